@@ -1,15 +1,15 @@
 // Every stored filter's full pass: every built-in spell, monster, item and feature plus 1,000
 // home-made objects in a fresh store, narrowed by a typical selection and sorted.
 
+#include "app/services/filters/vl_filter_compendium.h"
+#include "app/services/filters/vl_filter_equipment.h"
+#include "app/services/filters/vl_filter_features.h"
+#include "app/services/filters/vl_filter_monsters.h"
+#include "app/services/filters/vl_filter_spells.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/velmora_model.h"
 #include "app/universal/equipment/equipment_lists.h"
 #include "app/universal/equipment/uvl_equipment.h"
-#include "app/universal/filters/vl_filter_compendium.h"
-#include "app/universal/filters/vl_filter_equipment.h"
-#include "app/universal/filters/vl_filter_features.h"
-#include "app/universal/filters/vl_filter_monsters.h"
-#include "app/universal/filters/vl_filter_spells.h"
 #include "app/universal/monsters/monster_lists.h"
 #include "app/universal/monsters/uvl_monster.h"
 #include "app/universal/object/content_lists.h"

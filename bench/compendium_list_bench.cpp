@@ -6,9 +6,9 @@
 // switching to spells and back; opening a folder; a filter answer applied and the list loaded again.
 
 #include "app/compendium/list/custom_creator_table_vc.h"
+#include "app/services/filters/filter_option_lists.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/velmora_model.h"
-#include "app/universal/filters/filter_option_lists.h"
 #include "bench/median.h"
 #include "platform/foundation/log.h"
 #include "platform/ui/main_queue.h"

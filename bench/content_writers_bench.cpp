@@ -4,8 +4,8 @@
 // place.
 
 #include "app/store/core_data_stack.h"
-#include "app/store/writers/monster_writer.h"
-#include "app/store/writers/spell_writers.h"
+#include "app/writers/monster_writer.h"
+#include "app/writers/spell_writers.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>

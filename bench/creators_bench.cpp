@@ -6,7 +6,7 @@
 #include "app/creators/language/custom_language_creation_vc.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/velmora_model.h"
-#include "app/store/writers/simple_content_writers.h"
+#include "app/writers/simple_content_writers.h"
 #include "pages/vlo_pages.h"
 #include "pages/vlo_textfield_pane.h"
 #include "platform/foundation/log.h"

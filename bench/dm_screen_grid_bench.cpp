@@ -4,11 +4,11 @@
 // the new order stored (goal: 16 ms).
 
 #include "app/dm_screens/dm_screen_main_collection_vc.h"
+#include "app/services/dm_screens/built_in_screen_options.h"
+#include "app/services/dm_screens/dm_screen_store.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/velmora_model.h"
-#include "app/store/writers/dm_screen_tile_writers.h"
-#include "app/universal/dm_tiles/built_in_screen_options.h"
-#include "app/universal/dm_tiles/dm_screen_store.h"
+#include "app/writers/dm_screen_tile_writers.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/user_defaults.h"
 #include "platform/ui/navigation_controller.h"

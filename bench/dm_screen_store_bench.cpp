@@ -2,12 +2,12 @@
 // the user's) and adding the tile to 20 campaign screens, as a tile creator does after saving; and
 // opening the main screen's list with its 121 built-in tiles and 500 of the user's.
 
+#include "app/services/dm_screens/built_in_screen_options.h"
+#include "app/services/dm_screens/dm_screen_store.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/velmora_model.h"
-#include "app/store/writers/dm_screen_tile_writers.h"
-#include "app/universal/dm_tiles/built_in_screen_options.h"
-#include "app/universal/dm_tiles/dm_screen_store.h"
 #include "app/universal/object/uvl_object.h"
+#include "app/writers/dm_screen_tile_writers.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/user_defaults.h"
 

@@ -3,10 +3,10 @@
 // from the store, each monster's experience points looked up, the party's thresholds added up.
 // Goal: within 16 ms.
 
+#include "app/services/encounters/encounter_difficulty.h"
+#include "app/services/initiative/participant_store.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/velmora_model.h"
-#include "app/universal/encounters/encounter_difficulty.h"
-#include "app/universal/initiative/participant_store.h"
 #include "framework/data/monsters/dnd_monster.h"
 #include "platform/foundation/log.h"
 

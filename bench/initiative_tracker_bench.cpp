@@ -4,12 +4,12 @@
 // the screen: a new round and an initiative roll (one save each, whatever the size), and 300
 // ungrouped goblins added.
 
+#include "app/services/initiative/initiative_combat.h"
+#include "app/services/initiative/initiative_participant.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/store_edit.h"
 #include "app/store/velmora_model.h"
 #include "app/tracker/initiative_tracker_vc.h"
-#include "app/universal/initiative/initiative_combat.h"
-#include "app/universal/initiative/initiative_participant.h"
 #include "framework/data/monsters/dnd_monster.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/random_source.h"

@@ -8,7 +8,7 @@
 #include <QKeyEvent>
 #include <benchmark/benchmark.h>
 
-#include "app/ui/notes/quorin_mf_edit_note_alert_view.h"
+#include "app/campaigns/notes/quorin_mf_edit_note_alert_view.h"
 #include "platform/foundation/log.h"
 #include "platform/services/pasteboard.h"
 

@@ -2,7 +2,7 @@
 // a critical from 2 up (so nearly every roll is critical) and nine modifiers; group 1 eight damage
 // dice and a flat number, rolled again doubled whenever the attack is critical.
 
-#include "app/universal/quick_rolls/quick_roll_evaluation.h"
+#include "app/services/quick_rolls/quick_roll_evaluation.h"
 
 #include <benchmark/benchmark.h>
 

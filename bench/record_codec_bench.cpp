@@ -3,7 +3,7 @@
 // holds, read into records and written back; and the same bytes parsed as plain JSON, the floor that
 // reading is measured against (goal: reading costs at most three times the plain parse).
 
-#include "app/content-file/codec/codec.h"
+#include "app/content-codec/codec.h"
 #include "app/content-file/records/dnd_import_armor.h"
 #include "app/content-file/records/dnd_import_custom_background.h"
 #include "app/content-file/records/dnd_import_custom_feature.h"

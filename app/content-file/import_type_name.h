@@ -3,7 +3,7 @@
 // What a kind of content file holds, in the user's words ("Custom Monster"), for the messages that
 // name a file's content.
 
-#include "app/content-file/codec/dnd_import_type.h"
+#include "app/content-codec/dnd_import_type.h"
 
 #include <string>
 #include <string_view>

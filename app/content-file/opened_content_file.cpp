@@ -1,6 +1,6 @@
 #include "app/content-file/opened_content_file.h"
 
-#include "app/content-file/codec/codec.h"
+#include "app/content-codec/codec.h"
 #include "app/content-file/import/import_type_detection.h"
 #include "app/content-file/import_type_name.h"
 #include "platform/foundation/text.h"

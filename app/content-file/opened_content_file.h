@@ -4,7 +4,7 @@
 // whole, once, while the program may read it, and kept: the import works on these bytes, never on
 // the file again, which by then may have changed, moved or become unreadable.
 
-#include "app/content-file/codec/dnd_import_type.h"
+#include "app/content-codec/dnd_import_type.h"
 #include "platform/foundation/expected.h"
 
 #include <filesystem>

@@ -1,7 +1,7 @@
 #include "app/content-file/opened_content_file.h"
 
-#include "app/content-file/codec/codec.h"
-#include "app/content-file/codec/testing/committed_file.h"
+#include "app/content-codec/codec.h"
+#include "app/content-codec/testing/committed_file.h"
 #include "platform/foundation/log.h"
 
 #include <QTemporaryDir>

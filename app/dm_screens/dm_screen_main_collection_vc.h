@@ -8,10 +8,10 @@
 
 #include "app/dm_screens/dm_screen_delegate.h"
 #include "app/dm_screens/tiles/ndm_reference_cell.h"
+#include "app/services/dm_screens/uvl_dm_screen_object.h"
 #include "app/ui/campaign_receiver.h"
 #include "app/ui/compendium_delegate.h"
 #include "app/ui/screen.h"
-#include "app/universal/dm_tiles/uvl_dm_screen_object.h"
 #include "app/universal/object/dnd_compendium_types.h"
 #include "framework/ui/vl_filter_alert.h"
 #include "framework/ui/vl_loading.h"

@@ -2,10 +2,10 @@
 
 #include "app/campaigns/creator/new_campaign_draft.h"
 #include "app/evening/first_evening.h"
+#include "app/services/initiative/participant_store.h"
 #include "app/store/core_data_manager.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/velmora_model.h"
-#include "app/universal/initiative/participant_store.h"
 #include "app/universal/monsters/uvl_monster.h"
 #include "framework/data/monsters/dnd_monster.h"
 

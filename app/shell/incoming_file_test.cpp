@@ -5,7 +5,7 @@
 #include "app/shell/incoming_file.h"
 
 #include "alert/quorin_alert.h"
-#include "app/content-file/codec/testing/committed_file.h"
+#include "app/content-codec/testing/committed_file.h"
 #include "app/shell/dnd_patch_notes.h"
 #include "app/shell/main_table_vc.h"
 #include "app/shell/settings_vc.h"

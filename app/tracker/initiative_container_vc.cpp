@@ -1,11 +1,11 @@
 #include "app/tracker/initiative_container_vc.h"
 
 #include "alert/quorin_alert.h"
+#include "app/services/initiative/initiative_combat.h"
 #include "app/tracker/initiative_tracker_vc.h"
 #include "app/ui/dnd_segue.h"
 #include "app/ui/quick_rolls/vl_quick_roll_alert.h"
 #include "app/ui/screen_colors.h"
-#include "app/universal/initiative/initiative_combat.h"
 #include "framework/kit/edge_pinning.h"
 #include "framework/kit/navigation_bar_appearance.h"
 #include "framework/look/zi_vu_zeri.h"

@@ -3,7 +3,7 @@
 // The three conversations of the initiative screen: the container and its embedded list, and the
 // participant alert and the list. Delegates are observed, never owned; empty defaults.
 
-#include "app/universal/initiative/initiative_participant.h"
+#include "app/services/initiative/initiative_participant.h"
 
 #include <cstddef>
 #include <cstdint>

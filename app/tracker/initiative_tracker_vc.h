@@ -5,9 +5,9 @@
 // participants, opens a participant's alert and answers that alert's requests. The combat itself
 // (order, turns, rounds, combat time, write-through) is `InitiativeCombat`.
 
+#include "app/services/initiative/initiative_combat.h"
 #include "app/tracker/initiative_delegates.h"
 #include "app/ui/screen.h"
-#include "app/universal/initiative/initiative_combat.h"
 #include "platform/ui/table_view_controller.h"
 
 #include <cstddef>

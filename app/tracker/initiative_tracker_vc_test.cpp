@@ -7,6 +7,7 @@
 
 #include "alert/quorin_alert.h"
 #include "alert/quorin_alert_button_view.h"
+#include "app/services/initiative/participant_store.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/save_observer.h"
 #include "app/store/testing/names_of.h"
@@ -16,7 +17,6 @@
 #include "app/tracker/nvl_initiative_alert.h"
 #include "app/tracker/vl_initiative_cell.h"
 #include "app/universal/characters/testing/stored_characters.h"
-#include "app/universal/initiative/participant_store.h"
 #include "app/universal/roll_tables/testing/scripted_faces.h"
 #include "framework/ui/cards/quorin_card_alert.h"
 #include "framework/ui/cards/quorin_card_alert_view.h"

@@ -1,10 +1,10 @@
 #include "app/tracker/nvl_initiative_alert.h"
 
 #include "alert/quorin_alert.h"
+#include "app/services/initiative/attack_report.h"
 #include "app/store/core_data_stack.h"
 #include "app/ui/characters/character_card_actions.h"
 #include "app/ui/content_alerts/content_card_opening.h"
-#include "app/universal/initiative/attack_report.h"
 #include "framework/kit/alert_host.h"
 #include "framework/kit/view_transition_singleton.h"
 #include "framework/look/zi_vu_zeri.h"

@@ -5,9 +5,9 @@
 // conditions, colour, finish turn, previous participant, leave combat, the card), and rolls the
 // participant's attacks against a target chosen in the tracker, taking the damage off the target.
 
+#include "app/services/initiative/initiative_participant.h"
 #include "app/tracker/initiative_delegates.h"
 #include "app/tracker/vl_initiative_custom_alert_view.h"
-#include "app/universal/initiative/initiative_participant.h"
 #include "framework/models/vl_monster_action.h"
 #include "platform/foundation/notification_center.h"
 #include "platform/ui/view.h"

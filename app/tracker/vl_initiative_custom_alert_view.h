@@ -5,7 +5,7 @@
 // the action buttons (close, card, finish turn, previous, leave combat, attacks). Every change goes
 // to the participant at once through the host, `NVLInitiativeAlert`, which holds the participant.
 
-#include "app/universal/initiative/initiative_participant.h"
+#include "app/services/initiative/initiative_participant.h"
 #include "framework/rules/dnd_conditions.h"
 #include "platform/foundation/random_source.h"
 #include "platform/ui/button.h"

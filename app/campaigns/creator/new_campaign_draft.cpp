@@ -1,6 +1,6 @@
 #include "app/campaigns/creator/new_campaign_draft.h"
 
-#include "app/content-file/codec/codec.h"
+#include "app/content-codec/codec.h"
 #include "app/content-file/import/campaign_character_import.h"
 #include "app/content-file/import_type_name.h"
 #include "app/store/core_data_manager.h"

@@ -3,7 +3,7 @@
 
 #include "app/campaigns/creator/new_campaign_draft.h"
 
-#include "app/content-file/codec/codec.h"
+#include "app/content-codec/codec.h"
 #include "app/store/core_data_manager.h"
 #include "app/store/testing/scoped_store.h"
 #include "framework/look/du_di_vozar.h"

@@ -6,7 +6,7 @@
 #include "alert/quorin_alert.h"
 #include "app/campaigns/campaign_scenes.h"
 #include "app/campaigns/campaign_storyboard.h"
-#include "app/content-file/codec/codec.h"
+#include "app/content-codec/codec.h"
 #include "app/store/core_data_manager.h"
 #include "app/store/testing/scoped_store.h"
 #include "pages/vlo_page_control.h"

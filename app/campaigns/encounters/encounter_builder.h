@@ -6,8 +6,8 @@
 // Nothing reaches the store before the save.
 
 #include "app/campaigns/session/session_screen_ref.h"
+#include "app/services/encounters/encounter_draft.h"
 #include "app/store/velmora_model.h"
-#include "app/universal/encounters/encounter_draft.h"
 #include "framework/ui/vl_search_alert.h"
 #include "platform/ui/view_controller.h"
 

@@ -5,8 +5,8 @@
 // what was written before, during and after a chosen session. The journal stays open through all
 // of it and reloads its rows whenever a note was closed, created or deleted.
 
+#include "app/campaigns/notes/qmf_journal_entry.h"
 #include "app/store/velmora_model.h"
-#include "app/ui/notes/qmf_journal_entry.h"
 #include "framework/ui/vl_search_alert.h"
 
 #include <cstdint>

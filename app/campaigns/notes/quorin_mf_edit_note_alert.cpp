@@ -1,9 +1,9 @@
 #include "app/campaigns/notes/quorin_mf_edit_note_alert.h"
 
+#include "app/campaigns/notes/note_text_editing.h"
 #include "app/campaigns/notes/quorin_mf_new_note_alert.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/store_edit.h"
-#include "app/ui/notes/note_text_editing.h"
 #include "app/universal/notes/note_rich_text.h"
 #include "framework/kit/view_transition_singleton.h"
 #include "framework/look/du_di_vozar.h"

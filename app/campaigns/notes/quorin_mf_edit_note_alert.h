@@ -7,8 +7,8 @@
 // the backdrop and the delete button all save first, so a delete the user then declines loses
 // nothing.
 
+#include "app/campaigns/notes/quorin_mf_edit_note_alert_view.h"
 #include "app/store/velmora_model.h"
-#include "app/ui/notes/quorin_mf_edit_note_alert_view.h"
 #include "platform/foundation/notification_center.h"
 #include "platform/ui/view.h"
 

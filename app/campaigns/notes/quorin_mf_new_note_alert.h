@@ -4,8 +4,8 @@
 // note its icon and colour (the update mode, with the name locked). It stores nothing: its answer,
 // a journal entry, goes to its completion, and the alert closes.
 
-#include "app/ui/notes/qmf_journal_entry.h"
-#include "app/ui/notes/quorin_mf_new_note_alert_view.h"
+#include "app/campaigns/notes/qmf_journal_entry.h"
+#include "app/campaigns/notes/quorin_mf_new_note_alert_view.h"
 #include "platform/foundation/notification_center.h"
 #include "platform/ui/collection_view.h"
 #include "platform/ui/text_input_delegate.h"

@@ -1,7 +1,7 @@
 #include "app/campaigns/notes/session_notes_vc.h"
 
+#include "app/campaigns/notes/note_text_editing.h"
 #include "app/store/store_edit.h"
-#include "app/ui/notes/note_text_editing.h"
 #include "app/ui/screen_colors.h"
 #include "app/universal/notes/note_rich_text.h"
 #include "framework/kit/navigation_bar_appearance.h"

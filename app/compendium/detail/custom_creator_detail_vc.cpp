@@ -4,6 +4,8 @@
 
 #include "alert/quorin_alert.h"
 #include "app/compendium/detail/creation_data_dumps.h"
+#include "app/services/self_test/creation_test_report.h"
+#include "app/store/live_entity.h"
 #include "app/store/velmora_model.h"
 #include "app/ui/cards/content_card_presenter.h"
 #include "app/ui/creation_review/creation_reviews.h"
@@ -13,9 +15,7 @@
 #include "app/universal/classes/uvl_subclass.h"
 #include "app/universal/equipment/uvl_equipment.h"
 #include "app/universal/features/uvl_feature_container.h"
-#include "app/universal/object/live_entity.h"
 #include "app/universal/object/object_deletion.h"
-#include "app/universal/self_test/creation_test_report.h"
 #include "app/universal/settings/settings_key.h"
 #include "app/universal/stored_effects/stored_table_rows.h"
 #include "framework/data/equipment/dnd_equipment_type.h"

@@ -6,13 +6,13 @@
 // card, menu and swipe actions, the create menu and the export of the user's own creations.
 
 #include "app/compendium/list/list_search_index.h"
+#include "app/services/filters/vl_filter_compendium.h"
+#include "app/services/filters/vl_filter_equipment.h"
+#include "app/services/filters/vl_filter_features.h"
+#include "app/services/filters/vl_filter_monsters.h"
+#include "app/services/filters/vl_filter_spells.h"
 #include "app/ui/compendium_delegate.h"
 #include "app/ui/screen.h"
-#include "app/universal/filters/vl_filter_compendium.h"
-#include "app/universal/filters/vl_filter_equipment.h"
-#include "app/universal/filters/vl_filter_features.h"
-#include "app/universal/filters/vl_filter_monsters.h"
-#include "app/universal/filters/vl_filter_spells.h"
 #include "app/universal/forward.h"
 #include "app/universal/object/compendium_folders.h"
 #include "app/universal/object/dnd_compendium_types.h"

@@ -1,8 +1,8 @@
 #include "app/compendium/list/list_filter_blocks.h"
 
+#include "app/services/filters/filter_option_lists.h"
 #include "app/ui/screen_colors.h"
 #include "app/universal/classes/uvl_class.h"
-#include "app/universal/filters/filter_option_lists.h"
 #include "app/universal/spells/spell_lists.h"
 #include "framework/data/equipment/dnd_rarity.h"
 #include "framework/ui/vl_filter_alert.h"

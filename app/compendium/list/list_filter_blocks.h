@@ -3,11 +3,11 @@
 // The blocks of the compendium list's filter sheet for the general compendium and for equipment,
 // filled from the kind's stored filter, and the sheet's answer read back as that filter's choices.
 
-#include "app/universal/filters/vl_filter_compendium.h"
-#include "app/universal/filters/vl_filter_equipment.h"
-#include "app/universal/filters/vl_filter_features.h"
-#include "app/universal/filters/vl_filter_monsters.h"
-#include "app/universal/filters/vl_filter_spells.h"
+#include "app/services/filters/vl_filter_compendium.h"
+#include "app/services/filters/vl_filter_equipment.h"
+#include "app/services/filters/vl_filter_features.h"
+#include "app/services/filters/vl_filter_monsters.h"
+#include "app/services/filters/vl_filter_spells.h"
 #include "platform/graphics/color.h"
 
 #include <optional>

@@ -5,8 +5,8 @@
 // `get`, and writes them with `exportContentFile`. A parser decodes one kind of record from a
 // file's bytes and answers with the record or a reason after the kind's prefix.
 
-#include "app/content-file/codec/codec.h"
-#include "app/content-file/codec/dnd_import_type.h"
+#include "app/content-codec/codec.h"
+#include "app/content-codec/dnd_import_type.h"
 #include "app/content-file/export/dnd_import_singleton.h"
 #include "app/content-file/import/import_type_detection.h"
 #include "platform/foundation/atomic_file.h"

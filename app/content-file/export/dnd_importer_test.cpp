@@ -1,6 +1,6 @@
 #include "app/content-file/export/dnd_importer.h"
 
-#include "app/content-file/codec/testing/committed_file.h"
+#include "app/content-codec/testing/committed_file.h"
 #include "app/content-file/records/dnd_import_batch.h"
 #include "app/content-file/records/dnd_import_campaign.h"
 #include "app/content-file/records/dnd_import_dm_character_info.h"

@@ -7,9 +7,9 @@
 #include "app/content-file/records/magic_item_record.h"
 #include "app/content-file/records/monster_record.h"
 #include "app/store/core_data_stack.h"
-#include "app/store/writers/dm_screen_tile_writers.h"
-#include "app/store/writers/spell_writers.h"
 #include "app/universal/features/uvl_feature_container.h"
+#include "app/writers/dm_screen_tile_writers.h"
+#include "app/writers/spell_writers.h"
 
 #include <array>
 #include <fstream>

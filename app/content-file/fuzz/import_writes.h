@@ -4,7 +4,7 @@
 // kind's writer over the current store. A write the writer refuses must leave the store's files
 // exactly as they were, even after the next save; the fuzzer and the corpus test check it.
 
-#include "app/content-file/codec/dnd_import_type.h"
+#include "app/content-codec/dnd_import_type.h"
 
 #include <filesystem>
 #include <span>

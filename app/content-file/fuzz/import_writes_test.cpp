@@ -1,6 +1,6 @@
 #include "app/content-file/fuzz/import_writes.h"
 
-#include "app/content-file/codec/testing/committed_file.h"
+#include "app/content-codec/testing/committed_file.h"
 #include "app/store/core_data_stack.h"
 #include "app/universal/features/testing/feature_cache_fixture.h"
 

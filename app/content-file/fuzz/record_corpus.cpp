@@ -1,7 +1,7 @@
 #include "app/content-file/fuzz/record_corpus.h"
 
-#include "app/content-file/codec/codec.h"
-#include "app/content-file/codec/dnd_import_type.h"
+#include "app/content-codec/codec.h"
+#include "app/content-codec/dnd_import_type.h"
 #include "app/content-file/fuzz/record_kinds.h"
 #include "app/content-file/records/dnd_import_armor.h"
 #include "app/content-file/records/dnd_import_custom_background.h"

@@ -3,7 +3,7 @@
 // Every kind of top-level record a content file can hold, each with a reader that proves the
 // record survives being written again. The fuzzer and the corpus test both go through this table.
 
-#include "app/content-file/codec/dnd_import_type.h"
+#include "app/content-codec/dnd_import_type.h"
 
 #include <set>
 #include <span>

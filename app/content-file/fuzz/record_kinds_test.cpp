@@ -1,7 +1,7 @@
 #include "app/content-file/fuzz/record_kinds.h"
 
-#include "app/content-file/codec/codec.h"
-#include "app/content-file/codec/testing/committed_file.h"
+#include "app/content-codec/codec.h"
+#include "app/content-codec/testing/committed_file.h"
 #include "app/content-file/fuzz/record_corpus.h"
 #include "app/content-file/records/dnd_import_selection_group.h"
 

@@ -3,7 +3,7 @@
 #include "app/content-file/import/campaign_character_import.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/view_context.h"
-#include "app/store/writers/content_writer.h"
+#include "app/writers/content_writer.h"
 #include "framework/support/match_rule.h"
 
 #include <optional>

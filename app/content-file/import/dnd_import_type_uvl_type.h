@@ -4,7 +4,7 @@
 // the name files of the kind are labelled with. Kept apart from the detection so that the fuzzer
 // builds the detection without the universal objects.
 
-#include "app/content-file/codec/dnd_import_type.h"
+#include "app/content-codec/dnd_import_type.h"
 #include "app/universal/object/uvl_type.h"
 
 #include <optional>

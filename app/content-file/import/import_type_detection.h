@@ -6,7 +6,7 @@
 // the order alone decides. No kind is tried as a selection group, whose two keys every
 // compendium-group tile would fit too.
 
-#include "app/content-file/codec/dnd_import_type.h"
+#include "app/content-codec/dnd_import_type.h"
 
 #include <optional>
 #include <string>

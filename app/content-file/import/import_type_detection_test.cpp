@@ -1,6 +1,6 @@
 #include "app/content-file/import/import_type_detection.h"
 
-#include "app/content-file/codec/testing/committed_file.h"
+#include "app/content-codec/testing/committed_file.h"
 #include "app/content-file/import/dnd_import_type_uvl_type.h"
 #include "platform/foundation/log.h"
 

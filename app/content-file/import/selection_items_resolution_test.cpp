@@ -1,6 +1,6 @@
 #include "app/content-file/import/selection_items_resolution.h"
 
-#include "app/content-file/codec/codec.h"
+#include "app/content-codec/codec.h"
 #include "app/content-file/records/deity_record.h"
 #include "app/content-file/records/dnd_import_custom_feature.h"
 #include "app/content-file/records/exported_effects.h"

@@ -1,4 +1,4 @@
-#include "app/content-file/codec/testing/record_expectations.h"
+#include "app/content-codec/testing/record_expectations.h"
 #include "app/content-file/records/dnd_import_digital_armor_proficiencies.h"
 #include "app/content-file/records/dnd_import_digital_conditions.h"
 #include "app/content-file/records/dnd_import_digital_language_proficiencies.h"

@@ -2,7 +2,7 @@
 
 #include "app/content-file/records/race_record_fields.h"
 #include "app/content-file/records/record_fields.h"
-#include "app/store/writers/simple_content_writers.h"
+#include "app/writers/simple_content_writers.h"
 #include "framework/models/vl_source.h"
 
 #include <memory>

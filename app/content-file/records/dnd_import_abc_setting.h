@@ -2,7 +2,7 @@
 
 // A filter by initial letter of a character sheet's list, one flag per letter, carried unchanged.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 
 namespace velmora {
 

@@ -3,7 +3,7 @@
 // The six ability scores of a home-made monster or a campaign character, with modifiers that
 // readers ignore.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 
 #include <cstdint>
 #include <optional>

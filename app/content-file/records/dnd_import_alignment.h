@@ -3,7 +3,7 @@
 // A set of alignments in a content file: one flag per standard alignment (none for unaligned or
 // any), only true counting.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 #include "framework/rules/dnd_alignment.h"
 
 #include <optional>

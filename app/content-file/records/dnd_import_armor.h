@@ -3,7 +3,7 @@
 // A home-made armor or shield in a content file: the top-level record of an armor file, an entry
 // of a batch, a character's equipment or a magic item's base armors.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 #include "app/content-file/records/dnd_import_source.h"
 #include "app/universal/forward.h"
 #include "platform/foundation/expected.h"

@@ -3,7 +3,7 @@
 // The armour categories a class is proficient with: four required flags, in the file's own order
 // (heavy before medium).
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 #include "framework/rules/dnd_armor_type.h"
 
 #include <vector>

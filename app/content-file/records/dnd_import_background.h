@@ -2,7 +2,7 @@
 
 // A character's background in a content file: a built-in one by name, or a home-made one, whole.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 #include "app/content-file/records/dnd_import_custom_background.h"
 
 #include <optional>

@@ -4,7 +4,7 @@
 // a campaign file carries with it. The first eleven lists are always written, possibly empty; the
 // others are left out when absent, and an empty one is written empty.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 #include "app/content-file/records/dnd_import_armor.h"
 #include "app/content-file/records/dnd_import_compendium_group_dm_tile.h"
 #include "app/content-file/records/dnd_import_custom_background.h"

@@ -4,7 +4,7 @@
 // icon and creation date, with its play times, notes, DM screen, sessions, character web and player
 // characters, and the batch of content it needs.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 #include "app/content-file/records/dnd_import_batch.h"
 #include "app/content-file/records/dnd_import_dm_character_info.h"
 #include "app/content-file/records/dnd_import_note.h"

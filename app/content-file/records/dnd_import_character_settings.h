@@ -3,7 +3,7 @@
 // The view settings of a character's sheet: carried with the character record and written back
 // exactly as read; nothing here acts on them.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 #include "app/content-file/records/dnd_import_abc_setting.h"
 #include "app/content-file/records/dnd_import_equipment_type_setting.h"
 #include "app/content-file/records/dnd_import_page_setting.h"

@@ -3,7 +3,7 @@
 // A reference to a class in a content file: a built-in class by name, or a home-made one with its
 // full record; in a character's class list it also carries the character's level in the class.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 #include "app/universal/classes/uvl_class.h"
 
 #include <cstdint>

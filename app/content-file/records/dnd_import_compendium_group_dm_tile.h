@@ -2,7 +2,7 @@
 
 // A DM-screen tile that gathers chosen content items, in a content file.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 #include "app/content-file/records/dnd_import_compendium_group_item.h"
 #include "app/universal/object/content_lists.h"
 

@@ -3,7 +3,7 @@
 // The content-file record of one item of a compendium-group tile: the content it names, by name,
 // kind (a content kind's raw value) and whether it is home-made.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 #include <string>
 
 namespace velmora {

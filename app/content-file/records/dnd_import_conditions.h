@@ -3,7 +3,7 @@
 // The conditions of an initiative participant in a content file: one optional flag per condition
 // (prone has none); only true counts.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 #include "framework/rules/dnd_conditions.h"
 #include "platform/foundation/expected.h"
 

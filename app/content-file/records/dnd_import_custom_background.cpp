@@ -2,9 +2,9 @@
 
 #include "app/content-file/records/record_fields.h"
 #include "app/store/velmora_model.h"
-#include "app/store/writers/simple_content_writers.h"
 #include "app/universal/backgrounds/uvl_background.h"
 #include "app/universal/stored/stored_flags.h"
+#include "app/writers/simple_content_writers.h"
 #include "platform/foundation/text.h"
 
 namespace velmora {

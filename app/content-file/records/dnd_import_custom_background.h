@@ -4,7 +4,7 @@
 // a batch, or carried whole by a character's background reference. Bonds, flaws, ideals,
 // personality traits and starting equipment are lists joined with "##", as the store keeps them.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 #include "app/content-file/records/dnd_import_feat.h"
 #include "app/content-file/records/dnd_import_skills.h"
 #include "app/content-file/records/dnd_import_source.h"

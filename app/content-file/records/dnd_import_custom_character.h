@@ -5,7 +5,7 @@
 // its money, skills, saving throws, spells, equipment, spell slots and notes. Batches carry it; the
 // program keeps none and writes it back as it was read.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 #include "app/content-file/records/dnd_import_character_settings.h"
 #include "app/content-file/records/dnd_import_custom_saving_throws.h"
 #include "app/content-file/records/dnd_import_custom_skills.h"

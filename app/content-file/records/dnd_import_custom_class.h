@@ -3,7 +3,7 @@
 // A home-made class in full, as a class file, a batch, a class reference and the caster classes of
 // another class or subclass carry it.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 #include "app/content-file/records/caster_class_import.h"
 #include "app/content-file/records/dnd_import_armor_proficiencies.h"
 #include "app/content-file/records/dnd_import_effects_object.h"
@@ -17,7 +17,7 @@
 #include "app/content-file/records/dnd_import_subclass.h"
 #include "app/content-file/records/vl_dice_value.h"
 #include "app/store/velmora_model.h"
-#include "app/store/writers/class_writer.h"
+#include "app/writers/class_writer.h"
 
 #include <cstdint>
 #include <memory>

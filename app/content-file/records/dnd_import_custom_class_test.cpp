@@ -1,6 +1,6 @@
 #include "app/content-file/records/dnd_import_custom_class.h"
 
-#include "app/content-file/codec/testing/record_expectations.h"
+#include "app/content-codec/testing/record_expectations.h"
 #include "app/content-file/records/dnd_import_custom_subclass.h"
 #include "app/store/testing/names_of.h"
 #include "app/store/testing/scoped_store.h"

@@ -2,7 +2,7 @@
 
 // A home-made deity in full in a content file: a deity file or an entry of a batch.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 #include "app/content-file/records/dnd_import_source.h"
 #include "platform/foundation/data.h"
 

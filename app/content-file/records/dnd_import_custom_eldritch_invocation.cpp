@@ -2,9 +2,9 @@
 
 #include "app/content-file/records/record_fields.h"
 #include "app/store/velmora_model.h"
-#include "app/store/writers/spell_writers.h"
 #include "app/universal/invocations/uvl_eldritch_invocation.h"
 #include "app/universal/spells/uvl_spell.h"
+#include "app/writers/spell_writers.h"
 
 namespace velmora {
 

@@ -3,7 +3,7 @@
 // A home-made eldritch invocation in a content file: the top-level record of an invocation file,
 // an entry of a batch or an option of a selection group.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 #include "app/content-file/records/dnd_import_source.h"
 #include "app/content-file/records/dnd_import_spell.h"
 #include "app/universal/forward.h"

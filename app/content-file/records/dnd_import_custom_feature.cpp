@@ -5,9 +5,9 @@
 #include "app/content-file/records/imported_effects.h"
 #include "app/content-file/records/record_fields.h"
 #include "app/store/velmora_model.h"
-#include "app/store/writers/feature_writer.h"
 #include "app/universal/features/uvl_feature_container.h"
 #include "app/universal/tags/uvl_tag.h"
+#include "app/writers/feature_writer.h"
 #include "framework/support/text_helpers.h"
 #include "platform/foundation/text.h"
 

@@ -3,7 +3,7 @@
 // One feature or feat in a content file: a home-made one with its effects, source, variants and
 // tags, or the description of a built-in one (`isStandard` true). Variants nest to any depth.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 #include "app/content-file/records/dnd_import_feat.h"
 #include "app/content-file/records/dnd_import_source.h"
 #include "app/universal/forward.h"

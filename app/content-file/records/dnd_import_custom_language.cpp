@@ -4,7 +4,7 @@
 #include "app/content-file/records/record_fields.h"
 #include "app/content-file/records/stored_named.h"
 #include "app/store/fetches/stored_content_fetches.h"
-#include "app/store/writers/simple_content_writers.h"
+#include "app/writers/simple_content_writers.h"
 #include "framework/models/vl_source.h"
 #include "platform/foundation/text.h"
 

@@ -3,7 +3,7 @@
 // A home-made language in full in a content file. Two records are the same language when their
 // names are equal once lower-cased.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 #include "app/content-file/records/dnd_import_source.h"
 #include "app/store/velmora_model.h"
 #include "platform/foundation/expected.h"

@@ -4,7 +4,7 @@
 // of a character's equipment entry. Built-in base weapons and armor go by display name, home-made
 // ones as whole records.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 #include "app/content-file/records/dnd_import_armor.h"
 #include "app/content-file/records/dnd_import_feat.h"
 #include "app/content-file/records/dnd_import_source.h"

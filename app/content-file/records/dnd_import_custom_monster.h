@@ -3,7 +3,7 @@
 // A home-made monster's whole stat block in a content file: a monster file, an entry of a batch, or
 // carried by a selection-group option.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 #include "app/content-file/records/dnd_import_ability_scores.h"
 #include "app/content-file/records/dnd_import_alignment.h"
 #include "app/content-file/records/dnd_import_custom_monster_action.h"

@@ -3,7 +3,7 @@
 // A monster's or campaign character's trait or action in a content file. An empty `attackType`
 // means the entry has no attack.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 #include "app/content-file/records/dnd_import_damage_dice.h"
 #include "framework/models/vl_monster_action.h"
 

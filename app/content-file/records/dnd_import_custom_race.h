@@ -3,7 +3,7 @@
 // A home-made race in full in a content file: the top-level record of a race file, with its
 // subraces.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 #include "app/content-file/records/dnd_import_custom_feature.h"
 #include "app/content-file/records/dnd_import_custom_subrace.h"
 #include "app/content-file/records/dnd_import_effects_object.h"

@@ -2,7 +2,7 @@
 
 // The saving throws of a custom character: carried inside batches, never built or read here.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 #include "app/content-file/records/dnd_import_stats.h"
 
 #include <string>

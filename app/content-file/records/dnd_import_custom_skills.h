@@ -3,7 +3,7 @@
 // The skills of a custom character with a text per skill: carried inside batches, never built or
 // read here.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 #include "app/content-file/records/dnd_import_skills.h"
 
 #include <string>

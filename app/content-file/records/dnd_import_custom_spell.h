@@ -2,13 +2,13 @@
 
 // A home-made spell in full, as a spell file, a batch and spell lists carry it.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 #include "app/content-file/records/caster_class_merge.h"
 #include "app/content-file/records/dnd_import_dice.h"
 #include "app/content-file/records/dnd_import_source.h"
 #include "app/content-file/records/dnd_import_spell_caster_classes.h"
 #include "app/store/velmora_model.h"
-#include "app/store/writers/spell_writers.h"
+#include "app/writers/spell_writers.h"
 
 #include <cstdint>
 #include <optional>

@@ -2,7 +2,7 @@
 
 // A home-made subclass in full, as a subclass file, a batch and a subclass reference carry it.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 #include "app/content-file/records/caster_class_import.h"
 #include "app/content-file/records/dnd_import_class.h"
 #include "app/content-file/records/dnd_import_custom_class.h"
@@ -11,7 +11,7 @@
 #include "app/content-file/records/dnd_import_spell.h"
 #include "app/content-file/records/dnd_import_spell_table.h"
 #include "app/store/velmora_model.h"
-#include "app/store/writers/subclass_writer.h"
+#include "app/writers/subclass_writer.h"
 
 #include <memory>
 #include <optional>

@@ -2,9 +2,9 @@
 
 #include "app/content-file/records/race_record_fields.h"
 #include "app/content-file/records/record_fields.h"
-#include "app/store/writers/race_writers.h"
 #include "app/universal/races/uvl_race.h"
 #include "app/universal/races/uvl_subrace.h"
+#include "app/writers/race_writers.h"
 #include "framework/support/match_rule.h"
 #include "framework/support/text_helpers.h"
 #include "platform/foundation/text.h"

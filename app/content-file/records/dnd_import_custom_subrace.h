@@ -3,7 +3,7 @@
 // A home-made subrace in full in a content file: the top-level record of a subrace file. Its race
 // travels by name in `raceName`.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 #include "app/content-file/records/dnd_import_custom_feature.h"
 #include "app/content-file/records/dnd_import_effects_object.h"
 #include "app/content-file/records/dnd_import_feat.h"

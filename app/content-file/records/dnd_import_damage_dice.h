@@ -3,7 +3,7 @@
 // One damage roll of an attack in a content file: its dice, damage kind (a raw value) and the
 // fixed damage printed before the dice.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 #include "app/content-file/records/vl_dice_value.h"
 #include "framework/models/vl_dice.h"
 

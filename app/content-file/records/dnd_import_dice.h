@@ -3,7 +3,7 @@
 // One configured dice roll in a content file: the damage dice of weapons, items and spells, and the
 // dice of saved rolls and special effects.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 #include "app/content-file/records/dnd_import_stats.h"
 #include "framework/models/vl_dice_roll.h"
 

@@ -1,8 +1,8 @@
 #include "app/content-file/records/dnd_import_dice.h"
 #include "app/store/velmora_model.h"
 
-#include "app/content-file/codec/codec.h"
-#include "app/content-file/codec/testing/record_expectations.h"
+#include "app/content-codec/codec.h"
+#include "app/content-codec/testing/record_expectations.h"
 #include "app/content-file/records/dnd_import_ability_scores.h"
 #include "app/content-file/records/dnd_import_custom_saving_throws.h"
 #include "app/content-file/records/dnd_import_custom_skills.h"

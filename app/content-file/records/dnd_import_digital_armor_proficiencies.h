@@ -3,7 +3,7 @@
 // A character's armour proficiencies by category, plus single items. Carried unchanged; the keys
 // run light, medium, heavy, shield here, unlike the armour flag set of class records.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 #include "app/content-file/records/dnd_import_proficiency_object.h"
 
 #include <optional>

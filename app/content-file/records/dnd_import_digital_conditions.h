@@ -4,7 +4,7 @@
 // to. Carried unchanged. Exhaustion travels as a number of its own elsewhere, so it has no flag;
 // ablaze, madness and stressed may be missing.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 #include <optional>
 
 namespace velmora {

@@ -3,7 +3,7 @@
 // One flag per damage type a creature can resist; the same record holds a character's
 // resistances, immunities or vulnerabilities. Carried unchanged; every flag is required.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 
 namespace velmora {
 

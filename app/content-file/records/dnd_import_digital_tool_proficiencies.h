@@ -2,7 +2,7 @@
 
 // A character's tool proficiencies. Carried unchanged; `{}` is a valid record.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 #include "app/content-file/records/dnd_import_proficiency_object.h"
 
 #include <optional>

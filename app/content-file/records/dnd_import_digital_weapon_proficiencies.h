@@ -2,7 +2,7 @@
 
 // A character's weapon proficiencies by category, plus single weapons. Carried unchanged.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 #include "app/content-file/records/dnd_import_proficiency_object.h"
 
 #include <optional>

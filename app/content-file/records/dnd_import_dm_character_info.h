@@ -3,7 +3,7 @@
 // A campaign character in a content file: the top-level record of a character file and an
 // element of a campaign's and a session's character lists.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 #include "app/content-file/records/dnd_import_ability_scores.h"
 #include "app/content-file/records/dnd_import_custom_monster_action.h"
 #include "app/content-file/records/dnd_import_dm_class_object.h"

@@ -2,7 +2,7 @@
 
 // One class of a campaign character in a content file.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 #include <cstdint>
 #include <optional>
 #include <string>

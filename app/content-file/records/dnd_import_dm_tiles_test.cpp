@@ -1,5 +1,5 @@
-#include "app/content-file/codec/codec.h"
-#include "app/content-file/codec/testing/record_expectations.h"
+#include "app/content-codec/codec.h"
+#include "app/content-codec/testing/record_expectations.h"
 #include "app/content-file/records/dnd_import_compendium_group_dm_tile.h"
 #include "app/content-file/records/dnd_import_glossary_dropdown_dm_tile.h"
 #include "app/content-file/records/dnd_import_information_table_dm_tile.h"

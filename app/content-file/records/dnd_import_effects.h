@@ -4,7 +4,7 @@
 // list of effect records per kind of effect, and the feature's toggle, text box and action kind.
 // Every key is optional; the toggle's key is spelled "toggeable" in every file.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 #include "app/content-file/records/dnd_import_effects_object.h"
 #include "app/content-file/records/dnd_import_table_effect.h"
 

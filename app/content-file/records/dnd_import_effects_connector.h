@@ -2,7 +2,7 @@
 
 // A reference to a piece of content by name, kind and home-made flag.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 #include "app/universal/forward.h"
 
 #include <string>

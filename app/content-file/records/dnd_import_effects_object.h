@@ -4,7 +4,7 @@
 // the list that holds it and its "type". Every key is optional. An effect may carry a whole
 // home-made feature, whose own effects may carry further features.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 #include "app/content-file/records/dnd_import_dice.h"
 #include "app/content-file/records/dnd_import_effects_connector.h"
 #include "app/content-file/records/dnd_import_new_skills_object.h"

@@ -2,7 +2,7 @@
 
 // A premade encounter in a content file: its name and its initiative participants.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 #include "app/content-file/records/dnd_import_initiative_participant.h"
 #include "app/store/velmora_model.h"
 #include "platform/foundation/expected.h"

@@ -3,7 +3,7 @@
 // One entry of a character's inventory in a content file, with the home-made content it stands for
 // and the entries held inside it (bags in bags, to the file's nesting limit).
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 #include "app/content-file/records/dnd_import_armor.h"
 #include "app/content-file/records/dnd_import_custom_magic_item.h"
 #include "app/content-file/records/dnd_import_item.h"

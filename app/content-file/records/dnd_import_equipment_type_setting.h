@@ -2,7 +2,7 @@
 
 // A kind filter of a character sheet's equipment list, carried unchanged.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 
 #include <optional>
 

@@ -3,7 +3,7 @@
 // One entry of a feature list in a content file: a home-made feature carried whole, or a built-in
 // feature or feat named by its display name.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 #include "app/universal/forward.h"
 
 #include <cstddef>

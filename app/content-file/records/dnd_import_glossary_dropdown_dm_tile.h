@@ -2,7 +2,7 @@
 
 // A DM-screen tile of titled entries that each open to show their text, in a content file.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 #include "app/content-file/records/dnd_import_table_row.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "app/content-file/records/dnd_import_initiative_participant.h"
 
 #include "app/store/velmora_model.h"
-#include "app/store/writers/content_writer.h"
+#include "app/writers/content_writer.h"
 #include "platform/store/object_context.h"
 
 #include <array>

@@ -3,7 +3,7 @@
 // One row of the initiative tracker in a content file (a session's tracker or a premade
 // encounter). Rows carry no identity: every imported record becomes a new stored participant.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 #include "app/content-file/records/dnd_import_conditions.h"
 #include "platform/foundation/expected.h"
 

@@ -2,7 +2,7 @@
 
 #include "app/content-file/records/record_fields.h"
 #include "app/store/velmora_model.h"
-#include "app/store/writers/equipment_writers.h"
+#include "app/writers/equipment_writers.h"
 
 namespace velmora {
 

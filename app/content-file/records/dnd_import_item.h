@@ -3,7 +3,7 @@
 // A home-made item in a content file: the top-level record of an item file, an entry of a batch or
 // of a character's equipment.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 #include "app/content-file/records/dnd_import_dice.h"
 #include "app/content-file/records/dnd_import_source.h"
 #include "app/universal/forward.h"

@@ -1,6 +1,6 @@
 #include "app/content-file/records/dnd_import_item.h"
 
-#include "app/content-file/codec/testing/record_expectations.h"
+#include "app/content-codec/testing/record_expectations.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/testing/stored_records.h"
 #include "app/store/velmora_model.h"

@@ -3,7 +3,7 @@
 // A language that a home-made class or race grants in a content file: a built-in language by its
 // display name, or a home-made one carried in full.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 #include "app/content-file/records/dnd_import_custom_language.h"
 #include "app/universal/languages/uvl_language.h"
 #include "platform/foundation/expected.h"

@@ -3,7 +3,7 @@
 // The coins a character carries, as the character records of a content file hold them. The key of
 // platinum pieces is "platnum": stored files rely on that spelling.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 
 namespace velmora {
 

@@ -2,7 +2,7 @@
 
 // The six speeds of a creature in feet; users copy the numbers by name.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 
 #include <cstdint>
 

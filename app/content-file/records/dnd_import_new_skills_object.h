@@ -2,7 +2,7 @@
 
 // The skills a special effect concerns, with the values that go with them.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 #include "app/content-file/records/dnd_import_skills.h"
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 
 // The spell levels a special effect concerns, with the values that go with them.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 #include "app/content-file/records/dnd_import_spell_levels.h"
 
 #include <cstdint>

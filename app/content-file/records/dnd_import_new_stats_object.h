@@ -2,7 +2,7 @@
 
 // The abilities a special effect concerns, with the values that go with them.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 #include "app/content-file/records/dnd_import_stats.h"
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 
 #include "app/content-file/records/rich_text_html.h"
 #include "app/store/core_data_stack.h"
-#include "app/store/writers/content_writer.h"
+#include "app/writers/content_writer.h"
 #include "platform/store/object_context.h"
 
 namespace velmora {

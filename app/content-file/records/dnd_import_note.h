@@ -3,7 +3,7 @@
 // A titled note in a content file: plain text, an optional rich-text form as HTML bytes, a colour
 // and an icon. Campaign notes convert to and from stored notes; a character's notes are carried.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 #include "app/store/velmora_model.h"
 #include "platform/foundation/data.h"
 #include "platform/foundation/expected.h"

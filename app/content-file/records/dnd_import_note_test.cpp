@@ -1,7 +1,7 @@
 #include "app/content-file/records/dnd_import_note.h"
 
-#include "app/content-file/codec/codec.h"
-#include "app/content-file/codec/testing/record_expectations.h"
+#include "app/content-codec/codec.h"
+#include "app/content-codec/testing/record_expectations.h"
 #include "app/store/testing/scoped_store.h"
 #include "platform/foundation/attributed_string_html.h"
 #include "platform/foundation/log.h"

@@ -2,7 +2,7 @@
 
 // The place and hidden flag of each page of a character sheet, carried unchanged.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,7 +1,7 @@
 #include "app/content-file/records/dnd_import_play_time.h"
 
 #include "app/store/core_data_stack.h"
-#include "app/store/writers/content_writer.h"
+#include "app/writers/content_writer.h"
 
 namespace velmora {
 

@@ -2,7 +2,7 @@
 
 // A weekly play time of a campaign in a content file.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 #include "app/store/velmora_model.h"
 #include "platform/foundation/expected.h"
 

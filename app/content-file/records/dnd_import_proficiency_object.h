@@ -3,7 +3,7 @@
 // One named weapon, armour item, tool or language in a character's proficiency records. Carried
 // through content files unchanged; `type` is kept as written.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 #include <string>
 
 namespace velmora {

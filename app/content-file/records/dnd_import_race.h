@@ -2,7 +2,7 @@
 
 // A race named in a content file: a built-in race by name, or a home-made race carried in full.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 #include "framework/data/races/dnd_races.h"
 
 #include <memory>

@@ -2,7 +2,7 @@
 
 // A roll table in a content file, as a tile of a DM screen or nested in a row of another table.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 #include "app/content-file/records/dnd_import_table_row.h"
 
 #include <cstdint>

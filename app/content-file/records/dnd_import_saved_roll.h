@@ -3,7 +3,7 @@
 // A quick roll kept under a name, in a content file: carried inside character and equipment
 // records, never read into the program's own saved rolls.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 #include "app/content-file/records/dnd_import_dice.h"
 #include "app/content-file/records/dnd_import_saved_roll_line.h"
 

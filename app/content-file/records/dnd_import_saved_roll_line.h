@@ -3,7 +3,7 @@
 // One component of a saved quick roll in a content file. Which slots a line uses depends on its
 // kind; the program carries lines without reading them.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 #include "app/content-file/records/dnd_import_dice.h"
 
 #include <cstdint>

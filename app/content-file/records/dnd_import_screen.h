@@ -3,7 +3,7 @@
 // A DM screen in a content file: its own tile options and its folders. Exported with campaigns
 // and sessions; never read back into the store.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 #include "app/content-file/records/dnd_import_screen_folder.h"
 #include "app/content-file/records/dnd_import_screen_option.h"
 

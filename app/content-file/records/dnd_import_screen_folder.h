@@ -2,7 +2,7 @@
 
 // A folder of a DM screen in a content file.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 #include "app/content-file/records/dnd_import_screen_option.h"
 
 #include <cstdint>

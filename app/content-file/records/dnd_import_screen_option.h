@@ -3,7 +3,7 @@
 // One tile option of a DM screen or folder in a content file; a user's own tile travels by name
 // and kind only.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 #include <cstdint>
 #include <string>
 

@@ -2,7 +2,7 @@
 
 // A DM-screen tile that shows a picture, in a content file.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 #include "platform/foundation/data.h"
 
 #include <cstdint>

@@ -3,7 +3,7 @@
 // A selection group in a content file: the top-level record of a selection-group file, an entry of
 // a batch, or carried by a special effect.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 #include "app/content-file/records/dnd_import_selection_item.h"
 #include "app/content-file/records/dnd_import_source.h"
 

@@ -1,7 +1,7 @@
 #include "app/content-file/records/dnd_import_selection_group.h"
 
-#include "app/content-file/codec/codec.h"
-#include "app/content-file/codec/testing/record_expectations.h"
+#include "app/content-codec/codec.h"
+#include "app/content-codec/testing/record_expectations.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // One option of a selection group in a content file: the content it names (or a free-text pair),
 // its kind as the file spells it, and the home-made records it carries along.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 #include "app/content-file/records/dnd_import_custom_eldritch_invocation.h"
 #include "app/content-file/records/dnd_import_custom_feature.h"
 #include "app/content-file/records/dnd_import_custom_language.h"

@@ -4,7 +4,7 @@
 // documents), card colours and picture, name, number and combat timer, and its initiative list,
 // encounters, DM screen and characters. The top-level record of a session file.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 #include "app/content-file/records/dnd_import_dm_character_info.h"
 #include "app/content-file/records/dnd_import_encounter.h"
 #include "app/content-file/records/dnd_import_initiative_participant.h"

@@ -2,7 +2,7 @@
 
 // A DM-screen tile that shows one text, in a content file.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 #include <cstdint>
 #include <string>
 

@@ -2,7 +2,7 @@
 
 // A set of creature sizes in a content file: one flag per size, only true counting.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 #include "framework/rules/dnd_sizes.h"
 
 #include <optional>

@@ -2,7 +2,7 @@
 
 // A set of skills in a content file: one flag per skill, only true counting.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 #include "framework/rules/dnd_skills.h"
 
 #include <array>

@@ -2,7 +2,7 @@
 
 // Where a piece of home-made content comes from, as content files carry it.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 #include "framework/models/vl_source.h"
 
 #include <cstdint>

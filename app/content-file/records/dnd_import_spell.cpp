@@ -1,7 +1,7 @@
 #include "app/content-file/records/dnd_import_spell.h"
 
 #include "app/content-file/records/dnd_import_custom_spell.h"
-#include "app/universal/object/live_entity.h"
+#include "app/store/live_entity.h"
 #include "framework/data/spells/dnd_spells.h"
 
 namespace velmora {

@@ -3,7 +3,7 @@
 // A spell inside a list of a content file: a built-in spell by name, or a home-made one with its
 // full record.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 #include "app/universal/spells/uvl_spell.h"
 
 #include <memory>

@@ -3,7 +3,7 @@
 // The built-in spellcasting classes a spell, spell table or sheet filter names, one flag each, in
 // the file's own order (not the order of the built-in classes).
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 #include "app/universal/classes/uvl_class.h"
 
 #include <memory>

@@ -3,7 +3,7 @@
 // Every choice of the spell filter as one plain value: what the filter keeps when no filter is
 // stored. It has a JSON form with the keys below, though no content file carries it.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 
 #include <string>
 #include <vector>

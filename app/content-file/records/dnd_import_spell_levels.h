@@ -2,7 +2,7 @@
 
 // Chosen spell levels: "b0" (cantrips) to "b9"; only true counts.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 
 #include <cstdint>
 #include <optional>

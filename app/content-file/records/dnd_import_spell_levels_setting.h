@@ -2,7 +2,7 @@
 
 // A spell-level filter of a character sheet, cantrips to ninth level, carried unchanged.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 
 namespace velmora {
 

@@ -2,7 +2,7 @@
 
 // A school filter of a character sheet's spell list, carried unchanged.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 
 namespace velmora {
 

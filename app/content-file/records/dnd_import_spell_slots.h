@@ -3,7 +3,7 @@
 // The spell-slot and spellcasting block of a character record: carried through batches and
 // written back exactly as read; nothing here reads its values.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 #include "app/content-file/records/dnd_import_stats.h"
 
 #include <cstdint>

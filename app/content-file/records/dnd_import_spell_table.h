@@ -4,7 +4,7 @@
 // kind of caster, the spell lists it draws on, one row per class level and the built-in spells the
 // table names.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 #include "app/content-file/records/dnd_import_spell_caster_classes.h"
 #include "app/content-file/records/dnd_import_spell_table_level.h"
 #include "app/content-file/records/dnd_import_stats.h"

@@ -2,7 +2,7 @@
 
 // One class level of a spellcasting table in a content file.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 #include "app/content-file/records/dnd_import_spell_table_slot.h"
 #include "framework/models/vl_spell_level.h"
 

@@ -3,7 +3,7 @@
 // The spell slots of one class level of a spellcasting table in a content file: how many slots of
 // each spell level. An absent count and 0 both mean none.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 #include "framework/models/vl_spell_slot.h"
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 
 // The layout of one list page of a character sheet, carried unchanged.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 
 namespace velmora {
 

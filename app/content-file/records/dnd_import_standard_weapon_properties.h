@@ -4,9 +4,9 @@
 // creator's restored state. The 21 flags stand for the `DnDWeaponProperties` cases of the same name
 // and position; only true counts. A value counts only through its flag.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 #include "app/content-file/records/vl_dice_value.h"
-#include "app/store/writers/equipment_writers.h"
+#include "app/writers/equipment_writers.h"
 #include "framework/data/equipment/dnd_weapon_properties.h"
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 
 // A set of abilities in a content file: one flag per ability, only true counting.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 #include "framework/rules/dnd_stats.h"
 
 #include <array>

@@ -5,7 +5,7 @@
 // home-made with its record), with the sheet's numbers, texts, flags and view settings. Batches
 // carry it; the program keeps none and writes it back as it was read.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 #include "app/content-file/records/dnd_import_background.h"
 #include "app/content-file/records/dnd_import_character_settings.h"
 #include "app/content-file/records/dnd_import_class.h"

@@ -3,7 +3,7 @@
 // A reference to a subclass in a content file: a built-in subclass by name, or a home-made one with
 // its full record.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 #include "app/universal/classes/uvl_subclass.h"
 
 #include <memory>

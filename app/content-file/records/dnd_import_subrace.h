@@ -3,7 +3,7 @@
 // A subrace named in a content file: a built-in subrace by name, or a home-made subrace carried in
 // full.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 #include "app/content-file/records/dnd_import_race.h"
 #include "framework/data/races/dnd_subraces.h"
 

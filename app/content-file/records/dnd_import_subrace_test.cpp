@@ -1,6 +1,6 @@
 #include "app/content-file/records/dnd_import_subrace.h"
 
-#include "app/content-file/codec/codec.h"
+#include "app/content-codec/codec.h"
 #include "app/content-file/records/dnd_import_custom_race.h"
 #include "app/content-file/records/dnd_import_custom_subrace.h"
 #include "app/content-file/records/dnd_import_race.h"

@@ -2,7 +2,7 @@
 
 // A table that a feature grants, in a content file.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 #include "app/content-file/records/dnd_import_table_row.h"
 
 #include <string>

@@ -3,7 +3,7 @@
 // One row of a table in a content file: its cells, the range of rolls that picks it in a roll
 // table, and the table rolled in turn when it comes up.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 #include "app/content-file/records/dnd_import_table_row_entry.h"
 #include "framework/models/vl_row.h"
 

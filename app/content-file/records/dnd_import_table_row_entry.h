@@ -2,7 +2,7 @@
 
 // One cell of a table row in a content file.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 #include <cstdint>
 #include <string>
 

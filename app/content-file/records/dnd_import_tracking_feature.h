@@ -4,8 +4,8 @@
 // choices made in it, each of which may lead on to a further tracked feature. Carried inside
 // standard characters and never read into the program.
 
-#include "app/content-file/codec/codec.h"
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/codec.h"
+#include "app/content-codec/value.h"
 
 #include <cstdint>
 #include <memory>

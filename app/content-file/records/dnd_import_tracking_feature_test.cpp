@@ -1,6 +1,6 @@
 #include "app/content-file/records/dnd_import_tracking_feature.h"
 
-#include "app/content-file/codec/testing/record_expectations.h"
+#include "app/content-codec/testing/record_expectations.h"
 
 #include <gtest/gtest.h>
 

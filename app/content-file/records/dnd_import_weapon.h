@@ -3,7 +3,7 @@
 // A home-made weapon in a content file: the top-level record of a weapon file, an entry of a batch,
 // a character's equipment or a magic item's base weapons.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 #include "app/content-file/records/dnd_import_dice.h"
 #include "app/content-file/records/dnd_import_source.h"
 #include "app/content-file/records/dnd_import_standard_weapon_properties.h"

@@ -3,7 +3,7 @@
 // A character web in a content file: the canvas, its tokens and the lines between them. A token
 // may open a deeper web of its own, numbered on its own.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 #include "app/content-file/records/dnd_import_web_line.h"
 #include "app/content-file/records/dnd_import_web_token.h"
 

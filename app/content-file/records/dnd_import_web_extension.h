@@ -4,7 +4,7 @@
 // character's classes, race, subrace and background features and feats as plain text. Carried
 // as the file holds it and never read into the program.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 
 #include <cstdint>
 #include <optional>

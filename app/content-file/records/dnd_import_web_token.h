@@ -2,7 +2,7 @@
 
 // A token of a character web in a content file, with the deeper web it opens.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 #include <cstdint>
 #include <memory>
 #include <optional>

@@ -3,7 +3,7 @@
 // A character's companion in a content file, with its three abilities. Carried inside standard and
 // custom characters and never read into the program.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 #include "platform/foundation/data.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "app/content-file/records/exported_effects.h"
 
-#include "app/content-file/codec/codec.h"
+#include "app/content-codec/codec.h"
 #include "app/content-file/import/carried_effect_content.h"
 #include "app/content-file/records/dnd_import_custom_feature.h"
 #include "app/store/testing/scoped_store.h"

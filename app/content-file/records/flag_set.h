@@ -3,7 +3,7 @@
 // Flag-set records: one Bool key per case of a rules enumeration, keyed by the case's raw value,
 // so the record's key table is also its table of cases. Only true counts as set.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 #include "platform/foundation/assert.h"
 
 #include <algorithm>

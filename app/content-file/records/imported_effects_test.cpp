@@ -1,6 +1,6 @@
 #include "app/content-file/records/imported_effects.h"
 
-#include "app/content-file/codec/codec.h"
+#include "app/content-codec/codec.h"
 #include "app/content-file/records/exported_effects.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/testing/scoped_store.h"

@@ -2,8 +2,8 @@
 
 #include "app/content-file/records/dnd_import_feat.h"
 #include "app/content-file/records/record_fields.h"
-#include "app/store/writers/equipment_writers.h"
 #include "app/universal/equipment/uvl_magic_item.h"
+#include "app/writers/equipment_writers.h"
 #include "framework/data/equipment/dnd_equipment.h"
 
 namespace velmora {

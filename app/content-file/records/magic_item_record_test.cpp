@@ -1,8 +1,8 @@
 #include "app/content-file/records/magic_item_record.h"
 
 #include "app/store/testing/scoped_store.h"
-#include "app/store/writers/equipment_writers.h"
 #include "app/universal/features/testing/feature_cache_fixture.h"
+#include "app/writers/equipment_writers.h"
 #include "framework/data/equipment/dnd_equipment.h"
 #include "platform/store/object_context.h"
 

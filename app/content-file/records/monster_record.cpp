@@ -1,9 +1,9 @@
 #include "app/content-file/records/monster_record.h"
 
 #include "app/content-file/records/record_fields.h"
-#include "app/store/writers/monster_writer.h"
 #include "app/universal/monsters/uvl_monster.h"
 #include "app/universal/stored/stored_flags.h"
+#include "app/writers/monster_writer.h"
 #include "framework/utility/quorin.h"
 
 #include <algorithm>

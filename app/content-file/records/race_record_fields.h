@@ -5,7 +5,7 @@
 
 #include "app/content-file/records/dnd_import_effects_object.h"
 #include "app/content-file/records/dnd_import_movement.h"
-#include "app/store/writers/race_writers.h"
+#include "app/writers/race_writers.h"
 #include "framework/effects/vlse_ability_score.h"
 #include "platform/foundation/expected.h"
 

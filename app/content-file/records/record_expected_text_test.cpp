@@ -5,9 +5,9 @@
 // After a deliberate change of format, VELMORA_WRITE_EXPECTED_TEXT=1 writes the files again; read
 // their difference before committing it.
 
-#include "app/content-file/codec/codec.h"
-#include "app/content-file/codec/dnd_import_type.h"
-#include "app/content-file/codec/testing/committed_file.h"
+#include "app/content-codec/codec.h"
+#include "app/content-codec/dnd_import_type.h"
+#include "app/content-codec/testing/committed_file.h"
 #include "app/content-file/records/dnd_import_armor.h"
 #include "app/content-file/records/dnd_import_batch.h"
 #include "app/content-file/records/dnd_import_campaign.h"

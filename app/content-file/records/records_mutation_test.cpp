@@ -1,7 +1,7 @@
 // Damaged files of every kind of record: cut short at every byte and mutated at random, each must
 // be read as a record or refused with a message, never crash or throw.
 
-#include "app/content-file/codec/codec.h"
+#include "app/content-codec/codec.h"
 #include "app/content-file/records/dnd_import_character_settings.h"
 #include "app/content-file/records/dnd_import_note.h"
 #include "app/content-file/records/dnd_import_saved_roll.h"

@@ -10,13 +10,13 @@
 #include "app/store/stored_monster_parts.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/testing/stored_records.h"
-#include "app/store/writers/class_writer.h"
-#include "app/store/writers/equipment_writers.h"
-#include "app/store/writers/race_writers.h"
-#include "app/store/writers/testing/writer_inputs.h"
 #include "app/universal/equipment/weapon_property_details.h"
 #include "app/universal/races/uvl_race.h"
 #include "app/universal/races/uvl_subrace.h"
+#include "app/writers/class_writer.h"
+#include "app/writers/equipment_writers.h"
+#include "app/writers/race_writers.h"
+#include "app/writers/testing/writer_inputs.h"
 #include "platform/foundation/log.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 // all. Records hold it behind std::shared_ptr (the model is shared by reference) and compare it by
 // its numbers.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 #include "framework/models/vl_dice.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "app/content-file/records/weapon_proficiency_record.h"
 
-#include "app/content-file/codec/codec.h"
+#include "app/content-codec/codec.h"
 #include "app/universal/equipment/uvl_weapon.h"
 #include "app/universal/stored_effects/testing/effect_models.h"
 

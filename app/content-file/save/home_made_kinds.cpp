@@ -2,8 +2,6 @@
 
 #include "app/content-file/records/deity_record.h"
 #include "app/content-file/records/monster_record.h"
-#include "app/store/writers/content_writer.h"
-#include "app/store/writers/spell_writers.h"
 #include "app/universal/backgrounds/uvl_background.h"
 #include "app/universal/deities/uvl_deity.h"
 #include "app/universal/equipment/uvl_armor.h"
@@ -13,6 +11,8 @@
 #include "app/universal/monsters/monster_lists.h"
 #include "app/universal/monsters/uvl_monster.h"
 #include "app/universal/spells/spell_lists.h"
+#include "app/writers/content_writer.h"
+#include "app/writers/spell_writers.h"
 #include "framework/data/equipment/dnd_equipment.h"
 #include "platform/foundation/log.h"
 

@@ -1,6 +1,6 @@
 #include "app/content-file/save/home_made_kinds.h"
 
-#include "app/content-file/codec/codec.h"
+#include "app/content-codec/codec.h"
 #include "app/content-file/records/deity_record.h"
 #include "app/content-file/records/monster_record.h"
 #include "app/store/testing/scoped_store.h"

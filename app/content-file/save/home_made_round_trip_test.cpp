@@ -1,7 +1,7 @@
 #include "app/content-file/save/home_made_kinds.h"
 
-#include "app/content-file/codec/codec.h"
-#include "app/content-file/codec/testing/committed_file.h"
+#include "app/content-codec/codec.h"
+#include "app/content-codec/testing/committed_file.h"
 #include "app/content-file/records/deity_record.h"
 #include "app/content-file/records/monster_record.h"
 #include "app/store/testing/scoped_store.h"

@@ -1,9 +1,9 @@
 #include "app/creators/features/vle_quick_create_feature_vc.h"
 
 #include "alert/quorin_alert.h"
-#include "app/store/writers/feature_writer.h"
 #include "app/ui/screen.h"
 #include "app/universal/features/uvl_feature_container.h"
+#include "app/writers/feature_writer.h"
 #include "framework/data/classes/dnd_feature_type.h"
 #include "framework/look/zi_vu_zeri.h"
 #include "framework/support/match_rule.h"

@@ -4,8 +4,8 @@
 // written with the language writer. Everything else is the creator frame's.
 
 #include "app/store/velmora_model.h"
-#include "app/store/writers/simple_content_writers.h"
 #include "app/ui/creator/creator_screen.h"
+#include "app/writers/simple_content_writers.h"
 
 namespace velmora {
 

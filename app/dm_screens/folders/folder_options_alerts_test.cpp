@@ -4,11 +4,11 @@
 #include "app/dm_screens/folders/vl_search_edit_dm_screen_folder_options_alert.h"
 #include "app/dm_screens/folders/vl_search_view_dm_screen_folder_options_alert.h"
 
+#include "app/services/dm_screens/built_in_screen_options.h"
+#include "app/services/dm_screens/dm_screen_store.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/velmora_model.h"
-#include "app/universal/dm_tiles/built_in_screen_options.h"
-#include "app/universal/dm_tiles/dm_screen_store.h"
 #include "framework/look/du_di_vozar.h"
 #include "platform/ui/testing/screen_test_fixture.h"
 

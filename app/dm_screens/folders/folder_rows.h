@@ -3,7 +3,7 @@
 // What the two folder alerts show for each tile: the kind in words, the folder's colour and its
 // title.
 
-#include "app/universal/dm_tiles/uvl_dm_screen_object.h"
+#include "app/services/dm_screens/uvl_dm_screen_object.h"
 #include "platform/graphics/color.h"
 
 #include <string>

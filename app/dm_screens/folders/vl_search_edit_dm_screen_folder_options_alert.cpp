@@ -1,9 +1,9 @@
 #include "app/dm_screens/folders/vl_search_edit_dm_screen_folder_options_alert.h"
 
 #include "app/dm_screens/folders/folder_rows.h"
+#include "app/services/dm_screens/dm_screen_store.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/velmora_model.h"
-#include "app/universal/dm_tiles/dm_screen_store.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/text.h"
 #include "platform/ui/main_queue.h"

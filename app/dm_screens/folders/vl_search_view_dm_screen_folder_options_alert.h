@@ -4,7 +4,7 @@
 // or deletes the folder; "Edit Tiles" opens the membership editor. Built unshown; the caller sets
 // the dismiss completion and shows it.
 
-#include "app/universal/dm_tiles/uvl_dm_screen_object.h"
+#include "app/services/dm_screens/uvl_dm_screen_object.h"
 #include "framework/ui/vl_search_alert.h"
 
 #include <functional>

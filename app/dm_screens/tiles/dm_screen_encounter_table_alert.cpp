@@ -1,10 +1,10 @@
 #include "app/dm_screens/tiles/dm_screen_encounter_table_alert.h"
 
 #include "app/dm_screens/dm_screen_delegate.h"
-#include "app/ui/content_card_size.h"
+#include "app/dm_screens/tiles/content_card_size.h"
+#include "app/services/dm_screens/encounter_tables/dnd_dm_screen_encounter_table_tiles.h"
+#include "app/services/dm_screens/encounter_tables/underdark_encounter_table.h"
 #include "app/ui/views/rounded_views.h"
-#include "app/universal/dm_tiles/encounter_tables/dnd_dm_screen_encounter_table_tiles.h"
-#include "app/universal/dm_tiles/encounter_tables/underdark_encounter_table.h"
 #include "framework/kit/alert_host.h"
 #include "framework/kit/gradient_operations.h"
 #include "framework/kit/view_transition_singleton.h"

@@ -1,12 +1,12 @@
 #include "app/ui/card_actions/monster_card_actions.h"
 
 #include "alert/quorin_alert.h"
+#include "app/store/live_entity.h"
 #include "app/store/velmora_model.h"
 #include "app/ui/content_alerts/vl_search_uvl_object_alert.h"
 #include "app/ui/later.h"
 #include "app/universal/monsters/monster_lists.h"
 #include "app/universal/monsters/monster_spells.h"
-#include "app/universal/object/live_entity.h"
 #include "app/universal/spells/spell_lists.h"
 #include "framework/data/monsters/dnd_monster.h"
 #include "framework/look/zi_vu_zeri.h"

@@ -1,5 +1,6 @@
 #include "app/ui/cards/detail_cards.h"
 
+#include "app/store/live_entity.h"
 #include "app/store/velmora_model.h"
 #include "app/ui/cards/content_card_conventions.h"
 #include "app/ui/cards/speed_summary.h"
@@ -7,7 +8,6 @@
 #include "app/universal/classes/uvl_subclass.h"
 #include "app/universal/deities/uvl_deity.h"
 #include "app/universal/features/uvl_feature_container.h"
-#include "app/universal/object/live_entity.h"
 #include "app/universal/object/uvl_object.h"
 #include "app/universal/races/uvl_race.h"
 #include "app/universal/races/uvl_subrace.h"

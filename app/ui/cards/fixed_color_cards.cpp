@@ -1,12 +1,12 @@
 #include "app/ui/cards/fixed_color_cards.h"
 
+#include "app/store/live_entity.h"
 #include "app/store/velmora_model.h"
 #include "app/ui/cards/content_card_conventions.h"
 #include "app/universal/backgrounds/uvl_background.h"
 #include "app/universal/features/uvl_feature_container.h"
 #include "app/universal/invocations/uvl_eldritch_invocation.h"
 #include "app/universal/languages/uvl_language.h"
-#include "app/universal/object/live_entity.h"
 #include "app/universal/object/uvl_object.h"
 #include "app/universal/selection_groups/uvl_selection_group.h"
 #include "framework/data/classes/dnd_eldritch_invocations.h"

@@ -1,9 +1,9 @@
 #include "app/ui/cards/spell_card.h"
 
+#include "app/store/live_entity.h"
 #include "app/store/velmora_model.h"
 #include "app/ui/cards/content_card_conventions.h"
 #include "app/universal/classes/uvl_class.h"
-#include "app/universal/object/live_entity.h"
 #include "app/universal/spells/uvl_spell.h"
 #include "app/universal/stored/stored_source.h"
 #include "framework/models/vl_source.h"

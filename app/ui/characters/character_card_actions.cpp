@@ -1,11 +1,11 @@
 #include "app/ui/characters/character_card_actions.h"
 
 #include "alert/quorin_alert.h"
+#include "app/services/initiative/attack_report.h"
+#include "app/store/live_entity.h"
 #include "app/ui/content_alerts/vl_search_uvl_object_alert.h"
 #include "app/ui/later.h"
 #include "app/universal/characters/campaign_character_content.h"
-#include "app/universal/initiative/attack_report.h"
-#include "app/universal/object/live_entity.h"
 #include "framework/look/zi_vu_zeri.h"
 #include "framework/ui/cards/quorin_card_alert.h"
 #include "framework/ui/viewers/vl_image_viewer_alert.h"

@@ -1,10 +1,10 @@
 #include "app/ui/content_alerts/object_selection.h"
 
 #include "alert/quorin_alert.h"
+#include "app/services/filters/flag_lists.h"
 #include "app/ui/content_alerts/content_card_opening.h"
 #include "app/ui/later.h"
 #include "app/universal/equipment/equipment_lists.h"
-#include "app/universal/filters/flag_lists.h"
 #include "app/universal/object/uvl_object.h"
 #include "app/universal/spells/spell_lists.h"
 #include "framework/look/zi_vu_zeri.h"

@@ -1,7 +1,7 @@
 #include "app/ui/content_alerts/vl_search_source_book_alert.h"
 
+#include "app/services/filters/flag_lists.h"
 #include "app/ui/picker_alert_support.h"
-#include "app/universal/filters/flag_lists.h"
 #include "framework/utility/quorin.h"
 
 #include <QPointer>

@@ -1,10 +1,10 @@
 #include "app/ui/content_alerts/vl_search_spell_filter_alert.h"
 
+#include "app/services/filters/flag_lists.h"
+#include "app/services/filters/vl_filter_spells.h"
+#include "app/store/live_entity.h"
 #include "app/store/velmora_model.h"
 #include "app/universal/classes/uvl_class.h"
-#include "app/universal/filters/flag_lists.h"
-#include "app/universal/filters/vl_filter_spells.h"
-#include "app/universal/object/live_entity.h"
 #include "app/universal/object/uvl_object.h"
 #include "framework/models/vl_spell.h"
 #include "platform/foundation/text.h"

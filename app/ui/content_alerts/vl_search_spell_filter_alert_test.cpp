@@ -1,9 +1,9 @@
 #include "app/ui/content_alerts/vl_search_spell_filter_alert.h"
 
+#include "app/services/filters/vl_filter_manager.h"
+#include "app/services/filters/vl_filter_spells.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/velmora_model.h"
-#include "app/universal/filters/vl_filter_manager.h"
-#include "app/universal/filters/vl_filter_spells.h"
 #include "platform/foundation/text.h"
 #include "platform/ui/testing/screen_test_fixture.h"
 

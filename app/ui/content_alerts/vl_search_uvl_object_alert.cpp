@@ -1,7 +1,7 @@
 #include "app/ui/content_alerts/vl_search_uvl_object_alert.h"
 
+#include "app/services/filters/flag_lists.h"
 #include "app/ui/content_alerts/content_card_opening.h"
-#include "app/universal/filters/flag_lists.h"
 #include "platform/ui/main_queue.h"
 
 #include <QPointer>

@@ -1,3 +1,4 @@
+#include "app/store/live_entity.h"
 #include "app/store/velmora_model.h"
 #include "app/ui/cards/speed_summary.h"
 #include "app/ui/creation_review/creation_reviews.h"
@@ -9,7 +10,6 @@
 #include "app/universal/equipment/uvl_equipment.h"
 #include "app/universal/features/uvl_feature_container.h"
 #include "app/universal/languages/uvl_language.h"
-#include "app/universal/object/live_entity.h"
 #include "app/universal/races/uvl_race.h"
 #include "app/universal/races/uvl_subrace.h"
 #include "app/universal/stored/stored_flags.h"

@@ -1,3 +1,4 @@
+#include "app/store/live_entity.h"
 #include "app/store/velmora_model.h"
 #include "app/ui/creation_review/creation_reviews.h"
 #include "app/universal/equipment/uvl_armor.h"
@@ -5,7 +6,6 @@
 #include "app/universal/equipment/uvl_item.h"
 #include "app/universal/equipment/uvl_magic_item.h"
 #include "app/universal/equipment/uvl_weapon.h"
-#include "app/universal/object/live_entity.h"
 #include "app/universal/stored/stored_source.h"
 #include "framework/data/equipment/dnd_currency.h"
 #include "framework/data/equipment/dnd_equipment.h"

@@ -1,3 +1,4 @@
+#include "app/store/live_entity.h"
 #include "app/store/velmora_model.h"
 #include "app/ui/creation_review/creation_reviews.h"
 #include "app/ui/creation_review/tile_reviews.h"
@@ -6,7 +7,6 @@
 #include "app/universal/classes/uvl_subclass.h"
 #include "app/universal/features/uvl_feature_container.h"
 #include "app/universal/monsters/uvl_monster.h"
-#include "app/universal/object/live_entity.h"
 #include "app/universal/object/uvl_object.h"
 #include "app/universal/races/uvl_race.h"
 #include "app/universal/races/uvl_subrace.h"

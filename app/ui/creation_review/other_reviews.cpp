@@ -1,3 +1,4 @@
+#include "app/store/live_entity.h"
 #include "app/store/velmora_model.h"
 #include "app/ui/cards/speed_summary.h"
 #include "app/ui/creation_review/creation_reviews.h"
@@ -6,7 +7,6 @@
 #include "app/universal/invocations/uvl_eldritch_invocation.h"
 #include "app/universal/languages/uvl_language.h"
 #include "app/universal/monsters/uvl_monster.h"
-#include "app/universal/object/live_entity.h"
 #include "app/universal/selection_groups/uvl_selection_group.h"
 #include "app/universal/selection_groups/vl_feature_group_item.h"
 #include "app/universal/spells/uvl_spell.h"

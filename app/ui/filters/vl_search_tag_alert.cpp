@@ -4,8 +4,8 @@
 #include "app/ui/creator/creator_entries.h"
 
 #include "alert/quorin_alert.h"
+#include "app/services/filters/flag_lists.h"
 #include "app/ui/picker_alert_support.h"
-#include "app/universal/filters/flag_lists.h"
 #include "app/universal/tags/tag_choices.h"
 #include "framework/look/zi_vu_zeri.h"
 #include "platform/foundation/log.h"

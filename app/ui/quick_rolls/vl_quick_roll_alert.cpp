@@ -1,8 +1,8 @@
 #include "app/ui/quick_rolls/vl_quick_roll_alert.h"
 
 #include "alert/quorin_alert.h"
+#include "app/services/quick_rolls/saved_roll_lines.h"
 #include "app/ui/picker_alert_support.h"
-#include "app/universal/quick_rolls/saved_roll_lines.h"
 #include "framework/kit/alert_host.h"
 #include "framework/kit/view_transition_singleton.h"
 #include "framework/look/zi_vu_zeri.h"

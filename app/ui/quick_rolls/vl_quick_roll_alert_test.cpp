@@ -2,9 +2,9 @@
 
 #include "alert/quorin_alert.h"
 #include "alert/quorin_alert_button_view.h"
+#include "app/services/quick_rolls/saved_roll_lines.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/velmora_model.h"
-#include "app/universal/quick_rolls/saved_roll_lines.h"
 #include "app/universal/roll_tables/testing/scripted_faces.h"
 #include "platform/foundation/log.h"
 #include "platform/store/object_context.h"

@@ -1,11 +1,11 @@
 #include "app/ui/quick_rolls/vl_quick_roll_alert_view.h"
 
 #include "alert/quorin_alert.h"
+#include "app/services/quick_rolls/quick_roll_groups.h"
+#include "app/services/quick_rolls/saved_roll_lines.h"
 #include "app/ui/color_scheme.h"
 #include "app/ui/program_nib.h"
 #include "app/ui/quick_rolls/vl_quick_roll_cell.h"
-#include "app/universal/quick_rolls/quick_roll_groups.h"
-#include "app/universal/quick_rolls/saved_roll_lines.h"
 #include "framework/look/zi_vu_zeri.h"
 #include "framework/utility/quorin.h"
 #include "platform/foundation/decimal_text.h"

@@ -3,13 +3,13 @@
 // The quick-roll composer: the view inside the quick-roll modal where the user builds a roll from
 // components, rolls it and reads the outcome on the result card. Two states: editing (the list of
 // components) and results (the card). The model rules (admission, order, groups, evaluation) are in
-// app/universal/quick_rolls; this view asks for values, shows messages and draws.
+// app/services/quick_rolls; this view asks for values, shows messages and draws.
 
+#include "app/services/quick_rolls/quick_roll_evaluation.h"
+#include "app/services/quick_rolls/quick_roll_rules.h"
 #include "app/ui/quick_rolls/vl_quick_roll_particles_view.h"
 #include "app/ui/quick_rolls/vl_quick_roll_protocols.h"
 #include "app/ui/quick_rolls/vl_quick_roll_results_view.h"
-#include "app/universal/quick_rolls/quick_roll_evaluation.h"
-#include "app/universal/quick_rolls/quick_roll_rules.h"
 #include "framework/kit/quorin_buttons.h"
 #include "framework/kit/quorin_views.h"
 #include "platform/foundation/random_source.h"

@@ -3,10 +3,10 @@
 #include "app/ui/quick_rolls/vl_quick_roll_alert_view.h"
 
 #include "alert/quorin_alert.h"
+#include "app/services/quick_rolls/saved_roll_lines.h"
 #include "app/ui/dice_picker/quorin_dice_picker_alert.h"
 #include "app/ui/picker_alert_support.h"
 #include "app/ui/quick_rolls/vl_quick_roll_cell.h"
-#include "app/universal/quick_rolls/saved_roll_lines.h"
 #include "framework/look/zi_vu_zeri.h"
 
 #include <QPointer>

@@ -3,7 +3,7 @@
 // A row of the quick-roll composer: one component described with its emoji, and a small button
 // with its multiplier or critical threshold. A switched-off component is drawn faded.
 
-#include "app/universal/quick_rolls/vl_quick_roll_object.h"
+#include "app/services/quick_rolls/vl_quick_roll_object.h"
 #include "framework/kit/quorin_views.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"

@@ -4,8 +4,8 @@
 // closing), the data source that supplies a character's numbers, and what the composer asks of the
 // modal that holds it.
 
+#include "app/services/quick_rolls/vl_quick_roll_object.h"
 #include "app/universal/classes/uvl_class.h"
-#include "app/universal/quick_rolls/vl_quick_roll_object.h"
 #include "framework/rules/dnd_skills.h"
 #include "framework/rules/dnd_stats.h"
 #include "platform/graphics/color.h"

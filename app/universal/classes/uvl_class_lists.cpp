@@ -1,9 +1,9 @@
 #include "app/universal/classes/uvl_class.h"
 
 #include "app/store/fetches/stored_content_fetches.h"
+#include "app/store/name_order.h"
 #include "app/store/velmora_model.h"
 #include "app/universal/features/uvl_feature_container.h"
-#include "app/universal/object/name_order.h"
 #include "platform/ui/main_queue.h"
 
 #include <utility>

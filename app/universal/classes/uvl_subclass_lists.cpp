@@ -1,8 +1,8 @@
 #include "app/universal/classes/uvl_subclass.h"
 
 #include "app/store/fetches/stored_content_fetches.h"
+#include "app/store/name_order.h"
 #include "app/store/velmora_model.h"
-#include "app/universal/object/name_order.h"
 #include "platform/foundation/text.h"
 #include "platform/ui/main_queue.h"
 

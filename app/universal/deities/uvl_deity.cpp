@@ -1,9 +1,9 @@
 #include "app/universal/deities/uvl_deity.h"
 
 #include "app/store/fetches/sorted_fetch.h"
+#include "app/store/live_entity.h"
+#include "app/store/name_order.h"
 #include "app/store/velmora_model.h"
-#include "app/universal/object/live_entity.h"
-#include "app/universal/object/name_order.h"
 #include "app/universal/object/uvl_object.h"
 #include "framework/support/match_rule.h"
 #include "framework/support/text_helpers.h"

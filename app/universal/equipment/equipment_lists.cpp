@@ -1,7 +1,7 @@
 #include "app/universal/equipment/equipment_lists.h"
 
+#include "app/store/name_order.h"
 #include "app/universal/equipment/equipment_sources.h"
-#include "app/universal/object/name_order.h"
 #include "framework/support/match_rule.h"
 #include "platform/ui/main_queue.h"
 

@@ -3,8 +3,8 @@
 // What the four equipment wrappers share: the built-in record of one kind, the kind tags and stored
 // damage dice.
 
+#include "app/store/live_entity.h"
 #include "app/universal/forward.h"
-#include "app/universal/object/live_entity.h"
 #include "framework/data/equipment/dnd_currency.h"
 #include "framework/data/equipment/dnd_equipment.h"
 #include "framework/models/vl_armor.h"

@@ -5,7 +5,7 @@
 // gathering order decides between equal names. `Wrapper` is one of the four kind wrappers, made
 // as {isCustom, case, entity}.
 
-#include "app/universal/object/name_order.h"
+#include "app/store/name_order.h"
 #include "framework/data/equipment/dnd_equipment.h"
 #include "platform/ui/main_queue.h"
 

@@ -2,11 +2,11 @@
 
 #include "app/store/fetches/sorted_fetch.h"
 #include "app/store/fetches/stored_content_fetches.h"
+#include "app/store/name_order.h"
 #include "app/store/velmora_model.h"
 #include "app/universal/equipment/equipment_sources.h"
 #include "app/universal/equipment/kind_lists.h"
 #include "app/universal/equipment/uvl_equipment.h"
-#include "app/universal/object/name_order.h"
 #include "app/universal/tags/uvl_tag.h"
 #include "framework/support/text_helpers.h"
 

@@ -2,10 +2,10 @@
 
 #include "app/universal/equipment/uvl_magic_item.h"
 
+#include "app/store/name_order.h"
 #include "app/store/velmora_model.h"
 #include "app/universal/equipment/equipment_sources.h"
 #include "app/universal/features/uvl_feature_container.h"
-#include "app/universal/object/name_order.h"
 #include "app/universal/object/object_duplicates.h"
 #include "framework/effects/vlse_table.h"
 #include "platform/foundation/log.h"

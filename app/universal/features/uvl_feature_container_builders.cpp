@@ -3,9 +3,9 @@
 #include "app/universal/features/uvl_feature_container.h"
 
 #include "app/store/fetches/stored_features_by_type.h"
+#include "app/store/name_order.h"
 #include "app/store/velmora_model.h"
 #include "app/universal/feats/uvl_feat.h"
-#include "app/universal/object/name_order.h"
 #include "app/universal/object/object_duplicates.h"
 #include "framework/support/match_rule.h"
 #include "platform/foundation/log.h"

@@ -2,9 +2,9 @@
 
 #include "app/universal/features/uvl_feature_container.h"
 
+#include "app/store/name_order.h"
 #include "app/store/velmora_model.h"
 #include "app/universal/features/dnd_cache.h"
-#include "app/universal/object/name_order.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/text.h"
 

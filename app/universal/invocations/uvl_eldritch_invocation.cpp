@@ -1,8 +1,8 @@
 #include "app/universal/invocations/uvl_eldritch_invocation.h"
 
+#include "app/store/live_entity.h"
 #include "app/store/velmora_model.h"
 #include "app/universal/features/uvl_feature_container.h"
-#include "app/universal/object/live_entity.h"
 #include "app/universal/object/uvl_object.h"
 #include "app/universal/spells/uvl_spell.h"
 #include "app/universal/tags/uvl_tag.h"

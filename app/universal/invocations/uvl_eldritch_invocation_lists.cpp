@@ -3,7 +3,7 @@
 #include "app/universal/invocations/uvl_eldritch_invocation.h"
 
 #include "app/store/fetches/stored_content_fetches.h"
-#include "app/universal/object/name_order.h"
+#include "app/store/name_order.h"
 #include "framework/support/match_rule.h"
 #include "platform/ui/main_queue.h"
 

@@ -1,8 +1,8 @@
 #include "app/universal/languages/uvl_language.h"
 
 #include "app/store/fetches/stored_content_fetches.h"
-#include "app/universal/object/live_entity.h"
-#include "app/universal/object/name_order.h"
+#include "app/store/live_entity.h"
+#include "app/store/name_order.h"
 #include "app/universal/object/uvl_object.h"
 #include "app/universal/tags/uvl_tag.h"
 #include "framework/rules/dnd_tags.h"

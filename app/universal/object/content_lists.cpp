@@ -1,6 +1,7 @@
 #include "app/universal/object/content_lists.h"
 
 #include "app/store/fetches/dm_screen_tile_fetches.h"
+#include "app/store/name_order.h"
 #include "app/universal/backgrounds/uvl_background.h"
 #include "app/universal/classes/uvl_class.h"
 #include "app/universal/classes/uvl_subclass.h"
@@ -9,7 +10,6 @@
 #include "app/universal/features/uvl_feature_container.h"
 #include "app/universal/monsters/monster_lists.h"
 #include "app/universal/monsters/uvl_monster.h"
-#include "app/universal/object/name_order.h"
 #include "app/universal/object/object_payload.h"
 #include "app/universal/object/uvl_object.h"
 #include "app/universal/races/uvl_race.h"

@@ -1,6 +1,6 @@
 #include "app/universal/object/ranked_search.h"
 
-#include "app/universal/object/name_order.h"
+#include "app/store/name_order.h"
 #include "app/universal/object/search_match.h"
 #include "app/universal/object/uvl_object.h"
 

@@ -3,13 +3,13 @@
 
 #include "app/universal/object/uvl_object.h"
 
+#include "app/store/live_entity.h"
 #include "app/store/velmora_model.h"
 #include "app/universal/backgrounds/uvl_background.h"
 #include "app/universal/classes/uvl_class.h"
 #include "app/universal/classes/uvl_subclass.h"
 #include "app/universal/features/uvl_feature_container.h"
 #include "app/universal/monsters/uvl_monster.h"
-#include "app/universal/object/live_entity.h"
 #include "app/universal/races/uvl_race.h"
 #include "app/universal/races/uvl_subrace.h"
 #include "app/universal/selection_groups/uvl_selection_group.h"

@@ -4,6 +4,7 @@
 #include "app/universal/object/uvl_object.h"
 
 #include "app/store/core_data_stack.h"
+#include "app/store/live_entity.h"
 #include "app/store/velmora_model.h"
 #include "app/universal/backgrounds/uvl_background.h"
 #include "app/universal/classes/uvl_class.h"
@@ -11,7 +12,6 @@
 #include "app/universal/features/dnd_cache.h"
 #include "app/universal/features/uvl_feature_container.h"
 #include "app/universal/monsters/uvl_monster.h"
-#include "app/universal/object/live_entity.h"
 #include "app/universal/object/object_deletion.h"
 #include "app/universal/races/uvl_race.h"
 #include "app/universal/races/uvl_subrace.h"

@@ -4,7 +4,7 @@
 // built-in or home-made, and seven kinds of DM-screen tile. The kind decides which payload of an
 // object is read and how the item is named, marked and coloured.
 
-#include "app/content-file/codec/dnd_import_type.h"
+#include "app/content-codec/dnd_import_type.h"
 #include "app/universal/forward.h"
 #include "framework/support/case_table.h"
 #include "platform/graphics/color.h"

@@ -1,10 +1,10 @@
 #include "app/universal/races/building_block_features.h"
 
+#include "app/store/live_entity.h"
 #include "app/universal/classes/class_feature_list.h"
 #include "app/universal/classes/feature_list_contents.h"
 #include "app/universal/effects/vlse_spells.h"
 #include "app/universal/features/uvl_feature_container.h"
-#include "app/universal/object/live_entity.h"
 #include "app/universal/object/object_duplicates.h"
 #include "app/universal/spells/uvl_spell.h"
 #include "framework/look/dnd_font_tag.h"

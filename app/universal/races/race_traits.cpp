@@ -1,6 +1,6 @@
 #include "app/universal/races/race_traits.h"
 
-#include "app/universal/object/live_entity.h"
+#include "app/store/live_entity.h"
 #include "app/universal/races/vl_ability_boost.h"
 #include "app/universal/stored_effects/rule_effect_readers.h"
 #include "framework/effects/vlse_ability_score.h"

@@ -1,9 +1,9 @@
 #include "app/universal/races/uvl_race.h"
 
 #include "app/store/core_data_stack.h"
+#include "app/store/live_entity.h"
 #include "app/store/stored_monster_parts.h"
 #include "app/store/stored_numbers.h"
-#include "app/universal/object/live_entity.h"
 #include "app/universal/object/uvl_object.h"
 #include "app/universal/races/race_traits.h"
 #include "app/universal/races/vl_ability_boost.h"

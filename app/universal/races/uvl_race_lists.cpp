@@ -3,8 +3,8 @@
 #include "app/universal/races/uvl_race.h"
 
 #include "app/store/fetches/stored_content_fetches.h"
+#include "app/store/name_order.h"
 #include "app/universal/features/uvl_feature_container.h"
-#include "app/universal/object/name_order.h"
 #include "app/universal/races/building_block_features.h"
 #include "framework/support/text_helpers.h"
 #include "platform/foundation/text.h"

@@ -1,10 +1,10 @@
 #include "app/universal/races/uvl_subrace.h"
 
 #include "app/store/fetches/stored_content_fetches.h"
+#include "app/store/live_entity.h"
+#include "app/store/name_order.h"
 #include "app/universal/classes/class_feature_list.h"
 #include "app/universal/features/uvl_feature_container.h"
-#include "app/universal/object/live_entity.h"
-#include "app/universal/object/name_order.h"
 #include "app/universal/object/uvl_object.h"
 #include "app/universal/races/building_block_features.h"
 #include "app/universal/races/race_traits.h"

@@ -1,8 +1,8 @@
 #include "app/universal/selection_groups/uvl_selection_group.h"
 
 #include "app/store/fetches/stored_content_fetches.h"
+#include "app/store/name_order.h"
 #include "app/store/velmora_model.h"
-#include "app/universal/object/name_order.h"
 #include "app/universal/stored/stored_source.h"
 #include "framework/look/dnd_font_tag.h"
 #include "framework/support/text_helpers.h"

@@ -1,9 +1,9 @@
 #include "app/universal/spells/spell_lists.h"
 
 #include "app/store/fetches/stored_content_fetches.h"
+#include "app/store/name_order.h"
 #include "app/universal/classes/uvl_class.h"
 #include "app/universal/classes/uvl_subclass.h"
-#include "app/universal/object/name_order.h"
 #include "app/universal/stored/stored_spell_table.h"
 #include "framework/support/match_rule.h"
 #include "platform/foundation/text.h"

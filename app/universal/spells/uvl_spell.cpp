@@ -1,7 +1,7 @@
 #include "app/universal/spells/uvl_spell.h"
 
+#include "app/store/live_entity.h"
 #include "app/store/velmora_model.h"
-#include "app/universal/object/live_entity.h"
 #include "app/universal/object/uvl_object.h"
 #include "app/universal/tags/uvl_tag.h"
 #include "framework/models/vl_spell.h"

@@ -3,10 +3,10 @@
 #include "app/universal/spells/uvl_spell.h"
 
 #include "app/store/core_data_stack.h"
+#include "app/store/live_entity.h"
+#include "app/store/name_order.h"
 #include "app/store/velmora_model.h"
 #include "app/universal/classes/uvl_class.h"
-#include "app/universal/object/live_entity.h"
-#include "app/universal/object/name_order.h"
 #include "framework/models/vl_spell.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/text.h"

@@ -2,9 +2,9 @@
 
 #include "app/universal/spells/uvl_spell.h"
 
+#include "app/store/live_entity.h"
 #include "app/store/stored_dice.h"
 #include "app/store/velmora_model.h"
-#include "app/universal/object/live_entity.h"
 #include "app/universal/object/object_duplicates.h"
 #include "framework/models/vl_dice.h"
 #include "framework/models/vl_dice_roll.h"

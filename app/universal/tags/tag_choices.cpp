@@ -1,9 +1,9 @@
 #include "app/universal/tags/tag_choices.h"
 
 #include "app/store/core_data_stack.h"
+#include "app/store/live_entity.h"
+#include "app/store/name_order.h"
 #include "app/store/velmora_model.h"
-#include "app/universal/object/live_entity.h"
-#include "app/universal/object/name_order.h"
 #include "framework/support/match_rule.h"
 #include "platform/foundation/text.h"
 

@@ -2,9 +2,9 @@
 
 #include "app/store/core_data_stack.h"
 #include "app/store/fetches/stored_content_fetches.h"
+#include "app/store/live_entity.h"
+#include "app/store/name_order.h"
 #include "app/store/velmora_model.h"
-#include "app/universal/object/live_entity.h"
-#include "app/universal/object/name_order.h"
 #include "framework/support/match_rule.h"
 #include "framework/support/text_helpers.h"
 #include "platform/ui/main_queue.h"

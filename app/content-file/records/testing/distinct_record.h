@@ -5,7 +5,7 @@
 // not by the key table: a key table that pairs a name with the wrong member then writes a value
 // the committed text does not hold under that name.
 
-#include "app/content-file/codec/value.h"
+#include "app/content-codec/value.h"
 #include "app/content-file/records/vl_dice_value.h"
 
 #include <algorithm>

@@ -1,0 +1,106 @@
+#include "app/writers/class_content_links.h"
+
+#include "app/universal/spells/spell_lists.h"
+#include "app/universal/stored/stored_spell_table.h"
+#include "app/writers/content_writer.h"
+#include "platform/foundation/log.h"
+
+namespace velmora {
+
+namespace {
+
+template <class Owner>
+FeatureLinks<Owner> ownFeatureLinks() {
+  return {&Owner::features, &Owner::removeFromFeatures, &Owner::addToFeatures, &Owner::stdFeatures,
+          &Owner::addToStdFeatures};
+}
+
+void clearSpellcasting(CustomPClass& customClass, WriteCheck& check) {
+  deleteRecord(customClass.spellTable(), check);
+  for (CustomPSpell* linked : customClass.spells())
+    check.stored(customClass.removeFromSpells(linked));
+  deleteAll(customClass.stdSpells(), check);
+  for (CustomPClass* followed : customClass.customSpellcastingClasses())
+    check.stored(customClass.removeFromCustomSpellcastingClasses(followed));
+}
+
+// Links the home-made classes it follows and gathers the spell lists of the built-in ones; every
+// home-made spell those classes can cast names this class as a caster too.
+std::vector<quorin::DnDSpellCastingClasses>
+followCasters(CustomPClass& customClass, const std::vector<UVLClass>& casterClasses, WriteCheck& check) {
+  std::vector<quorin::DnDSpellCastingClasses> casterLists;
+  std::vector<std::shared_ptr<UVLClass>> filter;
+  for (const UVLClass& caster : casterClasses) {
+    filter.push_back(std::make_shared<UVLClass>(caster));
+    if (caster.isCustom && caster.customClass) {
+      check.stored(customClass.addToCustomSpellcastingClasses(caster.customClass));
+    } else if (!caster.isCustom && caster.classSTD) {
+      if (auto list = caster.classSTD->correspondingSpellcastingClass()) casterLists.push_back(*list);
+    }
+  }
+  // Built-in spells need nothing stored, so only the home-made ones are looked at.
+  for (const UVLSpell& spell : allSpells(false, true))
+    if (spell.customSpell && spell.matches(std::nullopt, std::nullopt, std::nullopt, filter))
+      check.stored(customClass.addToSpells(spell.customSpell));
+  return casterLists;
+}
+
+void storeOwnSpellList(CustomPClass& customClass, const std::vector<UVLSpell>& spells, WriteCheck& check) {
+  for (const UVLSpell& spell : spells) {
+    if (spell.isCustom && spell.customSpell) {
+      check.stored(customClass.addToSpells(spell.customSpell));
+    } else if (!spell.isCustom) {
+      // Found again by name alone; a spell that is gone still leaves a visible "error" entry.
+      auto* reference = writerContext().insert<QuorinObject>();
+      check.stored(reference->setName(spell.spell ? spell.spell->recordName() : "error"));
+      check.stored(reference->setType("spell"));
+      check.stored(customClass.addToStdSpells(reference));
+    }
+  }
+}
+
+} // namespace
+
+void replaceStoredSpells(CustomPClass& customClass, bool isSpellcaster,
+                         const std::shared_ptr<quorin::VLSpellTable>& table,
+                         const std::vector<UVLClass>& casterClasses, bool hasCustomSpellList,
+                         const std::optional<std::vector<UVLSpell>>& spells, WriteCheck& check) {
+  clearSpellcasting(customClass, check);
+  if (!isSpellcaster || !table) return;
+
+  check.stored(customClass.setHasCustomSpellList(hasCustomSpellList));
+  platform::foundation::log("was a spell caster, updating table");
+  std::vector<quorin::DnDSpellCastingClasses> casterLists;
+  if (hasCustomSpellList) {
+    storeOwnSpellList(customClass, spells.value_or(std::vector<UVLSpell>{}), check);
+  } else {
+    casterLists = followCasters(customClass, casterClasses, check);
+  }
+  table->casterLists = std::move(casterLists);
+  check.stored(customClass.setSpellTable(customSpellTable(*table, false)));
+}
+
+void replaceStoredFeatures(CustomPClass& owner, const UVLFeatureContainerList& features, WriteCheck& check) {
+  replaceFeatureLinks(owner, features, ownFeatureLinks<CustomPClass>(), check);
+}
+
+void replaceStoredFeatures(CustomPSubclass& owner, const UVLFeatureContainerList& features,
+                           WriteCheck& check) {
+  replaceFeatureLinks(owner, features, ownFeatureLinks<CustomPSubclass>(), check);
+}
+
+void replaceStoredFeatures(CustomPRace& owner, const UVLFeatureContainerList& features, WriteCheck& check) {
+  replaceFeatureLinks(owner, features, ownFeatureLinks<CustomPRace>(), check);
+}
+
+void replaceStoredFeatures(CustomPSubrace& owner, const UVLFeatureContainerList& features,
+                           WriteCheck& check) {
+  replaceFeatureLinks(owner, features, ownFeatureLinks<CustomPSubrace>(), check);
+}
+
+void replaceStoredLanguages(CustomPClass& customClass, const std::vector<UVLLanguage>& languages,
+                            WriteCheck& check) {
+  replaceLanguageLinks(customClass, languages, check);
+}
+
+} // namespace velmora

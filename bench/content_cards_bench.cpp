@@ -116,6 +116,34 @@ void BM_OpenEveryCard(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenEveryCard)->Unit(benchmark::kSecond)->Iterations(1);
 
+// Every class card, built-in and home-made, each timed on its own: the slowest card of the whole set
+// is a class card. The label names the slowest class.
+void BM_OpenEveryClassCard(benchmark::State& state) {
+  benchStore();
+  platform::foundation::LogCapture quiet;
+  UVLObjectList classes;
+  for (const UVLObjectPtr& object : allObjects())
+    if (object->type == UVLType::classObject) classes.push_back(object);
+  for (auto _ : state) {
+    std::vector<double> millis;
+    std::string slowestName;
+    for (const UVLObjectPtr& object : classes) {
+      const auto start = Clock::now();
+      openCard(object);
+      const double elapsed = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+      if (millis.empty() || elapsed > std::ranges::max(millis)) slowestName = object->name();
+      millis.push_back(elapsed);
+      quiet.clear();
+    }
+    std::ranges::sort(millis);
+    state.counters["cards"] = static_cast<double>(millis.size());
+    state.counters["median_ms"] = millis.empty() ? 0 : millis[millis.size() / 2];
+    state.counters["slowest_ms"] = millis.empty() ? 0 : millis.back();
+    state.SetLabel("slowest: " + slowestName);
+  }
+}
+BENCHMARK(BM_OpenEveryClassCard)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 // One monster card with every section, the heaviest single card, opened again and again.
 void BM_OpenMonsterCard(benchmark::State& state) {
   benchStore();

@@ -144,22 +144,33 @@ void BM_OpenEveryClassCard(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenEveryClassCard)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// One monster card with every section, the heaviest single card, opened again and again.
-void BM_OpenMonsterCard(benchmark::State& state) {
+// One built-in card opened again and again.
+void openCardAgainAndAgain(benchmark::State& state, UVLType type, const std::string& name) {
   benchStore();
   platform::foundation::LogCapture quiet;
-  UVLObjectPtr dragon;
+  UVLObjectPtr shown;
   for (const UVLObjectPtr& object : allObjects())
-    if (object->type == UVLType::monster && object->name() == "Adult Red Dragon") dragon = object;
-  if (dragon == nullptr) {
-    state.SkipWithError("no Adult Red Dragon among the built-in monsters");
+    if (object->type == type && object->name() == name) shown = object;
+  if (shown == nullptr) {
+    state.SkipWithError(("no built-in " + name).c_str());
     return;
   }
   for (auto _ : state) {
-    openCard(dragon);
+    openCard(shown);
     quiet.clear();
   }
 }
+
+// A monster card with every section, the heaviest monster card.
+void BM_OpenMonsterCard(benchmark::State& state) {
+  openCardAgainAndAgain(state, UVLType::monster, "Adult Red Dragon");
+}
 BENCHMARK(BM_OpenMonsterCard)->Unit(benchmark::kMillisecond);
+
+// The slowest class card.
+void BM_OpenMonkCard(benchmark::State& state) {
+  openCardAgainAndAgain(state, UVLType::classObject, "Monk");
+}
+BENCHMARK(BM_OpenMonkCard)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -18,16 +18,15 @@ void addCampaignScenes(platform::ui::Storyboard& storyboard) {
   storyboard.addScene(scene::campaignMenu, [] { return std::make_shared<CampaignMenuVC>(); });
   storyboard.addScene(scene::newCampaign, [] { return std::make_shared<NewCreateCampaignVC>(); });
   storyboard.addScene(scene::sessionMenu, [] { return std::make_shared<SessionMenuVC>(); });
-  storyboard.addSegue(SegueDefinition::show(
-      scene::campaignMenu, DnDSegue(DnDSegue::toSessionFromCampaignMenu).id(), scene::sessionMenu));
-  storyboard.addSegue(SegueDefinition::unwind(scene::sessionMenu, DnDSegue(DnDSegue::unwindToCampaign).id()));
+  storyboard.addSegue(
+      SegueDefinition::show(scene::campaignMenu, segue::toSessionFromCampaignMenu, scene::sessionMenu));
+  storyboard.addSegue(SegueDefinition::unwind(scene::sessionMenu, segue::unwindToCampaign));
   storyboard.addScene(scene::sessionNotes, [] { return std::make_shared<SessionNotesVC>(); });
-  storyboard.addSegue(SegueDefinition::show(
-      scene::sessionMenu, DnDSegue(DnDSegue::toSessionNotesFromSession).id(), scene::sessionNotes));
-  storyboard.addSegue(SegueDefinition::unwind(scene::sessionNotes, DnDSegue(DnDSegue::unwindToSession).id()));
-  for (const std::string_view source : {scene::campaignMenu.name, scene::newCampaign.name})
-    storyboard.addSegue(SegueDefinition::unwind(platform::ui::SceneId<platform::ui::ViewController>{source},
-                                                DnDSegue(DnDSegue::unwindToMain).id()));
+  storyboard.addSegue(
+      SegueDefinition::show(scene::sessionMenu, segue::toSessionNotesFromSession, scene::sessionNotes));
+  storyboard.addSegue(SegueDefinition::unwind(scene::sessionNotes, segue::unwindToSession));
+  storyboard.addSegue(SegueDefinition::unwind(scene::campaignMenu, segue::unwindToMain));
+  storyboard.addSegue(SegueDefinition::unwind(scene::newCampaign, segue::unwindToMain));
 }
 
 } // namespace velmora

@@ -1,8 +1,9 @@
 #pragma once
 
-// The scenes of the compendium screens and the segues that lead to them, declared once with the
-// classes they make.
+// The scenes of the compendium screens, declared once with the classes they make; the segues that
+// lead to them are in app/ui/dnd_segue.def.
 
+#include "app/ui/dnd_segue.h"
 #include "platform/ui/storyboard_ids.h"
 
 namespace velmora {
@@ -12,9 +13,5 @@ class CustomCreatorTableVC;
 namespace scene {
 inline constexpr platform::ui::SceneId<CustomCreatorTableVC> creator{"creatorVC"};
 } // namespace scene
-
-namespace segue {
-inline constexpr platform::ui::SegueId<CustomCreatorTableVC> toCreatorFromMain{"toCreatorFromMain"};
-} // namespace segue
 
 } // namespace velmora

@@ -119,7 +119,7 @@ void DMScreenMainCollectionVC::viewDidLoad() {
   (void)currentScreen();
   updateFilterButton();
   observeKeyboard();
-  addUnwindAction(DnDSegue(DnDSegue::unwindToScreen).rawValue(), [](platform::ui::Segue&) {});
+  addUnwindAction(std::string(segue::unwindToScreen.name), [](platform::ui::Segue&) {});
 }
 
 void DMScreenMainCollectionVC::setUpViews() {
@@ -637,7 +637,7 @@ void DMScreenMainCollectionVC::backButtonPressed() {
 
 void DMScreenMainCollectionVC::prepare(platform::ui::Segue& transition, const std::any& sender) {
   ScreenController::prepare(transition, sender);
-  if (transition.identifier() == DnDSegue(DnDSegue::toCalculatorFromScreen).rawValue()) {
+  if (transition.is(segue::toCalculatorFromScreen)) {
     transition.destinationAs<CalculatorReceiver>().openFrom(DnDLocation::screen);
   }
   if (isCreatorSegue(transition.identifier())) {

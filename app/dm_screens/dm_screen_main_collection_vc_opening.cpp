@@ -151,7 +151,7 @@ void DMScreenMainCollectionVC::openOption(const UVLDMScreenOption& option,
   case DnDDMScreenTileType::pdfLocation:
     // The PDF library performs this segue's far end; until it exists the segue only logs.
     targetOption = option;
-    return performDeclaredSegue(DnDSegue::toPDFLocationViewerFromScreen);
+    return performSegue(segue::toPDFLocationViewerFromScreen);
   case DnDDMScreenTileType::appLocationTile:
     return openAppLocation(option);
   case DnDDMScreenTileType::compendiumGroup:
@@ -161,7 +161,18 @@ void DMScreenMainCollectionVC::openOption(const UVLDMScreenOption& option,
   case DnDDMScreenTileType::quorinDMContent:
   case DnDDMScreenTileType::vuvarEdidedaduduRollTable:
     return;
-  default:
+  case DnDDMScreenTileType::bardClass:
+  case DnDDMScreenTileType::barbarianClass:
+  case DnDDMScreenTileType::clericClass:
+  case DnDDMScreenTileType::druidClass:
+  case DnDDMScreenTileType::paladinClass:
+  case DnDDMScreenTileType::monkClass:
+  case DnDDMScreenTileType::fighterClass:
+  case DnDDMScreenTileType::sorcererClass:
+  case DnDDMScreenTileType::wizardClass:
+  case DnDDMScreenTileType::warlockClass:
+  case DnDDMScreenTileType::rangerClass:
+  case DnDDMScreenTileType::rogueClass:
     // The class kinds were opened above.
     return;
   }

@@ -13,7 +13,7 @@ namespace velmora {
 void addLibraryScenes(platform::ui::Storyboard& storyboard) {
   using platform::ui::SegueDefinition;
   storyboard.addScene(scene::mapCover, [] { return std::make_shared<MapCoverVC>(); });
-  storyboard.addSegue(SegueDefinition::unwind(scene::mapCover, DnDSegue(DnDSegue::unwindToSession).id()));
+  storyboard.addSegue(SegueDefinition::unwind(scene::mapCover, segue::unwindToSession));
 }
 
 } // namespace velmora

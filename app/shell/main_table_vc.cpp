@@ -102,9 +102,9 @@ void MainTableVC::viewDidLoad() {
 void MainTableVC::prepare(platform::ui::Segue& transition, const std::any& sender) {
   TableViewController::prepare(transition, sender);
   if (transition.is(segue::toNewsFromMain)) transition.destinationAs<NewsVC>().conductor = DnDLocation::main;
-  if (transition.identifier() == DnDSegue(DnDSegue::toCampaignMenuFromMain).rawValue())
+  if (transition.is(segue::toCampaignMenuFromMain))
     transition.destinationAs<CampaignReceiver>().receive(targetCampaign);
-  if (transition.identifier() == DnDSegue(DnDSegue::toScreenFromMain).rawValue())
+  if (transition.is(segue::toScreenFromMain))
     transition.destinationAs<ScreenController<platform::ui::ViewController>>().conductor = DnDLocation::main;
   if (transition.is(segue::toCalculatorFromMain)) {
     transition.destinationAs<CalculatorReceiver>().openFrom(DnDLocation::main);
@@ -258,7 +258,7 @@ std::optional<double> MainTableVC::heightForRowAt(platform::ui::TableView&, plat
 void MainTableVC::didSelectRowAt(platform::ui::TableView&, platform::ui::IndexPath indexPath) {
   if (!isCampaignRow(indexPath.row)) return showCreateMenu();
   targetCampaign = campaignAt(indexPath.row);
-  performDeclaredSegue(DnDSegue::toCampaignMenuFromMain);
+  performSegue(segue::toCampaignMenuFromMain);
 }
 
 bool MainTableVC::canEditRowAt(platform::ui::TableView&, platform::ui::IndexPath indexPath) {
@@ -318,7 +318,7 @@ void MainTableVC::showCreateMenu() {
                                        QuorinAlertShape::square, QuorinAlertTheme::light, std::nullopt);
   buildMenu(alert, kCreateMenu);
   alert.setButtonList([this](std::optional<std::int64_t> index) {
-    if (index == 0) later([this] { performDeclaredSegue(DnDSegue::toNewCampaignCreation); });
+    if (index == 0) later([this] { performSegue(segue::toNewCampaignCreation); });
     if (index == 1) later(showImportMenu);
   });
   alert.setButton(kCreateMenu.buttons, kCreateMenu.buttonTitles, {ZiVUzeri(ZiVUzeri::cancel).icon()},
@@ -343,7 +343,7 @@ void MainTableVC::showCampaignDetailMenu(std::int64_t row) {
     if (*index == find("👀 View")) {
       log("view");
       targetCampaign = campaign;
-      performDeclaredSegue(DnDSegue::toCampaignMenuFromMain);
+      performSegue(segue::toCampaignMenuFromMain);
     } else if (*index == find("⏫ Export")) {
       log("export");
       exportCampaign(campaign);

@@ -141,7 +141,24 @@ void SettingsVC::buildRows() {
       case SPage::versionNumber:
         versionLabel = &cell.title;
         break;
-      default:
+      case SPage::banner:
+      case SPage::share:
+      case SPage::ogl:
+      case SPage::spacer:
+      case SPage::adminControls:
+      case SPage::discord:
+      case SPage::youtube:
+      case SPage::twitter:
+      case SPage::instagram:
+      case SPage::facebook:
+      case SPage::web:
+      case SPage::velmora:
+      case SPage::velmoraWeb:
+      case SPage::velmoraDice:
+      case SPage::velmoraMaps:
+      case SPage::velmoraSheets:
+      case SPage::velmoraNotes:
+      case SPage::velmoraTables:
         break;
       }
     }
@@ -210,7 +227,7 @@ void SettingsVC::prepare(platform::ui::Segue& transition, const std::any& sender
 
 void SettingsVC::openVisibilityOptions() {
   log("view visibility options");
-  performDeclaredSegue(DnDSegue::toScreenVisibilityOptionsFromSettings);
+  performSegue(segue::toScreenVisibilityOptionsFromSettings);
 }
 
 void SettingsVC::dmTileTypeChanged(SwitchControl& toggle) {

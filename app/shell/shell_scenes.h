@@ -1,9 +1,9 @@
 #pragma once
 
-// The scenes of the shell's screens and the segues that lead to them, declared once with the
-// classes they make and receive. Every other segue of the program is a case of `DnDSegue`
-// (app/ui/dnd_segue.def) until its destination is built.
+// The scenes of the shell's screens, declared once with the classes they make. The segues that
+// lead to them are declared with every other segue in app/ui/dnd_segue.def.
 
+#include "app/ui/dnd_segue.h"
 #include "platform/ui/forward.h"
 #include "platform/ui/storyboard_ids.h"
 
@@ -20,13 +20,5 @@ inline constexpr platform::ui::SceneId<MainTableVC> campaign{"campaignVC"};
 inline constexpr platform::ui::SceneId<SettingsVC> settings{"settingsVC"};
 inline constexpr platform::ui::SceneId<NewsVC> news{"newsVC"};
 } // namespace scene
-
-namespace segue {
-inline constexpr platform::ui::SegueId<SettingsVC> toSettingsFromMain{"toSettingsFromMain"};
-inline constexpr platform::ui::SegueId<MainTableVC> unwindToMain{"unwindToMain"};
-inline constexpr platform::ui::SegueId<NewsVC> toNewsFromMain{"toNewsFromMain"};
-inline constexpr platform::ui::SegueId<NewsVC> toNewsFromSettings{"toNewsFromSettings"};
-inline constexpr platform::ui::SegueId<SettingsVC> unwindToSettings{"unwindToSettings"};
-} // namespace segue
 
 } // namespace velmora

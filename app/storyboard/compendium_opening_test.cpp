@@ -1,20 +1,33 @@
 // The compendium list hands the item it opens, and itself as the one to tell of changes, to the
-// creation detail screen of another feature.
+// creation detail screen of another feature; a campaign and a session open the compendium list.
 
+#include "app/campaigns/campaign_scenes.h"
+#include "app/campaigns/hub/campaign_menu_vc.h"
+#include "app/campaigns/session/session_menu_vc.h"
 #include "app/compendium/compendium_scenes.h"
 #include "app/compendium/detail/custom_creator_detail_vc.h"
+#include "app/compendium/list/creation_menu.h"
 #include "app/compendium/list/custom_creator_table_vc.h"
+#include "app/store/core_data_manager.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/velmora_model.h"
 #include "app/storyboard/main_storyboard.h"
 #include "app/universal/classes/uvl_class.h"
+#include "framework/kit/quorin_buttons.h"
+#include "framework/ui/vl_bottom_buttons_view.h"
+#include "platform/foundation/log.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/storyboard.h"
+#include "platform/ui/subview_search.h"
 #include "platform/ui/testing/screen_test_fixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
+#include <set>
+#include <string>
 
 namespace velmora {
 namespace {
@@ -22,7 +35,55 @@ namespace {
 class CompendiumOpening : public platform::ui::testing::ScreenTest {
 protected:
   testing::ScopedStore store_;
+
+  // The campaign menu of a campaign with one session, on the home screen's navigation stack.
+  std::shared_ptr<platform::ui::NavigationController> openCampaign() {
+    auto* campaign = store_.context().insert<Campaign>();
+    EXPECT_TRUE(campaign->setUserDefinedName(std::string("The Sunken Crown")).ok());
+    EXPECT_TRUE(campaign->setCampaignType(std::string("curseOfStrahd")).ok());
+    EXPECT_TRUE(CoreDataManager::createSession(*campaign, "Arrival", 3, 7, std::nullopt));
+    const auto hub = mainStoryboard().instantiate(scene::campaignMenu);
+    hub->receive(campaign);
+    auto navigation = std::make_shared<platform::ui::NavigationController>(hub);
+    window().setRootViewController(navigation);
+    settle();
+    return navigation;
+  }
+
+  // Taps the button of the action bar titled `title` on the screen on top.
+  void tapAction(platform::ui::ViewController& screen, const std::string& title) {
+    auto* bar = platform::ui::findSubview<quorin::VLBottomButtonsView>(*screen.view());
+    ASSERT_NE(bar, nullptr);
+    const auto found = std::ranges::find(bar->titles, std::optional<std::string>(title));
+    ASSERT_NE(found, bar->titles.end()) << title;
+    const auto index = static_cast<std::int64_t>(found - bar->titles.begin());
+    auto* button = platform::ui::findSubview<quorin::QuorinButton>(
+        *bar, [index](const quorin::QuorinButton& candidate) { return candidate.tag() == index; });
+    ASSERT_NE(button, nullptr) << title;
+    tap(*button);
+  }
 };
+
+// Both buttons once led to a scene no feature adds, and showed nothing.
+TEST_F(CompendiumOpening, TheCompendiumButtonsOfACampaignAndASessionOpenTheCompendiumList) {
+  for (const bool fromSession : {false, true}) {
+    const auto navigation = openCampaign();
+    if (fromSession) {
+      tap("Arrival");
+      settle();
+      ASSERT_NE(dynamic_cast<SessionMenuVC*>(navigation->topViewController()), nullptr);
+    }
+    platform::foundation::LogCapture log;
+    tapAction(*navigation->topViewController(), "📚 Compendium");
+    settle();
+    for (const std::string& line : log.lines())
+      EXPECT_EQ(line.find("leads to the screen"), std::string::npos) << line;
+    platform::ui::ViewController* shown = navigation->topViewController();
+    ASSERT_NE(shown, nullptr) << fromSession;
+    EXPECT_EQ(shown->sceneIdentifier(), scene::creator.name) << fromSession;
+    EXPECT_NE(dynamic_cast<CustomCreatorTableVC*>(shown), nullptr);
+  }
+}
 
 TEST_F(CompendiumOpening, TheDetailScreenGetsTheItemAndHoldsTheListWeakly) {
   auto* stored = store_.context().insert<CustomPClass>();
@@ -46,6 +107,19 @@ TEST_F(CompendiumOpening, TheDetailScreenGetsTheItemAndHoldsTheListWeakly) {
   EXPECT_EQ(dynamic_cast<CustomCreatorTableVC*>(opener.get()), list.get());
   // Owned by the list's own owners, not kept alive by the detail screen.
   EXPECT_FALSE(opener.owner_before(list) || list.owner_before(opener));
+}
+
+// Each kind's creator segue, a column of the kinds' table, is its own and leaves the compendium list.
+TEST(CompendiumCreators, EveryKindOpensItsCreatorByASegueOfTheCompendiumList) {
+  const platform::ui::Storyboard& storyboard = mainStoryboard();
+  std::set<std::string> identifiers;
+  for (const UVLType kind : UVLType::allCases()) {
+    const std::string identifier = creatorSegue(kind).rawValue();
+    EXPECT_TRUE(identifiers.insert(identifier).second) << identifier << " opens two kinds";
+    EXPECT_TRUE(std::ranges::any_of(storyboard.segues(), [&](const platform::ui::SegueDefinition& segue) {
+      return segue.source == scene::creator.name && segue.identifier == identifier;
+    })) << identifier;
+  }
 }
 
 } // namespace

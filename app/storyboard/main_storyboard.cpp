@@ -2,14 +2,28 @@
 
 #include "app/campaigns/campaign_scenes.h"
 #include "app/campaigns/campaign_storyboard.h"
+#include "app/campaigns/creator/new_create_campaign_vc.h"
+#include "app/campaigns/hub/campaign_menu_vc.h"
+#include "app/campaigns/notes/session_notes_vc.h"
+#include "app/campaigns/session/session_menu_vc.h"
 #include "app/compendium/compendium_scenes.h"
 #include "app/compendium/compendium_storyboard.h"
+#include "app/compendium/detail/custom_creator_detail_vc.h"
+#include "app/compendium/detail/detail_scenes.h"
 #include "app/compendium/detail/detail_storyboard.h"
+#include "app/compendium/list/custom_creator_table_vc.h"
 #include "app/dm_screens/dm_screen_main_collection_vc.h"
 #include "app/dm_screens/dm_screen_scenes.h"
 #include "app/dm_screens/dm_screen_storyboard.h"
+#include "app/dm_screens/visibility/screen_visibility_settings_vc.h"
+#include "app/dm_screens/visibility/visibility_scenes.h"
 #include "app/dm_screens/visibility/visibility_storyboard.h"
+#include "app/library/library_scenes.h"
 #include "app/library/library_storyboard.h"
+#include "app/library/maps/map_cover_vc.h"
+#include "app/shell/main_table_vc.h"
+#include "app/shell/news_vc.h"
+#include "app/shell/settings_vc.h"
 #include "app/shell/shell_scenes.h"
 #include "app/shell/shell_storyboard.h"
 #include "app/tracker/initiative_container_vc.h"
@@ -20,11 +34,11 @@
 #include "app/ui/calculator/calculator_vc.h"
 #include "app/ui/card_actions/content_card_actions.h"
 #include "app/ui/dnd_segue.h"
+#include "app/ui/scenes_not_built.h"
 #include "platform/ui/bundle.h"
 #include "platform/ui/segue.h"
 #include "platform/ui/storyboard.h"
 
-#include <array>
 #include <memory>
 #include <string_view>
 
@@ -32,65 +46,19 @@ namespace velmora {
 
 namespace {
 
-using platform::ui::SceneId;
 using platform::ui::SegueDefinition;
-using platform::ui::ViewController;
 
 constexpr std::string_view kName = "Main";
 
-// A trip to a screen whose scene is still to be built: the storyboard knows where it leads and
-// says so once when it is performed.
-struct SegueRow {
-  std::string_view source;
-  DnDSegue segue;
-  std::string_view destination;
-};
-
-constexpr auto kSegues = std::to_array<SegueRow>({
-    {scene::campaign.name, DnDSegue::toCampaignMenuFromMain, "campaignMenuVC"},
-    {scene::campaign.name, DnDSegue::toLibraryFromMain, "libraryVC"},
-    {scene::campaign.name, DnDSegue::toNewCampaignCreation, "newCampaignVC"},
-    {scene::settings.name, DnDSegue::toScreenVisibilityOptionsFromSettings, "screenVisibilityOptionsVC"},
-    {scene::campaignMenu.name, DnDSegue::toCompendiumFromCampaign, "compendiumVC"},
-    {scene::campaignMenu.name, DnDSegue::toWebFromCampaignMenu, "characterWebVC"},
-    {scene::sessionMenu.name, DnDSegue::toSessionNotesFromSession, "sessionNotesVC"},
-    {scene::sessionMenu.name, DnDSegue::toCreateCampaignCharacterFromSession, "campaignCharacterVC"},
-    {scene::sessionMenu.name, DnDSegue::toCompendiumFromSession, "compendiumVC"},
-    {scene::sessionMenu.name, DnDSegue::toMapFromSession, "mapCoverVC"},
-    {scene::creator.name, DnDSegue::toCreatorDetailFromCreator, "creatorDetailVC"},
-    {scene::creator.name, DnDSegue::toCreateClassFromCreator, "customClassCreationVC"},
-    {scene::creator.name, DnDSegue::toCreateRaceFromCreator, "customRaceCreationVC"},
-    {scene::creator.name, DnDSegue::toCreateBackgroundFromCreator, "customBackgroundCreationVC"},
-    {scene::creator.name, DnDSegue::toCreateWeaponFromCreator, "customWeaponCreationVC"},
-    {scene::creator.name, DnDSegue::toCreateArmorFromCreator, "customArmorCreationVC"},
-    {scene::creator.name, DnDSegue::toCreateItemFromCreator, "customItemCreationVC"},
-    {scene::creator.name, DnDSegue::toCreateSpellFromCreator, "customSpellCreationVC"},
-    {scene::creator.name, DnDSegue::toCreateFeatureFromCreator, "customFeatureCreationVC"},
-    {scene::creator.name, DnDSegue::toCreateSubclassFromCreator, "customSubclassCreationVC"},
-    {scene::creator.name, DnDSegue::toCreateSubraceFromCreator, "customSubraceCreationVC"},
-    {scene::creator.name, DnDSegue::toCreateSelectionGroupFromCreator, "customSelectionGroupCreationVC"},
-    {scene::creator.name, DnDSegue::toCreateMagicItemFromCreator, "customMagicItemCreationVC"},
-    {scene::creator.name, DnDSegue::toCreateEldritchInvocationFromCreator,
-     "customEldritchInvocationCreationVC"},
-    {scene::creator.name, DnDSegue::toCreateMonsterFromCreator, "customMonsterCreationVC"},
-    {scene::creator.name, DnDSegue::toCreateLanguageFromCreator, "customLanguageCreationVC"},
-    {scene::creator.name, DnDSegue::toCreateDeityFromCreator, "customDeityCreationVC"},
-    {scene::creator.name, DnDSegue::toCreateDropdownGlossaryFromCreator, "customGlossaryDropdownVC"},
-    {scene::creator.name, DnDSegue::toCreateRollTableFromCreator, "customRollTableVC"},
-    {scene::creator.name, DnDSegue::toCreateInformationTableFromCreator, "customInformationTableVC"},
-    {scene::creator.name, DnDSegue::toCreateScrollableImageFromCreator, "customScrollableImageVC"},
-    {scene::creator.name, DnDSegue::toCreateSimpleTextFromCreator, "customSimpleTextVC"},
-    {scene::creator.name, DnDSegue::toCreatePDFLocationFromCreator, "customPDFLocationVC"},
-    {scene::creator.name, DnDSegue::toCreateCompendiumGroupFromCreator, "customCompendiumGroupVC"},
-    {scene::creator.name, DnDSegue::toCreateFeatFromCreator, "customFeatureCreationVC"},
-    {scene::creator.name, DnDSegue::toCreateFightingStyleFromCreator, "customFeatureCreationVC"},
-    {scene::creator.name, DnDSegue::toCreatePactBoonFromCreator, "customFeatureCreationVC"},
-    {scene::creator.name, DnDSegue::toCreateMetamagicAugmentFromCreator, "customFeatureCreationVC"},
-});
-
-SegueDefinition definitionOf(const SegueRow& row) {
-  return SegueDefinition::show(SceneId<ViewController>{row.source}, row.segue.id(),
-                               SceneId<ViewController>{row.destination});
+// Every shown segue of dnd_segue.def, from its source scene to its destination scene; the class
+// each declares it leads to must be what the destination scene makes, checked here.
+void addShownSegues(platform::ui::Storyboard& storyboard) {
+#define DND_SEGUE_CASE(name, Destination, Sender)
+#define DND_SEGUE_SHOWN(name, Destination, Sender, source, destination)                                      \
+  storyboard.addSegue(SegueDefinition::show(scene::source, segue::name, scene::destination));
+#include "app/ui/dnd_segue.def"
+#undef DND_SEGUE_SHOWN
+#undef DND_SEGUE_CASE
 }
 
 platform::ui::Storyboard& registerMainStoryboard() {
@@ -101,33 +69,16 @@ platform::ui::Storyboard& registerMainStoryboard() {
   addCalculatorScenes(storyboard);
   addCompendiumDetailScenes(storyboard);
   addDMScreenScenes(storyboard);
-  // The DM screen opens from home, a campaign's menu and a session.
-  storyboard.addSegue(
-      SegueDefinition::show(scene::campaign, DnDSegue(DnDSegue::toScreenFromMain).id(), scene::dmScreen));
-  storyboard.addSegue(SegueDefinition::show(
-      scene::campaignMenu, DnDSegue(DnDSegue::toScreenFromCampaignMenu).id(), scene::dmScreen));
-  storyboard.addSegue(SegueDefinition::show(scene::sessionMenu, DnDSegue(DnDSegue::toScreenFromSession).id(),
-                                            scene::dmScreen));
   addScreenVisibilityScenes(storyboard);
   addTrackerScenes(storyboard);
   addLibraryScenes(storyboard);
-  storyboard.addSegue(SegueDefinition::show(scene::sessionMenu,
-                                            DnDSegue(DnDSegue::toInitiativeTrackerFromSession).id(),
-                                            scene::initiativeContainer));
-  storyboard.addSegue(SegueDefinition::show(scene::campaign, segue::toCalculatorFromMain, scene::calculator));
-  storyboard.addSegue(
-      SegueDefinition::show(scene::campaignMenu, segue::toCalculatorFromCampaign, scene::calculator));
-  storyboard.addSegue(
-      SegueDefinition::show(scene::sessionMenu, segue::toCalculatorFromSession, scene::calculator));
-  storyboard.addSegue(
-      SegueDefinition::show(scene::dmScreen, segue::toCalculatorFromScreen, scene::calculator));
   addCompendiumScenes(storyboard);
-  storyboard.addSegue(SegueDefinition::show(scene::campaign, segue::toCreatorFromMain, scene::creator));
+  for (const platform::ui::SceneId<platform::ui::NotBuiltYet> notBuilt : kScenesNotBuilt)
+    storyboard.declareNotBuilt(notBuilt);
+  addShownSegues(storyboard);
   // The cards every screen opens get their kinds' buttons with the program's screens.
   installContentCardActions();
   storyboard.setInitialScene(scene::main);
-  for (const SegueRow& row : kSegues)
-    storyboard.addSegue(definitionOf(row));
   return storyboard;
 }
 

@@ -12,12 +12,16 @@
 #include "app/shell/shell_scenes.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/ui/dnd_segue.h"
+#include "app/ui/scenes_not_built.h"
 #include "platform/foundation/log.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/storyboard.h"
 
 #include <gtest/gtest.h>
+#include <optional>
+#include <set>
 #include <string>
+#include <utility>
 
 namespace velmora {
 namespace {
@@ -29,6 +33,36 @@ TEST(MainStoryboard, OpensOnTheHomeScreenInsideItsNavigationController) {
   ASSERT_NE(root, nullptr);
   EXPECT_EQ(root->sceneIdentifier(), scene::main.name);
   EXPECT_EQ(root->restorationIdentifier(), "main");
+}
+
+// A misspelt or forgotten destination would show nothing, as a screen not built yet does, but
+// silently to every test.
+TEST(MainStoryboard, EverySegueLeadsToAnAddedSceneOrToOneDeclaredNotBuiltYet) {
+  const platform::ui::Storyboard& storyboard = mainStoryboard();
+  ASSERT_FALSE(storyboard.segues().empty());
+  std::set<std::pair<std::string, std::string>> seen;
+  for (const platform::ui::SegueDefinition& segue : storyboard.segues()) {
+    EXPECT_TRUE(storyboard.hasScene(segue.source) || storyboard.isDeclaredNotBuilt(segue.source))
+        << segue.identifier << " from " << segue.source;
+    EXPECT_TRUE(seen.emplace(segue.source, segue.identifier).second)
+        << segue.identifier << " is added twice from " << segue.source;
+    const std::optional<DnDSegue> declared = DnDSegue::fromRawValue(segue.identifier);
+    ASSERT_TRUE(declared) << segue.identifier << " is no case of DnDSegue";
+    if (segue.kind == platform::ui::SegueKind::unwind) continue;
+    const bool added = storyboard.hasScene(segue.destination);
+    const bool notBuilt = storyboard.isDeclaredNotBuilt(segue.destination);
+    EXPECT_NE(added, notBuilt) << segue.identifier << " leads to " << segue.destination;
+    EXPECT_EQ(declared->leadsToScreenNotBuilt(), notBuilt) << segue.identifier;
+  }
+}
+
+TEST(MainStoryboard, AScreenNotBuiltYetIsNoSceneOfTheStoryboard) {
+  const platform::ui::Storyboard& storyboard = mainStoryboard();
+  for (const platform::ui::SceneId<platform::ui::NotBuiltYet> notBuilt : kScenesNotBuilt) {
+    EXPECT_TRUE(storyboard.isDeclaredNotBuilt(notBuilt.name)) << notBuilt.name;
+    EXPECT_FALSE(storyboard.hasScene(notBuilt.name)) << notBuilt.name;
+  }
+  EXPECT_FALSE(storyboard.isDeclaredNotBuilt("compendiumVC"));
 }
 
 TEST(MainStoryboard, EveryTripOfTheHomeScreenIsDeclared) {

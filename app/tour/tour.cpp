@@ -130,7 +130,7 @@ bool openNews(MainTableVC& home) {
 CampaignMenuVC* openFirstHub(MainTableVC& home) {
   if (home.campaigns.empty() || home.navigationController() == nullptr) return nullptr;
   home.targetCampaign = home.campaigns.front();
-  home.performDeclaredSegue(DnDSegue::toCampaignMenuFromMain);
+  home.performSegue(segue::toCampaignMenuFromMain);
   return dynamic_cast<CampaignMenuVC*>(home.navigationController()->topViewController());
 }
 
@@ -141,7 +141,7 @@ SessionMenuVC* openFirstSession(MainTableVC& home) {
   const auto sessions = CoreDataManager::getSessions(*hub->campaign);
   if (sessions.empty()) return nullptr;
   hub->targetSession = sessions.front();
-  hub->performDeclaredSegue(DnDSegue::toSessionFromCampaignMenu);
+  hub->performSegue(segue::toSessionFromCampaignMenu);
   return dynamic_cast<SessionMenuVC*>(hub->navigationController()->topViewController());
 }
 
@@ -149,7 +149,7 @@ bool openSessionNotes(MainTableVC& home) {
   SessionMenuVC* session = openFirstSession(home);
   if (session == nullptr) return false;
   session->targetNote = SessionNoteType::during;
-  session->performDeclaredSegue(DnDSegue::toSessionNotesFromSession);
+  session->performSegue(segue::toSessionNotesFromSession);
   return true;
 }
 
@@ -166,7 +166,7 @@ bool openFirstMap(MainTableVC& home) {
   SessionMenuVC* session = openFirstSession(home);
   if (session == nullptr || session->maps.empty()) return false;
   session->targetMap = session->maps.front();
-  session->performDeclaredSegue(DnDSegue::toMapFromSession);
+  session->performSegue(segue::toMapFromSession);
   auto* navigation = session->navigationController();
   auto* screen = navigation != nullptr ? dynamic_cast<MapCoverVC*>(navigation->topViewController()) : nullptr;
   if (screen == nullptr) return false;
@@ -176,7 +176,7 @@ bool openFirstMap(MainTableVC& home) {
 
 // The new-campaign creator's alert for a player added by hand.
 bool openNewPlayer(MainTableVC& home) {
-  home.performDeclaredSegue(DnDSegue::toNewCampaignCreation);
+  home.performSegue(segue::toNewCampaignCreation);
   // Opened from inside the navigation controller, the creator is pushed onto it.
   auto* navigation = home.navigationController();
   auto* creator =
@@ -211,7 +211,7 @@ bool openEncounterSummary(MainTableVC& home) {
 bool openInitiative(MainTableVC& home) {
   SessionMenuVC* session = openFirstSession(home);
   if (session == nullptr) return false;
-  session->performDeclaredSegue(DnDSegue::toInitiativeTrackerFromSession);
+  session->performSegue(segue::toInitiativeTrackerFromSession);
   return true;
 }
 
@@ -371,7 +371,7 @@ DMScreenMainCollectionVC* topDMScreen(MainTableVC& home) {
 }
 
 DMScreenMainCollectionVC* openMainDMScreen(MainTableVC& home) {
-  home.performDeclaredSegue(DnDSegue::toScreenFromMain);
+  home.performSegue(segue::toScreenFromMain);
   return topDMScreen(home);
 }
 
@@ -517,7 +517,7 @@ bool openCompendiumFilterPicker(MainTableVC& home, std::size_t position) {
 // The calculator's second tool, opened by its toggle.
 bool openQuickRolls(MainTableVC& home) {
   if (home.navigationController() == nullptr) return false;
-  home.performDeclaredSegue(DnDSegue::toCalculatorFromMain);
+  home.performSegue(segue::toCalculatorFromMain);
   auto* calculator = dynamic_cast<CalculatorVC*>(home.navigationController()->topViewController());
   if (calculator == nullptr) return false;
   calculator->loadViewIfNeeded();
@@ -596,8 +596,7 @@ const std::vector<Stop>& stops() {
          auto* settings = home.navigationController() == nullptr
                               ? nullptr
                               : dynamic_cast<SettingsVC*>(home.navigationController()->topViewController());
-         if (settings != nullptr)
-           settings->performDeclaredSegue(DnDSegue::toScreenVisibilityOptionsFromSettings);
+         if (settings != nullptr) settings->performSegue(segue::toScreenVisibilityOptionsFromSettings);
          return settings != nullptr;
        },
        "Reference Tables"},
@@ -612,7 +611,7 @@ const std::vector<Stop>& stops() {
       {"dm-screen-campaign",
        [](MainTableVC& home) {
          CampaignMenuVC* hub = openFirstHub(home);
-         if (hub != nullptr) hub->performDeclaredSegue(DnDSegue::toScreenFromCampaignMenu);
+         if (hub != nullptr) hub->performSegue(segue::toScreenFromCampaignMenu);
          return topDMScreen(home) != nullptr;
        },
        "Compendium Cards"},

@@ -123,7 +123,7 @@ void InitiativeContainerVC::updateStopWatchTitle() {
 }
 
 void InitiativeContainerVC::backButtonPressed() {
-  performDeclaredSegue(DnDSegue::unwindToSession);
+  performSegue(segue::unwindToSession);
 }
 
 void InitiativeContainerVC::addButtonPressed() {

@@ -13,8 +13,7 @@ namespace velmora {
 void addTrackerScenes(platform::ui::Storyboard& storyboard) {
   using platform::ui::SegueDefinition;
   storyboard.addScene(scene::initiativeContainer, [] { return std::make_shared<InitiativeContainerVC>(); });
-  storyboard.addSegue(
-      SegueDefinition::unwind(scene::initiativeContainer, DnDSegue(DnDSegue::unwindToSession).id()));
+  storyboard.addSegue(SegueDefinition::unwind(scene::initiativeContainer, segue::unwindToSession));
 }
 
 } // namespace velmora

@@ -1,9 +1,11 @@
 #pragma once
 
-// The identifiers of the segues between the program's screens, each declared once in
-// dnd_segue.def. A screen whose destination is built names its segue by a typed constant beside
-// its scenes (the destination's class and the sender it carries); a segue to a screen still to be
-// built is performed by its case here, and the storyboard logs once that it leads nowhere yet.
+// The segues between the program's screens, each declared once in dnd_segue.def with the class
+// that receives it and the sender it is performed with. A screen performs one by its typed
+// constant (`segue::toSettingsFromMain`), which only takes the declared sender; a table of trips
+// holds the case (`DnDSegue`) and performs it with `performDeclaredSegue`. A segue whose
+// destination is `NotBuiltYet` leads to a screen still to be built: the storyboard shows nothing
+// and logs once.
 
 #include "framework/support/case_table.h"
 #include "platform/ui/forward.h"
@@ -14,11 +16,41 @@
 
 namespace velmora {
 
+// The classes that receive a segue; their features declare them.
+class CalculatorReceiver;
+class CampaignMenuVC;
+class CustomCreatorDetailVC;
+class CustomCreatorTableVC;
+class DMScreenMainCollectionVC;
+class InitiativeContainerVC;
+class MainTableVC;
+class MapCoverVC;
+class NewCreateCampaignVC;
+class NewsVC;
+class ScreenVisibilitySettingsVC;
+class SessionMenuVC;
+class SessionNotesVC;
+class SettingsVC;
+
+namespace segue {
+using platform::ui::NoSender;
+using platform::ui::NotBuiltYet;
+#define DND_SEGUE_CASE(name, Destination, Sender)                                                            \
+  inline constexpr platform::ui::SegueId<Destination, Sender> name{#name};
+#define DND_SEGUE_SHOWN(name, Destination, Sender, source, destination)                                      \
+  DND_SEGUE_CASE(name, Destination, Sender)
+#include "app/ui/dnd_segue.def"
+#undef DND_SEGUE_SHOWN
+#undef DND_SEGUE_CASE
+} // namespace segue
+
 class DnDSegue : public quorin::CaseTable<DnDSegue> {
 public:
   enum Case : std::uint8_t {
-#define DND_SEGUE_CASE(name) name,
+#define DND_SEGUE_CASE(name, ...) name,
+#define DND_SEGUE_SHOWN(name, ...) name,
 #include "app/ui/dnd_segue.def"
+#undef DND_SEGUE_SHOWN
 #undef DND_SEGUE_CASE
   };
 
@@ -28,6 +60,8 @@ public:
   }
   /// The segue as a view controller performs it, without the destination's class.
   platform::ui::SegueId<platform::ui::ViewController> id() const;
+  /// Whether it leads to a screen still to be built.
+  bool leadsToScreenNotBuilt() const;
 
   friend constexpr bool operator==(DnDSegue, DnDSegue) = default;
 

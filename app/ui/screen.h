@@ -56,8 +56,8 @@ public:
   /// follows an alert's choice).
   void later(std::function<void()> work) { laterWhileAlive(this->weak_from_this(), std::move(work)); }
 
-  /// Performs a declared segue whose destination's class is not named (a screen still to be
-  /// built: the storyboard shows nothing and logs once).
+  /// Performs a segue held as its case, as tables of trips hold them; a screen still to be built
+  /// shows nothing and the storyboard logs once.
   void performDeclaredSegue(DnDSegue segue) { this->performSegue(segue.id()); }
 
   /// Goes back to `conductor`; false when there is no way back.

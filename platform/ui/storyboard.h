@@ -55,6 +55,11 @@ public:
                             std::move(restorationIdentifier));
   }
   bool hasScene(std::string_view identifier) const { return scenes_.find(identifier) != scenes_.end(); }
+  /// Declares a scene whose screen is still to be built, so that segues may lead to it.
+  void declareNotBuilt(SceneId<NotBuiltYet> scene) { notBuilt_.emplace(scene.name); }
+  bool isDeclaredNotBuilt(std::string_view identifier) const { return notBuilt_.contains(identifier); }
+  /// Every segue added, in the order added.
+  const std::vector<SegueDefinition>& segues() const { return segues_; }
   template <class Controller>
   void setInitialScene(SceneId<Controller> scene) {
     initialScene_ = std::string(scene.name);
@@ -101,6 +106,7 @@ private:
   std::map<std::string, SceneFactory, std::less<>> scenes_;
   std::optional<std::string> initialScene_;
   std::vector<SegueDefinition> segues_;
+  std::set<std::string, std::less<>> notBuilt_;
   // Segues whose destination scene is not there, already logged.
   std::set<std::string, std::less<>> unbuiltReported_;
 };

@@ -6,6 +6,10 @@
 //
 //   inline constexpr SceneId<MonsterListController> monsterList{"list"};
 //   inline constexpr SegueId<MonsterFormController, std::string> toMonsterForm{"toForm"};
+//
+// A screen still to be built has a scene of `NotBuiltYet`, and the segues to it name `NotBuiltYet`
+// as their destination: performing one shows nothing and logs once, until the screen is built and
+// both name its class.
 
 #include <string_view>
 
@@ -16,6 +20,9 @@ template <class Controller>
 struct SceneId {
   std::string_view name;
 };
+
+/// The class of a scene declared before its screen is built; it makes no controller.
+struct NotBuiltYet {};
 
 /// The sender of a segue performed without one.
 struct NoSender {};

@@ -447,7 +447,7 @@ void NewCreateCampaignVC::showExitAlert() {
   alert.setButton(QuorinAlertButtonStyle::doubleText, {"No", "Yes"}, {}, [this](QuorinAlertButton button) {
     if (button != QuorinAlertButton::doubleTextRight) return;
     log("right");
-    later([this] { performDeclaredSegue(DnDSegue::unwindToMain); });
+    later([this] { performSegue(segue::unwindToMain); });
   });
   alert.dismissOnButtonPressed = true;
   alert.show();
@@ -462,7 +462,7 @@ void NewCreateCampaignVC::validateAndSave() {
     return;
   }
   if (draft.save() == nullptr) return showMessage("Not Saved", "The campaign could not be saved.");
-  performDeclaredSegue(DnDSegue::unwindToMain);
+  performSegue(segue::unwindToMain);
 }
 
 } // namespace velmora

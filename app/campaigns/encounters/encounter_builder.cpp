@@ -203,7 +203,25 @@ void EncounterBuilder::showRowCard(std::int64_t index) {
         return showMonsterPicture(monster);
       case quorin::QuorinCardActions::spells:
         return showMonsterSpells(monster, spells);
-      default:
+      case quorin::QuorinCardActions::sword:
+      case quorin::QuorinCardActions::armor:
+      case quorin::QuorinCardActions::dismiss:
+      case quorin::QuorinCardActions::reset:
+      case quorin::QuorinCardActions::roll:
+      case quorin::QuorinCardActions::insert:
+      case quorin::QuorinCardActions::add:
+      case quorin::QuorinCardActions::space:
+      case quorin::QuorinCardActions::key:
+      case quorin::QuorinCardActions::pin:
+      case quorin::QuorinCardActions::equipment:
+      case quorin::QuorinCardActions::favorite:
+      case quorin::QuorinCardActions::swap:
+      case quorin::QuorinCardActions::star:
+      case quorin::QuorinCardActions::fourSquare:
+      case quorin::QuorinCardActions::left:
+      case quorin::QuorinCardActions::right:
+      case quorin::QuorinCardActions::pencil:
+      case quorin::QuorinCardActions::money:
         return;
       }
     });

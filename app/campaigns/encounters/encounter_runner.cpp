@@ -182,7 +182,7 @@ void EncounterRunner::askHitPointsAndRun(CustomPEncounter* encounter) {
                     platform::ui::MainQueue::main().async([weakScreen, encounter, session, roll] {
                       if (!runEncounter(*encounter, roll, *session)) return;
                       if (SessionMenuVC* open = weakScreen.lock())
-                        open->performDeclaredSegue(DnDSegue::toInitiativeTrackerFromSession);
+                        open->performSegue(segue::toInitiativeTrackerFromSession);
                     });
                   });
   alert.show();

@@ -83,7 +83,7 @@ void CampaignMenuVC::viewDidLoad() {
   ScreenController::viewDidLoad();
   setUp();
   updateNavigationBar();
-  addUnwindAction(DnDSegue(DnDSegue::unwindToCampaign).rawValue(), [](platform::ui::Segue&) {});
+  addUnwindAction(std::string(segue::unwindToCampaign.name), [](platform::ui::Segue&) {});
 }
 
 void CampaignMenuVC::viewDidAppear(bool animated) {
@@ -109,14 +109,14 @@ void CampaignMenuVC::prepare(platform::ui::Segue& transition, const std::any& se
     transition.destinationAs<CalculatorReceiver>().openFrom(DnDLocation::campaign);
     return;
   }
-  if (transition.identifier() == DnDSegue(DnDSegue::toScreenFromCampaignMenu).rawValue()) {
+  if (transition.is(segue::toScreenFromCampaignMenu)) {
     if (campaign == nullptr) return log("error: prepare to screen, campaign = nil, showing main screen");
     transition.destinationAs<CampaignReceiver>().receive(campaign);
     transition.destinationAs<ScreenController<platform::ui::ViewController>>().conductor =
         DnDLocation::campaign;
     return;
   }
-  if (transition.identifier() != DnDSegue(DnDSegue::toSessionFromCampaignMenu).rawValue()) return;
+  if (!transition.is(segue::toSessionFromCampaignMenu)) return;
   auto& destination = transition.destinationAs<SessionMenuVC>();
   destination.session = targetSession;
   destination.campaign = campaign;
@@ -268,7 +268,7 @@ void CampaignMenuVC::didSelectRowAt(platform::ui::TableView&, platform::ui::Inde
   if (indexPath.row == addRow()) return showNewSessionAlert();
   if (indexPath.row > addRow()) return log("pressed blocker");
   targetSession = sessions[static_cast<std::size_t>(indexPath.row - 1)];
-  performDeclaredSegue(DnDSegue::toSessionFromCampaignMenu);
+  performSegue(segue::toSessionFromCampaignMenu);
 }
 
 void CampaignMenuVC::showNewSessionAlert() {
@@ -435,7 +435,7 @@ void CampaignMenuVC::confirmDelete() {
         return log("error deleting the campaign: " + deleted.error().message);
       campaign = nullptr;
       (void)CoreDataStack::saveContext();
-      performDeclaredSegue(DnDSegue::unwindToMain);
+      performSegue(segue::unwindToMain);
     });
   });
   alert.show();

@@ -205,7 +205,7 @@ void SessionNotesVC::saveNote() {
 
 void SessionNotesVC::backButtonPressed() {
   saveNote();
-  performSegue(DnDSegue(DnDSegue::unwindToSession).id());
+  performSegue(segue::unwindToSession);
 }
 
 void SessionNotesVC::toolbarDonePressed() {

@@ -67,7 +67,7 @@ void SessionMenuVC::showMenu() {
 }
 
 void SessionMenuVC::openInitiativeTracker() {
-  performDeclaredSegue(DnDSegue::toInitiativeTrackerFromSession);
+  performSegue(segue::toInitiativeTrackerFromSession);
 }
 
 void SessionMenuVC::showRenumber() {
@@ -122,7 +122,7 @@ void SessionMenuVC::confirmDeleteSession() {
         return log("error deleting a session: " + deleted.error().message);
       session = nullptr;
       (void)CoreDataStack::saveContext();
-      performDeclaredSegue(DnDSegue::unwindToCampaign);
+      performSegue(segue::unwindToCampaign);
     });
   });
   alert.show();
@@ -161,7 +161,7 @@ void SessionMenuVC::showCharacters() {
       return later([this] { addCharacter(); });
     }
     targetCharacter = listed[static_cast<std::size_t>(*index)];
-    performDeclaredSegue(DnDSegue::toCreateCampaignCharacterFromSession);
+    performSegue(segue::toCreateCampaignCharacterFromSession);
   });
   alert.show();
 }

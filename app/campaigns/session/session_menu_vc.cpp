@@ -169,7 +169,7 @@ void SessionMenuVC::viewDidLoad() {
   const SessionScreenRef self(*this, weak_from_this());
   encounterBuilder = std::make_shared<EncounterBuilder>(self);
   encounterRunner = std::make_shared<EncounterRunner>(self, encounterBuilder);
-  addUnwindAction(DnDSegue(DnDSegue::unwindToSession).rawValue(), [](platform::ui::Segue&) {});
+  addUnwindAction(std::string(segue::unwindToSession.name), [](platform::ui::Segue&) {});
   setUpNavigationBar();
 }
 
@@ -201,17 +201,17 @@ void SessionMenuVC::prepare(platform::ui::Segue& transition, const std::any& sen
     transition.destinationAs<CalculatorReceiver>().openFrom(DnDLocation::session);
     return;
   }
-  if (transition.identifier() == DnDSegue(DnDSegue::toInitiativeTrackerFromSession).rawValue())
+  if (transition.is(segue::toInitiativeTrackerFromSession))
     return transition.destinationAs<SessionReceiver>().receive(session, campaign);
-  if (transition.identifier() == DnDSegue(DnDSegue::toScreenFromSession).rawValue()) {
+  if (transition.is(segue::toScreenFromSession)) {
     transition.destinationAs<CampaignReceiver>().receive(campaign);
     transition.destinationAs<ScreenController<platform::ui::ViewController>>().conductor =
         DnDLocation::session;
     return;
   }
-  if (transition.identifier() == DnDSegue(DnDSegue::toMapFromSession).rawValue())
+  if (transition.is(segue::toMapFromSession))
     return transition.destinationAs<CampaignMapReceiver>().receive(targetMap);
-  if (transition.identifier() != DnDSegue(DnDSegue::toSessionNotesFromSession).rawValue()) return;
+  if (!transition.is(segue::toSessionNotesFromSession)) return;
   auto& destination = transition.destinationAs<SessionNotesVC>();
   destination.session = session;
   destination.noteType = targetNote;
@@ -433,14 +433,14 @@ void SessionMenuVC::selectItem(Option option, std::int64_t row) {
   const bool addRow = option != Option::notes && row == itemCount(option);
   if (option == Option::notes) {
     targetNote = noteTypeOfRow(row);
-    return performDeclaredSegue(DnDSegue::toSessionNotesFromSession);
+    return performSegue(segue::toSessionNotesFromSession);
   }
   if (option == Option::characters && addRow) return addCharacter();
   if (option == Option::characters) return showCharacterCardAt(row - 1);
   if (option == Option::maps && addRow) return showMapSourcePrompt();
   if (option == Option::maps) {
     targetMap = maps[static_cast<std::size_t>(row - 1)];
-    return performDeclaredSegue(DnDSegue::toMapFromSession);
+    return performSegue(segue::toMapFromSession);
   }
   if (option == Option::encounters && addRow) {
     log("create new encounter");
@@ -465,7 +465,7 @@ void SessionMenuVC::addCharacter() {
     if (!index || *index < 0 || *index > std::ssize(candidates)) return;
     if (*index == 0) {
       targetCharacter = nullptr;
-      return performDeclaredSegue(DnDSegue::toCreateCampaignCharacterFromSession);
+      return performSegue(segue::toCreateCampaignCharacterFromSession);
     }
     addToSession(*candidates[static_cast<std::size_t>(*index - 1)]);
   });

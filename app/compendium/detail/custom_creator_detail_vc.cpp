@@ -25,6 +25,7 @@
 #include "framework/ui/viewers/vl_image_viewer_alert.h"
 #include "framework/ui/vl_loading.h"
 #include "framework/utility/quorin.h"
+#include "platform/foundation/assert.h"
 #include "platform/foundation/log.h"
 #include "platform/services/pasteboard.h"
 #include "platform/ui/layout_constraint.h"
@@ -116,9 +117,23 @@ bool switchesTo(UVLType kind) {
   case UVLType::feature:
   case UVLType::magicItem:
     return true;
-  default:
+  case UVLType::weapon:
+  case UVLType::armor:
+  case UVLType::item:
+  case UVLType::eldritchInvocation:
+  case UVLType::monster:
+  case UVLType::language:
+  case UVLType::deity:
+  case UVLType::dropdownGlossary:
+  case UVLType::rollTable:
+  case UVLType::informationTable:
+  case UVLType::scrollableImage:
+  case UVLType::simpleText:
+  case UVLType::pdfLocation:
+  case UVLType::compendiumGroup:
     return false;
   }
+  platform::foundation::unreachable("a kind of content without its case");
 }
 
 // Whether the object carries the payload of its own kind.
@@ -156,9 +171,16 @@ bool hasPayload(const UVLObject& object) {
     return object.language.has_value();
   case UVLType::deity:
     return object.deity.has_value();
-  default:
+  case UVLType::dropdownGlossary:
+  case UVLType::rollTable:
+  case UVLType::informationTable:
+  case UVLType::scrollableImage:
+  case UVLType::simpleText:
+  case UVLType::pdfLocation:
+  case UVLType::compendiumGroup:
     return object.dmScreen.has_value();
   }
+  platform::foundation::unreachable("a kind of content without its case");
 }
 
 // The class pane's fixed boxes before its features.
@@ -167,7 +189,7 @@ constexpr std::int64_t kClassBoxesBeforeFeatures = 10;
 } // namespace
 
 CustomCreatorDetailVC::CustomCreatorDetailVC() {
-  addUnwindAction(DnDSegue(DnDSegue::unwindFromCreationProcessToCreatorDetail).rawValue(),
+  addUnwindAction(std::string(segue::unwindFromCreationProcessToCreatorDetail.name),
                   [this](platform::ui::Segue&) { createViews(); });
 }
 
@@ -235,7 +257,7 @@ void CustomCreatorDetailVC::applyBarAppearance() {
 
 void CustomCreatorDetailVC::returnToList() {
   if (const auto opener = delegate.lock()) opener->compendiumContentChanged(didEditCreation);
-  performDeclaredSegue(DnDSegue::unwindFromCreatorDetailToCreator);
+  performSegue(segue::unwindFromCreatorDetailToCreator);
 }
 
 void CustomCreatorDetailVC::createViews() {
@@ -343,9 +365,24 @@ void CustomCreatorDetailVC::contentBoxPressed(std::int64_t index) {
   case UVLType::pdfLocation:
     if (index == 1 && tile && liveEntity(tile->customPDFLocation) != nullptr &&
         tile->customPDFLocation->file() != nullptr)
-      performDeclaredSegue(DnDSegue::toPDFLocationViewerFromCreatorDetail);
+      performSegue(segue::toPDFLocationViewerFromCreatorDetail);
     return;
-  default:
+  case UVLType::race:
+  case UVLType::background:
+  case UVLType::weapon:
+  case UVLType::armor:
+  case UVLType::item:
+  case UVLType::spell:
+  case UVLType::feature:
+  case UVLType::subrace:
+  case UVLType::selectionGroup:
+  case UVLType::eldritchInvocation:
+  case UVLType::monster:
+  case UVLType::language:
+  case UVLType::deity:
+  case UVLType::dropdownGlossary:
+  case UVLType::simpleText:
+  case UVLType::compendiumGroup:
     return;
   }
 }
@@ -496,7 +533,7 @@ void CustomCreatorDetailVC::deleteCreation(QuorinAlertButton button, const UVLOb
                                       " could not be deleted: the change was not saved.");
     case Deletion::deleted:
       if (const auto opener = delegate.lock()) opener->compendiumContentChanged(true);
-      performDeclaredSegue(DnDSegue::unwindFromCreatorDetailToCreator);
+      performSegue(segue::unwindFromCreatorDetailToCreator);
       return;
     }
   });

@@ -15,31 +15,12 @@ struct CreationMenuKindRow {
 };
 
 // Creator segues in kind order.
-constexpr std::array<CreationMenuKindRow, 23> kCreatorSegues{{
-    {UVLType::classObject, DnDSegue::toCreateClassFromCreator},
-    {UVLType::race, DnDSegue::toCreateRaceFromCreator},
-    {UVLType::background, DnDSegue::toCreateBackgroundFromCreator},
-    {UVLType::weapon, DnDSegue::toCreateWeaponFromCreator},
-    {UVLType::armor, DnDSegue::toCreateArmorFromCreator},
-    {UVLType::item, DnDSegue::toCreateItemFromCreator},
-    {UVLType::spell, DnDSegue::toCreateSpellFromCreator},
-    {UVLType::feature, DnDSegue::toCreateFeatureFromCreator},
-    {UVLType::subclass, DnDSegue::toCreateSubclassFromCreator},
-    {UVLType::subrace, DnDSegue::toCreateSubraceFromCreator},
-    {UVLType::selectionGroup, DnDSegue::toCreateSelectionGroupFromCreator},
-    {UVLType::magicItem, DnDSegue::toCreateMagicItemFromCreator},
-    {UVLType::eldritchInvocation, DnDSegue::toCreateEldritchInvocationFromCreator},
-    {UVLType::monster, DnDSegue::toCreateMonsterFromCreator},
-    {UVLType::language, DnDSegue::toCreateLanguageFromCreator},
-    {UVLType::deity, DnDSegue::toCreateDeityFromCreator},
-    {UVLType::dropdownGlossary, DnDSegue::toCreateDropdownGlossaryFromCreator},
-    {UVLType::rollTable, DnDSegue::toCreateRollTableFromCreator},
-    {UVLType::informationTable, DnDSegue::toCreateInformationTableFromCreator},
-    {UVLType::scrollableImage, DnDSegue::toCreateScrollableImageFromCreator},
-    {UVLType::simpleText, DnDSegue::toCreateSimpleTextFromCreator},
-    {UVLType::pdfLocation, DnDSegue::toCreatePDFLocationFromCreator},
-    {UVLType::compendiumGroup, DnDSegue::toCreateCompendiumGroupFromCreator},
-}};
+constexpr auto kCreatorSegues = std::to_array<CreationMenuKindRow>({
+#define UVL_TYPE_CASE(name, raw, display, icon, code, fileKind, creator, firstCreation, colour)              \
+  {UVLType::name, DnDSegue::creator},
+#include "app/universal/object/uvl_type.def"
+#undef UVL_TYPE_CASE
+});
 
 struct CreationMenuMenuRow {
   const char* emoji;
@@ -48,7 +29,7 @@ struct CreationMenuMenuRow {
   std::optional<DnDSegue::Case> variantSegue; // the variants only
 };
 
-constexpr std::array<CreationMenuMenuRow, 27> kCreationMenuMenu{{
+constexpr auto kCreationMenuMenu = std::to_array<CreationMenuMenuRow>({
     {"👤", UVLType::classObject, nullptr, std::nullopt},
     {"👥", UVLType::subclass, nullptr, std::nullopt},
     {"🐺", UVLType::race, nullptr, std::nullopt},
@@ -76,7 +57,7 @@ constexpr std::array<CreationMenuMenuRow, 27> kCreationMenuMenu{{
     {"📷", UVLType::scrollableImage, nullptr, std::nullopt},
     {"🗺", UVLType::pdfLocation, nullptr, std::nullopt},
     {"🗺", UVLType::compendiumGroup, nullptr, std::nullopt},
-}};
+});
 
 // The menu says "Roll Table" where the kind's own name is "Roll table".
 std::string menuName(const CreationMenuMenuRow& row) {

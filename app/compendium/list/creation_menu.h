@@ -26,7 +26,8 @@ struct CreationChoice {
   std::string remembered() const;
 };
 
-/// The 27 rows of the create menu, in menu order.
+/// The rows of the create menu, in menu order: every kind, the feature variants after the
+/// selection group.
 const std::vector<CreationChoice>& creationChoices();
 /// The creator segue of a kind (the plain feature creator for features).
 DnDSegue creatorSegue(UVLType kind);

@@ -610,7 +610,10 @@ void CustomCreatorTableVC::didSelectRowAt(platform::ui::TableView&, platform::ui
     return openFolder(compendiumFolders()[static_cast<std::size_t>(indexPath.row)].opens);
   case DisplayMode::guide:
     return guideRowSelected(indexPath.row);
-  default:
+  case DisplayMode::result:
+  case DisplayMode::search:
+  case DisplayMode::openFolder:
+  case DisplayMode::folderSearch:
     if (const UVLObjectPtr object = itemAt(indexPath)) openItem(object);
   }
 }

@@ -14,6 +14,7 @@
 #include "app/universal/filters/vl_filter_monsters.h"
 #include "app/universal/filters/vl_filter_spells.h"
 #include "app/universal/forward.h"
+#include "app/universal/object/compendium_folders.h"
 #include "app/universal/object/dnd_compendium_types.h"
 #include "app/universal/object/uvl_type.h"
 #include "framework/ui/vl_filter_alert.h"
@@ -90,7 +91,7 @@ public:
   bool isViewingFolders = false;
   /// The kind of the open folder; none while the folders are listed.
   std::optional<UVLType> folderContentType;
-  std::vector<std::int64_t> folderObjectCount = std::vector<std::int64_t>(22, 0);
+  std::vector<std::int64_t> folderObjectCount = velmora::countFolderObjects({});
   DnDCompendiumTypes type = DnDCompendiumTypes::compendium;
   /// True: the next load only shows what is loaded.
   bool hasReloadedContent = false;

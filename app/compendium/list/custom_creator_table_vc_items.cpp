@@ -93,7 +93,7 @@ QuorinAlert& fillMenu(QuorinAlert& alert, const std::vector<std::string>& rows) 
 }
 
 bool isCreationSegue(const std::string& identifier) {
-  if (identifier == DnDSegue(DnDSegue::toCreatorDetailFromCreator).rawValue()) return true;
+  if (identifier == segue::toCreatorDetailFromCreator.name) return true;
   for (const CreationChoice& choice : creationChoices())
     if (choice.segue.rawValue() == identifier) return true;
   return false;
@@ -182,28 +182,15 @@ namespace {
 // The empty folders that offer to create their first item, and how.
 enum class FirstCreation : std::uint8_t { none, askKind, equipment, feature };
 
+constexpr auto kFirstCreations = std::to_array<FirstCreation>({
+#define UVL_TYPE_CASE(name, raw, display, icon, code, fileKind, creator, firstCreation, colour)              \
+  FirstCreation::firstCreation,
+#include "app/universal/object/uvl_type.def"
+#undef UVL_TYPE_CASE
+});
+
 FirstCreation firstCreationOf(UVLType kind) {
-  switch (kind.value()) {
-  case UVLType::classObject:
-  case UVLType::subclass:
-  case UVLType::race:
-  case UVLType::subrace:
-  case UVLType::background:
-  case UVLType::spell:
-  case UVLType::eldritchInvocation:
-  case UVLType::selectionGroup:
-  case UVLType::language:
-    return FirstCreation::askKind;
-  case UVLType::weapon:
-  case UVLType::armor:
-  case UVLType::item:
-  case UVLType::magicItem:
-    return FirstCreation::equipment;
-  case UVLType::feature:
-    return FirstCreation::feature;
-  default:
-    return FirstCreation::none;
-  }
+  return kFirstCreations[static_cast<std::size_t>(kind.value())];
 }
 
 const std::vector<std::string> kEquipmentChoices{"Weapon", "Armor", "Item", "Magic Item"};
@@ -236,7 +223,7 @@ bool CustomCreatorTableVC::offerFirstCreation(UVLType kind) {
           [this, kind = kEquipmentKinds[static_cast<std::size_t>(*index)]] { performCreateSegue(kind); });
     if (!equipment && *index == 0) return later([this] { performCreateSegue(UVLType::feature); });
     // A feat opens the feature creator ready for it and leaves the content as it is.
-    if (!equipment && *index == 1) later([this] { performDeclaredSegue(DnDSegue::toCreateFeatFromCreator); });
+    if (!equipment && *index == 1) later([this] { performSegue(segue::toCreateFeatFromCreator); });
   });
   alert.setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()}, {});
   alert.show();
@@ -249,7 +236,7 @@ void CustomCreatorTableVC::openItem(const UVLObjectPtr& object) {
   (void)view()->endEditing();
   if (object->isCustom()) {
     targetObject = object;
-    if (isTileKind(object->type)) return performDeclaredSegue(DnDSegue::toCreatorDetailFromCreator);
+    if (isTileKind(object->type)) return performSegue(segue::toCreatorDetailFromCreator);
   }
   showCard(object);
 }

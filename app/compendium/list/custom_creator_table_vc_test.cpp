@@ -16,6 +16,7 @@
 #include "app/ui/dnd_segue.h"
 #include "app/ui/filters/vl_search_tag_alert.h"
 #include "app/universal/filters/filter_option_lists.h"
+#include "app/universal/object/compendium_folders.h"
 #include "app/universal/object/uvl_object.h"
 #include "app/universal/settings/settings_key.h"
 #include "framework/kit/quorin_buttons.h"
@@ -225,16 +226,19 @@ TEST_F(CompendiumListTest, FoldersCountTheirItemsAndOpenOrOfferTheFirstCreation)
   EXPECT_TRUE(getBoolSetting(SettingsKey::isShowingCustomCreatorFolders));
   EXPECT_TRUE(list.filterButton->isHidden());
   ASSERT_EQ(list.tableView->numberOfRowsInSection(0), 20);
-  EXPECT_GT(list.folderObjectCount[5], 0);
-  EXPECT_TRUE(shows(std::to_string(list.folderObjectCount[5]) + " item(s)"));
-  EXPECT_EQ(list.folderObjectCount[14], 0); // no roll tables of the user's yet
+  const auto equipment = folderRowOf(UVLType::weapon);
+  const auto rollTables = folderRowOf(UVLType::rollTable);
+  const auto languages = folderRowOf(UVLType::language);
+  EXPECT_GT(list.folderObjectCount[equipment], 0);
+  EXPECT_TRUE(shows(std::to_string(list.folderObjectCount[equipment]) + " item(s)"));
+  EXPECT_EQ(list.folderObjectCount[rollTables], 0); // no roll tables of the user's yet
   snapshot("folders");
 
   // Equipment opens with all four kinds.
-  list.didSelectRowAt(*list.tableView, {.section = 0, .row = 5});
+  list.didSelectRowAt(*list.tableView, {.section = 0, .row = static_cast<std::int64_t>(equipment)});
   settle();
   EXPECT_EQ(list.displayMode(), Mode::openFolder);
-  EXPECT_EQ(std::ssize(list.folderObjects), list.folderObjectCount[5]);
+  EXPECT_EQ(std::ssize(list.folderObjects), list.folderObjectCount[equipment]);
   EXPECT_FALSE(list.backToListButton->isHidden());
   snapshot("folder-open");
 
@@ -242,15 +246,15 @@ TEST_F(CompendiumListTest, FoldersCountTheirItemsAndOpenOrOfferTheFirstCreation)
   tap(*list.backToListButton);
   settle();
   EXPECT_EQ(list.displayMode(), Mode::folderList);
-  list.didSelectRowAt(*list.tableView, {.section = 0, .row = 14});
+  list.didSelectRowAt(*list.tableView, {.section = 0, .row = static_cast<std::int64_t>(rollTables)});
   settle();
   EXPECT_EQ(list.displayMode(), Mode::openFolder);
   EXPECT_TRUE(list.folderObjects.empty());
 
   // A language folder without languages asks to create one instead.
   list.returnToFolderList();
-  list.folderObjectCount[10] = 0;
-  list.didSelectRowAt(*list.tableView, {.section = 0, .row = 10});
+  list.folderObjectCount[languages] = 0;
+  list.didSelectRowAt(*list.tableView, {.section = 0, .row = static_cast<std::int64_t>(languages)});
   settle();
   EXPECT_TRUE(shows("Would you like to create a new Language?"));
   EXPECT_EQ(list.displayMode(), Mode::folderList);

@@ -121,7 +121,7 @@ void ScreenVisibilitySettingsVC::switchToggled(const platform::ui::SwitchControl
 }
 
 void ScreenVisibilitySettingsVC::backButtonPressed() {
-  performDeclaredSegue(DnDSegue::unwindToSettings);
+  performSegue(segue::unwindToSettings);
 }
 
 double ScreenVisibilitySettingsVC::rowHeight(std::int64_t row, double tableHeight,

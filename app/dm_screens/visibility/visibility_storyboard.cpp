@@ -13,8 +13,8 @@ namespace velmora {
 void addScreenVisibilityScenes(platform::ui::Storyboard& storyboard) {
   storyboard.addScene(scene::screenVisibilityOptions,
                       [] { return std::make_shared<ScreenVisibilitySettingsVC>(); });
-  storyboard.addSegue(platform::ui::SegueDefinition::unwind(scene::screenVisibilityOptions,
-                                                            DnDSegue(DnDSegue::unwindToSettings).id()));
+  storyboard.addSegue(
+      platform::ui::SegueDefinition::unwind(scene::screenVisibilityOptions, segue::unwindToSettings));
 }
 
 } // namespace velmora

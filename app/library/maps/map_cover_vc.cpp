@@ -442,7 +442,7 @@ void MapCoverVC::showMapImage(const std::filesystem::path& file) {
 
 void MapCoverVC::backPressed() {
   updateCover();
-  performSegue(DnDSegue(DnDSegue::unwindToSession).id());
+  performSegue(segue::unwindToSession);
 }
 
 void MapCoverVC::updateCover() {
@@ -476,7 +476,7 @@ void MapCoverVC::trashPressed() {
         campaignMap = nullptr;
         (void)CoreDataStack::saveContext();
       }
-      performSegue(DnDSegue(DnDSegue::unwindToSession).id());
+      performSegue(segue::unwindToSession);
     });
   });
   alert.show();

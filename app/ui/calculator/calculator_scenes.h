@@ -1,9 +1,9 @@
 #pragma once
 
 // The calculator's scene, declared once with the class it makes. The home screen, the campaign
-// menu, a session and a DM screen open it by the segues of `calculator_receiver.h`.
+// menu, a session and a DM screen open it by the segues of app/ui/dnd_segue.def.
 
-#include "app/ui/calculator_receiver.h"
+#include "app/ui/dnd_segue.h"
 #include "platform/ui/storyboard_ids.h"
 
 namespace velmora {

@@ -69,7 +69,7 @@ void CalculatorVC::viewDidLoad() {
 void CalculatorVC::unwindToConductor() {
   // The tracker's way back names the calculator; every other place has one way back for all.
   if (conductor == DnDLocation::initiative) {
-    performSegue(DnDSegue(DnDSegue::unwindFromCalculatorToInitiative).id());
+    performSegue(segue::unwindFromCalculatorToInitiative);
     return;
   }
   ScreenController::unwindToConductor();

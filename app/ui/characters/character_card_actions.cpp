@@ -86,7 +86,23 @@ void handleCardAction(const QuorinCardActions& action, const CharacterCardContex
     return showAttackPrompt(context.attacks, context.options.attackHandler, context.options.presenter);
   case QuorinCardActions::dismiss:
     return freeOnceClosed(context.card);
-  default:
+  case QuorinCardActions::text:
+  case QuorinCardActions::sword:
+  case QuorinCardActions::armor:
+  case QuorinCardActions::reset:
+  case QuorinCardActions::insert:
+  case QuorinCardActions::add:
+  case QuorinCardActions::space:
+  case QuorinCardActions::key:
+  case QuorinCardActions::pin:
+  case QuorinCardActions::spells:
+  case QuorinCardActions::equipment:
+  case QuorinCardActions::favorite:
+  case QuorinCardActions::swap:
+  case QuorinCardActions::star:
+  case QuorinCardActions::left:
+  case QuorinCardActions::right:
+  case QuorinCardActions::money:
     return;
   }
 }

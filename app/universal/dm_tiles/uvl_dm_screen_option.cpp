@@ -14,6 +14,7 @@
 #include "framework/support/match_rule.h"
 #include "framework/support/text_helpers.h"
 #include "framework/utility/quorin.h"
+#include "platform/foundation/assert.h"
 #include "platform/foundation/log.h"
 #include "platform/ui/main_queue.h"
 
@@ -92,9 +93,25 @@ std::optional<UVLDMScreenOption> customTileOf(ScreenOption* option, UVLType kind
   case UVLType::compendiumGroup:
     result.customCompendiumGroup = option->customCompendiumGroup();
     return result;
-  default:
+  case UVLType::classObject:
+  case UVLType::race:
+  case UVLType::background:
+  case UVLType::weapon:
+  case UVLType::armor:
+  case UVLType::item:
+  case UVLType::spell:
+  case UVLType::feature:
+  case UVLType::subclass:
+  case UVLType::subrace:
+  case UVLType::selectionGroup:
+  case UVLType::magicItem:
+  case UVLType::eldritchInvocation:
+  case UVLType::monster:
+  case UVLType::language:
+  case UVLType::deity:
     return std::nullopt;
   }
+  platform::foundation::unreachable("a kind of content without its case");
 }
 
 using quorin::VLRow;
@@ -319,9 +336,28 @@ std::vector<std::optional<std::string>> UVLDMScreenOption::tableDescriptions() c
     if (!isCustom) return {std::nullopt};
     return customCompendiumGroup ? oneDescription(customCompendiumGroup->additionalInformatino())
                                  : std::vector<std::optional<std::string>>{};
-  default:
+  case DnDDMScreenTileType::dropdownGlossary:
+  case DnDDMScreenTileType::encounterTable:
+  case DnDDMScreenTileType::appLocationTile:
+  case DnDDMScreenTileType::equipmentTable:
+  case DnDDMScreenTileType::monsterGroup:
+  case DnDDMScreenTileType::quorinDMContent:
+  case DnDDMScreenTileType::bardClass:
+  case DnDDMScreenTileType::barbarianClass:
+  case DnDDMScreenTileType::clericClass:
+  case DnDDMScreenTileType::druidClass:
+  case DnDDMScreenTileType::paladinClass:
+  case DnDDMScreenTileType::monkClass:
+  case DnDDMScreenTileType::fighterClass:
+  case DnDDMScreenTileType::sorcererClass:
+  case DnDDMScreenTileType::wizardClass:
+  case DnDDMScreenTileType::warlockClass:
+  case DnDDMScreenTileType::rangerClass:
+  case DnDDMScreenTileType::rogueClass:
+  case DnDDMScreenTileType::vuvarEdidedaduduRollTable:
     return {};
   }
+  platform::foundation::unreachable("a case of DnDDMScreenTileType without its branch");
 }
 
 std::optional<std::vector<std::string>> UVLDMScreenOption::glossaryTitles() const {

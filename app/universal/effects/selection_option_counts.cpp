@@ -15,6 +15,7 @@
 #include "framework/models/vl_equipment.h"
 #include "framework/models/vl_item.h"
 #include "framework/rules/dnd_terrain.h"
+#include "platform/foundation/assert.h"
 
 #include <algorithm>
 
@@ -66,9 +67,19 @@ std::size_t allOptionsCount(DnDFeatureGroupType kind) {
     return toolCount();
   case DnDFeatureGroupType::deity:
     return allDeities().size();
-  default:
+  case DnDFeatureGroupType::custom:
+  case DnDFeatureGroupType::spell:
+  case DnDFeatureGroupType::abilityScore:
+  case DnDFeatureGroupType::skillProficiency:
+  case DnDFeatureGroupType::skillHalfProficiency:
+  case DnDFeatureGroupType::skillExpertise:
+  case DnDFeatureGroupType::simple:
+  case DnDFeatureGroupType::variant:
+  case DnDFeatureGroupType::freeFeature:
+  case DnDFeatureGroupType::savingThrowProficiency:
     return 0;
   }
+  platform::foundation::unreachable("a case of DnDFeatureGroupType without its branch");
 }
 
 } // namespace velmora

@@ -8,6 +8,7 @@
 #include "app/universal/tags/uvl_tag.h"
 #include "framework/look/zi_vu_zeri.h"
 #include "framework/support/text_helpers.h"
+#include "platform/foundation/assert.h"
 #include "platform/foundation/log.h"
 
 #include <string_view>
@@ -89,9 +90,27 @@ std::string headingDetail(DnDWeaponProperties property, const WeaponPropertyDeta
     return details.reloadMag ? " (" + std::to_string(*details.reloadMag) + ")" : std::string(" (❌)");
   case DnDWeaponProperties::versatile:
     return details.versatileDamage ? " (" + details.versatileDamage->readable() + ")" : std::string(" (❌ 🎲)");
-  default:
+  case DnDWeaponProperties::ammunition:
+  case DnDWeaponProperties::finesse:
+  case DnDWeaponProperties::heavy:
+  case DnDWeaponProperties::light:
+  case DnDWeaponProperties::loading:
+  case DnDWeaponProperties::misfire:
+  case DnDWeaponProperties::reach:
+  case DnDWeaponProperties::special:
+  case DnDWeaponProperties::thrown:
+  case DnDWeaponProperties::twoHanded:
+  case DnDWeaponProperties::cleave:
+  case DnDWeaponProperties::graze:
+  case DnDWeaponProperties::nick:
+  case DnDWeaponProperties::push:
+  case DnDWeaponProperties::sap:
+  case DnDWeaponProperties::slow:
+  case DnDWeaponProperties::topple:
+  case DnDWeaponProperties::vex:
     return {};
   }
+  platform::foundation::unreachable("a case of DnDWeaponProperties without its branch");
 }
 
 /// The text after the rules of a property that carries its own description.
@@ -103,9 +122,28 @@ std::string trailingDescription(DnDWeaponProperties property, const WeaponProper
   case DnDWeaponProperties::special:
     return std::string(kWeaponLineBreak) +
            describedOr(details.specialDescription, "❌ Missing Special Ability Description");
-  default:
+  case DnDWeaponProperties::ammunition:
+  case DnDWeaponProperties::finesse:
+  case DnDWeaponProperties::heavy:
+  case DnDWeaponProperties::light:
+  case DnDWeaponProperties::loading:
+  case DnDWeaponProperties::range:
+  case DnDWeaponProperties::reach:
+  case DnDWeaponProperties::reload:
+  case DnDWeaponProperties::thrown:
+  case DnDWeaponProperties::twoHanded:
+  case DnDWeaponProperties::versatile:
+  case DnDWeaponProperties::cleave:
+  case DnDWeaponProperties::graze:
+  case DnDWeaponProperties::nick:
+  case DnDWeaponProperties::push:
+  case DnDWeaponProperties::sap:
+  case DnDWeaponProperties::slow:
+  case DnDWeaponProperties::topple:
+  case DnDWeaponProperties::vex:
     return {};
   }
+  platform::foundation::unreachable("a case of DnDWeaponProperties without its branch");
 }
 
 std::string propertyParagraph(DnDWeaponProperties property, const WeaponPropertyDetails& details) {

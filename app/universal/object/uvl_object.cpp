@@ -8,6 +8,7 @@
 #include "app/universal/stored/stored_spell_table.h"
 #include "framework/models/vl_spell_table.h"
 #include "framework/support/match_rule.h"
+#include "platform/foundation/assert.h"
 #include "platform/foundation/text.h"
 
 #include <algorithm>
@@ -91,9 +92,28 @@ std::optional<UVLEquipment> UVLObject::equipment() const {
   case UVLType::magicItem:
     return equipmentView<&UVLObject::magicItem, &UVLEquipment::magicItem>(
         *this, quorin::DnDEquipmentType::magicItem);
-  default:
+  case UVLType::classObject:
+  case UVLType::race:
+  case UVLType::background:
+  case UVLType::spell:
+  case UVLType::feature:
+  case UVLType::subclass:
+  case UVLType::subrace:
+  case UVLType::selectionGroup:
+  case UVLType::eldritchInvocation:
+  case UVLType::monster:
+  case UVLType::language:
+  case UVLType::deity:
+  case UVLType::dropdownGlossary:
+  case UVLType::rollTable:
+  case UVLType::informationTable:
+  case UVLType::scrollableImage:
+  case UVLType::simpleText:
+  case UVLType::pdfLocation:
+  case UVLType::compendiumGroup:
     return std::nullopt;
   }
+  platform::foundation::unreachable("a kind of content without its case");
 }
 
 std::shared_ptr<quorin::VLSpellTable> UVLObject::spellTable() const {

@@ -13,6 +13,7 @@
 #include "app/universal/object/testing/object_kind_fixtures.h"
 #include "app/universal/races/uvl_race.h"
 #include "app/universal/races/uvl_subrace.h"
+#include "platform/foundation/assert.h"
 
 #include <gtest/gtest.h>
 
@@ -59,9 +60,27 @@ UVLFeatureContainerList* featureCacheOf(UVLObject& object) {
     return &object.subclass->cacheFeatures;
   case UVLType::subrace:
     return &object.subrace->cacheFeatures;
-  default:
+  case UVLType::weapon:
+  case UVLType::armor:
+  case UVLType::item:
+  case UVLType::spell:
+  case UVLType::feature:
+  case UVLType::selectionGroup:
+  case UVLType::magicItem:
+  case UVLType::eldritchInvocation:
+  case UVLType::monster:
+  case UVLType::language:
+  case UVLType::deity:
+  case UVLType::dropdownGlossary:
+  case UVLType::rollTable:
+  case UVLType::informationTable:
+  case UVLType::scrollableImage:
+  case UVLType::simpleText:
+  case UVLType::pdfLocation:
+  case UVLType::compendiumGroup:
     return nullptr;
   }
+  platform::foundation::unreachable("a kind of content without its case");
 }
 
 // A stored entity of the kind without a name, whose source was deleted.

@@ -12,6 +12,7 @@
 #include "app/universal/races/uvl_race.h"
 #include "app/universal/races/uvl_subrace.h"
 #include "app/universal/selection_groups/uvl_selection_group.h"
+#include "platform/foundation/assert.h"
 
 #include <algorithm>
 
@@ -85,9 +86,23 @@ UVLObjectList connectionsOf(const UVLObject& object) {
     appendObjects<&UVLObject::spell>(objects, UVLType::spell, object.invocation->spells());
     return objects;
   }
-  default:
+  case UVLType::weapon:
+  case UVLType::armor:
+  case UVLType::item:
+  case UVLType::spell:
+  case UVLType::monster:
+  case UVLType::language:
+  case UVLType::deity:
+  case UVLType::dropdownGlossary:
+  case UVLType::rollTable:
+  case UVLType::informationTable:
+  case UVLType::scrollableImage:
+  case UVLType::simpleText:
+  case UVLType::pdfLocation:
+  case UVLType::compendiumGroup:
     return {}; // equipment, spells, monsters, languages, deities and tiles connect to nothing
   }
+  platform::foundation::unreachable("a kind of content without its case");
 }
 
 // Whether the payload of the object's own kind is there.
@@ -111,9 +126,23 @@ bool objectConnectionsHasPayload(const UVLObject& object) {
     return object.magicItem.has_value();
   case UVLType::eldritchInvocation:
     return object.invocation.has_value();
-  default:
+  case UVLType::weapon:
+  case UVLType::armor:
+  case UVLType::item:
+  case UVLType::spell:
+  case UVLType::monster:
+  case UVLType::language:
+  case UVLType::deity:
+  case UVLType::dropdownGlossary:
+  case UVLType::rollTable:
+  case UVLType::informationTable:
+  case UVLType::scrollableImage:
+  case UVLType::simpleText:
+  case UVLType::pdfLocation:
+  case UVLType::compendiumGroup:
     return false;
   }
+  platform::foundation::unreachable("a kind of content without its case");
 }
 
 template <class Wrapper>
@@ -135,9 +164,27 @@ std::optional<ContentSummary> summaryOf(const UVLObject& object) {
     return summaryOf(object.subclass);
   case UVLType::subrace:
     return summaryOf(object.subrace);
-  default:
+  case UVLType::weapon:
+  case UVLType::armor:
+  case UVLType::item:
+  case UVLType::spell:
+  case UVLType::feature:
+  case UVLType::selectionGroup:
+  case UVLType::magicItem:
+  case UVLType::eldritchInvocation:
+  case UVLType::monster:
+  case UVLType::language:
+  case UVLType::deity:
+  case UVLType::dropdownGlossary:
+  case UVLType::rollTable:
+  case UVLType::informationTable:
+  case UVLType::scrollableImage:
+  case UVLType::simpleText:
+  case UVLType::pdfLocation:
+  case UVLType::compendiumGroup:
     return std::nullopt;
   }
+  platform::foundation::unreachable("a kind of content without its case");
 }
 
 template <class Wrapper>
@@ -158,9 +205,27 @@ std::optional<UVLFeatureContainerList> featuresOf(const UVLObject& object) {
     return featuresOf(object.subclass);
   case UVLType::subrace:
     return featuresOf(object.subrace);
-  default:
+  case UVLType::weapon:
+  case UVLType::armor:
+  case UVLType::item:
+  case UVLType::spell:
+  case UVLType::feature:
+  case UVLType::selectionGroup:
+  case UVLType::magicItem:
+  case UVLType::eldritchInvocation:
+  case UVLType::monster:
+  case UVLType::language:
+  case UVLType::deity:
+  case UVLType::dropdownGlossary:
+  case UVLType::rollTable:
+  case UVLType::informationTable:
+  case UVLType::scrollableImage:
+  case UVLType::simpleText:
+  case UVLType::pdfLocation:
+  case UVLType::compendiumGroup:
     return std::nullopt;
   }
+  platform::foundation::unreachable("a kind of content without its case");
 }
 
 } // namespace

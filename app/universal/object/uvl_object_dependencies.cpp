@@ -11,6 +11,7 @@
 #include "app/universal/races/uvl_race.h"
 #include "app/universal/races/uvl_subrace.h"
 #include "app/universal/selection_groups/uvl_selection_group.h"
+#include "platform/foundation/assert.h"
 
 namespace velmora {
 
@@ -95,9 +96,24 @@ std::optional<UVLObjectList> UVLObject::dependencies() const {
     return featureDependencies(feature.get());
   case UVLType::selectionGroup:
     return selectionGroupDependencies(selectionGroup.get());
-  default:
+  case UVLType::weapon:
+  case UVLType::armor:
+  case UVLType::item:
+  case UVLType::spell:
+  case UVLType::eldritchInvocation:
+  case UVLType::monster:
+  case UVLType::language:
+  case UVLType::deity:
+  case UVLType::dropdownGlossary:
+  case UVLType::rollTable:
+  case UVLType::informationTable:
+  case UVLType::scrollableImage:
+  case UVLType::simpleText:
+  case UVLType::pdfLocation:
+  case UVLType::compendiumGroup:
     return std::nullopt; // equipment, spells, invocations, monsters, languages, deities and tiles
   }
+  platform::foundation::unreachable("a kind of content without its case");
 }
 
 } // namespace velmora

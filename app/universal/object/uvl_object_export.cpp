@@ -15,6 +15,7 @@
 #include "app/universal/races/uvl_subrace.h"
 #include "app/universal/selection_groups/uvl_selection_group.h"
 #include "framework/support/text_helpers.h"
+#include "platform/foundation/assert.h"
 
 #include <array>
 #include <string_view>
@@ -111,9 +112,16 @@ UVLObjectPtr fromPayload(UVLType type, const std::any& payload) {
     return fromWrapperOrEntity<&UVLObject::language>(type, payload, &UVLLanguage::customLanguage);
   case UVLType::deity:
     return fromWrapperOrEntity<&UVLObject::deity>(type, payload, &UVLDeity::customDeity);
-  default:
+  case UVLType::dropdownGlossary:
+  case UVLType::rollTable:
+  case UVLType::informationTable:
+  case UVLType::scrollableImage:
+  case UVLType::simpleText:
+  case UVLType::pdfLocation:
+  case UVLType::compendiumGroup:
     return nullptr; // DM-screen tiles are never exported through here
   }
+  platform::foundation::unreachable("a kind of content without its case");
 }
 
 std::string sourceCode(const std::optional<quorin::DnDSourceType>& sourceType) {

@@ -34,8 +34,6 @@ namespace {
 
 using platform::graphics::Color;
 
-constexpr Color kObjectKindsFallbackColor = Color::fromRgb255(241, 90, 37);
-
 // What every content payload answers alike: whether it is there, which source it reads, and the
 // stored entity's name and source when that entity is still stored.
 struct ContentView {
@@ -118,13 +116,12 @@ std::string equipmentName(const std::optional<quorin::DnDEquipment>& builtIn, co
 
 // Colours.
 
-template <int Red, int Green, int Blue>
-Color fixedColor(const UVLObject&, const ContentView&) {
-  return Color::fromRgb255(Red, Green, Blue);
+Color kindColor(const UVLObject& object, const ContentView&) {
+  return object.type.color();
 }
 
 Color spellColor(const UVLObject& object, const ContentView& view) {
-  if (!view.present) return kObjectKindsFallbackColor;
+  if (!view.present) return object.type.color();
   std::optional<quorin::DnDSpellSchools> school;
   if (view.isCustom) {
     if (const CustomPSpell* stored = liveEntity(object.spell->customSpell))
@@ -132,11 +129,11 @@ Color spellColor(const UVLObject& object, const ContentView& view) {
   } else if (object.spell->spell) {
     school = object.spell->spell->object().school();
   }
-  return school ? school->color() : kObjectKindsFallbackColor;
+  return school ? school->color() : object.type.color();
 }
 
 Color monsterColor(const UVLObject& object, const ContentView& view) {
-  if (!view.present) return Color::fromRgb255(118, 156, 71);
+  if (!view.present) return object.type.color();
   double challengeRating = 0;
   if (view.isCustom) {
     if (const CustomPMonster* stored = liveEntity(object.monster->customMonster))
@@ -152,7 +149,7 @@ Color deityColor(const UVLObject& object, const ContentView& view) {
     if (const CustomPDeity* stored = liveEntity(object.deity->customDeity))
       return quorin::DuDIvozar::actions{}.colorFrom(stored->color());
   }
-  return Color::fromRgb255(119, 5, 3);
+  return object.type.color();
 }
 
 // Badges.
@@ -172,13 +169,13 @@ std::optional<std::string> monsterBadge(const UVLObject& object, const ContentVi
   return object.monster->challengeRatingString();
 }
 
-const std::array<ObjectKindsKindRow, 17>& kindRows() {
-  static const std::array<ObjectKindsKindRow, 17> rows{{
+const auto& kindRows() {
+  static const auto rows = std::to_array<ObjectKindsKindRow>({
       // classObject
       {viewOf<&UVLObject::uvlClass, &UVLClass::customClass>,
        [](const UVLObject& object, const ContentView&) { return object.uvlClass->name(); },
        [](const UVLObject& object, const ContentView&) {
-         return object.uvlClass ? object.uvlClass->color() : kObjectKindsFallbackColor;
+         return object.uvlClass ? object.uvlClass->color() : object.type.color();
        },
        [](const UVLObject& object) { return object.uvlClass->tags(); }},
       // race
@@ -187,7 +184,7 @@ const std::array<ObjectKindsKindRow, 17>& kindRows() {
          return view.isCustom ? storedOr<kError>(view) : objectKindsProperOr(object.race->race, kError);
        },
        [](const UVLObject& object, const ContentView&) {
-         return object.race ? object.race->color() : kObjectKindsFallbackColor;
+         return object.race ? object.race->color() : object.type.color();
        },
        [](const UVLObject& object) { return object.race->tags(); }},
       // background
@@ -197,25 +194,25 @@ const std::array<ObjectKindsKindRow, 17>& kindRows() {
          const auto& builtIn = object.background->background;
          return builtIn ? platform::foundation::capitalized(builtIn->rawValue()) : std::string(kError);
        },
-       fixedColor<51, 119, 204>, [](const UVLObject& object) { return object.background->tags(); }},
+       kindColor, [](const UVLObject& object) { return object.background->tags(); }},
       // weapon
       {viewOf<&UVLObject::weapon, &UVLWeapon::customWeapon>,
        [](const UVLObject& object, const ContentView& view) {
          return equipmentName(object.weapon->weapon, view);
        },
-       fixedColor<213, 82, 55>, [](const UVLObject& object) { return object.weapon->tags(); }},
+       kindColor, [](const UVLObject& object) { return object.weapon->tags(); }},
       // armor
       {viewOf<&UVLObject::armor, &UVLArmor::customArmor>,
        [](const UVLObject& object, const ContentView& view) {
          return equipmentName(object.armor->armor, view);
        },
-       fixedColor<53, 115, 195>, [](const UVLObject& object) { return object.armor->tags(); }},
+       kindColor, [](const UVLObject& object) { return object.armor->tags(); }},
       // item
       {viewOf<&UVLObject::item, &UVLItem::customItem>,
        [](const UVLObject& object, const ContentView& view) {
          return equipmentName(object.item->item, view);
        },
-       fixedColor<107, 152, 63>, [](const UVLObject& object) { return object.item->tags(); }},
+       kindColor, [](const UVLObject& object) { return object.item->tags(); }},
       // spell
       {viewOf<&UVLObject::spell, &UVLSpell::customSpell>,
        [](const UVLObject& object, const ContentView& view) {
@@ -227,14 +224,14 @@ const std::array<ObjectKindsKindRow, 17>& kindRows() {
       {viewOf<&UVLObject::feature, &UVLFeatureContainer::customFeature>,
        [](const UVLObject& object, const ContentView&) { return object.feature->name(); },
        [](const UVLObject& object, const ContentView&) {
-         return object.feature ? object.feature->type.color() : Color::fromRgb255(98, 221, 168);
+         return object.feature ? object.feature->type.color() : object.type.color();
        },
        [](const UVLObject& object) { return object.feature->tags(); }},
       // subclass
       {viewOf<&UVLObject::subclass, &UVLSubclass::customSubclass>,
        [](const UVLObject& object, const ContentView&) { return object.subclass->name(); },
        [](const UVLObject& object, const ContentView&) {
-         return object.subclass ? object.subclass->color() : kObjectKindsFallbackColor;
+         return object.subclass ? object.subclass->color() : object.type.color();
        },
        [](const UVLObject& object) { return object.subclass->tags(); }},
       // subrace
@@ -243,7 +240,7 @@ const std::array<ObjectKindsKindRow, 17>& kindRows() {
          return view.isCustom ? storedOr<kError>(view) : objectKindsProperOr(object.subrace->subrace, kError);
        },
        [](const UVLObject& object, const ContentView&) {
-         return object.subrace ? object.subrace->color() : kObjectKindsFallbackColor;
+         return object.subrace ? object.subrace->color() : object.type.color();
        },
        [](const UVLObject& object) { return object.subrace->tags(); }, nullptr, false},
       // selectionGroup
@@ -255,11 +252,11 @@ const std::array<ObjectKindsKindRow, 17>& kindRows() {
                               quorin::readableFromKey(builtIn->rawValue()))
                         : std::string("std selection group - error");
        },
-       fixedColor<53, 65, 71>, [](const UVLObject& object) { return object.selectionGroup->tags(); }},
+       kindColor, [](const UVLObject& object) { return object.selectionGroup->tags(); }},
       // magicItem
       {viewOf<&UVLObject::magicItem, &UVLMagicItem::customMagicItem>,
-       [](const UVLObject& object, const ContentView&) { return object.magicItem->name(); },
-       fixedColor<108, 194, 243>, [](const UVLObject& object) { return object.magicItem->tags(); }},
+       [](const UVLObject& object, const ContentView&) { return object.magicItem->name(); }, kindColor,
+       [](const UVLObject& object) { return object.magicItem->tags(); }},
       // eldritchInvocation
       {viewOf<&UVLObject::invocation, &UVLEldritchInvocation::customInvocation>,
        [](const UVLObject& object, const ContentView& view) {
@@ -267,7 +264,7 @@ const std::array<ObjectKindsKindRow, 17>& kindRows() {
          const auto& builtIn = object.invocation->invocation;
          return builtIn ? builtIn->object().name() : std::string(kError);
        },
-       fixedColor<112, 45, 158>, [](const UVLObject& object) { return object.invocation->tags(); }},
+       kindColor, [](const UVLObject& object) { return object.invocation->tags(); }},
       // monster
       {viewOf<&UVLObject::monster, &UVLMonster::customMonster>,
        [](const UVLObject& object, const ContentView&) { return object.monster->name(); }, monsterColor,
@@ -278,7 +275,7 @@ const std::array<ObjectKindsKindRow, 17>& kindRows() {
          if (view.isCustom) return view.storedName.value_or("error - custom language");
          return objectKindsProperOr(object.language->language, "error - standard language");
        },
-       fixedColor<244, 163, 58>, [](const UVLObject& object) { return object.language->tags(); }},
+       kindColor, [](const UVLObject& object) { return object.language->tags(); }},
       // deity
       {viewOf<&UVLObject::deity, &UVLDeity::customDeity>,
        [](const UVLObject& object, const ContentView&) { return object.deity->name(); }, deityColor,
@@ -286,10 +283,10 @@ const std::array<ObjectKindsKindRow, 17>& kindRows() {
       // the seven DM-screen tile kinds
       {tileView, [](const UVLObject& object, const ContentView&) { return object.dmScreen->name(); },
        [](const UVLObject& object, const ContentView&) {
-         return object.dmScreen ? object.dmScreen->colors().first : Color::fromRgb255(175, 104, 192);
+         return object.dmScreen ? object.dmScreen->colors().first : object.type.color();
        },
        [](const UVLObject&) { return std::vector<UVLTag>{}; }},
-  }};
+  });
   return rows;
 }
 

@@ -17,10 +17,12 @@ struct UVLTypeRow {
   std::string_view icon;
   std::string_view shortCode;
   std::string_view fileKind;
+  platform::graphics::Color color;
 };
 
 constexpr auto kTypeRows = std::to_array<UVLTypeRow>({
-#define UVL_TYPE_CASE(name, ...) {__VA_ARGS__},
+#define UVL_TYPE_CASE(name, raw, display, icon, code, fileKind, creator, firstCreation, colour)              \
+  {raw, display, icon, code, fileKind, platform::graphics::Color::fromRgb255 colour},
 #include "app/universal/object/uvl_type.def"
 #undef UVL_TYPE_CASE
 });
@@ -77,6 +79,10 @@ std::string UVLType::shortCode() const {
 
 bool UVLType::isContentKind() const {
   return value() <= deity;
+}
+
+platform::graphics::Color UVLType::color() const {
+  return typeRowOf(*this).color;
 }
 
 std::optional<DnDImportType> UVLType::importType() const {

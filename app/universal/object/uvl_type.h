@@ -7,6 +7,7 @@
 #include "app/content-file/codec/dnd_import_type.h"
 #include "app/universal/forward.h"
 #include "framework/support/case_table.h"
+#include "platform/graphics/color.h"
 
 #include <cstdint>
 #include <optional>
@@ -36,6 +37,8 @@ public:
   std::string icon() const;
   /// The short code a list badge shows: "C", "SC", "RT", …
   std::string shortCode() const;
+  /// The kind's colour, for an item without a colour of its own.
+  platform::graphics::Color color() const;
   /// Rules content (kinds 0-15), as against DM-screen tiles.
   bool isContentKind() const;
   /// The kind of content file a single item of this kind is written as; none for PDF locations

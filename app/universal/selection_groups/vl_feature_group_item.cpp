@@ -2,6 +2,7 @@
 
 #include "app/universal/features/uvl_feature_container.h"
 #include "app/universal/monsters/uvl_monster.h"
+#include "platform/foundation/assert.h"
 
 #include <optional>
 
@@ -85,9 +86,24 @@ VLFeatureGroupItem::withFeature(DnDFeatureGroupType type, std::shared_ptr<UVLFea
   case DnDFeatureGroupType::pactBoon:
     item.pactBoon = std::move(feature);
     return item;
-  default:
+  case DnDFeatureGroupType::eldritchInvocation:
+  case DnDFeatureGroupType::terrain:
+  case DnDFeatureGroupType::favoredEnemy:
+  case DnDFeatureGroupType::spell:
+  case DnDFeatureGroupType::language:
+  case DnDFeatureGroupType::monster:
+  case DnDFeatureGroupType::toolProficiency:
+  case DnDFeatureGroupType::abilityScore:
+  case DnDFeatureGroupType::skillProficiency:
+  case DnDFeatureGroupType::skillHalfProficiency:
+  case DnDFeatureGroupType::skillExpertise:
+  case DnDFeatureGroupType::simple:
+  case DnDFeatureGroupType::variant:
+  case DnDFeatureGroupType::savingThrowProficiency:
+  case DnDFeatureGroupType::deity:
     return std::nullopt;
   }
+  platform::foundation::unreachable("a case of DnDFeatureGroupType without its branch");
 }
 
 std::string VLFeatureGroupItem::name() const {

@@ -13,6 +13,7 @@
 #include "app/universal/spells/spell_lists.h"
 #include "app/universal/stored_effects/connectors.h"
 #include "framework/support/text_helpers.h"
+#include "platform/foundation/assert.h"
 
 #include <algorithm>
 #include <iterator>
@@ -61,9 +62,10 @@ bool equipmentIsCustom(const UVLEquipment& equipment) {
     return equipment.armor && equipment.armor->isCustom;
   case quorin::DnDEquipmentType::magicItem:
     return equipment.magicItem && equipment.magicItem->isCustom;
-  default:
+  case quorin::DnDEquipmentType::item:
     return equipment.item && equipment.item->isCustom;
   }
+  platform::foundation::unreachable("a case of DnDEquipmentType without its branch");
 }
 
 std::vector<UVLEquipment> customEquipment(std::vector<UVLEquipment> all) {

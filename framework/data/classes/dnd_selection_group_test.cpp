@@ -151,7 +151,21 @@ TEST(DnDSelectionGroupTest, OptionsAreOfTheTypeTheKindImplies) {
       return 3;
     case DnDFeatureGroupType::simple:
       return 4;
-    default:
+    case DnDFeatureGroupType::metamagicAugment:
+    case DnDFeatureGroupType::eldritchInvocation:
+    case DnDFeatureGroupType::terrain:
+    case DnDFeatureGroupType::pactBoon:
+    case DnDFeatureGroupType::spell:
+    case DnDFeatureGroupType::language:
+    case DnDFeatureGroupType::feat:
+    case DnDFeatureGroupType::abilityScore:
+    case DnDFeatureGroupType::skillProficiency:
+    case DnDFeatureGroupType::skillHalfProficiency:
+    case DnDFeatureGroupType::skillExpertise:
+    case DnDFeatureGroupType::variant:
+    case DnDFeatureGroupType::freeFeature:
+    case DnDFeatureGroupType::savingThrowProficiency:
+    case DnDFeatureGroupType::deity:
       return std::variant_size_v<DnDSelectionGroupOption>;
     }
   };

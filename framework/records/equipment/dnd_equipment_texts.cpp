@@ -46,7 +46,23 @@ std::string propertyEntry(DnDEquipment weapon, DnDWeaponProperties property) {
              std::to_string(die->type) + ")";
     }
     break;
-  default:
+  case DnDWeaponProperties::ammunition:
+  case DnDWeaponProperties::finesse:
+  case DnDWeaponProperties::heavy:
+  case DnDWeaponProperties::light:
+  case DnDWeaponProperties::loading:
+  case DnDWeaponProperties::misfire:
+  case DnDWeaponProperties::reach:
+  case DnDWeaponProperties::reload:
+  case DnDWeaponProperties::twoHanded:
+  case DnDWeaponProperties::cleave:
+  case DnDWeaponProperties::graze:
+  case DnDWeaponProperties::nick:
+  case DnDWeaponProperties::push:
+  case DnDWeaponProperties::sap:
+  case DnDWeaponProperties::slow:
+  case DnDWeaponProperties::topple:
+  case DnDWeaponProperties::vex:
     break;
   }
   return property.proper() + "\r\n" + property.description();

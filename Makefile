@@ -5,7 +5,7 @@
 #   make tour      drives the program offscreen through every screen into build/tour/
 #   make gallery   renders every alert and the framework's views offscreen into build/gallery/
 #   make bench-run builds the benchmarks and runs every one once, printing one table of headline figures
-#   make fuzz      builds the content-file fuzzer with clang and runs it for FUZZ_SECONDS over the corpus
+#   make fuzz      builds both content-file fuzzers with clang and runs each for FUZZ_SECONDS over the corpus
 
 JOBS ?= $(shell nproc)
 RELEASE_DIR := build/release
@@ -60,17 +60,24 @@ bench: deps
 bench-run: bench
 	python3 tools/run_benchmarks.py --build $(BENCH_DIR) $(if $(BENCH_PIN),--pin $(BENCH_PIN))
 
-# The fuzzer builds with clang in a folder of its own, one job at a time. New
-# inputs it finds go to build/fuzz/corpus, crashes to build/fuzz/crash-*; add a crash to
-# $(FUZZ_CORPUS)/malformed once it is fixed. The longest input is above the largest seed (a full batch).
+# The fuzzers build with clang in a folder of its own, with the flags of the sanitizer build (so that
+# the compiler cache serves what is not instrumented), and each runs FUZZ_SECONDS: record_fuzzer over
+# the record readers, import_fuzzer over the import stage that writes. New inputs they find go to
+# build/fuzz/corpus and build/fuzz/import-corpus, crashes to build/fuzz/crash-* and
+# build/fuzz/import-crash-*; add a crash to $(FUZZ_CORPUS)/malformed (or $(FUZZ_CORPUS)/import for a
+# write that changed the store) once it is fixed. The longest input is above the largest seed.
 fuzz: deps
-	CC=clang-16 CXX=clang++-16 cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-		-DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DVELMORA_SANITIZE=ON -DVELMORA_FUZZ=ON -DVELMORA_TESTS=OFF
-	cmake --build $(FUZZ_DIR) --target record_fuzzer -j 3
-	mkdir -p $(FUZZ_DIR)/corpus
-	./$(FUZZ_DIR)/app/content-file/fuzz/record_fuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=65536 \
+	cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_CXX_COMPILER=clang++-16 -DCMAKE_BUILD_TYPE=Debug \
+		-DVELMORA_SANITIZE=ON -DVELMORA_WERROR=ON -DVELMORA_UNITY=ON -DVELMORA_FUZZ=ON -DVELMORA_TESTS=OFF
+	cmake --build $(FUZZ_DIR) --target record_fuzzer import_fuzzer -j 3
+	mkdir -p $(FUZZ_DIR)/corpus $(FUZZ_DIR)/import-corpus
+	./$(FUZZ_DIR)/app/content-file/fuzz/record_fuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=131072 \
 		-artifact_prefix=$(FUZZ_DIR)/ -print_final_stats=1 \
-		$(FUZZ_DIR)/corpus $(FUZZ_CORPUS)/valid $(FUZZ_CORPUS)/malformed
+		$(FUZZ_DIR)/corpus $(FUZZ_CORPUS)/valid $(FUZZ_CORPUS)/nested $(FUZZ_CORPUS)/malformed
+	./$(FUZZ_DIR)/app/content-file/fuzz/import_fuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=131072 \
+		-artifact_prefix=$(FUZZ_DIR)/import- -print_final_stats=1 \
+		$(FUZZ_DIR)/import-corpus $(FUZZ_CORPUS)/valid $(FUZZ_CORPUS)/nested $(FUZZ_CORPUS)/malformed \
+		$(FUZZ_CORPUS)/import
 
 # Every alert kind, shape and theme, light and dark, phone and tablet, as PNG files.
 gallery: configure-test

@@ -2,69 +2,91 @@
 
 #include "app/content-file/codec/codec.h"
 #include "app/content-file/import/import_type_detection.h"
+#include "app/content-file/import_type_name.h"
+#include "platform/foundation/text.h"
 
-#include <array>
-#include <cerrno>
-#include <fstream>
-#include <system_error>
+#include "platform/foundation/whole_file.h"
+
+#include <algorithm>
+#include <optional>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 namespace velmora {
 namespace {
 
-using platform::foundation::Error;
+struct Refusal {
+  std::optional<DnDImportType> kind;
+  std::string reason;
+};
 
-constexpr std::size_t kChunkBytes = std::size_t{64} * 1024;
-constexpr std::size_t kBytesPerMiB = std::size_t{1024} * 1024;
-
-std::string named(const std::string& fileName) {
-  return "\"" + fileName + "\"";
-}
-
-Error couldNotRead(const std::string& fileName, const std::error_code& error) {
-  return {named(fileName) + " could not be read: " + error.message() + "."};
-}
-
-Error tooLarge(const std::string& fileName) {
-  return {named(fileName) + " is larger than " + std::to_string(record::maximumFileSize / kBytesPerMiB) +
-          " MiB, more than a content file can hold."};
-}
-
-// Stops one chunk past what a content file may hold, so that a file that grew since its size was
-// looked at is still refused without reading all of it.
-std::string readUpToTheLimit(std::ifstream& stream) {
-  std::string bytes;
-  std::array<char, kChunkBytes> chunk{};
-  while (bytes.size() <= record::maximumFileSize) {
-    stream.read(chunk.data(), chunk.size());
-    bytes.append(chunk.data(), static_cast<std::size_t>(stream.gcount()));
-    if (!stream) break;
+// Each kind's refusal, in the order tried ("Spell Parse: level: expected a whole number").
+std::vector<Refusal> refusalsIn(const std::string& report) {
+  std::vector<Refusal> refusals;
+  for (const std::string& entry : platform::foundation::split(report, "\r\n\r\n")) {
+    Refusal refusal{std::nullopt, entry};
+    for (const DnDImportType kind : DnDImportType::allCases()) {
+      const std::string_view prefix = parsePrefix(kind);
+      if (prefix.empty() || !entry.starts_with(prefix)) continue;
+      refusal = {kind, entry.substr(prefix.size())};
+      break;
+    }
+    refusals.push_back(std::move(refusal));
   }
-  return bytes;
+  return refusals;
+}
+
+// The reason to show: the first that names a key the file carries (a kind that read further than
+// a key it lacks), else the first.
+const Refusal* firstReason(const std::vector<Refusal>& refusals) {
+  const auto carried = std::ranges::find_if(refusals, [](const Refusal& refusal) {
+    return refusal.kind && !refusal.reason.ends_with(": missing");
+  });
+  if (carried != refusals.end()) return &*carried;
+  return refusals.empty() ? nullptr : &refusals.front();
+}
+
+// "… can import: read as a Custom Spell, "level" is refused (expected a whole number)." or, when
+// the file is no JSON record at all, "… can import: the file gives the key "level" twice …".
+std::string refusedBecause(const std::string& fileName, const std::optional<std::string>& report) {
+  std::string sentence = "\"" + fileName + "\" is not a content file that VelmoraDM can import";
+  const std::vector<Refusal> refusals = report ? refusalsIn(*report) : std::vector<Refusal>{};
+  const Refusal* reason = firstReason(refusals);
+  if (reason == nullptr) return sentence + ".";
+  std::string text = reason->reason;
+  if (text.ends_with('.')) text.pop_back();
+  // The JSON reader's own tag ("[json.exception.parse_error.101] ") means nothing to a user.
+  if (const std::size_t tag = text.find("[json.exception."); tag != std::string::npos) {
+    const std::size_t end = text.find("] ", tag);
+    if (end != std::string::npos) text.erase(tag, end + 2 - tag);
+  }
+  const std::size_t colon = text.find(": ");
+  const bool aboutTheWholeFile = text.starts_with("The file");
+  if (aboutTheWholeFile || !reason->kind) {
+    if (aboutTheWholeFile) text[0] = 't';
+    return sentence + ": " + text + ".";
+  }
+  if (colon == std::string::npos)
+    return sentence + ": read as " + importTypeNameWithArticle(*reason->kind) + ", the file is refused (" +
+           text + ").";
+  return sentence + ": read as " + importTypeNameWithArticle(*reason->kind) + ", \"" + text.substr(0, colon) +
+         "\" is refused (" + text.substr(colon + 2) + ").";
 }
 
 } // namespace
 
 platform::foundation::Expected<OpenedContentFile> OpenedContentFile::read(const std::filesystem::path& path) {
-  std::string fileName = path.filename().string();
-  std::error_code error;
-  const std::filesystem::file_status status = std::filesystem::status(path, error);
-  if (error) return couldNotRead(fileName, error);
-  if (std::filesystem::is_directory(status)) return Error{named(fileName) + " is a folder, not a file."};
-  if (!std::filesystem::is_regular_file(status)) return Error{named(fileName) + " is not a file."};
-  const std::uintmax_t size = std::filesystem::file_size(path, error);
-  if (!error && size > record::maximumFileSize) return tooLarge(fileName);
+  using platform::foundation::Error;
+  platform::foundation::Expected<std::string> bytes = platform::foundation::readWholeFile(
+      path, record::maximumFileSize, ", more than a content file can hold");
+  if (!bytes) return std::move(bytes).error();
+  std::string fileName = platform::foundation::displayedFileName(path);
+  if (bytes->empty()) return Error{"\"" + fileName + "\" is empty."};
 
-  std::ifstream stream(path, std::ios::binary);
-  if (!stream) return couldNotRead(fileName, std::error_code(errno, std::generic_category()));
-  std::string bytes = readUpToTheLimit(stream);
-  if (stream.bad()) return couldNotRead(fileName, std::make_error_code(std::errc::io_error));
-  if (bytes.size() > record::maximumFileSize) return tooLarge(fileName);
-  if (bytes.empty()) return Error{named(fileName) + " is empty."};
-
-  const ImportTypeDetection detection = getTypeFrom(bytes);
-  if (!detection.kind) return Error{named(fileName) + " is not a content file that VelmoraDM can import."};
-  return OpenedContentFile{std::move(fileName), *detection.kind, std::move(bytes)};
+  const ImportTypeDetection detection = getTypeFrom(*bytes);
+  if (!detection.kind) return Error{refusedBecause(fileName, detection.report)};
+  return OpenedContentFile{std::move(fileName), *detection.kind, std::move(*bytes)};
 }
 
 } // namespace velmora

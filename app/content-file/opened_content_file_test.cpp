@@ -48,8 +48,10 @@ TEST(OpenedContentFileTest, ReadsContentFilesAndRefusesTheRestByName) {
        },
        std::nullopt, " is larger than 64 MiB, more than a content file can hold."},
       {"Gone.quorin", [](const fs::path&) {}, std::nullopt, " could not be read: No such file or directory."},
-      {"Notes.txt", [](const fs::path& path) { write(path, "Bring snacks"); }, std::nullopt,
-       " is not a content file that VelmoraDM can import."},
+      {"Notes.txt", [](const fs::path& path) { write(path, "[]"); }, std::nullopt,
+       " is not a content file that VelmoraDM can import: read as a Batch of Custom Content, the file is "
+       "refused (expected a "
+       "record)."},
       {"Folder.quorin", [](const fs::path& path) { fs::create_directory(path); }, std::nullopt,
        " is a folder, not a file."},
   };
@@ -69,6 +71,59 @@ TEST(OpenedContentFileTest, ReadsContentFilesAndRefusesTheRestByName) {
       EXPECT_EQ(opened.error().message, "\"" + c.fileName + "\"" + c.error);
     }
   }
+}
+
+// A refusal says why, from the reasons the kind detection gives: the kind the file was read as and
+// the key, or what is wrong with the file as a whole.
+TEST(OpenedContentFileTest, ARefusalSaysWhichKeyOfWhichKindFailed) {
+  auto spellWith = [](const std::string& level) {
+    std::string spell = corpusFile("customSpell-blank.json");
+    const std::size_t at = spell.find("\"level\":0");
+    EXPECT_NE(at, std::string::npos) << spell;
+    return spell.replace(at, std::string("\"level\":0").size(), "\"level\":" + level);
+  };
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::string error; // after the quoted file name
+  };
+  const std::vector<Case> cases{
+      {"a fraction", spellWith("3.0"),
+       " is not a content file that VelmoraDM can import: read as a Custom Spell, \"level\" is refused "
+       "(expected a "
+       "whole number)."},
+      {"a number past a double", spellWith("1e400"), ""},
+      {"a key twice", "{\"name\": \"A\", \"name\": \"B\"}",
+       " is not a content file that VelmoraDM can import: the file gives the key \"name\" twice in one "
+       "record."},
+      {"no JSON", "Bring snacks", ""},
+  };
+  QTemporaryDir folder;
+  platform::foundation::LogCapture log;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path path = fs::path(folder.path().toStdString()) / "Refused.quorin";
+    write(path, c.bytes);
+    const auto opened = OpenedContentFile::read(path);
+    ASSERT_FALSE(opened);
+    const std::string& message = opened.error().message;
+    if (!c.error.empty()) EXPECT_EQ(message, "\"Refused.quorin\"" + c.error);
+    // Every refusal is one sentence that goes on after the general one with its reason.
+    EXPECT_TRUE(message.starts_with("\"Refused.quorin\" is not a content file that VelmoraDM can import: "))
+        << message;
+    EXPECT_TRUE(message.ends_with(".")) << message;
+    EXPECT_EQ(message.find("Parse:"), std::string::npos) << message;
+  }
+}
+
+TEST(OpenedContentFileTest, AFileWhoseNameIsNotUtf8IsReadAndNamedWithReplacementCharacters) {
+  QTemporaryDir folder;
+  const fs::path path = fs::path(folder.path().toStdString()) / "Gob\xE4lin.quorin";
+  write(path, corpusFile("customMonster-blank.json"));
+  const auto opened = OpenedContentFile::read(path);
+  ASSERT_TRUE(opened) << opened.error().message;
+  EXPECT_EQ(opened->fileName, "Gob\ufffdlin.quorin");
+  EXPECT_EQ(opened->kind, DnDImportType::customMonster);
 }
 
 TEST(OpenedContentFileTest, KeepsWhatItReadWhenTheFileChangesOrGoes) {

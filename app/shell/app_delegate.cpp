@@ -2,6 +2,7 @@
 
 #include "app/shell/announcement.h"
 #include "app/shell/incoming_file.h"
+#include "app/shell/main_table_vc.h"
 #include "app/store/background_open.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/writers/data_migrations.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/device.h"
 #include "platform/ui/main_queue.h"
+#include "platform/ui/navigation_controller.h"
 #include "platform/ui/storyboard.h"
 
 namespace velmora {
@@ -61,11 +63,21 @@ bool AppDelegate::didFinishLaunching(platform::ui::Application&) {
   // launch takes it to the disk before the first frame: writing waits for the disk.
   incrementAppOpenCount();
   showMainWindow();
+  tellIfTheSettingsWereReset();
   window_->afterNextFrame([] {
     (void)platform::foundation::UserDefaults::standard().synchronize();
     CoreDataStack::startWholeFileCheck();
   });
   return true;
+}
+
+void AppDelegate::tellIfTheSettingsWereReset() {
+  const std::optional<std::filesystem::path> keptAs =
+      platform::foundation::UserDefaults::standard().takeKeptAsideFile();
+  if (!keptAs) return;
+  auto* navigation = dynamic_cast<platform::ui::NavigationController*>(window_->rootViewController());
+  auto* home = navigation ? dynamic_cast<MainTableVC*>(navigation->visibleViewController()) : nullptr;
+  if (home) home->showSettingsWereReset(*keptAs);
 }
 
 void AppDelegate::showMainWindow() {

@@ -51,6 +51,7 @@ public:
 
 private:
   void showMainWindow();
+  void tellIfTheSettingsWereReset();
   void requestNotificationPermission();
   /// On an iPad, every orientation again.
   void resetOrientationOnIPad();

@@ -134,5 +134,23 @@ TEST_F(LaunchTest, ALaterLaunchWritesTheSettingsFileOnlyOnceTheHomeScreenIsDrawn
   application.terminate();
 }
 
+// A settings file that cannot be read is kept aside, and the launch takes the notice to the home
+// screen (which tells the user once).
+TEST_F(LaunchTest, ALaunchOverUnreadableSettingsKeepsThemAsideAndTellsOnce) {
+  using platform::foundation::UserDefaults;
+  const std::filesystem::path file = store_.folder() / "launch-preferences.json";
+  std::filesystem::create_directories(file / "not a file");
+  platform::foundation::ScopedUserDefaults defaults(UserDefaults::atFile(file));
+  saveSetting(SettingsKey::patchCount, static_cast<std::int64_t>(DnDPatchNotes::allCases().size()));
+  launch();
+  EXPECT_EQ(UserDefaults::standard().takeKeptAsideFile(), std::nullopt); // the launch took it
+  EXPECT_TRUE(std::filesystem::is_regular_file(file));
+  const long keptAside =
+      std::ranges::count_if(std::filesystem::directory_iterator(store_.folder()), [](const auto& entry) {
+        return entry.path().filename().string().starts_with("launch-preferences 2");
+      });
+  EXPECT_EQ(keptAside, 1);
+}
+
 } // namespace
 } // namespace velmora

@@ -116,7 +116,8 @@ TEST_F(IncomingFileTest, ARefusedFileIsExplainedAndNothingIsKept) {
   };
   const std::vector<Case> cases{
       {fileWith("Notes.txt", "Bring snacks"),
-       "\"Notes.txt\" is not a content file that VelmoraDM can import."},
+       "\"Notes.txt\" is not a content file that VelmoraDM can import: the file is not valid JSON: parse "
+       "error at line 1, column 1: syntax error while parsing value - invalid literal; last read: 'B'."},
       {fileWith("Empty.quorin", ""), "\"Empty.quorin\" is empty."},
       {platform::services::fileUrlForArgument(
            (fs::path(folder_.path().toStdString()) / "Gone.quorin").string(), "/")
@@ -133,6 +134,25 @@ TEST_F(IncomingFileTest, ARefusedFileIsExplainedAndNothingIsKept) {
     EXPECT_FALSE(home_->openedFile) << c.url;
   }
   snapshot("refused");
+}
+
+// Many files handed over at once: each message takes the place of the one before, so that the home
+// screen never holds more than the last and a thousand cost no more each than the first.
+TEST_F(IncomingFileTest, EachFilesMessageReplacesThePreviousOne) {
+  EXPECT_TRUE(open(fileWith("Goblin.quorin", monsterFile())));
+  EXPECT_FALSE(open(fileWith("Empty.quorin", "")));
+  settle();
+  EXPECT_TRUE(shows("\"Empty.quorin\" is empty."));
+  EXPECT_FALSE(shows("\"Goblin.quorin\" holds a Custom Monster. Nothing was imported."));
+}
+
+TEST_F(IncomingFileTest, TheHomeScreenSaysWhereTheUnreadableSettingsWereKept) {
+  home_->showSettingsWereReset("/data/preferences 2026-12-27 10.30.00.json");
+  settle();
+  EXPECT_TRUE(shows("Settings Reset"));
+  EXPECT_TRUE(shows("Your settings could not be read, so they start anew. The old file was kept as "
+                    "\"preferences 2026-12-27 10.30.00.json\"."));
+  snapshot("settings-reset");
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include "framework/ui/vl_add_cell.h"
 #include "framework/utility/quorin.h"
 #include "platform/foundation/log.h"
+#include "platform/foundation/whole_file.h"
 #include "platform/services/review_prompt.h"
 #include "platform/ui/application.h"
 #include "platform/ui/button.h"
@@ -31,6 +32,8 @@
 #include "platform/ui/table_view.h"
 
 #include <algorithm>
+
+#include <QPointer>
 #include <utility>
 
 namespace velmora {
@@ -375,11 +378,21 @@ void MainTableVC::showRefusedFile(const std::string& reason) {
   showMessage("File Not Opened", reason);
 }
 
+void MainTableVC::showSettingsWereReset(const std::filesystem::path& keptAs) {
+  showMessage("Settings Reset",
+              "Your settings could not be read, so they start anew. The old file was kept as \"" +
+                  platform::foundation::displayedFileName(keptAs) + "\".");
+}
+
 void MainTableVC::showMessage(const std::string& title, const std::string& message) {
+  if (dismissMessageOnView_) std::exchange(dismissMessageOnView_, nullptr)();
   auto& alert = makeAlert<QuorinAlert>(title, message, QuorinAlertType::message, QuorinAlertShape::square,
                                        QuorinAlertTheme::light, std::nullopt);
   alert.setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()}, {});
   alert.show();
+  dismissMessageOnView_ = [shown = QPointer<QuorinAlert>(&alert)] {
+    if (shown) shown->dismiss();
+  };
 }
 
 void MainTableVC::confirmDelete(Campaign* campaign) {

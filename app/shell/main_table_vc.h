@@ -16,6 +16,8 @@
 #include <any>
 #include <array>
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -61,6 +63,9 @@ public:
   void showOpenedFile(OpenedContentFile file);
   /// Tells the user why a file handed to the program was not opened (`reason` names the file).
   void showRefusedFile(const std::string& reason);
+  /// Tells the user that the settings could not be read and start anew, and where the old file
+  /// was kept.
+  void showSettingsWereReset(const std::filesystem::path& keptAs);
 
   std::int64_t numberOfRowsInSection(platform::ui::TableView& table, std::int64_t section) override;
   platform::ui::TableViewCell* cellForRowAt(platform::ui::TableView& table,
@@ -82,6 +87,9 @@ private:
   void exportCampaign(Campaign* campaign);
   /// A message with a close button, over everything on view.
   void showMessage(const std::string& title, const std::string& message);
+  // Takes the message on view away: a new one replaces it rather than piling up over it, so that
+  // many files handed over at once cost each no more than the first.
+  std::function<void()> dismissMessageOnView_;
   bool isCampaignRow(std::int64_t row) const;
   /// The campaign a row shows; null for the add row.
   Campaign* campaignAt(std::int64_t row) const;

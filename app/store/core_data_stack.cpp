@@ -6,6 +6,7 @@
 #include "app/store/velmora_model.h"
 #include "platform/foundation/file_paths.h"
 #include "platform/foundation/log.h"
+#include "platform/ui/launch_failure.h"
 
 #include <cstdlib>
 #include <future>
@@ -47,7 +48,8 @@ void report(CoreDataStack::Failure failure, const std::string& error) {
 [[noreturn]] void exitAfterOpenFailure(const std::string& error) {
   platform::foundation::log("Unresolved error " + error);
   report(CoreDataStack::Failure::openFailed, error);
-  std::exit(EXIT_FAILURE);
+  platform::ui::LaunchFailure::show(error);
+  std::exit(platform::ui::LaunchFailure::kExitStatus);
 }
 
 // The shared container, opened unless it is open; null and the error when it cannot be. The caller

@@ -7,10 +7,12 @@
 #include "app/store/velmora_model.h"
 #include "platform/foundation/log.h"
 #include "platform/store/testing/store_walk.h"
+#include "platform/ui/launch_failure.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -181,19 +183,26 @@ TEST(CoreDataStackDeathTest, UnopenableStoreEndsTheProgramAndStaysUntouched) {
   std::optional<std::string> previousFolder = previous ? std::optional<std::string>(previous) : std::nullopt;
   setenv("VELMORA_DATA_DIR", folder.c_str(), 1);
   auto installed = CoreDataStack::replacePersistentContainer(nullptr);
+  // The window the user would see, as the test sees it.
+  platform::ui::LaunchFailure::setPresenter(
+      [](const std::string& reason) { std::fprintf(stderr, "Shown in a window: %s\n", reason.c_str()); });
 
   for (const OpenStart& start : kOpenStarts) {
     SCOPED_TRACE(start.name);
-    // A failure found in the background ends the program at the container's first use.
+    // A failure found in the background ends the program at the container's first use, after the
+    // user has been shown why.
     EXPECT_EXIT(
         {
           beginOpen(start);
           CoreDataStack::persistentContainer();
         },
-        ::testing::ExitedWithCode(EXIT_FAILURE), "Unresolved error ");
+        ::testing::ExitedWithCode(platform::ui::LaunchFailure::kExitStatus),
+        "Unresolved error (.|\n)*Shown in a window: The store at \"[^\"]*VelmoraDM.sqlite\" could not be "
+        "opened");
     EXPECT_EQ(fileBytes(folder / "VelmoraDM.sqlite"), notAStore);
   }
 
+  platform::ui::LaunchFailure::setPresenter({});
   CoreDataStack::replacePersistentContainer(std::move(installed));
   if (previousFolder) {
     setenv("VELMORA_DATA_DIR", previousFolder->c_str(), 1);

@@ -5,7 +5,6 @@
 #include <chrono>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 #include <vector>
 
@@ -27,14 +26,6 @@ constexpr std::chrono::seconds kReferenceDateSince1970{978307200}; // 2001-01-01
 double secondsSinceReferenceDate() {
   const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch() - kReferenceDateSince1970;
   return std::chrono::duration<double>(sinceEpoch).count();
-}
-
-std::optional<platform::foundation::Data> fileBytes(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return std::nullopt;
-  platform::foundation::Data bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-  if (file.bad()) return std::nullopt;
-  return bytes;
 }
 
 std::string fileUrl(const fs::path& path) {
@@ -78,10 +69,12 @@ std::optional<platform::graphics::Image> ImageController::loadImage(std::string_
     log("Image does not exist at path: " + path->string());
     return std::nullopt;
   }
-  const auto bytes = fileBytes(*path);
-  auto picture = bytes ? platform::graphics::Image::fromData(*bytes) : std::nullopt;
-  if (!picture) log("UIImage could not be created.");
-  return picture;
+  auto picture = platform::graphics::Image::readFile(*path);
+  if (!picture) {
+    log("UIImage could not be created.");
+    return std::nullopt;
+  }
+  return std::move(*picture);
 }
 
 void ImageController::deleteImage(std::string_view name) const {

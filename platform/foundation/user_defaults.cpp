@@ -1,9 +1,12 @@
 #include "platform/foundation/user_defaults.h"
 
+#include <array>
+#include <chrono>
 #include <cmath>
-#include <fstream>
+#include <ctime>
 #include <limits>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "platform/foundation/atomic_file.h"
@@ -11,6 +14,7 @@
 #include "platform/foundation/file_paths.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/text.h"
+#include "platform/foundation/whole_file.h"
 
 namespace platform::foundation {
 namespace {
@@ -18,6 +22,25 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr const char* kPreferencesFileName = "preferences.json";
+// Far more than any settings the program writes; a larger file is not one of them.
+constexpr std::size_t kMaximumPreferencesBytes = std::size_t{4} * 1024 * 1024;
+
+// "preferences 2026-12-27 10.30.00.json" beside the file, with " 2", " 3" … when that is taken.
+std::filesystem::path keptAsideName(const std::filesystem::path& file,
+                                    std::chrono::system_clock::time_point when) {
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(when);
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  std::array<char, 32> stamp{};
+  std::strftime(stamp.data(), stamp.size(), "%Y-%m-%d %H.%M.%S", &local);
+  const std::string stem = file.stem().string() + " " + stamp.data();
+  std::filesystem::path kept = file.parent_path() / (stem + file.extension().string());
+  std::error_code error;
+  for (int number = 2;
+       std::filesystem::symlink_status(kept, error).type() != std::filesystem::file_type::not_found; ++number)
+    kept = file.parent_path() / (stem + " " + std::to_string(number) + file.extension().string());
+  return kept;
+}
 
 struct StandardDefaults {
   std::mutex mutex;
@@ -105,18 +128,34 @@ void UserDefaults::replaceStandard(std::shared_ptr<UserDefaults> replacement) {
 void UserDefaults::load() {
   std::error_code error;
   // A missing file is the normal first launch, not a fault worth a line.
-  if (!std::filesystem::exists(*file_, error)) return;
-  std::ifstream stream(*file_, std::ios::binary);
-  if (!stream) {
-    log("Could not read preferences " + file_->string() + "; starting empty");
+  if (!std::filesystem::exists(*file_, error) && !error) return;
+  Expected<std::string> bytes = readWholeFile(*file_, kMaximumPreferencesBytes);
+  std::string reason = bytes ? std::string("not a settings object") : bytes.error().message;
+  if (bytes) {
+    Json parsed = Json::parse(*bytes, nullptr, false);
+    if (!parsed.is_discarded() && parsed.is_object()) {
+      values_ = std::move(parsed);
+      return;
+    }
+  }
+  log("Preferences " + file_->string() + " are unreadable (" + reason + "); starting empty");
+  keepAside();
+}
+
+void UserDefaults::keepAside() {
+  const std::filesystem::path kept = keptAsideName(*file_, std::chrono::system_clock::now());
+  std::error_code error;
+  std::filesystem::rename(*file_, kept, error);
+  if (error) {
+    log("Could not keep the unreadable preferences aside as " + kept.string() + ": " + error.message());
     return;
   }
-  Json parsed = Json::parse(stream, nullptr, false);
-  if (parsed.is_discarded() || !parsed.is_object()) {
-    log("Preferences " + file_->string() + " are not readable; starting empty");
-    return;
-  }
-  values_ = std::move(parsed);
+  keptAside_ = kept;
+}
+
+std::optional<std::filesystem::path> UserDefaults::takeKeptAsideFile() {
+  std::lock_guard lock(mutex_);
+  return std::exchange(keptAside_, std::nullopt);
 }
 
 std::optional<nlohmann::json> UserDefaults::object(std::string_view key) const {

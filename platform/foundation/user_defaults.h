@@ -26,7 +26,9 @@ class UserDefaults {
 public:
   /// A store that lives in memory only (tests).
   static std::shared_ptr<UserDefaults> inMemory();
-  /// A store kept in `file`; a missing or unreadable file starts empty (and is logged).
+  /// A store kept in `file`; a missing file starts empty. An unreadable or damaged one is logged,
+  /// renamed with the date ("preferences 2026-12-27 10.30.00.json") so that nothing is lost, and
+  /// the store starts empty.
   static std::shared_ptr<UserDefaults> atFile(std::filesystem::path file);
 
   /// The process-wide store: preferences.json in the data folder, unless a test replaced it.
@@ -64,14 +66,20 @@ public:
   /// could not; an in-memory store always succeeds.
   bool synchronize();
 
+  /// Where an unreadable file was kept aside when this store was loaded, once: the user is told
+  /// that the settings were reset, and a later call gives none.
+  std::optional<std::filesystem::path> takeKeptAsideFile();
+
 private:
   explicit UserDefaults(std::optional<std::filesystem::path> file);
   void load();
+  void keepAside();
 
   std::optional<std::filesystem::path> file_;
   mutable std::mutex mutex_;
   nlohmann::json values_ = nlohmann::json::object();
   bool dirty_ = false;
+  std::optional<std::filesystem::path> keptAside_;
 };
 
 template <typename T>

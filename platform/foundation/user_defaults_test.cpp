@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <limits>
 #include <thread>
 #include <vector>
@@ -242,6 +244,54 @@ TEST_F(UserDefaultsFileTest, UnreadableFileStartsEmptyWithOneLogLine) {
     EXPECT_TRUE(defaults->synchronize());
     EXPECT_EQ(UserDefaults::atFile(file_)->integerForKey("a"), 2);
   }
+}
+
+// A file that cannot be read or holds no settings is kept aside under its date before a new one is
+// written, the user is told once, and every launch after that starts normally.
+TEST_F(UserDefaultsFileTest, AnUnreadableFileIsKeptAsideAndReportedOnce) {
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> make;
+  };
+  const std::vector<Case> cases = {
+      {"damaged", [](const fs::path& path) { std::ofstream(path) << "{\"isAdmin\": tr"; }},
+      {"a folder", [](const fs::path& path) { fs::create_directories(path / "inside"); }},
+      {"a FIFO", [](const fs::path& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+      {"failing to read", [](const fs::path& path) { fs::create_symlink("/proc/self/mem", path); }},
+      {"too large", [](const fs::path& path) { std::ofstream(path) << std::string(5 * 1024 * 1024, ' '); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    c.make(file_);
+    auto defaults = UserDefaults::atFile(file_);
+    const std::optional<fs::path> kept = defaults->takeKeptAsideFile();
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->parent_path(), folder_);
+    EXPECT_TRUE(kept->filename().string().starts_with("preferences 2")) << *kept;
+    EXPECT_EQ(kept->extension(), ".json");
+    EXPECT_TRUE(fs::exists(fs::symlink_status(*kept)));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(file_)));
+    EXPECT_EQ(defaults->takeKeptAsideFile(), std::nullopt); // told once
+
+    defaults->set("isAdmin", true);
+    ASSERT_TRUE(defaults->synchronize());
+    auto next = UserDefaults::atFile(file_);
+    EXPECT_TRUE(next->boolForKey("isAdmin"));
+    EXPECT_EQ(next->takeKeptAsideFile(), std::nullopt);
+  }
+}
+
+TEST_F(UserDefaultsFileTest, TwoResetsInOneSecondKeepBothFiles) {
+  write("garbage");
+  ASSERT_TRUE(UserDefaults::atFile(file_)->takeKeptAsideFile());
+  write("more garbage");
+  const auto second = UserDefaults::atFile(file_)->takeKeptAsideFile();
+  ASSERT_TRUE(second);
+  EXPECT_EQ(folderEntries().size(), 2u);
+  std::ifstream stream(*second);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(stream), {}), "more garbage");
 }
 
 TEST_F(UserDefaultsFileTest, MissingFileStartsEmptyQuietly) {

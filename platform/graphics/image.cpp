@@ -6,32 +6,57 @@
 
 #include <QBuffer>
 #include <QByteArray>
-#include <QFile>
+#include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
 
 #include "platform/foundation/file_paths.h"
+#include "platform/foundation/whole_file.h"
 
 namespace platform::graphics {
 namespace {
 
 constexpr std::array<std::string_view, 4> kExtensions{".png", ".jpg", ".jpeg", ".svg"};
+constexpr qint64 kBytesPerPixel = 4;
+constexpr qint64 kBytesPerMiB = qint64{1024} * 1024;
 
-std::optional<QImage> renderedSvg(const QByteArray& data) {
+// Qt's own limit for the formats its readers decode, so that an SVG's declared size is held to
+// the same bound as a PNG's.
+bool fitsTheAllocationLimit(const QSize& size) {
+  const qint64 limit = qint64{QImageReader::allocationLimit()} * kBytesPerMiB;
+  return size.isValid() && (limit == 0 || qint64{size.width()} * size.height() * kBytesPerPixel <= limit);
+}
+
+foundation::Error tooLarge(const QSize& size) {
+  return {"is a picture of " + std::to_string(size.width()) + " × " + std::to_string(size.height()) +
+          " pixels, more than VelmoraDM can show"};
+}
+
+foundation::Expected<QImage> renderedSvg(const QByteArray& data, std::string_view holdsNoPicture) {
   QSvgRenderer renderer(data);
-  if (!renderer.isValid()) return std::nullopt;
+  if (!renderer.isValid() || renderer.defaultSize().isEmpty())
+    return foundation::Error{std::string(holdsNoPicture)};
+  if (!fitsTheAllocationLimit(renderer.defaultSize())) return tooLarge(renderer.defaultSize());
   QImage image(renderer.defaultSize(), QImage::Format_ARGB32_Premultiplied);
-  if (image.isNull()) return std::nullopt;
+  if (image.isNull()) return foundation::Error{std::string(holdsNoPicture)};
   image.fill(Qt::transparent);
   QPainter painter(&image);
   renderer.render(&painter);
   return image;
 }
 
-std::optional<QImage> decoded(const QByteArray& data) {
-  QImage image;
-  if (image.loadFromData(data)) return image;
-  return renderedSvg(data);
+foundation::Expected<QImage> decoded(const QByteArray& data, std::string_view holdsNoPicture) {
+  QBuffer buffer;
+  buffer.setData(data);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer);
+  if (reader.canRead()) {
+    const QSize size = reader.size();
+    if (size.isValid() && !fitsTheAllocationLimit(size)) return tooLarge(size);
+    QImage image = reader.read();
+    if (!image.isNull()) return image;
+  }
+  return renderedSvg(data, holdsNoPicture);
 }
 
 } // namespace
@@ -42,17 +67,36 @@ std::optional<Image> Image::named(std::string_view name, const std::filesystem::
   if (foundation::safeFileName(name) != std::string(name)) return std::nullopt;
   for (std::string_view extension : kExtensions) {
     const std::filesystem::path file = folder / (std::string(name) + std::string(extension));
-    QFile input(QString::fromStdString(file.string()));
-    if (!input.open(QIODevice::ReadOnly)) continue;
-    if (auto image = decoded(input.readAll())) return Image(std::move(*image));
+    std::error_code error;
+    if (!std::filesystem::exists(file, error)) continue;
+    if (auto image = readFile(file)) return std::move(*image);
   }
   return std::nullopt;
 }
 
 std::optional<Image> Image::fromData(std::span<const std::uint8_t> data) {
-  const QByteArray bytes(reinterpret_cast<const char*>(data.data()), static_cast<qsizetype>(data.size()));
-  if (auto image = decoded(bytes)) return Image(std::move(*image));
+  if (auto image = decode(data)) return std::move(*image);
   return std::nullopt;
+}
+
+foundation::Expected<Image> Image::decode(std::span<const std::uint8_t> data,
+                                          std::string_view holdsNoPicture) {
+  const QByteArray bytes(reinterpret_cast<const char*>(data.data()), static_cast<qsizetype>(data.size()));
+  foundation::Expected<QImage> image = decoded(bytes, holdsNoPicture);
+  if (!image) return std::move(image).error();
+  return Image(std::move(*image));
+}
+
+foundation::Expected<Image> Image::readFile(const std::filesystem::path& file,
+                                            std::string_view holdsNoPicture) {
+  const foundation::Expected<std::string> bytes = foundation::readWholeFile(file, kMaximumFileBytes);
+  if (!bytes) return bytes.error();
+  const auto* first = reinterpret_cast<const std::uint8_t*>(bytes->data());
+  foundation::Expected<Image> image = decode({first, bytes->size()}, holdsNoPicture);
+  if (!image)
+    return foundation::Error{"\"" + foundation::displayedFileName(file) + "\" " + image.error().message +
+                             "."};
+  return image;
 }
 
 Image Image::filled(const Color& color) {

@@ -3,6 +3,7 @@
 // A bitmap with a size in points and a rendering mode. Template images are drawn as a shape:
 // their alpha is kept and their colour comes from the tint of the view that shows them.
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -13,6 +14,7 @@
 #include <QImage>
 
 #include "platform/foundation/data.h"
+#include "platform/foundation/expected.h"
 #include "platform/graphics/color.h"
 #include "platform/graphics/geometry.h"
 
@@ -33,6 +35,18 @@ public:
   static std::optional<Image> named(std::string_view name, const std::filesystem::path& folder);
   /// Decodes PNG, JPEG, SVG or any other format Qt reads; none for data it cannot read.
   static std::optional<Image> fromData(std::span<const std::uint8_t> data);
+  /// Files of pictures are held to the size of content files: nothing larger is read.
+  static constexpr std::size_t kMaximumFileBytes = std::size_t{64} * 1024 * 1024;
+  /// Decodes as `fromData` does, within Qt's allocation limit for every format (an SVG's declared
+  /// size counts like a PNG's); the error is what to say after the file's name: `holdsNoPicture`,
+  /// or that the picture is too large to show.
+  static foundation::Expected<Image> decode(std::span<const std::uint8_t> data,
+                                            std::string_view holdsNoPicture = "does not hold a picture");
+  /// The picture in `file`, which the user chose or a content file brought: read through the one
+  /// reader of whole files (regular files of at most kMaximumFileBytes) and decoded as above. The
+  /// error is a sentence that names the file.
+  static foundation::Expected<Image> readFile(const std::filesystem::path& file,
+                                              std::string_view holdsNoPicture = "does not hold a picture");
   /// A 1 × 1 point image filled with `color`, transparency kept.
   static Image filled(const Color& color);
 

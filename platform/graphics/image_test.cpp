@@ -1,12 +1,17 @@
 #include "platform/graphics/image.h"
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include <QBuffer>
 #include <QColor>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace platform::graphics {
 namespace {
@@ -125,6 +130,75 @@ TEST(ImageTest, EmptyImageHasNoDataAndUnreadableDataNoImage) {
   const std::vector<std::uint8_t> junk = {1, 2, 3, 4};
   EXPECT_FALSE(Image::fromData(junk));
   EXPECT_FALSE(Image::fromData({}));
+}
+
+// A picture the user picks is read as any outside file is, and decoded within one allocation limit
+// for every format; each refusal names the file and says why.
+TEST(ImageTest, PicturesFromFilesAreBoundedAndRefusedWithAReason) {
+  QTemporaryDir folder;
+  const std::filesystem::path base = folder.path().toStdString();
+  const std::string hugeSvg =
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="20000" height="20000"><rect width="1" height="1"/></svg>)";
+  struct Case {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> make;
+    const char* refusal; // after the quoted name; none when it is read
+  };
+  const std::vector<Case> cases = {
+      {"Small.png",
+       [](const std::filesystem::path& path) {
+         QImage(4, 3, QImage::Format_RGB32).save(QString::fromStdString(path.string()), "PNG");
+       },
+       nullptr},
+      {"Bomb.png", [&](const std::filesystem::path& path) { std::ofstream(path) << hugeSvg; },
+       " is a picture of 20000 \u00d7 20000 pixels, more than VelmoraDM can show."},
+      {"Folder.png", [](const std::filesystem::path& path) { std::filesystem::create_directory(path); },
+       " is a folder, not a file."},
+      {"Pipe.png", [](const std::filesystem::path& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); },
+       " is not a file."},
+      {"Zeros.png",
+       [](const std::filesystem::path& path) { std::filesystem::create_symlink("/dev/zero", path); },
+       " is not a file."},
+      {"Failing.png",
+       [](const std::filesystem::path& path) { std::filesystem::create_symlink("/proc/self/mem", path); },
+       " could not be read: Input/output error."},
+      {"Huge.png",
+       [](const std::filesystem::path& path) {
+         std::ofstream{path};
+         std::filesystem::resize_file(path, Image::kMaximumFileBytes + 1); // sparse
+       },
+       " is larger than 64 MiB."},
+      {"Text.png", [](const std::filesystem::path& path) { std::ofstream(path) << "hello"; },
+       " does not hold a picture."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.make(base / c.name);
+    const foundation::Expected<Image> image = Image::readFile(base / c.name);
+    if (c.refusal == nullptr) {
+      ASSERT_TRUE(image) << image.error().message;
+      EXPECT_EQ(image->size().width, 4);
+    } else {
+      ASSERT_FALSE(image);
+      EXPECT_EQ(image.error().message, "\"" + std::string(c.name) + "\"" + c.refusal);
+    }
+  }
+}
+
+TEST(ImageTest, APngPastTheAllocationLimitIsRefusedUnread) {
+  // A PNG of 20000 × 20000 pixels, small on disk: its size is known from its header, before
+  // anything is decoded.
+  QImage image(20000, 20000, QImage::Format_Mono);
+  image.fill(0);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  ASSERT_TRUE(image.save(&buffer, "PNG"));
+  const foundation::Expected<Image> decoded = Image::decode(
+      {reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())});
+  ASSERT_FALSE(decoded);
+  EXPECT_EQ(decoded.error().message,
+            "is a picture of 20000 \u00d7 20000 pixels, more than VelmoraDM can show");
 }
 
 TEST(ImageTest, FilledIsOnePointOfTheColour) {

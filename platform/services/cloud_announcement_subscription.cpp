@@ -2,8 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 #include <QByteArray>
@@ -15,6 +13,7 @@
 #include "platform/foundation/file_paths.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/random_source.h"
+#include "platform/foundation/whole_file.h"
 
 namespace platform::services {
 namespace {
@@ -22,7 +21,7 @@ namespace {
 using Json = nlohmann::json;
 
 // Files from outside are refused above the size every other file of the program is held to.
-constexpr std::uintmax_t kLargestSource = 64ull * 1024 * 1024;
+constexpr std::size_t kLargestSource = 64ull * 1024 * 1024;
 
 std::string newIdentifier() {
   std::array<char, 16> bytes{};
@@ -46,24 +45,12 @@ struct Reading {
 };
 
 std::optional<std::string> fileText(const std::filesystem::path& file, std::string& problem) {
-  std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(file, error);
-  if (error) {
-    problem = error.message();
+  foundation::Expected<std::string> text = foundation::readWholeFile(file, kLargestSource);
+  if (!text) {
+    problem = text.error().message;
     return std::nullopt;
   }
-  if (size > kLargestSource) {
-    problem = "larger than 64 MiB";
-    return std::nullopt;
-  }
-  std::ifstream stream(file, std::ios::binary);
-  std::ostringstream text;
-  text << stream.rdbuf();
-  if (!stream) {
-    problem = "could not be read";
-    return std::nullopt;
-  }
-  return text.str();
+  return std::move(*text);
 }
 
 std::optional<Reading> read(const std::filesystem::path& file, std::string& problem) {

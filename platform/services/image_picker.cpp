@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include "platform/foundation/log.h"
+#include "platform/graphics/image.h"
 #include "platform/services/file_dialogs.h"
 
 namespace platform::services {
@@ -54,14 +55,12 @@ void ImagePicker::present(
   if (chosen.empty()) return finish(ImagePickerOutcome::cancelled, {});
 
   const QString file = QString::fromStdString(chosen.front().string());
-  QImageReader reader(file);
-  reader.setAutoTransform(true);
-  const QImage image = reader.read();
-  if (image.isNull()) {
-    foundation::log("Could not read the image " + chosen.front().string() + ": " +
-                    reader.errorString().toStdString());
+  const foundation::Expected<graphics::Image> picture = graphics::Image::readFile(chosen.front());
+  if (!picture) {
+    foundation::log("Could not read the image: " + picture.error().message);
     return finish(ImagePickerOutcome::cancelled, {});
   }
+  const QImage& image = picture->pixels();
   ImagePickerInfo info{
       {ImagePickerInfoKey::originalImage, image},
       {ImagePickerInfoKey::imageURL, QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded).toStdString()},

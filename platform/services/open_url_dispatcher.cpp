@@ -38,6 +38,23 @@ private:
   OpenUrlDispatcher& dispatcher_;
 };
 
+bool isUtf8(std::string_view bytes) {
+  const QByteArray original(bytes.data(), static_cast<qsizetype>(bytes.size()));
+  return QString::fromUtf8(original).toUtf8() == original;
+}
+
+// The address of the local file at the absolute path `bytes`, cleaned of "." and "..". A name that
+// is not UTF-8 keeps its bytes (percent-encoded), so that the file it names is the one opened.
+std::string localFileUrl(std::string_view bytes) {
+  if (isUtf8(bytes))
+    return urlText(QUrl::fromLocalFile(
+        QDir::cleanPath(QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())))));
+  std::string cleaned = std::filesystem::path(bytes).lexically_normal().string();
+  while (cleaned.size() > 1 && cleaned.ends_with('/'))
+    cleaned.pop_back();
+  return "file://" + QByteArray::fromStdString(cleaned).toPercentEncoding("/").toStdString();
+}
+
 } // namespace
 
 std::optional<std::string> fileUrlForArgument(std::string_view argument,
@@ -49,21 +66,22 @@ std::optional<std::string> fileUrlForArgument(std::string_view argument,
     // An address naming another host is a network share, not a file of this machine.
     const bool otherHost = !url.host().isEmpty() && url.host() != QStringLiteral("localhost");
     if (!url.isValid() || !url.isLocalFile() || otherHost) return std::nullopt;
-    return urlText(QUrl::fromLocalFile(QDir::cleanPath(url.path(QUrl::FullyDecoded))));
+    return localFileUrl(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toUtf8()).toStdString());
   }
   // Only "file:" addresses and paths are files; "https://…" and the like are not. A colon alone
   // does not make an address: "notes:v2.quorin" is a file name.
   if (text.contains(QStringLiteral("://")) && QUrl(text).scheme().size() > 1) return std::nullopt;
-  const QDir base(QString::fromStdString(workingDirectory.string()));
-  return urlText(QUrl::fromLocalFile(QDir::cleanPath(base.absoluteFilePath(text))));
+  const std::filesystem::path path(argument);
+  return localFileUrl((path.is_absolute() ? path : workingDirectory / path).string());
 }
 
 std::optional<std::filesystem::path> localPathOfFileUrl(std::string_view url) {
   const QUrl parsed(QString::fromUtf8(url.data(), static_cast<qsizetype>(url.size())), QUrl::StrictMode);
   const bool otherHost = !parsed.host().isEmpty() && parsed.host() != QStringLiteral("localhost");
   if (!parsed.isValid() || !parsed.isLocalFile() || otherHost) return std::nullopt;
-  // The path itself: `toLocalFile` would make "//localhost/…" of a named local host.
-  const QString path = parsed.path(QUrl::FullyDecoded);
+  // The path itself, byte for byte: `toLocalFile` would make "//localhost/…" of a named local host,
+  // and decoding to text would turn a name that is not UTF-8 into another name.
+  const QByteArray path = QByteArray::fromPercentEncoding(parsed.path(QUrl::FullyEncoded).toUtf8());
   if (path.isEmpty()) return std::nullopt;
   return std::filesystem::path(path.toStdString());
 }

@@ -31,7 +31,8 @@ std::optional<std::string> fileUrlForArgument(std::string_view argument,
                                               const std::filesystem::path& workingDirectory);
 
 /// The path of this machine's file that a "file:" address names ("file:///tmp/Sp%C3%A4t.quorin" is
-/// "/tmp/Spät.quorin"); none for other addresses, files of another host and malformed text.
+/// "/tmp/Spät.quorin"), byte for byte: a name that is not UTF-8 stays the name of its file. None for
+/// other addresses, files of another host and malformed text.
 std::optional<std::filesystem::path> localPathOfFileUrl(std::string_view url);
 
 class OpenUrlDispatcher {

@@ -59,11 +59,18 @@ TEST(LocalPathOfFileUrlTest, OnlyFileAddressesOfThisMachineNameAPath) {
 }
 
 TEST(LocalPathOfFileUrlTest, TurnsBackWhatAnArgumentBecame) {
-  for (const std::string argument : {"/home/dm/a b.quorin", "/tmp/Drachen#1 ?.quorin", "/tmp/100%.quorin"}) {
+  for (const std::string argument : {"/home/dm/a b.quorin", "/tmp/Drachen#1 ?.quorin", "/tmp/100%.quorin",
+                                     // A name that is not UTF-8 (Latin-1 "Spät") is still the same file.
+                                     "/tmp/Sp\xE4t.quorin", "/tmp/\xFF/../Gob\xFElins.quorin"}) {
     const std::optional<std::string> url = fileUrlForArgument(argument, "/");
     ASSERT_TRUE(url) << argument;
-    EXPECT_EQ(localPathOfFileUrl(*url), std::filesystem::path(argument)) << argument;
+    EXPECT_EQ(localPathOfFileUrl(*url), std::filesystem::path(argument).lexically_normal()) << argument;
+    // And so is the address a second start hands over.
+    const std::optional<std::string> handed = fileUrlForArgument(*url, "/");
+    ASSERT_TRUE(handed) << *url;
+    EXPECT_EQ(localPathOfFileUrl(*handed), std::filesystem::path(argument).lexically_normal()) << *url;
   }
+  EXPECT_EQ(fileUrlForArgument("Sp\xE4t.quorin", "/work/dm"), "file:///work/dm/Sp%E4t.quorin");
 }
 
 struct Opened {

@@ -14,19 +14,22 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
-#include <QLockFile>
 #include <QObject>
 #include <QSocketNotifier>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <QTimer>
 #include <QtEndian>
 
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include "platform/foundation/assert.h"
 #include "platform/foundation/log.h"
 #include "platform/services/open_url_dispatcher.h"
 
@@ -45,10 +48,6 @@ constexpr char kTaken = 1;
 constexpr int kReceiveTimeMs = 5000;
 constexpr int kConnectWaitMs = 500;
 constexpr std::chrono::milliseconds kRetryPause{50};
-
-QString pathText(const std::filesystem::path& path) {
-  return QString::fromStdString(path.string());
-}
 
 std::filesystem::path canonicalFolder(const std::filesystem::path& folder) {
   std::error_code error;
@@ -142,15 +141,23 @@ bool sendAll(int socket, const QByteArray& bytes, Clock::time_point deadline) {
   return true;
 }
 
-/// The one-byte answer of the running copy, or none when it ended the connection without one.
-std::optional<char> answerOf(int socket, Clock::time_point deadline) {
+enum class Answer : std::uint8_t {
+  taken,
+  /// The copy ended the connection without taking the files: it is quitting.
+  hungUp,
+  /// No answer in time.
+  none,
+};
+
+/// The one-byte answer of the running copy.
+Answer answerOf(int socket, Clock::time_point deadline) {
   char answer = 0;
   while (waitFor(socket, POLLIN, deadline)) {
     const ssize_t received = ::recv(socket, &answer, 1, 0);
-    if (received == 1) return answer;
-    if (received == 0 || (errno != EINTR && errno != EAGAIN)) return std::nullopt;
+    if (received == 1) return answer == kTaken ? Answer::taken : Answer::hungUp;
+    if (received == 0 || (errno != EINTR && errno != EAGAIN)) return Answer::hungUp;
   }
-  return std::nullopt;
+  return Answer::none;
 }
 
 /// One connection of a later start, read as its bytes arrive. It ends itself: once its message is
@@ -250,26 +257,25 @@ SingleInstanceGuard::SingleInstanceGuard(std::filesystem::path dataFolder, Files
 
 SingleInstanceGuard::~SingleInstanceGuard() {
   stopListening();
+  // The file stays: removing it could let a start that opened it before lock a name no longer used.
+  if (lock_ >= 0) ::close(lock_);
 }
 
 SingleInstanceGuard::Outcome SingleInstanceGuard::tryBecomePrimary(const std::vector<std::string>& fileUrls) {
-  if (lock_) return Outcome::primary;
+  if (lock_ >= 0) return Outcome::primary;
   std::error_code error;
   std::filesystem::create_directories(dataFolder_, error);
-  auto lock = std::make_unique<QLockFile>(pathText(dataFolder_ / kLockFileName));
-  lock->setStaleLockTime(0); // held for the whole run: only a holder that is gone makes it stale
   const QByteArray request = message(fileUrls);
   const Clock::time_point deadline = Clock::now() + kHandOverTime;
   for (;;) {
-    if (lock->tryLock(0)) {
-      lock_ = std::move(lock);
+    switch (takeLock()) {
+    case LockAttempt::taken:
       listen();
       return Outcome::primary;
-    }
-    if (lock->error() != QLockFile::LockFailedError) {
-      foundation::log("Could not lock the data folder " + dataFolder_.string() +
-                      "; another copy of the program could open it too");
-      return Outcome::primary;
+    case LockAttempt::impossible:
+      return Outcome::unusable;
+    case LockAttempt::held:
+      break;
     }
     if (request.isEmpty()) {
       foundation::log("Too many files to hand to the running copy of the program");
@@ -281,11 +287,46 @@ SingleInstanceGuard::Outcome SingleInstanceGuard::tryBecomePrimary(const std::ve
     case Delivery::notTaken:
       return Outcome::notAnswered;
     case Delivery::noCopyListening:
-      break; // the holder is starting, or has just quit: look again
+    case Delivery::hungUp:
+      break; // the holder is starting, or quitting: wait for its lock, or for the next holder
     }
     if (Clock::now() >= deadline) return Outcome::notAnswered;
     std::this_thread::sleep_for(kRetryPause);
   }
+}
+
+SingleInstanceGuard::LockAttempt SingleInstanceGuard::takeLock() {
+  const std::filesystem::path file = dataFolder_ / kLockFileName;
+  // The system's lock on the open file: it ends with the process that holds it, however that ends,
+  // so a lock file left behind (by a killed copy, another machine, or in any state) blocks nothing,
+  // while a living holder on this or, over a network share, another machine always does.
+  const int descriptor = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0600);
+  if (descriptor < 0) return cannotLock(file, errno);
+  if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+    const int error = errno;
+    ::close(descriptor);
+    if (error == EWOULDBLOCK || error == EINTR) return LockAttempt::held;
+    return cannotLock(file, error);
+  }
+  lock_ = descriptor;
+  describeHolder();
+  return LockAttempt::taken;
+}
+
+SingleInstanceGuard::LockAttempt SingleInstanceGuard::cannotLock(const std::filesystem::path& file,
+                                                                 int error) {
+  problem_ = "The data folder " + dataFolder_.string() + " cannot be used: its lock " +
+             file.filename().string() + " cannot be made (" + std::strerror(error) + ").";
+  foundation::log(problem_);
+  return LockAttempt::impossible;
+}
+
+void SingleInstanceGuard::describeHolder() const {
+  // For a person who looks: the lock itself is the system's, not these words.
+  const std::string holder =
+      std::to_string(::getpid()) + "\n" + QSysInfo::machineHostName().toStdString() + "\n";
+  if (::ftruncate(lock_, 0) != 0 || ::pwrite(lock_, holder.data(), holder.size(), 0) < 0)
+    foundation::log("Could not note this copy in its lock file: " + std::string(std::strerror(errno)));
 }
 
 QString SingleInstanceGuard::serverName(const std::filesystem::path& dataFolder) {
@@ -377,8 +418,17 @@ SingleInstanceGuard::Delivery SingleInstanceGuard::handOver(const QByteArray& re
   const OwnedSocket socket(address ? newSocket() : -1);
   if (socket.get() < 0 || !connectTo(socket.get(), *address, std::chrono::milliseconds(kConnectWaitMs)))
     return Delivery::noCopyListening;
-  if (!sendAll(socket.get(), request, deadline)) return Delivery::notTaken;
-  return answerOf(socket.get(), deadline) == kTaken ? Delivery::taken : Delivery::notTaken;
+  if (!sendAll(socket.get(), request, deadline))
+    return Clock::now() >= deadline ? Delivery::notTaken : Delivery::hungUp;
+  switch (answerOf(socket.get(), deadline)) {
+  case Answer::taken:
+    return Delivery::taken;
+  case Answer::hungUp:
+    return Delivery::hungUp;
+  case Answer::none:
+    return Delivery::notTaken;
+  }
+  foundation::unreachable("an answer of the running copy");
 }
 
 } // namespace platform::services

@@ -3,8 +3,9 @@
 // One running copy of the program per data folder: two copies on one folder would both write its
 // store. The first start takes a lock file in the folder and listens on a local socket named after
 // the folder; a later start on the same folder hands the files it was given to that copy and ends.
-// A lock left behind by a killed copy names a process that is gone, so it is taken over, with the
-// socket. Other data folders have other locks and sockets and run side by side.
+// The lock is the system's lock on that file, which ends with the process that holds it: a lock
+// file left by a killed copy, written on another machine, emptied or garbled, is taken over, with
+// the socket. Other data folders have other locks and sockets and run side by side.
 //
 // The socket takes one message per connection: its length (four bytes, most significant first),
 // then the JSON object {"open": [addresses]} holding local "file:" addresses only. Anything else is
@@ -26,7 +27,6 @@
 #include <QByteArray>
 #include <QString>
 
-class QLockFile;
 class QObject;
 class QSocketNotifier;
 
@@ -49,6 +49,9 @@ public:
     handedOver,
     /// Another copy holds the folder but did not take the files in time.
     notAnswered,
+    /// No lock can be made in the folder (not writable, no locks on its file system): copies
+    /// could not be kept apart, so it cannot be used; `problem` says why.
+    unusable,
   };
   /// Receives the "file:" addresses of one later start, in its order (none: it was started bare).
   using FilesHandler = std::function<void(const std::vector<std::string>& fileUrls)>;
@@ -60,9 +63,12 @@ public:
   SingleInstanceGuard(const SingleInstanceGuard&) = delete;
   SingleInstanceGuard& operator=(const SingleInstanceGuard&) = delete;
 
-  /// Takes the folder, or hands `fileUrls` to the copy that holds it. When the lock cannot be made
-  /// at all (a folder without write access) the copy runs as primary, unguarded, and says so.
+  /// Takes the folder, or hands `fileUrls` to the copy that holds it. A holder that hangs up
+  /// without taking them is quitting: the start waits for its lock (and then runs with the files)
+  /// or hands them to the copy that holds the folder next, until kHandOverTime has passed.
   Outcome tryBecomePrimary(const std::vector<std::string>& fileUrls);
+  /// Why the folder is `unusable`, in a sentence for the user.
+  const std::string& problem() const { return problem_; }
 
   /// The socket of a data folder: its canonical path hashed, in the user's runtime folder.
   static QString serverName(const std::filesystem::path& dataFolder);
@@ -71,10 +77,14 @@ public:
   static std::optional<std::vector<std::string>> filesInMessage(const QByteArray& body);
 
 private:
-  enum class Delivery : std::uint8_t { taken, noCopyListening, notTaken };
+  enum class Delivery : std::uint8_t { taken, noCopyListening, hungUp, notTaken };
+  enum class LockAttempt : std::uint8_t { taken, held, impossible };
 
   static QByteArray message(const std::vector<std::string>& fileUrls);
 
+  LockAttempt takeLock();
+  LockAttempt cannotLock(const std::filesystem::path& file, int error);
+  void describeHolder() const;
   void listen();
   void acceptConnections();
   void stopListening();
@@ -82,7 +92,9 @@ private:
 
   std::filesystem::path dataFolder_;
   FilesHandler handler_;
-  std::unique_ptr<QLockFile> lock_;
+  // The lock file's descriptor while this copy holds the folder.
+  int lock_ = -1;
+  std::string problem_;
   // The listening socket, a plain Unix socket watched by the event loop: the program then loads no
   // network library.
   int serverSocket_ = -1;

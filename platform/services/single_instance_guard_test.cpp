@@ -1,17 +1,24 @@
 #include "platform/services/single_instance_guard.h"
 
 #include <chrono>
+#include <fstream>
 #include <future>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include <QCoreApplication>
+#include <QLocalServer>
 #include <QLocalSocket>
+#include <QSysInfo>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtEndian>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -98,6 +105,66 @@ TEST(SingleInstanceGuardTest, ACopyThatWasKilledDoesNotBlockTheNextStart) {
   ASSERT_EQ(next.guard.tryBecomePrimary({}), Outcome::primary);
   EXPECT_EQ(startAgain(pathOf(folder), {"file:///a.quorin"}), Outcome::handedOver);
   EXPECT_EQ(next.received, (std::vector<Files>{{"file:///a.quorin"}}));
+}
+
+// Only a living holder blocks the folder: a lock file left in any state is taken over, and the
+// copy that takes it still keeps every later start out.
+TEST(SingleInstanceGuardTest, LockFilesLeftInAnyStateAreTakenOver) {
+  const std::string host = QSysInfo::machineHostName().toStdString();
+  const std::vector<std::pair<const char*, std::string>> leftovers = {
+      {"written on another machine", "4242\nVelmoraDM\nanother-machine\n"},
+      {"empty", ""},
+      {"garbage", std::string("\x7f\x00\xff garbage", 11)},
+      {"naming a process that now runs a copy on another folder",
+       std::to_string(::getpid()) + "\nVelmoraDM\n" + host + "\n"},
+  };
+  for (const auto& [what, contents] : leftovers) {
+    SCOPED_TRACE(what);
+    QTemporaryDir folder;
+    std::ofstream(pathOf(folder) / "instance.lock", std::ios::binary) << contents;
+    RunningCopy copy(pathOf(folder));
+    const auto started = std::chrono::steady_clock::now();
+    ASSERT_EQ(copy.guard.tryBecomePrimary({}), Outcome::primary);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
+    EXPECT_EQ(startAgain(pathOf(folder), {"file:///a.quorin"}), Outcome::handedOver);
+    EXPECT_EQ(copy.received, (std::vector<Files>{{"file:///a.quorin"}}));
+  }
+}
+
+TEST(SingleInstanceGuardTest, AFolderWhereNoLockCanBeMadeCannotBeUsed) {
+  QTemporaryDir folder;
+  std::filesystem::create_directory(pathOf(folder) / "instance.lock"); // a folder where the file should be
+  foundation::LogCapture log;
+  SingleInstanceGuard guard(pathOf(folder), [](const Files&) {});
+  EXPECT_EQ(guard.tryBecomePrimary({"file:///a.quorin"}), Outcome::unusable);
+  EXPECT_NE(guard.problem().find("cannot be used"), std::string::npos) << guard.problem();
+  EXPECT_NE(guard.problem().find("Is a directory"), std::string::npos) << guard.problem();
+  EXPECT_FALSE(std::filesystem::exists(SingleInstanceGuard::serverName(pathOf(folder)).toStdString()));
+}
+
+// A copy on its way out holds the lock and takes the connection, then hangs up without answering
+// and ends: the start waits for the lock and runs with its files instead of dropping them.
+TEST(SingleInstanceGuardTest, AStartThatMeetsAQuittingCopyRunsWithItsFiles) {
+  QTemporaryDir folder;
+  const int lock = ::open((pathOf(folder) / "instance.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  ASSERT_EQ(::flock(lock, LOCK_EX | LOCK_NB), 0);
+  QLocalServer quitting;
+  ASSERT_TRUE(quitting.listen(SingleInstanceGuard::serverName(pathOf(folder))));
+  // A thread of Qt's: the start becomes the running copy there and listens.
+  Outcome outcome = Outcome::notAnswered;
+  const std::unique_ptr<QThread> start(QThread::create([&] {
+    SingleInstanceGuard guard(pathOf(folder), [](const Files&) {});
+    outcome = guard.tryBecomePrimary({"file:///a.quorin"});
+  }));
+  start->start();
+  ASSERT_TRUE(quitting.waitForNewConnection(5000));
+  QLocalSocket* connection = quitting.nextPendingConnection();
+  connection->waitForReadyRead(1000);
+  connection->abort();
+  quitting.close();
+  ::close(lock);
+  ASSERT_TRUE(start->wait(10000));
+  EXPECT_EQ(outcome, Outcome::primary);
 }
 
 TEST(SingleInstanceGuardTest, OnlyTheUserCanReachTheRunningCopy) {

@@ -1,9 +1,12 @@
 #include "platform/ui/application.h"
 
 #include <algorithm>
+#include <deque>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <system_error>
+#include <utility>
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -19,6 +22,7 @@
 #include "platform/ui/device.h"
 #include "platform/ui/font_library.h"
 #include "platform/ui/keyboard_notifications.h"
+#include "platform/ui/launch_failure.h"
 #include "platform/ui/main_queue.h"
 #include "platform/ui/state_restoration.h"
 #include "platform/ui/view_controller.h"
@@ -68,6 +72,19 @@ std::vector<std::string> fileUrlsOf(const std::vector<std::string>& arguments,
   return urls;
 }
 
+// Files handed over by a later start open one per turn of the event loop, so that the copy keeps
+// answering other starts while it reads many; the window comes to the front after the last.
+void openOneAtATime(std::shared_ptr<std::deque<std::string>> urls) {
+  if (urls->empty()) {
+    if (Window* window = Window::keyWindow()) window->makeKeyAndVisible();
+    return;
+  }
+  const std::string url = std::move(urls->front());
+  urls->pop_front();
+  services::OpenUrlDispatcher::shared().open(url, {true});
+  MainQueue::main().async([urls = std::move(urls)]() mutable { openOneAtATime(std::move(urls)); });
+}
+
 } // namespace
 
 std::vector<std::string> argumentsWithoutPlatformOptions(const std::vector<std::string>& arguments) {
@@ -99,9 +116,7 @@ int Application::main(int argc, char** argv, const DelegateFactory& makeDelegate
   // One copy per data folder, so that two copies never write one store: a later start hands its
   // files to the running copy, which opens them and comes to the front, and ends.
   services::SingleInstanceGuard guard(foundation::dataDirectory(), [](const std::vector<std::string>& urls) {
-    for (const std::string& url : urls)
-      services::OpenUrlDispatcher::shared().open(url, {true});
-    if (Window* window = Window::keyWindow()) window->makeKeyAndVisible();
+    openOneAtATime(std::make_shared<std::deque<std::string>>(urls.begin(), urls.end()));
   });
   switch (guard.tryBecomePrimary(fileUrlsOf(files, workingDirectory))) {
   case services::SingleInstanceGuard::Outcome::primary:
@@ -112,6 +127,9 @@ int Application::main(int argc, char** argv, const DelegateFactory& makeDelegate
     foundation::log(
         "Another VelmoraDM is using this data folder and does not answer; close it and try again");
     return 1;
+  case services::SingleInstanceGuard::Outcome::unusable:
+    LaunchFailure::show(guard.problem());
+    return LaunchFailure::kExitStatus;
   }
   const std::unique_ptr<ApplicationDelegate> delegate = makeDelegate();
   Application application(*delegate);

@@ -11,6 +11,7 @@
 
 #include "platform/foundation/file_paths.h"
 #include "platform/foundation/log.h"
+#include "platform/foundation/whole_file.h"
 #include "platform/ui/bundle.h"
 #include "platform/ui/keyed_coder.h"
 #include "platform/ui/navigation_controller.h"
@@ -21,6 +22,9 @@ namespace platform::ui {
 namespace {
 
 using nlohmann::json;
+
+// Far more than the saved screens of any session.
+constexpr std::size_t kMaximumFileBytes = std::size_t{16} * 1024 * 1024;
 
 // Style names in the order of ModalPresentationStyle's cases.
 constexpr std::array<std::string_view, 4> kStyleNames{"automatic", "fullScreen", "pageSheet", "popover"};
@@ -120,9 +124,12 @@ std::optional<SavedController> decodeNode(const json& node, int depth) {
 }
 
 std::optional<SavedController> readFile(const std::filesystem::path& file) {
-  std::ifstream stream(file, std::ios::binary);
-  if (!stream) return std::nullopt;
-  const json document = json::parse(stream, nullptr, false);
+  const foundation::Expected<std::string> bytes = foundation::readWholeFile(file, kMaximumFileBytes);
+  if (!bytes) {
+    foundation::log("State restoration could not read its file: " + bytes.error().message);
+    return std::nullopt;
+  }
+  const json document = json::parse(*bytes, nullptr, false);
   if (document.is_discarded() || !document.is_object() || !document.contains("root")) return std::nullopt;
   return decodeNode(document["root"], 0);
 }

@@ -223,6 +223,10 @@ TEST_F(SessionScreenTest, APictureFileBecomesANamedMapAndOtherFilesAreRefusedWit
       {"Notes.pdf", "%PDF-1.4",
        "\"Notes.pdf\" is not a picture. A map can be made from a JPEG or PNG image."},
       {"Broken.png", "no picture here", "\"Broken.png\" does not hold a picture that can be shown as a map."},
+      // 105 bytes that would take 1.6 GB to draw.
+      {"Bomb.png",
+       R"(<svg xmlns="http://www.w3.org/2000/svg" width="20000" height="20000"><rect width="1" height="1"/></svg>)",
+       "\"Bomb.png\" is a picture of 20000 \u00d7 20000 pixels, more than VelmoraDM can show."},
       {"Cave.PNG", pngBytes(), nullptr},
   };
   for (const Case& c : cases) {

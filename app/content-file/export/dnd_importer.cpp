@@ -8,6 +8,7 @@
 #include "framework/utility/quorin.h"
 #include "platform/foundation/file_paths.h"
 #include "platform/foundation/log.h"
+#include "platform/foundation/text.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -42,14 +43,35 @@ std::string defaultBase() {
   return base;
 }
 
-/// One plain path component with no ".." in it; none when nothing is left.
+/// What the file system takes for a name (NAME_MAX bytes), less the " 1000" of the last clash and
+/// the ".XXXXXX" of the temporary file the name is written through.
+constexpr std::size_t longestName =
+    255 - std::string_view(" 1000").size() - std::string_view(".XXXXXX").size();
+
+/// One plain path component with no ".." in it, no leading dot (which would hide the file) and no
+/// blanks around it; none when nothing is left.
 std::optional<std::string> cleaned(std::string_view name) {
   auto safe = platform::foundation::safeFileName(name);
   if (!safe) return std::nullopt;
   for (std::size_t at; (at = safe->find("..")) != std::string::npos;)
     safe->erase(at, 2);
-  if (safe->empty()) return std::nullopt;
-  return safe;
+  std::string plain = platform::foundation::trimmingWhitespaceAndNewlines(*safe);
+  plain.erase(0, plain.find_first_not_of('.'));
+  plain = platform::foundation::trimmingWhitespaceAndNewlines(plain);
+  if (plain.empty()) return std::nullopt;
+  return plain;
+}
+
+/// `base` cut after its last whole character that leaves room for `suffixBytes`.
+std::string shortened(const std::string& base, std::size_t suffixBytes) {
+  const std::size_t room = longestName > suffixBytes ? longestName - suffixBytes : 0;
+  if (base.size() <= room) return base;
+  std::string kept;
+  for (const std::string& character : platform::foundation::characters(base)) {
+    if (kept.size() + character.size() > room) break;
+    kept += character;
+  }
+  return kept;
 }
 
 std::string numbered(const std::string& stem, int number) {
@@ -61,10 +83,13 @@ std::string numbered(const std::string& stem, int number) {
 std::string contentFileName(DnDImportType type, const std::optional<std::string>& customName, bool addType,
                             bool addDate, platform::foundation::Date now) {
   const bool custom = customName && !customName->empty();
-  std::string stem = cleaned(custom ? *customName : defaultBase()).value_or(std::string(defaultBaseName));
-  if (addType) stem += "_" + type.rawValue();
-  if (addDate) stem += "_" + datePart(now);
-  return stem + std::string(extension);
+  const std::string base =
+      cleaned(custom ? *customName : defaultBase()).value_or(std::string(defaultBaseName));
+  std::string suffix;
+  if (addType) suffix += "_" + type.rawValue();
+  if (addDate) suffix += "_" + datePart(now);
+  suffix += extension;
+  return shortened(base, suffix.size()) + suffix;
 }
 
 std::optional<std::filesystem::path> exportContentFile(DnDImportType type, std::string_view data,

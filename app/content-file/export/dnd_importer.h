@@ -66,8 +66,10 @@ inline constexpr std::string_view batchBaseName = "vadUroZiruBatch";
 /// encoder's name or "quorinObject" without apostrophes, parentheses, colons and slashes and with
 /// hyphens as spaces), then "_" and the kind when `addType`, then "_" and the local date as
 /// month-day-year_hour-minute when `addDate`, then ".quorin". Every name is made one plain path
-/// component: separators, "..", NUL and control characters are removed, and a name with nothing
-/// left becomes "quorinObject". The separators in the date keep 1 December and 11 February apart.
+/// component: separators, "..", NUL and control characters, blanks around it and leading dots (which
+/// hide a file) are removed, a name with nothing left becomes "quorinObject", and a long base name
+/// is cut on a character boundary so that the whole name, with a clash's " 1000", fits the 255 bytes
+/// a file system takes. The separators in the date keep 1 December and 11 February apart.
 std::string contentFileName(DnDImportType type, const std::optional<std::string>& customName, bool addType,
                             bool addDate, platform::foundation::Date now);
 

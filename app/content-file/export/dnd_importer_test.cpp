@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/foundation/text.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -95,6 +97,65 @@ TEST_F(ContentFileWriterTest, NamesAFileFromItsBaseNameKindAndDate) {
     DnDImportSingleton::shared().name = c.encoderName;
     EXPECT_EQ(DnDImporter::contentFileName(c.type, c.customName, c.addType, c.addDate, c.now), c.fileName);
   }
+}
+
+// Names the file system would refuse or hide: cut on a character boundary to the 255 bytes a name
+// may have (with room for a clash's " 1000" and the temporary file's ".XXXXXX"), leading dots and
+// blanks removed, a blank name replaced.
+TEST_F(ContentFileWriterTest, NamesFitTheFileSystemAndAreNeitherHiddenNorBlank) {
+  const Date morning = localDate(2023, 11, 28, 9, 5);
+  const std::string dragon = "\U0001F409";                                 // one character of four bytes
+  const std::string family = "\U0001F468\u200D\U0001F469\u200D\U0001F467"; // one character of 18 bytes
+  struct Case {
+    std::string customName;
+    bool addTypeAndDate;
+    std::string expectedStart;
+  };
+  const std::vector<Case> cases = {
+      {std::string(300, 'a'), false, std::string(236, 'a') + ".quorin"},
+      {std::string(300, 'a'), true, std::string(215, 'a') + "_batch_11-28-2023_9-5.quorin"},
+      {[&] {
+         std::string name;
+         for (int i = 0; i < 80; ++i)
+           name += dragon;
+         return name;
+       }(),
+       false, ""},
+      {[&] {
+         std::string name;
+         for (int i = 0; i < 20; ++i)
+           name += family;
+         return name;
+       }(),
+       false, ""},
+      {".hidden", false, "hidden.quorin"},
+      {"...Tomb", false, "Tomb.quorin"},
+      {" .Tomb", false, "Tomb.quorin"},
+      {"     ", false, "quorinObject.quorin"},
+      {"\u3000\t", false, "quorinObject.quorin"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.customName);
+    const std::string name = DnDImporter::contentFileName(DnDImportType::batch, c.customName,
+                                                          c.addTypeAndDate, c.addTypeAndDate, morning);
+    EXPECT_LE(name.size() + std::string(" 1000.XXXXXX").size(), 255u) << name;
+    EXPECT_TRUE(name.ends_with(".quorin"));
+    // Whole characters only: the stem is a prefix of the name asked for, cut between characters.
+    const std::string stem = name.substr(0, name.size() - std::string(".quorin").size());
+    if (!c.expectedStart.empty()) {
+      EXPECT_EQ(name, c.expectedStart);
+    } else {
+      EXPECT_TRUE(c.customName.starts_with(stem));
+      EXPECT_EQ(platform::foundation::characters(stem).size() *
+                    platform::foundation::characters(c.customName)[0].size(),
+                stem.size());
+      EXPECT_GT(stem.size(), 200u);
+    }
+  }
+  // What a long name is cut to is written, and its clashes fit too.
+  const std::string longName(300, 'x');
+  for (int copy = 0; copy < 2; ++copy)
+    EXPECT_TRUE(DnDImporter::exportContentFile(DnDImportType::batch, "{}", longName, true, true));
 }
 
 TEST_F(ContentFileWriterTest, DatesThatRunTogetherToTheSameDigitsGetDifferentNames) {

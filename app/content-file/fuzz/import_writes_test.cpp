@@ -33,22 +33,25 @@ protected:
   }
 };
 
-// The full seed of every kind and the malformed files of the fuzzer's corpus go through every
-// writer the import has; each writable kind's seed is written, and nothing a writer refuses reaches
-// the store. (The fuzzer runs the whole corpus.)
+// The import fuzzer's committed corpus, replayed: every seed (valid, nested, malformed, and the files
+// whose write the store refuses) goes through every writer the import has; each writable kind's seed is
+// written, and nothing a writer refuses reaches the store.
 TEST_F(ImportWrites, TheCorpusIsWrittenOrRefusedWithoutAChange) {
   std::vector<std::string> changed;
   std::size_t refused = 0;
   std::size_t written = 0;
   const fs::path corpus = committedPath("app/content-file/fuzz/corpus");
-  for (const char* folder : {"valid", "malformed"})
+  std::size_t files = 0;
+  for (const char* folder : {"valid", "nested", "malformed", "import"})
     for (const auto& entry : fs::directory_iterator(corpus / folder)) {
-      const std::string name = entry.path().filename().string();
-      if (folder == std::string("valid") && !name.ends_with("-full.json")) continue;
-      writeEveryKind(name, contentsOf(entry.path()), changed, refused, written);
+      writeEveryKind(std::string(folder) + "/" + entry.path().filename().string(), contentsOf(entry.path()),
+                     changed, refused, written);
+      ++files;
     }
   EXPECT_EQ(changed, std::vector<std::string>{});
   EXPECT_GE(written, importWriteKinds().size());
+  EXPECT_GE(refused, 5u); // at least the import folder's files
+  EXPECT_GT(files, 200u);
 }
 
 // Files the codec reads but the store cannot hold: each writer refuses, and the store's files stay

@@ -293,6 +293,15 @@ std::vector<CorpusFile> validCorpusFiles() {
   return files;
 }
 
+std::vector<CorpusFile> nestedCorpusFiles() {
+  std::vector<CorpusFile> files;
+  for (const NestedRecordKind& kind : nestedRecordKinds()) {
+    files.push_back({std::string(kind.name) + "-blank.json", kind.blankFile() + "\n"});
+    files.push_back({std::string(kind.name) + "-full.json", kind.fullFile() + "\n"});
+  }
+  return files;
+}
+
 std::vector<CorpusFile> malformedCorpusFiles() {
   // `kind`: the kind that must refuse the file ("any": every kind).
   struct Row {

@@ -15,9 +15,14 @@ struct CorpusFile {
 };
 
 /// Valid files of every record kind: a sample of the built-in content where a kind has one, a blank
-/// record of every kind of the fuzzer's table, and one compendium-group tile file whose items a
-/// selection group would also accept.
+/// and a full record of every kind of the fuzzer's table, and one compendium-group tile file whose
+/// items a selection group would also accept.
 std::vector<CorpusFile> validCorpusFiles();
+
+/// A blank and a full file of each record that is no kind of file ("standardCharacter-full.json"):
+/// the characters a batch carries and the spell filter. Kept apart from the valid files, which are
+/// all files the program opens.
+std::vector<CorpusFile> nestedCorpusFiles();
 
 /// Files that readers must refuse, named "derived-<kind>-<fault>.json": refused by the kind named,
 /// or by every kind for "any". Cut short, of the wrong kind at the top or at a key, nested past

@@ -1,6 +1,6 @@
 // Writes the fuzzer's corpus from the built-in content: record_corpus <corpus folder> [--check].
 // With --check it writes nothing and fails when a committed file differs, is missing or is left
-// over among the files written here (every valid file, the derived malformed ones).
+// over among the files written here (every valid and nested file, the derived malformed ones).
 
 #include "app/content-file/fuzz/record_corpus.h"
 
@@ -69,6 +69,7 @@ int main(int argc, char** argv) {
   // Malformed files found by the fuzzer sit beside the derived ones and are kept.
   const int differences =
       sync(corpus / "valid", velmora::record::validCorpusFiles(), check, "") +
+      sync(corpus / "nested", velmora::record::nestedCorpusFiles(), check, "") +
       sync(corpus / "malformed", velmora::record::malformedCorpusFiles(), check, "derived-");
   return differences == 0 ? 0 : 1;
 }

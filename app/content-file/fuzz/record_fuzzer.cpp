@@ -1,7 +1,7 @@
 // libFuzzer entry point: arbitrary bytes read as every record kind, as the character records that
-// batches carry, and through the kind detection the way the program opens a file. A refusal is the
-// expected answer to most inputs; a record that does not read back as itself after writing, or a
-// detected kind whose own reader then refuses the file, stops the run.
+// batches carry and as the spell filter, and through the kind detection the way the program opens a file. A
+// refusal is the expected answer to most inputs; a record that does not read back as itself after writing, or
+// a detected kind whose own reader then refuses the file, stops the run.
 
 #include "app/content-file/fuzz/record_kinds.h"
 #include "app/content-file/import/import_type_detection.h"

@@ -27,13 +27,21 @@
 #include "app/content-file/records/dnd_import_selection_group.h"
 #include "app/content-file/records/dnd_import_session.h"
 #include "app/content-file/records/dnd_import_simple_text_dm_tile.h"
+#include "app/content-file/records/dnd_import_spell_filter.h"
 #include "app/content-file/records/dnd_import_std_character.h"
 #include "app/content-file/records/dnd_import_weapon.h"
+
+#include <cxxabi.h>
 
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <set>
+#include <string>
 #include <type_traits>
+#include <typeinfo>
 
 namespace velmora::record {
 namespace {
@@ -56,7 +64,8 @@ std::string blankFile() {
 }
 
 /// Records nest records (a feature's effects carry features): past this depth optional values stay
-/// empty and required records keep their defaults, so that a full file stays small and finite.
+/// empty and required records keep their defaults, so that a full file stays small and finite;
+/// only a kind of record the file does not hold yet is filled deeper, so that every reader is seeded.
 constexpr int fullDepth = 3;
 
 template <class T>
@@ -64,18 +73,37 @@ inline constexpr bool isRecord = requires {
   Schema<T>::keys();
 };
 
-// Fills in place: records returned by value cost a move of every nested record to compile.
-template <class T>
-void fill(T& value, int depth);
+/// The kinds of record a file being filled holds so far, by name.
+using Filled = std::set<std::string>;
 
 template <class T>
-void fillRecord(T& record, int depth) {
-  if (depth > fullDepth) return;
-  forEachKey<T>([&](const auto& key) { fill(record.*key.member, depth); });
+std::string recordName() {
+  int status = 0;
+  const std::unique_ptr<char, void (*)(void*)> name(
+      abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status), std::free);
+  return status == 0 ? std::string(name.get()) : std::string(typeid(T).name());
+}
+
+/// Whether a value of type `T` one level further down is filled.
+template <class T>
+bool goesDeeper(int depth, const Filled& filled) {
+  if constexpr (isRecord<T>) return depth < fullDepth || !filled.contains(recordName<T>());
+  return depth < fullDepth;
+}
+
+// Fills in place: records returned by value cost a move of every nested record to compile.
+template <class T>
+void fill(T& value, int depth, Filled& filled);
+
+template <class T>
+void fillRecord(T& record, int depth, Filled& filled) {
+  if (depth > fullDepth && filled.contains(recordName<T>())) return;
+  filled.insert(recordName<T>());
+  forEachKey<T>([&](const auto& key) { fill(record.*key.member, depth, filled); });
 }
 
 template <class T>
-void fill(T& value, int depth) {
+void fill(T& value, int depth, Filled& filled) {
   using platform::foundation::Data;
   using platform::foundation::Date;
   if constexpr (std::is_same_v<T, std::int64_t>) {
@@ -90,24 +118,27 @@ void fill(T& value, int depth) {
     value = Data{'Q', 'R', 'N'};
   } else if constexpr (std::is_same_v<T, Date>) {
     value = Date(std::chrono::seconds(978307200 + 86400));
+  } else if constexpr (std::is_same_v<T, std::vector<bool>>) {
+    // Its elements are bits, not values to fill in place.
+    value.assign(depth < fullDepth ? 1 : 0, true);
   } else if constexpr (isList<T>) {
     value.clear();
-    if (depth < fullDepth) fill(value.emplace_back(), depth + 1);
+    if (goesDeeper<typename T::value_type>(depth, filled)) fill(value.emplace_back(), depth + 1, filled);
   } else if constexpr (isOptional<T>) {
     using Element = std::remove_cvref_t<decltype(*std::declval<T>())>;
     value.reset();
-    if (depth >= fullDepth) return;
+    if (!goesDeeper<Element>(depth, filled)) return;
     if constexpr (std::is_same_v<T, std::shared_ptr<Element>>) {
       // Only records are shared; a value behind a pointer (dice) has a JSON form of its own.
       if constexpr (isRecord<Element>) {
         value = std::make_shared<Element>();
-        fill(*value, depth + 1);
+        fill(*value, depth + 1, filled);
       }
     } else {
-      fill(value.emplace(), depth + 1);
+      fill(value.emplace(), depth + 1, filled);
     }
   } else if constexpr (isRecord<T>) {
-    fillRecord(value, depth);
+    fillRecord(value, depth, filled);
   } else {
     // A value with a JSON form of its own: its default is one it writes and reads.
     value = T{};
@@ -117,13 +148,27 @@ void fill(T& value, int depth) {
 template <class T>
 std::string fullFile() {
   T record{};
-  fill(record, 0);
+  Filled filled;
+  fill(record, 0, filled);
   return encodeFile(record);
 }
 
 template <class T>
+std::set<std::string> recordsInFullFile() {
+  T record{};
+  Filled filled;
+  fill(record, 0, filled);
+  return filled;
+}
+
+template <class T>
 constexpr RecordKind kind(DnDImportType::Case type) {
-  return {type, &readAndWriteAgain<T>, &blankFile<T>, &fullFile<T>};
+  return {type, &readAndWriteAgain<T>, &blankFile<T>, &fullFile<T>, &recordsInFullFile<T>};
+}
+
+template <class T>
+constexpr NestedRecordKind nestedKind(std::string_view name) {
+  return {name, &readAndWriteAgain<T>, &blankFile<T>, &fullFile<T>, &recordsInFullFile<T>};
 }
 
 // One row per top-level record kind.
@@ -157,8 +202,9 @@ constexpr auto kinds = std::to_array<RecordKind>({
 });
 
 constexpr auto nestedKinds = std::to_array<NestedRecordKind>({
-    {"standardCharacter", &readAndWriteAgain<DnDImportSTDCharacter>},
-    {"customCharacter", &readAndWriteAgain<DnDImportCustomCharacter>},
+    nestedKind<DnDImportSTDCharacter>("standardCharacter"),
+    nestedKind<DnDImportCustomCharacter>("customCharacter"),
+    nestedKind<DnDImportSpellFilter>("spellFilter"),
 });
 
 } // namespace

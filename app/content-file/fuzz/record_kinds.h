@@ -5,6 +5,7 @@
 
 #include "app/content-file/codec/dnd_import_type.h"
 
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -29,16 +30,24 @@ struct RecordKind {
   /// The file of a record with every field at its default: valid, and a seed for the fuzzer.
   std::string (*blankFile)();
   /// The file of a record with every key present, lists of one and optional records filled a few
-  /// levels down: valid, and a seed that shows the fuzzer every reader of the kind.
+  /// levels down, and deeper for a kind of record not met higher up: valid, and a seed that shows
+  /// the fuzzer every reader of the kind.
   std::string (*fullFile)();
+  /// The kinds of record the full file holds ("velmora::DnDImportSavedRoll"): the readers its
+  /// reading reaches.
+  std::set<std::string> (*recordsInFullFile)();
 };
 
 std::span<const RecordKind> recordKinds();
 
-/// A record that travels inside files but is no file of its own (the characters of a batch).
+/// A record that is no kind of file of its own: the characters a batch carries, and the spell filter,
+/// which is declared readable though no file carries it. Its files seed the fuzzer all the same.
 struct NestedRecordKind {
   std::string_view name;
   ReadOutcome (*read)(std::string_view bytes);
+  std::string (*blankFile)();
+  std::string (*fullFile)();
+  std::set<std::string> (*recordsInFullFile)();
 };
 
 std::span<const NestedRecordKind> nestedRecordKinds();

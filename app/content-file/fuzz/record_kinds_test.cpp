@@ -7,9 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <map>
+#include <regex>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -37,13 +42,16 @@ std::string kindOf(const std::string& fileName) {
 }
 
 TEST(RecordCorpus, NoFileReadsBackDifferentlyAsAnyKind) {
-  for (const std::string folder : {"valid", "malformed"}) {
+  for (const std::string folder : {"valid", "nested", "malformed"}) {
     const auto files = filesIn(folder);
     EXPECT_FALSE(files.empty()) << folder;
-    for (const auto& [name, text] : files)
+    for (const auto& [name, text] : files) {
       for (const RecordKind& kind : recordKinds())
         EXPECT_NE(kind.read(text), ReadOutcome::differs)
             << folder << "/" << name << " as " << kind.type.rawValue();
+      for (const NestedRecordKind& kind : nestedRecordKinds())
+        EXPECT_NE(kind.read(text), ReadOutcome::differs) << folder << "/" << name << " as " << kind.name;
+    }
   }
 }
 
@@ -68,6 +76,49 @@ TEST(RecordCorpus, FilesMadeMalformedAreRefusedByTheKindTheyBreak) {
       EXPECT_EQ(kind.read(file.text), ReadOutcome::refused) << file.name << " as " << kind.type.rawValue();
     }
   }
+}
+
+TEST(RecordCorpus, FilesOfRecordsThatAreNoKindReadAsTheirRecord) {
+  const auto files = filesIn("nested");
+  EXPECT_EQ(files.size(), 2 * nestedRecordKinds().size());
+  for (const NestedRecordKind& kind : nestedRecordKinds()) {
+    for (const char* seed : {"-blank.json", "-full.json"}) {
+      const auto found = files.find(std::string(kind.name) + seed);
+      ASSERT_NE(found, files.end()) << kind.name << seed << " (make generate writes it)";
+      EXPECT_EQ(kind.read(found->second), ReadOutcome::roundTrips) << found->first;
+    }
+  }
+}
+
+/// Every record reader there is: the records whose reader one of records/record_codec_*.cpp makes.
+std::set<std::string> everyRecordReader() {
+  static const std::regex instantiation(R"(template struct velmora::record::Value<(velmora::\w+)>;)");
+  std::set<std::string> readers;
+  for (const auto& entry : fs::directory_iterator(committedPath("app/content-file/records"))) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with("record_codec_")) continue;
+    const std::string text = contentsOf(entry.path());
+    for (auto match = std::sregex_iterator(text.begin(), text.end(), instantiation);
+         match != std::sregex_iterator(); ++match)
+      readers.insert((*match)[1]);
+  }
+  return readers;
+}
+
+// The seeds reach every reader: reading a full file runs the reader of every record it holds,
+// and the full files of the kinds and of the characters together hold every record.
+TEST(RecordCorpus, TheSeedsReachEveryRecordReader) {
+  const std::set<std::string> readers = everyRecordReader();
+  EXPECT_GT(readers.size(), 100u);
+  std::set<std::string> reached;
+  for (const RecordKind& kind : recordKinds())
+    reached.merge(kind.recordsInFullFile());
+  for (const NestedRecordKind& kind : nestedRecordKinds())
+    reached.merge(kind.recordsInFullFile());
+  std::vector<std::string> unreached;
+  std::ranges::set_difference(readers, reached, std::back_inserter(unreached));
+  EXPECT_EQ(unreached, std::vector<std::string>{})
+      << reached.size() << " of " << readers.size() << " reached";
 }
 
 TEST(RecordCorpus, ACompendiumGroupTileIsNoSelectionGroup) {

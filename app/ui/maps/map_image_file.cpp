@@ -1,21 +1,18 @@
 #include "app/ui/maps/map_image_file.h"
 
 #include "platform/foundation/log.h"
+#include "platform/foundation/whole_file.h"
 #include "platform/services/document_picker.h"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <fstream>
-#include <iterator>
-#include <optional>
 #include <string_view>
 
 namespace velmora {
 
 namespace {
 
-using platform::foundation::Data;
 using platform::foundation::Error;
 
 constexpr std::array<std::string_view, 3> kExtensions{"jpg", "jpeg", "png"};
@@ -26,16 +23,8 @@ std::string lowered(std::string text) {
   return text;
 }
 
-std::optional<Data> contentsOf(const std::filesystem::path& file) {
-  std::ifstream stream(file, std::ios::binary);
-  if (!stream) return std::nullopt;
-  Data data{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
-  if (stream.bad()) return std::nullopt;
-  return data;
-}
-
 std::string quoted(const std::filesystem::path& file) {
-  return "\"" + file.filename().string() + "\"";
+  return "\"" + platform::foundation::displayedFileName(file) + "\"";
 }
 
 } // namespace
@@ -54,14 +43,10 @@ bool hasMapImageExtension(const std::filesystem::path& file) {
 platform::foundation::Expected<platform::graphics::Image> readMapImage(const std::filesystem::path& file) {
   if (!hasMapImageExtension(file))
     return Error{quoted(file) + " is not a picture. A map can be made from a JPEG or PNG image."};
-  const std::optional<Data> data = contentsOf(file);
-  if (!data) {
-    platform::foundation::log("error");
-    return Error{quoted(file) + " could not be read."};
-  }
-  auto image = platform::graphics::Image::fromData(*data);
-  if (!image) return Error{quoted(file) + " does not hold a picture that can be shown as a map."};
-  return *image;
+  auto image =
+      platform::graphics::Image::readFile(file, "does not hold a picture that can be shown as a map");
+  if (!image) platform::foundation::log("error");
+  return image;
 }
 
 void presentMapImagePicker(std::weak_ptr<const void> owner,

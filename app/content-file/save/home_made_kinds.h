@@ -1,0 +1,40 @@
+#pragma once
+
+// The list links of home-made kinds: each kind's records saved one after another (record_save.h),
+// ending in the list's result. An eldritch invocation's own numbers are checked before the spells
+// it carries are saved, so that a refused invocation leaves none of them behind; a background's
+// likewise before its features.
+
+#include "app/content-file/records/dnd_import_armor.h"
+#include "app/content-file/records/dnd_import_custom_background.h"
+#include "app/content-file/records/dnd_import_custom_deity.h"
+#include "app/content-file/records/dnd_import_custom_eldritch_invocation.h"
+#include "app/content-file/records/dnd_import_custom_feature.h"
+#include "app/content-file/records/dnd_import_custom_monster.h"
+#include "app/content-file/records/dnd_import_custom_spell.h"
+#include "app/content-file/records/dnd_import_item.h"
+#include "app/content-file/records/dnd_import_weapon.h"
+#include "app/content-file/save/record_save.h"
+
+#include <vector>
+
+namespace velmora {
+
+void saveSpells(std::vector<DnDImportCustomSpell> records, ImportProgress progress,
+                ImportCompletion completion);
+void saveWeapons(std::vector<DnDImportWeapon> records, ImportProgress progress, ImportCompletion completion);
+void saveArmor(std::vector<DnDImportArmor> records, ImportProgress progress, ImportCompletion completion);
+void saveItems(std::vector<DnDImportItem> records, ImportProgress progress, ImportCompletion completion);
+void saveEldritchInvocations(std::vector<DnDImportCustomEldritchInvocation> records, ImportProgress progress,
+                             ImportCompletion completion);
+/// Features and feats alike.
+void saveFeatures(std::vector<DnDImportCustomFeature> records, ImportProgress progress,
+                  ImportCompletion completion);
+void saveBackgrounds(std::vector<DnDImportCustomBackground> records, ImportProgress progress,
+                     ImportCompletion completion);
+void saveDeities(std::vector<DnDImportCustomDeity> records, ImportProgress progress,
+                 ImportCompletion completion);
+void saveMonsters(std::vector<DnDImportCustomMonster> records, ImportProgress progress,
+                  ImportCompletion completion);
+
+} // namespace velmora

@@ -1,0 +1,167 @@
+#include "app/content-file/save/home_made_kinds.h"
+
+#include "app/content-file/codec/codec.h"
+#include "app/content-file/records/deity_record.h"
+#include "app/content-file/records/monster_record.h"
+#include "app/store/testing/scoped_store.h"
+#include "app/store/testing/stored_records.h"
+#include "app/store/velmora_model.h"
+#include "platform/ui/main_queue.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace velmora;
+using velmora::testing::ScopedStore;
+using velmora::testing::storedContents;
+using velmora::testing::storedCount;
+using velmora::testing::storedRecords;
+
+/// The results of one list: the list's own and every record's line.
+struct ListRun {
+  std::optional<ImportResult> result;
+  std::vector<std::string> lines;
+};
+
+ListRun run(const std::function<void(ImportProgress, ImportCompletion)>& save) {
+  ListRun outcome;
+  save([&](const std::string& line) { outcome.lines.push_back(line); },
+       [&](ImportResult result) {
+         EXPECT_FALSE(outcome.result) << "the list's completion runs once";
+         outcome.result = std::move(result);
+       });
+  EXPECT_TRUE(platform::ui::MainQueue::main().runUntilIdle());
+  EXPECT_TRUE(outcome.result) << "the list's completion runs";
+  return outcome;
+}
+
+DnDImportWeapon weapon(std::string name) {
+  DnDImportWeapon record;
+  record.name = std::move(name);
+  record.complexity = "martial";
+  record.costType = "Gold";
+  record.costValue = 12;
+  record.range = "melee";
+  record.rarity = "common";
+  record.weight = 4;
+  return record;
+}
+
+ListRun saveWeaponList(std::vector<DnDImportWeapon> records) {
+  return run([&](ImportProgress progress, ImportCompletion completion) {
+    saveWeapons(records, std::move(progress), std::move(completion));
+  });
+}
+
+TEST(ImportResult, EachOutcomeHasItsFieldsAndWords) {
+  struct Case {
+    ImportResult result;
+    bool success;
+    bool isDuplicate;
+    std::string error;
+    std::string description;
+    std::string words;
+  };
+  const std::vector<Case> cases{
+      {ImportResult::saved("Weapon", "Pike", 1), true, false, "Success",
+       "This Weapon has been saved successfully (Pike)", "new saved"},
+      {ImportResult::saved("Weapon", "Pike", {}), true, false, "Success",
+       "This Weapon has been saved successfully (ERR)", "new saved"},
+      {ImportResult::updated(1), true, true, "Duplicate",
+       "This is a duplicate of an item that you already have in your compendium (updated)", "updated"},
+      {ImportResult::refused(1), false, true, "Duplicate",
+       "This is a duplicate of an item that you already have in your compendium (update failed)",
+       "duplicate/no update"},
+      {ImportResult::notFound("Spell", "Zap"), false, false, "Failed", "This Spell could not be found (Zap)",
+       "failed"},
+      {ImportResult::failed("Deity", "Io", "too wide"), false, false, "Failed",
+       "This Deity could not be saved (Io)", "failed"},
+      {ImportResult::nothingToImport("Weapons"), true, false, "Update Results", "No Weapons to import",
+       "new saved"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.description);
+    EXPECT_EQ(c.result.success, c.success);
+    EXPECT_EQ(c.result.isDuplicate, c.isDuplicate);
+    EXPECT_EQ(c.result.error, c.error);
+    EXPECT_EQ(c.result.errorDescription, c.description);
+    EXPECT_EQ(outcomeWords(c.result), c.words);
+  }
+}
+
+TEST(SaveHomeMade, AnEmptyListEndsAtOnceWithItsText) {
+  ScopedStore store;
+  std::optional<ImportResult> result;
+  saveWeapons({}, nullptr, [&](ImportResult given) { result = std::move(given); });
+  ASSERT_TRUE(result) << "no turn of the main queue is needed";
+  EXPECT_TRUE(result->success);
+  EXPECT_EQ(result->error, "Update Results");
+  EXPECT_EQ(result->errorDescription, "No Weapons to import");
+  EXPECT_FALSE(result->object.has_value());
+}
+
+// The second record of a name updates what the first stored; a name differing only in case and
+// outer blanks (and in composed or decomposed accents) is the same name; a built-in name refuses.
+TEST(SaveHomeMade, NewThenUpdatedThenRefusedRecordByRecord) {
+  ScopedStore store;
+  const ListRun list = saveWeaponList({weapon("Thorn Pike"), weapon("  thorn PIKE\n"), weapon(" longsword "),
+                                       weapon("Caf\u00e9 Blade"), weapon("cafe\u0301 blade")});
+  EXPECT_EQ(list.lines, (std::vector<std::string>{
+                            "Weapon : new saved Thorn Pike", "Weapon : updated   thorn PIKE\n",
+                            "Weapon : duplicate/no update  longsword ", "Weapon : new saved Caf\u00e9 Blade",
+                            "Weapon : updated cafe\u0301 blade"}));
+  EXPECT_EQ(list.result->errorDescription,
+            "✅ Thorn Pike (Weapon)\r\n✅   thorn PIKE\n (Weapon)\r\n❌  longsword  (Weapon)\r\n"
+            "✅ Caf\u00e9 Blade (Weapon)\r\n✅ cafe\u0301 blade (Weapon)");
+  const auto objects = std::any_cast<std::vector<std::any>>(list.result->object);
+  EXPECT_EQ(objects.size(), 5u) << "the refusing built-in item is carried too";
+  EXPECT_EQ(std::any_cast<BuiltInItem>(objects[2]).name, "Longsword");
+
+  const auto weapons = storedRecords<CustomPWeapon>();
+  ASSERT_EQ(weapons.size(), 2u);
+}
+
+// A record that does not fit the store is failed, names its field, and leaves the store as it was;
+// the list goes on with the next record.
+TEST(SaveHomeMade, ARecordThatDoesNotFitFailsAloneAndChangesNothing) {
+  ScopedStore store;
+  ASSERT_TRUE(saveWeaponList({weapon("Thorn Pike")}).result);
+  const std::string before = storedContents();
+
+  DnDImportWeapon hostile = weapon("Thorn Pike");
+  hostile.costValue = 1e20;
+  const ListRun list = saveWeaponList({hostile});
+  EXPECT_EQ(list.lines, std::vector<std::string>{"Weapon : failed Thorn Pike"});
+  EXPECT_EQ(list.result->errorDescription->rfind("❌ Thorn Pike (Weapon): The value 1", 0), 0u)
+      << *list.result->errorDescription;
+  EXPECT_EQ(storedContents(), before);
+}
+
+TEST(SaveHomeMade, AFailedRecordsResultNamesTheField) {
+  ScopedStore store;
+  DnDImportWeapon hostile = weapon("Thorn Pike");
+  hostile.costValue = 1e20;
+  std::optional<ImportResult> result;
+  importHomeMade(std::make_shared<const HomeMadeKind<DnDImportWeapon, CustomPWeapon>>(
+                     HomeMadeKind<DnDImportWeapon, CustomPWeapon>{
+                         "Weapon", "Weapons", [](const DnDImportWeapon& r) { return r.name; },
+                         [] { return std::vector<std::string>{}; }, writtenAtOnce(&writeWeapon)}),
+                 hostile, [&](ImportResult given) { result = std::move(given); });
+  ASSERT_TRUE(platform::ui::MainQueue::main().runUntilIdle());
+  ASSERT_TRUE(result);
+  EXPECT_FALSE(result->success);
+  EXPECT_FALSE(result->isDuplicate);
+  EXPECT_EQ(result->error, "Failed");
+  EXPECT_EQ(result->errorDescription, "This Weapon could not be saved (Thorn Pike)");
+  ASSERT_TRUE(result->reason);
+  EXPECT_NE(result->reason->find("\"costValue\""), std::string::npos) << *result->reason;
+  EXPECT_EQ(storedCount<CustomPWeapon>(), 0u);
+}
+
+} // namespace

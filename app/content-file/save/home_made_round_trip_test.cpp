@@ -1,0 +1,259 @@
+#include "app/content-file/save/home_made_kinds.h"
+
+#include "app/content-file/codec/codec.h"
+#include "app/content-file/codec/testing/committed_file.h"
+#include "app/content-file/records/deity_record.h"
+#include "app/content-file/records/monster_record.h"
+#include "app/store/testing/scoped_store.h"
+#include "app/store/testing/stored_records.h"
+#include "app/store/testing/write_lock.h"
+#include "app/store/velmora_model.h"
+#include "app/universal/features/testing/feature_cache_fixture.h"
+#include "app/universal/features/uvl_feature_container.h"
+#include "platform/ui/main_queue.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace velmora;
+using velmora::record::testing::corpusFile;
+using velmora::testing::ScopedStore;
+using velmora::testing::storedContents;
+using velmora::testing::storedRecords;
+
+/// A fresh store whose features the shared feature cache has not seen.
+struct FreshStore {
+  platform::ui::VirtualClock clock;
+  ScopedStore store;
+  velmora::testing::ScopedFeatureCache featureCache{[this](double seconds) { clock.advance(seconds); }};
+};
+
+struct Saved {
+  std::optional<ImportResult> result;
+  std::vector<std::string> lines;
+};
+
+/// One kind as the tests see it: its committed full record saved from its file text, and the
+/// records of everything stored of the kind, as file texts.
+struct KindCase {
+  std::string kind;
+  std::string fullFile;
+  std::function<void(const std::string& file, ImportProgress, ImportCompletion)> saveFile;
+  std::function<std::vector<std::string>()> exported;
+  /// The full record made hostile: one number too wide for its field.
+  std::function<std::string()> hostileFile;
+  std::string hostileField;
+  /// The full record without its tags.
+  std::function<std::string()> untaggedFile;
+};
+
+template <class Record, class Entity>
+KindCase kindCase(std::string kind, void (*save)(std::vector<Record>, ImportProgress, ImportCompletion),
+                  std::function<std::optional<Record>(Entity&)> exportOne,
+                  std::function<void(Record&)> makeHostile, std::string hostileField,
+                  std::function<void(Record&)> fitToStore = nullptr) {
+  std::string full = corpusFile(kind + "-full.json");
+  if (fitToStore) {
+    auto record = record::decodeFile<Record>(full);
+    EXPECT_TRUE(record) << record.error().message;
+    if (record) fitToStore(*record);
+    full = record ? record::encodeFile(*record) : std::string();
+  }
+  const auto changed = [full](std::function<void(Record&)> change) {
+    auto record = record::decodeFile<Record>(full);
+    EXPECT_TRUE(record) << record.error().message;
+    if (!record) return std::string();
+    change(*record);
+    return record::encodeFile(*record);
+  };
+  return {kind,
+          full,
+          [save](const std::string& file, ImportProgress progress, ImportCompletion completion) {
+            auto record = record::decodeFile<Record>(file);
+            ASSERT_TRUE(record) << record.error().message;
+            save({*record}, std::move(progress), std::move(completion));
+          },
+          [exportOne] {
+            std::vector<std::string> files;
+            for (Entity* entity : storedRecords<Entity>())
+              if (auto record = exportOne(*entity)) files.push_back(record::encodeFile(*record));
+            return files;
+          },
+          [changed, makeHostile] { return changed(makeHostile); },
+          std::move(hostileField),
+          [changed] { return changed([](Record& record) { record.tags.reset(); }); }};
+}
+
+std::vector<KindCase> kindCases() {
+  return {
+      kindCase<DnDImportCustomSpell, CustomPSpell>(
+          "customSpell", saveSpells, [](CustomPSpell& s) { return DnDImportCustomSpell::fromStored(s); },
+          [](DnDImportCustomSpell& r) { r.level = 40000; }, "level"),
+      kindCase<DnDImportWeapon, CustomPWeapon>(
+          "customWeapon", saveWeapons, [](CustomPWeapon& w) { return weaponRecord(w); },
+          [](DnDImportWeapon& r) { r.costValue = 1e20; }, "costValue"),
+      kindCase<DnDImportArmor, CustomPArmor>(
+          "customArmor", saveArmor, [](CustomPArmor& a) { return armorRecord(a); },
+          [](DnDImportArmor& r) { r.ac = 40000; }, "ac"),
+      kindCase<DnDImportItem, CustomPItem>(
+          "customItem", saveItems, [](CustomPItem& i) { return itemRecord(i); },
+          [](DnDImportItem& r) { r.costValue = -3e9; }, "costValue"),
+      kindCase<DnDImportCustomEldritchInvocation, CustomPEldritchInvocation>(
+          "customEldritchInvocation", saveEldritchInvocations,
+          [](CustomPEldritchInvocation& i) {
+            return std::optional<DnDImportCustomEldritchInvocation>(eldritchInvocationRecord(i));
+          },
+          [](DnDImportCustomEldritchInvocation& r) { r.level = 40000; }, "level"),
+      kindCase<DnDImportCustomFeature, CustomPFeature>(
+          "customFeature", saveFeatures,
+          [](CustomPFeature& f) {
+            auto container = convert(&f);
+            return container ? customFeatureRecord(*container) : std::nullopt;
+          },
+          [](DnDImportCustomFeature& r) { r.level = 40000; }, "level",
+          // The committed file's type text names no kind of feature.
+          [](DnDImportCustomFeature& r) { r.type = "leveledFeature"; }),
+      kindCase<DnDImportCustomBackground, CustomPBackground>(
+          "customBackground", saveBackgrounds,
+          [](CustomPBackground& b) { return std::optional<DnDImportCustomBackground>(backgroundRecord(b)); },
+          [](DnDImportCustomBackground& r) { r.numChoices = 40000; }, "numChoices",
+          [](DnDImportCustomBackground& r) {
+            if (r.features)
+              for (DnDImportFeat& feature : *r.features)
+                if (feature.customFeat) feature.customFeat->type = "leveledFeature";
+          }),
+      kindCase<DnDImportCustomDeity, CustomPDeity>(
+          "customDeity", saveDeities,
+          [](CustomPDeity& d) { return std::optional<DnDImportCustomDeity>(deityRecord(d)); },
+          [](DnDImportCustomDeity& r) { r.color = 70000; }, "color"),
+      kindCase<DnDImportCustomMonster, CustomPMonster>(
+          "customMonster", saveMonsters,
+          [](CustomPMonster& m) { return std::optional<DnDImportCustomMonster>(monsterRecord(m)); },
+          [](DnDImportCustomMonster& r) { r.ac = 40000; }, "ac"),
+  };
+}
+
+Saved saveFile(const KindCase& c, const std::string& file) {
+  Saved saved;
+  c.saveFile(
+      file, [&](const std::string& line) { saved.lines.push_back(line); },
+      [&](ImportResult result) { saved.result = std::move(result); });
+  EXPECT_TRUE(platform::ui::MainQueue::main().runUntilIdle());
+  EXPECT_TRUE(saved.result);
+  EXPECT_EQ(saved.lines.size(), 1u);
+  return saved;
+}
+
+/// The outcome word of the only record's line: "new saved", "updated", "failed" and so on.
+std::string outcomeOf(const Saved& saved) {
+  if (saved.lines.size() != 1) return "no single line";
+  const std::string& line = saved.lines.front();
+  const auto start = line.find(" : ") + 3;
+  for (const char* word : {"new saved", "updated", "duplicate/no update", "failed"})
+    if (line.compare(start, std::string(word).size(), word) == 0) return word;
+  return line;
+}
+
+// Stored, exported, imported into an empty store: the same record comes back; imported again into
+// the same store it updates the one stored item, which exports as before.
+TEST(SaveHomeMadeKinds, EveryKindRoundTripsAndUpdatesWithoutDuplicating) {
+  for (const KindCase& c : kindCases()) {
+    SCOPED_TRACE(c.kind);
+    std::vector<std::string> first;
+    {
+      FreshStore store;
+      EXPECT_EQ(outcomeOf(saveFile(c, c.fullFile)), "new saved");
+      first = c.exported();
+      ASSERT_EQ(first.size(), 1u);
+      EXPECT_EQ(outcomeOf(saveFile(c, c.fullFile)), "updated");
+      EXPECT_EQ(c.exported(), first) << "updated in place, nothing duplicated";
+    }
+    FreshStore fresh;
+    EXPECT_EQ(outcomeOf(saveFile(c, first.front())), "new saved");
+    EXPECT_EQ(c.exported(), first);
+  }
+}
+
+// A record one of whose numbers does not fit its field is failed, the field named in the list's
+// summary, and the store stays exactly as it was, the stored twin included.
+TEST(SaveHomeMadeKinds, AHostileCopyOfEveryKindFailsNamingTheFieldAndChangesNothing) {
+  for (const KindCase& c : kindCases()) {
+    SCOPED_TRACE(c.kind);
+    FreshStore store;
+    saveFile(c, c.fullFile);
+    const std::string before = storedContents();
+    const Saved saved = saveFile(c, c.hostileFile());
+    EXPECT_EQ(outcomeOf(saved), "failed");
+    ASSERT_TRUE(saved.result && saved.result->errorDescription);
+    EXPECT_NE(saved.result->errorDescription->find("\"" + c.hostileField + "\""), std::string::npos)
+        << *saved.result->errorDescription;
+    EXPECT_EQ(storedContents(), before);
+  }
+}
+
+// A file record without tags leaves the stored item's tags as they are.
+TEST(SaveHomeMadeKinds, AnUpdateWithoutTagsKeepsTheStoredTags) {
+  for (const KindCase& c : kindCases()) {
+    SCOPED_TRACE(c.kind);
+    FreshStore store;
+    saveFile(c, c.fullFile);
+    const std::vector<std::string> tagged = c.exported();
+    EXPECT_EQ(outcomeOf(saveFile(c, c.untaggedFile())), "updated");
+    EXPECT_EQ(c.exported(), tagged);
+  }
+}
+
+// A store that cannot be written refuses the record rather than reporting it saved; one whose
+// stored items cannot be read refuses it rather than storing a second copy.
+TEST(SaveHomeMadeKinds, AStoreThatFailsGivesAFailedRecord) {
+  const KindCase c = kindCases()[1];
+  ScopedStore store(velmora::testing::failingFast());
+  saveFile(c, c.fullFile);
+  velmora::testing::WriteLock lock(store.path());
+  ASSERT_TRUE(lock.isHeld());
+  EXPECT_EQ(outcomeOf(saveFile(c, c.fullFile)), "failed") << "the save failed";
+
+  auto* pending = store.context().insert<QuorinObject>();
+  ASSERT_TRUE(pending->setName("pending"));
+  const Saved unread = saveFile(c, c.fullFile);
+  EXPECT_EQ(outcomeOf(unread), "failed");
+  EXPECT_NE(unread.result->errorDescription->find("could not be read"), std::string::npos)
+      << *unread.result->errorDescription;
+  lock.release();
+  EXPECT_EQ(storedRecords<CustomPWeapon>().size(), 1u);
+}
+
+} // namespace
+
+namespace {
+
+// An invocation saves the home-made spells it carries and grants them.
+TEST(SaveHomeMadeKinds, AnInvocationSavesAndGrantsItsSpells) {
+  const KindCase c = kindCases()[4];
+  ASSERT_EQ(c.kind, "customEldritchInvocation");
+  ScopedStore store;
+  EXPECT_EQ(outcomeOf(saveFile(c, c.fullFile)), "new saved");
+  const auto invocations = storedRecords<CustomPEldritchInvocation>();
+  ASSERT_EQ(invocations.size(), 1u);
+  EXPECT_EQ(storedRecords<CustomPSpell>().size(), 1u);
+  EXPECT_EQ(eldritchInvocationRecord(*invocations[0]).spells.size(), 1u);
+}
+
+// Into an empty store a hostile copy leaves nothing, neither the record nor what it carries.
+TEST(SaveHomeMadeKinds, AHostileCopyLeavesNoneOfItsChildrenBehind) {
+  for (const KindCase& c : kindCases()) {
+    SCOPED_TRACE(c.kind);
+    FreshStore store;
+    const std::string before = storedContents();
+    EXPECT_EQ(outcomeOf(saveFile(c, c.hostileFile())), "failed");
+    EXPECT_EQ(storedContents(), before);
+  }
+}
+
+} // namespace

@@ -1,0 +1,72 @@
+#include "app/content-file/save/record_save.h"
+
+#include "framework/support/match_rule.h"
+#include "platform/foundation/log.h"
+
+#include <any>
+
+namespace velmora {
+
+namespace {
+
+struct ImportListWalk {
+  std::size_t count = 0;
+  std::string kindWord;
+  std::function<std::string(std::size_t)> nameOf;
+  std::function<void(std::size_t, ImportCompletion)> saveOne;
+  ImportProgress progress;
+  ImportCompletion completion;
+  std::string lines;
+  std::vector<std::any> objects;
+};
+
+void saveFrom(std::shared_ptr<ImportListWalk> walk, std::size_t index);
+
+void recordStep(std::shared_ptr<ImportListWalk> walk, std::size_t index, const ImportResult& result) {
+  const std::string name = walk->nameOf(index);
+  const std::string line = walk->kindWord + " : " + std::string(outcomeWords(result)) + " " + name;
+  if (walk->progress) walk->progress(line);
+  platform::foundation::log(line);
+  if (!walk->lines.empty()) walk->lines += "\r\n";
+  walk->lines += (result.success ? "✅ " : "❌ ") + name + " (" + walk->kindWord + ")";
+  if (result.reason) walk->lines += ": " + *result.reason;
+  if (result.object.has_value()) walk->objects.push_back(result.object);
+  saveFrom(std::move(walk), index + 1);
+}
+
+void saveFrom(std::shared_ptr<ImportListWalk> walk, std::size_t index) {
+  if (index == walk->count) {
+    walk->completion(ImportResult::summary(walk->lines, walk->objects));
+    return;
+  }
+  walk->saveOne(index, [walk, index](ImportResult result) {
+    platform::ui::MainQueue::main().async(
+        [walk, index, result = std::move(result)] { recordStep(walk, index, result); });
+  });
+}
+
+} // namespace
+
+std::optional<std::string> builtInNamed(const std::vector<std::string>& builtInNames, std::string_view name) {
+  for (const std::string& builtIn : builtInNames)
+    if (quorin::matchesKey(builtIn, name, quorin::MatchRule::trimmed)) return builtIn;
+  return std::nullopt;
+}
+
+void walkImportList(std::size_t count, std::string kindWord, std::string pluralKind,
+                    std::function<std::string(std::size_t)> nameOf,
+                    std::function<void(std::size_t, ImportCompletion)> saveOne, ImportProgress progress,
+                    ImportCompletion completion) {
+  if (count == 0) return completion(ImportResult::nothingToImport(pluralKind));
+  auto walk = std::make_shared<ImportListWalk>(ImportListWalk{count,
+                                                              std::move(kindWord),
+                                                              std::move(nameOf),
+                                                              std::move(saveOne),
+                                                              std::move(progress),
+                                                              std::move(completion),
+                                                              {},
+                                                              {}});
+  saveFrom(std::move(walk), 0);
+}
+
+} // namespace velmora

@@ -1,0 +1,136 @@
+#pragma once
+
+// The save of imported home-made records, the same for every kind: each record of a list in turn,
+// on later turns of the main queue, is refused when a built-in item has its name, written over the
+// stored item of its name, or stored as new, and gives one result and one line. Names are compared
+// in NFC, trimmed and ignoring case; the stored items are fetched anew for every record, so a record
+// sees what the records before it wrote. A record the writer refuses (a number that does not fit
+// its field, a save that failed) is "failed" with the writer's reason, as is every record of a kind
+// whose stored items cannot be read, rather than being stored a second time. An update keeps what
+// the record does not carry.
+
+#include "app/content-file/records/record_fields.h"
+#include "app/content-file/records/stored_named.h"
+#include "app/content-file/save/import_result.h"
+#include "app/store/core_data_stack.h"
+#include "platform/foundation/expected.h"
+#include "platform/store/fetch_request.h"
+#include "platform/ui/main_queue.h"
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace velmora {
+
+using ImportCompletion = std::function<void(ImportResult result)>;
+/// Receives each record's line as it is written.
+using ImportProgress = std::function<void(const std::string& line)>;
+
+template <class Entity>
+using WriteCompletion = std::function<void(platform::foundation::Expected<Entity*> written)>;
+
+/// What the save needs of one kind of home-made record.
+template <class Record, class Entity>
+struct HomeMadeKind {
+  /// "Weapon": the lines' kind word.
+  std::string kindWord;
+  /// "Weapons": the empty list's text.
+  std::string pluralKind;
+  std::function<std::string(const Record&)> name;
+  /// The built-in items the kind's records may not be named like.
+  std::function<std::vector<std::string>()> builtInNames;
+  /// Writes the record as new (no previous) or over `previous`, checked whole first; calls the
+  /// completion once.
+  std::function<void(const Record&, Entity* previous, WriteCompletion<Entity>)> write;
+};
+
+/// A built-in item that refused a record, as the refused result carries it.
+struct BuiltInItem {
+  std::string name;
+};
+
+/// Walks `count` records: `saveOne` saves the record at an index, `nameOf` names it in the lines.
+/// Ends in the list's result: the summary lines joined by "\r\n" and every object the records'
+/// results carried, or the empty list's text at once for no records.
+void walkImportList(std::size_t count, std::string kindWord, std::string pluralKind,
+                    std::function<std::string(std::size_t)> nameOf,
+                    std::function<void(std::size_t, ImportCompletion)> saveOne, ImportProgress progress,
+                    ImportCompletion completion);
+
+/// The first of the built-in names that `name` matches; none when it matches none.
+std::optional<std::string> builtInNamed(const std::vector<std::string>& builtInNames, std::string_view name);
+
+/// The stored entities of the kind by name, or the error of a fetch the store refused.
+template <class Entity>
+platform::foundation::Expected<std::vector<Entity*>> storedByName() {
+  platform::store::FetchRequest request{std::string(Entity::entityName())};
+  request.sortDescriptors = {{Entity::Key::name, true}};
+  return CoreDataStack::persistentContainer().viewContext().template fetch<Entity>(request);
+}
+
+/// The record as it updates `previous`: a record that carries no tags keeps the stored ones.
+template <class Record, class Entity>
+Record keepingStoredFields(Record record, const Entity* previous) {
+  if constexpr (requires { record.tags; }) {
+    if (previous && !record.tags) record.tags = presentText(previous->tags());
+  }
+  return record;
+}
+
+/// Saves one home-made record on a later turn of the main queue and hands its result on.
+template <class Record, class Entity>
+void importHomeMade(std::shared_ptr<const HomeMadeKind<Record, Entity>> kind, Record record,
+                    ImportCompletion completion) {
+  platform::ui::MainQueue::main().async([kind, record = std::move(record), completion] {
+    const std::string name = kind->name(record);
+    if (auto builtIn = builtInNamed(kind->builtInNames(), name))
+      return completion(ImportResult::refused(BuiltInItem{*builtIn}));
+    const auto stored = storedByName<Entity>();
+    if (!stored)
+      return completion(ImportResult::failed(kind->kindWord, name,
+                                             "the stored " + kind->pluralKind +
+                                                 " could not be read: " + stored.error().message));
+    Entity* previous = storedNamed(*stored, name);
+    kind->write(
+        keepingStoredFields(record, previous), previous, [kind, name, previous, completion](auto written) {
+          platform::ui::MainQueue::main().async([kind, name, previous, completion, written] {
+            if (!written)
+              return completion(ImportResult::failed(kind->kindWord, name, written.error().message));
+            if (previous) return completion(ImportResult::updated(*written));
+            completion(ImportResult::saved(kind->kindWord, (*written)->name().value_or("error"), *written));
+          });
+        });
+  });
+}
+
+/// The list link of a kind: saves the records one after another in list order.
+template <class Record, class Entity>
+void saveHomeMade(const HomeMadeKind<Record, Entity>& kind, std::vector<Record> records,
+                  ImportProgress progress, ImportCompletion completion) {
+  auto shared = std::make_shared<const HomeMadeKind<Record, Entity>>(kind);
+  auto list = std::make_shared<const std::vector<Record>>(std::move(records));
+  walkImportList(
+      list->size(), kind.kindWord, kind.pluralKind,
+      [shared, list](std::size_t index) { return shared->name((*list)[index]); },
+      [shared, list](std::size_t index, ImportCompletion done) {
+        importHomeMade(shared, (*list)[index], std::move(done));
+      },
+      std::move(progress), std::move(completion));
+}
+
+/// A writer that answers at once, as a kind's asynchronous write.
+template <class Record, class Entity>
+std::function<void(const Record&, Entity*, WriteCompletion<Entity>)>
+writtenAtOnce(platform::foundation::Expected<Entity*> (*writer)(const Record&, Entity*)) {
+  return [writer](const Record& record, Entity* previous, WriteCompletion<Entity> completion) {
+    completion(writer(record, previous));
+  };
+}
+
+} // namespace velmora

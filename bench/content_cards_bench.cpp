@@ -116,22 +116,61 @@ void BM_OpenEveryCard(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenEveryCard)->Unit(benchmark::kSecond)->Iterations(1);
 
-// One monster card with every section, the heaviest single card, opened again and again.
-void BM_OpenMonsterCard(benchmark::State& state) {
+// Every class card, built-in and home-made, each timed on its own: the slowest card of the whole set
+// is a class card. The label names the slowest class.
+void BM_OpenEveryClassCard(benchmark::State& state) {
   benchStore();
   platform::foundation::LogCapture quiet;
-  UVLObjectPtr dragon;
+  UVLObjectList classes;
   for (const UVLObjectPtr& object : allObjects())
-    if (object->type == UVLType::monster && object->name() == "Adult Red Dragon") dragon = object;
-  if (dragon == nullptr) {
-    state.SkipWithError("no Adult Red Dragon among the built-in monsters");
+    if (object->type == UVLType::classObject) classes.push_back(object);
+  for (auto _ : state) {
+    std::vector<double> millis;
+    std::string slowestName;
+    for (const UVLObjectPtr& object : classes) {
+      const auto start = Clock::now();
+      openCard(object);
+      const double elapsed = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+      if (millis.empty() || elapsed > std::ranges::max(millis)) slowestName = object->name();
+      millis.push_back(elapsed);
+      quiet.clear();
+    }
+    std::ranges::sort(millis);
+    state.counters["cards"] = static_cast<double>(millis.size());
+    state.counters["median_ms"] = millis.empty() ? 0 : millis[millis.size() / 2];
+    state.counters["slowest_ms"] = millis.empty() ? 0 : millis.back();
+    state.SetLabel("slowest: " + slowestName);
+  }
+}
+BENCHMARK(BM_OpenEveryClassCard)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// One built-in card opened again and again.
+void openCardAgainAndAgain(benchmark::State& state, UVLType type, const std::string& name) {
+  benchStore();
+  platform::foundation::LogCapture quiet;
+  UVLObjectPtr shown;
+  for (const UVLObjectPtr& object : allObjects())
+    if (object->type == type && object->name() == name) shown = object;
+  if (shown == nullptr) {
+    state.SkipWithError(("no built-in " + name).c_str());
     return;
   }
   for (auto _ : state) {
-    openCard(dragon);
+    openCard(shown);
     quiet.clear();
   }
 }
+
+// A monster card with every section, the heaviest monster card.
+void BM_OpenMonsterCard(benchmark::State& state) {
+  openCardAgainAndAgain(state, UVLType::monster, "Adult Red Dragon");
+}
 BENCHMARK(BM_OpenMonsterCard)->Unit(benchmark::kMillisecond);
+
+// The slowest class card.
+void BM_OpenMonkCard(benchmark::State& state) {
+  openCardAgainAndAgain(state, UVLType::classObject, "Monk");
+}
+BENCHMARK(BM_OpenMonkCard)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -50,8 +50,16 @@ QPainterPath Layer::outline() const {
   if (!outline_ || outline_->bounds != bounds || outline_->radius != cornerRadius_ ||
       outline_->corners != maskedCorners_)
     outline_ = Outline{bounds, cornerRadius_, maskedCorners_,
-                       roundedRectPath(bounds, cornerRadius_, maskedCorners_)};
+                       roundedRectPath(bounds, cornerRadius_, maskedCorners_), std::nullopt};
   return outline_->path;
+}
+const QRegion& Layer::widgetMask() const {
+  const QPainterPath path = outline();
+  if (!outline_->widgetMask) {
+    const QTransform toWidget = QTransform::fromTranslate(-outline_->bounds.minX(), -outline_->bounds.minY());
+    outline_->widgetMask = QRegion(toWidget.map(path).toFillPolygon().toPolygon());
+  }
+  return *outline_->widgetMask;
 }
 
 void Layer::setBorderWidth(double width) {

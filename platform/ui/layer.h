@@ -14,6 +14,7 @@
 #include <vector>
 
 #include <QPainterPath>
+#include <QRegion>
 #include <QTransform>
 
 #include "platform/graphics/color.h"
@@ -54,6 +55,9 @@ public:
   void setMaskedCorners(Corners corners);
   /// The view's outline: its bounds with the corner radius on the masked corners.
   QPainterPath outline() const;
+  /// The outline as a mask of the view's widget (whole pixels from the bounds origin), made once per
+  /// outline: every layout pass sets it again, mostly at the same size.
+  const QRegion& widgetMask() const;
   /// Whether the outline is the bounds rectangle itself (no corner is rounded).
   bool hasSquareCorners() const { return cornerRadius_ <= 0 || maskedCorners_ == 0; }
 
@@ -137,6 +141,7 @@ private:
     double radius = 0;
     Corners corners = 0;
     QPainterPath path;
+    std::optional<QRegion> widgetMask;
   };
   mutable std::optional<Outline> outline_;
 };

@@ -122,6 +122,35 @@ TEST_F(LayerPaintTest, ClipsToBoundsCutsSubviewsAtRoundedCorners) {
   EXPECT_EQ(pixel(image, 51, 51), QColor(0, 255, 0));
 }
 
+// The widget mask clips what Qt paints of the view and where it takes touches: it follows every
+// change of the size and of the corners, not only the first one.
+TEST_F(LayerPaintTest, TheWidgetMaskFollowsSizeAndCornerChanges) {
+  card->layer().setCornerRadius(30);
+  card->setClipsToBounds(true);
+  EXPECT_FALSE(card->mask().contains(QPoint(1, 1))) << "a rounded corner";
+  EXPECT_TRUE(card->mask().contains(QPoint(50, 30)));
+  EXPECT_FALSE(card->mask().contains(QPoint(50, 70))) << "below the card";
+
+  card->setFrame(Rect(50, 50, 100, 100));
+  EXPECT_TRUE(card->mask().contains(QPoint(50, 70))) << "the card grew";
+  EXPECT_TRUE(card->mask().contains(QPoint(1, 58))) << "the old corner is inside now";
+  EXPECT_FALSE(card->mask().contains(QPoint(1, 98))) << "the new bottom corner is rounded";
+
+  card->layer().setMaskedCorners(Corner::minXMinY | Corner::maxXMinY);
+  EXPECT_TRUE(card->mask().contains(QPoint(1, 98))) << "the bottom corners are square";
+  EXPECT_FALSE(card->mask().contains(QPoint(1, 1)));
+
+  card->layer().setCornerRadius(10);
+  EXPECT_TRUE(card->mask().contains(QPoint(5, 5))) << "a smaller radius";
+
+  card->layer().setCornerRadius(0);
+  EXPECT_TRUE(card->mask().isEmpty()) << "square corners need no mask";
+  card->layer().setCornerRadius(10);
+  EXPECT_FALSE(card->mask().isEmpty());
+  card->setClipsToBounds(false);
+  EXPECT_TRUE(card->mask().isEmpty());
+}
+
 TEST_F(LayerPaintTest, ZPositionDrawsAboveLaterSiblings) {
   auto* cover = new View(Rect(40, 40, 40, 40));
   cover->setBackgroundColor(Color(0, 0, 1));

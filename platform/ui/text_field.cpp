@@ -206,7 +206,7 @@ void TextField::deleteBackward() {
 }
 
 bool TextField::hasText() const {
-  return !editor_->text().isEmpty();
+  return !(asking_ ? accepted_ : editor_->text()).isEmpty();
 }
 
 std::int64_t TextField::cursorPosition() const {

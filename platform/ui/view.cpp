@@ -1196,12 +1196,13 @@ void View::animateSpring(double duration, double delay, double damping, double i
 
 void View::applyClip() {
   if (!layer_.masksToBounds() || layer_.cornerRadius() <= 0 || !presentedTransform().isIdentity()) {
-    clearMask();
+    if (!mask().isEmpty()) clearMask();
     return;
   }
-  const Rect bounds = presentedBounds();
-  QTransform toWidget = QTransform::fromTranslate(-bounds.minX(), -bounds.minY());
-  setMask(QRegion(toWidget.map(layer_.outline()).toFillPolygon().toPolygon()));
+  // Set only when it differs: the layer keeps the region it made, so an unchanged outline costs a
+  // comparison of the shared region.
+  const QRegion& outlineMask = layer_.widgetMask();
+  if (mask() != outlineMask) setMask(outlineMask);
 }
 
 // Qt finds the screen of a widget outside any native window (a tree rendered offscreen, a snapshot)

@@ -276,7 +276,8 @@ void CustomCreatorTableVC::backPressed() {
 // Lists and modes.
 
 bool CustomCreatorTableVC::isSearching() const {
-  return !searchBar->text().empty();
+  // Every row's height asks: whether there is text, without copying it out.
+  return searchBar->searchTextField()->hasText();
 }
 
 CustomCreatorTableVC::DisplayMode CustomCreatorTableVC::displayMode() const {

@@ -59,13 +59,17 @@ UVLObjectList ListSearchIndex::search(std::string_view term, const UVLObjectList
     std::iota(candidates.begin(), candidates.end(), std::size_t{0});
   }
   std::vector<Match> matches;
+  lastMatches_.clear();
   if (!wanted.empty()) {
     for (const std::size_t position : candidates) {
       const UVLObjectPtr& object = pool[position];
       if (object == nullptr) continue;
       Keys& keys = keysOf(object);
-      if (const std::optional<double> found = score(wanted, keys))
+      if (const std::optional<double> found = score(wanted, keys)) {
         matches.push_back({*found, &keys.sortName, position});
+        // The candidates walk the pool in its order, so the next narrowing search does too.
+        lastMatches_.push_back(position);
+      }
     }
   }
   std::ranges::stable_sort(matches, [](const Match& left, const Match& right) {
@@ -75,15 +79,10 @@ UVLObjectList ListSearchIndex::search(std::string_view term, const UVLObjectList
   lastPool_ = poolStart;
   lastPoolSize_ = pool.size();
   lastWanted_ = wanted;
-  lastMatches_.clear();
   UVLObjectList found;
   found.reserve(matches.size());
-  for (const Match& match : matches) {
+  for (const Match& match : matches)
     found.push_back(pool[match.position]);
-    lastMatches_.push_back(match.position);
-  }
-  // The next narrowing search walks the pool in its order, as a full search does.
-  std::ranges::sort(lastMatches_);
   return found;
 }
 

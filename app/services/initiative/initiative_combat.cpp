@@ -169,9 +169,11 @@ void InitiativeCombat::applyDamage(std::int64_t amount, std::size_t index) {
   if (index >= participants_.size()) return;
   InitiativeParticipant& target = *participants_[index];
   const InitiativeParticipant::AfterDamage after = target.afterDamage(amount);
+  StoreEdit edit("taking damage");
   if (after.tempHitpoints != target.tempHitpoints()) target.setTempHitpoints(after.tempHitpoints);
   target.setHitpoints(after.hitpoints);
   resort();
+  edit.commit();
 }
 
 std::optional<std::size_t> InitiativeCombat::rowNamed(const std::string& name) const {

@@ -293,6 +293,7 @@ TEST_F(InitiativeCombatTest, EachActionOnTheWholeCombatIsOneSave) {
     add("Bandit " + std::to_string(index), index, false);
   ASSERT_TRUE(CoreDataStack::saveContext());
   InitiativeCombat combat(session_);
+  combat.participants()[0]->setTempHitpoints(5);
   int saves = 0;
   velmora::setSaveObserver([&saves] { ++saves; });
   struct Case {
@@ -303,6 +304,7 @@ TEST_F(InitiativeCombatTest, EachActionOnTheWholeCombatIsOneSave) {
       {"a new round", [&] { combat.startNewRound(); }},
       {"a new round from the store", [&] { combat.startNewRoundFromStore(); }},
       {"an initiative roll", [&] { combat.rollInitiatives(); }},
+      {"damage through temporary hit points", [&] { combat.applyDamage(8, 0); }},
       {"300 goblins, one row each",
        [&] { combat.addMonsters(goblin, 300, false, InitiativeCombat::HitPoints::average); }},
       {"300 goblins, grouped",

@@ -9,6 +9,7 @@
 #include "framework/support/text_helpers.h"
 #include "pages/vlo_icons.h"
 #include "platform/foundation/decimal_text.h"
+#include "platform/foundation/text.h"
 #include "platform/graphics/color.h"
 #include "platform/ui/navigation_controller.h"
 

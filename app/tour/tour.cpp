@@ -83,6 +83,8 @@ struct Stop {
   std::function<bool(MainTableVC&)> reach;
   const char* shows;
   const char* thenTap = nullptr;
+  // How long the stop settles before its picture: longer where a page turn still scrolls.
+  double settle = kSettle;
 };
 
 bool press(const std::shared_ptr<platform::ui::BarButtonItem>& item) {
@@ -715,7 +717,7 @@ const std::vector<Stop>& stops() {
        "What is the name of this language?"},
       {"language-creator-review",
        [](MainTableVC& home) { return fillLanguageCreator(home, "Deep Gnomish", "review") != nullptr; },
-       "Spoken in the tunnels under the mountain, in clicks and whistles."},
+       "Spoken in the tunnels under the mountain, in clicks and whistles.", nullptr, 4 * kSettle},
       {"language-creator-refused-name",
        [](MainTableVC& home) {
          CustomLanguageCreationVC* creator = fillLanguageCreator(home, "elvish ", "review");
@@ -769,7 +771,7 @@ void visit(const std::string& prefix, const std::optional<std::filesystem::path>
       report.unreachable.push_back(name + ": nothing leads there");
       continue;
     }
-    clock.advance(kSettle);
+    clock.advance(stop.settle);
     window->layoutIfNeeded();
     if (stop.thenTap != nullptr) {
       View* next = platform::ui::input::findViewWithText(*window, stop.thenTap);

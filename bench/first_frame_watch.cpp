@@ -14,9 +14,10 @@ bool FirstFrameWatch::eventFilter(QObject* object, QEvent* event) {
   QMetaObject::invokeMethod(
       QCoreApplication::instance(),
       [] {
-        platform::foundation::checkSucceeded(!::write(STDOUT_FILENO, kFrameDrawn.data(), kFrameDrawn.size()),
-                                             "a benchmark fixture");
-        QCoreApplication::exit(0);
+        // The launching benchmark times the first frame by this line; a line it cannot read fails the run.
+        const bool told = ::write(STDOUT_FILENO, kFrameDrawn.data(), kFrameDrawn.size()) ==
+                          static_cast<ssize_t>(kFrameDrawn.size());
+        QCoreApplication::exit(told ? 0 : 1);
       },
       Qt::QueuedConnection);
   return false;

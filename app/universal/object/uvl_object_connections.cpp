@@ -145,87 +145,57 @@ bool objectConnectionsHasPayload(const UVLObject& object) {
   platform::foundation::unreachable("a kind of content without its case");
 }
 
-template <class Wrapper>
-std::optional<ContentSummary> summaryOf(const std::shared_ptr<Wrapper>& wrapper) {
-  if (!wrapper) return std::nullopt;
-  return wrapper->contentSummary();
+// What `read` gives of the kinds that carry features and a summary (classes, races, backgrounds,
+// subclasses, subraces); nothing for every other kind.
+template <class Read>
+auto readFeatureHolder(const UVLObject& object, Read read) -> decltype(read(object.race)) {
+  switch (object.type.value()) {
+  case UVLType::classObject:
+    return read(object.uvlClass);
+  case UVLType::race:
+    return read(object.race);
+  case UVLType::background:
+    return read(object.background);
+  case UVLType::subclass:
+    return read(object.subclass);
+  case UVLType::subrace:
+    return read(object.subrace);
+  case UVLType::weapon:
+  case UVLType::armor:
+  case UVLType::item:
+  case UVLType::spell:
+  case UVLType::feature:
+  case UVLType::selectionGroup:
+  case UVLType::magicItem:
+  case UVLType::eldritchInvocation:
+  case UVLType::monster:
+  case UVLType::language:
+  case UVLType::deity:
+  case UVLType::dropdownGlossary:
+  case UVLType::rollTable:
+  case UVLType::informationTable:
+  case UVLType::scrollableImage:
+  case UVLType::simpleText:
+  case UVLType::pdfLocation:
+  case UVLType::compendiumGroup:
+    return std::nullopt;
+  }
+  platform::foundation::unreachable("a kind of content without its case");
 }
 
 // The summary of the kinds the self-tests count: classes, races, backgrounds, subclasses, subraces.
 std::optional<ContentSummary> summaryOf(const UVLObject& object) {
-  switch (object.type.value()) {
-  case UVLType::classObject:
-    return summaryOf(object.uvlClass);
-  case UVLType::race:
-    return summaryOf(object.race);
-  case UVLType::background:
-    return summaryOf(object.background);
-  case UVLType::subclass:
-    return summaryOf(object.subclass);
-  case UVLType::subrace:
-    return summaryOf(object.subrace);
-  case UVLType::weapon:
-  case UVLType::armor:
-  case UVLType::item:
-  case UVLType::spell:
-  case UVLType::feature:
-  case UVLType::selectionGroup:
-  case UVLType::magicItem:
-  case UVLType::eldritchInvocation:
-  case UVLType::monster:
-  case UVLType::language:
-  case UVLType::deity:
-  case UVLType::dropdownGlossary:
-  case UVLType::rollTable:
-  case UVLType::informationTable:
-  case UVLType::scrollableImage:
-  case UVLType::simpleText:
-  case UVLType::pdfLocation:
-  case UVLType::compendiumGroup:
-    return std::nullopt;
-  }
-  platform::foundation::unreachable("a kind of content without its case");
-}
-
-template <class Wrapper>
-std::optional<UVLFeatureContainerList> featuresOf(const std::shared_ptr<Wrapper>& wrapper) {
-  if (!wrapper) return std::nullopt;
-  return wrapper->features();
+  return readFeatureHolder(object, [](const auto& wrapper) -> std::optional<ContentSummary> {
+    if (!wrapper) return std::nullopt;
+    return wrapper->contentSummary();
+  });
 }
 
 std::optional<UVLFeatureContainerList> featuresOf(const UVLObject& object) {
-  switch (object.type.value()) {
-  case UVLType::classObject:
-    return featuresOf(object.uvlClass);
-  case UVLType::race:
-    return featuresOf(object.race);
-  case UVLType::background:
-    return featuresOf(object.background);
-  case UVLType::subclass:
-    return featuresOf(object.subclass);
-  case UVLType::subrace:
-    return featuresOf(object.subrace);
-  case UVLType::weapon:
-  case UVLType::armor:
-  case UVLType::item:
-  case UVLType::spell:
-  case UVLType::feature:
-  case UVLType::selectionGroup:
-  case UVLType::magicItem:
-  case UVLType::eldritchInvocation:
-  case UVLType::monster:
-  case UVLType::language:
-  case UVLType::deity:
-  case UVLType::dropdownGlossary:
-  case UVLType::rollTable:
-  case UVLType::informationTable:
-  case UVLType::scrollableImage:
-  case UVLType::simpleText:
-  case UVLType::pdfLocation:
-  case UVLType::compendiumGroup:
-    return std::nullopt;
-  }
-  platform::foundation::unreachable("a kind of content without its case");
+  return readFeatureHolder(object, [](const auto& wrapper) -> std::optional<UVLFeatureContainerList> {
+    if (!wrapper) return std::nullopt;
+    return wrapper->features();
+  });
 }
 
 } // namespace

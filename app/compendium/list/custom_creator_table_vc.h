@@ -5,6 +5,7 @@
 // stored filter, or browsed by kind folders; with guide rows when nothing narrows it, each row's
 // card, menu and swipe actions, the create menu and the export of the user's own creations.
 
+#include "alert/quorin_alert_type.h"
 #include "app/compendium/list/list_search_index.h"
 #include "app/services/filters/vl_filter_compendium.h"
 #include "app/services/filters/vl_filter_equipment.h"
@@ -221,7 +222,9 @@ public:
   using quorin::VLFilterAlertDelegate::VLFilterAlertFinishedWith;
 
 private:
-  void showBatchPicker(const UVLObjectList& pickerObjects, const std::string& title);
+  /// `summarisesExportAll`: the "Export All" question lists what it will write.
+  void showBatchPicker(const UVLObjectList& pickerObjects, const std::string& title,
+                       bool summarisesExportAll = false);
   void observeKeyboard();
   void keyboardWillShow(const platform::foundation::Notification& notification);
   void keyboardWillHide();
@@ -244,7 +247,8 @@ private:
   bool offerFirstCreation(UVLType kind);
   void showCard(const UVLObjectPtr& object);
   void showMessage(const std::string& title, const std::string& message);
-  void askYesNo(const std::string& title, const std::string& message, std::function<void()> onYes);
+  void askYesNo(const std::string& title, const std::string& message, std::function<void()> onYes,
+                quorin_alert::QuorinAlertShape shape = quorin_alert::QuorinAlertShape::square);
   void batchPickerTogglePressed(quorin::VLSearchAlert& picker, const UVLObjectList& pickerObjects);
   void shareExportedFile(const std::filesystem::path& file);
   UVLObjectPtr itemAt(platform::ui::IndexPath indexPath) const;

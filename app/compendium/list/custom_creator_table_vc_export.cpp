@@ -97,10 +97,11 @@ void CustomCreatorTableVC::showUABatchExportPicker() {
   for (const UVLObjectPtr& object : allObjects)
     if (object->isCustom() && object->sourceType() == quorin::DnDSourceType::unearthedArcana)
       unearthed.push_back(object);
-  showBatchPicker(unearthed, "Export - UA");
+  showBatchPicker(unearthed, "Export - UA", true);
 }
 
-void CustomCreatorTableVC::showBatchPicker(const UVLObjectList& pickerObjects, const std::string& title) {
+void CustomCreatorTableVC::showBatchPicker(const UVLObjectList& pickerObjects, const std::string& title,
+                                           bool summarisesExportAll) {
   std::vector<std::string> values;
   quorin::VLSearchAlert::States states;
   std::vector<std::string> shorts;
@@ -119,20 +120,21 @@ void CustomCreatorTableVC::showBatchPicker(const UVLObjectList& pickerObjects, c
   // Over the navigation controller, whose view covers the whole window; shown first, so that
   // the option buttons below are wired on the body that shows.
   picker->showUsing(navigationController());
-  picker->setOption({"Toggle", "Export All"}, [this, shown, pickerObjects](std::int64_t option) {
+  picker->setOption({"Toggle", "Export All"}, [this, shown, pickerObjects,
+                                               summarisesExportAll](std::int64_t option) {
     if (!shown) return;
     if (option == kToggleOption) return batchPickerTogglePressed(*shown, pickerObjects);
     if (option != kExportAllOption) return;
     log("export all");
-    askYesNo("Export All",
-             "Are you sure you want to export all " + std::to_string(pickerObjects.size()) +
-                 " creator objects?",
-             [this, shown, pickerObjects] {
-               if (shown) shown->dismiss();
-               if (pickerObjects.empty())
-                 return showMessage("Batch Failed", "Something went wrong with your batch file export.");
-               exportObjects(pickerObjects);
-             });
+    std::string question =
+        "Are you sure you want to export all " + std::to_string(pickerObjects.size()) + " creator objects?";
+    if (summarisesExportAll) question += "\r\n\r\n" + exportSummary(pickerObjects);
+    askYesNo("Export All", question, [this, shown, pickerObjects] {
+      if (shown) shown->dismiss();
+      if (pickerObjects.empty())
+        return showMessage("Batch Failed", "Something went wrong with your batch file export.");
+      exportObjects(pickerObjects);
+    });
   });
   picker->setBaseColor(batchPickerColor());
   picker->setDetailCompletion([this, pickerObjects](std::int64_t row) {
@@ -150,11 +152,13 @@ void CustomCreatorTableVC::showBatchPicker(const UVLObjectList& pickerObjects, c
       return showMessage("No Items", "You have no items selected to export.");
     }
     log("export : " + std::to_string(chosen.size()) + " objects");
-    askYesNo("Ready?!", "Are you ready to export your creations?\r\n\r\n" + exportSummary(chosen),
-             [this, shown, chosen] {
-               exportObjects(chosen);
-               if (shown) shown->dismiss();
-             });
+    askYesNo(
+        "Ready?!", "Are you ready to export your creations?\r\n\r\n" + exportSummary(chosen),
+        [this, shown, chosen] {
+          exportObjects(chosen);
+          if (shown) shown->dismiss();
+        },
+        QuorinAlertShape::padded);
   });
   picker->setCancelCompletion([this, shown] {
     askYesNo("Leaving?!", "Are you sure you would like to leave batch export creation?", [shown] {

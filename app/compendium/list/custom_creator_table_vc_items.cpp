@@ -374,8 +374,9 @@ void CustomCreatorTableVC::showMessage(const std::string& title, const std::stri
 }
 
 void CustomCreatorTableVC::askYesNo(const std::string& title, const std::string& message,
-                                    std::function<void()> onYes) {
+                                    std::function<void()> onYes, QuorinAlertShape shape) {
   auto alert = QuorinAlert::message(title, message);
+  alert->set(shape);
   alert->setButton(QuorinAlertButtonStyle::doubleText, {"No", "Yes"}, {},
                    [this, onYes = std::move(onYes)](QuorinAlertButton button) {
                      if (button == QuorinAlertButton::doubleTextRight) later(onYes);

@@ -19,6 +19,7 @@
 #include "app/ui/store_failure_alert.h"
 #include "app/universal/object/compendium_folders.h"
 #include "app/universal/object/uvl_object.h"
+#include "app/universal/object/uvl_object_export.h"
 #include "app/universal/settings/settings_key.h"
 #include "framework/kit/quorin_buttons.h"
 #include "framework/ui/quorin_search_cell.h"
@@ -467,6 +468,40 @@ TEST_F(CompendiumListTest, ABatchToggleSwitchesEveryRowOfItsCategoryAndNoOther) 
   for (std::size_t row = 0; row < names.size(); ++row)
     EXPECT_EQ(states[row].value_or(false), names[row] == "Plate of Dusk") << names[row];
   snapshot("batch-toggle");
+}
+
+TEST_F(CompendiumListTest, TheUnearthedArcanaPickerSummarisesWhatItWillExport) {
+  CustomPSpell* spell = storeSpell("Tidal Sketch");
+  auto* source = store_.context().insert<VLCDSource>();
+  ASSERT_TRUE(source->setSourceType("unearthedArcana").ok());
+  ASSERT_TRUE(spell->setSource(source).ok());
+  ASSERT_TRUE(CoreDataStack::saveContext());
+  CustomCreatorTableVC& list = openList();
+  list.showUABatchExportPicker();
+  settle();
+  auto* picker = findVisible<quorin::VLSearchAlert>();
+  ASSERT_NE(picker, nullptr);
+  ASSERT_EQ(picker->all, std::vector<std::string>{"Tidal Sketch"});
+  const std::string summary = exportSummary({findObject("Tidal Sketch")});
+  ASSERT_NE(summary.find("Tidal Sketch (UA)"), std::string::npos) << summary;
+
+  tap("Export All");
+  settle();
+  auto* question = findVisible<quorin_alert::QuorinAlert>();
+  ASSERT_NE(question, nullptr);
+  EXPECT_EQ(question->subTitleContent,
+            "Are you sure you want to export all 1 creator objects?\r\n\r\n" + summary);
+  tap("No");
+  settle();
+
+  picker->update(true, 0, true);
+  tap(*picker->view->confirm);
+  settle();
+  auto* ready = findVisible<quorin_alert::QuorinAlert>();
+  ASSERT_NE(ready, nullptr);
+  EXPECT_EQ(ready->subTitleContent, "Are you ready to export your creations?\r\n\r\n" + summary);
+  EXPECT_EQ(ready->view->shape, quorin_alert::QuorinAlertShape::padded);
+  snapshot("export-ready");
 }
 
 TEST_F(CompendiumListTest, AFilterAnswerNarrowsTheCompendiumAndLeavesTheGuideRows) {

@@ -71,6 +71,8 @@ TEST_F(InitiativeQuickRollTest, TheMenuOpensOneModalThatRollsDiceWithoutACharact
   modal.view->rollPressed();
   settle(0.5);
   EXPECT_EQ(modal.view->results->roll->text(), "8");
+  EXPECT_NE(modal.view->results->results->text().find("2d6 Fire Damage (8)"), std::string::npos)
+      << "the breakdown under the total";
   snapshot("quick-roll");
 
   modal.view->dismissPressed();

@@ -440,12 +440,14 @@ void TextView::setHighlights(const std::vector<TextRange>& ranges, const graphic
     mark.format.setBackground(color.toQColor());
     marks.push_back(mark);
   }
-  // One repaint for the lot: otherwise every mark that comes or goes asks for its own.
+  // One repaint for the lot: otherwise every mark that comes or goes asks for its own. Only the
+  // viewport's own switch is put back: updates an ancestor has turned off (a hidden or offscreen
+  // window, a view its superview paints) would otherwise stay off for good once it turns them on.
   QWidget* viewport = editor_->viewport();
-  const bool repaints = viewport->updatesEnabled();
+  const bool switchedOff = viewport->testAttribute(Qt::WA_ForceUpdatesDisabled);
   viewport->setUpdatesEnabled(false);
   editor_->setExtraSelections(marks);
-  viewport->setUpdatesEnabled(repaints);
+  if (!switchedOff) viewport->setUpdatesEnabled(true);
 }
 
 void TextView::clearHighlights() {

@@ -149,6 +149,17 @@ TEST_F(TextViewTest, HighlightsAreDrawnOverTheTextAndMoveWithEdits) {
   EXPECT_EQ(textView->highlights(), (std::vector<TextRange>{{1, 2}}));
 }
 
+TEST_F(TextViewTest, TextSetWhileAnAncestorPaintsNothingIsDrawnOnceItPaintsAgain) {
+  auto* editor = qobject_cast<QAbstractScrollArea*>(textView->editorWidget());
+  ASSERT_NE(editor, nullptr);
+  QWidget* viewport = editor->viewport();
+  root.setUpdatesEnabled(false);
+  textView->setText("Breakdown\r\n2d6 Fire Damage (8)");
+  textView->setHighlights({{0, 3}}, graphics::Color::white());
+  root.setUpdatesEnabled(true);
+  EXPECT_TRUE(viewport->updatesEnabled()) << "the text would never be drawn";
+}
+
 TEST_F(TextViewTest, InsetsPlaceTheEditorAndSizeThatFitsGrowsWithLines) {
   textView->setTextContainerInset({3, 3, 3, 3});
   EXPECT_EQ(textView->editorWidget()->geometry(), QRect(3, 3, 294, 194));

@@ -3,6 +3,7 @@
 // files: app_dice_gallery <output folder>.
 
 #include "app/ui/dice_picker/quorin_dice_picker_alert.h"
+#include "app/ui/quick_rolls/testing/sample_longsword_roll.h"
 #include "app/ui/quick_rolls/vl_quick_roll_alert.h"
 #include "app/ui/quick_rolls/vl_quick_roll_results_view.h"
 #include "platform/foundation/random_source.h"
@@ -21,7 +22,6 @@ using platform::ui::ViewController;
 using platform::ui::testing::Gallery;
 using platform::ui::testing::GalleryPass;
 using platform::ui::testing::GalleryScreen;
-using Kind = DnDQuickRollTypes;
 
 std::shared_ptr<quorin::VLDiceRoll> roll(std::int64_t num, std::int64_t faces, std::int64_t base,
                                          quorin::DnDDamageTypes type) {
@@ -30,34 +30,11 @@ std::shared_ptr<quorin::VLDiceRoll> roll(std::int64_t num, std::int64_t faces, s
       std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt);
 }
 
-std::shared_ptr<VLQuickRollObject> scaled(Kind kind, std::int64_t i1, std::optional<std::int64_t> i2,
-                                          std::int64_t group) {
-  auto component = VLQuickRollObject::make(kind, group);
-  component->i1 = i1;
-  component->i2 = i2;
-  component->m1 = 1.0;
-  return component;
-}
-
-// A longsword attack: a To-Hit with advantage and a critical, strength and proficiency, and its
-// damage in the second group.
+// A longsword attack, with its damage in the second group.
 VLQuickRollAlert& composer(ViewController& host) {
   auto modal = std::make_unique<VLQuickRollAlert>();
   VLQuickRollAlert& shown = *modal;
-  auto& objects = modal->view->objects;
-  objects.push_back(VLQuickRollObject::make(Kind::toHit, 0));
-  auto critical = VLQuickRollObject::make(Kind::critical, 0);
-  critical->i1 = 19;
-  objects.push_back(critical);
-  objects.push_back(VLQuickRollObject::make(Kind::advantage, 0));
-  objects.push_back(scaled(Kind::abilityStatModifier, 0, 3, 0));
-  objects.push_back(scaled(Kind::proficiencyBonus, 2, std::nullopt, 0));
-  auto dice = VLQuickRollObject::make(Kind::dice, 1);
-  dice->d1 = roll(1, 8, 3, quorin::DnDDamageTypes::slashing);
-  objects.push_back(dice);
-  auto off = scaled(Kind::savingThrowModifier, 1, 4, 1);
-  off->isOff = true;
-  objects.push_back(off);
+  modal->view->objects = testing::sampleLongswordRoll();
   modal->view->title->setText("Longsword");
   modal->view->updateButtons();
   modal->view->table->reloadData();

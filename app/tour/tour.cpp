@@ -31,6 +31,10 @@
 #include "app/store/velmora_model.h"
 #include "app/storyboard/main_storyboard.h"
 #include "app/tour/creation_tour_stops.h"
+#include "app/ui/quick_rolls/testing/sample_longsword_roll.h"
+#include "app/ui/quick_rolls/vl_quick_roll_alert.h"
+#include "app/ui/quick_rolls/vl_quick_roll_alert_view.h"
+#include "app/universal/roll_tables/testing/scripted_faces.h"
 #include "app/universal/settings/settings_key.h"
 #include "app/writers/dm_screen_tile_writers.h"
 #include "framework/data/monsters/dnd_monster.h"
@@ -57,8 +61,11 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <cstdint>
+#include <deque>
 #include <fstream>
 #include <functional>
+#include <optional>
 
 namespace velmora {
 
@@ -567,6 +574,26 @@ bool openQuickRolls(MainTableVC& home) {
   return press(calculator->navigationItem().rightBarButtonItem());
 }
 
+// The longsword attack rolled: advantage, and a 20 kept, so its damage dice are doubled.
+bool rollQuickRoll(MainTableVC& home) {
+  if (!openQuickRolls(home)) return false;
+  auto* calculator = dynamic_cast<CalculatorVC*>(home.navigationController()->topViewController());
+  if (calculator == nullptr || calculator->quickRoll.isNull()) return false;
+  VLQuickRollAlertView& composer = *calculator->quickRoll->view;
+  // The two d20s, the damage, then the damage again with the critical's doubled dice; anew for
+  // each pass of the tour, and kept while the composer may reroll.
+  static std::optional<testing::ScriptedFaces> faces;
+  faces.emplace(std::deque<std::int64_t>{12, 20, 5, 6, 7});
+  composer.randomSource = &*faces;
+  composer.objects = testing::sampleLongswordRoll();
+  composer.title->setText("Longsword");
+  composer.updateButtons();
+  composer.table->reloadData();
+  composer.rollPressed();
+  composer.hideConfetti();
+  return true;
+}
+
 const std::vector<Stop>& stops() {
   static const std::vector<Stop> list{
       {"home", [](MainTableVC&) { return true; }, "The Sunless Road"},
@@ -736,6 +763,7 @@ const std::vector<Stop>& stops() {
       {"language-creator-reopened", reopenLanguageCreator,
        "Any additional facts you would like to note down here about this language?"},
       {"quick-roll", openQuickRolls, "Press '+' to build a roll"},
+      {"quick-roll-result", rollQuickRoll, "Reroll"},
       // No screen opens the roll-table editor yet; it is shown over the home screen. It stays open,
       // so it comes last.
       {"roll-table-editor", openRollTableEditor, "Table Header - 20 total option(s)"},

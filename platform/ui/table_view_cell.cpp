@@ -31,6 +31,8 @@ struct AccessoryRow {
   bool check;
   bool detailButton;
 };
+constexpr double kChevronMargin = 20;
+
 // What each accessory kind draws, indexed by AccessoryType.
 constexpr std::array<AccessoryRow, 5> kAccessories{{
     {false, false, false}, // none
@@ -62,8 +64,11 @@ protected:
     const double midY = rect.midY();
     const double right = rect.maxX() - 10;
     if (row.chevron) {
-      painter.setPen(QPen(kMarkColor.toQColor(), 2));
-      painter.drawPolyline(QPolygonF{{right - 4, midY - 6}, {right, midY}, {right - 4, midY + 6}});
+      // On the rows' trailing margin, where their values and switches end, with round ends so
+      // that its tips do not look cut off.
+      const double tip = rect.maxX() - kChevronMargin;
+      painter.setPen(QPen(kMarkColor.toQColor(), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+      painter.drawPolyline(QPolygonF{{tip - 6, midY - 7}, {tip, midY}, {tip - 6, midY + 7}});
     }
     if (row.check) {
       painter.setPen(QPen(tintColor().toQColor(), 2));

@@ -28,6 +28,8 @@ constexpr Color kDarkGray = Color(1.0 / 3, 1.0 / 3, 1.0 / 3);
 // Behind the white texts of a tile whose colour has not come yet, in either look.
 constexpr Color kAwaitingColour = Color::fromRgb255(142, 142, 147);
 constexpr double kLineHeight = 1.3; // of the font size
+constexpr double kLightTextLuminance = 0.6;
+constexpr Color kLightTextShadow = Color(0, 0, 0, 0.45);
 constexpr double kLineSpacing = 2;
 constexpr double kBadgeOverhang = 0.6; // share of the badge's width over the icon
 
@@ -239,9 +241,15 @@ void TileView::set(const std::optional<Image>& badgeIcon) {
 }
 
 void TileView::set(Color textColor) {
+  // Light text sits on gradients that are light in places (yellow, sky blue): a soft dark copy
+  // under it keeps it readable there.
+  const std::optional<Color> shadow =
+      textColor.relativeLuminance() > kLightTextLuminance ? std::optional(kLightTextShadow) : std::nullopt;
   for (const GroupRow& row : kGroups)
-    for (LabelOutlet outlet : {row.title, row.sublabel1, row.sublabel2})
+    for (LabelOutlet outlet : {row.title, row.sublabel1, row.sublabel2}) {
       (this->*outlet)->setTextColor(textColor);
+      (this->*outlet)->setTextShadowColor(shadow);
+    }
   rightBox->setTextColor(textColor);
 }
 

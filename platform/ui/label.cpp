@@ -29,6 +29,7 @@ namespace {
 constexpr double kHugging = 251;
 constexpr double kDefaultFontSize = 17;
 constexpr double kUnbounded = 1e7;
+constexpr double kTextShadowOffset = 1;
 
 struct TextLines {
   std::vector<QString> lines;
@@ -271,6 +272,12 @@ void Label::setTextColor(graphics::Color color) {
   update();
 }
 
+void Label::setTextShadowColor(std::optional<graphics::Color> color) {
+  textShadowColor_ = color;
+  shownLines_.reset(); // its kept picture has or lacks the shadow
+  update();
+}
+
 void Label::setTextAlignment(TextAlignment alignment) {
   alignment_ = alignment;
   forgetMeasuredSizes(); // attributed text is laid out with it
@@ -350,6 +357,7 @@ void Label::drawText(QPainter& painter, const Rect& rect) {
   if (shown.content.isEmpty() || shown.contentColor != color.rgba64() ||
       shown.contentAlignment != alignment.toInt()) {
     QString content = QString::number(color.rgba64()) + QChar(0) + QString::number(alignment.toInt());
+    if (textShadowColor_) content += QChar(0) + QString::number(textShadowColor_->toQColor().rgba64());
     for (const QString& line : lines)
       content += QChar(0) + line;
     shownLines_->content = std::move(content);
@@ -362,13 +370,17 @@ void Label::drawText(QPainter& painter, const Rect& rect) {
   const QRectF area = rect.toQt()
                           .united(QRectF(rect.minX(), top, rect.width(), height))
                           .adjusted(-margin, -margin, margin, margin);
-  drawTextPicture(painter, content, area, font, [&](QPainter& target) {
-    target.setPen(color);
-    double y = top;
+  const auto drawLines = [&](QPainter& target, const QColor& pen, double offset) {
+    target.setPen(pen);
+    double y = top + offset;
     for (const QString& line : lines) {
       drawLine(target, shaped(line, font), alignment, rect, y, lineHeight);
       y += lineHeight;
     }
+  };
+  drawTextPicture(painter, content, area, font, [&](QPainter& target) {
+    if (textShadowColor_) drawLines(target, textShadowColor_->toQColor(), kTextShadowOffset);
+    drawLines(target, color, 0);
   });
 }
 

@@ -38,6 +38,10 @@ public:
   void setFont(graphics::Font font);
   graphics::Color textColor() const { return textColor_; }
   void setTextColor(graphics::Color color);
+  /// A copy of the plain text one point below it, in `color`, so that light text stays readable on
+  /// light parts of a picture or gradient; none draws no shadow.
+  const std::optional<graphics::Color>& textShadowColor() const { return textShadowColor_; }
+  void setTextShadowColor(std::optional<graphics::Color> color);
   TextAlignment textAlignment() const { return alignment_; }
   void setTextAlignment(TextAlignment alignment);
   /// The most lines shown; 0 means as many as the text needs.
@@ -87,6 +91,7 @@ private:
   std::optional<foundation::AttributedString> attributedText_;
   graphics::Font font_;
   graphics::Color textColor_ = graphics::Color::black();
+  std::optional<graphics::Color> textShadowColor_;
   TextAlignment alignment_ = TextAlignment::natural;
   std::int64_t numberOfLines_ = 1;
   mutable std::array<std::optional<MeasuredSize>, kMeasuredSizes> measuredSizes_;

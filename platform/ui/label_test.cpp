@@ -111,6 +111,27 @@ TEST(LabelTest, DrawsItsTextInItsColour) {
   EXPECT_TRUE(foundRed);
 }
 
+TEST(LabelTest, AShadowColourDrawsACopyOfTheTextUnderItAndNoneDrawsNone) {
+  Label label({0, 0, 120, 40});
+  label.setText("WWWW");
+  label.setTextColor(graphics::Color::white());
+  const auto darkPixels = [&] {
+    const QImage image = label.renderedImage();
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) {
+        const QColor pixel = image.pixelColor(x, y);
+        dark += pixel.alpha() > 60 && pixel.lightness() < 60 ? 1 : 0;
+      }
+    return dark;
+  };
+  EXPECT_EQ(darkPixels(), 0);
+  label.setTextShadowColor(graphics::Color(0, 0, 0, 0.5));
+  EXPECT_GT(darkPixels(), 0) << "the kept picture is made again with the shadow";
+  label.setTextShadowColor(std::nullopt);
+  EXPECT_EQ(darkPixels(), 0);
+}
+
 // Boxes a word-and-a-half wider than a first line, so that the line with its trailing space
 // is wider than the box while its characters fit.
 struct WrapCase {

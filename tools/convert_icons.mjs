@@ -160,7 +160,8 @@ function badgeSvg(styleName, label) {
   const { width, height, radius, fill } = style;
   // A round badge has less room for its label than a rectangle of the same width.
   const room = radius * 2 >= Math.min(width, height) ? width * 0.66 : width * 0.8;
-  const fontSize = Math.min(Math.round(height * 0.42), Math.floor(room / (0.65 * label.length)));
+  // A bold capital of the common sans faces is up to about three quarters of the font size wide.
+  const fontSize = Math.min(Math.round(height * 0.42), Math.floor(room / (0.78 * label.length)));
   const baseline = Math.round(height / 2 + fontSize * 0.35);
   const inset = Math.round(width * 0.08);
   const frame =

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 #include <QBuffer>
 #include <QByteArray>
@@ -45,7 +47,12 @@ foundation::Expected<QImage> renderedSvg(const QByteArray& data, std::string_vie
   return image;
 }
 
-foundation::Expected<QImage> decoded(const QByteArray& data, std::string_view holdsNoPicture) {
+struct Decoded {
+  QImage pixels;
+  bool drawn = false; // from a vector picture, which can be drawn again at any size
+};
+
+foundation::Expected<Decoded> decoded(const QByteArray& data, std::string_view holdsNoPicture) {
   QBuffer buffer;
   buffer.setData(data);
   buffer.open(QIODevice::ReadOnly);
@@ -53,11 +60,17 @@ foundation::Expected<QImage> decoded(const QByteArray& data, std::string_view ho
   if (reader.canRead()) {
     const QSize size = reader.size();
     if (size.isValid() && !fitsTheAllocationLimit(size)) return tooLarge(size);
+    const bool vector = reader.format().startsWith("svg");
     QImage image = reader.read();
-    if (!image.isNull()) return image;
+    if (!image.isNull()) return Decoded{std::move(image), vector};
   }
-  return renderedSvg(data, holdsNoPicture);
+  foundation::Expected<QImage> drawn = renderedSvg(data, holdsNoPicture);
+  if (!drawn) return std::move(drawn).error();
+  return Decoded{std::move(*drawn), true};
 }
+
+// The largest side a vector picture is drawn at for one view; larger views scale that drawing.
+constexpr int kSharpestSide = 2048;
 
 } // namespace
 
@@ -82,9 +95,43 @@ std::optional<Image> Image::fromData(std::span<const std::uint8_t> data) {
 foundation::Expected<Image> Image::decode(std::span<const std::uint8_t> data,
                                           std::string_view holdsNoPicture) {
   const QByteArray bytes(reinterpret_cast<const char*>(data.data()), static_cast<qsizetype>(data.size()));
-  foundation::Expected<QImage> image = decoded(bytes, holdsNoPicture);
+  foundation::Expected<Decoded> image = decoded(bytes, holdsNoPicture);
   if (!image) return std::move(image).error();
-  return Image(std::move(*image));
+  Image result(std::move(image->pixels));
+  if (image->drawn) result.vector_ = std::make_shared<const QByteArray>(bytes);
+  return result;
+}
+
+Image Image::sharpAt(QSize pixelSize) const {
+  if (!vector_ || (pixelSize.width() <= pixels_.width() && pixelSize.height() <= pixels_.height()) ||
+      pixelSize.width() > kSharpestSide || pixelSize.height() > kSharpestSide)
+    return *this;
+  // Drawn once per picture and size and shared by every view that shows it so; bounded (emptied
+  // whole when full) and never torn down, as its images must not outlive the application.
+  constexpr std::size_t kMostKept = 64;
+  using Key = std::tuple<const QByteArray*, int, int>;
+  struct Kept {
+    std::shared_ptr<const QByteArray> source; // keeps the key's address from being reused
+    QImage pixels;
+  };
+  static auto* kept = new std::map<Key, Kept>;
+  const Key key(vector_.get(), pixelSize.width(), pixelSize.height());
+  auto found = kept->find(key);
+  if (found == kept->end()) {
+    if (kept->size() >= kMostKept) kept->clear();
+    QImage pixels(pixelSize, QImage::Format_ARGB32_Premultiplied);
+    if (pixels.isNull()) return *this;
+    pixels.fill(Qt::transparent);
+    QSvgRenderer renderer(*vector_);
+    QPainter painter(&pixels);
+    renderer.render(&painter);
+    painter.end();
+    found = kept->emplace(key, Kept{vector_, std::move(pixels)}).first;
+  }
+  Image sharp(found->second.pixels, scale_ * pixelSize.width() / std::max(1, pixels_.width()));
+  sharp.mode_ = mode_;
+  sharp.vector_ = vector_;
+  return sharp;
 }
 
 foundation::Expected<Image> Image::readFile(const std::filesystem::path& file,

@@ -6,11 +6,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
 
+#include <QByteArray>
 #include <QImage>
 
 #include "platform/foundation/data.h"
@@ -69,6 +71,10 @@ public:
   std::optional<platform::foundation::Data> jpegData(double quality) const;
 
   const QImage& pixels() const { return pixels_; }
+  /// The image at `pixelSize` device pixels when it was decoded from a vector picture (SVG) and
+  /// is shown larger than its own pixels: drawn afresh there, so that it stays sharp. Any other
+  /// image, and a vector one shown at its size or smaller, comes back as it is.
+  Image sharpAt(QSize pixelSize) const;
 
 private:
   std::optional<platform::foundation::Data> encoded(const char* format, int quality) const;
@@ -76,6 +82,8 @@ private:
   QImage pixels_;
   double scale_ = 1.0;
   RenderingMode mode_ = RenderingMode::automatic;
+  // The picture a vector image was decoded from; none for every other image, tinted ones too.
+  std::shared_ptr<const QByteArray> vector_;
 };
 
 } // namespace platform::graphics

@@ -78,6 +78,29 @@ TEST(ImageTest, SvgKeepsTransparencyOutsideItsShape) {
   EXPECT_EQ(image->pixels().pixelColor(8, 5).alpha(), 0);
 }
 
+TEST(ImageTest, AVectorPictureShownLargerIsDrawnAfreshAndStaysSharp) {
+  // A shape with an edge at the very middle: drawn at 40 pixels it ends at pixel 20 exactly,
+  // where the 10-pixel drawing stretched would blend across four pixels.
+  const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)"
+                          R"(<rect x="0" y="0" width="5" height="10" fill="red"/></svg>)";
+  const auto image =
+      Image::fromData(std::span(reinterpret_cast<const std::uint8_t*>(svg.data()), svg.size()));
+  ASSERT_TRUE(image);
+  const Image sharp = image->withRenderingMode(RenderingMode::alwaysTemplate).sharpAt(QSize(40, 40));
+  EXPECT_EQ(sharp.pixels().size(), QSize(40, 40));
+  EXPECT_EQ(sharp.size(), image->size()) << "the same size in points";
+  EXPECT_EQ(sharp.renderingMode(), RenderingMode::alwaysTemplate);
+  EXPECT_EQ(sharp.pixels().pixelColor(19, 20).alpha(), 255);
+  EXPECT_EQ(sharp.pixels().pixelColor(20, 20).alpha(), 0);
+  EXPECT_EQ(image->sharpAt(QSize(40, 40)).pixels().cacheKey(), sharp.pixels().cacheKey()) << "drawn once";
+
+  EXPECT_EQ(image->sharpAt(QSize(8, 8)).pixels().size(), QSize(10, 10)) << "smaller: as it is";
+  const Image bitmap(image->pixels());
+  EXPECT_EQ(bitmap.sharpAt(QSize(40, 40)).pixels().size(), QSize(10, 10)) << "a bitmap: as it is";
+  EXPECT_EQ(image->tinted(Color(0, 0, 1)).sharpAt(QSize(40, 40)).pixels().size(), QSize(10, 10))
+      << "a tinted copy is a bitmap";
+}
+
 TEST(ImageTest, TemplateRenderingTakesTheTintAndKeepsAlpha) {
   QImage source(3, 1, QImage::Format_ARGB32);
   source.setPixelColor(0, 0, QColor(255, 0, 0, 255));

@@ -86,11 +86,13 @@ const QImage& scaledPixels(const QImage& pixels, const QRectF& target, QPainter:
 void drawImage(QPainter& painter, const graphics::Image& image, const Rect& rect,
                const graphics::Color& tint) {
   if (image.isEmpty() || rect.isEmpty()) return;
-  const QImage pixels = shownPixels(image, tint);
-  const bool smooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
-  painter.setRenderHint(QPainter::SmoothPixmapTransform);
   const QTransform& device = painter.deviceTransform();
   const QRectF target = device.mapRect(rect.toQt());
+  const QImage pixels = shownPixels(image.sharpAt(QSize(static_cast<int>(std::ceil(target.width())),
+                                                        static_cast<int>(std::ceil(target.height())))),
+                                    tint);
+  const bool smooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
   // Only where nothing else shapes the blend: no clip, no opacity, no other composition.
   if (device.type() <= QTransform::TxTranslate && target.size() != QSizeF(pixels.size()) &&
       !WidgetClip::clipsWithin(painter) && painter.opacity() >= 1 &&

@@ -20,6 +20,8 @@
 #include "platform/ui/layout_constraint.h"
 #include "platform/ui/main_queue.h"
 #include "platform/ui/stack_view.h"
+#include <algorithm>
+#include <cstdint>
 
 namespace vlo {
 
@@ -53,6 +55,7 @@ constexpr Color kDefaultButtonColor = Color::fromRgb255(241, 90, 37);
 constexpr double kMargin = 16;
 constexpr double kTitleHeight = 32;
 constexpr double kSubtitleHeight = 20;
+constexpr std::int64_t kSubtitleLines = 3;
 constexpr double kPageStatusWidth = 120;
 constexpr double kPageStatusHeight = 28;
 constexpr double kHeaderHeight = 108;
@@ -121,7 +124,7 @@ std::unique_ptr<View> VLOPage::nib(const NibOwner& owner) {
   auto& padded = root->add<View>();
   auto& title = root->add<platform::ui::Label>();
   auto& subtitle = root->add<platform::ui::Label>();
-  subtitle.setNumberOfLines(2);
+  subtitle.setNumberOfLines(kSubtitleLines);
   auto& status = root->add<QuorinButton>();
   auto& stack = root->add<StackView>();
   stack.setAxis(platform::ui::LayoutAxis::horizontal);
@@ -163,7 +166,11 @@ void VLOPage::layoutSubviews() {
   const double width = area.width();
   contentView->setFrame(area);
   title->setFrame(Rect(kMargin, kMargin, width - 2 * kMargin, kTitleHeight));
-  subtitle->setFrame(Rect(kMargin, kMargin + kTitleHeight, width - 2 * kMargin, 2 * kSubtitleHeight));
+  // Two lines' room, and a third where the text needs it, down to the top of the pane area.
+  const double subtitleWidth = width - 2 * kMargin;
+  const double subtitleHeight = std::clamp(subtitle->sizeThatFits({subtitleWidth, kHeaderHeight}).height,
+                                           2 * kSubtitleHeight, kHeaderHeight - kMargin - kTitleHeight);
+  subtitle->setFrame(Rect(kMargin, kMargin + kTitleHeight, subtitleWidth, subtitleHeight));
   status->setFrame(Rect(width - kMargin - kPageStatusWidth, kHeaderHeight - kPageStatusHeight - 4,
                         kPageStatusWidth, kPageStatusHeight));
   const double barTop = area.height() - kBottomMargin - kButtonBarHeight;

@@ -156,6 +156,21 @@ TEST_F(VLOPageTest, OutlinedButtonsAreClearWithBorderAndKeepTheirBackground) {
   time.runUntilIdle();
 }
 
+TEST_F(VLOPageTest, ASubtitleOfThreeLinesIsShownWholeAndShorterOnesKeepTheirPlace) {
+  page.subtitle->setText("How does everything look?");
+  page.layoutIfNeeded();
+  const platform::graphics::Rect short_ = page.subtitle->frame();
+  page.subtitle->setText("Check out the latest updates to Velmora above. You can use the buttons below to "
+                         "check out previous updates");
+  page.setNeedsLayout();
+  page.layoutIfNeeded();
+  const std::vector<std::string> lines = page.subtitle->displayedLines();
+  ASSERT_EQ(lines.size(), 3U);
+  EXPECT_EQ(lines.back().find("\u2026"), std::string::npos) << "not cut: " << lines.back();
+  EXPECT_EQ(page.subtitle->frame().minY(), short_.minY());
+  EXPECT_LE(page.subtitle->frame().maxY(), page.paddedDetail->frame().minY()) << "above the pane";
+}
+
 TEST_F(VLOPageTest, EditingBannerFollowsTheFlagAndTheTitle) {
   auto* field = new KindPane(VLOPaneType::textfield);
   page.addAndConstrainTo(VLOPaneConstraintOptions::padded, field);

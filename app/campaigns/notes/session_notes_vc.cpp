@@ -2,11 +2,11 @@
 
 #include "app/campaigns/notes/note_text_editing.h"
 #include "app/store/store_edit.h"
+#include "app/ui/list_search_bar.h"
 #include "app/ui/screen_colors.h"
 #include "app/universal/notes/note_rich_text.h"
 #include "framework/kit/navigation_bar_appearance.h"
 #include "framework/look/zi_vu_zeri.h"
-#include "framework/ui/search_bar_styling.h"
 #include "framework/utility/quorin.h"
 #include "platform/foundation/log.h"
 #include "platform/graphics/image.h"
@@ -29,18 +29,11 @@ using platform::ui::AccessoryBarItem;
 constexpr const char* kAppWillBackground = "AppWillBackground";
 
 constexpr Color kAccentPurple = Color::fromRgb255(112, 45, 158);
-constexpr Color kSearchBarLight = Color::fromRgb255(253, 253, 253);
-constexpr Color kSearchFieldLight = Color::fromRgb255(240, 240, 240);
 constexpr Color kTitleColor = Color::fromRgb255(175, 104, 192);
 constexpr Color kDarkGray = Color::fromRgb255(85, 85, 85);
-constexpr Color kLightGray = Color::fromRgb255(170, 170, 170);
 constexpr double kSearchTextSize = 17;
 constexpr double kBodyTextSize = 15;
 constexpr double kNameButtonHeight = 44;
-
-Color darkField() {
-  return screen_colors::kDarkSurface.lightened(30);
-}
 
 void constrain(platform::ui::View& view) {
   view.setTranslatesAutoresizingMaskIntoConstraints(false);
@@ -145,17 +138,8 @@ void SessionNotesVC::updateColors() {
 }
 
 void SessionNotesVC::setUpSearchBar() {
-  const bool dark = screen_colors::isDark();
   searchbar->setDelegate(this);
-  searchbar->setTranslucent(true);
-  searchbar->setBackgroundImage(
-      platform::graphics::Image::filled(dark ? screen_colors::kDarkSurface : kSearchBarLight));
-  searchbar->setTintColor(dark ? Color::white() : kDarkGray);
-  searchbar->setBarTintColor(dark ? darkField() : kDarkGray);
-  quorin::setSearchIconColor(*searchbar, dark ? Color::white() : kLightGray);
-  quorin::setSearchTextAppearance(platform::ui::FontLibrary::font("Montserrat-SemiBold", kSearchTextSize),
-                                  dark ? Color::white() : Color::black());
-  quorin::setSearchFieldBackgroundColor(*searchbar, dark ? darkField() : kSearchFieldLight);
+  styleListSearchBar(*searchbar, kDarkGray);
 }
 
 void SessionNotesVC::setUpNavigationBar() {

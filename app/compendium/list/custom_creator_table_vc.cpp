@@ -4,6 +4,7 @@
 #include "app/compendium/list/creation_menu.h"
 #include "app/compendium/list/search_cell_setup.h"
 #include "app/ui/cells/empty_compendium_cell.h"
+#include "app/ui/list_search_bar.h"
 #include "app/ui/screen_colors.h"
 #include "app/universal/features/dnd_cache.h"
 #include "app/universal/object/compendium_folders.h"
@@ -21,6 +22,7 @@
 #include "platform/foundation/log.h"
 #include "platform/foundation/text.h"
 #include "platform/ui/bar_button_item.h"
+#include "platform/ui/font_library.h"
 #include "platform/ui/keyboard_notifications.h"
 #include "platform/ui/layout_constraint.h"
 #include "platform/ui/main_queue.h"
@@ -56,6 +58,7 @@ constexpr double kIconInset = 8;
 constexpr double kBarHeight = 56;
 constexpr const char* kTileCell = "tileCell";
 constexpr const char* kExpTileCell = "expTileCell";
+constexpr double kGuideSymbolSize = 20;
 constexpr const char* kFolderEmoji = "📚";
 
 // The kinds the kind picker offers, by row.
@@ -158,7 +161,6 @@ void CustomCreatorTableVC::buildViews() {
   platform::ui::View& root = *view();
   searchBar = &root.add<platform::ui::SearchBar>();
   searchBar->setDelegate(this);
-  searchBar->setTranslucent(true);
   auto& bar = root.add<platform::ui::StackView>();
   bar.setAxis(platform::ui::LayoutAxis::horizontal);
   bar.setSpacing(8);
@@ -229,6 +231,7 @@ void CustomCreatorTableVC::applyListColors() {
   tableView->setBackgroundColor(surface);
   compendiumTypeButton->setBackgroundColor(screen_colors::isDark() ? kRaisedDark : Color::white());
   compendiumTypeButton->setTitleColor(screen_colors::kAppPurple);
+  styleListSearchBar(*searchBar, kListSearchBarLight);
 }
 
 void CustomCreatorTableVC::startLoading(const std::optional<std::string>& subtitle) {
@@ -558,6 +561,8 @@ platform::ui::TableViewCell* CustomCreatorTableVC::guideCell(platform::ui::Table
   cell.title->setText(title);
   cell.subtitle->setText(subtitle);
   cell.bubble->setTitle(bubble);
+  // The guide's bubbles hold one symbol, drawn at the size of the row's title to be read at once.
+  cell.bubble->titleLabel()->setFont(platform::ui::FontLibrary::font("Montserrat-Bold", kGuideSymbolSize));
   cell.bubble->setBackgroundColor(row.color);
   return &cell;
 }

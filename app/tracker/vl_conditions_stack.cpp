@@ -6,6 +6,7 @@
 #include "platform/ui/layout_constraint.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -15,6 +16,9 @@ namespace {
 
 using quorin::DnDConditions;
 using quorin::ZiVUzeri;
+
+constexpr const char* kTextFace = "Montserrat-Regular";
+constexpr std::array<double, 4> kTextSizes{14, 13, 12, 11};
 
 struct Icon {
   DnDConditions::Case condition;
@@ -70,7 +74,7 @@ void VLConditionsStack::setUp() {
     icons[index]->widthAnchor().constraintEqualTo(icons[index]->heightAnchor())->setActive(true);
   }
   content = &add<platform::ui::Label>();
-  content->setFont(platform::ui::FontLibrary::font("Montserrat-Regular", 14));
+  content->setFont(platform::ui::FontLibrary::font(kTextFace, kTextSizes.front()));
   for (platform::ui::View* part : std::initializer_list<platform::ui::View*>{stack, content})
     part->setTranslatesAutoresizingMaskIntoConstraints(false);
   platform::ui::LayoutConstraint::activate({
@@ -100,6 +104,21 @@ void VLConditionsStack::update(const std::vector<DnDConditions>& conditions) {
   show();
 }
 
+void VLConditionsStack::setTextWidth(double width) {
+  if (textWidth_ == width) return;
+  textWidth_ = width;
+  fitText();
+}
+
+void VLConditionsStack::fitText() {
+  // The largest size at which the whole text fits a narrow row, down to the smallest.
+  const double width = std::min(frame().width(), textWidth_.value_or(frame().width()));
+  for (const double size : kTextSizes) {
+    content->setFont(platform::ui::FontLibrary::font(kTextFace, size));
+    if (content->intrinsicContentSize().width <= width) return;
+  }
+}
+
 void VLConditionsStack::layoutSubviews() {
   View::layoutSubviews();
   if (frame().size != shownAt_) show();
@@ -113,11 +132,13 @@ void VLConditionsStack::show() {
   max = height > 0 ? static_cast<std::int64_t>(std::trunc(frame().width() / height)) : 0;
   if (std::ssize(conditions) > max && !conditions.empty()) {
     content->setText("conditions : " + std::to_string(conditions.size()));
+    fitText();
     content->setHidden(false);
     stack->setHidden(true);
     return;
   }
   content->setText(conditions.empty() ? "conditions : none" : "");
+  fitText();
   content->setHidden(!conditions.empty());
   stack->setHidden(conditions.empty());
   for (std::size_t index = 0; index < kIconCount; ++index)

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace velmora {
@@ -32,13 +33,19 @@ public:
   /// shows them again when it takes its size.
   void update(const std::vector<quorin::DnDConditions>& conditions);
   void layoutSubviews() override;
+  /// The width the text may take where the row places something over the stack's end (its hit
+  /// points on a narrow row); the text takes a smaller size to fit it whole.
+  void setTextWidth(double width);
   /// The condition each icon stands for, in the stack's order.
   static const std::vector<quorin::DnDConditions>& iconOrder();
 
 private:
   void setUp();
   void show();
+  /// The text at the largest of its sizes that fits the width.
+  void fitText();
   std::vector<quorin::DnDConditions> conditions_;
+  std::optional<double> textWidth_;
   platform::graphics::Size shownAt_;
   /// Tints every icon white in dark mode and black otherwise, as the mode is when the row is made.
   void setIcons();

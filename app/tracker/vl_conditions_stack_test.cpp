@@ -54,6 +54,18 @@ TEST(VLConditionsStack, ShowsIconsThatFitACountBeyondAndNoneForNone) {
   }
 }
 
+TEST(VLConditionsStack, TheTextTakesASmallerSizeOnANarrowRowAndItsOwnOnAWideOne) {
+  VLConditionsStack wide({0, 0, 160, 20});
+  wide.update({});
+  const double ownSize = wide.content->font().pointSize();
+  EXPECT_LE(wide.content->intrinsicContentSize().width, 160);
+
+  // A phone's row leaves this much before its hit points.
+  wide.setTextWidth(104);
+  EXPECT_LT(wide.content->font().pointSize(), ownSize);
+  EXPECT_LE(wide.content->intrinsicContentSize().width, 104) << "the whole text, never cut";
+}
+
 TEST(VLConditionsStack, EveryConditionHasExactlyOneIcon) {
   std::vector<Condition> order = VLConditionsStack::iconOrder();
   ASSERT_EQ(order.size(), Condition::constants::all().size());

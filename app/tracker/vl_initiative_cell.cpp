@@ -14,6 +14,7 @@ constexpr double kIconSize = 24;
 constexpr double kButtonWidth = 72;
 constexpr double kInitiativeCellButtonHeight = 30;
 constexpr double kConditionsHeight = 20;
+constexpr double kConditionsGap = 6;
 
 platform::ui::Label& label(platform::ui::View& parent, const char* font, double size) {
   auto& text = parent.add<platform::ui::Label>();
@@ -118,6 +119,8 @@ void VLInitiativeCell::setActive(bool active) {
 
 void VLInitiativeCell::layoutSubviews() {
   TableViewCell::layoutSubviews();
+  // On a narrow row the hit points sit over the end of the conditions line.
+  conditions->setTextWidth(heart->frame().minX() - conditions->frame().minX() - kConditionsGap);
   // On the rounded panel, which is what the row shows; the clear content view would cast a band.
   platform::ui::Layer& layer = backer->layer();
   layer.setShadowOffset({0, 3});

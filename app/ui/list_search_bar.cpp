@@ -22,7 +22,8 @@ void styleListSearchBar(platform::ui::SearchBar& bar, Color lightBarTint) {
   const bool dark = screen_colors::isDark();
   const Color raised = screen_colors::kDarkSurface.lightened(30);
   bar.setTranslucent(true);
-  bar.setBackgroundImage(platform::graphics::Image::filled(dark ? screen_colors::kDarkSurface : kListSearchBarLight));
+  bar.setBackgroundImage(
+      platform::graphics::Image::filled(dark ? screen_colors::kDarkSurface : kListSearchBarLight));
   bar.setTintColor(dark ? Color::white() : kDarkGray);
   bar.setBarTintColor(dark ? raised : lightBarTint);
   quorin::setSearchIconColor(bar, dark ? Color::white() : kLightGray);

@@ -13,6 +13,7 @@ namespace velmora {
 void styleListSearchBar(platform::ui::SearchBar& bar, platform::graphics::Color lightBarTint);
 
 /// The plain bar's light colour, which a list without its own bar tint also tints it with.
-inline constexpr platform::graphics::Color kListSearchBarLight = platform::graphics::Color::fromRgb255(253, 253, 253);
+inline constexpr platform::graphics::Color kListSearchBarLight =
+    platform::graphics::Color::fromRgb255(253, 253, 253);
 
 } // namespace velmora

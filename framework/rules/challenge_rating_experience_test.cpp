@@ -13,9 +13,20 @@ TEST(ChallengeRatingExperience, TheTableAndNothingBesideIt) {
     double challenge;
     std::optional<std::int64_t> experience;
   } rows[] = {
-      {0, 10},          {0.125, 25},          {0.25, 50},          {0.5, 100},    {1, 200},
-      {2, 450},         {21, 33'000},         {25, 75'000},        {30, 155'000}, {1.5, std::nullopt},
-      {31, std::nullopt}, {-1, std::nullopt}, {0.1, std::nullopt}, {std::nan(""), std::nullopt},
+      {0, 10},
+      {0.125, 25},
+      {0.25, 50},
+      {0.5, 100},
+      {1, 200},
+      {2, 450},
+      {21, 33'000},
+      {25, 75'000},
+      {30, 155'000},
+      {1.5, std::nullopt},
+      {31, std::nullopt},
+      {-1, std::nullopt},
+      {0.1, std::nullopt},
+      {std::nan(""), std::nullopt},
       {std::numeric_limits<double>::infinity(), std::nullopt},
   };
   for (const auto& row : rows)

@@ -10,17 +10,13 @@ template <>
 struct velmora::record::Schema<velmora::CreateMonsterCoderObject> {
   static constexpr auto keys() {
     using R = velmora::CreateMonsterCoderObject;
-    return record::Keys{record::key("alignments", &R::alignments),
-                        record::key("sizes", &R::sizes),
-                        record::key("stats", &R::stats),
-                        record::key("movement", &R::movement),
-                        record::key("skills", &R::skills),
-                        record::key("traits", &R::traits),
-                        record::key("actions", &R::actions),
-                        record::key("legendaryActions", &R::legendaryActions),
-                        record::key("reactions", &R::reactions),
-                        record::key("bonusActions", &R::bonusActions),
-                        record::key("hpDice", &R::hpDice)};
+    return record::Keys{
+        record::key("alignments", &R::alignments), record::key("sizes", &R::sizes),
+        record::key("stats", &R::stats),           record::key("movement", &R::movement),
+        record::key("skills", &R::skills),         record::key("traits", &R::traits),
+        record::key("actions", &R::actions),       record::key("legendaryActions", &R::legendaryActions),
+        record::key("reactions", &R::reactions),   record::key("bonusActions", &R::bonusActions),
+        record::key("hpDice", &R::hpDice)};
   }
 };
 
@@ -31,8 +27,8 @@ platform::foundation::Data encodeCreateMonsterCoderObject(const CreateMonsterCod
   return platform::foundation::Data(text.begin(), text.end());
 }
 
-platform::foundation::Expected<CreateMonsterCoderObject> parseCreateMonsterCoderObject(
-    const platform::foundation::Data& data) {
+platform::foundation::Expected<CreateMonsterCoderObject>
+parseCreateMonsterCoderObject(const platform::foundation::Data& data) {
   const std::string text(data.begin(), data.end());
   return record::decodeFile<CreateMonsterCoderObject>(text);
 }

@@ -34,7 +34,7 @@ struct CreateMonsterCoderObject {
 /// The record as JSON text.
 platform::foundation::Data encodeCreateMonsterCoderObject(const CreateMonsterCoderObject& record);
 /// The record, or why the data holds none (a missing required key, a value of the wrong form).
-platform::foundation::Expected<CreateMonsterCoderObject> parseCreateMonsterCoderObject(
-    const platform::foundation::Data& data);
+platform::foundation::Expected<CreateMonsterCoderObject>
+parseCreateMonsterCoderObject(const platform::foundation::Data& data);
 
 } // namespace velmora

@@ -121,14 +121,15 @@ std::optional<std::int64_t> NewVLOMonsterCreatorVC::VLOListPaneNumberOfItems(vlo
 }
 
 std::optional<vlo::VLOListPaneItem> NewVLOMonsterCreatorVC::VLOListPaneItemFor(vlo::VLOListPane& pane,
-                                                                              std::int64_t index) {
+                                                                               std::int64_t index) {
   const auto list = listPageOf(pane);
   const auto count = list ? entryCount(*list) : std::nullopt;
   if (!count || index < 0 || index >= *count) return std::nullopt;
   const auto at = static_cast<std::size_t>(index);
   if (*list == MPages::movement) {
     const std::int64_t speed = tempMovement[at];
-    return monsterRowItem(kSpeedNames[at], speed == -1 ? "None" : std::to_string(speed) + " FT.", speed <= 0, speed > 0);
+    return monsterRowItem(kSpeedNames[at], speed == -1 ? "None" : std::to_string(speed) + " FT.", speed <= 0,
+                          speed > 0);
   }
   if (*list == MPages::monsterTraits)
     return monsterRowItem(tempMonsterTraits[at].name(), tempMonsterTraits[at].description(), false, true);
@@ -188,11 +189,14 @@ void NewVLOMonsterCreatorVC::editAction(std::int64_t index, MPages list) {
           laterWhileAlive(self, [this, list, index, edited] { replaceAction(list, index, edited); });
         });
       },
-      [self, this, list, index] { laterWhileAlive(self, [this, list, index] { askMoveAction(list, index); }); })
+      [self, this, list, index] {
+        laterWhileAlive(self, [this, list, index] { askMoveAction(list, index); });
+      })
       ->showUsing(*navigationController());
 }
 
-void NewVLOMonsterCreatorVC::replaceAction(MPages list, std::int64_t index, const quorin::VLMonsterAction& action) {
+void NewVLOMonsterCreatorVC::replaceAction(MPages list, std::int64_t index,
+                                           const quorin::VLMonsterAction& action) {
   auto* actions = actionList(list);
   if (actions == nullptr || index < 0 || index >= std::ssize(*actions)) return;
   (*actions)[static_cast<std::size_t>(index)] = action;
@@ -207,15 +211,18 @@ void NewVLOMonsterCreatorVC::editEntryText(std::int64_t index, MPages list) {
       list == MPages::monsterTraits ? tempMonsterTraits[at] : (*actionList(list))[at].trait();
   auto self = weak_from_this();
   NVLMonsterTraitAlert::make(
-      entry, [self, this, list, index] { laterWhileAlive(self, [this, list, index] { askMoveTrait(list, index); }); },
+      entry,
+      [self, this, list, index] {
+        laterWhileAlive(self, [this, list, index] { askMoveTrait(list, index); });
+      },
       [self, this, list, index](const std::optional<quorin::VLMonsterAttribute>& edited) {
         laterWhileAlive(self, [this, list, index, edited] { applyTextEdit(edited, list, index); });
       })
       ->showUsing(*navigationController());
 }
 
-void NewVLOMonsterCreatorVC::applyTextEdit(const std::optional<quorin::VLMonsterAttribute>& entry, MPages list,
-                                           std::int64_t index) {
+void NewVLOMonsterCreatorVC::applyTextEdit(const std::optional<quorin::VLMonsterAttribute>& entry,
+                                           MPages list, std::int64_t index) {
   const auto count = entryCount(list);
   if (!entry || !count || index < 0 || index >= *count) return;
   const auto at = static_cast<std::size_t>(index);
@@ -245,15 +252,18 @@ void NewVLOMonsterCreatorVC::appendAction(const quorin::VLMonsterAction& action,
   reloadListPane(std::string(list.rawValue()), true);
 }
 
-void NewVLOMonsterCreatorVC::showTraitEditor(const std::optional<quorin::VLMonsterAttribute>& preset, MPages list) {
-  NVLMonsterTraitAlert::make(preset, nullptr,
-                             [self = weak_from_this(), this, list](const std::optional<quorin::VLMonsterAttribute>& entry) {
-                               laterWhileAlive(self, [this, list, entry] { appendEntry(entry, list); });
-                             })
+void NewVLOMonsterCreatorVC::showTraitEditor(const std::optional<quorin::VLMonsterAttribute>& preset,
+                                             MPages list) {
+  NVLMonsterTraitAlert::make(
+      preset, nullptr,
+      [self = weak_from_this(), this, list](const std::optional<quorin::VLMonsterAttribute>& entry) {
+        laterWhileAlive(self, [this, list, entry] { appendEntry(entry, list); });
+      })
       ->showUsing(*navigationController());
 }
 
-void NewVLOMonsterCreatorVC::appendEntry(const std::optional<quorin::VLMonsterAttribute>& entry, MPages list) {
+void NewVLOMonsterCreatorVC::appendEntry(const std::optional<quorin::VLMonsterAttribute>& entry,
+                                         MPages list) {
   if (!entry) return;
   if (list == MPages::monsterTraits) {
     tempMonsterTraits.push_back(*entry);
@@ -272,8 +282,9 @@ void NewVLOMonsterCreatorVC::askMoveAction(MPages from, std::int64_t index) {
     names.push_back(target.title());
     active.push_back(target == from);
   }
-  auto& alert = makeAlert<QuorinAlert>("Move", "Where would you like to move this action?", QuorinAlertType::buttonList,
-                                       QuorinAlertShape::square, QuorinAlertTheme::light, std::nullopt);
+  auto& alert =
+      makeAlert<QuorinAlert>("Move", "Where would you like to move this action?", QuorinAlertType::buttonList,
+                             QuorinAlertShape::square, QuorinAlertTheme::light, std::nullopt);
   alert.setButtonList(names, std::nullopt);
   alert.set(QuorinAlertShape::padded);
   alert.setButtonList(active);
@@ -292,8 +303,9 @@ void NewVLOMonsterCreatorVC::askMoveTrait(MPages from, std::int64_t index) {
     names.push_back(target.title());
     active.push_back(target == from);
   }
-  auto& alert = makeAlert<QuorinAlert>("Move", "Where would you like to move this trait?", QuorinAlertType::buttonList,
-                                       QuorinAlertShape::square, QuorinAlertTheme::light, std::nullopt);
+  auto& alert =
+      makeAlert<QuorinAlert>("Move", "Where would you like to move this trait?", QuorinAlertType::buttonList,
+                             QuorinAlertShape::square, QuorinAlertTheme::light, std::nullopt);
   alert.setButtonList(names, std::nullopt);
   alert.set(QuorinAlertShape::padded);
   alert.setButtonList(active);
@@ -353,14 +365,15 @@ void NewVLOMonsterCreatorVC::editSpeed(std::int64_t index) {
                                        QuorinAlertShape::square, QuorinAlertTheme::light, std::nullopt);
   alert.setTextFieldEntryToNumbers();
   alert.setTextfieldPreviousNum(speed == -1 ? std::nullopt : std::optional(speed));
-  alert.setTextfieldNumCompletion([self = weak_from_this(), this, index](std::optional<std::int64_t> entered) {
-    laterWhileAlive(self, [this, index, entered] {
-      // Speeds are stored in 16 bits; an empty entry clears the speed.
-      tempMovement[static_cast<std::size_t>(index)] =
-          entered ? std::clamp<std::int64_t>(*entered, 0, kMostMonsterSpeed) : -1;
-      reloadListPane("movement", true);
-    });
-  });
+  alert.setTextfieldNumCompletion(
+      [self = weak_from_this(), this, index](std::optional<std::int64_t> entered) {
+        laterWhileAlive(self, [this, index, entered] {
+          // Speeds are stored in 16 bits; an empty entry clears the speed.
+          tempMovement[static_cast<std::size_t>(index)] =
+              entered ? std::clamp<std::int64_t>(*entered, 0, kMostMonsterSpeed) : -1;
+          reloadListPane("movement", true);
+        });
+      });
   alert.setButton(QuorinAlertButtonStyle::singleIcon, {}, {monsterListCancelIcon()});
   alert.performDismissActions = true;
   alert.showUsing(navigationController());
@@ -369,8 +382,8 @@ void NewVLOMonsterCreatorVC::editSpeed(std::int64_t index) {
 
 void NewVLOMonsterCreatorVC::confirmResetMovement() {
   if (std::ranges::all_of(tempMovement, [](std::int64_t speed) { return speed == -1; })) return;
-  askCreator(navigationController(), "Reset", "Are you sure you want to reset your movement stats?", "No", "Yes",
-             [self = weak_from_this(), this](QuorinAlertButton button) {
+  askCreator(navigationController(), "Reset", "Are you sure you want to reset your movement stats?", "No",
+             "Yes", [self = weak_from_this(), this](QuorinAlertButton button) {
                if (button != QuorinAlertButton::doubleTextRight) return;
                laterWhileAlive(self, [this] {
                  tempMovement.assign(6, -1);
@@ -447,8 +460,8 @@ void NewVLOMonsterCreatorVC::selectAllAlignments(bool on) {
 }
 
 void NewVLOMonsterCreatorVC::showMonsterTraitChoice() {
-  auto& alert = makeAlert<QuorinAlert>("Monster Traits", "", QuorinAlertType::buttonList, QuorinAlertShape::square,
-                                       QuorinAlertTheme::light, std::nullopt);
+  auto& alert = makeAlert<QuorinAlert>("Monster Traits", "", QuorinAlertType::buttonList,
+                                       QuorinAlertShape::square, QuorinAlertTheme::light, std::nullopt);
   alert.setButtonList(quorin::DnDMonsterAttributes::actions{}.names(), std::nullopt);
   alert.set(QuorinAlertShape::padded);
   alert.setButtonList([self = weak_from_this(), this](std::optional<std::int64_t> row) {
@@ -517,11 +530,10 @@ void NewVLOMonsterCreatorVC::setArmorClassNote(const std::optional<std::string>&
 
 void NewVLOMonsterCreatorVC::pickHitPointDice() {
   view()->endEditing();
-  QuorinDicePickerAlert::make(tempHPDice,
-                              [self = weak_from_this(), this](std::shared_ptr<quorin::VLDice> dice) {
-                                laterWhileAlive(self, [this, dice] { setHitPointDice(dice); });
-                              })
-      ->showUsing(navigationController());
+  QuorinDicePickerAlert::make(tempHPDice, [self = weak_from_this(),
+                                           this](std::shared_ptr<quorin::VLDice> dice) {
+    laterWhileAlive(self, [this, dice] { setHitPointDice(dice); });
+  })->showUsing(navigationController());
 }
 
 void NewVLOMonsterCreatorVC::setHitPointDice(std::shared_ptr<quorin::VLDice> dice) {

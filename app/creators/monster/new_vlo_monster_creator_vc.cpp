@@ -107,8 +107,8 @@ std::string monsterStatsSummary(const std::vector<std::int64_t>& stats) {
   for (std::size_t index = 0; index < kCodes.size() && index < stats.size(); ++index) {
     const auto modifier = static_cast<std::int64_t>(std::floor((static_cast<double>(stats[index]) - 10) / 2));
     std::string& line = lines[index / 3];
-    line += (line.empty() ? "" : "  ") + std::string(kCodes[index]) + " " + std::to_string(stats[index]) + " (" +
-            std::to_string(modifier) + ")";
+    line += (line.empty() ? "" : "  ") + std::string(kCodes[index]) + " " + std::to_string(stats[index]) +
+            " (" + std::to_string(modifier) + ")";
   }
   return lines[0] + "\r\n" + lines[1];
 }
@@ -128,11 +128,13 @@ std::string monsterActionsText(const std::vector<quorin::VLMonsterAction>& actio
 }
 
 /// The list is taken whole when the record's count fits, else left as it was.
-std::vector<std::int64_t> monsterSixOr(const std::vector<std::int64_t>& kept, const std::vector<std::int64_t>& fallback) {
+std::vector<std::int64_t> monsterSixOr(const std::vector<std::int64_t>& kept,
+                                       const std::vector<std::int64_t>& fallback) {
   return kept.size() == 6 ? kept : fallback;
 }
 
-std::vector<quorin::VLMonsterAttribute> monsterTraitsOf(const std::vector<DnDImportCustomMonsterAction>& records) {
+std::vector<quorin::VLMonsterAttribute>
+monsterTraitsOf(const std::vector<DnDImportCustomMonsterAction>& records) {
   std::vector<quorin::VLMonsterAttribute> traits;
   for (const auto& record : records)
     traits.emplace_back(record.name, record.actionDescription);
@@ -341,7 +343,8 @@ std::unique_ptr<vlo::VLOPage> NewVLOMonsterCreatorVC::VLOPagesPageFor(std::int64
   built->clearPageButtons();
   if (const auto set = buttons(shown)) {
     const bool outlined = shown != MPages::review;
-    built->setButtonType(set->titles.size() == 2 ? VLOPageButtonType::doubleText : VLOPageButtonType::singleText,
+    built->setButtonType(set->titles.size() == 2 ? VLOPageButtonType::doubleText
+                                                 : VLOPageButtonType::singleText,
                          set->titles, std::nullopt, set->text, set->background, outlined);
   }
   return built;
@@ -374,10 +377,10 @@ void NewVLOMonsterCreatorVC::fillOwnPanes() {
   if (auto* experience = paneOf<vlo::VLONumberFieldPane>(MPages::experiencePoints))
     experience->textfield->setText(tempExperiencePoints == 0 ? "" : std::to_string(tempExperiencePoints));
   if (auto* challenge = paneOf<vlo::VLONumberFieldPane>(MPages::challengeRating))
-    challenge->textfield->setText(tempChallengeRating == 0 ? ""
-                                                           : platform::foundation::decimalText(tempChallengeRating));
-  for (const MPages list : {MPages::monsterTraits, MPages::actions, MPages::legendaryActions, MPages::movement,
-                            MPages::reactions, MPages::bonusActions})
+    challenge->textfield->setText(
+        tempChallengeRating == 0 ? "" : platform::foundation::decimalText(tempChallengeRating));
+  for (const MPages list : {MPages::monsterTraits, MPages::actions, MPages::legendaryActions,
+                            MPages::movement, MPages::reactions, MPages::bonusActions})
     if (auto* pane = paneOf<vlo::VLOListPane>(list)) pane->refreshList();
   for (const MPages toggles : {MPages::skills, MPages::alignment, MPages::sizes})
     restoreWrappingList(toggles);
@@ -391,7 +394,8 @@ void NewVLOMonsterCreatorVC::fillOwnPanes() {
     hits->textfield->setText(tempHP < 0 ? "" : std::to_string(tempHP));
     hits->setLowerLabel(tempHPDice ? "Roll : " + tempHPDice->readable() : "", std::nullopt);
   }
-  if (auto* stats = paneOf<vlo::VLOStatPane>(MPages::stats)) stats->update(vlo::VLOStatsType::custom, tempStats);
+  if (auto* stats = paneOf<vlo::VLOStatPane>(MPages::stats))
+    stats->update(vlo::VLOStatsType::custom, tempStats);
   if (auto* picture = paneOf<vlo::VLOImageButtonPane>(MPages::picture))
     if (tempImage) picture->set(tempImage);
   updateLegendaryDescriptionStatus();
@@ -401,7 +405,8 @@ void NewVLOMonsterCreatorVC::restoreRace() {
   auto* pane = paneOf<vlo::VLOPickerPane>(MPages::race);
   if (pane == nullptr) return;
   pane->picker->reloadComponent(0);
-  if (isUsingCustomRace) return pane->picker->selectRow(std::ssize(quorin::DnDMonsterRaces::allCases()), 0, true);
+  if (isUsingCustomRace)
+    return pane->picker->selectRow(std::ssize(quorin::DnDMonsterRaces::allCases()), 0, true);
   if (const auto index = tempRace.index()) pane->picker->selectRow(*index, 0, false);
 }
 
@@ -454,10 +459,12 @@ std::pair<std::vector<std::string>, std::vector<std::string>> NewVLOMonsterCreat
                          platform::foundation::decimalText(tempChallengeRating) + " / " +
                          std::to_string(tempExperiencePoints) + " experience pts.");
   row("Alignment", quorin::DnDAlignment::actions{}.getReadableFrom(tempAlignments));
-  row("Armor Class", tempAC == -1 ? "❌ None"
-                                  : std::to_string(tempAC) + (tempACString.empty() ? "" : " (" + tempACString + ")"));
-  row("Hitpoints", tempHP == -1 ? "❌ None"
-                                : std::to_string(tempHP) + (tempHPDice ? " (" + tempHPDice->readable() + ")" : ""));
+  row("Armor Class", tempAC == -1
+                         ? "❌ None"
+                         : std::to_string(tempAC) + (tempACString.empty() ? "" : " (" + tempACString + ")"));
+  row("Hitpoints", tempHP == -1
+                       ? "❌ None"
+                       : std::to_string(tempHP) + (tempHPDice ? " (" + tempHPDice->readable() + ")" : ""));
   row("Movement", quorin::nonBlank(speedSummary(tempMovement), "None"));
   std::vector<std::string> skills;
   for (const quorin::DnDSkills skill : tempSkills)
@@ -472,9 +479,9 @@ std::pair<std::vector<std::string>, std::vector<std::string>> NewVLOMonsterCreat
   if (!tempActions.empty()) row("Actions", monsterActionsText(tempActions));
   if (!tempBonusActions.empty()) row("Bonus Actions", monsterActionsText(tempBonusActions));
   if (!tempLegendaryActions.empty())
-    row("Legendary Actions", "Legendary Action Description: " +
-                                 quorin::nonBlank(tempLegendaryActionsDescription, "Default") + "\r\n\r\n" +
-                                 monsterActionsText(tempLegendaryActions));
+    row("Legendary Actions",
+        "Legendary Action Description: " + quorin::nonBlank(tempLegendaryActionsDescription, "Default") +
+            "\r\n\r\n" + monsterActionsText(tempLegendaryActions));
   if (!tempReactions.empty()) row("Reactions", monsterActionsText(tempReactions));
   row("Source", quorin::nonBlank(sourceWrapper->source->readable(), "None"));
   row("Tags", tagsWrapper->reviewText());
@@ -495,7 +502,8 @@ void NewVLOMonsterCreatorVC::takeNumber(MPages numbered, std::optional<double> v
     tempChallengeRating = *value;
     return updateReview();
   }
-  const std::int64_t most = numbered == MPages::experiencePoints ? kMostExperience : kMostArmorClassOrHitPoints;
+  const std::int64_t most =
+      numbered == MPages::experiencePoints ? kMostExperience : kMostArmorClassOrHitPoints;
   std::int64_t& field = numbered == MPages::experiencePoints ? tempExperiencePoints
                         : numbered == MPages::ac             ? tempAC
                                                              : tempHP;
@@ -504,7 +512,8 @@ void NewVLOMonsterCreatorVC::takeNumber(MPages numbered, std::optional<double> v
     if (auto* pane = paneOf<vlo::VLONumberFieldPane>(numbered))
       pane->textfield->setText(field < 0 ? "" : std::to_string(field));
     informCreator(navigationController(), "Too Large",
-                  "The " + numbered.title() + " must be a whole number from 0 to " + std::to_string(most) + ".");
+                  "The " + numbered.title() + " must be a whole number from 0 to " + std::to_string(most) +
+                      ".");
     return;
   }
   field = static_cast<std::int64_t>(std::trunc(*value));
@@ -516,7 +525,7 @@ std::int64_t NewVLOMonsterCreatorVC::VLOPickerPaneNumberOfRows(vlo::VLOPickerPan
 }
 
 std::optional<std::string> NewVLOMonsterCreatorVC::VLOPickerPaneTitleFor(vlo::VLOPickerPane& pane,
-                                                                        std::int64_t row) {
+                                                                         std::int64_t row) {
   if (pane.tag() != MPages(MPages::race).index()) return std::nullopt;
   const auto& races = quorin::DnDMonsterRaces::allCases();
   if (row >= 0 && row < std::ssize(races)) return races[static_cast<std::size_t>(row)].proper();
@@ -587,7 +596,8 @@ void NewVLOMonsterCreatorVC::editScore(std::int64_t index) {
     laterWhileAlive(self, [this, index, score] {
       // Scores are stored in 16 bits and never below zero.
       tempStats[static_cast<std::size_t>(index)] = std::clamp<std::int64_t>(score.value_or(0), 0, 30'000);
-      if (auto* stats = paneOf<vlo::VLOStatPane>(MPages::stats)) stats->update(vlo::VLOStatsType::custom, tempStats);
+      if (auto* stats = paneOf<vlo::VLOStatPane>(MPages::stats))
+        stats->update(vlo::VLOStatsType::custom, tempStats);
       updateReview();
     });
   });
@@ -609,8 +619,7 @@ void NewVLOMonsterCreatorVC::editScore(std::int64_t index) {
 
 void NewVLOMonsterCreatorVC::askCustomRace() {
   promptCreator(navigationController(), "Custom", "What race do you want your monster to be?",
-                tempCustomRace.value_or(""),
-                [self = weak_from_this(), this](const std::string& typed) {
+                tempCustomRace.value_or(""), [self = weak_from_this(), this](const std::string& typed) {
                   if (!self.expired()) setCustomRace(typed);
                 });
 }
@@ -692,7 +701,8 @@ void NewVLOMonsterCreatorVC::applyTemplate(const std::shared_ptr<UVLMonster>& mo
   tempLegendaryActions = monster->legendaryActions();
   tempReactions = monster->reactions();
   tempBonusActions = monster->bonusActions();
-  tempLegendaryActionsDescription = stored != nullptr ? stored->legendaryActionDescription().value_or("") : "";
+  tempLegendaryActionsDescription =
+      stored != nullptr ? stored->legendaryActionDescription().value_or("") : "";
   tagsWrapper->tags = templateTags(monster->tags());
   reloadAllPanes();
   informCreator(navigationController(), "Copied",
@@ -709,7 +719,8 @@ std::optional<CreatorProblem> NewVLOMonsterCreatorVC::problem() {
     return CreatorProblem{"Challenge Rating", "How about a challenge rating for your new monster?",
                           "challengeRating"};
   if (!hasNumber(MPages::ac) || tempAC < 0)
-    return CreatorProblem{"Armor Class", "How about setting an armor class value for your new monster?", "ac"};
+    return CreatorProblem{"Armor Class", "How about setting an armor class value for your new monster?",
+                          "ac"};
   if (!hasNumber(MPages::hp) || tempHP < 0)
     return CreatorProblem{"Hitpoints", "How about some hitpoints for your new monster?", "hp"};
   const auto unset = std::ranges::find(tempStats, -1);
@@ -859,7 +870,8 @@ void NewVLOMonsterCreatorVC::decodeOwn(const platform::ui::KeyedCoder& coder) {
   tempAC = coder.decodeInteger(restorationKey("armorClass"));
   tempHP = coder.decodeInteger(restorationKey("hitpoints"));
   tempChallengeRating = coder.decodeDouble(restorationKey("challengeRating"));
-  if (const auto race = quorin::DnDMonsterRaces::actions{}.getMonsterRaceFrom(coder.decodeString(restorationKey("race"))))
+  if (const auto race =
+          quorin::DnDMonsterRaces::actions{}.getMonsterRaceFrom(coder.decodeString(restorationKey("race"))))
     tempRace = *race;
   if (auto note = coder.decodeString(restorationKey("armorClassString"))) tempACString = std::move(*note);
   if (auto custom = coder.decodeString(restorationKey("customRace")); custom && !custom->empty())
@@ -929,14 +941,15 @@ void NewVLOMonsterCreatorVC::imagePickerDidFinish(platform::services::ImagePicke
   case platform::services::ImagePickerOutcome::refused: {
     const auto found = info.find(ImagePickerInfoKey::refusal);
     const auto* sentence = found != info.end() ? std::any_cast<std::string>(&found->second) : nullptr;
-    informCreator(navigationController(), "Failed", sentence != nullptr ? *sentence : "Failed to get photo, please try again!");
+    informCreator(navigationController(), "Failed",
+                  sentence != nullptr ? *sentence : "Failed to get photo, please try again!");
     return;
   }
   case platform::services::ImagePickerOutcome::picked:
     break;
   }
-  askCreator(navigationController(), "Cropped", "Would you like to use the original or cropped photo?", "Crop",
-             "Original", [self = weak_from_this(), this, info](QuorinAlertButton button) {
+  askCreator(navigationController(), "Cropped", "Would you like to use the original or cropped photo?",
+             "Crop", "Original", [self = weak_from_this(), this, info](QuorinAlertButton button) {
                laterWhileAlive(self, [this, info, button] {
                  if (button == QuorinAlertButton::doubleTextRight)
                    usePickedImage(info, ImagePickerInfoKey::originalImage);

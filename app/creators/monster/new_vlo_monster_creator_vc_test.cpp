@@ -10,6 +10,10 @@
 #include "app/creators/creator_scenes.h"
 #include "app/creators/creator_storyboard.h"
 #include "app/creators/monster/create_monster_coder_object.h"
+#include "app/services/encounters/encounter_monster_values.h"
+#include "app/services/filters/vl_filter_monsters.h"
+#include "app/services/initiative/initiative_participant.h"
+#include "app/services/initiative/participant_store.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/testing/stored_records.h"
@@ -18,6 +22,7 @@
 #include "app/universal/object/uvl_object.h"
 #include "app/writers/monster_writer.h"
 #include "framework/models/vl_monster_attack.h"
+#include "pages/quorin_mf_big_box.h"
 #include "pages/vlo_image_button_pane.h"
 #include "pages/vlo_list_pane.h"
 #include "pages/vlo_number_field_pane.h"
@@ -25,9 +30,7 @@
 #include "pages/vlo_page_button.h"
 #include "pages/vlo_pages.h"
 #include "pages/vlo_picker_pane.h"
-#include "pages/quorin_mf_big_box.h"
 #include "pages/vlo_review_pane.h"
-#include "platform/ui/stack_view.h"
 #include "platform/services/file_dialogs.h"
 #include "platform/services/testing/scripted_file_dialogs.h"
 #include "platform/ui/bundle.h"
@@ -35,6 +38,7 @@
 #include "platform/ui/keyed_coder.h"
 #include "platform/ui/label.h"
 #include "platform/ui/navigation_controller.h"
+#include "platform/ui/stack_view.h"
 #include "platform/ui/state_restoration.h"
 #include "platform/ui/storyboard.h"
 #include "platform/ui/subview_search.h"
@@ -68,15 +72,21 @@ struct MonsterOpener : CompendiumDelegate {
 
 struct MonsterParent : CustomCreationDelegate {
   std::vector<std::string> heard;
-  void didCreateMonster(const UVLObjectPtr& monster) override { heard.push_back("created " + monster->monster->name()); }
+  void didCreateMonster(const UVLObjectPtr& monster) override {
+    heard.push_back("created " + monster->monster->name());
+  }
   void didUpdateChildObject() override { heard.emplace_back("updated"); }
 };
 
 VLMonsterAction monsterBite() {
-  return VLMonsterAction("Bite", "",
-                         quorin::VLMonsterAttack(quorin::DnDMonsterAttackType::allCases().front(), 7, "5 ft.", "",
-                                                 quorin::DnDMonsterAttackShape::singleTarget,
-                                                 {std::make_shared<quorin::VLDiceRoll>(std::make_shared<quorin::VLDice>(2, 10, 8), quorin::DnDDamageTypes::allCases().front(), std::nullopt)}, ""));
+  return VLMonsterAction(
+      "Bite", "",
+      quorin::VLMonsterAttack(
+          quorin::DnDMonsterAttackType::allCases().front(), 7, "5 ft.", "",
+          quorin::DnDMonsterAttackShape::singleTarget,
+          {std::make_shared<quorin::VLDiceRoll>(std::make_shared<quorin::VLDice>(2, 10, 8),
+                                                quorin::DnDDamageTypes::allCases().front(), std::nullopt)},
+          ""));
 }
 
 CustomPMonster* storeTestMonster(const std::string& name, const std::string& race = "Dragon") {
@@ -196,7 +206,8 @@ protected:
 
 TEST_F(MonsterCreatorTest, ShowsItsPagesInTheirOrderWithTheirButtons) {
   for (const auto style : {platform::ui::InterfaceStyle::light, platform::ui::InterfaceStyle::dark}) {
-    for (const auto size : {platform::ui::testing::ScreenSize::tablet, platform::ui::testing::ScreenSize::phone}) {
+    for (const auto size :
+         {platform::ui::testing::ScreenSize::tablet, platform::ui::testing::ScreenSize::phone}) {
       openWindow(size, style);
       root().setRestorationIdentifier("testRoot");
       open();
@@ -214,10 +225,14 @@ TEST_F(MonsterCreatorTest, ShowsItsPagesInTheirOrderWithTheirButtons) {
     MPages::Case page;
     std::vector<const char*> buttons;
   } pages[] = {
-      {MPages::name, {"Start from..."}},   {MPages::experiencePoints, {"Autofill Exp."}},
-      {MPages::stats, {"Reset"}},          {MPages::ac, {"AC Note"}},
-      {MPages::hp, {"HP Roll"}},           {MPages::alignment, {"Deselect", "Select All"}},
-      {MPages::picture, {"Add"}},          {MPages::race, {"Edit Custom"}},
+      {MPages::name, {"Start from..."}},
+      {MPages::experiencePoints, {"Autofill Exp."}},
+      {MPages::stats, {"Reset"}},
+      {MPages::ac, {"AC Note"}},
+      {MPages::hp, {"HP Roll"}},
+      {MPages::alignment, {"Deselect", "Select All"}},
+      {MPages::picture, {"Add"}},
+      {MPages::race, {"Edit Custom"}},
       {MPages::description, {"Clear", "Paste"}},
   };
   for (const auto& row : pages) {
@@ -229,7 +244,8 @@ TEST_F(MonsterCreatorTest, ShowsItsPagesInTheirOrderWithTheirButtons) {
   EXPECT_TRUE(shows("Description: Default"));
   creator_->showJumpMenu();
   settle();
-  for (const char* title : {"Hitpoints", "Armor Class", "Monster Traits", "Experience Points", "Legendary Actions"})
+  for (const char* title :
+       {"Hitpoints", "Armor Class", "Monster Traits", "Experience Points", "Legendary Actions"})
     EXPECT_TRUE(shows(title)) << title;
 }
 
@@ -252,7 +268,10 @@ TEST_F(MonsterCreatorTest, TheChecksRefuseInTheirOrderAndShowThePage) {
       [&] { creator.tempName = "Cave Drake"; },
       [&] { creator.tempSizes = {quorin::DnDSizes::allCases()[3]}; },
       [&] { pane<vlo::VLONumberFieldPane>(MPages::challengeRating).textfield->setText("0"); },
-      [&] { pane<vlo::VLONumberFieldPane>(MPages::ac).textfield->setText("14"); creator.tempAC = 14; },
+      [&] {
+        pane<vlo::VLONumberFieldPane>(MPages::ac).textfield->setText("14");
+        creator.tempAC = 14;
+      },
       [&] {
         pane<vlo::VLONumberFieldPane>(MPages::hp).textfield->setText("30");
         creator.tempHP = 30;
@@ -327,15 +346,16 @@ TEST_F(MonsterCreatorTest, AFullMonsterIsReviewedAndStoredOnce) {
   creator.isUsingCustomRace = true;
   creator.updateReview();
   goTo(MPages::review, 4);
-  EXPECT_EQ(reviewTitles(),
-            (std::vector<std::string>{"Stats", "Description", "Sizes", "Race", "CR/Exp Pts.", "Alignment",
-                                      "Armor Class", "Hitpoints", "Movement", "Skill Proficiencies", "Monster Traits",
-                                      "Actions", "Legendary Actions", "Reactions", "Source", "Tags"}));
-  for (const char* text : {"STR 27 (8)  DEX 10 (0)  CON 25 (7)\r\nINT 16 (3)  WIS 13 (1)  CHR 21 (5)", "Huge",
-                           "  Fire Drake ", "17.0 / 18000 experience pts.", "19 (natural armor)", "256 (19d12 + 133)",
-                           "SPD 40 ft., CLI 40 ft., FLY 80 ft.",
-                           "Legendary Action Description: Three legendary actions.\r\n\r\nTail Attack - Makes a tail "
-                           "attack."})
+  EXPECT_EQ(reviewTitles(), (std::vector<std::string>{"Stats", "Description", "Sizes", "Race", "CR/Exp Pts.",
+                                                      "Alignment", "Armor Class", "Hitpoints", "Movement",
+                                                      "Skill Proficiencies", "Monster Traits", "Actions",
+                                                      "Legendary Actions", "Reactions", "Source", "Tags"}));
+  for (const char* text :
+       {"STR 27 (8)  DEX 10 (0)  CON 25 (7)\r\nINT 16 (3)  WIS 13 (1)  CHR 21 (5)", "Huge", "  Fire Drake ",
+        "17.0 / 18000 experience pts.", "19 (natural armor)", "256 (19d12 + 133)",
+        "SPD 40 ft., CLI 40 ft., FLY 80 ft.",
+        "Legendary Action Description: Three legendary actions.\r\n\r\nTail Attack - Makes a tail "
+        "attack."})
     EXPECT_TRUE(shows(text)) << text;
   snapshot("review-full");
   creator.validateCreation();
@@ -368,8 +388,9 @@ TEST_F(MonsterCreatorTest, TheNameCheckAndAnEditReportedAsAnUpdate) {
     open();
     fillComplete(taken);
     save();
-    EXPECT_TRUE(shows("There seems to be a custom or standard monster with this name already. Please change the "
-                      "name to something unique."))
+    EXPECT_TRUE(
+        shows("There seems to be a custom or standard monster with this name already. Please change the "
+              "name to something unique."))
         << taken;
     EXPECT_EQ(creator_->vloPages->currentPage(), 0);
     close();
@@ -378,8 +399,9 @@ TEST_F(MonsterCreatorTest, TheNameCheckAndAnEditReportedAsAnUpdate) {
   EXPECT_EQ(pane<vlo::VLOTextfieldPane>(MPages::name).textfield->text(), "Cave Drake");
   creator_->tempName = "Bog Hag";
   save();
-  EXPECT_TRUE(shows("There seems to be a custom or standard monster with this name already. Please change the "
-                    "name to something unique."));
+  EXPECT_TRUE(
+      shows("There seems to be a custom or standard monster with this name already. Please change the "
+            "name to something unique."));
   close();
 
   open(UVLMonster{true, std::nullopt, drake}.asObject());
@@ -529,7 +551,8 @@ TEST_F(MonsterCreatorTest, APictureComesFromAFileAndAFileWithoutOneIsNamed) {
   creator.askImageSource();
   settle();
   press(alertShowing("Where do you want to get your image from?"), QuorinAlertButton::doubleTextLeft);
-  press(alertShowing("Would you like to use the original or cropped photo?"), QuorinAlertButton::doubleTextLeft);
+  press(alertShowing("Would you like to use the original or cropped photo?"),
+        QuorinAlertButton::doubleTextLeft);
   ASSERT_TRUE(creator.tempImage);
   EXPECT_EQ(creator.tempImage->pixels().width(), 30);
   EXPECT_TRUE(creator.pictureDidChange);
@@ -600,7 +623,9 @@ TEST_F(MonsterCreatorTest, AKeptRecordMissingAListIsRefusedWhole) {
   const std::string withoutReactions =
       R"({"alignments": [], "sizes": [], "stats": [], "movement": [], "skills": {}, "traits": [], "actions": [],
           "legendaryActions": [], "bonusActions": []})";
-  EXPECT_FALSE(parseCreateMonsterCoderObject(platform::foundation::Data(withoutReactions.begin(), withoutReactions.end())).ok());
+  EXPECT_FALSE(parseCreateMonsterCoderObject(
+                   platform::foundation::Data(withoutReactions.begin(), withoutReactions.end()))
+                   .ok());
 
   NewVLOMonsterCreatorVC& creator = open();
   platform::ui::KeyedCoder coder;
@@ -614,6 +639,45 @@ TEST_F(MonsterCreatorTest, AKeptRecordMissingAListIsRefusedWhole) {
   EXPECT_EQ(creator.tempRace, quorin::DnDMonsterRaces::undead);
   EXPECT_EQ(creator.tempAC, 12);
   EXPECT_EQ(creator.tempStats, std::vector<std::int64_t>(6, 0));
+}
+
+// A saved monster is one of every monster list at once: the compendium's, the monster filter's,
+// the encounter builder's with its experience, and the tracker's with its attacks.
+TEST_F(MonsterCreatorTest, ASavedMonsterReachesTheListsTheEncounterAndTheTracker) {
+  open();
+  fillComplete("Cinder Wyrm");
+  save();
+  ASSERT_FALSE(isOpen());
+  std::shared_ptr<UVLMonster> wyrm;
+  for (const auto& monster : allMonsters())
+    if (monster->name() == "Cinder Wyrm") wyrm = monster;
+  ASSERT_NE(wyrm, nullptr);
+
+  MonsterFilterOptions options;
+  options.races = {quorin::DnDMonsterRaces::dragon};
+  options.sizes = {quorin::DnDSizes::allCases()[4]};
+  options.challengeRatings = {17};
+  std::vector<std::string> kept;
+  VLFilterMonsters::applyFilter(options, allMonsters(), [&kept](const UVLObjectList& objects) {
+    for (const UVLObjectPtr& object : objects)
+      kept.push_back(object->monster->name());
+  });
+  EXPECT_NE(std::ranges::find(kept, "Cinder Wyrm"), kept.end());
+
+  const EncounterMonsterValues values = encounterValues(*wyrm);
+  EXPECT_EQ(values.experiencePoints, 18'000);
+  EXPECT_EQ(values.challengeRating, 17);
+
+  const auto rows = createEncounterParticipants({EncounterEntry{"", wyrm, 1, false}});
+  ASSERT_EQ(rows.size(), 1U);
+  const InitiativeParticipant participant(*rows.front());
+  EXPECT_EQ(participant.name(), "Cinder Wyrm");
+  ASSERT_NE(participant.npc(), nullptr);
+  EXPECT_EQ(armorClassOf(*participant.npc()), 19);
+  const auto actions = participant.npc()->actions();
+  ASSERT_EQ(actions.size(), 2U);
+  ASSERT_TRUE(actions[1].attack());
+  EXPECT_EQ(actions[1].attack()->attackBonus(), 7);
 }
 
 } // namespace

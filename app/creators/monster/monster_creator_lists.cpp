@@ -37,7 +37,6 @@ using vlo::VLOPageButton;
 
 constexpr Color kMonsterListDarkGrey = Color::fromRgb255(53, 65, 71);
 constexpr Color kMonsterMoveHighlight = Color::fromRgb255(241, 90, 37);
-constexpr std::int64_t kMostMonsterSpeed = 32'767;
 
 const std::vector<MPages>& monsterActionTargets() {
   static const std::vector<MPages> targets{MPages::actions, MPages::bonusActions, MPages::legendaryActions,
@@ -276,43 +275,34 @@ void NewVLOMonsterCreatorVC::appendEntry(const std::optional<quorin::VLMonsterAt
 }
 
 void NewVLOMonsterCreatorVC::askMoveAction(MPages from, std::int64_t index) {
-  std::vector<std::string> names;
-  std::vector<bool> active;
-  for (const MPages target : monsterActionTargets()) {
-    names.push_back(target.title());
-    active.push_back(target == from);
-  }
-  auto& alert =
-      makeAlert<QuorinAlert>("Move", "Where would you like to move this action?", QuorinAlertType::buttonList,
-                             QuorinAlertShape::square, QuorinAlertTheme::light, std::nullopt);
-  alert.setButtonList(names, std::nullopt);
-  alert.set(QuorinAlertShape::padded);
-  alert.setButtonList(active);
-  alert.setButtonList(std::vector<Color>(names.size(), kMonsterMoveHighlight), std::nullopt);
-  alert.setButtonList([self = weak_from_this(), this, from, index](std::optional<std::int64_t> row) {
-    laterWhileAlive(self, [this, row, from, index] { moveAction(row, from, index); });
-  });
-  alert.setButton(QuorinAlertButtonStyle::singleIcon, {}, {monsterListCancelIcon()});
-  alert.showUsing(navigationController());
+  askMove(monsterActionTargets(), "Where would you like to move this action?", from,
+          [self = weak_from_this(), this, from, index](std::optional<std::int64_t> row) {
+            laterWhileAlive(self, [this, row, from, index] { moveAction(row, from, index); });
+          });
 }
 
 void NewVLOMonsterCreatorVC::askMoveTrait(MPages from, std::int64_t index) {
+  askMove(monsterTraitTargets(), "Where would you like to move this trait?", from,
+          [self = weak_from_this(), this, from, index](std::optional<std::int64_t> row) {
+            laterWhileAlive(self, [this, row, from, index] { moveTrait(row, from, index); });
+          });
+}
+
+void NewVLOMonsterCreatorVC::askMove(const std::vector<MPages>& targets, const std::string& question,
+                                     MPages from, std::function<void(std::optional<std::int64_t>)> chosen) {
   std::vector<std::string> names;
   std::vector<bool> active;
-  for (const MPages target : monsterTraitTargets()) {
+  for (const MPages target : targets) {
     names.push_back(target.title());
     active.push_back(target == from);
   }
-  auto& alert =
-      makeAlert<QuorinAlert>("Move", "Where would you like to move this trait?", QuorinAlertType::buttonList,
-                             QuorinAlertShape::square, QuorinAlertTheme::light, std::nullopt);
+  auto& alert = makeAlert<QuorinAlert>("Move", question, QuorinAlertType::buttonList,
+                                       QuorinAlertShape::square, QuorinAlertTheme::light, std::nullopt);
   alert.setButtonList(names, std::nullopt);
   alert.set(QuorinAlertShape::padded);
   alert.setButtonList(active);
   alert.setButtonList(std::vector<Color>(names.size(), kMonsterMoveHighlight), std::nullopt);
-  alert.setButtonList([self = weak_from_this(), this, from, index](std::optional<std::int64_t> row) {
-    laterWhileAlive(self, [this, row, from, index] { moveTrait(row, from, index); });
-  });
+  alert.setButtonList(std::move(chosen));
   alert.setButton(QuorinAlertButtonStyle::singleIcon, {}, {monsterListCancelIcon()});
   alert.showUsing(navigationController());
 }
@@ -368,9 +358,10 @@ void NewVLOMonsterCreatorVC::editSpeed(std::int64_t index) {
   alert.setTextfieldNumCompletion(
       [self = weak_from_this(), this, index](std::optional<std::int64_t> entered) {
         laterWhileAlive(self, [this, index, entered] {
-          // Speeds are stored in 16 bits; an empty entry clears the speed.
-          tempMovement[static_cast<std::size_t>(index)] =
-              entered ? std::clamp<std::int64_t>(*entered, 0, kMostMonsterSpeed) : -1;
+          const std::string speed = std::string(kSpeedNames[static_cast<std::size_t>(index)]) + " speed";
+          if (entered && refusedAsOutOfRange(speed, static_cast<double>(*entered), kMostStoredNumber)) return;
+          // An empty entry clears the speed.
+          tempMovement[static_cast<std::size_t>(index)] = entered.value_or(-1);
           reloadListPane("movement", true);
         });
       });

@@ -59,8 +59,7 @@ using vlo::VLOPageButton;
 using vlo::VLOPageButtonType;
 
 constexpr Color kMonsterDarkGrey = Color::fromRgb255(53, 65, 71);
-/// The largest values the stored fields hold.
-constexpr std::int64_t kMostArmorClassOrHitPoints = std::numeric_limits<std::int16_t>::max();
+/// The largest experience the store holds.
 constexpr std::int64_t kMostExperience = std::numeric_limits<std::int32_t>::max();
 
 CreatorKind monsterCreatorKind() {
@@ -502,22 +501,25 @@ void NewVLOMonsterCreatorVC::takeNumber(MPages numbered, std::optional<double> v
     tempChallengeRating = *value;
     return updateReview();
   }
-  const std::int64_t most =
-      numbered == MPages::experiencePoints ? kMostExperience : kMostArmorClassOrHitPoints;
+  const std::int64_t most = numbered == MPages::experiencePoints ? kMostExperience : kMostStoredNumber;
   std::int64_t& field = numbered == MPages::experiencePoints ? tempExperiencePoints
                         : numbered == MPages::ac             ? tempAC
                                                              : tempHP;
-  // The field stores whole numbers of a fixed width: a larger entry is refused, never wrapped.
-  if (!std::isfinite(*value) || *value < 0 || *value > static_cast<double>(most)) {
+  if (refusedAsOutOfRange(numbered.title(), *value, most)) {
     if (auto* pane = paneOf<vlo::VLONumberFieldPane>(numbered))
       pane->textfield->setText(field < 0 ? "" : std::to_string(field));
-    informCreator(navigationController(), "Too Large",
-                  "The " + numbered.title() + " must be a whole number from 0 to " + std::to_string(most) +
-                      ".");
     return;
   }
   field = static_cast<std::int64_t>(std::trunc(*value));
   updateReview();
+}
+
+bool NewVLOMonsterCreatorVC::refusedAsOutOfRange(const std::string& what, double value, std::int64_t most) {
+  // Stored fields are whole numbers of a fixed width: an entry beyond them is refused, never wrapped.
+  if (std::isfinite(value) && value >= 0 && value <= static_cast<double>(most)) return false;
+  informCreator(navigationController(), "Too Large",
+                "The " + what + " must be a whole number from 0 to " + std::to_string(most) + ".");
+  return true;
 }
 
 std::int64_t NewVLOMonsterCreatorVC::VLOPickerPaneNumberOfRows(vlo::VLOPickerPane&) {
@@ -592,10 +594,12 @@ void NewVLOMonsterCreatorVC::editScore(std::int64_t index) {
                                        QuorinAlertTheme::light, std::nullopt);
   alert.setTextFieldEntryToNumbers();
   alert.setTextfieldPreviousNum(current <= 0 ? std::nullopt : std::optional(current));
-  alert.setTextfieldNumCompletion([self = weak_from_this(), this, index](std::optional<std::int64_t> score) {
-    laterWhileAlive(self, [this, index, score] {
-      // Scores are stored in 16 bits and never below zero.
-      tempStats[static_cast<std::size_t>(index)] = std::clamp<std::int64_t>(score.value_or(0), 0, 30'000);
+  alert.setTextfieldNumCompletion([self = weak_from_this(), this, index,
+                                   ability](std::optional<std::int64_t> score) {
+    laterWhileAlive(self, [this, index, score, ability] {
+      if (refusedAsOutOfRange(ability + " score", static_cast<double>(score.value_or(0)), kMostStoredNumber))
+        return;
+      tempStats[static_cast<std::size_t>(index)] = score.value_or(0);
       if (auto* stats = paneOf<vlo::VLOStatPane>(MPages::stats))
         stats->update(vlo::VLOStatsType::custom, tempStats);
       updateReview();

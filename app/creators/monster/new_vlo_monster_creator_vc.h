@@ -30,6 +30,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -172,6 +173,11 @@ public:
   void VLOListPaneDetailPressedFor(vlo::VLOListPane& pane, std::int64_t index) override;
   void VLOImageButtonPanePressed(vlo::VLOImageButtonPane& pane, std::int64_t index) override;
 
+  /// The largest armour class, hit points, score or speed the store holds (16 bits).
+  static constexpr std::int64_t kMostStoredNumber = 32'767;
+  /// True, telling the user, when `value` is not a whole number from 0 to `most` for `what`.
+  bool refusedAsOutOfRange(const std::string& what, double value, std::int64_t most);
+
   /// The score prompt of the ability at `index` (0 strength to 5 charisma).
   void editScore(std::int64_t index);
 
@@ -199,6 +205,9 @@ private:
   void restoreRace();
   void restoreWrappingList(MPages page);
   void takeNumber(MPages page, std::optional<double> value);
+  /// The "Move" prompt over `targets`, the entry's own list `from` highlighted.
+  void askMove(const std::vector<MPages>& targets, const std::string& question, MPages from,
+               std::function<void(std::optional<std::int64_t>)> chosen);
   void showTraitEditor(const std::optional<quorin::VLMonsterAttribute>& preset, MPages list);
 
   bool restoredState_ = false;

@@ -148,7 +148,7 @@ quorin::VLMonsterAction benchAction(int index) {
 }
 
 struct OpenMonsterCreator {
-  explicit OpenMonsterCreator(const std::string& name) {
+  OpenMonsterCreator(const std::string& name, int actions) {
     navigation = std::make_shared<platform::ui::NavigationController>(creator);
     window.setRootViewController(navigation);
     window.makeKeyAndVisible();
@@ -158,7 +158,7 @@ struct OpenMonsterCreator {
     creator->tempChallengeRating = 9;
     creator->tempAC = 17;
     creator->tempHP = 150;
-    for (int index = 0; index < 30; ++index)
+    for (int index = 0; index < actions; ++index)
       creator->tempActions.push_back(benchAction(index));
     creator->tempBonusActions = {benchAction(30)};
     creator->reloadAllPanes();
@@ -169,19 +169,23 @@ struct OpenMonsterCreator {
   std::shared_ptr<platform::ui::NavigationController> navigation;
 };
 
+// Opened and filled to its first frame; closing it again is not timed.
 void BM_MonsterCreatorOpenWith30Actions(benchmark::State& state) {
   benchStore();
   for (auto _ : state) {
-    OpenMonsterCreator open("Bench Wyrm");
-    benchmark::DoNotOptimize(open.creator->vloPages);
+    auto open = std::make_unique<OpenMonsterCreator>("Bench Wyrm", static_cast<int>(state.range(0)));
+    benchmark::DoNotOptimize(open->creator->vloPages);
+    state.PauseTiming();
+    open.reset();
+    state.ResumeTiming();
   }
 }
-BENCHMARK(BM_MonsterCreatorOpenWith30Actions)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MonsterCreatorOpenWith30Actions)->Arg(0)->Arg(30)->Unit(benchmark::kMillisecond);
 
 void BM_MonsterCreatorActionsPageTurn(benchmark::State& state) {
   benchStore();
   platform::ui::TestClock clock;
-  OpenMonsterCreator open("Bench Wyrm");
+  OpenMonsterCreator open("Bench Wyrm", static_cast<int>(state.range(0)));
   int turn = 0;
   for (auto _ : state) {
     open.creator->goToPage(turn++ % 2 == 0 ? "actions" : "bonusActions");
@@ -191,7 +195,7 @@ void BM_MonsterCreatorActionsPageTurn(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_MonsterCreatorActionsPageTurn)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MonsterCreatorActionsPageTurn)->Arg(30)->Unit(benchmark::kMillisecond);
 
 void BM_MonsterCreatorSaveWith30Actions(benchmark::State& state) {
   benchStore();
@@ -199,7 +203,7 @@ void BM_MonsterCreatorSaveWith30Actions(benchmark::State& state) {
   int saved = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    auto open = std::make_unique<OpenMonsterCreator>("Bench Wyrm " + std::to_string(saved++));
+    auto open = std::make_unique<OpenMonsterCreator>("Bench Wyrm " + std::to_string(saved++), 30);
     state.ResumeTiming();
     open->creator->validateCreation();
     platform::ui::MainQueue::main().runUntilIdle();

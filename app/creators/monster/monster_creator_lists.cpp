@@ -50,8 +50,10 @@ const std::vector<MPages>& monsterTraitTargets() {
   return targets;
 }
 
-platform::graphics::Image monsterListCancelIcon() {
-  return quorin::ZiVUzeri(quorin::ZiVUzeri::cancel).template_();
+// Drawn once: every row and alert shows the same icon.
+const platform::graphics::Image& monsterListCancelIcon() {
+  static const platform::graphics::Image icon = quorin::ZiVUzeri(quorin::ZiVUzeri::cancel).template_();
+  return icon;
 }
 
 vlo::VLOListPaneItem monsterRowItem(std::string title, std::string subtitle, bool dimmed, bool withIcon) {

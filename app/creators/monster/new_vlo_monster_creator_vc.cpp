@@ -70,8 +70,10 @@ CreatorKind monsterCreatorKind() {
   return kind;
 }
 
-platform::graphics::Image monsterCreatorCancelIcon() {
-  return quorin::ZiVUzeri(quorin::ZiVUzeri::cancel).template_();
+// Drawn once: every row and alert shows the same icon.
+const platform::graphics::Image& monsterCreatorCancelIcon() {
+  static const platform::graphics::Image icon = quorin::ZiVUzeri(quorin::ZiVUzeri::cancel).template_();
+  return icon;
 }
 
 Color monsterListColor() {

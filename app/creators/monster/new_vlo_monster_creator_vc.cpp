@@ -587,8 +587,10 @@ void NewVLOMonsterCreatorVC::VLOStatsCustomEditRequest(vlo::VLOStatPane&, std::i
 }
 
 void NewVLOMonsterCreatorVC::editScore(std::int64_t index) {
+  // The six abilities, strength to charisma ("any" follows them among the cases).
   const auto& abilities = quorin::DnDStats::allCases();
-  if (index < 0 || index >= std::ssize(abilities) || index >= std::ssize(tempStats)) return;
+  const std::int64_t last = std::ssize(tempStats) - 1;
+  if (index < 0 || index > last || index >= std::ssize(abilities)) return;
   const std::string ability = abilities[static_cast<std::size_t>(index)].proper();
   const std::int64_t current = tempStats[static_cast<std::size_t>(index)];
   auto& alert = makeAlert<QuorinAlert>(ability, "What is this monster's " + ability + " ability score?",
@@ -607,7 +609,7 @@ void NewVLOMonsterCreatorVC::editScore(std::int64_t index) {
       updateReview();
     });
   });
-  if (index == std::ssize(abilities) - 1) {
+  if (index == last) {
     alert.setButton(QuorinAlertButtonStyle::singleIcon, {}, {monsterCreatorCancelIcon()});
   } else {
     alert.setButton(QuorinAlertButtonStyle::singleTextRightIcon, {"Next"}, {monsterCreatorCancelIcon()},

@@ -680,5 +680,35 @@ TEST_F(MonsterCreatorTest, ASavedMonsterReachesTheListsTheEncounterAndTheTracker
   EXPECT_EQ(actions[1].attack()->attackBonus(), 7);
 }
 
+// The score prompts walk the abilities with "Next" and end on Charisma; a speed or score too large
+// for the store is refused and the old value stays.
+TEST_F(MonsterCreatorTest, ScoreAndSpeedPromptsStoreWhatFitsAndRefuseTheRest) {
+  NewVLOMonsterCreatorVC& creator = open();
+  creator.editScore(4);
+  settle();
+  EXPECT_TRUE(shows("What is this monster's Wisdom ability score?"));
+  EXPECT_TRUE(shows("Next"));
+  type("14");
+  press(alertShowing("What is this monster's Wisdom ability score?"),
+        QuorinAlertButton::singleTextRightIconText);
+  EXPECT_EQ(creator.tempStats[4], 14);
+  EXPECT_TRUE(shows("What is this monster's Charisma ability score?"));
+  EXPECT_FALSE(shows("Next"));
+  type("99999");
+  press(alertShowing("What is this monster's Charisma ability score?"), QuorinAlertButton::singleIcon);
+  EXPECT_EQ(creator.tempStats[5], 0);
+  EXPECT_TRUE(shows("The Charisma score must be a whole number from 0 to 32767."));
+  press(alertShowing("Too Large"), QuorinAlertButton::singleIcon);
+
+  creator.editSpeed(2);
+  settle();
+  EXPECT_TRUE(shows("How fast is this monster? (FT/round)"));
+  type("60");
+  press(alertShowing("How fast is this monster? (FT/round)"), QuorinAlertButton::singleIcon);
+  EXPECT_EQ(creator.tempMovement[2], 60);
+  EXPECT_EQ(creator.VLOListPaneItemFor(pane<vlo::VLOListPane>(MPages::movement), 2)->subtitle, "60 FT.");
+  EXPECT_EQ(creator.VLOListPaneItemFor(pane<vlo::VLOListPane>(MPages::movement), 0)->subtitle, "None");
+}
+
 } // namespace
 } // namespace velmora

@@ -4,6 +4,7 @@
 // add their own cases here.
 
 #include "app/creators/language/custom_language_creation_vc.h"
+#include "app/creators/monster/new_vlo_monster_creator_vc.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/velmora_model.h"
 #include "app/writers/simple_content_writers.h"
@@ -132,5 +133,85 @@ void BM_LanguageCreatorSave(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LanguageCreatorSave)->Unit(benchmark::kMillisecond);
+
+// The monster creator with a stat block of 30 actions: opened and filled to its first frame, a
+// turn between its two fullest lists, and the save with its name check against every monster.
+quorin::VLMonsterAction benchAction(int index) {
+  return quorin::VLMonsterAction(
+      "Strike " + std::to_string(index), "",
+      quorin::VLMonsterAttack(
+          quorin::DnDMonsterAttackType::allCases().front(), 7, "5 ft.", "",
+          quorin::DnDMonsterAttackShape::singleTarget,
+          {std::make_shared<quorin::VLDiceRoll>(std::make_shared<quorin::VLDice>(2, 8, 4),
+                                                quorin::DnDDamageTypes::allCases().front(), std::nullopt)},
+          ""));
+}
+
+struct OpenMonsterCreator {
+  OpenMonsterCreator(const std::string& name, int actions) {
+    navigation = std::make_shared<platform::ui::NavigationController>(creator);
+    window.setRootViewController(navigation);
+    window.makeKeyAndVisible();
+    window.layoutIfNeeded();
+    creator->tempName = name;
+    creator->tempSizes = {quorin::DnDSizes::allCases()[3]};
+    creator->tempChallengeRating = 9;
+    creator->tempAC = 17;
+    creator->tempHP = 150;
+    for (int index = 0; index < actions; ++index)
+      creator->tempActions.push_back(benchAction(index));
+    creator->tempBonusActions = {benchAction(30)};
+    creator->reloadAllPanes();
+    window.layoutIfNeeded();
+  }
+  platform::ui::Window window{platform::graphics::Size{1024, 1366}};
+  std::shared_ptr<NewVLOMonsterCreatorVC> creator = std::make_shared<NewVLOMonsterCreatorVC>();
+  std::shared_ptr<platform::ui::NavigationController> navigation;
+};
+
+// Opened and filled to its first frame; closing it again is not timed.
+void BM_MonsterCreatorOpenWith30Actions(benchmark::State& state) {
+  benchStore();
+  for (auto _ : state) {
+    auto open = std::make_unique<OpenMonsterCreator>("Bench Wyrm", static_cast<int>(state.range(0)));
+    benchmark::DoNotOptimize(open->creator->vloPages);
+    state.PauseTiming();
+    open.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_MonsterCreatorOpenWith30Actions)->Arg(0)->Arg(30)->Unit(benchmark::kMillisecond);
+
+void BM_MonsterCreatorActionsPageTurn(benchmark::State& state) {
+  benchStore();
+  platform::ui::TestClock clock;
+  OpenMonsterCreator open("Bench Wyrm", static_cast<int>(state.range(0)));
+  int turn = 0;
+  for (auto _ : state) {
+    open.creator->goToPage(turn++ % 2 == 0 ? "actions" : "bonusActions");
+    open.window.layoutIfNeeded();
+    state.PauseTiming();
+    clock.advance(kAnimationsDone);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_MonsterCreatorActionsPageTurn)->Arg(30)->Unit(benchmark::kMillisecond);
+
+void BM_MonsterCreatorSaveWith30Actions(benchmark::State& state) {
+  benchStore();
+  platform::foundation::LogCapture quiet;
+  int saved = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto open = std::make_unique<OpenMonsterCreator>("Bench Wyrm " + std::to_string(saved++), 30);
+    state.ResumeTiming();
+    open->creator->validateCreation();
+    platform::ui::MainQueue::main().runUntilIdle();
+    state.PauseTiming();
+    open.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_MonsterCreatorSaveWith30Actions)->Unit(benchmark::kMillisecond);
 
 } // namespace

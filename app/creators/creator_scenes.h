@@ -13,11 +13,15 @@ class NavigationController;
 namespace velmora {
 
 class CustomLanguageCreationVC;
+class NewVLOMonsterCreatorVC;
 
 namespace scene {
 inline constexpr platform::ui::SceneId<CustomLanguageCreationVC> languageCreator{"languageCreatorVC"};
 inline constexpr platform::ui::SceneId<platform::ui::NavigationController> languageCreatorNavigation{
     "customLanguageCreationVC"};
+inline constexpr platform::ui::SceneId<NewVLOMonsterCreatorVC> monsterCreator{"monsterCreatorVC"};
+inline constexpr platform::ui::SceneId<platform::ui::NavigationController> monsterCreatorNavigation{
+    "customMonsterCreationVC"};
 } // namespace scene
 
 } // namespace velmora

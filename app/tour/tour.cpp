@@ -10,6 +10,7 @@
 #include "app/compendium/compendium_scenes.h"
 #include "app/compendium/list/custom_creator_table_vc.h"
 #include "app/creators/language/custom_language_creation_vc.h"
+#include "app/creators/monster/new_vlo_monster_creator_vc.h"
 #include "app/creators/roll_tables/vl_search_create_roll_table_alert.h"
 #include "app/dice/calculator_vc.h"
 #include "app/dm_screens/dm_screen_main_collection_vc.h"
@@ -505,6 +506,89 @@ bool reopenLanguageCreator(MainTableVC& home) {
   return !platform::ui::StateRestoration(file).restore(*root).empty();
 }
 
+// The monster creator as the compendium's create menu opens it.
+NewVLOMonsterCreatorVC* openMonsterCreator(MainTableVC& home) {
+  CustomCreatorTableVC* list = openCompendium(home);
+  if (list == nullptr) return nullptr;
+  list->performDeclaredSegue(DnDSegue::toCreateMonsterFromCreator);
+  auto* navigation = dynamic_cast<platform::ui::NavigationController*>(
+      home.navigationController()->presentedViewController());
+  return navigation != nullptr ? dynamic_cast<NewVLOMonsterCreatorVC*>(navigation->topViewController())
+                               : nullptr;
+}
+
+// A dragon of the game master's own, with traits, attacks and legendary actions, on `page`.
+NewVLOMonsterCreatorVC* fillMonsterCreator(MainTableVC& home, MPages page) {
+  NewVLOMonsterCreatorVC* creator = openMonsterCreator(home);
+  if (creator == nullptr) return nullptr;
+  using quorin::VLMonsterAction;
+  const auto claw = [](const char* name, std::int64_t bonus, std::int64_t dice, std::int64_t faces) {
+    return VLMonsterAction(
+        name, "",
+        quorin::VLMonsterAttack(
+            quorin::DnDMonsterAttackType::allCases().front(), bonus, "10 ft.", "",
+            quorin::DnDMonsterAttackShape::singleTarget,
+            {std::make_shared<quorin::VLDiceRoll>(std::make_shared<quorin::VLDice>(dice, faces, 8),
+                                                  quorin::DnDDamageTypes::allCases().front(), std::nullopt)},
+            ""));
+  };
+  creator->tempName = "Cinder Wyrm";
+  creator->tempDescription =
+      "An old dragon of the ash fields, who guards the cooled lava tubes as its hoard.";
+  creator->tempSizes = {quorin::DnDSizes::allCases()[4]};
+  creator->tempRace = quorin::DnDMonsterRaces::dragon;
+  creator->tempAlignments = {quorin::DnDAlignment::constants::std().back()};
+  creator->tempChallengeRating = 17;
+  creator->tempExperiencePoints = 18'000;
+  creator->tempAC = 19;
+  creator->tempACString = "natural armor";
+  creator->tempHP = 256;
+  creator->tempHPDice = std::make_shared<quorin::VLDice>(19, 12, 133);
+  creator->tempStats = {27, 10, 25, 16, 13, 21};
+  creator->tempMovement = {40, 40, 80, -1, -1, -1};
+  creator->tempSkills = {quorin::DnDSkills::constants::all()[11], quorin::DnDSkills::constants::all()[16]};
+  creator->tempMonsterTraits = {
+      quorin::VLMonsterAttribute("Legendary Resistance (3/Day)",
+                                 "If the wyrm fails a saving throw, it can choose to "
+                                 "succeed instead."),
+      quorin::VLMonsterAttribute("Ash Cloak", "Ash swirls around it; it is lightly obscured.")};
+  creator->tempActions = {VLMonsterAction("Multiattack",
+                                          "The wyrm makes three attacks: one with its bite and two "
+                                          "with its claws.",
+                                          std::nullopt),
+                          claw("Bite", 14, 2, 10), claw("Claw", 14, 2, 6)};
+  creator->tempLegendaryActions = {
+      VLMonsterAction("Detect", "The wyrm makes a Wisdom (Perception) check.", std::nullopt),
+      claw("Tail Attack", 14, 2, 8)};
+  creator->tempLegendaryActionsDescription =
+      "The wyrm can take 3 legendary actions, one at a time at the end of another creature's turn.";
+  creator->tempReactions = {
+      VLMonsterAction("Smoulder", "When hit, it breathes out choking smoke.", std::nullopt)};
+  creator->reloadAllPanes();
+  creator->goToPage(std::string(page.rawValue()));
+  return creator;
+}
+
+// The picture page showing a picture chosen for the wyrm: an ember-red disc on ash.
+bool showMonsterPicture(MainTableVC& home) {
+  NewVLOMonsterCreatorVC* creator = fillMonsterCreator(home, MPages::picture);
+  if (creator == nullptr) return false;
+  QImage picture(480, 480, QImage::Format_RGB32);
+  picture.fill(QColor(60, 60, 66));
+  QPainter painter(&picture);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setBrush(QColor(196, 64, 32));
+  painter.setPen(Qt::NoPen);
+  painter.drawEllipse(QPoint(240, 240), 170, 170);
+  painter.setBrush(QColor(250, 170, 60));
+  painter.drawEllipse(QPoint(240, 240), 80, 80);
+  painter.end();
+  creator->setPicture(platform::graphics::Image(picture));
+  creator->pictureDidChange = true;
+  creator->updateReview();
+  return true;
+}
+
 // The compendium list, opened as the main menu's "Compendium" opens it.
 CustomCreatorTableVC* openCompendium(MainTableVC& home) {
   if (home.navigationController() == nullptr) return nullptr;
@@ -762,6 +846,29 @@ const std::vector<Stop>& stops() {
        "Are you sure you want to leave custom language creation?"},
       {"language-creator-reopened", reopenLanguageCreator,
        "Any additional facts you would like to note down here about this language?"},
+      {"monster-creator", [](MainTableVC& home) { return openMonsterCreator(home) != nullptr; },
+       "What is the name of your new monster?"},
+      {"monster-creator-stats",
+       [](MainTableVC& home) { return fillMonsterCreator(home, MPages::stats) != nullptr; },
+       "What is the monster's stats?", nullptr, 4 * kSettle},
+      {"monster-creator-traits",
+       [](MainTableVC& home) { return fillMonsterCreator(home, MPages::monsterTraits) != nullptr; },
+       "Ash Cloak", nullptr, 4 * kSettle},
+      {"monster-creator-actions",
+       [](MainTableVC& home) { return fillMonsterCreator(home, MPages::actions) != nullptr; }, "Multiattack",
+       nullptr, 4 * kSettle},
+      {"monster-creator-action-editor",
+       [](MainTableVC& home) {
+         NewVLOMonsterCreatorVC* creator = fillMonsterCreator(home, MPages::actions);
+         if (creator != nullptr) creator->editAction(1, MPages::actions);
+         return creator != nullptr;
+       },
+       "Monster Action", nullptr, 4 * kSettle},
+      {"monster-creator-picture", showMonsterPicture, "Would you like to add a picture for this new monster?",
+       nullptr, 4 * kSettle},
+      {"monster-creator-review",
+       [](MainTableVC& home) { return fillMonsterCreator(home, MPages::review) != nullptr; }, "CR/Exp Pts.",
+       nullptr, 4 * kSettle},
       {"quick-roll", openQuickRolls, "Press '+' to build a roll"},
       {"quick-roll-result", rollQuickRoll, "Reroll"},
       // No screen opens the roll-table editor yet; it is shown over the home screen. It stays open,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 #include <QImage>
@@ -10,13 +11,14 @@
 #include <QUrl>
 
 #include "platform/foundation/log.h"
+#include "platform/foundation/whole_file.h"
 #include "platform/graphics/image.h"
 #include "platform/services/file_dialogs.h"
 
 namespace platform::services {
 namespace {
 
-constexpr std::array<std::string_view, 3> kKeyTexts{"originalImage", "editedImage", "imageURL"};
+constexpr std::array<std::string_view, 4> kKeyTexts{"originalImage", "editedImage", "imageURL", "refusal"};
 
 constexpr std::array<bool, 2> kSourceAvailable{true, false}; // indexed by ImagePickerSource
 
@@ -58,9 +60,15 @@ void ImagePicker::present(
   const foundation::Expected<graphics::Image> picture = graphics::Image::readFile(chosen.front());
   if (!picture) {
     foundation::log("Could not read the image: " + picture.error().message);
-    return finish(ImagePickerOutcome::cancelled, {});
+    return finish(ImagePickerOutcome::refused, {{ImagePickerInfoKey::refusal, picture.error().message}});
   }
   const QImage& image = picture->pixels();
+  if (image.width() > kMostPixelsOnASide || image.height() > kMostPixelsOnASide)
+    return finish(
+        ImagePickerOutcome::refused,
+        {{ImagePickerInfoKey::refusal, "\"" + foundation::displayedFileName(chosen.front()) +
+                                           "\" is too large: a picture can be at most " +
+                                           std::to_string(kMostPixelsOnASide) + " pixels wide and high."}});
   ImagePickerInfo info{
       {ImagePickerInfoKey::originalImage, image},
       {ImagePickerInfoKey::imageURL, QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded).toStdString()},

@@ -19,6 +19,7 @@ enum class ImagePickerInfoKey : std::uint8_t {
   originalImage, ///< QImage, as read from the file (turned upright by its orientation tag)
   editedImage,   ///< QImage, the centred square; only with editing allowed
   imageURL,      ///< std::string, the picked file's address ("file:///…")
+  refusal,       ///< std::string, why the picked file gives no picture, naming it; only when refused
 };
 
 /// The key's text: "originalImage", "editedImage", "imageURL".
@@ -26,7 +27,7 @@ std::string rawValue(ImagePickerInfoKey key);
 
 using ImagePickerInfo = std::map<ImagePickerInfoKey, std::any>;
 
-enum class ImagePickerOutcome : std::uint8_t { picked, cancelled, notAvailable };
+enum class ImagePickerOutcome : std::uint8_t { picked, cancelled, notAvailable, refused };
 
 class ImagePicker {
 public:
@@ -39,9 +40,13 @@ public:
   ImagePicker(ImagePickerSource source, bool allowsEditing)
       : source_(source), allowsEditing_(allowsEditing) {}
 
+  /// Pictures wider or taller than this are refused: nothing that large is shown or stored.
+  static constexpr int kMostPixelsOnASide = 8192;
+
   /// Shows the image dialog (through `FileDialogs::standard()`) and calls the completion exactly
   /// once. An unavailable source answers `notAvailable` at once, without a dialog; a file that is
-  /// not a readable image counts as cancelled (and is logged). The info is empty unless picked.
+  /// not a readable image (files are read up to the size of content files) or one too large on a
+  /// side is `refused`, with the sentence to show under `refusal`. The info is empty when cancelled.
   void present(const std::function<void(ImagePickerOutcome, const ImagePickerInfo&)>& completion) const;
 
 private:

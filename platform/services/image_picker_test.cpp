@@ -88,15 +88,30 @@ TEST_F(ImagePickerTest, WithoutEditingThereIsNoEditedImage) {
   EXPECT_EQ(pick.info.count(ImagePickerInfoKey::originalImage), 1u);
 }
 
-TEST_F(ImagePickerTest, CancelAndUnreadableFilesPickNothing) {
+TEST_F(ImagePickerTest, CancelPicksNothing) {
+  dialogs_->filesAnswer = {};
+  const Pick pick = pickWith(ImagePickerSource::photoLibrary, true);
+  EXPECT_EQ(pick.calls, 1);
+  EXPECT_EQ(pick.outcome, ImagePickerOutcome::cancelled);
+  EXPECT_TRUE(pick.info.empty());
+}
+
+// A file that gives no picture, or one too large to keep, picks nothing and says why, by its name.
+TEST_F(ImagePickerTest, UnreadableAndOversizedFilesAreRefusedWithASentence) {
   const std::filesystem::path notAnImage = imageFile_.parent_path() / "notes.png";
   std::ofstream(notAnImage) << "not an image";
-  for (const auto& answer : {std::vector<std::filesystem::path>{}, std::vector{notAnImage}}) {
-    dialogs_->filesAnswer = answer;
+  const std::filesystem::path wide = imageFile_.parent_path() / "banner.png";
+  QImage(ImagePicker::kMostPixelsOnASide + 1, 2, QImage::Format_RGB32)
+      .save(QString::fromStdString(wide.string()));
+  for (const auto& file : {notAnImage, wide}) {
+    dialogs_->filesAnswer = {file};
     const Pick pick = pickWith(ImagePickerSource::photoLibrary, true);
     EXPECT_EQ(pick.calls, 1);
-    EXPECT_EQ(pick.outcome, ImagePickerOutcome::cancelled);
-    EXPECT_TRUE(pick.info.empty());
+    EXPECT_EQ(pick.outcome, ImagePickerOutcome::refused);
+    EXPECT_EQ(pick.info.count(ImagePickerInfoKey::originalImage), 0u);
+    ASSERT_EQ(pick.info.count(ImagePickerInfoKey::refusal), 1u);
+    const auto sentence = std::any_cast<std::string>(pick.info.at(ImagePickerInfoKey::refusal));
+    EXPECT_NE(sentence.find(file.filename().string()), std::string::npos) << sentence;
   }
 }
 

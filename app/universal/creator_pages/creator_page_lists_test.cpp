@@ -8,6 +8,7 @@
 #include "app/universal/creator_pages/cust_b_page.h"
 #include "app/universal/creator_pages/cust_sp_page.h"
 #include "app/universal/creator_pages/cust_sr_page.h"
+#include "app/universal/creator_pages/m_pages.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +53,52 @@ TEST(CreatorPageLists, FixedTitlesAndQuestions) {
             "Any additional facts you would like to note down here about this language?");
   EXPECT_EQ(CLPages(CLPages::source).pane(), CreatorPane::source);
   EXPECT_EQ(CustSRPage(CustSRPage::ofRace).question(), "What race is your subrace associated with?");
+}
+
+// The monster creator shows its pages in an order of their own, not the declaration order.
+TEST(CreatorPageLists, TheMonsterPagesFollowTheirOwnOrder) {
+  std::vector<std::string> order;
+  for (const MPages page : MPages::pages())
+    order.push_back(page.rawValue());
+  EXPECT_EQ(order, (std::vector<std::string>{"name",
+                                             "description",
+                                             "sizes",
+                                             "race",
+                                             "alignment",
+                                             "ac",
+                                             "hp",
+                                             "movement",
+                                             "challengeRating",
+                                             "experiencePoints",
+                                             "stats",
+                                             "skills",
+                                             "monsterTraits",
+                                             "actions",
+                                             "bonusActions",
+                                             "legendaryActions",
+                                             "reactions",
+                                             "picture",
+                                             "source",
+                                             "tags",
+                                             "review"}));
+  for (std::size_t position = 0; position < MPages::pages().size(); ++position)
+    EXPECT_EQ(MPages::pages()[position].index(), static_cast<std::int64_t>(position));
+  EXPECT_EQ(MPages(MPages::skills).index(), 11);
+  EXPECT_EQ(MPages(MPages::review).index(), 20);
+  EXPECT_EQ(MPages::fromRawValue("hp"), MPages(MPages::hp));
+  EXPECT_FALSE(MPages::fromRawValue("HP"));
+  const struct {
+    MPages::Case page;
+    const char* title;
+  } titles[] = {{MPages::hp, "Hitpoints"},
+                {MPages::ac, "Armor Class"},
+                {MPages::challengeRating, "Challenge Rating"},
+                {MPages::monsterTraits, "Monster Traits"},
+                {MPages::stats, "Stats"}};
+  for (const auto& row : titles)
+    EXPECT_EQ(MPages(row.page).title(), row.title);
+  EXPECT_EQ(MPages(MPages::experiencePoints).question(),
+            "How many experience points are gained when this monster is defeated?");
 }
 
 } // namespace

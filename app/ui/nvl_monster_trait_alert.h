@@ -1,0 +1,44 @@
+#pragma once
+
+// A sheet alert that edits one name-and-description entry of a stat block (a trait, or an action
+// without attack): a title, a name field and a description box, with "Cancel" and "Save", and
+// "Move" between them for an existing entry that can move. Every edit is kept trimmed; the entry
+// reaches the caller on "Save", and on "Move" before the move is asked for.
+
+#include "framework/models/vl_monster_attribute.h"
+#include "sheets/vle_sheet_alert.h"
+#include "sheets/vle_sheet_delegate.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+namespace velmora {
+
+class NVLMonsterTraitAlert : public vle::VLESheetAlert, public vle::VLESheetDelegate {
+public:
+  /// None when neither field was edited.
+  using Completion = std::function<void(const std::optional<quorin::VLMonsterAttribute>&)>;
+  using Move = std::function<void()>;
+
+  /// The built alert, not shown; the caller shows it with `showUsing`. `trait` prefills the fields
+  /// (none for a new entry); with both an entry and `move` the alert offers "Move".
+  static NVLMonsterTraitAlert* make(const std::optional<quorin::VLMonsterAttribute>& trait, Move move,
+                                    Completion completion);
+
+  explicit NVLMonsterTraitAlert(platform::graphics::Rect frame);
+
+  /// The entry as edited so far; for a new entry none until a field has been edited.
+  std::optional<quorin::VLMonsterAttribute> trait;
+  bool isEditing = false;
+  Completion completion;
+  Move move;
+
+  void VLESheetUserEdited(std::int64_t sheet, std::int64_t section, std::int64_t element,
+                          std::optional<std::int64_t> secondaryIndex,
+                          const std::optional<vle::VLEValue>& value) override;
+  void VLESheetUserInteractedWith(std::int64_t sheet, std::int64_t section, std::int64_t element,
+                                  std::optional<std::int64_t> secondaryIndex) override;
+};
+
+} // namespace velmora

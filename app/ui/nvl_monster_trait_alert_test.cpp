@@ -1,0 +1,94 @@
+#include "app/ui/nvl_monster_trait_alert.h"
+
+#include "platform/ui/subview_search.h"
+#include "platform/ui/testing/screen_test_fixture.h"
+#include "platform/ui/text_field.h"
+#include "platform/ui/text_view.h"
+
+#include <QPointer>
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using platform::ui::findSubview;
+using quorin::VLMonsterAttribute;
+using velmora::NVLMonsterTraitAlert;
+
+class MonsterTraitAlert : public platform::ui::testing::ScreenTest {
+protected:
+  /// `movable`: the caller can move the entry.
+  void open(std::optional<VLMonsterAttribute> trait, bool movable) {
+    NVLMonsterTraitAlert::Move move;
+    if (movable) move = [this] { events.push_back("move"); };
+    alert = NVLMonsterTraitAlert::make(trait, move, [this](const std::optional<VLMonsterAttribute>& entry) {
+      events.push_back(entry ? "save " + entry->name() + "|" + entry->description() : "save none");
+    });
+    alert->showUsing(root());
+    settle();
+  }
+  platform::ui::TextField& nameField() { return *findSubview<platform::ui::TextField>(*alert); }
+  platform::ui::TextView& descriptionBox() { return *findSubview<platform::ui::TextView>(*alert); }
+  void press(const char* title) {
+    tap(title);
+    settle();
+  }
+
+  QPointer<NVLMonsterTraitAlert> alert;
+  std::vector<std::string> events;
+};
+
+TEST_F(MonsterTraitAlert, EditsComeBackTrimmedAndANewEntryNeverEditedIsNone) {
+  open(std::nullopt, false);
+  for (const char* text : {"Custom Trait", "Trait Name", "Description", "Cancel", "Save"})
+    EXPECT_TRUE(shows(text)) << text;
+  EXPECT_FALSE(shows("Move"));
+  snapshot("new-trait");
+  press("Save");
+  EXPECT_EQ(events, std::vector<std::string>{"save none"});
+  EXPECT_TRUE(alert.isNull());
+
+  // Only the description typed: an empty name and the trimmed description.
+  events.clear();
+  open(std::nullopt, false);
+  tap(descriptionBox());
+  type("\n Breathes water. ");
+  press("Save");
+  EXPECT_EQ(events, std::vector<std::string>{"save |Breathes water."});
+
+  events.clear();
+  open(std::nullopt, false);
+  tap(nameField());
+  type("  Amphibious \n");
+  press("Save");
+  EXPECT_EQ(events, std::vector<std::string>{"save Amphibious|"});
+}
+
+TEST_F(MonsterTraitAlert, MoveHandsTheEditedEntryOverBeforeMovingAndCancelHandsNothing) {
+  open(VLMonsterAttribute("Keen Smell", "Advantage on smell."), true);
+  EXPECT_EQ(nameField().text(), "Keen Smell");
+  for (const char* text : {"Cancel", "Move", "Save"})
+    EXPECT_TRUE(shows(text)) << text;
+  snapshot("editing-trait");
+  tap(descriptionBox());
+  type(" and hearing");
+  press("Move");
+  EXPECT_EQ(events, (std::vector<std::string>{"save Keen Smell|Advantage on smell. and hearing", "move"}));
+  EXPECT_TRUE(alert.isNull());
+
+  events.clear();
+  open(VLMonsterAttribute("Keen Smell", "Advantage on smell."), true);
+  press("Cancel");
+  EXPECT_TRUE(events.empty());
+
+  // An entry without a way to move it offers "Save" second and hands the entry back untouched.
+  open(VLMonsterAttribute("Keen Smell", "Advantage on smell."), false);
+  EXPECT_FALSE(shows("Move"));
+  press("Save");
+  EXPECT_EQ(events, std::vector<std::string>{"save Keen Smell|Advantage on smell."});
+}
+
+} // namespace

@@ -13,11 +13,15 @@ class NavigationController;
 namespace velmora {
 
 class CustomLanguageCreationVC;
+class CustomDeityCreationVC;
 
 namespace scene {
 inline constexpr platform::ui::SceneId<CustomLanguageCreationVC> languageCreator{"languageCreatorVC"};
 inline constexpr platform::ui::SceneId<platform::ui::NavigationController> languageCreatorNavigation{
     "customLanguageCreationVC"};
+inline constexpr platform::ui::SceneId<CustomDeityCreationVC> deityCreator{"deityCreatorVC"};
+inline constexpr platform::ui::SceneId<platform::ui::NavigationController> deityCreatorNavigation{
+    "customDeityCreationVC"};
 } // namespace scene
 
 } // namespace velmora

@@ -1,6 +1,7 @@
 #include "app/creators/creator_storyboard.h"
 
 #include "app/creators/creator_scenes.h"
+#include "app/creators/deity/custom_deity_creation_vc.h"
 #include "app/creators/language/custom_language_creation_vc.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/storyboard.h"
@@ -14,6 +15,9 @@ void addCreatorScenes(platform::ui::Storyboard& storyboard) {
   storyboard.addScene(scene::languageCreator, [] { return std::make_shared<CustomLanguageCreationVC>(); });
   storyboard.addNavigationScene(scene::languageCreatorNavigation, scene::languageCreator,
                                 std::string(scene::languageCreatorNavigation.name));
+  storyboard.addScene(scene::deityCreator, [] { return std::make_shared<CustomDeityCreationVC>(); });
+  storyboard.addNavigationScene(scene::deityCreatorNavigation, scene::deityCreator,
+                                std::string(scene::deityCreatorNavigation.name));
 }
 
 } // namespace velmora

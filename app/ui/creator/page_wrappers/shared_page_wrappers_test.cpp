@@ -49,7 +49,9 @@ struct ListHost : VLOListSubclassDelegate {
     updates.emplace_back(pageName, updateReview);
   }
   platform::ui::NavigationController* VLOListSubclassNavigationController() override { return nullptr; }
-  void VLOListSubclassUpdateStatus(const std::string& pageName) override { statusUpdates.push_back(pageName); }
+  void VLOListSubclassUpdateStatus(const std::string& pageName) override {
+    statusUpdates.push_back(pageName);
+  }
   void VLOListSubclassUpdatePageVisibility() override {}
 };
 
@@ -60,7 +62,9 @@ struct ToggleHost : VLOWrappingListSubclassDelegate {
   vlo::VLOPage* VLOWrappingListSubclassPageFor(const std::string& pageName) override {
     return pageName == "skills" ? page : nullptr;
   }
-  platform::ui::NavigationController* VLOWrappingListSubclassNavigationController() override { return nullptr; }
+  platform::ui::NavigationController* VLOWrappingListSubclassNavigationController() override {
+    return nullptr;
+  }
 };
 
 struct PickerHost : VLOPickerSubclassDelegate {
@@ -139,9 +143,9 @@ protected:
 };
 
 TEST_F(MovementPageTest, SpeedsAreEnteredClearedAndReviewed) {
-  EXPECT_EQ(rows(*movement), (std::vector<std::string>{"Speed / None / dim", "Climb / None / dim", "Fly / None / dim",
-                                                       "Hover / None / dim", "Burrow / None / dim",
-                                                       "Swim / None / dim"}));
+  EXPECT_EQ(rows(*movement),
+            (std::vector<std::string>{"Speed / None / dim", "Climb / None / dim", "Fly / None / dim",
+                                      "Hover / None / dim", "Burrow / None / dim", "Swim / None / dim"}));
   EXPECT_EQ(movement->reviewText(), "None");
   movement->confirmReset();
   settle();
@@ -158,7 +162,8 @@ TEST_F(MovementPageTest, SpeedsAreEnteredClearedAndReviewed) {
   // A speed of 0 is set, yet dimmed and without its clearing icon.
   EXPECT_EQ(rows(*movement)[2], "Fly / 0 FT. / dim");
   EXPECT_EQ(movement->reviewText(), "SPD 30 ft., FLY 0 ft.");
-  EXPECT_EQ(host.updates, (std::vector<std::pair<std::string, bool>>{{"movement", true}, {"movement", true}}));
+  EXPECT_EQ(host.updates,
+            (std::vector<std::pair<std::string, bool>>{{"movement", true}, {"movement", true}}));
 
   // The set speed is the preset; an emptied field clears it, the cancel icon keeps it.
   movement->VLOListPanePressedFor(pane, 0);
@@ -178,11 +183,13 @@ TEST_F(MovementPageTest, ResetAsksAndOnlyYesClearsEverySpeed) {
   movement->movement = {30, -1, 60, -1, -1, 15};
   movement->confirmReset();
   settle();
-  press(alertShowing("Are you sure you want to reset your movement stats?"), QuorinAlertButton::doubleTextLeft);
+  press(alertShowing("Are you sure you want to reset your movement stats?"),
+        QuorinAlertButton::doubleTextLeft);
   EXPECT_EQ(movement->reviewText(), "SPD 30 ft., FLY 60 ft., SWIM 15 ft.");
   movement->confirmReset();
   settle();
-  press(alertShowing("Are you sure you want to reset your movement stats?"), QuorinAlertButton::doubleTextRight);
+  press(alertShowing("Are you sure you want to reset your movement stats?"),
+        QuorinAlertButton::doubleTextRight);
   EXPECT_EQ(movement->movement, std::vector<std::int64_t>(6, VLOMovementPageWrapper::kNoSpeed));
   EXPECT_EQ(host.updates.size(), 1U);
 }
@@ -268,8 +275,9 @@ TEST_F(StartingEquipmentPageTest, TheBuilderMakesALineOfChoicesWithQuantities) {
             std::vector<std::string>{"(1) Dagger and (2) Longsword or (1) Simple Weapon(s)"});
   EXPECT_EQ(host.updates, (std::vector<std::pair<std::string, bool>>{{"startingEquipment", false}}));
   EXPECT_FALSE(shows("Choices : 2"));
-  EXPECT_EQ(rows(*equipment), std::vector<std::string>{"(1) Dagger and (2) Longsword or (1) Simple Weapon(s) / "
-                                                       "equipment option 1 / icon"});
+  EXPECT_EQ(rows(*equipment),
+            std::vector<std::string>{"(1) Dagger and (2) Longsword or (1) Simple Weapon(s) / "
+                                     "equipment option 1 / icon"});
 }
 
 TEST_F(StartingEquipmentPageTest, TypedLinesAreKeptOnlyWithText) {
@@ -349,7 +357,8 @@ TEST_F(StartingEquipmentPageTest, ASwitchOfGoldKindKeepsOnlyThePromptFinishedWit
   settle();
   EXPECT_EQ(alertShowing("How is your starting gold roll calculated?")->getIntArrayResult(),
             (std::vector<std::int64_t>{2, 3, 9}));
-  press(alertShowing("How is your starting gold roll calculated?"), QuorinAlertButton::singleTextRightIconText);
+  press(alertShowing("How is your starting gold roll calculated?"),
+        QuorinAlertButton::singleTextRightIconText);
   answer("Starting Gold", "15");
   EXPECT_FALSE(equipment->isRollingStartingGold);
   EXPECT_EQ(equipment->startingGoldText(), "or Starting Gold : 15 gp");

@@ -48,8 +48,8 @@ vle::VLEKeyContent boostWords(const char* text) {
 
 /// A one-column picker of `rows`; `chosen` hears the row when it closes, except by its cancel icon.
 void pickBoostRow(platform::ui::ViewController* parent, const std::string& title, const std::string& subtitle,
-             std::vector<std::string> rows, std::optional<std::int64_t> preselected,
-             std::function<void(std::int64_t)> chosen) {
+                  std::vector<std::string> rows, std::optional<std::int64_t> preselected,
+                  std::function<void(std::int64_t)> chosen) {
   auto picker = QuorinAlert::question(title, subtitle, quorin_alert::QuorinAlertType::picker);
   auto cancelled = std::make_shared<bool>(false);
   picker->setPicker([cancelled, chosen = std::move(chosen)](std::optional<std::vector<std::int64_t>> result) {
@@ -76,7 +76,8 @@ VLAbilityBoostAlert::VLAbilityBoostAlert(platform::graphics::Rect frame) : VLESh
 
 VLAbilityBoostAlert& VLAbilityBoostAlert::present(platform::ui::ViewController& parent,
                                                   const std::optional<VLAbilityBoost>& previous,
-                                                  Completion completion, std::function<void()> deleteCompletion) {
+                                                  Completion completion,
+                                                  std::function<void()> deleteCompletion) {
   auto alert = std::make_unique<VLAbilityBoostAlert>(vle::sheetAlertHostRect());
   alert->parent = parent.weak_from_this();
   alert->completion = std::move(completion);
@@ -91,18 +92,22 @@ VLAbilityBoostAlert& VLAbilityBoostAlert::present(platform::ui::ViewController& 
   vle::VLESheet& sheet = *alert->view->sheet;
   sheet.configureSheet(alert.get(), 1);
   sheet.addElement(0, vle::VLEElement::Kind::title, std::nullopt, vle::titleDictionary("Ability Bonus"));
-  sheet.addElementKeyContent(0, vle::VLEElement::simpleButtons(1), std::nullopt, alert->content(pointsElement));
+  sheet.addElementKeyContent(0, vle::VLEElement::simpleButtons(1), std::nullopt,
+                             alert->content(pointsElement));
   sheet.addElementKeyContent(0, vle::VLEElement::Kind::description, kBoostWordsHeight, boostWords("to"));
-  sheet.addElementKeyContent(0, vle::VLEElement::simpleButtons(2), std::nullopt, alert->content(uniqueElement));
-  sheet.addElementKeyContent(0, vle::VLEElement::Kind::description, kBoostWordsHeight, boostWords("stat(s) among"));
+  sheet.addElementKeyContent(0, vle::VLEElement::simpleButtons(2), std::nullopt,
+                             alert->content(uniqueElement));
+  sheet.addElementKeyContent(0, vle::VLEElement::Kind::description, kBoostWordsHeight,
+                             boostWords("stat(s) among"));
   sheet.addElementKeyContent(0, vle::VLEElement::Kind::textbox, std::nullopt, alert->content(statsElement));
   sheet.addElementKeyContent(0, vle::VLEElement::Kind::spacer, kBoostSpacerHeight, {});
   if (alert->isPrevious) {
-    alert->addPage(std::vector<vle::VLEActionWithColors>{
-        boostTextButton("Delete", kBoostDeleteColor), boostTextButton("Cancel", kBoostCancelColor), boostTextButton("Update", kBoostSaveColor)});
+    alert->addPage(std::vector<vle::VLEActionWithColors>{boostTextButton("Delete", kBoostDeleteColor),
+                                                         boostTextButton("Cancel", kBoostCancelColor),
+                                                         boostTextButton("Update", kBoostSaveColor)});
   } else {
-    alert->addPage(
-        std::vector<vle::VLEActionWithColors>{boostTextButton("Cancel", kBoostCancelColor), boostTextButton("Save", kBoostSaveColor)});
+    alert->addPage(std::vector<vle::VLEActionWithColors>{boostTextButton("Cancel", kBoostCancelColor),
+                                                         boostTextButton("Save", kBoostSaveColor)});
   }
   sheet.redraw(0);
   VLAbilityBoostAlert& shown = *alert;
@@ -112,7 +117,8 @@ VLAbilityBoostAlert& VLAbilityBoostAlert::present(platform::ui::ViewController& 
 
 vle::VLEKeyContent VLAbilityBoostAlert::content(std::int64_t element) const {
   if (element == pointsElement)
-    return {{vle::VLEKeys::title, numStats != 0 ? quorin::signedText(points) : std::to_string(points) + " pts."}};
+    return {
+        {vle::VLEKeys::title, numStats != 0 ? quorin::signedText(points) : std::to_string(points) + " pts."}};
   if (element == uniqueElement)
     return {{vle::VLEKeys::leftTitle, std::to_string(std::max<std::int64_t>(numStats, 1)) + " Unique"},
             {vle::VLEKeys::rightTitle, std::string("Any")},
@@ -165,14 +171,15 @@ void VLAbilityBoostAlert::choosePoints() {
     rows.push_back(numStats != 0 ? "+" + std::to_string(value) : std::to_string(value));
   const bool unique = numStats != 0;
   pickBoostRow(presenter(), unique ? "Bonus" : "Points",
-          unique ? "What ability score bonus do the stats you picked get?"
-                 : "How many points can you distribute among the stats you selected?",
-          std::move(rows), points >= 1 && points <= kBoostMostPoints ? std::optional(points - 1) : std::nullopt,
-          [self = QPointer<VLAbilityBoostAlert>(this)](std::int64_t row) {
-            if (!self) return;
-            self->points = row + 1;
-            self->refresh({pointsElement});
-          });
+               unique ? "What ability score bonus do the stats you picked get?"
+                      : "How many points can you distribute among the stats you selected?",
+               std::move(rows),
+               points >= 1 && points <= kBoostMostPoints ? std::optional(points - 1) : std::nullopt,
+               [self = QPointer<VLAbilityBoostAlert>(this)](std::int64_t row) {
+                 if (!self) return;
+                 self->points = row + 1;
+                 self->refresh({pointsElement});
+               });
 }
 
 void VLAbilityBoostAlert::chooseNumberOfStats() {
@@ -181,18 +188,18 @@ void VLAbilityBoostAlert::chooseNumberOfStats() {
   for (std::int64_t value = 1; value <= kBoostMostUniqueStats; ++value)
     rows.push_back(std::to_string(value));
   pickBoostRow(presenter(), "# Stats", "How many unique stats can you give this bonus to?", std::move(rows),
-          numStats >= 1 && numStats <= kBoostMostUniqueStats ? std::optional(numStats - 1) : std::nullopt,
-          [self = QPointer<VLAbilityBoostAlert>(this)](std::int64_t row) {
-            if (!self) return;
-            self->numStats = row + 1;
-            self->refresh({pointsElement, uniqueElement});
-          });
+               numStats >= 1 && numStats <= kBoostMostUniqueStats ? std::optional(numStats - 1)
+                                                                  : std::nullopt,
+               [self = QPointer<VLAbilityBoostAlert>(this)](std::int64_t row) {
+                 if (!self) return;
+                 self->numStats = row + 1;
+                 self->refresh({pointsElement, uniqueElement});
+               });
 }
 
 void VLAbilityBoostAlert::chooseStats() {
-  QuorinStatPickerAlert* picker =
-      QuorinStatPickerAlert::make(stats, [self = QPointer<VLAbilityBoostAlert>(this)](
-                                             const std::vector<quorin::DnDStats>& chosen) {
+  QuorinStatPickerAlert* picker = QuorinStatPickerAlert::make(
+      stats, [self = QPointer<VLAbilityBoostAlert>(this)](const std::vector<quorin::DnDStats>& chosen) {
         later([self, chosen] {
           if (!self) return;
           self->stats = chosen;
@@ -204,8 +211,8 @@ void VLAbilityBoostAlert::chooseStats() {
 
 void VLAbilityBoostAlert::confirmDelete() {
   platform::foundation::log("delete previous");
-  askCreator(presenter(), "Delete", "Are you sure you want to delete this ability score increase?", "No", "Yes",
-             [self = QPointer<VLAbilityBoostAlert>(this)](quorin_alert::QuorinAlertButton button) {
+  askCreator(presenter(), "Delete", "Are you sure you want to delete this ability score increase?", "No",
+             "Yes", [self = QPointer<VLAbilityBoostAlert>(this)](quorin_alert::QuorinAlertButton button) {
                if (!self || button != quorin_alert::QuorinAlertButton::doubleTextRight) return;
                const std::function<void()> deleted = self->deleteCompletion;
                self->dismissView();
@@ -218,9 +225,10 @@ void VLAbilityBoostAlert::save() {
   if (!answer) return dismissView();
   const VLAbilityBoost boost(points, numStats, stats);
   if (!boost.isValid()) {
-    informCreator(presenter(), "Invalid",
-                  "This is currently an invalid ability score bonus, please make sure that you have enough stats "
-                  "selected.");
+    informCreator(
+        presenter(), "Invalid",
+        "This is currently an invalid ability score bonus, please make sure that you have enough stats "
+        "selected.");
     return;
   }
   // Dismissing may end this sheet's life, so the answer is taken first.

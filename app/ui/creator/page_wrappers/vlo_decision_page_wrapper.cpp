@@ -14,7 +14,8 @@ std::int64_t VLODecisionPageWrapper::VLOPickerPaneNumberOfRows(vlo::VLOPickerPan
   return std::ssize(options);
 }
 
-std::optional<std::string> VLODecisionPageWrapper::VLOPickerPaneTitleFor(vlo::VLOPickerPane&, std::int64_t row) {
+std::optional<std::string> VLODecisionPageWrapper::VLOPickerPaneTitleFor(vlo::VLOPickerPane&,
+                                                                         std::int64_t row) {
   if (row < 0 || row >= std::ssize(options)) return std::nullopt;
   return options[static_cast<std::size_t>(row)];
 }
@@ -28,7 +29,8 @@ void VLODecisionPageWrapper::VLOPickerPaneDidSelect(vlo::VLOPickerPane&, std::in
   if (shouldUpdateVisibilityOnChange) delegate->VLOPickerSubclassUpdatePageVisibility();
 }
 
-std::optional<platform::graphics::Color> VLODecisionPageWrapper::VLOPickerPaneTextColorFor(vlo::VLOPickerPane&) {
+std::optional<platform::graphics::Color>
+VLODecisionPageWrapper::VLOPickerPaneTextColorFor(vlo::VLOPickerPane&) {
   return platform::graphics::Color::white();
 }
 

@@ -21,9 +21,8 @@ using quorin::DnDSkills;
 using quorin::DnDStats;
 
 // The abilities of the quick-selection rows after "All"; constitution governs no skill.
-constexpr std::array<DnDStats::Case, 5> kQuickSelectionStats{DnDStats::strength, DnDStats::dexterity,
-                                                             DnDStats::intelligence, DnDStats::wisdom,
-                                                             DnDStats::charisma};
+constexpr std::array<DnDStats::Case, 5> kQuickSelectionStats{
+    DnDStats::strength, DnDStats::dexterity, DnDStats::intelligence, DnDStats::wisdom, DnDStats::charisma};
 
 } // namespace
 
@@ -46,17 +45,17 @@ void VLOSkillsPaneWrapper::showSelectOptions() {
   auto list = quorin_alert::QuorinAlert::choice("Select", "What skills do you want to select?");
   list->setButtonList(quickSelectionRows(), std::nullopt);
   list->set(quorin_alert::QuorinAlertShape::padded);
-  list->setButtonList(quorin_alert::QuorinAlert::NumCompletion(
-      [self = weak_from_this()](std::optional<std::int64_t> row) {
+  list->setButtonList(
+      quorin_alert::QuorinAlert::NumCompletion([self = weak_from_this()](std::optional<std::int64_t> row) {
         later([self, row] {
           if (auto wrapper = self.lock()) wrapper->select(wrapper->quickSelection(row));
         });
       }));
   list->setButton(quorin_alert::QuorinAlertButtonStyle::singleIcon, {},
                   {quorin::ZiVUzeri(quorin::ZiVUzeri::cancel).icon()}, {});
-  quorin_alert::QuorinAlert::present(std::move(list), delegate != nullptr
-                                                          ? delegate->VLOWrappingListSubclassNavigationController()
-                                                          : nullptr);
+  quorin_alert::QuorinAlert::present(
+      std::move(list),
+      delegate != nullptr ? delegate->VLOWrappingListSubclassNavigationController() : nullptr);
 }
 
 void VLOSkillsPaneWrapper::select(std::vector<DnDSkills> chosen) {

@@ -95,13 +95,15 @@ struct VLOStartingEquipmentPageWrapper::OptionBuilder {
 };
 
 const std::vector<std::string>& VLOStartingEquipmentPageWrapper::specialGroups() {
-  static const std::vector<std::string> groups{
-      "Simple Weapon(s)",       "Martial Weapon(s)",       "Simple Melee Weapon(s)", "Simple Ranged Weapon(s)",
-      "Martial Melee Weapon(s)", "Martial Ranged Weapon(s)", "Musical Instrument(s)", "Artisan's Tool(s)"};
+  static const std::vector<std::string> groups{"Simple Weapon(s)",        "Martial Weapon(s)",
+                                               "Simple Melee Weapon(s)",  "Simple Ranged Weapon(s)",
+                                               "Martial Melee Weapon(s)", "Martial Ranged Weapon(s)",
+                                               "Musical Instrument(s)",   "Artisan's Tool(s)"};
   return groups;
 }
 
-std::string VLOStartingEquipmentPageWrapper::optionLine(const std::vector<std::vector<std::string>>& choices) {
+std::string
+VLOStartingEquipmentPageWrapper::optionLine(const std::vector<std::vector<std::string>>& choices) {
   // An empty choice adds nothing, wherever it stands.
   std::vector<std::string> joined;
   for (const auto& items : choices)
@@ -230,7 +232,8 @@ void VLOStartingEquipmentPageWrapper::addOption() {
                       auto wrapper = self.lock();
                       if (!wrapper) return;
                       if (builder->alert) builder->alert->dismiss();
-                      if (button == QuorinAlertButton::singleTextRightIconText) return wrapper->askCustomLine();
+                      if (button == QuorinAlertButton::singleTextRightIconText)
+                        return wrapper->askCustomLine();
                       if (button != QuorinAlertButton::singleTextRightIconIcon) return;
                       wrapper->startingEquipment.push_back(optionLine(builder->choices));
                       wrapper->listChanged(false);
@@ -241,7 +244,8 @@ void VLOStartingEquipmentPageWrapper::addOption() {
       auto wrapper = self.lock();
       if (!wrapper || !row) return;
       if (*row == 0) return wrapper->askChoiceCount(builder);
-      if (*row <= std::ssize(builder->choices)) wrapper->chooseItems(builder, static_cast<std::size_t>(*row - 1));
+      if (*row <= std::ssize(builder->choices))
+        wrapper->chooseItems(builder, static_cast<std::size_t>(*row - 1));
     });
   }));
   QuorinAlert::present(std::move(list), presenter());
@@ -274,7 +278,8 @@ void VLOStartingEquipmentPageWrapper::chooseItems(const std::shared_ptr<OptionBu
     if (row < groups || row - groups >= std::ssize(builder->equipment)) return;
     showContentCard(UVLObject::make(builder->equipment[static_cast<std::size_t>(row - groups)]), cardHost);
   });
-  picker->setStatesCompletion([self = weak_from_this(), builder, choice, groups](const std::vector<bool>& on) {
+  picker->setStatesCompletion([self = weak_from_this(), builder, choice,
+                               groups](const std::vector<bool>& on) {
     later([self, builder, choice, groups, on] {
       auto wrapper = self.lock();
       if (!wrapper) return;
@@ -299,9 +304,9 @@ void VLOStartingEquipmentPageWrapper::chooseItems(const std::shared_ptr<OptionBu
   static_cast<void>(picker.release()); // its host owns it now
 }
 
-void VLOStartingEquipmentPageWrapper::editQuantities(const std::shared_ptr<OptionBuilder>& builder,
-                                                     std::size_t choice,
-                                                     std::vector<std::pair<std::string, std::int64_t>> items) {
+void VLOStartingEquipmentPageWrapper::editQuantities(
+    const std::shared_ptr<OptionBuilder>& builder, std::size_t choice,
+    std::vector<std::pair<std::string, std::int64_t>> items) {
   auto shared = std::make_shared<std::vector<std::pair<std::string, std::int64_t>>>(std::move(items));
   auto list = QuorinAlert::choice("Quantities", "Press a line to edit its quantity");
   makeOptionList(*list, optionQuantityLines(*shared));
@@ -309,25 +314,26 @@ void VLOStartingEquipmentPageWrapper::editQuantities(const std::shared_ptr<Optio
   list->setButton(QuorinAlertButtonStyle::singleIcon, {}, {optionCheckmarkIcon()},
                   [builder, choice, shared, quantities](QuorinAlertButton) {
                     later([builder, choice, shared, quantities] {
-                      if (choice < builder->choices.size()) builder->choices[choice] = optionQuantityLines(*shared);
+                      if (choice < builder->choices.size())
+                        builder->choices[choice] = optionQuantityLines(*shared);
                       builder->showRows();
                       if (quantities) quantities->dismiss();
                     });
                   });
-  list->setButtonList(
-      QuorinAlert::NumCompletion([self = weak_from_this(), shared, quantities](std::optional<std::int64_t> row) {
+  list->setButtonList(QuorinAlert::NumCompletion(
+      [self = weak_from_this(), shared, quantities](std::optional<std::int64_t> row) {
         auto wrapper = self.lock();
         if (!wrapper || !row || *row < 0 || *row >= std::ssize(*shared)) return;
         const auto& [name, quantity] = (*shared)[static_cast<std::size_t>(*row)];
-        promptCreatorNumber(wrapper->presenter(), name, "How many of this item?", quantity,
-                            [shared, quantities, at = static_cast<std::size_t>(*row)](
-                                std::optional<std::int64_t> entered) {
-                              later([shared, quantities, at, entered] {
-                                if (at >= shared->size()) return;
-                                (*shared)[at].second = entered && *entered > 0 ? *entered : 1;
-                                if (quantities) quantities->setButtonList(optionQuantityLines(*shared), std::nullopt);
-                              });
-                            });
+        promptCreatorNumber(
+            wrapper->presenter(), name, "How many of this item?", quantity,
+            [shared, quantities, at = static_cast<std::size_t>(*row)](std::optional<std::int64_t> entered) {
+              later([shared, quantities, at, entered] {
+                if (at >= shared->size()) return;
+                (*shared)[at].second = entered && *entered > 0 ? *entered : 1;
+                if (quantities) quantities->setButtonList(optionQuantityLines(*shared), std::nullopt);
+              });
+            });
       }));
   QuorinAlert::present(std::move(list), presenter());
 }
@@ -392,8 +398,7 @@ void VLOStartingEquipmentPageWrapper::askGoldRoll() {
                                       quorin_alert::QuorinAlertType::picker);
   auto left = std::make_shared<bool>(false);
   std::weak_ptr<VLOStartingEquipmentPageWrapper> self = weak_from_this();
-  prompt->setPicker([self, left, counts, dice,
-                     multipliers](std::optional<std::vector<std::int64_t>> rows) {
+  prompt->setPicker([self, left, counts, dice, multipliers](std::optional<std::vector<std::int64_t>> rows) {
     if (*left) return;
     later([self, rows, counts, dice, multipliers] {
       auto wrapper = self.lock();
@@ -421,9 +426,8 @@ void VLOStartingEquipmentPageWrapper::askGoldRoll() {
   std::vector<std::int64_t> preselected{0, 0, 0};
   if (startingGoldRollDice) {
     const std::string faces = "d" + std::to_string(startingGoldRollDice->type);
-    const auto die = std::ranges::find_if(dice, [&faces](const std::string& name) {
-      return platform::foundation::lowercased(name) == faces;
-    });
+    const auto die = std::ranges::find_if(
+        dice, [&faces](const std::string& name) { return platform::foundation::lowercased(name) == faces; });
     preselected = {goldRowWithin(startingGoldRollDice->num, kStartingGoldMostDice),
                    die != dice.end() ? die - dice.begin() : 0,
                    goldRowWithin(startingGoldMultiplier, kStartingGoldMostMultiplier)};

@@ -14,6 +14,7 @@ namespace velmora {
 
 class CustomLanguageCreationVC;
 class CustomDeityCreationVC;
+class CustomItemCreationVC;
 
 namespace scene {
 inline constexpr platform::ui::SceneId<CustomLanguageCreationVC> languageCreator{"languageCreatorVC"};
@@ -22,6 +23,9 @@ inline constexpr platform::ui::SceneId<platform::ui::NavigationController> langu
 inline constexpr platform::ui::SceneId<CustomDeityCreationVC> deityCreator{"deityCreatorVC"};
 inline constexpr platform::ui::SceneId<platform::ui::NavigationController> deityCreatorNavigation{
     "customDeityCreationVC"};
+inline constexpr platform::ui::SceneId<CustomItemCreationVC> itemCreator{"itemCreatorVC"};
+inline constexpr platform::ui::SceneId<platform::ui::NavigationController> itemCreatorNavigation{
+    "customItemCreationVC"};
 } // namespace scene
 
 } // namespace velmora

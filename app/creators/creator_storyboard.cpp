@@ -2,6 +2,7 @@
 
 #include "app/creators/creator_scenes.h"
 #include "app/creators/deity/custom_deity_creation_vc.h"
+#include "app/creators/item/custom_item_creation_vc.h"
 #include "app/creators/language/custom_language_creation_vc.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/storyboard.h"
@@ -18,6 +19,9 @@ void addCreatorScenes(platform::ui::Storyboard& storyboard) {
   storyboard.addScene(scene::deityCreator, [] { return std::make_shared<CustomDeityCreationVC>(); });
   storyboard.addNavigationScene(scene::deityCreatorNavigation, scene::deityCreator,
                                 std::string(scene::deityCreatorNavigation.name));
+  storyboard.addScene(scene::itemCreator, [] { return std::make_shared<CustomItemCreationVC>(); });
+  storyboard.addNavigationScene(scene::itemCreatorNavigation, scene::itemCreator,
+                                std::string(scene::itemCreatorNavigation.name));
 }
 
 } // namespace velmora

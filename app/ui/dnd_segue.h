@@ -23,6 +23,7 @@ class CustomCreatorDetailVC;
 class CustomCreatorTableVC;
 class CustomLanguageCreationVC;
 class CustomDeityCreationVC;
+class CustomItemCreationVC;
 class DMScreenMainCollectionVC;
 class InitiativeContainerVC;
 class MainTableVC;

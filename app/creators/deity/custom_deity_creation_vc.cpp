@@ -40,8 +40,8 @@ using quorin_alert::QuorinAlertButton;
 
 constexpr Color kDeityDarkGrey = Color::fromRgb255(53, 65, 71);
 constexpr std::string_view kDeityListSeparator = "#####";
-constexpr std::array<const char*, 9> kStandardDomains{"Arcana",    "Death", "Life",     "Light", "Knowledge",
-                                                      "Nature",    "Tempest", "Trickery", "War"};
+constexpr std::array<const char*, 9> kStandardDomains{"Arcana", "Death",   "Life",     "Light", "Knowledge",
+                                                      "Nature", "Tempest", "Trickery", "War"};
 constexpr Color kStandardDomainColor = Color::fromRgb255(241, 90, 37);
 
 CreatorKind deityCreatorKind() {
@@ -89,8 +89,8 @@ std::vector<CreatorPage> CustomDeityCreationVC::makePages() {
   };
   // The god-of and domain lists sit on the plain dark grey in dark mode.
   const auto list = [this] {
-    auto pane = std::make_unique<vlo::VLOListPane>(screen_colors::isDark() ? kDeityDarkGrey : kCreationColor,
-                                                   false);
+    auto pane =
+        std::make_unique<vlo::VLOListPane>(screen_colors::isDark() ? kDeityDarkGrey : kCreationColor, false);
     pane->delegate = this;
     return vlo::VLOPaneRequest{vlo::VLOPaneConstraintOptions::padded, std::move(pane)};
   };
@@ -213,8 +213,9 @@ std::optional<std::string> CustomDeityCreationVC::VLOPickerPaneTitleFor(vlo::VLO
                                                                         std::int64_t row) {
   const auto& standard = DnDAlignment::constants::std();
   if (isPage(pane, "alignment"))
-    return row >= 0 && row < std::ssize(standard) ? std::optional(standard[static_cast<std::size_t>(row)].proper())
-                                                  : std::nullopt;
+    return row >= 0 && row < std::ssize(standard)
+               ? std::optional(standard[static_cast<std::size_t>(row)].proper())
+               : std::nullopt;
   if (isPage(pane, "godGoddess")) return row == 1 ? "Goddess" : "God";
   return row == 1 ? "Yes" : "No";
 }
@@ -224,7 +225,8 @@ void CustomDeityCreationVC::VLOPickerPaneDidSelect(vlo::VLOPickerPane& pane, std
   if (!takesPaneReports()) return;
   const auto& standard = DnDAlignment::constants::std();
   if (isPage(pane, "alignment")) {
-    if (row < 0 || row >= std::ssize(standard) || standard[static_cast<std::size_t>(row)] == alignment) return;
+    if (row < 0 || row >= std::ssize(standard) || standard[static_cast<std::size_t>(row)] == alignment)
+      return;
     alignment = standard[static_cast<std::size_t>(row)];
   } else if (isPage(pane, "godGoddess")) {
     if (values.isGoddess == (row == 1)) return;
@@ -386,8 +388,8 @@ void CustomDeityCreationVC::chooseStandardDomains() {
       } else if (held) {
         const std::string plain = platform::foundation::lowercased(domain);
         std::erase_if(values.domains, [&plain](const std::string& entry) {
-          return platform::foundation::lowercased(platform::foundation::trimmingWhitespaceAndNewlines(entry)) ==
-                 plain;
+          return platform::foundation::lowercased(
+                     platform::foundation::trimmingWhitespaceAndNewlines(entry)) == plain;
         });
       }
     });
@@ -453,7 +455,8 @@ void CustomDeityCreationVC::applyTemplate(const UVLDeity& deity) {
   tagsWrapper->tags = templateTags(deity.tags());
   fillPanes();
   informCreator(navigationController(), "Copied",
-                "Your creation is now using the " + deity.name() + " " + kind().creationName + " as a template.");
+                "Your creation is now using the " + deity.name() + " " + kind().creationName +
+                    " as a template.");
 }
 
 // The edited deity, the name check and the write.
@@ -467,8 +470,9 @@ void CustomDeityCreationVC::loadEdited() {
   values.isGoddess = previous->isGoddess();
   values.godOf = quorin::nonBlankComponents(previous->godOf().value_or(""), kDeityListSeparator);
   values.isRuler = previous->isRuler();
-  alignment =
-      DnDAlignment::actions{}.getAlignmentFrom(previous->alignment()).value_or(DnDAlignment::constants::std().front());
+  alignment = DnDAlignment::actions{}
+                  .getAlignmentFrom(previous->alignment())
+                  .value_or(DnDAlignment::constants::std().front());
   values.domains = quorin::nonBlankComponents(previous->domains().value_or(""), kDeityListSeparator);
   values.symbol = previous->symbol().value_or("");
   values.color = previous->color();
@@ -511,7 +515,8 @@ void CustomDeityCreationVC::decodeOwn(const platform::ui::KeyedCoder& coder) {
   values.isRuler = coder.decodeBool(restorationKey("isRuler"));
   values.isGoddess = coder.decodeBool(restorationKey("isGoddess"));
   values.color = coder.decodeInteger(restorationKey("color"));
-  if (const auto kept = DnDAlignment::actions{}.getAlignmentFrom(coder.decodeString(restorationKey("alignment"))))
+  if (const auto kept =
+          DnDAlignment::actions{}.getAlignmentFrom(coder.decodeString(restorationKey("alignment"))))
     alignment = *kept;
   const auto data = coder.decodeData(restorationKey("coder_object"));
   if (const auto lists = data ? CreateDeityCoderObject::parse(*data) : std::nullopt) {

@@ -146,7 +146,8 @@ TEST_F(DeityCreatorTest, ShowsItsThirteenPagesWithTheirQuestions) {
                                  (size == platform::ui::testing::ScreenSize::phone ? "_phone" : "_tablet");
       snapshot("name_" + suffix);
       goTo(CDPages::alignment);
-      EXPECT_EQ(creator_->VLOPickerPaneTitleFor(paneOf<vlo::VLOPickerPane>(CDPages::alignment), 8), "Chaotic Evil");
+      EXPECT_EQ(creator_->VLOPickerPaneTitleFor(paneOf<vlo::VLOPickerPane>(CDPages::alignment), 8),
+                "Chaotic Evil");
       goTo(CDPages::review);
       EXPECT_TRUE(shows("god"));
       snapshot("review_" + suffix);
@@ -296,7 +297,8 @@ TEST_F(DeityCreatorTest, EditingFillsEveryPageAndUpdatesTheSameDeity) {
   kept.color = 4;
   CustomPDeity* stored = *mastermind(nullptr, kept);
   open(UVLDeity{true, std::nullopt, stored}.asObject());
-  EXPECT_EQ(platform::ui::findSubview<vlo::VLOTextfieldPane>(page(CDPages::name))->textfield->text(), "Brine");
+  EXPECT_EQ(platform::ui::findSubview<vlo::VLOTextfieldPane>(page(CDPages::name))->textfield->text(),
+            "Brine");
   EXPECT_EQ(creator_->alignment, DnDAlignment(DnDAlignment::neutralEvil));
   EXPECT_EQ(listRows(CDPages::domains), std::vector<std::string>{"Tempest"});
   EXPECT_EQ(creator_->values.color, 4);

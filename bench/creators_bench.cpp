@@ -176,7 +176,7 @@ BENCHMARK_TEMPLATE(BM_CreatorOpen, CustomItemCreationVC)->Unit(benchmark::kMilli
 
 // From the name page to the creator's first list page and back; the scroll runs to its end untimed.
 template <class Creator>
-void BM_CreatorPageTurn(benchmark::State& state, const char* listPage) {
+void creatorPageTurn(benchmark::State& state, const char* listPage) {
   addDeitiesAndItems();
   platform::ui::TestClock clock;
   OpenCreatorOf<Creator> open;
@@ -189,8 +189,15 @@ void BM_CreatorPageTurn(benchmark::State& state, const char* listPage) {
     state.ResumeTiming();
   }
 }
-BENCHMARK_CAPTURE(BM_CreatorPageTurn<CustomDeityCreationVC>, deity, "godOf")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_CreatorPageTurn<CustomItemCreationVC>, item, "cost")->Unit(benchmark::kMillisecond);
+void BM_DeityCreatorPageTurn(benchmark::State& state) {
+  creatorPageTurn<CustomDeityCreationVC>(state, "godOf");
+}
+BENCHMARK(BM_DeityCreatorPageTurn)->Unit(benchmark::kMillisecond);
+
+void BM_ItemCreatorPageTurn(benchmark::State& state) {
+  creatorPageTurn<CustomItemCreationVC>(state, "cost");
+}
+BENCHMARK(BM_ItemCreatorPageTurn)->Unit(benchmark::kMillisecond);
 
 template <class Creator>
 void BM_CreatorNameKeystroke(benchmark::State& state) {

@@ -530,8 +530,8 @@ CustomItemCreationVC* fillItemCreator(MainTableVC& home, const std::string& page
   creator->currency = quorin::DnDCurrency::electrum;
   creator->rarity = quorin::DnDRarity::veryRare;
   creator->values.isContainer = true;
-  creator->values.damageDice = {std::make_shared<quorin::VLDiceRoll>(std::make_shared<quorin::VLDice>(2, 6),
-                                                                     quorin::DnDDamageTypes::fire, std::nullopt)};
+  creator->values.damageDice = {std::make_shared<quorin::VLDiceRoll>(
+      std::make_shared<quorin::VLDice>(2, 6), quorin::DnDDamageTypes::fire, std::nullopt)};
   creator->values.propertiesText = "Its flame burns grey and gives no heat.";
   creator->fillPanes();
   creator->goToPage(page);

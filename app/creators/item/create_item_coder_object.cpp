@@ -5,7 +5,8 @@
 
 namespace velmora {
 
-CreateItemCoderObject CreateItemCoderObject::from(const std::vector<std::shared_ptr<quorin::VLDiceRoll>>& rolls) {
+CreateItemCoderObject
+CreateItemCoderObject::from(const std::vector<std::shared_ptr<quorin::VLDiceRoll>>& rolls) {
   CreateItemCoderObject record;
   for (const auto& roll : rolls)
     if (roll) record.damage.push_back(DnDImportDice::fromDiceRoll(*roll));

@@ -278,7 +278,8 @@ std::optional<vlo::VLOListPaneItem> CustomItemCreationVC::VLOListPaneItemFor(vlo
   }
   if (!isPage(pane, "dice") || index < 0 || index >= std::ssize(values.damageDice)) return std::nullopt;
   const auto& roll = values.damageDice[static_cast<std::size_t>(index)];
-  return vlo::VLOListPaneItem{roll ? roll->readable() : "", "dice roll", std::nullopt, cancel, text, backer, 1.0};
+  return vlo::VLOListPaneItem{
+      roll ? roll->readable() : "", "dice roll", std::nullopt, cancel, text, backer, 1.0};
 }
 
 void CustomItemCreationVC::VLOListPanePressedFor(vlo::VLOListPane& pane, std::int64_t index) {
@@ -308,21 +309,21 @@ void CustomItemCreationVC::VLOListPaneDetailPressedFor(vlo::VLOListPane& pane, s
 
 // The question names the item's own kind of content.
 void CustomItemCreationVC::askCostAmount() {
-  promptCreatorNumber(navigationController(), "Cost",
-                      "How many " + coinName(currency) + " piece(s) does your " + kind().creationName + " cost?",
-                      values.cost != 0 ? std::optional(values.cost) : std::nullopt,
-                      [this, self = weak_from_this()](std::optional<std::int64_t> amount) {
-                        laterWhileAlive(self, [this, amount] {
-                          if (!amount) return;
-                          if (*amount < 0) {
-                            informCreator(navigationController(), "Invalid Cost",
-                                          "An item cannot cost less than nothing.");
-                            return;
-                          }
-                          values.cost = *amount;
-                          reloadListPane("cost", true);
-                        });
-                      });
+  promptCreatorNumber(
+      navigationController(), "Cost",
+      "How many " + coinName(currency) + " piece(s) does your " + kind().creationName + " cost?",
+      values.cost != 0 ? std::optional(values.cost) : std::nullopt,
+      [this, self = weak_from_this()](std::optional<std::int64_t> amount) {
+        laterWhileAlive(self, [this, amount] {
+          if (!amount) return;
+          if (*amount < 0) {
+            informCreator(navigationController(), "Invalid Cost", "An item cannot cost less than nothing.");
+            return;
+          }
+          values.cost = *amount;
+          reloadListPane("cost", true);
+        });
+      });
 }
 
 void CustomItemCreationVC::editRoll(std::optional<std::size_t> index) {
@@ -389,7 +390,8 @@ void CustomItemCreationVC::applyTemplate(const UVLItem& item) {
   values.isTool = isForcedTool || item.isTool();
   fillPanes();
   informCreator(navigationController(), "Copied",
-                "Your creation is now using the " + item.name() + " " + kind().creationName + " as a template.");
+                "Your creation is now using the " + item.name() + " " + kind().creationName +
+                    " as a template.");
 }
 
 // The edited item, the name check and the write.

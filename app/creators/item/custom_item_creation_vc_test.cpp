@@ -215,9 +215,8 @@ TEST_F(ItemCreatorTest, CostAndDiceListsAskNameTheItemAndStore) {
 
 TEST_F(ItemCreatorTest, ATemplateBringsItsValuesButNotItsNameAndStaysAToolWhenForced) {
   const auto items = UVLItem::allItems();
-  const auto builtIn = std::ranges::find_if(items, [](const UVLItem& item) {
-    return !item.isCustom && !item.isTool() && item.costValue() != 0;
-  });
+  const auto builtIn = std::ranges::find_if(
+      items, [](const UVLItem& item) { return !item.isCustom && !item.isTool() && item.costValue() != 0; });
   ASSERT_NE(builtIn, items.end());
   open(nullptr, true);
   creator_->values.name = "Pilgrim Kit";

@@ -3,6 +3,8 @@
 // field (8 ms), and the save with its name check against the whole kind (100 ms). Later creators
 // add their own cases here.
 
+#include "app/creators/deity/custom_deity_creation_vc.h"
+#include "app/creators/item/custom_item_creation_vc.h"
 #include "app/creators/language/custom_language_creation_vc.h"
 #include "app/creators/monster/new_vlo_monster_creator_vc.h"
 #include "app/store/core_data_stack.h"
@@ -213,5 +215,106 @@ void BM_MonsterCreatorSaveWith30Actions(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_MonsterCreatorSaveWith30Actions)->Unit(benchmark::kMillisecond);
+
+// The deity and item creators, over 10,000 home-made deities and 10,000 home-made items besides
+// the languages, with the same goals.
+void addDeitiesAndItems() {
+  static bool added = false;
+  if (added) return;
+  benchStore();
+  auto& context = CoreDataStack::persistentContainer().viewContext();
+  for (int index = 0; index < kHomeMade; ++index) {
+    if (!context.insert<CustomPDeity>()->setName("Deity " + std::to_string(index)).ok()) std::abort();
+    if (!context.insert<CustomPItem>()->setName("Item " + std::to_string(index)).ok()) std::abort();
+  }
+  if (!CoreDataStack::saveContext()) std::abort();
+  added = true;
+}
+
+template <class Creator>
+struct OpenCreatorOf {
+  OpenCreatorOf() {
+    navigation = std::make_shared<platform::ui::NavigationController>(creator);
+    window.setRootViewController(navigation);
+    window.makeKeyAndVisible();
+    window.layoutIfNeeded();
+  }
+  platform::ui::Window window{platform::graphics::Size{1024, 1366}};
+  std::shared_ptr<Creator> creator = std::make_shared<Creator>();
+  std::shared_ptr<platform::ui::NavigationController> navigation;
+};
+
+template <class Creator>
+void BM_CreatorOpen(benchmark::State& state) {
+  addDeitiesAndItems();
+  for (auto _ : state) {
+    OpenCreatorOf<Creator> open;
+    benchmark::DoNotOptimize(open.creator->vloPages);
+  }
+}
+BENCHMARK_TEMPLATE(BM_CreatorOpen, CustomDeityCreationVC)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_CreatorOpen, CustomItemCreationVC)->Unit(benchmark::kMillisecond);
+
+// From the name page to the creator's first list page and back; the scroll runs to its end untimed.
+template <class Creator>
+void creatorPageTurn(benchmark::State& state, const char* listPage) {
+  addDeitiesAndItems();
+  platform::ui::TestClock clock;
+  OpenCreatorOf<Creator> open;
+  int turn = 0;
+  for (auto _ : state) {
+    open.creator->goToPage(turn++ % 2 == 0 ? listPage : "name");
+    open.window.layoutIfNeeded();
+    state.PauseTiming();
+    clock.advance(kAnimationsDone);
+    state.ResumeTiming();
+  }
+}
+void BM_DeityCreatorPageTurn(benchmark::State& state) {
+  creatorPageTurn<CustomDeityCreationVC>(state, "godOf");
+}
+BENCHMARK(BM_DeityCreatorPageTurn)->Unit(benchmark::kMillisecond);
+
+void BM_ItemCreatorPageTurn(benchmark::State& state) {
+  creatorPageTurn<CustomItemCreationVC>(state, "cost");
+}
+BENCHMARK(BM_ItemCreatorPageTurn)->Unit(benchmark::kMillisecond);
+
+template <class Creator>
+void BM_CreatorNameKeystroke(benchmark::State& state) {
+  addDeitiesAndItems();
+  OpenCreatorOf<Creator> open;
+  auto* pane = platform::ui::findSubview<vlo::VLOTextfieldPane>(*open.creator->vloPages->getPageAt(0));
+  std::string name = "Bench";
+  for (auto _ : state) {
+    name.push_back('a');
+    pane->textfield->setText(name);
+    open.window.layoutIfNeeded();
+  }
+}
+BENCHMARK_TEMPLATE(BM_CreatorNameKeystroke, CustomDeityCreationVC)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_CreatorNameKeystroke, CustomItemCreationVC)->Unit(benchmark::kMillisecond);
+
+// Save with the name check against every built-in and 10,000 home-made items of the kind, and the
+// write.
+template <class Creator>
+void BM_CreatorSave(benchmark::State& state) {
+  addDeitiesAndItems();
+  platform::foundation::LogCapture quiet;
+  int saved = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto open = std::make_unique<OpenCreatorOf<Creator>>();
+    open->creator->values.name = "Bench Creation " + std::to_string(saved++);
+    state.ResumeTiming();
+    open->creator->validateCreation();
+    platform::ui::MainQueue::main().runUntilIdle();
+    state.PauseTiming();
+    open.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK_TEMPLATE(BM_CreatorSave, CustomDeityCreationVC)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_CreatorSave, CustomItemCreationVC)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -14,11 +14,19 @@ namespace velmora {
 
 class CustomLanguageCreationVC;
 class NewVLOMonsterCreatorVC;
+class CustomDeityCreationVC;
+class CustomItemCreationVC;
 
 namespace scene {
 inline constexpr platform::ui::SceneId<CustomLanguageCreationVC> languageCreator{"languageCreatorVC"};
 inline constexpr platform::ui::SceneId<platform::ui::NavigationController> languageCreatorNavigation{
     "customLanguageCreationVC"};
+inline constexpr platform::ui::SceneId<CustomDeityCreationVC> deityCreator{"deityCreatorVC"};
+inline constexpr platform::ui::SceneId<platform::ui::NavigationController> deityCreatorNavigation{
+    "customDeityCreationVC"};
+inline constexpr platform::ui::SceneId<CustomItemCreationVC> itemCreator{"itemCreatorVC"};
+inline constexpr platform::ui::SceneId<platform::ui::NavigationController> itemCreatorNavigation{
+    "customItemCreationVC"};
 inline constexpr platform::ui::SceneId<NewVLOMonsterCreatorVC> monsterCreator{"monsterCreatorVC"};
 inline constexpr platform::ui::SceneId<platform::ui::NavigationController> monsterCreatorNavigation{
     "customMonsterCreationVC"};

@@ -1,6 +1,8 @@
 #include "app/creators/creator_storyboard.h"
 
 #include "app/creators/creator_scenes.h"
+#include "app/creators/deity/custom_deity_creation_vc.h"
+#include "app/creators/item/custom_item_creation_vc.h"
 #include "app/creators/language/custom_language_creation_vc.h"
 #include "app/creators/monster/new_vlo_monster_creator_vc.h"
 #include "platform/ui/navigation_controller.h"
@@ -14,6 +16,12 @@ namespace velmora {
 void addCreatorScenes(platform::ui::Storyboard& storyboard) {
   storyboard.addScene(scene::languageCreator, [] { return std::make_shared<CustomLanguageCreationVC>(); });
   storyboard.addNavigationScene(scene::languageCreatorNavigation, scene::languageCreator,
+  storyboard.addScene(scene::deityCreator, [] { return std::make_shared<CustomDeityCreationVC>(); });
+  storyboard.addNavigationScene(scene::deityCreatorNavigation, scene::deityCreator,
+                                std::string(scene::deityCreatorNavigation.name));
+  storyboard.addScene(scene::itemCreator, [] { return std::make_shared<CustomItemCreationVC>(); });
+  storyboard.addNavigationScene(scene::itemCreatorNavigation, scene::itemCreator,
+                                std::string(scene::itemCreatorNavigation.name));
                                 std::string(scene::languageCreatorNavigation.name));
   storyboard.addScene(scene::monsterCreator, [] { return std::make_shared<NewVLOMonsterCreatorVC>(); });
   storyboard.addNavigationScene(scene::monsterCreatorNavigation, scene::monsterCreator,

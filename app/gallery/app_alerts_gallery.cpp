@@ -2,6 +2,7 @@
 // source-type pickers, the banner, the monster action and the search autofill) on the phone and
 // the tablet, light and dark, offscreen into PNG files: app_alerts_gallery <output folder>.
 
+#include "app/ui/creator/page_wrappers/vl_ability_boost_alert.h"
 #include "app/ui/nvl_monster_action_alert.h"
 #include "app/ui/nvl_name_description_alert.h"
 #include "app/ui/nvl_table_alert.h"
@@ -70,6 +71,12 @@ const std::vector<Scene>& scenes() {
          velmora::QuorinSchoolOfMagicPickerAlert::make({quorin::DnDSpellSchools::evocation},
                                                        quorin::DnDSpellSchools::allCases(), {})
              ->showUsing(&host);
+       }},
+      {"ability_bonus",
+       [](platform::ui::ViewController& host) {
+         velmora::VLAbilityBoostAlert::present(
+             host, velmora::VLAbilityBoost(2, 1, {quorin::DnDStats::strength, quorin::DnDStats::dexterity}),
+             {}, {});
        }},
       {"stat_picker",
        [](platform::ui::ViewController& host) {

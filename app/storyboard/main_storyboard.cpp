@@ -84,6 +84,18 @@ platform::ui::Storyboard& registerMainStoryboard() {
         platform::ui::SceneId<platform::ui::ViewController>{source}, DnDSegue(segue).id(),
         scene::languageCreatorNavigation, platform::ui::ModalPresentationStyle::fullScreen));
   for (const auto& [source, segue] :
+       {std::pair{scene::creator.name, DnDSegue::toCreateDeityFromCreator},
+        std::pair{scene::creatorDetail.name, DnDSegue::toCreateDeityFromCreatorDetail}})
+    storyboard.addSegue(SegueDefinition::presentModally(
+        platform::ui::SceneId<platform::ui::ViewController>{source}, DnDSegue(segue).id(),
+        scene::deityCreatorNavigation, platform::ui::ModalPresentationStyle::fullScreen));
+  for (const auto& [source, segue] :
+       {std::pair{scene::creator.name, DnDSegue::toCreateItemFromCreator},
+        std::pair{scene::creatorDetail.name, DnDSegue::toCreateItemFromCreatorDetail}})
+    storyboard.addSegue(SegueDefinition::presentModally(
+        platform::ui::SceneId<platform::ui::ViewController>{source}, DnDSegue(segue).id(),
+        scene::itemCreatorNavigation, platform::ui::ModalPresentationStyle::fullScreen));
+  for (const auto& [source, segue] :
        {std::pair{scene::creator.name, DnDSegue::toCreateMonsterFromCreator},
         std::pair{scene::creatorDetail.name, DnDSegue::toCreateMonsterFromCreatorDetail}})
     storyboard.addSegue(SegueDefinition::presentModally(

@@ -9,6 +9,8 @@
 #include "app/campaigns/session/session_menu_vc.h"
 #include "app/compendium/compendium_scenes.h"
 #include "app/compendium/list/custom_creator_table_vc.h"
+#include "app/creators/deity/custom_deity_creation_vc.h"
+#include "app/creators/item/custom_item_creation_vc.h"
 #include "app/creators/language/custom_language_creation_vc.h"
 #include "app/creators/monster/new_vlo_monster_creator_vc.h"
 #include "app/creators/roll_tables/vl_search_create_roll_table_alert.h"
@@ -31,6 +33,8 @@
 #include "app/store/stored_monster_parts.h"
 #include "app/store/velmora_model.h"
 #include "app/storyboard/main_storyboard.h"
+#include "app/universal/deities/uvl_deity.h"
+#include "app/universal/equipment/uvl_item.h"
 #include "app/tour/creation_tour_stops.h"
 #include "app/ui/quick_rolls/testing/sample_longsword_roll.h"
 #include "app/ui/quick_rolls/vl_quick_roll_alert.h"
@@ -495,6 +499,53 @@ CustomLanguageCreationVC* fillLanguageCreator(MainTableVC& home, const std::stri
   return creator;
 }
 
+// A creator as the compendium's create menu opens it.
+template <class Creator>
+Creator* openCreatorVia(MainTableVC& home, DnDSegue segue) {
+  CustomCreatorTableVC* list = openCompendium(home);
+  if (list == nullptr) return nullptr;
+  list->performDeclaredSegue(segue);
+  auto* navigation = dynamic_cast<platform::ui::NavigationController*>(
+      home.navigationController()->presentedViewController());
+  return navigation != nullptr ? dynamic_cast<Creator*>(navigation->topViewController()) : nullptr;
+}
+
+// A goddess of the sea with every page filled, on `page`.
+CustomDeityCreationVC* fillDeityCreator(MainTableVC& home, const std::string& page) {
+  auto* creator = openCreatorVia<CustomDeityCreationVC>(home, DnDSegue::toCreateDeityFromCreator);
+  if (creator == nullptr) return nullptr;
+  creator->values.name = "Lunara";
+  creator->values.isGoddess = creator->values.isRuler = true;
+  creator->values.godOf = {"the moon", "tides", "drowned sailors"};
+  creator->values.domains = {"Tempest", "Trickery"};
+  creator->values.symbol = "A silver shell on a black cord";
+  creator->values.color = 12;
+  creator->values.pantheon = "The Sea Court";
+  creator->values.additionalInformation = "Her temples stand below the high-water mark.";
+  creator->alignment = quorin::DnDAlignment::chaoticNeutral;
+  creator->fillPanes();
+  creator->goToPage(page);
+  return creator;
+}
+
+// A lantern with a cost, dice and every page filled, on `page`.
+CustomItemCreationVC* fillItemCreator(MainTableVC& home, const std::string& page) {
+  auto* creator = openCreatorVia<CustomItemCreationVC>(home, DnDSegue::toCreateItemFromCreator);
+  if (creator == nullptr) return nullptr;
+  creator->values.name = "Lantern of Ash";
+  creator->values.weight = 2.5;
+  creator->values.cost = 12;
+  creator->currency = quorin::DnDCurrency::electrum;
+  creator->rarity = quorin::DnDRarity::veryRare;
+  creator->values.isContainer = true;
+  creator->values.damageDice = {std::make_shared<quorin::VLDiceRoll>(
+      std::make_shared<quorin::VLDice>(2, 6), quorin::DnDDamageTypes::fire, std::nullopt)};
+  creator->values.propertiesText = "Its flame burns grey and gives no heat.";
+  creator->fillPanes();
+  creator->goToPage(page);
+  return creator;
+}
+
 // Quitting with the creator open and launching again: its kept state brings it back.
 bool reopenLanguageCreator(MainTableVC& home) {
   if (fillLanguageCreator(home, "Deep Gnomish", "description") == nullptr) return false;
@@ -743,6 +794,39 @@ const std::vector<Stop>& stops() {
       creationStop(UVLType::scrollableImage),
       creationStop(UVLType::simpleText),
       creationStop(UVLType::pdfLocation),
+      {"deity-creator",
+       [](MainTableVC& home) {
+         return openCreatorVia<CustomDeityCreationVC>(home, DnDSegue::toCreateDeityFromCreator) != nullptr;
+       },
+       "What is the name of this deity?"},
+      {"deity-creator-god-of", [](MainTableVC& home) { return fillDeityCreator(home, "godOf") != nullptr; },
+       "drowned sailors", nullptr, 4 * kSettle},
+      {"deity-creator-review", [](MainTableVC& home) { return fillDeityCreator(home, "review") != nullptr; },
+       "goddess of the moon, tides, and drowned sailors, ruler of the gods", nullptr, 4 * kSettle},
+      {"deity-creator-template",
+       [](MainTableVC& home) {
+         auto* creator = openCreatorVia<CustomDeityCreationVC>(home, DnDSegue::toCreateDeityFromCreator);
+         if (creator != nullptr) creator->applyTemplate(UVLDeity{false, quorin::DnDDeity::athena, nullptr});
+         return creator != nullptr;
+       },
+       "Your creation is now using the Athena deity as a template."},
+      {"item-creator",
+       [](MainTableVC& home) {
+         return openCreatorVia<CustomItemCreationVC>(home, DnDSegue::toCreateItemFromCreator) != nullptr;
+       },
+       "What is the name of your custom item?"},
+      {"item-creator-cost", [](MainTableVC& home) { return fillItemCreator(home, "cost") != nullptr; },
+       "12 Electrum Piece(s)", nullptr, 4 * kSettle},
+      {"item-creator-review", [](MainTableVC& home) { return fillItemCreator(home, "review") != nullptr; },
+       "Its flame burns grey and gives no heat.", nullptr, 4 * kSettle},
+      {"item-creator-template",
+       [](MainTableVC& home) {
+         auto* creator = openCreatorVia<CustomItemCreationVC>(home, DnDSegue::toCreateItemFromCreator);
+         const auto items = UVLItem::allItems();
+         if (creator != nullptr && !items.empty()) creator->applyTemplate(items.front());
+         return creator != nullptr && !items.empty();
+       },
+       "Copied"},
       creationStop(UVLType::compendiumGroup),
       {"screen-visibility",
        [](MainTableVC& home) {

@@ -22,6 +22,8 @@ class CampaignMenuVC;
 class CustomCreatorDetailVC;
 class CustomCreatorTableVC;
 class CustomLanguageCreationVC;
+class CustomDeityCreationVC;
+class CustomItemCreationVC;
 class NewVLOMonsterCreatorVC;
 class DMScreenMainCollectionVC;
 class InitiativeContainerVC;

@@ -63,7 +63,7 @@ QuorinAlert& askCreator(platform::ui::ViewController* presenter, const std::stri
 
 QuorinAlert& promptCreator(platform::ui::ViewController* presenter, const std::string& title,
                            const std::string& message, const std::string& text,
-                           std::function<void(const std::string&)> entered) {
+                           std::function<void(const std::string&)> entered, QuorinAlertType type) {
   // The alert hands its text over on every close; its cancel icon marks the close as no answer.
   auto cancelled = std::make_shared<bool>(false);
   auto& alert = addAlert(
@@ -71,7 +71,26 @@ QuorinAlert& promptCreator(platform::ui::ViewController* presenter, const std::s
       [cancelled, entered = std::move(entered)](const std::string& typed) {
         if (!*cancelled && entered) entered(typed);
       },
-      QuorinAlertType::textfield, QuorinAlertShape::square, QuorinAlertTheme::light, std::nullopt);
+      type, QuorinAlertShape::square, QuorinAlertTheme::light, std::nullopt);
+  alert.performDismissActions = true;
+  alert.setButton(QuorinAlertButtonStyle::singleIcon, {}, {cancelIcon()},
+                  [cancelled](QuorinAlertButton) { *cancelled = true; });
+  alert.show();
+  alert.startEditing();
+  return alert;
+}
+
+QuorinAlert& promptCreatorNumber(platform::ui::ViewController* presenter, const std::string& title,
+                                 const std::string& message, std::optional<std::int64_t> number,
+                                 std::function<void(std::optional<std::int64_t>)> entered) {
+  auto cancelled = std::make_shared<bool>(false);
+  auto& alert = addAlert(presenter, title, message, QuorinAlertType::textfield, QuorinAlertShape::square,
+                         QuorinAlertTheme::light, std::nullopt);
+  alert.setTextfieldPreviousNum(number);
+  alert.setTextfieldNumCompletion(
+      [cancelled, entered = std::move(entered)](std::optional<std::int64_t> typed) {
+        if (!*cancelled && entered) entered(typed);
+      });
   alert.performDismissActions = true;
   alert.setButton(QuorinAlertButtonStyle::singleIcon, {}, {cancelIcon()},
                   [cancelled](QuorinAlertButton) { *cancelled = true; });

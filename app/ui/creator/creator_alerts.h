@@ -6,7 +6,9 @@
 
 #include "alert/quorin_alert.h"
 #include "alert/quorin_alert_button.h"
+#include "alert/quorin_alert_type.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -29,8 +31,16 @@ quorin_alert::QuorinAlert& askCreator(platform::ui::ViewController* presenter, c
 
 /// A text prompt preset with `text`. `entered` hears the text once, when the alert closes by
 /// anything but its cancel icon, which leaves everything as it was.
-quorin_alert::QuorinAlert& promptCreator(platform::ui::ViewController* presenter, const std::string& title,
-                                         const std::string& message, const std::string& text,
-                                         std::function<void(const std::string&)> entered);
+quorin_alert::QuorinAlert&
+promptCreator(platform::ui::ViewController* presenter, const std::string& title, const std::string& message,
+              const std::string& text, std::function<void(const std::string&)> entered,
+              quorin_alert::QuorinAlertType type = quorin_alert::QuorinAlertType::textfield);
+
+/// A whole-number prompt preset with `number` (none: empty). `entered` hears the number, none for
+/// an empty field, once, when the alert closes by anything but its cancel icon.
+quorin_alert::QuorinAlert& promptCreatorNumber(platform::ui::ViewController* presenter,
+                                               const std::string& title, const std::string& message,
+                                               std::optional<std::int64_t> number,
+                                               std::function<void(std::optional<std::int64_t>)> entered);
 
 } // namespace velmora

@@ -221,14 +221,13 @@ std::unique_ptr<vlo::VLOPage> CreatorScreen::VLOPagesPageFor(std::int64_t pageIn
                         std::nullopt, Color::white(), std::nullopt, true);
     break;
   case CreatorPane::own:
+  case CreatorPane::textfield:
     if (row->buttons.size() == 1)
       page->setButtonType(VLOPageButtonType::singleText, row->buttons, std::nullopt, text, std::nullopt,
                           true);
     if (row->buttons.size() == 2)
       page->setButtonType(VLOPageButtonType::doubleText, row->buttons, std::nullopt, text, std::nullopt,
                           true);
-    break;
-  case CreatorPane::textfield:
     break;
   }
   return page;
@@ -331,9 +330,8 @@ void CreatorScreen::VLOPagesButtonPressed(std::int64_t page, VLOPageButton type)
   case CreatorPane::textbox:
     return pressedTextButton(*row, type);
   case CreatorPane::own:
-    if (row->pressed) row->pressed(type);
-    return;
   case CreatorPane::textfield:
+    if (row->pressed) row->pressed(type);
     return;
   }
 }

@@ -79,7 +79,8 @@ struct CreatorPage {
   std::function<bool()> isShown;
   /// Shown white (dark grey in dark mode) with dark text, as the review page is.
   bool light = false;
-  /// Pages of kind `own`: the pane, its bottom buttons (none, one or two titles) and their presses.
+  /// Pages of kind `own`: the pane. Own and text-field pages: their bottom buttons (none, one or two
+  /// titles) and their presses.
   std::function<vlo::VLOPaneRequest()> makePane;
   std::vector<std::string> buttons;
   std::function<void(vlo::VLOPageButton)> pressed;

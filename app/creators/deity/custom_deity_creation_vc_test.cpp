@@ -1,0 +1,346 @@
+// The deity creator in its navigation scene over a fresh store, as the homebrew list opens it: its
+// thirteen pages, choosing and typing every value, the god-of and domain lists and their editor,
+// the standard domains, a template, the name check, editing a stored deity, and the state kept
+// across quitting the program.
+
+#include "app/creators/deity/custom_deity_creation_vc.h"
+
+#include "alert/quorin_alert.h"
+#include "alert/quorin_alert_button_view.h"
+#include "alert/quorin_alert_view.h"
+#include "app/creators/creator_scenes.h"
+#include "app/creators/creator_storyboard.h"
+#include "app/store/testing/scoped_store.h"
+#include "app/store/testing/stored_records.h"
+#include "app/universal/creator_pages/cd_pages.h"
+#include "app/universal/deities/uvl_deity.h"
+#include "app/universal/object/uvl_object.h"
+#include "pages/vlo_color_picker_pane.h"
+#include "pages/vlo_list_pane.h"
+#include "pages/vlo_page_button.h"
+#include "pages/vlo_pages.h"
+#include "pages/vlo_picker_pane.h"
+#include "platform/ui/bundle.h"
+#include "platform/ui/navigation_controller.h"
+#include "platform/ui/state_restoration.h"
+#include "platform/ui/storyboard.h"
+#include "platform/ui/subview_search.h"
+#include "platform/ui/testing/screen_test_fixture.h"
+#include "platform/ui/text_field.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace velmora {
+namespace {
+
+using quorin::DnDAlignment;
+using quorin::DnDTags;
+using quorin_alert::QuorinAlert;
+using quorin_alert::QuorinAlertButton;
+using velmora::testing::storedRecords;
+using vlo::VLOPageButton;
+
+struct DeityOpener : CompendiumDelegate {
+  std::vector<bool> changes;
+  void compendiumContentChanged(bool changed) override { changes.push_back(changed); }
+  void compendiumRefresh() override {}
+};
+
+class DeityCreatorTest : public platform::ui::testing::ScreenTest {
+protected:
+  DeityCreatorTest()
+      : storyboard_(platform::ui::Bundle::registerBundle("test.deity.creator")
+                        .addStoryboard(std::make_unique<platform::ui::Storyboard>("Main"))) {
+    addCreatorScenes(storyboard_);
+    root().setRestorationIdentifier("testRoot");
+  }
+
+  CustomDeityCreationVC& open(UVLObjectPtr record = nullptr) {
+    navigation_ = storyboard_.instantiate(scene::deityCreatorNavigation);
+    creator_ = dynamic_cast<CustomDeityCreationVC*>(navigation_->topViewController());
+    creator_->receive(opener_, std::move(record));
+    navigation_->setModalPresentationStyle(platform::ui::ModalPresentationStyle::fullScreen);
+    present(navigation_);
+    return *creator_;
+  }
+
+  vlo::VLOPage& page(CDPages page) { return *creator_->vloPages->getPageAt(page.index()); }
+  template <class Pane>
+  Pane& paneOf(CDPages shown) {
+    return *platform::ui::findSubview<Pane>(page(shown));
+  }
+  void goTo(CDPages shown) {
+    creator_->goToPage(std::string(shown.rawValue()));
+    settle();
+  }
+  void pressButton(CDPages shown, VLOPageButton button) {
+    creator_->VLOPagesButtonPressed(shown.index(), button);
+    settle();
+  }
+  /// The pane reports the row the user turned its wheel to.
+  void pick(CDPages shown, std::int64_t row) {
+    creator_->VLOPickerPaneDidSelect(paneOf<vlo::VLOPickerPane>(shown), row);
+    settle();
+  }
+
+  /// The alert that shows `text`; the god-of prompts repeat the page's own title and question, so
+  /// a text the page shows too means the one alert open.
+  QuorinAlert* alertShowing(std::string_view text) {
+    for (platform::ui::View* view = find(text); view != nullptr; view = view->superview())
+      if (auto* alert = dynamic_cast<QuorinAlert*>(view)) return alert;
+    return shows(text) ? findVisible<QuorinAlert>() : nullptr;
+  }
+  void press(QuorinAlert* alert, QuorinAlertButton button) {
+    ASSERT_NE(alert, nullptr);
+    alert->view->buttons->buttonPressed(alert->view->buttons->button(button));
+    settle();
+  }
+  /// Writes `text` into the open prompt titled `title` and closes it by a tap beside it.
+  void answer(std::string_view title, const std::string& text) {
+    QuorinAlert* prompt = alertShowing(title);
+    ASSERT_NE(prompt, nullptr) << title;
+    platform::ui::findSubview<platform::ui::TextField>(*prompt)->setText(text);
+    prompt->didTappedOnBackgroundView();
+    settle();
+  }
+  void addGodOf(const std::string& text) {
+    pressButton(CDPages::godOf, VLOPageButton::singleText);
+    answer("What does this deity have influence over?", text);
+  }
+  std::vector<std::string> listRows(CDPages shown) {
+    auto& list = paneOf<vlo::VLOListPane>(shown);
+    std::vector<std::string> rows;
+    for (std::int64_t row = 0; row < creator_->VLOListPaneNumberOfItems(list).value_or(0); ++row)
+      rows.push_back(creator_->VLOListPaneItemFor(list, row)->title);
+    return rows;
+  }
+  void save() {
+    creator_->validateCreation();
+    settle();
+  }
+
+  testing::ScopedStore store_;
+  std::shared_ptr<DeityOpener> opener_ = std::make_shared<DeityOpener>();
+  QTemporaryDir folder_;
+  platform::ui::Storyboard& storyboard_;
+  std::shared_ptr<platform::ui::NavigationController> navigation_;
+  CustomDeityCreationVC* creator_ = nullptr;
+};
+
+TEST_F(DeityCreatorTest, ShowsItsThirteenPagesWithTheirQuestions) {
+  for (const auto style : {platform::ui::InterfaceStyle::light, platform::ui::InterfaceStyle::dark}) {
+    for (const auto size :
+         {platform::ui::testing::ScreenSize::tablet, platform::ui::testing::ScreenSize::phone}) {
+      openWindow(size, style);
+      open();
+      ASSERT_EQ(creator_->VLOPagesNumberOfPages(), 13);
+      EXPECT_TRUE(shows("What is the name of this deity?"));
+      EXPECT_TRUE(shows("Start from..."));
+      const std::string suffix = std::string(style == platform::ui::InterfaceStyle::dark ? "dark" : "light") +
+                                 (size == platform::ui::testing::ScreenSize::phone ? "_phone" : "_tablet");
+      snapshot("name_" + suffix);
+      goTo(CDPages::alignment);
+      EXPECT_EQ(creator_->VLOPickerPaneTitleFor(paneOf<vlo::VLOPickerPane>(CDPages::alignment), 8),
+                "Chaotic Evil");
+      goTo(CDPages::review);
+      EXPECT_TRUE(shows("god"));
+      snapshot("review_" + suffix);
+      navigation_->dismiss(false);
+      settle();
+    }
+  }
+}
+
+TEST_F(DeityCreatorTest, AFullDeityIsChosenTypedReviewedAndStored) {
+  open();
+  creator_->values.name = "Lunara";
+  creator_->fillPanes();
+  pick(CDPages::godGoddess, 1);
+  pick(CDPages::isRuler, 1);
+  pick(CDPages::alignment, 8);
+  addGodOf("the moon");
+  addGodOf("tides");
+  addGodOf("tides"); // the same entry once
+  creator_->VLOColorPickerPaneSelected(paneOf<vlo::VLOColorPickerPane>(CDPages::color), 25);
+  creator_->values.pantheon = "Sea Court  ";
+  EXPECT_EQ(listRows(CDPages::godOf), (std::vector<std::string>{"the moon", "tides"}));
+  EXPECT_EQ(creator_->godOfDescription(), "goddess of the moon and tides, ruler of the gods");
+  EXPECT_EQ(creator_->alignment, DnDAlignment(DnDAlignment::chaoticEvil));
+  goTo(CDPages::godOf);
+  snapshot("god_of_filled");
+  goTo(CDPages::review);
+  EXPECT_TRUE(shows("goddess of the moon and tides, ruler of the gods"));
+  EXPECT_TRUE(shows("Chaotic Evil"));
+  snapshot("review_full");
+  save();
+
+  const auto stored = storedRecords<CustomPDeity>();
+  ASSERT_EQ(stored.size(), 1U);
+  EXPECT_EQ(stored[0]->name(), "Lunara");
+  EXPECT_TRUE(stored[0]->isGoddess());
+  EXPECT_TRUE(stored[0]->isRuler());
+  EXPECT_EQ(stored[0]->godOf(), "the moon#####tides");
+  EXPECT_EQ(stored[0]->alignment(), "Chaotic Evil");
+  EXPECT_EQ(stored[0]->color(), 25);
+  EXPECT_EQ(stored[0]->pantheon(), "Sea Court");
+  EXPECT_EQ(opener_->changes, std::vector<bool>{true});
+}
+
+// The editor's cancel icon leaves the entry as it was; only a confirmed trash removes it.
+TEST_F(DeityCreatorTest, AnEntrysEditorCommitsOnlyWhenClosedWithoutItsIcons) {
+  open();
+  addGodOf("war");
+  addGodOf("wisdom");
+  auto& list = paneOf<vlo::VLOListPane>(CDPages::godOf);
+  creator_->VLOListPanePressedFor(list, 0);
+  settle();
+  QuorinAlert* editor = alertShowing("What does this deity have influence over?");
+  ASSERT_NE(editor, nullptr);
+  platform::ui::findSubview<platform::ui::TextField>(*editor)->setText("battle");
+  press(editor, QuorinAlertButton::doubleIconLeft);
+  EXPECT_EQ(creator_->values.godOf, (std::vector<std::string>{"war", "wisdom"}));
+
+  // Into another entry's text: both stay; the entry's own text in other letters replaces it.
+  creator_->VLOListPanePressedFor(list, 0);
+  settle();
+  answer("What does this deity have influence over?", "wisdom");
+  creator_->VLOListPanePressedFor(list, 0);
+  settle();
+  answer("What does this deity have influence over?", "War");
+  EXPECT_EQ(creator_->values.godOf, (std::vector<std::string>{"War", "wisdom"}));
+  // An entry holding the lists' separator would come back split: it is refused.
+  addGodOf("storms#####seas");
+  EXPECT_TRUE(shows("Not Added"));
+  press(alertShowing("Not Added"), QuorinAlertButton::singleIcon);
+
+  creator_->VLOListPanePressedFor(list, 1);
+  settle();
+  press(alertShowing("What does this deity have influence over?"), QuorinAlertButton::doubleIconRight);
+  press(alertShowing("Are you sure you want to remove this entry?"), QuorinAlertButton::doubleTextLeft);
+  EXPECT_EQ(creator_->values.godOf.size(), 2U);
+  creator_->VLOListPanePressedFor(list, 1);
+  settle();
+  press(alertShowing("What does this deity have influence over?"), QuorinAlertButton::doubleIconRight);
+  press(alertShowing("Are you sure you want to remove this entry?"), QuorinAlertButton::doubleTextRight);
+  EXPECT_EQ(creator_->values.godOf, std::vector<std::string>{"War"});
+  creator_->VLOListPaneDetailPressedFor(list, 0);
+  EXPECT_TRUE(listRows(CDPages::godOf).empty());
+}
+
+TEST_F(DeityCreatorTest, StandardDomainsToggleIntoTheTypedOnes) {
+  open();
+  pressButton(CDPages::domains, VLOPageButton::doubleTextLeft);
+  answer("What domain would you like to associate with this deity?", "Stars");
+  pressButton(CDPages::domains, VLOPageButton::doubleTextRight);
+  QuorinAlert* standard = alertShowing("What standard domains would you like to add?");
+  ASSERT_NE(standard, nullptr);
+  tap("Death");
+  settle();
+  tap("War");
+  settle();
+  tap("Death");
+  settle();
+  press(standard, QuorinAlertButton::singleIcon);
+  EXPECT_FALSE(shows("What standard domains would you like to add?"));
+  EXPECT_EQ(creator_->values.domains, (std::vector<std::string>{"Stars", "War"}));
+  EXPECT_EQ(listRows(CDPages::domains), (std::vector<std::string>{"Stars", "War"}));
+}
+
+// A template brings the rules of a deity, never its name or the mark of built-in content.
+TEST_F(DeityCreatorTest, ABuiltInTemplateCopiesItsRulesButNotItsName) {
+  open();
+  creator_->values.name = "Owl Mother";
+  creator_->applyTemplate(UVLDeity{false, quorin::DnDDeity::athena, nullptr});
+  settle();
+  EXPECT_TRUE(shows("Your creation is now using the Athena deity as a template."));
+  snapshot("template_copied");
+  press(alertShowing("Copied"), QuorinAlertButton::singleIcon);
+  EXPECT_EQ(creator_->values.name, "Owl Mother");
+  EXPECT_TRUE(creator_->values.isGoddess);
+  EXPECT_EQ(creator_->values.godOf, (std::vector<std::string>{"wisdom", "civilization"}));
+  EXPECT_EQ(creator_->values.domains, (std::vector<std::string>{"Knowledge", "War"}));
+  EXPECT_EQ(creator_->values.symbol, "Owl");
+  EXPECT_EQ(creator_->alignment, DnDAlignment(DnDAlignment::lawfulGood));
+  for (const UVLTag& tag : creator_->tagsWrapper->tags)
+    EXPECT_NE(tag.tag, DnDTags(DnDTags::hardcodedContent));
+  EXPECT_EQ(listRows(CDPages::godOf), (std::vector<std::string>{"wisdom", "civilization"}));
+  save();
+  ASSERT_EQ(storedRecords<CustomPDeity>().size(), 1U);
+  EXPECT_EQ(storedRecords<CustomPDeity>()[0]->tags().value_or("").find("Hardcoded"), std::string::npos);
+
+  // The stored deity as a template; and the name of a built-in deity is taken.
+  open();
+  creator_->values.name = " athena ";
+  creator_->applyTemplate(UVLDeity{true, std::nullopt, storedRecords<CustomPDeity>()[0]});
+  settle();
+  EXPECT_EQ(creator_->values.godOf, (std::vector<std::string>{"wisdom", "civilization"}));
+  press(alertShowing("Copied"), QuorinAlertButton::singleIcon);
+  save();
+  EXPECT_TRUE(shows("There seems to be a custom or standard deity with this name already. Please change the "
+                    "name to something unique."));
+  EXPECT_EQ(storedRecords<CustomPDeity>().size(), 1U);
+}
+
+TEST_F(DeityCreatorTest, EditingFillsEveryPageAndUpdatesTheSameDeity) {
+  DeityValues kept;
+  kept.name = "Brine";
+  kept.isRuler = true;
+  kept.godOf = {"salt"};
+  kept.alignment = "Neutral Evil";
+  kept.domains = {"Tempest"};
+  kept.color = 4;
+  CustomPDeity* stored = *mastermind(nullptr, kept);
+  open(UVLDeity{true, std::nullopt, stored}.asObject());
+  EXPECT_EQ(platform::ui::findSubview<vlo::VLOTextfieldPane>(page(CDPages::name))->textfield->text(),
+            "Brine");
+  EXPECT_EQ(creator_->alignment, DnDAlignment(DnDAlignment::neutralEvil));
+  EXPECT_EQ(listRows(CDPages::domains), std::vector<std::string>{"Tempest"});
+  EXPECT_EQ(creator_->values.color, 4);
+  addGodOf("drowning");
+  save();
+  ASSERT_EQ(storedRecords<CustomPDeity>().size(), 1U);
+  EXPECT_EQ(stored->godOf(), "salt#####drowning");
+  EXPECT_TRUE(stored->isRuler());
+}
+
+TEST_F(DeityCreatorTest, ARestartReopensTheUnfinishedDeity) {
+  open();
+  creator_->values.name = "Vesper";
+  creator_->fillPanes();
+  pick(CDPages::godGoddess, 1);
+  pick(CDPages::alignment, 4);
+  addGodOf("dusk");
+  addGodOf("dusk lights");
+  pressButton(CDPages::domains, VLOPageButton::doubleTextLeft);
+  answer("What domain would you like to associate with this deity?", "Twilight");
+  goTo(CDPages::domains);
+  const std::filesystem::path file = std::filesystem::path(folder_.path().toStdString()) / "restoration.json";
+  ASSERT_TRUE(platform::ui::StateRestoration(file).save(root()));
+
+  openWindow(platform::ui::testing::ScreenSize::tablet);
+  navigation_.reset();
+  store_.reopen();
+  root().setRestorationIdentifier("testRoot");
+  platform::ui::StateRestoration(file).restore(root());
+  settle();
+  auto* navigation = dynamic_cast<platform::ui::NavigationController*>(root().presentedViewController());
+  ASSERT_NE(navigation, nullptr);
+  creator_ = dynamic_cast<CustomDeityCreationVC*>(navigation->topViewController());
+  ASSERT_NE(creator_, nullptr);
+  EXPECT_EQ(creator_->values.name, "Vesper");
+  EXPECT_TRUE(creator_->values.isGoddess);
+  EXPECT_EQ(creator_->alignment, DnDAlignment(DnDAlignment::neutralNeutral));
+  EXPECT_EQ(creator_->values.godOf, (std::vector<std::string>{"dusk", "dusk lights"}));
+  EXPECT_EQ(listRows(CDPages::domains), std::vector<std::string>{"Twilight"});
+  EXPECT_EQ(creator_->vloPages->currentPage(), CDPages(CDPages::domains).index());
+  snapshot("restored");
+}
+
+} // namespace
+} // namespace velmora

@@ -1,0 +1,312 @@
+// The item creator in its navigation scene over a fresh store, as the homebrew list opens it: its
+// eleven pages (ten for a tool a parent asks for), the cost and dice lists, weights and costs that
+// are refused below zero, a template, the name check, editing a stored item and the state kept
+// across quitting the program, the container flag with it.
+
+#include "app/creators/item/custom_item_creation_vc.h"
+
+#include "alert/quorin_alert.h"
+#include "alert/quorin_alert_button_view.h"
+#include "alert/quorin_alert_view.h"
+#include "app/creators/creator_scenes.h"
+#include "app/creators/creator_storyboard.h"
+#include "app/creators/item/create_item_coder_object.h"
+#include "app/store/testing/scoped_store.h"
+#include "app/store/testing/stored_records.h"
+#include "app/universal/creator_pages/ci_pages.h"
+#include "app/universal/equipment/uvl_equipment.h"
+#include "app/universal/equipment/uvl_item.h"
+#include "app/universal/object/uvl_object.h"
+#include "framework/models/vl_dice.h"
+#include "pages/vlo_list_pane.h"
+#include "pages/vlo_number_field_pane.h"
+#include "pages/vlo_page_button.h"
+#include "pages/vlo_pages.h"
+#include "pages/vlo_picker_pane.h"
+#include "pages/vlo_textfield_pane.h"
+#include "platform/ui/bundle.h"
+#include "platform/ui/navigation_controller.h"
+#include "platform/ui/state_restoration.h"
+#include "platform/ui/storyboard.h"
+#include "platform/ui/subview_search.h"
+#include "platform/ui/testing/screen_test_fixture.h"
+#include "platform/ui/text_field.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace velmora {
+namespace {
+
+using quorin::DnDCurrency;
+using quorin::DnDRarity;
+using quorin::DnDTags;
+using quorin_alert::QuorinAlert;
+using quorin_alert::QuorinAlertButton;
+using velmora::testing::storedRecords;
+
+struct ItemOpener : CompendiumDelegate {
+  std::vector<bool> changes;
+  void compendiumContentChanged(bool changed) override { changes.push_back(changed); }
+  void compendiumRefresh() override {}
+};
+
+std::shared_ptr<quorin::VLDiceRoll> roll(std::int64_t num, std::int64_t faces) {
+  return std::make_shared<quorin::VLDiceRoll>(std::make_shared<quorin::VLDice>(num, faces),
+                                              quorin::DnDDamageTypes::none, std::nullopt);
+}
+
+class ItemCreatorTest : public platform::ui::testing::ScreenTest {
+protected:
+  ItemCreatorTest()
+      : storyboard_(platform::ui::Bundle::registerBundle("test.item.creator")
+                        .addStoryboard(std::make_unique<platform::ui::Storyboard>("Main"))) {
+    addCreatorScenes(storyboard_);
+    root().setRestorationIdentifier("testRoot");
+  }
+
+  CustomItemCreationVC& open(UVLObjectPtr record = nullptr, bool forcedTool = false) {
+    navigation_ = storyboard_.instantiate(scene::itemCreatorNavigation);
+    creator_ = dynamic_cast<CustomItemCreationVC*>(navigation_->topViewController());
+    creator_->receive(opener_, std::move(record));
+    creator_->isForcedTool = forcedTool;
+    creator_->values.isTool = forcedTool;
+    navigation_->setModalPresentationStyle(platform::ui::ModalPresentationStyle::fullScreen);
+    present(navigation_);
+    return *creator_;
+  }
+
+  vlo::VLOPage& page(CIPages shown) { return *creator_->vloPages->getPageAt(shown.index()); }
+  template <class Pane>
+  Pane& paneOf(CIPages shown) {
+    return *platform::ui::findSubview<Pane>(page(shown));
+  }
+  void goTo(CIPages shown) {
+    creator_->goToPage(std::string(shown.rawValue()));
+    settle();
+  }
+  QuorinAlert* alertShowing(std::string_view text) {
+    for (platform::ui::View* view = find(text); view != nullptr; view = view->superview())
+      if (auto* alert = dynamic_cast<QuorinAlert*>(view)) return alert;
+    return shows(text) ? findVisible<QuorinAlert>() : nullptr;
+  }
+  void press(QuorinAlert* alert, QuorinAlertButton button) {
+    ASSERT_NE(alert, nullptr);
+    alert->view->buttons->buttonPressed(alert->view->buttons->button(button));
+    settle();
+  }
+  void answer(std::string_view text, const std::string& typed) {
+    QuorinAlert* prompt = alertShowing(text);
+    ASSERT_NE(prompt, nullptr) << text;
+    platform::ui::findSubview<platform::ui::TextField>(*prompt)->setText(typed);
+    prompt->didTappedOnBackgroundView();
+    settle();
+  }
+  std::vector<std::string> rows(CIPages shown) {
+    auto& list = paneOf<vlo::VLOListPane>(shown);
+    std::vector<std::string> titles;
+    for (std::int64_t row = 0; row < creator_->VLOListPaneNumberOfItems(list).value_or(0); ++row) {
+      const auto item = creator_->VLOListPaneItemFor(list, row);
+      titles.push_back(item->title + (item->icon ? " / icon" : ""));
+    }
+    return titles;
+  }
+  std::vector<std::string> jumpTitles() {
+    std::vector<std::string> titles;
+    for (std::size_t index = 0; index < creator_->pages().size(); ++index)
+      if (creator_->vloPages->visibility[index]) titles.push_back(creator_->pages()[index].title);
+    return titles;
+  }
+  void save() {
+    creator_->validateCreation();
+    settle();
+  }
+
+  testing::ScopedStore store_;
+  std::shared_ptr<ItemOpener> opener_ = std::make_shared<ItemOpener>();
+  QTemporaryDir folder_;
+  platform::ui::Storyboard& storyboard_;
+  std::shared_ptr<platform::ui::NavigationController> navigation_;
+  CustomItemCreationVC* creator_ = nullptr;
+};
+
+TEST_F(ItemCreatorTest, ShowsElevenPagesAndTenForAToolAParentAsksFor) {
+  for (const auto style : {platform::ui::InterfaceStyle::light, platform::ui::InterfaceStyle::dark}) {
+    for (const auto size :
+         {platform::ui::testing::ScreenSize::tablet, platform::ui::testing::ScreenSize::phone}) {
+      openWindow(size, style);
+      open();
+      EXPECT_EQ(jumpTitles().size(), 11U);
+      EXPECT_TRUE(shows("What is the name of your custom item?"));
+      const std::string suffix = std::string(style == platform::ui::InterfaceStyle::dark ? "dark" : "light") +
+                                 (size == platform::ui::testing::ScreenSize::phone ? "_phone" : "_tablet");
+      snapshot("name_" + suffix);
+      goTo(CIPages::review);
+      EXPECT_TRUE(shows("Free/No Cost/Priceless"));
+      snapshot("review_" + suffix);
+      navigation_->dismiss(false);
+      settle();
+    }
+  }
+  open(nullptr, true);
+  const auto titles = jumpTitles();
+  EXPECT_EQ(titles.size(), 10U);
+  EXPECT_EQ(std::ranges::find(titles, "Tool"), titles.end());
+}
+
+TEST_F(ItemCreatorTest, CostAndDiceListsAskNameTheItemAndStore) {
+  open();
+  creator_->values.name = "Lantern of Ash";
+  creator_->fillPanes();
+  // Another coin while the cost is 0 switches to it and asks for the amount, naming the item.
+  creator_->VLOListPanePressedFor(paneOf<vlo::VLOListPane>(CIPages::cost), 2);
+  settle();
+  ASSERT_TRUE(shows("How many Electrum piece(s) does your item cost?"));
+  answer("How many Electrum piece(s) does your item cost?", "-3");
+  EXPECT_TRUE(shows("Invalid Cost"));
+  press(alertShowing("Invalid Cost"), QuorinAlertButton::singleIcon);
+  EXPECT_EQ(creator_->values.cost, 0);
+  creator_->askCostAmount();
+  settle();
+  answer("How many Electrum piece(s) does your item cost?", "12");
+  EXPECT_EQ(rows(CIPages::cost)[2], "12 Electrum Piece(s) / icon");
+  EXPECT_EQ(rows(CIPages::cost)[0], "12 Copper Piece(s)");
+
+  creator_->values.damageDice = {roll(1, 4), roll(2, 6), roll(3, 8)};
+  creator_->fillPanes();
+  creator_->VLOListPaneDetailPressedFor(paneOf<vlo::VLOListPane>(CIPages::dice), 1);
+  EXPECT_EQ(rows(CIPages::dice), (std::vector<std::string>{"1d4 / icon", "3d8 / icon"}));
+
+  // A weight below zero is refused where it is typed.
+  auto& weight = paneOf<vlo::VLONumberFieldPane>(CIPages::weight);
+  creator_->VLONumberfieldPaneDidEndEditing(weight, 2.5);
+  creator_->VLONumberfieldPaneDidEndEditing(weight, -1);
+  settle();
+  EXPECT_TRUE(shows("Invalid Weight"));
+  press(alertShowing("Invalid Weight"), QuorinAlertButton::singleIcon);
+  EXPECT_DOUBLE_EQ(creator_->values.weight, 2.5);
+  EXPECT_EQ(weight.textfield->text(), "2.5");
+
+  creator_->VLOPickerPaneDidSelect(paneOf<vlo::VLOPickerPane>(CIPages::container), 1);
+  creator_->VLOPickerPaneDidSelect(paneOf<vlo::VLOPickerPane>(CIPages::rarity), 3);
+  goTo(CIPages::review);
+  EXPECT_TRUE(shows("Container"));
+  EXPECT_TRUE(shows("2.5 lbs."));
+  EXPECT_TRUE(shows("12 Electrum Piece(s)"));
+  EXPECT_TRUE(shows("Very Rare"));
+  snapshot("review_full");
+  save();
+
+  const auto stored = storedRecords<CustomPItem>();
+  ASSERT_EQ(stored.size(), 1U);
+  EXPECT_EQ(stored[0]->costType(), "Electrum");
+  EXPECT_EQ(stored[0]->costValue(), 12);
+  EXPECT_EQ(stored[0]->rarity(), "veryRare");
+  EXPECT_TRUE(stored[0]->isContainer());
+  EXPECT_DOUBLE_EQ(stored[0]->weight(), 2.5);
+  EXPECT_EQ(UVLItem(true, std::nullopt, stored[0]).damageDice().size(), 2U);
+  EXPECT_EQ(opener_->changes, std::vector<bool>{true});
+}
+
+TEST_F(ItemCreatorTest, ATemplateBringsItsValuesButNotItsNameAndStaysAToolWhenForced) {
+  const auto items = UVLItem::allItems();
+  const auto builtIn = std::ranges::find_if(
+      items, [](const UVLItem& item) { return !item.isCustom && !item.isTool() && item.costValue() != 0; });
+  ASSERT_NE(builtIn, items.end());
+  open(nullptr, true);
+  creator_->values.name = "Pilgrim Kit";
+  creator_->applyTemplate(*builtIn);
+  settle();
+  EXPECT_TRUE(shows("Your creation is now using the " + builtIn->name() + " item as a template."));
+  snapshot("template_copied");
+  press(alertShowing("Copied"), QuorinAlertButton::singleIcon);
+  EXPECT_EQ(creator_->values.name, "Pilgrim Kit");
+  EXPECT_EQ(creator_->values.cost, builtIn->costValue());
+  EXPECT_EQ(creator_->currency, builtIn->costCurrency());
+  EXPECT_EQ(creator_->rarity, DnDRarity(DnDRarity::common));
+  EXPECT_TRUE(creator_->values.isTool);
+  for (const UVLTag& tag : creator_->tagsWrapper->tags)
+    EXPECT_NE(tag.tag, DnDTags(DnDTags::hardcodedContent));
+
+  // A built-in item's name, in any case and spacing, is taken.
+  creator_->values.name = "  " + builtIn->name() + " ";
+  save();
+  EXPECT_TRUE(shows("There seems to be a custom or standard item with this name already. Please change the "
+                    "name to something unique."));
+  EXPECT_TRUE(storedRecords<CustomPItem>().empty());
+}
+
+TEST_F(ItemCreatorTest, EditingShowsTheStoredItemAndUpdatesIt) {
+  ItemValues kept;
+  kept.name = "Rope Ladder";
+  kept.costCurrency = "Electrum";
+  kept.cost = 12;
+  kept.rarity = "not a rarity";
+  kept.isContainer = true;
+  CustomPItem* stored = *mastermind(nullptr, kept);
+  UVLEquipment piece;
+  piece.item = UVLItem(true, std::nullopt, stored);
+  open(UVLObject::make(piece));
+  EXPECT_EQ(paneOf<vlo::VLOTextfieldPane>(CIPages::name).textfield->text(), "Rope Ladder");
+  EXPECT_EQ(creator_->currency, DnDCurrency(DnDCurrency::electrum));
+  EXPECT_EQ(creator_->rarity, DnDRarity(DnDRarity::common));
+  EXPECT_EQ(rows(CIPages::cost)[2], "12 Electrum Piece(s) / icon");
+  creator_->VLOListPaneDetailPressedFor(paneOf<vlo::VLOListPane>(CIPages::cost), 2);
+  save();
+  ASSERT_EQ(storedRecords<CustomPItem>().size(), 1U);
+  EXPECT_EQ(stored->costValue(), 0);
+  EXPECT_EQ(stored->costType(), "Copper");
+  EXPECT_TRUE(stored->isContainer());
+}
+
+TEST_F(ItemCreatorTest, ARestartKeepsEveryValueTheContainerFlagToo) {
+  open();
+  creator_->values.name = "Nested Chest";
+  creator_->values.isContainer = true;
+  creator_->values.weight = 3;
+  creator_->values.cost = 7;
+  creator_->currency = DnDCurrency::gold;
+  creator_->rarity = DnDRarity::veryRare;
+  creator_->values.damageDice = {roll(2, 6)};
+  creator_->fillPanes();
+  goTo(CIPages::dice);
+  const std::filesystem::path file = std::filesystem::path(folder_.path().toStdString()) / "restoration.json";
+  ASSERT_TRUE(platform::ui::StateRestoration(file).save(root()));
+
+  openWindow(platform::ui::testing::ScreenSize::tablet);
+  navigation_.reset();
+  store_.reopen();
+  root().setRestorationIdentifier("testRoot");
+  platform::ui::StateRestoration(file).restore(root());
+  settle();
+  auto* navigation = dynamic_cast<platform::ui::NavigationController*>(root().presentedViewController());
+  ASSERT_NE(navigation, nullptr);
+  creator_ = dynamic_cast<CustomItemCreationVC*>(navigation->topViewController());
+  ASSERT_NE(creator_, nullptr);
+  EXPECT_EQ(creator_->values.name, "Nested Chest");
+  EXPECT_TRUE(creator_->values.isContainer);
+  EXPECT_DOUBLE_EQ(creator_->values.weight, 3);
+  EXPECT_EQ(creator_->currency, DnDCurrency(DnDCurrency::gold));
+  EXPECT_EQ(creator_->rarity, DnDRarity(DnDRarity::veryRare));
+  EXPECT_EQ(rows(CIPages::dice), std::vector<std::string>{"2d6 / icon"});
+  EXPECT_EQ(creator_->vloPages->currentPage(), CIPages(CIPages::dice).index());
+}
+
+TEST(CreateItemCoderObject, KeepsRollsAndRefusesARecordWithoutDamage) {
+  const auto kept = CreateItemCoderObject::from({roll(2, 6), roll(1, 20)});
+  const auto back = CreateItemCoderObject::parse(kept.restorationText());
+  ASSERT_TRUE(back);
+  EXPECT_EQ(*back, kept);
+  EXPECT_EQ(back->rolls()[1]->readable(), "1d20");
+  EXPECT_EQ(CreateItemCoderObject::parse(CreateItemCoderObject{}.restorationText())->damage.size(), 0U);
+  EXPECT_FALSE(CreateItemCoderObject::parse(R"({"dice":[]})"));
+  EXPECT_FALSE(CreateItemCoderObject::parse(""));
+}
+
+} // namespace
+} // namespace velmora

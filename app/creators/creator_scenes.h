@@ -13,11 +13,15 @@ class NavigationController;
 namespace velmora {
 
 class CustomLanguageCreationVC;
+class NCustomSpellCreationVC;
 
 namespace scene {
 inline constexpr platform::ui::SceneId<CustomLanguageCreationVC> languageCreator{"languageCreatorVC"};
 inline constexpr platform::ui::SceneId<platform::ui::NavigationController> languageCreatorNavigation{
     "customLanguageCreationVC"};
+inline constexpr platform::ui::SceneId<NCustomSpellCreationVC> spellCreator{"spellCreatorVC"};
+inline constexpr platform::ui::SceneId<platform::ui::NavigationController> spellCreatorNavigation{
+    "customSpellCreationVC"};
 } // namespace scene
 
 } // namespace velmora

@@ -26,6 +26,7 @@ class DMScreenMainCollectionVC;
 class InitiativeContainerVC;
 class MainTableVC;
 class MapCoverVC;
+class NCustomSpellCreationVC;
 class NewCreateCampaignVC;
 class NewsVC;
 class ScreenVisibilitySettingsVC;

@@ -7,14 +7,18 @@
 
 namespace velmora {
 
-CreateSpellCoderObject::CreateSpellCoderObject(const std::vector<UVLClass>& classes, const SpellDamage& rolls) {
-  for (const UVLClass& caster : classes) classNames.push_back(caster.name());
-  for (const auto& roll : rolls) damage.push_back(DnDImportDice::fromDiceRoll(*roll));
+CreateSpellCoderObject::CreateSpellCoderObject(const std::vector<UVLClass>& classes,
+                                               const SpellDamage& rolls) {
+  for (const UVLClass& caster : classes)
+    classNames.push_back(caster.name());
+  for (const auto& roll : rolls)
+    damage.push_back(DnDImportDice::fromDiceRoll(*roll));
 }
 
 SpellDamage CreateSpellCoderObject::rolls() const {
   SpellDamage rebuilt;
-  for (const DnDImportDice& roll : damage) rebuilt.push_back(roll.toDiceRoll());
+  for (const DnDImportDice& roll : damage)
+    rebuilt.push_back(roll.toDiceRoll());
   boundSpellDamage(rebuilt);
   return rebuilt;
 }

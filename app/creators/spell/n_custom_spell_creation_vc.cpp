@@ -11,10 +11,10 @@
 #include "app/universal/spells/spell_lists.h"
 #include "app/universal/stored/stored_source.h"
 #include "app/universal/tags/uvl_tag.h"
-#include "framework/models/vl_spell.h"
 #include "app/writers/spell_writers.h"
-#include "framework/support/text_helpers.h"
+#include "framework/models/vl_spell.h"
 #include "framework/support/range_helpers.h"
+#include "framework/support/text_helpers.h"
 #include "framework/support/text_lists.h"
 #include "pages/vlo_page.h"
 #include "pages/vlo_page_button.h"
@@ -139,9 +139,10 @@ std::vector<CreatorPage> NCustomSpellCreationVC::makePages() {
       row.buttons = {"Add", "Select All"};
       row.pressed = [this](VLOPageButton type) {
         if (type == VLOPageButton::doubleTextRight) return selectOrRemoveAllClasses();
-        UVLClass::getAllClasses(true, true, false, [self = weak_from_this(), this](const UVLClass::List& all) {
-          laterWhileAlive(self, [this, all] { presentCasterPicker(all); });
-        });
+        UVLClass::getAllClasses(true, true, false,
+                                [self = weak_from_this(), this](const UVLClass::List& all) {
+                                  laterWhileAlive(self, [this, all] { presentCasterPicker(all); });
+                                });
       };
       break;
     case CustSpPage::damage:
@@ -200,7 +201,8 @@ std::unique_ptr<vlo::VLOPage> NCustomSpellCreationVC::VLOPagesPageFor(std::int64
     break;
   case CustSpPage::review:
     built->setButtonType(VLOPageButtonType::singleText, std::vector<std::string>{"Save"}, std::nullopt,
-                         Color::white(), screen_colors::isDark() ? kSpellDarkGrey.lightened(15) : fill, false);
+                         Color::white(), screen_colors::isDark() ? kSpellDarkGrey.lightened(15) : fill,
+                         false);
     break;
   case CustSpPage::level:
   case CustSpPage::school:
@@ -287,7 +289,8 @@ void NCustomSpellCreationVC::viewDidAppear(bool animated) {
 }
 
 void NCustomSpellCreationVC::fillOwnPanes() {
-  for (const CustSpPage picker : {CustSpPage::level, CustSpPage::school, CustSpPage::ritual, CustSpPage::appliedDamage})
+  for (const CustSpPage picker :
+       {CustSpPage::level, CustSpPage::school, CustSpPage::ritual, CustSpPage::appliedDamage})
     setPicker(picker);
   reloadList(CustSpPage::damage, false);
   reloadList(CustSpPage::classesThatKnow, false);
@@ -436,7 +439,8 @@ std::optional<vlo::VLOListPaneItem> NCustomSpellCreationVC::VLOListPaneItemFor(v
                                    : "At character level " + std::to_string(roll.level.value_or(-1));
     return item;
   }
-  return vlo::VLOListPaneItem{"Title", "Subtitle", std::nullopt, std::nullopt, item.textColor, item.backerColor, 1.0};
+  return vlo::VLOListPaneItem{"Title",        "Subtitle",       std::nullopt, std::nullopt,
+                              item.textColor, item.backerColor, 1.0};
 }
 
 void NCustomSpellCreationVC::VLOListPanePressedFor(vlo::VLOListPane& pane, std::int64_t index) {
@@ -521,7 +525,8 @@ void NCustomSpellCreationVC::clearAutofillPage(CustSpPage shown) {
 
 void NCustomSpellCreationVC::showTemplatePicker() {
   UVLObjectList objects;
-  for (const UVLSpell& spell : allSpells(true, true)) objects.push_back(spell.asObject());
+  for (const UVLSpell& spell : allSpells(true, true))
+    objects.push_back(spell.asObject());
   platform::ui::NavigationController* navigation = navigationController();
   CardPresenter presenter;
   if (navigation != nullptr) presenter = navigation->weak_from_this();
@@ -585,15 +590,18 @@ std::string NCustomSpellCreationVC::casterReviewText() const {
   if (tempClassesThatKnow.empty() || tempClassesThatKnow.size() == allClasses.size())
     return "Any class can cast this spell";
   std::vector<std::string> names;
-  for (const UVLClass& caster : tempClassesThatKnow) names.push_back(caster.name());
+  for (const UVLClass& caster : tempClassesThatKnow)
+    names.push_back(caster.name());
   return spellNoneWhenBlank(quorin::joinedText(names, ", "));
 }
 
 void NCustomSpellCreationVC::presentCasterPicker(const UVLClass::List& classes) {
   UVLObjectList objects;
-  for (const auto& uvlClass : classes) objects.push_back(UVLObject::make(uvlClass));
+  for (const auto& uvlClass : classes)
+    objects.push_back(UVLObject::make(uvlClass));
   UVLObjectList selected;
-  for (const UVLClass& chosen : tempClassesThatKnow) selected.push_back(UVLObject::make(std::make_shared<UVLClass>(chosen)));
+  for (const UVLClass& chosen : tempClassesThatKnow)
+    selected.push_back(UVLObject::make(std::make_shared<UVLClass>(chosen)));
   platform::ui::NavigationController* navigation = navigationController();
   CardPresenter presenter;
   if (navigation != nullptr) presenter = navigation->weak_from_this();
@@ -727,7 +735,7 @@ void NCustomSpellCreationVC::editDamage(std::int64_t index) {
     damageChanged();
   };
   handlers.duplicate = [self = weak_from_this(), this, replace, level](const SpellDamageChoice& chosen,
-                                                                      std::optional<std::int64_t> perLevel) {
+                                                                       std::optional<std::int64_t> perLevel) {
     if (self.expired()) return;
     const auto saved = replace(chosen);
     if (perLevel) duplicateToHigherSlots(tempDamage, *saved, *perLevel, level);
@@ -750,15 +758,17 @@ void NCustomSpellCreationVC::fillReviewCard(vlo::VLOReviewPane& pane) {
 }
 
 std::pair<std::vector<std::string>, std::vector<std::string>> NCustomSpellCreationVC::reviewRows() {
-  return {{"School", "Level", "Casting Time", "Range", "Components", "Duration", "Ritual", "Casters", "Damage",
-           "Official Description", "Additional Information", "Source", "Tags"},
+  return {{"School", "Level", "Casting Time", "Range", "Components", "Duration", "Ritual", "Casters",
+           "Damage", "Official Description", "Additional Information", "Source", "Tags"},
           {tempSchool.proper(), tempLevel == 0 ? "Cantrip" : "Level " + std::to_string(tempLevel),
-           spellNoneWhenBlank(tempCastingTime), spellNoneWhenBlank(tempRange), spellNoneWhenBlank(tempComponents),
-           spellNoneWhenBlank(tempDuration) + kSpellReviewBreaks + "Requires Concentration? " + (tempConcentration ? "✅" : "❌"),
+           spellNoneWhenBlank(tempCastingTime), spellNoneWhenBlank(tempRange),
+           spellNoneWhenBlank(tempComponents),
+           spellNoneWhenBlank(tempDuration) + kSpellReviewBreaks + "Requires Concentration? " +
+               (tempConcentration ? "✅" : "❌"),
            tempRitual ? "CAN cast spell as ritual" : "CANNOT cast spell as ritual", casterReviewText(),
            damageReviewText(), quorin::nonBlank(tempOfficialDescription, "❌ None"),
-           spellNoneWhenBlank(tempAdditionalInformation), spellNoneWhenBlank(sourceWrapper->source->readable()),
-           tagsWrapper->reviewText()}};
+           spellNoneWhenBlank(tempAdditionalInformation),
+           spellNoneWhenBlank(sourceWrapper->source->readable()), tagsWrapper->reviewText()}};
 }
 
 // Editing, checks and the write.
@@ -795,16 +805,18 @@ void NCustomSpellCreationVC::loadEdited() {
 std::optional<CreatorProblem> NCustomSpellCreationVC::problem() {
   if (auto refused = CreatorScreen::problem()) return refused;
   if (!cantripHasBaseDamage(tempDamage, tempLevel))
-    return CreatorProblem{"Come on!",
-                          "If you are creating a damaging cantrip spell, you need to define how much damage your "
-                          "spell does when your character is level 1.",
-                          "damage"};
+    return CreatorProblem{
+        "Come on!",
+        "If you are creating a damaging cantrip spell, you need to define how much damage your "
+        "spell does when your character is level 1.",
+        "damage"};
   if (!slottedSpellHasBaseDamage(tempDamage, tempLevel))
-    return CreatorProblem{"Come on!",
-                          "If you are creating a damaging slotted spell, you need to define how much damage your "
-                          "spell does when cast at its base level (" +
-                              std::to_string(tempLevel) + ").",
-                          "damage"};
+    return CreatorProblem{
+        "Come on!",
+        "If you are creating a damaging slotted spell, you need to define how much damage your "
+        "spell does when cast at its base level (" +
+            std::to_string(tempLevel) + ").",
+        "damage"};
   if (platform::foundation::trimmingWhitespaceAndNewlines(tempOfficialDescription).empty())
     return CreatorProblem{"Come on!", "We need to know what your spell does!", "officialDescription"};
   return std::nullopt;
@@ -863,7 +875,8 @@ void NCustomSpellCreationVC::encodeOwn(platform::ui::KeyedCoder& coder) {
 void NCustomSpellCreationVC::decodeOwn(const platform::ui::KeyedCoder& coder) {
   tempAppliedDamageIndex = std::clamp<std::int64_t>(coder.decodeInteger(restorationKey("damageIndex")), 0, 2);
   tempRitual = coder.decodeBool(restorationKey("ritual"));
-  if (auto school = DnDSpellSchools::actions{}.getSpellSchoolFrom(coder.decodeString(restorationKey("school")))) {
+  if (auto school =
+          DnDSpellSchools::actions{}.getSpellSchoolFrom(coder.decodeString(restorationKey("school")))) {
     tempSchool = *school;
     setCreationColor(school->color());
   }
@@ -872,16 +885,17 @@ void NCustomSpellCreationVC::decodeOwn(const platform::ui::KeyedCoder& coder) {
   const auto record = data ? parseCreateSpellCoderObject(*data) : std::nullopt;
   if (!record) return;
   tempDamage = record->rolls();
-  UVLClass::getAllClasses(true, true, false,
-                          [self = weak_from_this(), this, names = record->classNames](const UVLClass::List& all) {
-                            laterWhileAlive(self, [this, names, all] {
-                              tempClassesThatKnow.clear();
-                              for (const auto& uvlClass : all)
-                                if (uvlClass && std::ranges::find(names, uvlClass->name()) != names.end())
-                                  tempClassesThatKnow.push_back(*uvlClass);
-                              reloadList(CustSpPage::classesThatKnow, true);
-                            });
-                          });
+  UVLClass::getAllClasses(
+      true, true, false,
+      [self = weak_from_this(), this, names = record->classNames](const UVLClass::List& all) {
+        laterWhileAlive(self, [this, names, all] {
+          tempClassesThatKnow.clear();
+          for (const auto& uvlClass : all)
+            if (uvlClass && std::ranges::find(names, uvlClass->name()) != names.end())
+              tempClassesThatKnow.push_back(*uvlClass);
+          reloadList(CustSpPage::classesThatKnow, true);
+        });
+      });
 }
 
 } // namespace velmora

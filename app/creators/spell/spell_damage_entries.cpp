@@ -100,11 +100,13 @@ SpellDamageChoice SpellDamageChoice::of(const VLDiceRoll& entry, std::int64_t sp
 std::vector<std::int64_t> SpellDamageChoice::diceRows() const {
   return {std::clamp<std::int64_t>(count, 0, kDamageTopCountRow), 0,
           damageRowOf(std::to_string(faces), SpellDamageRows::faces()),
-          std::clamp<std::int64_t>(modifier.value_or(0), -kDamageModifierReach, kDamageModifierReach) + kDamageModifierReach};
+          std::clamp<std::int64_t>(modifier.value_or(0), -kDamageModifierReach, kDamageModifierReach) +
+              kDamageModifierReach};
 }
 
 std::int64_t SpellDamageChoice::damageTypeRow() const {
-  return damageRowOf(platform::foundation::capitalized(damageType.rawValue()), SpellDamageRows::damageTypes());
+  return damageRowOf(platform::foundation::capitalized(damageType.rawValue()),
+                     SpellDamageRows::damageTypes());
 }
 
 std::int64_t SpellDamageChoice::levelRow(std::int64_t spellLevel) const {
@@ -136,25 +138,25 @@ bool SpellDamageChoice::takeLevelRows(const std::vector<std::int64_t>& rows, std
   if (rows.size() != 1) return false;
   const auto levels =
       spellLevel != 0 ? SpellDamageRows::slotLevels(spellLevel) : SpellDamageRows::characterLevels();
-  if (rows[0] != levelRow(spellLevel) && isDamageRow(rows[0], levels)) level = damageRowNumber(levels, rows[0]);
+  if (rows[0] != levelRow(spellLevel) && isDamageRow(rows[0], levels))
+    level = damageRowNumber(levels, rows[0]);
   return true;
 }
 
 std::shared_ptr<VLDiceRoll> SpellDamageChoice::entry(std::int64_t spellLevel) const {
   const bool cantrip = spellLevel == 0;
-  return std::make_shared<VLDiceRoll>(std::make_shared<VLDice>(count, faces, modifier), damageType,
-                                      std::nullopt, cantrip ? std::optional(level) : std::nullopt,
-                                      cantrip ? std::nullopt : std::optional(level), std::nullopt,
-                                      std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
-                                      std::nullopt);
+  return std::make_shared<VLDiceRoll>(
+      std::make_shared<VLDice>(count, faces, modifier), damageType, std::nullopt,
+      cantrip ? std::optional(level) : std::nullopt, cantrip ? std::nullopt : std::optional(level),
+      std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt);
 }
 
 std::vector<std::string> SpellDamageChoice::rows(std::int64_t spellLevel, bool editing) const {
   const VLDice dice(count, faces, modifier);
   std::string third = "Char. Level - " + std::to_string(level);
   if (spellLevel != 0) third = (editing ? "Slot Level - Level " : "Slot - Level ") + std::to_string(level);
-  return {"🎲 " + dice.readable(),
-          "Damage Type - " + platform::foundation::capitalized(damageType.rawValue()), third};
+  return {"🎲 " + dice.readable(), "Damage Type - " + platform::foundation::capitalized(damageType.rawValue()),
+          third};
 }
 
 void sortSpellDamage(SpellDamage& damage, std::int64_t spellLevel) {
@@ -170,7 +172,8 @@ void duplicateToHigherSlots(SpellDamage& damage, const VLDiceRoll& saved, std::i
   const std::int64_t count = std::min(saved.dice->num, kMostDice);
   for (std::int64_t slot = std::max<std::int64_t>(from + 1, 1); slot <= kDamageTopSlot; ++slot) {
     const std::int64_t more = std::clamp<std::int64_t>(perLevel, 0, kMostDice) * (slot - from);
-    auto dice = std::make_shared<VLDice>(std::min(count + more, kMostDice), saved.dice->type, saved.dice->base);
+    auto dice =
+        std::make_shared<VLDice>(std::min(count + more, kMostDice), saved.dice->type, saved.dice->base);
     damage.push_back(std::make_shared<VLDiceRoll>(std::move(dice), saved.type, std::nullopt, std::nullopt,
                                                   slot, std::nullopt, std::nullopt, std::nullopt,
                                                   std::nullopt, std::nullopt, std::nullopt, std::nullopt));
@@ -206,8 +209,10 @@ std::string spellDamageReviewText(const SpellDamage& damage, std::int64_t spellL
     text += spellLevel != 0 ? " when cast at level " + damageLevelText(roll->slotLevel)
                             : " when cast at character level " + damageLevelText(roll->level);
   }
-  if (appliedDamageIndex == 1) return "Damage applied based on the results of the target(s) DC roll" + std::string(kDamageBreaks) + text;
-  if (appliedDamageIndex == 2) return "Damage applied after a successful attack roll" + std::string(kDamageBreaks) + text;
+  if (appliedDamageIndex == 1)
+    return "Damage applied based on the results of the target(s) DC roll" + std::string(kDamageBreaks) + text;
+  if (appliedDamageIndex == 2)
+    return "Damage applied after a successful attack roll" + std::string(kDamageBreaks) + text;
   return text;
 }
 
@@ -217,8 +222,9 @@ bool cantripHasBaseDamage(const SpellDamage& damage, std::int64_t spellLevel) {
 }
 
 bool slottedSpellHasBaseDamage(const SpellDamage& damage, std::int64_t spellLevel) {
-  return spellLevel == 0 || damage.empty() ||
-         std::ranges::any_of(damage, [spellLevel](const auto& roll) { return roll->slotLevel == spellLevel; });
+  return spellLevel == 0 || damage.empty() || std::ranges::any_of(damage, [spellLevel](const auto& roll) {
+           return roll->slotLevel == spellLevel;
+         });
 }
 
 } // namespace velmora

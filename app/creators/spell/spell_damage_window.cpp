@@ -78,19 +78,30 @@ SpellDamageWheel damageWheelFor(std::int64_t row, const SpellDamageChoice& choic
             {SpellDamageRows::damageTypes()},
             std::nullopt,
             {choice.damageTypeRow()},
-            [](SpellDamageChoice& c, const std::vector<std::int64_t>& rows) { return c.takeDamageTypeRows(rows); }};
+            [](SpellDamageChoice& c, const std::vector<std::int64_t>& rows) {
+              return c.takeDamageTypeRows(rows);
+            }};
   const auto take = [spellLevel](SpellDamageChoice& c, const std::vector<std::int64_t>& rows) {
     return c.takeLevelRows(rows, spellLevel);
   };
   if (spellLevel != 0)
-    return {"Slot Level", "What spell slot level are you casting this spell at?",
-            {SpellDamageRows::slotLevels(spellLevel)}, std::nullopt, {choice.levelRow(spellLevel)}, take};
-  return {"Char Level", "Being a cantrip, does your spell damage depend on your characters level?",
-          {SpellDamageRows::characterLevels()}, std::nullopt, {choice.levelRow(spellLevel)}, take};
+    return {"Slot Level",
+            "What spell slot level are you casting this spell at?",
+            {SpellDamageRows::slotLevels(spellLevel)},
+            std::nullopt,
+            {choice.levelRow(spellLevel)},
+            take};
+  return {"Char Level",
+          "Being a cantrip, does your spell damage depend on your characters level?",
+          {SpellDamageRows::characterLevels()},
+          std::nullopt,
+          {choice.levelRow(spellLevel)},
+          take};
 }
 
 void refreshDamageRows(const SpellDamageWindowStatePtr& state) {
-  if (state->window) state->window->setButtonList(state->choice.rows(state->spellLevel, state->editing), std::nullopt);
+  if (state->window)
+    state->window->setButtonList(state->choice.rows(state->spellLevel, state->editing), std::nullopt);
 }
 
 void openDamageWheel(const SpellDamageWindowStatePtr& state, std::int64_t row) {
@@ -122,7 +133,7 @@ void confirmDamageDelete(const SpellDamageWindowStatePtr& state) {
   const std::string question = state->spellLevel != 0 ? "Are you sure you want to delete this damage?"
                                                       : "Are you sure you want to delete this damage entry?";
   QuorinAlert* alert = addDamageAlertOver(state, "Delete", question, std::nullopt, QuorinAlertType::message,
-                               QuorinAlertShape::square, QuorinAlertTheme::light, std::nullopt);
+                                          QuorinAlertShape::square, QuorinAlertTheme::light, std::nullopt);
   if (alert == nullptr) return;
   alert->setShouldDarkenAlertBackground(false);
   alert->setButton(QuorinAlertButtonStyle::doubleText, {"No", "Yes"}, {}, [state](QuorinAlertButton button) {
@@ -145,7 +156,8 @@ void askDamageDuplicate(const SpellDamageWindowStatePtr& state) {
   alert->setShouldDarkenAlertBackground(false);
   alert->setPicker(std::vector<std::vector<std::string>>{SpellDamageRows::duplicateCounts()}, std::nullopt);
   QPointer<QuorinAlert> asked(alert);
-  alert->setButton(QuorinAlertButtonStyle::doubleIcon, {}, {damageIconOf(ZiVUzeri::cancel), damageIconOf(ZiVUzeri::checkmark)},
+  alert->setButton(QuorinAlertButtonStyle::doubleIcon, {},
+                   {damageIconOf(ZiVUzeri::cancel), damageIconOf(ZiVUzeri::checkmark)},
                    [state, asked](QuorinAlertButton button) {
                      if (button != QuorinAlertButton::doubleIconRight) return;
                      std::optional<std::int64_t> perLevel;
@@ -190,11 +202,11 @@ void openSpellDamageWindow(platform::ui::ViewController& presenter, const SpellD
   state->editing = editing;
   state->handlers = std::move(handlers);
   state->presenter = presenter.weak_from_this();
-  const std::string subtitle = spellLevel != 0
-                                   ? "Set the damage dice, damage type, and slot cast level using the buttons above."
-                                   : "Set the damage dice, damage type, and character level using the buttons above.";
-  QuorinAlert* window = addDamageAlertOver(state, "Damage", subtitle, QuorinAlertType::buttonList, QuorinAlertShape::square,
-                                QuorinAlertTheme::light, std::nullopt);
+  const std::string subtitle =
+      spellLevel != 0 ? "Set the damage dice, damage type, and slot cast level using the buttons above."
+                      : "Set the damage dice, damage type, and character level using the buttons above.";
+  QuorinAlert* window = addDamageAlertOver(state, "Damage", subtitle, QuorinAlertType::buttonList,
+                                           QuorinAlertShape::square, QuorinAlertTheme::light, std::nullopt);
   if (window == nullptr) return;
   state->window = window;
   window->setButtonList(choice.rows(spellLevel, editing), std::nullopt);
@@ -205,14 +217,16 @@ void openSpellDamageWindow(platform::ui::ViewController& presenter, const SpellD
   window->setButtonList([state](std::optional<std::int64_t> row) {
     if (row) openDamageWheel(state, *row);
   });
-  std::vector<platform::graphics::Image> icons{damageIconOf(ZiVUzeri::cancel), damageIconOf(ZiVUzeri::checkmark)};
+  std::vector<platform::graphics::Image> icons{damageIconOf(ZiVUzeri::cancel),
+                                               damageIconOf(ZiVUzeri::checkmark)};
   QuorinAlertButtonStyle style = QuorinAlertButtonStyle::doubleIcon;
   if (editing) icons.front() = damageIconOf(ZiVUzeri::trash);
   if (editing && spellLevel != 0) {
     style = QuorinAlertButtonStyle::threeIcon;
     icons.push_back(ZiVUzeri(ZiVUzeri::cards).template_());
   }
-  window->setButton(style, {}, icons, [state](QuorinAlertButton button) { damageWindowPressed(state, button); });
+  window->setButton(style, {}, icons,
+                    [state](QuorinAlertButton button) { damageWindowPressed(state, button); });
   window->show();
 }
 

@@ -32,7 +32,8 @@ protected:
   }
 
   NCustomSpellCreationVC* presentedCreator() {
-    auto* presented = dynamic_cast<platform::ui::NavigationController*>(navigation_->presentedViewController());
+    auto* presented =
+        dynamic_cast<platform::ui::NavigationController*>(navigation_->presentedViewController());
     if (presented == nullptr) return nullptr;
     EXPECT_EQ(presented->modalPresentationStyle(), platform::ui::ModalPresentationStyle::fullScreen);
     return dynamic_cast<NCustomSpellCreationVC*>(presented->topViewController());

@@ -11,6 +11,7 @@
 #include "app/compendium/list/custom_creator_table_vc.h"
 #include "app/creators/language/custom_language_creation_vc.h"
 #include "app/creators/roll_tables/vl_search_create_roll_table_alert.h"
+#include "app/creators/spell/n_custom_spell_creation_vc.h"
 #include "app/dice/calculator_vc.h"
 #include "app/dm_screens/dm_screen_main_collection_vc.h"
 #include "app/dm_screens/tiles/ndm_screen_info_table_alert.h"
@@ -36,6 +37,7 @@
 #include "framework/data/monsters/dnd_monster.h"
 #include "framework/models/vl_monster_action.h"
 #include "framework/ui/tiles/vl_tile_cell.h"
+#include "pages/vlo_page_button.h"
 #include "platform/foundation/user_defaults.h"
 #include "platform/services/open_url_dispatcher.h"
 #include "platform/ui/appearance.h"
@@ -498,6 +500,57 @@ bool reopenLanguageCreator(MainTableVC& home) {
   return !platform::ui::StateRestoration(file).restore(*root).empty();
 }
 
+// The spell creator as the compendium's create menu opens it.
+NCustomSpellCreationVC* openSpellCreator(MainTableVC& home) {
+  CustomCreatorTableVC* list = openCompendium(home);
+  if (list == nullptr) return nullptr;
+  list->performDeclaredSegue(DnDSegue::toCreateSpellFromCreator);
+  auto* navigation = dynamic_cast<platform::ui::NavigationController*>(
+      home.navigationController()->presentedViewController());
+  return navigation != nullptr ? dynamic_cast<NCustomSpellCreationVC*>(navigation->topViewController())
+                               : nullptr;
+}
+
+std::shared_ptr<quorin::VLDiceRoll> tourSpellRoll(std::int64_t count, std::int64_t faces,
+                                                  std::optional<std::int64_t> slot,
+                                                  std::optional<std::int64_t> level) {
+  return std::make_shared<quorin::VLDiceRoll>(
+      std::make_shared<quorin::VLDice>(count, faces, 0), quorin::DnDDamageTypes::fire, std::nullopt, level,
+      slot, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt);
+}
+
+// A whole spell as a user would enter it, a cantrip (`level` 0) or a levelled one, on `page`.
+NCustomSpellCreationVC* fillSpellCreator(MainTableVC& home, std::int64_t level, const std::string& page) {
+  NCustomSpellCreationVC* creator = openSpellCreator(home);
+  if (creator == nullptr) return nullptr;
+  creator->tempName = level == 0 ? "Ember Flick" : "Cinder Storm";
+  creator->tempLevel = level;
+  creator->setSchool(quorin::DnDSpellSchools::evocation);
+  creator->tempCastingTime = "1 Action";
+  creator->tempRange = level == 0 ? "60 ft." : "120 ft.";
+  creator->tempComponents = "V, S, M";
+  creator->tempDuration = level == 0 ? "Instantaneous" : "Concentration, up to 1 minute";
+  creator->tempConcentration = level != 0;
+  creator->tempAppliedDamageIndex = level == 0 ? 2 : 1;
+  creator->tempOfficialDescription =
+      "A swirl of embers bursts around the target and scorches what it touches.";
+  creator->tempAdditionalInformation = "The embers set loose paper and dry grass alight.";
+  if (level == 0) {
+    creator->tempDamage = {tourSpellRoll(1, 10, std::nullopt, 1), tourSpellRoll(2, 10, std::nullopt, 5),
+                           tourSpellRoll(3, 10, std::nullopt, 11)};
+  } else {
+    creator->tempDamage = {tourSpellRoll(4, 6, level, std::nullopt)};
+    duplicateToHigherSlots(creator->tempDamage, *creator->tempDamage.front(), 1, level);
+  }
+  creator->tempClassesThatKnow = {};
+  for (std::size_t index = 0; index < 3 && index < creator->allClasses.size(); ++index)
+    creator->tempClassesThatKnow.push_back(*creator->allClasses[index]);
+  creator->fillPanes();
+  creator->updateVisibility();
+  creator->goToPage(page);
+  return creator;
+}
+
 // The compendium list, opened as the main menu's "Compendium" opens it.
 CustomCreatorTableVC* openCompendium(MainTableVC& home) {
   if (home.navigationController() == nullptr) return nullptr;
@@ -735,6 +788,38 @@ const std::vector<Stop>& stops() {
        "Are you sure you want to leave custom language creation?"},
       {"language-creator-reopened", reopenLanguageCreator,
        "Any additional facts you would like to note down here about this language?"},
+      {"spell-creator", [](MainTableVC& home) { return openSpellCreator(home) != nullptr; },
+       "What is your new spell called?"},
+      {"spell-creator-damage",
+       [](MainTableVC& home) { return fillSpellCreator(home, 3, "damage") != nullptr; },
+       "When cast at slot level 9", nullptr, 4 * kSettle},
+      {"spell-creator-caster-picker",
+       [](MainTableVC& home) {
+         NCustomSpellCreationVC* creator = fillSpellCreator(home, 3, "classesThatKnow");
+         if (creator != nullptr)
+           creator->VLOPagesButtonPressed(CustSpPage(CustSpPage::classesThatKnow).index(),
+                                          vlo::VLOPageButton::doubleTextLeft);
+         return creator != nullptr;
+       },
+       "Wizard", nullptr, 4 * kSettle},
+      {"spell-creator-review-cantrip",
+       [](MainTableVC& home) { return fillSpellCreator(home, 0, "review") != nullptr; },
+       "CANNOT cast spell as ritual", nullptr, 4 * kSettle},
+      {"spell-creator-review-levelled",
+       [](MainTableVC& home) { return fillSpellCreator(home, 3, "review") != nullptr; }, "Level 3", nullptr,
+       4 * kSettle},
+      {"spell-creator-refused",
+       [](MainTableVC& home) {
+         NCustomSpellCreationVC* creator = fillSpellCreator(home, 3, "review");
+         if (creator == nullptr) return false;
+         creator->tempDamage = {tourSpellRoll(4, 6, 5, std::nullopt)};
+         creator->validateCreation();
+         return true;
+       },
+       "If you are creating a damaging slotted spell, you need to define how much damage your spell does "
+       "when cast "
+       "at its base level (3).",
+       nullptr, 4 * kSettle},
       {"quick-roll", openQuickRolls, "Press '+' to build a roll"},
       // No screen opens the roll-table editor yet; it is shown over the home screen. It stays open,
       // so it comes last.

@@ -25,10 +25,10 @@ platform::foundation::Data bytes(const std::string& text) {
 }
 
 TEST(CreateSpellCoderObject, KeepsClassNamesAndRollsButNotStandardDamageOrModifierOrder) {
-  auto roll = std::make_shared<VLDiceRoll>(std::make_shared<VLDice>(3, 8, -2), DnDDamageTypes::necrotic, std::nullopt,
-                                           std::nullopt, 4, std::nullopt, true, std::nullopt, std::nullopt,
-                                           std::nullopt, 2,
-                                           std::vector<DnDStats>{DnDStats::wisdom, DnDStats::strength, DnDStats::wisdom});
+  auto roll = std::make_shared<VLDiceRoll>(
+      std::make_shared<VLDice>(3, 8, -2), DnDDamageTypes::necrotic, std::nullopt, std::nullopt, 4,
+      std::nullopt, true, std::nullopt, std::nullopt, std::nullopt, 2,
+      std::vector<DnDStats>{DnDStats::wisdom, DnDStats::strength, DnDStats::wisdom});
   roll->setStandardDamage(12);
   UVLClass wizard;
   wizard.classSTD = quorin::DnDClasses::wizard;
@@ -53,8 +53,9 @@ TEST(CreateSpellCoderObject, KeepsClassNamesAndRollsButNotStandardDamageOrModifi
 }
 
 TEST(CreateSpellCoderObject, RefusesARecordThatLacksAMemberOrIsNoRecord) {
-  for (const char* text : {"", "not json", R"({"classNames":[]})", R"({"damage":[]})",
-                           R"({"classNames":"Wizard","damage":[]})", R"({"classNames":[],"damage":[{"num":1}]})"}) {
+  for (const char* text :
+       {"", "not json", R"({"classNames":[]})", R"({"damage":[]})", R"({"classNames":"Wizard","damage":[]})",
+        R"({"classNames":[],"damage":[{"num":1}]})"}) {
     platform::foundation::LogCapture console;
     EXPECT_FALSE(parseCreateSpellCoderObject(bytes(text))) << text;
     EXPECT_TRUE(std::ranges::any_of(console.lines(), [](const std::string& line) {

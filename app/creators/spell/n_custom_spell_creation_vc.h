@@ -65,6 +65,8 @@ public:
   std::string casterReviewText() const;
   void updateConcentrationStatus();
   void applyCreationColor();
+  /// The school and its colour, on every page that takes it.
+  void setSchool(quorin::DnDSpellSchools school);
   /// Copies `spell` into the working values, keeping the name, the applied damage and the source.
   void useTemplate(const UVLSpell& spell);
   /// Brings the damage in line with `tempLevel`.
@@ -124,7 +126,6 @@ private:
   void selectOrRemoveAllClasses();
   void clearAllDamage();
   void damageChanged();
-  void setSchool(quorin::DnDSpellSchools school);
   void askThenLater(const std::string& title, const std::string& question, std::function<void()> yes);
 };
 

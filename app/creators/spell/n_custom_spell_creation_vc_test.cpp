@@ -64,11 +64,12 @@ struct SpellParent : CustomCreationDelegate {
   void didUpdateChildObject() override { ++updates; }
 };
 
-std::shared_ptr<VLDiceRoll> spellRoll(std::int64_t count, std::int64_t faces, std::optional<std::int64_t> slot,
-                                 std::optional<std::int64_t> level = std::nullopt) {
-  return std::make_shared<VLDiceRoll>(std::make_shared<VLDice>(count, faces, 0), DnDDamageTypes::fire, std::nullopt,
-                                      level, slot, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
-                                      std::nullopt, std::nullopt, std::nullopt);
+std::shared_ptr<VLDiceRoll> spellRoll(std::int64_t count, std::int64_t faces,
+                                      std::optional<std::int64_t> slot,
+                                      std::optional<std::int64_t> level = std::nullopt) {
+  return std::make_shared<VLDiceRoll>(std::make_shared<VLDice>(count, faces, 0), DnDDamageTypes::fire,
+                                      std::nullopt, level, slot, std::nullopt, std::nullopt, std::nullopt,
+                                      std::nullopt, std::nullopt, std::nullopt, std::nullopt);
 }
 
 CustomPSpell* storeTestSpell(const std::string& name, std::int64_t level = 1) {
@@ -155,7 +156,9 @@ protected:
     settle();
   }
 
-  vlo::VLOListPane& list(CustSpPage shown) { return *platform::ui::findSubview<vlo::VLOListPane>(page(shown)); }
+  vlo::VLOListPane& list(CustSpPage shown) {
+    return *platform::ui::findSubview<vlo::VLOListPane>(page(shown));
+  }
 
   std::vector<std::string> reviewCard() {
     auto* review = platform::ui::findSubview<vlo::VLOReviewPane>(page(CustSpPage::review));
@@ -165,7 +168,9 @@ protected:
     return card;
   }
 
-  std::filesystem::path stateFile() { return std::filesystem::path(folder_.path().toStdString()) / "state.json"; }
+  std::filesystem::path stateFile() {
+    return std::filesystem::path(folder_.path().toStdString()) / "state.json";
+  }
 
   NCustomSpellCreationVC* restore() {
     openWindow(platform::ui::testing::ScreenSize::tablet);
@@ -175,7 +180,8 @@ protected:
     platform::ui::StateRestoration(stateFile()).restore(root());
     settle();
     auto* navigation = dynamic_cast<platform::ui::NavigationController*>(root().presentedViewController());
-    creator_ = navigation != nullptr ? dynamic_cast<NCustomSpellCreationVC*>(navigation->topViewController()) : nullptr;
+    creator_ = navigation != nullptr ? dynamic_cast<NCustomSpellCreationVC*>(navigation->topViewController())
+                                     : nullptr;
     return creator_;
   }
 
@@ -190,7 +196,8 @@ protected:
 
 TEST_F(SpellCreatorTest, ShowsItsPagesWithTheirQuestionsInEveryLook) {
   for (const auto style : {platform::ui::InterfaceStyle::light, platform::ui::InterfaceStyle::dark}) {
-    for (const auto size : {platform::ui::testing::ScreenSize::tablet, platform::ui::testing::ScreenSize::phone}) {
+    for (const auto size :
+         {platform::ui::testing::ScreenSize::tablet, platform::ui::testing::ScreenSize::phone}) {
       openWindow(size, style);
       root().setRestorationIdentifier("testRoot");
       open();
@@ -209,7 +216,8 @@ TEST_F(SpellCreatorTest, ShowsItsPagesWithTheirQuestionsInEveryLook) {
   open();
   EXPECT_FALSE(creator_->vloPages->visibility[CustSpPage(CustSpPage::appliedDamage).index()]);
   goTo(CustSpPage::duration);
-  for (const char* text : {"Clear", "Autofill", "Concentration: ❌"}) EXPECT_TRUE(shows(text)) << text;
+  for (const char* text : {"Clear", "Autofill", "Concentration: ❌"})
+    EXPECT_TRUE(shows(text)) << text;
   creator_->showJumpMenu();
   settle();
   for (const char* title : {"Casting Time", "Classes That Know", "Additional Info", "Review"})
@@ -231,8 +239,10 @@ TEST_F(SpellCreatorTest, SavingStoresTheSpellOnceAndTellsTheOpenerAndTheParent) 
   creator.updateVisibility();
   goTo(CustSpPage::review);
   EXPECT_EQ(reviewCard(), (std::vector<std::string>{"Ember Lash", "Custom", "Spell"}));
-  for (const char* text : {"Level 2", "CAN cast spell as ritual"}) EXPECT_TRUE(shows(text)) << text;
-  EXPECT_TRUE(creator.damageReviewText().starts_with("Damage applied after a successful attack roll\r\n\r\n3d6"));
+  for (const char* text : {"Level 2", "CAN cast spell as ritual"})
+    EXPECT_TRUE(shows(text)) << text;
+  EXPECT_TRUE(
+      creator.damageReviewText().starts_with("Damage applied after a successful attack roll\r\n\r\n3d6"));
   snapshot("review-levelled");
   creator.validateCreation();
   creator.validateCreation();
@@ -278,15 +288,31 @@ TEST_F(SpellCreatorTest, TheChecksRefuseTheSaveInOrderAndShowThePageToMend) {
   };
   const std::vector<Case> cases{
       {"no name", "", 0, {}, "x", "Your spell deserves an epic name!", CustSpPage::name},
-      {"cantrip from level 5", "A", 0, {spellRoll(1, 6, std::nullopt, 5)}, "x",
-       "If you are creating a damaging cantrip spell, you need to define how much damage your spell does when your "
+      {"cantrip from level 5",
+       "A",
+       0,
+       {spellRoll(1, 6, std::nullopt, 5)},
+       "x",
+       "If you are creating a damaging cantrip spell, you need to define how much damage your spell does "
+       "when your "
        "character is level 1.",
        CustSpPage::damage},
-      {"level 3 from 4", "A", 3, {spellRoll(1, 6, 4), spellRoll(1, 6, 5)}, "x",
-       "If you are creating a damaging slotted spell, you need to define how much damage your spell does when cast "
+      {"level 3 from 4",
+       "A",
+       3,
+       {spellRoll(1, 6, 4), spellRoll(1, 6, 5)},
+       "x",
+       "If you are creating a damaging slotted spell, you need to define how much damage your spell does "
+       "when cast "
        "at its base level (3).",
        CustSpPage::damage},
-      {"no description", "A", 0, {}, "", "We need to know what your spell does!", CustSpPage::officialDescription}};
+      {"no description",
+       "A",
+       0,
+       {},
+       "",
+       "We need to know what your spell does!",
+       CustSpPage::officialDescription}};
   for (const Case& c : cases) {
     NCustomSpellCreationVC& creator = open();
     creator.tempName = c.name;
@@ -313,8 +339,9 @@ TEST_F(SpellCreatorTest, TheNameCheckRefusesBuiltInAndStoredNamesButNotTheEdited
     open();
     fillValid(name);
     save();
-    EXPECT_TRUE(shows("There seems to be a custom or standard spell with this name already. Please change the "
-                      "name to something unique."))
+    EXPECT_TRUE(
+        shows("There seems to be a custom or standard spell with this name already. Please change the "
+              "name to something unique."))
         << name;
     closeCreator();
   }
@@ -337,7 +364,8 @@ TEST_F(SpellCreatorTest, TheDamageWindowAddsProposesAgainAndEditsWithoutLosingAC
   creator.fillPanes();
   goTo(CustSpPage::damage);
   pressPage(CustSpPage::damage, vlo::VLOPageButton::doubleTextRight);
-  for (const char* row : {"🎲 1d4", "Damage Type - Acid", "Slot - Level 3"}) EXPECT_TRUE(shows(row)) << row;
+  for (const char* row : {"🎲 1d4", "Damage Type - Acid", "Slot - Level 3"})
+    EXPECT_TRUE(shows(row)) << row;
   snapshot("damage-new-entry");
   // The dice wheel opens over the window; closing it keeps what it showed.
   tapRow(alertShowing("Slot - Level 3"), 0);
@@ -354,10 +382,9 @@ TEST_F(SpellCreatorTest, TheDamageWindowAddsProposesAgainAndEditsWithoutLosingAC
   EXPECT_TRUE(creator.vloPages->visibility[CustSpPage(CustSpPage::appliedDamage).index()]);
 
   // An entry of 850 dice (from duplication or a file) is saved as it is.
-  creator.tempDamage.push_back(std::make_shared<VLDiceRoll>(std::make_shared<VLDice>(850, 100, 250),
-                                                            DnDDamageTypes::force, std::nullopt, std::nullopt, 4,
-                                                            std::nullopt, std::nullopt, std::nullopt, std::nullopt,
-                                                            std::nullopt, std::nullopt, std::nullopt));
+  creator.tempDamage.push_back(std::make_shared<VLDiceRoll>(
+      std::make_shared<VLDice>(850, 100, 250), DnDDamageTypes::force, std::nullopt, std::nullopt, 4,
+      std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt));
   creator.fillPanes();
   creator.editDamage(1);
   settle();
@@ -375,7 +402,8 @@ TEST_F(SpellCreatorTest, TheDamageWindowAddsProposesAgainAndEditsWithoutLosingAC
   creator.editDamage(0);
   settle();
   press(alertShowing("Slot Level - Level 3"), QuorinAlertButton::threeIconsRight);
-  EXPECT_TRUE(shows("How many dice would you like to add at each level above this one? (Adds dice, doesn't overwrite)"));
+  EXPECT_TRUE(shows(
+      "How many dice would you like to add at each level above this one? (Adds dice, doesn't overwrite)"));
   press(alertShowing("Duplicate"), QuorinAlertButton::doubleIconRight);
   ASSERT_EQ(creator.tempDamage.size(), 8U);
   EXPECT_EQ(creator.tempDamage[2]->dice->num, 1);
@@ -390,18 +418,21 @@ TEST_F(SpellCreatorTest, TheDamageWindowAddsProposesAgainAndEditsWithoutLosingAC
   press(alertShowing("Slot Level - Level 4"), QuorinAlertButton::threeIconsLeft);
   press(alertShowing("Are you sure you want to delete this damage?"), QuorinAlertButton::doubleTextRight);
   EXPECT_EQ(creator.tempDamage.size(), 7U);
-  EXPECT_TRUE(std::ranges::none_of(creator.tempDamage, [](const auto& entry) { return entry->dice->num == 850; }));
+  EXPECT_TRUE(
+      std::ranges::none_of(creator.tempDamage, [](const auto& entry) { return entry->dice->num == 850; }));
   creator.lastDiceNumUsed = 3;
   creator.lastDiceTypeUsed = 8;
   creator.lastDiceBaseUsed = 2;
   creator.lastSpellDamageUsed = DnDDamageTypes::fire;
   pressPage(CustSpPage::damage, vlo::VLOPageButton::doubleTextRight);
-  for (const char* row : {"🎲 3d8 + 2", "Damage Type - Fire", "Slot - Level 3"}) EXPECT_TRUE(shows(row)) << row;
+  for (const char* row : {"🎲 3d8 + 2", "Damage Type - Fire", "Slot - Level 3"})
+    EXPECT_TRUE(shows(row)) << row;
   press(alertShowing("🎲 3d8 + 2"), QuorinAlertButton::doubleIconLeft);
 
   // Clearing asks, then empties the list and hides the applied-damage page.
   pressPage(CustSpPage::damage, vlo::VLOPageButton::doubleTextLeft);
-  press(alertShowing("Are you sure you want to clear all damage entries?"), QuorinAlertButton::doubleTextRight);
+  press(alertShowing("Are you sure you want to clear all damage entries?"),
+        QuorinAlertButton::doubleTextRight);
   EXPECT_TRUE(creator.tempDamage.empty());
   EXPECT_FALSE(creator.vloPages->visibility[CustSpPage(CustSpPage::appliedDamage).index()]);
 }
@@ -447,7 +478,8 @@ TEST_F(SpellCreatorTest, CasterClassesAreChosenAllAtOnceAndClearedAfterAsking) {
   // Two classes read by name; the row's icon removes at once, the row itself asks.
   creator_->tempClassesThatKnow = {*creator_->allClasses[0], *creator_->allClasses[1]};
   creator_->fillPanes();
-  EXPECT_EQ(creator_->casterReviewText(), creator_->allClasses[0]->name() + ", " + creator_->allClasses[1]->name());
+  EXPECT_EQ(creator_->casterReviewText(),
+            creator_->allClasses[0]->name() + ", " + creator_->allClasses[1]->name());
   creator_->VLOListPanePressedFor(list(CustSpPage::classesThatKnow), 0);
   settle();
   press(alertShowing("Are you sure you want to remove this class from the caster list?"),
@@ -507,7 +539,8 @@ TEST_F(SpellCreatorTest, ATemplateCopiesTheSpellButKeepsTheNameAndSource) {
   EXPECT_EQ(creator.tempSchool, DnDSpellSchools::necromancy);
   EXPECT_EQ(creator.tempDamage.size(), 1U);
   EXPECT_TRUE(creator.tempConcentration);
-  EXPECT_TRUE(std::ranges::any_of(creator.tagsWrapper->tags, [](const UVLTag& tag) { return tag.name() == "Grim"; }));
+  EXPECT_TRUE(
+      std::ranges::any_of(creator.tagsWrapper->tags, [](const UVLTag& tag) { return tag.name() == "Grim"; }));
 
   // A built-in template never tags the new spell as built-in content.
   const UVLSpell builtIn = allSpells(true, false).front();

@@ -21,20 +21,21 @@ using quorin::VLDiceRoll;
 
 std::shared_ptr<VLDiceRoll> slotted(std::int64_t count, std::int64_t faces, std::optional<std::int64_t> slot,
                                     DnDDamageTypes type = DnDDamageTypes::fire) {
-  return std::make_shared<VLDiceRoll>(std::make_shared<VLDice>(count, faces, 0), type, std::nullopt, std::nullopt,
-                                      slot, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
-                                      std::nullopt, std::nullopt);
+  return std::make_shared<VLDiceRoll>(std::make_shared<VLDice>(count, faces, 0), type, std::nullopt,
+                                      std::nullopt, slot, std::nullopt, std::nullopt, std::nullopt,
+                                      std::nullopt, std::nullopt, std::nullopt, std::nullopt);
 }
 
 std::shared_ptr<VLDiceRoll> cantrip(std::int64_t count, std::optional<std::int64_t> level) {
-  return std::make_shared<VLDiceRoll>(std::make_shared<VLDice>(count, 10, 0), DnDDamageTypes::cold, std::nullopt,
-                                      level, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
-                                      std::nullopt, std::nullopt, std::nullopt);
+  return std::make_shared<VLDiceRoll>(std::make_shared<VLDice>(count, 10, 0), DnDDamageTypes::cold,
+                                      std::nullopt, level, std::nullopt, std::nullopt, std::nullopt,
+                                      std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt);
 }
 
 std::vector<std::pair<std::int64_t, std::int64_t>> slotsAndCounts(const SpellDamage& damage) {
   std::vector<std::pair<std::int64_t, std::int64_t>> seen;
-  for (const auto& roll : damage) seen.emplace_back(roll->slotLevel.value_or(-1), roll->dice->num);
+  for (const auto& roll : damage)
+    seen.emplace_back(roll->slotLevel.value_or(-1), roll->dice->num);
   return seen;
 }
 
@@ -45,10 +46,11 @@ TEST(SpellDamage, DuplicationAddsDiceAtEveryHigherSlotAsRollsOfTheirOwn) {
     std::int64_t perLevel;
     std::vector<std::pair<std::int64_t, std::int64_t>> expected;
   };
-  for (const Case& c : {Case{3, 2, 1, {{3, 2}, {4, 3}, {5, 4}, {6, 5}, {7, 6}, {8, 7}, {9, 8}}},
-                        Case{3, 2, 0, {{3, 2}, {4, 2}, {5, 2}, {6, 2}, {7, 2}, {8, 2}, {9, 2}}},
-                        Case{1, 1, 2, {{1, 1}, {2, 3}, {3, 5}, {4, 7}, {5, 9}, {6, 11}, {7, 13}, {8, 15}, {9, 17}}},
-                        Case{9, 4, 5, {{9, 4}}}}) {
+  for (const Case& c :
+       {Case{3, 2, 1, {{3, 2}, {4, 3}, {5, 4}, {6, 5}, {7, 6}, {8, 7}, {9, 8}}},
+        Case{3, 2, 0, {{3, 2}, {4, 2}, {5, 2}, {6, 2}, {7, 2}, {8, 2}, {9, 2}}},
+        Case{1, 1, 2, {{1, 1}, {2, 3}, {3, 5}, {4, 7}, {5, 9}, {6, 11}, {7, 13}, {8, 15}, {9, 17}}},
+        Case{9, 4, 5, {{9, 4}}}}) {
     SpellDamage damage{slotted(c.count, 6, c.slot)};
     duplicateToHigherSlots(damage, *damage.front(), c.perLevel, c.slot);
     EXPECT_EQ(slotsAndCounts(damage), c.expected) << c.slot << " +" << c.perLevel;
@@ -98,9 +100,9 @@ TEST(SpellDamage, ALevelChangeKeepsOnlyWhatFitsTheNewLevel) {
 // A roll from duplication, a file or a template can hold what the wheels cannot show: the window
 // shows the nearest row and the value stays until the user turns that wheel.
 TEST(SpellDamage, AWheelLeftWhereItWasShownKeepsAValueItCannotShow) {
-  auto huge = std::make_shared<VLDiceRoll>(std::make_shared<VLDice>(850, 100, 250), DnDDamageTypes::force,
-                                           std::nullopt, std::nullopt, 3, std::nullopt, std::nullopt,
-                                           std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt);
+  auto huge = std::make_shared<VLDiceRoll>(
+      std::make_shared<VLDice>(850, 100, 250), DnDDamageTypes::force, std::nullopt, std::nullopt, 3,
+      std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt);
   SpellDamageChoice choice = SpellDamageChoice::of(*huge, 3);
   EXPECT_EQ(choice.diceRows(), (std::vector<std::int64_t>{50, 0, 0, 400}));
   EXPECT_TRUE(choice.takeDiceRows(choice.diceRows()));
@@ -134,7 +136,8 @@ TEST(SpellDamage, AWheelLeftWhereItWasShownKeepsAValueItCannotShow) {
 TEST(SpellDamage, TheNewEntryWindowReadsItsChoices) {
   SpellDamageChoice choice;
   choice.level = 3;
-  EXPECT_EQ(choice.rows(3, false), (std::vector<std::string>{"🎲 1d4", "Damage Type - Acid", "Slot - Level 3"}));
+  EXPECT_EQ(choice.rows(3, false),
+            (std::vector<std::string>{"🎲 1d4", "Damage Type - Acid", "Slot - Level 3"}));
   EXPECT_EQ(choice.rows(3, true)[2], "Slot Level - Level 3");
   choice.level = 1;
   EXPECT_EQ(choice.rows(0, false)[2], "Char. Level - 1");
@@ -152,7 +155,8 @@ TEST(SpellDamage, CountsAndFacesStayWithinTheDiceBounds) {
   EXPECT_EQ(damage[0]->dice->type, kMostFaces);
   EXPECT_EQ(damage[1]->dice->num, 2);
   duplicateToHigherSlots(damage, *damage[0], 100, 2);
-  for (const auto& roll : damage) EXPECT_LE(roll->dice->num, kMostDice);
+  for (const auto& roll : damage)
+    EXPECT_LE(roll->dice->num, kMostDice);
 }
 
 TEST(SpellDamage, TheReviewWordsEachEntryAndHowItIsApplied) {
@@ -160,10 +164,12 @@ TEST(SpellDamage, TheReviewWordsEachEntryAndHowItIsApplied) {
   const SpellDamage levelled{slotted(2, 6, 3), slotted(1, 6, std::nullopt)};
   EXPECT_EQ(spellDamageReviewText(levelled, 2, 0),
             "2d6 Fire Damage when cast at level 3\r\n\r\n1d6 Fire Damage when cast at level -1");
-  EXPECT_EQ(spellDamageReviewText({cantrip(1, 5)}, 0, 1),
-            "Damage applied based on the results of the target(s) DC roll\r\n\r\n1d10 Cold Damage when cast at "
-            "character level 5");
-  EXPECT_TRUE(spellDamageReviewText({cantrip(1, 5)}, 0, 2).starts_with("Damage applied after a successful attack roll\r\n\r\n"));
+  EXPECT_EQ(
+      spellDamageReviewText({cantrip(1, 5)}, 0, 1),
+      "Damage applied based on the results of the target(s) DC roll\r\n\r\n1d10 Cold Damage when cast at "
+      "character level 5");
+  EXPECT_TRUE(spellDamageReviewText({cantrip(1, 5)}, 0, 2)
+                  .starts_with("Damage applied after a successful attack roll\r\n\r\n"));
 }
 
 TEST(SpellDamage, ADamagingSpellNeedsARollAtItsBaseLevel) {

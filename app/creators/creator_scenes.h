@@ -14,6 +14,7 @@ namespace velmora {
 
 class CustomLanguageCreationVC;
 class NCustomSpellCreationVC;
+class CustomEldritchInvocationCreationVC;
 
 namespace scene {
 inline constexpr platform::ui::SceneId<CustomLanguageCreationVC> languageCreator{"languageCreatorVC"};
@@ -22,6 +23,10 @@ inline constexpr platform::ui::SceneId<platform::ui::NavigationController> langu
 inline constexpr platform::ui::SceneId<NCustomSpellCreationVC> spellCreator{"spellCreatorVC"};
 inline constexpr platform::ui::SceneId<platform::ui::NavigationController> spellCreatorNavigation{
     "customSpellCreationVC"};
+inline constexpr platform::ui::SceneId<CustomEldritchInvocationCreationVC> invocationCreator{
+    "eldritchInvocationCreatorVC"};
+inline constexpr platform::ui::SceneId<platform::ui::NavigationController> invocationCreatorNavigation{
+    "customEldritchInvocationCreationVC"};
 } // namespace scene
 
 } // namespace velmora

@@ -21,6 +21,7 @@ class CalculatorReceiver;
 class CampaignMenuVC;
 class CustomCreatorDetailVC;
 class CustomCreatorTableVC;
+class CustomEldritchInvocationCreationVC;
 class CustomLanguageCreationVC;
 class DMScreenMainCollectionVC;
 class InitiativeContainerVC;

@@ -3,6 +3,7 @@
 // field (8 ms), and the save with its name check against the whole kind (100 ms). Later creators
 // add their own cases here.
 
+#include "app/creators/invocation/custom_eldritch_invocation_creation_vc.h"
 #include "app/creators/language/custom_language_creation_vc.h"
 #include "app/creators/spell/n_custom_spell_creation_vc.h"
 #include "app/store/core_data_stack.h"
@@ -210,5 +211,47 @@ void BM_SpellCreatorSave(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SpellCreatorSave)->Unit(benchmark::kMillisecond);
+
+// The eldritch invocation creator: opened, and saved with the name check against every invocation.
+struct OpenInvocationCreator {
+  OpenInvocationCreator() {
+    navigation = std::make_shared<platform::ui::NavigationController>(creator);
+    window.setRootViewController(navigation);
+    window.makeKeyAndVisible();
+    window.layoutIfNeeded();
+  }
+  platform::ui::Window window{platform::graphics::Size{1024, 1366}};
+  std::shared_ptr<CustomEldritchInvocationCreationVC> creator =
+      std::make_shared<CustomEldritchInvocationCreationVC>();
+  std::shared_ptr<platform::ui::NavigationController> navigation;
+};
+
+void BM_InvocationCreatorOpen(benchmark::State& state) {
+  benchStore();
+  for (auto _ : state) {
+    OpenInvocationCreator open;
+    benchmark::DoNotOptimize(open.creator->vloPages);
+  }
+}
+BENCHMARK(BM_InvocationCreatorOpen)->Unit(benchmark::kMillisecond);
+
+void BM_InvocationCreatorSave(benchmark::State& state) {
+  benchStore();
+  platform::foundation::LogCapture quiet;
+  int saved = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto open = std::make_unique<OpenInvocationCreator>();
+    open->creator->tempName = "Bench Invocation " + std::to_string(saved++);
+    open->creator->tempContent = "Benchmarks.";
+    state.ResumeTiming();
+    open->creator->validateCreation();
+    platform::ui::MainQueue::main().runUntilIdle();
+    state.PauseTiming();
+    open.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_InvocationCreatorSave)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "app/campaigns/session/session_menu_vc.h"
 #include "app/compendium/compendium_scenes.h"
 #include "app/compendium/list/custom_creator_table_vc.h"
+#include "app/creators/invocation/custom_eldritch_invocation_creation_vc.h"
 #include "app/creators/language/custom_language_creation_vc.h"
 #include "app/creators/roll_tables/vl_search_create_roll_table_alert.h"
 #include "app/creators/spell/n_custom_spell_creation_vc.h"
@@ -33,6 +34,7 @@
 #include "app/storyboard/main_storyboard.h"
 #include "app/tour/creation_tour_stops.h"
 #include "app/universal/settings/settings_key.h"
+#include "app/universal/spells/spell_lists.h"
 #include "app/writers/dm_screen_tile_writers.h"
 #include "framework/data/monsters/dnd_monster.h"
 #include "framework/models/vl_monster_action.h"
@@ -551,6 +553,35 @@ NCustomSpellCreationVC* fillSpellCreator(MainTableVC& home, std::int64_t level, 
   return creator;
 }
 
+// The eldritch invocation creator as the compendium's create menu opens it.
+CustomEldritchInvocationCreationVC* openInvocationCreator(MainTableVC& home) {
+  CustomCreatorTableVC* list = openCompendium(home);
+  if (list == nullptr) return nullptr;
+  list->performDeclaredSegue(DnDSegue::toCreateEldritchInvocationFromCreator);
+  auto* navigation = dynamic_cast<platform::ui::NavigationController*>(
+      home.navigationController()->presentedViewController());
+  return navigation != nullptr
+             ? dynamic_cast<CustomEldritchInvocationCreationVC*>(navigation->topViewController())
+             : nullptr;
+}
+
+// A whole invocation as a user would enter it, on `page`.
+CustomEldritchInvocationCreationVC* fillInvocationCreator(MainTableVC& home, const std::string& page) {
+  CustomEldritchInvocationCreationVC* creator = openInvocationCreator(home);
+  if (creator == nullptr) return nullptr;
+  creator->tempName = "Lantern Gaze";
+  creator->tempContent = "Your eyes glow like shuttered lanterns; you see through magical darkness.";
+  creator->tempLevel = 5;
+  creator->requiresEldritchBlast = true;
+  creator->requiresLongRest = true;
+  const auto spells = allSpells(true, false);
+  for (std::size_t index = 0; index < 2 && index < spells.size(); ++index)
+    creator->tempSpells.push_back(spells[index]);
+  creator->fillPanes();
+  creator->goToPage(page);
+  return creator;
+}
+
 // The compendium list, opened as the main menu's "Compendium" opens it.
 CustomCreatorTableVC* openCompendium(MainTableVC& home) {
   if (home.navigationController() == nullptr) return nullptr;
@@ -820,6 +851,20 @@ const std::vector<Stop>& stops() {
        "when cast "
        "at its base level (3).",
        nullptr, 4 * kSettle},
+      {"invocation-creator", [](MainTableVC& home) { return openInvocationCreator(home) != nullptr; },
+       "What is the name of your eldritch invocation?"},
+      {"invocation-creator-review",
+       [](MainTableVC& home) { return fillInvocationCreator(home, "review") != nullptr; },
+       "Warlock level 5 required", nullptr, 4 * kSettle},
+      {"invocation-creator-refused",
+       [](MainTableVC& home) {
+         CustomEldritchInvocationCreationVC* creator = fillInvocationCreator(home, "review");
+         if (creator == nullptr) return false;
+         creator->tempContent.clear();
+         creator->validateCreation();
+         return true;
+       },
+       "We need to know what your eldritch invocation does!", nullptr, 4 * kSettle},
       {"quick-roll", openQuickRolls, "Press '+' to build a roll"},
       // No screen opens the roll-table editor yet; it is shown over the home screen. It stays open,
       // so it comes last.

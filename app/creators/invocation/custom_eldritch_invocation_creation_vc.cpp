@@ -13,7 +13,6 @@
 #include "app/universal/spells/spell_lists.h"
 #include "app/universal/stored/stored_source.h"
 #include "app/writers/spell_writers.h"
-#include "platform/foundation/text.h"
 #include "framework/models/vl_eldritch_invocation.h"
 #include "framework/models/vl_spell.h"
 #include "framework/support/range_helpers.h"
@@ -26,6 +25,7 @@
 #include "pages/vlo_pane_constraint_options.h"
 #include "pages/vlo_review_pane.h"
 #include "platform/foundation/log.h"
+#include "platform/foundation/text.h"
 #include "platform/ui/keyed_coder.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/segue.h"
@@ -72,7 +72,8 @@ std::string invocationSpellSubtitle(const UVLSpell& spell) {
 
 } // namespace
 
-CustomEldritchInvocationCreationVC::CustomEldritchInvocationCreationVC() : CreatorScreenOf(invocationCreatorKind()) {
+CustomEldritchInvocationCreationVC::CustomEldritchInvocationCreationVC()
+    : CreatorScreenOf(invocationCreatorKind()) {
   setRestorationIdentifier(std::string(scene::invocationCreator.name));
 }
 
@@ -144,8 +145,8 @@ std::vector<CreatorPage> CustomEldritchInvocationCreationVC::makePages() {
 std::unique_ptr<vlo::VLOPage> CustomEldritchInvocationCreationVC::VLOPagesPageFor(std::int64_t pageIndex) {
   auto built = CreatorScreen::VLOPagesPageFor(pageIndex);
   if (pageIndex == CEIPages(CEIPages::name).index())
-    built->setButtonType(VLOPageButtonType::singleText, std::vector<std::string>{"Start from..."}, std::nullopt,
-                         Color::white(), std::nullopt, true);
+    built->setButtonType(VLOPageButtonType::singleText, std::vector<std::string>{"Start from..."},
+                         std::nullopt, Color::white(), std::nullopt, true);
   return built;
 }
 
@@ -191,9 +192,11 @@ void CustomEldritchInvocationCreationVC::loadPacts() {
 }
 
 void CustomEldritchInvocationCreationVC::fillOwnPanes() {
-  for (const CEIPages picker : {CEIPages::shortLongRest, CEIPages::levelRequirement, CEIPages::eldritchBlastRequirement})
+  for (const CEIPages picker :
+       {CEIPages::shortLongRest, CEIPages::levelRequirement, CEIPages::eldritchBlastRequirement})
     setPicker(picker);
-  for (const CEIPages listed : {CEIPages::spells, CEIPages::pactRequirement}) reloadList(listed, false);
+  for (const CEIPages listed : {CEIPages::spells, CEIPages::pactRequirement})
+    reloadList(listed, false);
 }
 
 std::vector<std::string> CustomEldritchInvocationCreationVC::pickerRows(CEIPages shown) const {
@@ -276,15 +279,16 @@ bool CustomEldritchInvocationCreationVC::isChosenPact(const UVLFeatureContainer&
   return tempPact && tempPact->normalizedName() == pact.normalizedName();
 }
 
-std::optional<std::int64_t> CustomEldritchInvocationCreationVC::VLOListPaneNumberOfItems(vlo::VLOListPane& pane) {
+std::optional<std::int64_t>
+CustomEldritchInvocationCreationVC::VLOListPaneNumberOfItems(vlo::VLOListPane& pane) {
   const auto shown = pageOf(pane);
   if (shown == CEIPages::pactRequirement) return std::ssize(allPacts);
   if (shown == CEIPages::spells) return std::ssize(tempSpells);
   return std::nullopt;
 }
 
-std::optional<vlo::VLOListPaneItem> CustomEldritchInvocationCreationVC::VLOListPaneItemFor(vlo::VLOListPane& pane,
-                                                                                           std::int64_t index) {
+std::optional<vlo::VLOListPaneItem>
+CustomEldritchInvocationCreationVC::VLOListPaneItemFor(vlo::VLOListPane& pane, std::int64_t index) {
   const auto shown = pageOf(pane);
   vlo::VLOListPaneItem item;
   const bool dark = screen_colors::isDark();
@@ -320,7 +324,8 @@ void CustomEldritchInvocationCreationVC::VLOListPanePressedFor(vlo::VLOListPane&
     showSpellCard(tempSpells[static_cast<std::size_t>(index)]);
 }
 
-void CustomEldritchInvocationCreationVC::VLOListPaneDetailPressedFor(vlo::VLOListPane& pane, std::int64_t index) {
+void CustomEldritchInvocationCreationVC::VLOListPaneDetailPressedFor(vlo::VLOListPane& pane,
+                                                                     std::int64_t index) {
   const auto shown = pageOf(pane);
   if (shown == CEIPages::pactRequirement) {
     tempPact = nullptr;
@@ -337,8 +342,8 @@ void CustomEldritchInvocationCreationVC::showPactCard(const std::shared_ptr<UVLF
   std::vector<QuorinCardActions> actions{QuorinCardActions::dismiss, QuorinCardActions::trash};
   if (pact->isCustom) actions.push_back(QuorinCardActions::titled("Edit"));
   quorin::QuorinCardAlert* shown = card.get();
-  shown->setButton(actions, [self = weak_from_this(), this, pressed = UVLObject::make(pact), shown](
-                                const QuorinCardActions& action) {
+  shown->setButton(actions, [self = weak_from_this(), this, pressed = UVLObject::make(pact),
+                             shown](const QuorinCardActions& action) {
     laterWhileAlive(self, [this, pressed, action] {
       if (action.value() == QuorinCardActions::trash) {
         tempPact = nullptr;
@@ -359,8 +364,8 @@ void CustomEldritchInvocationCreationVC::showSpellCard(const UVLSpell& spell) {
   std::vector<QuorinCardActions> actions{QuorinCardActions::dismiss};
   if (spell.isCustom) actions.push_back(QuorinCardActions::titled("Edit"));
   quorin::QuorinCardAlert* shown = card.get();
-  shown->setButton(actions, [self = weak_from_this(), this, pressed = spell.asObject(), shown](
-                                const QuorinCardActions& action) {
+  shown->setButton(actions, [self = weak_from_this(), this, pressed = spell.asObject(),
+                             shown](const QuorinCardActions& action) {
     if (action.value() == QuorinCardActions::text)
       laterWhileAlive(self, [this, pressed] { openSpellCreator(pressed); });
     shown->dismiss();
@@ -373,9 +378,11 @@ void CustomEldritchInvocationCreationVC::showSpellCard(const UVLSpell& spell) {
 void CustomEldritchInvocationCreationVC::presentSpellPicker() {
   const std::vector<UVLSpell> all = allSpells(true, true);
   UVLObjectList objects;
-  for (const UVLSpell& spell : all) objects.push_back(spell.asObject());
+  for (const UVLSpell& spell : all)
+    objects.push_back(spell.asObject());
   UVLObjectList selected;
-  for (const UVLSpell& spell : tempSpells) selected.push_back(spell.asObject());
+  for (const UVLSpell& spell : tempSpells)
+    selected.push_back(spell.asObject());
   platform::ui::NavigationController* navigation = navigationController();
   CardPresenter presenter;
   if (navigation != nullptr) presenter = navigation->weak_from_this();
@@ -433,7 +440,8 @@ void CustomEldritchInvocationCreationVC::didUpdateChildObject() {
 
 void CustomEldritchInvocationCreationVC::showTemplatePicker() {
   UVLObjectList objects;
-  for (const UVLEldritchInvocation& invocation : allEldritchInvocations()) objects.push_back(invocation.asObject());
+  for (const UVLEldritchInvocation& invocation : allEldritchInvocations())
+    objects.push_back(invocation.asObject());
   platform::ui::NavigationController* navigation = navigationController();
   CardPresenter presenter;
   if (navigation != nullptr) presenter = navigation->weak_from_this();
@@ -482,19 +490,20 @@ void CustomEldritchInvocationCreationVC::useTemplate(const UVLEldritchInvocation
 // Review.
 
 void CustomEldritchInvocationCreationVC::fillReviewCard(vlo::VLOReviewPane& pane) {
-  pane.card->setUp(vlo::VLOCardState::long_, quorin::nonBlank(tempName, "❌ None"), "Custom", "Eldritch Invocation",
-                   std::vector{quorin::ZiVUzeri(quorin::ZiVUzeri::warlock).icon()});
+  pane.card->setUp(vlo::VLOCardState::long_, quorin::nonBlank(tempName, "❌ None"), "Custom",
+                   "Eldritch Invocation", std::vector{quorin::ZiVUzeri(quorin::ZiVUzeri::warlock).icon()});
   pane.card->set(kind().creationColor, kind().creationColor.darkened(20));
   const auto& type = sourceWrapper->source->sourceType;
   pane.card->set(type ? std::optional(type->icon()) : std::nullopt);
 }
 
-std::pair<std::vector<std::string>, std::vector<std::string>> CustomEldritchInvocationCreationVC::reviewRows() {
+std::pair<std::vector<std::string>, std::vector<std::string>>
+CustomEldritchInvocationCreationVC::reviewRows() {
   std::string reset = "No resting requirements/unlimited casting";
   if (requiresLongRest) reset = "Requires a long rest between castings";
   if (requiresShortRest) reset = "Requires a short or long rest between castings";
-  return {{"Description", "Level Requirement", "Pact Requirement", "Eldritch Blast", "Reset", "Spells", "Source",
-           "Tags"},
+  return {{"Description", "Level Requirement", "Pact Requirement", "Eldritch Blast", "Reset", "Spells",
+           "Source", "Tags"},
           {quorin::nonBlank(tempContent, "❌ None"),
            tempLevel ? "Warlock level " + std::to_string(*tempLevel) + " required" : "No level required",
            tempPact ? "Must have " + tempPact->name() : "No pact requirement",
@@ -531,7 +540,8 @@ std::optional<CreatorProblem> CustomEldritchInvocationCreationVC::problem() {
   return std::nullopt;
 }
 
-void CustomEldritchInvocationCreationVC::fetchNames(std::function<void(std::vector<NameCandidate>)> delivered) {
+void CustomEldritchInvocationCreationVC::fetchNames(
+    std::function<void(std::vector<NameCandidate>)> delivered) {
   std::vector<NameCandidate> names;
   for (const UVLEldritchInvocation& invocation : allEldritchInvocations())
     names.push_back({invocation.name(), invocation.isCustom ? invocation.customInvocation : nullptr});
@@ -573,7 +583,8 @@ void CustomEldritchInvocationCreationVC::encodeOwn(platform::ui::KeyedCoder& cod
   coder.encodeBool(restorationKey("shortRest"), requiresShortRest);
   coder.encodeBool(restorationKey("longRest"), requiresLongRest);
   std::vector<std::string> names;
-  for (const UVLSpell& spell : tempSpells) names.push_back(spell.name());
+  for (const UVLSpell& spell : tempSpells)
+    names.push_back(spell.name());
   const std::string record = nlohmann::json{{"spells", names}}.dump();
   coder.encodeData(restorationKey("coder_object"), {record.begin(), record.end()});
 }
@@ -586,20 +597,22 @@ void CustomEldritchInvocationCreationVC::decodeOwn(const platform::ui::KeyedCode
   if (level > 1) tempLevel = std::min(level, kInvocationTopLevel);
   const auto pact = coder.decodeString(restorationKey("pactRequirement"));
   if (pact && !pact->empty())
-    UVLFeatureContainer::getAllFeatures(true, [self = weak_from_this(), this, name = *pact](
-                                                  const UVLFeatureContainerList& all) {
-      laterWhileAlive(self, [this, name, all] {
-        const auto found =
-            std::ranges::find_if(all, [&name](const auto& feature) { return feature && feature->name() == name; });
-        if (found == all.end()) return;
-        tempPact = *found;
-        reloadList(CEIPages::pactRequirement, true);
-      });
-    });
+    UVLFeatureContainer::getAllFeatures(
+        true, [self = weak_from_this(), this, name = *pact](const UVLFeatureContainerList& all) {
+          laterWhileAlive(self, [this, name, all] {
+            const auto found = std::ranges::find_if(
+                all, [&name](const auto& feature) { return feature && feature->name() == name; });
+            if (found == all.end()) return;
+            tempPact = *found;
+            reloadList(CEIPages::pactRequirement, true);
+          });
+        });
   const auto data = coder.decodeData(restorationKey("coder_object"));
-  const auto record = data ? nlohmann::json::parse(data->begin(), data->end(), nullptr, false) : nlohmann::json();
+  const auto record =
+      data ? nlohmann::json::parse(data->begin(), data->end(), nullptr, false) : nlohmann::json();
   if (!record.is_object() || !record.contains("spells") || !record["spells"].is_array()) {
-    if (data) platform::foundation::log("parseCreateEldritchInvocationCoderObject : not an invocation record");
+    if (data)
+      platform::foundation::log("parseCreateEldritchInvocationCoderObject : not an invocation record");
     return;
   }
   std::vector<std::string> names;

@@ -137,7 +137,8 @@ void BM_LanguageCreatorSave(benchmark::State& state) {
 BENCHMARK(BM_LanguageCreatorSave)->Unit(benchmark::kMillisecond);
 
 // The spell creator: opened, its caster-class picker over every class, its damage list of 20
-// entries rebuilt, and its save with the name check against every spell.
+// entries rebuilt (the list alone; the review it refreshes after a change is the review's cost),
+// and its save with the name check against every spell.
 struct OpenSpellCreator {
   OpenSpellCreator() {
     navigation = std::make_shared<platform::ui::NavigationController>(creator);
@@ -187,7 +188,7 @@ void BM_SpellCreatorDamageList(benchmark::State& state) {
         std::nullopt, 1 + entry % 9, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
         std::nullopt, std::nullopt));
   for (auto _ : state) {
-    open.creator->reloadListPane("damage", true);
+    open.creator->reloadListPane("damage", false);
     open.window.layoutIfNeeded();
   }
 }

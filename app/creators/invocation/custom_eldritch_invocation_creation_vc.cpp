@@ -1,12 +1,12 @@
 #include "app/creators/invocation/custom_eldritch_invocation_creation_vc.h"
 
+#include "app/creators/creator_panes.h"
 #include "app/creators/creator_scenes.h"
 #include "app/creators/spell/n_custom_spell_creation_vc.h"
 #include "app/ui/cards/content_card_presenter.h"
 #include "app/ui/content_alerts/vl_search_uvl_object_alert.h"
 #include "app/ui/creator/creator_alerts.h"
 #include "app/ui/dnd_segue.h"
-#include "app/ui/screen_colors.h"
 #include "app/universal/features/custom_feature_fetches.h"
 #include "app/universal/invocations/uvl_eldritch_invocation.h"
 #include "app/universal/object/uvl_object.h"
@@ -45,7 +45,6 @@ using quorin::QuorinCardActions;
 using vlo::VLOPageButton;
 using vlo::VLOPageButtonType;
 
-constexpr Color kInvocationDarkGrey = Color::fromRgb255(53, 65, 71);
 constexpr std::int64_t kInvocationTopLevel = 20;
 const std::vector<std::string> kInvocationRestRows{"Unlimited", "Short Rest", "Long Rest"};
 
@@ -80,18 +79,8 @@ CustomEldritchInvocationCreationVC::CustomEldritchInvocationCreationVC()
 // Pages.
 
 std::vector<CreatorPage> CustomEldritchInvocationCreationVC::makePages() {
-  const auto picker = [this] {
-    auto pane = std::make_unique<vlo::VLOPickerPane>();
-    pane->delegate = this;
-    pane->setUpPicker();
-    return vlo::VLOPaneRequest{vlo::VLOPaneConstraintOptions::padded, std::move(pane)};
-  };
-  const auto list = [this] {
-    const Color color = screen_colors::isDark() ? kInvocationDarkGrey.lightened(20) : kind().creationColor;
-    auto pane = std::make_unique<vlo::VLOListPane>(color, false);
-    pane->delegate = this;
-    return vlo::VLOPaneRequest{vlo::VLOPaneConstraintOptions::padded, std::move(pane)};
-  };
+  const auto picker = [this] { return creatorPickerPane(this); };
+  const auto list = [this] { return creatorListPane(kind().creationColor, this); };
   std::vector<CreatorPage> pages;
   for (const CEIPages page : CEIPages::allCases()) {
     CreatorPage row;
@@ -157,9 +146,7 @@ void CustomEldritchInvocationCreationVC::VLOPagesButtonPressed(std::int64_t page
 }
 
 std::optional<CEIPages> CustomEldritchInvocationCreationVC::pageOf(const platform::ui::View& pane) const {
-  const std::int64_t tag = pane.tag();
-  if (tag < 0 || tag >= std::ssize(CEIPages::allCases())) return std::nullopt;
-  return CEIPages::allCases()[static_cast<std::size_t>(tag)];
+  return creatorPageOf<CEIPages>(pane);
 }
 
 template <class Pane>
@@ -290,10 +277,7 @@ CustomEldritchInvocationCreationVC::VLOListPaneNumberOfItems(vlo::VLOListPane& p
 std::optional<vlo::VLOListPaneItem>
 CustomEldritchInvocationCreationVC::VLOListPaneItemFor(vlo::VLOListPane& pane, std::int64_t index) {
   const auto shown = pageOf(pane);
-  vlo::VLOListPaneItem item;
-  const bool dark = screen_colors::isDark();
-  item.textColor = dark ? Color::white() : Color::black();
-  item.backerColor = dark ? kInvocationDarkGrey.lightened(30) : Color::white();
+  vlo::VLOListPaneItem item = creatorListRow();
   if (shown == CEIPages::pactRequirement && index >= 0 && index < std::ssize(allPacts) && allPacts[index]) {
     const UVLFeatureContainer& pact = *allPacts[static_cast<std::size_t>(index)];
     item.title = pact.name();

@@ -101,7 +101,9 @@ protected:
     settle();
   }
 
-  std::filesystem::path stateFile() { return std::filesystem::path(folder_.path().toStdString()) / "state.json"; }
+  std::filesystem::path stateFile() {
+    return std::filesystem::path(folder_.path().toStdString()) / "state.json";
+  }
 
   testing::ScopedStore store_;
   std::shared_ptr<InvocationOpener> opener_ = std::make_shared<InvocationOpener>();
@@ -114,7 +116,8 @@ protected:
 
 TEST_F(InvocationCreatorTest, ShowsItsTenPagesWithTheirQuestionsInEveryLook) {
   for (const auto style : {platform::ui::InterfaceStyle::light, platform::ui::InterfaceStyle::dark}) {
-    for (const auto size : {platform::ui::testing::ScreenSize::tablet, platform::ui::testing::ScreenSize::phone}) {
+    for (const auto size :
+         {platform::ui::testing::ScreenSize::tablet, platform::ui::testing::ScreenSize::phone}) {
       openWindow(size, style);
       root().setRestorationIdentifier("testRoot");
       open();
@@ -123,7 +126,8 @@ TEST_F(InvocationCreatorTest, ShowsItsTenPagesWithTheirQuestionsInEveryLook) {
       for (const CEIPages shown : CEIPages::allCases()) {
         goTo(shown);
         EXPECT_TRUE(shows(shown.question())) << shown.rawValue();
-        if (shown == CEIPages::name || shown == CEIPages::review) snapshot(std::string(shown.rawValue()) + "-" + look);
+        if (shown == CEIPages::name || shown == CEIPages::review)
+          snapshot(std::string(shown.rawValue()) + "-" + look);
       }
       closeCreator();
     }
@@ -131,7 +135,8 @@ TEST_F(InvocationCreatorTest, ShowsItsTenPagesWithTheirQuestionsInEveryLook) {
   open();
   creator_->showJumpMenu();
   settle();
-  for (const char* title : {"Eldritch Blast", "Pact", "Level", "Resting", "Spells"}) EXPECT_TRUE(shows(title)) << title;
+  for (const char* title : {"Eldritch Blast", "Pact", "Level", "Resting", "Spells"})
+    EXPECT_TRUE(shows(title)) << title;
 }
 
 TEST_F(InvocationCreatorTest, ThePickersSetTheRequirementsAndTheReviewWordsThem) {
@@ -159,7 +164,8 @@ TEST_F(InvocationCreatorTest, ThePickersSetTheRequirementsAndTheReviewWordsThem)
   creator.tempContent = "Your blast pushes.";
   creator.fillPanes();
   goTo(CEIPages::review);
-  for (const char* line : {"Your blast pushes.", "No pact requirement", "None"}) EXPECT_TRUE(shows(line)) << line;
+  for (const char* line : {"Your blast pushes.", "No pact requirement", "None"})
+    EXPECT_TRUE(shows(line)) << line;
   snapshot("review-full");
   EXPECT_EQ(creator.tempLevel, 3);
   EXPECT_FALSE(creator.requiresShortRest);
@@ -178,7 +184,8 @@ TEST_F(InvocationCreatorTest, TheChecksRefuseAMissingNameOrDescriptionAndAClashi
        {Case{"", "x", "Your eldritch invocation deserves an epic name!", CEIPages::name},
         Case{"Mist Walk", "", "We need to know what your eldritch invocation does!", CEIPages::description},
         Case{" " + builtIn, "x",
-             "There seems to be a custom or standard eldritch invocation with this name already. Please change the "
+             "There seems to be a custom or standard eldritch invocation with this name already. Please "
+             "change the "
              "name to something unique.",
              CEIPages::name}}) {
     CustomEldritchInvocationCreationVC& creator = open();
@@ -213,7 +220,8 @@ TEST_F(InvocationCreatorTest, SavingStoresTheInvocationWithItsSpellsWhichItsExpo
   EXPECT_TRUE(stored.front()->shortRest());
   EXPECT_EQ(UVLEldritchInvocation(true, std::nullopt, stored.front()).spells().size(), 2U);
   std::vector<std::string> exported;
-  for (const DnDImportSpell& spell : eldritchInvocationRecord(*stored.front()).spells) exported.push_back(spell.name);
+  for (const DnDImportSpell& spell : eldritchInvocationRecord(*stored.front()).spells)
+    exported.push_back(spell.name);
   EXPECT_EQ(exported, (std::vector<std::string>{"Far Sight", builtIn.name()}));
   EXPECT_FALSE(isOpen());
   EXPECT_EQ(opener_->changes, std::vector<bool>{true});
@@ -229,7 +237,8 @@ TEST_F(InvocationCreatorTest, ASpellMadeOnTheWayIsAddedToTheInvocation) {
   creator.targetObject = nullptr;
   creator.performSegue(segue::toCreateSpellFromCreateEldritchInvocation);
   settle();
-  auto* navigation = dynamic_cast<platform::ui::NavigationController*>(navigation_->presentedViewController());
+  auto* navigation =
+      dynamic_cast<platform::ui::NavigationController*>(navigation_->presentedViewController());
   ASSERT_NE(navigation, nullptr);
   auto* child = dynamic_cast<NCustomSpellCreationVC*>(navigation->topViewController());
   ASSERT_NE(child, nullptr);
@@ -253,7 +262,8 @@ TEST_F(InvocationCreatorTest, ATemplateCopiesTheInvocationButKeepsTheName) {
   settle();
   EXPECT_EQ(creator.tempName, "My Sight");
   EXPECT_FALSE(creator.tempContent.empty());
-  EXPECT_TRUE(shows("Your creation is now using the " + builtIn.name() + " eldritch invocation as a template."));
+  EXPECT_TRUE(
+      shows("Your creation is now using the " + builtIn.name() + " eldritch invocation as a template."));
 }
 
 TEST_F(InvocationCreatorTest, EditingKeepsTheNameFreeOfItselfAndARestartBringsEverythingBack) {
@@ -265,7 +275,8 @@ TEST_F(InvocationCreatorTest, EditingKeepsTheNameFreeOfItselfAndARestartBringsEv
   values.spells = {UVLSpell{true, std::nullopt, storeGrantedSpell("Shield Of Bone")}};
   auto stored = mastermind(nullptr, values);
   ASSERT_TRUE(stored.ok());
-  CustomEldritchInvocationCreationVC& creator = open(UVLEldritchInvocation{true, std::nullopt, *stored}.asObject());
+  CustomEldritchInvocationCreationVC& creator =
+      open(UVLEldritchInvocation{true, std::nullopt, *stored}.asObject());
   settle();
   EXPECT_EQ(creator.tempLevel, 5);
   EXPECT_TRUE(creator.requiresLongRest);

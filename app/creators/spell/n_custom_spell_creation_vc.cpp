@@ -1,5 +1,6 @@
 #include "app/creators/spell/n_custom_spell_creation_vc.h"
 
+#include "app/creators/creator_panes.h"
 #include "app/creators/creator_scenes.h"
 #include "app/creators/spell/create_spell_coder_object.h"
 #include "app/creators/spell/spell_damage_window.h"
@@ -44,7 +45,6 @@ using quorin_alert::QuorinAlertButton;
 using vlo::VLOPageButton;
 using vlo::VLOPageButtonType;
 
-constexpr Color kSpellDarkGrey = Color::fromRgb255(53, 65, 71);
 constexpr std::int64_t kSpellTopLevel = 9;
 constexpr const char* kSpellReviewBreaks = "\r\n\r\n";
 const std::vector<std::string> kSpellAppliedDamageRows{"Automatic", "Dice Check", "To-Hit"};
@@ -78,18 +78,8 @@ NCustomSpellCreationVC::NCustomSpellCreationVC()
 // Pages.
 
 std::vector<CreatorPage> NCustomSpellCreationVC::makePages() {
-  const auto picker = [this] {
-    auto pane = std::make_unique<vlo::VLOPickerPane>();
-    pane->delegate = this;
-    pane->setUpPicker();
-    return vlo::VLOPaneRequest{vlo::VLOPaneConstraintOptions::padded, std::move(pane)};
-  };
-  const auto list = [this] {
-    const Color color = screen_colors::isDark() ? kSpellDarkGrey.lightened(20) : kind().creationColor;
-    auto pane = std::make_unique<vlo::VLOListPane>(color, false);
-    pane->delegate = this;
-    return vlo::VLOPaneRequest{vlo::VLOPaneConstraintOptions::padded, std::move(pane)};
-  };
+  const auto picker = [this] { return creatorPickerPane(this); };
+  const auto list = [this] { return creatorListPane(kind().creationColor, this); };
   const auto text = [](CreatorPage& row, std::string& field) {
     row.pane = CreatorPane::textbox;
     row.text = &field;
@@ -201,7 +191,7 @@ std::unique_ptr<vlo::VLOPage> NCustomSpellCreationVC::VLOPagesPageFor(std::int64
     break;
   case CustSpPage::review:
     built->setButtonType(VLOPageButtonType::singleText, std::vector<std::string>{"Save"}, std::nullopt,
-                         Color::white(), screen_colors::isDark() ? kSpellDarkGrey.lightened(15) : fill,
+                         Color::white(), screen_colors::isDark() ? kCreatorPaneDarkGrey.lightened(15) : fill,
                          false);
     break;
   case CustSpPage::level:
@@ -259,9 +249,7 @@ void NCustomSpellCreationVC::VLOPagesStatusPressed(vlo::VLOPage& shown) {
 }
 
 std::optional<CustSpPage> NCustomSpellCreationVC::pageOf(const platform::ui::View& pane) const {
-  const std::int64_t tag = pane.tag();
-  if (tag < 0 || tag >= std::ssize(CustSpPage::allCases())) return std::nullopt;
-  return CustSpPage::allCases()[static_cast<std::size_t>(tag)];
+  return creatorPageOf<CustSpPage>(pane);
 }
 
 vlo::VLOPage* NCustomSpellCreationVC::page(CustSpPage shown) const {
@@ -395,7 +383,7 @@ void NCustomSpellCreationVC::setSchool(DnDSpellSchools school) {
 }
 
 void NCustomSpellCreationVC::applyCreationColor() {
-  const Color color = screen_colors::isDark() ? kSpellDarkGrey : kind().creationColor;
+  const Color color = screen_colors::isDark() ? kCreatorPaneDarkGrey : kind().creationColor;
   for (const CustSpPage listed : {CustSpPage::classesThatKnow, CustSpPage::damage, CustSpPage::source})
     if (auto* list = paneOf<vlo::VLOListPane>(listed)) list->setColor(color);
   for (const CustSpPage coloured : {CustSpPage::school, CustSpPage::name})
@@ -422,10 +410,7 @@ std::optional<std::int64_t> NCustomSpellCreationVC::VLOListPaneNumberOfItems(vlo
 std::optional<vlo::VLOListPaneItem> NCustomSpellCreationVC::VLOListPaneItemFor(vlo::VLOListPane& pane,
                                                                                std::int64_t index) {
   const auto shown = pageOf(pane);
-  vlo::VLOListPaneItem item;
-  const bool dark = screen_colors::isDark();
-  item.textColor = dark ? Color::white() : Color::black();
-  item.backerColor = dark ? kSpellDarkGrey.lightened(30) : Color::white();
+  vlo::VLOListPaneItem item = creatorListRow();
   item.icon = quorin::ZiVUzeri(quorin::ZiVUzeri::cancel).template_();
   if (shown == CustSpPage::classesThatKnow && index >= 0 && index < std::ssize(tempClassesThatKnow)) {
     item.title = tempClassesThatKnow[static_cast<std::size_t>(index)].name();

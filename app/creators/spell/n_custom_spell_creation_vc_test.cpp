@@ -256,6 +256,13 @@ TEST_F(SpellCreatorTest, SavingStoresTheSpellOnceAndTellsTheOpenerAndTheParent) 
   const UVLSpell spell{true, std::nullopt, stored.front()};
   EXPECT_EQ(spell.damageDice().size(), 2U);
   EXPECT_EQ(spell.casterClasses().size(), 1U);
+  // The compendium finds it by its school, level, caster class and damage type.
+  EXPECT_TRUE(spell.matches(std::vector<DnDSpellSchools>{DnDSpellSchools::evocation}, std::nullopt,
+                            std::vector<std::int64_t>{2}, spell.casterClasses()));
+  EXPECT_FALSE(spell.matches(std::vector<DnDSpellSchools>{DnDSpellSchools::illusion}, std::nullopt,
+                             std::nullopt, std::nullopt));
+  EXPECT_EQ(spell.damageTypes(), std::vector<DnDDamageTypes>{DnDDamageTypes::fire});
+  EXPECT_EQ(allSpells(false, true).size(), 1U);
   EXPECT_FALSE(isOpen());
   EXPECT_EQ(opener_->changes, std::vector<bool>{true});
   EXPECT_EQ(parent_->created, std::vector<std::string>{"Ember Lash"});

@@ -4,12 +4,15 @@
 // add their own cases here.
 
 #include "app/creators/deity/custom_deity_creation_vc.h"
+#include "app/creators/invocation/custom_eldritch_invocation_creation_vc.h"
 #include "app/creators/item/custom_item_creation_vc.h"
 #include "app/creators/language/custom_language_creation_vc.h"
 #include "app/creators/monster/new_vlo_monster_creator_vc.h"
+#include "app/creators/spell/n_custom_spell_creation_vc.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/velmora_model.h"
 #include "app/writers/simple_content_writers.h"
+#include "framework/ui/vl_search_alert.h"
 #include "pages/vlo_pages.h"
 #include "pages/vlo_textfield_pane.h"
 #include "platform/foundation/log.h"
@@ -316,5 +319,124 @@ void BM_CreatorSave(benchmark::State& state) {
 }
 BENCHMARK_TEMPLATE(BM_CreatorSave, CustomDeityCreationVC)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_CreatorSave, CustomItemCreationVC)->Unit(benchmark::kMillisecond);
+
+// The spell creator: opened, its caster-class picker over every class, its damage list of 20
+// entries rebuilt (the list alone; the review it refreshes after a change is the review's cost),
+// and its save with the name check against every spell.
+struct OpenSpellCreator {
+  OpenSpellCreator() {
+    navigation = std::make_shared<platform::ui::NavigationController>(creator);
+    window.setRootViewController(navigation);
+    window.makeKeyAndVisible();
+    window.layoutIfNeeded();
+  }
+  platform::ui::Window window{platform::graphics::Size{1024, 1366}};
+  std::shared_ptr<NCustomSpellCreationVC> creator = std::make_shared<NCustomSpellCreationVC>();
+  std::shared_ptr<platform::ui::NavigationController> navigation;
+};
+
+void BM_SpellCreatorOpen(benchmark::State& state) {
+  benchStore();
+  for (auto _ : state) {
+    OpenSpellCreator open;
+    benchmark::DoNotOptimize(open.creator->vloPages);
+  }
+}
+BENCHMARK(BM_SpellCreatorOpen)->Unit(benchmark::kMillisecond);
+
+void BM_SpellCreatorCasterPicker(benchmark::State& state) {
+  benchStore();
+  platform::ui::TestClock clock;
+  OpenSpellCreator open;
+  const UVLClass::List classes = UVLClass::allClasses(true, true, false);
+  for (auto _ : state) {
+    open.creator->presentCasterPicker(classes);
+    platform::ui::MainQueue::main().runUntilIdle();
+    open.window.layoutIfNeeded();
+    state.PauseTiming();
+    for (auto* alert : platform::ui::subviewsOf<quorin::VLSearchAlert>(*open.navigation->view()))
+      alert->cleanDismiss();
+    clock.advance(kAnimationsDone);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_SpellCreatorCasterPicker)->Unit(benchmark::kMillisecond);
+
+void BM_SpellCreatorDamageList(benchmark::State& state) {
+  benchStore();
+  OpenSpellCreator open;
+  open.creator->tempLevel = 1;
+  for (int entry = 0; entry < 20; ++entry)
+    open.creator->tempDamage.push_back(std::make_shared<quorin::VLDiceRoll>(
+        std::make_shared<quorin::VLDice>(entry + 1, 6, 0), quorin::DnDDamageTypes::fire, std::nullopt,
+        std::nullopt, 1 + entry % 9, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+        std::nullopt, std::nullopt));
+  for (auto _ : state) {
+    open.creator->reloadListPane("damage", false);
+    open.window.layoutIfNeeded();
+  }
+}
+BENCHMARK(BM_SpellCreatorDamageList)->Unit(benchmark::kMillisecond);
+
+void BM_SpellCreatorSave(benchmark::State& state) {
+  benchStore();
+  platform::foundation::LogCapture quiet;
+  int saved = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto open = std::make_unique<OpenSpellCreator>();
+    open->creator->tempName = "Bench Spell " + std::to_string(saved++);
+    open->creator->tempOfficialDescription = "Benchmarks.";
+    state.ResumeTiming();
+    open->creator->validateCreation();
+    platform::ui::MainQueue::main().runUntilIdle();
+    state.PauseTiming();
+    open.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_SpellCreatorSave)->Unit(benchmark::kMillisecond);
+
+// The eldritch invocation creator: opened, and saved with the name check against every invocation.
+struct OpenInvocationCreator {
+  OpenInvocationCreator() {
+    navigation = std::make_shared<platform::ui::NavigationController>(creator);
+    window.setRootViewController(navigation);
+    window.makeKeyAndVisible();
+    window.layoutIfNeeded();
+  }
+  platform::ui::Window window{platform::graphics::Size{1024, 1366}};
+  std::shared_ptr<CustomEldritchInvocationCreationVC> creator =
+      std::make_shared<CustomEldritchInvocationCreationVC>();
+  std::shared_ptr<platform::ui::NavigationController> navigation;
+};
+
+void BM_InvocationCreatorOpen(benchmark::State& state) {
+  benchStore();
+  for (auto _ : state) {
+    OpenInvocationCreator open;
+    benchmark::DoNotOptimize(open.creator->vloPages);
+  }
+}
+BENCHMARK(BM_InvocationCreatorOpen)->Unit(benchmark::kMillisecond);
+
+void BM_InvocationCreatorSave(benchmark::State& state) {
+  benchStore();
+  platform::foundation::LogCapture quiet;
+  int saved = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto open = std::make_unique<OpenInvocationCreator>();
+    open->creator->tempName = "Bench Invocation " + std::to_string(saved++);
+    open->creator->tempContent = "Benchmarks.";
+    state.ResumeTiming();
+    open->creator->validateCreation();
+    platform::ui::MainQueue::main().runUntilIdle();
+    state.PauseTiming();
+    open.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_InvocationCreatorSave)->Unit(benchmark::kMillisecond);
 
 } // namespace

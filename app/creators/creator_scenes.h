@@ -16,11 +16,20 @@ class CustomLanguageCreationVC;
 class NewVLOMonsterCreatorVC;
 class CustomDeityCreationVC;
 class CustomItemCreationVC;
+class NCustomSpellCreationVC;
+class CustomEldritchInvocationCreationVC;
 
 namespace scene {
 inline constexpr platform::ui::SceneId<CustomLanguageCreationVC> languageCreator{"languageCreatorVC"};
 inline constexpr platform::ui::SceneId<platform::ui::NavigationController> languageCreatorNavigation{
     "customLanguageCreationVC"};
+inline constexpr platform::ui::SceneId<NCustomSpellCreationVC> spellCreator{"spellCreatorVC"};
+inline constexpr platform::ui::SceneId<platform::ui::NavigationController> spellCreatorNavigation{
+    "customSpellCreationVC"};
+inline constexpr platform::ui::SceneId<CustomEldritchInvocationCreationVC> invocationCreator{
+    "eldritchInvocationCreatorVC"};
+inline constexpr platform::ui::SceneId<platform::ui::NavigationController> invocationCreatorNavigation{
+    "customEldritchInvocationCreationVC"};
 inline constexpr platform::ui::SceneId<CustomDeityCreationVC> deityCreator{"deityCreatorVC"};
 inline constexpr platform::ui::SceneId<platform::ui::NavigationController> deityCreatorNavigation{
     "customDeityCreationVC"};

@@ -2,13 +2,29 @@
 
 #include "app/creators/creator_scenes.h"
 #include "app/creators/deity/custom_deity_creation_vc.h"
+#include "app/creators/invocation/custom_eldritch_invocation_creation_vc.h"
 #include "app/creators/item/custom_item_creation_vc.h"
 #include "app/creators/language/custom_language_creation_vc.h"
 #include "app/creators/monster/new_vlo_monster_creator_vc.h"
+#include "app/creators/spell/n_custom_spell_creation_vc.h"
+#include "app/ui/dnd_segue.h"
 #include "platform/ui/navigation_controller.h"
+#include "platform/ui/presentation.h"
+#include "platform/ui/segue.h"
 #include "platform/ui/storyboard.h"
 
 #include <memory>
+  storyboard.addScene(scene::spellCreator, [] { return std::make_shared<NCustomSpellCreationVC>(); });
+  storyboard.addNavigationScene(scene::spellCreatorNavigation, scene::spellCreator,
+                                std::string(scene::spellCreatorNavigation.name));
+  storyboard.addScene(scene::invocationCreator,
+                      [] { return std::make_shared<CustomEldritchInvocationCreationVC>(); });
+  storyboard.addNavigationScene(scene::invocationCreatorNavigation, scene::invocationCreator,
+                                std::string(scene::invocationCreatorNavigation.name));
+  // A spell made or edited on the way, handed back to the invocation.
+  storyboard.addSegue(platform::ui::SegueDefinition::presentModally(
+      scene::invocationCreator, DnDSegue(DnDSegue::toCreateSpellFromCreateEldritchInvocation).id(),
+      scene::spellCreatorNavigation, platform::ui::ModalPresentationStyle::fullScreen));
 #include <string>
 
 namespace velmora {

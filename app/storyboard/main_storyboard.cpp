@@ -84,6 +84,18 @@ platform::ui::Storyboard& registerMainStoryboard() {
         platform::ui::SceneId<platform::ui::ViewController>{source}, DnDSegue(segue).id(),
         scene::languageCreatorNavigation, platform::ui::ModalPresentationStyle::fullScreen));
   for (const auto& [source, segue] :
+       {std::pair{scene::creator.name, DnDSegue::toCreateSpellFromCreator},
+        std::pair{scene::creatorDetail.name, DnDSegue::toCreateSpellFromCreatorDetail}})
+    storyboard.addSegue(SegueDefinition::presentModally(
+        platform::ui::SceneId<platform::ui::ViewController>{source}, DnDSegue(segue).id(),
+        scene::spellCreatorNavigation, platform::ui::ModalPresentationStyle::fullScreen));
+  for (const auto& [source, segue] :
+       {std::pair{scene::creator.name, DnDSegue::toCreateEldritchInvocationFromCreator},
+        std::pair{scene::creatorDetail.name, DnDSegue::toCreateEldritchInvocationFromCreatorDetail}})
+    storyboard.addSegue(SegueDefinition::presentModally(
+        platform::ui::SceneId<platform::ui::ViewController>{source}, DnDSegue(segue).id(),
+        scene::invocationCreatorNavigation, platform::ui::ModalPresentationStyle::fullScreen));
+  for (const auto& [source, segue] :
        {std::pair{scene::creator.name, DnDSegue::toCreateDeityFromCreator},
         std::pair{scene::creatorDetail.name, DnDSegue::toCreateDeityFromCreatorDetail}})
     storyboard.addSegue(SegueDefinition::presentModally(

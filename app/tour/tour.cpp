@@ -1,3 +1,5 @@
+#include "app/creators/invocation/custom_eldritch_invocation_creation_vc.h"
+#include "app/creators/spell/n_custom_spell_creation_vc.h"
 #include "app/tour/tour.h"
 
 #include "alert/quorin_alert.h"
@@ -41,10 +43,12 @@
 #include "app/ui/quick_rolls/vl_quick_roll_alert_view.h"
 #include "app/universal/roll_tables/testing/scripted_faces.h"
 #include "app/universal/settings/settings_key.h"
+#include "app/universal/spells/spell_lists.h"
 #include "app/writers/dm_screen_tile_writers.h"
 #include "framework/data/monsters/dnd_monster.h"
 #include "framework/models/vl_monster_action.h"
 #include "framework/ui/tiles/vl_tile_cell.h"
+#include "pages/vlo_page_button.h"
 #include "platform/foundation/user_defaults.h"
 #include "platform/services/open_url_dispatcher.h"
 #include "platform/ui/appearance.h"
@@ -640,6 +644,86 @@ bool showMonsterPicture(MainTableVC& home) {
   return true;
 }
 
+// The spell creator as the compendium's create menu opens it.
+NCustomSpellCreationVC* openSpellCreator(MainTableVC& home) {
+  CustomCreatorTableVC* list = openCompendium(home);
+  if (list == nullptr) return nullptr;
+  list->performDeclaredSegue(DnDSegue::toCreateSpellFromCreator);
+  auto* navigation = dynamic_cast<platform::ui::NavigationController*>(
+      home.navigationController()->presentedViewController());
+  return navigation != nullptr ? dynamic_cast<NCustomSpellCreationVC*>(navigation->topViewController())
+                               : nullptr;
+}
+
+std::shared_ptr<quorin::VLDiceRoll> tourSpellRoll(std::int64_t count, std::int64_t faces,
+                                                  std::optional<std::int64_t> slot,
+                                                  std::optional<std::int64_t> level) {
+  return std::make_shared<quorin::VLDiceRoll>(
+      std::make_shared<quorin::VLDice>(count, faces, 0), quorin::DnDDamageTypes::fire, std::nullopt, level,
+      slot, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt);
+}
+
+// A whole spell as a user would enter it, a cantrip (`level` 0) or a levelled one, on `page`.
+NCustomSpellCreationVC* fillSpellCreator(MainTableVC& home, std::int64_t level, const std::string& page) {
+  NCustomSpellCreationVC* creator = openSpellCreator(home);
+  if (creator == nullptr) return nullptr;
+  creator->tempName = level == 0 ? "Ember Flick" : "Cinder Storm";
+  creator->tempLevel = level;
+  creator->setSchool(quorin::DnDSpellSchools::evocation);
+  creator->tempCastingTime = "1 Action";
+  creator->tempRange = level == 0 ? "60 ft." : "120 ft.";
+  creator->tempComponents = "V, S, M";
+  creator->tempDuration = level == 0 ? "Instantaneous" : "Concentration, up to 1 minute";
+  creator->tempConcentration = level != 0;
+  creator->tempAppliedDamageIndex = level == 0 ? 2 : 1;
+  creator->tempOfficialDescription =
+      "A swirl of embers bursts around the target and scorches what it touches.";
+  creator->tempAdditionalInformation = "The embers set loose paper and dry grass alight.";
+  if (level == 0) {
+    creator->tempDamage = {tourSpellRoll(1, 10, std::nullopt, 1), tourSpellRoll(2, 10, std::nullopt, 5),
+                           tourSpellRoll(3, 10, std::nullopt, 11)};
+  } else {
+    creator->tempDamage = {tourSpellRoll(4, 6, level, std::nullopt)};
+    duplicateToHigherSlots(creator->tempDamage, *creator->tempDamage.front(), 1, level);
+  }
+  creator->tempClassesThatKnow = {};
+  for (std::size_t index = 0; index < 3 && index < creator->allClasses.size(); ++index)
+    creator->tempClassesThatKnow.push_back(*creator->allClasses[index]);
+  creator->fillPanes();
+  creator->updateVisibility();
+  creator->goToPage(page);
+  return creator;
+}
+
+// The eldritch invocation creator as the compendium's create menu opens it.
+CustomEldritchInvocationCreationVC* openInvocationCreator(MainTableVC& home) {
+  CustomCreatorTableVC* list = openCompendium(home);
+  if (list == nullptr) return nullptr;
+  list->performDeclaredSegue(DnDSegue::toCreateEldritchInvocationFromCreator);
+  auto* navigation = dynamic_cast<platform::ui::NavigationController*>(
+      home.navigationController()->presentedViewController());
+  return navigation != nullptr
+             ? dynamic_cast<CustomEldritchInvocationCreationVC*>(navigation->topViewController())
+             : nullptr;
+}
+
+// A whole invocation as a user would enter it, on `page`.
+CustomEldritchInvocationCreationVC* fillInvocationCreator(MainTableVC& home, const std::string& page) {
+  CustomEldritchInvocationCreationVC* creator = openInvocationCreator(home);
+  if (creator == nullptr) return nullptr;
+  creator->tempName = "Lantern Gaze";
+  creator->tempContent = "Your eyes glow like shuttered lanterns; you see through magical darkness.";
+  creator->tempLevel = 5;
+  creator->requiresEldritchBlast = true;
+  creator->requiresLongRest = true;
+  const auto spells = allSpells(true, false);
+  for (std::size_t index = 0; index < 2 && index < spells.size(); ++index)
+    creator->tempSpells.push_back(spells[index]);
+  creator->fillPanes();
+  creator->goToPage(page);
+  return creator;
+}
+
 // The compendium list, opened as the main menu's "Compendium" opens it.
 CustomCreatorTableVC* openCompendium(MainTableVC& home) {
   if (home.navigationController() == nullptr) return nullptr;
@@ -877,6 +961,52 @@ const std::vector<Stop>& stops() {
          CustomCreatorTableVC* list = openCompendium(home);
          if (list != nullptr) {
            list->setViewingFolders(false, false);
+      {"spell-creator", [](MainTableVC& home) { return openSpellCreator(home) != nullptr; },
+       "What is your new spell called?"},
+      {"spell-creator-damage",
+       [](MainTableVC& home) { return fillSpellCreator(home, 3, "damage") != nullptr; },
+       "When cast at slot level 9", nullptr, 4 * kSettle},
+      {"spell-creator-caster-picker",
+       [](MainTableVC& home) {
+         NCustomSpellCreationVC* creator = fillSpellCreator(home, 3, "classesThatKnow");
+         if (creator != nullptr)
+           creator->VLOPagesButtonPressed(CustSpPage(CustSpPage::classesThatKnow).index(),
+                                          vlo::VLOPageButton::doubleTextLeft);
+         return creator != nullptr;
+       },
+       "Wizard", nullptr, 4 * kSettle},
+      {"spell-creator-review-cantrip",
+       [](MainTableVC& home) { return fillSpellCreator(home, 0, "review") != nullptr; },
+       "CANNOT cast spell as ritual", nullptr, 4 * kSettle},
+      {"spell-creator-review-levelled",
+       [](MainTableVC& home) { return fillSpellCreator(home, 3, "review") != nullptr; }, "Level 3", nullptr,
+       4 * kSettle},
+      {"spell-creator-refused",
+       [](MainTableVC& home) {
+         NCustomSpellCreationVC* creator = fillSpellCreator(home, 3, "review");
+         if (creator == nullptr) return false;
+         creator->tempDamage = {tourSpellRoll(4, 6, 5, std::nullopt)};
+         creator->validateCreation();
+         return true;
+       },
+       "If you are creating a damaging slotted spell, you need to define how much damage your spell does "
+       "when cast "
+       "at its base level (3).",
+       nullptr, 4 * kSettle},
+      {"invocation-creator", [](MainTableVC& home) { return openInvocationCreator(home) != nullptr; },
+       "What is the name of your eldritch invocation?"},
+      {"invocation-creator-review",
+       [](MainTableVC& home) { return fillInvocationCreator(home, "review") != nullptr; },
+       "Warlock level 5 required", nullptr, 4 * kSettle},
+      {"invocation-creator-refused",
+       [](MainTableVC& home) {
+         CustomEldritchInvocationCreationVC* creator = fillInvocationCreator(home, "review");
+         if (creator == nullptr) return false;
+         creator->tempContent.clear();
+         creator->validateCreation();
+         return true;
+       },
+       "We need to know what your eldritch invocation does!", nullptr, 4 * kSettle},
            filterCompendiumToSpells(*list, false);
          }
          return list != nullptr;

@@ -202,6 +202,9 @@ protected:
   virtual void decodeOwn(const platform::ui::KeyedCoder&) {}
   /// The own panes write their values back (after a restore or the load of an edited object).
   virtual void fillOwnPanes() {}
+  /// A creator whose colour follows a choice (the spell's school) sets it here; the pages take it
+  /// at their next recolouring.
+  void setCreationColor(platform::graphics::Color color) { kind_.creationColor = color; }
   /// Keeps `made`, the new object a write is about to fill, until the write ends.
   void holdPendingNew(platform::store::ManagedObject* made) { pendingNew_ = made; }
   /// "create_<kind>_<field>".

@@ -26,6 +26,9 @@ public:
   virtual void didCreateEldritchInvocation(const UVLObjectPtr&) {}
   virtual void didCreateDeity(const UVLObjectPtr&) {}
   virtual void didCreateScreenOption(const UVLObjectPtr&) {}
+  /// The stored spell or invocation itself, for a parent that keeps it as such.
+  virtual void didCreate(const UVLSpell& /*spell*/) {}
+  virtual void didCreate(const UVLEldritchInvocation& /*invocation*/) {}
   /// A child finished with an object the parent already holds (an edit), or without a new one.
   virtual void didUpdateChildObject() {}
 };

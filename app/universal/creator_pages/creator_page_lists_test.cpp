@@ -2,6 +2,8 @@
 // the source, tags and review pages last in every list.
 
 #include "app/universal/creator_pages/cd_pages.h"
+#include "app/universal/creator_pages/cei_pages.h"
+#include "app/universal/creator_pages/cfg_pages.h"
 #include "app/universal/creator_pages/ci_pages.h"
 #include "app/universal/creator_pages/cl_pages.h"
 #include "app/universal/creator_pages/cmi_pages.h"
@@ -41,6 +43,19 @@ TEST(CreatorPageLists, EveryListHasTheCommonForm) {
   expectCommonForm<CustSRPage>(12);
   expectCommonForm<CIPages>(11);
   expectCommonForm<CMIPages>(14);
+  expectCommonForm<CEIPages>(10);
+}
+
+// The selection-group creator titles and asks itself: its list has only the common order.
+TEST(CreatorPageLists, TheSelectionGroupPagesEndInSourceTagsAndReview) {
+  const auto& pages = CFGPages::allCases();
+  ASSERT_EQ(pages.size(), 7U);
+  for (std::size_t position = 0; position < pages.size(); ++position)
+    EXPECT_EQ(pages[position].index(), static_cast<std::int64_t>(position)) << pages[position].rawValue();
+  EXPECT_EQ(CFGPages(CFGPages::review).index(), 6);
+  EXPECT_EQ(CFGPages::fromRawValue("groupSelection"), CFGPages(CFGPages::groupSelection));
+  EXPECT_FALSE(CFGPages::fromRawValue("groupselection"));
+  EXPECT_EQ(pages[4].rawValue(), "source");
 }
 
 TEST(CreatorPageLists, FixedTitlesAndQuestions) {
@@ -53,6 +68,10 @@ TEST(CreatorPageLists, FixedTitlesAndQuestions) {
             "Any additional facts you would like to note down here about this language?");
   EXPECT_EQ(CLPages(CLPages::source).pane(), CreatorPane::source);
   EXPECT_EQ(CustSRPage(CustSRPage::ofRace).question(), "What race is your subrace associated with?");
+  EXPECT_EQ(CEIPages(CEIPages::shortLongRest).title(), "Resting");
+  EXPECT_EQ(CEIPages(CEIPages::eldritchBlastRequirement).title(), "Eldritch Blast");
+  EXPECT_EQ(CEIPages(CEIPages::spells).title(), "Spells");
+  EXPECT_EQ(CEIPages(CEIPages::source).question(), "Where does this custom creation come from? (Optional)");
 }
 
 // The monster creator shows its pages in an order of their own, not the declaration order.

@@ -1,0 +1,50 @@
+#pragma once
+
+// The pages of the eldritch invocation creator: page i of its paged form is the case at position i of
+// `allCases()`, titled by its fixed title or its raw value in words, with its question as the
+// subtitle.
+
+#include "framework/support/case_table.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace velmora {
+
+class CEIPages : public quorin::CaseTable<CEIPages> {
+public:
+  enum Case : std::uint8_t {
+#define CEI_PAGES_CASE(name, title, question) name,
+#include "app/universal/creator_pages/cei_pages.def"
+  };
+
+  constexpr CEIPages(Case value) : value_(value) {}
+  constexpr Case value() const {
+    return value_;
+  }
+
+  friend constexpr bool operator==(CEIPages, CEIPages) = default;
+
+  /// The page's position in `allCases()`, found by its raw value; 0 when it is not there.
+  std::int64_t index() const;
+  std::string title() const;
+  /// What the page asks the user.
+  std::string question() const;
+
+private:
+  friend CaseTable;
+  static const Index& caseIndex();
+
+  Case value_;
+};
+
+} // namespace velmora
+
+template <>
+struct std::hash<velmora::CEIPages> {
+  std::size_t operator()(velmora::CEIPages page) const noexcept {
+    return std::hash<std::string>()(page.rawValue());
+  }
+};

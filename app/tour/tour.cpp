@@ -31,6 +31,7 @@
 #include "app/store/velmora_model.h"
 #include "app/storyboard/main_storyboard.h"
 #include "app/tour/creation_tour_stops.h"
+#include "app/tour/web_tour_stops.h"
 #include "app/universal/settings/settings_key.h"
 #include "app/writers/dm_screen_tile_writers.h"
 #include "framework/data/monsters/dnd_monster.h"
@@ -457,6 +458,11 @@ bool openRollTableEditor(MainTableVC& home) {
 }
 
 // The detail screen of the fixture's home-made object of `kind`.
+Stop webStop(WebTourStop stop) {
+  const WebStopRow& row = webStopRow(stop);
+  return {row.name, [stop](MainTableVC& home) { return openWebStop(home, stop); }, row.shows, row.thenTap};
+}
+
 Stop creationStop(UVLType kind) {
   const CreationStopRow& row = creationStopRow(kind);
   return {row.name, [kind](MainTableVC& home) { return openCreationDetail(home, kind); }, row.shows};
@@ -735,6 +741,14 @@ const std::vector<Stop>& stops() {
        "Are you sure you want to leave custom language creation?"},
       {"language-creator-reopened", reopenLanguageCreator,
        "Any additional facts you would like to note down here about this language?"},
+      webStop(WebTourStop::web),
+      webStop(WebTourStop::newToken),
+      webStop(WebTourStop::iconGrid),
+      webStop(WebTourStop::tokenDetail),
+      webStop(WebTourStop::lineDetail),
+      webStop(WebTourStop::relationshipTypes),
+      webStop(WebTourStop::deepWeb),
+      webStop(WebTourStop::connectionMode),
       {"quick-roll", openQuickRolls, "Press '+' to build a roll"},
       // No screen opens the roll-table editor yet; it is shown over the home screen. It stays open,
       // so it comes last.
@@ -880,6 +894,7 @@ void seedTourFixture() {
                                        "a tour fixture");
   CoreDataStack::saveContext();
   seedCreationTourFixture();
+  seedWebTourFixture();
 }
 
 TourReport runTour(const std::optional<std::filesystem::path>& pictures) {

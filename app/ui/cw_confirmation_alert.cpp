@@ -14,8 +14,8 @@
 #include <QPointer>
 
 #include <algorithm>
-#include <cassert>
 #include <array>
+#include <cassert>
 
 namespace velmora {
 
@@ -37,7 +37,6 @@ constexpr std::array<Answer, 2> kConfirmationAnswers{{
     {"No", Color::fromRgb255(195, 195, 195)},
 }};
 
-
 } // namespace
 
 CWConfirmationAlert::CWConfirmationAlert(const std::string& name) {
@@ -48,8 +47,8 @@ CWConfirmationAlert::CWConfirmationAlert(const std::string& name) {
   backgroundView->setAlpha(kBuiltAlpha);
   backgroundView->addGestureRecognizer(std::make_shared<platform::ui::BackdropTapGestureRecognizer>(
       [this](platform::ui::GestureRecognizer&) { didTappedOnBackgroundView(); }));
-  dialogWidth_ = quorin::Quorin::actions().isIPad() ? std::min(whole.width(), whole.height()) / 2
-                                                    : whole.width() - 64;
+  dialogWidth_ =
+      quorin::Quorin::actions().isIPad() ? std::min(whole.width(), whole.height()) / 2 : whole.width() - 64;
   dialogView = &add<platform::ui::View>();
   message_ = &dialogView->add<platform::ui::Label>(Rect{8, 8, dialogWidth_ - 16, 30});
   message_->setText("Delete " + name + "?");
@@ -62,7 +61,8 @@ CWConfirmationAlert::CWConfirmationAlert(const std::string& name) {
   double bottom = 0;
   for (std::size_t tag = 0; tag < kConfirmationAnswers.size(); ++tag) {
     auto& button = dialogView->add<platform::ui::Button>(
-        Rect{16, message_->frame().maxY() + 8 + static_cast<double>(tag) * 58, dialogWidth_ - 32, kConfirmationButtonHeight});
+        Rect{16, message_->frame().maxY() + 8 + static_cast<double>(tag) * 58, dialogWidth_ - 32,
+             kConfirmationButtonHeight});
     button.setTitle(kConfirmationAnswers[tag].title);
     button.setTitleColor(Color::white());
     button.titleLabel()->setFont(platform::ui::FontLibrary::font(kConfirmationFont, 20));

@@ -13,7 +13,8 @@ platform::ui::View* overlayHost() {
 
 platform::graphics::Rect windowBounds() {
   platform::ui::Window* window = platform::ui::Window::keyWindow();
-  return window != nullptr ? platform::graphics::Rect{{0, 0}, window->bounds().size} : platform::graphics::Rect{};
+  return window != nullptr ? platform::graphics::Rect{{0, 0}, window->bounds().size}
+                           : platform::graphics::Rect{};
 }
 
 } // namespace velmora

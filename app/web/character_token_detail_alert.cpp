@@ -25,8 +25,9 @@ void CharacterTokenDetailAlert::show(bool animated, std::optional<platform::grap
   }
   const platform::graphics::Rect target = tokenImage->frame();
   tokenImage->setFrame({point.x - size.width / 2, point.y - size.height / 2, size.width, size.height});
-  const std::vector<platform::ui::View*> parts{nameTF,          characterDetailsTV, cancelButton, relationshipsTitleLabel,
-                                               relationshipsCV, deleteButton,       deepWebButton};
+  const std::vector<platform::ui::View*> parts{
+      nameTF,          characterDetailsTV, cancelButton, relationshipsTitleLabel,
+      relationshipsCV, deleteButton,       deepWebButton};
   for (platform::ui::View* part : parts)
     part->setAlpha(0);
   backgroundView->setAlpha(0);
@@ -57,7 +58,8 @@ void CharacterTokenDetailAlert::saveChanges() {
 
 void CharacterTokenDetailAlert::deletionConfirmed() {
   platform::foundation::log("unwind and delete this character");
-  if (CWToken* shown = liveEntity(token); shown != nullptr && delegate != nullptr) delegate->deleteToken(*shown);
+  if (CWToken* shown = liveEntity(token); shown != nullptr && delegate != nullptr)
+    delegate->deleteToken(*shown);
 }
 
 } // namespace velmora

@@ -62,7 +62,7 @@ constexpr const char* kWebInformation =
     "5. Drag tokens to reposition them\r\n\r\n"
     "6. Zoom in to get a closer look and zoom out to get a better view of the big picture.";
 
-// Each round button's picture and colour; the resurface arrow is drawn white.
+// Each round button's picture and colour; the pictures are drawn white.
 struct ButtonLook {
   RoundedShadowButton* CharacterWebVC::*button;
   ZiVUzeri icon;
@@ -109,8 +109,10 @@ void saveWebChange(std::string_view action, platform::foundation::Status status)
 
 void CharacterWebVC::viewDidLoad() {
   ScreenController::viewDidLoad();
-  if (web != nullptr) log("web set from segue");
-  else web = getMainWeb();
+  if (web != nullptr)
+    log("web set from segue");
+  else
+    web = getMainWeb();
   layOut();
   showWeb(*web);
   styleButtons();
@@ -196,11 +198,10 @@ void CharacterWebVC::setUpCanvas() {
 void CharacterWebVC::styleButtons() {
   for (const ButtonLook& look : kWebButtonLooks) {
     RoundedShadowButton& button = *(this->*look.button);
-    button.setImage(look.button == &CharacterWebVC::resurfaceButton ? look.icon.template_() : look.icon.icon());
+    button.setImage(look.icon.template_());
     button.setBackgroundColor(look.background);
   }
-  resurfaceButton->setTintColor(Color::white());
-  for (RoundedShadowButton* button : {addButton, deleteButton, informationButton})
+  for (RoundedShadowButton* button : {addButton, deleteButton, informationButton, resurfaceButton})
     button->setTintColor(Color::white());
   setDeleteEnabled(false);
 }
@@ -260,8 +261,8 @@ void CharacterWebVC::updatePosition(MMLineView& line) {
   placeLine(line, ends->first->center(), ends->second->center());
 }
 
-std::optional<std::pair<MMTokenView*, MMTokenView*>> CharacterWebVC::getTokensConnectedTo(
-    std::int64_t lineTag) const {
+std::optional<std::pair<MMTokenView*, MMTokenView*>>
+CharacterWebVC::getTokensConnectedTo(std::int64_t lineTag) const {
   std::vector<MMTokenView*> found;
   for (MMTokenView* token : tokens)
     if (holdsTag(token->lineTags, lineTag) && std::ranges::find(found, token) == found.end())
@@ -320,8 +321,13 @@ std::int64_t CharacterWebVC::getNextLineTag() const {
 void CharacterWebVC::panning(platform::ui::PanGestureRecognizer& sender, MMTokenView& token) {
   if (web == nullptr || isLocked) return;
   const Point moved = sender.translationIn(scrollSubView);
-  token.setCenter({token.center().x + moved.x, token.center().y + moved.y});
   sender.setTranslation({0, 0}, scrollSubView);
+  moveToken(token, moved);
+}
+
+void CharacterWebVC::moveToken(MMTokenView& token, Point by) {
+  if (web == nullptr || isLocked) return;
+  token.setCenter({token.center().x + by.x, token.center().y + by.y});
   if (CWToken* stored = getToken(token.tag(), *web)) {
     StoreEdit edit("moving a token");
     edit.change(stored->setXPos(token.center().x));
@@ -454,18 +460,20 @@ void CharacterWebVC::tokenPressed(MMTokenView& view) {
   CWToken* token = web != nullptr ? getToken(view.tag(), *web) : nullptr;
   if (token == nullptr) return;
   if (const CampaignCharacter* character = token->character()) {
-    openCharacterCard(*character,
-                      {.showsDelete = true,
-                       .presenter = weak_from_this(),
-                       .completion = [screen = weak_from_this(), this, token](const quorin::QuorinCardActions& action) {
-                         if (screen.expired() || action.value() != quorin::QuorinCardActions::trash) return;
-                         if (liveEntity(token) != nullptr) deleteToken(*token);
-                       }});
+    openCharacterCard(
+        *character,
+        {.showsDelete = true,
+         .presenter = weak_from_this(),
+         .completion = [screen = weak_from_this(), this, token](const quorin::QuorinCardActions& action) {
+           if (screen.expired() || action.value() != quorin::QuorinCardActions::trash) return;
+           if (liveEntity(token) != nullptr) deleteToken(*token);
+         }});
     return;
   }
   auto& alert = makeAlert<CharacterTokenDetailAlert>(*token);
   alert.delegate = this;
-  alert.show(true, view.icon->image(), view.convertPoint(view.bounds().center(), this->view()), view.bounds().size);
+  alert.show(true, view.icon->image(), view.convertPoint(view.bounds().center(), this->view()),
+             view.bounds().size);
 }
 
 void CharacterWebVC::linePressed(MMLineView& lineView) {
@@ -481,9 +489,8 @@ void CharacterWebVC::linePressed(MMLineView& lineView) {
   auto& alert = makeAlert<ConnectionDetailAlert>(*first, *second, *line);
   alert.delegate = this;
   const auto origin = [this](MMTokenView& token) {
-    return ConnectionDetailAlert::Origin{token.icon->image(),
-                                         token.convertPoint(token.bounds().center(), view()),
-                                         token.bounds().size};
+    return ConnectionDetailAlert::Origin{
+        token.icon->image(), token.convertPoint(token.bounds().center(), view()), token.bounds().size};
   };
   alert.show(true, origin(*ends->first), origin(*ends->second));
 }
@@ -515,7 +522,8 @@ void CharacterWebVC::tokenActivated(MMTokenView& token) {
   if (activeTokens.size() == 2) {
     log("present connection request");
     const auto& first = activeTokens[0]->lineTags;
-    const bool joined = std::ranges::any_of(first, [&](std::int64_t tag) { return holdsTag(activeTokens[1]->lineTags, tag); });
+    const bool joined = std::ranges::any_of(
+        first, [&](std::int64_t tag) { return holdsTag(activeTokens[1]->lineTags, tag); });
     if (joined) {
       log("there is already a connection between these items");
     } else {
@@ -532,7 +540,8 @@ void CharacterWebVC::tokenActivated(MMTokenView& token) {
 
 void CharacterWebVC::tokenDeactivated(MMTokenView& token) {
   const auto removed = std::erase(activeTokens, &token);
-  log(removed > 0 ? "found and removed token from active" : "attempted and failed to remove token from active");
+  log(removed > 0 ? "found and removed token from active"
+                  : "attempted and failed to remove token from active");
   log("activeTokens.count : " + std::to_string(activeTokens.size()));
   if (activeTokens.size() == 1) return;
   setDeleteEnabled(false);
@@ -543,7 +552,8 @@ void CharacterWebVC::deleteButtonPressed() {
   if (web == nullptr) return;
   if (activeTokens.size() != 1) return log("activeTokens isnt == 1");
   CWToken* token = getToken(activeTokens.front()->tag(), *web);
-  if (token == nullptr) return log("token with index doesnt exist: " + std::to_string(activeTokens.front()->tag()));
+  if (token == nullptr)
+    return log("token with index doesnt exist: " + std::to_string(activeTokens.front()->tag()));
   toDeleteToken = token;
   auto& alert = CWConfirmationAlert::make("Token");
   alert.transferDelegate = this;

@@ -76,6 +76,9 @@ public:
   void deleteButtonPressed();
   void resurfaceButtonPressed();
   void panning(platform::ui::PanGestureRecognizer& sender, MMTokenView& token);
+  /// One step of a drag: the token moves by `by` (canvas points), its position is stored and its
+  /// lines follow. Nothing moves while the web is locked.
+  void moveToken(MMTokenView& token, platform::graphics::Point by);
 
   // The canvas.
   void addTokenView(CWToken& token);

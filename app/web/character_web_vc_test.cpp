@@ -65,7 +65,8 @@ protected:
   }
 
   MMTokenView& viewOf(std::int64_t tag) {
-    const auto found = std::ranges::find_if(screen_->tokens, [tag](MMTokenView* view) { return view->tag() == tag; });
+    const auto found =
+        std::ranges::find_if(screen_->tokens, [tag](MMTokenView* view) { return view->tag() == tag; });
     EXPECT_NE(found, screen_->tokens.end()) << tag;
     return **found;
   }
@@ -194,8 +195,8 @@ TEST_F(CharacterWebTest, ACustomTokenIsMadeThroughTheFormInTheMiddleOfTheView) {
   EXPECT_EQ(made->name(), "Harrow");
   EXPECT_EQ(made->iconIndex(), 2);
   EXPECT_EQ(made->colorIndex(), 9);
-  const platform::graphics::Point middle = screen_->scrollView->convertPoint(
-      screen_->scrollView->bounds().center(), screen_->scrollSubView);
+  const platform::graphics::Point middle =
+      screen_->scrollView->convertPoint(screen_->scrollView->bounds().center(), screen_->scrollSubView);
   EXPECT_NEAR(made->xPos(), middle.x, 0.5);
   EXPECT_NEAR(made->yPos(), middle.y, 0.5);
   EXPECT_TRUE(shows("Harrow"));

@@ -83,7 +83,8 @@ void ConnectionDetailAlert::layOutContent() {
                           ? 3.0 / 16 * (whole.height() > whole.width() ? whole.width() : whole.height())
                           : 5.0 / 16 * background;
   const auto pairCenter = [&whole, side](std::int64_t position) {
-    return platform::graphics::Point{position == 1 ? whole.width() / 4 : 3 * whole.width() / 4, side / 2 + kPairTop};
+    return platform::graphics::Point{position == 1 ? whole.width() / 4 : 3 * whole.width() / 4,
+                                     side / 2 + kPairTop};
   };
   tokenImage1->setBounds({0, 0, side, side});
   tokenImage1->setCenter(pairCenter(1));
@@ -91,8 +92,8 @@ void ConnectionDetailAlert::layOutContent() {
   tokenImage2->setCenter(pairCenter(2));
   connectionView->setBounds({0, 0, background / 8, 10});
   connectionView->setCenter({backgroundView->center().x, tokenImage1->center().y});
-  connectionLabel->setFrame({backgroundView->center().x - background / 16, connectionView->frame().maxY() + 8,
-                             background / 8, 30});
+  connectionLabel->setFrame(
+      {backgroundView->center().x - background / 16, connectionView->frame().maxY() + 8, background / 8, 30});
   const double nameWidth = whole.width() / 2 - 16;
   nameTF1->setFrame({tokenImage1->center().x - nameWidth / 2, tokenImage1->frame().maxY(), nameWidth, 50});
   nameTF2->setFrame({tokenImage2->center().x - nameWidth / 2, tokenImage2->frame().maxY(), nameWidth, 50});
@@ -118,9 +119,9 @@ void ConnectionDetailAlert::show(bool animated, const Origin& first, const Origi
   };
   tokenImage1->setFrame(start(first));
   tokenImage2->setFrame(start(second));
-  const std::vector<platform::ui::View*> parts{nameTF1,          nameTF2,        characterDetailsTV, cancelButton,
-                                               relationshipsTitleLabel, relationshipsCV, deleteButton,
-                                               connectionLabel,  connectionView};
+  const std::vector<platform::ui::View*> parts{
+      nameTF1,         nameTF2,      characterDetailsTV, cancelButton,  relationshipsTitleLabel,
+      relationshipsCV, deleteButton, connectionLabel,    connectionView};
   for (platform::ui::View* part : parts)
     part->setAlpha(0);
   deepWebButton->setAlpha(0);
@@ -153,7 +154,8 @@ void ConnectionDetailAlert::saveChanges() {
       const std::string name = nameTF->text();
       saveText("renaming a token", [shown, &name] { return shown->setName(name); });
       if (noteEdited)
-        saveText("writing a token's note", [shown, note = characterDetailsTV->text()] { return shown->setNote(note); });
+        saveText("writing a token's note",
+                 [shown, note = characterDetailsTV->text()] { return shown->setNote(note); });
     }
   } else {
     // A character's name stays the character's: only custom tokens take the typed name.
@@ -163,7 +165,8 @@ void ConnectionDetailAlert::saveChanges() {
       if (liveEntity(shown) != nullptr && shown->character() == nullptr)
         saveText("renaming a token", [shown, name = field->text()] { return shown->setName(name); });
     if (noteEdited && liveEntity(line) != nullptr)
-      saveText("writing a connection's note", [this, note = characterDetailsTV->text()] { return line->setNote(note); });
+      saveText("writing a connection's note",
+               [this, note = characterDetailsTV->text()] { return line->setNote(note); });
   }
   if (delegate != nullptr) delegate->refreshTokenNames();
 }
@@ -174,7 +177,8 @@ void ConnectionDetailAlert::deletionConfirmed() {
     if (liveEntity(line) != nullptr && delegate != nullptr) delegate->deleteLine(*line);
     return;
   }
-  if (CWToken* shown = liveEntity(token); shown != nullptr && delegate != nullptr) delegate->deleteToken(*shown);
+  if (CWToken* shown = liveEntity(token); shown != nullptr && delegate != nullptr)
+    delegate->deleteToken(*shown);
 }
 
 void ConnectionDetailAlert::deepWebButtonPressed() {
@@ -186,7 +190,8 @@ std::pair<CWToken*, DetailIconButton*> ConnectionDetailAlert::picture(std::int64
   if (tag == 1 || tag == 2) {
     log(tag == 1 ? "token1 image" : "token2 image");
     if (!viewingConnection || relationships.size() != 2) return {nullptr, nullptr};
-    return {liveEntity(relationships[static_cast<std::size_t>(tag - 1)]), tag == 1 ? tokenImage1 : tokenImage2};
+    return {liveEntity(relationships[static_cast<std::size_t>(tag - 1)]),
+            tag == 1 ? tokenImage1 : tokenImage2};
   }
   return WebDetailAlert::picture(tag);
 }
@@ -206,11 +211,12 @@ void ConnectionDetailAlert::showToken(CWToken& related) {
 
 void ConnectionDetailAlert::connectionTypeButtonPressed() {
   const QPointer<ConnectionDetailAlert> self(this);
-  auto alert = NewConnectionTypeSelectionAlert::make(line, [self](const std::string& type, std::int64_t color) {
-    later([self, type, color] {
-      if (self) self->connectionTypeChosen(type, color);
-    });
-  });
+  auto alert =
+      NewConnectionTypeSelectionAlert::make(line, [self](const std::string& type, std::int64_t color) {
+        later([self, type, color] {
+          if (self) self->connectionTypeChosen(type, color);
+        });
+      });
   quorin_alert::QuorinAlert::present(std::move(alert));
 }
 

@@ -31,9 +31,6 @@ using namespace web_look;
 using platform::graphics::Color;
 using platform::graphics::Rect;
 
-
-
-
 } // namespace
 
 IconSelectionAlert::IconSelectionAlert(std::int64_t iconIndex, std::int64_t colorIndex) {
@@ -88,8 +85,8 @@ platform::ui::Label& IconSelectionAlert::addTitle(const char* text) {
   return label;
 }
 
-platform::ui::CollectionView& IconSelectionAlert::addGrid(
-    std::shared_ptr<platform::ui::CollectionViewFlowLayout>& layout) {
+platform::ui::CollectionView&
+IconSelectionAlert::addGrid(std::shared_ptr<platform::ui::CollectionViewFlowLayout>& layout) {
   layout = std::make_shared<platform::ui::CollectionViewFlowLayout>();
   layout->setSectionInset({8, 8, 8, 8});
   layout->setScrollDirection(platform::ui::CollectionViewFlowLayout::ScrollDirection::horizontal);
@@ -171,7 +168,8 @@ void IconSelectionAlert::didTappedOnBackgroundView() {
   dismiss(true);
 }
 
-std::int64_t IconSelectionAlert::numberOfItemsInSection(platform::ui::CollectionView& collection, std::int64_t) {
+std::int64_t IconSelectionAlert::numberOfItemsInSection(platform::ui::CollectionView& collection,
+                                                        std::int64_t) {
   if (&collection == iconCV) return std::ssize(highlightedIconStates);
   if (&collection == colorCV) return std::ssize(highlightedColorStates);
   return 0;

@@ -54,7 +54,8 @@ public:
   void dismiss(bool animated);
   void didTappedOnBackgroundView();
 
-  std::int64_t numberOfItemsInSection(platform::ui::CollectionView& collection, std::int64_t section) override;
+  std::int64_t numberOfItemsInSection(platform::ui::CollectionView& collection,
+                                      std::int64_t section) override;
   platform::ui::CollectionViewCell* cellForItemAt(platform::ui::CollectionView& collection,
                                                   platform::ui::IndexPath indexPath) override;
   void didSelectItemAt(platform::ui::CollectionView& collection, platform::ui::IndexPath indexPath) override;

@@ -38,8 +38,6 @@ using platform::graphics::Rect;
 constexpr double kTokenShake = 20;
 constexpr double kTokenBlink = 0.375;
 
-
-
 // The caption fades to 0.2 and back twice.
 void blinkCaption(QPointer<platform::ui::View> caption, int step = 0) {
   if (!caption) return;
@@ -76,8 +74,8 @@ platform::ui::Label& NewCharacterTokenAlert::addCaption(const std::string& text)
   return label;
 }
 
-platform::ui::CollectionView& NewCharacterTokenAlert::addGrid(
-    std::shared_ptr<platform::ui::CollectionViewFlowLayout>& layout) {
+platform::ui::CollectionView&
+NewCharacterTokenAlert::addGrid(std::shared_ptr<platform::ui::CollectionViewFlowLayout>& layout) {
   layout = std::make_shared<platform::ui::CollectionViewFlowLayout>();
   layout->setSectionInset({8, 8, 8, 8});
   layout->setScrollDirection(platform::ui::CollectionViewFlowLayout::ScrollDirection::horizontal);
@@ -170,7 +168,8 @@ void NewCharacterTokenAlert::layoutSubviews() {
   colorLabel->setFrame({37, iconCV->frame().maxY() + 16, width - 69, 30});
   colorCV->setFrame({32, colorLabel->frame().maxY(), width - 64, 2 * side + 24});
   const double buttonWidth = 0.75 * std::min(width, whole.width());
-  createButton->setFrame({(width - buttonWidth) / 2, colorCV->frame().maxY() + 48, buttonWidth, kButtonHeight});
+  createButton->setFrame(
+      {(width - buttonWidth) / 2, colorCV->frame().maxY() + 48, buttonWidth, kButtonHeight});
   const double contentHeight = createButton->frame().maxY() + 32 + (isKeyboardShowing ? 64 : 0);
   blank_->setFrame({0, 0, width, contentHeight});
   dialogView->setContentSize({width, contentHeight});
@@ -208,7 +207,8 @@ void NewCharacterTokenAlert::show() {
 void NewCharacterTokenAlert::dismiss() {
   endEditing();
   const QPointer<NewCharacterTokenAlert> self(this);
-  const platform::graphics::Point below{bounds().midX(), bounds().height() + dialogView->bounds().height() / 2};
+  const platform::graphics::Point below{bounds().midX(),
+                                        bounds().height() + dialogView->bounds().height() / 2};
   View::animate(0.33, [self] {
     if (self) self->backgroundView->setAlpha(0);
   });
@@ -285,8 +285,9 @@ std::int64_t NewCharacterTokenAlert::numberOfItemsInSection(platform::ui::Collec
   return &collection == iconCV ? std::ssize(highlightedIconStates) : std::ssize(highlightedColorStates);
 }
 
-platform::ui::CollectionViewCell* NewCharacterTokenAlert::cellForItemAt(platform::ui::CollectionView& collection,
-                                                                        platform::ui::IndexPath indexPath) {
+platform::ui::CollectionViewCell*
+NewCharacterTokenAlert::cellForItemAt(platform::ui::CollectionView& collection,
+                                      platform::ui::IndexPath indexPath) {
   auto& cell = collection.dequeue<NewCharacterTokenCell>(NewCharacterTokenCell::kReuseIdentifier, indexPath);
   const auto row = static_cast<std::size_t>(indexPath.row);
   if (&collection == iconCV) {

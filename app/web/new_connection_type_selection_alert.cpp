@@ -34,9 +34,10 @@ void storeRelationship(const std::function<platform::foundation::Status()>& set)
 }
 
 void askOtherRelationship(QPointer<QuorinAlert> typeAlert, CWLine* line,
-                  NewConnectionTypeSelectionAlert::Completion completion) {
-  auto alert = QuorinAlert::question("Other", "What kind of relationship is this?", QuorinAlertType::textfield,
-                                     lineStillStored(line) ? line->type() : std::nullopt);
+                          NewConnectionTypeSelectionAlert::Completion completion) {
+  auto alert =
+      QuorinAlert::question("Other", "What kind of relationship is this?", QuorinAlertType::textfield,
+                            lineStillStored(line) ? line->type() : std::nullopt);
   alert->setTextfield([typeAlert, line, completion](std::optional<std::string> text) {
     later([typeAlert, line, completion, text] {
       log("new : " + text.value_or("nil"));
@@ -54,7 +55,8 @@ void askOtherRelationship(QPointer<QuorinAlert> typeAlert, CWLine* line,
 }
 
 void askRelationshipColor(CWLine* line, NewConnectionTypeSelectionAlert::Completion completion) {
-  auto alert = QuorinAlert::question("Color", "What color would you like to use?", QuorinAlertType::collection);
+  auto alert =
+      QuorinAlert::question("Color", "What color would you like to use?", QuorinAlertType::collection);
   alert->setCollection(quorin_alert::QuorinAlertCollectionType{quorin_alert::QuorinAlertCollectionColors{}});
   alert->setCollection([line, completion](std::optional<std::int64_t> position) {
     const std::int64_t color = position.value_or(0);
@@ -73,7 +75,8 @@ void askRelationshipColor(CWLine* line, NewConnectionTypeSelectionAlert::Complet
 
 } // namespace
 
-const std::array<NewConnectionTypeSelectionAlert::Relationship, 3>& NewConnectionTypeSelectionAlert::relationships() {
+const std::array<NewConnectionTypeSelectionAlert::Relationship, 3>&
+NewConnectionTypeSelectionAlert::relationships() {
   static const std::array<Relationship, 3> rows = [] {
     const auto indexOf = [](quorin::DuDIvozar color) {
       return quorin::DuDIvozar::actions().indexFrom(color.color()).value_or(0);
@@ -109,8 +112,10 @@ std::unique_ptr<QuorinAlert> NewConnectionTypeSelectionAlert::make(CWLine* line,
                    [self, line, completion](QuorinAlertButton button) {
                      later([self, line, completion, button] {
                        if (!self) return;
-                       if (button == QuorinAlertButton::doubleTextLeft) askOtherRelationship(self, line, completion);
-                       if (button == QuorinAlertButton::doubleTextRight) askRelationshipColor(line, completion);
+                       if (button == QuorinAlertButton::doubleTextLeft)
+                         askOtherRelationship(self, line, completion);
+                       if (button == QuorinAlertButton::doubleTextRight)
+                         askRelationshipColor(line, completion);
                      });
                    });
   alert->dismissOnButtonPressed = false;

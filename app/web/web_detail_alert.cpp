@@ -4,11 +4,11 @@
 #include "app/store/store_edit.h"
 #include "app/ui/characters/character_card_actions.h"
 #include "app/ui/views/discard_view.h"
+#include "app/ui/window_overlay.h"
 #include "app/universal/web/character_web_store.h"
 #include "app/universal/web/cw_token_icons.h"
 #include "app/web/web_look.h"
 #include "app/web/web_relationship_cell.h"
-#include "app/ui/window_overlay.h"
 #include "framework/kit/view_transition_singleton.h"
 #include "framework/look/zi_vu_zeri.h"
 #include "framework/utility/quorin.h"
@@ -37,7 +37,6 @@ using platform::graphics::Rect;
 using platform::ui::AccessoryBarItem;
 
 constexpr double kDetailNameHeight = 50;
-
 
 RoundedButton& addOutlinedButton(platform::ui::View& parent, const char* title) {
   auto& button = parent.add<RoundedButton>();
@@ -77,7 +76,8 @@ WebDetailAlert::WebDetailAlert() {
   relationshipsTitleLabel->setFont(platform::ui::FontLibrary::font(kFont, 18));
   relationshipsLayout_ = std::make_shared<platform::ui::CollectionViewFlowLayout>();
   relationshipsLayout_->setSectionInset({0, 8, 0, 8});
-  relationshipsLayout_->setScrollDirection(platform::ui::CollectionViewFlowLayout::ScrollDirection::horizontal);
+  relationshipsLayout_->setScrollDirection(
+      platform::ui::CollectionViewFlowLayout::ScrollDirection::horizontal);
   relationshipsLayout_->setMinimumInteritemSpacing(0);
   relationshipsCV = &dialogView->add<platform::ui::CollectionView>(Rect{}, relationshipsLayout_);
   relationshipsCV->setBackgroundColor(kLightGrey);
@@ -92,8 +92,8 @@ WebDetailAlert::WebDetailAlert() {
   deleteButton->addTarget(this, platform::ui::ControlEvent::touchUpInside,
                           [this](platform::ui::Control&) { deleteButtonPressed(); });
   // On the alert itself, so that it stays in place while the card scrolls.
-  cancelButton = &add<platform::ui::Button>(
-      Rect{8, quorin::Quorin::constants::hasNotch() ? 44.0 : 20.0, 44, 44});
+  cancelButton =
+      &add<platform::ui::Button>(Rect{8, quorin::Quorin::constants::hasNotch() ? 44.0 : 20.0, 44, 44});
   cancelButton->setImage(quorin::ZiVUzeri(quorin::ZiVUzeri::cancel).template_());
   cancelButton->setTintColor(Color::white());
   cancelButton->addTarget(this, platform::ui::ControlEvent::touchUpInside,
@@ -168,7 +168,8 @@ double WebDetailAlert::stackBelow(double top) {
   const double inner = backgroundView->bounds().width() - 32;
   const double buttonWidth =
       0.75 * (quorin::Quorin::actions().isIPad() ? std::min(whole.width(), whole.height()) : whole.width());
-  nameTF->setFrame({(whole.width() - 0.75 * whole.width()) / 2, top, 0.75 * whole.width(), kDetailNameHeight});
+  nameTF->setFrame(
+      {(whole.width() - 0.75 * whole.width()) / 2, top, 0.75 * whole.width(), kDetailNameHeight});
   const double noteHeight = std::max(characterDetailsTV->sizeThatFits({inner, 0}).height, 40.0);
   characterDetailsTV->setFrame({16, nameTF->frame().maxY() + 16, inner, noteHeight});
   relationshipsTitleLabel->setFrame({16, characterDetailsTV->frame().maxY() + 16, inner, 24});
@@ -177,8 +178,8 @@ double WebDetailAlert::stackBelow(double top) {
   relationshipsCV->setFrame({16, relationshipsTitleLabel->frame().maxY() + 8, inner, side + 16});
   deepWebButton->setFrame(
       {(whole.width() - buttonWidth) / 2, relationshipsCV->frame().maxY() + 32, buttonWidth, kButtonHeight});
-  deleteButton->setFrame({(whole.width() - buttonWidth) / 2, deepWebButton->frame().maxY() + 8, buttonWidth,
-                          kButtonHeight});
+  deleteButton->setFrame(
+      {(whole.width() - buttonWidth) / 2, deepWebButton->frame().maxY() + 8, buttonWidth, kButtonHeight});
   return deleteButton->frame().maxY();
 }
 
@@ -293,7 +294,8 @@ void WebDetailAlert::textViewDidEndEditing(platform::ui::TextView&) {
   saveChanges();
 }
 
-void WebDetailAlert::saveText(std::string_view action, const std::function<platform::foundation::Status()>& set) {
+void WebDetailAlert::saveText(std::string_view action,
+                              const std::function<platform::foundation::Status()>& set) {
   StoreEdit edit(action);
   edit.change(set());
   edit.commit(); // a failed save is told and stays pending
@@ -314,7 +316,8 @@ platform::ui::CollectionViewCell* WebDetailAlert::cellForItemAt(platform::ui::Co
 
 void WebDetailAlert::didSelectItemAt(platform::ui::CollectionView&, platform::ui::IndexPath indexPath) {
   if (indexPath.row < 0 || indexPath.row >= std::ssize(relationships)) return;
-  if (CWToken* related = liveEntity(relationships[static_cast<std::size_t>(indexPath.row)])) showToken(*related);
+  if (CWToken* related = liveEntity(relationships[static_cast<std::size_t>(indexPath.row)]))
+    showToken(*related);
 }
 
 // A character's token opens the character's card; a custom one takes the card's place.
@@ -324,8 +327,9 @@ void WebDetailAlert::showToken(CWToken& related) {
     return;
   }
   saveChanges();
-  std::vector<platform::ui::View*> parts{tokenImage, nameTF, characterDetailsTV, relationshipsTitleLabel,
-                                         relationshipsCV, deepWebButton, deleteButton};
+  std::vector<platform::ui::View*> parts{
+      tokenImage,      nameTF,        characterDetailsTV, relationshipsTitleLabel,
+      relationshipsCV, deepWebButton, deleteButton};
   for (platform::ui::View* part : parts)
     part->setAlpha(0);
   fillSingle(related);
@@ -344,6 +348,9 @@ void WebDetailAlert::openIconPicker(std::int64_t tag) {
   if (shown == nullptr || shown->character() != nullptr) return;
   auto& picker = IconSelectionAlert::make(shown->iconIndex(), shown->colorIndex());
   picker.delegate = this;
+  picker.iconCV->layoutIfNeeded();
+  picker.iconCV->scrollToItem({.section = 0, .row = picker.selectedIconIndex},
+                              platform::ui::CollectionView::ScrollPosition::left, false);
   picker.show(true);
   selectedImageIconTag = tag;
 }

@@ -72,7 +72,8 @@ public:
   void textViewDidEndEditing(platform::ui::TextView& view) override;
 
   // The related tokens.
-  std::int64_t numberOfItemsInSection(platform::ui::CollectionView& collection, std::int64_t section) override;
+  std::int64_t numberOfItemsInSection(platform::ui::CollectionView& collection,
+                                      std::int64_t section) override;
   platform::ui::CollectionViewCell* cellForItemAt(platform::ui::CollectionView& collection,
                                                   platform::ui::IndexPath indexPath) override;
   void didSelectItemAt(platform::ui::CollectionView& collection, platform::ui::IndexPath indexPath) override;

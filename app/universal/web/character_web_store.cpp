@@ -31,7 +31,8 @@ std::vector<Entity*> fetchWebObjects(std::optional<Predicate> predicate, std::st
 }
 
 bool fitsInt16(std::int64_t value) {
-  return value >= std::numeric_limits<std::int16_t>::min() && value <= std::numeric_limits<std::int16_t>::max();
+  return value >= std::numeric_limits<std::int16_t>::min() &&
+         value <= std::numeric_limits<std::int16_t>::max();
 }
 
 Predicate indexInWeb(std::int64_t index, const CWWeb& web) {
@@ -52,7 +53,8 @@ CWWeb* makeStoredWeb(StoreEdit& edit, const std::string& name, bool isMain) {
 
 CWWeb* getMainWeb() {
   log("get main web");
-  const auto webs = fetchWebObjects<CWWeb>(Predicate::format("%K == %@", {"isMain", true}), "error getting main web");
+  const auto webs =
+      fetchWebObjects<CWWeb>(Predicate::format("%K == %@", {"isMain", true}), "error getting main web");
   if (!webs.empty()) return webs.front();
   log("creating main web, did not exist");
   StoreEdit edit("making the main web");

@@ -13,10 +13,6 @@
 namespace velmora {
 namespace {
 
-
-
-
-
 CWLine* joined(CWWeb& web, std::int64_t index, std::initializer_list<CWToken*> tokens) {
   CWLine* line = createCWLine("", "Friend", 12, index, web);
   StoreEdit edit("joining");
@@ -142,7 +138,8 @@ TEST(CharacterWebStore, CustomIconsAndGridPositionsOutsideTheirListsAreNeverInde
     EXPECT_EQ(tokenIcon(*custom(web, 0, c.id)).has_value(), c.hasIcon);
     EXPECT_EQ(CWTokenIcons::clampedId(c.id), c.clamped);
   }
-  EXPECT_EQ(CWTokenIcons::getIconFrom(14)->icon().pixels(), quorin::ZiVUzeri(quorin::ZiVUzeri::curseOfStrahd).icon().pixels());
+  EXPECT_EQ(CWTokenIcons::getIconFrom(14)->icon().pixels(),
+            quorin::ZiVUzeri(quorin::ZiVUzeri::curseOfStrahd).icon().pixels());
   const std::int64_t lastColor = std::ssize(quorin::DuDIvozar::constants::all()) - 1;
   EXPECT_EQ(clampedColorIndex(-3), 0);
   EXPECT_EQ(clampedColorIndex(7), 7);

@@ -55,9 +55,16 @@ struct LineRow {
   std::int64_t color;
 };
 constexpr std::array<LineRow, 10> kTourLines{{
-    {0, 1, "Friend", 12}, {0, 2, "Enemy", 10},   {1, 2, "Neutral", 7}, {1, 3, "Rival", 19},
-    {2, 4, "Friend", 12}, {3, 4, "Enemy", 10},   {3, 6, "Neutral", 7}, {4, 7, "Friend", 12},
-    {5, 6, "Friend", 12}, {6, 7, "Debtor", 28},
+    {0, 1, "Friend", 12},
+    {0, 2, "Enemy", 10},
+    {1, 2, "Neutral", 7},
+    {1, 3, "Rival", 19},
+    {2, 4, "Friend", 12},
+    {3, 4, "Enemy", 10},
+    {3, 6, "Neutral", 7},
+    {4, 7, "Friend", 12},
+    {5, 6, "Friend", 12},
+    {6, 7, "Debtor", 28},
 }};
 
 CharacterWebVC* openWeb(MainTableVC& home) {
@@ -89,10 +96,11 @@ void seedWebTourFixture() {
   CWWeb& web = *getWeb(campaign);
   std::vector<CWToken*> tokens;
   const auto characters = campaign.characters();
-  if (!characters.empty()) tokens.push_back(createCWToken("", "", 0, 0, 0, &web, 260, 300, characters.front()));
+  if (!characters.empty())
+    tokens.push_back(createCWToken("", "", 0, 0, 0, &web, 260, 300, characters.front()));
   for (const TokenRow& row : kTourTokens)
-    tokens.push_back(createCWToken(row.name, "", row.icon, std::ssize(tokens), row.color, &web, row.x, row.y,
-                                   nullptr));
+    tokens.push_back(
+        createCWToken(row.name, "", row.icon, std::ssize(tokens), row.color, &web, row.x, row.y, nullptr));
   if (tokens.size() != 8) return platform::foundation::log("tour: the first campaign has no party character");
   StoreEdit edit("the tour's web");
   for (std::size_t index = 0; index < kTourLines.size(); ++index) {
@@ -107,7 +115,8 @@ void seedWebTourFixture() {
   CWWeb& crew = *getDeepWeb(*tokens[5]);
   for (const TokenRow& row : {TokenRow{"Smuggler", 8, 5, 300, 300}, TokenRow{"Lookout", 7, 14, 650, 420},
                               TokenRow{"Fence", 22, 30, 420, 760}})
-    createCWToken(row.name, "", row.icon, std::ssize(getTokens(crew)), row.color, &crew, row.x, row.y, nullptr);
+    createCWToken(row.name, "", row.icon, std::ssize(getTokens(crew)), row.color, &crew, row.x, row.y,
+                  nullptr);
 }
 
 bool openWebStop(MainTableVC& home, WebTourStop stop) {
@@ -133,7 +142,8 @@ bool openWebStop(MainTableVC& home, WebTourStop stop) {
     return true;
   }
   case WebTourStop::lineDetail: {
-    const auto line = std::ranges::find_if(web->lines, [](const MMLineView* view) { return view->tag() == 1; });
+    const auto line =
+        std::ranges::find_if(web->lines, [](const MMLineView* view) { return view->tag() == 1; });
     if (line == web->lines.end()) return false;
     web->linePressed(**line);
     return true;

@@ -106,3 +106,20 @@ void BM_WebDragStepWithItsSave(benchmark::State& state) {
 BENCHMARK(BM_WebDragStepWithItsSave)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+namespace {
+
+// The same step without drawing: the move, its save and the lines that follow.
+void BM_WebDragStepWithoutDrawing(benchmark::State& state) {
+  platform::foundation::LogCapture quiet;
+  OpenWeb open;
+  MMTokenView& dragged = *open.screen->tokens[21];
+  double direction = 1;
+  for (auto _ : state) {
+    open.screen->moveToken(dragged, {3 * direction, 2 * direction});
+    direction = -direction;
+  }
+}
+BENCHMARK(BM_WebDragStepWithoutDrawing)->Unit(benchmark::kMillisecond);
+
+} // namespace

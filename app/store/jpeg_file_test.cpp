@@ -22,7 +22,8 @@ platform::graphics::Image solid(Qt::GlobalColor color) {
 
 std::optional<platform::graphics::Image> readBack(const std::filesystem::path& path) {
   std::ifstream file(path, std::ios::binary);
-  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file),
+                                        std::istreambuf_iterator<char>()};
   return platform::graphics::Image::fromData(bytes);
 }
 

@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <set>
 
@@ -50,6 +51,8 @@ using quorin_alert::QuorinAlertShape;
 using web_look::kPurple;
 constexpr Color kWebDarkBackground = Color::fromRgb255(53, 65, 71);
 constexpr double kWebButtonSide = 60;
+// How far beyond the visible part of the canvas lines stay shown: half a line's width would do.
+constexpr double kCullMargin = MMLineView::kWidth;
 constexpr Color kUnlockedGrey = Color::fromRgb255(150, 150, 150);
 
 constexpr const char* kWebInformation =
@@ -213,6 +216,7 @@ void CharacterWebVC::showWeb(CWWeb& shown) {
   removeBrokenLines(shown);
   loadWeb();
   setPreviousWebLocation();
+  showVisibleArea();
   checkRepeatedTags();
   setTitle(shown.name().value_or(""));
 }
@@ -283,20 +287,27 @@ void CharacterWebVC::loadWeb() {
   if (web == nullptr) return;
   for (CWToken* token : getTokens(*web))
     addTokenView(*token);
-  std::vector<std::int64_t> drawn;
+  // The web's lines by index, read once; an index held by several is looked up (and tidied) alone.
+  std::map<std::int64_t, std::vector<CWLine*>> storedLines;
+  for (CWLine* line : web->lines())
+    storedLines[line->index()].push_back(line);
+  std::set<std::int64_t> drawn;
   for (std::size_t position = 0; position < tokens.size(); ++position) {
     const std::vector<std::int64_t> tags = tokens[position]->lineTags;
     for (const std::int64_t tag : tags) {
-      if (holdsTag(drawn, tag)) continue;
+      if (drawn.contains(tag)) continue;
       const auto ends = getTokensConnectedTo(tag);
       if (!ends) continue;
-      CWLine* line = getLine(tag, *web);
+      const auto found = storedLines.find(tag);
+      CWLine* line = found == storedLines.end()  ? nullptr
+                     : found->second.size() == 1 ? found->second.front()
+                                                 : getLine(tag, *web);
       if (line == nullptr) {
         log("line does not exist with that index");
         continue;
       }
       drawLine(*ends->first, *ends->second, quorin::DuDIvozar::actions().colorFrom(line->colorIndex()), tag);
-      drawn.push_back(tag);
+      drawn.insert(tag);
     }
   }
 }
@@ -334,8 +345,10 @@ void CharacterWebVC::moveToken(MMTokenView& token, Point by) {
     edit.change(stored->setYPos(token.center().y));
     edit.commit();
   }
-  for (MMLineView* line : getLinesConnectedTo(token.tag()))
+  for (MMLineView* line : getLinesConnectedTo(token.tag())) {
     updatePosition(*line);
+    line->setHidden(false);
+  }
 }
 
 void CharacterWebVC::saveWebLocation() {
@@ -364,6 +377,41 @@ void CharacterWebVC::clearCanvas() {
   connectionItems.clear();
   toDeleteToken = nullptr;
   resurfaceButton->setHidden(true);
+}
+
+// Only the tokens and lines in or near the visible part of the canvas are shown: the canvas is
+// drawn through its zoom as one picture, so every view on it costs a drawing, seen or not.
+void CharacterWebVC::showVisibleArea() {
+  if (scrollView == nullptr || scrollSubView == nullptr) return;
+  const Rect seen = scrollView->convertRect(scrollView->bounds(), scrollSubView);
+  const Rect near{seen.minX() - kCullMargin, seen.minY() - kCullMargin, seen.width() + 2 * kCullMargin,
+                  seen.height() + 2 * kCullMargin};
+  const auto overlaps = [&near](const Rect& box) {
+    return box.maxX() >= near.minX() && box.minX() <= near.maxX() && box.maxY() >= near.minY() &&
+           box.minY() <= near.maxY();
+  };
+  std::map<std::int64_t, const MMTokenView*> byTag;
+  for (MMTokenView* token : tokens) {
+    token->setHidden(!overlaps(token->frame()));
+    byTag.emplace(token->tag(), token);
+  }
+  for (MMLineView* line : lines) {
+    if (line->tokenTags.size() != 2 || !byTag.contains(line->tokenTags[0]) ||
+        !byTag.contains(line->tokenTags[1]))
+      continue;
+    const Point a = byTag[line->tokenTags[0]]->center();
+    const Point b = byTag[line->tokenTags[1]]->center();
+    line->setHidden(
+        !overlaps({std::min(a.x, b.x), std::min(a.y, b.y), std::abs(a.x - b.x), std::abs(a.y - b.y)}));
+  }
+}
+
+void CharacterWebVC::scrollViewDidScroll(platform::ui::ScrollView&) {
+  showVisibleArea();
+}
+
+void CharacterWebVC::scrollViewDidZoom(platform::ui::ScrollView&) {
+  showVisibleArea();
 }
 
 platform::ui::View* CharacterWebVC::viewForZooming(platform::ui::ScrollView&) {

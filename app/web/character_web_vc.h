@@ -113,7 +113,12 @@ public:
   void deleteToken(CWToken& token) override;
   void deleteLine(CWLine& line) override;
 
+  /// Shows the tokens and lines in or near the visible part of the canvas and hides the rest.
+  void showVisibleArea();
+
   platform::ui::View* viewForZooming(platform::ui::ScrollView& scrollView) override;
+  void scrollViewDidScroll(platform::ui::ScrollView& scrollView) override;
+  void scrollViewDidZoom(platform::ui::ScrollView& scrollView) override;
   void scrollViewDidEndZooming(platform::ui::ScrollView& scrollView, platform::ui::View* view,
                                double scale) override;
   void scrollViewDidEndDragging(platform::ui::ScrollView& scrollView, bool willDecelerate) override;

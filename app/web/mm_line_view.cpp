@@ -9,21 +9,14 @@ MMLineView::MMLineView(platform::graphics::Rect frame) : View(frame) {
 }
 
 void MMLineView::setUp() {
-  contentView = &add<platform::ui::View>();
-  tapTarget_ = &contentView->add<platform::ui::Button>();
-  tapTarget_->addTarget(this, platform::ui::ControlEvent::touchUpInside,
-                        [this](platform::ui::Control&) { pressed(); });
+  contentView = this;
+  tap = std::make_shared<platform::ui::TapGestureRecognizer>(
+      [this](platform::ui::GestureRecognizer&) { pressed(); });
+  addGestureRecognizer(tap);
   longPress = std::make_shared<platform::ui::LongPressGestureRecognizer>(
       [this](platform::ui::GestureRecognizer& sender) { longPressing(sender); });
   longPress->setMinimumPressDuration(kHold);
   addGestureRecognizer(longPress);
-  layoutSubviews();
-}
-
-void MMLineView::layoutSubviews() {
-  View::layoutSubviews();
-  contentView->setFrame(bounds());
-  tapTarget_->setFrame(bounds());
 }
 
 void MMLineView::pressed() {

@@ -4,8 +4,8 @@
 // colour, turned to run from one token's centre to the other's. A tap goes to the delegate (the
 // web screen); the view's tag is the stored line's index.
 
-#include "platform/ui/button.h"
 #include "platform/ui/long_press_gesture_recognizer.h"
+#include "platform/ui/tap_gesture_recognizer.h"
 #include "platform/ui/view.h"
 
 #include <cstdint>
@@ -29,7 +29,10 @@ public:
 
   explicit MMLineView(platform::graphics::Rect frame = {});
 
+  /// The line itself: a web draws hundreds of lines, so each is one view, tapped through its own
+  /// recogniser rather than a control inside it.
   platform::ui::View* contentView = nullptr;
+  std::shared_ptr<platform::ui::TapGestureRecognizer> tap;
   std::shared_ptr<platform::ui::LongPressGestureRecognizer> longPress;
   /// Observed, never owned.
   MMLineViewDelegate* delegate = nullptr;
@@ -39,11 +42,6 @@ public:
   void setUp();
   void pressed();
   void longPressing(platform::ui::GestureRecognizer& sender);
-
-  void layoutSubviews() override;
-
-private:
-  platform::ui::Button* tapTarget_ = nullptr;
 };
 
 } // namespace velmora

@@ -26,14 +26,19 @@ Rect insetAround(const Rect& rect, double by) {
 } // namespace
 
 MMTokenView::MMTokenView(Rect frame) : View(frame) {
-  contentView = &add<platform::ui::View>();
+  // The tap target is the content's root: a web draws hundreds of tokens, so each holds as few
+  // views as it can.
+  button = &add<platform::ui::Button>();
+  contentView = button;
   progressIndicator = &contentView->add<platform::ui::ProgressRing>();
   colorBackground = &contentView->add<RoundedImageView>();
   icon = &contentView->add<platform::ui::ImageView>();
   icon->setContentMode(platform::ui::ContentMode::scaleAspectFit);
   nameLabel = &contentView->add<CircularLabel>();
   nameLabel->setFont(platform::ui::FontLibrary::font("Montserrat-Regular", 16));
-  button = &contentView->add<platform::ui::Button>();
+  for (platform::ui::View* part :
+       std::initializer_list<platform::ui::View*>{progressIndicator, colorBackground, icon, nameLabel})
+    part->setUserInteractionEnabled(false);
   button->addTarget(this, platform::ui::ControlEvent::touchUpInside,
                     [this](platform::ui::Control&) { buttonPressed(); });
   longPress = std::make_shared<platform::ui::LongPressGestureRecognizer>(
@@ -51,7 +56,6 @@ void MMTokenView::layoutSubviews() {
   colorBackground->setFrame(insetAround(whole, kTokenDiscInset));
   icon->setFrame(insetAround(whole, kTokenIconInset));
   nameLabel->setFrame(whole);
-  button->setFrame(insetAround(whole, kTokenDiscInset));
 }
 
 void MMTokenView::setUp() {

@@ -36,7 +36,8 @@ protected:
   /// The open alert other than `under`.
   QuorinAlert* alertOver(const QuorinAlert& under) {
     return platform::ui::findSubview<QuorinAlert>(
-        *window().rootViewController()->view(), [&under](const QuorinAlert& alert) { return &alert != &under; });
+        *window().rootViewController()->view(),
+        [&under](const QuorinAlert& alert) { return &alert != &under; });
   }
 
   void press(QuorinAlert* alert, QuorinAlertButton button) {

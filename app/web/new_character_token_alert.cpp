@@ -1,6 +1,7 @@
 #include "app/web/new_character_token_alert.h"
 
 #include "app/ui/window_overlay.h"
+#include "app/web/done_bar.h"
 #include "app/web/web_look.h"
 
 #include "app/ui/cells/new_character_token_cell.h"
@@ -112,6 +113,9 @@ void NewCharacterTokenAlert::build() {
   nameLTF->textField->setText("");
   nameLTF->textField->setBackgroundColor(kLightGrey);
   nameLTF->textField->setTintColor(kPurple);
+  nameLTF->textField->setInputAccessoryView(makeDoneBar([self = QPointer<NewCharacterTokenAlert>(this)] {
+                                              if (self) self->endEditing();
+                                            }).release());
   iconLabel = &addCaption("Icon");
   iconCV = &addGrid(iconLayout_);
   colorLabel = &addCaption("Color");

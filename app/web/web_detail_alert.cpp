@@ -7,15 +7,14 @@
 #include "app/ui/window_overlay.h"
 #include "app/universal/web/character_web_store.h"
 #include "app/universal/web/cw_token_icons.h"
+#include "app/web/done_bar.h"
 #include "app/web/web_look.h"
 #include "app/web/web_relationship_cell.h"
 #include "framework/kit/view_transition_singleton.h"
 #include "framework/look/zi_vu_zeri.h"
 #include "framework/utility/quorin.h"
 #include "platform/foundation/log.h"
-#include "platform/ui/accessory_bar_item.h"
 #include "platform/ui/font_library.h"
-#include "platform/ui/input_accessory_bar.h"
 #include "platform/ui/keyboard_notifications.h"
 #include "platform/ui/main_queue.h"
 #include "platform/ui/view_controller.h"
@@ -34,7 +33,6 @@ using namespace web_look;
 using platform::foundation::log;
 using platform::graphics::Color;
 using platform::graphics::Rect;
-using platform::ui::AccessoryBarItem;
 
 constexpr double kDetailNameHeight = 50;
 
@@ -69,7 +67,7 @@ WebDetailAlert::WebDetailAlert() {
   characterDetailsTV->setTintColor(Color::white());
   characterDetailsTV->layer().setCornerRadius(5);
   characterDetailsTV->setDelegate(this);
-  characterDetailsTV->setInputAccessoryView(makeDoneBar().release());
+  characterDetailsTV->setInputAccessoryView(doneBar().release());
   relationshipsTitleLabel = &dialogView->add<platform::ui::Label>();
   relationshipsTitleLabel->setText("Relationships");
   relationshipsTitleLabel->setTextColor(Color::white());
@@ -122,17 +120,10 @@ WebDetailAlert::WebDetailAlert() {
 
 WebDetailAlert::~WebDetailAlert() = default;
 
-std::unique_ptr<platform::ui::View> WebDetailAlert::makeDoneBar() {
-  auto bar = std::make_unique<platform::ui::InputAccessoryBar>();
-  bar->setTintColor(kPurple);
-  bar->setUserInteractionEnabled(true);
-  const QPointer<WebDetailAlert> self(this);
-  bar->setItems({AccessoryBarItem::flexibleSpace(), AccessoryBarItem::flexibleSpace(),
-                 AccessoryBarItem::titled("Done", AccessoryBarItem::Style::done, [self] {
-                   if (self) self->endEditing();
-                 })});
-  bar->sizeToFit();
-  return bar;
+std::unique_ptr<platform::ui::View> WebDetailAlert::doneBar() {
+  return makeDoneBar([self = QPointer<WebDetailAlert>(this)] {
+    if (self) self->endEditing();
+  });
 }
 
 platform::ui::TextField& WebDetailAlert::addNameField() {
@@ -142,7 +133,7 @@ platform::ui::TextField& WebDetailAlert::addNameField() {
   field.setFont(platform::ui::FontLibrary::font(kFont, 24));
   field.setTintColor(Color::white());
   field.setDelegate(this);
-  field.setInputAccessoryView(makeDoneBar().release());
+  field.setInputAccessoryView(doneBar().release());
   return field;
 }
 

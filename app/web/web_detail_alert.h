@@ -106,7 +106,7 @@ protected:
   /// Puts the alert over the key window's root screen.
   bool addToHost();
   void fadeIn(const std::vector<platform::ui::View*>& views, double duration);
-  std::unique_ptr<platform::ui::View> makeDoneBar();
+  std::unique_ptr<platform::ui::View> doneBar();
   platform::ui::TextField& addNameField();
   void saveText(std::string_view action, const std::function<platform::foundation::Status()>& set);
   /// Whether the note was typed in since it was filled (an untouched placeholder is not a note).

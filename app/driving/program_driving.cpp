@@ -6,6 +6,10 @@
 #include "app/campaigns/notes/quorin_mf_new_note_alert.h"
 #include "app/dm_screens/tiles/dm_screen_encounter_table_alert.h"
 #include "app/shell/main_table_vc.h"
+#include "app/ui/cw_confirmation_alert.h"
+#include "app/web/icon_selection_alert.h"
+#include "app/web/new_character_token_alert.h"
+#include "app/web/web_detail_alert.h"
 #include "framework/ui/cards/quorin_card_alert.h"
 #include "framework/ui/viewers/viewer_modal.h"
 #include "framework/ui/vl_search_modal.h"
@@ -49,6 +53,14 @@ void closeAlerts(platform::ui::View& root, platform::ui::input::VirtualTime& clo
         sheet->dismiss();
       else if (auto* viewer = dynamic_cast<quorin::ViewerModal*>(child))
         viewer->dismiss();
+      else if (auto* confirmation = dynamic_cast<CWConfirmationAlert*>(child))
+        confirmation->dismiss(true);
+      else if (auto* newToken = dynamic_cast<NewCharacterTokenAlert*>(child))
+        newToken->dismiss();
+      else if (auto* picker = dynamic_cast<IconSelectionAlert*>(child))
+        picker->dismiss(true);
+      else if (auto* detail = dynamic_cast<WebDetailAlert*>(child))
+        detail->dismiss(true);
       else if (auto* card = dynamic_cast<quorin::QuorinCardAlert*>(child)) {
         cards.emplace_back(card);
         card->dismiss();

@@ -37,6 +37,9 @@
 #include "app/ui/card_actions/content_card_actions.h"
 #include "app/ui/dnd_segue.h"
 #include "app/ui/scenes_not_built.h"
+#include "app/web/character_web_vc.h"
+#include "app/web/web_scenes.h"
+#include "app/web/web_storyboard.h"
 #include "platform/ui/bundle.h"
 #include "platform/ui/segue.h"
 #include "platform/ui/storyboard.h"
@@ -76,6 +79,7 @@ platform::ui::Storyboard& registerMainStoryboard() {
   addLibraryScenes(storyboard);
   addCompendiumScenes(storyboard);
   addCreatorScenes(storyboard);
+  addWebScenes(storyboard);
   // The creators open full screen over the homebrew list and the creation detail screen.
   for (const auto& [source, segue] :
        {std::pair{scene::creator.name, DnDSegue::toCreateLanguageFromCreator},

@@ -35,6 +35,7 @@
 #include "app/store/stored_monster_parts.h"
 #include "app/store/velmora_model.h"
 #include "app/storyboard/main_storyboard.h"
+#include "app/tour/web_tour_stops.h"
 #include "app/universal/deities/uvl_deity.h"
 #include "app/universal/equipment/uvl_item.h"
 #include "app/tour/creation_tour_stops.h"
@@ -473,6 +474,11 @@ bool openRollTableEditor(MainTableVC& home) {
 }
 
 // The detail screen of the fixture's home-made object of `kind`.
+Stop webStop(WebTourStop stop) {
+  const WebStopRow& row = webStopRow(stop);
+  return {row.name, [stop](MainTableVC& home) { return openWebStop(home, stop); }, row.shows, row.thenTap};
+}
+
 Stop creationStop(UVLType kind) {
   const CreationStopRow& row = creationStopRow(kind);
   return {row.name, [kind](MainTableVC& home) { return openCreationDetail(home, kind); }, row.shows};
@@ -751,6 +757,14 @@ bool openCompendiumSearching(MainTableVC& home, const std::string& term) {
   list->searchBar->setText(term);
   return true;
 }
+      webStop(WebTourStop::web),
+      webStop(WebTourStop::newToken),
+      webStop(WebTourStop::iconGrid),
+      webStop(WebTourStop::tokenDetail),
+      webStop(WebTourStop::lineDetail),
+      webStop(WebTourStop::relationshipTypes),
+      webStop(WebTourStop::deepWeb),
+      webStop(WebTourStop::connectionMode),
 
 bool openCompendiumFolders(MainTableVC& home) {
   CustomCreatorTableVC* list = openCompendium(home);
@@ -1229,6 +1243,7 @@ void seedTourFixture() {
                                        "a tour fixture");
   CoreDataStack::saveContext();
   seedCreationTourFixture();
+  seedWebTourFixture();
 }
 
 TourReport runTour(const std::optional<std::filesystem::path>& pictures) {

@@ -19,6 +19,7 @@ namespace velmora {
 // The classes that receive a segue; their features declare them.
 class CalculatorReceiver;
 class CampaignMenuVC;
+class CharacterWebVC;
 class CustomCreatorDetailVC;
 class CustomCreatorTableVC;
 class CustomEldritchInvocationCreationVC;

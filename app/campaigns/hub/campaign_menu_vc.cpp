@@ -14,7 +14,9 @@
 #include "app/ui/orientation_lock.h"
 #include "app/ui/read_failure_notice.h"
 #include "app/ui/screen_colors.h"
+#include "app/ui/web_receiver.h"
 #include "app/universal/adventures/dnd_campaign.h"
+#include "app/universal/web/character_web_store.h"
 #include "framework/kit/gradient_operations.h"
 #include "framework/kit/navigation_bar_appearance.h"
 #include "framework/look/du_di_vozar.h"
@@ -115,6 +117,11 @@ void CampaignMenuVC::prepare(platform::ui::Segue& transition, const std::any& se
     transition.destinationAs<CampaignReceiver>().receive(campaign);
     transition.destinationAs<ScreenController<platform::ui::ViewController>>().conductor =
         DnDLocation::campaign;
+    return;
+  }
+  if (transition.is(segue::toWebFromCampaignMenu)) {
+    if (campaign == nullptr) return log("error: prepare to character web, campaign = nil");
+    transition.destinationAs<WebReceiver>().receive(getWeb(*campaign));
     return;
   }
   if (!transition.is(segue::toSessionFromCampaignMenu)) return;
@@ -433,20 +440,22 @@ void CampaignMenuVC::removePlayer(CampaignCharacter& character) {
 }
 
 void CampaignMenuVC::confirmDelete() {
-  auto alert = QuorinAlert::message("Delete", "Are you sure you want to delete this campaign?");
-  alert->setButton(QuorinAlertButtonStyle::doubleText, {"No", "Yes"}, {}, [this](QuorinAlertButton button) {
-    if (button != QuorinAlertButton::doubleTextRight) return log("do not delete");
-    later([this] {
-      if (campaign == nullptr) return;
-      StoreEdit edit("deleting the campaign");
-      edit.change(campaign->context().deleteObject(campaign));
-      edit.commit();          // a save that failed is told and stays pending
-      if (!edit.ok()) return; // refused: the campaign stays
-      campaign = nullptr;
-      performSegue(segue::unwindToMain);
-    });
+  auto& alert = CWConfirmationAlert::make("Campaign");
+  alert.transferDelegate = this;
+  alert.show(true);
+}
+
+void CampaignMenuVC::confirmationResult(bool confirmed) {
+  if (!confirmed) return log("do not delete");
+  later([this] {
+    if (campaign == nullptr) return;
+    StoreEdit edit("deleting the campaign");
+    edit.change(campaign->context().deleteObject(campaign));
+    edit.commit();          // a failed save is told and stays pending
+    if (!edit.ok()) return; // refused: the campaign stays
+    campaign = nullptr;
+    performSegue(segue::unwindToMain);
   });
-  showAlert(std::move(alert));
 }
 
 } // namespace velmora

@@ -7,6 +7,7 @@
 #include "app/campaigns/new_session/new_session_alert.h"
 #include "app/store/velmora_model.h"
 #include "app/ui/campaign_receiver.h"
+#include "app/ui/cw_confirmation_alert.h"
 #include "app/ui/screen.h"
 #include "framework/ui/vl_bottom_buttons_view.h"
 #include "platform/ui/table_view.h"
@@ -30,7 +31,8 @@ class CampaignMenuVC : public ScreenController<platform::ui::ViewController>,
                        public platform::ui::TableViewDataSource,
                        public platform::ui::TableViewDelegate,
                        public CampaignReceiver,
-                       public NewSessionAlertDelegate {
+                       public NewSessionAlertDelegate,
+                       public CWConfirmationAlertDelegate {
 public:
   static constexpr const char* kReadFailureText =
       "Your sessions could not be read just now; the list shows them as last read.";
@@ -66,7 +68,9 @@ public:
   void showPlayTimes();
   void showCharacters();
   void showRename();
+  /// Asks "Delete Campaign?"; "Yes" deletes the campaign and goes back home.
   void confirmDelete();
+  void confirmationResult(bool confirmed) override;
   /// Stores a new session with the next number and every player, then lists it.
   void startNewSession(const std::string& name, std::int64_t color1, std::int64_t color2) override;
   /// Removes the player from this campaign only: the character and its other campaigns and sessions

@@ -11,6 +11,7 @@
 #include "app/store/core_data_manager.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/testing/scoped_store.h"
+#include "app/ui/cw_confirmation_alert.h"
 #include "framework/look/du_di_vozar.h"
 #include "framework/ui/cards/quorin_card_alert.h"
 #include "framework/ui/cards/quorin_card_alert_view.h"
@@ -62,6 +63,7 @@ protected:
     return *hub_;
   }
 
+  CampaignMenuVC& hub() { return *hub_; }
   platform::ui::TableView& table() { return *hub_->tableView; }
   SessionCell& sessionRow(std::int64_t row) {
     auto* cell = dynamic_cast<SessionCell*>(table().cellForRow({.section = 0, .row = row}));
@@ -264,6 +266,44 @@ TEST_F(CampaignHubTest, ThePlayTimesSummaryListsTheTimesByWeekday) {
   settle();
   EXPECT_TRUE(shows("Monday at 7:30 PM\r\nFriday at 8:30 PM"));
   snapshot("play-times");
+}
+
+} // namespace
+} // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST_F(CampaignHubTest, DeletingTheCampaignAsksWithTheWebsConfirmation) {
+  openHub().showMenu();
+  settle();
+  tap("Delete");
+  settle();
+  EXPECT_TRUE(shows("Delete Campaign?"));
+  snapshot("delete-confirmation");
+  tap("No");
+  settle();
+  EXPECT_FALSE(shows("Delete Campaign?"));
+  EXPECT_FALSE(campaign_->isDeleted());
+
+  hub().showMenu();
+  settle();
+  tap("Delete");
+  settle();
+  auto* confirmation = findVisible<CWConfirmationAlert>();
+  ASSERT_NE(confirmation, nullptr);
+  confirmation->didTappedOnBackgroundView();
+  settle();
+  EXPECT_FALSE(campaign_->isDeleted());
+
+  hub().showMenu();
+  settle();
+  tap("Delete");
+  settle();
+  tap("Yes");
+  settle();
+  EXPECT_TRUE(campaign_->isDeleted());
+  EXPECT_FALSE(store_.context().hasChanges());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 #include <QFontMetricsF>
@@ -15,8 +16,20 @@ namespace {
 
 constexpr double kCircularLabelInset = 5;
 
+// Measuring is most of the drawing's cost, one character at a time: the metrics of the font last
+// measured are kept (a web draws many names in one font).
+const QFontMetricsF& metricsOf(const QFont& font) {
+  static QFont measured;
+  static std::optional<QFontMetricsF> metrics;
+  if (!metrics || measured != font) {
+    measured = font;
+    metrics.emplace(font);
+  }
+  return *metrics;
+}
+
 QSizeF textSize(const std::string& text, const platform::graphics::Font& font) {
-  const QFontMetricsF metrics(font.qFont());
+  const QFontMetricsF& metrics = metricsOf(font.qFont());
   return {metrics.horizontalAdvance(QString::fromStdString(text)), metrics.height()};
 }
 

@@ -73,7 +73,7 @@ QuorinAlert& promptCreator(platform::ui::ViewController* presenter, const std::s
       },
       type, QuorinAlertShape::square, QuorinAlertTheme::light, std::nullopt);
   alert.performDismissActions = true;
-  alert.setButton(QuorinAlertButtonStyle::singleIcon, {}, {cancelIcon()},
+  alert.setButton(QuorinAlertButtonStyle::singleIcon, {}, {creatorCancelIcon()},
                   [cancelled](QuorinAlertButton) { *cancelled = true; });
   alert.show();
   alert.startEditing();

@@ -2,6 +2,7 @@
 
 #include "app/content-file/records/deity_record.h"
 #include "app/content-file/records/monster_record.h"
+#include "app/content-file/save/record_children.h"
 #include "app/universal/backgrounds/uvl_background.h"
 #include "app/universal/deities/uvl_deity.h"
 #include "app/universal/equipment/uvl_armor.h"
@@ -10,6 +11,8 @@
 #include "app/universal/features/uvl_feature_container.h"
 #include "app/universal/monsters/monster_lists.h"
 #include "app/universal/monsters/uvl_monster.h"
+#include "app/universal/races/uvl_race.h"
+#include "app/universal/races/uvl_subrace.h"
 #include "app/universal/spells/spell_lists.h"
 #include "app/writers/content_writer.h"
 #include "app/writers/spell_writers.h"
@@ -60,14 +63,6 @@ void writeSpell(const DnDImportCustomSpell& record, CustomPSpell* previous,
   });
 }
 
-/// Built-in features and feats: a home-made feature may take neither name.
-std::vector<std::string> builtInFeatureNames() {
-  std::vector<std::string> names;
-  for (const auto& container : UVLFeatureContainer::collectAllFeatures(true))
-    if (container && !container->isCustom) names.push_back(container->name());
-  return names;
-}
-
 constexpr std::int64_t noLevelRequirement = -1;
 
 /// The invocation's own numbers, checked before any of its spells is saved.
@@ -78,67 +73,12 @@ platform::foundation::Status checkInvocation(const DnDImportCustomEldritchInvoca
   return check.source(source.get()).status();
 }
 
-/// The spells an invocation grants once its home-made ones are saved: each stored one of its name,
-/// a home-made one refused for a built-in name as that built-in spell, and the named built-in ones.
-std::vector<UVLSpell> grantedSpells(const std::vector<DnDImportSpell>& spells) {
-  std::vector<UVLSpell> granted;
-  const auto stored = storedByName<CustomPSpell>();
-  for (const DnDImportSpell& spell : spells) {
-    if (!spell.carriesCustomSpell()) {
-      if (auto builtIn = spell.builtInSpell()) granted.push_back(*builtIn);
-      continue;
-    }
-    const std::string& name = spell.customSpell->name;
-    if (CustomPSpell* written = stored ? storedNamed(*stored, name) : nullptr)
-      granted.push_back(UVLSpell{true, std::nullopt, written});
-    else if (auto builtIn = DnDImportSpell{false, name, nullptr, {}, {}}.builtInSpell())
-      granted.push_back(*builtIn);
-  }
-  return granted;
-}
-
 void writeInvocation(const DnDImportCustomEldritchInvocation& record, CustomPEldritchInvocation* previous,
                      WriteCompletion<CustomPEldritchInvocation> completion) {
   if (auto refused = checkInvocation(record); !refused) return completion(std::move(refused).error());
-  std::vector<DnDImportCustomSpell> carried;
-  for (const DnDImportSpell& spell : record.spells)
-    if (spell.carriesCustomSpell()) carried.push_back(*spell.customSpell);
-  saveSpells(std::move(carried), nullptr, [record, previous, completion](const ImportResult&) {
-    completion(writeEldritchInvocation(record, grantedSpells(record.spells), previous));
+  importSpellList(record.spells, [record, previous, completion](std::vector<UVLSpell> spells) {
+    completion(writeEldritchInvocation(record, spells, previous));
   });
-}
-
-/// One home-made feature of a feature list, saved by the feature rules: none when it is refused
-/// by the store; its line goes to the console only.
-std::shared_ptr<UVLFeatureContainer> importedFeature(const DnDImportCustomFeature& feature) {
-  if (builtInNamed(builtInFeatureNames(), feature.name)) {
-    platform::foundation::log("Feature : duplicate/no update " + feature.name);
-    return builtInFeature(DnDImportFeat{false, feature.name, nullptr});
-  }
-  const auto stored = storedByName<CustomPFeature>();
-  if (!stored) {
-    platform::foundation::log("Feature : failed " + feature.name);
-    return nullptr;
-  }
-  CustomPFeature* previous = storedNamed(*stored, feature.name);
-  const auto written = writeFeature(keepingStoredFields(feature, previous), previous);
-  platform::foundation::log("Feature : " +
-                            std::string(!written   ? "failed "
-                                        : previous ? "updated "
-                                                   : "new saved ") +
-                            feature.name);
-  return written ? convert(*written) : nullptr;
-}
-
-/// The features a record's feature list names, its home-made ones saved first.
-UVLFeatureContainerList importedFeatures(const std::optional<std::vector<DnDImportFeat>>& entries) {
-  UVLFeatureContainerList features;
-  for (const DnDImportFeat& entry : entries.value_or(std::vector<DnDImportFeat>{})) {
-    const DnDImportCustomFeature* homeMade = entry.homeMadeFeature();
-    if (auto feature = homeMade ? importedFeature(*homeMade) : builtInFeature(entry))
-      features.push_back(std::move(feature));
-  }
-  return features;
 }
 
 /// The background's own numbers, checked before any of its features is saved.
@@ -166,6 +106,30 @@ std::vector<std::string> builtInBackgroundNames() {
   for (const auto& background : UVLBackground::allBackgrounds(true, false, false))
     if (background && !background->isCustom) names.push_back(background->name());
   return names;
+}
+
+std::vector<std::string> builtInRaceNames() {
+  std::vector<std::string> names;
+  for (const auto& race : UVLRace::allRaces(true, false, false))
+    if (race && !race->isCustom) names.push_back(race->name());
+  return names;
+}
+
+std::vector<std::string> builtInSubraceNames() {
+  std::vector<std::string> names;
+  for (const auto& subrace : UVLSubrace::allSubraces())
+    if (subrace && !subrace->isCustom) names.push_back(subrace->name());
+  return names;
+}
+
+platform::foundation::Expected<CustomPRace*> writeRaceWithChildren(const DnDImportCustomRace& record,
+                                                                   CustomPRace* previous) {
+  return writeRace(record, importedFeatures, previous);
+}
+
+platform::foundation::Expected<CustomPSubrace*> writeSubraceWithFeatures(const DnDImportCustomSubrace& record,
+                                                                         CustomPSubrace* previous) {
+  return writeSubrace(record, importedFeatures, previous);
 }
 
 const HomeMadeKind<DnDImportCustomSpell, CustomPSpell> spellKind{
@@ -205,6 +169,14 @@ const HomeMadeKind<DnDImportCustomDeity, CustomPDeity> deityKind{
 const HomeMadeKind<DnDImportCustomMonster, CustomPMonster> monsterKind{
     "Monster", "Monsters", recordName<DnDImportCustomMonster>, builtInMonsterNames,
     writtenAtOnce(&writeMonster)};
+
+const HomeMadeKind<DnDImportCustomRace, CustomPRace> raceKind{
+    "Race", "Races", recordName<DnDImportCustomRace>, builtInRaceNames,
+    writtenAtOnce(&writeRaceWithChildren)};
+
+const HomeMadeKind<DnDImportCustomSubrace, CustomPSubrace> subraceKind{
+    "Subrace", "Subraces", recordName<DnDImportCustomSubrace>, builtInSubraceNames,
+    writtenAtOnce(&writeSubraceWithFeatures)};
 
 } // namespace
 
@@ -248,6 +220,16 @@ void saveDeities(std::vector<DnDImportCustomDeity> records, ImportProgress progr
 void saveMonsters(std::vector<DnDImportCustomMonster> records, ImportProgress progress,
                   ImportCompletion completion) {
   saveHomeMade(monsterKind, std::move(records), std::move(progress), std::move(completion));
+}
+
+void saveRaces(std::vector<DnDImportCustomRace> records, ImportProgress progress,
+               ImportCompletion completion) {
+  saveHomeMade(raceKind, std::move(records), std::move(progress), std::move(completion));
+}
+
+void saveSubraces(std::vector<DnDImportCustomSubrace> records, ImportProgress progress,
+                  ImportCompletion completion) {
+  saveHomeMade(subraceKind, std::move(records), std::move(progress), std::move(completion));
 }
 
 } // namespace velmora

@@ -3,15 +3,21 @@
 // The list links of home-made kinds: each kind's records saved one after another (record_save.h),
 // ending in the list's result. An eldritch invocation's own numbers are checked before the spells
 // it carries are saved, so that a refused invocation leaves none of them behind; a background's
-// likewise before its features.
+// likewise before its features, a race's (its home-made subraces' too) before its subraces,
+// languages and features. A kind whose writer is synchronous stores a record with its children in
+// one save.
 
 #include "app/content-file/records/dnd_import_armor.h"
 #include "app/content-file/records/dnd_import_custom_background.h"
+#include "app/content-file/records/dnd_import_custom_class.h"
 #include "app/content-file/records/dnd_import_custom_deity.h"
 #include "app/content-file/records/dnd_import_custom_eldritch_invocation.h"
 #include "app/content-file/records/dnd_import_custom_feature.h"
 #include "app/content-file/records/dnd_import_custom_monster.h"
+#include "app/content-file/records/dnd_import_custom_race.h"
 #include "app/content-file/records/dnd_import_custom_spell.h"
+#include "app/content-file/records/dnd_import_custom_subclass.h"
+#include "app/content-file/records/dnd_import_custom_subrace.h"
 #include "app/content-file/records/dnd_import_item.h"
 #include "app/content-file/records/dnd_import_weapon.h"
 #include "app/content-file/save/record_save.h"
@@ -35,6 +41,20 @@ void saveBackgrounds(std::vector<DnDImportCustomBackground> records, ImportProgr
 void saveDeities(std::vector<DnDImportCustomDeity> records, ImportProgress progress,
                  ImportCompletion completion);
 void saveMonsters(std::vector<DnDImportCustomMonster> records, ImportProgress progress,
+                  ImportCompletion completion);
+
+/// Classes with their subclasses, features, spells, languages and the home-made caster classes
+/// they cast from; a caster class that is already stored is left whole.
+void saveClasses(std::vector<DnDImportCustomClass> records, ImportProgress progress,
+                 ImportCompletion completion);
+/// Subclasses saved on their own, each linked to the class its `className` names when one matches.
+void saveSubclasses(std::vector<DnDImportCustomSubclass> records, ImportProgress progress,
+                    ImportCompletion completion);
+/// Races with their subraces, languages and features; the built-in subraces they list are attached.
+void saveRaces(std::vector<DnDImportCustomRace> records, ImportProgress progress,
+               ImportCompletion completion);
+/// Subraces saved on their own, each linked to the race its `raceName` names when one matches.
+void saveSubraces(std::vector<DnDImportCustomSubrace> records, ImportProgress progress,
                   ImportCompletion completion);
 
 } // namespace velmora

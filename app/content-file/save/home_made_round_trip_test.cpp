@@ -4,6 +4,7 @@
 #include "app/content-codec/testing/committed_file.h"
 #include "app/content-file/records/deity_record.h"
 #include "app/content-file/records/monster_record.h"
+#include "app/store/save_observer.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/testing/stored_records.h"
 #include "app/store/testing/write_lock.h"
@@ -90,6 +91,39 @@ KindCase kindCase(std::string kind, void (*save)(std::vector<Record>, ImportProg
           [changed] { return changed([](Record& record) { record.tags.reset(); }); }};
 }
 
+/// The committed files' feature type text names no kind of feature.
+void leveled(std::optional<std::vector<DnDImportFeat>>& features) {
+  if (features)
+    for (DnDImportFeat& feature : *features)
+      if (feature.customFeat) feature.customFeat->type = "leveledFeature";
+}
+
+/// The committed subrace fitted to the store: six bonuses and a feature of a known kind.
+void fitSubrace(DnDImportCustomSubrace& subrace) {
+  subrace.freePoints = {1, 0, 2, 0, 0, -1};
+  leveled(subrace.newFeatures);
+}
+
+/// The committed subclass under a built-in class, which every store has.
+void fitSubclass(DnDImportCustomSubclass& subclass) {
+  leveled(subclass.newFeatures);
+  subclass.className = "Wizard";
+}
+
+/// The committed class with levels of increases and a subclass that casts no spells: the nested
+/// subclass's table names no spell slots.
+void fitClass(DnDImportCustomClass& record) {
+  leveled(record.newFeatures);
+  record.statIncreases = {4, 8, 12};
+  for (DnDImportSubclass& subclass : record.subclasses) {
+    if (!subclass.customSubclass) continue;
+    leveled(subclass.customSubclass->newFeatures);
+    subclass.customSubclass->spellTable.reset();
+    subclass.customSubclass->customSpellList.reset();
+    subclass.customSubclass->hasCustomSpellList = false;
+  }
+}
+
 std::vector<KindCase> kindCases() {
   return {
       kindCase<DnDImportCustomSpell, CustomPSpell>(
@@ -123,11 +157,7 @@ std::vector<KindCase> kindCases() {
           "customBackground", saveBackgrounds,
           [](CustomPBackground& b) { return std::optional<DnDImportCustomBackground>(backgroundRecord(b)); },
           [](DnDImportCustomBackground& r) { r.numChoices = 40000; }, "numChoices",
-          [](DnDImportCustomBackground& r) {
-            if (r.features)
-              for (DnDImportFeat& feature : *r.features)
-                if (feature.customFeat) feature.customFeat->type = "leveledFeature";
-          }),
+          [](DnDImportCustomBackground& r) { leveled(r.features); }),
       kindCase<DnDImportCustomDeity, CustomPDeity>(
           "customDeity", saveDeities,
           [](CustomPDeity& d) { return std::optional<DnDImportCustomDeity>(deityRecord(d)); },
@@ -136,6 +166,35 @@ std::vector<KindCase> kindCases() {
           "customMonster", saveMonsters,
           [](CustomPMonster& m) { return std::optional<DnDImportCustomMonster>(monsterRecord(m)); },
           [](DnDImportCustomMonster& r) { r.ac = 40000; }, "ac"),
+      // A nested subrace that does not fit refuses its race; the race keeps its sizes and the
+      // built-in subrace it lists.
+      kindCase<DnDImportCustomRace, CustomPRace>(
+          "customRace", saveRaces, [](CustomPRace& r) { return raceRecord(r); },
+          [](DnDImportCustomRace& r) { r.subraces.front().customSubrace->movement->speed = 70000; }, "speed",
+          [](DnDImportCustomRace& r) {
+            r.freePoints = {2, 0, 0, 1, 0, 0};
+            r.sizes = {"Small", "Medium"};
+            leveled(r.newFeatures);
+            for (DnDImportSubrace& subrace : r.subraces)
+              if (subrace.customSubrace) fitSubrace(*subrace.customSubrace);
+            r.subraces.push_back({false, nullptr, "Hill Dwarf", nullptr, std::nullopt});
+          }),
+      kindCase<DnDImportCustomSubrace, CustomPSubrace>(
+          "customSubrace", saveSubraces, [](CustomPSubrace& s) { return subraceRecord(s); },
+          [](DnDImportCustomSubrace& r) { r.numSkillSelections = 40000; }, "numSkillProf", fitSubrace),
+      // The class casts from a stripped copy of itself, which it replaces whole; a nested
+      // subclass that does not fit refuses its class.
+      kindCase<DnDImportCustomClass, CustomPClass>(
+          "customClass", saveClasses,
+          [](CustomPClass& c) {
+            return DnDImportCustomClass::fromStored(c, DnDImportCustomClass::Parts::complete);
+          },
+          [](DnDImportCustomClass& r) { r.subclasses.front().customSubclass->source->page = 70000; }, "page",
+          fitClass),
+      kindCase<DnDImportCustomSubclass, CustomPSubclass>(
+          "customSubclass", saveSubclasses,
+          [](CustomPSubclass& s) { return DnDImportCustomSubclass::fromStored(s); },
+          [](DnDImportCustomSubclass& r) { r.source->page = -40000; }, "page", fitSubclass),
   };
 }
 
@@ -253,6 +312,49 @@ TEST(SaveHomeMadeKinds, AHostileCopyLeavesNoneOfItsChildrenBehind) {
     const std::string before = storedContents();
     EXPECT_EQ(outcomeOf(saveFile(c, c.hostileFile())), "failed");
     EXPECT_EQ(storedContents(), before);
+  }
+}
+
+} // namespace
+
+namespace {
+
+// What a race record carries besides its own numbers comes back from the store: its sizes, the
+// built-in subrace it lists and its home-made subrace, linked to it.
+TEST(SaveHomeMadeKinds, ARaceKeepsItsSizesAndSubraces) {
+  const KindCase c = kindCases()[9];
+  ASSERT_EQ(c.kind, "customRace");
+  FreshStore store;
+  EXPECT_EQ(outcomeOf(saveFile(c, c.fullFile)), "new saved");
+  const auto races = storedRecords<CustomPRace>();
+  ASSERT_EQ(races.size(), 1u);
+  const auto record = raceRecord(*races.front());
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->sizes, (std::vector<std::string>{"Small", "Medium"}));
+  std::vector<std::pair<bool, std::string>> subraces;
+  for (const DnDImportSubrace& subrace : record->subraces)
+    subraces.emplace_back(subrace.isCustom, subrace.name);
+  EXPECT_EQ(subraces, (std::vector<std::pair<bool, std::string>>{{true, "Full"}, {false, "Hill Dwarf"}}));
+  ASSERT_EQ(storedRecords<CustomPSubrace>().size(), 1u);
+  EXPECT_EQ(storedRecords<CustomPSubrace>().front()->customRace(), races.front());
+}
+
+} // namespace
+
+namespace {
+
+// A race with its language, home-made subrace and features reaches the file in one save, and a
+// weapon in one of its own.
+TEST(SaveHomeMadeKinds, ARecordWithItsChildrenIsOneSave) {
+  for (const std::size_t index : {std::size_t{1}, std::size_t{9}}) {
+    const KindCase c = kindCases()[index];
+    SCOPED_TRACE(c.kind);
+    FreshStore store;
+    int saves = 0;
+    setSaveObserver([&saves] { ++saves; });
+    EXPECT_EQ(outcomeOf(saveFile(c, c.fullFile)), "new saved");
+    setSaveObserver(nullptr);
+    EXPECT_EQ(saves, 1);
   }
 }
 

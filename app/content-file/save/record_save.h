@@ -13,6 +13,8 @@
 #include "app/content-file/records/stored_named.h"
 #include "app/content-file/save/import_result.h"
 #include "app/store/core_data_stack.h"
+#include "app/store/store_edit.h"
+#include "app/writers/content_writer.h"
 #include "platform/foundation/expected.h"
 #include "platform/store/fetch_request.h"
 #include "platform/ui/main_queue.h"
@@ -124,12 +126,23 @@ void saveHomeMade(const HomeMadeKind<Record, Entity>& kind, std::vector<Record> 
       std::move(progress), std::move(completion));
 }
 
-/// A writer that answers at once, as a kind's asynchronous write.
+/// Runs `write` as one save: the record and every child its writer stores are saved once, at the
+/// end; a refused write saves nothing, and a failed save refuses the record.
+template <class Entity, class Write>
+platform::foundation::Expected<Entity*> inOneSave(Write write) {
+  StoreEdit edit("importing a " + std::string(Entity::entityName()));
+  platform::foundation::Expected<Entity*> written = write();
+  if (!written) return written;
+  if (!edit.commit()) return unsavedWrite(Entity::entityName());
+  return written;
+}
+
+/// A writer that answers at once, as a kind's asynchronous write, saved once.
 template <class Record, class Entity>
 std::function<void(const Record&, Entity*, WriteCompletion<Entity>)>
 writtenAtOnce(platform::foundation::Expected<Entity*> (*writer)(const Record&, Entity*)) {
   return [writer](const Record& record, Entity* previous, WriteCompletion<Entity> completion) {
-    completion(writer(record, previous));
+    completion(inOneSave<Entity>([&] { return writer(record, previous); }));
   };
 }
 

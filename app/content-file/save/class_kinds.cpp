@@ -6,10 +6,10 @@
 #include "app/content-file/records/dnd_import_language.h"
 #include "app/content-file/records/dnd_import_subclass.h"
 #include "app/content-file/save/record_children.h"
-#include "app/universal/stored/stored_flags.h"
 #include "app/universal/classes/uvl_class.h"
 #include "app/universal/classes/uvl_subclass.h"
 #include "app/universal/languages/uvl_language.h"
+#include "app/universal/stored/stored_flags.h"
 #include "app/writers/class_writer.h"
 #include "app/writers/subclass_writer.h"
 #include "framework/support/match_rule.h"
@@ -172,23 +172,24 @@ void writeSubclassRecord(const DnDImportCustomSubclass& record, CustomPSubclass*
                          WriteCompletion<CustomPSubclass> completion) {
   if (auto refused = WriteCheck().source(sourceOf(record.source).get()).status(); !refused)
     return completion(std::move(refused).error());
-  importSpellList(record.customSpellList.value_or(std::vector<DnDImportSpell>{}), [=](std::vector<UVLSpell> spells) {
-    record.importCasterClasses(importCasterClassList, [=](const UVLClass::List& casters) {
-      platform::ui::MainQueue::main().async([=] {
-        completion(inOneSave<CustomPSubclass>([&] {
-          const auto source = sourceOf(record.source);
-          SubclassValues values = record.toSubclassValues();
-          values.source = source.get();
-          if (findsParent) values.parentClass = parentNamed(record.className);
-          for (const auto& caster : casters)
-            if (caster) values.spellcasting.spellcastingClasses.push_back(*caster);
-          if (record.customSpellList) values.spellcasting.customSpellList = spells;
-          values.features = importedFeatures(record.newFeatures);
-          return mastermind(previous, values);
-        }));
-      });
-    });
-  });
+  importSpellList(record.customSpellList.value_or(std::vector<DnDImportSpell>{}),
+                  [=](std::vector<UVLSpell> spells) {
+                    record.importCasterClasses(importCasterClassList, [=](const UVLClass::List& casters) {
+                      platform::ui::MainQueue::main().async([=] {
+                        completion(inOneSave<CustomPSubclass>([&] {
+                          const auto source = sourceOf(record.source);
+                          SubclassValues values = record.toSubclassValues();
+                          values.source = source.get();
+                          if (findsParent) values.parentClass = parentNamed(record.className);
+                          for (const auto& caster : casters)
+                            if (caster) values.spellcasting.spellcastingClasses.push_back(*caster);
+                          if (record.customSpellList) values.spellcasting.customSpellList = spells;
+                          values.features = importedFeatures(record.newFeatures);
+                          return mastermind(previous, values);
+                        }));
+                      });
+                    });
+                  });
 }
 
 std::string className(const DnDImportCustomClass& record) {

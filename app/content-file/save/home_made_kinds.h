@@ -13,6 +13,7 @@
 #include "app/content-file/records/dnd_import_custom_deity.h"
 #include "app/content-file/records/dnd_import_custom_eldritch_invocation.h"
 #include "app/content-file/records/dnd_import_custom_feature.h"
+#include "app/content-file/records/dnd_import_custom_magic_item.h"
 #include "app/content-file/records/dnd_import_custom_monster.h"
 #include "app/content-file/records/dnd_import_custom_race.h"
 #include "app/content-file/records/dnd_import_custom_spell.h"
@@ -49,6 +50,10 @@ void saveClasses(std::vector<DnDImportCustomClass> records, ImportProgress progr
                  ImportCompletion completion);
 /// Subclasses saved on their own, each linked to the class its `className` names when one matches.
 void saveSubclasses(std::vector<DnDImportCustomSubclass> records, ImportProgress progress,
+                    ImportCompletion completion);
+/// Magic items with their home-made base weapons or armor and their properties; an item with a
+/// magic bonus updates the stored item of its name and bonus.
+void saveMagicItems(std::vector<DnDImportCustomMagicItem> records, ImportProgress progress,
                     ImportCompletion completion);
 /// Races with their subraces, languages and features; the built-in subraces they list are attached.
 void saveRaces(std::vector<DnDImportCustomRace> records, ImportProgress progress,

@@ -3,6 +3,7 @@
 #include "app/content-codec/codec.h"
 #include "app/content-codec/testing/committed_file.h"
 #include "app/content-file/records/deity_record.h"
+#include "app/content-file/records/magic_item_record.h"
 #include "app/content-file/records/monster_record.h"
 #include "app/store/save_observer.h"
 #include "app/store/testing/scoped_store.h"
@@ -124,6 +125,19 @@ void fitClass(DnDImportCustomClass& record) {
   }
 }
 
+/// The committed magic item as a magic weapon with a home-made and a built-in base weapon.
+void fitMagicItem(DnDImportCustomMagicItem& record) {
+  record.type = "Weapon";
+  record.itemType.reset();
+  record.stdWeapons = std::vector<std::string>{"Longsword"};
+  record.stdArmor.reset();
+  record.customArmors.reset();
+  record.currency = "Gold";
+  record.rarity = "Rare";
+  for (DnDImportFeat& property : record.properties)
+    if (property.customFeat) property.customFeat->type = "leveledFeature";
+}
+
 std::vector<KindCase> kindCases() {
   return {
       kindCase<DnDImportCustomSpell, CustomPSpell>(
@@ -195,6 +209,10 @@ std::vector<KindCase> kindCases() {
           "customSubclass", saveSubclasses,
           [](CustomPSubclass& s) { return DnDImportCustomSubclass::fromStored(s); },
           [](DnDImportCustomSubclass& r) { r.source->page = -40000; }, "page", fitSubclass),
+      kindCase<DnDImportCustomMagicItem, CustomPMagicItem>(
+          "customMagicItem", saveMagicItems,
+          [](CustomPMagicItem& m) { return std::optional<DnDImportCustomMagicItem>(magicItemRecord(m)); },
+          [](DnDImportCustomMagicItem& r) { r.magicBonus = 40000; }, "magicBonus", fitMagicItem),
   };
 }
 
@@ -356,6 +374,96 @@ TEST(SaveHomeMadeKinds, ARecordWithItsChildrenIsOneSave) {
     setSaveObserver(nullptr);
     EXPECT_EQ(saves, 1);
   }
+}
+
+} // namespace
+
+namespace {
+
+// A stored class named by another class's caster list, which carries it stripped of its
+// subclasses, features and spells, stays whole; an update whose record carries no free skills and
+// no languages keeps the stored ones.
+TEST(SaveHomeMadeKinds, AClassUpdateKeepsWhatTheRecordDoesNotCarry) {
+  const KindCase c = kindCases()[11];
+  ASSERT_EQ(c.kind, "customClass");
+  FreshStore store;
+  EXPECT_EQ(outcomeOf(saveFile(c, c.fullFile)), "new saved");
+  const std::vector<std::string> whole = c.exported();
+  ASSERT_EQ(whole.size(), 1u);
+  auto stored = storedRecords<CustomPClass>();
+  ASSERT_EQ(stored.size(), 1u);
+  const auto stripped =
+      DnDImportCustomClass::fromStored(*stored.front(), DnDImportCustomClass::Parts::reduced);
+  ASSERT_TRUE(stripped);
+
+  DnDImportCustomClass other;
+  other.name = "Hexblade Adept";
+  other.hitDice = 8;
+  other.customSpellCasterClasses = std::vector<DnDImportCustomClass>{*stripped};
+  EXPECT_EQ(outcomeOf(saveFile(c, record::encodeFile(other))), "new saved");
+  std::vector<std::string> after = c.exported();
+  ASSERT_EQ(after.size(), 2u);
+  EXPECT_EQ(after.front(), whole.front()) << "the stripped copy changed nothing";
+
+  auto bare = record::decodeFile<DnDImportCustomClass>(c.fullFile);
+  ASSERT_TRUE(bare);
+  bare->freeSkills = {};
+  bare->newLanguages.reset();
+  EXPECT_EQ(outcomeOf(saveFile(c, record::encodeFile(*bare))), "updated");
+  after = c.exported();
+  ASSERT_EQ(after.size(), 2u);
+  EXPECT_EQ(after.front(), whole.front()) << "free skills and languages kept";
+}
+
+} // namespace
+
+namespace {
+
+DnDImportCustomMagicItem magicItem(std::string name, std::string type, std::string itemType,
+                                   std::int64_t bonus) {
+  DnDImportCustomMagicItem record;
+  record.name = std::move(name);
+  record.type = std::move(type);
+  record.itemType = std::move(itemType);
+  record.magicBonus = bonus;
+  record.rarity = "Rare";
+  record.currency = "Gold";
+  return record;
+}
+
+// A magic item finds its stored twin by its name and bonus, a negative bonus too, and a bonus it
+// does not share makes another item; a wand comes back a wand.
+TEST(SaveHomeMadeKinds, AMagicItemFindsItsTwinByNameAndBonusAndKeepsItsKind) {
+  const KindCase c = kindCases()[13];
+  ASSERT_EQ(c.kind, "customMagicItem");
+  struct Step {
+    DnDImportCustomMagicItem record;
+    std::string outcome;
+  };
+  const std::vector<Step> steps{
+      {magicItem("Cursed Blade", "Weapon", "", -1), "new saved"},
+      {magicItem(" cursed blade ", "Weapon", "", -1), "updated"},
+      {magicItem("Ember Brand", "Weapon", "", 1), "new saved"},
+      {magicItem("Ember Brand", "Weapon", "", 0), "new saved"},
+      {magicItem("Ember Brand", "Weapon", "", 1), "updated"},
+      {magicItem("Ember Brand", "Weapon", "", 0), "updated"},
+      {magicItem("Rod of Ash", "Magical", "Wand", 0), "new saved"},
+  };
+  FreshStore store;
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.record.name + " " + std::to_string(step.record.magicBonus));
+    EXPECT_EQ(outcomeOf(saveFile(c, record::encodeFile(step.record))), step.outcome);
+  }
+  std::vector<std::string> stored;
+  for (CustomPMagicItem* item : storedRecords<CustomPMagicItem>()) {
+    const DnDImportCustomMagicItem record = magicItemRecord(*item);
+    stored.push_back(record.name + "/" + record.type + "/" + record.itemType.value_or("") + "/" +
+                     std::to_string(record.magicBonus));
+  }
+  std::ranges::sort(stored);
+  EXPECT_EQ(stored, (std::vector<std::string>{"Ember Brand/Weapon//0", "Ember Brand/Weapon//1",
+                                              "Rod of Ash/Magical Item/Wand/0", "cursed blade/Weapon//-1"}))
+      << "an update takes the record's name";
 }
 
 } // namespace

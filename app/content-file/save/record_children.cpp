@@ -76,8 +76,9 @@ void importSpellList(const std::vector<DnDImportSpell>& spells,
   std::vector<DnDImportCustomSpell> carried;
   for (const DnDImportSpell& spell : spells)
     if (spell.carriesCustomSpell()) carried.push_back(*spell.customSpell);
-  saveSpells(std::move(carried), nullptr,
-             [spells, completion = std::move(completion)](const ImportResult&) { completion(grantedSpells(spells)); });
+  saveSpells(std::move(carried), nullptr, [spells, completion = std::move(completion)](const ImportResult&) {
+    completion(grantedSpells(spells));
+  });
 }
 
 } // namespace velmora

@@ -50,6 +50,10 @@ struct HomeMadeKind {
   /// Writes the record as new (no previous) or over `previous`, checked whole first; calls the
   /// completion once.
   std::function<void(const Record&, Entity* previous, WriteCompletion<Entity>)> write;
+  /// The stored item a record updates; without one, the first of the record's name.
+  std::function<Entity*(const std::vector<Entity*>& stored, const Record&)> storedTwin{};
+  /// What an updated result calls the updated item: "an item", "a magic item".
+  std::string updatedItem = "an item";
 };
 
 /// A built-in item that refused a record, as the refused result carries it.
@@ -98,13 +102,13 @@ void importHomeMade(std::shared_ptr<const HomeMadeKind<Record, Entity>> kind, Re
       return completion(ImportResult::failed(kind->kindWord, name,
                                              "the stored " + kind->pluralKind +
                                                  " could not be read: " + stored.error().message));
-    Entity* previous = storedNamed(*stored, name);
+    Entity* previous = kind->storedTwin ? kind->storedTwin(*stored, record) : storedNamed(*stored, name);
     kind->write(
         keepingStoredFields(record, previous), previous, [kind, name, previous, completion](auto written) {
           platform::ui::MainQueue::main().async([kind, name, previous, completion, written] {
             if (!written)
               return completion(ImportResult::failed(kind->kindWord, name, written.error().message));
-            if (previous) return completion(ImportResult::updated(*written));
+            if (previous) return completion(ImportResult::updated(*written, kind->updatedItem));
             completion(ImportResult::saved(kind->kindWord, (*written)->name().value_or("error"), *written));
           });
         });

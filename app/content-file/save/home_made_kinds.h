@@ -20,6 +20,7 @@
 #include "app/content-file/records/dnd_import_custom_subclass.h"
 #include "app/content-file/records/dnd_import_custom_subrace.h"
 #include "app/content-file/records/dnd_import_item.h"
+#include "app/content-file/records/dnd_import_selection_group.h"
 #include "app/content-file/records/dnd_import_weapon.h"
 #include "app/content-file/save/record_save.h"
 
@@ -55,6 +56,10 @@ void saveSubclasses(std::vector<DnDImportCustomSubclass> records, ImportProgress
 /// magic bonus updates the stored item of its name and bonus.
 void saveMagicItems(std::vector<DnDImportCustomMagicItem> records, ImportProgress progress,
                     ImportCompletion completion);
+/// Selection groups with the items they resolve to; the features and invocations the items carry
+/// are stored with them. A group none of whose items resolves is failed and stores nothing.
+void saveSelectionGroups(std::vector<DnDImportSelectionGroup> records, ImportProgress progress,
+                         ImportCompletion completion);
 /// Races with their subraces, languages and features; the built-in subraces they list are attached.
 void saveRaces(std::vector<DnDImportCustomRace> records, ImportProgress progress,
                ImportCompletion completion);

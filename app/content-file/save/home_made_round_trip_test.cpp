@@ -3,6 +3,7 @@
 #include "app/content-codec/codec.h"
 #include "app/content-codec/testing/committed_file.h"
 #include "app/content-file/records/deity_record.h"
+#include "app/content-file/records/exported_effects.h"
 #include "app/content-file/records/magic_item_record.h"
 #include "app/content-file/records/monster_record.h"
 #include "app/store/save_observer.h"
@@ -138,6 +139,19 @@ void fitMagicItem(DnDImportCustomMagicItem& record) {
     if (property.customFeat) property.customFeat->type = "leveledFeature";
 }
 
+/// The committed group as a group of abilities: a carried feature and a carried invocation.
+void fitSelectionGroup(DnDImportSelectionGroup& group) {
+  group.type = "custom";
+  DnDImportSelectionItem feature = group.items.front();
+  feature.type = "custom";
+  feature.customEldritchInvocations.reset();
+  if (feature.customFeatures) feature.customFeatures->type = "leveledFeature";
+  DnDImportSelectionItem invocation = group.items.front();
+  invocation.type = "eldritchInvocation";
+  invocation.customFeatures.reset();
+  group.items = {feature, invocation};
+}
+
 std::vector<KindCase> kindCases() {
   return {
       kindCase<DnDImportCustomSpell, CustomPSpell>(
@@ -213,6 +227,10 @@ std::vector<KindCase> kindCases() {
           "customMagicItem", saveMagicItems,
           [](CustomPMagicItem& m) { return std::optional<DnDImportCustomMagicItem>(magicItemRecord(m)); },
           [](DnDImportCustomMagicItem& r) { r.magicBonus = 40000; }, "magicBonus", fitMagicItem),
+      kindCase<DnDImportSelectionGroup, CustomPSelectionGroup>(
+          "customSelectionGroup", saveSelectionGroups,
+          [](CustomPSelectionGroup& g) { return customSelectionGroupRecord(g); },
+          [](DnDImportSelectionGroup& r) { r.source->page = 40000; }, "page", fitSelectionGroup),
   };
 }
 
@@ -464,6 +482,28 @@ TEST(SaveHomeMadeKinds, AMagicItemFindsItsTwinByNameAndBonusAndKeepsItsKind) {
   EXPECT_EQ(stored, (std::vector<std::string>{"Ember Brand/Weapon//0", "Ember Brand/Weapon//1",
                                               "Rod of Ash/Magical Item/Wand/0", "cursed blade/Weapon//-1"}))
       << "an update takes the record's name";
+}
+
+} // namespace
+
+namespace {
+
+// A group none of whose items can be found is failed, not reported saved, and stores nothing.
+TEST(SaveHomeMadeKinds, ASelectionGroupWithoutItemsFails) {
+  const KindCase c = kindCases()[14];
+  ASSERT_EQ(c.kind, "customSelectionGroup");
+  for (const std::vector<DnDImportSelectionItem>& items :
+       {std::vector<DnDImportSelectionItem>{},
+        std::vector<DnDImportSelectionItem>{
+            {"No Such Tongue", std::nullopt, "language", false, {}, {}, {}, {}}}}) {
+    SCOPED_TRACE(items.size());
+    FreshStore store;
+    const std::string before = storedContents();
+    DnDImportSelectionGroup group{"Odd Gifts", "custom", std::nullopt, std::nullopt, items, std::nullopt};
+    const Saved saved = saveFile(c, record::encodeFile(group));
+    EXPECT_EQ(outcomeOf(saved), "failed");
+    EXPECT_EQ(storedContents(), before);
+  }
 }
 
 } // namespace

@@ -35,7 +35,8 @@ std::string shownName(const std::string& name, std::int64_t bonus) {
 
 /// The stored item shown by the record's name with its bonus, a negative bonus too; else the
 /// first shown by its name alone.
-CustomPMagicItem* storedTwin(const std::vector<CustomPMagicItem*>& stored, const DnDImportCustomMagicItem& record) {
+CustomPMagicItem* storedTwin(const std::vector<CustomPMagicItem*>& stored,
+                             const DnDImportCustomMagicItem& record) {
   const std::string withBonus =
       shownName(platform::foundation::trimmingWhitespaceAndNewlines(record.name), record.magicBonus);
   CustomPMagicItem* namesake = nullptr;
@@ -66,8 +67,9 @@ void saveVariants(const DnDImportCustomMagicItem& record, BaseItemsCompletion co
                        [completion](const ImportResult& result) {
                          std::vector<UVLEquipment> items;
                          for (CustomPWeapon* weapon : storedIn<CustomPWeapon>(result))
-                           items.push_back({quorin::DnDEquipmentType::weapon, UVLWeapon{true, std::nullopt, weapon},
-                                            std::nullopt, std::nullopt, std::nullopt});
+                           items.push_back({quorin::DnDEquipmentType::weapon,
+                                            UVLWeapon{true, std::nullopt, weapon}, std::nullopt, std::nullopt,
+                                            std::nullopt});
                          completion(std::move(items));
                        });
   if (kind == DnDMagicItemType::armor)

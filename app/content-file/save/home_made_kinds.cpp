@@ -156,7 +156,7 @@ const HomeMadeKind<DnDImportCustomEldritchInvocation, CustomPEldritchInvocation>
 
 const HomeMadeKind<DnDImportCustomFeature, CustomPFeature> featureKind{
     "Feature", "Features/Feats", recordName<DnDImportCustomFeature>, builtInFeatureNames,
-    writtenAtOnce(&writeFeature)};
+    writtenAtOnce(&writeFeatureWithVariants)};
 
 const HomeMadeKind<DnDImportCustomBackground, CustomPBackground> backgroundKind{
     "Background", "Backgrounds", recordName<DnDImportCustomBackground>, builtInBackgroundNames,

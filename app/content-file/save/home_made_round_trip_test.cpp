@@ -174,13 +174,21 @@ std::vector<KindCase> kindCases() {
           [](DnDImportCustomEldritchInvocation& r) { r.level = 40000; }, "level"),
       kindCase<DnDImportCustomFeature, CustomPFeature>(
           "customFeature", saveFeatures,
+          // The variant travels inside the record of its feature.
           [](CustomPFeature& f) {
-            auto container = convert(&f);
+            auto container = f.name() == "Full Variant" ? nullptr : convert(&f);
             return container ? customFeatureRecord(*container) : std::nullopt;
           },
           [](DnDImportCustomFeature& r) { r.level = 40000; }, "level",
-          // The committed file's type text names no kind of feature.
-          [](DnDImportCustomFeature& r) { r.type = "leveledFeature"; }),
+          // The committed file's type text names no kind of feature; its variant is named apart.
+          [](DnDImportCustomFeature& r) {
+            r.type = "leveledFeature";
+            leveled(r.variants);
+            if (r.variants && r.variants->front().customFeat) {
+              r.variants->front().name = "Full Variant";
+              r.variants->front().customFeat->name = "Full Variant";
+            }
+          }),
       kindCase<DnDImportCustomBackground, CustomPBackground>(
           "customBackground", saveBackgrounds,
           [](CustomPBackground& b) { return std::optional<DnDImportCustomBackground>(backgroundRecord(b)); },
@@ -338,6 +346,7 @@ TEST(SaveHomeMadeKinds, AnInvocationSavesAndGrantsItsSpells) {
   ASSERT_EQ(invocations.size(), 1u);
   EXPECT_EQ(storedRecords<CustomPSpell>().size(), 1u);
   EXPECT_EQ(eldritchInvocationRecord(*invocations[0]).spells.size(), 1u);
+  EXPECT_TRUE(eldritchInvocationRecord(*invocations[0]).isCustomPact) << "the file's pact is its own";
 }
 
 // Into an empty store a hostile copy leaves nothing, neither the record nor what it carries.
@@ -504,6 +513,24 @@ TEST(SaveHomeMadeKinds, ASelectionGroupWithoutItemsFails) {
     EXPECT_EQ(outcomeOf(saved), "failed");
     EXPECT_EQ(storedContents(), before);
   }
+}
+
+} // namespace
+
+namespace {
+
+// A feature's variants come back from the store with it.
+TEST(SaveHomeMadeKinds, AFeatureKeepsItsVariants) {
+  const KindCase c = kindCases()[5];
+  ASSERT_EQ(c.kind, "customFeature");
+  FreshStore store;
+  EXPECT_EQ(outcomeOf(saveFile(c, c.fullFile)), "new saved");
+  std::vector<std::string> variants;
+  for (const auto& container : UVLFeatureContainer::collectAllFeatures(true))
+    if (container && container->isCustom && container->name() == "Full")
+      for (const auto& variant : container->variants())
+        variants.push_back(variant->name());
+  EXPECT_EQ(variants, std::vector<std::string>{"Full Variant"});
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "app/content-file/records/stored_named.h"
 #include "app/content-file/save/home_made_kinds.h"
 #include "app/content-file/save/record_save.h"
+#include "app/writers/feature_writer.h"
 #include "platform/foundation/log.h"
 
 #include <utility>
@@ -50,7 +51,7 @@ std::shared_ptr<UVLFeatureContainer> importedFeature(const DnDImportCustomFeatur
     return nullptr;
   }
   CustomPFeature* previous = storedNamed(*stored, feature.name);
-  const auto written = writeFeature(keepingStoredFields(feature, previous), previous);
+  const auto written = writeFeatureWithVariants(keepingStoredFields(feature, previous), previous);
   platform::foundation::log("Feature : " +
                             std::string(!written   ? "failed "
                                         : previous ? "updated "
@@ -60,6 +61,13 @@ std::shared_ptr<UVLFeatureContainer> importedFeature(const DnDImportCustomFeatur
 }
 
 } // namespace
+
+platform::foundation::Expected<CustomPFeature*> writeFeatureWithVariants(const DnDImportCustomFeature& record,
+                                                                         CustomPFeature* previous) {
+  auto written = writeFeature(record, previous);
+  if (!written || !record.variants) return written;
+  return replaceVariants(**written, importedFeatures(record.variants));
+}
 
 UVLFeatureContainerList importedFeatures(const std::optional<std::vector<DnDImportFeat>>& entries) {
   UVLFeatureContainerList features;

@@ -4,10 +4,12 @@
 // and the spells of its spell list, home-made ones through their own savers (their lines go to the
 // console only), built-in ones looked up by name.
 
+#include "app/content-file/records/dnd_import_custom_feature.h"
 #include "app/content-file/records/dnd_import_feat.h"
 #include "app/content-file/records/dnd_import_spell.h"
 #include "app/universal/features/uvl_feature_container.h"
 #include "app/universal/spells/uvl_spell.h"
+#include "platform/foundation/expected.h"
 
 #include <functional>
 #include <optional>
@@ -18,6 +20,11 @@ namespace velmora {
 
 /// Built-in features and feats: a home-made feature may take neither name.
 std::vector<std::string> builtInFeatureNames();
+
+/// A home-made feature written (a new one, or `previous` updated), then the variants it carries
+/// saved as features and named by it; a record without variants keeps the stored ones.
+platform::foundation::Expected<CustomPFeature*> writeFeatureWithVariants(const DnDImportCustomFeature& record,
+                                                                         CustomPFeature* previous);
 
 /// The features a record's feature list names, its home-made ones saved first; one the store
 /// refuses is left out.

@@ -51,13 +51,13 @@ Expected<SubraceValues> subraceValues(const DnDImportCustomSubrace& record, cons
   return values;
 }
 
-std::shared_ptr<quorin::VLSource> sourceOf(const DnDImportCustomSubrace& record) {
+std::shared_ptr<quorin::VLSource> subraceSource(const DnDImportCustomSubrace& record) {
   return record.source ? record.source->toSource() : std::make_shared<quorin::VLSource>();
 }
 
 Expected<CustomPSubrace*> write(const DnDImportCustomSubrace& record, const FeatureImport& importFeatures,
                                 std::optional<UVLRace> parent, CustomPSubrace* previous) {
-  const auto source = sourceOf(record);
+  const auto source = subraceSource(record);
   auto values = subraceValues(record, *source);
   if (!values) return std::move(values).error();
   // Checked before the features are written, so that a refused subrace leaves none behind.
@@ -92,7 +92,7 @@ std::optional<DnDImportCustomSubrace> subraceRecord(CustomPSubrace& subrace) {
 }
 
 platform::foundation::Status checkSubraceRecord(const DnDImportCustomSubrace& record) {
-  const auto source = sourceOf(record);
+  const auto source = subraceSource(record);
   auto values = subraceValues(record, *source);
   if (!values) return std::move(values).error();
   return checkSubrace(*values);

@@ -24,7 +24,7 @@ namespace {
 
 using platform::foundation::Expected;
 
-std::shared_ptr<quorin::VLSource> sourceOf(const std::optional<DnDImportSource>& source) {
+std::shared_ptr<quorin::VLSource> classRecordSource(const std::optional<DnDImportSource>& source) {
   return source ? source->toSource() : std::make_shared<quorin::VLSource>();
 }
 
@@ -43,7 +43,7 @@ std::vector<std::string> builtInSubclassNames() {
 }
 
 /// The objects a list's result carries.
-std::vector<std::any> objectsOf(const ImportResult& result) {
+std::vector<std::any> listObjects(const ImportResult& result) {
   const auto* objects = std::any_cast<std::vector<std::any>>(&result.object);
   return objects ? *objects : std::vector<std::any>{};
 }
@@ -52,7 +52,7 @@ std::vector<std::any> objectsOf(const ImportResult& result) {
 /// its name.
 UVLClass::List classesIn(const ImportResult& result) {
   UVLClass::List classes;
-  for (const std::any& object : objectsOf(result)) {
+  for (const std::any& object : listObjects(result)) {
     if (const auto* stored = std::any_cast<CustomPClass*>(&object))
       classes.push_back(std::make_shared<UVLClass>(UVLClass{true, std::nullopt, *stored, {}}));
     else if (const auto* builtIn = std::any_cast<BuiltInItem>(&object))
@@ -64,7 +64,7 @@ UVLClass::List classesIn(const ImportResult& result) {
 
 std::vector<UVLSubclass> storedSubclassesIn(const ImportResult& result) {
   std::vector<UVLSubclass> subclasses;
-  for (const std::any& object : objectsOf(result))
+  for (const std::any& object : listObjects(result))
     if (const auto* stored = std::any_cast<CustomPSubclass*>(&object))
       subclasses.push_back(UVLSubclass{true, std::nullopt, *stored, {}});
   return subclasses;
@@ -96,7 +96,7 @@ Expected<CustomPClass*> writeWholeClass(const DnDImportCustomClass& record, Cust
                                         const std::vector<UVLSubclass>& subclasses,
                                         const std::vector<UVLSpell>& spells, const UVLClass::List& casters) {
   return inOneSave<CustomPClass>([&]() -> Expected<CustomPClass*> {
-    const auto source = sourceOf(record.source);
+    const auto source = classRecordSource(record.source);
     ClassValues values = record.toClassValues();
     values.source = source.get();
     if (previous && values.freeSkills.empty()) values.freeSkills = getSkillsFrom(previous->freeSkills());
@@ -123,13 +123,14 @@ void saveNestedSubclasses(std::vector<DnDImportSubclass> entries, ImportCompleti
 /// subclasses' are checked before anything is saved.
 void writeClassRecord(const DnDImportCustomClass& record, CustomPClass* previous,
                       WriteCompletion<CustomPClass> completion) {
-  const auto source = sourceOf(record.source);
+  const auto source = classRecordSource(record.source);
   ClassValues checked = record.toClassValues();
   checked.source = source.get();
   if (auto refused = checkClass(checked); !refused) return completion(std::move(refused).error());
   for (const DnDImportSubclass& entry : record.subclasses)
     if (entry.carriesCustomSubclass())
-      if (auto refused = WriteCheck().source(sourceOf(entry.customSubclass->source).get()).status(); !refused)
+      if (auto refused = WriteCheck().source(classRecordSource(entry.customSubclass->source).get()).status();
+          !refused)
         return completion(std::move(refused).error());
 
   saveNestedSubclasses(record.subclasses, [record, previous, completion](const ImportResult& subclassList) {
@@ -170,14 +171,14 @@ std::optional<UVLClass> parentNamed(const std::optional<std::string>& className)
 /// A subclass with its spells and caster classes saved first, then with its features in one save.
 void writeSubclassRecord(const DnDImportCustomSubclass& record, CustomPSubclass* previous, bool findsParent,
                          WriteCompletion<CustomPSubclass> completion) {
-  if (auto refused = WriteCheck().source(sourceOf(record.source).get()).status(); !refused)
+  if (auto refused = WriteCheck().source(classRecordSource(record.source).get()).status(); !refused)
     return completion(std::move(refused).error());
   importSpellList(record.customSpellList.value_or(std::vector<DnDImportSpell>{}),
                   [=](std::vector<UVLSpell> spells) {
                     record.importCasterClasses(importCasterClassList, [=](const UVLClass::List& casters) {
                       platform::ui::MainQueue::main().async([=] {
                         completion(inOneSave<CustomPSubclass>([&] {
-                          const auto source = sourceOf(record.source);
+                          const auto source = classRecordSource(record.source);
                           SubclassValues values = record.toSubclassValues();
                           values.source = source.get();
                           if (findsParent) values.parentClass = parentNamed(record.className);
@@ -192,56 +193,56 @@ void writeSubclassRecord(const DnDImportCustomSubclass& record, CustomPSubclass*
                   });
 }
 
-std::string className(const DnDImportCustomClass& record) {
+std::string classRecordName(const DnDImportCustomClass& record) {
   return record.name;
 }
 
-std::string subclassName(const DnDImportCustomSubclass& record) {
+std::string subclassRecordName(const DnDImportCustomSubclass& record) {
   return record.name;
 }
 
-const HomeMadeKind<DnDImportCustomClass, CustomPClass> classKind{"Class", "Classes", className,
-                                                                 builtInClassNames, writeClassRecord};
+const HomeMadeKind<DnDImportCustomClass, CustomPClass> classImportKind{"Class", "Classes", classRecordName,
+                                                                       builtInClassNames, writeClassRecord};
 
-const HomeMadeKind<DnDImportCustomClass, CustomPClass> casterClassKind{"Class", "Classes", className,
-                                                                       builtInClassNames, writeCasterClass};
+const HomeMadeKind<DnDImportCustomClass, CustomPClass> casterClassImportKind{
+    "Class", "Classes", classRecordName, builtInClassNames, writeCasterClass};
 
-const HomeMadeKind<DnDImportCustomSubclass, CustomPSubclass> subclassKind{
-    "Subclass", "Subclasses", subclassName, builtInSubclassNames,
+const HomeMadeKind<DnDImportCustomSubclass, CustomPSubclass> subclassImportKind{
+    "Subclass", "Subclasses", subclassRecordName, builtInSubclassNames,
     [](const DnDImportCustomSubclass& record, CustomPSubclass* previous,
        WriteCompletion<CustomPSubclass> completion) {
       writeSubclassRecord(record, previous, true, std::move(completion));
     }};
 
 /// A class's own subclasses: written without a parent, which the class's write links.
-const HomeMadeKind<DnDImportCustomSubclass, CustomPSubclass> nestedSubclassKind{
-    "Subclass", "Subclasses", subclassName, builtInSubclassNames,
+const HomeMadeKind<DnDImportCustomSubclass, CustomPSubclass> nestedSubclassImportKind{
+    "Subclass", "Subclasses", subclassRecordName, builtInSubclassNames,
     [](const DnDImportCustomSubclass& record, CustomPSubclass* previous,
        WriteCompletion<CustomPSubclass> completion) {
       writeSubclassRecord(record, previous, false, std::move(completion));
     }};
 
 void saveCasterClasses(std::vector<DnDImportCustomClass> records, ImportCompletion completion) {
-  saveHomeMade(casterClassKind, std::move(records), nullptr, std::move(completion));
+  saveHomeMade(casterClassImportKind, std::move(records), nullptr, std::move(completion));
 }
 
 void saveNestedSubclasses(std::vector<DnDImportSubclass> entries, ImportCompletion completion) {
   std::vector<DnDImportCustomSubclass> records;
   for (const DnDImportSubclass& entry : entries)
     if (entry.carriesCustomSubclass()) records.push_back(*entry.customSubclass);
-  saveHomeMade(nestedSubclassKind, std::move(records), nullptr, std::move(completion));
+  saveHomeMade(nestedSubclassImportKind, std::move(records), nullptr, std::move(completion));
 }
 
 } // namespace
 
 void saveClasses(std::vector<DnDImportCustomClass> records, ImportProgress progress,
                  ImportCompletion completion) {
-  saveHomeMade(classKind, std::move(records), std::move(progress), std::move(completion));
+  saveHomeMade(classImportKind, std::move(records), std::move(progress), std::move(completion));
 }
 
 void saveSubclasses(std::vector<DnDImportCustomSubclass> records, ImportProgress progress,
                     ImportCompletion completion) {
-  saveHomeMade(subclassKind, std::move(records), std::move(progress), std::move(completion));
+  saveHomeMade(subclassImportKind, std::move(records), std::move(progress), std::move(completion));
 }
 
 } // namespace velmora

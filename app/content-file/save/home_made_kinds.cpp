@@ -1,6 +1,7 @@
 #include "app/content-file/save/home_made_kinds.h"
 
 #include "app/content-file/records/deity_record.h"
+#include "app/content-file/records/dnd_import_custom_language.h"
 #include "app/content-file/records/monster_record.h"
 #include "app/content-file/save/record_children.h"
 #include "app/universal/backgrounds/uvl_background.h"
@@ -9,6 +10,7 @@
 #include "app/universal/equipment/uvl_item.h"
 #include "app/universal/equipment/uvl_weapon.h"
 #include "app/universal/features/uvl_feature_container.h"
+#include "app/universal/languages/uvl_language.h"
 #include "app/universal/monsters/monster_lists.h"
 #include "app/universal/monsters/uvl_monster.h"
 #include "app/universal/races/uvl_race.h"
@@ -17,6 +19,7 @@
 #include "app/writers/content_writer.h"
 #include "app/writers/spell_writers.h"
 #include "framework/data/equipment/dnd_equipment.h"
+#include "framework/data/languages/dnd_languages.h"
 #include "platform/foundation/log.h"
 
 #include <utility>
@@ -132,104 +135,167 @@ platform::foundation::Expected<CustomPSubrace*> writeSubraceWithFeatures(const D
   return writeSubrace(record, importedFeatures, previous);
 }
 
-const HomeMadeKind<DnDImportCustomSpell, CustomPSpell> spellKind{
+const HomeMadeKind<DnDImportCustomSpell, CustomPSpell> spellImportKind{
     "Spell", "Spells", recordName<DnDImportCustomSpell>,
     [] { return builtInNamesOf(allSpells(true, false)); }, writeSpell};
 
-const HomeMadeKind<DnDImportWeapon, CustomPWeapon> weaponKind{
+const HomeMadeKind<DnDImportWeapon, CustomPWeapon> weaponImportKind{
     "Weapon", "Weapons", recordName<DnDImportWeapon>,
     [] { return builtInEquipmentNames<UVLWeapon>(quorin::DnDEquipmentType::weapon); },
     writtenAtOnce(&writeWeapon)};
 
-const HomeMadeKind<DnDImportArmor, CustomPArmor> armorKind{
+const HomeMadeKind<DnDImportArmor, CustomPArmor> armorImportKind{
     "Armor", "Armor", recordName<DnDImportArmor>,
     [] { return builtInEquipmentNames<UVLArmor>(quorin::DnDEquipmentType::armor); },
     writtenAtOnce(&writeArmor)};
 
-const HomeMadeKind<DnDImportItem, CustomPItem> itemKind{
+const HomeMadeKind<DnDImportItem, CustomPItem> itemImportKind{
     "Item", "Items", recordName<DnDImportItem>,
     [] { return builtInEquipmentNames<UVLItem>(quorin::DnDEquipmentType::item); }, writtenAtOnce(&writeItem)};
 
-const HomeMadeKind<DnDImportCustomEldritchInvocation, CustomPEldritchInvocation> invocationKind{
+const HomeMadeKind<DnDImportCustomEldritchInvocation, CustomPEldritchInvocation> invocationImportKind{
     "Eldritch Invocation", "Eldritch Invocations", recordName<DnDImportCustomEldritchInvocation>,
     [] { return std::vector<std::string>{}; }, writeInvocation};
 
-const HomeMadeKind<DnDImportCustomFeature, CustomPFeature> featureKind{
+const HomeMadeKind<DnDImportCustomFeature, CustomPFeature> featureImportKind{
     "Feature", "Features/Feats", recordName<DnDImportCustomFeature>, builtInFeatureNames,
     writtenAtOnce(&writeFeatureWithVariants)};
 
-const HomeMadeKind<DnDImportCustomBackground, CustomPBackground> backgroundKind{
+const HomeMadeKind<DnDImportCustomBackground, CustomPBackground> backgroundImportKind{
     "Background", "Backgrounds", recordName<DnDImportCustomBackground>, builtInBackgroundNames,
     writeBackgroundWithFeatures};
 
-const HomeMadeKind<DnDImportCustomDeity, CustomPDeity> deityKind{
+const HomeMadeKind<DnDImportCustomDeity, CustomPDeity> deityImportKind{
     "Deity", "Deities", recordName<DnDImportCustomDeity>, [] { return builtInNamesOf(allDeities()); },
     writtenAtOnce(&writeDeity)};
 
-const HomeMadeKind<DnDImportCustomMonster, CustomPMonster> monsterKind{
+const HomeMadeKind<DnDImportCustomMonster, CustomPMonster> monsterImportKind{
     "Monster", "Monsters", recordName<DnDImportCustomMonster>, builtInMonsterNames,
     writtenAtOnce(&writeMonster)};
 
-const HomeMadeKind<DnDImportCustomRace, CustomPRace> raceKind{
+const HomeMadeKind<DnDImportCustomRace, CustomPRace> raceImportKind{
     "Race", "Races", recordName<DnDImportCustomRace>, builtInRaceNames,
     writtenAtOnce(&writeRaceWithChildren)};
 
-const HomeMadeKind<DnDImportCustomSubrace, CustomPSubrace> subraceKind{
+const HomeMadeKind<DnDImportCustomSubrace, CustomPSubrace> subraceImportKind{
     "Subrace", "Subraces", recordName<DnDImportCustomSubrace>, builtInSubraceNames,
     writtenAtOnce(&writeSubraceWithFeatures)};
+
+std::vector<std::string> builtInLanguageNames() {
+  std::vector<std::string> names;
+  for (const quorin::DnDLanguages language : quorin::DnDLanguages::constants::standard())
+    names.push_back(language.proper());
+  return names;
+}
+
+/// The language writer finds the stored language of the record's name itself.
+platform::foundation::Expected<CustomPLanguage*> writeLanguageRecord(const DnDImportCustomLanguage& record,
+                                                                     CustomPLanguage*) {
+  return writeLanguage(record);
+}
+
+const HomeMadeKind<DnDImportCustomLanguage, CustomPLanguage> languageImportKind{
+    "Language", "Languages", [](const DnDImportCustomLanguage& record) { return record.name; },
+    builtInLanguageNames, writtenAtOnce(&writeLanguageRecord)};
 
 } // namespace
 
 void saveSpells(std::vector<DnDImportCustomSpell> records, ImportProgress progress,
                 ImportCompletion completion) {
-  saveHomeMade(spellKind, std::move(records), std::move(progress), std::move(completion));
+  saveHomeMade(spellImportKind, std::move(records), std::move(progress), std::move(completion));
 }
 
 void saveWeapons(std::vector<DnDImportWeapon> records, ImportProgress progress, ImportCompletion completion) {
-  saveHomeMade(weaponKind, std::move(records), std::move(progress), std::move(completion));
+  saveHomeMade(weaponImportKind, std::move(records), std::move(progress), std::move(completion));
 }
 
 void saveArmor(std::vector<DnDImportArmor> records, ImportProgress progress, ImportCompletion completion) {
-  saveHomeMade(armorKind, std::move(records), std::move(progress), std::move(completion));
+  saveHomeMade(armorImportKind, std::move(records), std::move(progress), std::move(completion));
 }
 
 void saveItems(std::vector<DnDImportItem> records, ImportProgress progress, ImportCompletion completion) {
-  saveHomeMade(itemKind, std::move(records), std::move(progress), std::move(completion));
+  saveHomeMade(itemImportKind, std::move(records), std::move(progress), std::move(completion));
 }
 
 void saveEldritchInvocations(std::vector<DnDImportCustomEldritchInvocation> records, ImportProgress progress,
                              ImportCompletion completion) {
-  saveHomeMade(invocationKind, std::move(records), std::move(progress), std::move(completion));
+  saveHomeMade(invocationImportKind, std::move(records), std::move(progress), std::move(completion));
 }
 
 void saveFeatures(std::vector<DnDImportCustomFeature> records, ImportProgress progress,
                   ImportCompletion completion) {
-  saveHomeMade(featureKind, std::move(records), std::move(progress), std::move(completion));
+  saveHomeMade(featureImportKind, std::move(records), std::move(progress), std::move(completion));
 }
 
 void saveBackgrounds(std::vector<DnDImportCustomBackground> records, ImportProgress progress,
                      ImportCompletion completion) {
-  saveHomeMade(backgroundKind, std::move(records), std::move(progress), std::move(completion));
+  saveHomeMade(backgroundImportKind, std::move(records), std::move(progress), std::move(completion));
 }
 
 void saveDeities(std::vector<DnDImportCustomDeity> records, ImportProgress progress,
                  ImportCompletion completion) {
-  saveHomeMade(deityKind, std::move(records), std::move(progress), std::move(completion));
+  saveHomeMade(deityImportKind, std::move(records), std::move(progress), std::move(completion));
 }
 
 void saveMonsters(std::vector<DnDImportCustomMonster> records, ImportProgress progress,
                   ImportCompletion completion) {
-  saveHomeMade(monsterKind, std::move(records), std::move(progress), std::move(completion));
+  saveHomeMade(monsterImportKind, std::move(records), std::move(progress), std::move(completion));
 }
 
 void saveRaces(std::vector<DnDImportCustomRace> records, ImportProgress progress,
                ImportCompletion completion) {
-  saveHomeMade(raceKind, std::move(records), std::move(progress), std::move(completion));
+  saveHomeMade(raceImportKind, std::move(records), std::move(progress), std::move(completion));
 }
 
 void saveSubraces(std::vector<DnDImportCustomSubrace> records, ImportProgress progress,
                   ImportCompletion completion) {
-  saveHomeMade(subraceKind, std::move(records), std::move(progress), std::move(completion));
+  saveHomeMade(subraceImportKind, std::move(records), std::move(progress), std::move(completion));
+}
+
+void saveSpellEntries(std::vector<DnDImportSpell> entries, ImportProgress progress,
+                      ImportCompletion completion) {
+  saveEntries<DnDImportSpell, DnDImportCustomSpell, CustomPSpell>(
+      spellImportKind, std::move(entries),
+      [](const DnDImportSpell& entry) {
+        return entry.carriesCustomSpell() ? entry.customSpell.get() : nullptr;
+      },
+      [](const DnDImportSpell& entry) { return entry.name; },
+      [](const DnDImportSpell& entry) -> std::optional<FoundBuiltIn> {
+        auto spell = entry.builtInSpell();
+        if (!spell) return std::nullopt;
+        return FoundBuiltIn{spell->name(), *spell};
+      },
+      std::move(progress), std::move(completion));
+}
+
+void saveFeatureEntries(std::vector<DnDImportFeat> entries, ImportProgress progress,
+                        ImportCompletion completion) {
+  saveEntries<DnDImportFeat, DnDImportCustomFeature, CustomPFeature>(
+      featureImportKind, std::move(entries),
+      [](const DnDImportFeat& entry) { return entry.homeMadeFeature(); },
+      [](const DnDImportFeat& entry) { return entry.name; },
+      [](const DnDImportFeat& entry) -> std::optional<FoundBuiltIn> {
+        auto feature = builtInFeature(entry);
+        if (!feature) return std::nullopt;
+        return FoundBuiltIn{feature->name(), feature};
+      },
+      std::move(progress), std::move(completion));
+}
+
+void saveLanguages(std::vector<DnDImportLanguage> entries, ImportProgress progress,
+                   ImportCompletion completion) {
+  saveEntries<DnDImportLanguage, DnDImportCustomLanguage, CustomPLanguage>(
+      languageImportKind, std::move(entries),
+      [](const DnDImportLanguage& entry) -> const DnDImportCustomLanguage* {
+        return entry.isCustom && entry.customLanguage ? &*entry.customLanguage : nullptr;
+      },
+      [](const DnDImportLanguage& entry) { return entry.displayName(); },
+      [](const DnDImportLanguage& entry) -> std::optional<FoundBuiltIn> {
+        const auto language = quorin::DnDLanguages::actions().getLanguageFrom(entry.displayName());
+        if (!language) return std::nullopt;
+        return FoundBuiltIn{language->proper(), UVLLanguage{false, *language, nullptr}};
+      },
+      std::move(progress), std::move(completion));
 }
 
 } // namespace velmora

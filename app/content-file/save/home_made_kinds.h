@@ -20,6 +20,7 @@
 #include "app/content-file/records/dnd_import_custom_subclass.h"
 #include "app/content-file/records/dnd_import_custom_subrace.h"
 #include "app/content-file/records/dnd_import_item.h"
+#include "app/content-file/records/dnd_import_language.h"
 #include "app/content-file/records/dnd_import_selection_group.h"
 #include "app/content-file/records/dnd_import_weapon.h"
 #include "app/content-file/save/record_save.h"
@@ -30,6 +31,18 @@ namespace velmora {
 
 void saveSpells(std::vector<DnDImportCustomSpell> records, ImportProgress progress,
                 ImportCompletion completion);
+/// Spell list entries: a home-made spell saved as `saveSpells` saves it, a built-in one found by
+/// name (former names too) or not found; nothing is written for a built-in entry.
+void saveSpellEntries(std::vector<DnDImportSpell> entries, ImportProgress progress,
+                      ImportCompletion completion);
+/// Feature list entries: a home-made feature saved as `saveFeatures` saves it, a built-in feature
+/// or feat found by name or not found.
+void saveFeatureEntries(std::vector<DnDImportFeat> entries, ImportProgress progress,
+                        ImportCompletion completion);
+/// Languages: a home-made one saved over the stored language of its name or as new, refused when a
+/// built-in language has its name; a built-in one found by name or not found.
+void saveLanguages(std::vector<DnDImportLanguage> entries, ImportProgress progress,
+                   ImportCompletion completion);
 void saveWeapons(std::vector<DnDImportWeapon> records, ImportProgress progress, ImportCompletion completion);
 void saveArmor(std::vector<DnDImportArmor> records, ImportProgress progress, ImportCompletion completion);
 void saveItems(std::vector<DnDImportItem> records, ImportProgress progress, ImportCompletion completion);

@@ -28,17 +28,17 @@ std::vector<std::string> builtInMagicItemNames() {
 }
 
 /// The name as a stored item with the bonus shows it: "Cursed Blade -1", "Flame Tongue +1".
-std::string shownName(const std::string& name, std::int64_t bonus) {
+std::string magicItemShownName(const std::string& name, std::int64_t bonus) {
   if (bonus == 0) return name;
   return name + " " + (bonus > 0 ? "+" : "") + std::to_string(bonus);
 }
 
 /// The stored item shown by the record's name with its bonus, a negative bonus too; else the
 /// first shown by its name alone.
-CustomPMagicItem* storedTwin(const std::vector<CustomPMagicItem*>& stored,
-                             const DnDImportCustomMagicItem& record) {
+CustomPMagicItem* magicItemTwin(const std::vector<CustomPMagicItem*>& stored,
+                                const DnDImportCustomMagicItem& record) {
   const std::string withBonus =
-      shownName(platform::foundation::trimmingWhitespaceAndNewlines(record.name), record.magicBonus);
+      magicItemShownName(platform::foundation::trimmingWhitespaceAndNewlines(record.name), record.magicBonus);
   CustomPMagicItem* namesake = nullptr;
   for (CustomPMagicItem* item : stored) {
     const std::string shown = UVLMagicItem{true, std::nullopt, item}.name();
@@ -49,7 +49,7 @@ CustomPMagicItem* storedTwin(const std::vector<CustomPMagicItem*>& stored,
 }
 
 template <class Entity>
-std::vector<Entity*> storedIn(const ImportResult& result) {
+std::vector<Entity*> storedInList(const ImportResult& result) {
   std::vector<Entity*> entities;
   if (const auto* objects = std::any_cast<std::vector<std::any>>(&result.object))
     for (const std::any& object : *objects)
@@ -66,7 +66,7 @@ void saveVariants(const DnDImportCustomMagicItem& record, BaseItemsCompletion co
     return saveWeapons(record.customWeapons.value_or(std::vector<DnDImportWeapon>{}), nullptr,
                        [completion](const ImportResult& result) {
                          std::vector<UVLEquipment> items;
-                         for (CustomPWeapon* weapon : storedIn<CustomPWeapon>(result))
+                         for (CustomPWeapon* weapon : storedInList<CustomPWeapon>(result))
                            items.push_back({quorin::DnDEquipmentType::weapon,
                                             UVLWeapon{true, std::nullopt, weapon}, std::nullopt, std::nullopt,
                                             std::nullopt});
@@ -76,7 +76,7 @@ void saveVariants(const DnDImportCustomMagicItem& record, BaseItemsCompletion co
     return saveArmor(record.customArmors.value_or(std::vector<DnDImportArmor>{}), nullptr,
                      [completion](const ImportResult& result) {
                        std::vector<UVLEquipment> items;
-                       for (CustomPArmor* armor : storedIn<CustomPArmor>(result))
+                       for (CustomPArmor* armor : storedInList<CustomPArmor>(result))
                          items.push_back({quorin::DnDEquipmentType::armor, std::nullopt,
                                           UVLArmor{true, std::nullopt, armor}, std::nullopt, std::nullopt});
                        completion(std::move(items));
@@ -95,20 +95,20 @@ void writeMagicItemRecord(const DnDImportCustomMagicItem& record, CustomPMagicIt
   });
 }
 
-const HomeMadeKind<DnDImportCustomMagicItem, CustomPMagicItem> magicItemKind{
+const HomeMadeKind<DnDImportCustomMagicItem, CustomPMagicItem> magicItemImportKind{
     "Magic Item",
     "Magic Items",
     [](const DnDImportCustomMagicItem& record) { return record.name; },
     builtInMagicItemNames,
     writeMagicItemRecord,
-    storedTwin,
+    magicItemTwin,
     "a magic item"};
 
 } // namespace
 
 void saveMagicItems(std::vector<DnDImportCustomMagicItem> records, ImportProgress progress,
                     ImportCompletion completion) {
-  saveHomeMade(magicItemKind, std::move(records), std::move(progress), std::move(completion));
+  saveHomeMade(magicItemImportKind, std::move(records), std::move(progress), std::move(completion));
 }
 
 } // namespace velmora

@@ -130,6 +130,36 @@ void saveHomeMade(const HomeMadeKind<Record, Entity>& kind, std::vector<Record> 
       std::move(progress), std::move(completion));
 }
 
+/// A built-in item a list entry names, as its found result carries it.
+struct FoundBuiltIn {
+  /// The item's own display name, for the found result's text.
+  std::string name;
+  std::any object;
+};
+
+/// The list link of a kind whose entries either carry a home-made record, saved as
+/// `saveHomeMade` saves it, or name a built-in item: found (nothing written) or not found.
+template <class Entry, class Record, class Entity>
+void saveEntries(const HomeMadeKind<Record, Entity>& kind, std::vector<Entry> entries,
+                 std::function<const Record*(const Entry&)> homeMade,
+                 std::function<std::string(const Entry&)> entryName,
+                 std::function<std::optional<FoundBuiltIn>(const Entry&)> builtIn, ImportProgress progress,
+                 ImportCompletion completion) {
+  auto shared = std::make_shared<const HomeMadeKind<Record, Entity>>(kind);
+  auto list = std::make_shared<const std::vector<Entry>>(std::move(entries));
+  walkImportList(
+      list->size(), kind.kindWord, kind.pluralKind,
+      [list, entryName](std::size_t index) { return entryName((*list)[index]); },
+      [shared, list, homeMade, entryName, builtIn](std::size_t index, ImportCompletion done) {
+        const Entry& entry = (*list)[index];
+        if (const Record* record = homeMade(entry)) return importHomeMade(shared, *record, std::move(done));
+        if (auto found = builtIn(entry))
+          return done(ImportResult::saved(shared->kindWord, found->name, std::move(found->object)));
+        done(ImportResult::notFound(shared->kindWord, entryName(entry)));
+      },
+      std::move(progress), std::move(completion));
+}
+
 /// Runs `write` as one save: the record and every child its writer stores are saved once, at the
 /// end; a refused write saves nothing, and a failed save refuses the record.
 template <class Entity, class Write>

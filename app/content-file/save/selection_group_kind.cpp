@@ -53,7 +53,7 @@ void writeSelectionGroupRecord(const DnDImportSelectionGroup& record, CustomPSel
   });
 }
 
-const HomeMadeKind<DnDImportSelectionGroup, CustomPSelectionGroup> selectionGroupKind{
+const HomeMadeKind<DnDImportSelectionGroup, CustomPSelectionGroup> selectionGroupImportKind{
     "Selection Group", "Selection Groups", [](const DnDImportSelectionGroup& record) { return record.name; },
     builtInSelectionGroupNames, writeSelectionGroupRecord};
 
@@ -61,7 +61,7 @@ const HomeMadeKind<DnDImportSelectionGroup, CustomPSelectionGroup> selectionGrou
 
 void saveSelectionGroups(std::vector<DnDImportSelectionGroup> records, ImportProgress progress,
                          ImportCompletion completion) {
-  saveHomeMade(selectionGroupKind, std::move(records), std::move(progress), std::move(completion));
+  saveHomeMade(selectionGroupImportKind, std::move(records), std::move(progress), std::move(completion));
 }
 
 } // namespace velmora

@@ -3,6 +3,8 @@
 #include "app/content-codec/codec.h"
 #include "app/content-codec/testing/committed_file.h"
 #include "app/content-file/records/deity_record.h"
+#include "app/content-file/records/dnd_import_batch.h"
+#include "app/content-file/records/dnd_import_custom_language.h"
 #include "app/content-file/records/exported_effects.h"
 #include "app/content-file/records/magic_item_record.h"
 #include "app/content-file/records/monster_record.h"
@@ -106,10 +108,12 @@ void fitSubrace(DnDImportCustomSubrace& subrace) {
   leveled(subrace.newFeatures);
 }
 
-/// The committed subclass under a built-in class, which every store has.
+/// The committed subclass under a built-in class, which every store has, named apart from the
+/// class's own subclass.
 void fitSubclass(DnDImportCustomSubclass& subclass) {
   leveled(subclass.newFeatures);
   subclass.className = "Wizard";
+  subclass.name = "Lone Subclass";
 }
 
 /// The committed class with levels of increases and a subclass that casts no spells: the nested
@@ -150,6 +154,14 @@ void fitSelectionGroup(DnDImportSelectionGroup& group) {
   invocation.type = "eldritchInvocation";
   invocation.customFeatures.reset();
   group.items = {feature, invocation};
+}
+
+void saveCustomLanguages(std::vector<DnDImportCustomLanguage> records, ImportProgress progress,
+                         ImportCompletion completion) {
+  std::vector<DnDImportLanguage> entries;
+  for (DnDImportCustomLanguage& record : records)
+    entries.push_back({true, record.name, std::move(record)});
+  saveLanguages(std::move(entries), std::move(progress), std::move(completion));
 }
 
 std::vector<KindCase> kindCases() {
@@ -217,7 +229,12 @@ std::vector<KindCase> kindCases() {
           }),
       kindCase<DnDImportCustomSubrace, CustomPSubrace>(
           "customSubrace", saveSubraces, [](CustomPSubrace& s) { return subraceRecord(s); },
-          [](DnDImportCustomSubrace& r) { r.numSkillSelections = 40000; }, "numSkillProf", fitSubrace),
+          [](DnDImportCustomSubrace& r) { r.numSkillSelections = 40000; }, "numSkillProf",
+          // Named apart from the race's own subrace.
+          [](DnDImportCustomSubrace& r) {
+            fitSubrace(r);
+            r.name = "Lone Subrace";
+          }),
       // The class casts from a stripped copy of itself, which it replaces whole; a nested
       // subclass that does not fit refuses its class.
       kindCase<DnDImportCustomClass, CustomPClass>(
@@ -239,6 +256,10 @@ std::vector<KindCase> kindCases() {
           "customSelectionGroup", saveSelectionGroups,
           [](CustomPSelectionGroup& g) { return customSelectionGroupRecord(g); },
           [](DnDImportSelectionGroup& r) { r.source->page = 40000; }, "page", fitSelectionGroup),
+      kindCase<DnDImportCustomLanguage, CustomPLanguage>(
+          "customLanguage", saveCustomLanguages,
+          [](CustomPLanguage& l) { return std::optional<DnDImportCustomLanguage>(customLanguageRecord(l)); },
+          [](DnDImportCustomLanguage& r) { r.source->page = -40000; }, "page"),
   };
 }
 
@@ -531,6 +552,177 @@ TEST(SaveHomeMadeKinds, AFeatureKeepsItsVariants) {
       for (const auto& variant : container->variants())
         variants.push_back(variant->name());
   EXPECT_EQ(variants, std::vector<std::string>{"Full Variant"});
+}
+
+} // namespace
+
+namespace {
+
+/// One list of a batch: how a kind's file joins it and how the list is saved.
+struct BatchList {
+  std::string kind;
+  std::function<void(const std::string& file, DnDImportBatch& batch)> add;
+  std::function<void(const DnDImportBatch& batch, ImportProgress, ImportCompletion)> save;
+};
+
+template <class Record>
+BatchList batchList(std::string kind, std::vector<Record> DnDImportBatch::*list,
+                    void (*save)(std::vector<Record>, ImportProgress, ImportCompletion)) {
+  return {std::move(kind),
+          [list](const std::string& file, DnDImportBatch& batch) {
+            auto record = record::decodeFile<Record>(file);
+            ASSERT_TRUE(record) << record.error().message;
+            (batch.*list).push_back(std::move(*record));
+          },
+          [list, save](const DnDImportBatch& batch, ImportProgress progress, ImportCompletion completion) {
+            save(batch.*list, std::move(progress), std::move(completion));
+          }};
+}
+
+template <class Record>
+BatchList batchList(std::string kind, std::optional<std::vector<Record>> DnDImportBatch::*list,
+                    void (*save)(std::vector<Record>, ImportProgress, ImportCompletion)) {
+  return {std::move(kind),
+          [list](const std::string& file, DnDImportBatch& batch) {
+            auto record = record::decodeFile<Record>(file);
+            ASSERT_TRUE(record) << record.error().message;
+            if (!(batch.*list)) (batch.*list).emplace();
+            (batch.*list)->push_back(std::move(*record));
+          },
+          [list, save](const DnDImportBatch& batch, ImportProgress progress, ImportCompletion completion) {
+            save((batch.*list).value_or(std::vector<Record>{}), std::move(progress), std::move(completion));
+          }};
+}
+
+/// The batch's lists in the order a batch is saved.
+std::vector<BatchList> batchLists() {
+  using B = DnDImportBatch;
+  return {
+      batchList("customSpell", &B::spells, saveSpells),
+      batchList("customEldritchInvocation", &B::invocations, saveEldritchInvocations),
+      batchList("customDeity", &B::deities, saveDeities),
+      batchList("customMonster", &B::monsters, saveMonsters),
+      batchList("customLanguage", &B::languages, saveCustomLanguages),
+      batchList("customWeapon", &B::weapons, saveWeapons),
+      batchList("customArmor", &B::armor, saveArmor),
+      batchList("customItem", &B::items, saveItems),
+      batchList("customFeature", &B::feats, saveFeatures),
+      batchList("customBackground", &B::backgrounds, saveBackgrounds),
+      batchList("customClass", &B::classes, saveClasses),
+      batchList("customSubclass", &B::subclasses, saveSubclasses),
+      batchList("customRace", &B::races, saveRaces),
+      batchList("customSubrace", &B::subraces, saveSubraces),
+      batchList("customMagicItem", &B::magicItems, saveMagicItems),
+      batchList("customSelectionGroup", &B::selectionGroup, saveSelectionGroups),
+  };
+}
+
+KindCase kindNamed(const std::string& kind) {
+  for (KindCase& c : kindCases())
+    if (c.kind == kind) return c;
+  ADD_FAILURE() << "no kind " << kind;
+  return {};
+}
+
+/// A batch file of the given files of every kind, read back as the import reads it.
+DnDImportBatch batchOf(const std::function<std::vector<std::string>(const KindCase&)>& files) {
+  DnDImportBatch batch;
+  for (const BatchList& list : batchLists())
+    for (const std::string& file : files(kindNamed(list.kind)))
+      list.add(file, batch);
+  auto read = record::decodeFile<DnDImportBatch>(record::encodeFile(batch));
+  EXPECT_TRUE(read) << read.error().message;
+  return read ? *read : DnDImportBatch{};
+}
+
+struct BatchRun {
+  /// Every record's line, list after list.
+  std::vector<std::string> lines;
+  /// Each list's summary.
+  std::vector<std::string> summaries;
+};
+
+BatchRun saveBatch(const DnDImportBatch& batch) {
+  BatchRun run;
+  for (const BatchList& list : batchLists()) {
+    std::optional<ImportResult> result;
+    list.save(
+        batch, [&](const std::string& line) { run.lines.push_back(line); },
+        [&](ImportResult given) { result = std::move(given); });
+    EXPECT_TRUE(platform::ui::MainQueue::main().runUntilIdle());
+    EXPECT_TRUE(result && result->errorDescription) << list.kind;
+    if (result && result->errorDescription) run.summaries.push_back(*result->errorDescription);
+  }
+  return run;
+}
+
+std::vector<std::string> outcomesOf(const std::vector<std::string>& lines) {
+  std::vector<std::string> outcomes;
+  for (const std::string& line : lines)
+    outcomes.push_back(outcomeOf(Saved{std::nullopt, {line}}));
+  return outcomes;
+}
+
+std::vector<std::string> everyExport() {
+  std::vector<std::string> files;
+  for (const KindCase& c : kindCases())
+    for (std::string& file : c.exported())
+      files.push_back(c.kind + " " + file);
+  return files;
+}
+
+std::string withTag(const KindCase& c, const std::string& file) {
+  // Every kind's record carries its tags in `tags`; a changed copy carries another one.
+  const std::string from = "\"tags\":\"";
+  std::string changed = file;
+  if (const auto at = changed.find(from); at != std::string::npos)
+    changed.insert(at + from.size(), "Changed#####");
+  EXPECT_NE(changed, file) << c.kind;
+  return changed;
+}
+
+// A batch of one record of each kind: into an empty store every record is new; the same batch
+// again updates each one and duplicates nothing; changed copies update, and hostile copies after
+// them fail naming their field and leave the store as the changed copies alone leave it.
+TEST(SaveImportedBatch, EveryKindIsNewThenUpdatedAndHostileCopiesChangeNothing) {
+  const std::size_t kinds = batchLists().size();
+  const DnDImportBatch batch =
+      batchOf([](const KindCase& c) { return std::vector<std::string>{c.fullFile}; });
+  ASSERT_EQ(batch.totalCount(), kinds);
+  const DnDImportBatch changed =
+      batchOf([](const KindCase& c) { return std::vector<std::string>{withTag(c, c.fullFile)}; });
+  const DnDImportBatch hostile = batchOf([](const KindCase& c) {
+    return std::vector<std::string>{withTag(c, c.fullFile), c.hostileFile()};
+  });
+
+  std::string changedOnly;
+  {
+    FreshStore store;
+    EXPECT_EQ(outcomesOf(saveBatch(batch).lines), std::vector<std::string>(kinds, "new saved"));
+    const std::vector<std::string> first = everyExport();
+    EXPECT_EQ(outcomesOf(saveBatch(batch).lines), std::vector<std::string>(kinds, "updated"));
+    EXPECT_EQ(everyExport(), first) << "nothing duplicated";
+    EXPECT_EQ(outcomesOf(saveBatch(changed).lines), std::vector<std::string>(kinds, "updated"));
+    EXPECT_NE(everyExport(), first);
+    changedOnly = storedContents();
+  }
+  FreshStore store;
+  saveBatch(batch);
+  saveBatch(batch);
+  const BatchRun run = saveBatch(hostile);
+  std::vector<std::string> expected;
+  for (std::size_t kind = 0; kind < kinds; ++kind) {
+    expected.push_back("updated");
+    expected.push_back("failed");
+  }
+  EXPECT_EQ(outcomesOf(run.lines), expected);
+  ASSERT_EQ(run.summaries.size(), kinds);
+  for (std::size_t index = 0; index < kinds; ++index) {
+    const KindCase c = kindNamed(batchLists()[index].kind);
+    EXPECT_NE(run.summaries[index].find("\"" + c.hostileField + "\""), std::string::npos)
+        << c.kind << ": " << run.summaries[index];
+  }
+  EXPECT_EQ(storedContents(), changedOnly);
 }
 
 } // namespace

@@ -28,7 +28,7 @@ namespace {
 using namespace velmora;
 
 constexpr int kStoredItems = 10000;
-constexpr int kRecords = 1000;
+constexpr std::size_t kRecords = 1000;
 
 std::filesystem::path freshPath(const char* name) {
   auto path = std::filesystem::temp_directory_path() / name;
@@ -122,19 +122,23 @@ struct Batch {
   std::vector<DnDImportCustomSpell> spells;
 };
 
+/// Adds one record of a kind to the batch, the kinds taken in turn.
+const std::vector<std::function<void(Batch&, const std::string&)>>& kindsInTurn() {
+  static const std::vector<std::function<void(Batch&, const std::string&)>> kinds{
+      [](Batch& batch, const std::string& name) { batch.items.push_back(item(name)); },
+      [](Batch& batch, const std::string& name) { batch.weapons.push_back(weapon(name)); },
+      [](Batch& batch, const std::string& name) { batch.armor.push_back(armor(name)); },
+      [](Batch& batch, const std::string& name) { batch.features.push_back(feature(name)); },
+      [](Batch& batch, const std::string& name) { batch.deities.push_back(deity(name)); },
+      [](Batch& batch, const std::string& name) { batch.spells.push_back(spell(name)); },
+  };
+  return kinds;
+}
+
 Batch mixedBatch() {
   Batch batch;
-  for (int index = 0; index < kRecords; ++index) {
-    const std::string name = "Imported " + std::to_string(index);
-    switch (index % 6) {
-    case 0: batch.items.push_back(item(name)); break;
-    case 1: batch.weapons.push_back(weapon(name)); break;
-    case 2: batch.armor.push_back(armor(name)); break;
-    case 3: batch.features.push_back(feature(name)); break;
-    case 4: batch.deities.push_back(deity(name)); break;
-    default: batch.spells.push_back(spell(name)); break;
-    }
-  }
+  for (std::size_t index = 0; index < kRecords; ++index)
+    kindsInTurn()[index % kindsInTurn().size()](batch, "Imported " + std::to_string(index));
   return batch;
 }
 
@@ -155,16 +159,16 @@ double drainMainQueue() {
   while (queue.pendingCount() > 0) {
     const auto start = std::chrono::steady_clock::now();
     queue.runDueTasks();
-    longest = std::max(longest,
-                       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    longest = std::max(
+        longest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
   return longest;
 }
 
 void BM_ImportSaveMixedBatch(benchmark::State& state) {
   // The longest turn of the main queue while each kind's list is saved.
-  std::vector<std::pair<std::string, double>> longest{{"spells", 0},   {"deities", 0}, {"weapons", 0},
-                                                      {"armor", 0},    {"items", 0},   {"features", 0}};
+  std::vector<std::pair<std::string, double>> longest{{"spells", 0}, {"deities", 0}, {"weapons", 0},
+                                                      {"armor", 0},  {"items", 0},   {"features", 0}};
   for (auto _ : state) {
     state.PauseTiming();
     const Batch batch = mixedBatch();
@@ -172,10 +176,12 @@ void BM_ImportSaveMixedBatch(benchmark::State& state) {
     state.ResumeTiming();
     int finished = 0;
     const auto done = [&finished](const ImportResult&) { ++finished; };
-    const std::vector<std::function<void()>> lists{
-        [&] { saveSpells(batch.spells, nullptr, done); },   [&] { saveDeities(batch.deities, nullptr, done); },
-        [&] { saveWeapons(batch.weapons, nullptr, done); }, [&] { saveArmor(batch.armor, nullptr, done); },
-        [&] { saveItems(batch.items, nullptr, done); },     [&] { saveFeatures(batch.features, nullptr, done); }};
+    const std::vector<std::function<void()>> lists{[&] { saveSpells(batch.spells, nullptr, done); },
+                                                   [&] { saveDeities(batch.deities, nullptr, done); },
+                                                   [&] { saveWeapons(batch.weapons, nullptr, done); },
+                                                   [&] { saveArmor(batch.armor, nullptr, done); },
+                                                   [&] { saveItems(batch.items, nullptr, done); },
+                                                   [&] { saveFeatures(batch.features, nullptr, done); }};
     for (std::size_t index = 0; index < lists.size(); ++index) {
       lists[index]();
       longest[index].second = std::max(longest[index].second, drainMainQueue());

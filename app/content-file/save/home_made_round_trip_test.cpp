@@ -518,6 +518,21 @@ TEST(SaveHomeMadeKinds, AMagicItemFindsItsTwinByNameAndBonusAndKeepsItsKind) {
 
 namespace {
 
+// A group stores the feature and the invocation its items carry, and lists both.
+TEST(SaveHomeMadeKinds, ASelectionGroupStoresWhatItsItemsCarry) {
+  const KindCase c = kindCases()[14];
+  ASSERT_EQ(c.kind, "customSelectionGroup");
+  FreshStore store;
+  EXPECT_EQ(outcomeOf(saveFile(c, c.fullFile)), "new saved");
+  const auto groups = storedRecords<CustomPSelectionGroup>();
+  ASSERT_EQ(groups.size(), 1u);
+  const auto record = customSelectionGroupRecord(*groups.front());
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->items.size(), 2u);
+  EXPECT_EQ(storedRecords<CustomPFeature>().size(), 1u);
+  EXPECT_EQ(storedRecords<CustomPEldritchInvocation>().size(), 1u);
+}
+
 // A group none of whose items can be found is failed, not reported saved, and stores nothing.
 TEST(SaveHomeMadeKinds, ASelectionGroupWithoutItemsFails) {
   const KindCase c = kindCases()[14];

@@ -36,7 +36,7 @@ void linkSubclasses(CustomPClass& stored, const std::vector<UVLSubclass>& subcla
   }
 }
 
-WriteCheck& checkClass(WriteCheck& check, const ClassValues& values) {
+WriteCheck& checkNumbers(WriteCheck& check, const ClassValues& values) {
   return check.int16("colorIndex", values.colorIndex)
       .int16("hitDice", values.hitDie)
       .int16("iconIndex", values.iconIndex)
@@ -51,9 +51,14 @@ WriteCheck& checkClass(WriteCheck& check, const ClassValues& values) {
 
 } // namespace
 
+platform::foundation::Status checkClass(const ClassValues& values) {
+  WriteCheck check;
+  return checkNumbers(check, values).status();
+}
+
 Expected<CustomPClass*> mastermind(CustomPClass* previous, const ClassValues& values) {
   WriteCheck check;
-  if (!checkClass(check, values).ok()) return check.status().error();
+  if (!checkNumbers(check, values).ok()) return check.status().error();
   platform::foundation::log(std::string("mastermind classObject (") + (previous ? "UPDATE" : "NEW") +
                             "): " + values.name);
   const std::string tags = prepareTags(values.tagNames, DnDTags::typeClass);

@@ -65,6 +65,8 @@ struct ClassValues {
   std::optional<std::vector<std::string>> tagNames;
 };
 
+/// Whether the class's numbers fit their stored fields: the refusal naming the first that does not.
+platform::foundation::Status checkClass(const ClassValues& values);
 platform::foundation::Expected<CustomPClass*> mastermind(CustomPClass* previous, const ClassValues& values);
 
 } // namespace velmora

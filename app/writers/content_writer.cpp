@@ -1,6 +1,7 @@
 #include "app/writers/content_writer.h"
 
 #include "app/store/core_data_stack.h"
+#include "app/store/store_edit.h"
 #include "app/universal/stored/stored_source.h"
 #include "app/universal/tags/uvl_tag.h"
 #include "framework/support/text_helpers.h"
@@ -104,7 +105,10 @@ VLCDSource* makeSourceRecord(const quorin::VLSource& source) {
 }
 
 bool saveWrite() {
-  return CoreDataStack::saveContext();
+  // Inside an open edit (a record saved with its children) the write is part of that edit's one
+  // save; on its own it saves now.
+  StoreEdit edit("writing home-made content");
+  return edit.commit();
 }
 
 Error unsavedWrite(std::string_view entityName) {

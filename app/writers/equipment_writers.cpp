@@ -182,13 +182,16 @@ Expected<CustomPItem*> mastermind(CustomPItem* previous, const ItemValues& value
   return finishWrite(item, check);
 }
 
+Status checkMagicItem(const MagicItemValues& values) {
+  return WriteCheck()
+      .int32("cost", values.cost)
+      .int16("magicBonus", values.magicBonus)
+      .source(values.source)
+      .status();
+}
+
 Expected<CustomPMagicItem*> mastermind(CustomPMagicItem* previous, const MagicItemValues& values) {
-  const auto refused = WriteCheck()
-                           .int32("cost", values.cost)
-                           .int16("magicBonus", values.magicBonus)
-                           .source(values.source)
-                           .status();
-  if (!refused) return refused.error();
+  if (auto refused = checkMagicItem(values); !refused) return refused.error();
   const std::string tags = prepareTags(values.tagNames, DnDTags::typeMagicItem);
 
   WriteCheck check;

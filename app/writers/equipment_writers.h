@@ -114,6 +114,8 @@ platform::foundation::Expected<CustomPWeapon*> mastermind(CustomPWeapon* previou
                                                           const WeaponValues& values);
 platform::foundation::Expected<CustomPArmor*> mastermind(CustomPArmor* previous, const ArmorValues& values);
 platform::foundation::Expected<CustomPItem*> mastermind(CustomPItem* previous, const ItemValues& values);
+/// Whether the item's numbers fit their stored fields: the refusal naming the first that does not.
+platform::foundation::Status checkMagicItem(const MagicItemValues& values);
 platform::foundation::Expected<CustomPMagicItem*> mastermind(CustomPMagicItem* previous,
                                                              const MagicItemValues& values);
 

@@ -64,4 +64,24 @@ Expected<CustomPFeature*> mastermind(CustomPFeature* previous, const FeatureValu
   return written;
 }
 
+Expected<CustomPFeature*> replaceVariants(CustomPFeature& feature, const UVLFeatureContainerList& variants) {
+  WriteCheck check;
+  deleteRecord(feature.variantGroup(), check);
+  if (!variants.empty()) {
+    auto* group = writerContext().insert<CustomPVariantFeatureGroup>();
+    for (const auto& variant : variants) {
+      if (!variant) continue;
+      auto* connector = writerContext().insert<VLCDConnector>();
+      check.stored(connector->setIsCustom(variant->isCustom));
+      check.stored(connector->setName(variant->name()));
+      check.stored(connector->setType("feature"));
+      check.stored(group->addToChildren(connector));
+    }
+    check.stored(feature.setVariantGroup(group));
+  }
+  auto written = finishWrite(&feature, check);
+  if (written) DnDCache::shared().update(&feature);
+  return written;
+}
+
 } // namespace velmora

@@ -35,5 +35,8 @@ struct FeatureValues {
 
 platform::foundation::Expected<CustomPFeature*> mastermind(CustomPFeature* previous,
                                                            const FeatureValues& values);
+/// The feature's variant group made anew, naming the variants (none: no group); saved.
+platform::foundation::Expected<CustomPFeature*> replaceVariants(CustomPFeature& feature,
+                                                                const UVLFeatureContainerList& variants);
 
 } // namespace velmora

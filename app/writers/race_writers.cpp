@@ -151,13 +151,18 @@ Expected<CustomPRace*> mastermind(CustomPRace* previous, const RaceValues& value
   return finishWrite(race, check);
 }
 
-Expected<CustomPSubrace*> mastermind(CustomPSubrace* previous, const SubraceValues& values) {
+Status checkSubrace(const SubraceValues& values) {
   WriteCheck check;
   checkSixes(check, values.speeds, values.abilityBonuses);
   check.int16("numSkillProf", values.numberOfSkillProficiencies);
-  if (auto refused = check.source(values.source).status(); !refused) return std::move(refused).error();
+  return check.source(values.source).status();
+}
+
+Expected<CustomPSubrace*> mastermind(CustomPSubrace* previous, const SubraceValues& values) {
+  if (auto refused = checkSubrace(values); !refused) return std::move(refused).error();
   const std::string tags = prepareTags(values.tagNames, DnDTags::typeSubrace);
 
+  WriteCheck check;
   CustomPSubrace* subrace = entityToWrite(previous);
   setNameKeepingReferences(*subrace, NamedKind::subrace, trimmedText(values.name), check);
   check.stored(subrace->setIsEditing(false));

@@ -82,6 +82,7 @@ struct SubraceValues {
 
 /// Whether the race's numbers fit their stored fields: the refusal naming the first that does not.
 platform::foundation::Status checkRace(const RaceValues& values);
+platform::foundation::Status checkSubrace(const SubraceValues& values);
 platform::foundation::Expected<CustomPRace*> mastermind(CustomPRace* previous, const RaceValues& values);
 platform::foundation::Expected<CustomPSubrace*> mastermind(CustomPSubrace* previous,
                                                            const SubraceValues& values);

@@ -67,6 +67,7 @@ Expected<CustomPEldritchInvocation*> mastermind(CustomPEldritchInvocation* previ
   check.stored(invocation->setShortRest(values.rechargesOnShortRest));
   check.stored(invocation->setPact(values.pact.value_or("")));
   check.stored(invocation->setRequiresEldritchBlast(values.requiresEldritchBlast));
+  if (values.isCustomPact) check.stored(invocation->setIsCustomPact(*values.isCustomPact));
   check.stored(invocation->setTags(tags));
   setStoredInvocationSpells(values.spells, *invocation, check);
   replaceSource(*invocation, values.source, check);

@@ -52,6 +52,8 @@ struct EldritchInvocationValues {
   /// Stored as given; none is the empty text.
   std::optional<std::string> pact;
   bool requiresEldritchBlast = false;
+  /// Whether the pact is one of the user's own; none leaves the stored flag as it is.
+  std::optional<bool> isCustomPact;
   std::vector<UVLSpell> spells;
   const quorin::VLSource* source = nullptr;
   std::optional<std::vector<std::string>> tagNames;

@@ -45,6 +45,7 @@ writeEldritchInvocation(const DnDImportCustomEldritchInvocation& record,
   values.rechargesOnShortRest = record.shortRest;
   values.pact = record.pact;
   values.requiresEldritchBlast = record.requiresEldritchBlast;
+  values.isCustomPact = record.isCustomPact;
   values.spells = importedSpells;
   values.source = source.get();
   values.tagNames = tagNamesOf(record.tags);

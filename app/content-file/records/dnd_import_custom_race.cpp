@@ -3,7 +3,6 @@
 #include "app/content-file/records/race_record_fields.h"
 #include "app/content-file/records/record_fields.h"
 #include "app/content-file/records/stored_named.h"
-#include "app/store/core_data_stack.h"
 #include "app/store/fetches/stored_content_fetches.h"
 #include "app/store/stored_monster_parts.h"
 #include "app/universal/races/uvl_race.h"
@@ -152,9 +151,12 @@ Expected<CustomPRace*> writeRace(const DnDImportCustomRace& record, const Featur
   values.skills = record.selectionSkills.toSkills();
   values.freeSkills = record.freeSkills.toSkills();
   values.source = source.get();
-  // Checked before the languages, subraces and features are written, so a refused race leaves
-  // none of them behind.
+  // Checked, its home-made subraces too, before the languages, subraces and features are
+  // written, so a refused race leaves none of them behind.
   if (auto fits = checkRace(values); !fits) return std::move(fits).error();
+  for (const DnDImportSubrace& entry : record.subraces)
+    if (const DnDImportCustomSubrace* subrace = entry.homeMadeSubrace())
+      if (auto fits = checkSubraceRecord(*subrace); !fits) return std::move(fits).error();
   auto languages = importLanguages(record.newLanguages);
   if (!languages) return std::move(languages).error();
   values.languages = std::move(*languages);
@@ -169,7 +171,7 @@ Expected<CustomPRace*> writeRace(const DnDImportCustomRace& record, const Featur
   if (!race) return race;
   if (auto attached = attachBuiltInSubraces(**race, subraces->builtIn); !attached)
     return std::move(attached).error();
-  CoreDataStack::saveContext();
+  if (!saveWrite()) return unsavedWrite(CustomPRace::entityName());
   return race;
 }
 

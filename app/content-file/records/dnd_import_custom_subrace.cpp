@@ -32,26 +32,39 @@ std::optional<UVLRace> raceNamed(const std::optional<std::string>& name) {
   return std::nullopt;
 }
 
-Expected<CustomPSubrace*> write(const DnDImportCustomSubrace& record, const FeatureImport& importFeatures,
-                                std::optional<UVLRace> parent, CustomPSubrace* previous) {
+/// The subrace's values but its features and parent; refused when the bonuses are not six.
+Expected<SubraceValues> subraceValues(const DnDImportCustomSubrace& record, const quorin::VLSource& source) {
   auto bonuses = abilityBonuses(record.freePoints);
   if (!bonuses) return std::move(bonuses).error();
-  const auto source = record.source ? record.source->toSource() : std::make_shared<quorin::VLSource>();
   SubraceValues values;
   values.name = platform::foundation::trimmingWhitespaceAndNewlines(record.name);
   values.description = record.subraceDescription;
-  values.parentRace = std::move(parent);
   values.speeds = speeds(record.movement);
   values.abilityBonuses = *bonuses;
   values.numberOfSkillProficiencies = record.numSkillSelections;
   values.skills = record.selectionSkills.toSkills();
   values.freeSkills = record.freeSkills.toSkills();
   values.abilityScoreSelections = abilityScoreSelections(record.abilityScoreSelections);
-  values.features = importFeatures(record.newFeatures);
-  values.source = source.get();
+  values.source = &source;
   // The tags travel with the subrace and come back with it.
   values.tagNames = splitNames(record.tags);
-  return mastermind(previous, values);
+  return values;
+}
+
+std::shared_ptr<quorin::VLSource> subraceSource(const DnDImportCustomSubrace& record) {
+  return record.source ? record.source->toSource() : std::make_shared<quorin::VLSource>();
+}
+
+Expected<CustomPSubrace*> write(const DnDImportCustomSubrace& record, const FeatureImport& importFeatures,
+                                std::optional<UVLRace> parent, CustomPSubrace* previous) {
+  const auto source = subraceSource(record);
+  auto values = subraceValues(record, *source);
+  if (!values) return std::move(values).error();
+  // Checked before the features are written, so that a refused subrace leaves none behind.
+  if (auto fits = checkSubrace(*values); !fits) return std::move(fits).error();
+  values->parentRace = std::move(parent);
+  values->features = importFeatures(record.newFeatures);
+  return mastermind(previous, *values);
 }
 
 } // namespace
@@ -76,6 +89,13 @@ std::optional<DnDImportCustomSubrace> subraceRecord(CustomPSubrace& subrace) {
   record.isStandard = false;
   record.tags = presentText(subrace.tags());
   return record;
+}
+
+platform::foundation::Status checkSubraceRecord(const DnDImportCustomSubrace& record) {
+  const auto source = subraceSource(record);
+  auto values = subraceValues(record, *source);
+  if (!values) return std::move(values).error();
+  return checkSubrace(*values);
 }
 
 Expected<CustomPSubrace*> writeSubrace(const DnDImportCustomSubrace& record,

@@ -58,6 +58,9 @@ using FeatureImport =
 
 /// The record of a stored subrace; none without a name.
 std::optional<DnDImportCustomSubrace> subraceRecord(CustomPSubrace& subrace);
+/// Whether the subrace's numbers fit their stored fields and its bonuses are six: the refusal
+/// naming the first field that does not fit.
+platform::foundation::Status checkSubraceRecord(const DnDImportCustomSubrace& record);
 /// A subrace saved on its own: its race is the first race, built-in or home-made, whose name
 /// matches `raceName` trimmed and ignoring case; none without a match or without `raceName`. The
 /// subrace is `previous` updated or a new one. A number that does not fit its stored field refuses

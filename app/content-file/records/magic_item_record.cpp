@@ -92,14 +92,15 @@ DnDImportCustomMagicItem magicItemRecord(CustomPMagicItem& magicItem) {
   return record;
 }
 
-platform::foundation::Expected<CustomPMagicItem*>
-writeMagicItem(const DnDImportCustomMagicItem& record, const UVLFeatureContainerList& importedProperties,
-               const std::vector<UVLEquipment>& importedBaseItems, CustomPMagicItem* previous) {
+namespace {
+
+/// The writer's values but its properties and base items; refused when "type" names no kind.
+platform::foundation::Expected<MagicItemValues> magicItemValues(const DnDImportCustomMagicItem& record,
+                                                                const quorin::VLSource* source) {
   const auto kind = kindOf(record);
   if (!kind)
     return platform::foundation::Error{"The magic item \"" + record.name +
                                        "\" has a type no magic item has: \"" + record.type + "\""};
-  const auto source = record.source ? record.source->toSource() : nullptr;
   MagicItemValues values;
   values.name = record.name;
   values.currency = record.currency;
@@ -110,13 +111,31 @@ writeMagicItem(const DnDImportCustomMagicItem& record, const UVLFeatureContainer
   values.requiresAttunement = record.attunement;
   values.magicBonus = record.magicBonus;
   values.isAnyVariant = record.isAnyVariant.value_or(false);
-  values.propertyFeatures = importedProperties;
   values.baseKind = *kind;
-  values.baseItems = baseItemsOf(record, importedBaseItems);
-  values.source = source.get();
+  values.source = source;
   values.isContainer = record.isContainer.value_or(false);
   values.tagNames = tagNamesOf(record.tags);
-  return mastermind(previous, values);
+  return values;
+}
+
+} // namespace
+
+platform::foundation::Status checkMagicItemRecord(const DnDImportCustomMagicItem& record) {
+  const auto source = record.source ? record.source->toSource() : nullptr;
+  auto values = magicItemValues(record, source.get());
+  if (!values) return std::move(values).error();
+  return checkMagicItem(*values);
+}
+
+platform::foundation::Expected<CustomPMagicItem*>
+writeMagicItem(const DnDImportCustomMagicItem& record, const UVLFeatureContainerList& importedProperties,
+               const std::vector<UVLEquipment>& importedBaseItems, CustomPMagicItem* previous) {
+  const auto source = record.source ? record.source->toSource() : nullptr;
+  auto values = magicItemValues(record, source.get());
+  if (!values) return std::move(values).error();
+  values->propertyFeatures = importedProperties;
+  values->baseItems = baseItemsOf(record, importedBaseItems);
+  return mastermind(previous, *values);
 }
 
 } // namespace velmora

@@ -17,6 +17,9 @@ namespace velmora {
 /// display name, the coin with a capital first letter, built-in base items by name and home-made
 /// ones whole (lists left out when empty), its tags left out when none are stored.
 DnDImportCustomMagicItem magicItemRecord(CustomPMagicItem& magicItem);
+/// Whether the record names a kind of magic item and its numbers fit their stored fields: the
+/// refusal naming the first that does not.
+platform::foundation::Status checkMagicItemRecord(const DnDImportCustomMagicItem& record);
 /// Hands the record to the magic-item writer with the property features and home-made base items
 /// the importer made of its records: a new item, or `previous` updated. Built-in base items are
 /// found by name; names that match none are left out. Refused when "type" names no kind of magic

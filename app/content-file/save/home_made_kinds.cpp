@@ -1,19 +1,25 @@
 #include "app/content-file/save/home_made_kinds.h"
 
 #include "app/content-file/records/deity_record.h"
+#include "app/content-file/records/dnd_import_custom_language.h"
 #include "app/content-file/records/monster_record.h"
+#include "app/content-file/save/record_children.h"
 #include "app/universal/backgrounds/uvl_background.h"
 #include "app/universal/deities/uvl_deity.h"
 #include "app/universal/equipment/uvl_armor.h"
 #include "app/universal/equipment/uvl_item.h"
 #include "app/universal/equipment/uvl_weapon.h"
 #include "app/universal/features/uvl_feature_container.h"
+#include "app/universal/languages/uvl_language.h"
 #include "app/universal/monsters/monster_lists.h"
 #include "app/universal/monsters/uvl_monster.h"
+#include "app/universal/races/uvl_race.h"
+#include "app/universal/races/uvl_subrace.h"
 #include "app/universal/spells/spell_lists.h"
 #include "app/writers/content_writer.h"
 #include "app/writers/spell_writers.h"
 #include "framework/data/equipment/dnd_equipment.h"
+#include "framework/data/languages/dnd_languages.h"
 #include "platform/foundation/log.h"
 
 #include <utility>
@@ -60,14 +66,6 @@ void writeSpell(const DnDImportCustomSpell& record, CustomPSpell* previous,
   });
 }
 
-/// Built-in features and feats: a home-made feature may take neither name.
-std::vector<std::string> builtInFeatureNames() {
-  std::vector<std::string> names;
-  for (const auto& container : UVLFeatureContainer::collectAllFeatures(true))
-    if (container && !container->isCustom) names.push_back(container->name());
-  return names;
-}
-
 constexpr std::int64_t noLevelRequirement = -1;
 
 /// The invocation's own numbers, checked before any of its spells is saved.
@@ -78,67 +76,12 @@ platform::foundation::Status checkInvocation(const DnDImportCustomEldritchInvoca
   return check.source(source.get()).status();
 }
 
-/// The spells an invocation grants once its home-made ones are saved: each stored one of its name,
-/// a home-made one refused for a built-in name as that built-in spell, and the named built-in ones.
-std::vector<UVLSpell> grantedSpells(const std::vector<DnDImportSpell>& spells) {
-  std::vector<UVLSpell> granted;
-  const auto stored = storedByName<CustomPSpell>();
-  for (const DnDImportSpell& spell : spells) {
-    if (!spell.carriesCustomSpell()) {
-      if (auto builtIn = spell.builtInSpell()) granted.push_back(*builtIn);
-      continue;
-    }
-    const std::string& name = spell.customSpell->name;
-    if (CustomPSpell* written = stored ? storedNamed(*stored, name) : nullptr)
-      granted.push_back(UVLSpell{true, std::nullopt, written});
-    else if (auto builtIn = DnDImportSpell{false, name, nullptr, {}, {}}.builtInSpell())
-      granted.push_back(*builtIn);
-  }
-  return granted;
-}
-
 void writeInvocation(const DnDImportCustomEldritchInvocation& record, CustomPEldritchInvocation* previous,
                      WriteCompletion<CustomPEldritchInvocation> completion) {
   if (auto refused = checkInvocation(record); !refused) return completion(std::move(refused).error());
-  std::vector<DnDImportCustomSpell> carried;
-  for (const DnDImportSpell& spell : record.spells)
-    if (spell.carriesCustomSpell()) carried.push_back(*spell.customSpell);
-  saveSpells(std::move(carried), nullptr, [record, previous, completion](const ImportResult&) {
-    completion(writeEldritchInvocation(record, grantedSpells(record.spells), previous));
+  importSpellList(record.spells, [record, previous, completion](std::vector<UVLSpell> spells) {
+    completion(writeEldritchInvocation(record, spells, previous));
   });
-}
-
-/// One home-made feature of a feature list, saved by the feature rules: none when it is refused
-/// by the store; its line goes to the console only.
-std::shared_ptr<UVLFeatureContainer> importedFeature(const DnDImportCustomFeature& feature) {
-  if (builtInNamed(builtInFeatureNames(), feature.name)) {
-    platform::foundation::log("Feature : duplicate/no update " + feature.name);
-    return builtInFeature(DnDImportFeat{false, feature.name, nullptr});
-  }
-  const auto stored = storedByName<CustomPFeature>();
-  if (!stored) {
-    platform::foundation::log("Feature : failed " + feature.name);
-    return nullptr;
-  }
-  CustomPFeature* previous = storedNamed(*stored, feature.name);
-  const auto written = writeFeature(keepingStoredFields(feature, previous), previous);
-  platform::foundation::log("Feature : " +
-                            std::string(!written   ? "failed "
-                                        : previous ? "updated "
-                                                   : "new saved ") +
-                            feature.name);
-  return written ? convert(*written) : nullptr;
-}
-
-/// The features a record's feature list names, its home-made ones saved first.
-UVLFeatureContainerList importedFeatures(const std::optional<std::vector<DnDImportFeat>>& entries) {
-  UVLFeatureContainerList features;
-  for (const DnDImportFeat& entry : entries.value_or(std::vector<DnDImportFeat>{})) {
-    const DnDImportCustomFeature* homeMade = entry.homeMadeFeature();
-    if (auto feature = homeMade ? importedFeature(*homeMade) : builtInFeature(entry))
-      features.push_back(std::move(feature));
-  }
-  return features;
 }
 
 /// The background's own numbers, checked before any of its features is saved.
@@ -168,86 +111,191 @@ std::vector<std::string> builtInBackgroundNames() {
   return names;
 }
 
-const HomeMadeKind<DnDImportCustomSpell, CustomPSpell> spellKind{
+std::vector<std::string> builtInRaceNames() {
+  std::vector<std::string> names;
+  for (const auto& race : UVLRace::allRaces(true, false, false))
+    if (race && !race->isCustom) names.push_back(race->name());
+  return names;
+}
+
+std::vector<std::string> builtInSubraceNames() {
+  std::vector<std::string> names;
+  for (const auto& subrace : UVLSubrace::allSubraces())
+    if (subrace && !subrace->isCustom) names.push_back(subrace->name());
+  return names;
+}
+
+platform::foundation::Expected<CustomPRace*> writeRaceWithChildren(const DnDImportCustomRace& record,
+                                                                   CustomPRace* previous) {
+  return writeRace(record, importedFeatures, previous);
+}
+
+platform::foundation::Expected<CustomPSubrace*> writeSubraceWithFeatures(const DnDImportCustomSubrace& record,
+                                                                         CustomPSubrace* previous) {
+  return writeSubrace(record, importedFeatures, previous);
+}
+
+const HomeMadeKind<DnDImportCustomSpell, CustomPSpell> spellImportKind{
     "Spell", "Spells", recordName<DnDImportCustomSpell>,
     [] { return builtInNamesOf(allSpells(true, false)); }, writeSpell};
 
-const HomeMadeKind<DnDImportWeapon, CustomPWeapon> weaponKind{
+const HomeMadeKind<DnDImportWeapon, CustomPWeapon> weaponImportKind{
     "Weapon", "Weapons", recordName<DnDImportWeapon>,
     [] { return builtInEquipmentNames<UVLWeapon>(quorin::DnDEquipmentType::weapon); },
     writtenAtOnce(&writeWeapon)};
 
-const HomeMadeKind<DnDImportArmor, CustomPArmor> armorKind{
+const HomeMadeKind<DnDImportArmor, CustomPArmor> armorImportKind{
     "Armor", "Armor", recordName<DnDImportArmor>,
     [] { return builtInEquipmentNames<UVLArmor>(quorin::DnDEquipmentType::armor); },
     writtenAtOnce(&writeArmor)};
 
-const HomeMadeKind<DnDImportItem, CustomPItem> itemKind{
+const HomeMadeKind<DnDImportItem, CustomPItem> itemImportKind{
     "Item", "Items", recordName<DnDImportItem>,
     [] { return builtInEquipmentNames<UVLItem>(quorin::DnDEquipmentType::item); }, writtenAtOnce(&writeItem)};
 
-const HomeMadeKind<DnDImportCustomEldritchInvocation, CustomPEldritchInvocation> invocationKind{
+const HomeMadeKind<DnDImportCustomEldritchInvocation, CustomPEldritchInvocation> invocationImportKind{
     "Eldritch Invocation", "Eldritch Invocations", recordName<DnDImportCustomEldritchInvocation>,
     [] { return std::vector<std::string>{}; }, writeInvocation};
 
-const HomeMadeKind<DnDImportCustomFeature, CustomPFeature> featureKind{
+const HomeMadeKind<DnDImportCustomFeature, CustomPFeature> featureImportKind{
     "Feature", "Features/Feats", recordName<DnDImportCustomFeature>, builtInFeatureNames,
-    writtenAtOnce(&writeFeature)};
+    writtenAtOnce(&writeFeatureWithVariants)};
 
-const HomeMadeKind<DnDImportCustomBackground, CustomPBackground> backgroundKind{
+const HomeMadeKind<DnDImportCustomBackground, CustomPBackground> backgroundImportKind{
     "Background", "Backgrounds", recordName<DnDImportCustomBackground>, builtInBackgroundNames,
     writeBackgroundWithFeatures};
 
-const HomeMadeKind<DnDImportCustomDeity, CustomPDeity> deityKind{
+const HomeMadeKind<DnDImportCustomDeity, CustomPDeity> deityImportKind{
     "Deity", "Deities", recordName<DnDImportCustomDeity>, [] { return builtInNamesOf(allDeities()); },
     writtenAtOnce(&writeDeity)};
 
-const HomeMadeKind<DnDImportCustomMonster, CustomPMonster> monsterKind{
+const HomeMadeKind<DnDImportCustomMonster, CustomPMonster> monsterImportKind{
     "Monster", "Monsters", recordName<DnDImportCustomMonster>, builtInMonsterNames,
     writtenAtOnce(&writeMonster)};
+
+const HomeMadeKind<DnDImportCustomRace, CustomPRace> raceImportKind{
+    "Race", "Races", recordName<DnDImportCustomRace>, builtInRaceNames,
+    writtenAtOnce(&writeRaceWithChildren)};
+
+const HomeMadeKind<DnDImportCustomSubrace, CustomPSubrace> subraceImportKind{
+    "Subrace", "Subraces", recordName<DnDImportCustomSubrace>, builtInSubraceNames,
+    writtenAtOnce(&writeSubraceWithFeatures)};
+
+std::vector<std::string> builtInLanguageNames() {
+  std::vector<std::string> names;
+  for (const quorin::DnDLanguages language : quorin::DnDLanguages::constants::standard())
+    names.push_back(language.proper());
+  return names;
+}
+
+/// The language writer finds the stored language of the record's name itself.
+platform::foundation::Expected<CustomPLanguage*> writeLanguageRecord(const DnDImportCustomLanguage& record,
+                                                                     CustomPLanguage*) {
+  return writeLanguage(record);
+}
+
+const HomeMadeKind<DnDImportCustomLanguage, CustomPLanguage> languageImportKind{
+    "Language", "Languages", [](const DnDImportCustomLanguage& record) { return record.name; },
+    builtInLanguageNames, writtenAtOnce(&writeLanguageRecord)};
 
 } // namespace
 
 void saveSpells(std::vector<DnDImportCustomSpell> records, ImportProgress progress,
                 ImportCompletion completion) {
-  saveHomeMade(spellKind, std::move(records), std::move(progress), std::move(completion));
+  saveHomeMade(spellImportKind, std::move(records), std::move(progress), std::move(completion));
 }
 
 void saveWeapons(std::vector<DnDImportWeapon> records, ImportProgress progress, ImportCompletion completion) {
-  saveHomeMade(weaponKind, std::move(records), std::move(progress), std::move(completion));
+  saveHomeMade(weaponImportKind, std::move(records), std::move(progress), std::move(completion));
 }
 
 void saveArmor(std::vector<DnDImportArmor> records, ImportProgress progress, ImportCompletion completion) {
-  saveHomeMade(armorKind, std::move(records), std::move(progress), std::move(completion));
+  saveHomeMade(armorImportKind, std::move(records), std::move(progress), std::move(completion));
 }
 
 void saveItems(std::vector<DnDImportItem> records, ImportProgress progress, ImportCompletion completion) {
-  saveHomeMade(itemKind, std::move(records), std::move(progress), std::move(completion));
+  saveHomeMade(itemImportKind, std::move(records), std::move(progress), std::move(completion));
 }
 
 void saveEldritchInvocations(std::vector<DnDImportCustomEldritchInvocation> records, ImportProgress progress,
                              ImportCompletion completion) {
-  saveHomeMade(invocationKind, std::move(records), std::move(progress), std::move(completion));
+  saveHomeMade(invocationImportKind, std::move(records), std::move(progress), std::move(completion));
 }
 
 void saveFeatures(std::vector<DnDImportCustomFeature> records, ImportProgress progress,
                   ImportCompletion completion) {
-  saveHomeMade(featureKind, std::move(records), std::move(progress), std::move(completion));
+  saveHomeMade(featureImportKind, std::move(records), std::move(progress), std::move(completion));
 }
 
 void saveBackgrounds(std::vector<DnDImportCustomBackground> records, ImportProgress progress,
                      ImportCompletion completion) {
-  saveHomeMade(backgroundKind, std::move(records), std::move(progress), std::move(completion));
+  saveHomeMade(backgroundImportKind, std::move(records), std::move(progress), std::move(completion));
 }
 
 void saveDeities(std::vector<DnDImportCustomDeity> records, ImportProgress progress,
                  ImportCompletion completion) {
-  saveHomeMade(deityKind, std::move(records), std::move(progress), std::move(completion));
+  saveHomeMade(deityImportKind, std::move(records), std::move(progress), std::move(completion));
 }
 
 void saveMonsters(std::vector<DnDImportCustomMonster> records, ImportProgress progress,
                   ImportCompletion completion) {
-  saveHomeMade(monsterKind, std::move(records), std::move(progress), std::move(completion));
+  saveHomeMade(monsterImportKind, std::move(records), std::move(progress), std::move(completion));
+}
+
+void saveRaces(std::vector<DnDImportCustomRace> records, ImportProgress progress,
+               ImportCompletion completion) {
+  saveHomeMade(raceImportKind, std::move(records), std::move(progress), std::move(completion));
+}
+
+void saveSubraces(std::vector<DnDImportCustomSubrace> records, ImportProgress progress,
+                  ImportCompletion completion) {
+  saveHomeMade(subraceImportKind, std::move(records), std::move(progress), std::move(completion));
+}
+
+void saveSpellEntries(std::vector<DnDImportSpell> entries, ImportProgress progress,
+                      ImportCompletion completion) {
+  saveEntries<DnDImportSpell, DnDImportCustomSpell, CustomPSpell>(
+      spellImportKind, std::move(entries),
+      [](const DnDImportSpell& entry) {
+        return entry.carriesCustomSpell() ? entry.customSpell.get() : nullptr;
+      },
+      [](const DnDImportSpell& entry) { return entry.name; },
+      [](const DnDImportSpell& entry) -> std::optional<FoundBuiltIn> {
+        auto spell = entry.builtInSpell();
+        if (!spell) return std::nullopt;
+        return FoundBuiltIn{spell->name(), *spell};
+      },
+      std::move(progress), std::move(completion));
+}
+
+void saveFeatureEntries(std::vector<DnDImportFeat> entries, ImportProgress progress,
+                        ImportCompletion completion) {
+  saveEntries<DnDImportFeat, DnDImportCustomFeature, CustomPFeature>(
+      featureImportKind, std::move(entries),
+      [](const DnDImportFeat& entry) { return entry.homeMadeFeature(); },
+      [](const DnDImportFeat& entry) { return entry.name; },
+      [](const DnDImportFeat& entry) -> std::optional<FoundBuiltIn> {
+        auto feature = builtInFeature(entry);
+        if (!feature) return std::nullopt;
+        return FoundBuiltIn{feature->name(), feature};
+      },
+      std::move(progress), std::move(completion));
+}
+
+void saveLanguages(std::vector<DnDImportLanguage> entries, ImportProgress progress,
+                   ImportCompletion completion) {
+  saveEntries<DnDImportLanguage, DnDImportCustomLanguage, CustomPLanguage>(
+      languageImportKind, std::move(entries),
+      [](const DnDImportLanguage& entry) -> const DnDImportCustomLanguage* {
+        return entry.isCustom && entry.customLanguage ? &*entry.customLanguage : nullptr;
+      },
+      [](const DnDImportLanguage& entry) { return entry.displayName(); },
+      [](const DnDImportLanguage& entry) -> std::optional<FoundBuiltIn> {
+        const auto language = quorin::DnDLanguages::actions().getLanguageFrom(entry.displayName());
+        if (!language) return std::nullopt;
+        return FoundBuiltIn{language->proper(), UVLLanguage{false, *language, nullptr}};
+      },
+      std::move(progress), std::move(completion));
 }
 
 } // namespace velmora

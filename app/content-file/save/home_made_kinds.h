@@ -3,16 +3,25 @@
 // The list links of home-made kinds: each kind's records saved one after another (record_save.h),
 // ending in the list's result. An eldritch invocation's own numbers are checked before the spells
 // it carries are saved, so that a refused invocation leaves none of them behind; a background's
-// likewise before its features.
+// likewise before its features, a race's (its home-made subraces' too) before its subraces,
+// languages and features. A kind whose writer is synchronous stores a record with its children in
+// one save.
 
 #include "app/content-file/records/dnd_import_armor.h"
 #include "app/content-file/records/dnd_import_custom_background.h"
+#include "app/content-file/records/dnd_import_custom_class.h"
 #include "app/content-file/records/dnd_import_custom_deity.h"
 #include "app/content-file/records/dnd_import_custom_eldritch_invocation.h"
 #include "app/content-file/records/dnd_import_custom_feature.h"
+#include "app/content-file/records/dnd_import_custom_magic_item.h"
 #include "app/content-file/records/dnd_import_custom_monster.h"
+#include "app/content-file/records/dnd_import_custom_race.h"
 #include "app/content-file/records/dnd_import_custom_spell.h"
+#include "app/content-file/records/dnd_import_custom_subclass.h"
+#include "app/content-file/records/dnd_import_custom_subrace.h"
 #include "app/content-file/records/dnd_import_item.h"
+#include "app/content-file/records/dnd_import_language.h"
+#include "app/content-file/records/dnd_import_selection_group.h"
 #include "app/content-file/records/dnd_import_weapon.h"
 #include "app/content-file/save/record_save.h"
 
@@ -22,6 +31,18 @@ namespace velmora {
 
 void saveSpells(std::vector<DnDImportCustomSpell> records, ImportProgress progress,
                 ImportCompletion completion);
+/// Spell list entries: a home-made spell saved as `saveSpells` saves it, a built-in one found by
+/// name (former names too) or not found; nothing is written for a built-in entry.
+void saveSpellEntries(std::vector<DnDImportSpell> entries, ImportProgress progress,
+                      ImportCompletion completion);
+/// Feature list entries: a home-made feature saved as `saveFeatures` saves it, a built-in feature
+/// or feat found by name or not found.
+void saveFeatureEntries(std::vector<DnDImportFeat> entries, ImportProgress progress,
+                        ImportCompletion completion);
+/// Languages: a home-made one saved over the stored language of its name or as new, refused when a
+/// built-in language has its name; a built-in one found by name or not found.
+void saveLanguages(std::vector<DnDImportLanguage> entries, ImportProgress progress,
+                   ImportCompletion completion);
 void saveWeapons(std::vector<DnDImportWeapon> records, ImportProgress progress, ImportCompletion completion);
 void saveArmor(std::vector<DnDImportArmor> records, ImportProgress progress, ImportCompletion completion);
 void saveItems(std::vector<DnDImportItem> records, ImportProgress progress, ImportCompletion completion);
@@ -35,6 +56,28 @@ void saveBackgrounds(std::vector<DnDImportCustomBackground> records, ImportProgr
 void saveDeities(std::vector<DnDImportCustomDeity> records, ImportProgress progress,
                  ImportCompletion completion);
 void saveMonsters(std::vector<DnDImportCustomMonster> records, ImportProgress progress,
+                  ImportCompletion completion);
+
+/// Classes with their subclasses, features, spells, languages and the home-made caster classes
+/// they cast from; a caster class that is already stored is left whole.
+void saveClasses(std::vector<DnDImportCustomClass> records, ImportProgress progress,
+                 ImportCompletion completion);
+/// Subclasses saved on their own, each linked to the class its `className` names when one matches.
+void saveSubclasses(std::vector<DnDImportCustomSubclass> records, ImportProgress progress,
+                    ImportCompletion completion);
+/// Magic items with their home-made base weapons or armor and their properties; an item with a
+/// magic bonus updates the stored item of its name and bonus.
+void saveMagicItems(std::vector<DnDImportCustomMagicItem> records, ImportProgress progress,
+                    ImportCompletion completion);
+/// Selection groups with the items they resolve to; the features and invocations the items carry
+/// are stored with them. A group none of whose items resolves is failed and stores nothing.
+void saveSelectionGroups(std::vector<DnDImportSelectionGroup> records, ImportProgress progress,
+                         ImportCompletion completion);
+/// Races with their subraces, languages and features; the built-in subraces they list are attached.
+void saveRaces(std::vector<DnDImportCustomRace> records, ImportProgress progress,
+               ImportCompletion completion);
+/// Subraces saved on their own, each linked to the race its `raceName` names when one matches.
+void saveSubraces(std::vector<DnDImportCustomSubrace> records, ImportProgress progress,
                   ImportCompletion completion);
 
 } // namespace velmora

@@ -165,3 +165,70 @@ TEST(SaveHomeMade, AFailedRecordsResultNamesTheField) {
 }
 
 } // namespace
+
+namespace {
+
+struct EntryCase {
+  std::string kind;
+  std::function<void(ImportProgress, ImportCompletion)> save;
+  std::vector<std::string> lines;
+  /// Objects the list collects: the found built-in items, the saved home-made ones and the built-in
+  /// items that refused a record.
+  std::size_t objects;
+};
+
+// A built-in entry is found by its name in any case and writes nothing, an unknown one is not
+// found, and a home-made one is saved by its kind's rules (refused on a built-in name).
+TEST(SaveEntries, BuiltInEntriesAreFoundOrNotAndHomeMadeOnesSaved) {
+  DnDImportCustomLanguage whistle{"Whistle Speech", "Birdlike", std::nullopt, false, std::nullopt};
+  DnDImportCustomLanguage elvish{" elvish ", "", std::nullopt, false, std::nullopt};
+  DnDImportCustomSpell zap;
+  zap.name = "Zap Ray";
+  zap.level = 1;
+  DnDImportCustomFeature knack;
+  knack.type = "leveledFeature";
+  knack.name = "Knack";
+  knack.level = 2;
+  const std::vector<EntryCase> cases{
+      {"language",
+       [&](ImportProgress p, ImportCompletion c) {
+         saveLanguages({{false, "common", {}},
+                        {false, "Squeak", {}},
+                        {true, "Whistle Speech", whistle},
+                        {true, "", {}},
+                        {true, " elvish ", elvish}},
+                       std::move(p), std::move(c));
+       },
+       {"Language : new saved common", "Language : failed Squeak", "Language : new saved Whistle Speech",
+        "Language : failed ", "Language : duplicate/no update  elvish "},
+       3},
+      {"spell",
+       [&](ImportProgress p, ImportCompletion c) {
+         saveSpellEntries({{false, "FIREBALL", nullptr, {}, {}},
+                           {false, "Zap Ray", nullptr, {}, {}},
+                           {true, "Zap Ray", std::make_shared<DnDImportCustomSpell>(zap), {}, {}}},
+                          std::move(p), std::move(c));
+       },
+       {"Spell : new saved FIREBALL", "Spell : failed Zap Ray", "Spell : new saved Zap Ray"},
+       2},
+      {"feature",
+       [&](ImportProgress p, ImportCompletion c) {
+         saveFeatureEntries({{false, "grappler", nullptr},
+                             {false, "Knack", nullptr},
+                             {true, "Knack", std::make_shared<DnDImportCustomFeature>(knack)}},
+                            std::move(p), std::move(c));
+       },
+       {"Feature : new saved grappler", "Feature : failed Knack", "Feature : new saved Knack"},
+       2},
+  };
+  for (const EntryCase& c : cases) {
+    SCOPED_TRACE(c.kind);
+    ScopedStore store;
+    const ListRun list = run(c.save);
+    EXPECT_EQ(list.lines, c.lines);
+    ASSERT_TRUE(list.result);
+    EXPECT_EQ(std::any_cast<std::vector<std::any>>(list.result->object).size(), c.objects);
+  }
+}
+
+} // namespace

@@ -3,7 +3,12 @@
 #include "app/content-codec/codec.h"
 #include "app/content-codec/testing/committed_file.h"
 #include "app/content-file/records/deity_record.h"
+#include "app/content-file/records/dnd_import_batch.h"
+#include "app/content-file/records/dnd_import_custom_language.h"
+#include "app/content-file/records/exported_effects.h"
+#include "app/content-file/records/magic_item_record.h"
 #include "app/content-file/records/monster_record.h"
+#include "app/store/save_observer.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/testing/stored_records.h"
 #include "app/store/testing/write_lock.h"
@@ -90,6 +95,75 @@ KindCase kindCase(std::string kind, void (*save)(std::vector<Record>, ImportProg
           [changed] { return changed([](Record& record) { record.tags.reset(); }); }};
 }
 
+/// The committed files' feature type text names no kind of feature.
+void leveled(std::optional<std::vector<DnDImportFeat>>& features) {
+  if (features)
+    for (DnDImportFeat& feature : *features)
+      if (feature.customFeat) feature.customFeat->type = "leveledFeature";
+}
+
+/// The committed subrace fitted to the store: six bonuses and a feature of a known kind.
+void fitSubrace(DnDImportCustomSubrace& subrace) {
+  subrace.freePoints = {1, 0, 2, 0, 0, -1};
+  leveled(subrace.newFeatures);
+}
+
+/// The committed subclass under a built-in class, which every store has, named apart from the
+/// class's own subclass.
+void fitSubclass(DnDImportCustomSubclass& subclass) {
+  leveled(subclass.newFeatures);
+  subclass.className = "Wizard";
+  subclass.name = "Lone Subclass";
+}
+
+/// The committed class with levels of increases and a subclass that casts no spells: the nested
+/// subclass's table names no spell slots.
+void fitClass(DnDImportCustomClass& record) {
+  leveled(record.newFeatures);
+  record.statIncreases = {4, 8, 12};
+  for (DnDImportSubclass& subclass : record.subclasses) {
+    if (!subclass.customSubclass) continue;
+    leveled(subclass.customSubclass->newFeatures);
+    subclass.customSubclass->spellTable.reset();
+    subclass.customSubclass->customSpellList.reset();
+    subclass.customSubclass->hasCustomSpellList = false;
+  }
+}
+
+/// The committed magic item as a magic weapon with a home-made and a built-in base weapon.
+void fitMagicItem(DnDImportCustomMagicItem& record) {
+  record.type = "Weapon";
+  record.itemType.reset();
+  record.stdWeapons = std::vector<std::string>{"Longsword"};
+  record.stdArmor.reset();
+  record.customArmors.reset();
+  record.currency = "Gold";
+  record.rarity = "Rare";
+  for (DnDImportFeat& property : record.properties)
+    if (property.customFeat) property.customFeat->type = "leveledFeature";
+}
+
+/// The committed group as a group of abilities: a carried feature and a carried invocation.
+void fitSelectionGroup(DnDImportSelectionGroup& group) {
+  group.type = "custom";
+  DnDImportSelectionItem feature = group.items.front();
+  feature.type = "custom";
+  feature.customEldritchInvocations.reset();
+  if (feature.customFeatures) feature.customFeatures->type = "leveledFeature";
+  DnDImportSelectionItem invocation = group.items.front();
+  invocation.type = "eldritchInvocation";
+  invocation.customFeatures.reset();
+  group.items = {feature, invocation};
+}
+
+void saveCustomLanguages(std::vector<DnDImportCustomLanguage> records, ImportProgress progress,
+                         ImportCompletion completion) {
+  std::vector<DnDImportLanguage> entries;
+  for (DnDImportCustomLanguage& record : records)
+    entries.push_back({true, record.name, std::move(record)});
+  saveLanguages(std::move(entries), std::move(progress), std::move(completion));
+}
+
 std::vector<KindCase> kindCases() {
   return {
       kindCase<DnDImportCustomSpell, CustomPSpell>(
@@ -112,22 +186,26 @@ std::vector<KindCase> kindCases() {
           [](DnDImportCustomEldritchInvocation& r) { r.level = 40000; }, "level"),
       kindCase<DnDImportCustomFeature, CustomPFeature>(
           "customFeature", saveFeatures,
+          // The variant travels inside the record of its feature.
           [](CustomPFeature& f) {
-            auto container = convert(&f);
+            auto container = f.name() == "Full Variant" ? nullptr : convert(&f);
             return container ? customFeatureRecord(*container) : std::nullopt;
           },
           [](DnDImportCustomFeature& r) { r.level = 40000; }, "level",
-          // The committed file's type text names no kind of feature.
-          [](DnDImportCustomFeature& r) { r.type = "leveledFeature"; }),
+          // The committed file's type text names no kind of feature; its variant is named apart.
+          [](DnDImportCustomFeature& r) {
+            r.type = "leveledFeature";
+            leveled(r.variants);
+            if (r.variants && r.variants->front().customFeat) {
+              r.variants->front().name = "Full Variant";
+              r.variants->front().customFeat->name = "Full Variant";
+            }
+          }),
       kindCase<DnDImportCustomBackground, CustomPBackground>(
           "customBackground", saveBackgrounds,
           [](CustomPBackground& b) { return std::optional<DnDImportCustomBackground>(backgroundRecord(b)); },
           [](DnDImportCustomBackground& r) { r.numChoices = 40000; }, "numChoices",
-          [](DnDImportCustomBackground& r) {
-            if (r.features)
-              for (DnDImportFeat& feature : *r.features)
-                if (feature.customFeat) feature.customFeat->type = "leveledFeature";
-          }),
+          [](DnDImportCustomBackground& r) { leveled(r.features); }),
       kindCase<DnDImportCustomDeity, CustomPDeity>(
           "customDeity", saveDeities,
           [](CustomPDeity& d) { return std::optional<DnDImportCustomDeity>(deityRecord(d)); },
@@ -136,6 +214,52 @@ std::vector<KindCase> kindCases() {
           "customMonster", saveMonsters,
           [](CustomPMonster& m) { return std::optional<DnDImportCustomMonster>(monsterRecord(m)); },
           [](DnDImportCustomMonster& r) { r.ac = 40000; }, "ac"),
+      // A nested subrace that does not fit refuses its race; the race keeps its sizes and the
+      // built-in subrace it lists.
+      kindCase<DnDImportCustomRace, CustomPRace>(
+          "customRace", saveRaces, [](CustomPRace& r) { return raceRecord(r); },
+          [](DnDImportCustomRace& r) { r.subraces.front().customSubrace->movement->speed = 70000; }, "speed",
+          [](DnDImportCustomRace& r) {
+            r.freePoints = {2, 0, 0, 1, 0, 0};
+            r.sizes = {"Small", "Medium"};
+            leveled(r.newFeatures);
+            for (DnDImportSubrace& subrace : r.subraces)
+              if (subrace.customSubrace) fitSubrace(*subrace.customSubrace);
+            r.subraces.push_back({false, nullptr, "Hill Dwarf", nullptr, std::nullopt});
+          }),
+      kindCase<DnDImportCustomSubrace, CustomPSubrace>(
+          "customSubrace", saveSubraces, [](CustomPSubrace& s) { return subraceRecord(s); },
+          [](DnDImportCustomSubrace& r) { r.numSkillSelections = 40000; }, "numSkillProf",
+          // Named apart from the race's own subrace.
+          [](DnDImportCustomSubrace& r) {
+            fitSubrace(r);
+            r.name = "Lone Subrace";
+          }),
+      // The class casts from a stripped copy of itself, which it replaces whole; a nested
+      // subclass that does not fit refuses its class.
+      kindCase<DnDImportCustomClass, CustomPClass>(
+          "customClass", saveClasses,
+          [](CustomPClass& c) {
+            return DnDImportCustomClass::fromStored(c, DnDImportCustomClass::Parts::complete);
+          },
+          [](DnDImportCustomClass& r) { r.subclasses.front().customSubclass->source->page = 70000; }, "page",
+          fitClass),
+      kindCase<DnDImportCustomSubclass, CustomPSubclass>(
+          "customSubclass", saveSubclasses,
+          [](CustomPSubclass& s) { return DnDImportCustomSubclass::fromStored(s); },
+          [](DnDImportCustomSubclass& r) { r.source->page = -40000; }, "page", fitSubclass),
+      kindCase<DnDImportCustomMagicItem, CustomPMagicItem>(
+          "customMagicItem", saveMagicItems,
+          [](CustomPMagicItem& m) { return std::optional<DnDImportCustomMagicItem>(magicItemRecord(m)); },
+          [](DnDImportCustomMagicItem& r) { r.magicBonus = 40000; }, "magicBonus", fitMagicItem),
+      kindCase<DnDImportSelectionGroup, CustomPSelectionGroup>(
+          "customSelectionGroup", saveSelectionGroups,
+          [](CustomPSelectionGroup& g) { return customSelectionGroupRecord(g); },
+          [](DnDImportSelectionGroup& r) { r.source->page = 40000; }, "page", fitSelectionGroup),
+      kindCase<DnDImportCustomLanguage, CustomPLanguage>(
+          "customLanguage", saveCustomLanguages,
+          [](CustomPLanguage& l) { return std::optional<DnDImportCustomLanguage>(customLanguageRecord(l)); },
+          [](DnDImportCustomLanguage& r) { r.source->page = -40000; }, "page"),
   };
 }
 
@@ -243,6 +367,7 @@ TEST(SaveHomeMadeKinds, AnInvocationSavesAndGrantsItsSpells) {
   ASSERT_EQ(invocations.size(), 1u);
   EXPECT_EQ(storedRecords<CustomPSpell>().size(), 1u);
   EXPECT_EQ(eldritchInvocationRecord(*invocations[0]).spells.size(), 1u);
+  EXPECT_TRUE(eldritchInvocationRecord(*invocations[0]).isCustomPact) << "the file's pact is its own";
 }
 
 // Into an empty store a hostile copy leaves nothing, neither the record nor what it carries.
@@ -254,6 +379,365 @@ TEST(SaveHomeMadeKinds, AHostileCopyLeavesNoneOfItsChildrenBehind) {
     EXPECT_EQ(outcomeOf(saveFile(c, c.hostileFile())), "failed");
     EXPECT_EQ(storedContents(), before);
   }
+}
+
+} // namespace
+
+namespace {
+
+// What a race record carries besides its own numbers comes back from the store: its sizes, the
+// built-in subrace it lists and its home-made subrace, linked to it.
+TEST(SaveHomeMadeKinds, ARaceKeepsItsSizesAndSubraces) {
+  const KindCase c = kindCases()[9];
+  ASSERT_EQ(c.kind, "customRace");
+  FreshStore store;
+  EXPECT_EQ(outcomeOf(saveFile(c, c.fullFile)), "new saved");
+  const auto races = storedRecords<CustomPRace>();
+  ASSERT_EQ(races.size(), 1u);
+  const auto record = raceRecord(*races.front());
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->sizes, (std::vector<std::string>{"Small", "Medium"}));
+  std::vector<std::pair<bool, std::string>> subraces;
+  for (const DnDImportSubrace& subrace : record->subraces)
+    subraces.emplace_back(subrace.isCustom, subrace.name);
+  EXPECT_EQ(subraces, (std::vector<std::pair<bool, std::string>>{{true, "Full"}, {false, "Hill Dwarf"}}));
+  ASSERT_EQ(storedRecords<CustomPSubrace>().size(), 1u);
+  EXPECT_EQ(storedRecords<CustomPSubrace>().front()->customRace(), races.front());
+}
+
+} // namespace
+
+namespace {
+
+// A race with its language, home-made subrace and features reaches the file in one save, and a
+// weapon in one of its own.
+TEST(SaveHomeMadeKinds, ARecordWithItsChildrenIsOneSave) {
+  for (const std::size_t index : {std::size_t{1}, std::size_t{9}}) {
+    const KindCase c = kindCases()[index];
+    SCOPED_TRACE(c.kind);
+    FreshStore store;
+    int saves = 0;
+    setSaveObserver([&saves] { ++saves; });
+    EXPECT_EQ(outcomeOf(saveFile(c, c.fullFile)), "new saved");
+    setSaveObserver(nullptr);
+    EXPECT_EQ(saves, 1);
+  }
+}
+
+} // namespace
+
+namespace {
+
+// A stored class named by another class's caster list, which carries it stripped of its
+// subclasses, features and spells, stays whole; an update whose record carries no free skills and
+// no languages keeps the stored ones.
+TEST(SaveHomeMadeKinds, AClassUpdateKeepsWhatTheRecordDoesNotCarry) {
+  const KindCase c = kindCases()[11];
+  ASSERT_EQ(c.kind, "customClass");
+  FreshStore store;
+  EXPECT_EQ(outcomeOf(saveFile(c, c.fullFile)), "new saved");
+  const std::vector<std::string> whole = c.exported();
+  ASSERT_EQ(whole.size(), 1u);
+  auto stored = storedRecords<CustomPClass>();
+  ASSERT_EQ(stored.size(), 1u);
+  const auto stripped =
+      DnDImportCustomClass::fromStored(*stored.front(), DnDImportCustomClass::Parts::reduced);
+  ASSERT_TRUE(stripped);
+
+  DnDImportCustomClass other;
+  other.name = "Hexblade Adept";
+  other.hitDice = 8;
+  other.customSpellCasterClasses = std::vector<DnDImportCustomClass>{*stripped};
+  EXPECT_EQ(outcomeOf(saveFile(c, record::encodeFile(other))), "new saved");
+  std::vector<std::string> after = c.exported();
+  ASSERT_EQ(after.size(), 2u);
+  EXPECT_EQ(after.front(), whole.front()) << "the stripped copy changed nothing";
+
+  auto bare = record::decodeFile<DnDImportCustomClass>(c.fullFile);
+  ASSERT_TRUE(bare);
+  bare->freeSkills = {};
+  bare->newLanguages.reset();
+  EXPECT_EQ(outcomeOf(saveFile(c, record::encodeFile(*bare))), "updated");
+  after = c.exported();
+  ASSERT_EQ(after.size(), 2u);
+  EXPECT_EQ(after.front(), whole.front()) << "free skills and languages kept";
+}
+
+} // namespace
+
+namespace {
+
+DnDImportCustomMagicItem magicItem(std::string name, std::string type, std::string itemType,
+                                   std::int64_t bonus) {
+  DnDImportCustomMagicItem record;
+  record.name = std::move(name);
+  record.type = std::move(type);
+  record.itemType = std::move(itemType);
+  record.magicBonus = bonus;
+  record.rarity = "Rare";
+  record.currency = "Gold";
+  return record;
+}
+
+// A magic item finds its stored twin by its name and bonus, a negative bonus too, and a bonus it
+// does not share makes another item; a wand comes back a wand.
+TEST(SaveHomeMadeKinds, AMagicItemFindsItsTwinByNameAndBonusAndKeepsItsKind) {
+  const KindCase c = kindCases()[13];
+  ASSERT_EQ(c.kind, "customMagicItem");
+  struct Step {
+    DnDImportCustomMagicItem record;
+    std::string outcome;
+  };
+  const std::vector<Step> steps{
+      {magicItem("Cursed Blade", "Weapon", "", -1), "new saved"},
+      {magicItem(" cursed blade ", "Weapon", "", -1), "updated"},
+      {magicItem("Ember Brand", "Weapon", "", 1), "new saved"},
+      {magicItem("Ember Brand", "Weapon", "", 0), "new saved"},
+      {magicItem("Ember Brand", "Weapon", "", 1), "updated"},
+      {magicItem("Ember Brand", "Weapon", "", 0), "updated"},
+      {magicItem("Rod of Ash", "Magical", "Wand", 0), "new saved"},
+  };
+  FreshStore store;
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.record.name + " " + std::to_string(step.record.magicBonus));
+    EXPECT_EQ(outcomeOf(saveFile(c, record::encodeFile(step.record))), step.outcome);
+  }
+  std::vector<std::string> stored;
+  for (CustomPMagicItem* item : storedRecords<CustomPMagicItem>()) {
+    const DnDImportCustomMagicItem record = magicItemRecord(*item);
+    stored.push_back(record.name + "/" + record.type + "/" + record.itemType.value_or("") + "/" +
+                     std::to_string(record.magicBonus));
+  }
+  std::ranges::sort(stored);
+  EXPECT_EQ(stored, (std::vector<std::string>{"Ember Brand/Weapon//0", "Ember Brand/Weapon//1",
+                                              "Rod of Ash/Magical Item/Wand/0", "cursed blade/Weapon//-1"}))
+      << "an update takes the record's name";
+}
+
+} // namespace
+
+namespace {
+
+// A group stores the feature and the invocation its items carry, and lists both.
+TEST(SaveHomeMadeKinds, ASelectionGroupStoresWhatItsItemsCarry) {
+  const KindCase c = kindCases()[14];
+  ASSERT_EQ(c.kind, "customSelectionGroup");
+  FreshStore store;
+  EXPECT_EQ(outcomeOf(saveFile(c, c.fullFile)), "new saved");
+  const auto groups = storedRecords<CustomPSelectionGroup>();
+  ASSERT_EQ(groups.size(), 1u);
+  const auto record = customSelectionGroupRecord(*groups.front());
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->items.size(), 2u);
+  EXPECT_EQ(storedRecords<CustomPFeature>().size(), 1u);
+  EXPECT_EQ(storedRecords<CustomPEldritchInvocation>().size(), 1u);
+}
+
+// A group none of whose items can be found is failed, not reported saved, and stores nothing.
+TEST(SaveHomeMadeKinds, ASelectionGroupWithoutItemsFails) {
+  const KindCase c = kindCases()[14];
+  ASSERT_EQ(c.kind, "customSelectionGroup");
+  for (const std::vector<DnDImportSelectionItem>& items :
+       {std::vector<DnDImportSelectionItem>{},
+        std::vector<DnDImportSelectionItem>{
+            {"No Such Tongue", std::nullopt, "language", false, {}, {}, {}, {}}}}) {
+    SCOPED_TRACE(items.size());
+    FreshStore store;
+    const std::string before = storedContents();
+    DnDImportSelectionGroup group{"Odd Gifts", "custom", std::nullopt, std::nullopt, items, std::nullopt};
+    const Saved saved = saveFile(c, record::encodeFile(group));
+    EXPECT_EQ(outcomeOf(saved), "failed");
+    EXPECT_EQ(storedContents(), before);
+  }
+}
+
+} // namespace
+
+namespace {
+
+// A feature's variants come back from the store with it.
+TEST(SaveHomeMadeKinds, AFeatureKeepsItsVariants) {
+  const KindCase c = kindCases()[5];
+  ASSERT_EQ(c.kind, "customFeature");
+  FreshStore store;
+  EXPECT_EQ(outcomeOf(saveFile(c, c.fullFile)), "new saved");
+  std::vector<std::string> variants;
+  for (const auto& container : UVLFeatureContainer::collectAllFeatures(true))
+    if (container && container->isCustom && container->name() == "Full")
+      for (const auto& variant : container->variants())
+        variants.push_back(variant->name());
+  EXPECT_EQ(variants, std::vector<std::string>{"Full Variant"});
+}
+
+} // namespace
+
+namespace {
+
+/// One list of a batch: how a kind's file joins it and how the list is saved.
+struct BatchList {
+  std::string kind;
+  std::function<void(const std::string& file, DnDImportBatch& batch)> add;
+  std::function<void(const DnDImportBatch& batch, ImportProgress, ImportCompletion)> save;
+};
+
+template <class Record>
+BatchList batchList(std::string kind, std::vector<Record> DnDImportBatch::*list,
+                    void (*save)(std::vector<Record>, ImportProgress, ImportCompletion)) {
+  return {std::move(kind),
+          [list](const std::string& file, DnDImportBatch& batch) {
+            auto record = record::decodeFile<Record>(file);
+            ASSERT_TRUE(record) << record.error().message;
+            (batch.*list).push_back(std::move(*record));
+          },
+          [list, save](const DnDImportBatch& batch, ImportProgress progress, ImportCompletion completion) {
+            save(batch.*list, std::move(progress), std::move(completion));
+          }};
+}
+
+template <class Record>
+BatchList batchList(std::string kind, std::optional<std::vector<Record>> DnDImportBatch::*list,
+                    void (*save)(std::vector<Record>, ImportProgress, ImportCompletion)) {
+  return {std::move(kind),
+          [list](const std::string& file, DnDImportBatch& batch) {
+            auto record = record::decodeFile<Record>(file);
+            ASSERT_TRUE(record) << record.error().message;
+            if (!(batch.*list)) (batch.*list).emplace();
+            (batch.*list)->push_back(std::move(*record));
+          },
+          [list, save](const DnDImportBatch& batch, ImportProgress progress, ImportCompletion completion) {
+            save((batch.*list).value_or(std::vector<Record>{}), std::move(progress), std::move(completion));
+          }};
+}
+
+/// The batch's lists in the order a batch is saved.
+std::vector<BatchList> batchLists() {
+  using B = DnDImportBatch;
+  return {
+      batchList("customSpell", &B::spells, saveSpells),
+      batchList("customEldritchInvocation", &B::invocations, saveEldritchInvocations),
+      batchList("customDeity", &B::deities, saveDeities),
+      batchList("customMonster", &B::monsters, saveMonsters),
+      batchList("customLanguage", &B::languages, saveCustomLanguages),
+      batchList("customWeapon", &B::weapons, saveWeapons),
+      batchList("customArmor", &B::armor, saveArmor),
+      batchList("customItem", &B::items, saveItems),
+      batchList("customFeature", &B::feats, saveFeatures),
+      batchList("customBackground", &B::backgrounds, saveBackgrounds),
+      batchList("customClass", &B::classes, saveClasses),
+      batchList("customSubclass", &B::subclasses, saveSubclasses),
+      batchList("customRace", &B::races, saveRaces),
+      batchList("customSubrace", &B::subraces, saveSubraces),
+      batchList("customMagicItem", &B::magicItems, saveMagicItems),
+      batchList("customSelectionGroup", &B::selectionGroup, saveSelectionGroups),
+  };
+}
+
+KindCase kindNamed(const std::string& kind) {
+  for (KindCase& c : kindCases())
+    if (c.kind == kind) return c;
+  ADD_FAILURE() << "no kind " << kind;
+  return {};
+}
+
+/// A batch file of the given files of every kind, read back as the import reads it.
+DnDImportBatch batchOf(const std::function<std::vector<std::string>(const KindCase&)>& files) {
+  DnDImportBatch batch;
+  for (const BatchList& list : batchLists())
+    for (const std::string& file : files(kindNamed(list.kind)))
+      list.add(file, batch);
+  auto read = record::decodeFile<DnDImportBatch>(record::encodeFile(batch));
+  EXPECT_TRUE(read) << read.error().message;
+  return read ? *read : DnDImportBatch{};
+}
+
+struct BatchRun {
+  /// Every record's line, list after list.
+  std::vector<std::string> lines;
+  /// Each list's summary.
+  std::vector<std::string> summaries;
+};
+
+BatchRun saveBatch(const DnDImportBatch& batch) {
+  BatchRun run;
+  for (const BatchList& list : batchLists()) {
+    std::optional<ImportResult> result;
+    list.save(
+        batch, [&](const std::string& line) { run.lines.push_back(line); },
+        [&](ImportResult given) { result = std::move(given); });
+    EXPECT_TRUE(platform::ui::MainQueue::main().runUntilIdle());
+    EXPECT_TRUE(result && result->errorDescription) << list.kind;
+    if (result && result->errorDescription) run.summaries.push_back(*result->errorDescription);
+  }
+  return run;
+}
+
+std::vector<std::string> outcomesOf(const std::vector<std::string>& lines) {
+  std::vector<std::string> outcomes;
+  for (const std::string& line : lines)
+    outcomes.push_back(outcomeOf(Saved{std::nullopt, {line}}));
+  return outcomes;
+}
+
+std::vector<std::string> everyExport() {
+  std::vector<std::string> files;
+  for (const KindCase& c : kindCases())
+    for (std::string& file : c.exported())
+      files.push_back(c.kind + " " + file);
+  return files;
+}
+
+std::string withTag(const KindCase& c, const std::string& file) {
+  // Every kind's record carries its tags in `tags`; a changed copy carries another one.
+  const std::string from = "\"tags\":\"";
+  std::string changed = file;
+  if (const auto at = changed.find(from); at != std::string::npos)
+    changed.insert(at + from.size(), "Changed#####");
+  EXPECT_NE(changed, file) << c.kind;
+  return changed;
+}
+
+// A batch of one record of each kind: into an empty store every record is new; the same batch
+// again updates each one and duplicates nothing; changed copies update, and hostile copies after
+// them fail naming their field and leave the store as the changed copies alone leave it.
+TEST(SaveImportedBatch, EveryKindIsNewThenUpdatedAndHostileCopiesChangeNothing) {
+  const std::size_t kinds = batchLists().size();
+  const DnDImportBatch batch =
+      batchOf([](const KindCase& c) { return std::vector<std::string>{c.fullFile}; });
+  ASSERT_EQ(batch.totalCount(), kinds);
+  const DnDImportBatch changed =
+      batchOf([](const KindCase& c) { return std::vector<std::string>{withTag(c, c.fullFile)}; });
+  const DnDImportBatch hostile = batchOf([](const KindCase& c) {
+    return std::vector<std::string>{withTag(c, c.fullFile), c.hostileFile()};
+  });
+
+  std::string changedOnly;
+  {
+    FreshStore store;
+    EXPECT_EQ(outcomesOf(saveBatch(batch).lines), std::vector<std::string>(kinds, "new saved"));
+    const std::vector<std::string> first = everyExport();
+    EXPECT_EQ(outcomesOf(saveBatch(batch).lines), std::vector<std::string>(kinds, "updated"));
+    EXPECT_EQ(everyExport(), first) << "nothing duplicated";
+    EXPECT_EQ(outcomesOf(saveBatch(changed).lines), std::vector<std::string>(kinds, "updated"));
+    EXPECT_NE(everyExport(), first);
+    changedOnly = storedContents();
+  }
+  FreshStore store;
+  saveBatch(batch);
+  saveBatch(batch);
+  const BatchRun run = saveBatch(hostile);
+  std::vector<std::string> expected;
+  for (std::size_t kind = 0; kind < kinds; ++kind) {
+    expected.push_back("updated");
+    expected.push_back("failed");
+  }
+  EXPECT_EQ(outcomesOf(run.lines), expected);
+  ASSERT_EQ(run.summaries.size(), kinds);
+  for (std::size_t index = 0; index < kinds; ++index) {
+    const KindCase c = kindNamed(batchLists()[index].kind);
+    EXPECT_NE(run.summaries[index].find("\"" + c.hostileField + "\""), std::string::npos)
+        << c.kind << ": " << run.summaries[index];
+  }
+  EXPECT_EQ(storedContents(), changedOnly);
 }
 
 } // namespace

@@ -6,7 +6,9 @@ namespace velmora {
 
 namespace {
 
-constexpr auto duplicateText = "This is a duplicate of an item that you already have in your compendium";
+std::string duplicateText(std::string_view item) {
+  return "This is a duplicate of " + std::string(item) + " that you already have in your compendium";
+}
 
 std::string joined(std::string_view a, std::string_view b, std::string_view c, std::string_view d,
                    std::string_view e) {
@@ -28,12 +30,12 @@ ImportResult ImportResult::saved(std::string_view kindWord, std::string_view nam
           {}};
 }
 
-ImportResult ImportResult::updated(std::any object) {
-  return {true, true, "Duplicate", std::string(duplicateText) + " (updated)", std::move(object), {}};
+ImportResult ImportResult::updated(std::any object, std::string_view item) {
+  return {true, true, "Duplicate", duplicateText(item) + " (updated)", std::move(object), {}};
 }
 
 ImportResult ImportResult::refused(std::any builtIn) {
-  return {false, true, "Duplicate", std::string(duplicateText) + " (update failed)", std::move(builtIn), {}};
+  return {false, true, "Duplicate", duplicateText("an item") + " (update failed)", std::move(builtIn), {}};
 }
 
 ImportResult ImportResult::notFound(std::string_view kindWord, std::string_view name) {

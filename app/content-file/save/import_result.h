@@ -26,7 +26,8 @@ struct ImportResult {
 
   /// Stored as new (or a built-in record found); "ERR" names a write that gave no object.
   static ImportResult saved(std::string_view kindWord, std::string_view name, std::any object);
-  static ImportResult updated(std::any object);
+  /// `item` names what was updated: "an item", "a magic item".
+  static ImportResult updated(std::any object, std::string_view item = "an item");
   /// Named like a built-in item: nothing is written.
   static ImportResult refused(std::any builtIn);
   /// Names no built-in item.

@@ -13,6 +13,8 @@
 #include "app/content-file/records/stored_named.h"
 #include "app/content-file/save/import_result.h"
 #include "app/store/core_data_stack.h"
+#include "app/store/store_edit.h"
+#include "app/writers/content_writer.h"
 #include "platform/foundation/expected.h"
 #include "platform/store/fetch_request.h"
 #include "platform/ui/main_queue.h"
@@ -48,6 +50,10 @@ struct HomeMadeKind {
   /// Writes the record as new (no previous) or over `previous`, checked whole first; calls the
   /// completion once.
   std::function<void(const Record&, Entity* previous, WriteCompletion<Entity>)> write;
+  /// The stored item a record updates; without one, the first of the record's name.
+  std::function<Entity*(const std::vector<Entity*>& stored, const Record&)> storedTwin{};
+  /// What an updated result calls the updated item: "an item", "a magic item".
+  std::string updatedItem = "an item";
 };
 
 /// A built-in item that refused a record, as the refused result carries it.
@@ -96,13 +102,13 @@ void importHomeMade(std::shared_ptr<const HomeMadeKind<Record, Entity>> kind, Re
       return completion(ImportResult::failed(kind->kindWord, name,
                                              "the stored " + kind->pluralKind +
                                                  " could not be read: " + stored.error().message));
-    Entity* previous = storedNamed(*stored, name);
+    Entity* previous = kind->storedTwin ? kind->storedTwin(*stored, record) : storedNamed(*stored, name);
     kind->write(
         keepingStoredFields(record, previous), previous, [kind, name, previous, completion](auto written) {
           platform::ui::MainQueue::main().async([kind, name, previous, completion, written] {
             if (!written)
               return completion(ImportResult::failed(kind->kindWord, name, written.error().message));
-            if (previous) return completion(ImportResult::updated(*written));
+            if (previous) return completion(ImportResult::updated(*written, kind->updatedItem));
             completion(ImportResult::saved(kind->kindWord, (*written)->name().value_or("error"), *written));
           });
         });
@@ -124,12 +130,53 @@ void saveHomeMade(const HomeMadeKind<Record, Entity>& kind, std::vector<Record> 
       std::move(progress), std::move(completion));
 }
 
-/// A writer that answers at once, as a kind's asynchronous write.
+/// A built-in item a list entry names, as its found result carries it.
+struct FoundBuiltIn {
+  /// The item's own display name, for the found result's text.
+  std::string name;
+  std::any object;
+};
+
+/// The list link of a kind whose entries either carry a home-made record, saved as
+/// `saveHomeMade` saves it, or name a built-in item: found (nothing written) or not found.
+template <class Entry, class Record, class Entity>
+void saveEntries(const HomeMadeKind<Record, Entity>& kind, std::vector<Entry> entries,
+                 std::function<const Record*(const Entry&)> homeMade,
+                 std::function<std::string(const Entry&)> entryName,
+                 std::function<std::optional<FoundBuiltIn>(const Entry&)> builtIn, ImportProgress progress,
+                 ImportCompletion completion) {
+  auto shared = std::make_shared<const HomeMadeKind<Record, Entity>>(kind);
+  auto list = std::make_shared<const std::vector<Entry>>(std::move(entries));
+  walkImportList(
+      list->size(), kind.kindWord, kind.pluralKind,
+      [list, entryName](std::size_t index) { return entryName((*list)[index]); },
+      [shared, list, homeMade, entryName, builtIn](std::size_t index, ImportCompletion done) {
+        const Entry& entry = (*list)[index];
+        if (const Record* record = homeMade(entry)) return importHomeMade(shared, *record, std::move(done));
+        if (auto found = builtIn(entry))
+          return done(ImportResult::saved(shared->kindWord, found->name, std::move(found->object)));
+        done(ImportResult::notFound(shared->kindWord, entryName(entry)));
+      },
+      std::move(progress), std::move(completion));
+}
+
+/// Runs `write` as one save: the record and every child its writer stores are saved once, at the
+/// end; a refused write saves nothing, and a failed save refuses the record.
+template <class Entity, class Write>
+platform::foundation::Expected<Entity*> inOneSave(Write write) {
+  StoreEdit edit("importing a " + std::string(Entity::entityName()));
+  platform::foundation::Expected<Entity*> written = write();
+  if (!written) return written;
+  if (!edit.commit()) return unsavedWrite(Entity::entityName());
+  return written;
+}
+
+/// A writer that answers at once, as a kind's asynchronous write, saved once.
 template <class Record, class Entity>
 std::function<void(const Record&, Entity*, WriteCompletion<Entity>)>
 writtenAtOnce(platform::foundation::Expected<Entity*> (*writer)(const Record&, Entity*)) {
   return [writer](const Record& record, Entity* previous, WriteCompletion<Entity> completion) {
-    completion(writer(record, previous));
+    completion(inOneSave<Entity>([&] { return writer(record, previous); }));
   };
 }
 

@@ -4,9 +4,11 @@
 #include "app/store/fetches/stored_content_fetches.h"
 #include "app/store/live_entity.h"
 #include "app/store/name_order.h"
+#include "app/store/store_edit.h"
 #include "app/store/velmora_model.h"
 #include "framework/support/match_rule.h"
 #include "framework/support/text_helpers.h"
+#include "platform/foundation/log.h"
 #include "platform/ui/main_queue.h"
 
 #include <unordered_set>
@@ -114,7 +116,10 @@ void createMissingCustomTags(const std::vector<std::string>& names) {
     platform::foundation::checkSucceeded(customTag->setType("tag"), "a new tag's kind");
     inserted = true;
   }
-  if (inserted) CoreDataStack::saveContext();
+  if (!inserted) return;
+  // Inside an open edit (a write storing these tags) the tags are saved with it.
+  StoreEdit edit("storing new tags");
+  if (!edit.commit()) platform::foundation::log("The new tags are kept for the next save.");
 }
 
 } // namespace velmora

@@ -1,0 +1,67 @@
+#include "app/content-file/save/home_made_kinds.h"
+
+#include "app/content-file/import/selection_items_resolution.h"
+#include "app/content-file/records/record_fields.h"
+#include "app/universal/selection_groups/uvl_selection_group.h"
+#include "app/writers/selection_group_writer.h"
+#include "platform/foundation/log.h"
+
+#include <utility>
+
+namespace velmora {
+
+namespace {
+
+using platform::foundation::Expected;
+
+std::vector<std::string> builtInSelectionGroupNames() {
+  std::vector<std::string> names;
+  for (const auto& group : UVLSelectionGroup::allSelectionGroups(true, false))
+    if (group && !group->isCustom) names.push_back(group->name());
+  return names;
+}
+
+/// The carried features and invocations the resolution held back are written over their stored
+/// namesakes (new when there is none), as every record of the save is; one the store refuses is
+/// left out of the group.
+void storeHeldBackItems(SelectionItemsResolution& resolution) {
+  const std::vector<PendingSelectionItem> pending = std::move(resolution.pending);
+  resolution.pending.clear();
+  for (const PendingSelectionItem& item : pending)
+    if (auto applied = applyDecision(item, ImportDecision::overwrite, resolution); !applied)
+      platform::foundation::log("Selection Group : item failed " + item.record.name + ": " +
+                                applied.error().message);
+}
+
+/// A group is written with the items it resolves to, in one save with the content its items carry;
+/// a group none of whose items resolves stores nothing and fails.
+void writeSelectionGroupRecord(const DnDImportSelectionGroup& record, CustomPSelectionGroup* previous,
+                               WriteCompletion<CustomPSelectionGroup> completion) {
+  const auto source = record.source ? record.source->toSource() : std::make_shared<quorin::VLSource>();
+  if (auto refused = WriteCheck().source(source.get()).status(); !refused)
+    return completion(std::move(refused).error());
+  resolveItems(record, [record, previous, source, completion](SelectionItemsResolution resolution) {
+    completion(inOneSave<CustomPSelectionGroup>([&]() -> Expected<CustomPSelectionGroup*> {
+      storeHeldBackItems(resolution);
+      if (resolution.entries.empty())
+        return platform::foundation::Error{"None of the group's " + std::to_string(record.items.size()) +
+                                           " items could be found or stored."};
+      return mastermind(previous, SelectionGroupValues{record.name, record.additionalInformation.value_or(""),
+                                                       record.type.value_or(""), resolution.entries,
+                                                       source.get(), tagNamesOf(record.tags)});
+    }));
+  });
+}
+
+const HomeMadeKind<DnDImportSelectionGroup, CustomPSelectionGroup> selectionGroupImportKind{
+    "Selection Group", "Selection Groups", [](const DnDImportSelectionGroup& record) { return record.name; },
+    builtInSelectionGroupNames, writeSelectionGroupRecord};
+
+} // namespace
+
+void saveSelectionGroups(std::vector<DnDImportSelectionGroup> records, ImportProgress progress,
+                         ImportCompletion completion) {
+  saveHomeMade(selectionGroupImportKind, std::move(records), std::move(progress), std::move(completion));
+}
+
+} // namespace velmora

@@ -1,0 +1,224 @@
+// Saving an imported batch: 1,000 home-made records of mixed kinds (weapons, armor, items,
+// features, deities and spells) through the import's list links, with their duplicate checks and
+// results, into a store that already holds 10,000 home-made items; beside the same records
+// written with the store's own writers and no checks. The longest turn of the main queue during
+// the import is reported too.
+
+#include "app/content-file/records/deity_record.h"
+#include "app/content-file/save/home_made_kinds.h"
+#include "app/store/core_data_stack.h"
+#include "app/store/store_edit.h"
+#include "app/universal/features/dnd_cache.h"
+#include "app/writers/spell_writers.h"
+#include "platform/ui/main_queue.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace velmora;
+
+constexpr int kStoredItems = 10000;
+constexpr std::size_t kRecords = 1000;
+
+std::filesystem::path freshPath(const char* name) {
+  auto path = std::filesystem::temp_directory_path() / name;
+  for (const char* suffix : {"", "-wal", "-shm"})
+    std::filesystem::remove(path.string() + suffix);
+  return path;
+}
+
+// The program's store in a fresh file, installed while alive.
+class BenchStore {
+public:
+  BenchStore() {
+    auto opened = openVelmoraStore(freshPath("velmora-import-save-bench.sqlite").string());
+    if (!opened) std::abort();
+    previous_ = CoreDataStack::replacePersistentContainer(std::move(*opened));
+  }
+  ~BenchStore() {
+    // The shared feature cache holds this store's features; the next store must not read them.
+    DnDCache::shared().clearFeatureCache("benchmark store closed");
+    CoreDataStack::replacePersistentContainer(std::move(previous_));
+  }
+
+private:
+  std::unique_ptr<platform::store::PersistentContainer> previous_;
+};
+
+DnDImportItem item(const std::string& name) {
+  DnDImportItem record;
+  record.name = name;
+  record.costType = "Gold";
+  record.costValue = 2;
+  record.rarity = "common";
+  record.weight = 1;
+  return record;
+}
+
+DnDImportWeapon weapon(const std::string& name) {
+  DnDImportWeapon record;
+  record.name = name;
+  record.complexity = "martial";
+  record.costType = "Gold";
+  record.costValue = 12;
+  record.range = "melee";
+  record.rarity = "common";
+  record.weight = 4;
+  return record;
+}
+
+DnDImportArmor armor(const std::string& name) {
+  DnDImportArmor record;
+  record.name = name;
+  record.ac = 14;
+  record.costType = "Gold";
+  record.costValue = 50;
+  record.rarity = "common";
+  record.weight = 20;
+  return record;
+}
+
+DnDImportCustomFeature feature(const std::string& name) {
+  DnDImportCustomFeature record;
+  record.type = "leveledFeature";
+  record.name = name;
+  record.level = 3;
+  record.featureDescription = "A knack learnt on the road.";
+  return record;
+}
+
+DnDImportCustomDeity deity(const std::string& name) {
+  DnDImportCustomDeity record;
+  record.name = name;
+  record.additionalInfo = "A small god of crossroads.";
+  return record;
+}
+
+DnDImportCustomSpell spell(const std::string& name) {
+  DnDImportCustomSpell record;
+  record.name = name;
+  record.level = 2;
+  record.school = "Evocation";
+  return record;
+}
+
+/// A batch's lists, a sixth of the records each.
+struct Batch {
+  std::vector<DnDImportItem> items;
+  std::vector<DnDImportWeapon> weapons;
+  std::vector<DnDImportArmor> armor;
+  std::vector<DnDImportCustomFeature> features;
+  std::vector<DnDImportCustomDeity> deities;
+  std::vector<DnDImportCustomSpell> spells;
+};
+
+/// Adds one record of a kind to the batch, the kinds taken in turn.
+const std::vector<std::function<void(Batch&, const std::string&)>>& kindsInTurn() {
+  static const std::vector<std::function<void(Batch&, const std::string&)>> kinds{
+      [](Batch& batch, const std::string& name) { batch.items.push_back(item(name)); },
+      [](Batch& batch, const std::string& name) { batch.weapons.push_back(weapon(name)); },
+      [](Batch& batch, const std::string& name) { batch.armor.push_back(armor(name)); },
+      [](Batch& batch, const std::string& name) { batch.features.push_back(feature(name)); },
+      [](Batch& batch, const std::string& name) { batch.deities.push_back(deity(name)); },
+      [](Batch& batch, const std::string& name) { batch.spells.push_back(spell(name)); },
+  };
+  return kinds;
+}
+
+Batch mixedBatch() {
+  Batch batch;
+  for (std::size_t index = 0; index < kRecords; ++index)
+    kindsInTurn()[index % kindsInTurn().size()](batch, "Imported " + std::to_string(index));
+  return batch;
+}
+
+/// A store holding 10,000 home-made items, written in one save.
+std::unique_ptr<BenchStore> storeWithItems() {
+  auto store = std::make_unique<BenchStore>();
+  StoreEdit edit("filling the benchmark's store");
+  for (int index = 0; index < kStoredItems; ++index)
+    if (!writeItem(item("Stored item " + std::to_string(index)), nullptr)) std::abort();
+  if (!edit.commit()) std::abort();
+  return store;
+}
+
+/// Runs the main queue until it is idle; gives the longest turn in milliseconds.
+double drainMainQueue() {
+  auto& queue = platform::ui::MainQueue::main();
+  double longest = 0;
+  while (queue.pendingCount() > 0) {
+    const auto start = std::chrono::steady_clock::now();
+    queue.runDueTasks();
+    longest = std::max(
+        longest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+  return longest;
+}
+
+void BM_ImportSaveMixedBatch(benchmark::State& state) {
+  // The longest turn of the main queue while each kind's list is saved.
+  std::vector<std::pair<std::string, double>> longest{{"spells", 0}, {"deities", 0}, {"weapons", 0},
+                                                      {"armor", 0},  {"items", 0},   {"features", 0}};
+  for (auto _ : state) {
+    state.PauseTiming();
+    const Batch batch = mixedBatch();
+    auto store = storeWithItems();
+    state.ResumeTiming();
+    int finished = 0;
+    const auto done = [&finished](const ImportResult&) { ++finished; };
+    const std::vector<std::function<void()>> lists{[&] { saveSpells(batch.spells, nullptr, done); },
+                                                   [&] { saveDeities(batch.deities, nullptr, done); },
+                                                   [&] { saveWeapons(batch.weapons, nullptr, done); },
+                                                   [&] { saveArmor(batch.armor, nullptr, done); },
+                                                   [&] { saveItems(batch.items, nullptr, done); },
+                                                   [&] { saveFeatures(batch.features, nullptr, done); }};
+    for (std::size_t index = 0; index < lists.size(); ++index) {
+      lists[index]();
+      longest[index].second = std::max(longest[index].second, drainMainQueue());
+    }
+    if (finished != 6) std::abort();
+    state.PauseTiming();
+    store.reset();
+    state.ResumeTiming();
+  }
+  for (const auto& [kind, milliseconds] : longest)
+    state.counters["longest_turn_ms_" + kind] = milliseconds;
+}
+BENCHMARK(BM_ImportSaveMixedBatch)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_WritersAloneMixedBatch(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    const Batch batch = mixedBatch();
+    auto store = storeWithItems();
+    state.ResumeTiming();
+    for (const auto& record : batch.spells)
+      if (!mastermind(static_cast<CustomPSpell*>(nullptr), record.toSpellValues({}))) std::abort();
+    for (const auto& record : batch.deities)
+      if (!writeDeity(record, nullptr)) std::abort();
+    for (const auto& record : batch.weapons)
+      if (!writeWeapon(record, nullptr)) std::abort();
+    for (const auto& record : batch.armor)
+      if (!writeArmor(record, nullptr)) std::abort();
+    for (const auto& record : batch.items)
+      if (!writeItem(record, nullptr)) std::abort();
+    for (const auto& record : batch.features)
+      if (!writeFeature(record, nullptr)) std::abort();
+    state.PauseTiming();
+    store.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_WritersAloneMixedBatch)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace

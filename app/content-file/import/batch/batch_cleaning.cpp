@@ -59,11 +59,13 @@ void addFeatures(const std::optional<std::vector<DnDImportFeat>>& entries,
     if (entry.customFeat) features.push_back(*entry.customFeat);
 }
 
-constexpr std::array featureGroupKinds{quorin::DnDFeatureGroupType::custom, quorin::DnDFeatureGroupType::fightingStyle,
-                                       quorin::DnDFeatureGroupType::metamagicAugment,
-                                       quorin::DnDFeatureGroupType::pactBoon, quorin::DnDFeatureGroupType::feat};
+constexpr std::array featureGroupKinds{
+    quorin::DnDFeatureGroupType::custom, quorin::DnDFeatureGroupType::fightingStyle,
+    quorin::DnDFeatureGroupType::metamagicAugment, quorin::DnDFeatureGroupType::pactBoon,
+    quorin::DnDFeatureGroupType::feat};
 
-void addSelectionGroupFeatures(const DnDImportSelectionGroup& group, std::vector<DnDImportCustomFeature>& features) {
+void addSelectionGroupFeatures(const DnDImportSelectionGroup& group,
+                               std::vector<DnDImportCustomFeature>& features) {
   const std::size_t before = features.size();
   for (const DnDImportSelectionItem& item : group.items)
     if (item.customFeatures) features.push_back(*item.customFeatures);
@@ -92,7 +94,8 @@ std::vector<DnDImportCustomFeature> attachedFeatures(const DnDImportBatch& batch
   }
   for (const DnDImportCustomBackground& background : batch.backgrounds)
     addFeatures(background.features, features);
-  for (const DnDImportCustomMagicItem& magicItem : batch.magicItems.value_or(std::vector<DnDImportCustomMagicItem>{}))
+  for (const DnDImportCustomMagicItem& magicItem :
+       batch.magicItems.value_or(std::vector<DnDImportCustomMagicItem>{}))
     addFeatures(magicItem.properties, features);
   for (const DnDImportSelectionGroup& group : batch.selectionGroup)
     addSelectionGroupFeatures(group, features);

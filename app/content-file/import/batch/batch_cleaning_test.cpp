@@ -35,13 +35,29 @@ TEST(BatchCleaning, SubclassesJoinOrLeaveTheirListAndRepeatsKeepTheFirst) {
     const char* line;
   };
   const std::vector<Case> cases{
-      {"carried and listed: goes with its class", {"path of ash"}, {"Path of Ash"}, {}, {},
+      {"carried and listed: goes with its class",
+       {"path of ash"},
+       {"Path of Ash"},
+       {},
+       {},
        "=====batch subclass cleaning : attached 1, original 1, uniques 0====="},
-      {"carried only: joins the list", {}, {"Path of Ash"}, {"Path of Ash"}, {},
+      {"carried only: joins the list",
+       {},
+       {"Path of Ash"},
+       {"Path of Ash"},
+       {},
        "=====batch subclass cleaning : attached 1, original 0, uniques 1====="},
-      {"listed twice: the first stays, the second is left out", {"Ember", " ember "}, {}, {"Ember"}, {" ember "},
+      {"listed twice: the first stays, the second is left out",
+       {"Ember", " ember "},
+       {},
+       {"Ember"},
+       {" ember "},
        "=====batch subclass cleaning : attached 0, original 2, uniques 1====="},
-      {"carried by two classes: each keeps its own", {}, {"Ember", "EMBER"}, {}, {},
+      {"carried by two classes: each keeps its own",
+       {},
+       {"Ember", "EMBER"},
+       {},
+       {},
        "=====batch subclass cleaning : attached 2, original 0, uniques 0====="},
   };
   for (const Case& c : cases) {
@@ -101,7 +117,8 @@ TEST(BatchCleaning, LanguagesBecomePresentAndTakeTheCarriedOnes) {
 
   DnDImportBatch batch;
   auto race = named<DnDImportCustomRace>("Emberfolk");
-  race.newLanguages = std::vector{homeMadeLanguage("Cinder"), DnDImportLanguage{false, "Common", std::nullopt}};
+  race.newLanguages =
+      std::vector{homeMadeLanguage("Cinder"), DnDImportLanguage{false, "Common", std::nullopt}};
   batch.races.push_back(race);
   batch.languages = std::vector{languageRecord("Ashen"), languageRecord("ASHEN")};
   cleanLanguages(batch, leftOut);
@@ -113,12 +130,14 @@ TEST(BatchCleaning, EveryOtherListKeepsTheFirstOfANameAndSaysSo) {
   DnDImportBatch batch;
   batch.spells = {named<DnDImportCustomSpell>("Fire Lance"), named<DnDImportCustomSpell>("fire lance "),
                   named<DnDImportCustomSpell>("Frost")};
-  batch.monsters = std::vector{named<DnDImportCustomMonster>("Ash Wight"), named<DnDImportCustomMonster>("Ash Wight")};
+  batch.monsters =
+      std::vector{named<DnDImportCustomMonster>("Ash Wight"), named<DnDImportCustomMonster>("Ash Wight")};
   batch.rollTables = std::vector<DnDImportRollTableDMTile>{};
   const auto leftOut = cleanBatch(batch);
   EXPECT_EQ(namesOf(batch.spells), (Names{"Fire Lance", "Frost"}));
   EXPECT_EQ(namesOf(*batch.monsters), (Names{"Ash Wight"}));
-  EXPECT_EQ(leftOut, (std::vector<LeftOutRecord>{{UVLType::spell, "fire lance "}, {UVLType::monster, "Ash Wight"}}));
+  EXPECT_EQ(leftOut,
+            (std::vector<LeftOutRecord>{{UVLType::spell, "fire lance "}, {UVLType::monster, "Ash Wight"}}));
   EXPECT_EQ(leftOutText(leftOut[0]),
             "fire lance  (Spell): left out, an earlier Spell of this name is in the file");
   ASSERT_TRUE(batch.rollTables);
@@ -134,7 +153,8 @@ TEST(BatchLookup, FlatAndDeepLookupsCompareTrimmedNamesInAnyCase) {
   auto race = named<DnDImportCustomRace>("Emberfolk");
   race.newLanguages = std::vector{DnDImportLanguage{false, "Cinder", std::nullopt}};
   batch.races.push_back(race);
-  batch.classes.push_back(classCarrying("Pyre", {carriedSubclass(subclassRecord("Ash", {homeMadeFeat("Deep")}))}));
+  batch.classes.push_back(
+      classCarrying("Pyre", {carriedSubclass(subclassRecord("Ash", {homeMadeFeat("Deep")}))}));
 
   EXPECT_TRUE(contains(batch, UVLType::spell, "fire lance\n"));
   EXPECT_FALSE(contains(batch, UVLType::spell, "fire  lance"));
@@ -157,8 +177,8 @@ TEST(BatchFlattening, NestedRecordsStandInTheirKindsOnceTheFirstWinning) {
   carried.subclassDescription = "carried";
   auto freeStanding = subclassRecord("path of ash");
   freeStanding.subclassDescription = "free";
-  batch.classes = {classCarrying("Pyre", {carriedSubclass(carried)}, {homeMadeFeat("Kindle"), builtInFeat("Rage")},
-                                 {homeMadeLanguage("Cinder")}),
+  batch.classes = {classCarrying("Pyre", {carriedSubclass(carried)},
+                                 {homeMadeFeat("Kindle"), builtInFeat("Rage")}, {homeMadeLanguage("Cinder")}),
                    classCarrying(" pyre", {})};
   batch.subclasses = {freeStanding};
   batch.feats = {featureRecord("Rage"), featureRecord("Lone")};

@@ -31,6 +31,7 @@ public:
     forEachNamedReference(record, [&](UVLType referenced, const std::string& name) {
       referenced_[referenced.value()].insert(importNameKey(name));
     });
+    if constexpr (std::is_same_v<Record, DnDImportCustomFeature>) addCarriedByEffects(record);
   }
 
   template <class Record>
@@ -71,6 +72,24 @@ public:
       add(UVLType::language, *item.customLanguage, true);
     else if (type == "monster" && item.customMonster)
       add(UVLType::monster, *item.customMonster, true);
+  }
+
+  /// The selection groups and free features a feature's effects carry, and what those carry.
+  void addCarriedByEffects(const DnDImportCustomFeature& feature) {
+    if (!feature.newEffects) return;
+    for (const DnDImportEffectsObject& effect :
+         feature.newEffects->selections.value_or(std::vector<DnDImportEffectsObject>{}))
+      if (effect.selectionGroup) addSelectionGroup(*effect.selectionGroup);
+    for (const DnDImportEffectsObject& effect :
+         feature.newEffects->freeFeatures.value_or(std::vector<DnDImportEffectsObject>{}))
+      if (effect.freeCustomFeature) add(UVLType::feature, *effect.freeCustomFeature, true);
+  }
+
+  /// The group's options first, then the group.
+  void addSelectionGroup(const DnDImportSelectionGroup& group) {
+    for (const DnDImportSelectionItem& item : group.items)
+      addSelectionItem(item);
+    add(UVLType::selectionGroup, group, true);
   }
 
   DnDImportBatch take() { return std::move(output_); }
@@ -114,20 +133,22 @@ DnDImportBatch flattenedBatch(const DnDImportBatch& cleaned) {
   flat.addAll<DnDImportItem>(UVLType::item, cleaned.items);
   using D = DnDImportBatch;
   flat.addAll(UVLType::magicItem, BatchList<UVLType::magicItem, &D::magicItems>::records(cleaned));
-  flat.addAll(UVLType::eldritchInvocation, BatchList<UVLType::eldritchInvocation, &D::invocations>::records(cleaned));
-  for (const DnDImportSelectionGroup& group : cleaned.selectionGroup) {
-    for (const DnDImportSelectionItem& item : group.items)
-      flat.addSelectionItem(item);
-    flat.add(UVLType::selectionGroup, group, true);
-  }
+  flat.addAll(UVLType::eldritchInvocation,
+              BatchList<UVLType::eldritchInvocation, &D::invocations>::records(cleaned));
+  for (const DnDImportSelectionGroup& group : cleaned.selectionGroup)
+    flat.addSelectionGroup(group);
   flat.addAll<DnDImportCustomFeature>(UVLType::feature, cleaned.feats);
   flat.addAll(UVLType::language, BatchList<UVLType::language, &D::languages>::records(cleaned));
-  flat.addAll(UVLType::informationTable, BatchList<UVLType::informationTable, &D::informationTables>::records(cleaned));
+  flat.addAll(UVLType::informationTable,
+              BatchList<UVLType::informationTable, &D::informationTables>::records(cleaned));
   flat.addAll(UVLType::rollTable, BatchList<UVLType::rollTable, &D::rollTables>::records(cleaned));
   flat.addAll(UVLType::simpleText, BatchList<UVLType::simpleText, &D::simpleTexts>::records(cleaned));
-  flat.addAll(UVLType::dropdownGlossary, BatchList<UVLType::dropdownGlossary, &D::glossaryDropdowns>::records(cleaned));
-  flat.addAll(UVLType::compendiumGroup, BatchList<UVLType::compendiumGroup, &D::compendiumGroups>::records(cleaned));
-  flat.addAll(UVLType::scrollableImage, BatchList<UVLType::scrollableImage, &D::scrollableImages>::records(cleaned));
+  flat.addAll(UVLType::dropdownGlossary,
+              BatchList<UVLType::dropdownGlossary, &D::glossaryDropdowns>::records(cleaned));
+  flat.addAll(UVLType::compendiumGroup,
+              BatchList<UVLType::compendiumGroup, &D::compendiumGroups>::records(cleaned));
+  flat.addAll(UVLType::scrollableImage,
+              BatchList<UVLType::scrollableImage, &D::scrollableImages>::records(cleaned));
   flat.addAll(UVLType::monster, BatchList<UVLType::monster, &D::monsters>::records(cleaned));
   flat.addAll(UVLType::deity, BatchList<UVLType::deity, &D::deities>::records(cleaned));
   return flat.take();

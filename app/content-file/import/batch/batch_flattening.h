@@ -9,7 +9,8 @@
 namespace velmora {
 
 /// Every record of a cleaned batch and every home-made record nested in a class, subclass, race,
-/// subrace, background or selection-group option, each kind and name once, the first met winning.
+/// subrace, background or selection-group option or carried by a feature's effects (a selection
+/// group, a free feature), each kind and name once, the first met winning.
 /// Nested records are met before the top-level lists of their kind, so a class's subclass wins
 /// over a free-standing subclass of its name. Players' characters are not carried.
 DnDImportBatch flattenedBatch(const DnDImportBatch& cleaned);

@@ -71,31 +71,31 @@ struct BatchList {
   }
 
   /// Replaces the list; an optional list becomes present.
-  static void assign(DnDImportBatch& batch, std::vector<Record> records) { batch.*Member = std::move(records); }
+  static void assign(DnDImportBatch& batch, std::vector<Record> records) {
+    batch.*Member = std::move(records);
+  }
 };
 
-using BatchLists = std::tuple<BatchList<UVLType::classObject, &DnDImportBatch::classes>,
-                              BatchList<UVLType::subclass, &DnDImportBatch::subclasses>,
-                              BatchList<UVLType::race, &DnDImportBatch::races>,
-                              BatchList<UVLType::subrace, &DnDImportBatch::subraces>,
-                              BatchList<UVLType::background, &DnDImportBatch::backgrounds>,
-                              BatchList<UVLType::spell, &DnDImportBatch::spells>,
-                              BatchList<UVLType::eldritchInvocation, &DnDImportBatch::invocations>,
-                              BatchList<UVLType::language, &DnDImportBatch::languages>,
-                              BatchList<UVLType::deity, &DnDImportBatch::deities>,
-                              BatchList<UVLType::weapon, &DnDImportBatch::weapons>,
-                              BatchList<UVLType::armor, &DnDImportBatch::armor>,
-                              BatchList<UVLType::item, &DnDImportBatch::items>,
-                              BatchList<UVLType::magicItem, &DnDImportBatch::magicItems>,
-                              BatchList<UVLType::feature, &DnDImportBatch::feats>,
-                              BatchList<UVLType::selectionGroup, &DnDImportBatch::selectionGroup>,
-                              BatchList<UVLType::monster, &DnDImportBatch::monsters>,
-                              BatchList<UVLType::informationTable, &DnDImportBatch::informationTables>,
-                              BatchList<UVLType::rollTable, &DnDImportBatch::rollTables>,
-                              BatchList<UVLType::simpleText, &DnDImportBatch::simpleTexts>,
-                              BatchList<UVLType::dropdownGlossary, &DnDImportBatch::glossaryDropdowns>,
-                              BatchList<UVLType::scrollableImage, &DnDImportBatch::scrollableImages>,
-                              BatchList<UVLType::compendiumGroup, &DnDImportBatch::compendiumGroups>>;
+using BatchLists = std::tuple<
+    BatchList<UVLType::classObject, &DnDImportBatch::classes>,
+    BatchList<UVLType::subclass, &DnDImportBatch::subclasses>,
+    BatchList<UVLType::race, &DnDImportBatch::races>, BatchList<UVLType::subrace, &DnDImportBatch::subraces>,
+    BatchList<UVLType::background, &DnDImportBatch::backgrounds>,
+    BatchList<UVLType::spell, &DnDImportBatch::spells>,
+    BatchList<UVLType::eldritchInvocation, &DnDImportBatch::invocations>,
+    BatchList<UVLType::language, &DnDImportBatch::languages>,
+    BatchList<UVLType::deity, &DnDImportBatch::deities>, BatchList<UVLType::weapon, &DnDImportBatch::weapons>,
+    BatchList<UVLType::armor, &DnDImportBatch::armor>, BatchList<UVLType::item, &DnDImportBatch::items>,
+    BatchList<UVLType::magicItem, &DnDImportBatch::magicItems>,
+    BatchList<UVLType::feature, &DnDImportBatch::feats>,
+    BatchList<UVLType::selectionGroup, &DnDImportBatch::selectionGroup>,
+    BatchList<UVLType::monster, &DnDImportBatch::monsters>,
+    BatchList<UVLType::informationTable, &DnDImportBatch::informationTables>,
+    BatchList<UVLType::rollTable, &DnDImportBatch::rollTables>,
+    BatchList<UVLType::simpleText, &DnDImportBatch::simpleTexts>,
+    BatchList<UVLType::dropdownGlossary, &DnDImportBatch::glossaryDropdowns>,
+    BatchList<UVLType::scrollableImage, &DnDImportBatch::scrollableImages>,
+    BatchList<UVLType::compendiumGroup, &DnDImportBatch::compendiumGroups>>;
 
 /// Calls `visit` with each row (a `BatchList` value), in table order.
 template <class Visit>

@@ -4,6 +4,7 @@
 // left at what the record reads when the file says nothing.
 
 #include "app/content-file/records/dnd_import_batch.h"
+#include "app/store/testing/names_of.h"
 
 #include <memory>
 #include <string>
@@ -69,15 +70,6 @@ Record named(const std::string& name) {
   Record record{};
   record.name = name;
   return record;
-}
-
-/// The names of a list, in order.
-template <class List>
-std::vector<std::string> namesOf(const List& records) {
-  std::vector<std::string> names;
-  for (const auto& record : records)
-    names.push_back(record.name);
-  return names;
 }
 
 } // namespace velmora::testing

@@ -36,7 +36,8 @@ void ExistingContentNames::add(UVLType kind, const std::string& name) {
   names_[slotOf(kind)].insert(importNameKey(name));
 }
 
-BatchClassification classifyAgainstStoredContent(const DnDImportBatch& batch, const ExistingContentNames& existing) {
+BatchClassification classifyAgainstStoredContent(const DnDImportBatch& batch,
+                                                 const ExistingContentNames& existing) {
   BatchClassification result;
   forEachBatchList([&](auto list) {
     using Record = typename decltype(list)::Record;

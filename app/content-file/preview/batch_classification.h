@@ -38,7 +38,8 @@ private:
 
 /// Every record of the batch's 22 content lists in exactly one of the two batches, in list order:
 /// new when nothing existing and no earlier record of its kind has its name.
-BatchClassification classifyAgainstStoredContent(const DnDImportBatch& batch, const ExistingContentNames& existing);
+BatchClassification classifyAgainstStoredContent(const DnDImportBatch& batch,
+                                                 const ExistingContentNames& existing);
 
 /// The flat batch of the cleaned one (batch_flattening.h) classified against everything existing,
 /// on a later turn of the main queue.

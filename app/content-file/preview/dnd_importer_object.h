@@ -30,7 +30,8 @@ public:
   using Counts = std::array<int, 3>;
 
   DnDImporterObject(UVLType type, std::any parent, std::optional<ImportState> parentState,
-                    std::optional<std::string> parentName, bool isGroup, std::vector<DnDImporterObjectPtr> objects);
+                    std::optional<std::string> parentName, bool isGroup,
+                    std::vector<DnDImporterObjectPtr> objects);
 
   /// The group's kind, or the record's.
   UVLType type;

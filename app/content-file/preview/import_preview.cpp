@@ -45,9 +45,10 @@ class TreeBuilder {
 public:
   explicit TreeBuilder(const BatchClassification& classification) : states_(classification) {}
 
-  DnDImporterObjectPtr node(UVLType kind, std::any record, const std::string& name, Nodes children = {}) const {
-    return std::make_shared<DnDImporterObject>(kind, std::move(record), states_.stateOf(kind, name), name, false,
-                                               std::move(children));
+  DnDImporterObjectPtr node(UVLType kind, std::any record, const std::string& name,
+                            Nodes children = {}) const {
+    return std::make_shared<DnDImporterObject>(kind, std::move(record), states_.stateOf(kind, name), name,
+                                               false, std::move(children));
   }
 
   template <class Record>
@@ -60,8 +61,7 @@ private:
     for (const DnDImportFeat& entry : entries.value_or(std::vector<DnDImportFeat>{})) {
       if (!entry.isCustom) continue;
       if (entry.customFeat)
-        nodes.push_back(node(UVLType::feature, *entry.customFeat, entry.name,
-                                                     childrenOf(*entry.customFeat)));
+        nodes.push_back(node(UVLType::feature, *entry.customFeat, entry.name, childrenOf(*entry.customFeat)));
       else
         nodes.push_back(node(UVLType::feature, {}, entry.name));
     }
@@ -71,8 +71,7 @@ private:
     for (const DnDImportLanguage& entry : entries.value_or(std::vector<DnDImportLanguage>{})) {
       if (!entry.isCustom) continue;
       if (entry.customLanguage)
-        nodes.push_back(node(UVLType::language, *entry.customLanguage,
-                                                      entry.customLanguage->name));
+        nodes.push_back(node(UVLType::language, *entry.customLanguage, entry.customLanguage->name));
       else
         nodes.push_back(node(UVLType::language, {}, ""));
     }
@@ -94,15 +93,15 @@ private:
     if constexpr (std::is_same_v<Record, DnDImportCustomClass>) {
       for (const DnDImportSubclass& entry : record.subclasses)
         if (entry.customSubclass)
-          nodes.push_back(node(UVLType::subclass, *entry.customSubclass, entry.name,
-                                                        childrenOf(*entry.customSubclass)));
+          nodes.push_back(
+              node(UVLType::subclass, *entry.customSubclass, entry.name, childrenOf(*entry.customSubclass)));
       addFeatures(record.newFeatures, nodes);
       addLanguages(record.newLanguages, nodes);
     } else if constexpr (std::is_same_v<Record, DnDImportCustomRace>) {
       for (const DnDImportSubrace& entry : record.subraces)
         if (entry.customSubrace)
-          nodes.push_back(node(UVLType::subrace, *entry.customSubrace, entry.name,
-                                                       childrenOf(*entry.customSubrace)));
+          nodes.push_back(
+              node(UVLType::subrace, *entry.customSubrace, entry.name, childrenOf(*entry.customSubrace)));
       addFeatures(record.newFeatures, nodes);
       addLanguages(record.newLanguages, nodes);
     } else if constexpr (std::is_same_v<Record, DnDImportCustomSubclass> ||
@@ -116,9 +115,12 @@ private:
       // What the feature's effects carry: a whole selection group, a free feature.
       if (!record.newEffects) return nodes;
       for (const auto& effect : record.newEffects->selections.value_or(std::vector<DnDImportEffectsObject>{}))
-        if (effect.selectionGroup) nodes.push_back(recordNode(UVLType::selectionGroup, *effect.selectionGroup));
-      for (const auto& effect : record.newEffects->freeFeatures.value_or(std::vector<DnDImportEffectsObject>{}))
-        if (effect.freeCustomFeature) nodes.push_back(recordNode(UVLType::feature, *effect.freeCustomFeature));
+        if (effect.selectionGroup)
+          nodes.push_back(recordNode(UVLType::selectionGroup, *effect.selectionGroup));
+      for (const auto& effect :
+           record.newEffects->freeFeatures.value_or(std::vector<DnDImportEffectsObject>{}))
+        if (effect.freeCustomFeature)
+          nodes.push_back(recordNode(UVLType::feature, *effect.freeCustomFeature));
     }
     return nodes;
   }
@@ -137,8 +139,8 @@ std::vector<DnDImporterObjectPtr> buildImportTree(const BatchClassification& cla
     for (const auto& record : list.records(cleaned))
       records.push_back(builder.recordNode(list.kind(), record));
     if (records.empty()) return;
-    groups.push_back(
-        std::make_shared<DnDImporterObject>(list.kind(), std::any{}, std::nullopt, std::nullopt, true, std::move(records)));
+    groups.push_back(std::make_shared<DnDImporterObject>(list.kind(), std::any{}, std::nullopt, std::nullopt,
+                                                         true, std::move(records)));
   });
   return groups;
 }

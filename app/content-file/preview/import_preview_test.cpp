@@ -1,6 +1,7 @@
 #include "app/content-file/preview/import_preview.h"
 
 #include "app/content-file/import/batch/testing/batch_fixtures.h"
+#include "app/content-file/import/batch/testing/fresh_import_store.h"
 #include "app/content-file/preview/preview_batches.h"
 #include "app/content-file/save/home_made_kinds.h"
 #include "app/store/testing/scoped_store.h"
@@ -65,7 +66,8 @@ DnDImportBatch fullBatch() {
   auto pyre = named<DnDImportCustomClass>("Pyre Knight");
   pyre.subclasses = {carriedSubclass(subclassRecord("Oath of Ash", {homeMadeFeat("Cinder Step")})),
                      DnDImportSubclass{false, nullptr, "Champion", nullptr, std::nullopt}};
-  pyre.newFeatures = std::vector{homeMadeFeat("Kindle"), builtInFeat("Rage"), DnDImportFeat{true, "Lost", nullptr}};
+  pyre.newFeatures =
+      std::vector{homeMadeFeat("Kindle"), builtInFeat("Rage"), DnDImportFeat{true, "Lost", nullptr}};
   pyre.newLanguages = std::vector{homeMadeLanguage("Cinder Tongue")};
   batch.classes = {pyre};
   auto race = named<DnDImportCustomRace>("Emberfolk");
@@ -84,14 +86,15 @@ DnDImportBatch fullBatch() {
   batch.selectionGroup = {styles};
   auto chooser = featureRecord("Chosen Flame");
   DnDImportEffectsObject choice;
-  choice.selectionGroup = std::make_shared<DnDImportSelectionGroup>(named<DnDImportSelectionGroup>("Flame Gifts"));
+  choice.selectionGroup =
+      std::make_shared<DnDImportSelectionGroup>(named<DnDImportSelectionGroup>("Flame Gifts"));
   chooser.newEffects.emplace().selections = std::vector{choice};
   batch.feats = {chooser};
   return batch;
 }
 
 TEST(ImportPreview, AFullBatchBecomesTheTreeOfItsStatesWithoutWritingAnything) {
-  ScopedStore store;
+  FreshImportStore fresh;
   storeWeapon("Storm Blade");
   const std::string before = storedContents();
 
@@ -134,7 +137,7 @@ TEST(ImportPreview, AFullBatchBecomesTheTreeOfItsStatesWithoutWritingAnything) {
 }
 
 TEST(ImportPreview, NothingToShowGivesNoGroups) {
-  ScopedStore store;
+  FreshImportStore fresh;
   DnDImportBatch onlyCharacters;
   onlyCharacters.customCharacters = std::vector<DnDImportCustomCharacter>(2);
   for (const DnDImportBatch& batch : {DnDImportBatch{}, onlyCharacters}) {

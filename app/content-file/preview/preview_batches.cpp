@@ -29,7 +29,8 @@ DnDImportBatch splitImportSelection(const std::vector<DnDImporterObjectPtr>& nod
     DnDImportBatch probe;
     const std::any record = unwrapped(*node);
     if (!appendRecord(probe, node->type, record)) {
-      platform::foundation::log("failed " + node->type.rawValue() + ", name : " + node->parentName.value_or("error"));
+      platform::foundation::log("failed " + node->type.rawValue() +
+                                ", name : " + node->parentName.value_or("error"));
       continue;
     }
     if (importable(*node)) appendRecord(batch, node->type, record);
@@ -49,7 +50,8 @@ std::optional<DnDImportBatch> getBatchFrom(const std::any& object) {
   return batch;
 }
 
-std::optional<DnDImportBatch> getBatchFrom(const std::vector<DnDImporterObjectPtr>& importObjects, UVLType type) {
+std::optional<DnDImportBatch> getBatchFrom(const std::vector<DnDImporterObjectPtr>& importObjects,
+                                           UVLType type) {
   if (type == UVLType::pdfLocation) return std::nullopt;
   DnDImportBatch batch;
   for (const DnDImporterObjectPtr& node : importObjects)

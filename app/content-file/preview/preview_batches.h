@@ -24,6 +24,7 @@ std::optional<DnDImportBatch> getBatchFrom(const std::any& object);
 
 /// The records of kind `type` among the nodes in state new or update, in order; none for PDF
 /// locations, which no batch holds.
-std::optional<DnDImportBatch> getBatchFrom(const std::vector<DnDImporterObjectPtr>& importObjects, UVLType type);
+std::optional<DnDImportBatch> getBatchFrom(const std::vector<DnDImporterObjectPtr>& importObjects,
+                                           UVLType type);
 
 } // namespace velmora

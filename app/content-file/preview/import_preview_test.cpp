@@ -26,7 +26,7 @@ ImportPreview previewOf(const DnDImportBatch& batch) {
 }
 
 DnDImportWeapon weaponRecord(const std::string& name) {
-  auto record = named<DnDImportWeapon>(name);
+  auto record = namedRecord<DnDImportWeapon>(name);
   record.complexity = "martial";
   record.costType = "Gold";
   record.range = "melee";
@@ -63,31 +63,32 @@ Names describe(const std::vector<DnDImporterObjectPtr>& groups) {
 /// a feature whose effect carries a group, spells new and existing, and a repeated weapon.
 DnDImportBatch fullBatch() {
   DnDImportBatch batch;
-  auto pyre = named<DnDImportCustomClass>("Pyre Knight");
+  auto pyre = namedRecord<DnDImportCustomClass>("Pyre Knight");
   pyre.subclasses = {carriedSubclass(subclassRecord("Oath of Ash", {homeMadeFeat("Cinder Step")})),
                      DnDImportSubclass{false, nullptr, "Champion", nullptr, std::nullopt}};
   pyre.newFeatures =
       std::vector{homeMadeFeat("Kindle"), builtInFeat("Rage"), DnDImportFeat{true, "Lost", nullptr}};
   pyre.newLanguages = std::vector{homeMadeLanguage("Cinder Tongue")};
   batch.classes = {pyre};
-  auto race = named<DnDImportCustomRace>("Emberfolk");
+  auto race = namedRecord<DnDImportCustomRace>("Emberfolk");
   race.subraces = {carriedSubrace(subraceRecord("High Elf"))};
   batch.races = {race};
-  batch.spells = {named<DnDImportCustomSpell>("Fire Lance"), named<DnDImportCustomSpell>(" fireball")};
+  batch.spells = {namedRecord<DnDImportCustomSpell>("Fire Lance"),
+                  namedRecord<DnDImportCustomSpell>(" fireball")};
   batch.weapons = {weaponRecord("Storm Blade"), weaponRecord("Ash Axe"), weaponRecord("ash axe")};
-  auto styles = named<DnDImportSelectionGroup>("Pyre Styles");
+  auto styles = namedRecord<DnDImportSelectionGroup>("Pyre Styles");
   DnDImportSelectionItem guard;
   guard.type = "fightingStyle";
   guard.customFeatures = featureRecord("Ember Guard");
   DnDImportSelectionItem whisper;
   whisper.type = "eldritchInvocation";
-  whisper.customEldritchInvocations = named<DnDImportCustomEldritchInvocation>("Ash Whisper");
+  whisper.customEldritchInvocations = namedRecord<DnDImportCustomEldritchInvocation>("Ash Whisper");
   styles.items = {guard, whisper};
   batch.selectionGroup = {styles};
   auto chooser = featureRecord("Chosen Flame");
   DnDImportEffectsObject choice;
   choice.selectionGroup =
-      std::make_shared<DnDImportSelectionGroup>(named<DnDImportSelectionGroup>("Flame Gifts"));
+      std::make_shared<DnDImportSelectionGroup>(namedRecord<DnDImportSelectionGroup>("Flame Gifts"));
   chooser.newEffects.emplace().selections = std::vector{choice};
   batch.feats = {chooser};
   return batch;
@@ -152,9 +153,10 @@ TEST(ImportPreview, ClassificationComparesWithEveryTileKindAndTheKindsOwnContent
   existing.add(UVLType::simpleText, "Weather");
   existing.add(UVLType::spell, "Fireball");
   DnDImportBatch batch;
-  batch.rollTables = std::vector{named<DnDImportRollTableDMTile>(" weather")};
-  batch.deities = std::vector{named<DnDImportCustomDeity>("Fireball"), named<DnDImportCustomDeity>("Sol"),
-                              named<DnDImportCustomDeity>("SOL")};
+  batch.rollTables = std::vector{namedRecord<DnDImportRollTableDMTile>(" weather")};
+  batch.deities =
+      std::vector{namedRecord<DnDImportCustomDeity>("Fireball"), namedRecord<DnDImportCustomDeity>("Sol"),
+                  namedRecord<DnDImportCustomDeity>("SOL")};
   const BatchClassification split = classifyAgainstStoredContent(batch, existing);
   EXPECT_EQ(namesOf(*split.updates.rollTables), (Names{" weather"}));
   EXPECT_EQ(namesOf(*split.newRecords.deities), (Names{"Fireball", "Sol"}));
@@ -188,10 +190,10 @@ TEST(PreviewBatches, ChosenNodesGiveBatchesOfTheirNewAndUpdatingRecordsOnly) {
                                                std::vector<DnDImporterObjectPtr>{});
   };
   const std::vector<DnDImporterObjectPtr> nodes{
-      node(UVLType::spell, named<DnDImportCustomSpell>("A"), ImportState::newItem, "A"),
-      node(UVLType::spell, named<DnDImportCustomSpell>("B"), ImportState::update, "B"),
-      node(UVLType::spell, named<DnDImportCustomSpell>("C"), ImportState::failed, "C"),
-      node(UVLType::spell, named<DnDImportWeapon>("Wrong"), ImportState::newItem, "Wrong"),
+      node(UVLType::spell, namedRecord<DnDImportCustomSpell>("A"), ImportState::newItem, "A"),
+      node(UVLType::spell, namedRecord<DnDImportCustomSpell>("B"), ImportState::update, "B"),
+      node(UVLType::spell, namedRecord<DnDImportCustomSpell>("C"), ImportState::failed, "C"),
+      node(UVLType::spell, namedRecord<DnDImportWeapon>("Wrong"), ImportState::newItem, "Wrong"),
       node(UVLType::feature, homeMadeFeat("Wrapped"), ImportState::newItem, "Wrapped"),
       node(UVLType::feature, DnDImportFeat{true, "Empty", nullptr}, ImportState::newItem, "Empty"),
       std::make_shared<DnDImporterObject>(UVLType::rollTable, std::any{}, std::nullopt, std::nullopt, true,
@@ -209,7 +211,7 @@ TEST(PreviewBatches, ChosenNodesGiveBatchesOfTheirNewAndUpdatingRecordsOnly) {
   EXPECT_EQ(namesOf(oneKind->spells), (Names{"A", "B"}));
   EXPECT_FALSE(getBatchFrom(nodes, UVLType::pdfLocation));
 
-  const auto oneMonster = getBatchFrom(std::any(named<DnDImportCustomMonster>("Wight")));
+  const auto oneMonster = getBatchFrom(std::any(namedRecord<DnDImportCustomMonster>("Wight")));
   ASSERT_TRUE(oneMonster && oneMonster->monsters);
   EXPECT_EQ(oneMonster->totalCount(), 1u);
   EXPECT_FALSE(oneMonster->deities);

@@ -39,7 +39,8 @@ const std::vector<BatchSaveStep> steps{
     {T::armor, "Armor", 7, "armor", savingList<T::armor, &D::armor>(saveArmor)},
     {T::item, "Items", 8, "items", savingList<T::item, &D::items>(saveItems)},
     {T::feature, "Features", 9, "features", savingList<T::feature, &D::feats>(saveFeatures)},
-    {T::background, "Backgrounds", 14, "backgrounds", savingList<T::background, &D::backgrounds>(saveBackgrounds)},
+    {T::background, "Backgrounds", 14, "backgrounds",
+     savingList<T::background, &D::backgrounds>(saveBackgrounds)},
 };
 
 struct KindResult {
@@ -58,7 +59,8 @@ struct ChainRun {
 std::string notImportedLines(const DnDImportBatch& batch) {
   std::string lines;
   forEachBatchList([&](auto list) {
-    const bool saved = std::ranges::any_of(steps, [&](const BatchSaveStep& step) { return step.kind == list.kind(); });
+    const bool saved =
+        std::ranges::any_of(steps, [&](const BatchSaveStep& step) { return step.kind == list.kind(); });
     if (saved) return;
     for (const auto& record : list.records(batch)) {
       if (!lines.empty()) lines += "\r\n";
@@ -100,7 +102,8 @@ ImportResult summaryOf(const ChainRun& run) {
     summary += (summary.empty() ? "" : "\r\n\r\n") + section;
   ImportResult result{notStored == 0, false, "Results", summary, {}, {}};
   if (notStored > 0)
-    result.reason = std::to_string(notStored) + " of " + std::to_string(stored + notStored) + " records were not imported";
+    result.reason = std::to_string(notStored) + " of " + std::to_string(stored + notStored) +
+                    " records were not imported";
   return result;
 }
 
@@ -125,7 +128,8 @@ const std::vector<BatchSaveStep>& batchSaveSteps() {
 
 void runBatchImport(const DnDImportBatch& batch, ImportProgress progress, ImportCompletion finish) {
   if (batch.totalCount() < 1)
-    return finish(ImportResult{false, false, "Empty", "There are no new items to save in this batch.", {}, {}});
+    return finish(
+        ImportResult{false, false, "Empty", "There are no new items to save in this batch.", {}, {}});
   runStep(std::make_shared<ChainRun>(ChainRun{batch, std::move(progress), std::move(finish), {}}), 0);
 }
 

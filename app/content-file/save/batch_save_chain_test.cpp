@@ -11,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace {
 
 using namespace velmora;
@@ -41,7 +40,7 @@ ChainOutcome runChain(const DnDImportBatch& batch) {
 }
 
 DnDImportWeapon weaponRecord(const std::string& name) {
-  auto record = named<DnDImportWeapon>(name);
+  auto record = namedRecord<DnDImportWeapon>(name);
   record.complexity = "martial";
   record.costType = "Gold";
   record.range = "melee";
@@ -52,26 +51,26 @@ DnDImportWeapon weaponRecord(const std::string& name) {
 /// One record of every kind the chain saves, listed against the saving order.
 DnDImportBatch everySavedKind() {
   DnDImportBatch batch;
-  batch.backgrounds = {named<DnDImportCustomBackground>("Ash Hermit")};
+  batch.backgrounds = {namedRecord<DnDImportCustomBackground>("Ash Hermit")};
   batch.feats = {featureRecord("Cinder Step")};
-  batch.items = {named<DnDImportItem>("Ember Jar")};
-  batch.armor = {named<DnDImportArmor>("Ash Mail")};
+  batch.items = {namedRecord<DnDImportItem>("Ember Jar")};
+  batch.armor = {namedRecord<DnDImportArmor>("Ash Mail")};
   batch.weapons = {weaponRecord("Ash Axe")};
-  batch.monsters = std::vector{named<DnDImportCustomMonster>("Ash Wight")};
-  batch.deities = std::vector{named<DnDImportCustomDeity>("Cindra")};
-  batch.invocations = std::vector{named<DnDImportCustomEldritchInvocation>("Ash Whisper")};
-  batch.spells = {named<DnDImportCustomSpell>("Fire Lance")};
+  batch.monsters = std::vector{namedRecord<DnDImportCustomMonster>("Ash Wight")};
+  batch.deities = std::vector{namedRecord<DnDImportCustomDeity>("Cindra")};
+  batch.invocations = std::vector{namedRecord<DnDImportCustomEldritchInvocation>("Ash Whisper")};
+  batch.spells = {namedRecord<DnDImportCustomSpell>("Fire Lance")};
   return batch;
 }
 
 TEST(BatchSaveChain, KindsAreSavedInTheFixedOrderWithALinePerRecordAndTheSummary) {
   FreshImportStore fresh;
   const ChainOutcome first = runChain(everySavedKind());
-  EXPECT_EQ(first.lines, (Names{"Spell : new saved Fire Lance", "Eldritch Invocation : new saved Ash Whisper",
-                                "Deity : new saved Cindra", "Monster : new saved Ash Wight",
-                                "Weapon : new saved Ash Axe", "Armor : new saved Ash Mail",
-                                "Item : new saved Ember Jar", "Feature : new saved Cinder Step",
-                                "Background : new saved Ash Hermit"}));
+  EXPECT_EQ(first.lines,
+            (Names{"Spell : new saved Fire Lance", "Eldritch Invocation : new saved Ash Whisper",
+                   "Deity : new saved Cindra", "Monster : new saved Ash Wight", "Weapon : new saved Ash Axe",
+                   "Armor : new saved Ash Mail", "Item : new saved Ember Jar",
+                   "Feature : new saved Cinder Step", "Background : new saved Ash Hermit"}));
   EXPECT_EQ(first.doneLines,
             (Names{"✅✅✅ save(spells:) done", "✅✅✅ save(eldritchInvocations:) done", "✅✅✅ save(deities:) done",
                    "✅✅✅ save(monsters:) done", "✅✅✅ save(weapons:) done", "✅✅✅ save(armor:) done",
@@ -79,11 +78,13 @@ TEST(BatchSaveChain, KindsAreSavedInTheFixedOrderWithALinePerRecordAndTheSummary
   ASSERT_TRUE(first.result);
   EXPECT_TRUE(first.result->success);
   EXPECT_EQ(first.result->error, "Results");
-  EXPECT_EQ(first.result->errorDescription,
-            "Spells\r\n✅ Fire Lance (Spell)\r\n\r\nEldritch Invocations\r\n✅ Ash Whisper (Eldritch Invocation)"
-            "\r\n\r\nDeities\r\n✅ Cindra (Deity)\r\n\r\nMonsters\r\n✅ Ash Wight (Monster)\r\n\r\nWeapons\r\n✅ Ash "
-            "Axe (Weapon)\r\n\r\nArmor\r\n✅ Ash Mail (Armor)\r\n\r\nItems\r\n✅ Ember Jar (Item)\r\n\r\nFeatures\r\n✅ "
-            "Cinder Step (Feature)\r\n\r\nBackgrounds\r\n✅ Ash Hermit (Background)");
+  EXPECT_EQ(
+      first.result->errorDescription,
+      "Spells\r\n✅ Fire Lance (Spell)\r\n\r\nEldritch Invocations\r\n✅ Ash Whisper (Eldritch Invocation)"
+      "\r\n\r\nDeities\r\n✅ Cindra (Deity)\r\n\r\nMonsters\r\n✅ Ash Wight (Monster)\r\n\r\nWeapons\r\n✅ Ash "
+      "Axe (Weapon)\r\n\r\nArmor\r\n✅ Ash Mail (Armor)\r\n\r\nItems\r\n✅ Ember Jar "
+      "(Item)\r\n\r\nFeatures\r\n✅ "
+      "Cinder Step (Feature)\r\n\r\nBackgrounds\r\n✅ Ash Hermit (Background)");
   EXPECT_EQ(storedCount<CustomPSpell>(), 1u);
   EXPECT_EQ(storedCount<CustomPBackground>(), 1u);
 
@@ -99,8 +100,8 @@ TEST(BatchSaveChain, TheResultReflectsEveryRecordThatWasNotStored) {
   auto hostile = weaponRecord("Ash Axe");
   hostile.costValue = 1e12;
   batch.weapons = {weaponRecord("Storm Blade"), hostile};
-  batch.classes = {named<DnDImportCustomClass>("Pyre Knight")};
-  batch.spells = {named<DnDImportCustomSpell>("Fireball")};
+  batch.classes = {namedRecord<DnDImportCustomClass>("Pyre Knight")};
+  batch.spells = {namedRecord<DnDImportCustomSpell>("Fireball")};
 
   const ChainOutcome outcome = runChain(batch);
   ASSERT_TRUE(outcome.result);
@@ -110,7 +111,8 @@ TEST(BatchSaveChain, TheResultReflectsEveryRecordThatWasNotStored) {
   EXPECT_NE(summary.find("Spells\r\n❌ Fireball (Spell)"), std::string::npos) << summary;
   EXPECT_NE(summary.find("✅ Storm Blade (Weapon)\r\n❌ Ash Axe (Weapon): "), std::string::npos) << summary;
   EXPECT_NE(summary.find("Deities\r\nNo Deities to import"), std::string::npos) << summary;
-  EXPECT_TRUE(summary.ends_with("Not imported\r\n❌ Pyre Knight (Class): this kind cannot be imported yet")) << summary;
+  EXPECT_TRUE(summary.ends_with("Not imported\r\n❌ Pyre Knight (Class): this kind cannot be imported yet"))
+      << summary;
   EXPECT_EQ(storedCount<CustomPWeapon>(), 1u);
 }
 
@@ -118,8 +120,9 @@ TEST(BatchSaveChain, AnEmptyBatchIsRefusedAtOnce) {
   FreshImportStore fresh;
   std::optional<ImportResult> result;
   bool progressed = false;
-  runBatchImport(DnDImportBatch{}, [&](const std::string&) { progressed = true; },
-                 [&](ImportResult finished) { result = std::move(finished); });
+  runBatchImport(
+      DnDImportBatch{}, [&](const std::string&) { progressed = true; },
+      [&](ImportResult finished) { result = std::move(finished); });
   ASSERT_TRUE(result) << "answered before the call returns";
   EXPECT_FALSE(result->success);
   EXPECT_EQ(result->error, "Empty");
@@ -130,7 +133,7 @@ TEST(BatchSaveChain, AnEmptyBatchIsRefusedAtOnce) {
 TEST(BatchSaveChain, WhatThePreviewShowsIsSavedOnlyOnceChosen) {
   FreshImportStore fresh;
   DnDImportBatch batch = everySavedKind();
-  auto background = named<DnDImportCustomBackground>("Cinder Sage");
+  auto background = namedRecord<DnDImportCustomBackground>("Cinder Sage");
   background.features = std::vector{homeMadeFeat("Ash Lore")};
   batch.backgrounds.push_back(background);
   std::optional<ImportPreview> preview;

@@ -18,7 +18,7 @@ using Names = std::vector<std::string>;
 DnDImportCustomClass classCarrying(const std::string& name, std::vector<DnDImportSubclass> subclasses,
                                    std::vector<DnDImportFeat> features = {},
                                    std::vector<DnDImportLanguage> languages = {}) {
-  auto record = named<DnDImportCustomClass>(name);
+  auto record = namedRecord<DnDImportCustomClass>(name);
   record.subclasses = std::move(subclasses);
   if (!features.empty()) record.newFeatures = std::move(features);
   if (!languages.empty()) record.newLanguages = std::move(languages);
@@ -84,10 +84,10 @@ TEST(BatchCleaning, FeatsKeepFreeStandingOnesOnceSortedAndReportRepeats) {
   DnDImportBatch batch;
   batch.feats = {featureRecord("b"), featureRecord("A"), featureRecord("a"), featureRecord("Carried"),
                  featureRecord("Zeal")};
-  auto background = named<DnDImportCustomBackground>("Sage");
+  auto background = namedRecord<DnDImportCustomBackground>("Sage");
   background.features = std::vector{homeMadeFeat(" carried ")};
   batch.backgrounds.push_back(background);
-  auto group = named<DnDImportSelectionGroup>("Styles");
+  auto group = namedRecord<DnDImportSelectionGroup>("Styles");
   group.type = "fightingStyle";
   batch.selectionGroup.push_back(group);
 
@@ -116,7 +116,7 @@ TEST(BatchCleaning, LanguagesBecomePresentAndTakeTheCarriedOnes) {
   EXPECT_TRUE(empty.languages->empty());
 
   DnDImportBatch batch;
-  auto race = named<DnDImportCustomRace>("Emberfolk");
+  auto race = namedRecord<DnDImportCustomRace>("Emberfolk");
   race.newLanguages =
       std::vector{homeMadeLanguage("Cinder"), DnDImportLanguage{false, "Common", std::nullopt}};
   batch.races.push_back(race);
@@ -128,10 +128,11 @@ TEST(BatchCleaning, LanguagesBecomePresentAndTakeTheCarriedOnes) {
 
 TEST(BatchCleaning, EveryOtherListKeepsTheFirstOfANameAndSaysSo) {
   DnDImportBatch batch;
-  batch.spells = {named<DnDImportCustomSpell>("Fire Lance"), named<DnDImportCustomSpell>("fire lance "),
-                  named<DnDImportCustomSpell>("Frost")};
-  batch.monsters =
-      std::vector{named<DnDImportCustomMonster>("Ash Wight"), named<DnDImportCustomMonster>("Ash Wight")};
+  batch.spells = {namedRecord<DnDImportCustomSpell>("Fire Lance"),
+                  namedRecord<DnDImportCustomSpell>("fire lance "),
+                  namedRecord<DnDImportCustomSpell>("Frost")};
+  batch.monsters = std::vector{namedRecord<DnDImportCustomMonster>("Ash Wight"),
+                               namedRecord<DnDImportCustomMonster>("Ash Wight")};
   batch.rollTables = std::vector<DnDImportRollTableDMTile>{};
   const auto leftOut = cleanBatch(batch);
   EXPECT_EQ(namesOf(batch.spells), (Names{"Fire Lance", "Frost"}));
@@ -146,11 +147,11 @@ TEST(BatchCleaning, EveryOtherListKeepsTheFirstOfANameAndSaysSo) {
 
 TEST(BatchLookup, FlatAndDeepLookupsCompareTrimmedNamesInAnyCase) {
   DnDImportBatch batch;
-  batch.spells.push_back(named<DnDImportCustomSpell>(" Fire Lance "));
-  auto background = named<DnDImportCustomBackground>("Sage");
+  batch.spells.push_back(namedRecord<DnDImportCustomSpell>(" Fire Lance "));
+  auto background = namedRecord<DnDImportCustomBackground>("Sage");
   background.features = std::vector{builtInFeat("Researcher")};
   batch.backgrounds.push_back(background);
-  auto race = named<DnDImportCustomRace>("Emberfolk");
+  auto race = namedRecord<DnDImportCustomRace>("Emberfolk");
   race.newLanguages = std::vector{DnDImportLanguage{false, "Cinder", std::nullopt}};
   batch.races.push_back(race);
   batch.classes.push_back(
@@ -182,7 +183,7 @@ TEST(BatchFlattening, NestedRecordsStandInTheirKindsOnceTheFirstWinning) {
                    classCarrying(" pyre", {})};
   batch.subclasses = {freeStanding};
   batch.feats = {featureRecord("Rage"), featureRecord("Lone")};
-  auto group = named<DnDImportSelectionGroup>("Styles");
+  auto group = namedRecord<DnDImportSelectionGroup>("Styles");
   DnDImportSelectionItem item;
   item.type = "fightingStyle";
   item.customFeatures = featureRecord("Ember Guard");
@@ -210,13 +211,13 @@ TEST(BatchFlattening, NestedRecordsStandInTheirKindsOnceTheFirstWinning) {
 
 TEST(BatchConcatenation, JoinsListByListAndDropsCharacters) {
   DnDImportBatch first;
-  first.spells = {named<DnDImportCustomSpell>("A")};
+  first.spells = {namedRecord<DnDImportCustomSpell>("A")};
   first.languages = std::vector<DnDImportCustomLanguage>{};
   first.customCharacters = std::vector<DnDImportCustomCharacter>(1);
   DnDImportBatch second;
-  second.spells = {named<DnDImportCustomSpell>("A")};
+  second.spells = {namedRecord<DnDImportCustomSpell>("A")};
   second.languages = std::vector<DnDImportCustomLanguage>{};
-  second.deities = std::vector{named<DnDImportCustomDeity>("Sol")};
+  second.deities = std::vector{namedRecord<DnDImportCustomDeity>("Sol")};
 
   const DnDImportBatch joined = concatenate(first, second);
   EXPECT_EQ(namesOf(joined.spells), (Names{"A", "A"}));
@@ -229,11 +230,11 @@ TEST(BatchConcatenation, JoinsListByListAndDropsCharacters) {
 
 TEST(BatchLists, AppendTakesOnlyARecordOfTheKindsList) {
   DnDImportBatch batch;
-  EXPECT_FALSE(appendRecord(batch, UVLType::armor, named<DnDImportWeapon>("Axe")));
-  EXPECT_FALSE(appendRecord(batch, UVLType::pdfLocation, named<DnDImportWeapon>("Axe")));
+  EXPECT_FALSE(appendRecord(batch, UVLType::armor, namedRecord<DnDImportWeapon>("Axe")));
+  EXPECT_FALSE(appendRecord(batch, UVLType::pdfLocation, namedRecord<DnDImportWeapon>("Axe")));
   EXPECT_FALSE(appendRecord(batch, UVLType::weapon, std::any{}));
   EXPECT_EQ(batch.totalCount(), 0u);
-  EXPECT_TRUE(appendRecord(batch, UVLType::deity, named<DnDImportCustomDeity>("Sol")));
+  EXPECT_TRUE(appendRecord(batch, UVLType::deity, namedRecord<DnDImportCustomDeity>("Sol")));
   ASSERT_TRUE(batch.deities);
   EXPECT_EQ(batch.deities->size(), 1u);
 }

@@ -66,7 +66,7 @@ inline DnDImportSubrace carriedSubrace(const DnDImportCustomSubrace& subrace) {
 }
 
 template <class Record>
-Record named(const std::string& name) {
+Record namedRecord(const std::string& name) {
   Record record{};
   record.name = name;
   return record;

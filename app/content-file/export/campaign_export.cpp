@@ -26,7 +26,8 @@ DnDImportAbilityScores abilityScores(const CampaignCharacter& character) {
 }
 
 template <class Record, class Stored>
-std::optional<std::vector<Record>> nonEmpty(const std::vector<Stored*>& stored, Record (*make)(const Stored&)) {
+std::optional<std::vector<Record>> nonEmpty(const std::vector<Stored*>& stored,
+                                            Record (*make)(const Stored&)) {
   if (stored.empty()) return std::nullopt;
   std::vector<Record> records;
   for (const Stored* entity : stored)
@@ -35,8 +36,9 @@ std::optional<std::vector<Record>> nonEmpty(const std::vector<Stored*>& stored, 
 }
 
 DnDImportScreenOption optionRecord(const ScreenOption& option) {
-  return {option.isCustom(),        option.isHidden(),           option.isUserCreated(), option.name().value_or(""),
-          option.order(), option.recoveryName().value_or(""), option.type().value_or("")};
+  return {option.isCustom(),          option.isHidden(), option.isUserCreated(),
+          option.name().value_or(""), option.order(),    option.recoveryName().value_or(""),
+          option.type().value_or("")};
 }
 
 DnDImportScreenFolder folderRecord(const ScreenFolder& folder) {
@@ -97,7 +99,8 @@ DnDImportDMCharacterInfo characterRecord(const CampaignCharacter& character) {
 
 std::optional<DnDImportScreen> screenRecord(const Screen* screen) {
   if (!screen) return std::nullopt;
-  return DnDImportScreen{nonEmpty(screen->options(), optionRecord), nonEmpty(screen->folders(), folderRecord)};
+  return DnDImportScreen{nonEmpty(screen->options(), optionRecord),
+                         nonEmpty(screen->folders(), folderRecord)};
 }
 
 std::optional<std::vector<DnDImportPlayTime>> playTimeRecords(const std::vector<PlayTime*>& playTimes) {

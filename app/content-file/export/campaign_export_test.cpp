@@ -29,11 +29,14 @@ DnDImportInitiativeParticipant participant(const std::string& name, bool isPC, s
   record.initiative = initiative;
   record.hitpoints = 12;
   record.totalHP = 12;
-  if (!isPC) record.conditions = std::make_shared<DnDImportConditions>(DnDImportConditions::from({quorin::DnDConditions::poisoned}));
+  if (!isPC)
+    record.conditions =
+        std::make_shared<DnDImportConditions>(DnDImportConditions::from({quorin::DnDConditions::poisoned}));
   return record;
 }
 
-DnDImportDMCharacterInfo character(const std::string& name, const std::string& className, std::int64_t level) {
+DnDImportDMCharacterInfo character(const std::string& name, const std::string& className,
+                                   std::int64_t level) {
   DnDImportDMCharacterInfo record;
   record.name = name;
   record.multiclasses = {{className, level, std::nullopt}};
@@ -56,8 +59,8 @@ DnDImportSession session(std::int64_t num, const std::string& name, std::vector<
   record.afterNote = "After " + name;
   record.color1 = 2;
   record.time = 90 * num;
-  record.initiativeParticipants = std::vector{participant(characterNames.front(), true, 15),
-                                              participant("Ash Wight", false, 9)};
+  record.initiativeParticipants =
+      std::vector{participant(characterNames.front(), true, 15), participant("Ash Wight", false, 9)};
   record.encounters = std::vector<DnDImportEncounter>{};
   std::vector<DnDImportDMCharacterInfo> characters;
   for (const std::string& characterName : characterNames)
@@ -101,13 +104,16 @@ DnDImportCampaign ashfall() {
   record.color2 = 5;
   record.icon = 7;
   record.createdDate = exportDay;
-  record.playTimes = std::vector{DnDImportPlayTime{5, 7, true, 30, true}, DnDImportPlayTime{6, 2, true, 0, false}};
+  record.playTimes =
+      std::vector{DnDImportPlayTime{5, 7, true, 30, true}, DnDImportPlayTime{6, 2, true, 0, false}};
   record.notes = std::vector{DnDImportNote{"Rumours", "", "The mill burns", 1, 2, std::nullopt, 0},
                              DnDImportNote{"Debts", "", "Vex owes 40 gp", 0, 0, std::nullopt, 0}};
   DnDImportScreen screen;
-  screen.options = std::vector{DnDImportScreenOption{false, false, false, "Conditions", 0, "conditions", "conditions"}};
+  screen.options =
+      std::vector{DnDImportScreenOption{false, false, false, "Conditions", 0, "conditions", "conditions"}};
   screen.folders = std::vector{DnDImportScreenFolder{
-      4, 0, "Combat", 1, std::vector{DnDImportScreenOption{false, true, false, "Cover", 0, "cover", "cover"}}}};
+      4, 0, "Combat", 1,
+      std::vector{DnDImportScreenOption{false, true, false, "Cover", 0, "cover", "cover"}}}};
   record.screen = screen;
   auto first = session(1, "The Mill", {"Mira", "Vex"});
   DnDImportEncounter ambush;
@@ -160,7 +166,8 @@ std::string storedAndExported(const DnDImportCampaign& record, DnDImportCampaign
   if (!stored) return "";
   exported = canonical(*campaignRecord(*stored, exportDay));
   std::optional<std::filesystem::path> path;
-  exportStoredCampaign(*stored, [&](std::optional<std::filesystem::path> written) { path = std::move(written); });
+  exportStoredCampaign(*stored,
+                       [&](std::optional<std::filesystem::path> written) { path = std::move(written); });
   EXPECT_TRUE(path);
   return path ? fileText(*path) : "";
 }
@@ -181,7 +188,8 @@ TEST(CampaignExport, ACampaignExportsAndImportsIntoAFreshDataFolderEqualEntityBy
   EXPECT_EQ(second.name, "Ashfall");
   EXPECT_EQ(std::tie(second.type, second.customCampaignName, second.color1, second.color2, second.icon,
                      second.createdDate),
-            std::tie(first.type, first.customCampaignName, first.color1, first.color2, first.icon, first.createdDate));
+            std::tie(first.type, first.customCampaignName, first.color1, first.color2, first.icon,
+                     first.createdDate));
   EXPECT_EQ(second.playTimes, first.playTimes);
   EXPECT_EQ(second.notes, first.notes);
   EXPECT_EQ(second.screen, first.screen);
@@ -203,14 +211,16 @@ TEST(CampaignExport, ACampaignExportsAndImportsIntoAFreshDataFolderEqualEntityBy
   EXPECT_EQ(namesOf(*first.sessions), (std::vector<std::string>{"The Mill", "The Debt"}));
   EXPECT_EQ(namesOf(*(*first.sessions)[0].characters), (std::vector<std::string>{"Mira", "Vex"}));
   EXPECT_EQ((*first.sessions)[0].encounters->size(), 1u);
-  EXPECT_EQ((*first.characters)[2].multiclasses, (std::vector<DnDImportDMClassObject>{{"Rogue", 4, std::nullopt}}));
+  EXPECT_EQ((*first.characters)[2].multiclasses,
+            (std::vector<DnDImportDMClassObject>{{"Rogue", 4, std::nullopt}}));
   EXPECT_EQ(storedCount<Campaign>(), 1u);
 }
 
 TEST(CampaignExport, MissingPartsAreLeftOutAndNoCampaignGivesNoFile) {
   FreshImportStore fresh;
   std::optional<std::filesystem::path> path{"unset"};
-  exportStoredCampaign(nullptr, [&](std::optional<std::filesystem::path> written) { path = std::move(written); });
+  exportStoredCampaign(nullptr,
+                       [&](std::optional<std::filesystem::path> written) { path = std::move(written); });
   EXPECT_FALSE(path);
 
   DnDImportCampaign bare;
@@ -226,6 +236,33 @@ TEST(CampaignExport, MissingPartsAreLeftOutAndNoCampaignGivesNoFile) {
   EXPECT_FALSE(record->notes) << "a note without a title is not exported";
   EXPECT_FALSE(record->web);
   EXPECT_FALSE(record->necessaryContent);
+}
+
+TEST(CampaignExport, AWebThatLeadsBackIntoItselfStopsWhereItWouldRepeat) {
+  FreshImportStore fresh;
+  auto stored = createCampaign(ashfall());
+  ASSERT_TRUE(stored);
+  CWWeb* top = (*stored)->webs().front();
+  CWWeb* kin = nullptr;
+  for (CWToken* token : top->tokens())
+    if (token->deepWeb()) kin = token->deepWeb();
+  ASSERT_NE(kin, nullptr);
+  auto* back = fresh.store.context().insert<CWToken>();
+  ASSERT_TRUE(back->setName("Way back").ok());
+  ASSERT_TRUE(back->setIndex(0).ok());
+  ASSERT_TRUE(kin->addToTokens(back).ok());
+  ASSERT_TRUE(back->setDeepWeb(top).ok());
+
+  const auto record = campaignRecord(*stored, exportDay);
+  ASSERT_TRUE(record && record->web && record->web->tokens);
+  const DnDImportWeb* deeper = nullptr;
+  for (const DnDImportWebToken& token : *record->web->tokens)
+    if (token.deepWeb) deeper = token.deepWeb.get();
+  ASSERT_NE(deeper, nullptr);
+  ASSERT_TRUE(deeper->tokens);
+  ASSERT_EQ(deeper->tokens->size(), 1u);
+  EXPECT_EQ((*deeper->tokens)[0].name, "Way back");
+  EXPECT_FALSE((*deeper->tokens)[0].deepWeb) << "the way back into the top web is cut";
 }
 
 TEST(CampaignImport, ANumberThatDoesNotFitRefusesTheWholeCampaign) {

@@ -37,7 +37,8 @@ ScreenOption* insertOption(const DnDImportScreenOption& record, WriteCheck& chec
 void fillScreen(Screen& screen, const DnDImportScreen& record, WriteCheck& check) {
   for (const DnDImportScreenOption& option : record.options.value_or(std::vector<DnDImportScreenOption>{}))
     check.stored(screen.addToOptions(insertOption(option, check)));
-  for (const DnDImportScreenFolder& folderRecord : record.folders.value_or(std::vector<DnDImportScreenFolder>{})) {
+  for (const DnDImportScreenFolder& folderRecord :
+       record.folders.value_or(std::vector<DnDImportScreenFolder>{})) {
     auto* folder = viewContext().insert<ScreenFolder>();
     check.int16("screen.folders.color", folderRecord.color)
         .int16("screen.folders.index", folderRecord.index)
@@ -47,7 +48,8 @@ void fillScreen(Screen& screen, const DnDImportScreen& record, WriteCheck& check
         .stored(folder->setIndex(folderRecord.index))
         .stored(folder->setName(folderRecord.name))
         .stored(folder->setOrder(folderRecord.order));
-    for (const DnDImportScreenOption& option : folderRecord.options.value_or(std::vector<DnDImportScreenOption>{}))
+    for (const DnDImportScreenOption& option :
+         folderRecord.options.value_or(std::vector<DnDImportScreenOption>{}))
       check.stored(folder->addToOptions(insertOption(option, check)));
     check.stored(screen.addToFolders(folder));
   }

@@ -25,15 +25,6 @@ ImportPreview previewOf(const DnDImportBatch& batch) {
   return preview.value_or(ImportPreview{});
 }
 
-DnDImportWeapon weaponRecord(const std::string& name) {
-  auto record = namedRecord<DnDImportWeapon>(name);
-  record.complexity = "martial";
-  record.costType = "Gold";
-  record.range = "melee";
-  record.rarity = "common";
-  return record;
-}
-
 void storeWeapon(const std::string& name) {
   saveWeapons({weaponRecord(name)}, nullptr, [](ImportResult result) { EXPECT_TRUE(result.success); });
   EXPECT_TRUE(platform::ui::MainQueue::main().runUntilIdle());

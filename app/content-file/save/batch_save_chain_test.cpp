@@ -39,15 +39,6 @@ ChainOutcome runChain(const DnDImportBatch& batch) {
   return outcome;
 }
 
-DnDImportWeapon weaponRecord(const std::string& name) {
-  auto record = namedRecord<DnDImportWeapon>(name);
-  record.complexity = "martial";
-  record.costType = "Gold";
-  record.range = "melee";
-  record.rarity = "common";
-  return record;
-}
-
 /// One record of every kind the chain saves, listed against the saving order.
 DnDImportBatch everySavedKind() {
   DnDImportBatch batch;

@@ -72,4 +72,14 @@ Record namedRecord(const std::string& name) {
   return record;
 }
 
+/// A weapon every writer takes.
+inline DnDImportWeapon weaponRecord(const std::string& name) {
+  auto record = namedRecord<DnDImportWeapon>(name);
+  record.complexity = "martial";
+  record.costType = "Gold";
+  record.range = "melee";
+  record.rarity = "common";
+  return record;
+}
+
 } // namespace velmora::testing

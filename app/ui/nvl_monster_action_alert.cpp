@@ -60,7 +60,7 @@ vle::VLEActionWithColors textButton(const char* title, Color background) {
   return {vle::VLEActionType{vle::VLEActionType::text{title}}, background, Color::white()};
 }
 
-platform::graphics::Image cancelIcon() {
+platform::graphics::Image actionAlertCancelIcon() {
   return quorin::ZiVUzeri(quorin::ZiVUzeri::cancel).icon();
 }
 
@@ -91,7 +91,7 @@ using Card = QPointer<NVLMonsterActionAlert>;
 std::unique_ptr<QuorinAlert> textPrompt(const std::string& title, const std::string& subtitle,
                                         QuorinAlertType type) {
   auto prompt = QuorinAlert::question(title, subtitle, type);
-  prompt->setButton(QuorinAlertButtonStyle::singleIcon, {}, {cancelIcon()}, {});
+  prompt->setButton(QuorinAlertButtonStyle::singleIcon, {}, {actionAlertCancelIcon()}, {});
   prompt->performDismissActions = true;
   return prompt;
 }
@@ -344,7 +344,7 @@ void NVLMonsterActionAlert::editToHit() {
   picker->setPicker(std::vector<std::vector<std::string>>{toHitTexts()}, std::nullopt);
   const bool offered = tempToHit >= kLowestToHit && tempToHit <= kHighestToHit;
   picker->setPicker(std::vector<std::int64_t>{(offered ? tempToHit : 0) - kLowestToHit});
-  picker->setButton(QuorinAlertButtonStyle::singleIcon, {}, {cancelIcon()}, {});
+  picker->setButton(QuorinAlertButtonStyle::singleIcon, {}, {actionAlertCancelIcon()}, {});
   picker->performDismissActions = true;
   QuorinAlert::present(std::move(picker), parentOrTop());
 }
@@ -394,7 +394,7 @@ void NVLMonsterActionAlert::showDamageList() {
           refill(card);
         });
       }));
-  list->setButton(QuorinAlertButtonStyle::singleTextRightIcon, {"Add"}, {cancelIcon()},
+  list->setButton(QuorinAlertButtonStyle::singleTextRightIcon, {"Add"}, {actionAlertCancelIcon()},
                   [card = Card(this), shownList, refill](QuorinAlertButton button) {
                     if (button != QuorinAlertButton::singleTextRightIconText) {
                       if (shownList) shownList->dismiss();
@@ -418,7 +418,7 @@ bool NVLMonsterActionAlert::validate() {
   if (!error) return true;
   platform::foundation::log("error");
   auto message = QuorinAlert::message("Error", kErrorLead + *error);
-  message->setButton(QuorinAlertButtonStyle::singleIcon, {}, {cancelIcon()}, {});
+  message->setButton(QuorinAlertButtonStyle::singleIcon, {}, {actionAlertCancelIcon()}, {});
   QuorinAlert::present(std::move(message), parentOrTop());
   return false;
 }

@@ -7,15 +7,18 @@
 
 namespace velmora::testing {
 
-/// Each item's `name()`, whether the list holds the items or pointers to them.
+/// Each item's `name()`, whether the list holds the items or pointers to them, or each record's
+/// `name` field.
 template <class List>
 std::vector<std::string> namesOf(const List& items) {
   std::vector<std::string> names;
   for (const auto& item : items) {
     if constexpr (requires { item->name(); })
       names.push_back(item->name());
-    else
+    else if constexpr (requires { item.name(); })
       names.push_back(item.name());
+    else
+      names.push_back(item.name);
   }
   return names;
 }

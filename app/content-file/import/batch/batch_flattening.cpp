@@ -1,0 +1,167 @@
+#include "app/content-file/import/batch/batch_flattening.h"
+
+#include "app/content-file/import/batch/batch_lists.h"
+#include "app/content-file/import/batch/batch_lookup.h"
+#include "platform/foundation/log.h"
+
+#include <array>
+#include <unordered_set>
+
+namespace velmora {
+
+namespace {
+
+constexpr std::size_t kindCount = UVLType::compendiumGroup + 1;
+
+/// The batch being built, with the names it holds by kind (its own lists, and the references its
+/// records carry) so that each presence test costs one look-up.
+class Flattening {
+public:
+  /// `deep`: a reference an earlier record carries counts as presence too.
+  template <class Record>
+  void add(UVLType kind, const Record& record, bool deep) {
+    const std::string key = importNameKey(record.name);
+    if (!deep && kind == UVLType::language && !output_.languages)
+      platform::foundation::log("error with languages : languages array is nil");
+    if (listed_[kind.value()].contains(key) || (deep && referenced_[kind.value()].contains(key))) return;
+    withBatchList(kind, [&](auto list) {
+      if constexpr (std::is_same_v<typename decltype(list)::Record, Record>) list.append(output_, record);
+    });
+    listed_[kind.value()].insert(key);
+    forEachNamedReference(record, [&](UVLType referenced, const std::string& name) {
+      referenced_[referenced.value()].insert(importNameKey(name));
+    });
+    if constexpr (std::is_same_v<Record, DnDImportCustomFeature>) addCarriedByEffects(record);
+  }
+
+  template <class Record>
+  void addAll(UVLType kind, std::span<const Record> records) {
+    for (const Record& record : records)
+      add(kind, record, true);
+  }
+
+  void addFeatures(const std::optional<std::vector<DnDImportFeat>>& entries) {
+    for (const DnDImportFeat& entry : entries.value_or(std::vector<DnDImportFeat>{}))
+      if (entry.customFeat) add(UVLType::feature, *entry.customFeat, false);
+  }
+
+  void addLanguages(const std::optional<std::vector<DnDImportLanguage>>& entries) {
+    for (const DnDImportLanguage& entry : entries.value_or(std::vector<DnDImportLanguage>{}))
+      if (entry.customLanguage) add(UVLType::language, *entry.customLanguage, false);
+  }
+
+  void addSubclass(const DnDImportCustomSubclass& subclass) {
+    add(UVLType::subclass, subclass, false);
+    addFeatures(subclass.newFeatures);
+  }
+
+  void addSubrace(const DnDImportCustomSubrace& subrace) {
+    add(UVLType::subrace, subrace, false);
+    addFeatures(subrace.newFeatures);
+  }
+
+  void addSelectionItem(const DnDImportSelectionItem& item) {
+    static const std::unordered_set<std::string> featureTypes{"feat", "custom", "fightingStyle",
+                                                              "metamagicAugment", "pactBoon"};
+    const std::string type = item.type.value_or("");
+    if (featureTypes.contains(type) && item.customFeatures)
+      add(UVLType::feature, *item.customFeatures, true);
+    else if (type == "eldritchInvocation" && item.customEldritchInvocations)
+      add(UVLType::eldritchInvocation, *item.customEldritchInvocations, true);
+    else if (type == "language" && item.customLanguage)
+      add(UVLType::language, *item.customLanguage, true);
+    else if (type == "monster" && item.customMonster)
+      add(UVLType::monster, *item.customMonster, true);
+  }
+
+  /// The selection groups and free features a feature's effects carry, and what those carry.
+  void addCarriedByEffects(const DnDImportCustomFeature& feature) {
+    if (!feature.newEffects) return;
+    for (const DnDImportEffectsObject& effect :
+         feature.newEffects->selections.value_or(std::vector<DnDImportEffectsObject>{}))
+      if (effect.selectionGroup) addSelectionGroup(*effect.selectionGroup);
+    for (const DnDImportEffectsObject& effect :
+         feature.newEffects->freeFeatures.value_or(std::vector<DnDImportEffectsObject>{}))
+      if (effect.freeCustomFeature) add(UVLType::feature, *effect.freeCustomFeature, true);
+  }
+
+  /// The group's options first, then the group.
+  void addSelectionGroup(const DnDImportSelectionGroup& group) {
+    for (const DnDImportSelectionItem& item : group.items)
+      addSelectionItem(item);
+    add(UVLType::selectionGroup, group, true);
+  }
+
+  DnDImportBatch take() { return std::move(output_); }
+
+private:
+  DnDImportBatch output_;
+  std::array<std::unordered_set<std::string>, kindCount> listed_;
+  std::array<std::unordered_set<std::string>, kindCount> referenced_;
+};
+
+} // namespace
+
+DnDImportBatch flattenedBatch(const DnDImportBatch& cleaned) {
+  if (cleaned.totalCount() < 1) return DnDImportBatch{};
+  Flattening flat;
+  for (const DnDImportCustomClass& customClass : cleaned.classes) {
+    flat.add(UVLType::classObject, customClass, true);
+    for (const DnDImportSubclass& subclass : customClass.subclasses)
+      if (subclass.customSubclass) flat.addSubclass(*subclass.customSubclass);
+    flat.addFeatures(customClass.newFeatures);
+    flat.addLanguages(customClass.newLanguages);
+  }
+  for (const DnDImportCustomSubclass& subclass : cleaned.subclasses)
+    flat.addSubclass(subclass);
+  for (const DnDImportCustomRace& race : cleaned.races) {
+    flat.add(UVLType::race, race, true);
+    for (const DnDImportSubrace& subrace : race.subraces)
+      if (subrace.customSubrace) flat.addSubrace(*subrace.customSubrace);
+    flat.addFeatures(race.newFeatures);
+    flat.addLanguages(race.newLanguages);
+  }
+  for (const DnDImportCustomSubrace& subrace : cleaned.subraces)
+    flat.addSubrace(subrace);
+  for (const DnDImportCustomBackground& background : cleaned.backgrounds) {
+    flat.add(UVLType::background, background, true);
+    flat.addFeatures(background.features);
+  }
+  flat.addAll<DnDImportCustomSpell>(UVLType::spell, cleaned.spells);
+  flat.addAll<DnDImportWeapon>(UVLType::weapon, cleaned.weapons);
+  flat.addAll<DnDImportArmor>(UVLType::armor, cleaned.armor);
+  flat.addAll<DnDImportItem>(UVLType::item, cleaned.items);
+  using D = DnDImportBatch;
+  flat.addAll(UVLType::magicItem, BatchList<UVLType::magicItem, &D::magicItems>::records(cleaned));
+  flat.addAll(UVLType::eldritchInvocation,
+              BatchList<UVLType::eldritchInvocation, &D::invocations>::records(cleaned));
+  for (const DnDImportSelectionGroup& group : cleaned.selectionGroup)
+    flat.addSelectionGroup(group);
+  flat.addAll<DnDImportCustomFeature>(UVLType::feature, cleaned.feats);
+  flat.addAll(UVLType::language, BatchList<UVLType::language, &D::languages>::records(cleaned));
+  flat.addAll(UVLType::informationTable,
+              BatchList<UVLType::informationTable, &D::informationTables>::records(cleaned));
+  flat.addAll(UVLType::rollTable, BatchList<UVLType::rollTable, &D::rollTables>::records(cleaned));
+  flat.addAll(UVLType::simpleText, BatchList<UVLType::simpleText, &D::simpleTexts>::records(cleaned));
+  flat.addAll(UVLType::dropdownGlossary,
+              BatchList<UVLType::dropdownGlossary, &D::glossaryDropdowns>::records(cleaned));
+  flat.addAll(UVLType::compendiumGroup,
+              BatchList<UVLType::compendiumGroup, &D::compendiumGroups>::records(cleaned));
+  flat.addAll(UVLType::scrollableImage,
+              BatchList<UVLType::scrollableImage, &D::scrollableImages>::records(cleaned));
+  flat.addAll(UVLType::monster, BatchList<UVLType::monster, &D::monsters>::records(cleaned));
+  flat.addAll(UVLType::deity, BatchList<UVLType::deity, &D::deities>::records(cleaned));
+  return flat.take();
+}
+
+DnDImportBatch concatenate(const DnDImportBatch& first, const DnDImportBatch& second) {
+  DnDImportBatch joined;
+  forEachBatchList([&](auto list) {
+    for (const DnDImportBatch* batch : {&first, &second})
+      for (const auto& record : list.records(*batch))
+        list.append(joined, record);
+  });
+  return joined;
+}
+
+} // namespace velmora

@@ -1,0 +1,66 @@
+#include "app/content-file/preview/batch_classification.h"
+
+#include "app/content-file/import/batch/batch_flattening.h"
+#include "app/content-file/import/batch/batch_lists.h"
+#include "app/universal/object/content_lists.h"
+#include "app/universal/object/uvl_object.h"
+#include "platform/foundation/log.h"
+#include "platform/ui/main_queue.h"
+
+#include <utility>
+
+namespace velmora {
+
+std::size_t ExistingContentNames::slotOf(UVLType kind) {
+  // A tile of one kind may not take the name of a tile of another kind.
+  return kind.isContentKind() ? kind.value() : UVLType::informationTable;
+}
+
+ExistingContentNames ExistingContentNames::gather() {
+  ExistingContentNames existing;
+  std::size_t monsters = 0;
+  for (const UVLObjectPtr& object : allObjects()) {
+    if (!object) continue;
+    existing.add(object->type, object->name());
+    if (object->type == UVLType::monster) ++monsters;
+  }
+  platform::foundation::log("all monsters : " + std::to_string(monsters));
+  return existing;
+}
+
+bool ExistingContentNames::has(UVLType kind, const std::string& key) const {
+  return names_[slotOf(kind)].contains(key);
+}
+
+void ExistingContentNames::add(UVLType kind, const std::string& name) {
+  names_[slotOf(kind)].insert(importNameKey(name));
+}
+
+BatchClassification classifyAgainstStoredContent(const DnDImportBatch& batch,
+                                                 const ExistingContentNames& existing) {
+  BatchClassification result;
+  forEachBatchList([&](auto list) {
+    using Record = typename decltype(list)::Record;
+    std::vector<Record> newRecords;
+    std::vector<Record> updates;
+    std::unordered_set<std::string> newNames;
+    for (const Record& record : list.records(batch)) {
+      const std::string key = importNameKey(record.name);
+      if (existing.has(list.kind(), key) || !newNames.insert(key).second)
+        updates.push_back(record);
+      else
+        newRecords.push_back(record);
+    }
+    list.assign(result.newRecords, std::move(newRecords));
+    list.assign(result.updates, std::move(updates));
+  });
+  return result;
+}
+
+void flattenAndClassify(const DnDImportBatch& cleaned, std::function<void(BatchClassification)> completion) {
+  platform::ui::MainQueue::main().async([flat = flattenedBatch(cleaned), completion = std::move(completion)] {
+    completion(classifyAgainstStoredContent(flat, ExistingContentNames::gather()));
+  });
+}
+
+} // namespace velmora

@@ -1,0 +1,48 @@
+#pragma once
+
+// Which records of an incoming batch would be new and which would update what the user already
+// has: every record is compared by name (NFC, trimmed, ignoring case) with all built-in and stored
+// content of its kind, and a DM-screen tile with the stored tiles of every tile kind, as the save
+// compares them. Nothing is written.
+
+#include "app/content-file/records/dnd_import_batch.h"
+#include "app/universal/object/uvl_type.h"
+
+#include <array>
+#include <functional>
+#include <string>
+#include <unordered_set>
+
+namespace velmora {
+
+struct BatchClassification {
+  /// Both hold the 22 content lists, present and possibly empty, and no characters.
+  DnDImportBatch newRecords;
+  DnDImportBatch updates;
+};
+
+/// The names of all existing content, by kind, read once.
+class ExistingContentNames {
+public:
+  /// Every built-in item and every stored one, tiles of all kinds under one name set.
+  static ExistingContentNames gather();
+
+  /// `key` as `importNameKey` makes it.
+  bool has(UVLType kind, const std::string& key) const;
+  void add(UVLType kind, const std::string& name);
+
+private:
+  static std::size_t slotOf(UVLType kind);
+  std::array<std::unordered_set<std::string>, UVLType::compendiumGroup + 1> names_;
+};
+
+/// Every record of the batch's 22 content lists in exactly one of the two batches, in list order:
+/// new when nothing existing and no earlier record of its kind has its name.
+BatchClassification classifyAgainstStoredContent(const DnDImportBatch& batch,
+                                                 const ExistingContentNames& existing);
+
+/// The flat batch of the cleaned one (batch_flattening.h) classified against everything existing,
+/// on a later turn of the main queue.
+void flattenAndClassify(const DnDImportBatch& cleaned, std::function<void(BatchClassification)> completion);
+
+} // namespace velmora

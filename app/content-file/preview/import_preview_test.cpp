@@ -1,0 +1,216 @@
+#include "app/content-file/preview/import_preview.h"
+
+#include "app/content-file/import/batch/testing/batch_fixtures.h"
+#include "app/content-file/import/batch/testing/fresh_import_store.h"
+#include "app/content-file/preview/preview_batches.h"
+#include "app/content-file/save/home_made_kinds.h"
+#include "app/store/testing/scoped_store.h"
+#include "app/store/testing/stored_records.h"
+#include "platform/ui/main_queue.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace velmora;
+using namespace velmora::testing;
+using Names = std::vector<std::string>;
+
+ImportPreview previewOf(const DnDImportBatch& batch) {
+  std::optional<ImportPreview> preview;
+  getImportObjectsFrom(batch, [&](ImportPreview built) { preview = std::move(built); });
+  EXPECT_FALSE(preview) << "the tree comes on a later turn of the main queue";
+  EXPECT_TRUE(platform::ui::MainQueue::main().runUntilIdle());
+  EXPECT_TRUE(preview);
+  return preview.value_or(ImportPreview{});
+}
+
+void storeWeapon(const std::string& name) {
+  saveWeapons({weaponRecord(name)}, nullptr, [](ImportResult result) { EXPECT_TRUE(result.success); });
+  EXPECT_TRUE(platform::ui::MainQueue::main().runUntilIdle());
+}
+
+/// One line per node: kind, name, mark and summary, children indented.
+void describe(const DnDImporterObjectPtr& node, int depth, Names& lines) {
+  std::string line(static_cast<std::size_t>(depth) * 2, ' ');
+  line += node->type.rawValue();
+  if (node->parentName) line += " " + *node->parentName;
+  if (!node->parent.has_value() && !node->isGroup) line += " (no record)";
+  line += " [" + node->importStateSummary() + "]";
+  lines.push_back(line);
+  for (const DnDImporterObjectPtr& child : node->objects)
+    describe(child, depth + 1, lines);
+}
+
+Names describe(const std::vector<DnDImporterObjectPtr>& groups) {
+  Names lines;
+  for (const DnDImporterObjectPtr& group : groups)
+    describe(group, 0, lines);
+  return lines;
+}
+
+/// A batch of every kind of nesting: a class with a home-made subclass, feature and language, a race
+/// with a built-in-named subrace, a selection group whose options carry a feature and an invocation,
+/// a feature whose effect carries a group, spells new and existing, and a repeated weapon.
+DnDImportBatch fullBatch() {
+  DnDImportBatch batch;
+  auto pyre = namedRecord<DnDImportCustomClass>("Pyre Knight");
+  pyre.subclasses = {carriedSubclass(subclassRecord("Oath of Ash", {homeMadeFeat("Cinder Step")})),
+                     DnDImportSubclass{false, nullptr, "Champion", nullptr, std::nullopt}};
+  pyre.newFeatures =
+      std::vector{homeMadeFeat("Kindle"), builtInFeat("Rage"), DnDImportFeat{true, "Lost", nullptr}};
+  pyre.newLanguages = std::vector{homeMadeLanguage("Cinder Tongue")};
+  batch.classes = {pyre};
+  auto race = namedRecord<DnDImportCustomRace>("Emberfolk");
+  race.subraces = {carriedSubrace(subraceRecord("High Elf"))};
+  batch.races = {race};
+  batch.spells = {namedRecord<DnDImportCustomSpell>("Fire Lance"),
+                  namedRecord<DnDImportCustomSpell>(" fireball")};
+  batch.weapons = {weaponRecord("Storm Blade"), weaponRecord("Ash Axe"), weaponRecord("ash axe")};
+  auto styles = namedRecord<DnDImportSelectionGroup>("Pyre Styles");
+  DnDImportSelectionItem guard;
+  guard.type = "fightingStyle";
+  guard.customFeatures = featureRecord("Ember Guard");
+  DnDImportSelectionItem whisper;
+  whisper.type = "eldritchInvocation";
+  whisper.customEldritchInvocations = namedRecord<DnDImportCustomEldritchInvocation>("Ash Whisper");
+  styles.items = {guard, whisper};
+  batch.selectionGroup = {styles};
+  auto chooser = featureRecord("Chosen Flame");
+  DnDImportEffectsObject choice;
+  choice.selectionGroup =
+      std::make_shared<DnDImportSelectionGroup>(namedRecord<DnDImportSelectionGroup>("Flame Gifts"));
+  chooser.newEffects.emplace().selections = std::vector{choice};
+  batch.feats = {chooser};
+  return batch;
+}
+
+TEST(ImportPreview, AFullBatchBecomesTheTreeOfItsStatesWithoutWritingAnything) {
+  FreshImportStore fresh;
+  storeWeapon("Storm Blade");
+  const std::string before = storedContents();
+
+  const ImportPreview preview = previewOf(fullBatch());
+
+  EXPECT_EQ(describe(preview.groups), (Names{
+                                          "classObject [✅]",
+                                          "  classObject Pyre Knight [4✅  1🛑]",
+                                          "    subclass Oath of Ash [2✅]",
+                                          "      feature Cinder Step [✅]",
+                                          "    feature Kindle [✅]",
+                                          "    feature Lost (no record) [🛑]",
+                                          "    language Cinder Tongue [✅]",
+                                          "subclass [✅]",
+                                          "  subclass Oath of Ash [2✅]",
+                                          "    feature Cinder Step [✅]",
+                                          "race [✅]",
+                                          "  race Emberfolk [1✅  1⚠️]",
+                                          "    subrace High Elf [⚠️]",
+                                          "subrace [⚠️]",
+                                          "  subrace High Elf [⚠️]",
+                                          "spell [1✅  1⚠️]",
+                                          "  spell Fire Lance [✅]",
+                                          "  spell  fireball [⚠️]",
+                                          "language [✅]",
+                                          "  language Cinder Tongue [✅]",
+                                          "weapon [1✅  1⚠️]",
+                                          "  weapon Storm Blade [⚠️]",
+                                          "  weapon Ash Axe [✅]",
+                                          "feature [✅]",
+                                          "  feature Chosen Flame [2✅]",
+                                          "    selectionGroup Flame Gifts [✅]",
+                                          "selectionGroup [✅]",
+                                          "  selectionGroup Pyre Styles [3✅]",
+                                          "    feature Ember Guard [✅]",
+                                          "    eldritchInvocation Ash Whisper [✅]",
+                                      }));
+  EXPECT_EQ(preview.leftOut, (std::vector<LeftOutRecord>{{UVLType::weapon, "ash axe"}}));
+  EXPECT_EQ(storedContents(), before) << "a preview writes nothing";
+}
+
+TEST(ImportPreview, NothingToShowGivesNoGroups) {
+  FreshImportStore fresh;
+  DnDImportBatch onlyCharacters;
+  onlyCharacters.customCharacters = std::vector<DnDImportCustomCharacter>(2);
+  for (const DnDImportBatch& batch : {DnDImportBatch{}, onlyCharacters}) {
+    const ImportPreview preview = previewOf(batch);
+    EXPECT_TRUE(preview.groups.empty());
+    EXPECT_TRUE(preview.leftOut.empty());
+  }
+}
+
+TEST(ImportPreview, ClassificationComparesWithEveryTileKindAndTheKindsOwnContent) {
+  ExistingContentNames existing;
+  existing.add(UVLType::simpleText, "Weather");
+  existing.add(UVLType::spell, "Fireball");
+  DnDImportBatch batch;
+  batch.rollTables = std::vector{namedRecord<DnDImportRollTableDMTile>(" weather")};
+  batch.deities =
+      std::vector{namedRecord<DnDImportCustomDeity>("Fireball"), namedRecord<DnDImportCustomDeity>("Sol"),
+                  namedRecord<DnDImportCustomDeity>("SOL")};
+  const BatchClassification split = classifyAgainstStoredContent(batch, existing);
+  EXPECT_EQ(namesOf(*split.updates.rollTables), (Names{" weather"}));
+  EXPECT_EQ(namesOf(*split.newRecords.deities), (Names{"Fireball", "Sol"}));
+  EXPECT_EQ(namesOf(*split.updates.deities), (Names{"SOL"}));
+  EXPECT_TRUE(split.newRecords.languages && split.newRecords.languages->empty());
+  EXPECT_FALSE(split.newRecords.standardCharacters);
+}
+
+TEST(ImportPreview, SummariesCountTheChildrenAndTheNodeItself) {
+  auto leaf = [](std::optional<ImportState> state) {
+    return std::make_shared<DnDImporterObject>(UVLType::spell, std::any{}, state, "x", false,
+                                               std::vector<DnDImporterObjectPtr>{});
+  };
+  EXPECT_EQ(leaf(ImportState::update)->importStateSummary(), "⚠️");
+  EXPECT_EQ(leaf(ImportState::failed)->importStateSummary(), "🛑");
+  EXPECT_EQ(leaf(std::nullopt)->importStateSummary(), "");
+  DnDImporterObject group(UVLType::spell, {}, std::nullopt, std::nullopt, true,
+                          {leaf(ImportState::newItem), leaf(ImportState::newItem), leaf(ImportState::newItem),
+                           leaf(ImportState::failed), leaf(std::nullopt)});
+  EXPECT_EQ(group.importStateSummary(), "3✅  1🛑");
+  group.objects.clear();
+  EXPECT_EQ(group.importStateSummary(), "3✅  1🛑") << "the counts are kept once made";
+  DnDImporterObject classNode(UVLType::classObject, {}, ImportState::update, "C", false,
+                              {leaf(ImportState::newItem), leaf(ImportState::newItem)});
+  EXPECT_EQ(classNode.importStateSummary(), "2✅  1⚠️");
+}
+
+TEST(PreviewBatches, ChosenNodesGiveBatchesOfTheirNewAndUpdatingRecordsOnly) {
+  auto node = [](UVLType kind, std::any record, std::optional<ImportState> state, std::string name) {
+    return std::make_shared<DnDImporterObject>(kind, std::move(record), state, std::move(name), false,
+                                               std::vector<DnDImporterObjectPtr>{});
+  };
+  const std::vector<DnDImporterObjectPtr> nodes{
+      node(UVLType::spell, namedRecord<DnDImportCustomSpell>("A"), ImportState::newItem, "A"),
+      node(UVLType::spell, namedRecord<DnDImportCustomSpell>("B"), ImportState::update, "B"),
+      node(UVLType::spell, namedRecord<DnDImportCustomSpell>("C"), ImportState::failed, "C"),
+      node(UVLType::spell, namedRecord<DnDImportWeapon>("Wrong"), ImportState::newItem, "Wrong"),
+      node(UVLType::feature, homeMadeFeat("Wrapped"), ImportState::newItem, "Wrapped"),
+      node(UVLType::feature, DnDImportFeat{true, "Empty", nullptr}, ImportState::newItem, "Empty"),
+      std::make_shared<DnDImporterObject>(UVLType::rollTable, std::any{}, std::nullopt, std::nullopt, true,
+                                          std::vector<DnDImporterObjectPtr>{}),
+  };
+  platform::foundation::LogCapture log;
+  const DnDImportBatch split = splitImportSelection(nodes);
+  EXPECT_EQ(namesOf(split.spells), (Names{"A", "B"}));
+  EXPECT_EQ(namesOf(split.feats), (Names{"Wrapped"}));
+  EXPECT_EQ(log.lines(), (Names{"failed spell, name : Wrong", "failed feature, name : Empty",
+                                "failed rollTable, name : error"}));
+
+  const auto oneKind = getBatchFrom(nodes, UVLType::spell);
+  ASSERT_TRUE(oneKind);
+  EXPECT_EQ(namesOf(oneKind->spells), (Names{"A", "B"}));
+  EXPECT_FALSE(getBatchFrom(nodes, UVLType::pdfLocation));
+
+  const auto oneMonster = getBatchFrom(std::any(namedRecord<DnDImportCustomMonster>("Wight")));
+  ASSERT_TRUE(oneMonster && oneMonster->monsters);
+  EXPECT_EQ(oneMonster->totalCount(), 1u);
+  EXPECT_FALSE(oneMonster->deities);
+  EXPECT_FALSE(getBatchFrom(std::any(DnDImportCustomCharacter{})));
+  EXPECT_FALSE(getBatchFrom(std::any{}));
+  DnDImportBatch whole;
+  whole.customCharacters = std::vector<DnDImportCustomCharacter>(1);
+  EXPECT_EQ(getBatchFrom(std::any(whole))->customCharacters->size(), 1u);
+}
+
+} // namespace

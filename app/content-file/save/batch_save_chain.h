@@ -1,0 +1,40 @@
+#pragma once
+
+// The save of a whole batch: kind by kind in a fixed order, each kind's records one after another
+// through its list link (home_made_kinds.h), one progress line per record, and at the end one
+// result whose text has a section per kind. The result says whether every record was stored:
+// a record that failed, was refused or is of a kind the chain cannot save yet makes it a failure.
+
+#include "app/content-file/records/dnd_import_batch.h"
+#include "app/content-file/save/record_save.h"
+#include "app/universal/object/uvl_type.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+/// One kind of the chain.
+struct BatchSaveStep {
+  using Save = std::function<void(const DnDImportBatch&, ImportProgress, ImportCompletion)>;
+
+  UVLType kind;
+  /// "Spells": the header of the kind's section.
+  std::string header;
+  /// Where the section stands in the summary, which does not follow the saving order.
+  int summaryOrder = 0;
+  /// "spells", as the console's done line names the kind's save.
+  std::string linkName;
+  /// Saves the batch's records of the kind; answers at once for none.
+  Save save;
+};
+
+/// The kinds the chain saves, in the order it saves them.
+const std::vector<BatchSaveStep>& batchSaveSteps();
+
+/// Saves the batch and calls `finish` once: at once with "Empty" for a batch without records,
+/// else on a later turn of the main queue with the summary ("Results"). `progress` may be empty.
+void runBatchImport(const DnDImportBatch& batch, ImportProgress progress, ImportCompletion finish);
+
+} // namespace velmora

@@ -1,0 +1,148 @@
+#include "app/content-file/save/batch_save_chain.h"
+
+#include "app/content-file/import/batch/testing/batch_fixtures.h"
+#include "app/content-file/import/batch/testing/fresh_import_store.h"
+#include "app/content-file/preview/import_preview.h"
+#include "app/content-file/preview/preview_batches.h"
+#include "app/store/testing/scoped_store.h"
+#include "app/store/testing/stored_records.h"
+#include "platform/foundation/log.h"
+#include "platform/ui/main_queue.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace velmora;
+using namespace velmora::testing;
+using Names = std::vector<std::string>;
+
+struct ChainOutcome {
+  std::optional<ImportResult> result;
+  Names lines;
+  Names doneLines;
+};
+
+ChainOutcome runChain(const DnDImportBatch& batch) {
+  ChainOutcome outcome;
+  platform::foundation::LogCapture log;
+  runBatchImport(
+      batch, [&](const std::string& line) { outcome.lines.push_back(line); },
+      [&](ImportResult result) {
+        EXPECT_FALSE(outcome.result) << "the run ends once";
+        outcome.result = std::move(result);
+      });
+  EXPECT_TRUE(platform::ui::MainQueue::main().runUntilIdle());
+  EXPECT_TRUE(outcome.result);
+  for (const std::string& line : log.lines())
+    if (line.starts_with("✅✅✅")) outcome.doneLines.push_back(line);
+  return outcome;
+}
+
+/// One record of every kind the chain saves, listed against the saving order.
+DnDImportBatch everySavedKind() {
+  DnDImportBatch batch;
+  batch.backgrounds = {namedRecord<DnDImportCustomBackground>("Ash Hermit")};
+  batch.feats = {featureRecord("Cinder Step")};
+  batch.items = {namedRecord<DnDImportItem>("Ember Jar")};
+  batch.armor = {namedRecord<DnDImportArmor>("Ash Mail")};
+  batch.weapons = {weaponRecord("Ash Axe")};
+  batch.monsters = std::vector{namedRecord<DnDImportCustomMonster>("Ash Wight")};
+  batch.deities = std::vector{namedRecord<DnDImportCustomDeity>("Cindra")};
+  batch.invocations = std::vector{namedRecord<DnDImportCustomEldritchInvocation>("Ash Whisper")};
+  batch.spells = {namedRecord<DnDImportCustomSpell>("Fire Lance")};
+  return batch;
+}
+
+TEST(BatchSaveChain, KindsAreSavedInTheFixedOrderWithALinePerRecordAndTheSummary) {
+  FreshImportStore fresh;
+  const ChainOutcome first = runChain(everySavedKind());
+  EXPECT_EQ(first.lines,
+            (Names{"Spell : new saved Fire Lance", "Eldritch Invocation : new saved Ash Whisper",
+                   "Deity : new saved Cindra", "Monster : new saved Ash Wight", "Weapon : new saved Ash Axe",
+                   "Armor : new saved Ash Mail", "Item : new saved Ember Jar",
+                   "Feature : new saved Cinder Step", "Background : new saved Ash Hermit"}));
+  EXPECT_EQ(first.doneLines,
+            (Names{"✅✅✅ save(spells:) done", "✅✅✅ save(eldritchInvocations:) done", "✅✅✅ save(deities:) done",
+                   "✅✅✅ save(monsters:) done", "✅✅✅ save(weapons:) done", "✅✅✅ save(armor:) done",
+                   "✅✅✅ save(items:) done", "✅✅✅ save(features:) done", "✅✅✅ save(backgrounds:) done"}));
+  ASSERT_TRUE(first.result);
+  EXPECT_TRUE(first.result->success);
+  EXPECT_EQ(first.result->error, "Results");
+  EXPECT_EQ(
+      first.result->errorDescription,
+      "Spells\r\n✅ Fire Lance (Spell)\r\n\r\nEldritch Invocations\r\n✅ Ash Whisper (Eldritch Invocation)"
+      "\r\n\r\nDeities\r\n✅ Cindra (Deity)\r\n\r\nMonsters\r\n✅ Ash Wight (Monster)\r\n\r\nWeapons\r\n✅ Ash "
+      "Axe (Weapon)\r\n\r\nArmor\r\n✅ Ash Mail (Armor)\r\n\r\nItems\r\n✅ Ember Jar "
+      "(Item)\r\n\r\nFeatures\r\n✅ "
+      "Cinder Step (Feature)\r\n\r\nBackgrounds\r\n✅ Ash Hermit (Background)");
+  EXPECT_EQ(storedCount<CustomPSpell>(), 1u);
+  EXPECT_EQ(storedCount<CustomPBackground>(), 1u);
+
+  const ChainOutcome again = runChain(everySavedKind());
+  EXPECT_EQ(again.lines.front(), "Spell : updated Fire Lance");
+  EXPECT_TRUE(again.result->success);
+  EXPECT_EQ(storedCount<CustomPSpell>(), 1u) << "a second import updates, it does not duplicate";
+}
+
+TEST(BatchSaveChain, TheResultReflectsEveryRecordThatWasNotStored) {
+  FreshImportStore fresh;
+  DnDImportBatch batch;
+  auto hostile = weaponRecord("Ash Axe");
+  hostile.costValue = 1e12;
+  batch.weapons = {weaponRecord("Storm Blade"), hostile};
+  batch.classes = {namedRecord<DnDImportCustomClass>("Pyre Knight")};
+  batch.spells = {namedRecord<DnDImportCustomSpell>("Fireball")};
+
+  const ChainOutcome outcome = runChain(batch);
+  ASSERT_TRUE(outcome.result);
+  EXPECT_FALSE(outcome.result->success);
+  EXPECT_EQ(outcome.result->reason, "3 of 4 records were not imported");
+  const std::string& summary = *outcome.result->errorDescription;
+  EXPECT_NE(summary.find("Spells\r\n❌ Fireball (Spell)"), std::string::npos) << summary;
+  EXPECT_NE(summary.find("✅ Storm Blade (Weapon)\r\n❌ Ash Axe (Weapon): "), std::string::npos) << summary;
+  EXPECT_NE(summary.find("Deities\r\nNo Deities to import"), std::string::npos) << summary;
+  EXPECT_TRUE(summary.ends_with("Not imported\r\n❌ Pyre Knight (Class): this kind cannot be imported yet"))
+      << summary;
+  EXPECT_EQ(storedCount<CustomPWeapon>(), 1u);
+}
+
+TEST(BatchSaveChain, AnEmptyBatchIsRefusedAtOnce) {
+  FreshImportStore fresh;
+  std::optional<ImportResult> result;
+  bool progressed = false;
+  runBatchImport(
+      DnDImportBatch{}, [&](const std::string&) { progressed = true; },
+      [&](ImportResult finished) { result = std::move(finished); });
+  ASSERT_TRUE(result) << "answered before the call returns";
+  EXPECT_FALSE(result->success);
+  EXPECT_EQ(result->error, "Empty");
+  EXPECT_EQ(result->errorDescription, "There are no new items to save in this batch.");
+  EXPECT_FALSE(progressed);
+}
+
+TEST(BatchSaveChain, WhatThePreviewShowsIsSavedOnlyOnceChosen) {
+  FreshImportStore fresh;
+  DnDImportBatch batch = everySavedKind();
+  auto background = namedRecord<DnDImportCustomBackground>("Cinder Sage");
+  background.features = std::vector{homeMadeFeat("Ash Lore")};
+  batch.backgrounds.push_back(background);
+  std::optional<ImportPreview> preview;
+  getImportObjectsFrom(batch, [&](ImportPreview built) { preview = std::move(built); });
+  ASSERT_TRUE(platform::ui::MainQueue::main().runUntilIdle());
+  ASSERT_TRUE(preview);
+  EXPECT_EQ(storedCount<CustomPFeature>(), 0u) << "the carried feature waits for the choice";
+
+  std::vector<DnDImporterObjectPtr> chosen;
+  for (const DnDImporterObjectPtr& group : preview->groups)
+    chosen.insert(chosen.end(), group->objects.begin(), group->objects.end());
+  const ChainOutcome outcome = runChain(splitImportSelection(chosen));
+  ASSERT_TRUE(outcome.result);
+  EXPECT_TRUE(outcome.result->success) << *outcome.result->errorDescription;
+  EXPECT_EQ(outcome.lines.size(), 10u);
+  EXPECT_EQ(referenceNames("feature"), (Names{}));
+  EXPECT_EQ(storedCount<CustomPFeature>(), 2u);
+  EXPECT_EQ(storedCount<CustomPBackground>(), 2u);
+}
+
+} // namespace

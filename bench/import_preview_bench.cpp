@@ -1,0 +1,138 @@
+// The import road's two heavy steps: a batch of 5,000 records cleaned, flattened, classified against
+// all built-in content and 10,000 stored items, and built into its preview tree (goal: within 1 s);
+// and a campaign of 50 sessions, each with participants, an encounter and characters, exported as
+// a campaign file's bytes (goal: within 200 ms).
+
+#include "app/content-file/export/campaign_export.h"
+#include "app/content-file/export/dnd_importer.h"
+#include "app/content-file/import/campaign_import.h"
+#include "app/content-file/preview/import_preview.h"
+#include "app/store/core_data_stack.h"
+#include "app/store/velmora_model.h"
+#include "platform/ui/main_queue.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace {
+
+using namespace velmora;
+
+/// The program's store in a fresh file, installed while alive.
+class BenchStore {
+public:
+  explicit BenchStore(const char* file) {
+    const auto path = std::filesystem::temp_directory_path() / file;
+    for (const char* suffix : {"", "-wal", "-shm"})
+      std::filesystem::remove(path.string() + suffix);
+    auto opened = openVelmoraStore(path.string());
+    if (!opened) std::abort();
+    previous_ = CoreDataStack::replacePersistentContainer(std::move(*opened));
+  }
+  ~BenchStore() { CoreDataStack::replacePersistentContainer(std::move(previous_)); }
+
+private:
+  std::unique_ptr<platform::store::PersistentContainer> previous_;
+};
+
+template <class Entity>
+void storeNamed(const std::string& prefix, int count) {
+  auto& context = CoreDataStack::persistentContainer().viewContext();
+  for (int i = 0; i < count; ++i)
+    platform::foundation::checkSucceeded(context.insert<Entity>()->setName(prefix + std::to_string(i)),
+                                         "a benchmark fixture");
+}
+
+template <class Record>
+Record record(const std::string& name) {
+  Record made{};
+  made.name = name;
+  return made;
+}
+
+/// 5,000 records, 1,000 of each of five kinds, every other one named like a stored item.
+DnDImportBatch incomingBatch() {
+  DnDImportBatch batch;
+  for (int i = 0; i < 1000; ++i) {
+    const std::string number = std::to_string(i * 2);
+    batch.weapons.push_back(record<DnDImportWeapon>("Weapon " + number));
+    batch.items.push_back(record<DnDImportItem>("Item " + number));
+    batch.spells.push_back(record<DnDImportCustomSpell>("Spell " + number));
+    batch.feats.push_back(record<DnDImportCustomFeature>("Feature " + number));
+    if (!batch.monsters) batch.monsters.emplace();
+    batch.monsters->push_back(record<DnDImportCustomMonster>("Monster " + number));
+  }
+  return batch;
+}
+
+void ImportPreviewOfALargeBatch(benchmark::State& state) {
+  BenchStore store("velmora-import-preview-bench.sqlite");
+  storeNamed<CustomPWeapon>("Weapon ", 2500);
+  storeNamed<CustomPItem>("Item ", 2500);
+  storeNamed<CustomPSpell>("Spell ", 2500);
+  storeNamed<CustomPMonster>("Monster ", 2500);
+  if (!CoreDataStack::persistentContainer().viewContext().save().ok()) std::abort();
+  const DnDImportBatch batch = incomingBatch();
+  for (auto _ : state) {
+    std::size_t groups = 0;
+    getImportObjectsFrom(batch, [&](ImportPreview preview) { groups = preview.groups.size(); });
+    platform::ui::MainQueue::main().runUntilIdle();
+    if (groups != 5) std::abort();
+    benchmark::DoNotOptimize(groups);
+  }
+}
+BENCHMARK(ImportPreviewOfALargeBatch)->Unit(benchmark::kMillisecond);
+
+DnDImportCampaign campaignOfFiftySessions() {
+  DnDImportCampaign campaign;
+  campaign.name = "Long Road";
+  campaign.characters.emplace();
+  for (int i = 0; i < 5; ++i) {
+    DnDImportDMCharacterInfo character;
+    character.name = "Hero " + std::to_string(i);
+    character.multiclasses = {{"Wizard", 3, std::nullopt}};
+    campaign.characters->push_back(character);
+  }
+  campaign.sessions.emplace();
+  for (int i = 0; i < 50; ++i) {
+    DnDImportSession session;
+    session.name = "Session " + std::to_string(i);
+    session.num = i;
+    session.beforeNote = std::string(2000, 'b');
+    session.afterNote = std::string(2000, 'a');
+    session.initiativeParticipants.emplace();
+    for (int p = 0; p < 6; ++p) {
+      DnDImportInitiativeParticipant participant;
+      participant.name = "Foe " + std::to_string(p);
+      participant.isCustom = true;
+      session.initiativeParticipants->push_back(participant);
+    }
+    DnDImportEncounter encounter;
+    encounter.name = "Encounter " + std::to_string(i);
+    encounter.participants = session.initiativeParticipants;
+    session.encounters = std::vector{encounter};
+    session.characters = campaign.characters;
+    campaign.sessions->push_back(session);
+  }
+  return campaign;
+}
+
+void CampaignOfFiftySessionsExported(benchmark::State& state) {
+  BenchStore store("velmora-campaign-export-bench.sqlite");
+  auto campaign = createCampaign(campaignOfFiftySessions());
+  if (!campaign) std::abort();
+  const platform::foundation::Date now{};
+  for (auto _ : state) {
+    const auto record = campaignRecord(*campaign, now);
+    const std::string bytes = DnDImporter::get(*DnDImporter::encodeCampaign(*record));
+    if (bytes.empty()) std::abort();
+    benchmark::DoNotOptimize(bytes.data());
+  }
+}
+BENCHMARK(CampaignOfFiftySessionsExported)->Unit(benchmark::kMillisecond);
+
+} // namespace

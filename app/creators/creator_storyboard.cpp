@@ -14,6 +14,23 @@
 #include "platform/ui/storyboard.h"
 
 #include <memory>
+#include <string>
+
+namespace velmora {
+
+void addCreatorScenes(platform::ui::Storyboard& storyboard) {
+  storyboard.addScene(scene::languageCreator, [] { return std::make_shared<CustomLanguageCreationVC>(); });
+  storyboard.addNavigationScene(scene::languageCreatorNavigation, scene::languageCreator,
+                                std::string(scene::languageCreatorNavigation.name));
+  storyboard.addScene(scene::deityCreator, [] { return std::make_shared<CustomDeityCreationVC>(); });
+  storyboard.addNavigationScene(scene::deityCreatorNavigation, scene::deityCreator,
+                                std::string(scene::deityCreatorNavigation.name));
+  storyboard.addScene(scene::itemCreator, [] { return std::make_shared<CustomItemCreationVC>(); });
+  storyboard.addNavigationScene(scene::itemCreatorNavigation, scene::itemCreator,
+                                std::string(scene::itemCreatorNavigation.name));
+  storyboard.addScene(scene::monsterCreator, [] { return std::make_shared<NewVLOMonsterCreatorVC>(); });
+  storyboard.addNavigationScene(scene::monsterCreatorNavigation, scene::monsterCreator,
+                                std::string(scene::monsterCreatorNavigation.name));
   storyboard.addScene(scene::spellCreator, [] { return std::make_shared<NCustomSpellCreationVC>(); });
   storyboard.addNavigationScene(scene::spellCreatorNavigation, scene::spellCreator,
                                 std::string(scene::spellCreatorNavigation.name));
@@ -25,23 +42,6 @@
   storyboard.addSegue(platform::ui::SegueDefinition::presentModally(
       scene::invocationCreator, DnDSegue(DnDSegue::toCreateSpellFromCreateEldritchInvocation).id(),
       scene::spellCreatorNavigation, platform::ui::ModalPresentationStyle::fullScreen));
-#include <string>
-
-namespace velmora {
-
-void addCreatorScenes(platform::ui::Storyboard& storyboard) {
-  storyboard.addScene(scene::languageCreator, [] { return std::make_shared<CustomLanguageCreationVC>(); });
-  storyboard.addNavigationScene(scene::languageCreatorNavigation, scene::languageCreator,
-  storyboard.addScene(scene::deityCreator, [] { return std::make_shared<CustomDeityCreationVC>(); });
-  storyboard.addNavigationScene(scene::deityCreatorNavigation, scene::deityCreator,
-                                std::string(scene::deityCreatorNavigation.name));
-  storyboard.addScene(scene::itemCreator, [] { return std::make_shared<CustomItemCreationVC>(); });
-  storyboard.addNavigationScene(scene::itemCreatorNavigation, scene::itemCreator,
-                                std::string(scene::itemCreatorNavigation.name));
-                                std::string(scene::languageCreatorNavigation.name));
-  storyboard.addScene(scene::monsterCreator, [] { return std::make_shared<NewVLOMonsterCreatorVC>(); });
-  storyboard.addNavigationScene(scene::monsterCreatorNavigation, scene::monsterCreator,
-                                std::string(scene::monsterCreatorNavigation.name));
 }
 
 } // namespace velmora

@@ -81,42 +81,30 @@ platform::ui::Storyboard& registerMainStoryboard() {
   addCreatorScenes(storyboard);
   addWebScenes(storyboard);
   // The creators open full screen over the homebrew list and the creation detail screen.
-  for (const auto& [source, segue] :
-       {std::pair{scene::creator.name, DnDSegue::toCreateLanguageFromCreator},
-        std::pair{scene::creatorDetail.name, DnDSegue::toCreateLanguageFromCreatorDetail}})
-    storyboard.addSegue(SegueDefinition::presentModally(
-        platform::ui::SceneId<platform::ui::ViewController>{source}, DnDSegue(segue).id(),
-        scene::languageCreatorNavigation, platform::ui::ModalPresentationStyle::fullScreen));
-  for (const auto& [source, segue] :
-       {std::pair{scene::creator.name, DnDSegue::toCreateSpellFromCreator},
-        std::pair{scene::creatorDetail.name, DnDSegue::toCreateSpellFromCreatorDetail}})
-    storyboard.addSegue(SegueDefinition::presentModally(
-        platform::ui::SceneId<platform::ui::ViewController>{source}, DnDSegue(segue).id(),
-        scene::spellCreatorNavigation, platform::ui::ModalPresentationStyle::fullScreen));
-  for (const auto& [source, segue] :
-       {std::pair{scene::creator.name, DnDSegue::toCreateEldritchInvocationFromCreator},
-        std::pair{scene::creatorDetail.name, DnDSegue::toCreateEldritchInvocationFromCreatorDetail}})
-    storyboard.addSegue(SegueDefinition::presentModally(
-        platform::ui::SceneId<platform::ui::ViewController>{source}, DnDSegue(segue).id(),
-        scene::invocationCreatorNavigation, platform::ui::ModalPresentationStyle::fullScreen));
-  for (const auto& [source, segue] :
-       {std::pair{scene::creator.name, DnDSegue::toCreateDeityFromCreator},
-        std::pair{scene::creatorDetail.name, DnDSegue::toCreateDeityFromCreatorDetail}})
-    storyboard.addSegue(SegueDefinition::presentModally(
-        platform::ui::SceneId<platform::ui::ViewController>{source}, DnDSegue(segue).id(),
-        scene::deityCreatorNavigation, platform::ui::ModalPresentationStyle::fullScreen));
-  for (const auto& [source, segue] :
-       {std::pair{scene::creator.name, DnDSegue::toCreateItemFromCreator},
-        std::pair{scene::creatorDetail.name, DnDSegue::toCreateItemFromCreatorDetail}})
-    storyboard.addSegue(SegueDefinition::presentModally(
-        platform::ui::SceneId<platform::ui::ViewController>{source}, DnDSegue(segue).id(),
-        scene::itemCreatorNavigation, platform::ui::ModalPresentationStyle::fullScreen));
-  for (const auto& [source, segue] :
-       {std::pair{scene::creator.name, DnDSegue::toCreateMonsterFromCreator},
-        std::pair{scene::creatorDetail.name, DnDSegue::toCreateMonsterFromCreatorDetail}})
-    storyboard.addSegue(SegueDefinition::presentModally(
-        platform::ui::SceneId<platform::ui::ViewController>{source}, DnDSegue(segue).id(),
-        scene::monsterCreatorNavigation, platform::ui::ModalPresentationStyle::fullScreen));
+  struct CreatorOpening {
+    platform::ui::SceneId<platform::ui::NavigationController> creator;
+    DnDSegue::Case fromList;
+    DnDSegue::Case fromDetail;
+  };
+  for (const CreatorOpening& opening : std::initializer_list<CreatorOpening>{
+           {scene::languageCreatorNavigation, DnDSegue::toCreateLanguageFromCreator,
+            DnDSegue::toCreateLanguageFromCreatorDetail},
+           {scene::spellCreatorNavigation, DnDSegue::toCreateSpellFromCreator,
+            DnDSegue::toCreateSpellFromCreatorDetail},
+           {scene::invocationCreatorNavigation, DnDSegue::toCreateEldritchInvocationFromCreator,
+            DnDSegue::toCreateEldritchInvocationFromCreatorDetail},
+           {scene::deityCreatorNavigation, DnDSegue::toCreateDeityFromCreator,
+            DnDSegue::toCreateDeityFromCreatorDetail},
+           {scene::itemCreatorNavigation, DnDSegue::toCreateItemFromCreator,
+            DnDSegue::toCreateItemFromCreatorDetail},
+           {scene::monsterCreatorNavigation, DnDSegue::toCreateMonsterFromCreator,
+            DnDSegue::toCreateMonsterFromCreatorDetail},
+       })
+    for (const auto& [source, segue] : {std::pair{scene::creator.name, opening.fromList},
+                                        std::pair{scene::creatorDetail.name, opening.fromDetail}})
+      storyboard.addSegue(SegueDefinition::presentModally(
+          platform::ui::SceneId<platform::ui::ViewController>{source}, DnDSegue(segue).id(), opening.creator,
+          platform::ui::ModalPresentationStyle::fullScreen));
   for (const platform::ui::SceneId<platform::ui::NotBuiltYet> notBuilt : kScenesNotBuilt)
     storyboard.declareNotBuilt(notBuilt);
   addShownSegues(storyboard);

@@ -27,8 +27,8 @@ BatchSaveStep::Save savingList(void (*link)(std::vector<Record>, ImportProgress,
 using D = DnDImportBatch;
 using T = UVLType;
 
-// Languages, classes, subclasses, races, subraces, magic items, selection groups and the six kinds
-// of DM-screen tile have no list link yet; their rows come with their links.
+// Languages and the six kinds of DM-screen tile have no list link for their batch records yet;
+// their rows come with their links.
 const std::vector<BatchSaveStep> steps{
     {T::spell, "Spells", 1, "spells", savingList<T::spell, &D::spells>(saveSpells)},
     {T::eldritchInvocation, "Eldritch Invocations", 2, "eldritchInvocations",
@@ -41,6 +41,13 @@ const std::vector<BatchSaveStep> steps{
     {T::feature, "Features", 9, "features", savingList<T::feature, &D::feats>(saveFeatures)},
     {T::background, "Backgrounds", 14, "backgrounds",
      savingList<T::background, &D::backgrounds>(saveBackgrounds)},
+    {T::classObject, "Classes", 12, "classes", savingList<T::classObject, &D::classes>(saveClasses)},
+    {T::subclass, "Subclasses", 13, "subclasses", savingList<T::subclass, &D::subclasses>(saveSubclasses)},
+    {T::race, "Races", 10, "races", savingList<T::race, &D::races>(saveRaces)},
+    {T::subrace, "Subraces", 11, "subraces", savingList<T::subrace, &D::subraces>(saveSubraces)},
+    {T::magicItem, "Magic Items", 15, "magicItems", savingList<T::magicItem, &D::magicItems>(saveMagicItems)},
+    {T::selectionGroup, "Selection Items", 16, "selectionGroups",
+     savingList<T::selectionGroup, &D::selectionGroup>(saveSelectionGroups)},
 };
 
 struct KindResult {

@@ -91,7 +91,7 @@ TEST(BatchSaveChain, TheResultReflectsEveryRecordThatWasNotStored) {
   auto hostile = weaponRecord("Ash Axe");
   hostile.costValue = 1e12;
   batch.weapons = {weaponRecord("Storm Blade"), hostile};
-  batch.classes = {namedRecord<DnDImportCustomClass>("Pyre Knight")};
+  batch.languages = {namedRecord<DnDImportCustomLanguage>("Emberspeech")};
   batch.spells = {namedRecord<DnDImportCustomSpell>("Fireball")};
 
   const ChainOutcome outcome = runChain(batch);
@@ -102,7 +102,7 @@ TEST(BatchSaveChain, TheResultReflectsEveryRecordThatWasNotStored) {
   EXPECT_NE(summary.find("Spells\r\n❌ Fireball (Spell)"), std::string::npos) << summary;
   EXPECT_NE(summary.find("✅ Storm Blade (Weapon)\r\n❌ Ash Axe (Weapon): "), std::string::npos) << summary;
   EXPECT_NE(summary.find("Deities\r\nNo Deities to import"), std::string::npos) << summary;
-  EXPECT_TRUE(summary.ends_with("Not imported\r\n❌ Pyre Knight (Class): this kind cannot be imported yet"))
+  EXPECT_TRUE(summary.ends_with("Not imported\r\n❌ Emberspeech (Language): this kind cannot be imported yet"))
       << summary;
   EXPECT_EQ(storedCount<CustomPWeapon>(), 1u);
 }

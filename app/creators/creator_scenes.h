@@ -13,11 +13,15 @@ class NavigationController;
 namespace velmora {
 
 class CustomLanguageCreationVC;
+class SpecialEffectsCreationVC;
 
 namespace scene {
 inline constexpr platform::ui::SceneId<CustomLanguageCreationVC> languageCreator{"languageCreatorVC"};
 inline constexpr platform::ui::SceneId<platform::ui::NavigationController> languageCreatorNavigation{
     "customLanguageCreationVC"};
+// The special-effect creator is shown inside its opener's navigation.
+inline constexpr platform::ui::SceneId<SpecialEffectsCreationVC> specialEffectCreator{
+    "specialEffectsCreationVC"};
 } // namespace scene
 
 } // namespace velmora

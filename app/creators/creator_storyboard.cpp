@@ -2,7 +2,10 @@
 
 #include "app/creators/creator_scenes.h"
 #include "app/creators/language/custom_language_creation_vc.h"
+#include "app/creators/special_effects/special_effects_creation_vc.h"
+#include "app/ui/dnd_segue.h"
 #include "platform/ui/navigation_controller.h"
+#include "platform/ui/segue.h"
 #include "platform/ui/storyboard.h"
 
 #include <memory>
@@ -14,6 +17,10 @@ void addCreatorScenes(platform::ui::Storyboard& storyboard) {
   storyboard.addScene(scene::languageCreator, [] { return std::make_shared<CustomLanguageCreationVC>(); });
   storyboard.addNavigationScene(scene::languageCreatorNavigation, scene::languageCreator,
                                 std::string(scene::languageCreatorNavigation.name));
+  storyboard.addScene(scene::specialEffectCreator,
+                      [] { return std::make_shared<SpecialEffectsCreationVC>(); });
+  storyboard.addSegue(platform::ui::SegueDefinition::unwind(
+      scene::specialEffectCreator, segue::unwindFromCreateSpecialEffectToCreateFeature));
 }
 
 } // namespace velmora

@@ -14,6 +14,7 @@
 #include "app/compendium/list/custom_creator_table_vc.h"
 #include "app/creators/creator_scenes.h"
 #include "app/creators/creator_storyboard.h"
+#include "app/creators/special_effects/special_effects_creation_vc.h"
 #include "app/dice/calculator_scenes.h"
 #include "app/dice/calculator_storyboard.h"
 #include "app/dice/calculator_vc.h"

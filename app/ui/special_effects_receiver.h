@@ -51,12 +51,12 @@ using SpecialEffectModel =
                  std::shared_ptr<quorin::VLSEEquation>, std::shared_ptr<VLSEFeatures>,
                  std::shared_ptr<quorin::VLSEHitpoints>, std::shared_ptr<quorin::VLSEInitiative>,
                  std::shared_ptr<VLSELanguage>, std::shared_ptr<quorin::VLSEPassiveInsight>,
-                 std::shared_ptr<quorin::VLSEPassiveInvestigation>, std::shared_ptr<quorin::VLSEPassivePerception>,
-                 std::shared_ptr<VLSEPrerequisite>, std::shared_ptr<quorin::VLSESavingThrow>,
-                 std::shared_ptr<VLSESelectionGroup>, std::shared_ptr<quorin::VLSESkill>,
-                 std::shared_ptr<quorin::VLSESpeed>, std::shared_ptr<VLSESpells>,
-                 std::shared_ptr<quorin::VLSESpellAttackBonus>, std::shared_ptr<quorin::VLSESpellSaveDC>,
-                 std::shared_ptr<VLSEFeatSelection>>;
+                 std::shared_ptr<quorin::VLSEPassiveInvestigation>,
+                 std::shared_ptr<quorin::VLSEPassivePerception>, std::shared_ptr<VLSEPrerequisite>,
+                 std::shared_ptr<quorin::VLSESavingThrow>, std::shared_ptr<VLSESelectionGroup>,
+                 std::shared_ptr<quorin::VLSESkill>, std::shared_ptr<quorin::VLSESpeed>,
+                 std::shared_ptr<VLSESpells>, std::shared_ptr<quorin::VLSESpellAttackBonus>,
+                 std::shared_ptr<quorin::VLSESpellSaveDC>, std::shared_ptr<VLSEFeatSelection>>;
 
 /// Takes the one effect the special-effect creator built; each operation adds the effect to the
 /// feature's list of its kind, or puts it in the place of the effect being edited.

@@ -71,7 +71,8 @@ std::shared_ptr<Model> withPlainBase(std::shared_ptr<Model> model, const Special
 template <class Model, std::size_t Count>
 std::shared_ptr<Model>
 bySubKind(const SpecialEffectValues& values,
-          const std::array<std::pair<Kind::Case, std::shared_ptr<Model> (*)(const SpecialEffectValues&)>, Count>& rows) {
+          const std::array<std::pair<Kind::Case, std::shared_ptr<Model> (*)(const SpecialEffectValues&)>,
+                           Count>& rows) {
   if (!values.subKind) return nullptr;
   for (const auto& [kind, make] : rows)
     if (values.subKind->value() == kind) return make(values);
@@ -209,18 +210,21 @@ std::shared_ptr<quorin::VLSESavingThrow> savingThrow(const SpecialEffectValues& 
          setFormulaTail(*model, values);
          return model;
        }},
-      {Kind::select, [](const SpecialEffectValues& values) {
+      {Kind::select,
+       [](const SpecialEffectValues& values) {
          return Save::pick(values.points, values.stats, values.effectLevel());
        }},
-      {Kind::proficiency, [](const SpecialEffectValues& values) {
+      {Kind::proficiency,
+       [](const SpecialEffectValues& values) {
          return Save::proficiencyStats(values.stats, values.effectLevel());
        }},
-      {Kind::advantage, [](const SpecialEffectValues& values) {
+      {Kind::advantage,
+       [](const SpecialEffectValues& values) {
          return Save::isAdvantage(true, values.stats, values.effectLevel());
        }},
-      {Kind::disadvantage, [](const SpecialEffectValues& values) {
-         return Save::isAdvantage(false, values.stats, values.effectLevel());
-       }},
+      {Kind::disadvantage,
+       [](const SpecialEffectValues&
+              values) { return Save::isAdvantage(false, values.stats, values.effectLevel()); }},
   });
   return bySubKind(chosen, rows);
 }
@@ -240,16 +244,19 @@ std::shared_ptr<quorin::VLSESkill> skill(const SpecialEffectValues& chosen) {
          return Skill::pick(values.points, *values.proficiencyIndex, values.skills, values.effectLevel());
        }},
       {Kind::proficiency,
-       [](const SpecialEffectValues& values) -> std::shared_ptr<Skill> {
-         if (!values.proficiencyIndex) return nullptr;
-         return Skill::proficiency(*values.proficiencyIndex, values.skills, values.effectLevel());
-       }},
-      {Kind::advantage, [](const SpecialEffectValues& values) {
-         return Skill::isAdvantage(true, values.skills, values.effectLevel());
-       }},
-      {Kind::disadvantage, [](const SpecialEffectValues& values) {
-         return Skill::isAdvantage(false, values.skills, values.effectLevel());
-       }},
+       [](const SpecialEffectValues& values) -> std::
+                                                 shared_ptr<Skill> {
+                                                   if (!values.proficiencyIndex) return nullptr;
+                                                   return Skill::proficiency(*values.proficiencyIndex,
+                                                                             values.skills,
+                                                                             values.effectLevel());
+                                                 }},
+      {Kind::advantage,
+       [](const SpecialEffectValues&
+              values) { return Skill::isAdvantage(true, values.skills, values.effectLevel()); }},
+      {Kind::disadvantage,
+       [](const SpecialEffectValues&
+              values) { return Skill::isAdvantage(false, values.skills, values.effectLevel()); }},
   });
   return bySubKind(chosen, rows);
 }
@@ -257,30 +264,35 @@ std::shared_ptr<quorin::VLSESkill> skill(const SpecialEffectValues& chosen) {
 std::shared_ptr<quorin::VLSEAbilityScore> abilityScore(const SpecialEffectValues& chosen) {
   using Score = quorin::VLSEAbilityScore;
   constexpr auto rows = std::to_array<std::pair<Kind::Case, Maker<Score>>>({
-      {Kind::flatBonus, [](const SpecialEffectValues& values) {
+      {Kind::flatBonus,
+       [](const SpecialEffectValues& values) {
          return Score::bonus(values.points, values.stats, values.effectLevel());
        }},
-      {Kind::checkBonus, [](const SpecialEffectValues& values) {
+      {Kind::checkBonus,
+       [](const SpecialEffectValues& values) {
          return Score::checkBonus(values.points, values.stats, values.effectLevel());
        }},
-      {Kind::proficiency, [](const SpecialEffectValues& values) {
+      {Kind::proficiency,
+       [](const SpecialEffectValues& values) {
          return Score::proficiency(1, values.stats, values.effectLevel());
        }},
-      {Kind::distributePoints, [](const SpecialEffectValues& values) {
-         return Score::distributePoints(values.points, values.stats, values.numberOfStats, values.effectLevel());
+      {Kind::distributePoints,
+       [](const SpecialEffectValues& values) {
+         return Score::distributePoints(values.points, values.stats, values.numberOfStats,
+                                        values.effectLevel());
        }},
-      {Kind::advantage, [](const SpecialEffectValues& values) {
-         return Score::isAdvantage(true, values.stats, values.effectLevel());
-       }},
-      {Kind::disadvantage, [](const SpecialEffectValues& values) {
-         return Score::isAdvantage(false, values.stats, values.effectLevel());
-       }},
-      {Kind::minimum, [](const SpecialEffectValues& values) {
-         return Score::minimumScore(values.points, values.stats, values.effectLevel());
-       }},
-      {Kind::maximum, [](const SpecialEffectValues& values) {
-         return Score::maximumScore(values.points, values.stats, values.effectLevel());
-       }},
+      {Kind::advantage,
+       [](const SpecialEffectValues&
+              values) { return Score::isAdvantage(true, values.stats, values.effectLevel()); }},
+      {Kind::disadvantage,
+       [](const SpecialEffectValues&
+              values) { return Score::isAdvantage(false, values.stats, values.effectLevel()); }},
+      {Kind::minimum,
+       [](const SpecialEffectValues&
+              values) { return Score::minimumScore(values.points, values.stats, values.effectLevel()); }},
+      {Kind::maximum,
+       [](const SpecialEffectValues&
+              values) { return Score::maximumScore(values.points, values.stats, values.effectLevel()); }},
   });
   return bySubKind(chosen, rows);
 }
@@ -288,30 +300,34 @@ std::shared_ptr<quorin::VLSEAbilityScore> abilityScore(const SpecialEffectValues
 std::shared_ptr<quorin::VLSEConditions> conditions(const SpecialEffectValues& chosen) {
   using Effect = quorin::VLSEConditions;
   constexpr auto rows = std::to_array<std::pair<Kind::Case, Maker<Effect>>>({
-      {Kind::advantage, [](const SpecialEffectValues& values) {
+      {Kind::advantage,
+       [](const SpecialEffectValues& values) {
          return Effect::advantageAgainst(values.conditions, values.effectLevel());
        }},
-      {Kind::disadvantage, [](const SpecialEffectValues& values) {
+      {Kind::disadvantage,
+       [](const SpecialEffectValues& values) {
          return Effect::disadvantageAgainst(values.conditions, values.effectLevel());
        }},
-      {Kind::apply, [](const SpecialEffectValues& values) {
+      {Kind::apply,
+       [](const SpecialEffectValues& values) {
          return Effect::apply(values.conditions, values.effectLevel());
        }},
-      {Kind::remove, [](const SpecialEffectValues& values) {
+      {Kind::remove,
+       [](const SpecialEffectValues& values) {
          return Effect::remove(values.conditions, values.effectLevel());
        }},
-      {Kind::conditionImmunity, [](const SpecialEffectValues& values) {
-         return Effect::conditionImmunity(values.conditions, values.effectLevel());
-       }},
-      {Kind::resistance, [](const SpecialEffectValues& values) {
-         return Effect::damageResistance(values.damageTypes, values.effectLevel());
-       }},
-      {Kind::vulnerability, [](const SpecialEffectValues& values) {
-         return Effect::damageVulnerability(values.damageTypes, values.effectLevel());
-       }},
-      {Kind::immunity, [](const SpecialEffectValues& values) {
-         return Effect::damageImmunity(values.damageTypes, values.effectLevel());
-       }},
+      {Kind::conditionImmunity,
+       [](const SpecialEffectValues&
+              values) { return Effect::conditionImmunity(values.conditions, values.effectLevel()); }},
+      {Kind::resistance,
+       [](const SpecialEffectValues&
+              values) { return Effect::damageResistance(values.damageTypes, values.effectLevel()); }},
+      {Kind::vulnerability,
+       [](const SpecialEffectValues&
+              values) { return Effect::damageVulnerability(values.damageTypes, values.effectLevel()); }},
+      {Kind::immunity,
+       [](const SpecialEffectValues&
+              values) { return Effect::damageImmunity(values.damageTypes, values.effectLevel()); }},
   });
   return bySubKind(chosen, rows);
 }
@@ -320,7 +336,8 @@ std::shared_ptr<quorin::VLSESpeed> speed(const SpecialEffectValues& values) {
   if (!values.subKind) return nullptr;
   if (values.sameAsSpeed)
     return std::make_shared<quorin::VLSESpeed>(*values.subKind, *values.sameAsSpeed, values.effectLevel(),
-                                               values.hasSpecialCircumstances, values.specialCircumstancesNote);
+                                               values.hasSpecialCircumstances,
+                                               values.specialCircumstancesNote);
   using Speed = quorin::VLSESpeed;
   using Factory = std::shared_ptr<Speed> (*)(std::optional<std::int64_t>, std::optional<std::int64_t>,
                                              std::optional<std::int64_t>, bool, std::optional<std::string>);
@@ -372,7 +389,8 @@ std::shared_ptr<VLSEPrerequisite> prerequisite(const SpecialEffectValues& values
   model->subraces = values.subraces;
   // The level asked for is the one the form offers for it: the level page of a levelled feature,
   // the points page of any other.
-  if (isSubKind(values, Kind::level)) model->prerequisiteLevel = values.isLevelled() ? values.level : values.points;
+  if (isSubKind(values, Kind::level))
+    model->prerequisiteLevel = values.isLevelled() ? values.level : values.points;
   return model->isValid() ? model : nullptr;
 }
 
@@ -443,7 +461,8 @@ std::shared_ptr<VLSEAttack> attack(const SpecialEffectValues& values) {
 }
 
 std::shared_ptr<VLSEFeatSelection> featSelection(const SpecialEffectValues& values) {
-  return std::make_shared<VLSEFeatSelection>(values.effectLevel(), values.points, values.feats, values.isAnyFeat);
+  return std::make_shared<VLSEFeatSelection>(values.effectLevel(), values.points, values.feats,
+                                             values.isAnyFeat);
 }
 
 } // namespace velmora::effect_builders

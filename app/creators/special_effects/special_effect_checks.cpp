@@ -47,12 +47,17 @@ std::optional<EffectRefusal> none(const SpecialEffectValues&) {
 std::optional<EffectRefusal> abilityScores(const SpecialEffectValues& values) {
   const auto effect = effect_builders::abilityScore(values);
   if (values.stats.empty()) return refusal("Please select an ability score.", CSEPages::abilityScores);
-  const bool rollsOnly = effect && (effect->type == Kind::advantage || effect->type == Kind::disadvantage);
-  if (values.points == 0 && !rollsOnly) return refusal("Please select a non zero points value.", CSEPages::points);
+  // Rolls and proficiency take no points, and their forms have no points page to fix them on.
+  const bool takesNoPoints =
+      effect && (effect->type == Kind::advantage || effect->type == Kind::disadvantage ||
+                 effect->type == Kind::proficiency);
+  if (values.points == 0 && !takesNoPoints)
+    return refusal("Please select a non zero points value.", CSEPages::points);
   if (!effect) return std::nullopt;
   if (effect->type == Kind::distributePoints) {
     const auto boost = VLAbilityBoost::fromAbilityScore(*effect);
-    if (boost && !boost->isValid()) return refusal("Please select a non zero points value.", CSEPages::points);
+    if (boost && !boost->isValid())
+      return refusal("Please select a non zero points value.", CSEPages::points);
   }
   return std::nullopt;
 }
@@ -122,8 +127,9 @@ std::optional<EffectRefusal> selectionGroup(const SpecialEffectValues& values) {
   if (values.groupType == quorin::DnDFeatureGroupType::custom && !values.selectionGroup)
     return refusal("Please pick a selection group.", CSEPages::selectionGroup);
   if (!effect_builders::selectionGroup(values))
-    return refusal("Please make sure that the number of selections is less than or equal to the total options "
-                   "you have to choose from.");
+    return refusal(
+        "Please make sure that the number of selections is less than or equal to the total options "
+        "you have to choose from.");
   return std::nullopt;
 }
 
@@ -151,14 +157,16 @@ std::optional<EffectRefusal> speed(const SpecialEffectValues& values) {
 std::optional<EffectRefusal> spells(const SpecialEffectValues& values) {
   const bool ownList = values.subKind == Kind::expandedSpellList ||
                        (values.subKind == Kind::select && values.isCreatingCustomSpellList);
-  if (ownList && values.customSpells.empty()) return refusal("Please select some spells.", CSEPages::customSpellList);
+  if (ownList && values.customSpells.empty())
+    return refusal("Please select some spells.", CSEPages::customSpellList);
   if (values.subKind == Kind::select && values.isCreatingCustomSpellList &&
       std::ssize(values.customSpells) < values.points)
-    return EffectRefusal{"The number of spell choices has to be less than or equal to the number of spells you can "
-                         "pick from.\r\n\r\n1. Increase the number of spells you can pick from\r\n2. Decrease the "
-                         "number of spells choices you have",
-                         std::nullopt,
-                         {{"Spells", CSEPages::customSpellList}, {"Num. Choices", CSEPages::points}}};
+    return EffectRefusal{
+        "The number of spell choices has to be less than or equal to the number of spells you can "
+        "pick from.\r\n\r\n1. Increase the number of spells you can pick from\r\n2. Decrease the "
+        "number of spells choices you have",
+        std::nullopt,
+        {{"Spells", CSEPages::customSpellList}, {"Num. Choices", CSEPages::points}}};
   if (!effect_builders::spells(values))
     return refusal("Please make this a choice from a spell list or an expanded spell list.");
   return std::nullopt;
@@ -166,10 +174,11 @@ std::optional<EffectRefusal> spells(const SpecialEffectValues& values) {
 
 std::optional<EffectRefusal> featSelection(const SpecialEffectValues& values) {
   if (!values.isAnyFeat && std::ssize(values.feats) < values.points)
-    return EffectRefusal{"Please enter a number of choices.\r\n1. Increase the number of feats on your custom "
-                         "list\r\n2. Decrease the number of feats that you need to pick",
-                         std::nullopt,
-                         {{"Choices", CSEPages::points}, {"Feat List", CSEPages::customFeatsList}}};
+    return EffectRefusal{
+        "Please enter a number of choices.\r\n1. Increase the number of feats on your custom "
+        "list\r\n2. Decrease the number of feats that you need to pick",
+        std::nullopt,
+        {{"Choices", CSEPages::points}, {"Feat List", CSEPages::customFeatsList}}};
   return std::nullopt;
 }
 

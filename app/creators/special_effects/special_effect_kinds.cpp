@@ -56,47 +56,53 @@ const std::vector<SpecialEffectKindRow>& specialEffectKindRows() {
   static const std::vector<SpecialEffectKindRow> rows = {
       kindRow(CFPages::abilityScores, &build::abilityScore, &check::abilityScores, &refill::abilityScore,
               &D::addAbilityScoreEffect),
-      kindRow(CFPages::armorClass, &build::armorClass, &check::none, &refill::armorClass, &D::addArmorClassEffect),
+      kindRow(CFPages::armorClass, &build::armorClass, &check::none, &refill::armorClass,
+              &D::addArmorClassEffect),
       kindRow(CFPages::armorProficiency, &build::equipmentProficiency, &check::equipmentProficiency,
               &refill::equipmentProficiency, &D::addEquipmentProficiencyEffect),
       kindRow(CFPages::charges, &build::charges, &check::none, &refill::charges, &D::addChargesEffect),
-      kindRow<quorin::VLSEConcentration, VLSESpecialSavingThrow>(CFPages::concentration, &build::concentration,
-                                                                 &check::concentration, &refill::specialSavingThrow,
-                                                                 &D::addConcentrationEffect),
+      kindRow<quorin::VLSEConcentration, VLSESpecialSavingThrow>(
+          CFPages::concentration, &build::concentration, &check::concentration, &refill::specialSavingThrow,
+          &D::addConcentrationEffect),
       kindRow(CFPages::conditions, &build::conditions, &check::conditions, &refill::conditions,
               &D::addConditionsEffect),
       kindRow(CFPages::damage, &build::attack, &check::attack, &refill::attack, &D::addDamageEffect),
       kindRow<quorin::VLSEDeathSavingThrows, VLSESpecialSavingThrow>(
           CFPages::deathSavingThrows, &build::deathSavingThrows, &check::none, &refill::specialSavingThrow,
           &D::addDeathSavingThrowEffect),
-      kindRow(CFPages::equations, &build::equation, &check::equation, &refill::equation, &D::addEquationEffect),
+      kindRow(CFPages::equations, &build::equation, &check::equation, &refill::equation,
+              &D::addEquationEffect),
       kindRow(CFPages::features, &build::feature, &check::feature, &refill::feature, &D::addFeatureEffect),
-      kindRow(CFPages::hitpoints, &build::hitpoints, &check::none, &refill::hitpoints, &D::addHitpointsEffect),
-      kindRow(CFPages::initiative, &build::initiative, &check::none, &refill::initiative, &D::addInitiativeEffect),
-      kindRow(CFPages::languages, &build::language, &check::languages, &refill::language, &D::addLanguageEffect),
+      kindRow(CFPages::hitpoints, &build::hitpoints, &check::none, &refill::hitpoints,
+              &D::addHitpointsEffect),
+      kindRow(CFPages::initiative, &build::initiative, &check::none, &refill::initiative,
+              &D::addInitiativeEffect),
+      kindRow(CFPages::languages, &build::language, &check::languages, &refill::language,
+              &D::addLanguageEffect),
       kindRow<quorin::VLSEPassiveInsight, VLSEPassiveScore>(CFPages::passiveInsight, &build::passiveInsight,
                                                             &check::none, &refill::passive,
                                                             &D::addPassiveInsightEffect),
       kindRow<quorin::VLSEPassiveInvestigation, VLSEPassiveScore>(
           CFPages::passiveInvestigation, &build::passiveInvestigation, &check::none, &refill::passive,
           &D::addPassiveInvestigationEffect),
-      kindRow<quorin::VLSEPassivePerception, VLSEPassiveScore>(CFPages::passivePerception,
-                                                               &build::passivePerception, &check::none,
-                                                               &refill::passive, &D::addPassivePerceptionEffect),
+      kindRow<quorin::VLSEPassivePerception, VLSEPassiveScore>(
+          CFPages::passivePerception, &build::passivePerception, &check::none, &refill::passive,
+          &D::addPassivePerceptionEffect),
       kindRow(CFPages::prerequisite, &build::prerequisite, &check::prerequisite, &refill::prerequisite,
               &D::addPrerequisiteEffect),
       kindRow(CFPages::savingThrows, &build::savingThrow, &check::savingThrows, &refill::savingThrow,
               &D::addSavingThrowEffect),
-      kindRow(CFPages::selectionGroup, &build::selectionGroup, &check::selectionGroup, &refill::selectionGroup,
-              &D::addSelectionGroupEffect),
+      kindRow(CFPages::selectionGroup, &build::selectionGroup, &check::selectionGroup,
+              &refill::selectionGroup, &D::addSelectionGroupEffect),
       kindRow(CFPages::skills, &build::skill, &check::skills, &refill::skill, &D::addSkillEffect),
       kindRow(CFPages::speed, &build::speed, &check::speed, &refill::speed, &D::addSpeedEffect),
       kindRow(CFPages::spells, &build::spells, &check::spells, &refill::spells, &D::addSpellsEffect),
-      kindRow<quorin::VLSESpellAttackBonus, VLSESpellBonus>(CFPages::spellAttackBonus, &build::spellAttackBonus,
-                                                            &check::none, &refill::spellBonus,
-                                                            &D::addSpellAttackBonusEffect),
-      kindRow<quorin::VLSESpellSaveDC, VLSESpellBonus>(CFPages::spellSaveDC, &build::spellSaveDC, &check::none,
-                                                       &refill::spellBonus, &D::addSpellSaveDCEffect),
+      kindRow<quorin::VLSESpellAttackBonus, VLSESpellBonus>(
+          CFPages::spellAttackBonus, &build::spellAttackBonus, &check::none, &refill::spellBonus,
+          &D::addSpellAttackBonusEffect),
+      kindRow<quorin::VLSESpellSaveDC, VLSESpellBonus>(CFPages::spellSaveDC, &build::spellSaveDC,
+                                                       &check::none, &refill::spellBonus,
+                                                       &D::addSpellSaveDCEffect),
       kindRow(CFPages::toolProficiency, &build::equipmentProficiency, &check::equipmentProficiency,
               &refill::equipmentProficiency, &D::addEquipmentProficiencyEffect),
       kindRow(CFPages::toHit, &build::attack, &check::attack, &refill::attack, &D::addToHitEffect),
@@ -110,7 +116,8 @@ const std::vector<SpecialEffectKindRow>& specialEffectKindRows() {
 
 const SpecialEffectKindRow* specialEffectKindRow(CFPages kind) {
   const auto& rows = specialEffectKindRows();
-  const auto found = std::find_if(rows.begin(), rows.end(), [kind](const auto& row) { return row.kind == kind; });
+  const auto found =
+      std::find_if(rows.begin(), rows.end(), [kind](const auto& row) { return row.kind == kind; });
   return found != rows.end() ? &*found : nullptr;
 }
 

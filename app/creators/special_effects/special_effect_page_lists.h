@@ -28,6 +28,7 @@ struct SpecialEffectPointsRange {
 
 /// The points range of the kind and sub-kind; none keeps 0 through 30 and the current value.
 std::optional<SpecialEffectPointsRange>
-specialEffectPointsRange(CFPages kind, std::optional<quorin::DnDSpecialEffectType> subKind, std::int64_t featCount);
+specialEffectPointsRange(CFPages kind, std::optional<quorin::DnDSpecialEffectType> subKind,
+                         std::int64_t featCount);
 
 } // namespace velmora

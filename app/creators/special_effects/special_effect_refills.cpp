@@ -11,8 +11,8 @@ using Kind = quorin::DnDSpecialEffectType;
 
 /// The multipliers of the stored modifiers, each in its ability's place; a stored list shorter
 /// than its abilities gives only the pairs it has.
-void restoreModifiers(const std::vector<quorin::DnDStats>& stats, const std::vector<double>& storedMultipliers,
-                      SpecialEffectValues& values) {
+void restoreModifiers(const std::vector<quorin::DnDStats>& stats,
+                      const std::vector<double>& storedMultipliers, SpecialEffectValues& values) {
   values.modifierStats.clear();
   for (std::size_t position = 0; position < stats.size(); ++position) {
     const std::int64_t index = stats[position].index();

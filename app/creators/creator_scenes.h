@@ -19,9 +19,11 @@ namespace scene {
 inline constexpr platform::ui::SceneId<CustomLanguageCreationVC> languageCreator{"languageCreatorVC"};
 inline constexpr platform::ui::SceneId<platform::ui::NavigationController> languageCreatorNavigation{
     "customLanguageCreationVC"};
-// The special-effect creator is shown inside its opener's navigation.
+// The special-effect creator, the root of its own navigation, presented over the feature creator.
 inline constexpr platform::ui::SceneId<SpecialEffectsCreationVC> specialEffectCreator{
     "specialEffectsCreationVC"};
+inline constexpr platform::ui::SceneId<platform::ui::NavigationController> specialEffectCreatorNavigation{
+    "specialEffectsCreationNavigation"};
 } // namespace scene
 
 } // namespace velmora

@@ -19,6 +19,8 @@ void addCreatorScenes(platform::ui::Storyboard& storyboard) {
                                 std::string(scene::languageCreatorNavigation.name));
   storyboard.addScene(scene::specialEffectCreator,
                       [] { return std::make_shared<SpecialEffectsCreationVC>(); });
+  storyboard.addNavigationScene(scene::specialEffectCreatorNavigation, scene::specialEffectCreator,
+                                std::string(scene::specialEffectCreatorNavigation.name));
   storyboard.addSegue(platform::ui::SegueDefinition::unwind(
       scene::specialEffectCreator, segue::unwindFromCreateSpecialEffectToCreateFeature));
 }

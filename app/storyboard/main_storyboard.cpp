@@ -14,7 +14,6 @@
 #include "app/compendium/list/custom_creator_table_vc.h"
 #include "app/creators/creator_scenes.h"
 #include "app/creators/creator_storyboard.h"
-#include "app/creators/special_effects/special_effects_creation_vc.h"
 #include "app/dice/calculator_scenes.h"
 #include "app/dice/calculator_storyboard.h"
 #include "app/dice/calculator_vc.h"
@@ -84,6 +83,10 @@ platform::ui::Storyboard& registerMainStoryboard() {
     storyboard.addSegue(SegueDefinition::presentModally(
         platform::ui::SceneId<platform::ui::ViewController>{source}, DnDSegue(segue).id(),
         scene::languageCreatorNavigation, platform::ui::ModalPresentationStyle::fullScreen));
+  // The special-effect creator opens full screen over the feature creator, for one effect.
+  storyboard.addSegue(SegueDefinition::presentModally(
+      scene::customFeatureCreation, segue::toCreateSpecialEffectFromCreateFeature,
+      scene::specialEffectCreatorNavigation, platform::ui::ModalPresentationStyle::fullScreen));
   for (const platform::ui::SceneId<platform::ui::NotBuiltYet> notBuilt : kScenesNotBuilt)
     storyboard.declareNotBuilt(notBuilt);
   addShownSegues(storyboard);

@@ -8,6 +8,7 @@
 #include "app/creators/special_effects/special_effect_page_lists.h"
 #include "app/creators/special_effects/special_effect_refills.h"
 #include "app/creators/special_effects/testing/full_effects.h"
+#include "app/creators/special_effects/testing/recording_receiver.h"
 #include "app/universal/stored_effects/testing/same_effect.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,7 @@ namespace {
 using testing::EffectCase;
 using testing::effectFields;
 using testing::EffectFields;
+using testing::RecordingReceiver;
 using Kind = quorin::DnDSpecialEffectType;
 
 /// The refusal's message; empty when the values pass.
@@ -31,60 +33,43 @@ std::string refusalText(const std::optional<EffectRefusal>& refusal) {
   return refusal ? refusal->message : "";
 }
 
-EffectFields fieldsOf(const SpecialEffectModel& effect) {
-  return std::visit([](const auto& held) { return effectFields(*held); }, effect);
-}
-
-/// Records which operation took which effect.
-struct RecordingReceiver : SpecialEffectsCreationDelegate {
-  std::vector<std::pair<std::string, SpecialEffectModel>> taken;
-#define RECORDS(operation, Model)                                                                            \
-  void operation(std::shared_ptr<Model> effect) override { taken.emplace_back(#operation, effect); }
-  RECORDS(addAbilityScoreEffect, quorin::VLSEAbilityScore)
-  RECORDS(addArmorClassEffect, quorin::VLSEArmorClass)
-  RECORDS(addEquipmentProficiencyEffect, VLSEEquipmentProficiency)
-  RECORDS(addChargesEffect, quorin::VLSECharges)
-  RECORDS(addConcentrationEffect, quorin::VLSEConcentration)
-  RECORDS(addConditionsEffect, quorin::VLSEConditions)
-  RECORDS(addDamageEffect, VLSEAttack)
-  RECORDS(addDeathSavingThrowEffect, quorin::VLSEDeathSavingThrows)
-  RECORDS(addEquationEffect, quorin::VLSEEquation)
-  RECORDS(addFeatureEffect, VLSEFeatures)
-  RECORDS(addHitpointsEffect, quorin::VLSEHitpoints)
-  RECORDS(addInitiativeEffect, quorin::VLSEInitiative)
-  RECORDS(addLanguageEffect, VLSELanguage)
-  RECORDS(addPassiveInsightEffect, quorin::VLSEPassiveInsight)
-  RECORDS(addPassiveInvestigationEffect, quorin::VLSEPassiveInvestigation)
-  RECORDS(addPassivePerceptionEffect, quorin::VLSEPassivePerception)
-  RECORDS(addPrerequisiteEffect, VLSEPrerequisite)
-  RECORDS(addSavingThrowEffect, quorin::VLSESavingThrow)
-  RECORDS(addSelectionGroupEffect, VLSESelectionGroup)
-  RECORDS(addSkillEffect, quorin::VLSESkill)
-  RECORDS(addSpeedEffect, quorin::VLSESpeed)
-  RECORDS(addSpellsEffect, VLSESpells)
-  RECORDS(addSpellAttackBonusEffect, quorin::VLSESpellAttackBonus)
-  RECORDS(addSpellSaveDCEffect, quorin::VLSESpellSaveDC)
-  RECORDS(addToHitEffect, VLSEAttack)
-  RECORDS(addFeatSelectionEffect, VLSEFeatSelection)
-#undef RECORDS
-};
-
 TEST(SpecialEffectKinds, EveryFeatureCreatorEffectPageHasOneRow) {
-  const std::vector<CFPages> effectPages = {
-      CFPages::abilityScores,     CFPages::armorClass,       CFPages::armorProficiency,  CFPages::charges,
-      CFPages::concentration,     CFPages::conditions,       CFPages::damage,            CFPages::deathSavingThrows,
-      CFPages::equations,         CFPages::features,         CFPages::hitpoints,         CFPages::initiative,
-      CFPages::languages,         CFPages::passiveInsight,   CFPages::passiveInvestigation, CFPages::passivePerception,
-      CFPages::prerequisite,      CFPages::savingThrows,     CFPages::selectionGroup,    CFPages::skills,
-      CFPages::speed,             CFPages::spells,           CFPages::spellAttackBonus,  CFPages::spellSaveDC,
-      CFPages::toolProficiency,   CFPages::toHit,            CFPages::weaponProficiency, CFPages::featSelection};
+  const std::vector<CFPages> effectPages = {CFPages::abilityScores,
+                                            CFPages::armorClass,
+                                            CFPages::armorProficiency,
+                                            CFPages::charges,
+                                            CFPages::concentration,
+                                            CFPages::conditions,
+                                            CFPages::damage,
+                                            CFPages::deathSavingThrows,
+                                            CFPages::equations,
+                                            CFPages::features,
+                                            CFPages::hitpoints,
+                                            CFPages::initiative,
+                                            CFPages::languages,
+                                            CFPages::passiveInsight,
+                                            CFPages::passiveInvestigation,
+                                            CFPages::passivePerception,
+                                            CFPages::prerequisite,
+                                            CFPages::savingThrows,
+                                            CFPages::selectionGroup,
+                                            CFPages::skills,
+                                            CFPages::speed,
+                                            CFPages::spells,
+                                            CFPages::spellAttackBonus,
+                                            CFPages::spellSaveDC,
+                                            CFPages::toolProficiency,
+                                            CFPages::toHit,
+                                            CFPages::weaponProficiency,
+                                            CFPages::featSelection};
   EXPECT_EQ(specialEffectKindRows().size(), effectPages.size());
   for (const CFPages kind : effectPages) {
     const SpecialEffectKindRow* row = specialEffectKindRow(kind);
     ASSERT_NE(row, nullptr) << kind.rawValue();
     EXPECT_EQ(row->kind, kind);
   }
-  for (const CFPages other : {CFPages::duration, CFPages::table, CFPages::textbox, CFPages::toggle, CFPages::dice})
+  for (const CFPages other :
+       {CFPages::duration, CFPages::table, CFPages::textbox, CFPages::toggle, CFPages::dice})
     EXPECT_EQ(specialEffectKindRow(other), nullptr) << other.rawValue();
 }
 
@@ -109,7 +94,7 @@ TEST(SpecialEffectKinds, AFullEffectOfEveryKindIsHandedOverAndBuiltAgainTheSame)
     EXPECT_EQ(refusalText(row.check(reopened)), "");
     const auto rebuilt = row.build(reopened);
     ASSERT_TRUE(rebuilt.has_value());
-    EXPECT_EQ(fieldsOf(*built), fieldsOf(*rebuilt));
+    EXPECT_EQ(testing::effectFieldsOf(*built), testing::effectFieldsOf(*rebuilt));
     EXPECT_EQ(specialEffectReadable(*built), specialEffectReadable(*rebuilt));
   }
 }
@@ -141,8 +126,8 @@ TEST(SpecialEffectKinds, EachKindGoesToItsOwnReceiverOperation) {
 }
 
 TEST(SpecialEffectKinds, AnEffectWithoutALevelTakesTheFeaturesLevelOrOne) {
-  for (const auto& [baseLevel, expected] : std::vector<std::pair<std::optional<std::int64_t>, std::int64_t>>{
-           {4, 4}, {std::nullopt, 1}}) {
+  for (const auto& [baseLevel, expected] :
+       std::vector<std::pair<std::optional<std::int64_t>, std::int64_t>>{{4, 4}, {std::nullopt, 1}}) {
     SpecialEffectValues values;
     values.baseLevel = baseLevel;
     effect_refills::hitpoints(quorin::VLSEHitpoints(std::nullopt), values);
@@ -203,11 +188,16 @@ TEST(SpecialEffectPageLists, KindsSubKindsAndFeatureFormsChooseTheirPages) {
   };
   const std::vector<Case> cases = {
       {CFPages::abilityScores, Kind::flatBonus, true, {"level", "abilityScores", "points", "review"}},
-      {CFPages::abilityScores, Kind::distributePoints, false, {"abilityScores", "points", "numberOfStats", "review"}},
+      {CFPages::abilityScores,
+       Kind::distributePoints,
+       false,
+       {"abilityScores", "points", "numberOfStats", "review"}},
       {CFPages::abilityScores, Kind::jackOfAllTrades, false, {}},
-      {CFPages::charges, std::nullopt, false,
-       {"points", "characterLevel", "proficiencyBonus", "statsMultipliersList", "minimumScore", "rounding", "resting",
-        "review"}},
+      {CFPages::charges,
+       std::nullopt,
+       false,
+       {"points", "characterLevel", "proficiencyBonus", "statsMultipliersList", "minimumScore", "rounding",
+        "resting", "review"}},
       {CFPages::concentration, Kind::checkBonus, true, {}},
       {CFPages::initiative, Kind::advantage, false, {"review"}},
       {CFPages::conditions, std::nullopt, false, {"damageTypes", "review"}},
@@ -222,7 +212,8 @@ TEST(SpecialEffectPageLists, KindsSubKindsAndFeatureFormsChooseTheirPages) {
   };
   for (const Case& each : cases)
     EXPECT_EQ(pageNames(specialEffectPages(each.kind, each.subKind, each.levelled)), each.pages)
-        << each.kind.rawValue() << " " << (each.subKind ? each.subKind->rawValue() : "none") << " " << each.levelled;
+        << each.kind.rawValue() << " " << (each.subKind ? each.subKind->rawValue() : "none") << " "
+        << each.levelled;
 }
 
 TEST(SpecialEffectPageLists, PointsRangesByKind) {
@@ -243,7 +234,8 @@ TEST(SpecialEffectPageLists, PointsRangesByKind) {
   for (const Case& each : cases) {
     const auto range = specialEffectPointsRange(each.kind, each.subKind, 12);
     ASSERT_EQ(range.has_value(), each.range.has_value()) << each.kind.rawValue();
-    if (range) EXPECT_EQ(std::tuple(range->from, range->through, range->start), *each.range) << each.kind.rawValue();
+    if (range)
+      EXPECT_EQ(std::tuple(range->from, range->through, range->start), *each.range) << each.kind.rawValue();
   }
 }
 
@@ -257,66 +249,101 @@ TEST(SpecialEffectChecks, RefuseWithTheMessageAndThePageToFix) {
     std::optional<CSEPages> page;
   };
   const std::vector<Case> cases = {
-      {{CFPages::abilityScores, Kind::flatBonus, ""}, [](auto& v) { v.stats.clear(); },
-       "Please select an ability score.", CSEPages::abilityScores},
-      {{CFPages::abilityScores, Kind::checkBonus, ""}, [](auto& v) { v.points = 0; },
-       "Please select a non zero points value.", CSEPages::points},
+      {{CFPages::abilityScores, Kind::flatBonus, ""},
+       [](auto& v) { v.stats.clear(); },
+       "Please select an ability score.",
+       CSEPages::abilityScores},
+      {{CFPages::abilityScores, Kind::checkBonus, ""},
+       [](auto& v) { v.points = 0; },
+       "Please select a non zero points value.",
+       CSEPages::points},
       {{CFPages::abilityScores, Kind::distributePoints, ""},
        [](auto& v) {
          v.stats = {quorin::DnDStats::strength, quorin::DnDStats::dexterity};
          v.numberOfStats = 3;
        },
-       "Please select a non zero points value.", CSEPages::points},
+       "Please select a non zero points value.",
+       CSEPages::points},
       {{CFPages::concentration, Kind::flatBonus, ""},
        [](auto& v) {
          v.points = 0;
          v.modifierStats.clear();
          v.proficiencyBonus = false;
        },
-       "Please give a non-zero flat bonus!", CSEPages::points},
-      {{CFPages::conditions, Kind::resistance, ""}, [](auto& v) { v.damageTypes.clear(); },
-       "Please select some damage types!", CSEPages::damageTypes},
-      {{CFPages::conditions, std::nullopt, ""}, [](auto& v) { v.conditions.clear(); },
-       "Please select some conditions!", CSEPages::conditions},
-      {{CFPages::equations, std::nullopt, ""}, [](auto& v) { v.name.clear(); },
-       "Please give your equation/constant a name!", CSEPages::name},
-      {{CFPages::features, std::nullopt, ""}, [](auto& v) { v.freeFeature = nullptr; }, "Please select a feature!",
+       "Please give a non-zero flat bonus!",
+       CSEPages::points},
+      {{CFPages::conditions, Kind::resistance, ""},
+       [](auto& v) { v.damageTypes.clear(); },
+       "Please select some damage types!",
+       CSEPages::damageTypes},
+      {{CFPages::conditions, std::nullopt, ""},
+       [](auto& v) { v.conditions.clear(); },
+       "Please select some conditions!",
+       CSEPages::conditions},
+      {{CFPages::equations, std::nullopt, ""},
+       [](auto& v) { v.name.clear(); },
+       "Please give your equation/constant a name!",
+       CSEPages::name},
+      {{CFPages::features, std::nullopt, ""},
+       [](auto& v) { v.freeFeature = nullptr; },
+       "Please select a feature!",
        std::nullopt},
-      {{CFPages::languages, std::nullopt, ""}, [](auto& v) { v.languages.clear(); },
-       "Please select a language or two.", CSEPages::languages},
+      {{CFPages::languages, std::nullopt, ""},
+       [](auto& v) { v.languages.clear(); },
+       "Please select a language or two.",
+       CSEPages::languages},
       {{CFPages::prerequisite, Kind::raceSubrace, ""},
        [](auto& v) {
          v.races.clear();
          v.subraces.clear();
        },
-       "Please select at least 1 race or subrace for this prerequisite!", std::nullopt},
-      {{CFPages::savingThrows, Kind::select, ""}, [](auto& v) { v.points = 5; },
-       "Please increase the number of saving throws you can pick from or decrease the number of saving throws you "
+       "Please select at least 1 race or subrace for this prerequisite!",
+       std::nullopt},
+      {{CFPages::savingThrows, Kind::select, ""},
+       [](auto& v) { v.points = 5; },
+       "Please increase the number of saving throws you can pick from or decrease the number of saving "
+       "throws you "
        "have to choose.",
        CSEPages::points},
       {{CFPages::selectionGroup, std::nullopt, ""},
-       [](auto& v) { v.groupType = quorin::DnDFeatureGroupType::custom; }, "Please pick a selection group.",
+       [](auto& v) { v.groupType = quorin::DnDFeatureGroupType::custom; },
+       "Please pick a selection group.",
        CSEPages::selectionGroup},
-      {{CFPages::skills, Kind::flatBonus, ""}, [](auto& v) { v.skills.clear(); }, "Please select a skill.",
+      {{CFPages::skills, Kind::flatBonus, ""},
+       [](auto& v) { v.skills.clear(); },
+       "Please select a skill.",
        CSEPages::skills},
-      {{CFPages::skills, Kind::select, ""}, [](auto& v) { v.proficiencyIndex.reset(); },
-       "Please select a proficiency multiplier.", CSEPages::proficiency},
-      {{CFPages::speed, Kind::fly, "bonus"}, [](auto& v) { v.bonusSpeed = 0; }, "Please enter a valid bonus speed!",
+      {{CFPages::skills, Kind::select, ""},
+       [](auto& v) { v.proficiencyIndex.reset(); },
+       "Please select a proficiency multiplier.",
+       CSEPages::proficiency},
+      {{CFPages::speed, Kind::fly, "bonus"},
+       [](auto& v) { v.bonusSpeed = 0; },
+       "Please enter a valid bonus speed!",
        CSEPages::bonusSpeed},
-      {{CFPages::speed, Kind::speed, ""}, [](auto& v) { v.baseSpeed.reset(); }, "Please enter a valid base speed!",
+      {{CFPages::speed, Kind::speed, ""},
+       [](auto& v) { v.baseSpeed.reset(); },
+       "Please enter a valid base speed!",
        CSEPages::baseSpeed},
-      {{CFPages::spells, Kind::expandedSpellList, ""}, [](auto& v) { v.customSpells.clear(); },
-       "Please select some spells.", CSEPages::customSpellList},
-      {{CFPages::spells, Kind::flatBonus, ""}, [](auto&) {},
-       "Please make this a choice from a spell list or an expanded spell list.", std::nullopt},
-      {{CFPages::toolProficiency, std::nullopt, ""}, [](auto& v) { v.equipment.clear(); },
-       "❌ Please select some tools.", std::nullopt},
+      {{CFPages::spells, Kind::expandedSpellList, ""},
+       [](auto& v) { v.customSpells.clear(); },
+       "Please select some spells.",
+       CSEPages::customSpellList},
+      {{CFPages::spells, Kind::flatBonus, ""},
+       [](auto&) {},
+       "Please make this a choice from a spell list or an expanded spell list.",
+       std::nullopt},
+      {{CFPages::toolProficiency, std::nullopt, ""},
+       [](auto& v) { v.equipment.clear(); },
+       "❌ Please select some tools.",
+       std::nullopt},
       {{CFPages::toHit, std::nullopt, ""},
        [](auto& v) {
          v.equipment.clear();
          v.weaponCombinations.clear();
        },
-       "❌ Please select some weapon categories or some equipment.", std::nullopt},
+       "❌ Please select some weapon categories or some equipment.",
+       std::nullopt},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(testing::caseName(each.effect));
@@ -335,15 +362,17 @@ TEST(SpecialEffectChecks, TooFewSpellsOrFeatsOfferAChoiceOfTwoPages) {
   spells.points = 6;
   const auto spellChoice = specialEffectKindRow(CFPages::spells)->check(spells);
   ASSERT_TRUE(spellChoice.has_value());
-  EXPECT_EQ(spellChoice->choices, (std::vector<std::pair<std::string, CSEPages>>{
-                                      {"Spells", CSEPages::customSpellList}, {"Num. Choices", CSEPages::points}}));
+  EXPECT_EQ(spellChoice->choices,
+            (std::vector<std::pair<std::string, CSEPages>>{{"Spells", CSEPages::customSpellList},
+                                                           {"Num. Choices", CSEPages::points}}));
 
   SpecialEffectValues feats = testing::fullValues({CFPages::featSelection, std::nullopt, ""});
   feats.points = std::ssize(feats.feats) + 1;
   const auto featChoice = specialEffectKindRow(CFPages::featSelection)->check(feats);
   ASSERT_TRUE(featChoice.has_value());
-  EXPECT_EQ(featChoice->choices, (std::vector<std::pair<std::string, CSEPages>>{
-                                     {"Choices", CSEPages::points}, {"Feat List", CSEPages::customFeatsList}}));
+  EXPECT_EQ(featChoice->choices,
+            (std::vector<std::pair<std::string, CSEPages>>{{"Choices", CSEPages::points},
+                                                           {"Feat List", CSEPages::customFeatsList}}));
   feats.isAnyFeat = true;
   EXPECT_EQ(refusalText(specialEffectKindRow(CFPages::featSelection)->check(feats)), "");
 }

@@ -112,7 +112,7 @@ std::string skillTitle(quorin::DnDSkills skill) {
 
 const std::vector<std::string>& weaponGroupTitles() {
   static const std::vector<std::string> titles = {
-      "All Simple Weapons",     "All Martial Weapons",    "Simple Ranged Weapons", "Simple Melee Weapons",
+      "All Simple Weapons",     "All Martial Weapons",   "Simple Ranged Weapons", "Simple Melee Weapons",
       "Martial Ranged Weapons", "Martial Melee Weapons", "Firearm Ranged Weapons"};
   return titles;
 }
@@ -140,7 +140,8 @@ bool groupChosen(const std::vector<quorin::VLWeaponCombination>& group,
 }
 
 const std::vector<Kind>& speedKinds() {
-  static const std::vector<Kind> kinds = {Kind::speed, Kind::fly, Kind::swim, Kind::climb, Kind::hover, Kind::burrow};
+  static const std::vector<Kind> kinds = {Kind::speed, Kind::fly,   Kind::swim,
+                                          Kind::climb, Kind::hover, Kind::burrow};
   return kinds;
 }
 
@@ -230,28 +231,36 @@ std::function<bool()> SpecialEffectsCreationVC::visibilityOf(CSEPages page) {
   const auto always = [] { return true; };
   const CFPages kind = values.kind.value_or(CFPages::review);
   if (kind == CFPages::charges &&
-      (page == P::characterLevel || page == P::rounding || page == P::classLevel || page == P::statsMultipliersList ||
-       page == P::minimumScore || page == P::proficiencyBonus || page == P::resting))
+      (page == P::characterLevel || page == P::rounding || page == P::classLevel ||
+       page == P::statsMultipliersList || page == P::minimumScore || page == P::proficiencyBonus ||
+       page == P::resting))
     return formulaShown;
   if (kind == CFPages::equations &&
-      (page == P::characterLevel || page == P::rounding || page == P::classLevel || page == P::statsMultipliersList ||
-       page == P::proficiencyBonus || page == P::dice || page == P::minimumScore))
+      (page == P::characterLevel || page == P::rounding || page == P::classLevel ||
+       page == P::statsMultipliersList || page == P::proficiencyBonus || page == P::dice ||
+       page == P::minimumScore))
     return formulaShown;
-  if (kind == CFPages::damage && page == P::standardEquipmentButtons) return [this] { return !values.doesReplace; };
-  if (kind == CFPages::selectionGroup && page == P::selectionGroup) return [this] { return !values.canSelectAny; };
+  if (kind == CFPages::damage && page == P::standardEquipmentButtons)
+    return [this] { return !values.doesReplace; };
+  if (kind == CFPages::selectionGroup && page == P::selectionGroup)
+    return [this] { return !values.canSelectAny; };
   if (kind == CFPages::selectionGroup && page == P::groupSelectionType)
     return [this] {
       return values.groupType != quorin::DnDFeatureGroupType::custom &&
              values.groupType != quorin::DnDFeatureGroupType::simple;
     };
-  if (kind == CFPages::speed && page == P::bonusSpeed) return [this] { return values.speedType == kBonusSpeed; };
-  if (kind == CFPages::speed && page == P::baseSpeed) return [this] { return values.speedType == kBaseSpeed; };
-  if (kind == CFPages::speed && page == P::sameAsSpeed) return [this] { return values.speedType == kSameAsSpeed; };
+  if (kind == CFPages::speed && page == P::bonusSpeed)
+    return [this] { return values.speedType == kBonusSpeed; };
+  if (kind == CFPages::speed && page == P::baseSpeed)
+    return [this] { return values.speedType == kBaseSpeed; };
+  if (kind == CFPages::speed && page == P::sameAsSpeed)
+    return [this] { return values.speedType == kSameAsSpeed; };
   if (kind == CFPages::spells && values.subKind == Kind::select && page == P::customSpellList)
     return [this] { return values.isCreatingCustomSpellList; };
   if (kind == CFPages::spells && values.subKind == Kind::select && page == P::standardSpellList)
     return [this] { return !values.isCreatingCustomSpellList; };
-  if (kind == CFPages::featSelection && page == P::customFeatsList) return [this] { return !values.isAnyFeat; };
+  if (kind == CFPages::featSelection && page == P::customFeatsList)
+    return [this] { return !values.isAnyFeat; };
   return Rule(always);
 }
 
@@ -261,7 +270,8 @@ std::vector<std::string> SpecialEffectsCreationVC::buttonsOf(CSEPages page) cons
     return {"Deselect", "Select"};
   case P::abilityScores:
     if (values.subKind == Kind::distributePoints || values.subKind == Kind::advantage ||
-        values.subKind == Kind::disadvantage || (isKind(CFPages::savingThrows) && values.subKind == Kind::select))
+        values.subKind == Kind::disadvantage ||
+        (isKind(CFPages::savingThrows) && values.subKind == Kind::select))
       return {"Deselect", "Select"};
     return {};
   case P::characterLevel:
@@ -353,7 +363,8 @@ void SpecialEffectsCreationVC::pressed(CSEPages page, VLOPageButton type) {
     });
   };
   if (page == P::classLevel)
-    return ask("What is your class level multiplier? (closest 0.25X)", values.classLevel, values.classLevelMultiplier);
+    return ask("What is your class level multiplier? (closest 0.25X)", values.classLevel,
+               values.classLevelMultiplier);
   if (page == P::characterLevel)
     return ask("What is your character level multiplier? (closest 0.25X)", values.characterLevel,
                values.characterLevelMultiplier);
@@ -366,7 +377,8 @@ void SpecialEffectsCreationVC::pressed(CSEPages page, VLOPageButton type) {
 
 void SpecialEffectsCreationVC::askMultiplier(const std::string& question, double current,
                                              std::function<void(double)> store) {
-  auto alert = quorin_alert::QuorinAlert::question("Multiplier", question, quorin_alert::QuorinAlertType::textfield);
+  auto alert =
+      quorin_alert::QuorinAlert::question("Multiplier", question, quorin_alert::QuorinAlertType::textfield);
   alert->setTextfieldPreviousDouble(current);
   alert->setNumberPad(true, false);
   alert->performDismissActions = true;
@@ -380,7 +392,8 @@ void SpecialEffectsCreationVC::askMultiplier(const std::string& question, double
           store(rounded == 0.0 ? 1.0 : rounded);
         });
       });
-  quorin_alert::QuorinAlert& shown = quorin_alert::QuorinAlert::present(std::move(alert), navigationController());
+  quorin_alert::QuorinAlert& shown =
+      quorin_alert::QuorinAlert::present(std::move(alert), navigationController());
   shown.startEditing();
 }
 
@@ -390,7 +403,9 @@ vlo::VLOPaneRequest SpecialEffectsCreationVC::makePane(CSEPages page) {
   const bool dark = screen_colors::isDark();
   const Color listColor = dark ? kEffectCardGrey.lightened(20) : kCreationColor;
   const Color toggleColor = kCreationColor.lightened(50);
-  const auto padded = [](auto pane) { return vlo::VLOPaneRequest{vlo::VLOPaneConstraintOptions::padded, std::move(pane)}; };
+  const auto padded = [](auto pane) {
+    return vlo::VLOPaneRequest{vlo::VLOPaneConstraintOptions::padded, std::move(pane)};
+  };
   if (choicePages_.contains(page.value())) {
     auto pane = std::make_unique<vlo::VLOPickerPane>();
     pane->delegate = this;
@@ -430,7 +445,8 @@ std::vector<std::int64_t> SpecialEffectsCreationVC::pointsChoices() const {
 }
 
 void SpecialEffectsCreationVC::buildChoicePages() {
-  const auto numbers = [](std::vector<std::int64_t> list, bool signedRows, std::optional<std::string> first = {}) {
+  const auto numbers = [](std::vector<std::int64_t> list, bool signedRows,
+                          std::optional<std::string> first = {}) {
     std::vector<std::string> rows;
     for (const std::int64_t number : list)
       rows.push_back(signedRows ? quorin::signedText(number) : std::to_string(number));
@@ -438,7 +454,9 @@ void SpecialEffectsCreationVC::buildChoicePages() {
     return rows;
   };
   const auto yesNo = [](bool& flag, std::function<void()> after = {}) {
-    return ChoicePage{[] { return std::vector<std::string>{"No", "Yes"}; },
+    return ChoicePage{[] {
+                        return std::vector<std::string>{"No", "Yes"};
+                      },
                       [&flag] { return std::optional<std::int64_t>(flag ? 1 : 0); },
                       [&flag, after](std::int64_t row) {
                         flag = row == 1;
@@ -447,11 +465,12 @@ void SpecialEffectsCreationVC::buildChoicePages() {
   };
   const auto fixed = [](std::vector<std::string> rows, std::function<std::int64_t()> current,
                         std::function<void(std::int64_t)> choose) {
-    return ChoicePage{[rows] { return rows; }, [current] { return std::optional(current()); }, std::move(choose)};
+    return ChoicePage{[rows] { return rows; }, [current] { return std::optional(current()); },
+                      std::move(choose)};
   };
   const bool signedPoints =
-      isKind(CFPages::initiative) || isKind(CFPages::passiveInsight) || isKind(CFPages::passiveInvestigation) ||
-      isKind(CFPages::passivePerception) || isKind(CFPages::toHit) ||
+      isKind(CFPages::initiative) || isKind(CFPages::passiveInsight) ||
+      isKind(CFPages::passiveInvestigation) || isKind(CFPages::passivePerception) || isKind(CFPages::toHit) ||
       ((isKind(CFPages::abilityScores) || isKind(CFPages::savingThrows) || isKind(CFPages::skills)) &&
        values.subKind == Kind::flatBonus);
   const bool unlimitedPoints = isKind(CFPages::charges) || isKind(CFPages::equations);
@@ -459,10 +478,10 @@ void SpecialEffectsCreationVC::buildChoicePages() {
   const bool minimumOfItsOwn =
       isKind(CFPages::armorClass) || isKind(CFPages::charges) || isKind(CFPages::equations) ||
       isKind(CFPages::hitpoints) || isKind(CFPages::initiative) || isKind(CFPages::passiveInsight) ||
-      isKind(CFPages::passiveInvestigation) || isKind(CFPages::passivePerception) || isKind(CFPages::savingThrows) ||
-      isKind(CFPages::skills) || isKind(CFPages::concentration) || isKind(CFPages::deathSavingThrows) ||
-      isKind(CFPages::damage) || isKind(CFPages::toHit) || isKind(CFPages::spellAttackBonus) ||
-      isKind(CFPages::spellSaveDC);
+      isKind(CFPages::passiveInvestigation) || isKind(CFPages::passivePerception) ||
+      isKind(CFPages::savingThrows) || isKind(CFPages::skills) || isKind(CFPages::concentration) ||
+      isKind(CFPages::deathSavingThrows) || isKind(CFPages::damage) || isKind(CFPages::toHit) ||
+      isKind(CFPages::spellAttackBonus) || isKind(CFPages::spellSaveDC);
   choicePages_.clear();
   choicePages_.emplace(P::level, ChoicePage{[this, numbers] { return numbers(levels_, false); },
                                             [this] { return positionIn(levels_, values.level); },
@@ -470,84 +489,94 @@ void SpecialEffectsCreationVC::buildChoicePages() {
                                               values.level = levels_[static_cast<std::size_t>(row)];
                                               if (isKind(CFPages::features)) values.freeFeature = nullptr;
                                             }});
-  choicePages_.emplace(
-      P::points,
-      ChoicePage{[this, numbers, signedPoints, unlimitedPoints] {
-                   return numbers(pointsChoices(), signedPoints,
-                                  unlimitedPoints ? std::optional<std::string>("Unlimited") : std::nullopt);
-                 },
-                 [this] { return positionIn(pointsChoices(), values.points); },
-                 [this](std::int64_t row) {
-                   values.points = pointsChoices()[static_cast<std::size_t>(row)];
-                   refreshMultiplierButton(P::points);
-                 }});
-  choicePages_.emplace(
-      P::minimumScore,
-      ChoicePage{[this, numbers] { return numbers(points_, isKind(CFPages::savingThrows)); },
-                 [this, minimumOfItsOwn] {
-                   return positionIn(points_, minimumOfItsOwn ? values.minimum : values.points);
-                 },
-                 [this, minimumOfItsOwn](std::int64_t row) {
-                   (minimumOfItsOwn ? values.minimum : values.points) = points_[static_cast<std::size_t>(row)];
-                 }});
+  choicePages_.emplace(P::points, ChoicePage{[this, numbers, signedPoints, unlimitedPoints] {
+                                               return numbers(pointsChoices(), signedPoints,
+                                                              unlimitedPoints
+                                                                  ? std::optional<std::string>("Unlimited")
+                                                                  : std::nullopt);
+                                             },
+                                             [this] { return positionIn(pointsChoices(), values.points); },
+                                             [this](std::int64_t row) {
+                                               values.points = pointsChoices()[static_cast<std::size_t>(row)];
+                                               refreshMultiplierButton(P::points);
+                                             }});
+  choicePages_.emplace(P::minimumScore,
+                       ChoicePage{[this, numbers] { return numbers(points_, isKind(CFPages::savingThrows)); },
+                                  [this, minimumOfItsOwn] {
+                                    return positionIn(points_,
+                                                      minimumOfItsOwn ? values.minimum : values.points);
+                                  },
+                                  [this, minimumOfItsOwn](std::int64_t row) {
+                                    (minimumOfItsOwn ? values.minimum : values.points) =
+                                        points_[static_cast<std::size_t>(row)];
+                                  }});
   choicePages_.emplace(P::maximumScore, ChoicePage{[this, numbers] { return numbers(points_, false); },
                                                    [this] { return positionIn(points_, values.points); },
                                                    [this](std::int64_t row) {
                                                      values.points = points_[static_cast<std::size_t>(row)];
                                                    }});
-  choicePages_.emplace(P::numberOfStats,
-                       ChoicePage{[] {
-                                    std::vector<std::string> rows{"Any"};
-                                    for (int count = 1; count <= 6; ++count)
-                                      rows.push_back(std::to_string(count) + " Unique");
-                                    return rows;
-                                  },
-                                  [this] { return std::optional(values.numberOfStats); },
-                                  [this](std::int64_t row) {
-                                    if (row == 0) values.stats.clear();
-                                    values.numberOfStats = row;
-                                    refreshToggles(P::abilityScores);
-                                  }});
+  choicePages_.emplace(P::numberOfStats, ChoicePage{[] {
+                                                      std::vector<std::string> rows{"Any"};
+                                                      for (int count = 1; count <= 6; ++count)
+                                                        rows.push_back(std::to_string(count) + " Unique");
+                                                      return rows;
+                                                    },
+                                                    [this] { return std::optional(values.numberOfStats); },
+                                                    [this](std::int64_t row) {
+                                                      if (row == 0) values.stats.clear();
+                                                      values.numberOfStats = row;
+                                                      refreshToggles(P::abilityScores);
+                                                    }});
   choicePages_.emplace(P::characterLevel,
                        yesNo(values.characterLevel, [this] { refreshMultiplierButton(P::characterLevel); }));
-  choicePages_.emplace(P::classLevel, yesNo(values.classLevel, [this] { refreshMultiplierButton(P::classLevel); }));
-  choicePages_.emplace(P::proficiencyBonus,
-                       yesNo(values.proficiencyBonus, [this] { refreshMultiplierButton(P::proficiencyBonus); }));
+  choicePages_.emplace(P::classLevel,
+                       yesNo(values.classLevel, [this] { refreshMultiplierButton(P::classLevel); }));
+  choicePages_.emplace(P::proficiencyBonus, yesNo(values.proficiencyBonus,
+                                                  [this] { refreshMultiplierButton(P::proficiencyBonus); }));
   choicePages_.emplace(P::specialCircumstances, yesNo(values.hasSpecialCircumstances));
-  choicePages_.emplace(P::rounding, fixed({"Down", "Up"}, [this] { return values.roundsUp ? 1 : 0; },
-                                          [this](std::int64_t row) { values.roundsUp = row == 1; }));
-  choicePages_.emplace(P::resting, fixed({"Short Rest", "Long Rest", "No Reset", "Next Dawn"},
-                                         [this] { return values.restingIndex; },
-                                         [this](std::int64_t row) { values.restingIndex = row; }));
-  choicePages_.emplace(P::replace, fixed({"Add", "Replace"}, [this] { return values.doesReplace ? 1 : 0; },
-                                         [this](std::int64_t row) {
-                                           values.doesReplace = row == 1;
-                                           // One weapon's damage is replaced at a time.
-                                           if (values.doesReplace && values.equipment.size() > 1)
-                                             values.equipment.resize(1);
-                                           refreshRows(P::customEquipmentList);
-                                         }));
-  choicePages_.emplace(P::groupSelectionType, fixed({"Any", "Subset"}, [this] { return values.canSelectAny ? 0 : 1; },
-                                                    [this](std::int64_t row) { values.canSelectAny = row == 0; }));
-  choicePages_.emplace(P::spellList,
-                       fixed({"Custom", "Filtered"}, [this] { return values.isCreatingCustomSpellList ? 0 : 1; },
-                             [this](std::int64_t row) { values.isCreatingCustomSpellList = row == 0; }));
-  choicePages_.emplace(P::featList, fixed({"Any Feat", "Custom"}, [this] { return values.isAnyFeat ? 0 : 1; },
-                                          [this](std::int64_t row) { values.isAnyFeat = row == 0; }));
-  choicePages_.emplace(P::speedType, ChoicePage{[] { return std::vector<std::string>{"Base", "Bonus", "Same As"}; },
-                                                [this] {
-                                                  const auto& keys = speedTypeKeys();
-                                                  const auto found =
-                                                      std::find(keys.begin(), keys.end(), values.speedType);
-                                                  return std::optional<std::int64_t>(found - keys.begin());
-                                                },
-                                                [this](std::int64_t row) {
-                                                  values.speedType = speedTypeKeys()[static_cast<std::size_t>(row)];
-                                                  if (values.speedType != kBaseSpeed) values.baseSpeed.reset();
-                                                  if (values.speedType != kBonusSpeed) values.bonusSpeed.reset();
-                                                  if (values.speedType != kSameAsSpeed) values.sameAsSpeed.reset();
-                                                  refreshSpeedFields();
-                                                }});
+  choicePages_.emplace(P::rounding, fixed(
+                                        {"Down", "Up"}, [this] { return values.roundsUp ? 1 : 0; },
+                                        [this](std::int64_t row) { values.roundsUp = row == 1; }));
+  choicePages_.emplace(P::resting, fixed(
+                                       {"Short Rest", "Long Rest", "No Reset", "Next Dawn"},
+                                       [this] { return values.restingIndex; },
+                                       [this](std::int64_t row) { values.restingIndex = row; }));
+  choicePages_.emplace(P::replace, fixed(
+                                       {"Add", "Replace"}, [this] { return values.doesReplace ? 1 : 0; },
+                                       [this](std::int64_t row) {
+                                         values.doesReplace = row == 1;
+                                         // One weapon's damage is replaced at a time.
+                                         if (values.doesReplace && values.equipment.size() > 1)
+                                           values.equipment.resize(1);
+                                         refreshRows(P::customEquipmentList);
+                                       }));
+  choicePages_.emplace(P::groupSelectionType,
+                       fixed(
+                           {"Any", "Subset"}, [this] { return values.canSelectAny ? 0 : 1; },
+                           [this](std::int64_t row) { values.canSelectAny = row == 0; }));
+  choicePages_.emplace(
+      P::spellList, fixed(
+                        {"Custom", "Filtered"}, [this] { return values.isCreatingCustomSpellList ? 0 : 1; },
+                        [this](std::int64_t row) { values.isCreatingCustomSpellList = row == 0; }));
+  choicePages_.emplace(P::featList, fixed(
+                                        {"Any Feat", "Custom"}, [this] { return values.isAnyFeat ? 0 : 1; },
+                                        [this](std::int64_t row) { values.isAnyFeat = row == 0; }));
+  choicePages_.emplace(P::speedType,
+                       ChoicePage{[] {
+                                    return std::vector<std::string>{"Base", "Bonus", "Same As"};
+                                  },
+                                  [this] {
+                                    const auto& keys = speedTypeKeys();
+                                    const auto found = std::find(keys.begin(), keys.end(), values.speedType);
+                                    return std::optional<std::int64_t>(found - keys.begin());
+                                  },
+                                  [this](std::int64_t row) {
+                                    values.speedType = speedTypeKeys()[static_cast<std::size_t>(row)];
+                                    if (values.speedType != kBaseSpeed) values.baseSpeed.reset();
+                                    if (values.speedType != kBonusSpeed) values.bonusSpeed.reset();
+                                    if (values.speedType != kSameAsSpeed) values.sameAsSpeed.reset();
+                                    refreshSpeedFields();
+                                  }});
 }
 
 void SpecialEffectsCreationVC::buildTogglePages() {
@@ -567,7 +596,8 @@ void SpecialEffectsCreationVC::buildTogglePages() {
                  },
                  [this] {
                    const bool several = values.subKind == Kind::distributePoints ||
-                                        values.subKind == Kind::advantage || values.subKind == Kind::disadvantage ||
+                                        values.subKind == Kind::advantage ||
+                                        values.subKind == Kind::disadvantage ||
                                         (isKind(CFPages::savingThrows) && values.subKind == Kind::select);
                    return !several;
                  }});
@@ -580,47 +610,53 @@ void SpecialEffectsCreationVC::buildTogglePages() {
                                              },
                                              [this, &skills] { return chosenFlags(skills, values.skills); },
                                              [this, &skills](std::int64_t index, bool on) {
-                                               setChoice(values.skills, skills[static_cast<std::size_t>(index)], on);
+                                               setChoice(values.skills,
+                                                         skills[static_cast<std::size_t>(index)], on);
                                              },
                                              [] { return false; }});
-  togglePages_.emplace(P::proficiency,
-                       TogglePage{[] { return std::vector<std::string>{"Half Modifier", "Proficiency", "Expertise"}; },
-                                  [this] {
-                                    std::vector<bool> on(3, false);
-                                    if (values.proficiencyIndex && *values.proficiencyIndex >= 0 &&
-                                        *values.proficiencyIndex < 3)
-                                      on[static_cast<std::size_t>(*values.proficiencyIndex)] = true;
-                                    return on;
-                                  },
-                                  [this](std::int64_t index, bool on) {
-                                    values.proficiencyIndex = on ? std::optional(index) : std::nullopt;
-                                  },
-                                  [] { return true; }});
+  togglePages_.emplace(
+      P::proficiency,
+      TogglePage{[] {
+                   return std::vector<std::string>{"Half Modifier", "Proficiency", "Expertise"};
+                 },
+                 [this] {
+                   std::vector<bool> on(3, false);
+                   if (values.proficiencyIndex && *values.proficiencyIndex >= 0 &&
+                       *values.proficiencyIndex < 3)
+                     on[static_cast<std::size_t>(*values.proficiencyIndex)] = true;
+                   return on;
+                 },
+                 [this](std::int64_t index, bool on) {
+                   values.proficiencyIndex = on ? std::optional(index) : std::nullopt;
+                 },
+                 [] { return true; }});
   const auto& conditions = quorin::DnDConditions::constants::canApply();
-  togglePages_.emplace(P::conditions,
-                       TogglePage{[&conditions] { return quorin::DnDConditions::actions{}.stringArrayFrom(conditions); },
-                                  [this, &conditions] { return chosenFlags(conditions, values.conditions); },
-                                  [this, &conditions](std::int64_t index, bool on) {
-                                    setChoice(values.conditions, conditions[static_cast<std::size_t>(index)], on);
-                                  },
-                                  [] { return false; }});
+  togglePages_.emplace(
+      P::conditions,
+      TogglePage{[&conditions] { return quorin::DnDConditions::actions{}.stringArrayFrom(conditions); },
+                 [this, &conditions] { return chosenFlags(conditions, values.conditions); },
+                 [this, &conditions](std::int64_t index, bool on) {
+                   setChoice(values.conditions, conditions[static_cast<std::size_t>(index)], on);
+                 },
+                 [] { return false; }});
   const auto& damageTypes = quorin::DnDDamageTypes::constants::officialDamageTypes();
-  togglePages_.emplace(P::damageTypes,
-                       TogglePage{[&damageTypes] {
-                                    std::vector<std::string> titles;
-                                    for (const quorin::DnDDamageTypes type : damageTypes) {
-                                      std::string raw(type.rawValue());
-                                      if (!raw.empty())
-                                        raw[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(raw[0])));
-                                      titles.push_back(raw);
-                                    }
-                                    return titles;
-                                  },
-                                  [this, &damageTypes] { return chosenFlags(damageTypes, values.damageTypes); },
-                                  [this, &damageTypes](std::int64_t index, bool on) {
-                                    setChoice(values.damageTypes, damageTypes[static_cast<std::size_t>(index)], on);
-                                  },
-                                  [] { return false; }});
+  togglePages_.emplace(
+      P::damageTypes,
+      TogglePage{[&damageTypes] {
+                   std::vector<std::string> titles;
+                   for (const quorin::DnDDamageTypes type : damageTypes) {
+                     std::string raw(type.rawValue());
+                     if (!raw.empty())
+                       raw[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(raw[0])));
+                     titles.push_back(raw);
+                   }
+                   return titles;
+                 },
+                 [this, &damageTypes] { return chosenFlags(damageTypes, values.damageTypes); },
+                 [this, &damageTypes](std::int64_t index, bool on) {
+                   setChoice(values.damageTypes, damageTypes[static_cast<std::size_t>(index)], on);
+                 },
+                 [] { return false; }});
   // Armor proficiency names armor categories with buttons; the weapon kinds list weapon groups.
   if (isKind(CFPages::armorProficiency)) {
     const auto& armor = quorin::DnDArmorType::constants::all();
@@ -628,7 +664,8 @@ void SpecialEffectsCreationVC::buildTogglePages() {
                          TogglePage{[&armor] { return properNames(armor); },
                                     [this, &armor] { return chosenFlags(armor, values.armorTypes); },
                                     [this, &armor](std::int64_t index, bool on) {
-                                      setChoice(values.armorTypes, armor[static_cast<std::size_t>(index)], on);
+                                      setChoice(values.armorTypes, armor[static_cast<std::size_t>(index)],
+                                                on);
                                     },
                                     [] { return false; }});
   }
@@ -660,78 +697,84 @@ void SpecialEffectsCreationVC::buildRowsPages() {
                  for (const quorin::DnDStats ability : abilities) {
                    const bool chosen = std::find(values.modifierStats.begin(), values.modifierStats.end(),
                                                  ability) != values.modifierStats.end();
-                   items.push_back(row(ability.proper(), subtitle, chosen,
-                                       multiplierText(values.multipliers[static_cast<std::size_t>(ability.index())]) + "X"));
+                   items.push_back(row(
+                       ability.proper(), subtitle, chosen,
+                       multiplierText(values.multipliers[static_cast<std::size_t>(ability.index())]) + "X"));
                  }
                  return items;
                },
                [this, &abilities](std::int64_t index) {
                  const quorin::DnDStats ability = abilities[static_cast<std::size_t>(index)];
-                 const auto found = std::find(values.modifierStats.begin(), values.modifierStats.end(), ability);
+                 const auto found =
+                     std::find(values.modifierStats.begin(), values.modifierStats.end(), ability);
                  if (found == values.modifierStats.end()) {
                    values.modifierStats.push_back(ability);
                    refreshRows(P::statsMultipliersList);
                    return changed();
                  }
                  double& multiplier = values.multipliers[static_cast<std::size_t>(ability.index())];
-                 askMultiplier("What is your " + ability.proper() + " multiplier? (closest 0.25X)", multiplier,
-                               [this, &multiplier](double entered) {
+                 askMultiplier("What is your " + ability.proper() + " multiplier? (closest 0.25X)",
+                               multiplier, [this, &multiplier](double entered) {
                                  multiplier = entered;
                                  refreshRows(P::statsMultipliersList);
                                  changed();
                                });
                },
                {}});
-  rowsPages_.emplace(P::groupType,
+  rowsPages_.emplace(
+      P::groupType,
+      RowsPage{
+          [this, row] {
+            std::vector<vlo::VLOListPaneItem> items;
+            for (const auto type : quorin::DnDFeatureGroupType::constants::alphaCustomLast())
+              items.push_back(row(type.proper(), "selection group", type == values.groupType));
+            return items;
+          },
+          [this](std::int64_t index) {
+            const auto type =
+                quorin::DnDFeatureGroupType::constants::alphaCustomLast()[static_cast<std::size_t>(index)];
+            if (type == values.groupType) return;
+            values.groupType = type;
+            values.canSelectAny =
+                type != quorin::DnDFeatureGroupType::custom && type != quorin::DnDFeatureGroupType::simple;
+            values.selectionGroup = nullptr;
+            refreshRows(P::groupType);
+            refreshChoice(P::groupSelectionType);
+            changed();
+          },
+          {}});
+  rowsPages_.emplace(P::sameAsSpeed,
                      RowsPage{[this, row] {
                                 std::vector<vlo::VLOListPaneItem> items;
-                                for (const auto type : quorin::DnDFeatureGroupType::constants::alphaCustomLast())
-                                  items.push_back(row(type.proper(), "selection group", type == values.groupType));
+                                std::int64_t number = 0;
+                                for (const Kind kind : speedKinds()) {
+                                  if (kind == values.subKind) continue;
+                                  items.push_back(row(kind.proper(),
+                                                      "speed option " + std::to_string(++number),
+                                                      kind == values.sameAsSpeed));
+                                }
                                 return items;
                               },
                               [this](std::int64_t index) {
-                                const auto type = quorin::DnDFeatureGroupType::constants::alphaCustomLast()
-                                    [static_cast<std::size_t>(index)];
-                                if (type == values.groupType) return;
-                                values.groupType = type;
-                                values.canSelectAny = type != quorin::DnDFeatureGroupType::custom &&
-                                                      type != quorin::DnDFeatureGroupType::simple;
-                                values.selectionGroup = nullptr;
-                                refreshRows(P::groupType);
-                                refreshChoice(P::groupSelectionType);
+                                std::vector<Kind> kinds;
+                                for (const Kind kind : speedKinds())
+                                  if (kind != values.subKind) kinds.push_back(kind);
+                                const Kind chosen = kinds[static_cast<std::size_t>(index)];
+                                if (values.sameAsSpeed == chosen) return;
+                                values.sameAsSpeed = chosen;
+                                refreshRows(P::sameAsSpeed);
                                 changed();
                               },
                               {}});
-  rowsPages_.emplace(P::sameAsSpeed, RowsPage{[this, row] {
-                                                std::vector<vlo::VLOListPaneItem> items;
-                                                std::int64_t number = 0;
-                                                for (const Kind kind : speedKinds()) {
-                                                  if (kind == values.subKind) continue;
-                                                  items.push_back(row(kind.proper(),
-                                                                      "speed option " + std::to_string(++number),
-                                                                      kind == values.sameAsSpeed));
-                                                }
-                                                return items;
-                                              },
-                                              [this](std::int64_t index) {
-                                                std::vector<Kind> kinds;
-                                                for (const Kind kind : speedKinds())
-                                                  if (kind != values.subKind) kinds.push_back(kind);
-                                                const Kind chosen = kinds[static_cast<std::size_t>(index)];
-                                                if (values.sameAsSpeed == chosen) return;
-                                                values.sameAsSpeed = chosen;
-                                                refreshRows(P::sameAsSpeed);
-                                                changed();
-                                              },
-                                              {}});
   if (!isKind(CFPages::armorProficiency)) {
     const std::string subtitle = isKind(CFPages::weaponProficiency) ? "weapon proficiency" : "weapon";
     rowsPages_.emplace(P::standardEquipmentButtons,
                        RowsPage{[this, row, subtitle] {
                                   std::vector<vlo::VLOListPaneItem> items;
                                   for (std::size_t group = 0; group < weaponGroups().size(); ++group)
-                                    items.push_back(row(weaponGroupTitles()[group], subtitle,
-                                                        groupChosen(weaponGroups()[group], values.weaponCombinations)));
+                                    items.push_back(
+                                        row(weaponGroupTitles()[group], subtitle,
+                                            groupChosen(weaponGroups()[group], values.weaponCombinations)));
                                   return items;
                                 },
                                 [this](std::int64_t index) {
@@ -765,76 +808,88 @@ void SpecialEffectsCreationVC::buildRowsPages() {
     return texts;
   };
   rowsPages_.emplace(P::languages, RowsPage{[this, listed, names] {
-                                              return listed(names(values.languages, [](const UVLLanguage& language) {
-                                                              return language.name();
-                                                            }),
+                                              return listed(names(values.languages,
+                                                                  [](const UVLLanguage& language) {
+                                                                    return language.name();
+                                                                  }),
                                                             "language", true);
                                             },
                                             {},
                                             removing(values.languages, P::languages)});
   rowsPages_.emplace(P::dice, RowsPage{[this, listed, names] {
-                                         return listed(names(values.dice, [](const auto& roll) {
-                                                         return roll ? roll->readable() : std::string("error");
-                                                       }),
+                                         return listed(names(values.dice,
+                                                             [](const auto& roll) {
+                                                               return roll ? roll->readable()
+                                                                           : std::string("error");
+                                                             }),
                                                        "dice roll", true);
                                        },
                                        {},
                                        removing(values.dice, P::dice)});
-  rowsPages_.emplace(P::customEquipmentList,
-                     RowsPage{[this, listed, names] {
-                                return listed(names(values.equipment, [](const UVLEquipment& item) { return item.name(); }),
-                                              "equipment", true);
-                              },
-                              {},
-                              removing(values.equipment, P::customEquipmentList)});
-  rowsPages_.emplace(P::customSpellList,
-                     RowsPage{[this, listed, names] {
-                                return listed(names(values.customSpells, [](const UVLSpell& spell) { return spell.name(); }),
-                                              "spell", true);
-                              },
-                              {},
-                              removing(values.customSpells, P::customSpellList)});
+  rowsPages_.emplace(
+      P::customEquipmentList,
+      RowsPage{[this, listed, names] {
+                 return listed(names(values.equipment, [](const UVLEquipment& item) { return item.name(); }),
+                               "equipment", true);
+               },
+               {},
+               removing(values.equipment, P::customEquipmentList)});
+  rowsPages_.emplace(
+      P::customSpellList,
+      RowsPage{[this, listed, names] {
+                 return listed(names(values.customSpells, [](const UVLSpell& spell) { return spell.name(); }),
+                               "spell", true);
+               },
+               {},
+               removing(values.customSpells, P::customSpellList)});
   rowsPages_.emplace(P::race, RowsPage{[this, listed, names] {
-                                         return listed(names(values.races, [](const auto& race) {
-                                                         return race ? race->name() : std::string("error");
-                                                       }),
+                                         return listed(names(values.races,
+                                                             [](const auto& race) {
+                                                               return race ? race->name()
+                                                                           : std::string("error");
+                                                             }),
                                                        "race", false);
                                        },
                                        {},
                                        {}});
   rowsPages_.emplace(P::subrace, RowsPage{[this, listed, names] {
-                                            return listed(names(values.subraces, [](const auto& subrace) {
-                                                            return subrace ? subrace->name() : std::string("error");
-                                                          }),
+                                            return listed(names(values.subraces,
+                                                                [](const auto& subrace) {
+                                                                  return subrace ? subrace->name()
+                                                                                 : std::string("error");
+                                                                }),
                                                           "subrace", false);
                                           },
                                           {},
                                           {}});
   rowsPages_.emplace(P::customFeatsList,
                      RowsPage{[this, listed, names] {
-                                return listed(names(values.feats, [](const UVLFeat& feat) { return feat.name(); }),
-                                              "feat", false);
+                                return listed(
+                                    names(values.feats, [](const UVLFeat& feat) { return feat.name(); }),
+                                    "feat", false);
                               },
                               {},
                               {}});
-  rowsPages_.emplace(P::standardSpellList,
-                     RowsPage{[this, row] {
-                                std::vector<std::string> casters;
-                                for (const auto& caster : values.casters)
-                                  if (caster) casters.push_back(caster->name());
-                                std::sort(casters.begin(), casters.end());
-                                std::vector<std::string> levels;
-                                for (const std::int64_t level : values.spellLevels)
-                                  levels.push_back(level == 0 ? "Cantrip" : std::to_string(level));
-                                return std::vector<vlo::VLOListPaneItem>{
-                                    row("Casters", quorin::nonBlank(quorin::joinedText(casters, ", "), "Any caster")),
-                                    row("Schools of Magic", quorin::nonBlank(quorin::joinedText(properNames(values.schools), ", "),
-                                                                            "Any school of magic")),
-                                    row("Spell Levels",
-                                        quorin::nonBlank(quorin::joinedText(levels, ", "), "Any spell level"))};
-                              },
-                              {},
-                              {}});
+  rowsPages_.emplace(
+      P::standardSpellList,
+      RowsPage{[this, row] {
+                 std::vector<std::string> casters;
+                 for (const auto& caster : values.casters)
+                   if (caster) casters.push_back(caster->name());
+                 std::sort(casters.begin(), casters.end());
+                 std::vector<std::string> levels;
+                 for (const std::int64_t level : values.spellLevels)
+                   levels.push_back(level == 0 ? "Cantrip" : std::to_string(level));
+                 return std::vector<vlo::VLOListPaneItem>{
+                     row("Casters", quorin::nonBlank(quorin::joinedText(casters, ", "), "Any caster")),
+                     row("Schools of Magic",
+                         quorin::nonBlank(quorin::joinedText(properNames(values.schools), ", "),
+                                          "Any school of magic")),
+                     row("Spell Levels",
+                         quorin::nonBlank(quorin::joinedText(levels, ", "), "Any spell level"))};
+               },
+               {},
+               {}});
 }
 
 // Pane answers.
@@ -845,7 +900,8 @@ std::int64_t SpecialEffectsCreationVC::VLOPickerPaneNumberOfRows(vlo::VLOPickerP
   return std::ssize(choicePages_.at(page->value()).rows());
 }
 
-std::optional<std::string> SpecialEffectsCreationVC::VLOPickerPaneTitleFor(vlo::VLOPickerPane& pane, std::int64_t row) {
+std::optional<std::string> SpecialEffectsCreationVC::VLOPickerPaneTitleFor(vlo::VLOPickerPane& pane,
+                                                                           std::int64_t row) {
   const auto page = pageOf(pane.tag());
   if (!page || !choicePages_.contains(page->value())) return row == 1 ? "Yes" : "No";
   const auto rows = choicePages_.at(page->value()).rows();
@@ -873,7 +929,8 @@ double SpecialEffectsCreationVC::VLOPickerPaneFontSize(vlo::VLOPickerPane&) {
   return 24;
 }
 
-void SpecialEffectsCreationVC::VLOWrappingListPanePressed(vlo::VLOWrappingListPane& pane, std::int64_t index) {
+void SpecialEffectsCreationVC::VLOWrappingListPanePressed(vlo::VLOWrappingListPane& pane,
+                                                          std::int64_t index) {
   const auto page = pageOf(pane.tag());
   if (!page || !togglePages_.contains(page->value()) || pane.wrappingList == nullptr) return;
   const auto& selected = pane.wrappingList->selected;
@@ -969,7 +1026,8 @@ void SpecialEffectsCreationVC::refreshRows(CSEPages page) {
 }
 
 void SpecialEffectsCreationVC::refreshSpeedFields() {
-  for (const auto& [page, speed] : {std::pair{P::baseSpeed, values.baseSpeed}, std::pair{P::bonusSpeed, values.bonusSpeed}})
+  for (const auto& [page, speed] :
+       {std::pair{P::baseSpeed, values.baseSpeed}, std::pair{P::bonusSpeed, values.bonusSpeed}})
     if (auto* pane = paneOn<vlo::VLONumberFieldPane>(vloPages, indexOf(page)))
       pane->textfield->setText(speed ? std::to_string(*speed) : "");
   refreshRows(P::sameAsSpeed);
@@ -985,7 +1043,8 @@ void SpecialEffectsCreationVC::refreshMultiplierButton(CSEPages page) {
   if (page == P::proficiencyBonus && values.proficiencyBonus) multiplier = values.proficiencyBonusMultiplier;
   const bool pointsButton = page == P::points && !buttonsOf(page).empty();
   if (pointsButton && values.points >= 1) multiplier = values.baseMultiplier;
-  if (page != P::characterLevel && page != P::classLevel && page != P::proficiencyBonus && !pointsButton) return;
+  if (page != P::characterLevel && page != P::classLevel && page != P::proficiencyBonus && !pointsButton)
+    return;
   view->setButtonType(VLOPageButtonType::singleText,
                       std::vector<std::string>{multiplier ? multiplierTitle(*multiplier) : "❌ No Multiplier"},
                       std::nullopt, Color::white(), std::nullopt, true);
@@ -1024,14 +1083,15 @@ void SpecialEffectsCreationVC::fillReviewCard(vlo::VLOReviewPane& pane) {
   std::optional<std::string> subtitle;
   const CFPages kind = values.kind.value_or(CFPages::review);
   const std::string subKind = values.subKind ? values.subKind->proper() : "error";
-  for (const CFPages sub : {CFPages::abilityScores, CFPages::armorClass, CFPages::concentration, CFPages::conditions,
-                            CFPages::deathSavingThrows, CFPages::initiative, CFPages::prerequisite,
-                            CFPages::savingThrows, CFPages::skills, CFPages::speed})
+  for (const CFPages sub : {CFPages::abilityScores, CFPages::armorClass, CFPages::concentration,
+                            CFPages::conditions, CFPages::deathSavingThrows, CFPages::initiative,
+                            CFPages::prerequisite, CFPages::savingThrows, CFPages::skills, CFPages::speed})
     if (kind == sub) subtitle = subKind;
   if (kind == CFPages::selectionGroup) subtitle = values.groupType.proper();
   if (kind == CFPages::spells)
-    subtitle = values.subKind == Kind::select ? (values.isCreatingCustomSpellList ? "Custom" : "Caster/Spell Level")
-                                              : subKind;
+    subtitle = values.subKind == Kind::select
+                   ? (values.isCreatingCustomSpellList ? "Custom" : "Caster/Spell Level")
+                   : subKind;
   if (kind == CFPages::featSelection) subtitle = values.isAnyFeat ? "Any Feat" : "Custom";
   pane.card->setUp(vlo::VLOCardState::long_, kindName, featureWords, subtitle.value_or(""),
                    std::vector{quorin::ZiVUzeri(quorin::ZiVUzeri::wizard).icon()});
@@ -1070,8 +1130,10 @@ void SpecialEffectsCreationVC::refuse(const EffectRefusal& refusal) {
   askCreator(navigationController(), "Come on!", refusal.message, pages[0].first, pages[1].first,
              [self = weak_from_this(), this, pages](QuorinAlertButton button) {
                if (self.expired()) return;
-               if (button == QuorinAlertButton::doubleTextLeft) goToPage(std::string(pages[0].second.rawValue()));
-               if (button == QuorinAlertButton::doubleTextRight) goToPage(std::string(pages[1].second.rawValue()));
+               if (button == QuorinAlertButton::doubleTextLeft)
+                 goToPage(std::string(pages[0].second.rawValue()));
+               if (button == QuorinAlertButton::doubleTextRight)
+                 goToPage(std::string(pages[1].second.rawValue()));
              });
 }
 
@@ -1088,9 +1150,11 @@ void SpecialEffectsCreationVC::confirmLeave() {
   view()->endEditing();
   // Back on an effect being edited is done: it goes back as it now stands.
   if (isEditing()) return validateAndSave();
-  askCreator(navigationController(), "Exiting", "Are you sure you want to leave custom special effect creation?",
-             "No", "Yes", [self = weak_from_this(), this](QuorinAlertButton button) {
-               if (!self.expired() && button == QuorinAlertButton::doubleTextRight) later([this] { leave(); });
+  askCreator(navigationController(), "Exiting",
+             "Are you sure you want to leave custom special effect creation?", "No", "Yes",
+             [self = weak_from_this(), this](QuorinAlertButton button) {
+               if (!self.expired() && button == QuorinAlertButton::doubleTextRight)
+                 later([this] { leave(); });
              });
 }
 

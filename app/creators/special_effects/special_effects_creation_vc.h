@@ -31,8 +31,8 @@ class SpecialEffectsCreationVC : public CreatorScreen,
                                  public vlo::VLOListPaneDelegate,
                                  public vlo::VLONumberfieldPaneDelegate {
 public:
-  static constexpr auto kCreationColor = platform::graphics::Color(
-      0.9450980392156862, 0.35294117647058826, 0.1450980392156863);
+  static constexpr auto kCreationColor =
+      platform::graphics::Color(0.9450980392156862, 0.35294117647058826, 0.1450980392156863);
 
   SpecialEffectsCreationVC();
 

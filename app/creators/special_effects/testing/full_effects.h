@@ -4,7 +4,9 @@
 // creator: one case per kind and sub-kind, each as far as its pages reach.
 
 #include "app/creators/special_effects/special_effect_values.h"
+#include "app/ui/special_effects_receiver.h"
 #include "app/universal/stored_effects/testing/effect_models.h"
+#include "app/universal/stored_effects/testing/same_effect.h"
 #include "framework/data/classes/dnd_classes.h"
 #include "framework/data/equipment/dnd_equipment.h"
 #include "framework/data/feats/dnd_feats.h"
@@ -16,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace velmora::testing {
@@ -39,35 +42,64 @@ inline std::string caseName(const EffectCase& effect) {
 inline std::vector<EffectCase> everyEffectCase() {
   using K = quorin::DnDSpecialEffectType;
   return {
-      {CFPages::abilityScores, K::flatBonus, ""},       {CFPages::abilityScores, K::checkBonus, ""},
-      {CFPages::abilityScores, K::proficiency, ""},     {CFPages::abilityScores, K::distributePoints, ""},
-      {CFPages::abilityScores, K::advantage, ""},       {CFPages::abilityScores, K::disadvantage, ""},
-      {CFPages::abilityScores, K::minimum, ""},         {CFPages::abilityScores, K::maximum, ""},
-      {CFPages::armorClass, K::unarmoredDefense, ""},   {CFPages::armorClass, K::flatBonus, ""},
-      {CFPages::armorProficiency, std::nullopt, ""},    {CFPages::charges, std::nullopt, ""},
-      {CFPages::charges, std::nullopt, "unlimited"},    {CFPages::concentration, K::flatBonus, ""},
-      {CFPages::concentration, K::advantage, ""},       {CFPages::conditions, K::conditionImmunity, ""},
-      {CFPages::conditions, K::advantage, ""},          {CFPages::conditions, K::remove, ""},
-      {CFPages::conditions, K::resistance, ""},         {CFPages::conditions, K::immunity, ""},
-      {CFPages::damage, std::nullopt, ""},              {CFPages::deathSavingThrows, K::flatBonus, ""},
-      {CFPages::deathSavingThrows, K::disadvantage, ""}, {CFPages::equations, std::nullopt, ""},
-      {CFPages::equations, std::nullopt, "unlimited"},  {CFPages::features, std::nullopt, ""},
-      {CFPages::hitpoints, std::nullopt, ""},           {CFPages::initiative, K::flatBonus, ""},
-      {CFPages::initiative, K::advantage, ""},          {CFPages::languages, std::nullopt, ""},
-      {CFPages::passiveInsight, std::nullopt, ""},      {CFPages::passiveInvestigation, std::nullopt, ""},
-      {CFPages::passivePerception, std::nullopt, ""},   {CFPages::prerequisite, K::raceSubrace, ""},
-      {CFPages::prerequisite, K::level, ""},            {CFPages::prerequisite, K::unarmored, ""},
-      {CFPages::savingThrows, K::flatBonus, ""},        {CFPages::savingThrows, K::select, ""},
-      {CFPages::savingThrows, K::proficiency, ""},      {CFPages::savingThrows, K::advantage, ""},
-      {CFPages::selectionGroup, std::nullopt, ""},      {CFPages::skills, K::flatBonus, ""},
-      {CFPages::skills, K::select, ""},                 {CFPages::skills, K::proficiency, ""},
-      {CFPages::skills, K::disadvantage, ""},           {CFPages::speed, K::speed, ""},
-      {CFPages::speed, K::fly, "bonus"},                {CFPages::speed, K::swim, "sameAs"},
-      {CFPages::spells, K::select, ""},                 {CFPages::spells, K::select, "filtered"},
-      {CFPages::spells, K::expandedSpellList, ""},      {CFPages::spellAttackBonus, std::nullopt, ""},
-      {CFPages::spellSaveDC, std::nullopt, ""},         {CFPages::toolProficiency, std::nullopt, ""},
-      {CFPages::toHit, std::nullopt, ""},               {CFPages::weaponProficiency, std::nullopt, ""},
-      {CFPages::featSelection, std::nullopt, ""},       {CFPages::featSelection, std::nullopt, "any"},
+      {CFPages::abilityScores, K::flatBonus, ""},
+      {CFPages::abilityScores, K::checkBonus, ""},
+      {CFPages::abilityScores, K::proficiency, ""},
+      {CFPages::abilityScores, K::distributePoints, ""},
+      {CFPages::abilityScores, K::advantage, ""},
+      {CFPages::abilityScores, K::disadvantage, ""},
+      {CFPages::abilityScores, K::minimum, ""},
+      {CFPages::abilityScores, K::maximum, ""},
+      {CFPages::armorClass, K::unarmoredDefense, ""},
+      {CFPages::armorClass, K::flatBonus, ""},
+      {CFPages::armorProficiency, std::nullopt, ""},
+      {CFPages::charges, std::nullopt, ""},
+      {CFPages::charges, std::nullopt, "unlimited"},
+      {CFPages::concentration, K::flatBonus, ""},
+      {CFPages::concentration, K::advantage, ""},
+      {CFPages::conditions, K::conditionImmunity, ""},
+      {CFPages::conditions, K::advantage, ""},
+      {CFPages::conditions, K::remove, ""},
+      {CFPages::conditions, K::resistance, ""},
+      {CFPages::conditions, K::immunity, ""},
+      {CFPages::damage, std::nullopt, ""},
+      {CFPages::deathSavingThrows, K::flatBonus, ""},
+      {CFPages::deathSavingThrows, K::disadvantage, ""},
+      {CFPages::equations, std::nullopt, ""},
+      {CFPages::equations, std::nullopt, "unlimited"},
+      {CFPages::features, std::nullopt, ""},
+      {CFPages::hitpoints, std::nullopt, ""},
+      {CFPages::initiative, K::flatBonus, ""},
+      {CFPages::initiative, K::advantage, ""},
+      {CFPages::languages, std::nullopt, ""},
+      {CFPages::passiveInsight, std::nullopt, ""},
+      {CFPages::passiveInvestigation, std::nullopt, ""},
+      {CFPages::passivePerception, std::nullopt, ""},
+      {CFPages::prerequisite, K::raceSubrace, ""},
+      {CFPages::prerequisite, K::level, ""},
+      {CFPages::prerequisite, K::unarmored, ""},
+      {CFPages::savingThrows, K::flatBonus, ""},
+      {CFPages::savingThrows, K::select, ""},
+      {CFPages::savingThrows, K::proficiency, ""},
+      {CFPages::savingThrows, K::advantage, ""},
+      {CFPages::selectionGroup, std::nullopt, ""},
+      {CFPages::skills, K::flatBonus, ""},
+      {CFPages::skills, K::select, ""},
+      {CFPages::skills, K::proficiency, ""},
+      {CFPages::skills, K::disadvantage, ""},
+      {CFPages::speed, K::speed, ""},
+      {CFPages::speed, K::fly, "bonus"},
+      {CFPages::speed, K::swim, "sameAs"},
+      {CFPages::spells, K::select, ""},
+      {CFPages::spells, K::select, "filtered"},
+      {CFPages::spells, K::expandedSpellList, ""},
+      {CFPages::spellAttackBonus, std::nullopt, ""},
+      {CFPages::spellSaveDC, std::nullopt, ""},
+      {CFPages::toolProficiency, std::nullopt, ""},
+      {CFPages::toHit, std::nullopt, ""},
+      {CFPages::weaponProficiency, std::nullopt, ""},
+      {CFPages::featSelection, std::nullopt, ""},
+      {CFPages::featSelection, std::nullopt, "any"},
   };
 }
 
@@ -106,7 +138,8 @@ inline SpecialEffectValues fullValues(const EffectCase& effect) {
   values.stats = {DnDStats::strength, DnDStats::constitution, DnDStats::charisma, DnDStats::wisdom};
   values.skills = {quorin::DnDSkills::stealth, quorin::DnDSkills::athletics};
   values.proficiencyIndex = 2;
-  values.conditions = {quorin::DnDConditions::constants::canApply()[1], quorin::DnDConditions::constants::canApply()[3]};
+  values.conditions = {quorin::DnDConditions::constants::canApply()[1],
+                       quorin::DnDConditions::constants::canApply()[3]};
   values.damageTypes = {quorin::DnDDamageTypes::constants::officialDamageTypes()[0],
                         quorin::DnDDamageTypes::constants::officialDamageTypes()[4]};
   auto race = std::make_shared<UVLRace>();
@@ -117,8 +150,9 @@ inline SpecialEffectValues fullValues(const EffectCase& effect) {
   values.subraces = {subrace};
   values.languages = {UVLLanguage{false, quorin::DnDLanguages::constants::standard()[1], nullptr},
                       UVLLanguage{false, quorin::DnDLanguages::constants::standard()[0], nullptr}};
-  values.freeFeature = std::make_shared<UVLFeatureContainer>(quorin::DnDFeatureType::leveledFeature, false, nullptr,
-                                                             quorin::DnDFeatures::allCases().front(), std::nullopt);
+  values.freeFeature =
+      std::make_shared<UVLFeatureContainer>(quorin::DnDFeatureType::leveledFeature, false, nullptr,
+                                            quorin::DnDFeatures::allCases().front(), std::nullopt);
   const auto& spells = quorin::DnDSpells::allCases();
   values.customSpells = {UVLSpell{false, spells[2], nullptr}, UVLSpell{false, spells[0], nullptr},
                          UVLSpell{false, spells[5], nullptr}, UVLSpell{false, spells[9], nullptr},
@@ -149,6 +183,11 @@ inline SpecialEffectValues fullValues(const EffectCase& effect) {
   values.hasSpecialCircumstances = true;
   values.specialCircumstancesNote = "In dim light";
   return values;
+}
+
+/// The effect's fields by name, whatever its class.
+inline EffectFields effectFieldsOf(const SpecialEffectModel& effect) {
+  return std::visit([](const auto& held) { return effectFields(*held); }, effect);
 }
 
 } // namespace velmora::testing

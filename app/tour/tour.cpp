@@ -9,8 +9,11 @@
 #include "app/campaigns/session/session_menu_vc.h"
 #include "app/compendium/compendium_scenes.h"
 #include "app/compendium/list/custom_creator_table_vc.h"
+#include "app/creators/creator_scenes.h"
 #include "app/creators/language/custom_language_creation_vc.h"
 #include "app/creators/roll_tables/vl_search_create_roll_table_alert.h"
+#include "app/creators/special_effects/special_effect_kinds.h"
+#include "app/creators/special_effects/special_effects_creation_vc.h"
 #include "app/dice/calculator_vc.h"
 #include "app/dm_screens/dm_screen_main_collection_vc.h"
 #include "app/dm_screens/tiles/ndm_screen_info_table_alert.h"
@@ -45,6 +48,7 @@
 #include "platform/ui/device.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/state_restoration.h"
+#include "platform/ui/storyboard.h"
 #include "platform/ui/subview_search.h"
 #include "platform/ui/table_view.h"
 #include "platform/ui/testing/snapshot.h"
@@ -487,6 +491,35 @@ CustomLanguageCreationVC* fillLanguageCreator(MainTableVC& home, const std::stri
   return creator;
 }
 
+// The special-effect creator as the feature creator opens it, for one effect of `kind` of a feature
+// without a level (a levelled one would start every kind on the same level page), on `page`.
+SpecialEffectsCreationVC*
+openSpecialEffectCreator(MainTableVC& home, CFPages kind, std::optional<quorin::DnDSpecialEffectType> subKind,
+                         const std::string& page, std::optional<SpecialEffectModel> previous = std::nullopt) {
+  auto navigation = std::dynamic_pointer_cast<platform::ui::NavigationController>(
+      mainStoryboard().instantiate(scene::specialEffectCreatorNavigation));
+  auto* creator =
+      navigation ? dynamic_cast<SpecialEffectsCreationVC*>(navigation->topViewController()) : nullptr;
+  if (creator == nullptr) return nullptr;
+  creator->receive(
+      {kind, subKind, quorin::DnDFeatureType::noLevelFeature, std::nullopt, {}, std::move(previous)});
+  navigation->setModalPresentationStyle(platform::ui::ModalPresentationStyle::fullScreen);
+  home.navigationController()->present(navigation, false);
+  creator->goToPage(page);
+  return creator;
+}
+
+// A full effect of `kind` built from `fill`, reopened in the creator on its review.
+bool reviewSpecialEffect(MainTableVC& home, CFPages kind, std::optional<quorin::DnDSpecialEffectType> subKind,
+                         const std::function<void(SpecialEffectValues&)>& fill) {
+  SpecialEffectValues values;
+  values.kind = kind;
+  values.subKind = subKind;
+  fill(values);
+  const auto effect = specialEffectKindRow(kind)->build(values);
+  return effect && openSpecialEffectCreator(home, kind, subKind, "review", effect) != nullptr;
+}
+
 // Quitting with the creator open and launching again: its kept state brings it back.
 bool reopenLanguageCreator(MainTableVC& home) {
   if (fillLanguageCreator(home, "Deep Gnomish", "description") == nullptr) return false;
@@ -735,6 +768,98 @@ const std::vector<Stop>& stops() {
        "Are you sure you want to leave custom language creation?"},
       {"language-creator-reopened", reopenLanguageCreator,
        "Any additional facts you would like to note down here about this language?"},
+      // The special-effect creator: the first page of ten common kinds, a refusal, three reviews.
+      {"effect-creator-ability-scores",
+       [](MainTableVC& home) {
+         return openSpecialEffectCreator(home, CFPages::abilityScores,
+                                         quorin::DnDSpecialEffectType::flatBonus, "abilityScores") != nullptr;
+       },
+       "What ability score does this special effect influence?"},
+      {"effect-creator-armor-class",
+       [](MainTableVC& home) {
+         return openSpecialEffectCreator(home, CFPages::armorClass,
+                                         quorin::DnDSpecialEffectType::unarmoredDefense, "points") != nullptr;
+       },
+       "What base value does this special effect start at for your unarmored defense?"},
+      {"effect-creator-hitpoints",
+       [](MainTableVC& home) {
+         return openSpecialEffectCreator(home, CFPages::hitpoints, std::nullopt, "points") != nullptr;
+       },
+       "What is the base number of hitpoints you get from this special effect?"},
+      {"effect-creator-charges",
+       [](MainTableVC& home) {
+         return openSpecialEffectCreator(home, CFPages::charges, std::nullopt, "points") != nullptr;
+       },
+       "What is the base number of charges you get from this special effect?"},
+      {"effect-creator-skills",
+       [](MainTableVC& home) {
+         return openSpecialEffectCreator(home, CFPages::skills, quorin::DnDSpecialEffectType::select,
+                                         "points") != nullptr;
+       },
+       "How many skills does this special effect allow you to pick?"},
+      {"effect-creator-saving-throws",
+       [](MainTableVC& home) {
+         return openSpecialEffectCreator(home, CFPages::savingThrows, quorin::DnDSpecialEffectType::flatBonus,
+                                         "abilityScores") != nullptr;
+       },
+       "What saving throw(s) does this special effect influence?"},
+      {"effect-creator-speed",
+       [](MainTableVC& home) {
+         return openSpecialEffectCreator(home, CFPages::speed, quorin::DnDSpecialEffectType::fly,
+                                         "speedType") != nullptr;
+       },
+       "What type of speed special effect are you trying to create?"},
+      {"effect-creator-spells",
+       [](MainTableVC& home) {
+         return openSpecialEffectCreator(home, CFPages::spells, quorin::DnDSpecialEffectType::select,
+                                         "points") != nullptr;
+       },
+       "How many spells does this special effect allow you to pick?"},
+      {"effect-creator-languages",
+       [](MainTableVC& home) {
+         return openSpecialEffectCreator(home, CFPages::languages, std::nullopt, "languages") != nullptr;
+       },
+       "What languages does this special effect grant you knowledge of?"},
+      {"effect-creator-conditions",
+       [](MainTableVC& home) {
+         return openSpecialEffectCreator(home, CFPages::conditions, quorin::DnDSpecialEffectType::resistance,
+                                         "damageTypes") != nullptr;
+       },
+       "What damage types does this special effect influence?"},
+      {"effect-creator-refused",
+       [](MainTableVC& home) {
+         SpecialEffectsCreationVC* creator =
+             openSpecialEffectCreator(home, CFPages::languages, std::nullopt, "review");
+         if (creator != nullptr) creator->validateAndSave();
+         return creator != nullptr;
+       },
+       "Please select a language or two."},
+      {"effect-creator-review-hitpoints",
+       [](MainTableVC& home) {
+         return reviewSpecialEffect(home, CFPages::hitpoints, std::nullopt, [](SpecialEffectValues& values) {
+           values.points = 5;
+           values.characterLevel = true;
+           values.modifierStats = {quorin::DnDStats::constitution};
+         });
+       },
+       "Effect", nullptr, 4 * kSettle},
+      {"effect-creator-review-skills",
+       [](MainTableVC& home) {
+         return reviewSpecialEffect(
+             home, CFPages::skills, quorin::DnDSpecialEffectType::select, [](SpecialEffectValues& values) {
+               values.points = 2;
+               values.proficiencyIndex = 1;
+               values.skills = {quorin::DnDSkills::stealth, quorin::DnDSkills::athletics,
+                                quorin::DnDSkills::perception};
+             });
+       },
+       "Effect", nullptr, 4 * kSettle},
+      {"effect-creator-review-speed",
+       [](MainTableVC& home) {
+         return reviewSpecialEffect(home, CFPages::speed, quorin::DnDSpecialEffectType::fly,
+                                    [](SpecialEffectValues& values) { values.baseSpeed = 30; });
+       },
+       "Effect", nullptr, 4 * kSettle},
       {"quick-roll", openQuickRolls, "Press '+' to build a roll"},
       // No screen opens the roll-table editor yet; it is shown over the home screen. It stays open,
       // so it comes last.

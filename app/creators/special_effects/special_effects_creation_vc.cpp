@@ -1,13 +1,17 @@
 #include "app/creators/special_effects/special_effects_creation_vc.h"
 
 #include "app/creators/creator_scenes.h"
+#include "app/creators/special_effects/equipment_edit_segue.h"
 #include "app/creators/special_effects/special_effect_page_lists.h"
 #include "app/creators/special_effects/special_effect_page_texts.h"
+#include "app/ui/cards/content_card_presenter.h"
 #include "app/ui/creator/creator_alerts.h"
 #include "app/ui/dnd_segue.h"
 #include "app/ui/screen_colors.h"
 #include "framework/support/text_helpers.h"
 #include "framework/support/text_lists.h"
+#include "framework/ui/cards/quorin_card_actions.h"
+#include "framework/ui/cards/quorin_card_alert.h"
 #include "pages/vlo_card_pane.h"
 #include "pages/vlo_page.h"
 #include "pages/vlo_page_button.h"
@@ -416,6 +420,7 @@ vlo::VLOPaneRequest SpecialEffectsCreationVC::makePane(CSEPages page) {
     auto pane = std::make_unique<vlo::VLOWrappingListPane>();
     pane->delegate = this;
     pane->toggleButtonsAutomatically = true;
+    pane->showStatus(false);
     const TogglePage& toggles = togglePages_.at(page.value());
     pane->setUpWrappingListFor(toggles.titles(), toggleColor);
     return padded(std::move(pane));
@@ -890,6 +895,25 @@ void SpecialEffectsCreationVC::buildRowsPages() {
                },
                {},
                {}});
+}
+
+void SpecialEffectsCreationVC::showEquipmentCard(std::int64_t index) {
+  if (index < 0 || index >= std::ssize(values.equipment)) return;
+  const UVLEquipment& equipment = values.equipment[static_cast<std::size_t>(index)];
+  auto card = makeCardAlert(equipment);
+  std::vector<quorin::QuorinCardActions> actions{quorin::QuorinCardActions::dismiss};
+  const std::optional<DnDSegue> edit = equipmentEditSegue(equipment);
+  if (edit) actions.push_back(quorin::QuorinCardActions::titled("Edit"));
+  card->setActionButtons(actions);
+  quorin::QuorinCardAlert* shown = card.get();
+  card->setButton([self = weak_from_this(), this, edit, shown](const quorin::QuorinCardActions& action) {
+    if (action.value() != quorin::QuorinCardActions::text || !edit) return;
+    laterWhileAlive(self, [this, edit, shown] {
+      shown->dismiss();
+      performDeclaredSegue(*edit);
+    });
+  });
+  quorin::QuorinCardAlert::present(std::move(card), navigationController());
 }
 
 // Pane answers.

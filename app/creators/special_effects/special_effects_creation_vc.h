@@ -118,6 +118,8 @@ private:
   void refreshRows(CSEPages page);
   void refreshMultiplierButton(CSEPages page);
   void refreshSpeedFields();
+  /// The card of the equipment at `index`, with "Edit" where a creator opens for it.
+  void showEquipmentCard(std::int64_t index);
   void askMultiplier(const std::string& question, double current, std::function<void(double)> store);
   void changed();
   void buildChoicePages();

@@ -14,17 +14,17 @@
 #include "app/creators/special_effects/testing/recording_receiver.h"
 #include "app/ui/dnd_segue.h"
 #include "app/universal/stored_effects/testing/same_effect.h"
-#include "pages/vlo_page_button.h"
 #include "pages/vlo_page.h"
+#include "pages/vlo_page_button.h"
 #include "pages/vlo_pages.h"
 #include "pages/vlo_wrapping_list_pane.h"
-#include "platform/ui/button.h"
-#include "platform/ui/subview_search.h"
 #include "platform/ui/bundle.h"
+#include "platform/ui/button.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/presentation.h"
 #include "platform/ui/segue.h"
 #include "platform/ui/storyboard.h"
+#include "platform/ui/subview_search.h"
 #include "platform/ui/testing/screen_test_fixture.h"
 
 #include <gtest/gtest.h>
@@ -62,7 +62,8 @@ public:
 };
 
 constexpr platform::ui::SceneId<TestFeatureCreator> kCaller{"testFeatureCreator"};
-constexpr platform::ui::SceneId<platform::ui::NavigationController> kCallerNavigation{"testFeatureCreatorNavigation"};
+constexpr platform::ui::SceneId<platform::ui::NavigationController> kCallerNavigation{
+    "testFeatureCreatorNavigation"};
 
 class SpecialEffectCreatorTest : public platform::ui::testing::ScreenTest {
 protected:
@@ -80,7 +81,8 @@ protected:
   /// The caller presented, then the creator opened from it by the segue with `order`.
   SpecialEffectsCreationVC& open(SpecialEffectOrder order) {
     navigation_ = storyboard_.instantiate(kCallerNavigation);
-    callerShared_ = std::dynamic_pointer_cast<TestFeatureCreator>(navigation_->topViewController()->shared_from_this());
+    callerShared_ =
+        std::dynamic_pointer_cast<TestFeatureCreator>(navigation_->topViewController()->shared_from_this());
     caller_ = callerShared_.get();
     order.delegate = callerShared_;
     caller_->order = std::move(order);
@@ -89,12 +91,14 @@ protected:
     caller_->performSegue(segue::toCreateSpecialEffectFromCreateFeature);
     settle();
     auto* presented = dynamic_cast<platform::ui::NavigationController*>(caller_->presentedViewController());
-    creator_ = presented != nullptr ? dynamic_cast<SpecialEffectsCreationVC*>(presented->topViewController()) : nullptr;
+    creator_ = presented != nullptr ? dynamic_cast<SpecialEffectsCreationVC*>(presented->topViewController())
+                                    : nullptr;
     EXPECT_NE(creator_, nullptr);
     return *creator_;
   }
 
-  SpecialEffectOrder orderFor(const EffectCase& effect, std::optional<SpecialEffectModel> previous = std::nullopt) {
+  SpecialEffectOrder orderFor(const EffectCase& effect,
+                              std::optional<SpecialEffectModel> previous = std::nullopt) {
     SpecialEffectOrder order;
     order.kind = effect.kind;
     order.subKind = effect.subKind;
@@ -180,8 +184,9 @@ TEST_F(SpecialEffectCreatorTest, ANewEffectShowsItsPagesAndIsHandedBackOnce) {
   std::vector<std::string> pages;
   for (const CSEPages page : creator.effectPages())
     pages.emplace_back(page.rawValue());
-  EXPECT_EQ(pages, (std::vector<std::string>{"level", "points", "characterLevel", "classLevel", "proficiencyBonus",
-                                             "statsMultipliersList", "minimumScore", "rounding", "review"}));
+  EXPECT_EQ(pages,
+            (std::vector<std::string>{"level", "points", "characterLevel", "classLevel", "proficiencyBonus",
+                                      "statsMultipliersList", "minimumScore", "rounding", "review"}));
   // The level list starts at the feature's level.
   EXPECT_EQ(creator.levels().front(), 3);
   EXPECT_EQ(creator.values.level, 3);

@@ -17,7 +17,9 @@ public:
   std::vector<std::pair<std::string, SpecialEffectModel>> taken;
 
 #define VELMORA_RECORDS(operation, Model)                                                                    \
-  void operation(std::shared_ptr<Model> effect) override { taken.emplace_back(#operation, effect); }
+  void operation(std::shared_ptr<Model> effect) override {                                                   \
+    taken.emplace_back(#operation, effect);                                                                  \
+  }
   VELMORA_RECORDS(addAbilityScoreEffect, quorin::VLSEAbilityScore)
   VELMORA_RECORDS(addArmorClassEffect, quorin::VLSEArmorClass)
   VELMORA_RECORDS(addEquipmentProficiencyEffect, VLSEEquipmentProficiency)

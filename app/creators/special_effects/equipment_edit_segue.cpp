@@ -5,7 +5,8 @@ namespace velmora {
 std::optional<DnDSegue> equipmentEditSegue(const UVLEquipment& equipment) {
   switch (equipment.type.value()) {
   case quorin::DnDEquipmentType::weapon:
-    if (equipment.weapon && equipment.weapon->isCustom) return DnDSegue::toCreateWeaponFromCreateSpecialEffect;
+    if (equipment.weapon && equipment.weapon->isCustom)
+      return DnDSegue::toCreateWeaponFromCreateSpecialEffect;
     return std::nullopt;
   case quorin::DnDEquipmentType::armor:
     if (equipment.armor && equipment.armor->isCustom) return DnDSegue::toCreateArmorFromCreateSpecialEffect;

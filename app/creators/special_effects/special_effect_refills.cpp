@@ -39,6 +39,19 @@ void restoreFormula(const quorin::VLSEFormula& formula, SpecialEffectValues& val
   restoreModifiers(formula.stats, formula.m1Arr, values);
 }
 
+/// A formula with a base multiplier: the base, its multiplier, the shared parts and the proficiency
+/// term, whichever slots the model keeps that term in.
+template <class Model>
+void restoreMultipliedFormula(const Model& effect, SpecialEffectValues& values) {
+  values.points = effect.i1.value_or(0);
+  values.baseMultiplier = effect.d1.value_or(1.0);
+  restoreFormula(effect, values);
+  if constexpr (requires { effect.d6; })
+    restoreProficiency(effect.b6, effect.d6, values);
+  else
+    restoreProficiency(effect.b5, effect.d5, values);
+}
+
 } // namespace
 
 void abilityScore(const quorin::VLSEAbilityScore& effect, SpecialEffectValues& values) {
@@ -73,10 +86,7 @@ void charges(const quorin::VLSECharges& effect, SpecialEffectValues& values) {
     values.points = -1;
     return;
   }
-  values.points = effect.i1.value_or(0);
-  values.baseMultiplier = effect.d1.value_or(1.0);
-  restoreFormula(effect, values);
-  restoreProficiency(effect.b6, effect.d6, values);
+  restoreMultipliedFormula(effect, values);
   values.restingIndex = effect.i5.value_or(0);
 }
 
@@ -99,10 +109,7 @@ void conditions(const quorin::VLSEConditions& effect, SpecialEffectValues& value
 
 void attack(const VLSEAttack& effect, SpecialEffectValues& values) {
   values.doesReplace = effect.doesReplaceDamage;
-  values.points = effect.i1.value_or(0);
-  values.baseMultiplier = effect.d1.value_or(1.0);
-  restoreFormula(effect, values);
-  restoreProficiency(effect.b5, effect.d5, values);
+  restoreMultipliedFormula(effect, values);
   values.dice = effect.dice;
   values.equipment = effect.equipment;
   values.weaponCombinations = effect.weaponCombinations;
@@ -116,10 +123,7 @@ void equation(const quorin::VLSEEquation& effect, SpecialEffectValues& values) {
     values.points = -1;
     return;
   }
-  values.points = effect.i1.value_or(0);
-  values.baseMultiplier = effect.d1.value_or(1.0);
-  restoreFormula(effect, values);
-  restoreProficiency(effect.b5, effect.d5, values);
+  restoreMultipliedFormula(effect, values);
   values.dice = effect.dice;
 }
 
@@ -129,10 +133,7 @@ void feature(const VLSEFeatures& effect, SpecialEffectValues& values) {
 }
 
 void hitpoints(const quorin::VLSEHitpoints& effect, SpecialEffectValues& values) {
-  values.points = effect.i1.value_or(0);
-  values.baseMultiplier = effect.d1.value_or(1.0);
-  restoreFormula(effect, values);
-  restoreProficiency(effect.b5, effect.d5, values);
+  restoreMultipliedFormula(effect, values);
   values.restoreLevel(effect.level);
 }
 
@@ -225,10 +226,7 @@ void spells(const VLSESpells& effect, SpecialEffectValues& values) {
 }
 
 void spellBonus(const quorin::VLSESpellBonus& effect, SpecialEffectValues& values) {
-  values.points = effect.i1.value_or(0);
-  values.baseMultiplier = effect.d1.value_or(1.0);
-  restoreFormula(effect, values);
-  restoreProficiency(effect.b5, effect.d5, values);
+  restoreMultipliedFormula(effect, values);
   values.dice = effect.dice;
   values.restoreLevel(effect.level);
 }

@@ -8,6 +8,8 @@
 #include "app/creators/item/custom_item_creation_vc.h"
 #include "app/creators/language/custom_language_creation_vc.h"
 #include "app/creators/monster/new_vlo_monster_creator_vc.h"
+#include "app/creators/special_effects/special_effect_kinds.h"
+#include "app/creators/special_effects/special_effects_creation_vc.h"
 #include "app/creators/spell/n_custom_spell_creation_vc.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/velmora_model.h"
@@ -28,8 +30,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -438,5 +443,59 @@ void BM_InvocationCreatorSave(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_InvocationCreatorSave)->Unit(benchmark::kMillisecond);
+
+// The special-effect creator: opening it for one effect of each kind to its first frame (goal:
+// 50 ms each), and building the effect of each kind from its values (well under a frame).
+const std::vector<SpecialEffectOrder>& effectOrders() {
+  using Kind = quorin::DnDSpecialEffectType;
+  static const std::vector<SpecialEffectOrder> orders = [] {
+    const std::vector<std::pair<CFPages, std::optional<quorin::DnDSpecialEffectType>>> kinds = {
+        {CFPages::abilityScores, Kind::flatBonus},
+        {CFPages::armorClass, Kind::unarmoredDefense},
+        {CFPages::charges, std::nullopt},
+        {CFPages::damage, std::nullopt},
+        {CFPages::equations, std::nullopt},
+        {CFPages::hitpoints, std::nullopt},
+        {CFPages::savingThrows, Kind::flatBonus},
+        {CFPages::skills, Kind::select},
+        {CFPages::speed, Kind::fly},
+        {CFPages::spells, Kind::select}};
+    std::vector<SpecialEffectOrder> made;
+    for (const auto& [kind, subKind] : kinds)
+      made.push_back({kind, subKind, quorin::DnDFeatureType::leveledFeature, 3, {}, std::nullopt});
+    return made;
+  }();
+  return orders;
+}
+
+void BM_SpecialEffectCreatorOpen(benchmark::State& state) {
+  platform::foundation::LogCapture quiet;
+  const SpecialEffectOrder& order = effectOrders()[static_cast<std::size_t>(state.range(0))];
+  state.SetLabel(std::string(order.kind->rawValue()));
+  for (auto _ : state) {
+    auto creator = std::make_shared<SpecialEffectsCreationVC>();
+    creator->receive(order);
+    auto navigation = std::make_shared<platform::ui::NavigationController>(creator);
+    platform::ui::Window window{platform::graphics::Size{1024, 1366}};
+    window.setRootViewController(navigation);
+    window.makeKeyAndVisible();
+    window.layoutIfNeeded();
+    platform::ui::MainQueue::main().runUntilIdle();
+    benchmark::DoNotOptimize(creator->vloPages);
+  }
+}
+BENCHMARK(BM_SpecialEffectCreatorOpen)->DenseRange(0, 9)->Unit(benchmark::kMillisecond);
+
+void BM_SpecialEffectBuildEveryKind(benchmark::State& state) {
+  for (auto _ : state) {
+    for (const SpecialEffectKindRow& row : specialEffectKindRows()) {
+      SpecialEffectValues values;
+      values.kind = row.kind;
+      values.subKind = quorin::DnDSpecialEffectType::flatBonus;
+      benchmark::DoNotOptimize(row.build(values));
+    }
+  }
+}
+BENCHMARK(BM_SpecialEffectBuildEveryKind)->Unit(benchmark::kMicrosecond);
 
 } // namespace

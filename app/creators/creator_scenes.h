@@ -18,6 +18,7 @@ class CustomDeityCreationVC;
 class CustomItemCreationVC;
 class NCustomSpellCreationVC;
 class CustomEldritchInvocationCreationVC;
+class SpecialEffectsCreationVC;
 
 namespace scene {
 inline constexpr platform::ui::SceneId<CustomLanguageCreationVC> languageCreator{"languageCreatorVC"};
@@ -39,6 +40,11 @@ inline constexpr platform::ui::SceneId<platform::ui::NavigationController> itemC
 inline constexpr platform::ui::SceneId<NewVLOMonsterCreatorVC> monsterCreator{"monsterCreatorVC"};
 inline constexpr platform::ui::SceneId<platform::ui::NavigationController> monsterCreatorNavigation{
     "customMonsterCreationVC"};
+// The special-effect creator, the root of its own navigation, presented over the feature creator.
+inline constexpr platform::ui::SceneId<SpecialEffectsCreationVC> specialEffectCreator{
+    "specialEffectsCreationVC"};
+inline constexpr platform::ui::SceneId<platform::ui::NavigationController> specialEffectCreatorNavigation{
+    "specialEffectsCreationNavigation"};
 } // namespace scene
 
 } // namespace velmora

@@ -6,6 +6,7 @@
 #include "app/creators/item/custom_item_creation_vc.h"
 #include "app/creators/language/custom_language_creation_vc.h"
 #include "app/creators/monster/new_vlo_monster_creator_vc.h"
+#include "app/creators/special_effects/special_effects_creation_vc.h"
 #include "app/creators/spell/n_custom_spell_creation_vc.h"
 #include "app/ui/dnd_segue.h"
 #include "platform/ui/navigation_controller.h"
@@ -42,6 +43,12 @@ void addCreatorScenes(platform::ui::Storyboard& storyboard) {
   storyboard.addSegue(platform::ui::SegueDefinition::presentModally(
       scene::invocationCreator, DnDSegue(DnDSegue::toCreateSpellFromCreateEldritchInvocation).id(),
       scene::spellCreatorNavigation, platform::ui::ModalPresentationStyle::fullScreen));
+  storyboard.addScene(scene::specialEffectCreator,
+                      [] { return std::make_shared<SpecialEffectsCreationVC>(); });
+  storyboard.addNavigationScene(scene::specialEffectCreatorNavigation, scene::specialEffectCreator,
+                                std::string(scene::specialEffectCreatorNavigation.name));
+  storyboard.addSegue(platform::ui::SegueDefinition::unwind(
+      scene::specialEffectCreator, segue::unwindFromCreateSpecialEffectToCreateFeature));
 }
 
 } // namespace velmora

@@ -105,6 +105,10 @@ platform::ui::Storyboard& registerMainStoryboard() {
       storyboard.addSegue(SegueDefinition::presentModally(
           platform::ui::SceneId<platform::ui::ViewController>{source}, DnDSegue(segue).id(), opening.creator,
           platform::ui::ModalPresentationStyle::fullScreen));
+  // The special-effect creator opens full screen over the feature creator, for one effect.
+  storyboard.addSegue(SegueDefinition::presentModally(
+      scene::customFeatureCreation, segue::toCreateSpecialEffectFromCreateFeature,
+      scene::specialEffectCreatorNavigation, platform::ui::ModalPresentationStyle::fullScreen));
   for (const platform::ui::SceneId<platform::ui::NotBuiltYet> notBuilt : kScenesNotBuilt)
     storyboard.declareNotBuilt(notBuilt);
   addShownSegues(storyboard);

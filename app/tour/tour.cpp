@@ -1,5 +1,3 @@
-#include "app/creators/invocation/custom_eldritch_invocation_creation_vc.h"
-#include "app/creators/spell/n_custom_spell_creation_vc.h"
 #include "app/tour/tour.h"
 
 #include "alert/quorin_alert.h"
@@ -11,11 +9,16 @@
 #include "app/campaigns/session/session_menu_vc.h"
 #include "app/compendium/compendium_scenes.h"
 #include "app/compendium/list/custom_creator_table_vc.h"
+#include "app/creators/creator_scenes.h"
 #include "app/creators/deity/custom_deity_creation_vc.h"
+#include "app/creators/invocation/custom_eldritch_invocation_creation_vc.h"
 #include "app/creators/item/custom_item_creation_vc.h"
 #include "app/creators/language/custom_language_creation_vc.h"
 #include "app/creators/monster/new_vlo_monster_creator_vc.h"
 #include "app/creators/roll_tables/vl_search_create_roll_table_alert.h"
+#include "app/creators/special_effects/special_effect_kinds.h"
+#include "app/creators/special_effects/special_effects_creation_vc.h"
+#include "app/creators/spell/n_custom_spell_creation_vc.h"
 #include "app/dice/calculator_vc.h"
 #include "app/dm_screens/dm_screen_main_collection_vc.h"
 #include "app/dm_screens/tiles/ndm_screen_info_table_alert.h"
@@ -35,13 +38,13 @@
 #include "app/store/stored_monster_parts.h"
 #include "app/store/velmora_model.h"
 #include "app/storyboard/main_storyboard.h"
-#include "app/tour/web_tour_stops.h"
-#include "app/universal/deities/uvl_deity.h"
-#include "app/universal/equipment/uvl_item.h"
 #include "app/tour/creation_tour_stops.h"
+#include "app/tour/web_tour_stops.h"
 #include "app/ui/quick_rolls/testing/sample_longsword_roll.h"
 #include "app/ui/quick_rolls/vl_quick_roll_alert.h"
 #include "app/ui/quick_rolls/vl_quick_roll_alert_view.h"
+#include "app/universal/deities/uvl_deity.h"
+#include "app/universal/equipment/uvl_item.h"
 #include "app/universal/roll_tables/testing/scripted_faces.h"
 #include "app/universal/settings/settings_key.h"
 #include "app/universal/spells/spell_lists.h"
@@ -59,6 +62,7 @@
 #include "platform/ui/device.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/state_restoration.h"
+#include "platform/ui/storyboard.h"
 #include "platform/ui/subview_search.h"
 #include "platform/ui/table_view.h"
 #include "platform/ui/testing/snapshot.h"
@@ -556,6 +560,35 @@ CustomItemCreationVC* fillItemCreator(MainTableVC& home, const std::string& page
   return creator;
 }
 
+// The special-effect creator as the feature creator opens it, for one effect of `kind` of a feature
+// without a level (a levelled one would start every kind on the same level page), on `page`.
+SpecialEffectsCreationVC*
+openSpecialEffectCreator(MainTableVC& home, CFPages kind, std::optional<quorin::DnDSpecialEffectType> subKind,
+                         const std::string& page, std::optional<SpecialEffectModel> previous = std::nullopt) {
+  auto navigation = std::dynamic_pointer_cast<platform::ui::NavigationController>(
+      mainStoryboard().instantiate(scene::specialEffectCreatorNavigation));
+  auto* creator =
+      navigation ? dynamic_cast<SpecialEffectsCreationVC*>(navigation->topViewController()) : nullptr;
+  if (creator == nullptr) return nullptr;
+  creator->receive(
+      {kind, subKind, quorin::DnDFeatureType::noLevelFeature, std::nullopt, {}, std::move(previous)});
+  navigation->setModalPresentationStyle(platform::ui::ModalPresentationStyle::fullScreen);
+  home.navigationController()->present(navigation, false);
+  creator->goToPage(page);
+  return creator;
+}
+
+// A full effect of `kind` built from `fill`, reopened in the creator on its review.
+bool reviewSpecialEffect(MainTableVC& home, CFPages kind, std::optional<quorin::DnDSpecialEffectType> subKind,
+                         const std::function<void(SpecialEffectValues&)>& fill) {
+  SpecialEffectValues values;
+  values.kind = kind;
+  values.subKind = subKind;
+  fill(values);
+  const auto effect = specialEffectKindRow(kind)->build(values);
+  return effect && openSpecialEffectCreator(home, kind, subKind, "review", effect) != nullptr;
+}
+
 // Quitting with the creator open and launching again: its kept state brings it back.
 bool reopenLanguageCreator(MainTableVC& home) {
   if (fillLanguageCreator(home, "Deep Gnomish", "description") == nullptr) return false;
@@ -757,14 +790,6 @@ bool openCompendiumSearching(MainTableVC& home, const std::string& term) {
   list->searchBar->setText(term);
   return true;
 }
-      webStop(WebTourStop::web),
-      webStop(WebTourStop::newToken),
-      webStop(WebTourStop::iconGrid),
-      webStop(WebTourStop::tokenDetail),
-      webStop(WebTourStop::lineDetail),
-      webStop(WebTourStop::relationshipTypes),
-      webStop(WebTourStop::deepWeb),
-      webStop(WebTourStop::connectionMode),
 
 bool openCompendiumFolders(MainTableVC& home) {
   CustomCreatorTableVC* list = openCompendium(home);
@@ -892,39 +917,6 @@ const std::vector<Stop>& stops() {
       creationStop(UVLType::scrollableImage),
       creationStop(UVLType::simpleText),
       creationStop(UVLType::pdfLocation),
-      {"deity-creator",
-       [](MainTableVC& home) {
-         return openCreatorVia<CustomDeityCreationVC>(home, DnDSegue::toCreateDeityFromCreator) != nullptr;
-       },
-       "What is the name of this deity?"},
-      {"deity-creator-god-of", [](MainTableVC& home) { return fillDeityCreator(home, "godOf") != nullptr; },
-       "drowned sailors", nullptr, 4 * kSettle},
-      {"deity-creator-review", [](MainTableVC& home) { return fillDeityCreator(home, "review") != nullptr; },
-       "goddess of the moon, tides, and drowned sailors, ruler of the gods", nullptr, 4 * kSettle},
-      {"deity-creator-template",
-       [](MainTableVC& home) {
-         auto* creator = openCreatorVia<CustomDeityCreationVC>(home, DnDSegue::toCreateDeityFromCreator);
-         if (creator != nullptr) creator->applyTemplate(UVLDeity{false, quorin::DnDDeity::athena, nullptr});
-         return creator != nullptr;
-       },
-       "Your creation is now using the Athena deity as a template."},
-      {"item-creator",
-       [](MainTableVC& home) {
-         return openCreatorVia<CustomItemCreationVC>(home, DnDSegue::toCreateItemFromCreator) != nullptr;
-       },
-       "What is the name of your custom item?"},
-      {"item-creator-cost", [](MainTableVC& home) { return fillItemCreator(home, "cost") != nullptr; },
-       "12 Electrum Piece(s)", nullptr, 4 * kSettle},
-      {"item-creator-review", [](MainTableVC& home) { return fillItemCreator(home, "review") != nullptr; },
-       "Its flame burns grey and gives no heat.", nullptr, 4 * kSettle},
-      {"item-creator-template",
-       [](MainTableVC& home) {
-         auto* creator = openCreatorVia<CustomItemCreationVC>(home, DnDSegue::toCreateItemFromCreator);
-         const auto items = UVLItem::allItems();
-         if (creator != nullptr && !items.empty()) creator->applyTemplate(items.front());
-         return creator != nullptr && !items.empty();
-       },
-       "Copied"},
       creationStop(UVLType::compendiumGroup),
       {"screen-visibility",
        [](MainTableVC& home) {
@@ -975,52 +967,6 @@ const std::vector<Stop>& stops() {
          CustomCreatorTableVC* list = openCompendium(home);
          if (list != nullptr) {
            list->setViewingFolders(false, false);
-      {"spell-creator", [](MainTableVC& home) { return openSpellCreator(home) != nullptr; },
-       "What is your new spell called?"},
-      {"spell-creator-damage",
-       [](MainTableVC& home) { return fillSpellCreator(home, 3, "damage") != nullptr; },
-       "When cast at slot level 9", nullptr, 4 * kSettle},
-      {"spell-creator-caster-picker",
-       [](MainTableVC& home) {
-         NCustomSpellCreationVC* creator = fillSpellCreator(home, 3, "classesThatKnow");
-         if (creator != nullptr)
-           creator->VLOPagesButtonPressed(CustSpPage(CustSpPage::classesThatKnow).index(),
-                                          vlo::VLOPageButton::doubleTextLeft);
-         return creator != nullptr;
-       },
-       "Wizard", nullptr, 4 * kSettle},
-      {"spell-creator-review-cantrip",
-       [](MainTableVC& home) { return fillSpellCreator(home, 0, "review") != nullptr; },
-       "CANNOT cast spell as ritual", nullptr, 4 * kSettle},
-      {"spell-creator-review-levelled",
-       [](MainTableVC& home) { return fillSpellCreator(home, 3, "review") != nullptr; }, "Level 3", nullptr,
-       4 * kSettle},
-      {"spell-creator-refused",
-       [](MainTableVC& home) {
-         NCustomSpellCreationVC* creator = fillSpellCreator(home, 3, "review");
-         if (creator == nullptr) return false;
-         creator->tempDamage = {tourSpellRoll(4, 6, 5, std::nullopt)};
-         creator->validateCreation();
-         return true;
-       },
-       "If you are creating a damaging slotted spell, you need to define how much damage your spell does "
-       "when cast "
-       "at its base level (3).",
-       nullptr, 4 * kSettle},
-      {"invocation-creator", [](MainTableVC& home) { return openInvocationCreator(home) != nullptr; },
-       "What is the name of your eldritch invocation?"},
-      {"invocation-creator-review",
-       [](MainTableVC& home) { return fillInvocationCreator(home, "review") != nullptr; },
-       "Warlock level 5 required", nullptr, 4 * kSettle},
-      {"invocation-creator-refused",
-       [](MainTableVC& home) {
-         CustomEldritchInvocationCreationVC* creator = fillInvocationCreator(home, "review");
-         if (creator == nullptr) return false;
-         creator->tempContent.clear();
-         creator->validateCreation();
-         return true;
-       },
-       "We need to know what your eldritch invocation does!", nullptr, 4 * kSettle},
            filterCompendiumToSpells(*list, false);
          }
          return list != nullptr;
@@ -1097,6 +1043,185 @@ const std::vector<Stop>& stops() {
       {"monster-creator-review",
        [](MainTableVC& home) { return fillMonsterCreator(home, MPages::review) != nullptr; }, "CR/Exp Pts.",
        nullptr, 4 * kSettle},
+      {"deity-creator",
+       [](MainTableVC& home) {
+         return openCreatorVia<CustomDeityCreationVC>(home, DnDSegue::toCreateDeityFromCreator) != nullptr;
+       },
+       "What is the name of this deity?"},
+      {"deity-creator-god-of", [](MainTableVC& home) { return fillDeityCreator(home, "godOf") != nullptr; },
+       "drowned sailors", nullptr, 4 * kSettle},
+      {"deity-creator-review", [](MainTableVC& home) { return fillDeityCreator(home, "review") != nullptr; },
+       "goddess of the moon, tides, and drowned sailors, ruler of the gods", nullptr, 4 * kSettle},
+      {"deity-creator-template",
+       [](MainTableVC& home) {
+         auto* creator = openCreatorVia<CustomDeityCreationVC>(home, DnDSegue::toCreateDeityFromCreator);
+         if (creator != nullptr) creator->applyTemplate(UVLDeity{false, quorin::DnDDeity::athena, nullptr});
+         return creator != nullptr;
+       },
+       "Your creation is now using the Athena deity as a template."},
+      {"item-creator",
+       [](MainTableVC& home) {
+         return openCreatorVia<CustomItemCreationVC>(home, DnDSegue::toCreateItemFromCreator) != nullptr;
+       },
+       "What is the name of your custom item?"},
+      {"item-creator-cost", [](MainTableVC& home) { return fillItemCreator(home, "cost") != nullptr; },
+       "12 Electrum Piece(s)", nullptr, 4 * kSettle},
+      {"item-creator-review", [](MainTableVC& home) { return fillItemCreator(home, "review") != nullptr; },
+       "Its flame burns grey and gives no heat.", nullptr, 4 * kSettle},
+      {"item-creator-template",
+       [](MainTableVC& home) {
+         auto* creator = openCreatorVia<CustomItemCreationVC>(home, DnDSegue::toCreateItemFromCreator);
+         const auto items = UVLItem::allItems();
+         if (creator != nullptr && !items.empty()) creator->applyTemplate(items.front());
+         return creator != nullptr && !items.empty();
+       },
+       "Copied"},
+      {"spell-creator", [](MainTableVC& home) { return openSpellCreator(home) != nullptr; },
+       "What is your new spell called?"},
+      {"spell-creator-damage",
+       [](MainTableVC& home) { return fillSpellCreator(home, 3, "damage") != nullptr; },
+       "When cast at slot level 9", nullptr, 4 * kSettle},
+      {"spell-creator-caster-picker",
+       [](MainTableVC& home) {
+         NCustomSpellCreationVC* creator = fillSpellCreator(home, 3, "classesThatKnow");
+         if (creator != nullptr)
+           creator->VLOPagesButtonPressed(CustSpPage(CustSpPage::classesThatKnow).index(),
+                                          vlo::VLOPageButton::doubleTextLeft);
+         return creator != nullptr;
+       },
+       "Wizard", nullptr, 4 * kSettle},
+      {"spell-creator-review-cantrip",
+       [](MainTableVC& home) { return fillSpellCreator(home, 0, "review") != nullptr; },
+       "CANNOT cast spell as ritual", nullptr, 4 * kSettle},
+      {"spell-creator-review-levelled",
+       [](MainTableVC& home) { return fillSpellCreator(home, 3, "review") != nullptr; }, "Level 3", nullptr,
+       4 * kSettle},
+      {"spell-creator-refused",
+       [](MainTableVC& home) {
+         NCustomSpellCreationVC* creator = fillSpellCreator(home, 3, "review");
+         if (creator == nullptr) return false;
+         creator->tempDamage = {tourSpellRoll(4, 6, 5, std::nullopt)};
+         creator->validateCreation();
+         return true;
+       },
+       "If you are creating a damaging slotted spell, you need to define how much damage your spell does "
+       "when cast "
+       "at its base level (3).",
+       nullptr, 4 * kSettle},
+      {"invocation-creator", [](MainTableVC& home) { return openInvocationCreator(home) != nullptr; },
+       "What is the name of your eldritch invocation?"},
+      {"invocation-creator-review",
+       [](MainTableVC& home) { return fillInvocationCreator(home, "review") != nullptr; },
+       "Warlock level 5 required", nullptr, 4 * kSettle},
+      {"invocation-creator-refused",
+       [](MainTableVC& home) {
+         CustomEldritchInvocationCreationVC* creator = fillInvocationCreator(home, "review");
+         if (creator == nullptr) return false;
+         creator->tempContent.clear();
+         creator->validateCreation();
+         return true;
+       },
+       "We need to know what your eldritch invocation does!", nullptr, 4 * kSettle},
+      webStop(WebTourStop::web),
+      webStop(WebTourStop::newToken),
+      webStop(WebTourStop::iconGrid),
+      webStop(WebTourStop::tokenDetail),
+      webStop(WebTourStop::lineDetail),
+      webStop(WebTourStop::relationshipTypes),
+      webStop(WebTourStop::deepWeb),
+      webStop(WebTourStop::connectionMode),
+      // The special-effect creator: the first page of ten common kinds, a refusal, three reviews.
+      {"effect-creator-ability-scores",
+       [](MainTableVC& home) {
+         return openSpecialEffectCreator(home, CFPages::abilityScores,
+                                         quorin::DnDSpecialEffectType::flatBonus, "abilityScores") != nullptr;
+       },
+       "What ability score does this special effect influence?"},
+      {"effect-creator-armor-class",
+       [](MainTableVC& home) {
+         return openSpecialEffectCreator(home, CFPages::armorClass,
+                                         quorin::DnDSpecialEffectType::unarmoredDefense, "points") != nullptr;
+       },
+       "What base value does this special effect start at for your unarmored defense?"},
+      {"effect-creator-hitpoints",
+       [](MainTableVC& home) {
+         return openSpecialEffectCreator(home, CFPages::hitpoints, std::nullopt, "points") != nullptr;
+       },
+       "What is the base number of hitpoints you get from this special effect?"},
+      {"effect-creator-charges",
+       [](MainTableVC& home) {
+         return openSpecialEffectCreator(home, CFPages::charges, std::nullopt, "points") != nullptr;
+       },
+       "What is the base number of charges you get from this special effect?"},
+      {"effect-creator-skills",
+       [](MainTableVC& home) {
+         return openSpecialEffectCreator(home, CFPages::skills, quorin::DnDSpecialEffectType::select,
+                                         "points") != nullptr;
+       },
+       "How many skills does this special effect allow you to pick?"},
+      {"effect-creator-saving-throws",
+       [](MainTableVC& home) {
+         return openSpecialEffectCreator(home, CFPages::savingThrows, quorin::DnDSpecialEffectType::flatBonus,
+                                         "abilityScores") != nullptr;
+       },
+       "What saving throw(s) does this special effect influence?"},
+      {"effect-creator-speed",
+       [](MainTableVC& home) {
+         return openSpecialEffectCreator(home, CFPages::speed, quorin::DnDSpecialEffectType::fly,
+                                         "speedType") != nullptr;
+       },
+       "What type of speed special effect are you trying to create?"},
+      {"effect-creator-spells",
+       [](MainTableVC& home) {
+         return openSpecialEffectCreator(home, CFPages::spells, quorin::DnDSpecialEffectType::select,
+                                         "points") != nullptr;
+       },
+       "How many spells does this special effect allow you to pick?"},
+      {"effect-creator-languages",
+       [](MainTableVC& home) {
+         return openSpecialEffectCreator(home, CFPages::languages, std::nullopt, "languages") != nullptr;
+       },
+       "What languages does this special effect grant you knowledge of?"},
+      {"effect-creator-conditions",
+       [](MainTableVC& home) {
+         return openSpecialEffectCreator(home, CFPages::conditions, quorin::DnDSpecialEffectType::resistance,
+                                         "damageTypes") != nullptr;
+       },
+       "What damage types does this special effect influence?"},
+      {"effect-creator-refused",
+       [](MainTableVC& home) {
+         SpecialEffectsCreationVC* creator =
+             openSpecialEffectCreator(home, CFPages::languages, std::nullopt, "review");
+         if (creator != nullptr) creator->validateAndSave();
+         return creator != nullptr;
+       },
+       "Please select a language or two."},
+      {"effect-creator-review-hitpoints",
+       [](MainTableVC& home) {
+         return reviewSpecialEffect(home, CFPages::hitpoints, std::nullopt, [](SpecialEffectValues& values) {
+           values.points = 5;
+           values.characterLevel = true;
+           values.modifierStats = {quorin::DnDStats::constitution};
+         });
+       },
+       "Effect", nullptr, 4 * kSettle},
+      {"effect-creator-review-skills",
+       [](MainTableVC& home) {
+         return reviewSpecialEffect(
+             home, CFPages::skills, quorin::DnDSpecialEffectType::select, [](SpecialEffectValues& values) {
+               values.points = 2;
+               values.proficiencyIndex = 1;
+               values.skills = {quorin::DnDSkills::stealth, quorin::DnDSkills::athletics,
+                                quorin::DnDSkills::perception};
+             });
+       },
+       "Effect", nullptr, 4 * kSettle},
+      {"effect-creator-review-speed",
+       [](MainTableVC& home) {
+         return reviewSpecialEffect(home, CFPages::speed, quorin::DnDSpecialEffectType::fly,
+                                    [](SpecialEffectValues& values) { values.baseSpeed = 30; });
+       },
+       "Effect", nullptr, 4 * kSettle},
       {"quick-roll", openQuickRolls, "Press '+' to build a roll"},
       {"quick-roll-result", rollQuickRoll, "Reroll"},
       // No screen opens the roll-table editor yet; it is shown over the home screen. It stays open,

@@ -38,6 +38,7 @@ class ScreenVisibilitySettingsVC;
 class SessionMenuVC;
 class SessionNotesVC;
 class SettingsVC;
+class SpecialEffectOrderReceiver;
 
 namespace segue {
 using platform::ui::NoSender;

@@ -213,8 +213,8 @@ std::unique_ptr<vlo::VLOPage> CreatorScreen::VLOPagesPageFor(std::int64_t pageIn
                         std::nullopt, Color::white(), std::nullopt, true);
     break;
   case CreatorPane::review:
-    page->setButtonType(VLOPageButtonType::singleText, std::vector<std::string>{"Save"}, std::nullopt,
-                        Color::white(), kind_.saveColor.value_or(kind_.creationColor), false);
+    page->setButtonType(VLOPageButtonType::singleText, std::vector<std::string>{kind_.saveTitle},
+                        std::nullopt, Color::white(), kind_.saveColor.value_or(kind_.creationColor), false);
     break;
   case CreatorPane::textbox:
     page->setButtonType(VLOPageButtonType::doubleText, std::vector<std::string>{"Clear", "Paste"},

@@ -58,6 +58,8 @@ struct CreatorKind {
   std::string unnamedTitle = "None";
   /// The Save button's background; none: the creation colour.
   std::optional<platform::graphics::Color> saveColor;
+  /// The review page's button.
+  std::string saveTitle = "Save";
 };
 
 /// One page of a creator.

@@ -46,7 +46,7 @@ TEST(CSEPages, PagesWithoutAQuestionAskTheGeneralOne) {
   for (const CSEPages page : general)
     EXPECT_EQ(page.question(), "How does everything look?") << page.rawValue();
   EXPECT_EQ(CSEPages(CSEPages::standardSpellList).question(),
-            "What spell filter(s) do you want to apply to this specail effect?");
+            "What spell filter(s) do you want to apply to this special effect?");
   EXPECT_EQ(CSEPages(CSEPages::features).question().back(), 'l'); // no closing full stop
 }
 

@@ -1,0 +1,1189 @@
+#include "app/creators/special_effects/special_effects_creation_vc.h"
+
+#include "app/creators/creator_scenes.h"
+#include "app/creators/special_effects/equipment_edit_segue.h"
+#include "app/creators/special_effects/special_effect_page_lists.h"
+#include "app/creators/special_effects/special_effect_page_texts.h"
+#include "app/ui/cards/content_card_presenter.h"
+#include "app/ui/creator/creator_alerts.h"
+#include "app/ui/dnd_segue.h"
+#include "app/ui/screen_colors.h"
+#include "framework/support/text_helpers.h"
+#include "framework/support/text_lists.h"
+#include "framework/ui/cards/quorin_card_actions.h"
+#include "framework/ui/cards/quorin_card_alert.h"
+#include "pages/vlo_card_pane.h"
+#include "pages/vlo_page.h"
+#include "pages/vlo_page_button.h"
+#include "pages/vlo_page_button_type.h"
+#include "pages/vlo_pane_constraint_options.h"
+#include "pages/vlo_review_pane.h"
+#include "platform/foundation/log.h"
+#include "platform/ui/subview_search.h"
+#include "platform/ui/text_field.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <sstream>
+#include <tuple>
+#include <utility>
+
+namespace velmora {
+
+namespace {
+
+using platform::graphics::Color;
+using quorin_alert::QuorinAlertButton;
+using vlo::VLOPageButton;
+using vlo::VLOPageButtonType;
+using Kind = quorin::DnDSpecialEffectType;
+using P = CSEPages;
+
+constexpr Color kEffectCardGrey = Color::fromRgb255(53, 65, 71);
+constexpr std::int64_t kLastEffectLevel = 20;
+
+CreatorKind specialEffectCreatorKind() {
+  CreatorKind kind;
+  kind.creationName = "special effect";
+  kind.creationColor = SpecialEffectsCreationVC::kCreationColor;
+  kind.icon = quorin::ZiVUzeri::wizard;
+  kind.saveTitle = "Done";
+  return kind;
+}
+
+std::vector<std::int64_t> numbersFrom(std::int64_t from, std::int64_t through) {
+  std::vector<std::int64_t> numbers;
+  for (std::int64_t number = from; number <= through; ++number)
+    numbers.push_back(number);
+  return numbers;
+}
+
+std::optional<std::int64_t> positionIn(const std::vector<std::int64_t>& list, std::int64_t value) {
+  const auto found = std::find(list.begin(), list.end(), value);
+  if (found == list.end()) return std::nullopt;
+  return found - list.begin();
+}
+
+/// "1.0", "0.25", "1.5": at least one digit after the point.
+std::string multiplierText(double value) {
+  std::ostringstream text;
+  text << value;
+  std::string written = text.str();
+  if (written.find('.') == std::string::npos) written += ".0";
+  return written;
+}
+
+std::string multiplierTitle(double multiplier) {
+  return "Multiplier : " + multiplierText(multiplier) + "X";
+}
+
+/// The nearest quarter, halves away from zero.
+double nearestQuarterOf(double value) {
+  return std::round(value * 4.0) / 4.0;
+}
+
+template <class Case>
+std::vector<std::string> properNames(const std::vector<Case>& cases) {
+  std::vector<std::string> names;
+  for (const Case value : cases)
+    names.push_back(value.proper());
+  return names;
+}
+
+template <class Case>
+std::vector<bool> chosenFlags(const std::vector<Case>& all, const std::vector<Case>& chosen) {
+  std::vector<bool> on;
+  for (const Case value : all)
+    on.push_back(std::find(chosen.begin(), chosen.end(), value) != chosen.end());
+  return on;
+}
+
+template <class Case>
+void setChoice(std::vector<Case>& chosen, Case value, bool on) {
+  const auto found = std::find(chosen.begin(), chosen.end(), value);
+  if (on && found == chosen.end()) chosen.push_back(value);
+  if (!on && found != chosen.end()) chosen.erase(found);
+}
+
+std::string skillTitle(quorin::DnDSkills skill) {
+  if (skill == quorin::DnDSkills::animalHandling) return "Animal Handling";
+  if (skill == quorin::DnDSkills::sleightOfHand) return "Sleight of Hand";
+  std::string raw(skill.rawValue());
+  if (!raw.empty()) raw[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(raw[0])));
+  return raw;
+}
+
+const std::vector<std::string>& weaponGroupTitles() {
+  static const std::vector<std::string> titles = {
+      "All Simple Weapons",     "All Martial Weapons",   "Simple Ranged Weapons", "Simple Melee Weapons",
+      "Martial Ranged Weapons", "Martial Melee Weapons", "Firearm Ranged Weapons"};
+  return titles;
+}
+
+const std::vector<std::vector<quorin::VLWeaponCombination>>& weaponGroups() {
+  using C = quorin::DnDWeaponComplexity;
+  using R = quorin::DnDWeaponRange;
+  static const std::vector<std::vector<quorin::VLWeaponCombination>> groups = {
+      {{C::simple, R::melee}, {C::simple, R::ranged}},
+      {{C::martial, R::melee}, {C::martial, R::ranged}},
+      {{C::simple, R::ranged}},
+      {{C::simple, R::melee}},
+      {{C::martial, R::ranged}},
+      {{C::martial, R::melee}},
+      {{C::firearm, R::ranged}}};
+  return groups;
+}
+
+/// Whether every pair of the group is chosen: the group's row shows on.
+bool groupChosen(const std::vector<quorin::VLWeaponCombination>& group,
+                 const std::vector<quorin::VLWeaponCombination>& chosen) {
+  return std::all_of(group.begin(), group.end(), [&chosen](const auto& pair) {
+    return std::find(chosen.begin(), chosen.end(), pair) != chosen.end();
+  });
+}
+
+const std::vector<Kind>& speedKinds() {
+  static const std::vector<Kind> kinds = {Kind::speed, Kind::fly,   Kind::swim,
+                                          Kind::climb, Kind::hover, Kind::burrow};
+  return kinds;
+}
+
+const std::vector<std::string>& speedTypeKeys() {
+  static const std::vector<std::string> keys = {kBaseSpeed, kBonusSpeed, kSameAsSpeed};
+  return keys;
+}
+
+} // namespace
+
+SpecialEffectsCreationVC::SpecialEffectsCreationVC() : CreatorScreen(specialEffectCreatorKind()) {}
+
+// The order and the pages.
+
+void SpecialEffectsCreationVC::receive(SpecialEffectOrder order) {
+  order_ = std::move(order);
+  values.kind = order_.kind;
+  values.subKind = order_.subKind;
+  values.featureType = order_.featureType;
+  values.baseLevel = order_.baseLevel;
+  row_ = values.kind ? specialEffectKindRow(*values.kind) : nullptr;
+  setUpPages();
+  if (order_.previous && row_ != nullptr) {
+    log("need to set up previous special effect");
+    if (!row_->refill(*order_.previous, values)) log("The effect handed over is not of its kind's class");
+  }
+}
+
+void SpecialEffectsCreationVC::setUpPages() {
+  levels_ = numbersFrom(1, kLastEffectLevel);
+  if (values.isLevelled() && values.baseLevel) {
+    levels_ = numbersFrom(std::max<std::int64_t>(*values.baseLevel, 1), kLastEffectLevel);
+    values.level = *values.baseLevel;
+  }
+  points_ = numbersFrom(0, 30);
+  unlimited_ = numbersFrom(-1, 1000);
+  if (!values.kind) return;
+  const auto feats = static_cast<std::int64_t>(UVLFeat::allFeats().size());
+  if (const auto points = specialEffectPointsRange(*values.kind, values.subKind, feats)) {
+    points_ = numbersFrom(points->from, points->through);
+    values.points = points->start;
+    if (points->resetsMinimum) values.minimum = 0;
+  }
+  effectPages_ = specialEffectPages(*values.kind, values.subKind, values.isLevelled());
+}
+
+std::optional<CSEPages> SpecialEffectsCreationVC::pageOf(std::int64_t tag) const {
+  if (tag < 0 || tag >= std::ssize(effectPages_)) return std::nullopt;
+  return effectPages_[static_cast<std::size_t>(tag)];
+}
+
+std::optional<std::int64_t> SpecialEffectsCreationVC::indexOf(CSEPages page) const {
+  const auto index = CSEPages::firstIndex(effectPages_, page);
+  if (!index) return std::nullopt;
+  return static_cast<std::int64_t>(*index);
+}
+
+std::vector<CreatorPage> SpecialEffectsCreationVC::makePages() {
+  buildChoicePages();
+  buildTogglePages();
+  buildRowsPages();
+  std::vector<CreatorPage> pages;
+  for (const CSEPages page : effectPages_) {
+    CreatorPage row;
+    row.key = std::string(page.rawValue());
+    std::tie(row.title, row.question) = specialEffectPageTexts(page, values);
+    row.isShown = visibilityOf(page);
+    row.light = page == P::cardButton || page == P::dropdown || page == P::selectionGroup;
+    if (page == P::review) {
+      row.pane = CreatorPane::review;
+    } else if (page == P::name) {
+      row.pane = CreatorPane::textfield;
+      row.text = &values.name;
+    } else {
+      row.makePane = [this, page] { return makePane(page); };
+      row.buttons = buttonsOf(page);
+      row.pressed = [this, page](VLOPageButton type) { pressed(page, type); };
+    }
+    pages.push_back(std::move(row));
+  }
+  return pages;
+}
+
+std::function<bool()> SpecialEffectsCreationVC::visibilityOf(CSEPages page) {
+  using Rule = std::function<bool()>;
+  const auto formulaShown = [this] { return values.points != -1; };
+  const auto always = [] { return true; };
+  const CFPages kind = values.kind.value_or(CFPages::review);
+  if (kind == CFPages::charges &&
+      (page == P::characterLevel || page == P::rounding || page == P::classLevel ||
+       page == P::statsMultipliersList || page == P::minimumScore || page == P::proficiencyBonus ||
+       page == P::resting))
+    return formulaShown;
+  if (kind == CFPages::equations &&
+      (page == P::characterLevel || page == P::rounding || page == P::classLevel ||
+       page == P::statsMultipliersList || page == P::proficiencyBonus || page == P::dice ||
+       page == P::minimumScore))
+    return formulaShown;
+  if (kind == CFPages::damage && page == P::standardEquipmentButtons)
+    return [this] { return !values.doesReplace; };
+  if (kind == CFPages::selectionGroup && page == P::selectionGroup)
+    return [this] { return !values.canSelectAny; };
+  if (kind == CFPages::selectionGroup && page == P::groupSelectionType)
+    return [this] {
+      return values.groupType != quorin::DnDFeatureGroupType::custom &&
+             values.groupType != quorin::DnDFeatureGroupType::simple;
+    };
+  if (kind == CFPages::speed && page == P::bonusSpeed)
+    return [this] { return values.speedType == kBonusSpeed; };
+  if (kind == CFPages::speed && page == P::baseSpeed)
+    return [this] { return values.speedType == kBaseSpeed; };
+  if (kind == CFPages::speed && page == P::sameAsSpeed)
+    return [this] { return values.speedType == kSameAsSpeed; };
+  if (kind == CFPages::spells && values.subKind == Kind::select && page == P::customSpellList)
+    return [this] { return values.isCreatingCustomSpellList; };
+  if (kind == CFPages::spells && values.subKind == Kind::select && page == P::standardSpellList)
+    return [this] { return !values.isCreatingCustomSpellList; };
+  if (kind == CFPages::featSelection && page == P::customFeatsList)
+    return [this] { return !values.isAnyFeat; };
+  return Rule(always);
+}
+
+std::vector<std::string> SpecialEffectsCreationVC::buttonsOf(CSEPages page) const {
+  switch (page.value()) {
+  case P::skills:
+    return {"Deselect", "Select"};
+  case P::abilityScores:
+    if (values.subKind == Kind::distributePoints || values.subKind == Kind::advantage ||
+        values.subKind == Kind::disadvantage ||
+        (isKind(CFPages::savingThrows) && values.subKind == Kind::select))
+      return {"Deselect", "Select"};
+    return {};
+  case P::characterLevel:
+  case P::classLevel:
+  case P::proficiencyBonus:
+    return {multiplierTitle(1.0)};
+  case P::points:
+    if (isKind(CFPages::charges) || isKind(CFPages::damage) || isKind(CFPages::toHit) ||
+        isKind(CFPages::equations) || isKind(CFPages::hitpoints))
+      return {multiplierTitle(values.baseMultiplier)};
+    return {};
+  case P::dice:
+    return {"Clear", "Add"};
+  case P::wrappingList:
+  case P::dropdown:
+  case P::imageButton:
+  case P::numberTextfield:
+  case P::picker:
+  case P::list:
+  case P::cardButton:
+  case P::level:
+  case P::statsMultipliersList:
+  case P::help:
+  case P::minimumScore:
+  case P::maximumScore:
+  case P::review:
+  case P::proficiency:
+  case P::customSpellList:
+  case P::standardSpellList:
+  case P::spellList:
+  case P::resting:
+  case P::conditions:
+  case P::race:
+  case P::subrace:
+  case P::damageTypes:
+  case P::languages:
+  case P::features:
+  case P::numberOfStats:
+  case P::rounding:
+  case P::baseSpeed:
+  case P::bonusSpeed:
+  case P::speedType:
+  case P::sameAsSpeed:
+  case P::customFeatsList:
+  case P::featList:
+  case P::customEquipmentList:
+  case P::equipmentList:
+  case P::standardEquipmentButtons:
+  case P::groupType:
+  case P::groupSelectionType:
+  case P::selectionGroup:
+  case P::specialCircumstances:
+  case P::replace:
+  case P::name:
+    return {};
+  }
+  return {};
+}
+
+void SpecialEffectsCreationVC::pressed(CSEPages page, VLOPageButton type) {
+  const bool right = type == VLOPageButton::doubleTextRight;
+  const bool left = type == VLOPageButton::doubleTextLeft;
+  if (page == P::abilityScores && (left || right)) {
+    values.stats = right ? quorin::DnDStats::constants::all() : std::vector<quorin::DnDStats>{};
+    refreshToggles(page);
+    return changed();
+  }
+  if (page == P::skills && (left || right)) {
+    values.skills = right ? quorin::DnDSkills::constants::all() : std::vector<quorin::DnDSkills>{};
+    refreshToggles(page);
+    return changed();
+  }
+  if (page == P::dice && left && !values.dice.empty()) {
+    askCreator(navigationController(), "Clear", "Are you sure you want to clear this dice list?", "No", "Yes",
+               [self = weak_from_this(), this](QuorinAlertButton button) {
+                 if (self.expired() || button != QuorinAlertButton::doubleTextRight) return;
+                 values.dice.clear();
+                 refreshRows(P::dice);
+                 changed();
+               });
+    return;
+  }
+  const auto ask = [this, page](const std::string& question, bool on, double& field) {
+    if (!on) return;
+    askMultiplier(question, field, [this, page, &field](double multiplier) {
+      field = multiplier;
+      refreshMultiplierButton(page);
+      changed();
+    });
+  };
+  if (page == P::classLevel)
+    return ask("What is your class level multiplier? (closest 0.25X)", values.classLevel,
+               values.classLevelMultiplier);
+  if (page == P::characterLevel)
+    return ask("What is your character level multiplier? (closest 0.25X)", values.characterLevel,
+               values.characterLevelMultiplier);
+  if (page == P::proficiencyBonus)
+    return ask("What is your proficiency bonus multiplier? (closest 0.25X)", values.proficiencyBonus,
+               values.proficiencyBonusMultiplier);
+  if (page == P::points && !buttonsOf(page).empty())
+    return ask("What is your charge multiplier? (closest 0.25X)", values.points >= 1, values.baseMultiplier);
+}
+
+void SpecialEffectsCreationVC::askMultiplier(const std::string& question, double current,
+                                             std::function<void(double)> store) {
+  auto alert =
+      quorin_alert::QuorinAlert::question("Multiplier", question, quorin_alert::QuorinAlertType::textfield);
+  alert->setTextfieldPreviousDouble(current);
+  alert->setNumberPad(true, false);
+  alert->performDismissActions = true;
+  alert->setButton(quorin_alert::QuorinAlertButtonStyle::singleIcon, {},
+                   {quorin::ZiVUzeri(quorin::ZiVUzeri::cancel).icon()}, {});
+  alert->setTextfieldDoubleCompletion(
+      [self = weak_from_this(), store = std::move(store)](std::optional<double> entered) {
+        if (!entered) return;
+        laterWhileAlive(self, [store, entered] {
+          const double rounded = nearestQuarterOf(*entered);
+          store(rounded == 0.0 ? 1.0 : rounded);
+        });
+      });
+  quorin_alert::QuorinAlert& shown =
+      quorin_alert::QuorinAlert::present(std::move(alert), navigationController());
+  shown.startEditing();
+}
+
+// The panes.
+
+vlo::VLOPaneRequest SpecialEffectsCreationVC::makePane(CSEPages page) {
+  const bool dark = screen_colors::isDark();
+  const Color listColor = dark ? kEffectCardGrey.lightened(20) : kCreationColor;
+  const Color toggleColor = kCreationColor.lightened(50);
+  const auto padded = [](auto pane) {
+    return vlo::VLOPaneRequest{vlo::VLOPaneConstraintOptions::padded, std::move(pane)};
+  };
+  if (choicePages_.contains(page.value())) {
+    auto pane = std::make_unique<vlo::VLOPickerPane>();
+    pane->delegate = this;
+    pane->setUpPicker();
+    return padded(std::move(pane));
+  }
+  if (togglePages_.contains(page.value())) {
+    auto pane = std::make_unique<vlo::VLOWrappingListPane>();
+    pane->delegate = this;
+    pane->toggleButtonsAutomatically = true;
+    pane->showStatus(false);
+    const TogglePage& toggles = togglePages_.at(page.value());
+    pane->setUpWrappingListFor(toggles.titles(), toggleColor);
+    return padded(std::move(pane));
+  }
+  if (rowsPages_.contains(page.value())) {
+    auto pane = std::make_unique<vlo::VLOListPane>(listColor, false);
+    pane->delegate = this;
+    return padded(std::move(pane));
+  }
+  if (page == P::baseSpeed || page == P::bonusSpeed) {
+    auto pane = std::make_unique<vlo::VLONumberFieldPane>();
+    pane->delegate = this;
+    if (page == P::bonusSpeed) pane->setNumberPad(false, true);
+    return padded(std::move(pane));
+  }
+  if (page == P::selectionGroup || page == P::features) {
+    auto pane = std::make_unique<vlo::VLOCardPane>();
+    pane->setCard("❌ None", page == P::features ? "free feature" : "selection group", std::nullopt,
+                  quorin::ZiVUzeri(quorin::ZiVUzeri::defaultCharacter).icon(), kEffectCardGrey, std::nullopt);
+    return padded(std::move(pane));
+  }
+  return {std::nullopt, nullptr};
+}
+
+std::vector<std::int64_t> SpecialEffectsCreationVC::pointsChoices() const {
+  return isKind(CFPages::charges) || isKind(CFPages::equations) ? unlimited_ : points_;
+}
+
+void SpecialEffectsCreationVC::buildChoicePages() {
+  const auto numbers = [](std::vector<std::int64_t> list, bool signedRows,
+                          std::optional<std::string> first = {}) {
+    std::vector<std::string> rows;
+    for (const std::int64_t number : list)
+      rows.push_back(signedRows ? quorin::signedText(number) : std::to_string(number));
+    if (first && !rows.empty()) rows.front() = *first;
+    return rows;
+  };
+  const auto yesNo = [](bool& flag, std::function<void()> after = {}) {
+    return ChoicePage{[] {
+                        return std::vector<std::string>{"No", "Yes"};
+                      },
+                      [&flag] { return std::optional<std::int64_t>(flag ? 1 : 0); },
+                      [&flag, after](std::int64_t row) {
+                        flag = row == 1;
+                        if (after) after();
+                      }};
+  };
+  const auto fixed = [](std::vector<std::string> rows, std::function<std::int64_t()> current,
+                        std::function<void(std::int64_t)> choose) {
+    return ChoicePage{[rows] { return rows; }, [current] { return std::optional(current()); },
+                      std::move(choose)};
+  };
+  const bool signedPoints =
+      isKind(CFPages::initiative) || isKind(CFPages::passiveInsight) ||
+      isKind(CFPages::passiveInvestigation) || isKind(CFPages::passivePerception) || isKind(CFPages::toHit) ||
+      ((isKind(CFPages::abilityScores) || isKind(CFPages::savingThrows) || isKind(CFPages::skills)) &&
+       values.subKind == Kind::flatBonus);
+  const bool unlimitedPoints = isKind(CFPages::charges) || isKind(CFPages::equations);
+  // The minimum of these kinds is its own value; the others keep their points on that page.
+  const bool minimumOfItsOwn =
+      isKind(CFPages::armorClass) || isKind(CFPages::charges) || isKind(CFPages::equations) ||
+      isKind(CFPages::hitpoints) || isKind(CFPages::initiative) || isKind(CFPages::passiveInsight) ||
+      isKind(CFPages::passiveInvestigation) || isKind(CFPages::passivePerception) ||
+      isKind(CFPages::savingThrows) || isKind(CFPages::skills) || isKind(CFPages::concentration) ||
+      isKind(CFPages::deathSavingThrows) || isKind(CFPages::damage) || isKind(CFPages::toHit) ||
+      isKind(CFPages::spellAttackBonus) || isKind(CFPages::spellSaveDC);
+  choicePages_.clear();
+  choicePages_.emplace(P::level, ChoicePage{[this, numbers] { return numbers(levels_, false); },
+                                            [this] { return positionIn(levels_, values.level); },
+                                            [this](std::int64_t row) {
+                                              values.level = levels_[static_cast<std::size_t>(row)];
+                                              if (isKind(CFPages::features)) values.freeFeature = nullptr;
+                                            }});
+  choicePages_.emplace(P::points, ChoicePage{[this, numbers, signedPoints, unlimitedPoints] {
+                                               return numbers(pointsChoices(), signedPoints,
+                                                              unlimitedPoints
+                                                                  ? std::optional<std::string>("Unlimited")
+                                                                  : std::nullopt);
+                                             },
+                                             [this] { return positionIn(pointsChoices(), values.points); },
+                                             [this](std::int64_t row) {
+                                               values.points = pointsChoices()[static_cast<std::size_t>(row)];
+                                               refreshMultiplierButton(P::points);
+                                             }});
+  choicePages_.emplace(P::minimumScore,
+                       ChoicePage{[this, numbers] { return numbers(points_, isKind(CFPages::savingThrows)); },
+                                  [this, minimumOfItsOwn] {
+                                    return positionIn(points_,
+                                                      minimumOfItsOwn ? values.minimum : values.points);
+                                  },
+                                  [this, minimumOfItsOwn](std::int64_t row) {
+                                    (minimumOfItsOwn ? values.minimum : values.points) =
+                                        points_[static_cast<std::size_t>(row)];
+                                  }});
+  choicePages_.emplace(P::maximumScore, ChoicePage{[this, numbers] { return numbers(points_, false); },
+                                                   [this] { return positionIn(points_, values.points); },
+                                                   [this](std::int64_t row) {
+                                                     values.points = points_[static_cast<std::size_t>(row)];
+                                                   }});
+  choicePages_.emplace(P::numberOfStats, ChoicePage{[] {
+                                                      std::vector<std::string> rows{"Any"};
+                                                      for (int count = 1; count <= 6; ++count)
+                                                        rows.push_back(std::to_string(count) + " Unique");
+                                                      return rows;
+                                                    },
+                                                    [this] { return std::optional(values.numberOfStats); },
+                                                    [this](std::int64_t row) {
+                                                      if (row == 0) values.stats.clear();
+                                                      values.numberOfStats = row;
+                                                      refreshToggles(P::abilityScores);
+                                                    }});
+  choicePages_.emplace(P::characterLevel,
+                       yesNo(values.characterLevel, [this] { refreshMultiplierButton(P::characterLevel); }));
+  choicePages_.emplace(P::classLevel,
+                       yesNo(values.classLevel, [this] { refreshMultiplierButton(P::classLevel); }));
+  choicePages_.emplace(P::proficiencyBonus, yesNo(values.proficiencyBonus,
+                                                  [this] { refreshMultiplierButton(P::proficiencyBonus); }));
+  choicePages_.emplace(P::specialCircumstances, yesNo(values.hasSpecialCircumstances));
+  choicePages_.emplace(P::rounding, fixed(
+                                        {"Down", "Up"}, [this] { return values.roundsUp ? 1 : 0; },
+                                        [this](std::int64_t row) { values.roundsUp = row == 1; }));
+  choicePages_.emplace(P::resting, fixed(
+                                       {"Short Rest", "Long Rest", "No Reset", "Next Dawn"},
+                                       [this] { return values.restingIndex; },
+                                       [this](std::int64_t row) { values.restingIndex = row; }));
+  choicePages_.emplace(P::replace, fixed(
+                                       {"Add", "Replace"}, [this] { return values.doesReplace ? 1 : 0; },
+                                       [this](std::int64_t row) {
+                                         values.doesReplace = row == 1;
+                                         // One weapon's damage is replaced at a time.
+                                         if (values.doesReplace && values.equipment.size() > 1)
+                                           values.equipment.resize(1);
+                                         refreshRows(P::customEquipmentList);
+                                       }));
+  choicePages_.emplace(P::groupSelectionType,
+                       fixed(
+                           {"Any", "Subset"}, [this] { return values.canSelectAny ? 0 : 1; },
+                           [this](std::int64_t row) { values.canSelectAny = row == 0; }));
+  choicePages_.emplace(
+      P::spellList, fixed(
+                        {"Custom", "Filtered"}, [this] { return values.isCreatingCustomSpellList ? 0 : 1; },
+                        [this](std::int64_t row) { values.isCreatingCustomSpellList = row == 0; }));
+  choicePages_.emplace(P::featList, fixed(
+                                        {"Any Feat", "Custom"}, [this] { return values.isAnyFeat ? 0 : 1; },
+                                        [this](std::int64_t row) { values.isAnyFeat = row == 0; }));
+  choicePages_.emplace(P::speedType,
+                       ChoicePage{[] {
+                                    return std::vector<std::string>{"Base", "Bonus", "Same As"};
+                                  },
+                                  [this] {
+                                    const auto& keys = speedTypeKeys();
+                                    const auto found = std::find(keys.begin(), keys.end(), values.speedType);
+                                    return std::optional<std::int64_t>(found - keys.begin());
+                                  },
+                                  [this](std::int64_t row) {
+                                    values.speedType = speedTypeKeys()[static_cast<std::size_t>(row)];
+                                    if (values.speedType != kBaseSpeed) values.baseSpeed.reset();
+                                    if (values.speedType != kBonusSpeed) values.bonusSpeed.reset();
+                                    if (values.speedType != kSameAsSpeed) values.sameAsSpeed.reset();
+                                    refreshSpeedFields();
+                                  }});
+}
+
+void SpecialEffectsCreationVC::buildTogglePages() {
+  togglePages_.clear();
+  const auto& abilities = quorin::DnDStats::constants::all();
+  togglePages_.emplace(
+      P::abilityScores,
+      TogglePage{[&abilities] { return properNames(abilities); },
+                 [this, &abilities] { return chosenFlags(abilities, values.stats); },
+                 [this, &abilities](std::int64_t index, bool on) {
+                   const quorin::DnDStats ability = abilities[static_cast<std::size_t>(index)];
+                   if (togglePages_.at(P::abilityScores).onlyOne()) {
+                     values.stats = on ? std::vector{ability} : std::vector<quorin::DnDStats>{};
+                     return refreshToggles(P::abilityScores);
+                   }
+                   setChoice(values.stats, ability, on);
+                 },
+                 [this] {
+                   const bool several = values.subKind == Kind::distributePoints ||
+                                        values.subKind == Kind::advantage ||
+                                        values.subKind == Kind::disadvantage ||
+                                        (isKind(CFPages::savingThrows) && values.subKind == Kind::select);
+                   return !several;
+                 }});
+  const auto& skills = quorin::DnDSkills::constants::all();
+  togglePages_.emplace(P::skills, TogglePage{[&skills] {
+                                               std::vector<std::string> titles;
+                                               for (const quorin::DnDSkills skill : skills)
+                                                 titles.push_back(skillTitle(skill));
+                                               return titles;
+                                             },
+                                             [this, &skills] { return chosenFlags(skills, values.skills); },
+                                             [this, &skills](std::int64_t index, bool on) {
+                                               setChoice(values.skills,
+                                                         skills[static_cast<std::size_t>(index)], on);
+                                             },
+                                             [] { return false; }});
+  togglePages_.emplace(
+      P::proficiency,
+      TogglePage{[] {
+                   return std::vector<std::string>{"Half Modifier", "Proficiency", "Expertise"};
+                 },
+                 [this] {
+                   std::vector<bool> on(3, false);
+                   if (values.proficiencyIndex && *values.proficiencyIndex >= 0 &&
+                       *values.proficiencyIndex < 3)
+                     on[static_cast<std::size_t>(*values.proficiencyIndex)] = true;
+                   return on;
+                 },
+                 [this](std::int64_t index, bool on) {
+                   values.proficiencyIndex = on ? std::optional(index) : std::nullopt;
+                 },
+                 [] { return true; }});
+  const auto& conditions = quorin::DnDConditions::constants::canApply();
+  togglePages_.emplace(
+      P::conditions,
+      TogglePage{[&conditions] { return quorin::DnDConditions::actions{}.stringArrayFrom(conditions); },
+                 [this, &conditions] { return chosenFlags(conditions, values.conditions); },
+                 [this, &conditions](std::int64_t index, bool on) {
+                   setChoice(values.conditions, conditions[static_cast<std::size_t>(index)], on);
+                 },
+                 [] { return false; }});
+  const auto& damageTypes = quorin::DnDDamageTypes::constants::officialDamageTypes();
+  togglePages_.emplace(
+      P::damageTypes,
+      TogglePage{[&damageTypes] {
+                   std::vector<std::string> titles;
+                   for (const quorin::DnDDamageTypes type : damageTypes) {
+                     std::string raw(type.rawValue());
+                     if (!raw.empty())
+                       raw[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(raw[0])));
+                     titles.push_back(raw);
+                   }
+                   return titles;
+                 },
+                 [this, &damageTypes] { return chosenFlags(damageTypes, values.damageTypes); },
+                 [this, &damageTypes](std::int64_t index, bool on) {
+                   setChoice(values.damageTypes, damageTypes[static_cast<std::size_t>(index)], on);
+                 },
+                 [] { return false; }});
+  // Armor proficiency names armor categories with buttons; the weapon kinds list weapon groups.
+  if (isKind(CFPages::armorProficiency)) {
+    const auto& armor = quorin::DnDArmorType::constants::all();
+    togglePages_.emplace(P::standardEquipmentButtons,
+                         TogglePage{[&armor] { return properNames(armor); },
+                                    [this, &armor] { return chosenFlags(armor, values.armorTypes); },
+                                    [this, &armor](std::int64_t index, bool on) {
+                                      setChoice(values.armorTypes, armor[static_cast<std::size_t>(index)],
+                                                on);
+                                    },
+                                    [] { return false; }});
+  }
+}
+
+void SpecialEffectsCreationVC::buildRowsPages() {
+  rowsPages_.clear();
+  const auto row = [](std::string title, std::string subtitle, bool chosen = true,
+                      std::optional<std::string> detail = std::nullopt, bool deletable = false) {
+    const bool dark = screen_colors::isDark();
+    vlo::VLOListPaneItem item;
+    item.title = std::move(title);
+    item.subtitle = std::move(subtitle);
+    item.detail = std::move(detail);
+    if (deletable) item.icon = quorin::ZiVUzeri(quorin::ZiVUzeri::cancel).icon();
+    item.textColor = dark ? Color::white() : Color::black();
+    item.backerColor = dark ? kEffectCardGrey.lightened(30) : Color::white();
+    item.alpha = chosen ? 1.0 : 0.4;
+    return item;
+  };
+  const auto& abilities = quorin::DnDStats::constants::all();
+  rowsPages_.emplace(
+      P::statsMultipliersList,
+      RowsPage{[this, row, &abilities] {
+                 const std::string subtitle = isKind(CFPages::charges)      ? "charges multiplier"
+                                              : isKind(CFPages::armorClass) ? "armor class multiplier"
+                                                                            : "";
+                 std::vector<vlo::VLOListPaneItem> items;
+                 for (const quorin::DnDStats ability : abilities) {
+                   const bool chosen = std::find(values.modifierStats.begin(), values.modifierStats.end(),
+                                                 ability) != values.modifierStats.end();
+                   items.push_back(row(
+                       ability.proper(), subtitle, chosen,
+                       multiplierText(values.multipliers[static_cast<std::size_t>(ability.index())]) + "X"));
+                 }
+                 return items;
+               },
+               [this, &abilities](std::int64_t index) {
+                 const quorin::DnDStats ability = abilities[static_cast<std::size_t>(index)];
+                 const auto found =
+                     std::find(values.modifierStats.begin(), values.modifierStats.end(), ability);
+                 if (found == values.modifierStats.end()) {
+                   values.modifierStats.push_back(ability);
+                   refreshRows(P::statsMultipliersList);
+                   return changed();
+                 }
+                 double& multiplier = values.multipliers[static_cast<std::size_t>(ability.index())];
+                 askMultiplier("What is your " + ability.proper() + " multiplier? (closest 0.25X)",
+                               multiplier, [this, &multiplier](double entered) {
+                                 multiplier = entered;
+                                 refreshRows(P::statsMultipliersList);
+                                 changed();
+                               });
+               },
+               {}});
+  rowsPages_.emplace(
+      P::groupType,
+      RowsPage{
+          [this, row] {
+            std::vector<vlo::VLOListPaneItem> items;
+            for (const auto type : quorin::DnDFeatureGroupType::constants::alphaCustomLast())
+              items.push_back(row(type.proper(), "selection group", type == values.groupType));
+            return items;
+          },
+          [this](std::int64_t index) {
+            const auto type =
+                quorin::DnDFeatureGroupType::constants::alphaCustomLast()[static_cast<std::size_t>(index)];
+            if (type == values.groupType) return;
+            values.groupType = type;
+            values.canSelectAny =
+                type != quorin::DnDFeatureGroupType::custom && type != quorin::DnDFeatureGroupType::simple;
+            values.selectionGroup = nullptr;
+            refreshRows(P::groupType);
+            refreshChoice(P::groupSelectionType);
+            changed();
+          },
+          {}});
+  rowsPages_.emplace(P::sameAsSpeed,
+                     RowsPage{[this, row] {
+                                std::vector<vlo::VLOListPaneItem> items;
+                                std::int64_t number = 0;
+                                for (const Kind kind : speedKinds()) {
+                                  if (kind == values.subKind) continue;
+                                  items.push_back(row(kind.proper(),
+                                                      "speed option " + std::to_string(++number),
+                                                      kind == values.sameAsSpeed));
+                                }
+                                return items;
+                              },
+                              [this](std::int64_t index) {
+                                std::vector<Kind> kinds;
+                                for (const Kind kind : speedKinds())
+                                  if (kind != values.subKind) kinds.push_back(kind);
+                                const Kind chosen = kinds[static_cast<std::size_t>(index)];
+                                if (values.sameAsSpeed == chosen) return;
+                                values.sameAsSpeed = chosen;
+                                refreshRows(P::sameAsSpeed);
+                                changed();
+                              },
+                              {}});
+  if (!isKind(CFPages::armorProficiency)) {
+    const std::string subtitle = isKind(CFPages::weaponProficiency) ? "weapon proficiency" : "weapon";
+    rowsPages_.emplace(P::standardEquipmentButtons,
+                       RowsPage{[this, row, subtitle] {
+                                  std::vector<vlo::VLOListPaneItem> items;
+                                  for (std::size_t group = 0; group < weaponGroups().size(); ++group)
+                                    items.push_back(
+                                        row(weaponGroupTitles()[group], subtitle,
+                                            groupChosen(weaponGroups()[group], values.weaponCombinations)));
+                                  return items;
+                                },
+                                [this](std::int64_t index) {
+                                  const auto& group = weaponGroups()[static_cast<std::size_t>(index)];
+                                  const bool on = !groupChosen(group, values.weaponCombinations);
+                                  for (const auto& pair : group)
+                                    setChoice(values.weaponCombinations, pair, on);
+                                  refreshRows(P::standardEquipmentButtons);
+                                  changed();
+                                },
+                                {}});
+  }
+  const auto listed = [row](auto names, std::string subtitle, bool deletable) {
+    std::vector<vlo::VLOListPaneItem> items;
+    for (auto& name : names)
+      items.push_back(row(std::move(name), subtitle, true, std::nullopt, deletable));
+    return items;
+  };
+  const auto removing = [this](auto& list, CSEPages page) {
+    return [this, &list, page](std::int64_t index) {
+      if (index < 0 || index >= std::ssize(list)) return;
+      list.erase(list.begin() + index);
+      refreshRows(page);
+      changed();
+    };
+  };
+  const auto names = [](const auto& list, auto name) {
+    std::vector<std::string> texts;
+    for (const auto& item : list)
+      texts.push_back(name(item));
+    return texts;
+  };
+  rowsPages_.emplace(P::languages, RowsPage{[this, listed, names] {
+                                              return listed(names(values.languages,
+                                                                  [](const UVLLanguage& language) {
+                                                                    return language.name();
+                                                                  }),
+                                                            "language", true);
+                                            },
+                                            {},
+                                            removing(values.languages, P::languages)});
+  rowsPages_.emplace(P::dice, RowsPage{[this, listed, names] {
+                                         return listed(names(values.dice,
+                                                             [](const auto& roll) {
+                                                               return roll ? roll->readable()
+                                                                           : std::string("error");
+                                                             }),
+                                                       "dice roll", true);
+                                       },
+                                       {},
+                                       removing(values.dice, P::dice)});
+  rowsPages_.emplace(
+      P::customEquipmentList,
+      RowsPage{[this, listed, names] {
+                 return listed(names(values.equipment, [](const UVLEquipment& item) { return item.name(); }),
+                               "equipment", true);
+               },
+               {},
+               removing(values.equipment, P::customEquipmentList)});
+  rowsPages_.emplace(
+      P::customSpellList,
+      RowsPage{[this, listed, names] {
+                 return listed(names(values.customSpells, [](const UVLSpell& spell) { return spell.name(); }),
+                               "spell", true);
+               },
+               {},
+               removing(values.customSpells, P::customSpellList)});
+  rowsPages_.emplace(P::race, RowsPage{[this, listed, names] {
+                                         return listed(names(values.races,
+                                                             [](const auto& race) {
+                                                               return race ? race->name()
+                                                                           : std::string("error");
+                                                             }),
+                                                       "race", false);
+                                       },
+                                       {},
+                                       {}});
+  rowsPages_.emplace(P::subrace, RowsPage{[this, listed, names] {
+                                            return listed(names(values.subraces,
+                                                                [](const auto& subrace) {
+                                                                  return subrace ? subrace->name()
+                                                                                 : std::string("error");
+                                                                }),
+                                                          "subrace", false);
+                                          },
+                                          {},
+                                          {}});
+  rowsPages_.emplace(P::customFeatsList,
+                     RowsPage{[this, listed, names] {
+                                return listed(
+                                    names(values.feats, [](const UVLFeat& feat) { return feat.name(); }),
+                                    "feat", false);
+                              },
+                              {},
+                              {}});
+  rowsPages_.emplace(
+      P::standardSpellList,
+      RowsPage{[this, row] {
+                 std::vector<std::string> casters;
+                 for (const auto& caster : values.casters)
+                   if (caster) casters.push_back(caster->name());
+                 std::sort(casters.begin(), casters.end());
+                 std::vector<std::string> levels;
+                 for (const std::int64_t level : values.spellLevels)
+                   levels.push_back(level == 0 ? "Cantrip" : std::to_string(level));
+                 return std::vector<vlo::VLOListPaneItem>{
+                     row("Casters", quorin::nonBlank(quorin::joinedText(casters, ", "), "Any caster")),
+                     row("Schools of Magic",
+                         quorin::nonBlank(quorin::joinedText(properNames(values.schools), ", "),
+                                          "Any school of magic")),
+                     row("Spell Levels",
+                         quorin::nonBlank(quorin::joinedText(levels, ", "), "Any spell level"))};
+               },
+               {},
+               {}});
+}
+
+void SpecialEffectsCreationVC::showEquipmentCard(std::int64_t index) {
+  if (index < 0 || index >= std::ssize(values.equipment)) return;
+  const UVLEquipment& equipment = values.equipment[static_cast<std::size_t>(index)];
+  auto card = makeCardAlert(equipment);
+  std::vector<quorin::QuorinCardActions> actions{quorin::QuorinCardActions::dismiss};
+  const std::optional<DnDSegue> edit = equipmentEditSegue(equipment);
+  if (edit) actions.push_back(quorin::QuorinCardActions::titled("Edit"));
+  card->setActionButtons(actions);
+  quorin::QuorinCardAlert* shown = card.get();
+  card->setButton([self = weak_from_this(), this, edit, shown](const quorin::QuorinCardActions& action) {
+    if (action.value() != quorin::QuorinCardActions::text || !edit) return;
+    laterWhileAlive(self, [this, edit, shown] {
+      shown->dismiss();
+      performDeclaredSegue(*edit);
+    });
+  });
+  quorin::QuorinCardAlert::present(std::move(card), navigationController());
+}
+
+// Pane answers.
+
+std::int64_t SpecialEffectsCreationVC::VLOPickerPaneNumberOfRows(vlo::VLOPickerPane& pane) {
+  const auto page = pageOf(pane.tag());
+  if (!page || !choicePages_.contains(page->value())) return 2;
+  return std::ssize(choicePages_.at(page->value()).rows());
+}
+
+std::optional<std::string> SpecialEffectsCreationVC::VLOPickerPaneTitleFor(vlo::VLOPickerPane& pane,
+                                                                           std::int64_t row) {
+  const auto page = pageOf(pane.tag());
+  if (!page || !choicePages_.contains(page->value())) return row == 1 ? "Yes" : "No";
+  const auto rows = choicePages_.at(page->value()).rows();
+  if (row < 0 || row >= std::ssize(rows)) return std::nullopt;
+  return rows[static_cast<std::size_t>(row)];
+}
+
+void SpecialEffectsCreationVC::VLOPickerPaneDidSelect(vlo::VLOPickerPane& pane, std::int64_t row) {
+  // A wheel reports its first row while the form builds it: that is no choice, and taking it would
+  // replace a starting value (unlimited charges, a bonus of -20).
+  if (!takesPaneReports()) return;
+  const auto page = pageOf(pane.tag());
+  if (!page || !choicePages_.contains(page->value())) return;
+  const ChoicePage& choice = choicePages_.at(page->value());
+  if (choice.current() == row) return;
+  choice.choose(row);
+  changed();
+}
+
+std::optional<Color> SpecialEffectsCreationVC::VLOPickerPaneTextColorFor(vlo::VLOPickerPane&) {
+  return Color::white();
+}
+
+double SpecialEffectsCreationVC::VLOPickerPaneFontSize(vlo::VLOPickerPane&) {
+  return 24;
+}
+
+void SpecialEffectsCreationVC::VLOWrappingListPanePressed(vlo::VLOWrappingListPane& pane,
+                                                          std::int64_t index) {
+  const auto page = pageOf(pane.tag());
+  if (!page || !togglePages_.contains(page->value()) || pane.wrappingList == nullptr) return;
+  const auto& selected = pane.wrappingList->selected;
+  if (index < 0 || index >= std::ssize(selected)) return;
+  togglePages_.at(page->value()).toggle(index, selected[static_cast<std::size_t>(index)]);
+  changed();
+}
+
+std::optional<std::int64_t> SpecialEffectsCreationVC::VLOListPaneNumberOfItems(vlo::VLOListPane& pane) {
+  const auto page = pageOf(pane.tag());
+  if (!page || !rowsPages_.contains(page->value())) return std::nullopt;
+  return std::ssize(rowsPages_.at(page->value()).items());
+}
+
+std::optional<vlo::VLOListPaneItem> SpecialEffectsCreationVC::VLOListPaneItemFor(vlo::VLOListPane& pane,
+                                                                                 std::int64_t index) {
+  const auto page = pageOf(pane.tag());
+  if (!page || !rowsPages_.contains(page->value())) return std::nullopt;
+  auto items = rowsPages_.at(page->value()).items();
+  if (index < 0 || index >= std::ssize(items)) return std::nullopt;
+  return std::move(items[static_cast<std::size_t>(index)]);
+}
+
+void SpecialEffectsCreationVC::VLOListPanePressedFor(vlo::VLOListPane& pane, std::int64_t index) {
+  const auto page = pageOf(pane.tag());
+  if (!page || !rowsPages_.contains(page->value())) return;
+  if (const auto& press = rowsPages_.at(page->value()).press) press(index);
+}
+
+void SpecialEffectsCreationVC::VLOListPaneDetailPressedFor(vlo::VLOListPane& pane, std::int64_t index) {
+  const auto page = pageOf(pane.tag());
+  if (!page || !rowsPages_.contains(page->value())) return;
+  if (const auto& remove = rowsPages_.at(page->value()).remove) remove(index);
+}
+
+void SpecialEffectsCreationVC::VLONumberfieldPaneDidEndEditing(vlo::VLONumberFieldPane& pane,
+                                                               std::optional<double> value) {
+  // A value beyond whole numbers is no speed: it changes nothing, as an empty field does.
+  if (!value || !std::isfinite(*value) || std::fabs(*value) > 1.0e9) return;
+  const auto page = pageOf(pane.tag());
+  const auto feet = static_cast<std::int64_t>(std::trunc(*value));
+  if (page == P::bonusSpeed) {
+    values.bonusSpeed = feet;
+    values.baseSpeed.reset();
+    values.speedType = kBonusSpeed;
+  }
+  if (page == P::baseSpeed) {
+    values.baseSpeed = feet;
+    values.bonusSpeed.reset();
+    values.speedType = kBaseSpeed;
+  }
+  refreshReview();
+}
+
+// Bringing the panes in line with the values.
+
+void SpecialEffectsCreationVC::changed() {
+  refreshReview();
+  updateVisibility();
+}
+
+namespace {
+
+template <class Pane>
+Pane* paneOn(vlo::VLOPages* form, std::optional<std::int64_t> index) {
+  if (form == nullptr || !index) return nullptr;
+  vlo::VLOPage* page = form->getPageAt(*index);
+  return page != nullptr ? platform::ui::findSubview<Pane>(*page) : nullptr;
+}
+
+} // namespace
+
+void SpecialEffectsCreationVC::refreshChoice(CSEPages page) {
+  auto* pane = paneOn<vlo::VLOPickerPane>(vloPages, indexOf(page));
+  if (pane == nullptr || !choicePages_.contains(page.value())) return;
+  if (const auto row = choicePages_.at(page.value()).current()) pane->setUpSelected(*row);
+  refreshMultiplierButton(page);
+}
+
+void SpecialEffectsCreationVC::refreshToggles(CSEPages page) {
+  auto* pane = paneOn<vlo::VLOWrappingListPane>(vloPages, indexOf(page));
+  if (pane == nullptr || pane->wrappingList == nullptr || !togglePages_.contains(page.value())) return;
+  const TogglePage& toggles = togglePages_.at(page.value());
+  pane->wrappingList->canOnlySelectOne = toggles.onlyOne();
+  const std::vector<bool> on = toggles.on();
+  pane->wrappingList->toggleAll(false);
+  for (std::size_t index = 0; index < on.size(); ++index)
+    if (on[index]) pane->wrappingList->toggle(static_cast<std::int64_t>(index), true);
+}
+
+void SpecialEffectsCreationVC::refreshRows(CSEPages page) {
+  if (auto* pane = paneOn<vlo::VLOListPane>(vloPages, indexOf(page))) pane->refreshList();
+}
+
+void SpecialEffectsCreationVC::refreshSpeedFields() {
+  for (const auto& [page, speed] :
+       {std::pair{P::baseSpeed, values.baseSpeed}, std::pair{P::bonusSpeed, values.bonusSpeed}})
+    if (auto* pane = paneOn<vlo::VLONumberFieldPane>(vloPages, indexOf(page)))
+      pane->textfield->setText(speed ? std::to_string(*speed) : "");
+  refreshRows(P::sameAsSpeed);
+}
+
+void SpecialEffectsCreationVC::refreshMultiplierButton(CSEPages page) {
+  const auto index = indexOf(page);
+  vlo::VLOPage* view = vloPages != nullptr && index ? vloPages->getPageAt(*index) : nullptr;
+  if (view == nullptr) return;
+  std::optional<double> multiplier;
+  if (page == P::characterLevel && values.characterLevel) multiplier = values.characterLevelMultiplier;
+  if (page == P::classLevel && values.classLevel) multiplier = values.classLevelMultiplier;
+  if (page == P::proficiencyBonus && values.proficiencyBonus) multiplier = values.proficiencyBonusMultiplier;
+  const bool pointsButton = page == P::points && !buttonsOf(page).empty();
+  if (pointsButton && values.points >= 1) multiplier = values.baseMultiplier;
+  if (page != P::characterLevel && page != P::classLevel && page != P::proficiencyBonus && !pointsButton)
+    return;
+  view->setButtonType(VLOPageButtonType::singleText,
+                      std::vector<std::string>{multiplier ? multiplierTitle(*multiplier) : "❌ No Multiplier"},
+                      std::nullopt, Color::white(), std::nullopt, true);
+}
+
+void SpecialEffectsCreationVC::fillOwnPanes() {
+  for (const CSEPages page : effectPages_) {
+    refreshChoice(page);
+    refreshToggles(page);
+    refreshRows(page);
+  }
+  refreshSpeedFields();
+}
+
+// Appearing, the review, saving and leaving.
+
+void SpecialEffectsCreationVC::viewDidAppear(bool animated) {
+  const bool first = isInitialLoad;
+  CreatorScreen::viewDidAppear(animated);
+  if (first) fillPanes();
+}
+
+std::string SpecialEffectsCreationVC::reviewText() const {
+  if (!values.kind) return "ERROR : NO SPECIAL EFFECT TYPE";
+  const std::string error = "ERROR : " + quorin::camelCaseToWords(values.kind->rawValue());
+  if (row_ == nullptr) return error;
+  const auto effect = row_->build(values);
+  return effect ? specialEffectReadable(*effect) : error;
+}
+
+void SpecialEffectsCreationVC::fillReviewCard(vlo::VLOReviewPane& pane) {
+  std::string kindName = "error";
+  if (values.kind) kindName = values.kind->title();
+  const std::string featureWords =
+      values.featureType ? quorin::camelCaseToWords(values.featureType->rawValue()) : "error";
+  std::optional<std::string> subtitle;
+  const CFPages kind = values.kind.value_or(CFPages::review);
+  const std::string subKind = values.subKind ? values.subKind->proper() : "error";
+  for (const CFPages sub : {CFPages::abilityScores, CFPages::armorClass, CFPages::concentration,
+                            CFPages::conditions, CFPages::deathSavingThrows, CFPages::initiative,
+                            CFPages::prerequisite, CFPages::savingThrows, CFPages::skills, CFPages::speed})
+    if (kind == sub) subtitle = subKind;
+  if (kind == CFPages::selectionGroup) subtitle = values.groupType.proper();
+  if (kind == CFPages::spells)
+    subtitle = values.subKind == Kind::select
+                   ? (values.isCreatingCustomSpellList ? "Custom" : "Caster/Spell Level")
+                   : subKind;
+  if (kind == CFPages::featSelection) subtitle = values.isAnyFeat ? "Any Feat" : "Custom";
+  pane.card->setUp(vlo::VLOCardState::long_, kindName, featureWords, subtitle.value_or(""),
+                   std::vector{quorin::ZiVUzeri(quorin::ZiVUzeri::wizard).icon()});
+  pane.card->set(kCreationColor, kCreationColor.darkened(20));
+}
+
+std::pair<std::vector<std::string>, std::vector<std::string>> SpecialEffectsCreationVC::reviewRows() {
+  return {{"Effect"}, {reviewText()}};
+}
+
+void SpecialEffectsCreationVC::VLOPagesButtonPressed(std::int64_t page, VLOPageButton type) {
+  if (pageOf(page) == P::review) {
+    log(std::string(vlo::rawValue(type)) + " " + std::to_string(page));
+    return validateAndSave();
+  }
+  CreatorScreen::VLOPagesButtonPressed(page, type);
+}
+
+void SpecialEffectsCreationVC::validateAndSave() {
+  if (isSaving() || row_ == nullptr) return;
+  view()->endEditing();
+  if (const auto refused = row_->check(values)) return refuse(*refused);
+  // Every kind has a builder: values that pass their check but build nothing are told, never
+  // dropped on the way back.
+  if (!row_->build(values)) return refuse({"Something went wrong!", std::nullopt, {}});
+  validateCreation();
+}
+
+void SpecialEffectsCreationVC::refuse(const EffectRefusal& refusal) {
+  if (refusal.choices.size() != 2) {
+    informCreator(navigationController(), "Come on!", refusal.message);
+    if (refusal.page) goToPage(std::string(refusal.page->rawValue()));
+    return;
+  }
+  const auto pages = refusal.choices;
+  askCreator(navigationController(), "Come on!", refusal.message, pages[0].first, pages[1].first,
+             [self = weak_from_this(), this, pages](QuorinAlertButton button) {
+               if (self.expired()) return;
+               if (button == QuorinAlertButton::doubleTextLeft)
+                 goToPage(std::string(pages[0].second.rawValue()));
+               if (button == QuorinAlertButton::doubleTextRight)
+                 goToPage(std::string(pages[1].second.rawValue()));
+             });
+}
+
+platform::foundation::Expected<platform::store::ManagedObject*> SpecialEffectsCreationVC::write() {
+  // Nothing is stored here: the feature's creator keeps the effect and stores it with the feature.
+  const auto effect = row_ != nullptr ? row_->build(values) : std::nullopt;
+  auto receiver = order_.delegate.lock();
+  if (effect && receiver && !row_->handOver(*receiver, *effect)) log("The effect is not of its kind's class");
+  platform::store::ManagedObject* nothingStored = nullptr;
+  return nothingStored;
+}
+
+void SpecialEffectsCreationVC::confirmLeave() {
+  view()->endEditing();
+  // Back on an effect being edited is done: it goes back as it now stands.
+  if (isEditing()) return validateAndSave();
+  askCreator(navigationController(), "Exiting",
+             "Are you sure you want to leave custom special effect creation?", "No", "Yes",
+             [self = weak_from_this(), this](QuorinAlertButton button) {
+               if (!self.expired() && button == QuorinAlertButton::doubleTextRight)
+                 later([this] { leave(); });
+             });
+}
+
+void SpecialEffectsCreationVC::leave() {
+  performSegue(segue::unwindFromCreateSpecialEffectToCreateFeature);
+}
+
+} // namespace velmora

@@ -19,6 +19,7 @@
 #include "pages/vlo_pane_constraint_options.h"
 #include "pages/vlo_review_pane.h"
 #include "platform/foundation/log.h"
+#include "platform/ui/navigation_controller.h"
 #include "platform/ui/subview_search.h"
 #include "platform/ui/text_field.h"
 

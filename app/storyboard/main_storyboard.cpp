@@ -83,6 +83,13 @@ platform::ui::Storyboard& registerMainStoryboard() {
     storyboard.addSegue(SegueDefinition::presentModally(
         platform::ui::SceneId<platform::ui::ViewController>{source}, DnDSegue(segue).id(),
         scene::languageCreatorNavigation, platform::ui::ModalPresentationStyle::fullScreen));
+  // The library's viewer opens full screen over the screens that show a place in a document.
+  for (const auto& [source, segue] :
+       {std::pair{scene::dmScreen.name, DnDSegue::toPDFLocationViewerFromScreen},
+        std::pair{scene::creatorDetail.name, DnDSegue::toPDFLocationViewerFromCreatorDetail}})
+    storyboard.addSegue(SegueDefinition::presentModally(
+        platform::ui::SceneId<platform::ui::ViewController>{source}, DnDSegue(segue).id(),
+        scene::libraryViewerNavigation, platform::ui::ModalPresentationStyle::fullScreen));
   for (const platform::ui::SceneId<platform::ui::NotBuiltYet> notBuilt : kScenesNotBuilt)
     storyboard.declareNotBuilt(notBuilt);
   addShownSegues(storyboard);

@@ -24,6 +24,8 @@ class CustomCreatorTableVC;
 class CustomLanguageCreationVC;
 class DMScreenMainCollectionVC;
 class InitiativeContainerVC;
+class LibraryVC;
+class LibraryViewerReceiver;
 class MainTableVC;
 class MapCoverVC;
 class NewCreateCampaignVC;

@@ -65,14 +65,16 @@ void LibraryVC::setUpNavigationBar() {
   using platform::ui::BarButtonItem;
   setTitle("Library");
   if (platform::ui::NavigationController* navigation = navigationController())
-    quorin::setAppearance(navigation->navigationBar(), screen_colors::isDark() ? screen_colors::kDarkSurface : kBarColor,
+    quorin::setAppearance(navigation->navigationBar(),
+                          screen_colors::isDark() ? screen_colors::kDarkSurface : kBarColor,
                           screen_colors::kAppPurple);
   if (!backButton) {
-    backButton = std::make_shared<BarButtonItem>(ZiVUzeri(ZiVUzeri::back).template_(), BarButtonItem::Style::plain,
-                                                 [this](BarButtonItem&) { backButtonPressed(); });
-    addBarButton = std::make_shared<BarButtonItem>(ZiVUzeri(ZiVUzeri::add).template_(),
-                                                   BarButtonItem::Style::plain,
-                                                   [this](BarButtonItem&) { openDocumentPicker(); });
+    backButton =
+        std::make_shared<BarButtonItem>(ZiVUzeri(ZiVUzeri::back).template_(), BarButtonItem::Style::plain,
+                                        [this](BarButtonItem&) { backButtonPressed(); });
+    addBarButton =
+        std::make_shared<BarButtonItem>(ZiVUzeri(ZiVUzeri::add).template_(), BarButtonItem::Style::plain,
+                                        [this](BarButtonItem&) { openDocumentPicker(); });
     for (const auto& button : {backButton, addBarButton})
       button->setTintColor(screen_colors::kAppPurple);
   }
@@ -140,7 +142,8 @@ bool LibraryVC::canEditRowAt(platform::ui::TableView&, platform::ui::IndexPath i
 }
 
 std::optional<platform::ui::SwipeActionsConfiguration>
-LibraryVC::trailingSwipeActionsConfigurationForRowAt(platform::ui::TableView&, platform::ui::IndexPath indexPath) {
+LibraryVC::trailingSwipeActionsConfigurationForRowAt(platform::ui::TableView&,
+                                                     platform::ui::IndexPath indexPath) {
   if (!isFileRow(indexPath.row)) return std::nullopt;
   VLCDFile* file = files[static_cast<std::size_t>(indexPath.row)];
   auto remove = std::make_shared<platform::ui::SwipeAction>(
@@ -155,15 +158,16 @@ LibraryVC::trailingSwipeActionsConfigurationForRowAt(platform::ui::TableView&, p
 
 void LibraryVC::confirmDelete(VLCDFile* file) {
   auto alert = QuorinAlert::message("Delete", "Are you sure you want to delete this file from your library?");
-  alert->setButton(QuorinAlertButtonStyle::doubleText, {"No", "Yes"}, {}, [this, file](QuorinAlertButton button) {
-    if (button != QuorinAlertButton::doubleTextRight) return;
-    later([this, file] {
-      // The entry may have gone since the question was asked (another screen deleted it).
-      if (std::ranges::find(files, file) == files.end()) return;
-      if (deleteLibraryDocument(*file)) std::erase(files, file);
-      tableView()->reloadSections({0}, platform::ui::TableView::RowAnimation::automatic);
-    });
-  });
+  alert->setButton(QuorinAlertButtonStyle::doubleText, {"No", "Yes"}, {},
+                   [this, file](QuorinAlertButton button) {
+                     if (button != QuorinAlertButton::doubleTextRight) return;
+                     later([this, file] {
+                       // The entry may have gone since the question was asked (another screen deleted it).
+                       if (std::ranges::find(files, file) == files.end()) return;
+                       if (deleteLibraryDocument(*file)) std::erase(files, file);
+                       tableView()->reloadSections({0}, platform::ui::TableView::RowAnimation::automatic);
+                     });
+                   });
   showAlert(std::move(alert));
 }
 

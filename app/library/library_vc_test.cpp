@@ -203,7 +203,7 @@ TEST_F(LibraryTest, AnImportLeftOrRefusedStoresNothing) {
   openLibrary();
   const fs::path pdf = writeOutside("Guide.pdf", pdfOfPages(1));
   importThroughAddRow(pdf, "Guide", std::nullopt); // the colour prompt's cancel
-  importThroughAddRow(pdf, "", 2);                  // an empty name ends the import
+  importThroughAddRow(pdf, "", 2);                 // an empty name ends the import
   EXPECT_FALSE(shows("What color would you like to associate with this file?"));
   importThroughAddRow(writeOutside("Loud.PDF", pdfOfPages(1)), "Loud", 1); // only ".pdf" is taken
   EXPECT_FALSE(shows("What do you want to call this new file?"));

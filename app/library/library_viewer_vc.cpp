@@ -76,8 +76,9 @@ void LibraryViewerVC::setUpBar() {
     quorin::setAppearance(navigation->navigationBar(),
                           screen_colors::isDark() ? screen_colors::kDarkSurface : Color::white(),
                           screen_colors::kAppPurple);
-  backButton = std::make_shared<BarButtonItem>(ZiVUzeri(ZiVUzeri::back).template_(), BarButtonItem::Style::plain,
-                                               [this](BarButtonItem&) { closeViewer(); });
+  backButton =
+      std::make_shared<BarButtonItem>(ZiVUzeri(ZiVUzeri::back).template_(), BarButtonItem::Style::plain,
+                                      [this](BarButtonItem&) { closeViewer(); });
   pageButton = std::make_shared<BarButtonItem>("Page", BarButtonItem::Style::plain,
                                                [this](BarButtonItem&) { showPagePicker(); });
   infoButton = std::make_shared<BarButtonItem>(ZiVUzeri(ZiVUzeri::information).template_(),
@@ -126,7 +127,8 @@ void LibraryViewerVC::restoreDocumentPosition(bool loaded) {
     } else if (has(file->lastPage())) {
       pdfView->setScaleFactor(file->lastZoom());
       pdfView->goToPage(file->lastPage());
-      pdfView->goToRect({file->lastX(), file->lastY(), file->lastWidth(), file->lastHeight()}, file->lastPage());
+      pdfView->goToRect({file->lastX(), file->lastY(), file->lastWidth(), file->lastHeight()},
+                        file->lastPage());
     }
     stopLoading();
   });
@@ -167,8 +169,9 @@ void LibraryViewerVC::showPagePicker() {
         pdfView->goToPage(rows.front());
       }),
       QuorinAlertType::picker, QuorinAlertShape::square, QuorinAlertTheme::light, std::nullopt);
-  alert->setPicker(std::vector<std::vector<std::string>>{quorin::stringRange(pdfView->pageCount(), 1, true, 1)},
-                   std::nullopt);
+  alert->setPicker(
+      std::vector<std::vector<std::string>>{quorin::stringRange(pdfView->pageCount(), 1, true, 1)},
+      std::nullopt);
   alert->setPicker(std::vector<std::int64_t>{0});
   alert->setButton(QuorinAlertButtonStyle::doubleIcon, {},
                    {ZiVUzeri(ZiVUzeri::cancel).icon(), ZiVUzeri(ZiVUzeri::checkmark).icon()},
@@ -199,7 +202,8 @@ void LibraryViewerVC::closeViewer() {
     }
   }
   if (presentingViewController() != nullptr) return dismiss(true);
-  if (platform::ui::NavigationController* navigation = navigationController()) navigation->popViewController(true);
+  if (platform::ui::NavigationController* navigation = navigationController())
+    navigation->popViewController(true);
 }
 
 } // namespace velmora

@@ -32,8 +32,9 @@ public:
   using LibraryViewerOpening::previousRect;
   using LibraryViewerOpening::previousZoom;
 
-  static constexpr const char* kErrorText = "This document could not be opened. It may have been removed "
-                                            "from your library's folder, or it is not a PDF that can be read.";
+  static constexpr const char* kErrorText =
+      "This document could not be opened. It may have been removed "
+      "from your library's folder, or it is not a PDF that can be read.";
 
   platform::ui::Label* errorLabel = nullptr;
   quorin::VLLoading* loader = nullptr;

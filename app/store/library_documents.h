@@ -39,8 +39,8 @@ platform::foundation::Expected<LibraryDocument> saveDocumentToLibrary(std::strin
 
 /// Writes the document and stores its entry (the colour, index 0, the file's URL, page 0) in one
 /// save. Nothing is left behind when either fails: a failed save deletes the entry and the file.
-platform::foundation::Expected<VLCDFile*> addDocumentToLibrary(std::string_view data, std::string_view typedName,
-                                                               std::int16_t colorIndex);
+platform::foundation::Expected<VLCDFile*>
+addDocumentToLibrary(std::string_view data, std::string_view typedName, std::int16_t colorIndex);
 
 /// Deletes the entry and then its file; the file stays while another entry goes by the same name.
 /// False when the store refused the deletion (then the file stays too).

@@ -31,6 +31,7 @@
 #include "app/store/velmora_model.h"
 #include "app/storyboard/main_storyboard.h"
 #include "app/tour/creation_tour_stops.h"
+#include "app/tour/library_tour_stops.h"
 #include "app/universal/settings/settings_key.h"
 #include "app/writers/dm_screen_tile_writers.h"
 #include "framework/data/monsters/dnd_monster.h"
@@ -735,6 +736,10 @@ const std::vector<Stop>& stops() {
        "Are you sure you want to leave custom language creation?"},
       {"language-creator-reopened", reopenLanguageCreator,
        "Any additional facts you would like to note down here about this language?"},
+      {"library", openLibrary, "Atlas of the Marches"},
+      {"library-viewer", openLibraryViewerPagePicker, "Select a page to jump to."},
+      {"library-viewer-tile-place", openLibraryViewerAtTilePlace,
+       "The dragon's lair is marked in red; the party enters by the river cave.", nullptr, 2 * kSettle},
       {"quick-roll", openQuickRolls, "Press '+' to build a roll"},
       // No screen opens the roll-table editor yet; it is shown over the home screen. It stays open,
       // so it comes last.
@@ -880,6 +885,7 @@ void seedTourFixture() {
                                        "a tour fixture");
   CoreDataStack::saveContext();
   seedCreationTourFixture();
+  seedLibraryTourFixture();
 }
 
 TourReport runTour(const std::optional<std::filesystem::path>& pictures) {

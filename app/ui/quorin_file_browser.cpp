@@ -58,19 +58,19 @@ void askColor(const Presenter& presenter, std::string data, std::string name, Co
   alert->set(QuorinAlertShape::padded);
   alert->dismissOnButtonPressed = false;
   alert->allowBackgroundDismiss = false;
-  alert->setButton(
-      QuorinAlertButtonStyle::doubleIcon, {},
-      {ZiVUzeri(ZiVUzeri::cancel).icon(), ZiVUzeri(ZiVUzeri::checkmark).icon()},
-      [presenter, data = std::move(data), name = std::move(name), completion = std::move(completion),
-       alert = QPointer<QuorinAlert>(alert.get())](QuorinAlertButton button) {
-        // A colour index outside the palette is never chosen; one that was not chosen is 0.
-        const std::int64_t colorIndex = alert ? alert->getIntResult().value_or(0) : 0;
-        if (alert) alert->dismiss();
-        laterWhileAlive(presenter, [=] {
-          if (button != QuorinAlertButton::doubleIconRight) return completion(nullptr);
-          saveNamedDocument(presenter, data, name, colorIndex, completion);
-        });
-      });
+  alert->setButton(QuorinAlertButtonStyle::doubleIcon, {},
+                   {ZiVUzeri(ZiVUzeri::cancel).icon(), ZiVUzeri(ZiVUzeri::checkmark).icon()},
+                   [presenter, data = std::move(data), name = std::move(name),
+                    completion = std::move(completion),
+                    alert = QPointer<QuorinAlert>(alert.get())](QuorinAlertButton button) {
+                     // A colour index outside the palette is never chosen; one that was not chosen is 0.
+                     const std::int64_t colorIndex = alert ? alert->getIntResult().value_or(0) : 0;
+                     if (alert) alert->dismiss();
+                     laterWhileAlive(presenter, [=] {
+                       if (button != QuorinAlertButton::doubleIconRight) return completion(nullptr);
+                       saveNamedDocument(presenter, data, name, colorIndex, completion);
+                     });
+                   });
   QuorinAlert::present(std::move(alert), &topMostController(*shownOn));
 }
 
@@ -113,8 +113,10 @@ void QuorinFileBrowser::importDocument(Presenter presenter, std::string data, Co
                    {ZiVUzeri(ZiVUzeri::cancel).icon(), ZiVUzeri(ZiVUzeri::checkmark).icon()},
                    [finish, alert = QPointer<QuorinAlert>(alert.get())](QuorinAlertButton button) {
                      if (!alert) return;
-                     if (button == QuorinAlertButton::doubleIconRight) alert->dismissActions();
-                     else finish(std::nullopt);
+                     if (button == QuorinAlertButton::doubleIconRight)
+                       alert->dismissActions();
+                     else
+                       finish(std::nullopt);
                      alert->dismiss();
                    });
   alert->performDismissActions = true;

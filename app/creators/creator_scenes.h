@@ -13,11 +13,15 @@ class NavigationController;
 namespace velmora {
 
 class CustomLanguageCreationVC;
+class CustomSimpleTextVC;
 
 namespace scene {
 inline constexpr platform::ui::SceneId<CustomLanguageCreationVC> languageCreator{"languageCreatorVC"};
 inline constexpr platform::ui::SceneId<platform::ui::NavigationController> languageCreatorNavigation{
     "customLanguageCreationVC"};
+inline constexpr platform::ui::SceneId<CustomSimpleTextVC> simpleTextCreator{"simpleTextCreatorVC"};
+inline constexpr platform::ui::SceneId<platform::ui::NavigationController> simpleTextCreatorNavigation{
+    "customSimpleTextVC"};
 } // namespace scene
 
 } // namespace velmora

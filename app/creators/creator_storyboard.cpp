@@ -2,6 +2,7 @@
 
 #include "app/creators/creator_scenes.h"
 #include "app/creators/language/custom_language_creation_vc.h"
+#include "app/creators/tiles/custom_simple_text_vc.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/storyboard.h"
 
@@ -14,6 +15,9 @@ void addCreatorScenes(platform::ui::Storyboard& storyboard) {
   storyboard.addScene(scene::languageCreator, [] { return std::make_shared<CustomLanguageCreationVC>(); });
   storyboard.addNavigationScene(scene::languageCreatorNavigation, scene::languageCreator,
                                 std::string(scene::languageCreatorNavigation.name));
+  // The tile creators keep nothing across quitting: their navigation scenes restore nothing.
+  storyboard.addScene(scene::simpleTextCreator, [] { return std::make_shared<CustomSimpleTextVC>(); });
+  storyboard.addNavigationScene(scene::simpleTextCreatorNavigation, scene::simpleTextCreator);
 }
 
 } // namespace velmora

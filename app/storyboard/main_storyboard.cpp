@@ -83,6 +83,14 @@ platform::ui::Storyboard& registerMainStoryboard() {
     storyboard.addSegue(SegueDefinition::presentModally(
         platform::ui::SceneId<platform::ui::ViewController>{source}, DnDSegue(segue).id(),
         scene::languageCreatorNavigation, platform::ui::ModalPresentationStyle::fullScreen));
+  // The tile creators open full screen over the DM screen, the homebrew list and the detail screen.
+  for (const auto& [source, segue] :
+       {std::pair{scene::dmScreen.name, DnDSegue::toCreateSimpleTextFromScreen},
+        std::pair{scene::creator.name, DnDSegue::toCreateSimpleTextFromCreator},
+        std::pair{scene::creatorDetail.name, DnDSegue::toCreateSimpleTextFromCreatorDetail}})
+    storyboard.addSegue(SegueDefinition::presentModally(
+        platform::ui::SceneId<platform::ui::ViewController>{source}, DnDSegue(segue).id(),
+        scene::simpleTextCreatorNavigation, platform::ui::ModalPresentationStyle::fullScreen));
   // The library's viewer opens full screen over the screens that show a place in a document.
   for (const auto& [source, segue] :
        {std::pair{scene::dmScreen.name, DnDSegue::toPDFLocationViewerFromScreen},

@@ -62,7 +62,8 @@ void seedLibraryTourFixture() {
     int pages;
     int hue;
     std::int16_t color;
-  } documents[] = {{"Atlas of the Marches", 9, 35, 3}, {"Tomb of Ash", 4, 10, 0}, {"Wyrmwood Guide", 6, 120, 6}};
+  } documents[] = {
+      {"Atlas of the Marches", 9, 35, 3}, {"Tomb of Ash", 4, 10, 0}, {"Wyrmwood Guide", 6, 120, 6}};
   for (const auto& document : documents) {
     auto added = addDocumentToLibrary(handout(document.name, document.pages, document.hue), document.name,
                                       document.color);

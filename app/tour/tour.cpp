@@ -32,6 +32,7 @@
 #include "app/storyboard/main_storyboard.h"
 #include "app/tour/creation_tour_stops.h"
 #include "app/tour/library_tour_stops.h"
+#include "app/tour/tile_creator_tour_stops.h"
 #include "app/universal/settings/settings_key.h"
 #include "app/writers/dm_screen_tile_writers.h"
 #include "framework/data/monsters/dnd_monster.h"
@@ -736,6 +737,12 @@ const std::vector<Stop>& stops() {
        "Are you sure you want to leave custom language creation?"},
       {"language-creator-reopened", reopenLanguageCreator,
        "Any additional facts you would like to note down here about this language?"},
+      {"simple-text-creator", [](MainTableVC& home) { return openSimpleTextCreator(home, "name", false); },
+       "What do you want the name of this DM tile to be?"},
+      {"simple-text-creator-review",
+       [](MainTableVC& home) { return openSimpleTextCreator(home, "review", true); },
+       "Every player rolls their own dice in the open, and a natural 1 on a saving throw always fails.",
+       nullptr, 4 * kSettle},
       {"library", openLibrary, "Atlas of the Marches"},
       {"library-viewer", openLibraryViewerPagePicker, "Select a page to jump to."},
       {"library-viewer-tile-place", openLibraryViewerAtTilePlace,

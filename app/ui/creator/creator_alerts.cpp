@@ -35,7 +35,7 @@ QuorinAlert& addAlert(platform::ui::ViewController* presenter, Args&&... args) {
   return host->view()->add<QuorinAlert>(std::forward<Args>(args)...);
 }
 
-platform::graphics::Image cancelIcon() {
+platform::graphics::Image creatorCancelIcon() {
   return quorin::ZiVUzeri(quorin::ZiVUzeri::cancel).icon();
 }
 
@@ -45,7 +45,7 @@ QuorinAlert& informCreator(platform::ui::ViewController* presenter, const std::s
                            const std::string& message) {
   auto& alert = addAlert(presenter, title, message, QuorinAlertType::message, QuorinAlertShape::square,
                          QuorinAlertTheme::light, std::nullopt);
-  alert.setButton(QuorinAlertButtonStyle::singleIcon, {}, {cancelIcon()}, {});
+  alert.setButton(QuorinAlertButtonStyle::singleIcon, {}, {creatorCancelIcon()}, {});
   alert.show();
   return alert;
 }
@@ -73,7 +73,7 @@ QuorinAlert& promptCreator(platform::ui::ViewController* presenter, const std::s
       },
       QuorinAlertType::textfield, QuorinAlertShape::square, QuorinAlertTheme::light, std::nullopt);
   alert.performDismissActions = true;
-  alert.setButton(QuorinAlertButtonStyle::singleIcon, {}, {cancelIcon()},
+  alert.setButton(QuorinAlertButtonStyle::singleIcon, {}, {creatorCancelIcon()},
                   [cancelled](QuorinAlertButton) { *cancelled = true; });
   alert.show();
   alert.startEditing();

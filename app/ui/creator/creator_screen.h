@@ -201,6 +201,8 @@ protected:
   virtual void decodeOwn(const platform::ui::KeyedCoder&) {}
   /// The own panes write their values back (after a restore or the load of an edited object).
   virtual void fillOwnPanes() {}
+  /// Leaves without writing: clears the edit mark and tells the opener nothing changed.
+  void exitWithoutSaving();
   /// Keeps `made`, the new object a write is about to fill, until the write ends.
   void holdPendingNew(platform::store::ManagedObject* made) { pendingNew_ = made; }
   /// "create_<kind>_<field>".
@@ -221,7 +223,6 @@ private:
   void setText(const CreatorPage& page, const std::string& text);
   void finishValidation(bool nameTaken);
   void storeCreation();
-  void exitWithoutSaving();
   void claimEdited(std::int64_t primaryKey);
 
   CreatorKind kind_;

@@ -29,8 +29,9 @@ bool openSimpleTextCreator(MainTableVC& home, const std::string& page, bool fill
   auto* creator = openFromCompendium<CustomSimpleTextVC>(home, DnDSegue::toCreateSimpleTextFromCreator);
   if (creator == nullptr) return false;
   if (filled) {
-    creator->basics = {"Table Rules", "Every player rolls their own dice in the open, and a natural 1 on a "
-                                      "saving throw always fails.",
+    creator->basics = {"Table Rules",
+                       "Every player rolls their own dice in the open, and a natural 1 on a "
+                       "saving throw always fails.",
                        creator->basics.colorIndex, 3};
     creator->fillPanes();
   }

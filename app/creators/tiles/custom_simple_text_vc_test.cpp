@@ -38,8 +38,9 @@ using quorin_alert::QuorinAlert;
 using quorin_alert::QuorinAlertButton;
 using velmora::testing::storedRecords;
 
-constexpr const char* kTakenTileName = "There seems to be a custom or standard Simple Text with this name already. "
-                                   "Please change the name to something unique.";
+constexpr const char* kTakenTileName =
+    "There seems to be a custom or standard Simple Text with this name already. "
+    "Please change the name to something unique.";
 
 struct TileOpener : CompendiumDelegate {
   std::vector<bool> changes;
@@ -70,7 +71,8 @@ protected:
   // A stored tile shown on the main screen, as an earlier creation left it.
   CDMSSimpleText* storeTile(const std::string& name, const std::string& content) {
     CDMSSimpleText* tile = saveSimpleTextTile(nullptr, {name, content, 4, 2}).value();
-    insertUserTileOption(*main_, *UVLDMScreenOption{.isCustom = true, .customSimpleText = tile}.uvlObject(), 0);
+    insertUserTileOption(*main_, *UVLDMScreenOption{.isCustom = true, .customSimpleText = tile}.uvlObject(),
+                         0);
     EXPECT_TRUE(CoreDataStack::saveContext());
     return tile;
   }
@@ -79,7 +81,8 @@ protected:
     navigation_ = storyboard_.instantiate(scene::simpleTextCreatorNavigation);
     creator_ = dynamic_cast<CustomSimpleTextVC*>(navigation_->topViewController());
     creator_->receive(opener_,
-                      edited ? UVLDMScreenOption{.isCustom = true, .customSimpleText = edited}.uvlObject() : nullptr);
+                      edited ? UVLDMScreenOption{.isCustom = true, .customSimpleText = edited}.uvlObject()
+                             : nullptr);
     navigation_->setModalPresentationStyle(platform::ui::ModalPresentationStyle::fullScreen);
     present(navigation_);
     return *creator_;
@@ -125,8 +128,8 @@ protected:
   }
 
   std::vector<std::string> reviewCard() {
-    auto* review =
-        platform::ui::findSubview<vlo::VLOReviewPane>(*creator_->vloPages->getPageAt(DMSSTPages(DMSSTPages::review).index()));
+    auto* review = platform::ui::findSubview<vlo::VLOReviewPane>(
+        *creator_->vloPages->getPageAt(DMSSTPages(DMSSTPages::review).index()));
     std::vector<std::string> card;
     for (platform::ui::View* part : review->card->group(vlo::VLOCardState::long_))
       if (auto* label = dynamic_cast<platform::ui::Label*>(part)) card.push_back(label->text());
@@ -143,8 +146,9 @@ protected:
 };
 
 TEST_F(SimpleTextCreatorTest, ShowsItsFivePagesWithTheirQuestions) {
-  for (const auto& [size, style] : {std::pair{platform::ui::testing::ScreenSize::phone, platform::ui::InterfaceStyle::light},
-                                    std::pair{platform::ui::testing::ScreenSize::tablet, platform::ui::InterfaceStyle::dark}}) {
+  for (const auto& [size, style] :
+       {std::pair{platform::ui::testing::ScreenSize::phone, platform::ui::InterfaceStyle::light},
+        std::pair{platform::ui::testing::ScreenSize::tablet, platform::ui::InterfaceStyle::dark}}) {
     openWindow(size, style);
     open();
     for (const DMSSTPages shown : DMSSTPages::allCases()) {
@@ -168,9 +172,10 @@ TEST_F(SimpleTextCreatorTest, SavingStoresTheTrimmedTileOnEveryScreenThenTellsTh
   open();
   fill("  Table Rules \n", "\tEvery player rolls in the open.  ");
   creator_->VLOIconPickerPaneSelected(3);
-  creator_->VLOColorPickerPaneSelected(*platform::ui::findSubview<vlo::VLOColorPickerPane>(
-                                           *creator_->vloPages->getPageAt(DMSSTPages(DMSSTPages::color).index())),
-                                       5);
+  creator_->VLOColorPickerPaneSelected(
+      *platform::ui::findSubview<vlo::VLOColorPickerPane>(
+          *creator_->vloPages->getPageAt(DMSSTPages(DMSSTPages::color).index())),
+      5);
   goTo(DMSSTPages::review);
   EXPECT_EQ(reviewCard(), (std::vector<std::string>{"  Table Rules \n", "DM Screen Tile", "Simple Text"}));
   EXPECT_TRUE(shows("\tEvery player rolls in the open.  "));

@@ -113,8 +113,9 @@ void TileCreatorScreen::fillOwnPanes() {
 
 void TileCreatorScreen::fillReviewCard(vlo::VLOReviewPane& pane) {
   const platform::graphics::Color color = quorin::DuDIvozar::actions().colorFrom(basics.colorIndex);
-  const quorin::ZiVUzeri icon =
-      quorin::ZiVUzeri::actions().getIconFromClassIndex(basics.iconIndex).value_or(quorin::ZiVUzeri::defaultCharacter);
+  const quorin::ZiVUzeri icon = quorin::ZiVUzeri::actions()
+                                    .getIconFromClassIndex(basics.iconIndex)
+                                    .value_or(quorin::ZiVUzeri::defaultCharacter);
   pane.card->setUp(vlo::VLOCardState::long_, quorin::nonBlank(basics.name, "None"), "DM Screen Tile",
                    kind().creationName, std::vector{icon.icon()});
   pane.card->set(color, color.darkened(50));

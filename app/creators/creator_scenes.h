@@ -13,6 +13,7 @@ class NavigationController;
 namespace velmora {
 
 class CustomLanguageCreationVC;
+class CustomPDFLocationVC;
 class CustomSimpleTextVC;
 
 namespace scene {
@@ -22,6 +23,9 @@ inline constexpr platform::ui::SceneId<platform::ui::NavigationController> langu
 inline constexpr platform::ui::SceneId<CustomSimpleTextVC> simpleTextCreator{"simpleTextCreatorVC"};
 inline constexpr platform::ui::SceneId<platform::ui::NavigationController> simpleTextCreatorNavigation{
     "customSimpleTextVC"};
+inline constexpr platform::ui::SceneId<CustomPDFLocationVC> pdfLocationCreator{"pdfLocationCreatorVC"};
+inline constexpr platform::ui::SceneId<platform::ui::NavigationController> pdfLocationCreatorNavigation{
+    "customPDFLocationVC"};
 } // namespace scene
 
 } // namespace velmora

@@ -35,8 +35,6 @@ void addDMScreenScenes(platform::ui::Storyboard& storyboard) {
                                             scene::createGlossaryDropdown));
   storyboard.addSegue(SegueDefinition::show(scene::dmScreen, segue::toCreateScrollableImageFromScreen,
                                             scene::createScrollableImage));
-  storyboard.addSegue(
-      SegueDefinition::show(scene::dmScreen, segue::toCreatePDFLocationFromScreen, scene::createPDFLocation));
   storyboard.addSegue(SegueDefinition::show(scene::dmScreen, segue::toCreateCompendiumGroupFromScreen,
                                             scene::createCompendiumGroup));
   for (const DnDSegue::Case back : kWaysBack)

@@ -91,10 +91,18 @@ platform::ui::Storyboard& registerMainStoryboard() {
     storyboard.addSegue(SegueDefinition::presentModally(
         platform::ui::SceneId<platform::ui::ViewController>{source}, DnDSegue(segue).id(),
         scene::simpleTextCreatorNavigation, platform::ui::ModalPresentationStyle::fullScreen));
+  for (const auto& [source, segue] :
+       {std::pair{scene::dmScreen.name, DnDSegue::toCreatePDFLocationFromScreen},
+        std::pair{scene::creator.name, DnDSegue::toCreatePDFLocationFromCreator},
+        std::pair{scene::creatorDetail.name, DnDSegue::toCreatePDFLocationFromCreatorDetail}})
+    storyboard.addSegue(SegueDefinition::presentModally(
+        platform::ui::SceneId<platform::ui::ViewController>{source}, DnDSegue(segue).id(),
+        scene::pdfLocationCreatorNavigation, platform::ui::ModalPresentationStyle::fullScreen));
   // The library's viewer opens full screen over the screens that show a place in a document.
   for (const auto& [source, segue] :
        {std::pair{scene::dmScreen.name, DnDSegue::toPDFLocationViewerFromScreen},
-        std::pair{scene::creatorDetail.name, DnDSegue::toPDFLocationViewerFromCreatorDetail}})
+        std::pair{scene::creatorDetail.name, DnDSegue::toPDFLocationViewerFromCreatorDetail},
+        std::pair{scene::pdfLocationCreator.name, DnDSegue::toPDFViewerFromCreatePDFLocation}})
     storyboard.addSegue(SegueDefinition::presentModally(
         platform::ui::SceneId<platform::ui::ViewController>{source}, DnDSegue(segue).id(),
         scene::libraryViewerNavigation, platform::ui::ModalPresentationStyle::fullScreen));

@@ -1,10 +1,15 @@
 #include "app/tour/tile_creator_tour_stops.h"
 
 #include "app/compendium/list/custom_creator_table_vc.h"
+#include "app/creators/tiles/custom_pdf_location_vc.h"
 #include "app/creators/tiles/custom_simple_text_vc.h"
 #include "app/shell/main_table_vc.h"
 #include "app/ui/dnd_segue.h"
 #include "platform/ui/navigation_controller.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
 
 namespace velmora {
 
@@ -34,6 +39,27 @@ bool openSimpleTextCreator(MainTableVC& home, const std::string& page, bool fill
                        "saving throw always fails.",
                        creator->basics.colorIndex, 3};
     creator->fillPanes();
+  }
+  creator->goToPage(page);
+  return true;
+}
+
+bool openPDFLocationCreator(MainTableVC& home, const std::string& page, bool filled) {
+  auto* creator = openFromCompendium<CustomPDFLocationVC>(home, DnDSegue::toCreatePDFLocationFromCreator);
+  if (creator == nullptr) return false;
+  if (filled && !creator->files.empty()) {
+    creator->basics.name = "Dragon's Lair";
+    creator->basics.description = "The lair is behind the falls; the party enters by the river cave.";
+    creator->fillPanes();
+    creator->chooseFile(0);
+    // The picture the viewer would hand back: a corner of the page with its title.
+    QImage place(320, 200, QImage::Format_RGB32);
+    place.fill(QColor::fromHsv(35, 30, 245));
+    QPainter painter(&place);
+    painter.setPen(QColor::fromHsv(35, 160, 90));
+    painter.drawText(QRect(16, 16, 288, 40), Qt::AlignLeft, "Atlas of the Marches");
+    painter.end();
+    creator->didSelectLocation(3, platform::graphics::Image(place), {0, 120, 400, 500}, 1.3);
   }
   creator->goToPage(page);
   return true;

@@ -13,6 +13,7 @@ class NavigationController;
 namespace velmora {
 
 class CustomLanguageCreationVC;
+class CustomScrollableImageVC;
 class CustomPDFLocationVC;
 class CustomSimpleTextVC;
 
@@ -26,6 +27,10 @@ inline constexpr platform::ui::SceneId<platform::ui::NavigationController> simpl
 inline constexpr platform::ui::SceneId<CustomPDFLocationVC> pdfLocationCreator{"pdfLocationCreatorVC"};
 inline constexpr platform::ui::SceneId<platform::ui::NavigationController> pdfLocationCreatorNavigation{
     "customPDFLocationVC"};
+inline constexpr platform::ui::SceneId<CustomScrollableImageVC> scrollableImageCreator{
+    "scrollableImageCreatorVC"};
+inline constexpr platform::ui::SceneId<platform::ui::NavigationController> scrollableImageCreatorNavigation{
+    "customScrollableImageVC"};
 } // namespace scene
 
 } // namespace velmora

@@ -3,6 +3,7 @@
 #include "app/creators/creator_scenes.h"
 #include "app/creators/language/custom_language_creation_vc.h"
 #include "app/creators/tiles/custom_pdf_location_vc.h"
+#include "app/creators/tiles/custom_scrollable_image_vc.h"
 #include "app/creators/tiles/custom_simple_text_vc.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/storyboard.h"
@@ -19,6 +20,9 @@ void addCreatorScenes(platform::ui::Storyboard& storyboard) {
   // The tile creators keep nothing across quitting: their navigation scenes restore nothing.
   storyboard.addScene(scene::simpleTextCreator, [] { return std::make_shared<CustomSimpleTextVC>(); });
   storyboard.addNavigationScene(scene::simpleTextCreatorNavigation, scene::simpleTextCreator);
+  storyboard.addScene(scene::scrollableImageCreator,
+                      [] { return std::make_shared<CustomScrollableImageVC>(); });
+  storyboard.addNavigationScene(scene::scrollableImageCreatorNavigation, scene::scrollableImageCreator);
   storyboard.addScene(scene::pdfLocationCreator, [] { return std::make_shared<CustomPDFLocationVC>(); });
   storyboard.addNavigationScene(scene::pdfLocationCreatorNavigation, scene::pdfLocationCreator);
 }

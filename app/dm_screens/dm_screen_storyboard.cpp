@@ -33,8 +33,6 @@ void addDMScreenScenes(platform::ui::Storyboard& storyboard) {
       SegueDefinition::show(scene::dmScreen, segue::toCreateRollTableFromScreen, scene::createRollTable));
   storyboard.addSegue(SegueDefinition::show(scene::dmScreen, segue::toCreateDropdownGlossaryFromScreen,
                                             scene::createGlossaryDropdown));
-  storyboard.addSegue(SegueDefinition::show(scene::dmScreen, segue::toCreateScrollableImageFromScreen,
-                                            scene::createScrollableImage));
   storyboard.addSegue(SegueDefinition::show(scene::dmScreen, segue::toCreateCompendiumGroupFromScreen,
                                             scene::createCompendiumGroup));
   for (const DnDSegue::Case back : kWaysBack)

@@ -2,6 +2,7 @@
 
 #include "app/compendium/list/custom_creator_table_vc.h"
 #include "app/creators/tiles/custom_pdf_location_vc.h"
+#include "app/creators/tiles/custom_scrollable_image_vc.h"
 #include "app/creators/tiles/custom_simple_text_vc.h"
 #include "app/shell/main_table_vc.h"
 #include "app/ui/dnd_segue.h"
@@ -38,6 +39,28 @@ bool openSimpleTextCreator(MainTableVC& home, const std::string& page, bool fill
                        "Every player rolls their own dice in the open, and a natural 1 on a "
                        "saving throw always fails.",
                        creator->basics.colorIndex, 3};
+    creator->fillPanes();
+  }
+  creator->goToPage(page);
+  return true;
+}
+
+bool openScrollableImageCreator(MainTableVC& home, const std::string& page, bool filled) {
+  auto* creator =
+      openFromCompendium<CustomScrollableImageVC>(home, DnDSegue::toCreateScrollableImageFromCreator);
+  if (creator == nullptr) return false;
+  if (filled) {
+    creator->basics.name = "Harbour of Vell";
+    creator->basics.description = "The smugglers' boats tie up at the third pier after dark.";
+    // A small chart of the harbour: water, the quay and three piers.
+    QImage chart(480, 320, QImage::Format_RGB32);
+    chart.fill(QColor::fromRgb(70, 120, 170));
+    QPainter painter(&chart);
+    painter.fillRect(0, 220, 480, 100, QColor::fromRgb(190, 170, 120));
+    for (int pier = 0; pier < 3; ++pier)
+      painter.fillRect(80 + pier * 130, 90, 24, 130, QColor::fromRgb(120, 90, 60));
+    painter.end();
+    creator->tempImage = platform::graphics::Image(chart);
     creator->fillPanes();
   }
   creator->goToPage(page);

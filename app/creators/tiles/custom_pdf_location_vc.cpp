@@ -32,7 +32,8 @@ std::string question(DMSPLPages page) {
   case DMSPLPages::name:
     return "What do you want the name of this DM tile to be?";
   case DMSPLPages::additionalInformation:
-    return "Any information included here can be seen as supplemental information when you open your dm tile.";
+    return "Any information included here can be seen as supplemental information when you open your dm "
+           "tile.";
   case DMSPLPages::fileSelection:
     return "What PDF would you like to create a tile for?";
   case DMSPLPages::locationSelection:
@@ -85,7 +86,9 @@ std::vector<CreatorPage> CustomPDFLocationVC::makePages() {
     case DMSPLPages::fileSelection: {
       CreatorPage row{.key = key(page), .title = page.title(), .question = question(page)};
       row.reviewTitle = "PDF";
-      row.reviewText = [this] { return tempFile ? "✅ " + fileName(tempFile) : std::string("❌ None selected"); };
+      row.reviewText = [this] {
+        return tempFile ? "✅ " + fileName(tempFile) : std::string("❌ None selected");
+      };
       row.makePane = [this] {
         auto pane = std::make_unique<vlo::VLOListPane>(
             screen_colors::isDark() ? screen_colors::kDarkSurface : kCreationColor, false);
@@ -146,7 +149,8 @@ void CustomPDFLocationVC::loadEdited() {
   tempZoom = previous->zoom();
   tempFile = previous->file();
   const auto found = std::ranges::find(files, tempFile);
-  tempFileIndex = tempFile != nullptr && found != files.end() ? std::optional(found - files.begin()) : std::nullopt;
+  tempFileIndex =
+      tempFile != nullptr && found != files.end() ? std::optional(found - files.begin()) : std::nullopt;
 }
 
 void CustomPDFLocationVC::fillOwnPanes() {
@@ -170,7 +174,8 @@ std::optional<std::int64_t> CustomPDFLocationVC::VLOListPaneNumberOfItems(vlo::V
   return std::ssize(files);
 }
 
-std::optional<vlo::VLOListPaneItem> CustomPDFLocationVC::VLOListPaneItemFor(vlo::VLOListPane&, std::int64_t index) {
+std::optional<vlo::VLOListPaneItem> CustomPDFLocationVC::VLOListPaneItemFor(vlo::VLOListPane&,
+                                                                            std::int64_t index) {
   if (index < 0 || index >= std::ssize(files)) return vlo::VLOListPaneItem{};
   return vlo::VLOListPaneItem{.title = fileName(files[static_cast<std::size_t>(index)]),
                               .subtitle = "",
@@ -209,8 +214,8 @@ void CustomPDFLocationVC::resetLocation() {
 
 void CustomPDFLocationVC::selectLocation() {
   if (tempFile == nullptr)
-    return static_cast<void>(
-        informCreator(navigationController(), "No File", "Please select a PDF file before selecting a location."));
+    return static_cast<void>(informCreator(navigationController(), "No File",
+                                           "Please select a PDF file before selecting a location."));
   performSegue(segue::toPDFViewerFromCreatePDFLocation);
 }
 

@@ -40,8 +40,8 @@ public:
   void viewDidLoad() override;
   void prepare(platform::ui::Segue& transition, const std::any& sender) override;
 
-  void didSelectLocation(std::int64_t page, const platform::graphics::Image& snapshot, platform::graphics::Rect rect,
-                         double zoom) override;
+  void didSelectLocation(std::int64_t page, const platform::graphics::Image& snapshot,
+                         platform::graphics::Rect rect, double zoom) override;
   /// Forgets the place: it belongs to the file it was chosen in.
   void resetLocation();
   void selectLocation();

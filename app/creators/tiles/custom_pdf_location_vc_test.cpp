@@ -70,7 +70,8 @@ protected:
     navigation_ = storyboard_.instantiate(scene::pdfLocationCreatorNavigation);
     creator_ = dynamic_cast<CustomPDFLocationVC*>(navigation_->topViewController());
     creator_->receive(std::weak_ptr<CompendiumDelegate>(),
-                      edited ? UVLDMScreenOption{.isCustom = true, .customPDFLocation = edited}.uvlObject() : nullptr);
+                      edited ? UVLDMScreenOption{.isCustom = true, .customPDFLocation = edited}.uvlObject()
+                             : nullptr);
     navigation_->setModalPresentationStyle(platform::ui::ModalPresentationStyle::fullScreen);
     present(navigation_);
     settle();
@@ -155,8 +156,8 @@ TEST_F(PDFLocationCreatorTest, TheChecksAskForAFileThenAPlace) {
   settle();
   EXPECT_TRUE(shows("Please select a PDF file before selecting a location."));
   press(alertShowing("Please select a PDF file before selecting a location."), QuorinAlertButton::singleIcon);
-  for (const char* refusal :
-       {"You haven't selected a library file yet!", "You haven't selected a location in the PDF file you selected yet!"}) {
+  for (const char* refusal : {"You haven't selected a library file yet!",
+                              "You haven't selected a location in the PDF file you selected yet!"}) {
     save();
     EXPECT_TRUE(shows(refusal)) << refusal;
     EXPECT_TRUE(isOpen());
@@ -179,7 +180,8 @@ TEST_F(PDFLocationCreatorTest, AnImportedPDFIsChosenAndListedFirst) {
   ASSERT_NE(name, nullptr);
   type("Atlas");
   press(name, QuorinAlertButton::doubleIconRight);
-  press(alertShowing("What color would you like to associate with this file?"), QuorinAlertButton::doubleIconRight);
+  press(alertShowing("What color would you like to associate with this file?"),
+        QuorinAlertButton::doubleIconRight);
   ASSERT_EQ(creator_->files.size(), 3u);
   EXPECT_EQ(creator_->files[0]->name(), "Atlas 2");
   EXPECT_EQ(creator_->tempFile, creator_->files[0]);

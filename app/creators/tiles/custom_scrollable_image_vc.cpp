@@ -73,7 +73,8 @@ std::vector<CreatorPage> CustomScrollableImageVC::makePages() {
       row.buttons = {"Camera", "Library"};
       row.pressed = [this](vlo::VLOPageButton button) {
         if (button == vlo::VLOPageButton::doubleTextLeft) presentImagePicker(ImagePickerSource::camera);
-        if (button == vlo::VLOPageButton::doubleTextRight) presentImagePicker(ImagePickerSource::photoLibrary);
+        if (button == vlo::VLOPageButton::doubleTextRight)
+          presentImagePicker(ImagePickerSource::photoLibrary);
       };
       pages.push_back(std::move(row));
       break;
@@ -118,7 +119,8 @@ void CustomScrollableImageVC::showPicture() {
 }
 
 std::pair<std::vector<std::string>, std::vector<std::string>> CustomScrollableImageVC::reviewRows() {
-  return {{"Image", "Additional Information"}, {"Click To View", quorin::nonBlank(basics.description, "None")}};
+  return {{"Image", "Additional Information"},
+          {"Click To View", quorin::nonBlank(basics.description, "None")}};
 }
 
 void CustomScrollableImageVC::VLOImageButtonPanePressed(vlo::VLOImageButtonPane&, std::int64_t index) {
@@ -178,17 +180,18 @@ void CustomScrollableImageVC::presentImagePicker(ImagePickerSource source) {
   if (!platform::services::ImagePicker::isSourceTypeAvailable(source)) return;
   const platform::services::ImagePicker picker(source, true);
   picker.present([this, self = weak_from_this()](platform::services::ImagePickerOutcome outcome,
-                                                  const platform::services::ImagePickerInfo& info) {
+                                                 const platform::services::ImagePickerInfo& info) {
     if (self.expired() || outcome != platform::services::ImagePickerOutcome::picked) return;
     askCrop(info);
   });
 }
 
 void CustomScrollableImageVC::askCrop(const platform::services::ImagePickerInfo& info) {
-  askCreator(navigationController(), "Cropped", "Would you like to use the original or cropped photo?", "Crop",
-             "Original", [this, info](QuorinAlertButton button) {
+  askCreator(navigationController(), "Cropped", "Would you like to use the original or cropped photo?",
+             "Crop", "Original", [this, info](QuorinAlertButton button) {
                later([this, info, button] {
-                 if (button != QuorinAlertButton::doubleTextLeft && button != QuorinAlertButton::doubleTextRight)
+                 if (button != QuorinAlertButton::doubleTextLeft &&
+                     button != QuorinAlertButton::doubleTextRight)
                    return;
                  const auto picture = pictureUnder(info, button == QuorinAlertButton::doubleTextLeft
                                                              ? ImagePickerInfoKey::editedImage

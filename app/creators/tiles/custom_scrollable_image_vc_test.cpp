@@ -50,9 +50,9 @@ protected:
   CustomScrollableImageVC& open(CDMSScrollableImage* edited = nullptr) {
     navigation_ = storyboard_.instantiate(scene::scrollableImageCreatorNavigation);
     creator_ = dynamic_cast<CustomScrollableImageVC*>(navigation_->topViewController());
-    creator_->receive(std::weak_ptr<CompendiumDelegate>(),
-                      edited ? UVLDMScreenOption{.isCustom = true, .customScrollableImage = edited}.uvlObject()
-                             : nullptr);
+    creator_->receive(
+        std::weak_ptr<CompendiumDelegate>(),
+        edited ? UVLDMScreenOption{.isCustom = true, .customScrollableImage = edited}.uvlObject() : nullptr);
     navigation_->setModalPresentationStyle(platform::ui::ModalPresentationStyle::fullScreen);
     present(navigation_);
     settle();
@@ -130,9 +130,9 @@ TEST_F(ScrollableImageCreatorTest, APictureIsCroppedOrKeptWholeAndIsStoredWithTh
 TEST_F(ScrollableImageCreatorTest, AnEditKeepsItsLocationAndShowsItsPicture) {
   QImage small(8, 8, QImage::Format_RGB32);
   small.fill(Qt::red);
-  CDMSScrollableImage* tile =
-      saveScrollableImageTile(nullptr, {"Crypt", "Under the chapel", 3, 1}, " crypt/map ", platform::graphics::Image(small))
-          .value();
+  CDMSScrollableImage* tile = saveScrollableImageTile(nullptr, {"Crypt", "Under the chapel", 3, 1},
+                                                      " crypt/map ", platform::graphics::Image(small))
+                                  .value();
   open(tile);
   EXPECT_EQ(creator_->tempLocation, "crypt/map");
   ASSERT_TRUE(creator_->tempImage.has_value());

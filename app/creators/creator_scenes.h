@@ -13,6 +13,7 @@ class NavigationController;
 namespace velmora {
 
 class CustomLanguageCreationVC;
+class CustomGlossaryDropdownVC;
 class CustomScrollableImageVC;
 class CustomPDFLocationVC;
 class CustomSimpleTextVC;
@@ -31,6 +32,10 @@ inline constexpr platform::ui::SceneId<CustomScrollableImageVC> scrollableImageC
     "scrollableImageCreatorVC"};
 inline constexpr platform::ui::SceneId<platform::ui::NavigationController> scrollableImageCreatorNavigation{
     "customScrollableImageVC"};
+inline constexpr platform::ui::SceneId<CustomGlossaryDropdownVC> glossaryDropdownCreator{
+    "glossaryDropdownCreatorVC"};
+inline constexpr platform::ui::SceneId<platform::ui::NavigationController> glossaryDropdownCreatorNavigation{
+    "customGlossaryDropdownVC"};
 } // namespace scene
 
 } // namespace velmora

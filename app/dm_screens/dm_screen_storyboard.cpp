@@ -31,8 +31,6 @@ void addDMScreenScenes(platform::ui::Storyboard& storyboard) {
                                             scene::createInformationTable));
   storyboard.addSegue(
       SegueDefinition::show(scene::dmScreen, segue::toCreateRollTableFromScreen, scene::createRollTable));
-  storyboard.addSegue(SegueDefinition::show(scene::dmScreen, segue::toCreateDropdownGlossaryFromScreen,
-                                            scene::createGlossaryDropdown));
   storyboard.addSegue(SegueDefinition::show(scene::dmScreen, segue::toCreateCompendiumGroupFromScreen,
                                             scene::createCompendiumGroup));
   for (const DnDSegue::Case back : kWaysBack)

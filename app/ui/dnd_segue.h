@@ -22,6 +22,7 @@ class CampaignMenuVC;
 class CustomCreatorDetailVC;
 class CustomCreatorTableVC;
 class CustomLanguageCreationVC;
+class CustomGlossaryDropdownVC;
 class CustomScrollableImageVC;
 class CustomPDFLocationVC;
 class CustomSimpleTextVC;

@@ -109,8 +109,9 @@ void CustomGlossaryDropdownVC::loadEdited() {
   for (CDMSTableRow* row : getTableRows(*previous)) {
     const auto cells = sortEntriesByOrder(row->entries());
     // A row of outside data with fewer than two cells reads the missing ones as errors.
-    tempEntries.emplace_back(cells.size() > 0 ? cells[0]->content().value_or("error - title") : "error - title",
-                             cells.size() > 1 ? cells[1]->content().value_or("error - content") : "error - content");
+    tempEntries.emplace_back(
+        cells.size() > 0 ? cells[0]->content().value_or("error - title") : "error - title",
+        cells.size() > 1 ? cells[1]->content().value_or("error - content") : "error - content");
   }
 }
 
@@ -121,7 +122,8 @@ void CustomGlossaryDropdownVC::fillOwnPanes() {
 
 void CustomGlossaryDropdownVC::refreshEntryList(bool updatingReview) {
   if (updatingReview) refreshReview();
-  vlo::VLOPage* page = vloPages != nullptr ? vloPages->getPageAt(DMSGDPages(DMSGDPages::entries).index()) : nullptr;
+  vlo::VLOPage* page =
+      vloPages != nullptr ? vloPages->getPageAt(DMSGDPages(DMSGDPages::entries).index()) : nullptr;
   if (auto* list = page != nullptr ? platform::ui::findSubview<vlo::VLOListPane>(*page) : nullptr)
     list->refreshList();
 }
@@ -164,8 +166,8 @@ void CustomGlossaryDropdownVC::VLOListPanePressedFor(vlo::VLOListPane&, std::int
 
 void CustomGlossaryDropdownVC::confirmReset() {
   log("reset");
-  askCreator(navigationController(), "Reset", "Are you sure you would like to reset all your entries?", "No", "Yes",
-             [this, self = weak_from_this()](QuorinAlertButton button) {
+  askCreator(navigationController(), "Reset", "Are you sure you would like to reset all your entries?", "No",
+             "Yes", [this, self = weak_from_this()](QuorinAlertButton button) {
                if (button != QuorinAlertButton::doubleTextRight) return;
                laterWhileAlive(self, [this] {
                  tempEntries.clear();
@@ -184,12 +186,14 @@ void CustomGlossaryDropdownVC::addEntry() {
   alert.setButton(QuorinAlertButtonStyle::threeIcon, {},
                   {ZiVUzeri(ZiVUzeri::pencil).icon(), ZiVUzeri(ZiVUzeri::information).icon(),
                    ZiVUzeri(ZiVUzeri::checkmark).icon()},
-                  [this, self = weak_from_this(), draft, shown = QPointer<QuorinAlert>(&alert)](QuorinAlertButton button) {
+                  [this, self = weak_from_this(), draft,
+                   shown = QPointer<QuorinAlert>(&alert)](QuorinAlertButton button) {
                     laterWhileAlive(self, [this, draft, shown, button] {
                       if (!shown) return;
                       if (button == QuorinAlertButton::threeIconsLeft) return askTitle(draft, *shown);
                       if (button == QuorinAlertButton::threeIconsCenter) return askContent(draft, *shown);
-                      if (button != QuorinAlertButton::threeIconsRight || !isComplete(draft->title, draft->content))
+                      if (button != QuorinAlertButton::threeIconsRight ||
+                          !isComplete(draft->title, draft->content))
                         return;
                       tempEntries.emplace_back(draft->title, draft->content);
                       refreshEntryList(true);
@@ -221,7 +225,8 @@ void CustomGlossaryDropdownVC::editEntry(std::int64_t position) {
   alert.setButton(QuorinAlertButtonStyle::fourIcon, {},
                   {ZiVUzeri(ZiVUzeri::pencil).icon(), ZiVUzeri(ZiVUzeri::information).icon(),
                    ZiVUzeri(ZiVUzeri::downArrow).icon(), ZiVUzeri(ZiVUzeri::upArrow).icon()},
-                  [this, self = weak_from_this(), draft, shown = QPointer<QuorinAlert>(&alert)](QuorinAlertButton button) {
+                  [this, self = weak_from_this(), draft,
+                   shown = QPointer<QuorinAlert>(&alert)](QuorinAlertButton button) {
                     laterWhileAlive(self, [this, draft, shown, button] {
                       if (!shown) return;
                       if (button == QuorinAlertButton::fourIconOne) return askTitle(draft, *shown);
@@ -237,7 +242,8 @@ void CustomGlossaryDropdownVC::move(Draft& draft, std::int64_t by) {
   if (!draft.position) return;
   const std::int64_t to = *draft.position + by;
   if (to < 0 || to >= std::ssize(tempEntries)) return;
-  std::swap(tempEntries[static_cast<std::size_t>(*draft.position)], tempEntries[static_cast<std::size_t>(to)]);
+  std::swap(tempEntries[static_cast<std::size_t>(*draft.position)],
+            tempEntries[static_cast<std::size_t>(to)]);
   draft.position = to;
   log("moved");
   refreshEntryList(false);
@@ -245,8 +251,9 @@ void CustomGlossaryDropdownVC::move(Draft& draft, std::int64_t by) {
 
 void CustomGlossaryDropdownVC::askTitle(std::shared_ptr<Draft> draft, QuorinAlert& entryAlert) {
   log("right");
-  promptCreator(navigationController(), "Title", "What would you like the title of this dropdown entry to be?",
-                draft->title, [draft, shown = QPointer<QuorinAlert>(&entryAlert)](const std::string& text) {
+  promptCreator(navigationController(), "Title",
+                "What would you like the title of this dropdown entry to be?", draft->title,
+                [draft, shown = QPointer<QuorinAlert>(&entryAlert)](const std::string& text) {
                   log("new : " + text);
                   draft->title = text;
                   if (shown) shown->update(shownTitle(draft->title), shownContent(draft->content));
@@ -255,8 +262,9 @@ void CustomGlossaryDropdownVC::askTitle(std::shared_ptr<Draft> draft, QuorinAler
 
 void CustomGlossaryDropdownVC::askContent(std::shared_ptr<Draft> draft, QuorinAlert& entryAlert) {
   log("content");
-  promptCreator(navigationController(), "Content", "What would you like this content of this dropdown entry to say?",
-                draft->content, [draft, shown = QPointer<QuorinAlert>(&entryAlert)](const std::string& text) {
+  promptCreator(navigationController(), "Content",
+                "What would you like this content of this dropdown entry to say?", draft->content,
+                [draft, shown = QPointer<QuorinAlert>(&entryAlert)](const std::string& text) {
                   log("new : " + text);
                   draft->content = text;
                   if (shown) shown->update(shownTitle(draft->title), shownContent(draft->content));

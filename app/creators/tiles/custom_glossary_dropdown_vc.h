@@ -19,7 +19,8 @@ class QuorinAlert;
 
 namespace velmora {
 
-class CustomGlossaryDropdownVC : public TileCreatorScreenOf<CDMSGlossaryDropdown>, public vlo::VLOListPaneDelegate {
+class CustomGlossaryDropdownVC : public TileCreatorScreenOf<CDMSGlossaryDropdown>,
+                                 public vlo::VLOListPaneDelegate {
 public:
   static constexpr auto kCreationColor = platform::graphics::Color::fromRgb255(73, 32, 108);
 

@@ -46,9 +46,9 @@ protected:
   CustomGlossaryDropdownVC& open(CDMSGlossaryDropdown* edited = nullptr) {
     navigation_ = storyboard_.instantiate(scene::glossaryDropdownCreatorNavigation);
     creator_ = dynamic_cast<CustomGlossaryDropdownVC*>(navigation_->topViewController());
-    creator_->receive(std::weak_ptr<CompendiumDelegate>(),
-                      edited ? UVLDMScreenOption{.isCustom = true, .customGlossaryDropdown = edited}.uvlObject()
-                             : nullptr);
+    creator_->receive(
+        std::weak_ptr<CompendiumDelegate>(),
+        edited ? UVLDMScreenOption{.isCustom = true, .customGlossaryDropdown = edited}.uvlObject() : nullptr);
     navigation_->setModalPresentationStyle(platform::ui::ModalPresentationStyle::fullScreen);
     present(navigation_);
     settle();
@@ -69,7 +69,8 @@ protected:
 
   // Opens the prompt of `button` on the entry alert, types `text` and closes it as the keyboard's
   // done key does.
-  void answer(QuorinAlert* entryAlert, QuorinAlertButton button, const char* question, const std::string& text) {
+  void answer(QuorinAlert* entryAlert, QuorinAlertButton button, const char* question,
+              const std::string& text) {
     press(entryAlert, button);
     QuorinAlert* prompt = alertShowing(question);
     ASSERT_NE(prompt, nullptr) << question;
@@ -83,8 +84,8 @@ protected:
     creator_->addEntry();
     settle();
     QuorinAlert* entry = alertShowing("No Content");
-    answer(entry, QuorinAlertButton::threeIconsLeft, "What would you like the title of this dropdown entry to be?",
-           title);
+    answer(entry, QuorinAlertButton::threeIconsLeft,
+           "What would you like the title of this dropdown entry to be?", title);
     answer(entry, QuorinAlertButton::threeIconsCenter,
            "What would you like this content of this dropdown entry to say?", content);
     press(entry, QuorinAlertButton::threeIconsRight);
@@ -103,8 +104,8 @@ TEST_F(GlossaryDropdownCreatorTest, AnEntryNeedsATitleAndAContentAndIsKeptAsType
   settle();
   QuorinAlert* entry = alertShowing("No Title");
   ASSERT_NE(entry, nullptr);
-  answer(entry, QuorinAlertButton::threeIconsLeft, "What would you like the title of this dropdown entry to be?",
-         "Rest");
+  answer(entry, QuorinAlertButton::threeIconsLeft,
+         "What would you like the title of this dropdown entry to be?", "Rest");
   press(entry, QuorinAlertButton::threeIconsRight); // no content yet: stays open, adds nothing
   EXPECT_TRUE(creator_->tempEntries.empty());
   EXPECT_TRUE(shows("Rest"));
@@ -154,7 +155,8 @@ TEST_F(GlossaryDropdownCreatorTest, MovesApplyAtOnceAndTheStoredRowsKeepTheOrder
   EXPECT_EQ(creator_->tempEntries, (Entries{{"C", "3"}, {"A", "1"}, {"B", "2"}}));
   creator_->confirmReset();
   settle();
-  press(alertShowing("Are you sure you would like to reset all your entries?"), QuorinAlertButton::doubleTextRight);
+  press(alertShowing("Are you sure you would like to reset all your entries?"),
+        QuorinAlertButton::doubleTextRight);
   EXPECT_TRUE(creator_->tempEntries.empty());
 }
 

@@ -1,6 +1,7 @@
 #include "app/tour/tile_creator_tour_stops.h"
 
 #include "app/compendium/list/custom_creator_table_vc.h"
+#include "app/creators/tiles/custom_glossary_dropdown_vc.h"
 #include "app/creators/tiles/custom_pdf_location_vc.h"
 #include "app/creators/tiles/custom_scrollable_image_vc.h"
 #include "app/creators/tiles/custom_simple_text_vc.h"
@@ -61,6 +62,20 @@ bool openScrollableImageCreator(MainTableVC& home, const std::string& page, bool
       painter.fillRect(80 + pier * 130, 90, 24, 130, QColor::fromRgb(120, 90, 60));
     painter.end();
     creator->tempImage = platform::graphics::Image(chart);
+    creator->fillPanes();
+  }
+  creator->goToPage(page);
+  return true;
+}
+
+bool openGlossaryDropdownCreator(MainTableVC& home, const std::string& page, bool filled) {
+  auto* creator =
+      openFromCompendium<CustomGlossaryDropdownVC>(home, DnDSegue::toCreateDropdownGlossaryFromCreator);
+  if (creator == nullptr) return false;
+  if (filled) {
+    creator->basics.name = "House Conditions";
+    creator->tempEntries = {{"Winded", "After a hard run you have disadvantage on your next Strength check."},
+                            {"Soaked", "Fire damage you take is halved until you dry off by a fire."}};
     creator->fillPanes();
   }
   creator->goToPage(page);

@@ -13,6 +13,7 @@ class MainTableVC;
 bool openSimpleTextCreator(MainTableVC& home, const std::string& page, bool filled);
 /// The PDF-location tile creator on `page`; filled, it has the library's first PDF and a place in it.
 bool openScrollableImageCreator(MainTableVC& home, const std::string& page, bool filled);
+bool openGlossaryDropdownCreator(MainTableVC& home, const std::string& page, bool filled);
 bool openPDFLocationCreator(MainTableVC& home, const std::string& page, bool filled);
 
 } // namespace velmora

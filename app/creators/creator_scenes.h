@@ -19,6 +19,10 @@ class CustomItemCreationVC;
 class NCustomSpellCreationVC;
 class CustomEldritchInvocationCreationVC;
 class SpecialEffectsCreationVC;
+class CustomGlossaryDropdownVC;
+class CustomScrollableImageVC;
+class CustomPDFLocationVC;
+class CustomSimpleTextVC;
 
 namespace scene {
 inline constexpr platform::ui::SceneId<CustomLanguageCreationVC> languageCreator{"languageCreatorVC"};
@@ -45,6 +49,20 @@ inline constexpr platform::ui::SceneId<SpecialEffectsCreationVC> specialEffectCr
     "specialEffectsCreationVC"};
 inline constexpr platform::ui::SceneId<platform::ui::NavigationController> specialEffectCreatorNavigation{
     "specialEffectsCreationNavigation"};
+inline constexpr platform::ui::SceneId<CustomSimpleTextVC> simpleTextCreator{"simpleTextCreatorVC"};
+inline constexpr platform::ui::SceneId<platform::ui::NavigationController> simpleTextCreatorNavigation{
+    "customSimpleTextVC"};
+inline constexpr platform::ui::SceneId<CustomPDFLocationVC> pdfLocationCreator{"pdfLocationCreatorVC"};
+inline constexpr platform::ui::SceneId<platform::ui::NavigationController> pdfLocationCreatorNavigation{
+    "customPDFLocationVC"};
+inline constexpr platform::ui::SceneId<CustomScrollableImageVC> scrollableImageCreator{
+    "scrollableImageCreatorVC"};
+inline constexpr platform::ui::SceneId<platform::ui::NavigationController> scrollableImageCreatorNavigation{
+    "customScrollableImageVC"};
+inline constexpr platform::ui::SceneId<CustomGlossaryDropdownVC> glossaryDropdownCreator{
+    "glossaryDropdownCreatorVC"};
+inline constexpr platform::ui::SceneId<platform::ui::NavigationController> glossaryDropdownCreatorNavigation{
+    "customGlossaryDropdownVC"};
 } // namespace scene
 
 } // namespace velmora

@@ -8,6 +8,10 @@
 #include "app/creators/monster/new_vlo_monster_creator_vc.h"
 #include "app/creators/special_effects/special_effects_creation_vc.h"
 #include "app/creators/spell/n_custom_spell_creation_vc.h"
+#include "app/creators/tiles/custom_glossary_dropdown_vc.h"
+#include "app/creators/tiles/custom_pdf_location_vc.h"
+#include "app/creators/tiles/custom_scrollable_image_vc.h"
+#include "app/creators/tiles/custom_simple_text_vc.h"
 #include "app/ui/dnd_segue.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/presentation.h"
@@ -49,6 +53,17 @@ void addCreatorScenes(platform::ui::Storyboard& storyboard) {
                                 std::string(scene::specialEffectCreatorNavigation.name));
   storyboard.addSegue(platform::ui::SegueDefinition::unwind(
       scene::specialEffectCreator, segue::unwindFromCreateSpecialEffectToCreateFeature));
+  // The tile creators keep nothing across quitting: their navigation scenes restore nothing.
+  storyboard.addScene(scene::simpleTextCreator, [] { return std::make_shared<CustomSimpleTextVC>(); });
+  storyboard.addNavigationScene(scene::simpleTextCreatorNavigation, scene::simpleTextCreator);
+  storyboard.addScene(scene::glossaryDropdownCreator,
+                      [] { return std::make_shared<CustomGlossaryDropdownVC>(); });
+  storyboard.addNavigationScene(scene::glossaryDropdownCreatorNavigation, scene::glossaryDropdownCreator);
+  storyboard.addScene(scene::scrollableImageCreator,
+                      [] { return std::make_shared<CustomScrollableImageVC>(); });
+  storyboard.addNavigationScene(scene::scrollableImageCreatorNavigation, scene::scrollableImageCreator);
+  storyboard.addScene(scene::pdfLocationCreator, [] { return std::make_shared<CustomPDFLocationVC>(); });
+  storyboard.addNavigationScene(scene::pdfLocationCreatorNavigation, scene::pdfLocationCreator);
 }
 
 } // namespace velmora

@@ -13,6 +13,7 @@
 #include "app/store/view_context.h"
 #include "app/ui/calculator_receiver.h"
 #include "app/ui/creation_receiver.h"
+#include "app/ui/library_viewer_receiver.h"
 #include "app/ui/orientation_lock.h"
 #include "app/ui/screen_colors.h"
 #include "app/universal/settings/settings_key.h"
@@ -624,6 +625,10 @@ void DMScreenMainCollectionVC::prepare(platform::ui::Segue& transition, const st
   if (transition.is(segue::toCalculatorFromScreen)) {
     transition.destinationAs<CalculatorReceiver>().openFrom(DnDLocation::screen);
   }
+  if (transition.is(segue::toPDFLocationViewerFromScreen) && targetOption &&
+      targetOption->customPDFLocation != nullptr)
+    transition.destinationAs<LibraryViewerReceiver>().receive(
+        viewingOf(*targetOption->customPDFLocation, true));
   if (isCreatorSegue(transition.identifier())) {
     // The creator holds the screen weakly and edits the target's tile, or makes a new one.
     const std::shared_ptr<CompendiumDelegate> opener(weak_from_this().lock(), this);

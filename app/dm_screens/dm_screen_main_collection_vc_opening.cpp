@@ -147,7 +147,6 @@ void DMScreenMainCollectionVC::openOption(const UVLDMScreenOption& option,
   case DnDDMScreenTileType::encounterTable:
     return openEncounterTable(option, sender);
   case DnDDMScreenTileType::pdfLocation:
-    // The PDF library performs this segue's far end; until it exists the segue only logs.
     targetOption = option;
     return performSegue(segue::toPDFLocationViewerFromScreen);
   case DnDDMScreenTileType::appLocationTile:

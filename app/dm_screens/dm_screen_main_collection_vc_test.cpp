@@ -84,6 +84,10 @@ protected:
       storyboard_.addScene(platform::ui::SceneId<platform::ui::ViewController>{creator}, [this, creator] {
         return std::make_shared<RecordingCreator>(creator, creators_);
       });
+    // The program's storyboard presents the simple-text creator; the recording stands in for it.
+    storyboard_.addSegue(
+        platform::ui::SegueDefinition::show(scene::dmScreen, segue::toCreateSimpleTextFromScreen,
+                                            platform::ui::SceneId<CustomSimpleTextVC>{"createSimpleTextVC"}));
   }
 
   DMScreenMainCollectionVC& openScreen(Campaign* campaign = nullptr) {

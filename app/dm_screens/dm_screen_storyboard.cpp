@@ -26,23 +26,13 @@ constexpr auto kWaysBack = std::to_array<DnDSegue::Case>({
 
 void addDMScreenScenes(platform::ui::Storyboard& storyboard) {
   storyboard.addScene(scene::dmScreen, [] { return std::make_shared<DMScreenMainCollectionVC>(); });
-  // The tile creators and the PDF viewer are still to be built.
+  // The tile creators are still to be built; the library's viewer is shown by the program's storyboard.
   storyboard.addSegue(SegueDefinition::show(scene::dmScreen, segue::toCreateInformationTableFromScreen,
                                             scene::createInformationTable));
   storyboard.addSegue(
       SegueDefinition::show(scene::dmScreen, segue::toCreateRollTableFromScreen, scene::createRollTable));
-  storyboard.addSegue(
-      SegueDefinition::show(scene::dmScreen, segue::toCreateSimpleTextFromScreen, scene::createSimpleText));
-  storyboard.addSegue(SegueDefinition::show(scene::dmScreen, segue::toCreateDropdownGlossaryFromScreen,
-                                            scene::createGlossaryDropdown));
-  storyboard.addSegue(SegueDefinition::show(scene::dmScreen, segue::toCreateScrollableImageFromScreen,
-                                            scene::createScrollableImage));
-  storyboard.addSegue(
-      SegueDefinition::show(scene::dmScreen, segue::toCreatePDFLocationFromScreen, scene::createPDFLocation));
   storyboard.addSegue(SegueDefinition::show(scene::dmScreen, segue::toCreateCompendiumGroupFromScreen,
                                             scene::createCompendiumGroup));
-  storyboard.addSegue(
-      SegueDefinition::show(scene::dmScreen, segue::toPDFLocationViewerFromScreen, scene::libraryViewer));
   for (const DnDSegue::Case back : kWaysBack)
     storyboard.addSegue(SegueDefinition::unwind(scene::dmScreen, DnDSegue(back).id()));
 }

@@ -109,6 +109,43 @@ platform::ui::Storyboard& registerMainStoryboard() {
   storyboard.addSegue(SegueDefinition::presentModally(
       scene::customFeatureCreation, segue::toCreateSpecialEffectFromCreateFeature,
       scene::specialEffectCreatorNavigation, platform::ui::ModalPresentationStyle::fullScreen));
+  // The tile creators open full screen over the DM screen, the homebrew list and the detail screen.
+  for (const auto& [source, segue] :
+       {std::pair{scene::dmScreen.name, DnDSegue::toCreateSimpleTextFromScreen},
+        std::pair{scene::creator.name, DnDSegue::toCreateSimpleTextFromCreator},
+        std::pair{scene::creatorDetail.name, DnDSegue::toCreateSimpleTextFromCreatorDetail}})
+    storyboard.addSegue(SegueDefinition::presentModally(
+        platform::ui::SceneId<platform::ui::ViewController>{source}, DnDSegue(segue).id(),
+        scene::simpleTextCreatorNavigation, platform::ui::ModalPresentationStyle::fullScreen));
+  for (const auto& [source, segue] :
+       {std::pair{scene::dmScreen.name, DnDSegue::toCreatePDFLocationFromScreen},
+        std::pair{scene::creator.name, DnDSegue::toCreatePDFLocationFromCreator},
+        std::pair{scene::creatorDetail.name, DnDSegue::toCreatePDFLocationFromCreatorDetail}})
+    storyboard.addSegue(SegueDefinition::presentModally(
+        platform::ui::SceneId<platform::ui::ViewController>{source}, DnDSegue(segue).id(),
+        scene::pdfLocationCreatorNavigation, platform::ui::ModalPresentationStyle::fullScreen));
+  for (const auto& [source, segue] :
+       {std::pair{scene::dmScreen.name, DnDSegue::toCreateScrollableImageFromScreen},
+        std::pair{scene::creator.name, DnDSegue::toCreateScrollableImageFromCreator},
+        std::pair{scene::creatorDetail.name, DnDSegue::toCreateScrollableImageFromCreatorDetail}})
+    storyboard.addSegue(SegueDefinition::presentModally(
+        platform::ui::SceneId<platform::ui::ViewController>{source}, DnDSegue(segue).id(),
+        scene::scrollableImageCreatorNavigation, platform::ui::ModalPresentationStyle::fullScreen));
+  for (const auto& [source, segue] :
+       {std::pair{scene::dmScreen.name, DnDSegue::toCreateDropdownGlossaryFromScreen},
+        std::pair{scene::creator.name, DnDSegue::toCreateDropdownGlossaryFromCreator},
+        std::pair{scene::creatorDetail.name, DnDSegue::toCreateDropdownGlossaryFromCreatorDetail}})
+    storyboard.addSegue(SegueDefinition::presentModally(
+        platform::ui::SceneId<platform::ui::ViewController>{source}, DnDSegue(segue).id(),
+        scene::glossaryDropdownCreatorNavigation, platform::ui::ModalPresentationStyle::fullScreen));
+  // The library's viewer opens full screen over the screens that show a place in a document.
+  for (const auto& [source, segue] :
+       {std::pair{scene::dmScreen.name, DnDSegue::toPDFLocationViewerFromScreen},
+        std::pair{scene::creatorDetail.name, DnDSegue::toPDFLocationViewerFromCreatorDetail},
+        std::pair{scene::pdfLocationCreator.name, DnDSegue::toPDFViewerFromCreatePDFLocation}})
+    storyboard.addSegue(SegueDefinition::presentModally(
+        platform::ui::SceneId<platform::ui::ViewController>{source}, DnDSegue(segue).id(),
+        scene::libraryViewerNavigation, platform::ui::ModalPresentationStyle::fullScreen));
   for (const platform::ui::SceneId<platform::ui::NotBuiltYet> notBuilt : kScenesNotBuilt)
     storyboard.declareNotBuilt(notBuilt);
   addShownSegues(storyboard);

@@ -66,17 +66,17 @@ TEST(MainStoryboard, AScreenNotBuiltYetIsNoSceneOfTheStoryboard) {
 }
 
 TEST(MainStoryboard, EveryTripOfTheHomeScreenIsDeclared) {
-  const DnDSegue trips[] = {DnDSegue::toLibraryFromMain};
+  const DnDSegue trips[] = {DnDSegue::toLibraryFromMain, DnDSegue::toCalculatorFromMain,
+                            DnDSegue::toSettingsFromMain};
   const auto home = mainStoryboard().instantiate(scene::campaign);
   ASSERT_NE(home, nullptr);
   for (const DnDSegue trip : trips) {
     platform::foundation::LogCapture log;
     home->performDeclaredSegue(trip);
-    home->performDeclaredSegue(trip);
-    // Once per segue and program run: a test before this one may have performed it already.
-    ASSERT_LE(log.lines().size(), 1U) << trip.rawValue();
+    // Each leads to a screen of the storyboard, none to one still to be built.
+    EXPECT_FALSE(trip.leadsToScreenNotBuilt()) << trip.rawValue();
     for (const std::string& line : log.lines())
-      EXPECT_EQ(line.find("Segue '" + trip.rawValue() + "' leads to the screen"), 0U) << line;
+      EXPECT_EQ(line.find("leads to the screen"), std::string::npos) << line;
   }
 }
 
@@ -87,7 +87,8 @@ TEST(MainStoryboard, TheHomeScreenOpensTheCampaignScreens) {
   } trips[] = {{DnDSegue::toCampaignMenuFromMain, "campaignMenuVC"},
                {DnDSegue::toNewCampaignCreation, "newCampaignVC"},
                {DnDSegue::toScreenFromMain, "dmScreenVC"},
-               {DnDSegue::toCreatorFromMain, "creatorVC"}};
+               {DnDSegue::toCreatorFromMain, "creatorVC"},
+               {DnDSegue::toLibraryFromMain, "libraryVC"}};
   for (const auto& [trip, sceneName] : trips) {
     const auto home = mainStoryboard().instantiate(scene::campaign);
     ASSERT_NE(home, nullptr);

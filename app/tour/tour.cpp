@@ -39,6 +39,8 @@
 #include "app/store/velmora_model.h"
 #include "app/storyboard/main_storyboard.h"
 #include "app/tour/creation_tour_stops.h"
+#include "app/tour/library_tour_stops.h"
+#include "app/tour/tile_creator_tour_stops.h"
 #include "app/tour/web_tour_stops.h"
 #include "app/ui/quick_rolls/testing/sample_longsword_roll.h"
 #include "app/ui/quick_rolls/vl_quick_roll_alert.h"
@@ -1222,6 +1224,36 @@ const std::vector<Stop>& stops() {
                                     [](SpecialEffectValues& values) { values.baseSpeed = 30; });
        },
        "Effect", nullptr, 4 * kSettle},
+      {"simple-text-creator", [](MainTableVC& home) { return openSimpleTextCreator(home, "name", false); },
+       "What do you want the name of this DM tile to be?"},
+      {"simple-text-creator-review",
+       [](MainTableVC& home) { return openSimpleTextCreator(home, "review", true); },
+       "Every player rolls their own dice in the open, and a natural 1 on a saving throw always fails.",
+       nullptr, 4 * kSettle},
+      {"scrollable-image-creator",
+       [](MainTableVC& home) { return openScrollableImageCreator(home, "name", false); },
+       "What do you want the name of this DM tile to be?"},
+      {"scrollable-image-creator-image",
+       [](MainTableVC& home) { return openScrollableImageCreator(home, "imagePicker", true); }, "Camera",
+       nullptr, 4 * kSettle},
+      {"scrollable-image-creator-review",
+       [](MainTableVC& home) { return openScrollableImageCreator(home, "review", true); },
+       "The smugglers' boats tie up at the third pier after dark.", nullptr, 4 * kSettle},
+      {"glossary-dropdown-creator-entries",
+       [](MainTableVC& home) { return openGlossaryDropdownCreator(home, "entries", true); },
+       "What entries would you like to be in your dropdown?", nullptr, 4 * kSettle},
+      {"glossary-dropdown-creator-review",
+       [](MainTableVC& home) { return openGlossaryDropdownCreator(home, "review", true); },
+       "Fire damage you take is halved until you dry off by a fire.", nullptr, 4 * kSettle},
+      {"pdf-location-creator", [](MainTableVC& home) { return openPDFLocationCreator(home, "name", false); },
+       "What do you want the name of this DM tile to be?"},
+      {"pdf-location-creator-review",
+       [](MainTableVC& home) { return openPDFLocationCreator(home, "review", true); },
+       "✅ Location selected\r\nPage 3", nullptr, 4 * kSettle},
+      {"library", openLibrary, "Atlas of the Marches"},
+      {"library-viewer", openLibraryViewerPagePicker, "Select a page to jump to."},
+      {"library-viewer-tile-place", openLibraryViewerAtTilePlace,
+       "The dragon's lair is marked in red; the party enters by the river cave.", nullptr, 2 * kSettle},
       {"quick-roll", openQuickRolls, "Press '+' to build a roll"},
       {"quick-roll-result", rollQuickRoll, "Reroll"},
       // No screen opens the roll-table editor yet; it is shown over the home screen. It stays open,
@@ -1369,6 +1401,7 @@ void seedTourFixture() {
   CoreDataStack::saveContext();
   seedCreationTourFixture();
   seedWebTourFixture();
+  seedLibraryTourFixture();
 }
 
 TourReport runTour(const std::optional<std::filesystem::path>& pictures) {

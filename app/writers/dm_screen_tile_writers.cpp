@@ -5,7 +5,6 @@
 #include "app/writers/content_writer.h"
 #include "framework/utility/quorin.h"
 #include "platform/foundation/log.h"
-#include "platform/ui/main_queue.h"
 
 #include <limits>
 
@@ -91,20 +90,13 @@ void writeRollRows(CDMSRollTable& entity, const VLCustomRollTable& table, WriteC
   }
 }
 
-// The picture is encoded and stored on a later turn of the main queue, then saved again. A
-// picture that cannot be encoded leaves the stored one as it was.
+// The picture is encoded and stored with the rest of the tile, in the same save, so that no screen
+// ever shows the tile without it and nothing is lost when the program ends right after. A picture
+// that cannot be encoded leaves the stored one as it was.
 template <class Entity, class Setter>
-void writePictureLater(Entity* entity, Setter set, const platform::graphics::Image& image) {
-  platform::ui::MainQueue::main().async([entity, set, image] {
-    if (entity->isDeleted()) return;
-    quorin::Quorin::actions{}.getDataFrom(image, [&](std::optional<foundation::Data> data) {
-      if (!data) return;
-      if (!(entity->*set)(std::move(*data)).ok()) {
-        foundation::log("error storing a tile's picture");
-        return;
-      }
-      static_cast<void>(CoreDataStack::saveContext());
-    });
+void writePicture(Entity& entity, Setter set, const platform::graphics::Image& image, WriteCheck& check) {
+  quorin::Quorin::actions{}.getDataFrom(image, [&](std::optional<foundation::Data> data) {
+    if (data) check.stored((entity.*set)(std::move(*data)));
   });
 }
 
@@ -202,9 +194,8 @@ saveScrollableImageTile(CDMSScrollableImage* existing, const TileBasics& basics,
   check.stored(picture->setImageDescription(trimmedText(basics.description)));
   writeLook(*picture, basics, check);
   check.stored(picture->setImageLocation(trimmedText(imageLocation)));
-  auto saved = finishWrite(picture, check);
-  if (saved && image) writePictureLater(picture, &CDMSScrollableImage::setImageData, *image);
-  return saved;
+  if (image) writePicture(*picture, &CDMSScrollableImage::setImageData, *image, check);
+  return finishWrite(picture, check);
 }
 
 Expected<CDMSPDFLocation*> savePDFLocationTile(CDMSPDFLocation* existing, const TileBasics& basics,
@@ -223,9 +214,8 @@ Expected<CDMSPDFLocation*> savePDFLocationTile(CDMSPDFLocation* existing, const 
   check.stored(location->setWidth(place.width));
   check.stored(location->setZoom(place.zoom));
   check.stored(location->setFile(file));
-  auto saved = finishWrite(location, check);
-  if (saved && snapshot) writePictureLater(location, &CDMSPDFLocation::setSnapshotData, *snapshot);
-  return saved;
+  if (snapshot) writePicture(*location, &CDMSPDFLocation::setSnapshotData, *snapshot, check);
+  return finishWrite(location, check);
 }
 
 Expected<CDMSCompendiumGroup*> saveCompendiumGroupTile(CDMSCompendiumGroup* existing,

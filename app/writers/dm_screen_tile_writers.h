@@ -5,7 +5,7 @@
 // description texts are stored trimmed (a compendium group's as given); a colour or icon number
 // outside the stored range is stored as 0. A row order or roll bound that does not fit refuses the
 // whole write before anything changes. A failed save is refused too, never taken for a stored tile.
-// Pictures are encoded and written on a later turn of the main queue, then saved again.
+// Pictures are encoded and stored in the same save as the rest of the tile.
 
 #include "app/store/velmora_model.h"
 #include "app/universal/dm_tiles/uvl_dm_screen_option.h"

@@ -194,16 +194,14 @@ TEST(DMScreenTileWriters, RollBoundsThatDoNotFitRefuseTheWholeWrite) {
   }
 }
 
-// A snapshot is stored on a later turn; one that cannot be encoded keeps the stored snapshot.
-TEST(DMScreenTileWriters, PicturesAreStoredLaterAndABadOneKeepsTheOldPicture) {
+// A picture is stored in the tile's own save, so a screen never shows the tile without it and it
+// survives the program ending at once; one that cannot be encoded keeps the stored picture.
+TEST(DMScreenTileWriters, PicturesAreStoredWithTheTileAndABadOneKeepsTheOldPicture) {
   ScopedStore store;
-  auto& queue = platform::ui::MainQueue::main();
   CDMSPDFLocation* location =
       saved(savePDFLocationTile(nullptr, namedTile("Map"), {1, 2, 3, 4, 2, 40000}, tilePicture(), nullptr));
   ASSERT_NE(location, nullptr);
   EXPECT_EQ(location->pageNumber(), 0);
-  EXPECT_FALSE(location->snapshotData());
-  queue.runUntilIdle();
   ASSERT_TRUE(location->snapshotData());
   EXPECT_FALSE(store.context().hasChanges());
   const auto first = location->snapshotData();
@@ -211,17 +209,18 @@ TEST(DMScreenTileWriters, PicturesAreStoredLaterAndABadOneKeepsTheOldPicture) {
   platform::foundation::LogCapture log;
   EXPECT_EQ(saved(savePDFLocationTile(location, namedTile("Map"), {}, platform::graphics::Image(), nullptr)),
             location);
-  queue.runUntilIdle();
   EXPECT_EQ(location->snapshotData(), first);
   EXPECT_EQ(saved(savePDFLocationTile(location, namedTile("Map"), {}, std::nullopt, nullptr)), location);
-  queue.runUntilIdle();
   EXPECT_EQ(location->snapshotData(), first);
 
   CDMSScrollableImage* image = saved(saveScrollableImageTile(nullptr, namedTile("Art"), "", tilePicture()));
   ASSERT_NE(image, nullptr);
-  EXPECT_FALSE(image->imageData());
-  queue.runUntilIdle();
   EXPECT_TRUE(image->imageData());
+  EXPECT_FALSE(store.context().hasChanges());
+  store.reopen();
+  const auto pictures = storedRecords<CDMSScrollableImage>();
+  ASSERT_EQ(pictures.size(), 1u);
+  EXPECT_TRUE(pictures[0]->imageData());
 }
 
 TEST(DMScreenTileWriters, ACompendiumGroupReplacesItsItems) {

@@ -207,6 +207,8 @@ protected:
   /// A creator whose colour follows a choice (the spell's school) sets it here; the pages take it
   /// at their next recolouring.
   void setCreationColor(platform::graphics::Color color) { kind_.creationColor = color; }
+  /// Leaves without writing: clears the edit mark and tells the opener nothing changed.
+  void exitWithoutSaving();
   /// Keeps `made`, the new object a write is about to fill, until the write ends.
   void holdPendingNew(platform::store::ManagedObject* made) { pendingNew_ = made; }
   /// "create_<kind>_<field>".
@@ -227,7 +229,6 @@ private:
   void setText(const CreatorPage& page, const std::string& text);
   void finishValidation(bool nameTaken);
   void storeCreation();
-  void exitWithoutSaving();
   void claimEdited(std::int64_t primaryKey);
 
   CreatorKind kind_;

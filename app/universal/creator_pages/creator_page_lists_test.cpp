@@ -11,6 +11,11 @@
 #include "app/universal/creator_pages/cust_sp_page.h"
 #include "app/universal/creator_pages/cust_sr_page.h"
 #include "app/universal/creator_pages/m_pages.h"
+#include "app/universal/creator_pages/dmscg_pages.h"
+#include "app/universal/creator_pages/dmsgd_pages.h"
+#include "app/universal/creator_pages/dmsit_pages.h"
+#include "app/universal/creator_pages/dmssi_pages.h"
+#include "app/universal/creator_pages/dmsst_pages.h"
 
 #include <gtest/gtest.h>
 
@@ -118,6 +123,37 @@ TEST(CreatorPageLists, TheMonsterPagesFollowTheirOwnOrder) {
     EXPECT_EQ(MPages(row.page).title(), row.title);
   EXPECT_EQ(MPages(MPages::experiencePoints).question(),
             "How many experience points are gained when this monster is defeated?");
+}
+
+// The tile creators' lists: the name first, the icon, colour and review pages last, each page at
+// its own position.
+template <class Pages>
+void expectTileForm(const std::vector<std::string>& rawValues) {
+  const auto& pages = Pages::allCases();
+  std::vector<std::string> shown;
+  for (std::size_t position = 0; position < pages.size(); ++position) {
+    shown.push_back(pages[position].rawValue());
+    EXPECT_EQ(pages[position].index(), static_cast<std::int64_t>(position)) << pages[position].rawValue();
+  }
+  EXPECT_EQ(shown, rawValues);
+  EXPECT_EQ(pages.front().pane(), CreatorPane::textfield);
+  EXPECT_EQ(pages.back().pane(), CreatorPane::review);
+  EXPECT_EQ(pages.back().question(), "How does everything look?");
+  EXPECT_FALSE(Pages::fromRawValue("Name"));
+}
+
+TEST(CreatorPageLists, TheTileListsHaveTheTileForm) {
+  expectTileForm<DMSSTPages>({"name", "simpleTextContent", "icon", "color", "review"});
+  expectTileForm<DMSITPages>({"name", "tableCreation", "additionalInformation", "icon", "color", "review"});
+  expectTileForm<DMSSIPages>({"name", "additionalInformation", "imagePicker", "icon", "color", "review"});
+  expectTileForm<DMSCGPages>({"name", "additionalInformation", "items", "icon", "color", "review"});
+  expectTileForm<DMSGDPages>({"name", "additionalInformation", "entries", "icon", "color", "review"});
+  EXPECT_EQ(DMSSTPages(DMSSTPages::simpleTextContent).title(), "Content");
+  EXPECT_EQ(DMSITPages(DMSITPages::additionalInformation).title(), "Additional Info");
+  EXPECT_EQ(DMSSIPages(DMSSIPages::imagePicker).title(), "Image");
+  EXPECT_EQ(DMSCGPages(DMSCGPages::additionalInformation).title(), "Additional Information");
+  EXPECT_EQ(DMSGDPages(DMSGDPages::entries).question(),
+            "What entries would you like to be in your dropdown?");
 }
 
 } // namespace

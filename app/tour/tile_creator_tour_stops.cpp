@@ -1,0 +1,106 @@
+#include "app/tour/tile_creator_tour_stops.h"
+
+#include "app/compendium/list/custom_creator_table_vc.h"
+#include "app/creators/tiles/custom_glossary_dropdown_vc.h"
+#include "app/creators/tiles/custom_pdf_location_vc.h"
+#include "app/creators/tiles/custom_scrollable_image_vc.h"
+#include "app/creators/tiles/custom_simple_text_vc.h"
+#include "app/shell/main_table_vc.h"
+#include "app/ui/dnd_segue.h"
+#include "platform/ui/navigation_controller.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+
+namespace velmora {
+
+namespace {
+
+// The creator the compendium list presents for `segue`.
+template <class Creator>
+Creator* openFromCompendium(MainTableVC& home, DnDSegue segue) {
+  platform::ui::NavigationController* root = home.navigationController();
+  if (root == nullptr) return nullptr;
+  home.performSegue(segue::toCreatorFromMain);
+  auto* list = dynamic_cast<CustomCreatorTableVC*>(root->topViewController());
+  if (list == nullptr) return nullptr;
+  list->performDeclaredSegue(segue);
+  auto* navigation = dynamic_cast<platform::ui::NavigationController*>(root->presentedViewController());
+  return navigation != nullptr ? dynamic_cast<Creator*>(navigation->topViewController()) : nullptr;
+}
+
+} // namespace
+
+bool openSimpleTextCreator(MainTableVC& home, const std::string& page, bool filled) {
+  auto* creator = openFromCompendium<CustomSimpleTextVC>(home, DnDSegue::toCreateSimpleTextFromCreator);
+  if (creator == nullptr) return false;
+  if (filled) {
+    creator->basics = {"Table Rules",
+                       "Every player rolls their own dice in the open, and a natural 1 on a "
+                       "saving throw always fails.",
+                       creator->basics.colorIndex, 3};
+    creator->fillPanes();
+  }
+  creator->goToPage(page);
+  return true;
+}
+
+bool openScrollableImageCreator(MainTableVC& home, const std::string& page, bool filled) {
+  auto* creator =
+      openFromCompendium<CustomScrollableImageVC>(home, DnDSegue::toCreateScrollableImageFromCreator);
+  if (creator == nullptr) return false;
+  if (filled) {
+    creator->basics.name = "Harbour of Vell";
+    creator->basics.description = "The smugglers' boats tie up at the third pier after dark.";
+    // A small chart of the harbour: water, the quay and three piers.
+    QImage chart(480, 320, QImage::Format_RGB32);
+    chart.fill(QColor::fromRgb(70, 120, 170));
+    QPainter painter(&chart);
+    painter.fillRect(0, 220, 480, 100, QColor::fromRgb(190, 170, 120));
+    for (int pier = 0; pier < 3; ++pier)
+      painter.fillRect(80 + pier * 130, 90, 24, 130, QColor::fromRgb(120, 90, 60));
+    painter.end();
+    creator->tempImage = platform::graphics::Image(chart);
+    creator->fillPanes();
+  }
+  creator->goToPage(page);
+  return true;
+}
+
+bool openGlossaryDropdownCreator(MainTableVC& home, const std::string& page, bool filled) {
+  auto* creator =
+      openFromCompendium<CustomGlossaryDropdownVC>(home, DnDSegue::toCreateDropdownGlossaryFromCreator);
+  if (creator == nullptr) return false;
+  if (filled) {
+    creator->basics.name = "House Conditions";
+    creator->tempEntries = {{"Winded", "After a hard run you have disadvantage on your next Strength check."},
+                            {"Soaked", "Fire damage you take is halved until you dry off by a fire."}};
+    creator->fillPanes();
+  }
+  creator->goToPage(page);
+  return true;
+}
+
+bool openPDFLocationCreator(MainTableVC& home, const std::string& page, bool filled) {
+  auto* creator = openFromCompendium<CustomPDFLocationVC>(home, DnDSegue::toCreatePDFLocationFromCreator);
+  if (creator == nullptr) return false;
+  if (filled && !creator->files.empty()) {
+    creator->basics.name = "Dragon's Lair";
+    creator->basics.description = "The lair is behind the falls; the party enters by the river cave.";
+    creator->fillPanes();
+    creator->chooseFile(0);
+    // The picture the viewer would hand back: a corner of the page with its title.
+    QImage place(320, 200, QImage::Format_RGB32);
+    place.fill(QColor::fromHsv(35, 30, 245));
+    QPainter painter(&place);
+    painter.setPen(QColor::fromHsv(35, 160, 90));
+    painter.drawText(QRect(16, 16, 288, 40), Qt::AlignLeft, "Atlas of the Marches");
+    painter.end();
+    creator->didSelectLocation(3, platform::graphics::Image(place), {0, 120, 400, 500}, 1.3);
+  }
+  creator->goToPage(page);
+  return true;
+}
+
+} // namespace velmora

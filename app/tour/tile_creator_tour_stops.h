@@ -1,0 +1,19 @@
+#pragma once
+
+// The tour's stops in the DM-screen tile creators, each opened from the compendium list as a user
+// opens it there.
+
+#include <string>
+
+namespace velmora {
+
+class MainTableVC;
+
+/// The simple-text tile creator on `page`, filled as a user would when `filled`.
+bool openSimpleTextCreator(MainTableVC& home, const std::string& page, bool filled);
+/// The PDF-location tile creator on `page`; filled, it has the library's first PDF and a place in it.
+bool openScrollableImageCreator(MainTableVC& home, const std::string& page, bool filled);
+bool openGlossaryDropdownCreator(MainTableVC& home, const std::string& page, bool filled);
+bool openPDFLocationCreator(MainTableVC& home, const std::string& page, bool filled);
+
+} // namespace velmora

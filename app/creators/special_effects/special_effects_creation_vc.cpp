@@ -1020,7 +1020,7 @@ void SpecialEffectsCreationVC::changed() {
 namespace {
 
 template <class Pane>
-Pane* paneOn(vlo::VLOPages* form, std::optional<std::int64_t> index) {
+Pane* effectPaneOn(vlo::VLOPages* form, std::optional<std::int64_t> index) {
   if (form == nullptr || !index) return nullptr;
   vlo::VLOPage* page = form->getPageAt(*index);
   return page != nullptr ? platform::ui::findSubview<Pane>(*page) : nullptr;
@@ -1029,14 +1029,14 @@ Pane* paneOn(vlo::VLOPages* form, std::optional<std::int64_t> index) {
 } // namespace
 
 void SpecialEffectsCreationVC::refreshChoice(CSEPages page) {
-  auto* pane = paneOn<vlo::VLOPickerPane>(vloPages, indexOf(page));
+  auto* pane = effectPaneOn<vlo::VLOPickerPane>(vloPages, indexOf(page));
   if (pane == nullptr || !choicePages_.contains(page.value())) return;
   if (const auto row = choicePages_.at(page.value()).current()) pane->setUpSelected(*row);
   refreshMultiplierButton(page);
 }
 
 void SpecialEffectsCreationVC::refreshToggles(CSEPages page) {
-  auto* pane = paneOn<vlo::VLOWrappingListPane>(vloPages, indexOf(page));
+  auto* pane = effectPaneOn<vlo::VLOWrappingListPane>(vloPages, indexOf(page));
   if (pane == nullptr || pane->wrappingList == nullptr || !togglePages_.contains(page.value())) return;
   const TogglePage& toggles = togglePages_.at(page.value());
   pane->wrappingList->canOnlySelectOne = toggles.onlyOne();
@@ -1047,13 +1047,13 @@ void SpecialEffectsCreationVC::refreshToggles(CSEPages page) {
 }
 
 void SpecialEffectsCreationVC::refreshRows(CSEPages page) {
-  if (auto* pane = paneOn<vlo::VLOListPane>(vloPages, indexOf(page))) pane->refreshList();
+  if (auto* pane = effectPaneOn<vlo::VLOListPane>(vloPages, indexOf(page))) pane->refreshList();
 }
 
 void SpecialEffectsCreationVC::refreshSpeedFields() {
   for (const auto& [page, speed] :
        {std::pair{P::baseSpeed, values.baseSpeed}, std::pair{P::bonusSpeed, values.bonusSpeed}})
-    if (auto* pane = paneOn<vlo::VLONumberFieldPane>(vloPages, indexOf(page)))
+    if (auto* pane = effectPaneOn<vlo::VLONumberFieldPane>(vloPages, indexOf(page)))
       pane->textfield->setText(speed ? std::to_string(*speed) : "");
   refreshRows(P::sameAsSpeed);
 }

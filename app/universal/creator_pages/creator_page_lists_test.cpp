@@ -10,12 +10,12 @@
 #include "app/universal/creator_pages/cust_b_page.h"
 #include "app/universal/creator_pages/cust_sp_page.h"
 #include "app/universal/creator_pages/cust_sr_page.h"
-#include "app/universal/creator_pages/m_pages.h"
 #include "app/universal/creator_pages/dmscg_pages.h"
 #include "app/universal/creator_pages/dmsgd_pages.h"
 #include "app/universal/creator_pages/dmsit_pages.h"
 #include "app/universal/creator_pages/dmssi_pages.h"
 #include "app/universal/creator_pages/dmsst_pages.h"
+#include "app/universal/creator_pages/m_pages.h"
 
 #include <gtest/gtest.h>
 

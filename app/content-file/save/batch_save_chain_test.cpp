@@ -62,10 +62,13 @@ TEST(BatchSaveChain, KindsAreSavedInTheFixedOrderWithALinePerRecordAndTheSummary
                    "Deity : new saved Cindra", "Monster : new saved Ash Wight", "Weapon : new saved Ash Axe",
                    "Armor : new saved Ash Mail", "Item : new saved Ember Jar",
                    "Feature : new saved Cinder Step", "Background : new saved Ash Hermit"}));
-  EXPECT_EQ(first.doneLines,
-            (Names{"✅✅✅ save(spells:) done", "✅✅✅ save(eldritchInvocations:) done", "✅✅✅ save(deities:) done",
-                   "✅✅✅ save(monsters:) done", "✅✅✅ save(weapons:) done", "✅✅✅ save(armor:) done",
-                   "✅✅✅ save(items:) done", "✅✅✅ save(features:) done", "✅✅✅ save(backgrounds:) done"}));
+  EXPECT_EQ(
+      first.doneLines,
+      (Names{"✅✅✅ save(spells:) done", "✅✅✅ save(eldritchInvocations:) done", "✅✅✅ save(deities:) done",
+             "✅✅✅ save(monsters:) done", "✅✅✅ save(weapons:) done", "✅✅✅ save(armor:) done",
+             "✅✅✅ save(items:) done", "✅✅✅ save(features:) done", "✅✅✅ save(backgrounds:) done",
+             "✅✅✅ save(classes:) done", "✅✅✅ save(subclasses:) done", "✅✅✅ save(races:) done",
+             "✅✅✅ save(subraces:) done", "✅✅✅ save(magicItems:) done", "✅✅✅ save(selectionGroups:) done"}));
   ASSERT_TRUE(first.result);
   EXPECT_TRUE(first.result->success);
   EXPECT_EQ(first.result->error, "Results");
@@ -75,7 +78,10 @@ TEST(BatchSaveChain, KindsAreSavedInTheFixedOrderWithALinePerRecordAndTheSummary
       "\r\n\r\nDeities\r\n✅ Cindra (Deity)\r\n\r\nMonsters\r\n✅ Ash Wight (Monster)\r\n\r\nWeapons\r\n✅ Ash "
       "Axe (Weapon)\r\n\r\nArmor\r\n✅ Ash Mail (Armor)\r\n\r\nItems\r\n✅ Ember Jar "
       "(Item)\r\n\r\nFeatures\r\n✅ "
-      "Cinder Step (Feature)\r\n\r\nBackgrounds\r\n✅ Ash Hermit (Background)");
+      "Cinder Step (Feature)\r\n\r\nRaces\r\nNo Races to import\r\n\r\nSubraces\r\nNo Subraces to "
+      "import\r\n\r\nClasses\r\nNo Classes to import\r\n\r\nSubclasses\r\nNo Subclasses to "
+      "import\r\n\r\nBackgrounds\r\n✅ Ash Hermit (Background)\r\n\r\nMagic Items\r\nNo Magic Items to "
+      "import\r\n\r\nSelection Items\r\nNo Selection Groups to import");
   EXPECT_EQ(storedCount<CustomPSpell>(), 1u);
   EXPECT_EQ(storedCount<CustomPBackground>(), 1u);
 

@@ -39,7 +39,7 @@ protected:
                         .addStoryboard(std::make_unique<platform::ui::Storyboard>("Main"))) {
     addWebScenes(storyboard_);
     campaign_ = store_.context().insert<Campaign>();
-    (void)campaign_->setUserDefinedName(std::string("The Sunken Crown"));
+    EXPECT_TRUE(campaign_->setUserDefinedName(std::string("The Sunken Crown")).ok());
   }
 
   CWToken* token(CWWeb& web, std::int64_t index, double x, double y, const std::string& name = "Vex") {
@@ -147,9 +147,9 @@ TEST_F(CharacterWebTest, DraggingStoresEveryStepMovesItsLinesAndStopsWhileLocked
 
 TEST_F(CharacterWebTest, TheCanvasPositionIsStoredAndRestored) {
   CWWeb& web = *getMainWeb();
-  (void)web.setZoom(1.5);
-  (void)web.setXOffset(120);
-  (void)web.setYOffset(80);
+  EXPECT_TRUE(web.setZoom(1.5).ok());
+  EXPECT_TRUE(web.setXOffset(120).ok());
+  EXPECT_TRUE(web.setYOffset(80).ok());
   open(&web);
   EXPECT_DOUBLE_EQ(screen_->scrollView->zoomScale(), 1.5);
   EXPECT_EQ(screen_->scrollView->contentOffset(), (platform::graphics::Point{120, 80}));
@@ -217,9 +217,9 @@ TEST_F(CharacterWebTest, TheFormAddsTheKeyboardsScrollRoomOnce) {
 
 TEST_F(CharacterWebTest, ACharacterTokenShowsTheCharactersNameAndMainWebsHaveNoCharacters) {
   auto* character = store_.context().insert<CampaignCharacter>();
-  (void)character->setName("Ilsa Marrow");
-  (void)character->setIconIndex(11);
-  (void)campaign_->addToCharacters(character);
+  EXPECT_TRUE(character->setName("Ilsa Marrow").ok());
+  EXPECT_TRUE(character->setIconIndex(11).ok());
+  EXPECT_TRUE(campaign_->addToCharacters(character).ok());
   CWWeb& web = *getWeb(*campaign_);
   open(&web);
   tap(*screen_->addButton);
@@ -340,7 +340,7 @@ TEST_F(CharacterWebTest, DeeperWebsAreEnteredAndLeftOneLevelAtATime) {
 TEST_F(CharacterWebTest, ATokensDetailEditsItAndAnUntouchedNoteStoresNoPlaceholder) {
   CWWeb& web = *getMainWeb();
   CWToken* shown = token(web, 0, 300, 300, "Vex");
-  (void)shown->setNote(std::nullopt);
+  EXPECT_TRUE(shown->setNote(std::nullopt).ok());
   open(&web);
   tap(viewOf(0));
   settle();
@@ -370,8 +370,8 @@ TEST_F(CharacterWebTest, ATokensDetailEditsItAndAnUntouchedNoteStoresNoPlacehold
 TEST_F(CharacterWebTest, TheIconPickerReportsEachTapAndClampsPositionsOutsideItsGrids) {
   CWWeb& web = *getMainWeb();
   CWToken* shown = token(web, 0, 300, 300);
-  (void)shown->setIconIndex(400);
-  (void)shown->setColorIndex(-7);
+  EXPECT_TRUE(shown->setIconIndex(400).ok());
+  EXPECT_TRUE(shown->setColorIndex(-7).ok());
   open(&web);
   tap(viewOf(0));
   settle();
@@ -398,7 +398,7 @@ TEST_F(CharacterWebTest, ALinesDetailChangesItsTypeAndDeletesItAfterTheConfirmat
   CWToken* a = token(web, 0, 300, 300, "Ilsa");
   CWToken* b = token(web, 1, 800, 300, "Brom");
   CWLine* line = join(web, 0, {a, b});
-  (void)line->setNote(std::nullopt);
+  EXPECT_TRUE(line->setNote(std::nullopt).ok());
   open(&web);
   screen_->linePressed(*screen_->lines.front());
   settle();

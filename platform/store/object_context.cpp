@@ -912,6 +912,12 @@ foundation::Status ObjectContext::save() {
 // ---- Fetching ----------------------------------------------------------------------------------
 
 foundation::Expected<std::vector<ManagedObject*>> ObjectContext::fetch(const FetchRequest& request) {
+  auto objects = fetchMatching(request);
+  if (!objects) ++failedFetches_;
+  return objects;
+}
+
+foundation::Expected<std::vector<ManagedObject*>> ObjectContext::fetchMatching(const FetchRequest& request) {
   const ModelEntity* entity = model_.entityNamed(request.entityName);
   if (!entity) {
     foundation::programmerError("Fetch of unknown entity \"" + request.entityName + "\"");

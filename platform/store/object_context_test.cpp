@@ -662,6 +662,27 @@ TEST_F(BlockedFileTest, AChangeThatNeedsARelationshipThatCannotBeReadIsRefused) 
   EXPECT_EQ(integrityCheck(path), "ok");
 }
 
+TEST_F(BlockedFileTest, OnlyFailedFetchesAreCounted) {
+  {
+    auto store = openLibrary(path);
+    EXPECT_TRUE(store->viewContext().insert<Author>()->setName("Ada").ok());
+    ASSERT_TRUE(store->viewContext().save().ok());
+  }
+  auto store = reopen();
+  ObjectContext& context = store->viewContext();
+  ASSERT_TRUE(context.fetch(FetchRequest{"Author"}).ok());
+  EXPECT_EQ(context.failedFetchCount(), 0u);
+  touchFile();
+  faults.failReads(true);
+  foundation::LogCapture log;
+  EXPECT_FALSE(context.fetch(FetchRequest{"Book"}).ok());
+  EXPECT_FALSE(context.fetch(FetchRequest{"Author"}).ok());
+  EXPECT_EQ(context.failedFetchCount(), 2u);
+  faults.failReads(false);
+  EXPECT_TRUE(context.fetch(FetchRequest{"Author"}).ok());
+  EXPECT_EQ(context.failedFetchCount(), 2u);
+}
+
 // SQLite ends the whole open transaction when a read in it fails (an I/O error, a full temporary
 // folder). The changes already written into it still count: the cascade reaches the book written
 // before the failure, the deny rule sees the author written before it, and the save stores a file

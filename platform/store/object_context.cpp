@@ -218,6 +218,7 @@ foundation::Error ObjectContext::failedRead(foundation::Error error) {
   // be written again, so that reads from now on (which see the file without it) still see them
   // through memory, and the next flush writes them into a new transaction.
   if (!database_.inTransaction()) requeueUncommitted();
+  ++failedReads_;
   return error;
 }
 
@@ -913,7 +914,7 @@ foundation::Status ObjectContext::save() {
 
 foundation::Expected<std::vector<ManagedObject*>> ObjectContext::fetch(const FetchRequest& request) {
   auto objects = fetchMatching(request);
-  if (!objects) ++failedFetches_;
+  if (!objects) ++failedReads_;
   return objects;
 }
 

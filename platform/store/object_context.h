@@ -76,10 +76,10 @@ public:
   /// cannot sort by, or a bad predicate is a bug: it stops a debug build; a release build logs it
   /// and gets no objects (for a bad sort key, the objects without that order).
   foundation::Expected<std::vector<ManagedObject*>> fetch(const FetchRequest& request);
-  /// How many fetches have failed so far. A screen whose rows come through layers that turn a
-  /// failed fetch into no rows compares it before and after reading, so that it can say the list
-  /// could not be read rather than show it empty.
-  std::uint64_t failedFetchCount() const { return failedFetches_; }
+  /// How many reads have failed so far: fetches, and relationships read on first use. A screen
+  /// whose rows come through layers that turn a failed read into no rows compares it before and
+  /// after reading, so that it can say the list could not be read rather than show it empty.
+  std::uint64_t failedReadCount() const { return failedReads_; }
   template <class T>
   foundation::Expected<std::vector<T*>> fetch(const FetchRequest& request) {
     if (request.entityName != T::entityName()) {
@@ -191,7 +191,7 @@ private:
   std::vector<std::pmr::unordered_map<std::int64_t, ManagedObject*>> identity_; ///< by entity
   std::vector<std::int64_t> nextKeys_;     ///< by entity; 0 until `readKeys()`
   std::vector<std::int64_t> recordedKeys_; ///< by entity: the largest key the file records
-  std::uint64_t failedFetches_ = 0;
+  std::uint64_t failedReads_ = 0;
   /// By entity: `nextKeys_` was checked against the file inside the open write transaction.
   std::vector<bool> keysClaimed_;
   /// By entity: it has a to-many relationship (an object of another entity needs no sets).

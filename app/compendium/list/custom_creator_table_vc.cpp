@@ -3,7 +3,7 @@
 #include "alert/quorin_alert.h"
 #include "app/compendium/list/creation_menu.h"
 #include "app/compendium/list/search_cell_setup.h"
-#include "app/store/fetch_failure_watch.h"
+#include "app/store/read_failure_watch.h"
 #include "app/ui/cells/empty_compendium_cell.h"
 #include "app/ui/list_search_bar.h"
 #include "app/ui/read_failure_notice.h"
@@ -357,7 +357,7 @@ void CustomCreatorTableVC::getData() {
     return;
   }
   const std::weak_ptr<platform::ui::ViewController> self = weak_from_this();
-  const FetchFailureWatch watch;
+  const ReadFailureWatch watch;
   const auto arrived = [self, this, watch](const UVLObjectList& loaded) {
     if (self.expired() || keptRowsAfterFailedRead(watch)) return;
     searchIndex_.reset();
@@ -398,7 +398,7 @@ void CustomCreatorTableVC::getData() {
   }
 }
 
-bool CustomCreatorTableVC::keptRowsAfterFailedRead(const FetchFailureWatch& watch) {
+bool CustomCreatorTableVC::keptRowsAfterFailedRead(const ReadFailureWatch& watch) {
   if (!watch.sawFailure()) {
     clearReadFailureNotice(*tableView);
     return false;

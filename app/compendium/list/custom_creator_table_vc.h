@@ -47,7 +47,7 @@ class LayoutConstraint;
 
 namespace velmora {
 
-class FetchFailureWatch;
+class ReadFailureWatch;
 struct CreationChoice;
 struct FilterBlock;
 
@@ -136,7 +136,7 @@ public:
   void getData();
   void reloadListAnimated();
   /// After a load: when a fetch failed during it, keeps the rows, says so and ends the load.
-  bool keptRowsAfterFailedRead(const FetchFailureWatch& watch);
+  bool keptRowsAfterFailedRead(const ReadFailureWatch& watch);
   void setCompendiumKind(DnDCompendiumTypes kind, bool reload);
   void showCompendiumKindPicker();
   void filterObjects(const std::string& term);

@@ -3,9 +3,11 @@
 #include "alert/quorin_alert.h"
 #include "app/store/core_data_manager.h"
 #include "app/store/library_documents.h"
+#include "app/store/read_failure_watch.h"
 #include "app/ui/dnd_segue.h"
 #include "app/ui/library_viewer_receiver.h"
 #include "app/ui/orientation_lock.h"
+#include "app/ui/read_failure_notice.h"
 #include "app/ui/screen_colors.h"
 #include "app/ui/tile_setup.h"
 #include "framework/kit/navigation_bar_appearance.h"
@@ -88,7 +90,16 @@ void LibraryVC::backButtonPressed() {
 }
 
 void LibraryVC::reloadFiles() {
-  files = CoreDataManager::getLibraryFiles();
+  const ReadFailureWatch watch;
+  std::vector<VLCDFile*> read = CoreDataManager::getLibraryFiles();
+  if (watch.sawFailure()) {
+    // The list stays as last read, less what was deleted since, and says that it is not current.
+    std::erase_if(files, [](const VLCDFile* file) { return file->isDeleted(); });
+    showReadFailureNotice(*tableView(), kReadFailureText);
+  } else {
+    files = std::move(read);
+    clearReadFailureNotice(*tableView());
+  }
   tableView()->reloadData();
 }
 

@@ -23,6 +23,9 @@ public:
   static constexpr const char* kCardCell = "cardCell";
   static constexpr const char* kAddCell = "addCell";
   static constexpr double kRowHeight = 100;
+  /// Under the rows when the library could not be read again: they stay as they were.
+  static constexpr const char* kReadFailureText =
+      "Your library could not be read just now; the list shows it as last read.";
 
   std::vector<VLCDFile*> files;
   /// The document the viewer opens next.

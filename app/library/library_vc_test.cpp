@@ -10,6 +10,7 @@
 #include "app/store/core_data_manager.h"
 #include "app/store/library_documents.h"
 #include "app/store/testing/scoped_store.h"
+#include "app/store/testing/write_lock.h"
 #include "platform/foundation/file_paths.h"
 #include "platform/foundation/log.h"
 #include "platform/graphics/pdf_writer.h"
@@ -233,6 +234,27 @@ TEST_F(LibraryTest, DeletingAfterTheQuestionRemovesTheRowTheEntryAndTheFile) {
   EXPECT_FALSE(fs::exists(file));
   store_.reopen();
   EXPECT_TRUE(storedNames().empty());
+}
+
+TEST_F(LibraryTest, ALibraryThatCannotBeReadAgainKeepsItsRowsAndSaysSo) {
+  addDocumentToLibrary(pdfOfPages(1), "Tomb", 1).value();
+  LibraryVC& library = openLibrary();
+  // An unsaved entry must be written before the store can be read, and the file is locked.
+  ASSERT_TRUE(store_.context().insert<VLCDFile>()->setName(std::string("Atlas")).ok());
+  {
+    testing::WriteLock lock(store_.path());
+    ASSERT_TRUE(lock.isHeld());
+    platform::foundation::LogCapture console;
+    library.viewWillAppear(false);
+    settle();
+    EXPECT_TRUE(shows(LibraryVC::kReadFailureText));
+    EXPECT_TRUE(shows("Tomb"));
+    EXPECT_EQ(library.files.size(), 1u);
+  }
+  library.viewWillAppear(false);
+  settle();
+  EXPECT_FALSE(shows(LibraryVC::kReadFailureText));
+  EXPECT_EQ(library.files.size(), 2u);
 }
 
 TEST_F(LibraryTest, TheViewerReopensADocumentWhereTheReaderLeftIt) {

@@ -218,6 +218,7 @@ foundation::Error ObjectContext::failedRead(foundation::Error error) {
   // be written again, so that reads from now on (which see the file without it) still see them
   // through memory, and the next flush writes them into a new transaction.
   if (!database_.inTransaction()) requeueUncommitted();
+  ++failedReads_;
   return error;
 }
 
@@ -912,6 +913,12 @@ foundation::Status ObjectContext::save() {
 // ---- Fetching ----------------------------------------------------------------------------------
 
 foundation::Expected<std::vector<ManagedObject*>> ObjectContext::fetch(const FetchRequest& request) {
+  auto objects = fetchMatching(request);
+  if (!objects) ++failedReads_;
+  return objects;
+}
+
+foundation::Expected<std::vector<ManagedObject*>> ObjectContext::fetchMatching(const FetchRequest& request) {
   const ModelEntity* entity = model_.entityNamed(request.entityName);
   if (!entity) {
     foundation::programmerError("Fetch of unknown entity \"" + request.entityName + "\"");

@@ -25,6 +25,7 @@
 #include "platform/store/sqlite_database.h"
 #include "platform/store/store_schema.h"
 
+#include <cstdint>
 #include <memory>
 #include <memory_resource>
 #include <optional>
@@ -75,6 +76,10 @@ public:
   /// cannot sort by, or a bad predicate is a bug: it stops a debug build; a release build logs it
   /// and gets no objects (for a bad sort key, the objects without that order).
   foundation::Expected<std::vector<ManagedObject*>> fetch(const FetchRequest& request);
+  /// How many reads have failed so far: fetches, and relationships read on first use. A screen
+  /// whose rows come through layers that turn a failed read into no rows compares it before and
+  /// after reading, so that it can say the list could not be read rather than show it empty.
+  std::uint64_t failedReadCount() const { return failedReads_; }
   template <class T>
   foundation::Expected<std::vector<T*>> fetch(const FetchRequest& request) {
     if (request.entityName != T::entityName()) {
@@ -117,6 +122,7 @@ private:
   void replaceKeys(const std::vector<std::unordered_map<std::int64_t, std::int64_t>>& replaced);
   foundation::Status recordKeys();
   foundation::Error failedRead(foundation::Error error);
+  foundation::Expected<std::vector<ManagedObject*>> fetchMatching(const FetchRequest& request);
 
   // Relationship reads. None of them writes; a read that fails gives its error.
   foundation::Expected<ManagedObject*> relatedObject(const ManagedObject& source, std::size_t property);
@@ -185,6 +191,7 @@ private:
   std::vector<std::pmr::unordered_map<std::int64_t, ManagedObject*>> identity_; ///< by entity
   std::vector<std::int64_t> nextKeys_;     ///< by entity; 0 until `readKeys()`
   std::vector<std::int64_t> recordedKeys_; ///< by entity: the largest key the file records
+  std::uint64_t failedReads_ = 0;
   /// By entity: `nextKeys_` was checked against the file inside the open write transaction.
   std::vector<bool> keysClaimed_;
   /// By entity: it has a to-many relationship (an object of another entity needs no sets).

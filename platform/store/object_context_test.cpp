@@ -662,6 +662,35 @@ TEST_F(BlockedFileTest, AChangeThatNeedsARelationshipThatCannotBeReadIsRefused) 
   EXPECT_EQ(integrityCheck(path), "ok");
 }
 
+TEST_F(BlockedFileTest, FailedReadsAreCountedAndGoodOnesAreNot) {
+  {
+    auto store = openLibrary(path);
+    ObjectContext& context = store->viewContext();
+    auto* novel = context.insert<Book>();
+    EXPECT_TRUE(novel->setTitle("Novel").ok());
+    ASSERT_TRUE(novel->addToChapters(context.insert<Chapter>()).ok());
+    ASSERT_TRUE(context.save().ok());
+  }
+  auto store = reopen();
+  ObjectContext& context = store->viewContext();
+  Book* novel = first<Book>(context);
+  ASSERT_NE(novel, nullptr);
+  EXPECT_EQ(context.failedReadCount(), 0u);
+  touchFile(); // so that reads go to the file, not to memory
+  faults.failReads(true);
+  foundation::LogCapture log;
+  EXPECT_FALSE(context.fetch(FetchRequest{"Author"}).ok());
+  const std::uint64_t afterFetch = context.failedReadCount();
+  EXPECT_GT(afterFetch, 0u);
+  EXPECT_TRUE(novel->chapters().empty()); // the relationship's first read fails: no chapters
+  EXPECT_GT(context.failedReadCount(), afterFetch);
+  faults.failReads(false);
+  const std::uint64_t failed = context.failedReadCount();
+  EXPECT_TRUE(context.fetch(FetchRequest{"Author"}).ok());
+  EXPECT_EQ(novel->chapters().size(), 1u);
+  EXPECT_EQ(context.failedReadCount(), failed);
+}
+
 // SQLite ends the whole open transaction when a read in it fails (an I/O error, a full temporary
 // folder). The changes already written into it still count: the cascade reaches the book written
 // before the failure, the deny rule sees the author written before it, and the save stores a file

@@ -3,8 +3,10 @@
 #include "alert/quorin_alert.h"
 #include "app/compendium/list/creation_menu.h"
 #include "app/compendium/list/search_cell_setup.h"
+#include "app/store/read_failure_watch.h"
 #include "app/ui/cells/empty_compendium_cell.h"
 #include "app/ui/list_search_bar.h"
+#include "app/ui/read_failure_notice.h"
 #include "app/ui/screen_colors.h"
 #include "app/universal/features/dnd_cache.h"
 #include "app/universal/object/compendium_folders.h"
@@ -355,8 +357,9 @@ void CustomCreatorTableVC::getData() {
     return;
   }
   const std::weak_ptr<platform::ui::ViewController> self = weak_from_this();
-  const auto arrived = [self, this](const UVLObjectList& loaded) {
-    if (self.expired()) return;
+  const ReadFailureWatch watch;
+  const auto arrived = [self, this, watch](const UVLObjectList& loaded) {
+    if (self.expired() || keptRowsAfterFailedRead(watch)) return;
     searchIndex_.reset();
     activeFilter_.reset();
     objects = loaded;
@@ -374,8 +377,8 @@ void CustomCreatorTableVC::getData() {
   case DnDCompendiumTypes::features:
     return featureFilter.getMainFilterManager(velmora::allObjects(), arrived);
   case DnDCompendiumTypes::compendium:
-    return getAllObjects([self, this](const UVLObjectList& loaded) {
-      if (self.expired()) return;
+    return getAllObjects([self, this, watch](const UVLObjectList& loaded) {
+      if (self.expired() || keptRowsAfterFailedRead(watch)) return;
       searchIndex_.reset();
       allObjects = loaded;
       compendiumFilter.apply(allObjects, [self, this](const UVLObjectList& filtered) {
@@ -393,6 +396,19 @@ void CustomCreatorTableVC::getData() {
   case DnDCompendiumTypes::feats:
     return;
   }
+}
+
+bool CustomCreatorTableVC::keptRowsAfterFailedRead(const ReadFailureWatch& watch) {
+  if (!watch.sawFailure()) {
+    clearReadFailureNotice(*tableView);
+    return false;
+  }
+  // Rows read without some of the store are not the compendium: the list stays as last read.
+  showReadFailureNotice(*tableView, kReadFailureText);
+  loader->stopAnimating();
+  view()->setUserInteractionEnabled(true);
+  hasReloadedContent = false;
+  return true;
 }
 
 void CustomCreatorTableVC::reloadListAnimated() {

@@ -47,6 +47,7 @@ class LayoutConstraint;
 
 namespace velmora {
 
+class ReadFailureWatch;
 struct CreationChoice;
 struct FilterBlock;
 
@@ -73,6 +74,9 @@ public:
   /// The kind button's pulse: one second to this alpha and back, for as long as the list shows.
   static constexpr double kPulseSeconds = 1.0;
   static constexpr double kPulseAlpha = 0.6;
+  /// Under the rows when the store could not be read again: they stay as they were.
+  static constexpr const char* kReadFailureText =
+      "The compendium could not be read just now; the list shows it as last read.";
 
   VLFilterCompendium compendiumFilter;
   VLFilterSpells spellFilter;
@@ -131,6 +135,8 @@ public:
   /// Loads the kind's items through its filter, or only shows them again when current.
   void getData();
   void reloadListAnimated();
+  /// After a load: when a fetch failed during it, keeps the rows, says so and ends the load.
+  bool keptRowsAfterFailedRead(const ReadFailureWatch& watch);
   void setCompendiumKind(DnDCompendiumTypes kind, bool reload);
   void showCompendiumKindPicker();
   void filterObjects(const std::string& term);

@@ -383,6 +383,30 @@ TEST_F(CompendiumListTest, ADeleteSwipeAsksFirstAndReportsAFailedSave) {
   EXPECT_EQ(list.filteredFolderObjects.size(), 1U);
 }
 
+TEST_F(CompendiumListTest, AListThatCannotBeReadAgainKeepsItsRowsAndSaysSo) {
+  storeSpell("Quiet Bolt");
+  CustomCreatorTableVC& list = openList();
+  ASSERT_NE(findObject("Quiet Bolt"), nullptr);
+  auto* pending = store_.context().insert<CustomPSpell>();
+  ASSERT_TRUE(pending->setName(std::string("Loud Bolt")).ok());
+  {
+    // The unsaved spell must be written before the store can be read, and the file is locked.
+    testing::WriteLock lock(store_.path());
+    ASSERT_TRUE(lock.isHeld());
+    platform::foundation::LogCapture console;
+    list.compendiumContentChanged(true);
+    list.viewWillAppear(false);
+    settle(1);
+    EXPECT_TRUE(shows(CustomCreatorTableVC::kReadFailureText));
+    EXPECT_NE(findObject("Quiet Bolt"), nullptr);
+    EXPECT_TRUE(list.view()->isUserInteractionEnabled());
+  }
+  list.viewWillAppear(false);
+  settle(1);
+  EXPECT_FALSE(shows(CustomCreatorTableVC::kReadFailureText));
+  EXPECT_NE(findObject("Loud Bolt"), nullptr);
+}
+
 TEST_F(CompendiumListTest, ADeleteThatIsSavedTakesTheItemOutOfTheList) {
   storeSpell("Quiet Bolt");
   CustomCreatorTableVC& list = openList();

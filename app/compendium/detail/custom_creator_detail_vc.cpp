@@ -4,6 +4,7 @@
 
 #include "alert/quorin_alert.h"
 #include "app/compendium/detail/creation_data_dumps.h"
+#include "app/content-file/export/creation_export.h"
 #include "app/services/self_test/creation_test_report.h"
 #include "app/store/live_entity.h"
 #include "app/store/velmora_model.h"
@@ -30,6 +31,7 @@
 #include "platform/foundation/assert.h"
 #include "platform/foundation/log.h"
 #include "platform/services/pasteboard.h"
+#include "platform/services/share_sheet.h"
 #include "platform/ui/layout_constraint.h"
 #include "platform/ui/navigation_controller.h"
 
@@ -188,7 +190,11 @@ constexpr std::int64_t kClassBoxesBeforeFeatures = 10;
 
 } // namespace
 
-CustomCreatorDetailVC::CustomCreatorDetailVC() {
+CustomCreatorDetailVC::CustomCreatorDetailVC()
+    : exporter(
+          [](const UVLObjectPtr& object, std::function<void(std::optional<std::filesystem::path>)> done) {
+            done(velmora::exportCreation(object));
+          }) {
   addUnwindAction(std::string(segue::unwindFromCreationProcessToCreatorDetail.name),
                   [this](platform::ui::Segue&) { createViews(); });
 }
@@ -495,25 +501,19 @@ void CustomCreatorDetailVC::editCreation() {
 }
 
 void CustomCreatorDetailVC::exportCreation() {
-  if (!customObject) return;
+  if (!customObject || !exporter) return;
   later([this] { startLoading(); });
-  if (!exporter) {
-    // The content-file exporter is not part of the program yet: no file is made, and the user is
-    // told so rather than left waiting.
-    later([this] {
-      stopLoading();
-      showMessage("Export Failed",
-                  "This " + customObject->type.proper() + " could not be exported to a file.");
-    });
-    return;
-  }
   std::weak_ptr<platform::ui::ViewController> self = weak_from_this();
   exporter(customObject, [this, self](std::optional<std::filesystem::path> file) {
-    laterWhileAlive(self, [this, file] {
-      stopLoading();
-      if (!file)
-        showMessage("Export Failed",
-                    "This " + customObject->type.proper() + " could not be exported to a file.");
+    laterWhileAlive(self, [this, self, file] {
+      if (!file) {
+        stopLoading();
+        return showMessage("Export Failed",
+                           "This " + customObject->type.proper() + " could not be exported to a file.");
+      }
+      platform::services::ShareSheet(*file).present([this, self](const platform::services::ShareResult&) {
+        laterWhileAlive(self, [this] { stopLoading(); });
+      });
     });
   });
 }

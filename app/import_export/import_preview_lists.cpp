@@ -47,7 +47,8 @@ void showLeaveImportPrompt(QPointer<VLSearchAlert> root, const ImportRun& run) {
   auto alert = QuorinAlert::message("Leaving...", "Are you sure you want to leave the importing interface?");
   alert->setButton(QuorinAlertButtonStyle::doubleText, {"No", "Yes"}, {},
                    [root, run](QuorinAlertButton button) {
-                     if (button == QuorinAlertButton::doubleTextRight) later([root, run] { leaveImport(root, run); });
+                     if (button == QuorinAlertButton::doubleTextRight)
+                       later([root, run] { leaveImport(root, run); });
                    });
   QuorinAlert::present(std::move(alert), run.screen());
 }
@@ -62,7 +63,8 @@ void importListRowTapped(const PreviewList& list, std::int64_t index, const Impo
 }
 
 void importListConfirmed(const PreviewList& list, QPointer<VLSearchAlert> shown, const ImportRun& run) {
-  if (shown && shown->view != nullptr && shown->view->searchBar != nullptr) shown->view->searchBar->endEditing();
+  if (shown && shown->view != nullptr && shown->view->searchBar != nullptr)
+    shown->view->searchBar->endEditing();
   if (list.groupsMode) return;
   if (list.parent && list.parent->parentState && list.parent->parentName)
     return showItemImportPrompt(list.parent, run);
@@ -92,15 +94,17 @@ Columns columnsOf(const PreviewList& list) {
 }
 
 void buildImportList(PreviewList list, const ImportRun& run) {
-  list.groupsMode = std::ranges::any_of(list.objects, [](const DnDImporterObjectPtr& node) { return node->isGroup; });
+  list.groupsMode =
+      std::ranges::any_of(list.objects, [](const DnDImporterObjectPtr& node) { return node->isGroup; });
   Columns columns = columnsOf(list);
   auto alert = std::make_unique<VLSearchAlert>(std::move(columns.titles),
                                                VLSearchAlert::States(list.objects.size(), true),
                                                std::move(columns.shorts), std::move(columns.subtitles));
   alert->setBaseColor(kListTint);
   QPointer<VLSearchAlert> shown = alert.get();
-  alert->setIndexCompletion(
-      [list, run](std::int64_t index) { later([list, run, index] { importListRowTapped(list, index, run); }); });
+  alert->setIndexCompletion([list, run](std::int64_t index) {
+    later([list, run, index] { importListRowTapped(list, index, run); });
+  });
   if (list.isRoot) {
     const auto importAll = [list, run, shown] {
       later([list, run, shown] {

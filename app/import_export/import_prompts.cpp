@@ -117,7 +117,8 @@ void showImportAllPrompt(const std::vector<DnDImporterObjectPtr>& groups, const 
   askThenDo("Import All",
             "Would you like to import all objects from this batch? New items will be saved, batch items that "
             "match something that already exist will update/overwrite your local content.",
-            "No", "Yes", run, [groups, run, closeRoot = std::move(closeRoot)] { runImportAll(groups, run, closeRoot); });
+            "No", "Yes", run,
+            [groups, run, closeRoot = std::move(closeRoot)] { runImportAll(groups, run, closeRoot); });
 }
 
 void showItemImportPrompt(const DnDImporterObjectPtr& item, const ImportRun& run) {
@@ -125,22 +126,25 @@ void showItemImportPrompt(const DnDImporterObjectPtr& item, const ImportRun& run
   const std::string name = item->parentName.value_or("");
   switch (*item->parentState) {
   case ImportState::newItem:
-    return askThenDo("New",
-                     "Type : " + name +
-                         "\r\n\r\nThis item is brand new and would be added to your compendium. Would you like to "
-                         "import?",
-                     "Cancel", "Import", run, [item, run] { importOneObject(item, false, run); });
+    return askThenDo(
+        "New",
+        "Type : " + name +
+            "\r\n\r\nThis item is brand new and would be added to your compendium. Would you like to "
+            "import?",
+        "Cancel", "Import", run, [item, run] { importOneObject(item, false, run); });
   case ImportState::update:
-    return askThenDo("Update",
-                     "Type : " + name +
-                         "\r\n\r\nThis item already exists in your compendium. Would you like to update it with "
-                         "the imported version?",
-                     "Cancel", "Update", run, [item, run] { importOneObject(item, true, run); });
+    return askThenDo(
+        "Update",
+        "Type : " + name +
+            "\r\n\r\nThis item already exists in your compendium. Would you like to update it with "
+            "the imported version?",
+        "Cancel", "Update", run, [item, run] { importOneObject(item, true, run); });
   case ImportState::failed:
-    return showClosable("Failed",
-                        "The data for this item is incorrectly formatted or it matches a hardcoded creation and "
-                        "will fail to import.",
-                        run);
+    return showClosable(
+        "Failed",
+        "The data for this item is incorrectly formatted or it matches a hardcoded creation and "
+        "will fail to import.",
+        run);
   }
 }
 

@@ -70,26 +70,25 @@ void chooseCampaign(const std::string& title, const std::string& subtitle,
 Campaign* campaignNamed(const std::string& name) {
   const std::string key = importNameKey(name);
   for (Campaign* campaign : CoreDataManager::fetchCampaigns())
-    if (const auto stored = campaign->userDefinedName(); stored && importNameKey(*stored) == key) return campaign;
+    if (const auto stored = campaign->userDefinedName(); stored && importNameKey(*stored) == key)
+      return campaign;
   return nullptr;
 }
 
 void updateCampaign(Campaign& campaign, const DnDImportCampaign& record, const ImportRun& run) {
   if (auto updated = updateCampaignFromFile(campaign, record); !updated)
-    return showIncomingMessage("ERROR",
-                               "Something went wrong trying to update this campaign.\rError : " +
-                                   updated.error().message,
-                               run);
+    return showIncomingMessage(
+        "ERROR", "Something went wrong trying to update this campaign.\rError : " + updated.error().message,
+        run);
   showIncomingMessage("Updated", "You have successfully updated your campaign.", run);
   run.send(ImportMenuAction::finished);
 }
 
 void createNewCampaign(const DnDImportCampaign& record, const ImportRun& run) {
   if (auto created = createCampaign(record); !created)
-    return showIncomingMessage("ERROR",
-                               "Something went wrong trying to save this new campaign.\rError : " +
-                                   created.error().message,
-                               run);
+    return showIncomingMessage(
+        "ERROR", "Something went wrong trying to save this new campaign.\rError : " + created.error().message,
+        run);
   showIncomingMessage("Success", "You have successfully imported a new campaign", run);
   run.send(ImportMenuAction::finished);
 }
@@ -116,9 +115,8 @@ void importSession(const DnDImportSession& record, const ImportRun& run) {
   chooseCampaign("Import", "What campaign would you like to import this session into?", campaigns, true, run,
                  [record, run](Campaign& campaign) {
                    if (auto session = velmora::importSession(campaign, record); !session)
-                     return showIncomingMessage("Error",
-                                                "The session could not be imported: " + session.error().message,
-                                                run);
+                     return showIncomingMessage(
+                         "Error", "The session could not be imported: " + session.error().message, run);
                    showIncomingMessage("Imported",
                                        "The session \"" + record.name + "\" is now in \"" +
                                            campaign.userDefinedName().value_or("ERR") + "\".",
@@ -131,17 +129,18 @@ void importCharacter(const DnDImportDMCharacterInfo& record, const ImportRun& ru
   const std::vector<Campaign*> campaigns = CoreDataManager::fetchCampaigns();
   if (campaigns.empty())
     return showIncomingMessage("Fail!", "You don't have any campaigns to add this character to ☹️!", run);
-  askIncoming("Character Info.",
-              "Someone is trying to send you their character information!\r\n\r\nDo you want to save it?", run,
-              [campaigns, record, run] {
-                std::vector<Campaign*> named;
-                std::ranges::copy_if(campaigns, std::back_inserter(named),
-                                     [](Campaign* campaign) { return campaign->userDefinedName().has_value(); });
-                chooseCampaign("Campaign", "What campaign do you want to add this character to?", named, false, run,
-                               [record, run](Campaign& campaign) {
-                                 showIncomingMessage("Imported", velmora::importCharacter(campaign, record), run);
-                               });
-              });
+  askIncoming(
+      "Character Info.",
+      "Someone is trying to send you their character information!\r\n\r\nDo you want to save it?", run,
+      [campaigns, record, run] {
+        std::vector<Campaign*> named;
+        std::ranges::copy_if(campaigns, std::back_inserter(named),
+                             [](Campaign* campaign) { return campaign->userDefinedName().has_value(); });
+        chooseCampaign("Campaign", "What campaign do you want to add this character to?", named, false, run,
+                       [record, run](Campaign& campaign) {
+                         showIncomingMessage("Imported", velmora::importCharacter(campaign, record), run);
+                       });
+      });
 }
 
 } // namespace velmora

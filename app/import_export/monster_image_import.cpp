@@ -47,14 +47,16 @@ void showPicturesMessage(const std::string& title, const std::string& subtitle, 
   QuorinAlert::present(std::move(alert), run.screen());
 }
 
-void storePictures(const MonsterPictureMatch& match, QPointer<quorin::VLSearchAlert> list, const ImportRun& run) {
+void storePictures(const MonsterPictureMatch& match, QPointer<quorin::VLSearchAlert> list,
+                   const ImportRun& run) {
   if (run.isGone()) return;
   // Nothing matched: nothing to store, and the menu is handed back at once.
   if (match.matched.empty())
-    return showPicturesMessage("No Match",
-                               "None of these pictures is named like a monster, so nothing was stored. Please "
-                               "rename the pictures after their monsters and retry.",
-                               run);
+    return showPicturesMessage(
+        "No Match",
+        "None of these pictures is named like a monster, so nothing was stored. Please "
+        "rename the pictures after their monsters and retry.",
+        run);
   run.send(ImportMenuAction::showLoader);
   storeMonsterPictures(match);
   run.send(ImportMenuAction::hideLoader);
@@ -62,11 +64,13 @@ void storePictures(const MonsterPictureMatch& match, QPointer<quorin::VLSearchAl
   if (list) list->dismiss();
 }
 
-void confirmPictures(const MonsterPictureMatch& match, QPointer<quorin::VLSearchAlert> list, const ImportRun& run) {
+void confirmPictures(const MonsterPictureMatch& match, QPointer<quorin::VLSearchAlert> list,
+                     const ImportRun& run) {
   auto alert = QuorinAlert::message(
-      "Save", "Would you like to import these images?\r\n\r\nThese images will overwrite images that already "
-              "exist. \r\n\r\nIf there is a 🛑 next to the name, it means there is no monster with that name and "
-              "we could not find a match. Please update the name of the image and retry.");
+      "Save",
+      "Would you like to import these images?\r\n\r\nThese images will overwrite images that already "
+      "exist. \r\n\r\nIf there is a 🛑 next to the name, it means there is no monster with that name and "
+      "we could not find a match. Please update the name of the image and retry.");
   alert->setButton(QuorinAlertButtonStyle::doubleText, {"No", "Yes"}, {},
                    [match, list, run](QuorinAlertButton button) {
                      if (button == QuorinAlertButton::doubleTextRight)
@@ -81,12 +85,15 @@ void importMonsterImages(const std::vector<NamedPicture>& pictures, const Import
   if (pictures.empty()) return;
   const MonsterPictureMatch match = matchMonsterPictures(pictures, allMonsters());
   const std::vector<std::string> rows = match.rows();
-  auto list = std::make_unique<quorin::VLSearchAlert>(rows, quorin::VLSearchAlert::States(rows.size(), true),
-                                                      std::vector<std::string>(rows.size(), "📸"), std::nullopt);
+  auto list =
+      std::make_unique<quorin::VLSearchAlert>(rows, quorin::VLSearchAlert::States(rows.size(), true),
+                                              std::vector<std::string>(rows.size(), "📸"), std::nullopt);
   list->setBaseColor(kPicturesTint);
   QPointer<quorin::VLSearchAlert> shown = list.get();
-  list->setIndexCompletion([match, run](std::int64_t index) { later([match, run, index] { showPicture(match, index, run); }); });
-  list->setConfirmCompletion([match, shown, run] { later([match, shown, run] { confirmPictures(match, shown, run); }); });
+  list->setIndexCompletion(
+      [match, run](std::int64_t index) { later([match, run, index] { showPicture(match, index, run); }); });
+  list->setConfirmCompletion(
+      [match, shown, run] { later([match, shown, run] { confirmPictures(match, shown, run); }); });
   list->set("Monster\r\nImages");
   list->canChangeState = false;
   list->setCanSelectMultiple(true);

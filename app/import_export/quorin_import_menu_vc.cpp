@@ -8,10 +8,10 @@
 #include "app/import_export/monster_image_import.h"
 #include "app/ui/later.h"
 #include "app/ui/screen_colors.h"
+#include "framework/kit/quorin_buttons.h"
 #include "framework/look/zi_vu_zeri.h"
 #include "framework/ui/quorin_search_cell.h"
 #include "framework/ui/vl_loading.h"
-#include "framework/kit/quorin_buttons.h"
 #include "platform/foundation/log.h"
 #include "platform/graphics/font.h"
 #include "platform/services/document_picker.h"
@@ -317,7 +317,8 @@ void QuorinImportMenuVC::showError(const ImportFileEntry& entry) {
   const std::string copied = entry.fileName + "\r\n" + entry.text;
   alert->setButton(QuorinAlertButtonStyle::singleTextRightIcon, {"Copy"}, {ZiVUzeri(ZiVUzeri::cancel).icon()},
                    [copied](quorin_alert::QuorinAlertButton) {
-                     velmora::later([copied] { platform::services::Pasteboard::general().setString(copied); });
+                     velmora::later(
+                         [copied] { platform::services::Pasteboard::general().setString(copied); });
                    });
   showAlert(std::move(alert));
 }

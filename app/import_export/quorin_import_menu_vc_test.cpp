@@ -4,24 +4,24 @@
 
 #include "app/import_export/quorin_import_menu_vc.h"
 
+#include "alert/quorin_alert.h"
 #include "app/content-codec/codec.h"
 #include "app/content-codec/testing/committed_file.h"
 #include "app/content-file/export/dnd_importer.h"
+#include "app/content-file/import/campaign_import.h"
 #include "app/content-file/records/dnd_import_custom_language.h"
 #include "app/content-file/records/dnd_import_custom_spell.h"
-#include "app/content-file/import/campaign_import.h"
 #include "app/store/core_data_manager.h"
 #include "app/store/fetches/stored_content_fetches.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/view_context.h"
+#include "framework/kit/quorin_buttons.h"
 #include "framework/ui/vl_search_alert.h"
 #include "framework/ui/vl_search_alert_view.h"
-#include "alert/quorin_alert.h"
-#include "framework/kit/quorin_buttons.h"
-#include "platform/ui/label.h"
 #include "platform/services/file_dialogs.h"
 #include "platform/services/pasteboard.h"
 #include "platform/services/testing/scripted_file_dialogs.h"
+#include "platform/ui/label.h"
 #include "platform/ui/subview_search.h"
 #include "platform/ui/testing/screen_test_fixture.h"
 #include "platform/ui/testing/view_finder.h"
@@ -128,16 +128,16 @@ protected:
 TEST_F(ImportMenuTest, ListsFilesPicturesAndErrorsAndCopiesAnError) {
   DnDImportBatch batch;
   batch.spells = {spellNamed("Frost Lantern"), spellNamed("Ember Step")};
-  QuorinImportMenuVC& menu = openMenu({file("Winter.quorin", fileOf(batch)), file("Lantern.quorin", fileOf(spellNamed("Glow"))),
-                                       picture("Goblin.png"), file("Fake.png", "no picture here"),
-                                       file("Broken.quorin", "{\"spells\": [")});
+  QuorinImportMenuVC& menu = openMenu(
+      {file("Winter.quorin", fileOf(batch)), file("Lantern.quorin", fileOf(spellNamed("Glow"))),
+       picture("Goblin.png"), file("Fake.png", "no picture here"), file("Broken.quorin", "{\"spells\": [")});
   ASSERT_EQ(dialogs_->filesRequests.size(), 1U); // the dialog opened by itself, once
   EXPECT_TRUE(dialogs_->filesRequests.front().allowsMultiple);
   EXPECT_EQ(menu.lists.files.size(), 2U);
   EXPECT_EQ(menu.lists.images.size(), 1U);
   EXPECT_EQ(menu.lists.errors.size(), 2U);
-  for (const char* text : {"Winter.quorin", "Batch - 2 item(s)", "Lantern.quorin",
-                           "Spell", "Goblin.png", "Fake.png", "Broken.quorin"})
+  for (const char* text : {"Winter.quorin", "Batch - 2 item(s)", "Lantern.quorin", "Spell", "Goblin.png",
+                           "Fake.png", "Broken.quorin"})
     EXPECT_TRUE(shows(text)) << text;
   EXPECT_TRUE(buttonShows(menu.importAllBatchesButton));
   EXPECT_TRUE(buttonShows(menu.importAllMonsterImagesButton));
@@ -182,8 +182,9 @@ TEST_F(ImportMenuTest, ImportAllRunsBehindTheProgressAlertAndTellsTheOpener) {
   openMenu({file("Winter.quorin", fileOf(batch))});
   tap("Import All");
   settle();
-  ASSERT_TRUE(shows("Would you like to import all objects from this batch? New items will be saved, batch items "
-                    "that match something that already exist will update/overwrite your local content."));
+  ASSERT_TRUE(
+      shows("Would you like to import all objects from this batch? New items will be saved, batch items "
+            "that match something that already exist will update/overwrite your local content."));
   tap("Yes");
   settle(0.5);
   EXPECT_TRUE(shows("Importing!"));
@@ -210,7 +211,8 @@ TEST_F(ImportMenuTest, ARunWithFailuresNamesEachOne) {
   EXPECT_FALSE(shows("You now have a bunch of new options to play with!"));
   const auto* result = findVisible<quorin_alert::QuorinAlert>();
   ASSERT_NE(result, nullptr);
-  EXPECT_EQ(result->subTitleContent, "1 of 2 records were not imported:\r\n\r\n❌ Full (Language): this kind cannot be imported yet");
+  EXPECT_EQ(result->subTitleContent,
+            "1 of 2 records were not imported:\r\n\r\n❌ Full (Language): this kind cannot be imported yet");
   snapshot("result-with-failures");
   EXPECT_EQ(getCustomSpells().size(), 1U); // what could be stored is
 }
@@ -242,8 +244,9 @@ TEST_F(ImportMenuTest, ACampaignFileCreatesThenUpdatesItsCampaign) {
   campaign.name = "  saturday group\n";
   campaign.sessions->front().name = "The Barrow, again";
   openMenu({file("Saturday again.quorin", fileOf(campaign))});
-  ASSERT_TRUE(shows("There is a campaign that already exists with the imported campaign's name. Would you like "
-                    "to update the current campaign?"));
+  ASSERT_TRUE(
+      shows("There is a campaign that already exists with the imported campaign's name. Would you like "
+            "to update the current campaign?"));
   snapshot("campaign-update");
   tap("Yes");
   settle();
@@ -322,8 +325,9 @@ TEST_F(ImportMenuTest, PicturesReplaceTheirMonstersPicturesAndNoMatchHandsTheMen
   tapListButton(true);
   tap("Yes");
   settle();
-  EXPECT_TRUE(shows("None of these pictures is named like a monster, so nothing was stored. Please rename the "
-                    "pictures after their monsters and retry."));
+  EXPECT_TRUE(
+      shows("None of these pictures is named like a monster, so nothing was stored. Please rename the "
+            "pictures after their monsters and retry."));
   EXPECT_TRUE(menu_->view()->isUserInteractionEnabled());
   (void)menu;
 }

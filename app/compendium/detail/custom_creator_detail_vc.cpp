@@ -343,13 +343,16 @@ void CustomCreatorDetailVC::contentBoxPressed(std::int64_t index) {
     if (base.weapon || base.armor) showCard(UVLObject::make(base));
     return;
   }
-  case UVLType::rollTable:
-    // The rows of a filled roll table come with the DM screen's table reading; an empty one is
-    // explained here.
-    if (index == 1 && tile && liveEntity(tile->customRollTable) != nullptr &&
-        tile->customRollTable->rows().empty())
-      showMessage("No rows", "Please add some rows to your table");
+  case UVLType::rollTable: {
+    if (index != 1 || !tile || liveEntity(tile->customRollTable) == nullptr) return;
+    const CDMSRollTable& table = *tile->customRollTable;
+    // The rows shown start with the table's header, so the stored rows tell whether it has any.
+    if (table.rows().empty()) return showMessage("No rows", "Please add some rows to your table");
+    NVLTableAlert::make(table.name().value_or("Table"), table.tableDescription().value_or(""),
+                        tile->rollTableRows())
+        ->showUsing(*this);
     return;
+  }
   case UVLType::informationTable: {
     if (index != 1 || !tile || liveEntity(tile->customInformationTable) == nullptr) return;
     const CDMSInformationTable& table = *tile->customInformationTable;

@@ -14,9 +14,11 @@
 #include "app/store/testing/stored_records.h"
 #include "app/store/testing/write_lock.h"
 #include "app/store/velmora_model.h"
+#include "app/ui/nvl_table_alert.h"
 #include "app/ui/store_failure_alert.h"
 #include "app/universal/classes/uvl_class.h"
 #include "app/universal/classes/uvl_subclass.h"
+#include "app/universal/dm_tiles/uvl_dm_screen_option.h"
 #include "app/universal/equipment/uvl_equipment.h"
 #include "app/universal/features/uvl_feature_container.h"
 #include "app/universal/monsters/uvl_monster.h"
@@ -332,6 +334,37 @@ TEST_F(CreatorDetailTest, ExportFileSharesAFileThatImportsBack) {
   ASSERT_TRUE(entry.batch()->monsters);
   ASSERT_EQ(entry.batch()->monsters->size(), 1U);
   EXPECT_EQ(entry.batch()->monsters->front().name, "Gloomfang");
+}
+
+// The roll table's "Table" box opens its rows, or says that it has none.
+TEST_F(CreatorDetailTest, TheRollTableBoxOpensItsRows) {
+  auto& context = store_.context();
+  auto* table = context.insert<CDMSRollTable>();
+  ASSERT_TRUE(table->setName("Weather").ok());
+  ASSERT_TRUE(table->setTableDescription("What the sky does today").ok());
+  const auto tile = std::make_shared<UVLObject>(UVLType::rollTable);
+  tile->dmScreen = UVLDMScreenOption{.isCustom = true, .customRollTable = table};
+  ASSERT_TRUE(CoreDataStack::saveContext());
+  CustomCreatorDetailVC& screen = open(tile);
+  screen.contentBoxPressed(1);
+  settle();
+  EXPECT_TRUE(shows("Please add some rows to your table"));
+  EXPECT_EQ(findVisible<NVLTableAlert>(), nullptr);
+
+  auto* row = context.insert<CDMSTableRow>();
+  ASSERT_TRUE(row->setStartProbability(1).ok());
+  ASSERT_TRUE(row->setEndProbability(20).ok());
+  auto* entry = context.insert<CDMSTableRowEntry>();
+  ASSERT_TRUE(entry->setContent("Freezing rain").ok());
+  ASSERT_TRUE(row->addToEntries(entry).ok());
+  ASSERT_TRUE(table->addToRows(row).ok());
+  ASSERT_TRUE(CoreDataStack::saveContext());
+  CustomCreatorDetailVC& filled = open(tile);
+  filled.contentBoxPressed(1);
+  settle();
+  EXPECT_NE(findVisible<NVLTableAlert>(), nullptr);
+  EXPECT_TRUE(shows("What the sky does today"));
+  snapshot("roll-table-rows");
 }
 
 TEST_F(CreatorDetailTest, TheOpenerIsHeldWeakly) {

@@ -23,7 +23,8 @@ std::vector<std::string> MonsterPictureMatch::rows() const {
   return rows;
 }
 
-MonsterPictureMatch matchMonsterPictures(const std::vector<NamedPicture>& pictures, const UVLMonsterList& monsters) {
+MonsterPictureMatch matchMonsterPictures(const std::vector<NamedPicture>& pictures,
+                                         const UVLMonsterList& monsters) {
   std::vector<std::string> keys;
   keys.reserve(monsters.size());
   for (const std::shared_ptr<UVLMonster>& monster : monsters)

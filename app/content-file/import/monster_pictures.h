@@ -26,7 +26,8 @@ struct MonsterPictureMatch {
   std::vector<std::string> rows() const;
 };
 
-MonsterPictureMatch matchMonsterPictures(const std::vector<NamedPicture>& pictures, const UVLMonsterList& monsters);
+MonsterPictureMatch matchMonsterPictures(const std::vector<NamedPicture>& pictures,
+                                         const UVLMonsterList& monsters);
 
 /// Each matched picture replaces its monster's picture (its old record and file go); saved.
 void storeMonsterPictures(const MonsterPictureMatch& match);

@@ -43,8 +43,8 @@ template <class Record>
 ImportFileEntry decoded(std::string fileName, DnDImportType kind, ParseResult<Record> result,
                         std::string_view failure) {
   if (result.record) return {std::move(fileName), kind, "", ImportFileRecord(std::move(*result.record))};
-  return {std::move(fileName), kind, std::string(failure) + "\r\n\r\n" + result.error.value_or("No error description"),
-          std::nullopt};
+  return {std::move(fileName), kind,
+          std::string(failure) + "\r\n\r\n" + result.error.value_or("No error description"), std::nullopt};
 }
 
 // A file of one creation or tile, as a batch of that record.
@@ -73,7 +73,8 @@ std::string ImportFileEntry::subtitle() const {
   if (!kind) return "";
   std::string label = proper(*kind);
   if (*kind == DnDImportType::batch)
-    if (const DnDImportBatch* holds = batch()) label += " - " + std::to_string(holds->totalCount()) + " item(s)";
+    if (const DnDImportBatch* holds = batch())
+      label += " - " + std::to_string(holds->totalCount()) + " item(s)";
   return label;
 }
 
@@ -96,7 +97,8 @@ ImportFileEntry refusedImportFile(std::string fileName, std::string reason) {
 ImportMenuEntry readImportFile(const std::filesystem::path& file) {
   std::string fileName = platform::foundation::displayedFileName(file);
   if (!isImportExtension(file))
-    return refusedImportFile(fileName, "\"" + fileName + "\" is not a file VelmoraDM imports (Invalid file extension).");
+    return refusedImportFile(fileName, "\"" + fileName +
+                                           "\" is not a file VelmoraDM imports (Invalid file extension).");
   if (isPictureExtension(file)) {
     auto image = platform::graphics::Image::readFile(file);
     if (!image) return refusedImportFile(std::move(fileName), image.error().message);
@@ -116,7 +118,8 @@ ImportFileEntry importFileEntry(const OpenedContentFile& file) {
   case DnDImportType::session:
     return decoded(file.fileName, kind, DnDImporter::parseSession(file.bytes), "Failed DM Session import");
   case DnDImportType::characterInfo:
-    return decoded(file.fileName, kind, DnDImporter::parseDMCharacter(file.bytes), "Failed DM character import");
+    return decoded(file.fileName, kind, DnDImporter::parseDMCharacter(file.bytes),
+                   "Failed DM character import");
   case DnDImportType::batch:
     return decoded(file.fileName, kind, DnDImporter::parseBatch(file.bytes), "Failed batch file import");
   case DnDImportType::customMonster:

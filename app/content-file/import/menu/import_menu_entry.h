@@ -24,7 +24,8 @@ namespace velmora {
 struct OpenedContentFile;
 
 /// The record a listed content file holds: what the import menu has a flow for.
-using ImportFileRecord = std::variant<DnDImportCampaign, DnDImportSession, DnDImportDMCharacterInfo, DnDImportBatch>;
+using ImportFileRecord =
+    std::variant<DnDImportCampaign, DnDImportSession, DnDImportDMCharacterInfo, DnDImportBatch>;
 
 struct ImportFileEntry {
   /// "Goblins.quorin".

@@ -50,18 +50,19 @@ TEST_F(ImportMenuEntryTest, ListsEachFileUnderItsSectionWithItsSubtitle) {
     std::string subtitle; // the reason, for a refused file, starts with this
   };
   const std::vector<Case> cases{
-      {"Goblins.quorin", [](const fs::path& p) { writeMenuFile(p, corpusFile("batch-full.json")); }, Section::files,
-       "Batch - "},
-      {"Empty batch.quorin", [](const fs::path& p) { writeMenuFile(p, corpusFile("batch-blank.json")); }, Section::files,
-       "Batch - 0 item(s)"},
-      {"Batch.txt", [](const fs::path& p) { writeMenuFile(p, corpusFile("batch-blank.json")); }, Section::files,
-       "Batch - 0 item(s)"},
+      {"Goblins.quorin", [](const fs::path& p) { writeMenuFile(p, corpusFile("batch-full.json")); },
+       Section::files, "Batch - "},
+      {"Empty batch.quorin", [](const fs::path& p) { writeMenuFile(p, corpusFile("batch-blank.json")); },
+       Section::files, "Batch - 0 item(s)"},
+      {"Batch.txt", [](const fs::path& p) { writeMenuFile(p, corpusFile("batch-blank.json")); },
+       Section::files, "Batch - 0 item(s)"},
       {"Fireball.quorin", [](const fs::path& p) { writeMenuFile(p, corpusFile("customSpell-blank.json")); },
        Section::files, "Spell"},
-      {"Wild magic.quorin", [](const fs::path& p) { writeMenuFile(p, corpusFile("rollTableDMS-blank.json")); },
-       Section::files, "Roll table"},
-      {"Saturday.quorin", [](const fs::path& p) { writeMenuFile(p, corpusFile("campaign-blank.json")); }, Section::files,
-       "Campaign"},
+      {"Wild magic.quorin",
+       [](const fs::path& p) { writeMenuFile(p, corpusFile("rollTableDMS-blank.json")); }, Section::files,
+       "Roll table"},
+      {"Saturday.quorin", [](const fs::path& p) { writeMenuFile(p, corpusFile("campaign-blank.json")); },
+       Section::files, "Campaign"},
       {"Notes.pdf", [](const fs::path& p) { writeMenuFile(p, "%PDF"); }, Section::errors,
        "\"Notes.pdf\" is not a file VelmoraDM imports"},
       {"broken.quorin", [](const fs::path& p) { writeMenuFile(p, "{\"spells\": ["); }, Section::errors,
@@ -69,11 +70,13 @@ TEST_F(ImportMenuEntryTest, ListsEachFileUnderItsSectionWithItsSubtitle) {
       {"deep.quorin",
        [](const fs::path& p) {
          writeMenuFile(p, contentsOf(committedPath("app/content-file/fuzz/corpus/malformed") /
-                             "derived-any-nesting-too-deep.json"));
+                                     "derived-any-nesting-too-deep.json"));
        },
        Section::errors, "\"deep.quorin\""},
-      {"empty.quorin", [](const fs::path& p) { writeMenuFile(p, ""); }, Section::errors, "\"empty.quorin\" is empty."},
-      {"huge.quorin", [](const fs::path& p) {
+      {"empty.quorin", [](const fs::path& p) { writeMenuFile(p, ""); }, Section::errors,
+       "\"empty.quorin\" is empty."},
+      {"huge.quorin",
+       [](const fs::path& p) {
          writeMenuFile(p, "{");
          fs::resize_file(p, record::maximumFileSize + 1);
        },
@@ -81,7 +84,8 @@ TEST_F(ImportMenuEntryTest, ListsEachFileUnderItsSectionWithItsSubtitle) {
       {"Goblin.PNG", [](const fs::path& p) { writeMenuPicture(p, "PNG"); }, Section::images, "Goblin"},
       {"Orc.png.png", [](const fs::path& p) { writeMenuPicture(p, "PNG"); }, Section::images, "Orc"},
       {"Ogre.jpeg", [](const fs::path& p) { writeMenuPicture(p, "JPEG"); }, Section::images, "Ogre"},
-      {"fake.jpg", [](const fs::path& p) { writeMenuFile(p, "not a picture"); }, Section::errors, "\"fake.jpg\""},
+      {"fake.jpg", [](const fs::path& p) { writeMenuFile(p, "not a picture"); }, Section::errors,
+       "\"fake.jpg\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fileName);
@@ -125,11 +129,11 @@ TEST_F(ImportMenuEntryTest, EveryKindOfContentFileIsListedWithItsRecord) {
 
 TEST_F(ImportMenuEntryTest, AllBatchesJoinInListOrderAndCountOneCreationFiles) {
   ImportMenuLists lists;
-  for (const auto& [name, corpus] : std::vector<std::pair<std::string, std::string>>{
-           {"first.quorin", "customSpell-blank.json"},
-           {"campaign.quorin", "campaign-blank.json"},
-           {"second.quorin", "batch-full.json"},
-           {"first again.quorin", "customSpell-blank.json"}}) {
+  for (const auto& [name, corpus] :
+       std::vector<std::pair<std::string, std::string>>{{"first.quorin", "customSpell-blank.json"},
+                                                        {"campaign.quorin", "campaign-blank.json"},
+                                                        {"second.quorin", "batch-full.json"},
+                                                        {"first again.quorin", "customSpell-blank.json"}}) {
     writeMenuFile(file(name), corpusFile(corpus));
     lists.add(readImportFile(file(name)));
   }

@@ -4,6 +4,7 @@
 // item of the preview, behind a progress alert for many items, ending with an alert that says what
 // became of them. Every alert is shown on the run's screen.
 
+#include "alert/quorin_alert.h"
 #include "app/content-file/preview/dnd_importer_object.h"
 #include "app/content-file/records/dnd_import_batch.h"
 #include "app/content-file/save/import_result.h"
@@ -11,12 +12,9 @@
 
 #include <QPointer>
 
+#include <functional>
 #include <string>
 #include <vector>
-
-namespace quorin_alert {
-class QuorinAlert;
-}
 
 namespace velmora {
 

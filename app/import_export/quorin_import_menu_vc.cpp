@@ -79,6 +79,7 @@ void QuorinImportMenuVC::buildViews() {
   auto& buttons = root.add<platform::ui::StackView>();
   buttons.setAxis(platform::ui::LayoutAxis::horizontal);
   buttons.setSpacing(8);
+  buttons.setDistribution(platform::ui::StackView::Distribution::fillEqually);
   const auto button = [this, &buttons](const std::string& title, std::function<void()> action) {
     auto& made = buttons.arrange<quorin::QuorinButton>();
     made.setTitle(title);

@@ -69,8 +69,9 @@ bool openMenuPicking(MainTableVC& home, std::vector<fs::path> files) {
 } // namespace
 
 bool openImportMenuWithFiles(MainTableVC& home) {
-  return openMenuPicking(home, {tourRecordFile("Winter Spells.quorin", tourBatch()),
-                                tourPicture("Goblin.png"), tourImportFile("Session notes.pdf", "%PDF-1.4")});
+  return openMenuPicking(home,
+                         {tourRecordFile("Winter Spells.quorin", tourBatch()), tourPicture("Goblin.png"),
+                          tourImportFile("Session notes.quorin", "{\"notes\": ")});
 }
 
 bool openImportPreview(MainTableVC& home) {

@@ -865,7 +865,7 @@ const std::vector<Stop>& stops() {
        "What would you like to create?"},
       {"campaign-menu", tapFirstTileMenu, "What would you like to do?"},
       {"settings", [](MainTableVC& home) { return press(home.menuButton); }, "Rate Us", "⚙️ Settings"},
-      {"opened-file", [](MainTableVC&) { return openMonsterFile(); }, "Import Summary"},
+      {"opened-file", [](MainTableVC&) { return openMonsterFile(); }, "Import Summary", nullptr, 4 * kSettle},
       {"news", openNews, "New Update! 🤩"},
       {"news-welcome",
        [](MainTableVC& home) {
@@ -1257,14 +1257,14 @@ const std::vector<Stop>& stops() {
        "The dragon's lair is marked in red; the party enters by the river cave.", nullptr, 2 * kSettle},
       {"quick-roll", openQuickRolls, "Press '+' to build a roll"},
       {"quick-roll-result", rollQuickRoll, "Reroll"},
-      {"import-menu", openImportMenuWithFiles, "Session notes.pdf"},
-      {"import-preview", openImportPreview, "Import Summary"},
-      {"import-preview-kind", openImportPreview, "Frost Lantern", "Spell"},
+      {"import-menu", openImportMenuWithFiles, "Session notes.quorin", nullptr, 4 * kSettle},
+      {"import-preview", openImportPreview, "Import Summary", nullptr, 4 * kSettle},
+      {"import-preview-kind", openImportPreview, "Frost Lantern", "Spell", 4 * kSettle},
       {"import-all-prompt", openImportPreview,
        "Would you like to import all objects from this batch? New items will be saved, batch items that "
        "match "
        "something that already exist will update/overwrite your local content.",
-       "Import All"},
+       "Import All", 4 * kSettle},
       {"import-campaign-update", openCampaignUpdateFile,
        "There is a campaign that already exists with the imported campaign's name. Would you like to update "
        "the "

@@ -91,8 +91,8 @@ void QuorinImportMenuVC::buildViews() {
     return &made;
   };
   selectFilesButton = button("Select Files", [this] { presentDocumentPicker(); });
-  importAllBatchesButton = button("Import All Batches", [this] { importAllBatches(); });
-  importAllMonsterImagesButton = button("Import All Images", [this] { importAllMonsterImages(); });
+  importAllBatchesButton = button("All Batches", [this] { importAllBatches(); });
+  importAllMonsterImagesButton = button("All Images", [this] { importAllMonsterImages(); });
   doneButton = button("Done", [this] { dismiss(true); });
   table = &root.add<platform::ui::TableView>();
   loader = &root.add<quorin::VLLoading>();

@@ -306,7 +306,7 @@ TEST_F(ImportMenuTest, ACharacterFileJoinsANamedCampaignAfterTheQuestion) {
 
 TEST_F(ImportMenuTest, PicturesReplaceTheirMonstersPicturesAndNoMatchHandsTheMenuBack) {
   QuorinImportMenuVC& menu = openMenu({picture("Goblin.png"), picture("Nobody Here.png")});
-  tap("Import All Images");
+  tap("All Images");
   settle();
   ASSERT_TRUE(shows("✅ Goblin"));
   ASSERT_TRUE(shows("🛑 Nobody Here"));

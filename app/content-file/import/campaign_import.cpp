@@ -86,6 +86,17 @@ Expected<std::vector<Session*>> createSessions(const DnDImportCampaign& record,
     }
     sessions.push_back(*session);
     made.push_back(*session);
+    if (!sessionRecord.screen) continue;
+    // The session's own DM screen, which the session record's reader leaves to the campaign.
+    auto* screen = viewContext().insert<Screen>();
+    made.push_back(screen);
+    WriteCheck check;
+    fillScreen(*screen, *sessionRecord.screen, check);
+    check.stored((*session)->setScreen(screen));
+    if (!check.ok()) {
+      discard(made);
+      return Error{"sessions: " + sessionRecord.name + ": " + check.status().error().message};
+    }
   }
   return sessions;
 }

@@ -828,16 +828,25 @@ void exportSpell(EveningProgram& program) {
   tapText(program, "Yes");
   const auto files = exportedFiles();
   if (files.size() != 1) fail("the export left " + std::to_string(files.size()) + " files");
-  // Read back as the file manager hands a file to the program: the home screen says what it holds.
+  // Read back as the file manager hands a file to the program.
   backHome(program);
   const auto url = platform::services::fileUrlForArgument(files.front().string(), "/");
   if (!url || platform::ui::Application::shared() == nullptr ||
       !platform::ui::Application::shared()->openUrl(*url, {true}))
     fail("the program did not take the exported file");
+  program.settle(1);
+  // The import menu takes the file and shows its preview; importing it again updates the spell.
+  expectShown(program, "Import Summary");
+  tapText(program, "Import All");
   program.settle();
-  expectShown(program, "File Opened");
-  if (!program.home().openedFile) fail("the home screen kept no opened file");
+  tapText(program, "Yes");
+  program.settle(3);
+  expectShown(program, "You now have a bunch of new options to play with!");
   closeAlerts(program.window(), program.clock());
+  if (auto* navigation = program.home().navigationController();
+      navigation && navigation->presentedViewController())
+    navigation->dismiss(false);
+  program.settle();
 }
 
 std::vector<std::string> checkExportedSpell() {

@@ -38,13 +38,14 @@ MainTableVC* homeToTheFront(platform::ui::Window& window, platform::ui::Storyboa
   closeWhatIsPresented(*navigation);
   for (const auto& controller : navigation->viewControllers()) {
     if (auto* home = dynamic_cast<MainTableVC*>(controller.get())) {
-      navigation->popToViewController(home, true);
+      // At once: the import menu is presented over it right after.
+      navigation->popToViewController(home, false);
       return home;
     }
   }
   std::shared_ptr<MainTableVC> home = storyboard.instantiate(scene::campaign);
   if (!home) return nullptr;
-  navigation->pushViewController(home, true);
+  navigation->pushViewController(home, false);
   return home.get();
 }
 

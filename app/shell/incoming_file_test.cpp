@@ -1,6 +1,6 @@
 // A content file handed to the running program, as the file manager, the command line or a second
-// start hand it over: the home screen comes to the front and says what the file holds, or why it
-// was refused, and keeps what it read.
+// start hand it over: the home screen comes to the front and opens the import menu with the file as
+// it was read, or says why it was refused.
 
 #include "app/shell/incoming_file.h"
 
@@ -12,6 +12,8 @@
 #include "app/shell/shell_scenes.h"
 #include "app/shell/shell_storyboard.h"
 #include "app/store/testing/scoped_store.h"
+#include "app/ui/dnd_segue.h"
+#include "app/ui/import_menu_receiver.h"
 #include "app/universal/settings/settings_key.h"
 #include "framework/ui/cards/quorin_card_alert.h"
 #include "platform/foundation/log.h"
@@ -38,12 +40,25 @@ namespace fs = std::filesystem;
 using record::testing::committedPath;
 using record::testing::contentsOf;
 
+// Stands for the import menu, which belongs to another feature: it keeps what it was handed.
+class ReceivingImportMenu : public platform::ui::ViewController, public ImportMenuReceiver {
+public:
+  void receive(ImportMenuOpening opening) override { received.push_back(std::move(opening)); }
+  std::vector<ImportMenuOpening> received;
+};
+
+constexpr platform::ui::SceneId<ReceivingImportMenu> kImportMenu{"quorinImportMenuVC"};
+
 class IncomingFileTest : public platform::ui::testing::ScreenTest {
 protected:
   IncomingFileTest()
       : storyboard_(platform::ui::Bundle::registerBundle("test.incoming")
                         .addStoryboard(std::make_unique<platform::ui::Storyboard>("Main"))) {
     addShellScenes(storyboard_);
+    storyboard_.addScene(kImportMenu, [] { return std::make_shared<ReceivingImportMenu>(); });
+    storyboard_.addSegue(platform::ui::SegueDefinition::presentModally(
+        scene::campaign, segue::toImportMenuFromMain, kImportMenu,
+        platform::ui::ModalPresentationStyle::pageSheet));
     saveSetting(SettingsKey::patchCount, static_cast<std::int64_t>(DnDPatchNotes::allCases().size()));
     navigation_ = storyboard_.instantiate(scene::main);
     home_ = storyboard_.instantiate(scene::campaign);
@@ -70,9 +85,19 @@ protected:
   }
 
   std::size_t depth() const { return navigation_->viewControllers().size(); }
-  MainTableVC* visibleHome() const {
-    return dynamic_cast<MainTableVC*>(navigation_->visibleViewController());
+  // The import menu on view and the files it was handed; none when no menu is up.
+  const ReceivingImportMenu* importMenu() const {
+    return dynamic_cast<const ReceivingImportMenu*>(navigation_->presentedViewController());
   }
+  std::vector<std::string> filesInImportMenu() const {
+    std::vector<std::string> names;
+    if (const ReceivingImportMenu* menu = importMenu())
+      for (const ImportMenuOpening& opening : menu->received)
+        for (const OpenedContentFile& file : opening.files)
+          names.push_back(file.fileName);
+    return names;
+  }
+  MainTableVC* visibleHome() const { return dynamic_cast<MainTableVC*>(navigation_->topViewController()); }
 
   testing::ScopedStore store_;
   QTemporaryDir folder_;
@@ -81,19 +106,21 @@ protected:
   std::shared_ptr<MainTableVC> home_;
 };
 
-TEST_F(IncomingFileTest, AContentFileIsKeptAsReadAndNamedOnTheHomeScreenOnView) {
+TEST_F(IncomingFileTest, AContentFileAsReadGoesToTheImportMenuOverTheHomeScreen) {
   const std::string monster = monsterFile();
   const std::string url = fileWith("Goblin Boss.quorin", monster);
   platform::foundation::LogCapture log;
   ASSERT_TRUE(open(url));
   EXPECT_EQ(depth(), 1U); // the home screen was on view: nothing is pushed
-  EXPECT_TRUE(shows("File Opened"));
-  EXPECT_TRUE(shows("\"Goblin Boss.quorin\" holds a Custom Monster. Nothing was imported."));
-  snapshot("opened");
-  ASSERT_TRUE(home_->openedFile);
-  EXPECT_EQ(home_->openedFile->kind, DnDImportType::customMonster);
+  ASSERT_NE(importMenu(), nullptr);
+  ASSERT_EQ(importMenu()->received.size(), 1U);
+  const ImportMenuOpening& opening = importMenu()->received.front();
+  ASSERT_EQ(opening.files.size(), 1U);
+  EXPECT_EQ(opening.files.front().kind, DnDImportType::customMonster);
+  EXPECT_TRUE(opening.importMenuDidFinish);
+  EXPECT_FALSE(home_->openedFile); // handed on, not kept twice
   fs::remove(fs::path(folder_.path().toStdString()) / "Goblin Boss.quorin");
-  EXPECT_EQ(home_->openedFile->bytes, monster); // read while it could be; never again
+  EXPECT_EQ(opening.files.front().bytes, monster); // read while it could be; never again
   const auto& lines = log.lines();
   for (const std::string& line :
        std::vector<std::string>{"reading a file into app", "inPlace : true", "url : " + url})
@@ -118,12 +145,12 @@ TEST_F(IncomingFileTest, AFileOpenedOverOtherScreensClosesThemAndShowsTheOneHome
     ASSERT_TRUE(open(fileWith(name, monsterFile())));
     EXPECT_EQ(depth(), 1U) << name; // every file comes to the same home screen
     EXPECT_EQ(visibleHome(), home_.get()) << name;
-    EXPECT_TRUE(shows("\"" + name + "\" holds a Custom Monster. Nothing was imported.")) << name;
+    // The menu of the file before is closed: the new one holds this file alone.
+    EXPECT_EQ(filesInImportMenu(), std::vector<std::string>{name}) << name;
   }
   EXPECT_TRUE(alert.isNull());
   EXPECT_TRUE(card.isNull());
   EXPECT_FALSE(shows("Delete?"));
-  EXPECT_TRUE(home_->openedFile);
 }
 
 TEST_F(IncomingFileTest, AFileOpenedWithoutAHomeScreenInTheStackPushesOne) {
@@ -132,7 +159,7 @@ TEST_F(IncomingFileTest, AFileOpenedWithoutAHomeScreenInTheStackPushesOne) {
   ASSERT_TRUE(open(fileWith("Goblin.quorin", monsterFile())));
   EXPECT_EQ(depth(), 2U);
   ASSERT_NE(visibleHome(), nullptr);
-  EXPECT_TRUE(visibleHome()->openedFile);
+  EXPECT_EQ(filesInImportMenu(), std::vector<std::string>{"Goblin.quorin"});
 }
 
 TEST_F(IncomingFileTest, ARefusedFileIsExplainedAndNothingIsKept) {
@@ -158,18 +185,22 @@ TEST_F(IncomingFileTest, ARefusedFileIsExplainedAndNothingIsKept) {
     EXPECT_TRUE(shows("File Not Opened")) << c.url;
     EXPECT_TRUE(shows(c.message)) << c.url;
     EXPECT_FALSE(home_->openedFile) << c.url;
+    EXPECT_EQ(importMenu(), nullptr) << c.url;
   }
   snapshot("refused");
 }
 
-// Many files handed over at once: each message takes the place of the one before, so that the home
-// screen never holds more than the last and a thousand cost no more each than the first.
-TEST_F(IncomingFileTest, EachFilesMessageReplacesThePreviousOne) {
-  EXPECT_TRUE(open(fileWith("Goblin.quorin", monsterFile())));
+// Many files handed over at once: each takes the place of the one before, so that the home screen
+// never holds more than the last and a thousand cost no more each than the first.
+TEST_F(IncomingFileTest, EachFileReplacesWhatThePreviousOneOpened) {
   EXPECT_FALSE(open(fileWith("Empty.quorin", "")));
+  EXPECT_TRUE(open(fileWith("Goblin.quorin", monsterFile())));
   settle();
+  EXPECT_FALSE(shows("\"Empty.quorin\" is empty."));
+  EXPECT_EQ(filesInImportMenu(), std::vector<std::string>{"Goblin.quorin"});
+  EXPECT_FALSE(open(fileWith("Empty.quorin", "")));
   EXPECT_TRUE(shows("\"Empty.quorin\" is empty."));
-  EXPECT_FALSE(shows("\"Goblin.quorin\" holds a Custom Monster. Nothing was imported."));
+  EXPECT_EQ(importMenu(), nullptr);
 }
 
 TEST_F(IncomingFileTest, TheHomeScreenSaysWhereTheUnreadableSettingsWereKept) {

@@ -1,7 +1,7 @@
 #include "app/shell/main_table_vc.h"
 
 #include "alert/quorin_alert.h"
-#include "app/content-file/import_type_name.h"
+#include "app/content-file/export/campaign_export.h"
 #include "app/shell/announcement.h"
 #include "app/shell/dnd_patch_notes.h"
 #include "app/shell/news_vc.h"
@@ -12,6 +12,7 @@
 #include "app/ui/calculator_receiver.h"
 #include "app/ui/campaign_receiver.h"
 #include "app/ui/dnd_segue.h"
+#include "app/ui/import_menu_receiver.h"
 #include "app/ui/orientation_lock.h"
 #include "app/ui/read_failure_notice.h"
 #include "app/ui/screen_colors.h"
@@ -25,6 +26,7 @@
 #include "platform/foundation/log.h"
 #include "platform/foundation/whole_file.h"
 #include "platform/services/review_prompt.h"
+#include "platform/services/share_sheet.h"
 #include "platform/ui/application.h"
 #include "platform/ui/button.h"
 #include "platform/ui/device.h"
@@ -81,12 +83,6 @@ const Menu kCampaignMenu{"Campaign Menu",
 const std::array<DnDSegue, 4> kMainMenuSegues{DnDSegue::toCreatorFromMain, DnDSegue::toScreenFromMain,
                                               DnDSegue::toCalculatorFromMain, DnDSegue::toLibraryFromMain};
 
-// The import menu comes with the import flow; until then the menu's entries show nothing.
-void showImportMenu() {
-  static bool reported = false;
-  if (!std::exchange(reported, true)) log("The import menu is not built yet");
-}
-
 } // namespace
 
 void MainTableVC::viewDidLoad() {
@@ -109,6 +105,14 @@ void MainTableVC::prepare(platform::ui::Segue& transition, const std::any& sende
     transition.destinationAs<CampaignReceiver>().receive(targetCampaign);
   if (transition.is(segue::toScreenFromMain))
     transition.destinationAs<ScreenController<platform::ui::ViewController>>().conductor = DnDLocation::main;
+  if (transition.is(segue::toImportMenuFromMain)) {
+    std::vector<OpenedContentFile> files;
+    if (openedFile) files.push_back(*std::exchange(openedFile, std::nullopt));
+    transition.destinationAs<ImportMenuReceiver>().receive(
+        {std::move(files), [self = weak_from_this(), this] {
+           if (!self.expired()) reloadCampaigns();
+         }});
+  }
   if (transition.is(segue::toCalculatorFromMain)) {
     transition.destinationAs<CalculatorReceiver>().openFrom(DnDLocation::main);
   }
@@ -323,11 +327,12 @@ void MainTableVC::showCreateMenu() {
   buildMenu(*alert, kCreateMenu);
   alert->setButtonList([this](std::optional<std::int64_t> index) {
     if (index == 0) later([this] { performSegue(segue::toNewCampaignCreation); });
-    if (index == 1) later(showImportMenu);
+    if (index == 1) later([this] { openImportMenu(); });
   });
   alert->setButton(kCreateMenu.buttons, kCreateMenu.buttonTitles, {ZiVUzeri(ZiVUzeri::cancel).icon()},
                    [this](QuorinAlertButton button) {
-                     if (button == QuorinAlertButton::singleTextRightIconText) later(showImportMenu);
+                     if (button == QuorinAlertButton::singleTextRightIconText)
+                       later([this] { openImportMenu(); });
                    });
   showAlert(std::move(alert));
 }
@@ -360,17 +365,21 @@ void MainTableVC::showCampaignDetailMenu(std::int64_t row) {
 }
 
 void MainTableVC::exportCampaign(Campaign* campaign) {
-  // Campaign files come with the content-file exporter; until then no file is made, and the user is
-  // told so rather than shown "Complete".
-  (void)campaign;
-  later([this] { showMessage("Export Failed", "This campaign could not be exported to a file."); });
+  exportStoredCampaign(campaign, [this](std::optional<std::filesystem::path> file) {
+    if (!file)
+      return later(
+          [this] { showMessage("Export Failed", "This campaign could not be exported to a file."); });
+    platform::services::ShareSheet(*file).present([](const platform::services::ShareResult&) {});
+  });
 }
 
 void MainTableVC::showOpenedFile(OpenedContentFile file) {
-  const std::string message =
-      "\"" + file.fileName + "\" holds " + importTypeNameWithArticle(file.kind) + ". Nothing was imported.";
   openedFile = std::move(file);
-  showMessage("File Opened", message);
+  openImportMenu();
+}
+
+void MainTableVC::openImportMenu() {
+  performSegue(segue::toImportMenuFromMain);
 }
 
 void MainTableVC::showRefusedFile(const std::string& reason) {

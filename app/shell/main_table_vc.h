@@ -59,10 +59,13 @@ public:
   /// Fetches the campaigns again and shows them.
   void reloadCampaigns();
 
-  /// The content file the program was last asked to open, as it was read, for the import.
+  /// The content file the program was last asked to open, as it was read, until the import menu
+  /// takes it.
   std::optional<OpenedContentFile> openedFile;
-  /// Keeps `file` and tells the user what it holds.
+  /// Opens the import menu with `file`.
   void showOpenedFile(OpenedContentFile file);
+  /// The import menu, with the opened file when there is one, else opening the file dialog.
+  void openImportMenu();
   /// Tells the user why a file handed to the program was not opened (`reason` names the file).
   void showRefusedFile(const std::string& reason);
   /// Tells the user that the settings could not be read and start anew, and where the old file

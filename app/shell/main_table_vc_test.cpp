@@ -3,6 +3,8 @@
 
 #include "app/shell/main_table_vc.h"
 
+#include "app/content-codec/codec.h"
+#include "app/content-file/records/dnd_import_campaign.h"
 #include "app/shell/dnd_patch_notes.h"
 #include "app/shell/shell_scenes.h"
 #include "app/shell/shell_storyboard.h"
@@ -13,7 +15,10 @@
 #include "app/ui/store_failure_alert.h"
 #include "app/universal/settings/settings_key.h"
 #include "framework/ui/tiles/vl_tile_cell.h"
+#include "platform/foundation/file_paths.h"
 #include "platform/foundation/log.h"
+#include "platform/services/file_dialogs.h"
+#include "platform/services/testing/scripted_file_dialogs.h"
 #include "platform/ui/bundle.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/storyboard.h"
@@ -23,6 +28,9 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -217,16 +225,50 @@ TEST_F(HomeScreenTest, AReviewIsRequestedOnEveryTenthLaunch) {
   }
 }
 
-TEST_F(HomeScreenTest, AnExportThatMadeNoFileSaysSo) {
+// The campaign's file is offered to share: saved as a copy in the folder the user picks.
+TEST_F(HomeScreenTest, ACampaignExportsToAFileOfferedToShare) {
+  const auto dialogs = std::make_shared<platform::services::testing::ScriptedFileDialogs>();
+  platform::services::FileDialogs::replaceStandard(dialogs);
+  dialogs->folderAnswer = store_.folder() / "shared";
+  std::filesystem::create_directories(*dialogs->folderAnswer);
   addCampaigns({"Alpha"});
   openHome();
   home().showCampaignDetailMenu(0);
   settle();
   tap("⏫ Export");
   settle();
+  platform::services::FileDialogs::replaceStandard(nullptr);
+  EXPECT_FALSE(shows("Export Failed"));
+  ASSERT_EQ(dialogs->folderRequests.size(), 1U);
+  std::vector<std::filesystem::path> copies;
+  for (const auto& entry : std::filesystem::directory_iterator(*dialogs->folderAnswer))
+    copies.push_back(entry.path());
+  ASSERT_EQ(copies.size(), 1U);
+  std::ifstream in(copies.front(), std::ios::binary);
+  const auto campaign =
+      record::decodeFile<DnDImportCampaign>(std::string(std::istreambuf_iterator<char>(in), {}));
+  ASSERT_TRUE(campaign) << campaign.error().message;
+  EXPECT_EQ(campaign->name, "Alpha");
+}
+
+// A file that could not be written is told as failed, and nothing is offered to share.
+TEST_F(HomeScreenTest, AnExportThatMadeNoFileSaysSo) {
+  const auto dialogs = std::make_shared<platform::services::testing::ScriptedFileDialogs>();
+  platform::services::FileDialogs::replaceStandard(dialogs);
+  const std::filesystem::path documents = platform::foundation::documentsDirectory();
+  std::filesystem::remove_all(documents);
+  std::ofstream(documents) << "not a folder";
+  addCampaigns({"Alpha"});
+  openHome();
+  home().showCampaignDetailMenu(0);
+  settle();
+  tap("⏫ Export");
+  settle();
+  platform::services::FileDialogs::replaceStandard(nullptr);
   EXPECT_TRUE(shows("Export Failed"));
-  EXPECT_FALSE(shows("Complete"));
+  EXPECT_TRUE(dialogs->folderRequests.empty());
   snapshot("export-failed");
+  std::filesystem::remove(documents);
 }
 
 } // namespace

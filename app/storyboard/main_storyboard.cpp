@@ -23,6 +23,9 @@
 #include "app/dm_screens/visibility/screen_visibility_settings_vc.h"
 #include "app/dm_screens/visibility/visibility_scenes.h"
 #include "app/dm_screens/visibility/visibility_storyboard.h"
+#include "app/import_export/import_export_scenes.h"
+#include "app/import_export/import_export_storyboard.h"
+#include "app/import_export/quorin_import_menu_vc.h"
 #include "app/library/library_scenes.h"
 #include "app/library/library_storyboard.h"
 #include "app/library/maps/map_cover_vc.h"
@@ -80,6 +83,7 @@ platform::ui::Storyboard& registerMainStoryboard() {
   addCompendiumScenes(storyboard);
   addCreatorScenes(storyboard);
   addWebScenes(storyboard);
+  addImportExportScenes(storyboard);
   // The creators open full screen over the homebrew list and the creation detail screen.
   struct CreatorOpening {
     platform::ui::SceneId<platform::ui::NavigationController> creator;
@@ -146,6 +150,12 @@ platform::ui::Storyboard& registerMainStoryboard() {
     storyboard.addSegue(SegueDefinition::presentModally(
         platform::ui::SceneId<platform::ui::ViewController>{source}, DnDSegue(segue).id(),
         scene::libraryViewerNavigation, platform::ui::ModalPresentationStyle::fullScreen));
+  // The import menu opens as a sheet over the home screen and the homebrew list.
+  for (const auto& [source, segue] : {std::pair{scene::campaign.name, DnDSegue::toImportMenuFromMain},
+                                      std::pair{scene::creator.name, DnDSegue::toImportMenuFromCreator}})
+    storyboard.addSegue(SegueDefinition::presentModally(
+        platform::ui::SceneId<platform::ui::ViewController>{source}, DnDSegue(segue).id(), scene::importMenu,
+        platform::ui::ModalPresentationStyle::pageSheet));
   for (const platform::ui::SceneId<platform::ui::NotBuiltYet> notBuilt : kScenesNotBuilt)
     storyboard.declareNotBuilt(notBuilt);
   addShownSegues(storyboard);

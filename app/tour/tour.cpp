@@ -39,6 +39,7 @@
 #include "app/store/velmora_model.h"
 #include "app/storyboard/main_storyboard.h"
 #include "app/tour/creation_tour_stops.h"
+#include "app/tour/import_tour_stops.h"
 #include "app/tour/library_tour_stops.h"
 #include "app/tour/tile_creator_tour_stops.h"
 #include "app/tour/web_tour_stops.h"
@@ -864,7 +865,7 @@ const std::vector<Stop>& stops() {
        "What would you like to create?"},
       {"campaign-menu", tapFirstTileMenu, "What would you like to do?"},
       {"settings", [](MainTableVC& home) { return press(home.menuButton); }, "Rate Us", "⚙️ Settings"},
-      {"opened-file", [](MainTableVC&) { return openMonsterFile(); }, "File Opened"},
+      {"opened-file", [](MainTableVC&) { return openMonsterFile(); }, "Import Summary", nullptr, 4 * kSettle},
       {"news", openNews, "New Update! 🤩"},
       {"news-welcome",
        [](MainTableVC& home) {
@@ -1256,6 +1257,20 @@ const std::vector<Stop>& stops() {
        "The dragon's lair is marked in red; the party enters by the river cave.", nullptr, 2 * kSettle},
       {"quick-roll", openQuickRolls, "Press '+' to build a roll"},
       {"quick-roll-result", rollQuickRoll, "Reroll"},
+      {"import-menu", openImportMenuWithFiles, "Session notes.quorin", nullptr, 4 * kSettle},
+      {"import-preview", openImportPreview, "Import Summary", nullptr, 4 * kSettle},
+      {"import-preview-kind", openImportPreview, "Frost Lantern", "Spell", 4 * kSettle},
+      {"import-all-prompt", openImportPreview,
+       "Would you like to import all objects from this batch? New items will be saved, batch items that "
+       "match "
+       "something that already exist will update/overwrite your local content.",
+       "Import All", 4 * kSettle},
+      {"import-campaign-update", openCampaignUpdateFile,
+       "There is a campaign that already exists with the imported campaign's name. Would you like to update "
+       "the "
+       "current campaign?"},
+      {"import-character-campaigns", openCharacterFile, "What campaign do you want to add this character to?",
+       "Yes"},
       // No screen opens the roll-table editor yet; it is shown over the home screen. It stays open,
       // so it comes last.
       {"roll-table-editor", openRollTableEditor, "Table Header - 20 total option(s)"},

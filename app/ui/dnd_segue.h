@@ -32,6 +32,7 @@ class CustomScrollableImageVC;
 class CustomPDFLocationVC;
 class CustomSimpleTextVC;
 class DMScreenMainCollectionVC;
+class ImportMenuReceiver;
 class InitiativeContainerVC;
 class LibraryVC;
 class LibraryViewerReceiver;

@@ -1,15 +1,19 @@
 #include "app/writers/data_migrations.h"
 
+#include "app/services/dm_screens/dm_screen_store.h"
+#include "app/services/dm_screens/encounter_tables/dnd_dm_screen_encounter_table_tiles.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/testing/write_lock.h"
 #include "app/store/velmora_model.h"
+#include "app/universal/dm_tiles/glossary/dnd_dm_screen_dropdown_tile.h"
 #include "platform/foundation/log.h"
 
 #include <algorithm>
 #include <chrono>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace velmora {
 namespace {
@@ -87,8 +91,62 @@ TEST_F(DataMigrationsTest, AnUpdateThatFailsOrIsNotBuiltStaysUndone) {
 
   store.reopen();
   runDataMigrations();
-  EXPECT_TRUE(isDone(SettingsKey::CDUpdate_restingIndexUpdate));
-  EXPECT_FALSE(isDone(SettingsKey::CDUpdate_cleanScreens));
+  for (const SettingsKey key : dataMigrationOrder())
+    EXPECT_TRUE(isDone(key)) << key.key();
+}
+
+// What each update of the screens keeps and removes, over one store holding a case of each.
+TEST_F(DataMigrationsTest, TheScreenUpdatesRewriteOnlyWhatTheyAreFor) {
+  testing::ScopedStore store;
+  auto& context = store.context();
+  const auto option = [&context](Screen* screen, const std::string& name, const std::string& type,
+                                 bool userCreated, const std::string& recoveryName) {
+    auto* made = context.insert<ScreenOption>();
+    (void)made->setName(name);
+    (void)made->setType(type);
+    (void)made->setIsUserCreated(userCreated);
+    (void)made->setRecoveryName(recoveryName);
+    if (screen != nullptr) (void)screen->addToOptions(made);
+    return made;
+  };
+  auto* main = context.insert<Screen>();
+  (void)main->setIsMain(true);
+  auto* campaignScreen = context.insert<Screen>();
+  (void)campaignScreen->setCampaign(context.insert<Campaign>());
+  auto* orphan = context.insert<Screen>();
+  const std::string glossary = DnDDMScreenDropdownTile::allCases().front().title();
+  const std::string encounters = DnDDMScreenEncounterTableTiles::allCases().front().displayName();
+  ScreenOption* builtInGlossary = option(main, glossary, "tableTile", false, glossary);
+  ScreenOption* ownGlossary = option(campaignScreen, glossary, "tableTile", true, glossary);
+  ScreenOption* builtInEncounters = option(main, encounters, "tableTile", false, encounters);
+  ScreenOption* calculator = option(main, "Calculator", "appLocationTile", false, "calculator");
+  option(main, "Nowhere", "appLocationTile", false, "nowhere");
+  option(main, "Old table", "vuvarEdidedaduduRollTable", false, "Old table");
+  option(campaignScreen, "Content", "quorinDMContent", false, "Content");
+  ASSERT_TRUE(CoreDataStack::saveContext());
+  ASSERT_NE(orphan, nullptr);
+
+  runDataMigrations();
+
+  const auto types = [](Screen& screen) {
+    std::vector<std::string> found;
+    for (ScreenOption* kept : getScreenOptions(screen))
+      found.push_back(kept->recoveryName().value_or("") + ":" + kept->type().value_or(""));
+    std::ranges::sort(found);
+    return found;
+  };
+  std::vector<std::string> mainExpected{glossary + ":dropdownGlossary", encounters + ":encounterTable",
+                                        "calculator:appLocationTile"};
+  std::ranges::sort(mainExpected);
+  EXPECT_EQ(types(*main), mainExpected);
+  EXPECT_EQ(types(*campaignScreen), std::vector<std::string>{glossary + ":tableTile"});
+  EXPECT_EQ(getAllScreens().size(), 2U); // the screen of nothing is gone
+  EXPECT_EQ(builtInGlossary->type(), "dropdownGlossary");
+  EXPECT_EQ(ownGlossary->type(), "tableTile");
+  EXPECT_EQ(builtInEncounters->type(), "encounterTable");
+  EXPECT_EQ(calculator->type(), "appLocationTile");
+  for (const SettingsKey key : dataMigrationOrder())
+    EXPECT_TRUE(isDone(key)) << key.key();
 }
 
 } // namespace

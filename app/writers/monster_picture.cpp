@@ -1,6 +1,7 @@
 #include "app/writers/monster_picture.h"
 
 #include "app/store/core_data_stack.h"
+#include "app/store/fetches/stored_content_fetches.h"
 #include "app/store/view_context.h"
 #include "platform/foundation/file_paths.h"
 #include "platform/foundation/log.h"
@@ -36,6 +37,18 @@ std::string newPictureName() {
   return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper().toStdString();
 }
 
+// The JPEG copy under a new name and its record, not yet linked or saved.
+Picture* insertPicture(const platform::foundation::Data& jpeg, const std::string& monsterName) {
+  const std::string name = newPictureName();
+  writeJpeg(jpeg, name);
+  auto* stored = viewContext().insert<Picture>();
+  // Texts and data on a new record: nothing to refuse.
+  platform::foundation::checkSucceeded(stored->setName(monsterName), "a new picture's name");
+  platform::foundation::checkSucceeded(stored->setPictureData(jpeg), "a new picture's data");
+  platform::foundation::checkSucceeded(stored->setUrl(name), "a new picture's file name");
+  return stored;
+}
+
 } // namespace
 
 void deletePicture(Picture& picture, bool save) {
@@ -57,14 +70,15 @@ void storeMonsterPicture(CustomPMonster& monster, const std::string& monsterName
   const auto jpeg = picture->jpegData(bestQuality);
   if (!jpeg) return; // keep the old picture rather than leave the monster with none
   if (Picture* old = monster.picture()) deletePicture(*old, false);
-  const std::string name = newPictureName();
-  writeJpeg(*jpeg, name);
-  auto* stored = viewContext().insert<Picture>();
-  // Texts and data on a new record: nothing to refuse.
-  platform::foundation::checkSucceeded(stored->setName(monsterName), "a new picture's name");
-  platform::foundation::checkSucceeded(stored->setPictureData(*jpeg), "a new picture's data");
-  platform::foundation::checkSucceeded(stored->setUrl(name), "a new picture's file name");
-  attachPictureOnMainQueue(stored, monster);
+  attachPictureOnMainQueue(insertPicture(*jpeg, monsterName), monster);
+}
+
+void storeBuiltInMonsterPicture(const std::string& monsterName, const platform::graphics::Image& picture) {
+  const auto jpeg = picture.jpegData(bestQuality);
+  if (!jpeg) return;
+  if (Picture* old = fetchPicture(monsterName)) deletePicture(*old, false);
+  insertPicture(*jpeg, monsterName);
+  static_cast<void>(CoreDataStack::saveContext()); // a failed save is reported by the store
 }
 
 void attachPicture(Picture* picture, CustomPMonster& monster) {

@@ -21,6 +21,10 @@ namespace velmora {
 void storeMonsterPicture(CustomPMonster& monster, const std::string& monsterName,
                          const std::optional<platform::graphics::Image>& picture, bool pictureChanged);
 
+/// Replaces the stored picture named `monsterName` (a built-in monster's, found by that name) with
+/// `picture`, as above; saves. An image that cannot be encoded changes nothing.
+void storeBuiltInMonsterPicture(const std::string& monsterName, const platform::graphics::Image& picture);
+
 /// Links `picture` as the monster's picture and saves; no picture changes nothing.
 void attachPicture(Picture* picture, CustomPMonster& monster);
 /// `attachPicture` on the next turn of the main queue.

@@ -16,7 +16,7 @@ struct TypeRow {
 };
 
 // The identifiers the program asks for, and the broader ones they belong to.
-constexpr std::array<TypeRow, 10> kTypes{{
+constexpr std::array<TypeRow, 11> kTypes{{
     {"public.item", "All files", ""},
     {"public.data", "All files", ""},
     {"public.content", "All files", ""},
@@ -27,6 +27,7 @@ constexpr std::array<TypeRow, 10> kTypes{{
     {"public.image", "Images", "png jpg jpeg jpe gif bmp webp tif tiff heic"},
     {"public.jpeg", "JPEG images", "jpg jpeg jpe"},
     {"public.png", "PNG images", "png"},
+    {"com.velmora.quorin", "VelmoraDM content files", "quorin"},
 }};
 
 std::string lowerAscii(std::string_view text) {

@@ -4,6 +4,7 @@
 
 #include "alert/quorin_alert.h"
 #include "app/compendium/detail/creation_data_dumps.h"
+#include "app/content-file/export/creation_export.h"
 #include "app/services/self_test/creation_test_report.h"
 #include "app/store/live_entity.h"
 #include "app/store/velmora_model.h"
@@ -30,6 +31,7 @@
 #include "platform/foundation/assert.h"
 #include "platform/foundation/log.h"
 #include "platform/services/pasteboard.h"
+#include "platform/services/share_sheet.h"
 #include "platform/ui/layout_constraint.h"
 #include "platform/ui/navigation_controller.h"
 
@@ -188,7 +190,11 @@ constexpr std::int64_t kClassBoxesBeforeFeatures = 10;
 
 } // namespace
 
-CustomCreatorDetailVC::CustomCreatorDetailVC() {
+CustomCreatorDetailVC::CustomCreatorDetailVC()
+    : exporter(
+          [](const UVLObjectPtr& object, std::function<void(std::optional<std::filesystem::path>)> done) {
+            done(velmora::exportCreation(object));
+          }) {
   addUnwindAction(std::string(segue::unwindFromCreationProcessToCreatorDetail.name),
                   [this](platform::ui::Segue&) { createViews(); });
 }
@@ -337,13 +343,16 @@ void CustomCreatorDetailVC::contentBoxPressed(std::int64_t index) {
     if (base.weapon || base.armor) showCard(UVLObject::make(base));
     return;
   }
-  case UVLType::rollTable:
-    // The rows of a filled roll table come with the DM screen's table reading; an empty one is
-    // explained here.
-    if (index == 1 && tile && liveEntity(tile->customRollTable) != nullptr &&
-        tile->customRollTable->rows().empty())
-      showMessage("No rows", "Please add some rows to your table");
+  case UVLType::rollTable: {
+    if (index != 1 || !tile || liveEntity(tile->customRollTable) == nullptr) return;
+    const CDMSRollTable& table = *tile->customRollTable;
+    // The rows shown start with the table's header, so the stored rows tell whether it has any.
+    if (table.rows().empty()) return showMessage("No rows", "Please add some rows to your table");
+    NVLTableAlert::make(table.name().value_or("Table"), table.tableDescription().value_or(""),
+                        tile->rollTableRows())
+        ->showUsing(*this);
     return;
+  }
   case UVLType::informationTable: {
     if (index != 1 || !tile || liveEntity(tile->customInformationTable) == nullptr) return;
     const CDMSInformationTable& table = *tile->customInformationTable;
@@ -495,25 +504,19 @@ void CustomCreatorDetailVC::editCreation() {
 }
 
 void CustomCreatorDetailVC::exportCreation() {
-  if (!customObject) return;
+  if (!customObject || !exporter) return;
   later([this] { startLoading(); });
-  if (!exporter) {
-    // The content-file exporter is not part of the program yet: no file is made, and the user is
-    // told so rather than left waiting.
-    later([this] {
-      stopLoading();
-      showMessage("Export Failed",
-                  "This " + customObject->type.proper() + " could not be exported to a file.");
-    });
-    return;
-  }
   std::weak_ptr<platform::ui::ViewController> self = weak_from_this();
   exporter(customObject, [this, self](std::optional<std::filesystem::path> file) {
-    laterWhileAlive(self, [this, file] {
-      stopLoading();
-      if (!file)
-        showMessage("Export Failed",
-                    "This " + customObject->type.proper() + " could not be exported to a file.");
+    laterWhileAlive(self, [this, self, file] {
+      if (!file) {
+        stopLoading();
+        return showMessage("Export Failed",
+                           "This " + customObject->type.proper() + " could not be exported to a file.");
+      }
+      platform::services::ShareSheet(*file).present([this, self](const platform::services::ShareResult&) {
+        laterWhileAlive(self, [this] { stopLoading(); });
+      });
     });
   });
 }

@@ -62,7 +62,7 @@ public:
   std::optional<std::string> jumpToClassPage;
   /// Becomes true when an edit starts; reported to the list on leaving.
   bool didEditCreation = false;
-  /// The content-file exporter; none until the program's exporter is there.
+  /// The content-file exporter: the creation's own file, which is then offered to share.
   Exporter exporter;
 
   void viewDidLoad() override;

@@ -7,14 +7,18 @@
 #include "alert/quorin_alert.h"
 #include "app/compendium/detail/detail_scenes.h"
 #include "app/compendium/detail/detail_storyboard.h"
+#include "app/content-file/import/menu/import_menu_entry.h"
+#include "app/content-file/opened_content_file.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/testing/stored_records.h"
 #include "app/store/testing/write_lock.h"
 #include "app/store/velmora_model.h"
+#include "app/ui/nvl_table_alert.h"
 #include "app/ui/store_failure_alert.h"
 #include "app/universal/classes/uvl_class.h"
 #include "app/universal/classes/uvl_subclass.h"
+#include "app/universal/dm_tiles/uvl_dm_screen_option.h"
 #include "app/universal/equipment/uvl_equipment.h"
 #include "app/universal/features/uvl_feature_container.h"
 #include "app/universal/monsters/uvl_monster.h"
@@ -25,14 +29,19 @@
 #include "framework/data/equipment/dnd_equipment_type.h"
 #include "framework/data/monsters/dnd_monster.h"
 #include "framework/ui/cards/quorin_card_alert.h"
+#include "platform/foundation/file_paths.h"
 #include "platform/foundation/log.h"
+#include "platform/services/file_dialogs.h"
 #include "platform/services/pasteboard.h"
+#include "platform/services/testing/scripted_file_dialogs.h"
 #include "platform/ui/bundle.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/storyboard.h"
 #include "platform/ui/testing/screen_test_fixture.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include <memory>
 #include <string>
@@ -283,26 +292,79 @@ TEST_F(CreatorDetailTest, ADeletionThatCannotBeSavedIsReported) {
   CoreDataStack::setFailureReporter(nullptr);
 }
 
-// No file is made while the program has no content-file exporter: the user is told, and the
-// screen takes touches again.
+// An export that makes no file is told, and the screen takes touches again.
 TEST_F(CreatorDetailTest, AnExportThatMakesNoFileSaysSo) {
   CustomCreatorDetailVC& screen = open(monster(stored<CustomPMonster>("Gloomfang")));
-  screen.detailMenuChosen("☁️ Export File");
-  settle();
-  EXPECT_TRUE(shows("Export Failed"));
-  EXPECT_TRUE(shows("This Monster could not be exported to a file."));
-  EXPECT_TRUE(screen.view()->isUserInteractionEnabled());
-
   int exports = 0;
   screen.exporter = [&exports](const UVLObjectPtr&,
                                std::function<void(std::optional<std::filesystem::path>)> done) {
     ++exports;
-    done(std::filesystem::path("Gloomfang.quorin"));
+    done(std::nullopt);
   };
   screen.detailMenuChosen("☁️ Export File");
   settle();
   EXPECT_EQ(exports, 1);
+  EXPECT_TRUE(shows("Export Failed"));
+  EXPECT_TRUE(shows("This Monster could not be exported to a file."));
   EXPECT_TRUE(screen.view()->isUserInteractionEnabled());
+}
+
+// The creation's own file is offered to share, and what is shared imports back as that creation.
+TEST_F(CreatorDetailTest, ExportFileSharesAFileThatImportsBack) {
+  const auto dialogs = std::make_shared<platform::services::testing::ScriptedFileDialogs>();
+  platform::services::FileDialogs::replaceStandard(dialogs);
+  dialogs->folderAnswer =
+      std::filesystem::path(platform::foundation::documentsDirectory()).parent_path() / "shared";
+  std::filesystem::create_directories(*dialogs->folderAnswer);
+  CustomCreatorDetailVC& screen = open(monster(stored<CustomPMonster>("Gloomfang")));
+  screen.detailMenuChosen("☁️ Export File");
+  settle();
+  platform::services::FileDialogs::replaceStandard(nullptr);
+  EXPECT_FALSE(shows("Export Failed"));
+  EXPECT_TRUE(screen.view()->isUserInteractionEnabled());
+  std::vector<std::filesystem::path> copies;
+  for (const auto& entry : std::filesystem::directory_iterator(*dialogs->folderAnswer))
+    copies.push_back(entry.path());
+  ASSERT_EQ(copies.size(), 1U);
+  EXPECT_TRUE(copies.front().filename().string().starts_with("Gloomfang_customMonster_"));
+  const auto opened = OpenedContentFile::read(copies.front());
+  ASSERT_TRUE(opened) << opened.error().message;
+  const ImportFileEntry entry = importFileEntry(*opened);
+  ASSERT_NE(entry.batch(), nullptr) << entry.text;
+  ASSERT_TRUE(entry.batch()->monsters);
+  ASSERT_EQ(entry.batch()->monsters->size(), 1U);
+  EXPECT_EQ(entry.batch()->monsters->front().name, "Gloomfang");
+}
+
+// The roll table's "Table" box opens its rows, or says that it has none.
+TEST_F(CreatorDetailTest, TheRollTableBoxOpensItsRows) {
+  auto& context = store_.context();
+  auto* table = context.insert<CDMSRollTable>();
+  ASSERT_TRUE(table->setName("Weather").ok());
+  ASSERT_TRUE(table->setTableDescription("What the sky does today").ok());
+  const auto tile = std::make_shared<UVLObject>(UVLType::rollTable);
+  tile->dmScreen = UVLDMScreenOption{.isCustom = true, .customRollTable = table};
+  ASSERT_TRUE(CoreDataStack::saveContext());
+  CustomCreatorDetailVC& screen = open(tile);
+  screen.contentBoxPressed(1);
+  settle();
+  EXPECT_TRUE(shows("Please add some rows to your table"));
+  EXPECT_EQ(findVisible<NVLTableAlert>(), nullptr);
+
+  auto* row = context.insert<CDMSTableRow>();
+  ASSERT_TRUE(row->setStartProbability(1).ok());
+  ASSERT_TRUE(row->setEndProbability(20).ok());
+  auto* entry = context.insert<CDMSTableRowEntry>();
+  ASSERT_TRUE(entry->setContent("Freezing rain").ok());
+  ASSERT_TRUE(row->addToEntries(entry).ok());
+  ASSERT_TRUE(table->addToRows(row).ok());
+  ASSERT_TRUE(CoreDataStack::saveContext());
+  CustomCreatorDetailVC& filled = open(tile);
+  filled.contentBoxPressed(1);
+  settle();
+  EXPECT_NE(findVisible<NVLTableAlert>(), nullptr);
+  EXPECT_TRUE(shows("What the sky does today"));
+  snapshot("roll-table-rows");
 }
 
 TEST_F(CreatorDetailTest, TheOpenerIsHeldWeakly) {

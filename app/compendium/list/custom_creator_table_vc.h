@@ -173,6 +173,8 @@ public:
   void showBatchMenu();
   /// The chosen content file is read and what it holds is told; nothing is imported here.
   void showImportMenu();
+  /// After an import from the menu: the list loads its content again.
+  void importMenuDidFinish();
   /// Opens the creator of `kind` for a new item.
   void performCreateSegue(UVLType kind);
   /// Opens the creator of the kind created last, for a new item.

@@ -4,17 +4,16 @@
 #include "alert/quorin_alert.h"
 #include "app/compendium/list/custom_creator_table_vc.h"
 #include "app/content-file/export/dnd_importer.h"
-#include "app/content-file/import_type_name.h"
 #include "app/content-file/opened_content_file.h"
 #include "app/content-file/records/dnd_import_batch.h"
 #include "app/services/self_test/content_test_report.h"
 #include "app/store/fetches/stored_content_fetches.h"
+#include "app/ui/dnd_segue.h"
 #include "app/universal/features/dnd_cache.h"
 #include "app/universal/settings/settings_key.h"
 #include "framework/look/zi_vu_zeri.h"
 #include "framework/ui/vl_loading.h"
 #include "platform/foundation/log.h"
-#include "platform/services/document_picker.h"
 #include "platform/services/pasteboard.h"
 #include "platform/ui/main_queue.h"
 
@@ -91,16 +90,13 @@ void CustomCreatorTableVC::showBatchMenu() {
 }
 
 void CustomCreatorTableVC::showImportMenu() {
-  // The import itself (merging a file's content into the store) is the import flow's; here the
-  // chosen file is read once and what it holds is told.
-  platform::services::DocumentPicker({"public.item"}, false)
-      .present([self = weak_from_this(), this](const std::vector<std::filesystem::path>& files) {
-        if (self.expired() || files.empty()) return;
-        auto opened = OpenedContentFile::read(files.front());
-        if (!opened) return showMessage("File Not Opened", opened.error().message);
-        showMessage("File Opened", "\"" + opened->fileName + "\" holds " +
-                                       importTypeNameWithArticle(opened->kind) + ". Nothing was imported.");
-      });
+  performSegue(segue::toImportMenuFromCreator);
+}
+
+void CustomCreatorTableVC::importMenuDidFinish() {
+  hasReloadedContent = false;
+  startLoading("Updating content...");
+  getData();
 }
 
 void CustomCreatorTableVC::startContentTests() {

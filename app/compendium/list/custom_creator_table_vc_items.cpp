@@ -8,6 +8,7 @@
 #include "app/store/core_data_stack.h"
 #include "app/ui/cards/content_card_presenter.h"
 #include "app/ui/creation_receiver.h"
+#include "app/ui/import_menu_receiver.h"
 #include "app/universal/features/dnd_cache.h"
 #include "app/universal/object/uvl_object.h"
 #include "app/universal/settings/settings_key.h"
@@ -102,6 +103,10 @@ bool isCreationSegue(const std::string& identifier) {
 void CustomCreatorTableVC::prepare(platform::ui::Segue& transition, const std::any& sender) {
   ScreenController::prepare(transition, sender);
   (void)view()->endEditing();
+  if (transition.is(segue::toImportMenuFromCreator))
+    transition.destinationAs<ImportMenuReceiver>().receive({{}, [self = weak_from_this(), this] {
+                                                              if (!self.expired()) importMenuDidFinish();
+                                                            }});
   if (!isCreationSegue(transition.identifier())) return;
   // The opened screen holds the list weakly: it lives while the list is below it.
   const std::shared_ptr<CompendiumDelegate> opener(weak_from_this().lock(), this);

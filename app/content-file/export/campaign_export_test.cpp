@@ -116,6 +116,9 @@ DnDImportCampaign ashfall() {
       std::vector{DnDImportScreenOption{false, true, false, "Cover", 0, "cover", "cover"}}}};
   record.screen = screen;
   auto first = session(1, "The Mill", {"Mira", "Vex"});
+  first.screen = DnDImportScreen{
+      std::vector{DnDImportScreenOption{false, false, false, "Mill map", 0, "mapTile", "Mill map"}},
+      std::nullopt};
   DnDImportEncounter ambush;
   ambush.name = "Ambush";
   ambush.participants = std::vector{participant("Bandit", false, 11)};
@@ -211,6 +214,8 @@ TEST(CampaignExport, ACampaignExportsAndImportsIntoAFreshDataFolderEqualEntityBy
   EXPECT_EQ(namesOf(*first.sessions), (std::vector<std::string>{"The Mill", "The Debt"}));
   EXPECT_EQ(namesOf(*(*first.sessions)[0].characters), (std::vector<std::string>{"Mira", "Vex"}));
   EXPECT_EQ((*first.sessions)[0].encounters->size(), 1u);
+  EXPECT_EQ((*first.sessions)[0].screen, (*original.sessions)[0].screen); // a session's own screen too
+  EXPECT_FALSE((*first.sessions)[1].screen);
   EXPECT_EQ((*first.characters)[2].multiclasses,
             (std::vector<DnDImportDMClassObject>{{"Rogue", 4, std::nullopt}}));
   EXPECT_EQ(storedCount<Campaign>(), 1u);

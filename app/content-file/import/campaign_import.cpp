@@ -74,10 +74,9 @@ platform::foundation::Status fillCampaign(Campaign& campaign, const DnDImportCam
   return check.status();
 }
 
-} // namespace
-
-Expected<Campaign*> createCampaign(const DnDImportCampaign& record) {
-  std::vector<platform::store::ManagedObject*> made;
+// The file's sessions, made and not yet linked; on a refusal none is left.
+Expected<std::vector<Session*>> createSessions(const DnDImportCampaign& record,
+                                               std::vector<platform::store::ManagedObject*>& made) {
   std::vector<Session*> sessions;
   for (const DnDImportSession& sessionRecord : record.sessions.value_or(std::vector<DnDImportSession>{})) {
     auto session = createSession(sessionRecord);
@@ -87,18 +86,62 @@ Expected<Campaign*> createCampaign(const DnDImportCampaign& record) {
     }
     sessions.push_back(*session);
     made.push_back(*session);
+    if (!sessionRecord.screen) continue;
+    // The session's own DM screen, which the session record's reader leaves to the campaign.
+    auto* screen = viewContext().insert<Screen>();
+    made.push_back(screen);
+    WriteCheck check;
+    fillScreen(*screen, *sessionRecord.screen, check);
+    check.stored((*session)->setScreen(screen));
+    if (!check.ok()) {
+      discard(made);
+      return Error{"sessions: " + sessionRecord.name + ": " + check.status().error().message};
+    }
   }
+  return sessions;
+}
+
+} // namespace
+
+Expected<Campaign*> createCampaign(const DnDImportCampaign& record) {
+  std::vector<platform::store::ManagedObject*> made;
+  auto sessions = createSessions(record, made);
+  if (!sessions) return std::move(sessions).error();
   auto* campaign = viewContext().insert<Campaign>();
   made.push_back(campaign);
   if (auto filled = fillCampaign(*campaign, record); !filled) {
     discard(made);
     return std::move(filled).error();
   }
-  if (auto updated = updateCampaign(*campaign, record, sessions); !updated) {
+  if (auto updated = updateCampaign(*campaign, record, *sessions); !updated) {
     discard(made);
     return std::move(updated).error();
   }
   return campaign;
+}
+
+platform::foundation::Status updateCampaignFromFile(Campaign& campaign, const DnDImportCampaign& record) {
+  std::vector<platform::store::ManagedObject*> made;
+  auto sessions = createSessions(record, made);
+  if (!sessions) return std::move(sessions).error();
+  if (auto updated = updateCampaign(campaign, record, *sessions); !updated) {
+    discard(made);
+    return updated;
+  }
+  return {};
+}
+
+Expected<Session*> importSession(Campaign& campaign, const DnDImportSession& record) {
+  auto session = createSession(record);
+  if (!session) return std::move(session).error();
+  WriteCheck check;
+  check.stored(campaign.addToSessions(*session));
+  if (!check.ok()) {
+    discard({*session});
+    return Error{check.status().error().message};
+  }
+  CoreDataStack::saveContext();
+  return *session;
 }
 
 } // namespace velmora

@@ -15,4 +15,14 @@ namespace velmora {
 /// The new campaign, saved.
 platform::foundation::Expected<Campaign*> createCampaign(const DnDImportCampaign& record);
 
+/// The stored campaign brought up to date from a file of its name: the file's sessions made anew,
+/// then `updateCampaign`. Keys the file leaves out keep what is stored; a refusal leaves the
+/// campaign as it was. Saved.
+platform::foundation::Status updateCampaignFromFile(Campaign& campaign, const DnDImportCampaign& record);
+
+/// A session file's session added to `campaign` as a new session, saved. The sessions it already
+/// has stay, also one of the same number and name. A number that does not fit refuses it, naming the
+/// field, and nothing is stored.
+platform::foundation::Expected<Session*> importSession(Campaign& campaign, const DnDImportSession& record);
+
 } // namespace velmora

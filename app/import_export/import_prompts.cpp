@@ -1,0 +1,170 @@
+#include "app/import_export/import_prompts.h"
+
+#include "alert/quorin_alert.h"
+#include "app/content-file/preview/preview_batches.h"
+#include "app/content-file/save/batch_save_chain.h"
+#include "app/ui/later.h"
+#include "app/universal/features/dnd_cache.h"
+#include "framework/look/zi_vu_zeri.h"
+#include "framework/support/text_helpers.h"
+#include "platform/foundation/text.h"
+#include "platform/ui/main_queue.h"
+
+#include <utility>
+
+namespace velmora {
+namespace {
+
+using quorin::ZiVUzeri;
+using quorin_alert::QuorinAlert;
+using quorin_alert::QuorinAlertButton;
+using quorin_alert::QuorinAlertButtonStyle;
+
+constexpr double kImportAllDelay = 1.0;
+
+void showOn(std::unique_ptr<QuorinAlert> alert, const ImportRun& run) {
+  QuorinAlert::present(std::move(alert), run.screen());
+}
+
+void showClosable(const std::string& title, const std::string& subtitle, const ImportRun& run) {
+  auto alert = QuorinAlert::message(title, subtitle);
+  alert->setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()}, {});
+  showOn(std::move(alert), run);
+}
+
+// A failure that closes on a tap on its background.
+void showFailure(const std::string& subtitle, const ImportRun& run) {
+  showOn(QuorinAlert::message("Fail!", subtitle), run);
+}
+
+void askThenDo(const std::string& title, const std::string& subtitle, const std::string& no,
+               const std::string& yes, const ImportRun& run, std::function<void()> onYes) {
+  auto alert = QuorinAlert::message(title, subtitle);
+  alert->setButton(QuorinAlertButtonStyle::doubleText, {no, yes}, {},
+                   [onYes = std::move(onYes)](QuorinAlertButton button) {
+                     if (button == QuorinAlertButton::doubleTextRight) later(onYes);
+                   });
+  showOn(std::move(alert), run);
+}
+
+QPointer<QuorinAlert> showProgress(const ImportRun& run) {
+  auto alert = QuorinAlert::message("Importing!", std::string(import_texts::kProgressPrefix) + "Starting...");
+  alert->setAllowBackgroundDismiss(false);
+  return &QuorinAlert::present(std::move(alert), run.screen());
+}
+
+void finishBatchImport(const ImportResult& result, QPointer<QuorinAlert> progress, const ImportRun& run) {
+  for (const ImportMenuAction action :
+       {ImportMenuAction::hideLoader, ImportMenuAction::allowTouches, ImportMenuAction::finished})
+    run.send(action);
+  if (progress) progress->dismiss();
+  showClosable("Import", finishedImportMessage(result), run);
+  DnDCache::shared().clearFeatureCache("assistant_2");
+}
+
+void importOneObject(const DnDImporterObjectPtr& item, bool update, const ImportRun& run) {
+  const std::optional<DnDImportBatch> batch = getBatchFrom(item->parent);
+  if (!batch)
+    return showFailure(update ? "Something went wrong trying to update this object ☹️!"
+                              : "Something went wrong trying to save this object ☹️!",
+                       run);
+  runBatchImport(*batch, {}, [run](ImportResult result) {
+    later([run, result = std::move(result)] { showClosable("Import", importResultMessage(result), run); });
+  });
+}
+
+void importListItems(const std::vector<DnDImporterObjectPtr>& items, const ImportRun& run) {
+  QPointer<QuorinAlert> progress = showProgress(run);
+  const std::optional<DnDImportBatch> batch = getBatchFrom(items, items.front()->type);
+  if (!batch) {
+    if (progress) progress->dismiss();
+    return showFailure("Something went wrong ☹️!", run);
+  }
+  startBatchImport(*batch, progress, run);
+}
+
+void runImportAll(const std::vector<DnDImporterObjectPtr>& groups, const ImportRun& run,
+                  const std::function<void()>& closeRoot) {
+  run.send(ImportMenuAction::stopTouches);
+  QPointer<QuorinAlert> progress = showProgress(run);
+  std::vector<DnDImporterObjectPtr> items;
+  for (const DnDImporterObjectPtr& group : groups)
+    items.insert(items.end(), group->objects.begin(), group->objects.end());
+  platform::ui::MainQueue::main().asyncAfter(kImportAllDelay, [items, progress, run] {
+    startBatchImport(splitImportSelection(items), progress, run);
+  });
+  if (closeRoot) later(closeRoot);
+}
+
+} // namespace
+
+std::string importResultMessage(const ImportResult& result) {
+  return "Errors : " + quorin::nonBlank(result.error.value_or(""), "None") +
+         "\r\nDescription : " + quorin::nonBlank(result.errorDescription.value_or(""), "None");
+}
+
+std::string finishedImportMessage(const ImportResult& result) {
+  // An empty batch is no failure: nothing was chosen that could be imported.
+  if (!result.reason) return import_texts::kSuccess;
+  std::string failures;
+  for (const std::string& line : platform::foundation::split(result.errorDescription.value_or(""), "\r\n"))
+    if (line.starts_with("❌ ")) failures += "\r\n" + line;
+  return *result.reason + ":\r\n" + failures;
+}
+
+void showImportAllPrompt(const std::vector<DnDImporterObjectPtr>& groups, const ImportRun& run,
+                         std::function<void()> closeRoot) {
+  askThenDo("Import All",
+            "Would you like to import all objects from this batch? New items will be saved, batch items that "
+            "match something that already exist will update/overwrite your local content.",
+            "No", "Yes", run,
+            [groups, run, closeRoot = std::move(closeRoot)] { runImportAll(groups, run, closeRoot); });
+}
+
+void showItemImportPrompt(const DnDImporterObjectPtr& item, const ImportRun& run) {
+  if (!item || !item->parentState) return;
+  const std::string name = item->parentName.value_or("");
+  switch (*item->parentState) {
+  case ImportState::newItem:
+    return askThenDo(
+        "New",
+        "Type : " + name +
+            "\r\n\r\nThis item is brand new and would be added to your compendium. Would you like to "
+            "import?",
+        "Cancel", "Import", run, [item, run] { importOneObject(item, false, run); });
+  case ImportState::update:
+    return askThenDo(
+        "Update",
+        "Type : " + name +
+            "\r\n\r\nThis item already exists in your compendium. Would you like to update it with "
+            "the imported version?",
+        "Cancel", "Update", run, [item, run] { importOneObject(item, true, run); });
+  case ImportState::failed:
+    return showClosable(
+        "Failed",
+        "The data for this item is incorrectly formatted or it matches a hardcoded creation and "
+        "will fail to import.",
+        run);
+  }
+}
+
+void showListImportPrompt(const std::vector<DnDImporterObjectPtr>& items, const ImportRun& run) {
+  if (items.empty()) return;
+  askThenDo("All", "Would you like to import/update all items in this list?", "Cancel", "Import", run,
+            [items, run] { importListItems(items, run); });
+}
+
+void startBatchImport(const DnDImportBatch& batch, QPointer<QuorinAlert> progress, const ImportRun& run) {
+  runBatchImport(
+      batch,
+      [progress](const std::string& text) {
+        later([progress, text] {
+          if (progress) progress->fastSet(import_texts::kProgressPrefix + text);
+        });
+      },
+      [progress, run](ImportResult result) {
+        later([result = std::move(result), progress, run] { finishBatchImport(result, progress, run); });
+      });
+}
+
+} // namespace velmora

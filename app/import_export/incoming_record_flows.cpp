@@ -1,0 +1,146 @@
+#include "app/import_export/incoming_record_flows.h"
+
+#include "alert/quorin_alert.h"
+#include "app/content-file/import/batch/batch_lists.h"
+#include "app/content-file/import/campaign_character_import.h"
+#include "app/content-file/import/campaign_import.h"
+#include "app/store/core_data_manager.h"
+#include "app/ui/later.h"
+#include "framework/look/du_di_vozar.h"
+#include "framework/look/zi_vu_zeri.h"
+#include "platform/foundation/log.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace velmora {
+namespace {
+
+using platform::foundation::log;
+using quorin::ZiVUzeri;
+using quorin_alert::QuorinAlert;
+using quorin_alert::QuorinAlertButton;
+using quorin_alert::QuorinAlertButtonStyle;
+using quorin_alert::QuorinAlertShape;
+
+void showIncomingMessage(const std::string& title, const std::string& subtitle, const ImportRun& run) {
+  auto alert = QuorinAlert::message(title, subtitle);
+  alert->setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()}, {});
+  QuorinAlert::present(std::move(alert), run.screen());
+}
+
+void askIncoming(const std::string& title, const std::string& subtitle, const ImportRun& run,
+                 std::function<void()> onYes) {
+  auto alert = QuorinAlert::message(title, subtitle);
+  alert->setButton(QuorinAlertButtonStyle::doubleText, {"No", "Yes"}, {},
+                   [onYes = std::move(onYes)](QuorinAlertButton button) {
+                     if (button == QuorinAlertButton::doubleTextRight) later(onYes);
+                   });
+  QuorinAlert::present(std::move(alert), run.screen());
+}
+
+// A list of campaigns to pick from, each row in its campaign's colour; `pick` gets the row.
+void chooseCampaign(const std::string& title, const std::string& subtitle,
+                    const std::vector<Campaign*>& campaigns, bool backgroundCloses, const ImportRun& run,
+                    std::function<void(Campaign&)> pick) {
+  std::vector<std::string> names;
+  std::vector<platform::graphics::Color> colors;
+  for (Campaign* campaign : campaigns) {
+    names.push_back(campaign->userDefinedName().value_or("ERR"));
+    colors.push_back(quorin::DuDIvozar::actions().colorFrom(campaign->color1Index()));
+  }
+  auto alert = QuorinAlert::choice(title, subtitle);
+  alert->setButtonList(names, std::nullopt);
+  alert->set(QuorinAlertShape::padded);
+  alert->setButtonList(std::vector<bool>(names.size(), true));
+  alert->setButtonList(colors, std::nullopt);
+  alert->setAllowBackgroundDismiss(backgroundCloses);
+  alert->setButtonList([campaigns, pick = std::move(pick)](std::optional<std::int64_t> index) {
+    if (!index || *index < 0 || *index >= std::ssize(campaigns)) return;
+    Campaign* chosen = campaigns[static_cast<std::size_t>(*index)];
+    later([chosen, pick] { pick(*chosen); });
+  });
+  alert->setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()}, {});
+  QuorinAlert::present(std::move(alert), run.screen());
+}
+
+Campaign* campaignNamed(const std::string& name) {
+  const std::string key = importNameKey(name);
+  for (Campaign* campaign : CoreDataManager::fetchCampaigns())
+    if (const auto stored = campaign->userDefinedName(); stored && importNameKey(*stored) == key)
+      return campaign;
+  return nullptr;
+}
+
+void updateCampaign(Campaign& campaign, const DnDImportCampaign& record, const ImportRun& run) {
+  if (auto updated = updateCampaignFromFile(campaign, record); !updated)
+    return showIncomingMessage(
+        "ERROR", "Something went wrong trying to update this campaign.\rError : " + updated.error().message,
+        run);
+  showIncomingMessage("Updated", "You have successfully updated your campaign.", run);
+  run.send(ImportMenuAction::finished);
+}
+
+void createNewCampaign(const DnDImportCampaign& record, const ImportRun& run) {
+  if (auto created = createCampaign(record); !created)
+    return showIncomingMessage(
+        "ERROR", "Something went wrong trying to save this new campaign.\rError : " + created.error().message,
+        run);
+  showIncomingMessage("Success", "You have successfully imported a new campaign", run);
+  run.send(ImportMenuAction::finished);
+}
+
+} // namespace
+
+void importCampaign(const DnDImportCampaign& record, const ImportRun& run) {
+  Campaign* match = campaignNamed(record.name);
+  if (match == nullptr) return createNewCampaign(record, run);
+  log("found campaign match");
+  askIncoming("Update",
+              "There is a campaign that already exists with the imported campaign's name. Would you like to "
+              "update the current campaign?",
+              run, [match, record, run] { updateCampaign(*match, record, run); });
+}
+
+void importSession(const DnDImportSession& record, const ImportRun& run) {
+  const std::vector<Campaign*> campaigns = CoreDataManager::fetchCampaigns();
+  if (campaigns.empty())
+    return showIncomingMessage("No Campaigns",
+                               "You have no campaigns to import this session into. Please create a campaign "
+                               "before importing this session.",
+                               run);
+  chooseCampaign("Import", "What campaign would you like to import this session into?", campaigns, true, run,
+                 [record, run](Campaign& campaign) {
+                   if (auto session = velmora::importSession(campaign, record); !session)
+                     return showIncomingMessage(
+                         "Error", "The session could not be imported: " + session.error().message, run);
+                   showIncomingMessage("Imported",
+                                       "The session \"" + record.name + "\" is now in \"" +
+                                           campaign.userDefinedName().value_or("ERR") + "\".",
+                                       run);
+                   run.send(ImportMenuAction::finished);
+                 });
+}
+
+void importCharacter(const DnDImportDMCharacterInfo& record, const ImportRun& run) {
+  const std::vector<Campaign*> campaigns = CoreDataManager::fetchCampaigns();
+  if (campaigns.empty())
+    return showIncomingMessage("Fail!", "You don't have any campaigns to add this character to ☹️!", run);
+  askIncoming(
+      "Character Info.",
+      "Someone is trying to send you their character information!\r\n\r\nDo you want to save it?", run,
+      [campaigns, record, run] {
+        std::vector<Campaign*> named;
+        std::ranges::copy_if(campaigns, std::back_inserter(named),
+                             [](Campaign* campaign) { return campaign->userDefinedName().has_value(); });
+        chooseCampaign("Campaign", "What campaign do you want to add this character to?", named, false, run,
+                       [record, run](Campaign& campaign) {
+                         showIncomingMessage("Imported", velmora::importCharacter(campaign, record), run);
+                       });
+      });
+}
+
+} // namespace velmora

@@ -1,0 +1,327 @@
+#include "app/import_export/quorin_import_menu_vc.h"
+
+#include "alert/quorin_alert.h"
+#include "app/content-file/import/batch/batch_cleaning.h"
+#include "app/content-file/preview/import_preview.h"
+#include "app/import_export/import_preview_lists.h"
+#include "app/import_export/incoming_record_flows.h"
+#include "app/import_export/monster_image_import.h"
+#include "app/ui/later.h"
+#include "app/ui/screen_colors.h"
+#include "framework/kit/quorin_buttons.h"
+#include "framework/look/zi_vu_zeri.h"
+#include "framework/ui/quorin_search_cell.h"
+#include "framework/ui/vl_loading.h"
+#include "platform/foundation/log.h"
+#include "platform/graphics/font.h"
+#include "platform/services/document_picker.h"
+#include "platform/services/pasteboard.h"
+#include "platform/ui/label.h"
+#include "platform/ui/layout_constraint.h"
+#include "platform/ui/main_queue.h"
+#include "platform/ui/stack_view.h"
+
+#include <array>
+#include <utility>
+#include <variant>
+
+namespace velmora {
+namespace {
+
+using platform::graphics::Color;
+using quorin::ZiVUzeri;
+using quorin_alert::QuorinAlert;
+using quorin_alert::QuorinAlertButtonStyle;
+using quorin_alert::QuorinAlertShape;
+using Section = ImportMenuLists::Section;
+
+constexpr double kPreviewDelay = 0.3;
+constexpr double kButtonHeight = 40;
+constexpr double kMenuMargin = 16;
+constexpr std::array<const char*, 3> kSectionTitles{"Files", "Images", "Errors"};
+// The file dialog offers content files first, then text files and pictures.
+const std::vector<std::string> kPickedTypes{"com.velmora.quorin", "public.plain-text", "public.image"};
+
+std::optional<Section> sectionAt(std::int64_t section) {
+  if (section < 0 || section > 2) return std::nullopt;
+  return static_cast<Section>(section);
+}
+
+} // namespace
+
+void QuorinImportMenuVC::receive(ImportMenuOpening opening) {
+  pendingFiles_ = std::move(opening.files);
+  importMenuDidFinish_ = std::move(opening.importMenuDidFinish);
+  if (!pendingFiles_.empty()) isFirstLoad = false;
+}
+
+void QuorinImportMenuVC::viewDidLoad() {
+  buildViews();
+  setUpColors();
+  table->registerNib(quorin::QuorinSearchCell::nib(), kTileCell);
+  table->setDataSource(this);
+  table->setDelegate(this);
+  table->setContentInset({0, 0, 100, 0});
+  updateButtons();
+}
+
+void QuorinImportMenuVC::buildViews() {
+  platform::ui::View& root = *view();
+  auto& header = root.add<platform::ui::StackView>();
+  header.setAxis(platform::ui::LayoutAxis::vertical);
+  header.setSpacing(4);
+  importTitle = &header.arrange<platform::ui::Label>();
+  importTitle->setText("Import");
+  importTitle->setFont(platform::graphics::Font::system(28, platform::graphics::FontWeight::bold));
+  importSubtitle = &header.arrange<platform::ui::Label>();
+  importSubtitle->setText("Content files (.quorin) and pictures for your monsters. Tap a file to import it.");
+  importSubtitle->setNumberOfLines(0);
+  auto& buttons = root.add<platform::ui::StackView>();
+  buttons.setAxis(platform::ui::LayoutAxis::horizontal);
+  buttons.setSpacing(8);
+  buttons.setDistribution(platform::ui::StackView::Distribution::fillEqually);
+  const auto button = [this, &buttons](const std::string& title, std::function<void()> action) {
+    auto& made = buttons.arrange<quorin::QuorinButton>();
+    made.setTitle(title);
+    made.setTitleColor(Color::white());
+    made.setBackgroundColor(screen_colors::kAppPurple);
+    made.heightAnchor().constraintEqualToConstant(kButtonHeight)->setActive(true);
+    made.addTarget(this, platform::ui::ControlEvent::touchUpInside,
+                   [action = std::move(action)](platform::ui::Control&) { action(); });
+    return &made;
+  };
+  selectFilesButton = button("Select Files", [this] { presentDocumentPicker(); });
+  importAllBatchesButton = button("All Batches", [this] { importAllBatches(); });
+  importAllMonsterImagesButton = button("All Images", [this] { importAllMonsterImages(); });
+  doneButton = button("Done", [this] { dismiss(true); });
+  table = &root.add<platform::ui::TableView>();
+  loader = &root.add<quorin::VLLoading>();
+  for (platform::ui::View* part : std::initializer_list<platform::ui::View*>{&header, &buttons, table})
+    part->setTranslatesAutoresizingMaskIntoConstraints(false);
+  platform::ui::LayoutConstraint::activate({
+      header.topAnchor().constraintEqualTo(root.topAnchor(), kMenuMargin),
+      header.leadingAnchor().constraintEqualTo(root.leadingAnchor(), kMenuMargin),
+      header.trailingAnchor().constraintEqualTo(root.trailingAnchor(), -kMenuMargin),
+      buttons.topAnchor().constraintEqualTo(header.bottomAnchor(), kMenuMargin),
+      buttons.leadingAnchor().constraintEqualTo(root.leadingAnchor(), kMenuMargin),
+      buttons.trailingAnchor().constraintEqualTo(root.trailingAnchor(), -kMenuMargin),
+      table->topAnchor().constraintEqualTo(buttons.bottomAnchor(), 8),
+      table->leadingAnchor().constraintEqualTo(root.leadingAnchor()),
+      table->trailingAnchor().constraintEqualTo(root.trailingAnchor()),
+      table->bottomAnchor().constraintEqualTo(root.bottomAnchor()),
+  });
+  loader->centerOn(root);
+  root.bringSubviewToFront(loader);
+}
+
+void QuorinImportMenuVC::setUpColors() {
+  const bool dark = screen_colors::isDark();
+  const Color background = dark ? screen_colors::kDarkSurface : Color::white();
+  view()->setBackgroundColor(background);
+  table->setBackgroundColor(background);
+  for (platform::ui::Label* label : {importTitle, importSubtitle})
+    label->setTextColor(dark ? Color::white() : Color::black());
+}
+
+void QuorinImportMenuVC::viewDidAppear(bool animated) {
+  ScreenController::viewDidAppear(animated);
+  if (std::exchange(isFirstLoad, false)) presentDocumentPicker();
+  if (!pendingFiles_.empty()) {
+    for (const OpenedContentFile& file : std::exchange(pendingFiles_, {}))
+      add(importFileEntry(file));
+    importFirstFile();
+  }
+  table->reloadData();
+}
+
+ImportRun QuorinImportMenuVC::run() {
+  std::weak_ptr<platform::ui::ViewController> self = weak_from_this();
+  return {self, [self, this](ImportMenuAction action) {
+            laterWhileAlive(self, [this, action] { performMenuAction(action); });
+          }};
+}
+
+void QuorinImportMenuVC::performMenuAction(ImportMenuAction action) {
+  switch (action) {
+  case ImportMenuAction::hideLoader:
+    return hideLoader();
+  case ImportMenuAction::showLoader:
+    return showLoader();
+  case ImportMenuAction::stopTouches:
+    return view()->setUserInteractionEnabled(false);
+  case ImportMenuAction::allowTouches:
+    return view()->setUserInteractionEnabled(true);
+  case ImportMenuAction::finished:
+    if (importMenuDidFinish_) importMenuDidFinish_();
+    return;
+  }
+}
+
+void QuorinImportMenuVC::showLoader() {
+  loader->startAnimating("Loading...", "One moment please...");
+  view()->setUserInteractionEnabled(false);
+}
+
+void QuorinImportMenuVC::hideLoader() {
+  loader->stopAnimating();
+  view()->setUserInteractionEnabled(true);
+}
+
+void QuorinImportMenuVC::presentDocumentPicker() {
+  platform::services::DocumentPicker(kPickedTypes, true)
+      .present([self = weak_from_this(), this](const std::vector<std::filesystem::path>& files) {
+        if (self.expired() || files.empty()) return;
+        addPickedFiles(files);
+      });
+}
+
+void QuorinImportMenuVC::addPickedFiles(const std::vector<std::filesystem::path>& files) {
+  for (const std::filesystem::path& file : files)
+    addFile(file);
+  if (files.size() == 1 && lists.files.size() == 1 && lists.errors.empty()) importFirstFile();
+  table->reloadData();
+}
+
+void QuorinImportMenuVC::addFile(const std::filesystem::path& file) {
+  add(readImportFile(file));
+}
+
+void QuorinImportMenuVC::add(ImportMenuEntry entry) {
+  if (const auto* refused = std::get_if<ImportFileEntry>(&entry); refused && !refused->record)
+    platform::foundation::log("documentPicker(_ controller:) Error: " + refused->text);
+  lists.add(std::move(entry));
+  updateButtons();
+}
+
+void QuorinImportMenuVC::updateButtons() {
+  importAllBatchesButton->setHidden(lists.batchCount() < 2);
+  importAllMonsterImagesButton->setHidden(lists.images.empty());
+}
+
+void QuorinImportMenuVC::importFirstFile() {
+  if (!lists.files.empty()) importFile(lists.files.front());
+}
+
+void QuorinImportMenuVC::importFile(const ImportFileEntry& entry) {
+  if (!entry.record) return;
+  std::visit(
+      [this](const auto& record) {
+        using Record = std::decay_t<decltype(record)>;
+        if constexpr (std::is_same_v<Record, DnDImportCampaign>) importCampaign(record, run());
+        if constexpr (std::is_same_v<Record, DnDImportSession>) importSession(record, run());
+        if constexpr (std::is_same_v<Record, DnDImportDMCharacterInfo>) importCharacter(record, run());
+        if constexpr (std::is_same_v<Record, DnDImportBatch>) importBatch(record);
+      },
+      *entry.record);
+}
+
+void QuorinImportMenuVC::importAllBatches() {
+  if (const std::optional<DnDImportBatch> joined = lists.allBatches()) importBatch(*joined);
+}
+
+void QuorinImportMenuVC::importAllMonsterImages() {
+  if (!lists.images.empty()) importMonsterImages(lists.allImages(), run());
+}
+
+void QuorinImportMenuVC::importBatch(const DnDImportBatch& batch) {
+  performMenuAction(ImportMenuAction::showLoader);
+  const ImportRun importRun = run();
+  platform::ui::MainQueue::main().asyncAfter(kPreviewDelay, [batch, importRun] {
+    if (importRun.isGone()) return;
+    getImportObjectsFrom(batch, [importRun](ImportPreview preview) {
+      showImportTreeIfAny(preview.groups, importRun);
+      if (preview.leftOut.empty()) return;
+      std::string lines;
+      for (const LeftOutRecord& record : preview.leftOut)
+        lines += (lines.empty() ? "" : "\r\n") + leftOutText(record);
+      // After the root list is built, so that it lies over it.
+      velmora::later([lines, importRun] {
+        auto alert = QuorinAlert::message("Left Out", lines);
+        alert->setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()}, {});
+        QuorinAlert::present(std::move(alert), importRun.screen());
+      });
+    });
+  });
+}
+
+std::int64_t QuorinImportMenuVC::numberOfSections(platform::ui::TableView&) {
+  return std::ssize(kSectionTitles);
+}
+
+std::int64_t QuorinImportMenuVC::numberOfRowsInSection(platform::ui::TableView&, std::int64_t section) {
+  switch (sectionAt(section).value_or(Section::errors)) {
+  case Section::files:
+    return std::ssize(lists.files);
+  case Section::images:
+    return std::ssize(lists.images);
+  case Section::errors:
+    return section == 2 ? std::ssize(lists.errors) : 0;
+  }
+  return 0;
+}
+
+std::optional<std::string> QuorinImportMenuVC::titleForHeaderInSection(platform::ui::TableView&,
+                                                                       std::int64_t section) {
+  if (!sectionAt(section)) return std::nullopt;
+  return kSectionTitles[static_cast<std::size_t>(section)];
+}
+
+platform::ui::TableViewCell* QuorinImportMenuVC::cellForRowAt(platform::ui::TableView& tableView,
+                                                              platform::ui::IndexPath indexPath) {
+  auto& cell = tableView.dequeue<quorin::QuorinSearchCell>(kTileCell, indexPath);
+  cell.actionButton->setHidden(true);
+  const auto row = static_cast<std::size_t>(indexPath.row);
+  const auto fill = [&cell](const std::string& title, const std::string& subtitle, const char* bubble) {
+    cell.title->setText(title);
+    cell.subtitle->setText(subtitle);
+    cell.bubbleTitle(std::string(bubble));
+  };
+  switch (sectionAt(indexPath.section).value_or(Section::errors)) {
+  case Section::files:
+    fill(lists.files.at(row).fileName, lists.files.at(row).subtitle(), "📫");
+    break;
+  case Section::images:
+    fill(lists.images.at(row).fileName, lists.images.at(row).name, "🖼");
+    break;
+  case Section::errors:
+    fill(lists.errors.at(row).fileName, lists.errors.at(row).subtitle(), "❌");
+    break;
+  }
+  return &cell;
+}
+
+std::optional<double> QuorinImportMenuVC::heightForRowAt(platform::ui::TableView&, platform::ui::IndexPath) {
+  return kRowHeight;
+}
+
+void QuorinImportMenuVC::didSelectRowAt(platform::ui::TableView&, platform::ui::IndexPath indexPath) {
+  const auto row = static_cast<std::size_t>(indexPath.row);
+  const std::optional<Section> section = sectionAt(indexPath.section);
+  if (!section) return;
+  switch (*section) {
+  case Section::files:
+    if (row < lists.files.size()) importFile(lists.files[row]);
+    return;
+  case Section::images:
+    if (row < lists.images.size())
+      importMonsterImages({{lists.images[row].image, lists.images[row].name}}, run());
+    return;
+  case Section::errors:
+    if (row < lists.errors.size()) showError(lists.errors[row]);
+    return;
+  }
+}
+
+void QuorinImportMenuVC::showError(const ImportFileEntry& entry) {
+  auto alert = QuorinAlert::message("Errors", entry.text);
+  alert->set(QuorinAlertShape::padded);
+  const std::string copied = entry.fileName + "\r\n" + entry.text;
+  alert->setButton(QuorinAlertButtonStyle::singleTextRightIcon, {"Copy"}, {ZiVUzeri(ZiVUzeri::cancel).icon()},
+                   [copied](quorin_alert::QuorinAlertButton) {
+                     velmora::later(
+                         [copied] { platform::services::Pasteboard::general().setString(copied); });
+                   });
+  showAlert(std::move(alert));
+}
+
+} // namespace velmora

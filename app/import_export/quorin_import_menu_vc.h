@@ -1,0 +1,98 @@
+#pragma once
+
+// The import menu: the screen through which content files enter the program. It lists the files
+// the user picked or the program was asked to open under Files, Images and Errors, each read once
+// when listed, and starts the flow that fits a file: a campaign, session or character file's
+// questions, the preview of a batch, or the pictures for monsters. A single file starts its flow
+// at once; two buttons join every batch or send every picture in one go.
+
+#include "app/content-file/import/menu/import_menu_lists.h"
+#include "app/import_export/import_run.h"
+#include "app/ui/import_menu_receiver.h"
+#include "app/ui/screen.h"
+#include "platform/ui/table_view.h"
+#include "platform/ui/table_view_data_source.h"
+#include "platform/ui/table_view_delegate.h"
+#include "platform/ui/view_controller.h"
+
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+namespace platform::ui {
+class Button;
+class Label;
+} // namespace platform::ui
+
+namespace quorin {
+class QuorinButton;
+class VLLoading;
+} // namespace quorin
+
+namespace velmora {
+
+class QuorinImportMenuVC : public ScreenController<platform::ui::ViewController>,
+                           public ImportMenuReceiver,
+                           public platform::ui::TableViewDataSource,
+                           public platform::ui::TableViewDelegate {
+public:
+  static constexpr const char* kTileCell = "tileCell";
+  static constexpr double kRowHeight = 50;
+
+  ImportMenuLists lists;
+  /// True until the first appearance, which opens the file dialog; false when opened with files.
+  bool isFirstLoad = true;
+
+  platform::ui::Label* importTitle = nullptr;
+  platform::ui::Label* importSubtitle = nullptr;
+  platform::ui::TableView* table = nullptr;
+  quorin::QuorinButton* selectFilesButton = nullptr;
+  quorin::QuorinButton* importAllBatchesButton = nullptr;
+  quorin::QuorinButton* importAllMonsterImagesButton = nullptr;
+  quorin::QuorinButton* doneButton = nullptr;
+  quorin::VLLoading* loader = nullptr;
+
+  void receive(ImportMenuOpening opening) override;
+
+  void viewDidLoad() override;
+  void viewDidAppear(bool animated) override;
+
+  /// The picked files, in order; one file alone starts its flow when nothing else is listed.
+  void addPickedFiles(const std::vector<std::filesystem::path>& files);
+  void addFile(const std::filesystem::path& file);
+  void presentDocumentPicker();
+  /// The first file of Files into its flow.
+  void importFirstFile();
+  void importFile(const ImportFileEntry& entry);
+  void importAllBatches();
+  void importAllMonsterImages();
+  /// Shows the loader, then after a moment the preview of the batch over the menu.
+  void importBatch(const DnDImportBatch& batch);
+  void performMenuAction(ImportMenuAction action);
+  void showLoader();
+  void hideLoader();
+  /// The run that the menu's flows hold: this screen, weakly, and its status callback.
+  ImportRun run();
+
+  std::int64_t numberOfSections(platform::ui::TableView& table) override;
+  std::int64_t numberOfRowsInSection(platform::ui::TableView& table, std::int64_t section) override;
+  std::optional<std::string> titleForHeaderInSection(platform::ui::TableView& table,
+                                                     std::int64_t section) override;
+  platform::ui::TableViewCell* cellForRowAt(platform::ui::TableView& table,
+                                            platform::ui::IndexPath indexPath) override;
+  std::optional<double> heightForRowAt(platform::ui::TableView& table,
+                                       platform::ui::IndexPath indexPath) override;
+  void didSelectRowAt(platform::ui::TableView& table, platform::ui::IndexPath indexPath) override;
+
+private:
+  void buildViews();
+  void setUpColors();
+  void add(ImportMenuEntry entry);
+  void updateButtons();
+  void showError(const ImportFileEntry& entry);
+
+  std::vector<OpenedContentFile> pendingFiles_;
+  std::function<void()> importMenuDidFinish_;
+};
+
+} // namespace velmora

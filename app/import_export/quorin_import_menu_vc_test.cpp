@@ -1,0 +1,336 @@
+// The import menu over a store of a fresh data folder: files picked in the file dialog are listed
+// under Files, Images and Errors, and each flow the menu starts ends in the store and in an alert
+// that says what happened.
+
+#include "app/import_export/quorin_import_menu_vc.h"
+
+#include "alert/quorin_alert.h"
+#include "app/content-codec/codec.h"
+#include "app/content-codec/testing/committed_file.h"
+#include "app/content-file/export/dnd_importer.h"
+#include "app/content-file/import/campaign_import.h"
+#include "app/content-file/records/dnd_import_custom_language.h"
+#include "app/content-file/records/dnd_import_custom_spell.h"
+#include "app/store/core_data_manager.h"
+#include "app/store/fetches/stored_content_fetches.h"
+#include "app/store/testing/scoped_store.h"
+#include "app/store/view_context.h"
+#include "framework/kit/quorin_buttons.h"
+#include "framework/ui/vl_search_alert.h"
+#include "framework/ui/vl_search_alert_view.h"
+#include "platform/services/file_dialogs.h"
+#include "platform/services/pasteboard.h"
+#include "platform/services/testing/scripted_file_dialogs.h"
+#include "platform/ui/label.h"
+#include "platform/ui/subview_search.h"
+#include "platform/ui/testing/screen_test_fixture.h"
+#include "platform/ui/testing/view_finder.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+using record::testing::corpusFile;
+
+DnDImportCustomSpell spellNamed(const std::string& name) {
+  auto spell = record::decodeFile<DnDImportCustomSpell>(corpusFile("customSpell-blank.json"));
+  spell->name = name;
+  return *spell;
+}
+
+template <class Record>
+std::string fileOf(const Record& record) {
+  return DnDImporter::get(record::encode(record));
+}
+
+class ImportMenuTest : public platform::ui::testing::ScreenTest {
+protected:
+  ImportMenuTest() : dialogs_(std::make_shared<platform::services::testing::ScriptedFileDialogs>()) {
+    platform::services::FileDialogs::replaceStandard(dialogs_);
+  }
+  ~ImportMenuTest() override { platform::services::FileDialogs::replaceStandard(nullptr); }
+
+  fs::path file(const std::string& name, const std::string& bytes) {
+    const fs::path path = store_.folder() / name;
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+  }
+  fs::path picture(const std::string& name) {
+    const fs::path path = store_.folder() / name;
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    image.save(QString::fromStdString(path.string()), "PNG");
+    return path;
+  }
+
+  /// The menu as the home screen opens it: the file dialog answers with `picked`.
+  QuorinImportMenuVC& openMenu(std::vector<fs::path> picked) {
+    dialogs_->filesAnswer = std::move(picked);
+    if (menu_) {
+      menu_->dismiss(false);
+      settle();
+    }
+    menu_ = std::make_shared<QuorinImportMenuVC>();
+    menu_->receive({{}, [this] { ++finished_; }});
+    present(menu_);
+    settle();
+    return *menu_;
+  }
+
+  // The list on top of the others.
+  quorin::VLSearchAlert* topList() {
+    const auto lists = platform::ui::subviewsOf<quorin::VLSearchAlert>(*menu_->view());
+    return lists.empty() ? nullptr : lists.back();
+  }
+  // A row of the top list: the menu below shows some of the same words.
+  void tapInList(const std::string& text) {
+    quorin::VLSearchAlert* list = topList();
+    ASSERT_NE(list, nullptr);
+    auto* label = platform::ui::findSubview<platform::ui::Label>(
+        *list, [&text](const platform::ui::Label& shown) { return shown.text() == text; });
+    ASSERT_NE(label, nullptr) << text;
+    tap(*label);
+    settle();
+  }
+  // A button of the alert on top: the menu below has words of its own ("Import").
+  void tapInAlert(std::string_view text) {
+    const auto alerts = platform::ui::subviewsOf<quorin_alert::QuorinAlert>(*menu_->view());
+    ASSERT_FALSE(alerts.empty());
+    platform::ui::View* button = platform::ui::input::findViewWithText(*alerts.back(), text);
+    ASSERT_NE(button, nullptr) << text;
+    tap(*button);
+    settle();
+  }
+  void tapListButton(bool confirm) {
+    quorin::VLSearchAlert* list = topList();
+    ASSERT_NE(list, nullptr);
+    tap(confirm ? *list->view->confirm : *list->view->cancel);
+    settle();
+  }
+
+  bool buttonShows(quorin::QuorinButton* button) const { return button != nullptr && !button->isHidden(); }
+
+  testing::ScopedStore store_;
+  std::shared_ptr<platform::services::testing::ScriptedFileDialogs> dialogs_;
+  std::shared_ptr<QuorinImportMenuVC> menu_;
+  int finished_ = 0;
+};
+
+TEST_F(ImportMenuTest, ListsFilesPicturesAndErrorsAndCopiesAnError) {
+  DnDImportBatch batch;
+  batch.spells = {spellNamed("Frost Lantern"), spellNamed("Ember Step")};
+  QuorinImportMenuVC& menu = openMenu(
+      {file("Winter.quorin", fileOf(batch)), file("Lantern.quorin", fileOf(spellNamed("Glow"))),
+       picture("Goblin.png"), file("Fake.png", "no picture here"), file("Broken.quorin", "{\"spells\": [")});
+  ASSERT_EQ(dialogs_->filesRequests.size(), 1U); // the dialog opened by itself, once
+  EXPECT_TRUE(dialogs_->filesRequests.front().allowsMultiple);
+  EXPECT_EQ(menu.lists.files.size(), 2U);
+  EXPECT_EQ(menu.lists.images.size(), 1U);
+  EXPECT_EQ(menu.lists.errors.size(), 2U);
+  for (const char* text : {"Winter.quorin", "Batch - 2 item(s)", "Lantern.quorin", "Spell", "Goblin.png",
+                           "Fake.png", "Broken.quorin"})
+    EXPECT_TRUE(shows(text)) << text;
+  EXPECT_TRUE(buttonShows(menu.importAllBatchesButton));
+  EXPECT_TRUE(buttonShows(menu.importAllMonsterImagesButton));
+  EXPECT_FALSE(shows("Import Summary")); // several files: nothing starts by itself
+  snapshot("listed");
+
+  tap("Broken.quorin");
+  settle();
+  ASSERT_TRUE(shows("Errors"));
+  tap("Copy");
+  settle();
+  const auto copied = platform::services::Pasteboard::general().string();
+  ASSERT_TRUE(copied);
+  EXPECT_TRUE(copied->starts_with("Broken.quorin\r\n\"Broken.quorin\" is not a content file")) << *copied;
+}
+
+TEST_F(ImportMenuTest, OneCreationsFileImportsThroughThePreviewAsABatchOfOne) {
+  openMenu({file("Frost Lantern.quorin", fileOf(spellNamed("Frost Lantern")))});
+  ASSERT_TRUE(shows("Import Summary")); // a single file starts at once
+  snapshot("preview-root");
+  tapInList("Spell");
+  ASSERT_TRUE(shows("Frost Lantern"));
+  snapshot("preview-kind");
+  EXPECT_TRUE(getCustomSpells().empty()); // nothing is written before the choice
+  tapInList("Frost Lantern");
+  ASSERT_TRUE(shows("New"));
+  tapInAlert("Import");
+  settle(2);
+  const auto* result = findVisible<quorin_alert::QuorinAlert>();
+  ASSERT_NE(result, nullptr);
+  const std::string message = result->subTitleContent.value_or("");
+  EXPECT_TRUE(message.starts_with("Errors : Results\r\nDescription : ")) << message;
+  EXPECT_NE(message.find("✅ Frost Lantern (Spell)"), std::string::npos) << message;
+  ASSERT_EQ(getCustomSpells().size(), 1U);
+  EXPECT_EQ(getCustomSpells().front()->name(), "Frost Lantern");
+  EXPECT_EQ(finished_, 0); // one item: the opener is not told
+}
+
+TEST_F(ImportMenuTest, ImportAllRunsBehindTheProgressAlertAndTellsTheOpener) {
+  DnDImportBatch batch;
+  batch.spells = {spellNamed("Frost Lantern"), spellNamed("Ember Step")};
+  openMenu({file("Winter.quorin", fileOf(batch))});
+  tap("Import All");
+  settle();
+  ASSERT_TRUE(
+      shows("Would you like to import all objects from this batch? New items will be saved, batch items "
+            "that match something that already exist will update/overwrite your local content."));
+  tap("Yes");
+  settle(0.5);
+  EXPECT_TRUE(shows("Importing!"));
+  EXPECT_FALSE(shows("Import Summary")); // the root list went first
+  snapshot("progress");
+  settle(3);
+  EXPECT_TRUE(shows("You now have a bunch of new options to play with!"));
+  EXPECT_FALSE(shows("Importing!"));
+  EXPECT_EQ(getCustomSpells().size(), 2U);
+  EXPECT_EQ(finished_, 1);
+}
+
+TEST_F(ImportMenuTest, ARunWithFailuresNamesEachOne) {
+  DnDImportBatch batch;
+  batch.spells = {spellNamed("Frost Lantern")};
+  auto language = record::decodeFile<DnDImportCustomLanguage>(corpusFile("customLanguage-full.json"));
+  ASSERT_TRUE(language);
+  batch.languages = {*language};
+  openMenu({file("Mixed.quorin", fileOf(batch))});
+  tap("Import All");
+  settle();
+  tap("Yes");
+  settle(4);
+  EXPECT_FALSE(shows("You now have a bunch of new options to play with!"));
+  const auto* result = findVisible<quorin_alert::QuorinAlert>();
+  ASSERT_NE(result, nullptr);
+  EXPECT_EQ(result->subTitleContent,
+            "1 of 2 records were not imported:\r\n\r\n❌ Full (Language): this kind cannot be imported yet");
+  snapshot("result-with-failures");
+  EXPECT_EQ(getCustomSpells().size(), 1U); // what could be stored is
+}
+
+TEST_F(ImportMenuTest, LeavingThePreviewStoresNothing) {
+  openMenu({file("Frost Lantern.quorin", fileOf(spellNamed("Frost Lantern")))});
+  ASSERT_TRUE(shows("Import Summary"));
+  tapListButton(false);
+  ASSERT_TRUE(shows("Are you sure you want to leave the importing interface?"));
+  tap("Yes");
+  settle();
+  EXPECT_FALSE(shows("Import Summary"));
+  EXPECT_TRUE(getCustomSpells().empty());
+  EXPECT_EQ(finished_, 1);
+}
+
+TEST_F(ImportMenuTest, ACampaignFileCreatesThenUpdatesItsCampaign) {
+  DnDImportCampaign campaign;
+  campaign.name = "Saturday Group";
+  campaign.sessions = std::vector<DnDImportSession>(1);
+  campaign.sessions->front().name = "The Barrow";
+  campaign.sessions->front().num = 1;
+  openMenu({file("Saturday.quorin", fileOf(campaign))});
+  EXPECT_TRUE(shows("You have successfully imported a new campaign"));
+  ASSERT_EQ(CoreDataManager::fetchCampaigns().size(), 1U);
+  EXPECT_EQ(finished_, 1);
+
+  // The same name with other case and blanks: the stored campaign is offered for an update.
+  campaign.name = "  saturday group\n";
+  campaign.sessions->front().name = "The Barrow, again";
+  openMenu({file("Saturday again.quorin", fileOf(campaign))});
+  ASSERT_TRUE(
+      shows("There is a campaign that already exists with the imported campaign's name. Would you like "
+            "to update the current campaign?"));
+  snapshot("campaign-update");
+  tap("Yes");
+  settle();
+  EXPECT_TRUE(shows("You have successfully updated your campaign."));
+  const std::vector<Campaign*> campaigns = CoreDataManager::fetchCampaigns();
+  ASSERT_EQ(campaigns.size(), 1U);
+  const auto sessions = campaigns.front()->sessions();
+  ASSERT_EQ(sessions.size(), 1U);
+  EXPECT_EQ((*sessions.begin())->name(), "The Barrow, again");
+}
+
+TEST_F(ImportMenuTest, ASessionFileJoinsTheChosenCampaign) {
+  DnDImportSession session;
+  session.name = "The Barrow";
+  session.num = 3;
+  openMenu({file("Barrow.quorin", fileOf(session))});
+  EXPECT_TRUE(shows("You have no campaigns to import this session into. Please create a campaign before "
+                    "importing this session."));
+
+  for (const char* name : {"Saturday Group", "Tuesday Group"}) {
+    DnDImportCampaign campaign;
+    campaign.name = name;
+    ASSERT_TRUE(createCampaign(campaign));
+  }
+  openMenu({file("Barrow again.quorin", fileOf(session))});
+  ASSERT_TRUE(shows("What campaign would you like to import this session into?"));
+  tap("Tuesday Group");
+  settle();
+  EXPECT_TRUE(shows("The session \"The Barrow\" is now in \"Tuesday Group\"."));
+  for (Campaign* campaign : CoreDataManager::fetchCampaigns())
+    EXPECT_EQ(campaign->sessions().size(), campaign->userDefinedName() == "Tuesday Group" ? 1U : 0U);
+}
+
+TEST_F(ImportMenuTest, ACharacterFileJoinsANamedCampaignAfterTheQuestion) {
+  DnDImportCampaign campaign;
+  campaign.name = "Saturday Group";
+  ASSERT_TRUE(createCampaign(campaign));
+  DnDImportDMCharacterInfo character;
+  character.name = "Mira";
+  const fs::path mira = file("Mira.quorin", fileOf(character));
+  openMenu({mira});
+  ASSERT_TRUE(shows("Character Info."));
+  tap("No");
+  settle();
+  EXPECT_TRUE(CoreDataManager::fetchCampaigns().front()->characters().empty());
+
+  openMenu({mira});
+  tap("Yes");
+  settle();
+  ASSERT_TRUE(shows("What campaign do you want to add this character to?"));
+  snapshot("character-campaigns");
+  tap("Saturday Group");
+  settle();
+  EXPECT_TRUE(shows("Imported"));
+  EXPECT_EQ(CoreDataManager::fetchCampaigns().front()->characters().size(), 1U);
+}
+
+TEST_F(ImportMenuTest, PicturesReplaceTheirMonstersPicturesAndNoMatchHandsTheMenuBack) {
+  QuorinImportMenuVC& menu = openMenu({picture("Goblin.png"), picture("Nobody Here.png")});
+  tap("All Images");
+  settle();
+  ASSERT_TRUE(shows("✅ Goblin"));
+  ASSERT_TRUE(shows("🛑 Nobody Here"));
+  snapshot("monster-images");
+  tapListButton(true);
+  tap("Yes");
+  settle();
+  EXPECT_TRUE(shows("You have added new images to monsters in your compendium!"));
+  EXPECT_NE(fetchPicture("Goblin"), nullptr);
+  EXPECT_EQ(fetchPicture("Nobody Here"), nullptr);
+
+  openMenu({picture("Nobody Here.png")});
+  tap("Nobody Here.png"); // the picture's row
+  settle();
+  ASSERT_TRUE(shows("🛑 Nobody Here"));
+  tapListButton(true);
+  tap("Yes");
+  settle();
+  EXPECT_TRUE(
+      shows("None of these pictures is named like a monster, so nothing was stored. Please rename the "
+            "pictures after their monsters and retry."));
+  EXPECT_TRUE(menu_->view()->isUserInteractionEnabled());
+  (void)menu;
+}
+
+} // namespace
+} // namespace velmora

@@ -1,0 +1,94 @@
+#include "app/tour/import_tour_stops.h"
+
+#include "app/content-codec/codec.h"
+#include "app/content-file/export/dnd_importer.h"
+#include "app/content-file/records/dnd_import_batch.h"
+#include "app/content-file/records/dnd_import_campaign.h"
+#include "app/content-file/records/dnd_import_dm_character_info.h"
+#include "app/shell/main_table_vc.h"
+#include "platform/services/file_dialogs.h"
+#include "platform/services/testing/scripted_file_dialogs.h"
+#include "platform/ui/navigation_controller.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path tourImportFile(const std::string& name, const std::string& bytes) {
+  static const QTemporaryDir folder;
+  const fs::path path = fs::path(folder.path().toStdString()) / name;
+  std::ofstream(path, std::ios::binary) << bytes;
+  return path;
+}
+
+template <class Record>
+fs::path tourRecordFile(const std::string& name, const Record& record) {
+  return tourImportFile(name, DnDImporter::get(record::encode(record)));
+}
+
+fs::path tourPicture(const std::string& name) {
+  const fs::path path = tourImportFile(name, "");
+  QImage image(64, 64, QImage::Format_RGB32);
+  image.fill(QColor(90, 140, 60));
+  image.save(QString::fromStdString(path.string()), "PNG");
+  return path;
+}
+
+DnDImportBatch tourBatch() {
+  DnDImportBatch batch;
+  for (const char* name : {"Frost Lantern", "Ember Step", "Veil of Ash"}) {
+    DnDImportCustomSpell spell;
+    spell.name = name;
+    spell.level = 2;
+    batch.spells.push_back(spell);
+  }
+  return batch;
+}
+
+// The file dialog answers with `files`, and the menu opens it at its first appearance.
+bool openMenuPicking(MainTableVC& home, std::vector<fs::path> files) {
+  static const auto dialogs = std::make_shared<platform::services::testing::ScriptedFileDialogs>();
+  platform::services::FileDialogs::replaceStandard(dialogs);
+  dialogs->filesAnswer = std::move(files);
+  home.openImportMenu();
+  platform::ui::NavigationController* navigation = home.navigationController();
+  return navigation != nullptr && navigation->presentedViewController() != nullptr;
+}
+
+} // namespace
+
+bool openImportMenuWithFiles(MainTableVC& home) {
+  return openMenuPicking(home,
+                         {tourRecordFile("Winter Spells.quorin", tourBatch()), tourPicture("Goblin.png"),
+                          tourImportFile("Session notes.quorin", "{\"notes\": ")});
+}
+
+bool openImportPreview(MainTableVC& home) {
+  return openMenuPicking(home, {tourRecordFile("Winter Spells.quorin", tourBatch())});
+}
+
+bool openCampaignUpdateFile(MainTableVC& home) {
+  if (home.campaigns.empty() || !home.campaigns.front()->userDefinedName()) return false;
+  DnDImportCampaign campaign;
+  campaign.name = *home.campaigns.front()->userDefinedName();
+  return openMenuPicking(home, {tourRecordFile("Campaign.quorin", campaign)});
+}
+
+bool openCharacterFile(MainTableVC& home) {
+  DnDImportDMCharacterInfo character;
+  character.name = "Mira Thorn";
+  return openMenuPicking(home, {tourRecordFile("Mira Thorn.quorin", character)});
+}
+
+} // namespace velmora

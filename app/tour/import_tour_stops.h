@@ -1,0 +1,20 @@
+#pragma once
+
+// The tour's stops in the import menu: files picked in the file dialog (a batch, a picture and a
+// file that cannot be used), the preview of a batch, a campaign file named like a stored campaign
+// and a campaign character's file, each opened over the home screen.
+
+namespace velmora {
+
+class MainTableVC;
+
+/// The menu listing a batch, a picture and an error row.
+bool openImportMenuWithFiles(MainTableVC& home);
+/// The menu with one batch file of spells, which opens its preview.
+bool openImportPreview(MainTableVC& home);
+/// A campaign file of the first stored campaign's name: the update question.
+bool openCampaignUpdateFile(MainTableVC& home);
+/// A campaign character's file: the question whether to save it.
+bool openCharacterFile(MainTableVC& home);
+
+} // namespace velmora

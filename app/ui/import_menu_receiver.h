@@ -1,0 +1,29 @@
+#pragma once
+
+// What a screen hands to the import menu when it opens it, without knowing the menu's class
+// (features do not include each other); the segues that lead there are in dnd_segue.def.
+
+#include "app/content-file/opened_content_file.h"
+
+#include <functional>
+#include <vector>
+
+namespace velmora {
+
+struct ImportMenuOpening {
+  /// Files already read (a file the program was asked to open); with none the menu opens the file
+  /// dialog when it first appears.
+  std::vector<OpenedContentFile> files;
+  /// Told when an import started from the menu has finished, so that the opener can reload; may
+  /// be empty.
+  std::function<void()> importMenuDidFinish;
+};
+
+class ImportMenuReceiver {
+public:
+  virtual ~ImportMenuReceiver() = default;
+  /// Called before the menu loads.
+  virtual void receive(ImportMenuOpening opening) = 0;
+};
+
+} // namespace velmora

@@ -9,6 +9,7 @@
 #include "app/campaigns/session/session_menu_vc.h"
 #include "app/compendium/compendium_scenes.h"
 #include "app/compendium/list/custom_creator_table_vc.h"
+#include "app/creators/class_creator/custom_class_creation_vc.h"
 #include "app/creators/creator_scenes.h"
 #include "app/creators/deity/custom_deity_creation_vc.h"
 #include "app/creators/invocation/custom_eldritch_invocation_creation_vc.h"
@@ -47,6 +48,7 @@
 #include "app/ui/quick_rolls/vl_quick_roll_alert_view.h"
 #include "app/universal/deities/uvl_deity.h"
 #include "app/universal/equipment/uvl_item.h"
+#include "app/universal/features/uvl_feature_container.h"
 #include "app/universal/roll_tables/testing/scripted_faces.h"
 #include "app/universal/settings/settings_key.h"
 #include "app/universal/spells/spell_lists.h"
@@ -557,6 +559,47 @@ CustomItemCreationVC* fillItemCreator(MainTableVC& home, const std::string& page
   creator->values.damageDice = {std::make_shared<quorin::VLDiceRoll>(
       std::make_shared<quorin::VLDice>(2, 6), quorin::DnDDamageTypes::fire, std::nullopt)};
   creator->values.propertiesText = "Its flame burns grey and gives no heat.";
+  creator->fillPanes();
+  creator->goToPage(page);
+  return creator;
+}
+
+// A full caster class with every page filled, on `page`.
+CustomClassCreationVC* fillClassCreator(MainTableVC& home, const std::string& page) {
+  auto* creator = openCreatorVia<CustomClassCreationVC>(home, DnDSegue::toCreateClassFromCreator);
+  if (creator == nullptr) return nullptr;
+  creator->values.name = "Runesmith";
+  creator->values.description = "Carves power into stone and steel.";
+  creator->values.hitDie = 8;
+  creator->values.numberOfSkillProficiencies = 2;
+  creator->values.subclassLevel = 3;
+  creator->values.savingThrows = {quorin::DnDStats::constitution, quorin::DnDStats::intelligence};
+  creator->values.primaryAbilities = {quorin::DnDStats::intelligence};
+  creator->values.secondaryAbilities = {quorin::DnDStats::constitution};
+  creator->values.armorProficiencies = {quorin::DnDArmorType::light, quorin::DnDArmorType::medium};
+  creator->values.abilityScoreImprovementLevels = {quorin::DnDLevels::four, quorin::DnDLevels::eight};
+  creator->values.iconIndex = 3;
+  creator->values.colorIndex = 6;
+  creator->skillsWrapper->skills = {quorin::DnDSkills::arcana, quorin::DnDSkills::history,
+                                    quorin::DnDSkills::investigation};
+  creator->tempWeaponProficiencyCombinations = {
+      {quorin::DnDWeaponComplexity::simple, quorin::DnDWeaponRange::melee},
+      {quorin::DnDWeaponComplexity::simple, quorin::DnDWeaponRange::ranged},
+      {quorin::DnDWeaponComplexity::martial, quorin::DnDWeaponRange::melee}};
+  for (const auto& feature : UVLFeatureContainer::allFeatures(false))
+    if (feature && feature->level() && creator->tempFeatures.size() < 4)
+      creator->tempFeatures.push_back(feature);
+  auto& spells = *creator->spellcastingWrapper;
+  spells.isCaster = true;
+  spells.spellTable->castingAbility = quorin::DnDStats::intelligence;
+  spells.setCasterType(3);
+  spells.spellTable->setCantrips(1, 2);
+  spells.spellTable->setCantrips(10, 4);
+  spells.spellTable->setSlotLevel(1, 1, 2);
+  spells.spellTable->setSlotLevel(3, 2, 2);
+  spells.spellTable->setSlotLevel(5, 3, 2);
+  for (const auto& caster : UVLClass::allClasses(true, false, false))
+    if (caster && caster->name() == "Wizard") spells.tempUVLSpellClasses.push_back(*caster);
   creator->fillPanes();
   creator->goToPage(page);
   return creator;
@@ -1256,6 +1299,28 @@ const std::vector<Stop>& stops() {
        "The dragon's lair is marked in red; the party enters by the river cave.", nullptr, 2 * kSettle},
       {"quick-roll", openQuickRolls, "Press '+' to build a roll"},
       {"quick-roll-result", rollQuickRoll, "Reroll"},
+      {"class-creator",
+       [](MainTableVC& home) {
+         return openCreatorVia<CustomClassCreationVC>(home, DnDSegue::toCreateClassFromCreator) != nullptr;
+       },
+       "What is your new class called?"},
+      {"class-creator-hit-dice",
+       [](MainTableVC& home) { return fillClassCreator(home, "hitDice") != nullptr; },
+       "What dice should your class roll when recovering hit points?", nullptr, 4 * kSettle},
+      {"class-creator-saving-throws",
+       [](MainTableVC& home) { return fillClassCreator(home, "savingThrows") != nullptr; },
+       "Is your class proficient when rolling saving throws for any stats?", nullptr, 4 * kSettle},
+      {"class-creator-weapon-groups",
+       [](MainTableVC& home) { return fillClassCreator(home, "weaponProficiencies") != nullptr; },
+       "Martial Melee Weapons", nullptr, 4 * kSettle},
+      {"class-creator-spell-table",
+       [](MainTableVC& home) { return fillClassCreator(home, "spells") != nullptr; },
+       "Prepared - Full Caster", nullptr, 4 * kSettle},
+      {"class-creator-features",
+       [](MainTableVC& home) { return fillClassCreator(home, "features") != nullptr; },
+       "What special features does your class have?", nullptr, 4 * kSettle},
+      {"class-creator-review", [](MainTableVC& home) { return fillClassCreator(home, "review") != nullptr; },
+       "Carves power into stone and steel.", nullptr, 4 * kSettle},
       // No screen opens the roll-table editor yet; it is shown over the home screen. It stays open,
       // so it comes last.
       {"roll-table-editor", openRollTableEditor, "Table Header - 20 total option(s)"},

@@ -76,6 +76,7 @@ vlo::VLOPaneRequest classTogglePane(const std::vector<std::string>& titles,
   pane->setUpWrappingListFor(titles, CustomClassCreationVC::kCreationColor.lightened(50));
   pane->wrappingList->state = vlo::WrappingListButtons::WLType::twoState;
   pane->toggleButtonsAutomatically = true;
+  pane->showStatus(false);
   pane->delegate = delegate;
   return {vlo::VLOPaneConstraintOptions::padded, std::move(pane)};
 }

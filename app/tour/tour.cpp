@@ -634,15 +634,19 @@ bool reviewSpecialEffect(MainTableVC& home, CFPages kind, std::optional<quorin::
   return effect && openSpecialEffectCreator(home, kind, subKind, "review", effect) != nullptr;
 }
 
-// Quitting with the creator open and launching again: its kept state brings it back.
-bool reopenLanguageCreator(MainTableVC& home) {
-  if (fillLanguageCreator(home, "Deep Gnomish", "description") == nullptr) return false;
+// Quitting with the creator `opened` left open and launching again: its kept state brings it back.
+bool reopenCreator(MainTableVC& home, bool opened) {
+  if (!opened) return false;
   QTemporaryDir folder;
   const std::filesystem::path file = std::filesystem::path(folder.path().toStdString()) / "restoration.json";
   platform::ui::NavigationController* root = home.navigationController();
   if (!platform::ui::StateRestoration(file).save(*root)) return false;
   root->dismiss(false);
   return !platform::ui::StateRestoration(file).restore(*root).empty();
+}
+
+bool reopenLanguageCreator(MainTableVC& home) {
+  return reopenCreator(home, fillLanguageCreator(home, "Deep Gnomish", "description") != nullptr);
 }
 
 // The monster creator as the compendium's create menu opens it.
@@ -1321,6 +1325,9 @@ const std::vector<Stop>& stops() {
        "What special features does your class have?", nullptr, 4 * kSettle},
       {"class-creator-review", [](MainTableVC& home) { return fillClassCreator(home, "review") != nullptr; },
        "Carves power into stone and steel.", nullptr, 4 * kSettle},
+      {"class-creator-reopened",
+       [](MainTableVC& home) { return reopenCreator(home, fillClassCreator(home, "spells") != nullptr); },
+       "Prepared - Full Caster", nullptr, 4 * kSettle},
       // No screen opens the roll-table editor yet; it is shown over the home screen. It stays open,
       // so it comes last.
       {"roll-table-editor", openRollTableEditor, "Table Header - 20 total option(s)"},

@@ -14,6 +14,7 @@
 #include "app/store/testing/stored_records.h"
 #include "app/universal/classes/class_languages.h"
 #include "app/universal/equipment/equipment_lists.h"
+#include "app/universal/features/uvl_feature_container.h"
 #include "app/universal/object/uvl_object.h"
 #include "app/universal/spells/spell_lists.h"
 #include "app/universal/stored/stored_flags.h"
@@ -451,6 +452,41 @@ TEST_F(ClassCreatorTest, AHomeMadeTemplateCopiesItsWeapons) {
   EXPECT_EQ(creator_->values.name, "Pikeman");
   EXPECT_EQ(creator_->values.hitDie, 12);
   EXPECT_EQ(creator_->tempWeaponProficiencyCombinations, weapons->weaponCombinations);
+}
+
+// Only leveled features belong to a class: a new one from the feature creator that has no level
+// is refused with a message; the others come in sorted by level, then name.
+TEST_F(ClassCreatorTest, FeaturesFromAChildCreatorMustHaveALevel) {
+  open();
+  std::shared_ptr<UVLFeatureContainer> feat;
+  UVLFeatureContainerList leveled;
+  for (const auto& feature : UVLFeatureContainer::allFeatures(true)) {
+    if (!feature) continue;
+    if (feature->type == quorin::DnDFeatureType::feat && !feat) feat = feature;
+    if (feature->type == quorin::DnDFeatureType::leveledFeature && feature->level() && leveled.size() < 2 &&
+        (leveled.empty() || feature->level() != leveled.front()->level()))
+      leveled.push_back(feature);
+  }
+  ASSERT_TRUE(feat);
+  ASSERT_EQ(leveled.size(), 2U);
+  creator_->didCreateFeature(feat->asObject());
+  settle();
+  EXPECT_NE(findPart("Classes can only have leveled features."), nullptr);
+  dismissAlert("Classes can only have leveled features.");
+  EXPECT_TRUE(creator_->tempFeatures.empty());
+  const bool laterFirst = leveled[0]->level() > leveled[1]->level();
+  creator_->didCreateFeature(leveled[laterFirst ? 0 : 1]->asObject());
+  creator_->didCreateFeature(leveled[laterFirst ? 1 : 0]->asObject());
+  settle();
+  ASSERT_EQ(creator_->tempFeatures.size(), 2U);
+  EXPECT_LT(creator_->tempFeatures[0]->level(), creator_->tempFeatures[1]->level());
+  const auto rows = rowTitles(CustCPage::features, *creator_);
+  EXPECT_EQ(rows.front(), creator_->tempFeatures[0]->name());
+  EXPECT_NE(creator_->featuresReviewText().find("\r\nClass Level " +
+                                                std::to_string(*creator_->tempFeatures[0]->level()) + "\r\n"),
+            std::string::npos);
+  goTo(CustCPage::features);
+  snapshot("features");
 }
 
 TEST_F(ClassCreatorTest, ARestartReopensTheUnfinishedClass) {

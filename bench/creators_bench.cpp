@@ -3,6 +3,7 @@
 // field (8 ms), and the save with its name check against the whole kind (100 ms). Later creators
 // add their own cases here.
 
+#include "app/creators/class_creator/custom_class_creation_vc.h"
 #include "app/creators/deity/custom_deity_creation_vc.h"
 #include "app/creators/invocation/custom_eldritch_invocation_creation_vc.h"
 #include "app/creators/item/custom_item_creation_vc.h"
@@ -13,6 +14,8 @@
 #include "app/creators/spell/n_custom_spell_creation_vc.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/velmora_model.h"
+#include "app/universal/features/uvl_feature_container.h"
+#include "app/writers/class_writer.h"
 #include "app/writers/simple_content_writers.h"
 #include "framework/ui/vl_search_alert.h"
 #include "pages/vlo_pages.h"
@@ -497,5 +500,96 @@ void BM_SpecialEffectBuildEveryKind(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SpecialEffectBuildEveryKind)->Unit(benchmark::kMicrosecond);
+
+// The class creator over a class with 40 features and a full spell table: opened to its first
+// frame with the class loaded, a turn to the spellcasting page, the review rebuilt, and the save
+// with its name check and the write of every feature and level.
+CustomPClass* benchClassWithFortyFeatures() {
+  static CustomPClass* stored = nullptr;
+  if (stored != nullptr) return stored;
+  addDeitiesAndItems();
+  ClassValues values;
+  values.name = "Bench Class";
+  for (const auto& feature : UVLFeatureContainer::allFeatures(false))
+    if (feature && feature->level() && values.features.size() < 40) values.features.push_back(feature);
+  auto table = std::make_shared<quorin::VLSpellTable>();
+  table->castingAbility = quorin::DnDStats::wisdom;
+  for (std::int64_t level = 1; level <= 20; ++level) {
+    table->setCantrips(level, 2 + level / 4);
+    table->setKnown(level, level + 1);
+    for (std::int64_t slot = 1; slot <= 9 && slot <= (level + 1) / 2; ++slot)
+      table->setSlotLevel(level, slot, 2);
+  }
+  values.spellcasting.isSpellCaster = true;
+  values.spellcasting.spellTable = table;
+  for (const auto& caster : UVLClass::allClasses(true, false, false))
+    if (caster && caster->name() == "Druid") values.spellcasting.spellcastingClasses.push_back(*caster);
+  auto made = mastermind(nullptr, values);
+  if (!made) std::abort();
+  stored = *made;
+  return stored;
+}
+
+struct OpenClassCreator {
+  OpenClassCreator() {
+    creator->previous = benchClassWithFortyFeatures();
+    navigation = std::make_shared<platform::ui::NavigationController>(creator);
+    window.setRootViewController(navigation);
+    window.makeKeyAndVisible();
+    window.layoutIfNeeded();
+    platform::ui::MainQueue::main().runUntilIdle();
+  }
+  platform::ui::Window window{platform::graphics::Size{1024, 1366}};
+  std::shared_ptr<CustomClassCreationVC> creator = std::make_shared<CustomClassCreationVC>();
+  std::shared_ptr<platform::ui::NavigationController> navigation;
+};
+
+void BM_ClassCreatorOpenFullClass(benchmark::State& state) {
+  benchClassWithFortyFeatures();
+  platform::foundation::LogCapture quiet;
+  for (auto _ : state) {
+    OpenClassCreator open;
+    benchmark::DoNotOptimize(open.creator->vloPages);
+  }
+}
+BENCHMARK(BM_ClassCreatorOpenFullClass)->Unit(benchmark::kMillisecond);
+
+void BM_ClassCreatorSpellPageTurn(benchmark::State& state) {
+  platform::foundation::LogCapture quiet;
+  platform::ui::TestClock clock;
+  OpenClassCreator open;
+  int turn = 0;
+  for (auto _ : state) {
+    open.creator->goToPage(turn++ % 2 == 0 ? "spells" : "name");
+    open.window.layoutIfNeeded();
+    state.PauseTiming();
+    clock.advance(kAnimationsDone);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_ClassCreatorSpellPageTurn)->Unit(benchmark::kMillisecond);
+
+void BM_ClassCreatorReview(benchmark::State& state) {
+  platform::foundation::LogCapture quiet;
+  OpenClassCreator open;
+  for (auto _ : state)
+    open.creator->refreshReview();
+}
+BENCHMARK(BM_ClassCreatorReview)->Unit(benchmark::kMillisecond);
+
+void BM_ClassCreatorSaveFullClass(benchmark::State& state) {
+  platform::foundation::LogCapture quiet;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto open = std::make_unique<OpenClassCreator>();
+    state.ResumeTiming();
+    open->creator->validateCreation();
+    platform::ui::MainQueue::main().runUntilIdle();
+    state.PauseTiming();
+    open.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_ClassCreatorSaveFullClass)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "app/creators/creator_storyboard.h"
 
+#include "app/creators/class_creator/custom_class_creation_vc.h"
 #include "app/creators/creator_scenes.h"
 #include "app/creators/deity/custom_deity_creation_vc.h"
 #include "app/creators/invocation/custom_eldritch_invocation_creation_vc.h"
@@ -64,6 +65,13 @@ void addCreatorScenes(platform::ui::Storyboard& storyboard) {
   storyboard.addNavigationScene(scene::scrollableImageCreatorNavigation, scene::scrollableImageCreator);
   storyboard.addScene(scene::pdfLocationCreator, [] { return std::make_shared<CustomPDFLocationVC>(); });
   storyboard.addNavigationScene(scene::pdfLocationCreatorNavigation, scene::pdfLocationCreator);
+  // The class creator; a spell made or edited from its custom spell list comes back into it.
+  storyboard.addScene(scene::classCreator, [] { return std::make_shared<CustomClassCreationVC>(); });
+  storyboard.addNavigationScene(scene::classCreatorNavigation, scene::classCreator,
+                                std::string(scene::classCreatorNavigation.name));
+  storyboard.addSegue(platform::ui::SegueDefinition::presentModally(
+      scene::classCreator, DnDSegue(DnDSegue::toCreateSpellFromCreateClass).id(),
+      scene::spellCreatorNavigation, platform::ui::ModalPresentationStyle::fullScreen));
 }
 
 } // namespace velmora

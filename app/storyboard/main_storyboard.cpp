@@ -103,6 +103,8 @@ platform::ui::Storyboard& registerMainStoryboard() {
             DnDSegue::toCreateItemFromCreatorDetail},
            {scene::monsterCreatorNavigation, DnDSegue::toCreateMonsterFromCreator,
             DnDSegue::toCreateMonsterFromCreatorDetail},
+           {scene::classCreatorNavigation, DnDSegue::toCreateClassFromCreator,
+            DnDSegue::toCreateClassFromCreatorDetail},
        })
     for (const auto& [source, segue] : {std::pair{scene::creator.name, opening.fromList},
                                         std::pair{scene::creatorDetail.name, opening.fromDetail}})

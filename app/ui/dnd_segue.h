@@ -30,6 +30,7 @@ class NewVLOMonsterCreatorVC;
 class CustomGlossaryDropdownVC;
 class CustomScrollableImageVC;
 class CustomPDFLocationVC;
+class CustomClassCreationVC;
 class CustomSimpleTextVC;
 class DMScreenMainCollectionVC;
 class ImportMenuReceiver;

@@ -76,8 +76,6 @@ Expected<CustomPClass*> mastermind(CustomPClass* previous, const ClassValues& va
   check.stored(stored->setStartingGoldNum(values.startingGoldDiceCount));
   check.stored(stored->setStartingGoldType(values.startingGoldDiceType));
   check.stored(stored->setStartingGoldMultiplier(values.startingGoldMultiplier));
-  check.stored(stored->setMartialWep(""));
-  check.stored(stored->setSimpleWep(""));
   check.stored(stored->setToolProficiencies(trimmedText(values.toolProficiencies)));
   check.stored(stored->setNumSkillProf(values.numberOfSkillProficiencies));
 

@@ -2,7 +2,8 @@
 
 // The writer of home-made classes: the class's own fields, its flag records (skills, saving
 // throws, primary and secondary abilities, armor and weapon proficiencies) made anew, its
-// spellcasting, features, languages, subclass links, tags and source, saved once.
+// spellcasting, features, languages, subclass links, tags and source, saved once. The weapon
+// names an older or imported class keeps beside its proficiency record stay as they are.
 // A number that does not fit its stored field refuses the whole write, naming the field, and
 // nothing changes.
 

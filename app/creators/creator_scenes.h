@@ -23,6 +23,7 @@ class CustomGlossaryDropdownVC;
 class CustomScrollableImageVC;
 class CustomPDFLocationVC;
 class CustomSimpleTextVC;
+class CustomRaceCreationVC;
 
 namespace scene {
 inline constexpr platform::ui::SceneId<CustomLanguageCreationVC> languageCreator{"languageCreatorVC"};
@@ -63,6 +64,9 @@ inline constexpr platform::ui::SceneId<CustomGlossaryDropdownVC> glossaryDropdow
     "glossaryDropdownCreatorVC"};
 inline constexpr platform::ui::SceneId<platform::ui::NavigationController> glossaryDropdownCreatorNavigation{
     "customGlossaryDropdownVC"};
+inline constexpr platform::ui::SceneId<CustomRaceCreationVC> raceCreator{"raceCreatorVC"};
+inline constexpr platform::ui::SceneId<platform::ui::NavigationController> raceCreatorNavigation{
+    "customRaceCreationVC"};
 } // namespace scene
 
 } // namespace velmora

@@ -6,6 +6,7 @@
 #include "app/creators/item/custom_item_creation_vc.h"
 #include "app/creators/language/custom_language_creation_vc.h"
 #include "app/creators/monster/new_vlo_monster_creator_vc.h"
+#include "app/creators/race/custom_race_creation_vc.h"
 #include "app/creators/special_effects/special_effects_creation_vc.h"
 #include "app/creators/spell/n_custom_spell_creation_vc.h"
 #include "app/creators/tiles/custom_glossary_dropdown_vc.h"
@@ -64,6 +65,13 @@ void addCreatorScenes(platform::ui::Storyboard& storyboard) {
   storyboard.addNavigationScene(scene::scrollableImageCreatorNavigation, scene::scrollableImageCreator);
   storyboard.addScene(scene::pdfLocationCreator, [] { return std::make_shared<CustomPDFLocationVC>(); });
   storyboard.addNavigationScene(scene::pdfLocationCreatorNavigation, scene::pdfLocationCreator);
+  storyboard.addScene(scene::raceCreator, [] { return std::make_shared<CustomRaceCreationVC>(); });
+  storyboard.addNavigationScene(scene::raceCreatorNavigation, scene::raceCreator,
+                                std::string(scene::raceCreatorNavigation.name));
+  // A language made or edited on the way, handed back to the race.
+  storyboard.addSegue(platform::ui::SegueDefinition::presentModally(
+      scene::raceCreator, DnDSegue(DnDSegue::toCreateLanguageFromCreateRace).id(),
+      scene::languageCreatorNavigation, platform::ui::ModalPresentationStyle::fullScreen));
 }
 
 } // namespace velmora

@@ -45,6 +45,7 @@ class SessionMenuVC;
 class SessionNotesVC;
 class SettingsVC;
 class SpecialEffectOrderReceiver;
+class CustomRaceCreationVC;
 
 namespace segue {
 using platform::ui::NoSender;

@@ -21,6 +21,7 @@
 #include "framework/rules/dnd_skills.h"
 #include "framework/rules/dnd_stats.h"
 #include "framework/support/text_helpers.h"
+#include "pages/kit/wrapping_list_buttons.h"
 #include "pages/vlo_page.h"
 #include "pages/vlo_page_button.h"
 #include "pages/vlo_page_button_type.h"
@@ -28,7 +29,6 @@
 #include "pages/vlo_pane_constraint_options.h"
 #include "pages/vlo_review_pane.h"
 #include "pages/vlo_wrapping_list_pane.h"
-#include "pages/kit/wrapping_list_buttons.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/text.h"
 #include "platform/ui/collection_view.h"
@@ -298,19 +298,14 @@ std::unique_ptr<vlo::VLOPage> CustomRaceCreationVC::VLOPagesPageFor(std::int64_t
   const auto buttons = racePageButtons(CustRPage::allCases()[static_cast<std::size_t>(pageIndex)]);
   if (!buttons || !buttons->coloured) return built;
   built->clearPageButtons();
-  built->setButtonType(buttons->titles.size() == 2 ? VLOPageButtonType::doubleText : VLOPageButtonType::singleText,
+  built->setButtonType(buttons->titles.size() == 2 ? VLOPageButtonType::doubleText
+                                                   : VLOPageButtonType::singleText,
                        buttons->titles, std::nullopt, Color::white(), kCreationColor, true);
   return built;
 }
 
 vlo::VLOPage* CustomRaceCreationVC::page(CustRPage shown) const {
   return vloPages != nullptr ? vloPages->getPageAt(shown.index()) : nullptr;
-}
-
-template <class Pane>
-Pane* CustomRaceCreationVC::paneOf(CustRPage shown) const {
-  vlo::VLOPage* built = page(shown);
-  return built != nullptr ? platform::ui::findSubview<Pane>(*built) : nullptr;
 }
 
 std::optional<CustRPage> CustomRaceCreationVC::pageOf(const vlo::VLOPane& pane) const {
@@ -324,8 +319,9 @@ void CustomRaceCreationVC::reloadList(CustRPage list, bool updateReview) {
 }
 
 bool CustomRaceCreationVC::hasBuiltInNameGenerator() const {
-  const std::string name = previous != nullptr ? UVLRace{true, std::nullopt, previous, {}}.name()
-                                               : platform::foundation::trimmingWhitespaceAndNewlines(tempName);
+  const std::string name = previous != nullptr
+                               ? UVLRace{true, std::nullopt, previous, {}}.name()
+                               : platform::foundation::trimmingWhitespaceAndNewlines(tempName);
   if (name.empty()) return false;
   const auto generated = quorin::DnDNameGenerator().getNameFor(name, std::nullopt);
   return generated && !generated->empty();
@@ -397,7 +393,7 @@ std::int64_t CustomRaceCreationVC::VLOPickerPaneNumberOfRows(vlo::VLOPickerPane&
 }
 
 std::optional<std::string> CustomRaceCreationVC::VLOPickerPaneTitleFor(vlo::VLOPickerPane& pane,
-                                                                      std::int64_t row) {
+                                                                       std::int64_t row) {
   const auto shown = pageOf(pane);
   if (shown == CustRPage::numSkills) return std::to_string(row);
   if (shown == CustRPage::is2024) return row == 1 ? "2024" : "2014";
@@ -453,7 +449,8 @@ void CustomRaceCreationVC::fillOwnPanes() {
   updateNameGeneratorStatus();
   if (auto* count = paneOf<vlo::VLOPickerPane>(CustRPage::numSkills))
     if (tempNumSkills >= 0 && tempNumSkills <= 18) count->setUpSelected(tempNumSkills);
-  if (auto* edition = paneOf<vlo::VLOPickerPane>(CustRPage::is2024)) edition->setUpSelected(tempIs2024 ? 1 : 0);
+  if (auto* edition = paneOf<vlo::VLOPickerPane>(CustRPage::is2024))
+    edition->setUpSelected(tempIs2024 ? 1 : 0);
   updatePageVisibility();
   for (const CustRPage toggles : {CustRPage::skills, CustRPage::freeSkills, CustRPage::sizes})
     restoreWrappingList(toggles);
@@ -497,8 +494,9 @@ std::string CustomRaceCreationVC::heightWeightText() const {
   const auto dice = [](const std::shared_ptr<quorin::VLDice>& value) {
     return value ? value->readable() : std::string("❌");
   };
-  return "Size Modifier = " + dice(tempSizeModifier) + "\r\nHeight = " + std::to_string(tempHeightFeet.value_or(0)) +
-         " feet + " + std::to_string(tempHeightInches.value_or(0)) +
+  return "Size Modifier = " + dice(tempSizeModifier) +
+         "\r\nHeight = " + std::to_string(tempHeightFeet.value_or(0)) + " feet + " +
+         std::to_string(tempHeightInches.value_or(0)) +
          " inches + your size modifier in inches\r\nWeight in pounds = " +
          std::to_string(tempWeightPounds.value_or(0)) + " + (" + dice(tempWeightPoundsMultiplier) +
          " x your size modifier)";
@@ -518,8 +516,8 @@ std::pair<std::vector<std::string>, std::vector<std::string>> CustomRaceCreation
   std::vector<std::string> subraceNames;
   for (const UVLSubrace& subrace : tempSubraces)
     subraceNames.push_back(subrace.name());
-  const std::string skills = quorin::DnDSkills::actions{}.getReadableFrom(freeSkillsWrapper->skills, tempNumSkills,
-                                                                         skillsWrapper->skills);
+  const std::string skills = quorin::DnDSkills::actions{}.getReadableFrom(
+      freeSkillsWrapper->skills, tempNumSkills, skillsWrapper->skills);
   struct Row {
     const char* title;
     bool earlierEditionOnly;
@@ -554,10 +552,10 @@ std::pair<std::vector<std::string>, std::vector<std::string>> CustomRaceCreation
 
 void CustomRaceCreationVC::startFromTemplate() {
   later([this] { view()->setUserInteractionEnabled(false); });
-  UVLRace::getAllRaces(true, true, false,
-                       [self = weak_from_this(), this](std::vector<std::shared_ptr<UVLRace>> races) {
-                         laterWhileAlive(self, [this, races = std::move(races)] { showTemplatePicker(races); });
-                       });
+  UVLRace::getAllRaces(
+      true, true, false, [self = weak_from_this(), this](std::vector<std::shared_ptr<UVLRace>> races) {
+        laterWhileAlive(self, [this, races = std::move(races)] { showTemplatePicker(races); });
+      });
 }
 
 void CustomRaceCreationVC::showTemplatePicker(const std::vector<std::shared_ptr<UVLRace>>& races) {
@@ -625,12 +623,13 @@ std::optional<CreatorProblem> CustomRaceCreationVC::problem() {
 
 std::optional<CreatorFixQuestion> CustomRaceCreationVC::fixQuestion() {
   if (tempNumSkills == 0 || std::ssize(skillsWrapper->skills) >= tempNumSkills) return std::nullopt;
-  return CreatorFixQuestion{"Come on!",
-                            "The number of skills you can choose needs to be equal to or less than the pool of "
-                            "skill proficiency choices\r\n\r\n1. Decrease the number of skill proficiencies "
-                            "you have to choose\r\nor\r\n2. Increase the pool of choices you can pick from.",
-                            {"# Choices", "numSkills"},
-                            {"Skills", "skills"}};
+  return CreatorFixQuestion{
+      "Come on!",
+      "The number of skills you can choose needs to be equal to or less than the pool of "
+      "skill proficiency choices\r\n\r\n1. Decrease the number of skill proficiencies "
+      "you have to choose\r\nor\r\n2. Increase the pool of choices you can pick from.",
+      {"# Choices", "numSkills"},
+      {"Skills", "skills"}};
 }
 
 void CustomRaceCreationVC::fetchNames(std::function<void(std::vector<NameCandidate>)> delivered) {
@@ -648,15 +647,16 @@ platform::foundation::Expected<platform::store::ManagedObject*> CustomRaceCreati
   values.name = tempName;
   values.description = tempDescription;
   values.colorIndex = tempColor;
-  for (std::size_t index = 0; index < values.speeds.size() && index < movementWrapper->movement.size(); ++index)
+  for (std::size_t index = 0; index < values.speeds.size() && index < movementWrapper->movement.size();
+       ++index)
     values.speeds[index] = movementWrapper->movement[index];
   values.sizes = raceSizeNames(sizesWrapper->sizes);
   values.abilityBonuses = tempFreeAbilityBonuses;
   for (const VLAbilityBoost& boost : tempAbilityBonuses) {
     // A bonus without points, or asking for more distinct abilities than it offers, is no bonus.
     if (!boost.isValid()) continue;
-    values.abilityScoreSelections.push_back(
-        quorin::VLSEAbilityScore::distributePoints(boost.points, boost.stats, boost.numberUniqueStats, std::nullopt));
+    values.abilityScoreSelections.push_back(quorin::VLSEAbilityScore::distributePoints(
+        boost.points, boost.stats, boost.numberUniqueStats, std::nullopt));
   }
   values.usesNamesWithoutGender = isNoGenderGenerator;
   values.maleNames = tempMaleGenerators;
@@ -707,7 +707,8 @@ void CustomRaceCreationVC::loadEdited() {
   // A race stored with all five at 0 has no ages, height or weight.
   if (previous->heightFeet() == 0 && previous->heightInches() == 0 && previous->weightPounds() == 0 &&
       previous->lowAge() == 0 && previous->highAge() == 0) {
-    tempHeightFeet = tempHeightInches = tempWeightPounds = tempAgeLowerRange = tempAgeHigherRange = std::nullopt;
+    tempHeightFeet = tempHeightInches = tempWeightPounds = tempAgeLowerRange = tempAgeHigherRange =
+        std::nullopt;
   }
   const UVLRace race{true, std::nullopt, previous, {}};
   tempWeightPoundsMultiplier = raceValidDice(race.weightMultiplier());

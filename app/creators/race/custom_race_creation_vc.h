@@ -25,6 +25,7 @@
 #include "pages/vlo_color_picker_pane.h"
 #include "pages/vlo_list_pane.h"
 #include "pages/vlo_picker_pane.h"
+#include "platform/ui/subview_search.h"
 
 #include <any>
 #include <array>
@@ -127,7 +128,8 @@ public:
   /// Adds every comma-separated piece, trimmed; refused whole when a piece holds the separator.
   void takeNameList(std::vector<std::string>& list, const std::string& text);
   void editName(std::int64_t position, bool isNoGender, bool isMale, bool isFemale);
-  void renameName(std::int64_t position, bool isNoGender, bool isMale, bool isFemale, const std::string& name);
+  void renameName(std::int64_t position, bool isNoGender, bool isMale, bool isFemale,
+                  const std::string& name);
   void updateNameGeneratorStatus();
 
   // Languages, features and subraces.
@@ -202,5 +204,11 @@ private:
   void restoreLookups(const std::vector<std::string>& features, const std::vector<std::string>& languages,
                       const std::vector<std::string>& subraces);
 };
+
+template <class Pane>
+Pane* CustomRaceCreationVC::paneOf(CustRPage shown) const {
+  vlo::VLOPage* built = page(shown);
+  return built != nullptr ? platform::ui::findSubview<Pane>(*built) : nullptr;
+}
 
 } // namespace velmora

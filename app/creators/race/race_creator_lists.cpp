@@ -61,7 +61,8 @@ vlo::VLOListPaneItem racePlaceholderRow() {
   return raceRow("Title", "Subtitle", false);
 }
 
-std::string raceNumberRow(const std::optional<std::int64_t>& value, const std::string& unit, bool unitWhenAbsent) {
+std::string raceNumberRow(const std::optional<std::int64_t>& value, const std::string& unit,
+                          bool unitWhenAbsent) {
   if (!value) return unitWhenAbsent ? "❌" + unit : "❌";
   return "✅ " + std::to_string(*value) + unit;
 }
@@ -122,7 +123,7 @@ std::optional<std::int64_t> CustomRaceCreationVC::VLOListPaneNumberOfItems(vlo::
 }
 
 std::optional<vlo::VLOListPaneItem> CustomRaceCreationVC::VLOListPaneItemFor(vlo::VLOListPane& pane,
-                                                                           std::int64_t index) {
+                                                                             std::int64_t index) {
   const auto shown = pageOf(pane);
   if (!shown) return racePlaceholderRow();
   const auto at = static_cast<std::size_t>(std::max<std::int64_t>(index, 0));
@@ -140,7 +141,8 @@ std::optional<vlo::VLOListPaneItem> CustomRaceCreationVC::VLOListPaneItemFor(vlo
   case CustRPage::abilityBonuses: {
     if (index >= 0 && index < kRaceFirstBoostRow) {
       const std::int64_t bonus = tempFreeAbilityBonuses[at];
-      return raceRow(quorin::DnDStats::allCases()[at].proper(), quorin::signedText(bonus), bonus != 0, bonus == 0);
+      return raceRow(quorin::DnDStats::allCases()[at].proper(), quorin::signedText(bonus), bonus != 0,
+                     bonus == 0);
     }
     const std::int64_t boost = index - kRaceFirstBoostRow;
     if (!raceHasRow(tempAbilityBonuses, boost)) return racePlaceholderRow();
@@ -169,7 +171,8 @@ std::optional<vlo::VLOListPaneItem> CustomRaceCreationVC::VLOListPaneItemFor(vlo
   case CustRPage::features: {
     if (!raceHasRow(tempFeatures, index) || !tempFeatures[at]) return racePlaceholderRow();
     const auto level = tempFeatures[at]->level();
-    return raceRow(tempFeatures[at]->name(), level ? "at character level " + std::to_string(*level) : "", true);
+    return raceRow(tempFeatures[at]->name(), level ? "at character level " + std::to_string(*level) : "",
+                   true);
   }
   case CustRPage::languages:
     if (!raceHasRow(tempLanguages, index)) return racePlaceholderRow();
@@ -195,7 +198,8 @@ std::optional<vlo::VLOListPaneItem> CustomRaceCreationVC::VLOListPaneItemFor(vlo
 
 std::pair<std::vector<std::string>*, std::int64_t> CustomRaceCreationVC::nameAt(std::int64_t row) {
   if (isNoGenderGenerator)
-    return raceHasRow(tempNameGenerators, row) ? std::pair{&tempNameGenerators, row} : std::pair{nullptr, row};
+    return raceHasRow(tempNameGenerators, row) ? std::pair{&tempNameGenerators, row}
+                                               : std::pair{nullptr, row};
   if (raceHasRow(tempMaleGenerators, row)) return {&tempMaleGenerators, row};
   const std::int64_t female = row - std::ssize(tempMaleGenerators);
   if (raceHasRow(tempFemaleGenerators, female)) return {&tempFemaleGenerators, female};
@@ -295,8 +299,8 @@ void CustomRaceCreationVC::VLOListPaneStatusPressedFor(vlo::VLOListPane& pane) {
 // Ages, heights and weights.
 
 void CustomRaceCreationVC::askNumber(const std::string& title, const std::string& message,
-                                     std::optional<std::int64_t>& field, std::int64_t lowest, std::int64_t highest,
-                                     CustRPage list) {
+                                     std::optional<std::int64_t>& field, std::int64_t lowest,
+                                     std::int64_t highest, CustRPage list) {
   // Closing by the cancel icon keeps what was there; an emptied field clears the value.
   promptCreatorNumber(navigationController(), title, message, field,
                       [self = weak_from_this(), this, &field, title, lowest, highest,
@@ -338,10 +342,11 @@ void CustomRaceCreationVC::askHeightInches() {
   auto picker = QuorinAlert::question("Height (in.)", "What is the average height in inches of this race?",
                                       quorin_alert::QuorinAlertType::picker);
   auto cancelled = std::make_shared<bool>(false);
-  picker->setPicker([self = weak_from_this(), this, cancelled](std::optional<std::vector<std::int64_t>> rows) {
-    if (*cancelled) return;
-    laterWhileAlive(self, [this, rows] { setHeightInches(rows.value_or(std::vector<std::int64_t>{})); });
-  });
+  picker->setPicker(
+      [self = weak_from_this(), this, cancelled](std::optional<std::vector<std::int64_t>> rows) {
+        if (*cancelled) return;
+        laterWhileAlive(self, [this, rows] { setHeightInches(rows.value_or(std::vector<std::int64_t>{})); });
+      });
   std::vector<std::int64_t> inches;
   for (std::int64_t inch = 0; inch <= 11; ++inch)
     inches.push_back(inch);
@@ -360,7 +365,8 @@ void CustomRaceCreationVC::setHeightInches(const std::vector<std::int64_t>& pick
 }
 
 void CustomRaceCreationVC::pickDice(std::shared_ptr<quorin::VLDice>& field) {
-  QuorinDicePickerAlert::make(field, [self = weak_from_this(), this, &field](std::shared_ptr<quorin::VLDice> dice) {
+  QuorinDicePickerAlert::make(field, [self = weak_from_this(), this,
+                                      &field](std::shared_ptr<quorin::VLDice> dice) {
     laterWhileAlive(self, [this, &field, dice] {
       field = dice;
       reloadList(CustRPage::heightWeightRange, true);
@@ -382,12 +388,12 @@ void CustomRaceCreationVC::askFixedBonus(std::int64_t ability) {
   if (ability < 0 || ability >= kRaceFirstBoostRow) return;
   const std::string name = quorin::DnDStats::allCases()[static_cast<std::size_t>(ability)].proper();
   const std::int64_t bonus = tempFreeAbilityBonuses[static_cast<std::size_t>(ability)];
-  auto& alert = promptCreatorNumber(navigationController(), name + " Bonus",
-                                    "Does this race get a stat bonus in " + name,
-                                    bonus == 0 ? std::nullopt : std::optional(bonus),
-                                    [self = weak_from_this(), this, ability](std::optional<std::int64_t> entered) {
-                                      laterWhileAlive(self, [this, ability, entered] { setFixedBonus(ability, entered); });
-                                    });
+  auto& alert = promptCreatorNumber(
+      navigationController(), name + " Bonus", "Does this race get a stat bonus in " + name,
+      bonus == 0 ? std::nullopt : std::optional(bonus),
+      [self = weak_from_this(), this, ability](std::optional<std::int64_t> entered) {
+        laterWhileAlive(self, [this, ability, entered] { setFixedBonus(ability, entered); });
+      });
   alert.setNumberPad(false, true);
 }
 
@@ -427,13 +433,15 @@ void CustomRaceCreationVC::editAbilityBonus(std::int64_t index) {
       *navigation, tempAbilityBonuses[static_cast<std::size_t>(index)],
       [self, this, index](const VLAbilityBoost& boost) {
         laterWhileAlive(self, [this, index, boost] {
-          if (raceHasRow(tempAbilityBonuses, index)) tempAbilityBonuses[static_cast<std::size_t>(index)] = boost;
+          if (raceHasRow(tempAbilityBonuses, index))
+            tempAbilityBonuses[static_cast<std::size_t>(index)] = boost;
           reloadList(CustRPage::abilityBonuses, true);
         });
       },
       [self, this, index] {
         laterWhileAlive(self, [this, index] {
-          if (raceHasRow(tempAbilityBonuses, index)) tempAbilityBonuses.erase(tempAbilityBonuses.begin() + index);
+          if (raceHasRow(tempAbilityBonuses, index))
+            tempAbilityBonuses.erase(tempAbilityBonuses.begin() + index);
           reloadList(CustRPage::abilityBonuses, true);
         });
       });
@@ -461,8 +469,8 @@ void CustomRaceCreationVC::addName(std::vector<std::string>& list) {
     if (*cancelled) return;
     laterWhileAlive(self, [this, &list, typed] { takeName(list, typed); });
   };
-  alert->setButton(quorin_alert::QuorinAlertButtonStyle::singleTextRightIcon, {"Comma List"}, {raceCancelIcon()},
-                   [self, this, cancelled, &list](QuorinAlertButton button) {
+  alert->setButton(quorin_alert::QuorinAlertButtonStyle::singleTextRightIcon, {"Comma List"},
+                   {raceCancelIcon()}, [self, this, cancelled, &list](QuorinAlertButton button) {
                      *cancelled = true;
                      if (button == QuorinAlertButton::singleTextRightIconText)
                        laterWhileAlive(self, [this, &list] { addNameList(list); });
@@ -506,15 +514,17 @@ void CustomRaceCreationVC::takeNameList(std::vector<std::string>& list, const st
 void CustomRaceCreationVC::editName(std::int64_t position, bool isNoGender, bool isMale, bool isFemale) {
   std::vector<std::string>* list = nullptr;
   if (isNoGender && isNoGenderGenerator) list = &tempNameGenerators;
-  if (!isNoGender && !isNoGenderGenerator) list = isMale ? &tempMaleGenerators : isFemale ? &tempFemaleGenerators : nullptr;
+  if (!isNoGender && !isNoGenderGenerator)
+    list = isMale ? &tempMaleGenerators : isFemale ? &tempFemaleGenerators : nullptr;
   if (list == nullptr || !raceHasRow(*list, position)) return;
-  promptCreator(navigationController(), "Edit", "What would you like this name to be?",
-                (*list)[static_cast<std::size_t>(position)],
-                [self = weak_from_this(), this, position, isNoGender, isMale, isFemale](const std::string& text) {
-                  laterWhileAlive(self, [this, position, isNoGender, isMale, isFemale, text] {
-                    renameName(position, isNoGender, isMale, isFemale, text);
-                  });
-                });
+  promptCreator(
+      navigationController(), "Edit", "What would you like this name to be?",
+      (*list)[static_cast<std::size_t>(position)],
+      [self = weak_from_this(), this, position, isNoGender, isMale, isFemale](const std::string& text) {
+        laterWhileAlive(self, [this, position, isNoGender, isMale, isFemale, text] {
+          renameName(position, isNoGender, isMale, isFemale, text);
+        });
+      });
 }
 
 void CustomRaceCreationVC::renameName(std::int64_t position, bool isNoGender, bool isMale, bool isFemale,
@@ -617,7 +627,8 @@ void CustomRaceCreationVC::selectLanguages() {
 
 void CustomRaceCreationVC::selectFeatures() {
   later([this] { view()->setUserInteractionEnabled(false); });
-  UVLFeatureContainer::getAllFeatures(false, [self = weak_from_this(), this](const UVLFeatureContainerList& all) {
+  UVLFeatureContainer::getAllFeatures(false, [self = weak_from_this(),
+                                              this](const UVLFeatureContainerList& all) {
     laterWhileAlive(self, [this, all] {
       view()->setUserInteractionEnabled(true);
       UVLObjectList offered;
@@ -635,31 +646,32 @@ void CustomRaceCreationVC::selectFeatures() {
           presenter, selected, offered, [self = weak_from_this(), this](std::optional<UVLObjectList> chosen) {
             laterWhileAlive(self, [this, chosen] { takeFeatures(chosen.value_or(UVLObjectList{})); });
           });
-      alert->setOption({"Quick Create", "Create New"}, [self = weak_from_this(), this, alert,
-                                                        offered](std::int64_t option) {
-        const auto states = alert->getStates();
-        UVLObjectList chosen;
-        for (std::size_t row = 0; row < states.size() && row < offered.size(); ++row)
-          if (states[row].value_or(false)) chosen.push_back(offered[row]);
-        alert->cleanDismiss();
-        laterWhileAlive(self, [this, chosen, option] {
-          takeFeatures(chosen);
-          if (option == 1) return openChildCreator(CustRPage::features, nullptr);
-          if (option != 0) return;
-          auto sheet = vle::VLESheetVC::safeInit<VLEQuickCreateFeatureVC>();
-          if (!sheet) return;
-          sheet->isLevelFeature = true;
-          sheet->editCompletion = [self = weak_from_this(), this](const std::shared_ptr<UVLFeatureContainer>& made) {
-            laterWhileAlive(self, [this, made] {
-              if (!made) return;
-              tempFeatures.push_back(made);
-              sortFeaturesByLevelThenName(tempFeatures);
-              reloadList(CustRPage::features, true);
-            });
-          };
-          sheet->presentOn(*this);
-        });
-      });
+      alert->setOption({"Quick Create", "Create New"},
+                       [self = weak_from_this(), this, alert, offered](std::int64_t option) {
+                         const auto states = alert->getStates();
+                         UVLObjectList chosen;
+                         for (std::size_t row = 0; row < states.size() && row < offered.size(); ++row)
+                           if (states[row].value_or(false)) chosen.push_back(offered[row]);
+                         alert->cleanDismiss();
+                         laterWhileAlive(self, [this, chosen, option] {
+                           takeFeatures(chosen);
+                           if (option == 1) return openChildCreator(CustRPage::features, nullptr);
+                           if (option != 0) return;
+                           auto sheet = vle::VLESheetVC::safeInit<VLEQuickCreateFeatureVC>();
+                           if (!sheet) return;
+                           sheet->isLevelFeature = true;
+                           sheet->editCompletion = [self = weak_from_this(),
+                                                    this](const std::shared_ptr<UVLFeatureContainer>& made) {
+                             laterWhileAlive(self, [this, made] {
+                               if (!made) return;
+                               tempFeatures.push_back(made);
+                               sortFeaturesByLevelThenName(tempFeatures);
+                               reloadList(CustRPage::features, true);
+                             });
+                           };
+                           sheet->presentOn(*this);
+                         });
+                       });
       alert->showUsing(navigation);
     });
   });
@@ -674,9 +686,8 @@ void CustomRaceCreationVC::selectSubraces() {
       UVLObjectList offered;
       const auto add = [&offered](const UVLSubrace& subrace) {
         const UVLObjectPtr object = subrace.asObject();
-        const bool listed = std::ranges::any_of(offered, [&](const UVLObjectPtr& other) {
-          return other->subrace && *other->subrace == subrace;
-        });
+        const bool listed = std::ranges::any_of(
+            offered, [&](const UVLObjectPtr& other) { return other->subrace && *other->subrace == subrace; });
         if (!listed) offered.push_back(object);
       };
       for (const auto& subrace : all)
@@ -779,8 +790,10 @@ void CustomRaceCreationVC::showContentCard(CustRPage list, std::int64_t row) {
 void CustomRaceCreationVC::removeContent(CustRPage list, std::int64_t row) {
   if (list == CustRPage::languages && raceHasRow(tempLanguages, row))
     tempLanguages.erase(tempLanguages.begin() + row);
-  if (list == CustRPage::features && raceHasRow(tempFeatures, row)) tempFeatures.erase(tempFeatures.begin() + row);
-  if (list == CustRPage::subraces && raceHasRow(tempSubraces, row)) tempSubraces.erase(tempSubraces.begin() + row);
+  if (list == CustRPage::features && raceHasRow(tempFeatures, row))
+    tempFeatures.erase(tempFeatures.begin() + row);
+  if (list == CustRPage::subraces && raceHasRow(tempSubraces, row))
+    tempSubraces.erase(tempSubraces.begin() + row);
   reloadList(list, true);
 }
 

@@ -26,8 +26,8 @@ void sortFeaturesByLevelThenName(UVLFeatureContainerList& features) {
 }
 
 void sortSubracesByName(std::vector<UVLSubrace>& subraces) {
-  std::ranges::stable_sort(subraces,
-                           [](const UVLSubrace& lhs, const UVLSubrace& rhs) { return lhs.name() < rhs.name(); });
+  std::ranges::stable_sort(
+      subraces, [](const UVLSubrace& lhs, const UVLSubrace& rhs) { return lhs.name() < rhs.name(); });
 }
 
 } // namespace velmora

@@ -8,11 +8,13 @@
 #include "app/creators/item/custom_item_creation_vc.h"
 #include "app/creators/language/custom_language_creation_vc.h"
 #include "app/creators/monster/new_vlo_monster_creator_vc.h"
+#include "app/creators/race/custom_race_creation_vc.h"
 #include "app/creators/special_effects/special_effect_kinds.h"
 #include "app/creators/special_effects/special_effects_creation_vc.h"
 #include "app/creators/spell/n_custom_spell_creation_vc.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/velmora_model.h"
+#include "app/universal/features/uvl_feature_container.h"
 #include "app/writers/simple_content_writers.h"
 #include "framework/ui/vl_search_alert.h"
 #include "pages/vlo_pages.h"
@@ -27,6 +29,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -497,5 +500,82 @@ void BM_SpecialEffectBuildEveryKind(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SpecialEffectBuildEveryKind)->Unit(benchmark::kMicrosecond);
+
+// The race creator with 20 features and 10 languages: opened and filled to its first frame, a turn
+// between its two content lists, and the save with its name check against every race.
+struct OpenRaceCreator {
+  OpenRaceCreator(const std::string& name, bool full) {
+    navigation = std::make_shared<platform::ui::NavigationController>(creator);
+    window.setRootViewController(navigation);
+    window.makeKeyAndVisible();
+    window.layoutIfNeeded();
+    creator->tempName = name;
+    creator->sizesWrapper->sizes = {quorin::DnDSizes::medium};
+    creator->movementWrapper->movement = {30, -1, -1, -1, -1, -1};
+    if (full) {
+      static const UVLFeatureContainerList features = [] {
+        UVLFeatureContainerList all = UVLFeatureContainer::allFeatures(false);
+        all.resize(std::min<std::size_t>(all.size(), 20));
+        return all;
+      }();
+      static const std::vector<UVLLanguage> languages = [] {
+        std::vector<UVLLanguage> all = UVLLanguage::allLanguages();
+        all.resize(std::min<std::size_t>(all.size(), 10));
+        return all;
+      }();
+      creator->tempFeatures = features;
+      creator->tempLanguages = languages;
+    }
+    creator->reloadAllPanes();
+    window.layoutIfNeeded();
+  }
+  platform::ui::Window window{platform::graphics::Size{1024, 1366}};
+  std::shared_ptr<CustomRaceCreationVC> creator = std::make_shared<CustomRaceCreationVC>();
+  std::shared_ptr<platform::ui::NavigationController> navigation;
+};
+
+void BM_RaceCreatorOpenWith20Features(benchmark::State& state) {
+  benchStore();
+  for (auto _ : state) {
+    auto open = std::make_unique<OpenRaceCreator>("Bench Folk", state.range(0) != 0);
+    benchmark::DoNotOptimize(open->creator->vloPages);
+    state.PauseTiming();
+    open.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_RaceCreatorOpenWith20Features)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_RaceCreatorListsPageTurn(benchmark::State& state) {
+  benchStore();
+  platform::ui::TestClock clock;
+  OpenRaceCreator open("Bench Folk", true);
+  int turn = 0;
+  for (auto _ : state) {
+    open.creator->goToPage(turn++ % 2 == 0 ? "features" : "languages");
+    open.window.layoutIfNeeded();
+    state.PauseTiming();
+    clock.advance(kAnimationsDone);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_RaceCreatorListsPageTurn)->Unit(benchmark::kMillisecond);
+
+void BM_RaceCreatorSaveWith20Features(benchmark::State& state) {
+  benchStore();
+  platform::foundation::LogCapture quiet;
+  int saved = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto open = std::make_unique<OpenRaceCreator>("Bench Folk " + std::to_string(saved++), true);
+    state.ResumeTiming();
+    open->creator->validateCreation();
+    platform::ui::MainQueue::main().runUntilIdle();
+    state.PauseTiming();
+    open.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_RaceCreatorSaveWith20Features)->Unit(benchmark::kMillisecond);
 
 } // namespace

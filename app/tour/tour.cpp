@@ -15,6 +15,7 @@
 #include "app/creators/item/custom_item_creation_vc.h"
 #include "app/creators/language/custom_language_creation_vc.h"
 #include "app/creators/monster/new_vlo_monster_creator_vc.h"
+#include "app/creators/race/custom_race_creation_vc.h"
 #include "app/creators/roll_tables/vl_search_create_roll_table_alert.h"
 #include "app/creators/special_effects/special_effect_kinds.h"
 #include "app/creators/special_effects/special_effects_creation_vc.h"
@@ -53,6 +54,7 @@
 #include "app/writers/dm_screen_tile_writers.h"
 #include "framework/data/monsters/dnd_monster.h"
 #include "framework/models/vl_monster_action.h"
+#include "framework/rules/dnd_stats.h"
 #include "framework/ui/tiles/vl_tile_cell.h"
 #include "pages/vlo_page_button.h"
 #include "platform/foundation/user_defaults.h"
@@ -665,6 +667,50 @@ NewVLOMonsterCreatorVC* fillMonsterCreator(MainTableVC& home, MPages page) {
   return creator;
 }
 
+// A race of the game master's own with every list filled, on `page`.
+CustomRaceCreationVC* fillRaceCreator(MainTableVC& home, CustRPage page) {
+  auto* creator = openCreatorVia<CustomRaceCreationVC>(home, DnDSegue::toCreateRaceFromCreator);
+  if (creator == nullptr) return nullptr;
+  creator->tempName = "Cliff Strider";
+  creator->tempDescription = "Tall, long-limbed folk of the sea cliffs, who build their towns into the rock "
+                             "and climb before they walk.";
+  creator->sizesWrapper->sizes = {quorin::DnDSizes::medium};
+  creator->movementWrapper->movement = {30, 30, -1, -1, -1, -1};
+  creator->tempFreeAbilityBonuses = {0, 2, 0, 0, 1, 0};
+  creator->tempAbilityBonuses = {
+      VLAbilityBoost(1, 1, {quorin::DnDStats::strength, quorin::DnDStats::constitution})};
+  creator->tempAgeLowerRange = 18;
+  creator->tempAgeHigherRange = 140;
+  creator->tempSizeModifier = std::make_shared<quorin::VLDice>(2, 8, std::nullopt);
+  creator->tempHeightFeet = 5;
+  creator->tempHeightInches = 2;
+  creator->tempWeightPounds = 110;
+  creator->tempWeightPoundsMultiplier = std::make_shared<quorin::VLDice>(2, 4, std::nullopt);
+  creator->tempMaleGenerators = {"Arro", "Keth", "Taun"};
+  creator->tempFemaleGenerators = {"Ilse", "Mira"};
+  creator->freeSkillsWrapper->skills = {quorin::DnDSkills::athletics};
+  creator->tempNumSkills = 1;
+  creator->skillsWrapper->skills = {quorin::DnDSkills::perception, quorin::DnDSkills::survival};
+  for (const UVLLanguage& language : UVLLanguage::allLanguages())
+    if (language.name() == "Common" || language.name() == "Primordial")
+      creator->tempLanguages.push_back(language);
+  creator->tempColor = 9;
+  creator->reloadAllPanes();
+  creator->goToPage(std::string(page.rawValue()));
+  return creator;
+}
+
+// Quitting with the race creator open and launching again: its kept state brings it back.
+bool reopenRaceCreator(MainTableVC& home) {
+  if (fillRaceCreator(home, CustRPage::ageRange) == nullptr) return false;
+  QTemporaryDir folder;
+  const std::filesystem::path file = std::filesystem::path(folder.path().toStdString()) / "restoration.json";
+  platform::ui::NavigationController* root = home.navigationController();
+  if (!platform::ui::StateRestoration(file).save(*root)) return false;
+  root->dismiss(false);
+  return !platform::ui::StateRestoration(file).restore(*root).empty();
+}
+
 // The picture page showing a picture chosen for the wyrm: an ember-red disc on ash.
 bool showMonsterPicture(MainTableVC& home) {
   NewVLOMonsterCreatorVC* creator = fillMonsterCreator(home, MPages::picture);
@@ -1256,6 +1302,41 @@ const std::vector<Stop>& stops() {
        "The dragon's lair is marked in red; the party enters by the river cave.", nullptr, 2 * kSettle},
       {"quick-roll", openQuickRolls, "Press '+' to build a roll"},
       {"quick-roll-result", rollQuickRoll, "Reroll"},
+      {"race-creator",
+       [](MainTableVC& home) {
+         return openCreatorVia<CustomRaceCreationVC>(home, DnDSegue::toCreateRaceFromCreator) != nullptr;
+       },
+       "What is your new race's name?"},
+      {"race-creator-bonuses",
+       [](MainTableVC& home) { return fillRaceCreator(home, CustRPage::abilityBonuses) != nullptr; },
+       "added ability bonus 1", nullptr, 4 * kSettle},
+      {"race-creator-ages",
+       [](MainTableVC& home) { return fillRaceCreator(home, CustRPage::ageRange) != nullptr; },
+       "young adulthood", nullptr, 4 * kSettle},
+      {"race-creator-height",
+       [](MainTableVC& home) { return fillRaceCreator(home, CustRPage::heightWeightRange) != nullptr; },
+       "weight multiplier", nullptr, 4 * kSettle},
+      {"race-creator-names",
+       [](MainTableVC& home) { return fillRaceCreator(home, CustRPage::nameGenerators) != nullptr; },
+       "♀ female name", nullptr, 4 * kSettle},
+      {"race-creator-languages",
+       [](MainTableVC& home) {
+         CustomRaceCreationVC* creator = fillRaceCreator(home, CustRPage::languages);
+         if (creator != nullptr) creator->selectLanguages();
+         return creator != nullptr;
+       },
+       "Create New", nullptr, 4 * kSettle},
+      {"race-creator-features",
+       [](MainTableVC& home) {
+         CustomRaceCreationVC* creator = fillRaceCreator(home, CustRPage::features);
+         if (creator != nullptr) creator->selectFeatures();
+         return creator != nullptr;
+       },
+       "Quick Create", nullptr, 4 * kSettle},
+      {"race-creator-review",
+       [](MainTableVC& home) { return fillRaceCreator(home, CustRPage::review) != nullptr; },
+       "Between 18 - 140 yrs old", nullptr, 4 * kSettle},
+      {"race-creator-reopened", reopenRaceCreator, "Cliff Strider", nullptr, 4 * kSettle},
       // No screen opens the roll-table editor yet; it is shown over the home screen. It stays open,
       // so it comes last.
       {"roll-table-editor", openRollTableEditor, "Table Header - 20 total option(s)"},

@@ -58,6 +58,7 @@ CreatorKind raceCreatorKind() {
   kind.creationName = "race";
   kind.creationColor = CustomRaceCreationVC::kCreationColor;
   kind.icon = quorin::ZiVUzeri::defaultCharacter;
+  kind.unnamedTitle = "❌ None";
   return kind;
 }
 
@@ -510,6 +511,13 @@ std::string CustomRaceCreationVC::abilityBonusesText() const {
   for (const VLAbilityBoost& boost : tempAbilityBonuses)
     parts.push_back(boost.readableText());
   return quorin::nonBlank(quorin::joinedText(parts, ", "), "None");
+}
+
+void CustomRaceCreationVC::fillReviewCard(vlo::VLOReviewPane& pane) {
+  CreatorScreenOf::fillReviewCard(pane);
+  // The card takes the race's own colour.
+  const Color color = quorin::DuDIvozar::actions{}.colorFrom(tempColor);
+  pane.card->set(color, color.darkened(20));
 }
 
 std::pair<std::vector<std::string>, std::vector<std::string>> CustomRaceCreationVC::reviewRows() {

@@ -186,6 +186,7 @@ protected:
   std::optional<CreatorFixQuestion> fixQuestion() override;
   void fetchNames(std::function<void(std::vector<NameCandidate>)> delivered) override;
   platform::foundation::Expected<platform::store::ManagedObject*> write() override;
+  void fillReviewCard(vlo::VLOReviewPane& pane) override;
   std::pair<std::vector<std::string>, std::vector<std::string>> reviewRows() override;
   void encodeOwn(platform::ui::KeyedCoder& coder) override;
   void decodeOwn(const platform::ui::KeyedCoder& coder) override;

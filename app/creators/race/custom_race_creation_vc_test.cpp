@@ -20,6 +20,7 @@
 #include "app/writers/race_writers.h"
 #include "app/writers/simple_content_writers.h"
 #include "pages/kit/tiles/titled_box.h"
+#include "pages/kit/wrapping_list_buttons.h"
 #include "pages/quorin_mf_big_box.h"
 #include "pages/vlo_list_pane.h"
 #include "pages/vlo_page.h"
@@ -27,7 +28,6 @@
 #include "pages/vlo_pages.h"
 #include "pages/vlo_review_pane.h"
 #include "pages/vlo_wrapping_list_pane.h"
-#include "pages/kit/wrapping_list_buttons.h"
 #include "platform/ui/bundle.h"
 #include "platform/ui/keyed_coder.h"
 #include "platform/ui/label.h"
@@ -237,7 +237,8 @@ protected:
 
 TEST_F(RaceCreatorTest, ShowsItsPagesWithTheirQuestionsAndButtons) {
   for (const auto style : {platform::ui::InterfaceStyle::light, platform::ui::InterfaceStyle::dark}) {
-    for (const auto size : {platform::ui::testing::ScreenSize::tablet, platform::ui::testing::ScreenSize::phone}) {
+    for (const auto size :
+         {platform::ui::testing::ScreenSize::tablet, platform::ui::testing::ScreenSize::phone}) {
       openWindow(size, style);
       root().setRestorationIdentifier("testRoot");
       open();
@@ -246,8 +247,9 @@ TEST_F(RaceCreatorTest, ShowsItsPagesWithTheirQuestionsAndButtons) {
         goTo(shown);
         EXPECT_TRUE(shows(shown.question())) << shown.rawValue();
       }
-      for (const CustRPage shown : {CustRPage::name, CustRPage::abilityBonuses, CustRPage::ageRange,
-                                    CustRPage::heightWeightRange, CustRPage::nameGenerators, CustRPage::review}) {
+      for (const CustRPage shown :
+           {CustRPage::name, CustRPage::abilityBonuses, CustRPage::ageRange, CustRPage::heightWeightRange,
+            CustRPage::nameGenerators, CustRPage::review}) {
         goTo(shown, 4);
         snapshot(shown.rawValue());
       }
@@ -257,8 +259,8 @@ TEST_F(RaceCreatorTest, ShowsItsPagesWithTheirQuestionsAndButtons) {
     CustRPage::Case page;
     std::vector<const char*> buttons;
   } pages[] = {
-      {CustRPage::name, {"Start from..."}},    {CustRPage::nameGenerators, {"Clear", "New"}},
-      {CustRPage::abilityBonuses, {"Add"}},    {CustRPage::movement, {"Reset"}},
+      {CustRPage::name, {"Start from..."}},        {CustRPage::nameGenerators, {"Clear", "New"}},
+      {CustRPage::abilityBonuses, {"Add"}},        {CustRPage::movement, {"Reset"}},
       {CustRPage::skills, {"Deselect", "Select"}}, {CustRPage::languages, {"Select"}},
       {CustRPage::source, {"Clear", "Default"}},   {CustRPage::review, {"Save"}},
   };
@@ -413,16 +415,17 @@ TEST_F(RaceCreatorTest, TheReviewWritesAgesHeightsAndBonuses) {
       {15, 80, "Between 15 - 80 yrs old"},
       {std::nullopt, 80, "< 80 yrs old"},
       {15, std::nullopt, "Not a valid age range."},
-      {80, 80, "Not a valid age range, the upper range value is less than or equal to the lower range value."},
+      {80, 80,
+       "Not a valid age range, the upper range value is less than or equal to the lower range value."},
   };
   for (const auto& row : ages) {
     creator.tempAgeLowerRange = row.low;
     creator.tempAgeHigherRange = row.high;
     EXPECT_EQ(creator.ageRangeText(), row.text);
   }
-  EXPECT_EQ(creator.heightWeightText(),
-            "Size Modifier = ❌\r\nHeight = 0 feet + 0 inches + your size modifier in inches\r\nWeight in pounds = 0 "
-            "+ (❌ x your size modifier)");
+  EXPECT_EQ(creator.heightWeightText(), "Size Modifier = ❌\r\nHeight = 0 feet + 0 inches + your size "
+                                        "modifier in inches\r\nWeight in pounds = 0 "
+                                        "+ (❌ x your size modifier)");
   EXPECT_EQ(creator.abilityBonusesText(), "None");
   EXPECT_EQ(creator.featuresText(), "None");
   fillComplete("Cliff Strider");
@@ -473,8 +476,9 @@ TEST_F(RaceCreatorTest, SavesAFullRaceOnceAndRefusesTakenNamesAndUnfitValues) {
   CustomRaceCreationVC& creator = open();
   fillComplete("elf ");
   save();
-  EXPECT_TRUE(shows("There seems to be a custom or standard race with this name already. Please change the name "
-                    "to something unique."));
+  EXPECT_TRUE(
+      shows("There seems to be a custom or standard race with this name already. Please change the name "
+            "to something unique."));
   press(alertShowing("Come on!"), QuorinAlertButton::singleIcon);
 
   creator.tempName = "Cliff Strider";
@@ -545,7 +549,8 @@ TEST_F(RaceCreatorTest, ATemplateCopiesTheRulesValuesOnly) {
   const auto& lit = pane<vlo::VLOWrappingListPane>(CustRPage::sizes).wrappingList->selected;
   const std::vector<DnDSizes> elfSizes = elf->sizes();
   for (std::size_t index = 0; index < lit.size(); ++index)
-    EXPECT_EQ(lit[index], std::ranges::find(elfSizes, DnDSizes::allCases()[index]) != elfSizes.end()) << index;
+    EXPECT_EQ(lit[index], std::ranges::find(elfSizes, DnDSizes::allCases()[index]) != elfSizes.end())
+        << index;
   snapshot("template-elf");
 }
 
@@ -633,7 +638,8 @@ TEST_F(RaceCreatorTest, ARestartReopensTheCreatorWithEveryValue) {
   EXPECT_EQ(creator_->tempMaleGenerators, (Texts{"Ka", "Ro"}));
   EXPECT_EQ(creator_->sizesWrapper->sizes, (std::vector<DnDSizes>{DnDSizes::medium}));
   EXPECT_EQ(creator_->movementWrapper->movement[2], 50);
-  EXPECT_EQ(creator_->skillsWrapper->skills, (std::vector<DnDSkills>{DnDSkills::athletics, DnDSkills::perception}));
+  EXPECT_EQ(creator_->skillsWrapper->skills,
+            (std::vector<DnDSkills>{DnDSkills::athletics, DnDSkills::perception}));
   ASSERT_EQ(creator_->tempAbilityBonuses.size(), 1U);
   EXPECT_EQ(creator_->tempAbilityBonuses.front().numberUniqueStats, 1);
   ASSERT_NE(creator_->tempSizeModifier, nullptr);

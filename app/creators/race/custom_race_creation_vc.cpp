@@ -338,11 +338,12 @@ void CustomRaceCreationVC::pressed(CustRPage shown, VLOPageButton button) {
     return startFromTemplate();
   case CustRPage::nameGenerators:
     if (right) {
-      if (hasBuiltInNameGenerator())
-        return static_cast<void>(
-            informCreator(navigationController(), "Exists",
-                          "Velmora provides a name generator for this race built into the app, no need to "
-                          "trouble yourself!"));
+      if (hasBuiltInNameGenerator()) {
+        informCreator(navigationController(), "Exists",
+                      "Velmora provides a name generator for this race built into the app, no need to "
+                      "trouble yourself!");
+        return;
+      }
       return addName();
     }
     if (!left) return;

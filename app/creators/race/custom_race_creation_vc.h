@@ -30,6 +30,7 @@
 #include <any>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -139,6 +140,12 @@ public:
   void takeLanguages(const UVLObjectList& chosen);
   void takeFeatures(const UVLObjectList& chosen);
   void takeSubraces(const UVLObjectList& chosen);
+  /// The multiple-choice picker of a content list; an option keeps what is switched on, then goes on.
+  void presentContentPicker(const UVLObjectList& offered, const UVLObjectList& selected,
+                            const std::vector<std::string>& options,
+                            std::function<void(const UVLObjectList&)> take,
+                            std::function<void(std::int64_t)> afterOption);
+  void quickCreateFeature();
   void showContentCard(CustRPage list, std::int64_t row);
   void removeContent(CustRPage list, std::int64_t row);
   void openChildCreator(CustRPage list, UVLObjectPtr edited);

@@ -213,6 +213,14 @@ protected:
     return shown;
   }
 
+  Texts reviewCard() {
+    Texts card;
+    for (platform::ui::View* part :
+         pane<vlo::VLOReviewPane>(CustRPage::review).card->group(vlo::VLOCardState::long_))
+      if (auto* label = dynamic_cast<platform::ui::Label*>(part)) card.push_back(label->text());
+    return card;
+  }
+
   std::string reviewed(const std::string& title) {
     for (const std::string& row : review())
       if (row.starts_with(title + ": ")) return row.substr(title.size() + 2);
@@ -428,7 +436,11 @@ TEST_F(RaceCreatorTest, TheReviewWritesAgesHeightsAndBonuses) {
                                         "+ (❌ x your size modifier)");
   EXPECT_EQ(creator.abilityBonusesText(), "None");
   EXPECT_EQ(creator.featuresText(), "None");
+  creator.tempName = "  ";
+  creator.updateReview();
+  EXPECT_EQ(reviewCard().front(), "❌ None");
   fillComplete("Cliff Strider");
+  EXPECT_EQ(reviewCard(), (Texts{"Cliff Strider", "Custom", "Race"}));
   EXPECT_EQ(review().size(), 13U);
   EXPECT_EQ(reviewed("Description"), "Folk of the high cliffs.");
   EXPECT_EQ(reviewed("Age Range"), "Between 18 - 120 yrs old");
@@ -582,11 +594,15 @@ TEST_F(RaceCreatorTest, EditsAStoredRaceInPlace) {
 }
 
 // "Create New" on the languages keeps what was switched on and opens the language creator; the
-// language made there comes back into the race.
+// language made there comes back into the race after them.
 TEST_F(RaceCreatorTest, ANewLanguageComesBackIntoTheRace) {
   CustomRaceCreationVC& creator = open();
   settle();
-  creator.openChildCreator(CustRPage::languages, nullptr);
+  for (const UVLLanguage& language : UVLLanguage::allLanguages())
+    if (language.name() == "Common") creator.tempLanguages.push_back(language);
+  creator.selectLanguages();
+  settle();
+  tap("Create New");
   settle();
   auto* child = dynamic_cast<platform::ui::NavigationController*>(navigation_->presentedViewController());
   ASSERT_NE(child, nullptr);
@@ -595,11 +611,11 @@ TEST_F(RaceCreatorTest, ANewLanguageComesBackIntoTheRace) {
   language->values.name = "Cliff Cant";
   language->validateCreation();
   settle();
+  EXPECT_EQ(rows(CustRPage::languages),
+            (Texts{"Common / language 1 / icon", "Cliff Cant / language 2 / icon"}));
+  pressIcon(CustRPage::languages, 0);
   ASSERT_EQ(creator.tempLanguages.size(), 1U);
   EXPECT_EQ(creator.tempLanguages.front().name(), "Cliff Cant");
-  EXPECT_EQ(rows(CustRPage::languages), (Texts{"Cliff Cant / language 1 / icon"}));
-  pressIcon(CustRPage::languages, 0);
-  EXPECT_TRUE(creator.tempLanguages.empty());
 }
 
 // Quitting with the creator open and launching again brings back every value, the lists found

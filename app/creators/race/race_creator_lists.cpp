@@ -492,8 +492,10 @@ void CustomRaceCreationVC::addNameList(std::vector<std::string>& list) {
 
 void CustomRaceCreationVC::takeName(std::vector<std::string>& list, const std::string& name) {
   if (name.empty()) return;
-  if (const auto refused = listEntryProblem(name, kRaceNameSeparator))
-    return static_cast<void>(informCreator(navigationController(), "Not Added", *refused));
+  if (const auto refused = listEntryProblem(name, kRaceNameSeparator)) {
+    informCreator(navigationController(), "Not Added", *refused);
+    return;
+  }
   list.push_back(name);
   std::ranges::stable_sort(list);
   reloadList(CustRPage::nameGenerators, true);
@@ -504,8 +506,10 @@ void CustomRaceCreationVC::takeNameList(std::vector<std::string>& list, const st
   const std::vector<std::string> pieces = quorin::commaList(text);
   if (pieces.empty()) return;
   for (const std::string& piece : pieces)
-    if (const auto refused = listEntryProblem(piece, kRaceNameSeparator))
-      return static_cast<void>(informCreator(navigationController(), "Not Added", *refused));
+    if (const auto refused = listEntryProblem(piece, kRaceNameSeparator)) {
+      informCreator(navigationController(), "Not Added", *refused);
+      return;
+    }
   list.insert(list.end(), pieces.begin(), pieces.end());
   std::ranges::stable_sort(list);
   reloadList(CustRPage::nameGenerators, true);
@@ -530,8 +534,10 @@ void CustomRaceCreationVC::editName(std::int64_t position, bool isNoGender, bool
 void CustomRaceCreationVC::renameName(std::int64_t position, bool isNoGender, bool isMale, bool isFemale,
                                       const std::string& name) {
   if (name.empty()) return;
-  if (const auto refused = listEntryProblem(name, kRaceNameSeparator))
-    return static_cast<void>(informCreator(navigationController(), "Not Changed", *refused));
+  if (const auto refused = listEntryProblem(name, kRaceNameSeparator)) {
+    informCreator(navigationController(), "Not Changed", *refused);
+    return;
+  }
   std::vector<std::string>* list = isNoGender ? &tempNameGenerators
                                    : isMale   ? &tempMaleGenerators
                                    : isFemale ? &tempFemaleGenerators
@@ -590,105 +596,101 @@ std::string CustomRaceCreationVC::featuresText() const {
   return quorin::joinedText(blocks, "\r\n\r\n");
 }
 
+void CustomRaceCreationVC::presentContentPicker(const UVLObjectList& offered, const UVLObjectList& selected,
+                                                const std::vector<std::string>& options,
+                                                std::function<void(const UVLObjectList&)> take,
+                                                std::function<void(std::int64_t)> afterOption) {
+  view()->setUserInteractionEnabled(true);
+  platform::ui::NavigationController* navigation = navigationController();
+  CardPresenter presenter;
+  if (navigation != nullptr) presenter = navigation->weak_from_this();
+  auto* alert = VLSearchUVLObjectAlert::make(
+      presenter, selected, offered, [self = weak_from_this(), take](std::optional<UVLObjectList> chosen) {
+        laterWhileAlive(self, [take, chosen] { take(chosen.value_or(UVLObjectList{})); });
+      });
+  alert->setOption(options,
+                   [self = weak_from_this(), alert, offered, take, afterOption](std::int64_t option) {
+                     // What is switched on so far stays chosen while the new item is made.
+                     const auto states = alert->getStates();
+                     UVLObjectList chosen;
+                     for (std::size_t row = 0; row < states.size() && row < offered.size(); ++row)
+                       if (states[row].value_or(false)) chosen.push_back(offered[row]);
+                     alert->cleanDismiss();
+                     laterWhileAlive(self, [take, afterOption, chosen, option] {
+                       take(chosen);
+                       afterOption(option);
+                     });
+                   });
+  alert->showUsing(navigation);
+}
+
 void CustomRaceCreationVC::selectLanguages() {
   later([this] { view()->setUserInteractionEnabled(false); });
   UVLLanguage::getAllLanguages([self = weak_from_this(), this](std::vector<UVLLanguage> all) {
     laterWhileAlive(self, [this, all = std::move(all)] {
-      view()->setUserInteractionEnabled(true);
       UVLObjectList offered;
       for (const UVLLanguage& language : all)
         offered.push_back(language.asObject());
       UVLObjectList selected;
       for (const UVLLanguage& language : tempLanguages)
         selected.push_back(language.asObject());
-      platform::ui::NavigationController* navigation = navigationController();
-      CardPresenter presenter;
-      if (navigation != nullptr) presenter = navigation->weak_from_this();
-      auto* alert = VLSearchUVLObjectAlert::make(
-          presenter, selected, offered, [self = weak_from_this(), this](std::optional<UVLObjectList> chosen) {
-            laterWhileAlive(self, [this, chosen] { takeLanguages(chosen.value_or(UVLObjectList{})); });
-          });
-      alert->setOption({"Create New"}, [self = weak_from_this(), this, alert, offered](std::int64_t) {
-        // What is switched on so far stays chosen while the new language is made.
-        const auto states = alert->getStates();
-        UVLObjectList chosen;
-        for (std::size_t row = 0; row < states.size() && row < offered.size(); ++row)
-          if (states[row].value_or(false)) chosen.push_back(offered[row]);
-        alert->cleanDismiss();
-        laterWhileAlive(self, [this, chosen] {
-          takeLanguages(chosen);
-          openChildCreator(CustRPage::languages, nullptr);
-        });
-      });
-      alert->showUsing(navigation);
+      presentContentPicker(
+          offered, selected, {"Create New"}, [this](const UVLObjectList& chosen) { takeLanguages(chosen); },
+          [this](std::int64_t) { openChildCreator(CustRPage::languages, nullptr); });
     });
   });
 }
 
+void CustomRaceCreationVC::quickCreateFeature() {
+  auto sheet = vle::VLESheetVC::safeInit<VLEQuickCreateFeatureVC>();
+  // A sheet still closing makes none: the choice is kept and nothing more happens.
+  if (!sheet) return;
+  sheet->isLevelFeature = true;
+  sheet->editCompletion = [self = weak_from_this(), this](const std::shared_ptr<UVLFeatureContainer>& made) {
+    laterWhileAlive(self, [this, made] {
+      if (!made) return;
+      tempFeatures.push_back(made);
+      sortFeaturesByLevelThenName(tempFeatures);
+      reloadList(CustRPage::features, true);
+    });
+  };
+  sheet->presentOn(*this);
+}
+
 void CustomRaceCreationVC::selectFeatures() {
   later([this] { view()->setUserInteractionEnabled(false); });
-  UVLFeatureContainer::getAllFeatures(false, [self = weak_from_this(),
-                                              this](const UVLFeatureContainerList& all) {
-    laterWhileAlive(self, [this, all] {
-      view()->setUserInteractionEnabled(true);
-      UVLObjectList offered;
-      for (const auto& feature : all)
-        if (feature && (feature->type == quorin::DnDFeatureType::leveledFeature ||
-                        feature->type == quorin::DnDFeatureType::noLevelFeature))
-          offered.push_back(feature->asObject());
-      UVLObjectList selected;
-      for (const auto& feature : tempFeatures)
-        if (feature) selected.push_back(feature->asObject());
-      platform::ui::NavigationController* navigation = navigationController();
-      CardPresenter presenter;
-      if (navigation != nullptr) presenter = navigation->weak_from_this();
-      auto* alert = VLSearchUVLObjectAlert::make(
-          presenter, selected, offered, [self = weak_from_this(), this](std::optional<UVLObjectList> chosen) {
-            laterWhileAlive(self, [this, chosen] { takeFeatures(chosen.value_or(UVLObjectList{})); });
-          });
-      alert->setOption({"Quick Create", "Create New"},
-                       [self = weak_from_this(), this, alert, offered](std::int64_t option) {
-                         const auto states = alert->getStates();
-                         UVLObjectList chosen;
-                         for (std::size_t row = 0; row < states.size() && row < offered.size(); ++row)
-                           if (states[row].value_or(false)) chosen.push_back(offered[row]);
-                         alert->cleanDismiss();
-                         laterWhileAlive(self, [this, chosen, option] {
-                           takeFeatures(chosen);
-                           if (option == 1) return openChildCreator(CustRPage::features, nullptr);
-                           if (option != 0) return;
-                           auto sheet = vle::VLESheetVC::safeInit<VLEQuickCreateFeatureVC>();
-                           if (!sheet) return;
-                           sheet->isLevelFeature = true;
-                           sheet->editCompletion = [self = weak_from_this(),
-                                                    this](const std::shared_ptr<UVLFeatureContainer>& made) {
-                             laterWhileAlive(self, [this, made] {
-                               if (!made) return;
-                               tempFeatures.push_back(made);
-                               sortFeaturesByLevelThenName(tempFeatures);
-                               reloadList(CustRPage::features, true);
-                             });
-                           };
-                           sheet->presentOn(*this);
-                         });
-                       });
-      alert->showUsing(navigation);
-    });
-  });
+  UVLFeatureContainer::getAllFeatures(
+      false, [self = weak_from_this(), this](const UVLFeatureContainerList& all) {
+        laterWhileAlive(self, [this, all] {
+          UVLObjectList offered;
+          for (const auto& feature : all)
+            if (feature && (feature->type == quorin::DnDFeatureType::leveledFeature ||
+                            feature->type == quorin::DnDFeatureType::noLevelFeature))
+              offered.push_back(feature->asObject());
+          UVLObjectList selected;
+          for (const auto& feature : tempFeatures)
+            if (feature) selected.push_back(feature->asObject());
+          presentContentPicker(
+              offered, selected, {"Quick Create", "Create New"},
+              [this](const UVLObjectList& chosen) { takeFeatures(chosen); },
+              [this](std::int64_t option) {
+                if (option == 0) quickCreateFeature();
+                if (option == 1) openChildCreator(CustRPage::features, nullptr);
+              });
+        });
+      });
 }
 
 void CustomRaceCreationVC::selectSubraces() {
   later([this] { view()->setUserInteractionEnabled(false); });
   UVLSubrace::getAllSubraces([self = weak_from_this(), this](std::vector<std::shared_ptr<UVLSubrace>> all) {
     laterWhileAlive(self, [this, all = std::move(all)] {
-      view()->setUserInteractionEnabled(true);
       // Subraces of no race, then the race's own, each name once.
       UVLObjectList offered;
       const auto add = [&offered](const UVLSubrace& subrace) {
-        const UVLObjectPtr object = subrace.asObject();
         const bool listed = std::ranges::any_of(
             offered, [&](const UVLObjectPtr& other) { return other->subrace && *other->subrace == subrace; });
-        if (!listed) offered.push_back(object);
+        if (!listed) offered.push_back(subrace.asObject());
       };
       for (const auto& subrace : all)
         if (subrace && !subrace->parentRace()) add(*subrace);
@@ -697,25 +699,9 @@ void CustomRaceCreationVC::selectSubraces() {
       UVLObjectList selected;
       for (const UVLSubrace& subrace : tempSubraces)
         selected.push_back(subrace.asObject());
-      platform::ui::NavigationController* navigation = navigationController();
-      CardPresenter presenter;
-      if (navigation != nullptr) presenter = navigation->weak_from_this();
-      auto* alert = VLSearchUVLObjectAlert::make(
-          presenter, selected, offered, [self = weak_from_this(), this](std::optional<UVLObjectList> chosen) {
-            laterWhileAlive(self, [this, chosen] { takeSubraces(chosen.value_or(UVLObjectList{})); });
-          });
-      alert->setOption({"Create New"}, [self = weak_from_this(), this, alert, offered](std::int64_t) {
-        const auto states = alert->getStates();
-        UVLObjectList chosen;
-        for (std::size_t row = 0; row < states.size() && row < offered.size(); ++row)
-          if (states[row].value_or(false)) chosen.push_back(offered[row]);
-        alert->cleanDismiss();
-        laterWhileAlive(self, [this, chosen] {
-          takeSubraces(chosen);
-          openChildCreator(CustRPage::subraces, nullptr);
-        });
-      });
-      alert->showUsing(navigation);
+      presentContentPicker(
+          offered, selected, {"Create New"}, [this](const UVLObjectList& chosen) { takeSubraces(chosen); },
+          [this](std::int64_t) { openChildCreator(CustRPage::subraces, nullptr); });
     });
   });
 }

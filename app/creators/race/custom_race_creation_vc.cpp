@@ -323,9 +323,8 @@ bool CustomRaceCreationVC::hasBuiltInNameGenerator() const {
   const std::string name = previous != nullptr
                                ? UVLRace{true, std::nullopt, previous, {}}.name()
                                : platform::foundation::trimmingWhitespaceAndNewlines(tempName);
-  if (name.empty()) return false;
-  const auto generated = quorin::DnDNameGenerator().getNameFor(name, std::nullopt);
-  return generated && !generated->empty();
+  // Every race key of the program's generator gives names; asking for one would draw at random.
+  return !name.empty() && quorin::DnDNameGenerator().hasMaleFemaleGeneratorFor(name).has_value();
 }
 
 // Bottom buttons.
@@ -448,7 +447,8 @@ vlo::VLOPage* CustomRaceCreationVC::VLOWrappingListSubclassPageFor(const std::st
 
 void CustomRaceCreationVC::fillOwnPanes() {
   if (auto* colors = paneOf<vlo::VLOColorPickerPane>(CustRPage::color)) colors->setActive(tempColor);
-  updateNameGeneratorStatus();
+  // The frame rebuilds the review once all panes are filled.
+  showNameGeneratorStatus();
   if (auto* count = paneOf<vlo::VLOPickerPane>(CustRPage::numSkills))
     if (tempNumSkills >= 0 && tempNumSkills <= 18) count->setUpSelected(tempNumSkills);
   if (auto* edition = paneOf<vlo::VLOPickerPane>(CustRPage::is2024))

@@ -132,6 +132,8 @@ public:
   void renameName(std::int64_t position, bool isNoGender, bool isMale, bool isFemale,
                   const std::string& name);
   void updateNameGeneratorStatus();
+  /// The status line and rows of the name page; true when the race keeps lists of its own.
+  bool showNameGeneratorStatus();
 
   // Languages, features and subraces.
   void selectLanguages();

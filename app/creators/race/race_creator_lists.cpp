@@ -549,20 +549,24 @@ void CustomRaceCreationVC::renameName(std::int64_t position, bool isNoGender, bo
   reloadList(CustRPage::nameGenerators, true);
 }
 
-void CustomRaceCreationVC::updateNameGeneratorStatus() {
+bool CustomRaceCreationVC::showNameGeneratorStatus() {
   auto* pane = paneOf<vlo::VLOListPane>(CustRPage::nameGenerators);
-  if (pane == nullptr) return;
+  if (pane == nullptr) return false;
   if (hasBuiltInNameGenerator()) {
     tempMaleGenerators.clear();
     tempFemaleGenerators.clear();
     tempNameGenerators.clear();
     pane->updateStatusWith("✅ Hardcoded Generator");
     pane->refreshList();
-    return;
+    return false;
   }
   pane->updateStatusWith(isNoGenderGenerator ? "No Gender" : "♂/♀ Gender");
   pane->refreshList();
-  updateReview();
+  return true;
+}
+
+void CustomRaceCreationVC::updateNameGeneratorStatus() {
+  if (showNameGeneratorStatus()) updateReview();
 }
 
 std::string CustomRaceCreationVC::nameGeneratorsText() const {

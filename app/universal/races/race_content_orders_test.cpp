@@ -33,13 +33,16 @@ std::vector<std::string> orderedNames(const UVLFeatureContainerList& features) {
 TEST(RaceContentOrders, FeaturesGoByLevelThenPlainName) {
   testing::ScopedStore store;
   using Type = quorin::DnDFeatureType;
-  UVLFeatureContainerList features{
-      orderedFeature(store, "Third", 3, Type::leveledFeature), orderedFeature(store, "Beta", 1, Type::leveledFeature),
-      orderedFeature(store, "Lucky", 4, Type::feat),           orderedFeature(store, "alpha", 1, Type::leveledFeature),
-      orderedFeature(store, "Zeta", 1, Type::leveledFeature),  orderedFeature(store, "Alpha", 1, Type::leveledFeature)};
+  UVLFeatureContainerList features{orderedFeature(store, "Third", 3, Type::leveledFeature),
+                                   orderedFeature(store, "Beta", 1, Type::leveledFeature),
+                                   orderedFeature(store, "Lucky", 4, Type::feat),
+                                   orderedFeature(store, "alpha", 1, Type::leveledFeature),
+                                   orderedFeature(store, "Zeta", 1, Type::leveledFeature),
+                                   orderedFeature(store, "Alpha", 1, Type::leveledFeature)};
   sortFeaturesByLevelThenName(features);
   // A feat has no level of its own: it comes first; upper case sorts before lower case.
-  EXPECT_EQ(orderedNames(features), (std::vector<std::string>{"Lucky", "Alpha", "Beta", "Zeta", "alpha", "Third"}));
+  EXPECT_EQ(orderedNames(features),
+            (std::vector<std::string>{"Lucky", "Alpha", "Beta", "Zeta", "alpha", "Third"}));
 }
 
 TEST(RaceContentOrders, SubracesGoByPlainNameAndKeepEqualsInPlace) {

@@ -7,6 +7,7 @@
 #include "app/compendium/list/custom_creator_table_vc.h"
 #include "app/creators/language/custom_language_creation_vc.h"
 #include "app/creators/monster/new_vlo_monster_creator_vc.h"
+#include "app/creators/race/custom_race_creation_vc.h"
 #include "app/creators/spell/n_custom_spell_creation_vc.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/storyboard/main_storyboard.h"
@@ -14,6 +15,7 @@
 #include "app/universal/monsters/uvl_monster.h"
 #include "app/universal/object/uvl_object.h"
 #include "app/writers/monster_writer.h"
+#include "app/writers/race_writers.h"
 #include "app/writers/simple_content_writers.h"
 #include "app/writers/spell_writers.h"
 #include "platform/ui/navigation_controller.h"
@@ -93,6 +95,9 @@ TEST_F(CreatorOpening, TheCreateMenuOpensEachCreatorEmpty) {
   EXPECT_NE(openedFromTheCreateMenu<NCustomSpellCreationVC>(DnDSegue::toCreateSpellFromCreator,
                                                             "What is your new spell called?"),
             nullptr);
+  EXPECT_NE(openedFromTheCreateMenu<CustomRaceCreationVC>(DnDSegue::toCreateRaceFromCreator,
+                                                          "What is your new race's name?"),
+            nullptr);
 }
 
 TEST_F(CreatorOpening, EditOpensTheLanguageCreatorOnTheLanguage) {
@@ -132,6 +137,20 @@ TEST_F(CreatorOpening, EditOpensTheSpellCreatorOnTheSpell) {
   EXPECT_EQ(creator->tempName, "Frost Lance");
   EXPECT_EQ(creator->tempLevel, 2);
   EXPECT_EQ(creator->tempSchool, quorin::DnDSpellSchools::evocation);
+}
+
+TEST_F(CreatorOpening, EditOpensTheRaceCreatorOnTheRace) {
+  RaceValues values;
+  values.name = "Bog Folk";
+  values.sizes = {"Small"};
+  values.speeds = {25, -1, -1, -1, -1, 30};
+  auto stored = mastermind(nullptr, values);
+  ASSERT_TRUE(stored.ok());
+  auto* creator = openedByEdit<CustomRaceCreationVC>(UVLRace{true, std::nullopt, *stored, {}}.asObject());
+  ASSERT_NE(creator, nullptr);
+  EXPECT_EQ(creator->previous, *stored);
+  EXPECT_EQ(creator->tempName, "Bog Folk");
+  EXPECT_EQ(creator->movementWrapper->movement[5], 30);
 }
 
 } // namespace

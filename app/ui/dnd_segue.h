@@ -47,6 +47,7 @@ class SessionMenuVC;
 class SessionNotesVC;
 class SettingsVC;
 class SpecialEffectOrderReceiver;
+class CustomRaceCreationVC;
 
 namespace segue {
 using platform::ui::NoSender;

@@ -92,4 +92,12 @@ platform::foundation::Expected<platform::store::ManagedObject*> CustomLanguageCr
   return object;
 }
 
+void CustomLanguageCreationVC::didStore(platform::store::ManagedObject* stored, bool wasEdit) {
+  auto parent = delegate.lock();
+  if (!parent) return;
+  auto* language = asEntity<CustomPLanguage>(stored);
+  if (language == nullptr || wasEdit) return parent->didUpdateChildObject();
+  parent->didCreateLanguage(UVLLanguage{true, std::nullopt, language}.asObject());
+}
+
 } // namespace velmora

@@ -5,7 +5,10 @@
 
 #include "app/store/velmora_model.h"
 #include "app/ui/creator/creator_screen.h"
+#include "app/ui/creator/custom_creation_delegate.h"
 #include "app/writers/simple_content_writers.h"
+
+#include <memory>
 
 namespace velmora {
 
@@ -14,6 +17,10 @@ public:
   static constexpr auto kCreationColor = platform::graphics::Color::fromRgb255(244, 163, 58);
 
   CustomLanguageCreationVC();
+
+  /// The creator that opened this one (the race creator), told of the new language or of an
+  /// update.
+  std::weak_ptr<CustomCreationDelegate> delegate;
 
   /// The working values; the source and tags live in the page wrappers until the write.
   LanguageValues values;
@@ -25,6 +32,7 @@ protected:
   void loadEdited() override;
   void fetchNames(std::function<void(std::vector<NameCandidate>)> delivered) override;
   platform::foundation::Expected<platform::store::ManagedObject*> write() override;
+  void didStore(platform::store::ManagedObject* stored, bool wasEdit) override;
 };
 
 } // namespace velmora

@@ -552,6 +552,7 @@ void CreatorScreen::validateCreation() {
     informCreator(navigationController(), refused->title, refused->message);
     return goToPage(refused->pageKey);
   }
+  if (const auto refused = fixQuestion()) return askFix(*refused);
   isSaving_ = true;
   fetchNames([self = weak_from_this(), this](std::vector<NameCandidate> items) {
     laterWhileAlive(self, [this, items = std::move(items)] {
@@ -561,6 +562,17 @@ void CreatorScreen::validateCreation() {
       laterWhileAlive(weak_from_this(), [this, taken] { finishValidation(taken); });
     });
   });
+}
+
+void CreatorScreen::askFix(const CreatorFixQuestion& refused) {
+  askCreator(navigationController(), refused.title, refused.message, refused.left.first, refused.right.first,
+             [self = weak_from_this(), this, left = refused.left.second,
+              right = refused.right.second](QuorinAlertButton button) {
+               laterWhileAlive(self, [this, left, right, button] {
+                 if (button == QuorinAlertButton::doubleTextLeft) goToPage(left);
+                 if (button == QuorinAlertButton::doubleTextRight) goToPage(right);
+               });
+             });
 }
 
 void CreatorScreen::finishValidation(bool nameTaken) {

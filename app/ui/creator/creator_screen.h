@@ -34,6 +34,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quorin {
@@ -93,6 +94,15 @@ struct CreatorProblem {
   std::string title;
   std::string message;
   std::string pageKey;
+};
+
+/// A refusal with two ways to fix it: the question, each button's title and the page it leads to.
+/// Nothing is shown before a button is pressed.
+struct CreatorFixQuestion {
+  std::string title;
+  std::string message;
+  std::pair<std::string, std::string> left;
+  std::pair<std::string, std::string> right;
 };
 
 class CreatorScreen : public ScreenController<platform::ui::ViewController>,
@@ -187,6 +197,8 @@ protected:
   virtual void loadEdited() {}
   /// The first refusal of the save; the frame's own: a name without characters.
   virtual std::optional<CreatorProblem> problem();
+  /// After `problem`: a refusal the user fixes one of two ways; none by default.
+  virtual std::optional<CreatorFixQuestion> fixQuestion() { return std::nullopt; }
   /// Every item of the kind, built-in and home-made, for the name check; none: no check.
   virtual void fetchNames(std::function<void(std::vector<NameCandidate>)> delivered);
   /// Stores the creation with `editedObject()` as the object to update.
@@ -227,6 +239,7 @@ private:
   void clearText(const CreatorPage& page);
   void pasteText(const CreatorPage& page);
   void setText(const CreatorPage& page, const std::string& text);
+  void askFix(const CreatorFixQuestion& refused);
   void finishValidation(bool nameTaken);
   void storeCreation();
   void claimEdited(std::int64_t primaryKey);

@@ -8,6 +8,7 @@
 #include "app/universal/creator_pages/cl_pages.h"
 #include "app/universal/creator_pages/cmi_pages.h"
 #include "app/universal/creator_pages/cust_b_page.h"
+#include "app/universal/creator_pages/cust_r_page.h"
 #include "app/universal/creator_pages/cust_sp_page.h"
 #include "app/universal/creator_pages/cust_sr_page.h"
 #include "app/universal/creator_pages/dmscg_pages.h"
@@ -49,6 +50,7 @@ TEST(CreatorPageLists, EveryListHasTheCommonForm) {
   expectCommonForm<CIPages>(11);
   expectCommonForm<CMIPages>(14);
   expectCommonForm<CEIPages>(10);
+  expectCommonForm<CustRPage>(19);
 }
 
 // The selection-group creator titles and asks itself: its list has only the common order.
@@ -154,6 +156,35 @@ TEST(CreatorPageLists, TheTileListsHaveTheTileForm) {
   EXPECT_EQ(DMSCGPages(DMSCGPages::additionalInformation).title(), "Additional Information");
   EXPECT_EQ(DMSGDPages(DMSGDPages::entries).question(),
             "What entries would you like to be in your dropdown?");
+}
+
+} // namespace
+} // namespace velmora
+
+namespace velmora {
+namespace {
+
+// Positions count every page, shown or hidden; three pages have fixed titles, the rest are words.
+TEST(CreatorPageLists, TheRacePagesTitleAndPlaceEveryPage) {
+  const struct {
+    CustRPage::Case page;
+    std::int64_t index;
+    const char* title;
+  } rows[] = {{CustRPage::name, 0, "Name"},
+              {CustRPage::is2024, 2, "Edition"},
+              {CustRPage::nameGenerators, 3, "Name Generators"},
+              {CustRPage::heightWeightRange, 7, "Height/Weight"},
+              {CustRPage::freeSkills, 9, "Free Skills"},
+              {CustRPage::numSkills, 10, "# of Skills"},
+              {CustRPage::skills, 11, "Skills"},
+              {CustRPage::color, 15, "Color"},
+              {CustRPage::review, 18, "Review"}};
+  for (const auto& row : rows) {
+    EXPECT_EQ(CustRPage(row.page).index(), row.index) << row.title;
+    EXPECT_EQ(CustRPage(row.page).title(), row.title);
+  }
+  EXPECT_EQ(CustRPage::fromRawValue("heightWeightRange"), CustRPage(CustRPage::heightWeightRange));
+  EXPECT_EQ(CustRPage(CustRPage::languages).question(), "What languages do your new race know?");
 }
 
 } // namespace

@@ -179,6 +179,23 @@ TEST_F(MovementPageTest, SpeedsAreEnteredClearedAndReviewed) {
   EXPECT_EQ(movement->reviewText(), "None");
 }
 
+// A speed the store cannot hold is refused with a message; the speed before it stays.
+TEST_F(MovementPageTest, ASpeedTooLargeForTheStoreIsRefused) {
+  movement->movement[0] = 30;
+  for (const char* typed : {"32768", "-5"}) {
+    movement->VLOListPanePressedFor(pane, 0);
+    settle();
+    answer("Speed", typed);
+    EXPECT_EQ(movement->movement[0], 30) << typed;
+    EXPECT_TRUE(shows("The speed must be a whole number from 0 to 32767.")) << typed;
+    press(alertShowing("Too Large"), QuorinAlertButton::singleIcon);
+  }
+  movement->VLOListPanePressedFor(pane, 0);
+  settle();
+  answer("Speed", "32767");
+  EXPECT_EQ(movement->movement[0], 32767);
+}
+
 TEST_F(MovementPageTest, ResetAsksAndOnlyYesClearsEverySpeed) {
   movement->movement = {30, -1, 60, -1, -1, 15};
   movement->confirmReset();

@@ -20,6 +20,8 @@ class VLOMovementPageWrapper : public vlo::VLOListPaneDelegate,
 public:
   /// A speed that is not set.
   static constexpr std::int64_t kNoSpeed = -1;
+  /// The largest speed the store holds.
+  static constexpr std::int64_t kMostSpeed = 32'767;
 
   const std::vector<std::string> movementArray{"Speed", "Climb", "Fly", "Hover", "Burrow", "Swim"};
   /// The speeds in the order of `movementArray`; always six.

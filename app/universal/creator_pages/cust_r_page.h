@@ -1,0 +1,50 @@
+#pragma once
+
+// The pages of the race creator: page i of its paged form is the case at position i of
+// `allCases()`, titled by its fixed title or its raw value in words, with its question as the
+// subtitle.
+
+#include "framework/support/case_table.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace velmora {
+
+class CustRPage : public quorin::CaseTable<CustRPage> {
+public:
+  enum Case : std::uint8_t {
+#define CUST_R_PAGE_CASE(name, title, question) name,
+#include "app/universal/creator_pages/cust_r_page.def"
+  };
+
+  constexpr CustRPage(Case value) : value_(value) {}
+  constexpr Case value() const {
+    return value_;
+  }
+
+  friend constexpr bool operator==(CustRPage, CustRPage) = default;
+
+  /// The page's position in `allCases()`, found by its raw value; 0 when it is not there.
+  std::int64_t index() const;
+  std::string title() const;
+  /// What the page asks the user.
+  std::string question() const;
+
+private:
+  friend CaseTable;
+  static const Index& caseIndex();
+
+  Case value_;
+};
+
+} // namespace velmora
+
+template <>
+struct std::hash<velmora::CustRPage> {
+  std::size_t operator()(velmora::CustRPage page) const noexcept {
+    return std::hash<std::string>()(page.rawValue());
+  }
+};

@@ -23,6 +23,7 @@ class CustomGlossaryDropdownVC;
 class CustomScrollableImageVC;
 class CustomPDFLocationVC;
 class CustomSimpleTextVC;
+class CustomBackgroundCreationVC;
 
 namespace scene {
 inline constexpr platform::ui::SceneId<CustomLanguageCreationVC> languageCreator{"languageCreatorVC"};
@@ -63,6 +64,9 @@ inline constexpr platform::ui::SceneId<CustomGlossaryDropdownVC> glossaryDropdow
     "glossaryDropdownCreatorVC"};
 inline constexpr platform::ui::SceneId<platform::ui::NavigationController> glossaryDropdownCreatorNavigation{
     "customGlossaryDropdownVC"};
+inline constexpr platform::ui::SceneId<CustomBackgroundCreationVC> backgroundCreator{"backgroundCreatorVC"};
+inline constexpr platform::ui::SceneId<platform::ui::NavigationController> backgroundCreatorNavigation{
+    "customBackgroundCreationVC"};
 } // namespace scene
 
 } // namespace velmora

@@ -1,5 +1,6 @@
 #include "app/creators/creator_storyboard.h"
 
+#include "app/creators/background/custom_background_creation_vc.h"
 #include "app/creators/creator_scenes.h"
 #include "app/creators/deity/custom_deity_creation_vc.h"
 #include "app/creators/invocation/custom_eldritch_invocation_creation_vc.h"
@@ -64,6 +65,10 @@ void addCreatorScenes(platform::ui::Storyboard& storyboard) {
   storyboard.addNavigationScene(scene::scrollableImageCreatorNavigation, scene::scrollableImageCreator);
   storyboard.addScene(scene::pdfLocationCreator, [] { return std::make_shared<CustomPDFLocationVC>(); });
   storyboard.addNavigationScene(scene::pdfLocationCreatorNavigation, scene::pdfLocationCreator);
+  storyboard.addScene(scene::backgroundCreator,
+                      [] { return std::make_shared<CustomBackgroundCreationVC>(); });
+  storyboard.addNavigationScene(scene::backgroundCreatorNavigation, scene::backgroundCreator,
+                                std::string(scene::backgroundCreatorNavigation.name));
 }
 
 } // namespace velmora

@@ -99,6 +99,8 @@ platform::ui::Storyboard& registerMainStoryboard() {
             DnDSegue::toCreateItemFromCreatorDetail},
            {scene::monsterCreatorNavigation, DnDSegue::toCreateMonsterFromCreator,
             DnDSegue::toCreateMonsterFromCreatorDetail},
+           {scene::backgroundCreatorNavigation, DnDSegue::toCreateBackgroundFromCreator,
+            DnDSegue::toCreateBackgroundFromCreatorDetail},
        })
     for (const auto& [source, segue] : {std::pair{scene::creator.name, opening.fromList},
                                         std::pair{scene::creatorDetail.name, opening.fromDetail}})

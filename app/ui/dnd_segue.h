@@ -31,6 +31,7 @@ class CustomGlossaryDropdownVC;
 class CustomScrollableImageVC;
 class CustomPDFLocationVC;
 class CustomSimpleTextVC;
+class CustomBackgroundCreationVC;
 class DMScreenMainCollectionVC;
 class InitiativeContainerVC;
 class LibraryVC;

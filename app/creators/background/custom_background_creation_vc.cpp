@@ -73,8 +73,8 @@ constexpr std::array<CharacteristicsRow, 4> kCharacteristicsRows{{
 }};
 
 const CharacteristicsRow* characteristicsRow(CustBPage page) {
-  const auto found =
-      std::ranges::find_if(kCharacteristicsRows, [page](const auto& row) { return row.page == page.value(); });
+  const auto found = std::ranges::find_if(kCharacteristicsRows,
+                                          [page](const auto& row) { return row.page == page.value(); });
   return found != kCharacteristicsRows.end() ? &*found : nullptr;
 }
 
@@ -194,9 +194,8 @@ std::vector<CreatorPage> CustomBackgroundCreationVC::makePages() {
       row.restorationField = "name";
       row.buttons = {"Start from..."};
       row.pressed = [this](vlo::VLOPageButton) {
-        chooseBackground("Template", [this](const std::shared_ptr<UVLBackground>& chosen) {
-          applyTemplate(*chosen);
-        });
+        chooseBackground("Template",
+                         [this](const std::shared_ptr<UVLBackground>& chosen) { applyTemplate(*chosen); });
       };
       break;
     case CustBPage::description:
@@ -285,7 +284,8 @@ void CustomBackgroundCreationVC::refreshList(CustBPage page) {
 void CustomBackgroundCreationVC::fillOwnPanes() {
   for (const auto& [page, row] : {std::pair{CustBPage::is2024, std::int64_t{values.is2024 ? 1 : 0}},
                                   std::pair{CustBPage::numSkills, values.numberOfChoices}})
-    if (auto* shown = backgroundPaneOn<vlo::VLOPickerPane>(vloPages, indexOf(page))) shown->setUpSelected(row);
+    if (auto* shown = backgroundPaneOn<vlo::VLOPickerPane>(vloPages, indexOf(page)))
+      shown->setUpSelected(row);
   for (const auto& [page, wrapper] : {std::pair{CustBPage::freeSkills, freeSkillsWrapper.get()},
                                       std::pair{CustBPage::skills, skillsWrapper.get()}}) {
     auto* shown = backgroundPaneOn<vlo::VLOWrappingListPane>(vloPages, indexOf(page));
@@ -296,8 +296,9 @@ void CustomBackgroundCreationVC::fillOwnPanes() {
       if (at != wrapper->allSkills.end()) shown->wrappingList->toggle(at - wrapper->allSkills.begin(), true);
     }
   }
-  for (const CustBPage page : {CustBPage::startingEquipment, CustBPage::features, CustBPage::personalityTraits,
-                               CustBPage::ideals, CustBPage::bonds, CustBPage::flaws})
+  for (const CustBPage page :
+       {CustBPage::startingEquipment, CustBPage::features, CustBPage::personalityTraits, CustBPage::ideals,
+        CustBPage::bonds, CustBPage::flaws})
     reloadListPane(std::string(page.rawValue()), false);
   showStartingGold();
   updateVisibility();
@@ -321,11 +322,11 @@ std::string CustomBackgroundCreationVC::featuresReviewText() const {
 
 std::pair<std::vector<std::string>, std::vector<std::string>> CustomBackgroundCreationVC::reviewRows() {
   std::vector<std::string> titles{"Description", "Features", "Starting Equipment", "Skill Proficiencies"};
-  std::vector<std::string> content{
-      quorin::nonBlank(values.description, "None"), featuresReviewText(),
-      numberedOrNone(startingEquipmentWrapper->startingEquipment),
-      DnDSkills::actions{}.getReadableFrom(freeSkillsWrapper->skills, values.numberOfChoices,
-                                           skillsWrapper->skills)};
+  std::vector<std::string> content{quorin::nonBlank(values.description, "None"), featuresReviewText(),
+                                   numberedOrNone(startingEquipmentWrapper->startingEquipment),
+                                   DnDSkills::actions{}.getReadableFrom(freeSkillsWrapper->skills,
+                                                                        values.numberOfChoices,
+                                                                        skillsWrapper->skills)};
   if (!values.is2024) {
     for (const CharacteristicsRow& row : kCharacteristicsRows) {
       titles.emplace_back(row.reviewTitle);
@@ -469,7 +470,8 @@ void CustomBackgroundCreationVC::VLOListPaneStatusPressedFor(vlo::VLOListPane& p
                "Do you want to replace all characteristics (personality traits, bonds, ideals, and flaws)?",
                "No", "Yes", [this, self = weak_from_this(), index, chosen](QuorinAlertButton button) {
                  const bool all = button == QuorinAlertButton::doubleTextRight;
-                 laterWhileAlive(self, [this, index, chosen, all] { replaceCharacteristics(index, *chosen, all); });
+                 laterWhileAlive(self,
+                                 [this, index, chosen, all] { replaceCharacteristics(index, *chosen, all); });
                });
   });
 }
@@ -485,7 +487,8 @@ void CustomBackgroundCreationVC::addCharacteristic(CustBPage page, const std::st
   refreshList(page);
 }
 
-void CustomBackgroundCreationVC::setCharacteristic(CustBPage page, std::int64_t index, const std::string& text) {
+void CustomBackgroundCreationVC::setCharacteristic(CustBPage page, std::int64_t index,
+                                                   const std::string& text) {
   auto* entries = characteristics(page);
   if (entries == nullptr || text.empty() || index < 0 || index >= std::ssize(*entries)) return;
   if (const auto refused = listEntryProblem(text, kBackgroundListSeparator)) {
@@ -534,8 +537,9 @@ void CustomBackgroundCreationVC::editCharacteristic(CustBPage page, std::int64_t
                       *trashed = true;
                       if (shown) shown->dismiss();
                       laterWhileAlive(self, [this, self, page, index] {
-                        askCreator(navigationController(), "Delete", "Are you sure you want to delete this entry?",
-                                   "No", "Yes", [this, self, page, index](QuorinAlertButton answer) {
+                        askCreator(navigationController(), "Delete",
+                                   "Are you sure you want to delete this entry?", "No", "Yes",
+                                   [this, self, page, index](QuorinAlertButton answer) {
                                      if (answer != QuorinAlertButton::doubleTextRight) return;
                                      laterWhileAlive(self, [this, page, index] {
                                        auto* list = characteristics(page);
@@ -566,30 +570,30 @@ void CustomBackgroundCreationVC::confirmClearCharacteristics(CustBPage page) {
 
 // Templates: a whole background, or only its characteristics.
 
-void CustomBackgroundCreationVC::chooseBackground(const std::string& title,
-                                                  std::function<void(std::shared_ptr<UVLBackground>)> chosen) {
-  UVLBackground::getAllBackgrounds(
-      true, true, false,
-      [this, self = weak_from_this(), title,
-       chosen = std::move(chosen)](const std::vector<std::shared_ptr<UVLBackground>>& backgrounds) {
-        laterWhileAlive(self, [this, title, chosen, backgrounds] {
-          UVLObjectList objects;
-          for (const auto& background : backgrounds)
-            objects.push_back(UVLObject::make(background));
-          std::weak_ptr<platform::ui::ViewController> host;
-          if (auto* navigation = navigationController()) host = navigation->weak_from_this();
-          VLSearchUVLObjectAlert* picker = VLSearchUVLObjectAlert::make(
-              host, nullptr, objects,
-              [self = weak_from_this(), chosen](const UVLObjectPtr& object) {
-                laterWhileAlive(self, [chosen, object] {
-                  if (object && object->background) chosen(object->background);
-                });
-              },
-              true);
-          picker->set(title);
-          picker->showUsing(navigationController());
-        });
-      });
+void CustomBackgroundCreationVC::chooseBackground(
+    const std::string& title, std::function<void(std::shared_ptr<UVLBackground>)> chosen) {
+  UVLBackground::getAllBackgrounds(true, true, false,
+                                   [this, self = weak_from_this(), title, chosen = std::move(chosen)](
+                                       const std::vector<std::shared_ptr<UVLBackground>>& backgrounds) {
+                                     laterWhileAlive(self, [this, title, chosen, backgrounds] {
+                                       UVLObjectList objects;
+                                       for (const auto& background : backgrounds)
+                                         objects.push_back(UVLObject::make(background));
+                                       std::weak_ptr<platform::ui::ViewController> host;
+                                       if (auto* navigation = navigationController())
+                                         host = navigation->weak_from_this();
+                                       VLSearchUVLObjectAlert* picker = VLSearchUVLObjectAlert::make(
+                                           host, nullptr, objects,
+                                           [self = weak_from_this(), chosen](const UVLObjectPtr& object) {
+                                             laterWhileAlive(self, [chosen, object] {
+                                               if (object && object->background) chosen(object->background);
+                                             });
+                                           },
+                                           true);
+                                       picker->set(title);
+                                       picker->showUsing(navigationController());
+                                     });
+                                   });
 }
 
 void CustomBackgroundCreationVC::applyTemplate(const UVLBackground& background) {
@@ -609,8 +613,8 @@ void CustomBackgroundCreationVC::applyTemplate(const UVLBackground& background) 
                     " as a template.");
 }
 
-void CustomBackgroundCreationVC::replaceCharacteristics(std::int64_t pageIndex, const UVLBackground& background,
-                                                        bool all) {
+void CustomBackgroundCreationVC::replaceCharacteristics(std::int64_t pageIndex,
+                                                        const UVLBackground& background, bool all) {
   const std::array<std::pair<CustBPage::Case, std::vector<std::string>>, 4> tables{{
       {CustBPage::personalityTraits, background.personalityTraits()},
       {CustBPage::ideals, background.ideals()},
@@ -666,29 +670,32 @@ void CustomBackgroundCreationVC::showFeaturePicker() {
             });
           });
       const QPointer<VLSearchUVLObjectAlert> shown(picker);
-      picker->setOption({"Quick Create", "Create New"}, [this, self = weak_from_this(), shown](std::int64_t option) {
-        std::vector<std::string> names;
-        if (shown) {
-          const auto states = shown->getStates();
-          for (std::size_t row = 0; row < states.size() && row < shown->all.size(); ++row)
-            if (states[row]) names.push_back(shown->all[row]);
-          shown->cleanDismiss();
-        }
-        // The ticked rows become the list before the new feature is made.
-        UVLFeatureContainer::getAllFeatures(true, [this, self, names, option](const UVLFeatureContainerList& all) {
-          UVLFeatureContainer::features(names, all, [this, self, option](const UVLFeatureContainerList& found) {
-            laterWhileAlive(self, [this, found, option] {
-              setFeatures(found);
-              if (option == 1) {
-                targetObject.reset();
-                performSegue(segue::toCreateFeatureFromCreateBackground);
-              } else {
-                openQuickCreate();
-              }
-            });
-          });
-        });
-      });
+      picker->setOption({"Quick Create", "Create New"},
+                        [this, self = weak_from_this(), shown](std::int64_t option) {
+                          std::vector<std::string> names;
+                          if (shown) {
+                            const auto states = shown->getStates();
+                            for (std::size_t row = 0; row < states.size() && row < shown->all.size(); ++row)
+                              if (states[row]) names.push_back(shown->all[row]);
+                            shown->cleanDismiss();
+                          }
+                          // The ticked rows become the list before the new feature is made.
+                          UVLFeatureContainer::getAllFeatures(
+                              true, [this, self, names, option](const UVLFeatureContainerList& all) {
+                                UVLFeatureContainer::features(
+                                    names, all, [this, self, option](const UVLFeatureContainerList& found) {
+                                      laterWhileAlive(self, [this, found, option] {
+                                        setFeatures(found);
+                                        if (option == 1) {
+                                          targetObject.reset();
+                                          performSegue(segue::toCreateFeatureFromCreateBackground);
+                                        } else {
+                                          openQuickCreate();
+                                        }
+                                      });
+                                    });
+                              });
+                        });
       picker->showUsing(navigationController());
     });
   });
@@ -715,23 +722,26 @@ void CustomBackgroundCreationVC::showFeatureCard(std::int64_t index) {
                                                  quorin::QuorinCardActions::trash};
   if (feature->isCustom) actions.push_back(quorin::QuorinCardActions::titled("Edit"));
   const QPointer<quorin::QuorinCardAlert> shown(card.get());
-  card->setButton(actions, [this, self = weak_from_this(), feature, shown](const quorin::QuorinCardActions& action) {
-    laterWhileAlive(self, [this, self, feature, shown, action] {
-      if (action == quorin::QuorinCardActions::trash) {
-        askCreator(navigationController(), "Delete", "Are you sure you want to remove this feature from your list?",
-                   "No", "Yes", [this, self, feature, shown](QuorinAlertButton answer) {
-                     if (answer != QuorinAlertButton::doubleTextRight || self.expired()) return;
-                     std::erase(values.features, feature);
-                     if (shown) shown->dismiss();
-                     refreshList(CustBPage::features);
-                   });
-      } else if (action == quorin::QuorinCardActions::titled("Edit")) {
-        targetObject = feature->asObject();
-        if (shown) shown->dismiss();
-        performSegue(segue::toCreateFeatureFromCreateBackground);
-      }
-    });
-  });
+  card->setButton(actions,
+                  [this, self = weak_from_this(), feature, shown](const quorin::QuorinCardActions& action) {
+                    laterWhileAlive(self, [this, self, feature, shown, action] {
+                      if (action == quorin::QuorinCardActions::trash) {
+                        askCreator(navigationController(), "Delete",
+                                   "Are you sure you want to remove this feature from your list?", "No",
+                                   "Yes", [this, self, feature, shown](QuorinAlertButton answer) {
+                                     if (answer != QuorinAlertButton::doubleTextRight || self.expired())
+                                       return;
+                                     std::erase(values.features, feature);
+                                     if (shown) shown->dismiss();
+                                     refreshList(CustBPage::features);
+                                   });
+                      } else if (action == quorin::QuorinCardActions::titled("Edit")) {
+                        targetObject = feature->asObject();
+                        if (shown) shown->dismiss();
+                        performSegue(segue::toCreateFeatureFromCreateBackground);
+                      }
+                    });
+                  });
   quorin::QuorinCardAlert::present(std::move(card), navigationController());
 }
 
@@ -753,7 +763,8 @@ void CustomBackgroundCreationVC::loadEdited() {
   startingEquipmentWrapper->isRollingStartingGold = previous->isRollingStartingGold();
   startingEquipmentWrapper->startingGold = previous->startingGold();
   startingEquipmentWrapper->startingGoldMultiplier = previous->startingGoldMultiplier();
-  startingEquipmentWrapper->startingGoldRollDice.emplace(previous->startingGoldNum(), previous->startingGoldType());
+  startingEquipmentWrapper->startingGoldRollDice.emplace(previous->startingGoldNum(),
+                                                         previous->startingGoldType());
   values.numberOfChoices = std::clamp<std::int64_t>(previous->numChoices(), 0, kMostSkillChoices);
   skillsWrapper->skills = stored.skillChoices();
   freeSkillsWrapper->skills = stored.freeSkills();
@@ -766,11 +777,12 @@ void CustomBackgroundCreationVC::loadEdited() {
 std::optional<CreatorProblem> CustomBackgroundCreationVC::problem() {
   if (auto refused = CreatorScreenOf::problem()) return refused;
   if (values.numberOfChoices != 0 && std::ssize(skillsWrapper->skills) < values.numberOfChoices)
-    return CreatorProblem{"Come on!",
-                          "The number of skills you can choose needs to be equal to or less than the pool of "
-                          "skill proficiency choices\r\n\r\n1. Decrease the number of skill proficiencies you "
-                          "have to choose\r\nor\r\n2. Increase the pool of choices you can pick from.",
-                          std::string(CustBPage(CustBPage::skills).rawValue())};
+    return CreatorProblem{
+        "Come on!",
+        "The number of skills you can choose needs to be equal to or less than the pool of "
+        "skill proficiency choices\r\n\r\n1. Decrease the number of skill proficiencies you "
+        "have to choose\r\nor\r\n2. Increase the pool of choices you can pick from.",
+        std::string(CustBPage(CustBPage::skills).rawValue())};
   return std::nullopt;
 }
 
@@ -780,7 +792,8 @@ void CustomBackgroundCreationVC::fetchNames(std::function<void(std::vector<NameC
       [delivered = std::move(delivered)](const std::vector<std::shared_ptr<UVLBackground>>& backgrounds) {
         std::vector<NameCandidate> names;
         for (const auto& background : backgrounds)
-          names.push_back({background->name(), background->isCustom ? background->customBackground : nullptr});
+          names.push_back(
+              {background->name(), background->isCustom ? background->customBackground : nullptr});
         delivered(names);
       });
 }
@@ -839,15 +852,15 @@ void CustomBackgroundCreationVC::decodeOwn(const platform::ui::KeyedCoder& coder
   values.flaws = record->flaws;
   if (record->featureNames.empty()) return;
   // The features come back by name: one renamed or deleted meanwhile is left out.
-  UVLFeatureContainer::getAllFeatures(
-      true, [this, self = weak_from_this(), names = record->featureNames](const UVLFeatureContainerList& all) {
-        UVLFeatureContainer::features(names, all, [this, self](const UVLFeatureContainerList& found) {
-          laterWhileAlive(self, [this, found] {
-            values.features = found;
-            refreshList(CustBPage::features);
-          });
-        });
+  UVLFeatureContainer::getAllFeatures(true, [this, self = weak_from_this(), names = record->featureNames](
+                                                const UVLFeatureContainerList& all) {
+    UVLFeatureContainer::features(names, all, [this, self](const UVLFeatureContainerList& found) {
+      laterWhileAlive(self, [this, found] {
+        values.features = found;
+        refreshList(CustBPage::features);
       });
+    });
+  });
 }
 
 } // namespace velmora

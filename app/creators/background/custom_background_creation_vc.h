@@ -114,8 +114,7 @@ private:
   void askCharacteristic(CustBPage page);
   void editCharacteristic(CustBPage page, std::int64_t index);
   void confirmClearCharacteristics(CustBPage page);
-  void chooseBackground(const std::string& title,
-                        std::function<void(std::shared_ptr<UVLBackground>)> chosen);
+  void chooseBackground(const std::string& title, std::function<void(std::shared_ptr<UVLBackground>)> chosen);
   void showFeaturePicker();
   void showFeatureCard(std::int64_t index);
   void openQuickCreate();

@@ -3,6 +3,7 @@
 // field (8 ms), and the save with its name check against the whole kind (100 ms). Later creators
 // add their own cases here.
 
+#include "app/creators/background/custom_background_creation_vc.h"
 #include "app/creators/deity/custom_deity_creation_vc.h"
 #include "app/creators/invocation/custom_eldritch_invocation_creation_vc.h"
 #include "app/creators/item/custom_item_creation_vc.h"
@@ -497,5 +498,44 @@ void BM_SpecialEffectBuildEveryKind(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SpecialEffectBuildEveryKind)->Unit(benchmark::kMicrosecond);
+
+// The background creator beside 10,000 home-made backgrounds: opened, a turn to its first
+// characteristics list, a keystroke in the name field and the save with its name check against
+// every background, with the goals above.
+void addBenchBackgrounds() {
+  static bool added = false;
+  if (added) return;
+  benchStore();
+  auto& context = CoreDataStack::persistentContainer().viewContext();
+  for (int index = 0; index < kHomeMade; ++index)
+    if (!context.insert<CustomPBackground>()->setName("Background " + std::to_string(index)).ok())
+      std::abort();
+  if (!CoreDataStack::saveContext()) std::abort();
+  added = true;
+}
+
+void BM_BackgroundCreatorOpen(benchmark::State& state) {
+  addBenchBackgrounds();
+  BM_CreatorOpen<CustomBackgroundCreationVC>(state);
+}
+BENCHMARK(BM_BackgroundCreatorOpen)->Unit(benchmark::kMillisecond);
+
+void BM_BackgroundCreatorPageTurn(benchmark::State& state) {
+  addBenchBackgrounds();
+  creatorPageTurn<CustomBackgroundCreationVC>(state, "personalityTraits");
+}
+BENCHMARK(BM_BackgroundCreatorPageTurn)->Unit(benchmark::kMillisecond);
+
+void BM_BackgroundCreatorNameKeystroke(benchmark::State& state) {
+  addBenchBackgrounds();
+  BM_CreatorNameKeystroke<CustomBackgroundCreationVC>(state);
+}
+BENCHMARK(BM_BackgroundCreatorNameKeystroke)->Unit(benchmark::kMillisecond);
+
+void BM_BackgroundCreatorSave(benchmark::State& state) {
+  addBenchBackgrounds();
+  BM_CreatorSave<CustomBackgroundCreationVC>(state);
+}
+BENCHMARK(BM_BackgroundCreatorSave)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -38,6 +38,7 @@
 #include "app/store/stored_monster_parts.h"
 #include "app/store/velmora_model.h"
 #include "app/storyboard/main_storyboard.h"
+#include "app/tour/background_creator_tour_stops.h"
 #include "app/tour/creation_tour_stops.h"
 #include "app/tour/library_tour_stops.h"
 #include "app/tour/tile_creator_tour_stops.h"
@@ -1256,6 +1257,17 @@ const std::vector<Stop>& stops() {
        "The dragon's lair is marked in red; the party enters by the river cave.", nullptr, 2 * kSettle},
       {"quick-roll", openQuickRolls, "Press '+' to build a roll"},
       {"quick-roll-result", rollQuickRoll, "Reroll"},
+      {"background-creator", [](MainTableVC& home) { return openBackgroundCreator(home, "name", false); },
+       "What is your new background called?"},
+      {"background-creator-characteristics",
+       [](MainTableVC& home) { return openBackgroundCreator(home, "personalityTraits", true); },
+       "I can tie any knot, and I tell everyone so.", nullptr, 4 * kSettle},
+      {"background-creator-starting-equipment",
+       [](MainTableVC& home) { return openBackgroundCreator(home, "startingEquipment", true); },
+       "or Starting Gold : 10 gp", nullptr, 4 * kSettle},
+      {"background-creator-review",
+       [](MainTableVC& home) { return openBackgroundCreator(home, "review", true); },
+       "You grew up on the docks of Vell, running errands for smugglers and sailors.", nullptr, 4 * kSettle},
       // No screen opens the roll-table editor yet; it is shown over the home screen. It stays open,
       // so it comes last.
       {"roll-table-editor", openRollTableEditor, "Table Header - 20 total option(s)"},

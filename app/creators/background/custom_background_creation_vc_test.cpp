@@ -6,8 +6,8 @@
 
 #include "alert/quorin_alert.h"
 #include "alert/quorin_alert_button_view.h"
-#include "alert/quorin_alert_view.h"
 #include "alert/quorin_alert_content_views.h"
+#include "alert/quorin_alert_view.h"
 #include "app/creators/background/create_background_coder_object.h"
 #include "app/creators/creator_scenes.h"
 #include "app/creators/creator_storyboard.h"
@@ -20,9 +20,9 @@
 #include "pages/kit/tiles/titled_box.h"
 #include "pages/quorin_mf_big_box.h"
 #include "pages/vlo_list_pane.h"
-#include "pages/vlo_picker_pane.h"
 #include "pages/vlo_page_button.h"
 #include "pages/vlo_pages.h"
+#include "pages/vlo_picker_pane.h"
 #include "pages/vlo_review_pane.h"
 #include "platform/foundation/log.h"
 #include "platform/ui/bundle.h"
@@ -144,7 +144,8 @@ protected:
   Texts review() {
     creator_->refreshReview();
     Texts boxes;
-    for (platform::ui::View* box : pane<vlo::VLOReviewPane>(CustBPage::review).reviewContentStack->arrangedSubviews())
+    for (platform::ui::View* box :
+         pane<vlo::VLOReviewPane>(CustBPage::review).reviewContentStack->arrangedSubviews())
       if (auto* titled = dynamic_cast<vlo::QuorinMFBigBox*>(box))
         boxes.push_back(titled->title->text() + ": " + titled->content->text());
     return boxes;
@@ -190,7 +191,8 @@ TEST_F(BackgroundCreatorTest, ShowsItsFifteenPagesInEveryLook) {
       }
     }
   }
-  for (const char* title : {"Edition", "# of Skills", "Free Skills", "Starting Equipment", "Personality Traits"})
+  for (const char* title :
+       {"Edition", "# of Skills", "Free Skills", "Starting Equipment", "Personality Traits"})
     EXPECT_EQ(std::ranges::count(shownTitles(), std::string(title)), 1) << title;
   goTo(CustBPage::startingEquipment);
   EXPECT_TRUE(shows("or Starting Gold : 0 gp"));
@@ -203,8 +205,8 @@ TEST_F(BackgroundCreatorTest, ShowsItsFifteenPagesInEveryLook) {
 TEST_F(BackgroundCreatorTest, TheEditionAndTheNumberOfSkillsDecideWhichPagesShow) {
   open();
   settle();
-  const Texts always{"Name",  "Description",        "Edition",  "Free Skills", "# of Skills",
-                     "Starting Equipment", "Features", "Source", "Tags", "Review"};
+  const Texts always{"Name",     "Description", "Edition", "Free Skills", "# of Skills", "Starting Equipment",
+                     "Features", "Source",      "Tags",    "Review"};
   const Texts characteristics{"Personality Traits", "Ideals", "Bonds", "Flaws"};
   auto& numSkills = pane<vlo::VLOPickerPane>(CustBPage::numSkills);
   auto& edition = pane<vlo::VLOPickerPane>(CustBPage::is2024);
@@ -250,8 +252,9 @@ TEST_F(BackgroundCreatorTest, CharacteristicsAreAddedEditedRemovedAndNeverHoldTh
   answer("Personality Trait", "Brave##Bold");
   EXPECT_NE(alertShowing("Not Added"), nullptr);
   press(alertShowing("Not Added"), QuorinAlertButton::singleIcon);
-  EXPECT_EQ(rows(CustBPage::personalityTraits),
-            (Texts{"Quiet / personality trait 1", "Loud / personality trait 2", "Quiet / personality trait 3"}));
+  EXPECT_EQ(
+      rows(CustBPage::personalityTraits),
+      (Texts{"Quiet / personality trait 1", "Loud / personality trait 2", "Quiet / personality trait 3"}));
 
   // The row's icon removes at once and the rest are numbered again.
   creator_->VLOListPaneDetailPressedFor(pane<vlo::VLOListPane>(CustBPage::personalityTraits), 0);
@@ -316,7 +319,8 @@ TEST_F(BackgroundCreatorTest, ATemplateCopiesTheRulesAndKeepsTheCreationsOwn) {
   EXPECT_EQ(creator_->values.flaws, Texts{"Drinks"});
   EXPECT_EQ(creator_->startingEquipmentWrapper->startingEquipment, Texts{"(1) Rope"});
   EXPECT_EQ(creator_->values.numberOfChoices, 1);
-  EXPECT_EQ(creator_->skillsWrapper->skills, (std::vector<DnDSkills>{DnDSkills::athletics, DnDSkills::perception}));
+  EXPECT_EQ(creator_->skillsWrapper->skills,
+            (std::vector<DnDSkills>{DnDSkills::athletics, DnDSkills::perception}));
   EXPECT_EQ(creator_->freeSkillsWrapper->skills, std::vector<DnDSkills>{DnDSkills::stealth});
   Texts tags;
   for (const UVLTag& tag : creator_->tagsWrapper->tags)
@@ -326,12 +330,12 @@ TEST_F(BackgroundCreatorTest, ATemplateCopiesTheRulesAndKeepsTheCreationsOwn) {
   // "Start from..." of one characteristics page: only that table, or all four.
   creator_->values.personalityTraits = {"Mine"};
   creator_->values.bonds = {"Mine too"};
-  creator_->replaceCharacteristics(CustBPage(CustBPage::bonds).index(), UVLBackground{true, std::nullopt, stored, {}},
-                                   false);
+  creator_->replaceCharacteristics(CustBPage(CustBPage::bonds).index(),
+                                   UVLBackground{true, std::nullopt, stored, {}}, false);
   EXPECT_EQ(creator_->values.bonds, Texts{"My ship"});
   EXPECT_EQ(creator_->values.personalityTraits, Texts{"Mine"});
-  creator_->replaceCharacteristics(CustBPage(CustBPage::bonds).index(), UVLBackground{true, std::nullopt, stored, {}},
-                                   true);
+  creator_->replaceCharacteristics(CustBPage(CustBPage::bonds).index(),
+                                   UVLBackground{true, std::nullopt, stored, {}}, true);
   EXPECT_EQ(creator_->values.personalityTraits, Texts{"Salty"});
 }
 
@@ -341,8 +345,9 @@ TEST_F(BackgroundCreatorTest, SavingChecksThenWritesEveryValue) {
   open();
   creator_->values.name = " acolyte ";
   save();
-  EXPECT_TRUE(shows("There seems to be a custom or standard background with this name already. Please change the "
-                    "name to something unique."));
+  EXPECT_TRUE(
+      shows("There seems to be a custom or standard background with this name already. Please change the "
+            "name to something unique."));
   snapshot("refused-name");
   root().dismiss(false);
   settle();
@@ -422,8 +427,9 @@ TEST_F(BackgroundCreatorTest, EditingLoadsTheStoredBackgroundAndRefusesAnotherOn
   snapshot("review-edited");
   creator_->values.name = "fence ";
   save();
-  EXPECT_TRUE(shows("There seems to be a custom or standard background with this name already. Please change the "
-                    "name to something unique."));
+  EXPECT_TRUE(
+      shows("There seems to be a custom or standard background with this name already. Please change the "
+            "name to something unique."));
   root().dismiss(false);
   settle();
 
@@ -445,7 +451,8 @@ TEST_F(BackgroundCreatorTest, FeaturesAreSortedByLevelThenNameAndReviewed) {
   settle();
   ASSERT_EQ(creator_->values.features.size(), 2U);
   const Texts names{creator_->values.features[0]->name(), creator_->values.features[1]->name()};
-  EXPECT_LE(creator_->values.features[0]->level().value_or(0), creator_->values.features[1]->level().value_or(0));
+  EXPECT_LE(creator_->values.features[0]->level().value_or(0),
+            creator_->values.features[1]->level().value_or(0));
   EXPECT_EQ(rows(CustBPage::features).size(), 2U);
   const std::string text = creator_->featuresReviewText();
   EXPECT_NE(text.find(names[0]), std::string::npos);
@@ -488,7 +495,8 @@ TEST_F(BackgroundCreatorTest, ARestartReopensTheCreatorFilled) {
   EXPECT_EQ(creator_->values.name, "Smuggler Captain");
   EXPECT_EQ(creator_->values.numberOfChoices, 2);
   EXPECT_EQ(creator_->values.flaws, (Texts{"Greedy", "Greedy"}));
-  EXPECT_EQ(creator_->skillsWrapper->skills, (std::vector<DnDSkills>{DnDSkills::acrobatics, DnDSkills::survival}));
+  EXPECT_EQ(creator_->skillsWrapper->skills,
+            (std::vector<DnDSkills>{DnDSkills::acrobatics, DnDSkills::survival}));
   EXPECT_EQ(creator_->startingEquipmentWrapper->startingEquipment, Texts{"(1) Crowbar"});
   ASSERT_EQ(creator_->values.features.size(), 1U);
   EXPECT_EQ(rows(CustBPage::flaws), (Texts{"Greedy / flaw 1", "Greedy / flaw 2"}));
@@ -522,7 +530,8 @@ TEST(CreateBackgroundCoderObject, KeepsEveryListAndRefusesARecordWithoutAllNineM
   EXPECT_NE(text.find(R"("freeSkills":{})"), std::string::npos) << text;
 
   for (const char* broken :
-       {"", "[]", R"({"featureNames":[],"startingEquipment":[],"freeSkills":{},"skills":{},"personalityTraits":[],
+       {"", "[]",
+        R"({"featureNames":[],"startingEquipment":[],"freeSkills":{},"skills":{},"personalityTraits":[],
            "ideals":[],"bonds":[],"flaws":[]})",
         R"({"featureNames":"Rage","startingEquipment":[],"freeSkills":{},"skills":{},"personalityTraits":[],
            "ideals":[],"bonds":[],"flaws":[],"is2024":false})"}) {

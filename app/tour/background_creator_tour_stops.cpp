@@ -33,9 +33,9 @@ void fillSailor(CustomBackgroundCreationVC& creator) {
   creator.startingEquipmentWrapper->startingEquipment = {"(1) Belaying pin", "(1) Silk rope (50 feet)",
                                                          "(1) Lucky charm or (1) Dagger"};
   creator.startingEquipmentWrapper->startingGold = 10;
-  creator.values.features = {std::make_shared<UVLFeatureContainer>(
-      quorin::DnDFeatureType::leveledFeature, false, nullptr, quorin::DnDFeatures(quorin::DnDFeatures::rage),
-      std::nullopt)};
+  creator.values.features = {
+      std::make_shared<UVLFeatureContainer>(quorin::DnDFeatureType::leveledFeature, false, nullptr,
+                                            quorin::DnDFeatures(quorin::DnDFeatures::rage), std::nullopt)};
   creator.values.personalityTraits = {"I can tie any knot, and I tell everyone so.",
                                       "I trust the tide more than I trust people."};
   creator.values.ideals = {"Freedom. The sea belongs to no one."};

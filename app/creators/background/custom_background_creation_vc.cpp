@@ -676,7 +676,7 @@ void CustomBackgroundCreationVC::showFeaturePicker() {
                           if (shown) {
                             const auto states = shown->getStates();
                             for (std::size_t row = 0; row < states.size() && row < shown->all.size(); ++row)
-                              if (states[row]) names.push_back(shown->all[row]);
+                              if (states[row].value_or(false)) names.push_back(shown->all[row]);
                             shown->cleanDismiss();
                           }
                           // The ticked rows become the list before the new feature is made.

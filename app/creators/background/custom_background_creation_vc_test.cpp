@@ -17,6 +17,9 @@
 #include "app/universal/features/uvl_feature_container.h"
 #include "app/universal/object/uvl_object.h"
 #include "app/universal/stored/stored_flags.h"
+#include "framework/ui/cards/quorin_card_actions.h"
+#include "framework/ui/cards/quorin_card_alert.h"
+#include "framework/ui/vl_search_alert.h"
 #include "pages/kit/tiles/titled_box.h"
 #include "pages/quorin_mf_big_box.h"
 #include "pages/vlo_list_pane.h"
@@ -460,6 +463,90 @@ TEST_F(BackgroundCreatorTest, FeaturesAreSortedByLevelThenNameAndReviewed) {
   EXPECT_NE(text.find("\r\n\r\n"), std::string::npos);
   creator_->VLOListPaneDetailPressedFor(pane<vlo::VLOListPane>(CustBPage::features), 0);
   EXPECT_EQ(creator_->values.features.size(), 1U);
+}
+
+// The feature picker offers features but no fighting styles; confirming replaces the list, an
+// option first takes the ticked rows; a row's card removes its feature after asking.
+TEST_F(BackgroundCreatorTest, TheFeaturePickerAndCardEditTheFeatures) {
+  open();
+  const std::string rage = builtInFeature(quorin::DnDFeatures::rage)->name();
+  const std::string archery =
+      std::make_shared<UVLFeatureContainer>(quorin::DnDFeatureType::fightingStyle, false, nullptr,
+                                            quorin::DnDFeatures(quorin::DnDFeatures::archery), std::nullopt)
+          ->name();
+  pressPageButton(CustBPage::features, vlo::VLOPageButton::singleText);
+  settle();
+  auto* picker = findVisible<quorin::VLSearchAlert>();
+  ASSERT_NE(picker, nullptr);
+  EXPECT_TRUE(backgroundHas(picker->all, rage));
+  EXPECT_FALSE(backgroundHas(picker->all, archery));
+  std::vector<bool> on(picker->all.size(), false);
+  on[static_cast<std::size_t>(std::ranges::find(picker->all, rage) - picker->all.begin())] = true;
+  picker->statesCompletion(on);
+  picker->cleanDismiss();
+  settle();
+  ASSERT_EQ(creator_->values.features.size(), 1U);
+  EXPECT_EQ(creator_->values.features.front()->name(), rage);
+  EXPECT_EQ(rows(CustBPage::features), Texts{rage + " / at character level 1"});
+
+  // Opened again, the feature is ticked; "Create New" keeps the ticked rows, with none nothing.
+  pressPageButton(CustBPage::features, vlo::VLOPageButton::singleText);
+  picker = findVisible<quorin::VLSearchAlert>();
+  ASSERT_NE(picker, nullptr);
+  const auto states = picker->getStates();
+  EXPECT_EQ(std::ranges::count(states, true), 1);
+  {
+    platform::foundation::LogCapture console;
+    picker->optionCompletion(1);
+    settle();
+  }
+  EXPECT_EQ(creator_->values.features.size(), 1U);
+  EXPECT_EQ(creator_->targetObject, nullptr);
+
+  creator_->VLOListPanePressedFor(pane<vlo::VLOListPane>(CustBPage::features), 0);
+  settle();
+  auto* card = findVisible<quorin::QuorinCardAlert>();
+  ASSERT_NE(card, nullptr);
+  card->actionPressed(quorin::QuorinCardActions::trash);
+  settle();
+  press(alertShowing("Are you sure you want to remove this feature from your list?"),
+        QuorinAlertButton::doubleTextLeft);
+  EXPECT_EQ(creator_->values.features.size(), 1U);
+  card->actionPressed(quorin::QuorinCardActions::trash);
+  settle();
+  press(alertShowing("Are you sure you want to remove this feature from your list?"),
+        QuorinAlertButton::doubleTextRight);
+  EXPECT_TRUE(creator_->values.features.empty());
+}
+
+// "Start from..." under a characteristics list picks any background: "No" replaces only that
+// page's table, "Yes" all four.
+TEST_F(BackgroundCreatorTest, StartFromUnderAListTakesAnotherBackgroundsCharacteristics) {
+  BackgroundValues sailor;
+  sailor.name = "Deckhand";
+  sailor.personalityTraits = {"Salty"};
+  sailor.bonds = {"My ship"};
+  storeBackground(sailor);
+  open();
+  creator_->values.personalityTraits = {"Mine"};
+  creator_->values.bonds = {"Mine too"};
+  for (const auto answer : {QuorinAlertButton::doubleTextLeft, QuorinAlertButton::doubleTextRight}) {
+    creator_->VLOListPaneStatusPressedFor(pane<vlo::VLOListPane>(CustBPage::bonds));
+    settle();
+    auto* picker = findVisible<quorin::VLSearchAlert>();
+    ASSERT_NE(picker, nullptr);
+    const auto row = std::ranges::find(picker->all, std::string("Deckhand"));
+    ASSERT_NE(row, picker->all.end());
+    picker->indexCompletion(row - picker->all.begin());
+    picker->cleanDismiss();
+    settle();
+    press(alertShowing(
+              "Do you want to replace all characteristics (personality traits, bonds, ideals, and flaws)?"),
+          answer);
+    EXPECT_EQ(creator_->values.bonds, Texts{"My ship"});
+    EXPECT_EQ(creator_->values.personalityTraits,
+              answer == QuorinAlertButton::doubleTextLeft ? Texts{"Mine"} : Texts{"Salty"});
+  }
 }
 
 // Quitting with the creator open and launching again brings back what was entered: the lists, the

@@ -786,6 +786,18 @@ std::optional<CreatorProblem> CustomBackgroundCreationVC::problem() {
   return std::nullopt;
 }
 
+void CustomBackgroundCreationVC::showProblem(const CreatorProblem& refused) {
+  const std::string skills(CustBPage(CustBPage::skills).rawValue());
+  if (refused.pageKey != skills) return CreatorScreenOf::showProblem(refused);
+  askCreator(navigationController(), refused.title, refused.message, "# Choices", "Skills",
+             [this, self = weak_from_this(), skills](QuorinAlertButton button) {
+               if (self.expired()) return;
+               if (button == QuorinAlertButton::doubleTextLeft)
+                 goToPage(std::string(CustBPage(CustBPage::numSkills).rawValue()));
+               if (button == QuorinAlertButton::doubleTextRight) goToPage(skills);
+             });
+}
+
 void CustomBackgroundCreationVC::fetchNames(std::function<void(std::vector<NameCandidate>)> delivered) {
   UVLBackground::getAllBackgrounds(
       true, true, false,

@@ -364,9 +364,15 @@ TEST_F(BackgroundCreatorTest, SavingChecksThenWritesEveryValue) {
   EXPECT_TRUE(shows("The number of skills you can choose needs to be equal to or less than the pool of skill "
                     "proficiency choices\r\n\r\n1. Decrease the number of skill proficiencies you have to "
                     "choose\r\nor\r\n2. Increase the pool of choices you can pick from."));
-  EXPECT_EQ(creator_->vloPages->currentPage(), creator_->visibleIndex("skills").value_or(-1));
   EXPECT_TRUE(storedRecords<CustomPBackground>().empty());
-  press(alertShowing("Come on!"), QuorinAlertButton::singleIcon);
+  // Each button goes to the page it names.
+  const std::int64_t namePage = creator_->vloPages->currentPage();
+  press(alertShowing("Come on!"), QuorinAlertButton::doubleTextRight);
+  EXPECT_EQ(creator_->vloPages->currentPage(), creator_->visibleIndex("skills").value_or(-1));
+  save();
+  press(alertShowing("Come on!"), QuorinAlertButton::doubleTextLeft);
+  EXPECT_EQ(creator_->vloPages->currentPage(), creator_->visibleIndex("numSkills").value_or(-1));
+  EXPECT_NE(namePage, creator_->vloPages->currentPage());
 
   creator_->skillsWrapper->skills.push_back(DnDSkills::sleightOfHand);
   creator_->freeSkillsWrapper->skills = {DnDSkills::insight};

@@ -187,6 +187,8 @@ protected:
   virtual void loadEdited() {}
   /// The first refusal of the save; the frame's own: a name without characters.
   virtual std::optional<CreatorProblem> problem();
+  /// Tells the user why the save is refused; the frame's: the alert, then the page to fix.
+  virtual void showProblem(const CreatorProblem& refused);
   /// Every item of the kind, built-in and home-made, for the name check; none: no check.
   virtual void fetchNames(std::function<void(std::vector<NameCandidate>)> delivered);
   /// Stores the creation with `editedObject()` as the object to update.

@@ -32,6 +32,7 @@ constexpr double kStatusShownConstant = 44;
 constexpr double kStatusHiddenConstant = -16;
 constexpr double kListPaneStatusWidth = 160;
 constexpr double kListPaneStatusHeight = 32;
+constexpr double kListPaneStatusPadding = 16;
 constexpr double kListPaneStatusBottom = 6;
 
 } // namespace
@@ -71,9 +72,12 @@ std::unique_ptr<View> VLOListPane::nib(const NibOwner& owner) {
       listBottom,
       status.centerXAnchor().constraintEqualTo(root->centerXAnchor()),
       status.bottomAnchor().constraintEqualTo(root->bottomAnchor(), -kListPaneStatusBottom),
-      status.widthAnchor().constraintEqualToConstant(kListPaneStatusWidth),
+      // A longer status (the starting gold) widens the button rather than being cut off.
+      status.widthAnchor().constraintGreaterThanOrEqualToConstant(kListPaneStatusWidth),
+      status.widthAnchor().constraintLessThanOrEqualTo(root->widthAnchor()),
       status.heightAnchor().constraintEqualToConstant(kListPaneStatusHeight),
   });
+  status.setContentEdgeInsets({0, kListPaneStatusPadding, 0, kListPaneStatusPadding});
   if (pane == nullptr) return root;
   pane->list = &table;
   pane->status = &status;

@@ -32,6 +32,7 @@ class CustomScrollableImageVC;
 class CustomPDFLocationVC;
 class CustomClassCreationVC;
 class CustomSimpleTextVC;
+class CustomBackgroundCreationVC;
 class DMScreenMainCollectionVC;
 class ImportMenuReceiver;
 class InitiativeContainerVC;

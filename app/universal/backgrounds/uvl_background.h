@@ -77,10 +77,11 @@ public:
   /// The same name once lower-cased (white space counts).
   friend bool operator==(const UVLBackground& lhs, const UVLBackground& rhs);
 
-private:
-  const CustomPBackground* storedBackground() const;
   /// The number of skills to pick: the stored or built-in count, 0 without either.
   std::int64_t numberOfChoices() const;
+
+private:
+  const CustomPBackground* storedBackground() const;
 };
 
 } // namespace velmora

@@ -330,6 +330,31 @@ TEST_F(StartingEquipmentPageTest, TypedLinesAreKeptOnlyWithText) {
   EXPECT_FALSE(shows("Are you sure you want to remove all starting equipment entries?"));
 }
 
+// The lines are stored joined by "##": a typed line holding it is refused, new or edited, and
+// the list stays as it was.
+TEST_F(StartingEquipmentPageTest, ATypedLineHoldingTheStoredSeparatorIsRefused) {
+  equipment->addOption();
+  settle();
+  press(alertShowing("Choices : 1"), QuorinAlertButton::singleTextRightIconText);
+  answer("Starting Equipment", "(1) Rope##(1) Torch");
+  EXPECT_TRUE(equipment->startingEquipment.empty());
+  ASSERT_NE(alertShowing("Not Added"), nullptr);
+  press(alertShowing("Not Added"), QuorinAlertButton::singleIcon);
+
+  equipment->startingEquipment = {"(1) Rope"};
+  equipment->editOption(0);
+  settle();
+  answer("Starting Equipment", "(1) Rope ## (2) Torches");
+  EXPECT_EQ(equipment->startingEquipment, std::vector<std::string>{"(1) Rope"});
+  EXPECT_NE(alertShowing("Not Added"), nullptr);
+  // One "#" is no separator.
+  press(alertShowing("Not Added"), QuorinAlertButton::singleIcon);
+  equipment->editOption(0);
+  settle();
+  answer("Starting Equipment", "(1) Rope #2");
+  EXPECT_EQ(equipment->startingEquipment, std::vector<std::string>{"(1) Rope #2"});
+}
+
 TEST_F(StartingEquipmentPageTest, StartingGoldReadsAsFixedOrRolled) {
   EXPECT_EQ(equipment->startingGoldText(), "or Starting Gold : 0 gp");
   equipment->isRollingStartingGold = true;

@@ -3,6 +3,7 @@
 #include "alert/quorin_alert.h"
 #include "app/ui/content_alerts/content_card_opening.h"
 #include "app/ui/creator/creator_alerts.h"
+#include "app/ui/creator/creator_entries.h"
 #include "app/ui/later.h"
 #include "app/ui/screen_colors.h"
 #include "app/universal/equipment/equipment_lists.h"
@@ -37,6 +38,8 @@ constexpr Color kEquipmentPickerColor = Color::fromRgb255(241, 90, 37);
 constexpr const char* kNoEquipmentOption = "\u274C None";
 constexpr std::int64_t kStartingGoldMostDice = 20;
 constexpr std::int64_t kStartingGoldMostMultiplier = 100;
+// The writers store the lines joined by this: a typed line holding it would come back split.
+constexpr std::string_view kEquipmentLineSeparator = "##";
 
 platform::graphics::Image goldCancelIcon() {
   return quorin::ZiVUzeri(quorin::ZiVUzeri::cancel).icon();
@@ -115,6 +118,12 @@ platform::ui::ViewController* VLOStartingEquipmentPageWrapper::presenter() const
   return delegate != nullptr ? delegate->VLOListSubclassNavigationController() : nullptr;
 }
 
+bool VLOStartingEquipmentPageWrapper::isStorable(const std::string& line) const {
+  const auto refused = listEntryProblem(line, kEquipmentLineSeparator);
+  if (refused) informCreator(presenter(), "Not Added", *refused);
+  return !refused;
+}
+
 bool VLOStartingEquipmentPageWrapper::isLine(std::int64_t index) const {
   return index >= 0 && index < std::ssize(startingEquipment);
 }
@@ -185,7 +194,7 @@ void VLOStartingEquipmentPageWrapper::editOption(std::int64_t index) {
       [self = weak_from_this(), index](const std::string& text) {
         later([self, index, text] {
           auto wrapper = self.lock();
-          if (!wrapper || text.empty() || !wrapper->isLine(index)) return;
+          if (!wrapper || text.empty() || !wrapper->isLine(index) || !wrapper->isStorable(text)) return;
           wrapper->startingEquipment[static_cast<std::size_t>(index)] = trimmedLine(text);
           wrapper->listChanged(true);
         });
@@ -200,7 +209,7 @@ void VLOStartingEquipmentPageWrapper::askCustomLine() {
       [self = weak_from_this()](const std::string& text) {
         later([self, line = trimmedLine(text)] {
           auto wrapper = self.lock();
-          if (!wrapper || line.empty()) return;
+          if (!wrapper || line.empty() || !wrapper->isStorable(line)) return;
           wrapper->startingEquipment.push_back(line);
           wrapper->listChanged(true);
         });

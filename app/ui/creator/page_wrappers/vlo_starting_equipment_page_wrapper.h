@@ -67,6 +67,8 @@ private:
 
   platform::ui::ViewController* presenter() const;
   bool isLine(std::int64_t index) const;
+  /// False, and the user told why, for a typed line the stored list cannot keep whole.
+  bool isStorable(const std::string& line) const;
   void askCustomLine();
   void askChoiceCount(const std::shared_ptr<OptionBuilder>& builder);
   void chooseItems(const std::shared_ptr<OptionBuilder>& builder, std::size_t choice);

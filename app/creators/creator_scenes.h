@@ -23,6 +23,8 @@ class CustomGlossaryDropdownVC;
 class CustomScrollableImageVC;
 class CustomPDFLocationVC;
 class CustomSimpleTextVC;
+class CustomWeaponCreationVC;
+class CustomArmorCreationVC;
 
 namespace scene {
 inline constexpr platform::ui::SceneId<CustomLanguageCreationVC> languageCreator{"languageCreatorVC"};
@@ -63,6 +65,12 @@ inline constexpr platform::ui::SceneId<CustomGlossaryDropdownVC> glossaryDropdow
     "glossaryDropdownCreatorVC"};
 inline constexpr platform::ui::SceneId<platform::ui::NavigationController> glossaryDropdownCreatorNavigation{
     "customGlossaryDropdownVC"};
+inline constexpr platform::ui::SceneId<CustomWeaponCreationVC> weaponCreator{"weaponCreatorVC"};
+inline constexpr platform::ui::SceneId<platform::ui::NavigationController> weaponCreatorNavigation{
+    "customWeaponCreationVC"};
+inline constexpr platform::ui::SceneId<CustomArmorCreationVC> armorCreator{"armorCreatorVC"};
+inline constexpr platform::ui::SceneId<platform::ui::NavigationController> armorCreatorNavigation{
+    "customArmorCreationVC"};
 } // namespace scene
 
 } // namespace velmora

@@ -1,5 +1,6 @@
 #include "app/creators/creator_storyboard.h"
 
+#include "app/creators/armor/custom_armor_creation_vc.h"
 #include "app/creators/creator_scenes.h"
 #include "app/creators/deity/custom_deity_creation_vc.h"
 #include "app/creators/invocation/custom_eldritch_invocation_creation_vc.h"
@@ -12,6 +13,7 @@
 #include "app/creators/tiles/custom_pdf_location_vc.h"
 #include "app/creators/tiles/custom_scrollable_image_vc.h"
 #include "app/creators/tiles/custom_simple_text_vc.h"
+#include "app/creators/weapon/custom_weapon_creation_vc.h"
 #include "app/ui/dnd_segue.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/presentation.h"
@@ -64,6 +66,12 @@ void addCreatorScenes(platform::ui::Storyboard& storyboard) {
   storyboard.addNavigationScene(scene::scrollableImageCreatorNavigation, scene::scrollableImageCreator);
   storyboard.addScene(scene::pdfLocationCreator, [] { return std::make_shared<CustomPDFLocationVC>(); });
   storyboard.addNavigationScene(scene::pdfLocationCreatorNavigation, scene::pdfLocationCreator);
+  storyboard.addScene(scene::weaponCreator, [] { return std::make_shared<CustomWeaponCreationVC>(); });
+  storyboard.addNavigationScene(scene::weaponCreatorNavigation, scene::weaponCreator,
+                                std::string(scene::weaponCreatorNavigation.name));
+  storyboard.addScene(scene::armorCreator, [] { return std::make_shared<CustomArmorCreationVC>(); });
+  storyboard.addNavigationScene(scene::armorCreatorNavigation, scene::armorCreator,
+                                std::string(scene::armorCreatorNavigation.name));
 }
 
 } // namespace velmora

@@ -99,6 +99,10 @@ platform::ui::Storyboard& registerMainStoryboard() {
             DnDSegue::toCreateItemFromCreatorDetail},
            {scene::monsterCreatorNavigation, DnDSegue::toCreateMonsterFromCreator,
             DnDSegue::toCreateMonsterFromCreatorDetail},
+           {scene::weaponCreatorNavigation, DnDSegue::toCreateWeaponFromCreator,
+            DnDSegue::toCreateWeaponFromCreatorDetail},
+           {scene::armorCreatorNavigation, DnDSegue::toCreateArmorFromCreator,
+            DnDSegue::toCreateArmorFromCreatorDetail},
        })
     for (const auto& [source, segue] : {std::pair{scene::creator.name, opening.fromList},
                                         std::pair{scene::creatorDetail.name, opening.fromDetail}})

@@ -19,6 +19,7 @@
 #include "app/creators/special_effects/special_effect_kinds.h"
 #include "app/creators/special_effects/special_effects_creation_vc.h"
 #include "app/creators/spell/n_custom_spell_creation_vc.h"
+#include "app/creators/weapon/custom_weapon_creation_vc.h"
 #include "app/dice/calculator_vc.h"
 #include "app/dm_screens/dm_screen_main_collection_vc.h"
 #include "app/dm_screens/tiles/ndm_screen_info_table_alert.h"
@@ -562,6 +563,31 @@ CustomItemCreationVC* fillItemCreator(MainTableVC& home, const std::string& page
   return creator;
 }
 
+// A lance with every page filled and a property of each kind of detail, on `page`.
+CustomWeaponCreationVC* fillWeaponCreator(MainTableVC& home, const std::string& page) {
+  auto* creator = openCreatorVia<CustomWeaponCreationVC>(home, DnDSegue::toCreateWeaponFromCreator);
+  if (creator == nullptr) return nullptr;
+  creator->values.name = "Thunder Lance";
+  creator->values.weight = 6;
+  creator->values.cost = 40;
+  creator->currency = quorin::DnDCurrency::gold;
+  creator->rarity = quorin::DnDRarity::rare;
+  creator->values.toHitAbilities = {quorin::DnDStats::strength};
+  creator->values.damageDice = {std::make_shared<quorin::VLDiceRoll>(
+      std::make_shared<quorin::VLDice>(1, 12), quorin::DnDDamageTypes::piercing, std::nullopt)};
+  StandardWeaponProperties& standard = creator->values.standardProperties;
+  standard.properties = {quorin::DnDWeaponProperties::heavy, quorin::DnDWeaponProperties::range,
+                         quorin::DnDWeaponProperties::reach, quorin::DnDWeaponProperties::special,
+                         quorin::DnDWeaponProperties::versatile};
+  standard.normalRange = 20;
+  standard.maxRange = 60;
+  standard.specialDescription = "Thunder rolls from the tip when it strikes.";
+  creator->values.propertiesText = "Forged in the storm-temple of the northern cliffs.";
+  creator->fillPanes();
+  creator->goToPage(page);
+  return creator;
+}
+
 // The special-effect creator as the feature creator opens it, for one effect of `kind` of a feature
 // without a level (a levelled one would start every kind on the same level page), on `page`.
 SpecialEffectsCreationVC*
@@ -1078,6 +1104,17 @@ const std::vector<Stop>& stops() {
          return creator != nullptr && !items.empty();
        },
        "Copied"},
+      {"weapon-creator",
+       [](MainTableVC& home) {
+         return openCreatorVia<CustomWeaponCreationVC>(home, DnDSegue::toCreateWeaponFromCreator) != nullptr;
+       },
+       "What is the name of your custom weapon?"},
+      {"weapon-creator-properties",
+       [](MainTableVC& home) { return fillWeaponCreator(home, "properties") != nullptr; }, "\u274C Versatile",
+       nullptr, 4 * kSettle},
+      {"weapon-creator-review",
+       [](MainTableVC& home) { return fillWeaponCreator(home, "review") != nullptr; },
+       "Forged in the storm-temple of the northern cliffs.", nullptr, 4 * kSettle},
       {"spell-creator", [](MainTableVC& home) { return openSpellCreator(home) != nullptr; },
        "What is your new spell called?"},
       {"spell-creator-damage",

@@ -31,6 +31,8 @@ class CustomGlossaryDropdownVC;
 class CustomScrollableImageVC;
 class CustomPDFLocationVC;
 class CustomSimpleTextVC;
+class CustomWeaponCreationVC;
+class CustomArmorCreationVC;
 class DMScreenMainCollectionVC;
 class InitiativeContainerVC;
 class LibraryVC;

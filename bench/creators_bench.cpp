@@ -3,14 +3,17 @@
 // field (8 ms), and the save with its name check against the whole kind (100 ms). Later creators
 // add their own cases here.
 
+#include "app/creators/armor/custom_armor_creation_vc.h"
 #include "app/creators/deity/custom_deity_creation_vc.h"
 #include "app/creators/invocation/custom_eldritch_invocation_creation_vc.h"
 #include "app/creators/item/custom_item_creation_vc.h"
 #include "app/creators/language/custom_language_creation_vc.h"
+#include "app/creators/magic_item/custom_magic_item_creation_vc.h"
 #include "app/creators/monster/new_vlo_monster_creator_vc.h"
 #include "app/creators/special_effects/special_effect_kinds.h"
 #include "app/creators/special_effects/special_effects_creation_vc.h"
 #include "app/creators/spell/n_custom_spell_creation_vc.h"
+#include "app/creators/weapon/custom_weapon_creation_vc.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/velmora_model.h"
 #include "app/writers/simple_content_writers.h"
@@ -497,5 +500,93 @@ void BM_SpecialEffectBuildEveryKind(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SpecialEffectBuildEveryKind)->Unit(benchmark::kMicrosecond);
+
+// The weapon, armor and magic item creators, over 10,000 home-made pieces of each kind besides the
+// deities and items, with the same goals: open, a page turn to a list page, and save with the name
+// check against every piece of the kind.
+void addEquipmentPieces() {
+  static bool added = false;
+  if (added) return;
+  addDeitiesAndItems();
+  auto& context = CoreDataStack::persistentContainer().viewContext();
+  for (int index = 0; index < kHomeMade; ++index) {
+    if (!context.insert<CustomPWeapon>()->setName("Weapon " + std::to_string(index)).ok()) std::abort();
+    if (!context.insert<CustomPArmor>()->setName("Armor " + std::to_string(index)).ok()) std::abort();
+    if (!context.insert<CustomPMagicItem>()->setName("Magic Item " + std::to_string(index)).ok())
+      std::abort();
+  }
+  if (!CoreDataStack::saveContext()) std::abort();
+  added = true;
+}
+
+template <class Creator>
+void BM_EquipmentCreatorOpen(benchmark::State& state) {
+  addEquipmentPieces();
+  for (auto _ : state) {
+    OpenCreatorOf<Creator> open;
+    benchmark::DoNotOptimize(open.creator->vloPages);
+  }
+}
+BENCHMARK_TEMPLATE(BM_EquipmentCreatorOpen, CustomWeaponCreationVC)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_EquipmentCreatorOpen, CustomArmorCreationVC)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_EquipmentCreatorOpen, CustomMagicItemCreationVC)->Unit(benchmark::kMillisecond);
+
+void BM_WeaponCreatorPageTurn(benchmark::State& state) {
+  addEquipmentPieces();
+  creatorPageTurn<CustomWeaponCreationVC>(state, "properties");
+}
+BENCHMARK(BM_WeaponCreatorPageTurn)->Unit(benchmark::kMillisecond);
+
+void BM_ArmorCreatorPageTurn(benchmark::State& state) {
+  addEquipmentPieces();
+  creatorPageTurn<CustomArmorCreationVC>(state, "cost");
+}
+BENCHMARK(BM_ArmorCreatorPageTurn)->Unit(benchmark::kMillisecond);
+
+void BM_MagicItemCreatorPageTurn(benchmark::State& state) {
+  addEquipmentPieces();
+  creatorPageTurn<CustomMagicItemCreationVC>(state, "cost");
+}
+BENCHMARK(BM_MagicItemCreatorPageTurn)->Unit(benchmark::kMillisecond);
+
+// `fill` gives a creation its name and what its checks ask for.
+template <class Creator, class Fill>
+void equipmentCreatorSave(benchmark::State& state, Fill fill) {
+  addEquipmentPieces();
+  platform::foundation::LogCapture quiet;
+  int saved = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto open = std::make_unique<OpenCreatorOf<Creator>>();
+    fill(*open->creator, "Bench Creation " + std::to_string(saved++));
+    state.ResumeTiming();
+    open->creator->validateCreation();
+    platform::ui::MainQueue::main().runUntilIdle();
+    state.PauseTiming();
+    open.reset();
+    state.ResumeTiming();
+  }
+}
+void BM_WeaponCreatorSave(benchmark::State& state) {
+  equipmentCreatorSave<CustomWeaponCreationVC>(
+      state, [](CustomWeaponCreationVC& creator, const std::string& name) { creator.values.name = name; });
+}
+BENCHMARK(BM_WeaponCreatorSave)->Unit(benchmark::kMillisecond);
+void BM_ArmorCreatorSave(benchmark::State& state) {
+  equipmentCreatorSave<CustomArmorCreationVC>(state,
+                                              [](CustomArmorCreationVC& creator, const std::string& name) {
+                                                creator.name = name;
+                                                creator.baseAC = 14;
+                                              });
+}
+BENCHMARK(BM_ArmorCreatorSave)->Unit(benchmark::kMillisecond);
+void BM_MagicItemCreatorSave(benchmark::State& state) {
+  equipmentCreatorSave<CustomMagicItemCreationVC>(
+      state, [](CustomMagicItemCreationVC& creator, const std::string& name) {
+        creator.name = name;
+        creator.isAnyVariant = true;
+      });
+}
+BENCHMARK(BM_MagicItemCreatorSave)->Unit(benchmark::kMillisecond);
 
 } // namespace

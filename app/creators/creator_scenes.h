@@ -25,6 +25,7 @@ class CustomPDFLocationVC;
 class CustomSimpleTextVC;
 class CustomWeaponCreationVC;
 class CustomArmorCreationVC;
+class CustomMagicItemCreationVC;
 
 namespace scene {
 inline constexpr platform::ui::SceneId<CustomLanguageCreationVC> languageCreator{"languageCreatorVC"};
@@ -71,6 +72,9 @@ inline constexpr platform::ui::SceneId<platform::ui::NavigationController> weapo
 inline constexpr platform::ui::SceneId<CustomArmorCreationVC> armorCreator{"armorCreatorVC"};
 inline constexpr platform::ui::SceneId<platform::ui::NavigationController> armorCreatorNavigation{
     "customArmorCreationVC"};
+inline constexpr platform::ui::SceneId<CustomMagicItemCreationVC> magicItemCreator{"magicItemCreatorVC"};
+inline constexpr platform::ui::SceneId<platform::ui::NavigationController> magicItemCreatorNavigation{
+    "customMagicItemCreationVC"};
 } // namespace scene
 
 } // namespace velmora

@@ -6,6 +6,7 @@
 #include "app/creators/invocation/custom_eldritch_invocation_creation_vc.h"
 #include "app/creators/item/custom_item_creation_vc.h"
 #include "app/creators/language/custom_language_creation_vc.h"
+#include "app/creators/magic_item/custom_magic_item_creation_vc.h"
 #include "app/creators/monster/new_vlo_monster_creator_vc.h"
 #include "app/creators/special_effects/special_effects_creation_vc.h"
 #include "app/creators/spell/n_custom_spell_creation_vc.h"
@@ -72,6 +73,9 @@ void addCreatorScenes(platform::ui::Storyboard& storyboard) {
   storyboard.addScene(scene::armorCreator, [] { return std::make_shared<CustomArmorCreationVC>(); });
   storyboard.addNavigationScene(scene::armorCreatorNavigation, scene::armorCreator,
                                 std::string(scene::armorCreatorNavigation.name));
+  storyboard.addScene(scene::magicItemCreator, [] { return std::make_shared<CustomMagicItemCreationVC>(); });
+  storyboard.addNavigationScene(scene::magicItemCreatorNavigation, scene::magicItemCreator,
+                                std::string(scene::magicItemCreatorNavigation.name));
 }
 
 } // namespace velmora

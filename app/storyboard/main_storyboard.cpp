@@ -103,6 +103,8 @@ platform::ui::Storyboard& registerMainStoryboard() {
             DnDSegue::toCreateWeaponFromCreatorDetail},
            {scene::armorCreatorNavigation, DnDSegue::toCreateArmorFromCreator,
             DnDSegue::toCreateArmorFromCreatorDetail},
+           {scene::magicItemCreatorNavigation, DnDSegue::toCreateMagicItemFromCreator,
+            DnDSegue::toCreateMagicItemFromCreatorDetail},
        })
     for (const auto& [source, segue] : {std::pair{scene::creator.name, opening.fromList},
                                         std::pair{scene::creatorDetail.name, opening.fromDetail}})

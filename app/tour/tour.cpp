@@ -9,11 +9,13 @@
 #include "app/campaigns/session/session_menu_vc.h"
 #include "app/compendium/compendium_scenes.h"
 #include "app/compendium/list/custom_creator_table_vc.h"
+#include "app/creators/armor/custom_armor_creation_vc.h"
 #include "app/creators/creator_scenes.h"
 #include "app/creators/deity/custom_deity_creation_vc.h"
 #include "app/creators/invocation/custom_eldritch_invocation_creation_vc.h"
 #include "app/creators/item/custom_item_creation_vc.h"
 #include "app/creators/language/custom_language_creation_vc.h"
+#include "app/creators/magic_item/custom_magic_item_creation_vc.h"
 #include "app/creators/monster/new_vlo_monster_creator_vc.h"
 #include "app/creators/roll_tables/vl_search_create_roll_table_alert.h"
 #include "app/creators/special_effects/special_effect_kinds.h"
@@ -48,6 +50,7 @@
 #include "app/ui/quick_rolls/vl_quick_roll_alert_view.h"
 #include "app/universal/deities/uvl_deity.h"
 #include "app/universal/equipment/uvl_item.h"
+#include "app/universal/equipment/uvl_weapon.h"
 #include "app/universal/roll_tables/testing/scripted_faces.h"
 #include "app/universal/settings/settings_key.h"
 #include "app/universal/spells/spell_lists.h"
@@ -588,6 +591,52 @@ CustomWeaponCreationVC* fillWeaponCreator(MainTableVC& home, const std::string& 
   return creator;
 }
 
+// A mithral coat with every page filled, of the base kind or (as a shield) the bonus kind, on `page`.
+CustomArmorCreationVC* fillArmorCreator(MainTableVC& home, bool base, const std::string& page) {
+  auto* creator = openCreatorVia<CustomArmorCreationVC>(home, DnDSegue::toCreateArmorFromCreator);
+  if (creator == nullptr) return nullptr;
+  creator->name = base ? "Mithral Coat" : "Tower of Oak";
+  creator->armorType = base ? quorin::DnDArmorType::medium : quorin::DnDArmorType::shield;
+  creator->hasBaseAC = base;
+  creator->baseAC = 14;
+  creator->bonusAC = 3;
+  creator->dexBonusIndex = 2;
+  creator->weight = 20;
+  creator->cost = 800;
+  creator->currency = quorin::DnDCurrency::gold;
+  creator->rarity = quorin::DnDRarity::uncommon;
+  creator->strengthRequirement = 13;
+  creator->notes = "Light as silk, cold as a mountain stream.";
+  creator->fillPanes();
+  creator->goToPage(page);
+  return creator;
+}
+
+// A magic item of each kind with every page filled, on `page`; `baseItems` of the weapon kind.
+CustomMagicItemCreationVC* fillMagicItemCreator(MainTableVC& home, quorin::DnDMagicItemType type,
+                                                std::size_t baseItems, const std::string& page) {
+  auto* creator = openCreatorVia<CustomMagicItemCreationVC>(home, DnDSegue::toCreateMagicItemFromCreator);
+  if (creator == nullptr) return nullptr;
+  creator->name = "Emberfang";
+  creator->type = type;
+  const auto weapons = UVLWeapon::allWeapons();
+  for (std::size_t index = 0; index < baseItems && index < weapons.size(); ++index) {
+    UVLEquipment piece;
+    piece.type = quorin::DnDEquipmentType::weapon;
+    piece.weapon = weapons[index];
+    creator->baseWeapons.push_back(piece);
+  }
+  creator->magicBonus = 2;
+  creator->cost = 500;
+  creator->currency = quorin::DnDCurrency::gold;
+  creator->rarity = quorin::DnDRarity::rare;
+  creator->requiresAttunement = true;
+  creator->notes = "The blade glows like a coal when orcs are near.";
+  creator->fillPanes();
+  creator->goToPage(page);
+  return creator;
+}
+
 // The special-effect creator as the feature creator opens it, for one effect of `kind` of a feature
 // without a level (a levelled one would start every kind on the same level page), on `page`.
 SpecialEffectsCreationVC*
@@ -1115,6 +1164,52 @@ const std::vector<Stop>& stops() {
       {"weapon-creator-review",
        [](MainTableVC& home) { return fillWeaponCreator(home, "review") != nullptr; },
        "Forged in the storm-temple of the northern cliffs.", nullptr, 4 * kSettle},
+      {"armor-creator",
+       [](MainTableVC& home) {
+         return openCreatorVia<CustomArmorCreationVC>(home, DnDSegue::toCreateArmorFromCreator) != nullptr;
+       },
+       "What is the name of your custom armor?"},
+      {"armor-creator-base-ac",
+       [](MainTableVC& home) { return fillArmorCreator(home, true, "armorClassBase") != nullptr; },
+       "+ DEX Modifier (MAX +2)", nullptr, 4 * kSettle},
+      {"armor-creator-bonus-ac",
+       [](MainTableVC& home) { return fillArmorCreator(home, false, "armorClassBonus") != nullptr; },
+       "What is the bonus armor class of this armor? (ex. the bonus armor class of a shield is +2)", nullptr,
+       4 * kSettle},
+      {"armor-creator-review",
+       [](MainTableVC& home) { return fillArmorCreator(home, true, "review") != nullptr; },
+       "Light as silk, cold as a mountain stream.", nullptr, 4 * kSettle},
+      {"magic-item-creator",
+       [](MainTableVC& home) {
+         return openCreatorVia<CustomMagicItemCreationVC>(home, DnDSegue::toCreateMagicItemFromCreator) !=
+                nullptr;
+       },
+       "What is the name of your new magic item?"},
+      {"magic-item-creator-base-none",
+       [](MainTableVC& home) {
+         return fillMagicItemCreator(home, quorin::DnDMagicItemType::weapon, 0, "baseItem") != nullptr;
+       },
+       "No weapon selected", nullptr, 4 * kSettle},
+      {"magic-item-creator-base-one",
+       [](MainTableVC& home) {
+         return fillMagicItemCreator(home, quorin::DnDMagicItemType::weapon, 1, "baseItem") != nullptr;
+       },
+       "Base Weapon", nullptr, 4 * kSettle},
+      {"magic-item-creator-base-many",
+       [](MainTableVC& home) {
+         return fillMagicItemCreator(home, quorin::DnDMagicItemType::weapon, 3, "baseItem") != nullptr;
+       },
+       "3 different weapons", nullptr, 4 * kSettle},
+      {"magic-item-creator-base-wondrous",
+       [](MainTableVC& home) {
+         return fillMagicItemCreator(home, quorin::DnDMagicItemType::magical, 0, "baseItem") != nullptr;
+       },
+       "Wondrous Item", nullptr, 4 * kSettle},
+      {"magic-item-creator-review",
+       [](MainTableVC& home) {
+         return fillMagicItemCreator(home, quorin::DnDMagicItemType::weapon, 1, "review") != nullptr;
+       },
+       "The blade glows like a coal when orcs are near.", nullptr, 4 * kSettle},
       {"spell-creator", [](MainTableVC& home) { return openSpellCreator(home) != nullptr; },
        "What is your new spell called?"},
       {"spell-creator-damage",

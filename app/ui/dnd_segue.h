@@ -33,6 +33,7 @@ class CustomPDFLocationVC;
 class CustomSimpleTextVC;
 class CustomWeaponCreationVC;
 class CustomArmorCreationVC;
+class CustomMagicItemCreationVC;
 class DMScreenMainCollectionVC;
 class InitiativeContainerVC;
 class LibraryVC;

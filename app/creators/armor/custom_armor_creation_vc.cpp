@@ -2,9 +2,10 @@
 
 #include "alert/quorin_alert.h"
 #include "app/creators/creator_scenes.h"
-#include "app/ui/content_alerts/vl_search_uvl_object_alert.h"
 #include "app/ui/creator/creator_alerts.h"
+#include "app/ui/creator/creator_cost_list.h"
 #include "app/ui/creator/creator_entries.h"
+#include "app/ui/creator/creator_template_picker.h"
 #include "app/ui/later.h"
 #include "app/ui/screen_colors.h"
 #include "app/universal/creator_pages/ca_pages.h"
@@ -43,7 +44,6 @@ using quorin::ZiVUzeri;
 using quorin_alert::QuorinAlert;
 
 constexpr Color kArmorDarkGrey = Color::fromRgb255(53, 65, 71);
-constexpr double kDimmedArmorCostRow = 0.4;
 constexpr std::int64_t kArmorStrengthRows = 21;
 // What a stored armor says when it has no stealth or strength line: never copied as notes.
 constexpr std::string_view kArmorNoProperties = "No properties";
@@ -55,10 +55,6 @@ CreatorKind armorCreatorKind() {
   kind.icon = ZiVUzeri::paladin;
   kind.unnamedTitle = "\u274C None";
   return kind;
-}
-
-std::string armorCoinName(DnDCurrency coin) {
-  return platform::foundation::capitalized(coin.rawValue());
 }
 
 template <class Pane>
@@ -97,8 +93,8 @@ CustomArmorCreationVC::CustomArmorCreationVC() : CreatorScreenOf(armorCreatorKin
   setRestorationIdentifier(std::string(scene::armorCreator.name));
 }
 
-std::string CustomArmorCreationVC::costText() const {
-  return std::to_string(cost) + " " + armorCoinName(currency) + " Piece(s)";
+CreatorCost CustomArmorCreationVC::costList() {
+  return {cost, currency};
 }
 
 std::string CustomArmorCreationVC::armorClassText() const {
@@ -246,7 +242,7 @@ std::pair<std::vector<std::string>, std::vector<std::string>> CustomArmorCreatio
            "Rarity", "Additional Information", "Source", "Tags"},
           {armorType.proper(), armorClassText(),
            weight != 0 ? platform::foundation::decimalText(weight) + " lbs." : "None",
-           cost != 0 ? costText() : "Free/No Cost/Priceless",
+           costList().reviewText(),
            strengthRequirement
                ? "You MUST HAVE " + std::to_string(*strengthRequirement) + " strength to wear this armor."
                : "There is NO strength requirement to wear this armor.",
@@ -342,53 +338,29 @@ std::optional<std::int64_t> CustomArmorCreationVC::VLOListPaneNumberOfItems(vlo:
 
 std::optional<vlo::VLOListPaneItem> CustomArmorCreationVC::VLOListPaneItemFor(vlo::VLOListPane& pane,
                                                                               std::int64_t index) {
-  const auto& coins = DnDCurrency::allCases();
-  if (!isPage(pane, "cost") || index < 0 || index >= std::ssize(coins)) return std::nullopt;
-  const bool dark = screen_colors::isDark();
-  const DnDCurrency coin = coins[static_cast<std::size_t>(index)];
-  const bool chosen = coin == currency && cost != 0;
-  return vlo::VLOListPaneItem{std::to_string(cost) + " " + armorCoinName(coin) + " Piece(s)",
-                              "cost",
-                              std::nullopt,
-                              chosen ? std::optional(ZiVUzeri(ZiVUzeri::cancel).template_()) : std::nullopt,
-                              dark ? Color::white() : Color::black(),
-                              dark ? kArmorDarkGrey.lightened(30) : Color::white(),
-                              chosen ? 1.0 : kDimmedArmorCostRow};
+  return isPage(pane, "cost") ? costList().row(index) : std::nullopt;
 }
 
 void CustomArmorCreationVC::VLOListPanePressedFor(vlo::VLOListPane& pane, std::int64_t index) {
-  const auto& coins = DnDCurrency::allCases();
-  if (!isPage(pane, "cost") || index < 0 || index >= std::ssize(coins)) return;
-  const DnDCurrency coin = coins[static_cast<std::size_t>(index)];
-  if (coin == currency) return askCostAmount();
-  currency = coin;
-  if (cost == 0) askCostAmount();
+  if (!isPage(pane, "cost")) return;
+  if (costList().press(index)) askCostAmount();
   reloadListPane("cost", true);
 }
 
 void CustomArmorCreationVC::VLOListPaneDetailPressedFor(vlo::VLOListPane& pane, std::int64_t) {
   if (!isPage(pane, "cost")) return;
-  cost = 0;
-  currency = DnDCurrency::copper;
+  costList().clear();
   reloadListPane("cost", true);
 }
 
 void CustomArmorCreationVC::askCostAmount() {
-  promptCreatorNumber(navigationController(), "Cost",
-                      "How many " + armorCoinName(currency) + " piece(s) does your armor cost?",
-                      cost != 0 ? std::optional(cost) : std::nullopt,
-                      [this, self = weak_from_this()](std::optional<std::int64_t> amount) {
-                        laterWhileAlive(self, [this, amount] {
-                          if (!amount) return;
-                          if (*amount < 0) {
-                            informCreator(navigationController(), "Invalid Cost",
-                                          "An armor cannot cost less than nothing.");
-                            return;
-                          }
-                          cost = *amount;
-                          reloadListPane("cost", true);
-                        });
-                      });
+  costList().askAmount(navigationController(), kind().creationName,
+                       [this, self = weak_from_this()](std::optional<std::int64_t> typed) {
+                         laterWhileAlive(self, [this, typed] {
+                           if (costList().take(typed, navigationController(), kind().creationName))
+                             reloadListPane("cost", true);
+                         });
+                       });
 }
 
 void CustomArmorCreationVC::askDexBonus() {
@@ -426,17 +398,9 @@ void CustomArmorCreationVC::showTemplates() {
         equipment.armor = piece;
         objects.push_back(UVLObject::make(equipment));
       }
-      std::weak_ptr<platform::ui::ViewController> host;
-      if (auto* navigation = navigationController()) host = navigation->weak_from_this();
-      VLSearchUVLObjectAlert* picker = VLSearchUVLObjectAlert::make(
-          host, nullptr, objects,
-          [this, self = weak_from_this()](const UVLObjectPtr& chosen) {
-            laterWhileAlive(self, [this, chosen] {
-              if (chosen && chosen->armor) applyTemplate(*chosen->armor);
-            });
-          },
-          true);
-      picker->showUsing(navigationController());
+      showCreatorTemplatePicker(*this, objects, [this](const UVLObjectPtr& chosen) {
+        if (chosen->armor) applyTemplate(*chosen->armor);
+      });
     });
   });
 }
@@ -516,7 +480,7 @@ platform::foundation::Expected<platform::store::ManagedObject*> CustomArmorCreat
   written.name = name;
   written.armorType = std::string(armorType.rawValue());
   written.armorClass = baseAC.value_or(0);
-  written.costCurrency = armorCoinName(currency);
+  written.costCurrency = creatorCoinName(currency);
   written.cost = cost;
   written.propertiesText = notes;
   written.weight = weight;

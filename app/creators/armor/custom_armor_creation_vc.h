@@ -7,6 +7,7 @@
 // The frame runs everything else.
 
 #include "app/store/velmora_model.h"
+#include "app/ui/creator/creator_cost_list.h"
 #include "app/ui/creator/creator_screen.h"
 #include "app/ui/creator/custom_creation_delegate.h"
 #include "app/writers/equipment_writers.h"
@@ -98,7 +99,7 @@ protected:
 
 private:
   bool isPage(const vlo::VLOPane& pane, const char* key) const;
-  std::string costText() const;
+  CreatorCost costList();
   void updateDexBonusLabel();
   void showTemplates();
 };

@@ -5,7 +5,9 @@
 #include "app/creators/magic_item/create_magic_item_coder_object.h"
 #include "app/ui/content_alerts/vl_search_uvl_object_alert.h"
 #include "app/ui/creator/creator_alerts.h"
+#include "app/ui/creator/creator_cost_list.h"
 #include "app/ui/creator/creator_entries.h"
+#include "app/ui/creator/creator_template_picker.h"
 #include "app/ui/later.h"
 #include "app/ui/screen_colors.h"
 #include "app/universal/creator_pages/cmi_pages.h"
@@ -49,7 +51,6 @@ constexpr Color kMagicItemDarkGrey = Color::fromRgb255(53, 65, 71);
 constexpr Color kMagicWeaponColor = Color::fromRgb255(213, 82, 55);
 constexpr Color kMagicArmorColor = Color::fromRgb255(53, 115, 195);
 constexpr Color kMagicalItemColor = Color::fromRgb255(107, 152, 63);
-constexpr double kDimmedMagicItemCostRow = 0.4;
 constexpr std::int64_t kMagicBonusRows = 4;
 
 CreatorKind magicItemCreatorKind() {
@@ -59,10 +60,6 @@ CreatorKind magicItemCreatorKind() {
   kind.icon = ZiVUzeri::sorcerer;
   kind.unnamedTitle = "\u274C None";
   return kind;
-}
-
-std::string magicItemCoinName(DnDCurrency coin) {
-  return platform::foundation::capitalized(coin.rawValue());
 }
 
 template <class Pane>
@@ -134,8 +131,8 @@ bool CustomMagicItemCreationVC::hasBaseItem() const {
   return type == DnDMagicItemType::magical && itemType.has_value();
 }
 
-std::string CustomMagicItemCreationVC::costText() const {
-  return std::to_string(cost) + " " + magicItemCoinName(currency) + " Piece(s)";
+CreatorCost CustomMagicItemCreationVC::costList() {
+  return {cost, currency};
 }
 
 std::string CustomMagicItemCreationVC::baseItemText() const {
@@ -472,7 +469,7 @@ void CustomMagicItemCreationVC::fillReviewCard(vlo::VLOReviewPane& pane) {
 
 std::pair<std::vector<std::string>, std::vector<std::string>> CustomMagicItemCreationVC::reviewRows() {
   std::vector<std::string> titles{"Magic Item Type", "Cost"};
-  std::vector<std::string> texts{baseItemText(), cost != 0 ? costText() : "Free/No Cost/Priceless"};
+  std::vector<std::string> texts{baseItemText(), costList().reviewText()};
   // A magic weapon or armor weighs what its base item weighs.
   if (!isBuiltOnBaseItems(type)) {
     titles.emplace_back("Weight");
@@ -555,43 +552,28 @@ std::optional<std::int64_t> CustomMagicItemCreationVC::VLOListPaneNumberOfItems(
 
 std::optional<vlo::VLOListPaneItem> CustomMagicItemCreationVC::VLOListPaneItemFor(vlo::VLOListPane& pane,
                                                                                   std::int64_t index) {
-  const bool dark = screen_colors::isDark();
-  const Color text = dark ? Color::white() : Color::black();
-  const Color backer = dark ? kMagicItemDarkGrey.lightened(30) : Color::white();
-  const auto cancel = ZiVUzeri(ZiVUzeri::cancel).template_();
-  if (isPage(pane, "cost")) {
-    const auto& coins = DnDCurrency::allCases();
-    if (index < 0 || index >= std::ssize(coins)) return std::nullopt;
-    const DnDCurrency coin = coins[static_cast<std::size_t>(index)];
-    const bool chosen = coin == currency && cost != 0;
-    return vlo::VLOListPaneItem{std::to_string(cost) + " " + magicItemCoinName(coin) + " Piece(s)",
-                                "cost",
-                                std::nullopt,
-                                chosen ? std::optional(cancel) : std::nullopt,
-                                text,
-                                backer,
-                                chosen ? 1.0 : kDimmedMagicItemCostRow};
-  }
+  if (isPage(pane, "cost")) return costList().row(index);
   if (!isPage(pane, "properties") || index < 0 || index >= std::ssize(properties)) return std::nullopt;
+  const bool dark = screen_colors::isDark();
   const auto& feature = properties[static_cast<std::size_t>(index)];
-  return vlo::VLOListPaneItem{
-      feature ? feature->name() : "", "magic item feature", std::nullopt, cancel, text, backer, 1.0};
+  return vlo::VLOListPaneItem{feature ? feature->name() : "",
+                              "magic item feature",
+                              std::nullopt,
+                              ZiVUzeri(ZiVUzeri::cancel).template_(),
+                              dark ? Color::white() : Color::black(),
+                              dark ? kMagicItemDarkGrey.lightened(30) : Color::white(),
+                              1.0};
 }
 
 void CustomMagicItemCreationVC::VLOListPanePressedFor(vlo::VLOListPane& pane, std::int64_t index) {
-  const auto& coins = DnDCurrency::allCases();
-  if (!isPage(pane, "cost") || index < 0 || index >= std::ssize(coins)) return;
-  const DnDCurrency coin = coins[static_cast<std::size_t>(index)];
-  if (coin == currency) return askCostAmount();
-  currency = coin;
-  if (cost == 0) askCostAmount();
+  if (!isPage(pane, "cost")) return;
+  if (costList().press(index)) askCostAmount();
   reloadListPane("cost", true);
 }
 
 void CustomMagicItemCreationVC::VLOListPaneDetailPressedFor(vlo::VLOListPane& pane, std::int64_t index) {
   if (isPage(pane, "cost")) {
-    cost = 0;
-    currency = DnDCurrency::copper;
+    costList().clear();
     return reloadListPane("cost", true);
   }
   if (!isPage(pane, "properties") || index < 0 || index >= std::ssize(properties)) return;
@@ -601,21 +583,13 @@ void CustomMagicItemCreationVC::VLOListPaneDetailPressedFor(vlo::VLOListPane& pa
 
 // The question names the item's own kind of content.
 void CustomMagicItemCreationVC::askCostAmount() {
-  promptCreatorNumber(navigationController(), "Cost",
-                      "How many " + magicItemCoinName(currency) + " piece(s) does your magic item cost?",
-                      cost != 0 ? std::optional(cost) : std::nullopt,
-                      [this, self = weak_from_this()](std::optional<std::int64_t> amount) {
-                        laterWhileAlive(self, [this, amount] {
-                          if (!amount) return;
-                          if (*amount < 0) {
-                            informCreator(navigationController(), "Invalid Cost",
-                                          "A magic item cannot cost less than nothing.");
-                            return;
-                          }
-                          cost = *amount;
-                          reloadListPane("cost", true);
-                        });
-                      });
+  costList().askAmount(navigationController(), kind().creationName,
+                       [this, self = weak_from_this()](std::optional<std::int64_t> typed) {
+                         laterWhileAlive(self, [this, typed] {
+                           if (costList().take(typed, navigationController(), kind().creationName))
+                             reloadListPane("cost", true);
+                         });
+                       });
 }
 
 // Templates.
@@ -630,17 +604,9 @@ void CustomMagicItemCreationVC::showTemplates() {
         piece.magicItem = item;
         objects.push_back(UVLObject::make(piece));
       }
-      std::weak_ptr<platform::ui::ViewController> host;
-      if (auto* navigation = navigationController()) host = navigation->weak_from_this();
-      VLSearchUVLObjectAlert* picker = VLSearchUVLObjectAlert::make(
-          host, nullptr, objects,
-          [this, self = weak_from_this()](const UVLObjectPtr& chosen) {
-            laterWhileAlive(self, [this, chosen] {
-              if (chosen && chosen->magicItem) applyTemplate(*chosen->magicItem);
-            });
-          },
-          true);
-      picker->showUsing(navigationController());
+      showCreatorTemplatePicker(*this, objects, [this](const UVLObjectPtr& chosen) {
+        if (chosen->magicItem) applyTemplate(*chosen->magicItem);
+      });
     });
   });
 }
@@ -729,7 +695,7 @@ void CustomMagicItemCreationVC::fetchNames(std::function<void(std::vector<NameCa
 platform::foundation::Expected<platform::store::ManagedObject*> CustomMagicItemCreationVC::write() {
   MagicItemValues written;
   written.name = name;
-  written.currency = magicItemCoinName(currency);
+  written.currency = creatorCoinName(currency);
   written.cost = cost;
   written.additionalInformation = notes;
   written.weight = weight;

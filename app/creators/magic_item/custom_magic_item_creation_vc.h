@@ -7,6 +7,7 @@
 // item writer. The frame runs everything else.
 
 #include "app/store/velmora_model.h"
+#include "app/ui/creator/creator_cost_list.h"
 #include "app/ui/creator/creator_screen.h"
 #include "app/universal/equipment/uvl_equipment.h"
 #include "app/universal/forward.h"
@@ -104,7 +105,7 @@ protected:
 
 private:
   bool isPage(const vlo::VLOPane& pane, const char* key) const;
-  std::string costText() const;
+  CreatorCost costList();
   void chooseBaseItems();
   void sortProperties();
   void showTemplates();

@@ -4,9 +4,10 @@
 #include "app/creators/creator_scenes.h"
 #include "app/creators/weapon/create_weapon_coder_object.h"
 #include "app/creators/weapon/weapon_property_texts.h"
-#include "app/ui/content_alerts/vl_search_uvl_object_alert.h"
 #include "app/ui/creator/creator_alerts.h"
+#include "app/ui/creator/creator_cost_list.h"
 #include "app/ui/creator/creator_entries.h"
+#include "app/ui/creator/creator_template_picker.h"
 #include "app/ui/dice_picker/quorin_dice_picker_alert.h"
 #include "app/ui/later.h"
 #include "app/ui/screen_colors.h"
@@ -53,7 +54,6 @@ using quorin_alert::QuorinAlertButton;
 using quorin_alert::QuorinAlertButtonStyle;
 
 constexpr Color kWeaponDarkGrey = Color::fromRgb255(53, 65, 71);
-constexpr double kDimmedWeaponCostRow = 0.4;
 // The range picker's distances: every 5 ft. below 3000 ft.
 constexpr std::int64_t kWeaponRangeStep = 5;
 constexpr std::int64_t kWeaponRangeCount = 600;
@@ -65,10 +65,6 @@ CreatorKind weaponCreatorKind() {
   kind.icon = ZiVUzeri::barbarian;
   kind.unnamedTitle = "\u274C None";
   return kind;
-}
-
-std::string weaponCoinName(DnDCurrency coin) {
-  return platform::foundation::capitalized(coin.rawValue());
 }
 
 template <class Pane>
@@ -115,8 +111,8 @@ std::string CustomWeaponCreationVC::damageText() const {
   return quorin::joinedText(lines, "\r\n");
 }
 
-std::string CustomWeaponCreationVC::costText() const {
-  return std::to_string(values.cost) + " " + weaponCoinName(currency) + " Piece(s)";
+CreatorCost CustomWeaponCreationVC::costList() {
+  return {values.cost, currency};
 }
 
 // Pages.
@@ -268,7 +264,7 @@ std::pair<std::vector<std::string>, std::vector<std::string>> CustomWeaponCreati
            "Additional Information", "Source", "Tags"},
           {complexity.proper() + " " + range.proper(),
            values.weight != 0 ? platform::foundation::decimalText(values.weight) + " lbs." : "None",
-           values.cost != 0 ? costText() : "Free/No Cost/Priceless",
+           costList().reviewText(),
            quorin::nonBlank(quorin::shortStringFromStatsArray(values.toHitAbilities), "None"),
            quorin::nonBlank(damageText(), "None"),
            quorin::nonBlank(weaponPropertiesText(values.standardProperties), "None"), rarity.proper(),
@@ -378,19 +374,7 @@ std::optional<vlo::VLOListPaneItem> CustomWeaponCreationVC::VLOListPaneItemFor(v
   const Color text = dark ? Color::white() : Color::black();
   const Color backer = dark ? kWeaponDarkGrey.lightened(30) : Color::white();
   const auto cancel = ZiVUzeri(ZiVUzeri::cancel).template_();
-  if (isPage(pane, "cost")) {
-    const auto& coins = DnDCurrency::allCases();
-    if (index < 0 || index >= std::ssize(coins)) return std::nullopt;
-    const DnDCurrency coin = coins[static_cast<std::size_t>(index)];
-    const bool chosen = coin == currency && values.cost != 0;
-    return vlo::VLOListPaneItem{std::to_string(values.cost) + " " + weaponCoinName(coin) + " Piece(s)",
-                                "cost",
-                                std::nullopt,
-                                chosen ? std::optional(cancel) : std::nullopt,
-                                text,
-                                backer,
-                                chosen ? 1.0 : kDimmedWeaponCostRow};
-  }
+  if (isPage(pane, "cost")) return costList().row(index);
   if (isPage(pane, "damage")) {
     if (index < 0 || index >= std::ssize(values.damageDice)) return std::nullopt;
     const auto& roll = values.damageDice[static_cast<std::size_t>(index)];
@@ -416,20 +400,15 @@ void CustomWeaponCreationVC::VLOListPanePressedFor(vlo::VLOListPane& pane, std::
     return;
   }
   if (isPage(pane, "properties")) return showPropertyInfo(static_cast<std::size_t>(index));
-  const auto& coins = DnDCurrency::allCases();
-  if (!isPage(pane, "cost") || index >= std::ssize(coins)) return;
-  const DnDCurrency coin = coins[static_cast<std::size_t>(index)];
-  if (coin == currency) return askCostAmount();
-  currency = coin;
-  if (values.cost == 0) askCostAmount();
+  if (!isPage(pane, "cost")) return;
+  if (costList().press(index)) askCostAmount();
   reloadListPane("cost", true);
 }
 
 void CustomWeaponCreationVC::VLOListPaneDetailPressedFor(vlo::VLOListPane& pane, std::int64_t index) {
   if (index < 0) return;
   if (isPage(pane, "cost")) {
-    values.cost = 0;
-    currency = DnDCurrency::copper;
+    costList().clear();
     return reloadListPane("cost", true);
   }
   if (isPage(pane, "properties")) {
@@ -449,21 +428,13 @@ void CustomWeaponCreationVC::confirmClear(const std::string& message, std::funct
 }
 
 void CustomWeaponCreationVC::askCostAmount() {
-  promptCreatorNumber(navigationController(), "Cost",
-                      "How many " + weaponCoinName(currency) + " piece(s) does your weapon cost?",
-                      values.cost != 0 ? std::optional(values.cost) : std::nullopt,
-                      [this, self = weak_from_this()](std::optional<std::int64_t> amount) {
-                        laterWhileAlive(self, [this, amount] {
-                          if (!amount) return;
-                          if (*amount < 0) {
-                            informCreator(navigationController(), "Invalid Cost",
-                                          "A weapon cannot cost less than nothing.");
-                            return;
-                          }
-                          values.cost = *amount;
-                          reloadListPane("cost", true);
-                        });
-                      });
+  costList().askAmount(navigationController(), kind().creationName,
+                       [this, self = weak_from_this()](std::optional<std::int64_t> typed) {
+                         laterWhileAlive(self, [this, typed] {
+                           if (costList().take(typed, navigationController(), kind().creationName))
+                             reloadListPane("cost", true);
+                         });
+                       });
 }
 
 void CustomWeaponCreationVC::editDamageRoll(std::optional<std::size_t> index) {
@@ -656,17 +627,9 @@ void CustomWeaponCreationVC::showTemplates() {
         piece.weapon = weapon;
         objects.push_back(UVLObject::make(piece));
       }
-      std::weak_ptr<platform::ui::ViewController> host;
-      if (auto* navigation = navigationController()) host = navigation->weak_from_this();
-      VLSearchUVLObjectAlert* picker = VLSearchUVLObjectAlert::make(
-          host, nullptr, objects,
-          [this, self = weak_from_this()](const UVLObjectPtr& chosen) {
-            laterWhileAlive(self, [this, chosen] {
-              if (chosen && chosen->weapon) applyTemplate(*chosen->weapon);
-            });
-          },
-          true);
-      picker->showUsing(navigationController());
+      showCreatorTemplatePicker(*this, objects, [this](const UVLObjectPtr& chosen) {
+        if (chosen->weapon) applyTemplate(*chosen->weapon);
+      });
     });
   });
 }
@@ -755,7 +718,7 @@ platform::foundation::Expected<platform::store::ManagedObject*> CustomWeaponCrea
   WeaponValues written = values;
   written.complexity = std::string(complexity.rawValue());
   written.range = std::string(range.rawValue());
-  written.costCurrency = weaponCoinName(currency);
+  written.costCurrency = creatorCoinName(currency);
   written.rarity = std::string(rarity.rawValue());
   written.source = sourceWrapper->source.get();
   written.tagNames = tagsWrapper->names();

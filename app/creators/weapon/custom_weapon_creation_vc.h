@@ -6,6 +6,7 @@
 // is always ranged and hides the range page. The frame runs everything else.
 
 #include "app/store/velmora_model.h"
+#include "app/ui/creator/creator_cost_list.h"
 #include "app/ui/creator/creator_screen.h"
 #include "app/ui/creator/custom_creation_delegate.h"
 #include "app/writers/equipment_writers.h"
@@ -94,7 +95,7 @@ protected:
 
 private:
   bool isPage(const vlo::VLOPane& pane, const char* key) const;
-  std::string costText() const;
+  CreatorCost costList();
   std::string damageText() const;
   void editDamageRoll(std::optional<std::size_t> index);
   void confirmClear(const std::string& message, std::function<void()> clear);

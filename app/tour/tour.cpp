@@ -9,16 +9,19 @@
 #include "app/campaigns/session/session_menu_vc.h"
 #include "app/compendium/compendium_scenes.h"
 #include "app/compendium/list/custom_creator_table_vc.h"
+#include "app/creators/armor/custom_armor_creation_vc.h"
 #include "app/creators/creator_scenes.h"
 #include "app/creators/deity/custom_deity_creation_vc.h"
 #include "app/creators/invocation/custom_eldritch_invocation_creation_vc.h"
 #include "app/creators/item/custom_item_creation_vc.h"
 #include "app/creators/language/custom_language_creation_vc.h"
+#include "app/creators/magic_item/custom_magic_item_creation_vc.h"
 #include "app/creators/monster/new_vlo_monster_creator_vc.h"
 #include "app/creators/roll_tables/vl_search_create_roll_table_alert.h"
 #include "app/creators/special_effects/special_effect_kinds.h"
 #include "app/creators/special_effects/special_effects_creation_vc.h"
 #include "app/creators/spell/n_custom_spell_creation_vc.h"
+#include "app/creators/weapon/custom_weapon_creation_vc.h"
 #include "app/dice/calculator_vc.h"
 #include "app/dm_screens/dm_screen_main_collection_vc.h"
 #include "app/dm_screens/tiles/ndm_screen_info_table_alert.h"
@@ -48,6 +51,7 @@
 #include "app/ui/quick_rolls/vl_quick_roll_alert_view.h"
 #include "app/universal/deities/uvl_deity.h"
 #include "app/universal/equipment/uvl_item.h"
+#include "app/universal/equipment/uvl_weapon.h"
 #include "app/universal/roll_tables/testing/scripted_faces.h"
 #include "app/universal/settings/settings_key.h"
 #include "app/universal/spells/spell_lists.h"
@@ -558,6 +562,77 @@ CustomItemCreationVC* fillItemCreator(MainTableVC& home, const std::string& page
   creator->values.damageDice = {std::make_shared<quorin::VLDiceRoll>(
       std::make_shared<quorin::VLDice>(2, 6), quorin::DnDDamageTypes::fire, std::nullopt)};
   creator->values.propertiesText = "Its flame burns grey and gives no heat.";
+  creator->fillPanes();
+  creator->goToPage(page);
+  return creator;
+}
+
+// A lance with every page filled and a property of each kind of detail, on `page`.
+CustomWeaponCreationVC* fillWeaponCreator(MainTableVC& home, const std::string& page) {
+  auto* creator = openCreatorVia<CustomWeaponCreationVC>(home, DnDSegue::toCreateWeaponFromCreator);
+  if (creator == nullptr) return nullptr;
+  creator->values.name = "Thunder Lance";
+  creator->values.weight = 6;
+  creator->values.cost = 40;
+  creator->currency = quorin::DnDCurrency::gold;
+  creator->rarity = quorin::DnDRarity::rare;
+  creator->values.toHitAbilities = {quorin::DnDStats::strength};
+  creator->values.damageDice = {std::make_shared<quorin::VLDiceRoll>(
+      std::make_shared<quorin::VLDice>(1, 12), quorin::DnDDamageTypes::piercing, std::nullopt)};
+  StandardWeaponProperties& standard = creator->values.standardProperties;
+  standard.properties = {quorin::DnDWeaponProperties::heavy, quorin::DnDWeaponProperties::range,
+                         quorin::DnDWeaponProperties::reach, quorin::DnDWeaponProperties::special,
+                         quorin::DnDWeaponProperties::versatile};
+  standard.normalRange = 20;
+  standard.maxRange = 60;
+  standard.specialDescription = "Thunder rolls from the tip when it strikes.";
+  creator->values.propertiesText = "Forged in the storm-temple of the northern cliffs.";
+  creator->fillPanes();
+  creator->goToPage(page);
+  return creator;
+}
+
+// A mithral coat with every page filled, of the base kind or (as a shield) the bonus kind, on `page`.
+CustomArmorCreationVC* fillArmorCreator(MainTableVC& home, bool base, const std::string& page) {
+  auto* creator = openCreatorVia<CustomArmorCreationVC>(home, DnDSegue::toCreateArmorFromCreator);
+  if (creator == nullptr) return nullptr;
+  creator->name = base ? "Mithral Coat" : "Tower of Oak";
+  creator->armorType = base ? quorin::DnDArmorType::medium : quorin::DnDArmorType::shield;
+  creator->hasBaseAC = base;
+  creator->baseAC = 14;
+  creator->bonusAC = 3;
+  creator->dexBonusIndex = 2;
+  creator->weight = 20;
+  creator->cost = 800;
+  creator->currency = quorin::DnDCurrency::gold;
+  creator->rarity = quorin::DnDRarity::uncommon;
+  creator->strengthRequirement = 13;
+  creator->notes = "Light as silk, cold as a mountain stream.";
+  creator->fillPanes();
+  creator->goToPage(page);
+  return creator;
+}
+
+// A magic item of each kind with every page filled, on `page`; `baseItems` of the weapon kind.
+CustomMagicItemCreationVC* fillMagicItemCreator(MainTableVC& home, quorin::DnDMagicItemType type,
+                                                std::size_t baseItems, const std::string& page) {
+  auto* creator = openCreatorVia<CustomMagicItemCreationVC>(home, DnDSegue::toCreateMagicItemFromCreator);
+  if (creator == nullptr) return nullptr;
+  creator->name = "Emberfang";
+  creator->type = type;
+  const auto weapons = UVLWeapon::allWeapons();
+  for (std::size_t index = 0; index < baseItems && index < weapons.size(); ++index) {
+    UVLEquipment piece;
+    piece.type = quorin::DnDEquipmentType::weapon;
+    piece.weapon = weapons[index];
+    creator->baseWeapons.push_back(piece);
+  }
+  creator->magicBonus = 2;
+  creator->cost = 500;
+  creator->currency = quorin::DnDCurrency::gold;
+  creator->rarity = quorin::DnDRarity::rare;
+  creator->requiresAttunement = true;
+  creator->notes = "The blade glows like a coal when orcs are near.";
   creator->fillPanes();
   creator->goToPage(page);
   return creator;
@@ -1079,6 +1154,63 @@ const std::vector<Stop>& stops() {
          return creator != nullptr && !items.empty();
        },
        "Copied"},
+      {"weapon-creator",
+       [](MainTableVC& home) {
+         return openCreatorVia<CustomWeaponCreationVC>(home, DnDSegue::toCreateWeaponFromCreator) != nullptr;
+       },
+       "What is the name of your custom weapon?"},
+      {"weapon-creator-properties",
+       [](MainTableVC& home) { return fillWeaponCreator(home, "properties") != nullptr; }, "\u274C Versatile",
+       nullptr, 4 * kSettle},
+      {"weapon-creator-review",
+       [](MainTableVC& home) { return fillWeaponCreator(home, "review") != nullptr; },
+       "Forged in the storm-temple of the northern cliffs.", nullptr, 4 * kSettle},
+      {"armor-creator",
+       [](MainTableVC& home) {
+         return openCreatorVia<CustomArmorCreationVC>(home, DnDSegue::toCreateArmorFromCreator) != nullptr;
+       },
+       "What is the name of your custom armor?"},
+      {"armor-creator-base-ac",
+       [](MainTableVC& home) { return fillArmorCreator(home, true, "armorClassBase") != nullptr; },
+       "+ DEX Modifier (MAX +2)", nullptr, 4 * kSettle},
+      {"armor-creator-bonus-ac",
+       [](MainTableVC& home) { return fillArmorCreator(home, false, "armorClassBonus") != nullptr; },
+       "What is the bonus armor class of this armor? (ex. the bonus armor class of a shield is +2)", nullptr,
+       4 * kSettle},
+      {"armor-creator-review",
+       [](MainTableVC& home) { return fillArmorCreator(home, true, "review") != nullptr; },
+       "Light as silk, cold as a mountain stream.", nullptr, 4 * kSettle},
+      {"magic-item-creator",
+       [](MainTableVC& home) {
+         return openCreatorVia<CustomMagicItemCreationVC>(home, DnDSegue::toCreateMagicItemFromCreator) !=
+                nullptr;
+       },
+       "What is the name of your new magic item?"},
+      {"magic-item-creator-base-none",
+       [](MainTableVC& home) {
+         return fillMagicItemCreator(home, quorin::DnDMagicItemType::weapon, 0, "baseItem") != nullptr;
+       },
+       "No weapon selected", nullptr, 4 * kSettle},
+      {"magic-item-creator-base-one",
+       [](MainTableVC& home) {
+         return fillMagicItemCreator(home, quorin::DnDMagicItemType::weapon, 1, "baseItem") != nullptr;
+       },
+       "Base Weapon", nullptr, 4 * kSettle},
+      {"magic-item-creator-base-many",
+       [](MainTableVC& home) {
+         return fillMagicItemCreator(home, quorin::DnDMagicItemType::weapon, 3, "baseItem") != nullptr;
+       },
+       "3 different weapons", nullptr, 4 * kSettle},
+      {"magic-item-creator-base-wondrous",
+       [](MainTableVC& home) {
+         return fillMagicItemCreator(home, quorin::DnDMagicItemType::magical, 0, "baseItem") != nullptr;
+       },
+       "Wondrous Item", nullptr, 4 * kSettle},
+      {"magic-item-creator-review",
+       [](MainTableVC& home) {
+         return fillMagicItemCreator(home, quorin::DnDMagicItemType::weapon, 1, "review") != nullptr;
+       },
+       "The blade glows like a coal when orcs are near.", nullptr, 4 * kSettle},
       {"spell-creator", [](MainTableVC& home) { return openSpellCreator(home) != nullptr; },
        "What is your new spell called?"},
       {"spell-creator-damage",

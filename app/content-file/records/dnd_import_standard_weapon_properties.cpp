@@ -2,6 +2,8 @@
 
 #include "platform/foundation/log.h"
 
+#include <algorithm>
+
 #include <string>
 
 namespace velmora {
@@ -76,6 +78,20 @@ StandardWeaponProperties Record::toStandardProperties() const {
   standard.specialDescription = specialDescription;
   if (versatileDamage) standard.versatileDice = versatileDamage->clone();
   return standard;
+}
+
+Record Record::fromStandardProperties(const StandardWeaponProperties& standard) {
+  Record record;
+  for (const PropertyFlag& row : propertyFlags)
+    record.*row.flag = std::ranges::find(standard.properties, DnDWeaponProperties(row.property)) !=
+                       standard.properties.end();
+  if (standard.versatileDice) record.versatileDamage = standard.versatileDice->clone();
+  record.rangeMaximum = standard.maxRange;
+  record.rangeNormal = standard.normalRange;
+  record.specialDescription = standard.specialDescription;
+  record.reloadMag = standard.reloadMagazine;
+  record.misfireDescription = standard.misfireDescription;
+  return record;
 }
 
 bool operator==(const Record& lhs, const Record& rhs) {

@@ -55,6 +55,8 @@ struct DnDImportStandardWeaponProperties {
   static DnDImportStandardWeaponProperties fromStored(const CustomPStandardWeaponProperties& stored);
   /// The writer's form: the flagged properties and the values of the flagged ones only.
   StandardWeaponProperties toStandardProperties() const;
+  /// The record of the writer's form: every flag true or false, each value as it is.
+  static DnDImportStandardWeaponProperties fromStandardProperties(const StandardWeaponProperties& standard);
 
   /// Same flags and values, the versatile dice compared by their numbers.
   friend bool operator==(const DnDImportStandardWeaponProperties&, const DnDImportStandardWeaponProperties&);

@@ -2,9 +2,10 @@
 
 #include "app/creators/creator_scenes.h"
 #include "app/creators/item/create_item_coder_object.h"
-#include "app/ui/content_alerts/vl_search_uvl_object_alert.h"
 #include "app/ui/creator/creator_alerts.h"
+#include "app/ui/creator/creator_cost_list.h"
 #include "app/ui/creator/creator_entries.h"
+#include "app/ui/creator/creator_template_picker.h"
 #include "app/ui/dice_picker/quorin_dice_picker_alert.h"
 #include "app/ui/later.h"
 #include "app/ui/screen_colors.h"
@@ -38,7 +39,6 @@ using quorin::DnDCurrency;
 using quorin::DnDRarity;
 
 constexpr Color kItemDarkGrey = Color::fromRgb255(53, 65, 71);
-constexpr double kDimmedCostRow = 0.4;
 
 CreatorKind itemCreatorKind() {
   CreatorKind kind;
@@ -47,10 +47,6 @@ CreatorKind itemCreatorKind() {
   kind.icon = quorin::ZiVUzeri::wizard;
   kind.unnamedTitle = "\u274C None";
   return kind;
-}
-
-std::string coinName(DnDCurrency coin) {
-  return platform::foundation::capitalized(coin.rawValue());
 }
 
 template <class Pane>
@@ -72,8 +68,8 @@ std::string CustomItemCreationVC::damageText() const {
   return quorin::joinedText(lines, "\r\n");
 }
 
-std::string CustomItemCreationVC::costText() const {
-  return std::to_string(values.cost) + " " + coinName(currency) + " Piece(s)";
+CreatorCost CustomItemCreationVC::costList() {
+  return {values.cost, currency};
 }
 
 // Pages.
@@ -195,8 +191,8 @@ void CustomItemCreationVC::fillReviewCard(vlo::VLOReviewPane& pane) {
 std::pair<std::vector<std::string>, std::vector<std::string>> CustomItemCreationVC::reviewRows() {
   return {{"Weight", "Cost", "Dice", "Rarity", "Additional Information", "Source", "Tags"},
           {values.weight != 0 ? platform::foundation::decimalText(values.weight) + " lbs." : "None",
-           values.cost != 0 ? costText() : "Free/No Cost/Priceless", quorin::nonBlank(damageText(), "None"),
-           rarity.proper(), quorin::nonBlank(values.propertiesText, "None"),
+           costList().reviewText(), quorin::nonBlank(damageText(), "None"), rarity.proper(),
+           quorin::nonBlank(values.propertiesText, "None"),
            quorin::nonBlank(sourceWrapper->source->readable(), "None"), tagsWrapper->reviewText()}};
 }
 
@@ -263,19 +259,7 @@ std::optional<vlo::VLOListPaneItem> CustomItemCreationVC::VLOListPaneItemFor(vlo
   const Color text = dark ? Color::white() : Color::black();
   const Color backer = dark ? kItemDarkGrey.lightened(30) : Color::white();
   const auto cancel = quorin::ZiVUzeri(quorin::ZiVUzeri::cancel).template_();
-  if (isPage(pane, "cost")) {
-    const auto& coins = DnDCurrency::allCases();
-    if (index < 0 || index >= std::ssize(coins)) return std::nullopt;
-    const DnDCurrency coin = coins[static_cast<std::size_t>(index)];
-    const bool chosen = coin == currency && values.cost != 0;
-    return vlo::VLOListPaneItem{std::to_string(values.cost) + " " + coinName(coin) + " Piece(s)",
-                                "cost",
-                                std::nullopt,
-                                chosen ? std::optional(cancel) : std::nullopt,
-                                text,
-                                backer,
-                                chosen ? 1.0 : kDimmedCostRow};
-  }
+  if (isPage(pane, "cost")) return costList().row(index);
   if (!isPage(pane, "dice") || index < 0 || index >= std::ssize(values.damageDice)) return std::nullopt;
   const auto& roll = values.damageDice[static_cast<std::size_t>(index)];
   return vlo::VLOListPaneItem{
@@ -287,19 +271,14 @@ void CustomItemCreationVC::VLOListPanePressedFor(vlo::VLOListPane& pane, std::in
     if (index >= 0 && index < std::ssize(values.damageDice)) editRoll(static_cast<std::size_t>(index));
     return;
   }
-  const auto& coins = DnDCurrency::allCases();
-  if (!isPage(pane, "cost") || index < 0 || index >= std::ssize(coins)) return;
-  const DnDCurrency coin = coins[static_cast<std::size_t>(index)];
-  if (coin == currency) return askCostAmount();
-  currency = coin;
-  if (values.cost == 0) askCostAmount();
+  if (!isPage(pane, "cost")) return;
+  if (costList().press(index)) askCostAmount();
   reloadListPane("cost", true);
 }
 
 void CustomItemCreationVC::VLOListPaneDetailPressedFor(vlo::VLOListPane& pane, std::int64_t index) {
   if (isPage(pane, "cost")) {
-    values.cost = 0;
-    currency = DnDCurrency::copper;
+    costList().clear();
     return reloadListPane("cost", true);
   }
   if (!isPage(pane, "dice") || index < 0 || index >= std::ssize(values.damageDice)) return;
@@ -309,21 +288,13 @@ void CustomItemCreationVC::VLOListPaneDetailPressedFor(vlo::VLOListPane& pane, s
 
 // The question names the item's own kind of content.
 void CustomItemCreationVC::askCostAmount() {
-  promptCreatorNumber(
-      navigationController(), "Cost",
-      "How many " + coinName(currency) + " piece(s) does your " + kind().creationName + " cost?",
-      values.cost != 0 ? std::optional(values.cost) : std::nullopt,
-      [this, self = weak_from_this()](std::optional<std::int64_t> amount) {
-        laterWhileAlive(self, [this, amount] {
-          if (!amount) return;
-          if (*amount < 0) {
-            informCreator(navigationController(), "Invalid Cost", "An item cannot cost less than nothing.");
-            return;
-          }
-          values.cost = *amount;
-          reloadListPane("cost", true);
-        });
-      });
+  costList().askAmount(navigationController(), kind().creationName,
+                       [this, self = weak_from_this()](std::optional<std::int64_t> typed) {
+                         laterWhileAlive(self, [this, typed] {
+                           if (costList().take(typed, navigationController(), kind().creationName))
+                             reloadListPane("cost", true);
+                         });
+                       });
 }
 
 void CustomItemCreationVC::editRoll(std::optional<std::size_t> index) {
@@ -360,17 +331,9 @@ void CustomItemCreationVC::showTemplates() {
         piece.item = item;
         objects.push_back(UVLObject::make(piece));
       }
-      std::weak_ptr<platform::ui::ViewController> host;
-      if (auto* navigation = navigationController()) host = navigation->weak_from_this();
-      VLSearchUVLObjectAlert* picker = VLSearchUVLObjectAlert::make(
-          host, nullptr, objects,
-          [this, self = weak_from_this()](const UVLObjectPtr& chosen) {
-            laterWhileAlive(self, [this, chosen] {
-              if (chosen && chosen->item) applyTemplate(*chosen->item);
-            });
-          },
-          true);
-      picker->showUsing(navigationController());
+      showCreatorTemplatePicker(*this, objects, [this](const UVLObjectPtr& chosen) {
+        if (chosen->item) applyTemplate(*chosen->item);
+      });
     });
   });
 }
@@ -424,7 +387,7 @@ void CustomItemCreationVC::fetchNames(std::function<void(std::vector<NameCandida
 
 platform::foundation::Expected<platform::store::ManagedObject*> CustomItemCreationVC::write() {
   ItemValues written = values;
-  written.costCurrency = coinName(currency);
+  written.costCurrency = creatorCoinName(currency);
   written.rarity = std::string(rarity.rawValue());
   written.isTool = isForcedTool || values.isTool;
   written.source = sourceWrapper->source.get();

@@ -6,6 +6,7 @@
 // then always a tool and its tool page is hidden. The frame runs everything else.
 
 #include "app/store/velmora_model.h"
+#include "app/ui/creator/creator_cost_list.h"
 #include "app/ui/creator/creator_screen.h"
 #include "app/writers/equipment_writers.h"
 #include "framework/data/equipment/dnd_currency.h"
@@ -75,7 +76,7 @@ protected:
 
 private:
   bool isPage(const vlo::VLOPane& pane, const char* key) const;
-  std::string costText() const;
+  CreatorCost costList();
   void editRoll(std::optional<std::size_t> index);
   void showTemplates();
 };

@@ -3,6 +3,7 @@
 #include "app/universal/creator_pages/page_position.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace velmora {
@@ -11,10 +12,12 @@ namespace {
 
 struct CaPagesPageRow {
   std::string_view rawValue;
+  std::string_view fixedProper;
+  std::string_view question;
 };
 
 constexpr auto kCaPagesRows = std::to_array<CaPagesPageRow>({
-#define CA_PAGES_CASE(name) {#name},
+#define CA_PAGES_CASE(name, title, question) {#name, title, question},
 #include "app/universal/creator_pages/ca_pages.def"
 });
 
@@ -27,6 +30,14 @@ const CAPages::Index& CAPages::caseIndex() {
 
 std::int64_t CAPages::index() const {
   return pagePosition(*this);
+}
+
+std::string CAPages::title() const {
+  return displayName();
+}
+
+std::string CAPages::question() const {
+  return std::string(kCaPagesRows[static_cast<std::size_t>(value())].question);
 }
 
 } // namespace velmora

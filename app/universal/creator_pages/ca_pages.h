@@ -6,13 +6,14 @@
 #include "framework/support/case_table.h"
 
 #include <cstdint>
+#include <string>
 
 namespace velmora {
 
 class CAPages : public quorin::CaseTable<CAPages> {
 public:
   enum Case : std::uint8_t {
-#define CA_PAGES_CASE(name) name,
+#define CA_PAGES_CASE(name, ...) name,
 #include "app/universal/creator_pages/ca_pages.def"
   };
 
@@ -25,6 +26,10 @@ public:
 
   /// The page's position in `allCases()`, found by its raw value; 0 when it is not there.
   std::int64_t index() const;
+  /// The raw value in capitalised words, but "Base AC" and "Bonus AC" for the armor-class pages.
+  std::string title() const;
+  /// What the page asks the user.
+  std::string question() const;
 
 private:
   friend CaseTable;

@@ -1,0 +1,367 @@
+// The armor creator in its navigation scene over a fresh store, as the homebrew list opens it: its
+// fourteen pages with one armour-class page at a time, the armour-class check, the DEX bonus, a
+// template that leaves the notes to the user, editing a stored armor (and what a parent hears) and
+// the state kept across quitting the program, the armour-class kind with it.
+
+#include "app/creators/armor/custom_armor_creation_vc.h"
+
+#include "alert/quorin_alert.h"
+#include "alert/quorin_alert_button_view.h"
+#include "alert/quorin_alert_view.h"
+#include "app/creators/creator_scenes.h"
+#include "app/creators/creator_storyboard.h"
+#include "app/store/testing/scoped_store.h"
+#include "app/store/testing/stored_records.h"
+#include "app/universal/creator_pages/ca_pages.h"
+#include "app/universal/equipment/uvl_armor.h"
+#include "app/universal/equipment/uvl_equipment.h"
+#include "app/universal/object/uvl_object.h"
+#include "pages/vlo_list_pane.h"
+#include "pages/vlo_number_field_pane.h"
+#include "pages/vlo_pages.h"
+#include "pages/vlo_picker_pane.h"
+#include "pages/vlo_textfield_pane.h"
+#include "platform/ui/bundle.h"
+#include "platform/ui/label.h"
+#include "platform/ui/navigation_controller.h"
+#include "platform/ui/state_restoration.h"
+#include "platform/ui/storyboard.h"
+#include "platform/ui/subview_search.h"
+#include "platform/ui/testing/screen_test_fixture.h"
+#include "platform/ui/text_field.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace velmora {
+namespace {
+
+using quorin::DnDArmorType;
+using quorin::DnDCurrency;
+using quorin::DnDRarity;
+using quorin_alert::QuorinAlert;
+using quorin_alert::QuorinAlertButton;
+using velmora::testing::storedRecords;
+
+struct ArmorOpener : CompendiumDelegate {
+  std::vector<bool> changes;
+  void compendiumContentChanged(bool changed) override { changes.push_back(changed); }
+  void compendiumRefresh() override {}
+};
+
+struct ArmorParent : CustomCreationDelegate {
+  std::vector<std::string> heard;
+  void didCreateArmor(const UVLObjectPtr& made) override {
+    heard.push_back("new " + (made && made->armor ? made->armor->name() : std::string("?")));
+  }
+  void didUpdateChildObject() override { heard.emplace_back("updated"); }
+};
+
+class ArmorCreatorTest : public platform::ui::testing::ScreenTest {
+protected:
+  ArmorCreatorTest()
+      : storyboard_(platform::ui::Bundle::registerBundle("test.armor.creator")
+                        .addStoryboard(std::make_unique<platform::ui::Storyboard>("Main"))) {
+    addCreatorScenes(storyboard_);
+    root().setRestorationIdentifier("testRoot");
+  }
+
+  CustomArmorCreationVC& open(UVLObjectPtr record = nullptr) {
+    navigation_ = storyboard_.instantiate(scene::armorCreatorNavigation);
+    creator_ = dynamic_cast<CustomArmorCreationVC*>(navigation_->topViewController());
+    creator_->receive(opener_, std::move(record));
+    navigation_->setModalPresentationStyle(platform::ui::ModalPresentationStyle::fullScreen);
+    present(navigation_);
+    return *creator_;
+  }
+
+  vlo::VLOPage& page(CAPages shown) { return *creator_->vloPages->getPageAt(shown.index()); }
+  template <class Pane>
+  Pane& paneOf(CAPages shown) {
+    return *platform::ui::findSubview<Pane>(page(shown));
+  }
+  void goTo(CAPages shown) {
+    creator_->goToPage(std::string(shown.rawValue()));
+    settle();
+  }
+  QuorinAlert* alertShowing(std::string_view text) {
+    for (platform::ui::View* view = find(text); view != nullptr; view = view->superview())
+      if (auto* alert = dynamic_cast<QuorinAlert*>(view)) return alert;
+    return nullptr;
+  }
+  void press(QuorinAlert* alert, QuorinAlertButton button) {
+    ASSERT_NE(alert, nullptr);
+    alert->view->buttons->buttonPressed(alert->view->buttons->button(button));
+    settle();
+  }
+  std::vector<std::string> jumpTitles() {
+    std::vector<std::string> titles;
+    for (std::size_t index = 0; index < creator_->pages().size(); ++index)
+      if (creator_->vloPages->visibility[index]) titles.push_back(creator_->pages()[index].title);
+    return titles;
+  }
+  void pick(CAPages shown, std::int64_t row) {
+    creator_->VLOPickerPaneDidSelect(paneOf<vlo::VLOPickerPane>(shown), row);
+    settle();
+  }
+  void type(CAPages shown, std::optional<double> value) {
+    creator_->VLONumberfieldPaneDidEndEditing(paneOf<vlo::VLONumberFieldPane>(shown), value);
+    settle();
+  }
+  void save() {
+    creator_->validateCreation();
+    settle();
+  }
+  CustomPArmor* storeArmor(const std::string& name, bool bonus) {
+    ArmorValues kept;
+    kept.name = name;
+    kept.armorType = bonus ? "shield" : "heavy";
+    kept.armorClass = bonus ? 0 : 17;
+    kept.hasBonusArmorClass = bonus;
+    kept.bonusArmorClass = bonus ? 1 : 0;
+    kept.costCurrency = "Gold";
+    kept.cost = 30;
+    return *mastermind(nullptr, kept);
+  }
+  UVLObjectPtr objectOf(CustomPArmor* stored) {
+    UVLEquipment piece;
+    piece.type = quorin::DnDEquipmentType::armor;
+    piece.armor = UVLArmor{true, std::nullopt, stored};
+    return UVLObject::make(piece);
+  }
+
+  testing::ScopedStore store_;
+  std::shared_ptr<ArmorOpener> opener_ = std::make_shared<ArmorOpener>();
+  QTemporaryDir folder_;
+  platform::ui::Storyboard& storyboard_;
+  std::shared_ptr<platform::ui::NavigationController> navigation_;
+  CustomArmorCreationVC* creator_ = nullptr;
+};
+
+TEST_F(ArmorCreatorTest, ShowsOneArmorClassPageForItsKind) {
+  for (const auto style : {platform::ui::InterfaceStyle::light, platform::ui::InterfaceStyle::dark}) {
+    for (const auto size :
+         {platform::ui::testing::ScreenSize::tablet, platform::ui::testing::ScreenSize::phone}) {
+      openWindow(size, style);
+      open();
+      EXPECT_TRUE(shows("What is the name of your custom armor?"));
+      const std::string suffix = std::string(style == platform::ui::InterfaceStyle::dark ? "dark" : "light") +
+                                 (size == platform::ui::testing::ScreenSize::phone ? "_phone" : "_tablet");
+      snapshot("name_" + suffix);
+      navigation_->dismiss(false);
+      settle();
+    }
+  }
+  open();
+  auto titles = jumpTitles();
+  EXPECT_EQ(titles.size(), 13U);
+  EXPECT_NE(std::ranges::find(titles, "Base AC"), titles.end());
+  EXPECT_EQ(std::ranges::find(titles, "Bonus AC"), titles.end());
+  goTo(CAPages::armorClassBase);
+  EXPECT_TRUE(shows("No DEX Bonus"));
+  snapshot("base_ac");
+  pick(CAPages::armorClassType, 1);
+  titles = jumpTitles();
+  EXPECT_EQ(std::ranges::find(titles, "Base AC"), titles.end());
+  EXPECT_NE(std::ranges::find(titles, "Bonus AC"), titles.end());
+  // The bonus shows with its sign; 0 is no bonus.
+  type(CAPages::armorClassBonus, 2.7);
+  EXPECT_EQ(paneOf<vlo::VLONumberFieldPane>(CAPages::armorClassBonus).textfield->text(), "+2");
+  EXPECT_EQ(creator_->bonusAC, 2);
+  goTo(CAPages::armorClassBonus);
+  snapshot("bonus_ac");
+  type(CAPages::armorClassBonus, 0);
+  EXPECT_EQ(paneOf<vlo::VLONumberFieldPane>(CAPages::armorClassBonus).textfield->text(), "");
+  EXPECT_FALSE(creator_->bonusAC);
+}
+
+TEST_F(ArmorCreatorTest, AnArmorClassThatIsNotAboveZeroIsRefusedOnItsOwnPage) {
+  struct Case {
+    bool base;
+    std::optional<double> typed;
+    CAPages page;
+  };
+  for (const Case& row : std::vector<Case>{{false, std::nullopt, CAPages::armorClassBonus},
+                                           {false, -1, CAPages::armorClassBonus},
+                                           {true, 0, CAPages::armorClassBase},
+                                           {true, std::nullopt, CAPages::armorClassBase}}) {
+    open();
+    creator_->name = "Tin Plate";
+    pick(CAPages::armorClassType, row.base ? 0 : 1);
+    type(row.base ? CAPages::armorClassBase : CAPages::armorClassBonus, row.typed);
+    save();
+    EXPECT_TRUE(shows("You need to add a non-zero armor class value."));
+    press(alertShowing("You need to add a non-zero armor class value."), QuorinAlertButton::singleIcon);
+    EXPECT_EQ(creator_->vloPages->currentPage(), row.page.index());
+    EXPECT_TRUE(storedRecords<CustomPArmor>().empty());
+    navigation_->dismiss(false);
+    settle();
+  }
+}
+
+TEST_F(ArmorCreatorTest, AFullArmorIsReviewedAndStored) {
+  open();
+  creator_->name = "Dragon Scale";
+  creator_->fillPanes();
+  pick(CAPages::armorType, 1);
+  type(CAPages::armorClassBase, 13);
+  type(CAPages::weight, 45);
+  creator_->VLOListPanePressedFor(paneOf<vlo::VLOListPane>(CAPages::cost), 3);
+  settle();
+  QuorinAlert* amount = alertShowing("How many Gold piece(s) does your armor cost?");
+  ASSERT_NE(amount, nullptr);
+  platform::ui::findSubview<platform::ui::TextField>(*amount)->setText("12");
+  amount->didTappedOnBackgroundView();
+  settle();
+  pick(CAPages::strengthRequirement, 15);
+  pick(CAPages::stealthDisadvantage, 1);
+  pick(CAPages::rarity, 3);
+
+  creator_->askDexBonus();
+  settle();
+  QuorinAlert* dex = alertShowing("Does this armor get any bonus based on the wearer's dexterity stat?");
+  ASSERT_NE(dex, nullptr);
+  ASSERT_TRUE(dex->numCompletion);
+  dex->numCompletion(2);
+  dex->dismiss();
+  settle();
+  EXPECT_EQ(paneOf<vlo::VLONumberFieldPane>(CAPages::armorClassBase).lowerLabel->text(),
+            "+ DEX Modifier (MAX +2)");
+  EXPECT_EQ(creator_->armorClassText(), "Base\r\n13 + DEX Modifier (MAX +2)");
+
+  goTo(CAPages::review);
+  EXPECT_TRUE(shows("Medium Armor"));
+  EXPECT_TRUE(shows("45.0 lbs."));
+  EXPECT_TRUE(shows("12 Gold Piece(s)"));
+  EXPECT_TRUE(shows("You MUST HAVE 15 strength to wear this armor."));
+  EXPECT_TRUE(shows("While wearing this armor, you have disadvantage on stealth checks."));
+  snapshot("review_full");
+  save();
+
+  const auto stored = storedRecords<CustomPArmor>();
+  ASSERT_EQ(stored.size(), 1U);
+  EXPECT_EQ(stored[0]->type(), "medium");
+  EXPECT_EQ(stored[0]->ac(), 13);
+  EXPECT_FALSE(stored[0]->hasBonusAC());
+  EXPECT_EQ(stored[0]->dexBonusTypeIndex(), 2);
+  EXPECT_EQ(stored[0]->costType(), "Gold");
+  EXPECT_EQ(stored[0]->costValue(), 12);
+  EXPECT_TRUE(stored[0]->hasStrengthRequirement());
+  EXPECT_EQ(stored[0]->strengthRequirement(), 15);
+  EXPECT_TRUE(stored[0]->hasStealthDisadvantage());
+  EXPECT_EQ(stored[0]->rarity(), "veryRare");
+  EXPECT_EQ(opener_->changes, std::vector<bool>{true});
+}
+
+TEST_F(ArmorCreatorTest, ATemplateCopiesTheArmorButLeavesTheNotesToTheUser) {
+  const auto armor = UVLArmor::allArmor();
+  const auto shield = std::ranges::find_if(armor, [](const UVLArmor& piece) {
+    return !piece.isCustom && piece.armorType() == DnDArmorType(DnDArmorType::shield);
+  });
+  ASSERT_NE(shield, armor.end());
+  open();
+  creator_->name = "Buckler";
+  creator_->applyTemplate(*shield);
+  settle();
+  EXPECT_TRUE(shows("Your creation is now using the " + shield->name() + " armor as a template."));
+  press(alertShowing("Copied"), QuorinAlertButton::singleIcon);
+  EXPECT_EQ(creator_->name, "Buckler");
+  EXPECT_FALSE(creator_->hasBaseAC);
+  EXPECT_EQ(creator_->bonusAC, shield->bonusAC());
+  EXPECT_FALSE(creator_->baseAC);
+  const auto titles = jumpTitles();
+  EXPECT_NE(std::ranges::find(titles, "Bonus AC"), titles.end());
+
+  // A home-made armor without stealth or strength lines has no notes to give.
+  creator_->notes = "mine";
+  creator_->applyTemplate(UVLArmor{true, std::nullopt, storeArmor("Bare Plate", false)});
+  settle();
+  EXPECT_EQ(creator_->notes, "");
+  EXPECT_TRUE(creator_->hasBaseAC);
+  EXPECT_EQ(creator_->baseAC, 17);
+}
+
+TEST_F(ArmorCreatorTest, EditingUpdatesTheStoredArmorTellsTheParentAndRefusesAnotherName) {
+  storeArmor("Oak Shield", true);
+  CustomPArmor* stored = storeArmor("Iron Shield", true);
+  open(objectOf(stored));
+  auto parent = std::make_shared<ArmorParent>();
+  creator_->delegate = parent;
+  EXPECT_FALSE(creator_->hasBaseAC);
+  EXPECT_EQ(creator_->bonusAC, 1);
+  EXPECT_EQ(paneOf<vlo::VLONumberFieldPane>(CAPages::armorClassBonus).textfield->text(), "+1");
+  EXPECT_EQ(creator_->armorType, DnDArmorType(DnDArmorType::shield));
+
+  creator_->name = "oak shield ";
+  save();
+  EXPECT_TRUE(shows("There seems to be a custom or standard armor with this name already. Please change the "
+                    "name to something unique."));
+  press(alertShowing("Come on!"), QuorinAlertButton::singleIcon);
+  creator_->name = "Iron Shield";
+  creator_->cost = 31;
+  save();
+  EXPECT_EQ(storedRecords<CustomPArmor>().size(), 2U);
+  EXPECT_EQ(stored->costValue(), 31);
+  EXPECT_TRUE(stored->hasBonusAC());
+  EXPECT_EQ(parent->heard, std::vector<std::string>{"updated"});
+}
+
+TEST_F(ArmorCreatorTest, ANewArmorIsHandedToTheParent) {
+  open();
+  auto parent = std::make_shared<ArmorParent>();
+  creator_->delegate = parent;
+  creator_->name = "Hide Coat";
+  creator_->baseAC = 12;
+  save();
+  EXPECT_EQ(parent->heard, std::vector<std::string>{"new Hide Coat"});
+}
+
+TEST_F(ArmorCreatorTest, ARestartKeepsABonusArmorWithItsBonusTagsAndSource) {
+  open();
+  creator_->name = "Spiked Shield";
+  creator_->armorType = DnDArmorType::shield;
+  creator_->hasBaseAC = false;
+  creator_->bonusAC = 3;
+  creator_->baseAC = 0;
+  creator_->strengthRequirement = 13;
+  creator_->weight = 6;
+  creator_->currency = DnDCurrency::silver;
+  creator_->cost = 9;
+  creator_->rarity = DnDRarity::rare;
+  creator_->sourceWrapper->source->customName = "Forge Notes";
+  creator_->fillPanes();
+  goTo(CAPages::armorClassBonus);
+  const std::filesystem::path file = std::filesystem::path(folder_.path().toStdString()) / "restoration.json";
+  ASSERT_TRUE(platform::ui::StateRestoration(file).save(root()));
+
+  openWindow(platform::ui::testing::ScreenSize::tablet);
+  navigation_.reset();
+  store_.reopen();
+  root().setRestorationIdentifier("testRoot");
+  platform::ui::StateRestoration(file).restore(root());
+  settle();
+  auto* navigation = dynamic_cast<platform::ui::NavigationController*>(root().presentedViewController());
+  ASSERT_NE(navigation, nullptr);
+  creator_ = dynamic_cast<CustomArmorCreationVC*>(navigation->topViewController());
+  ASSERT_NE(creator_, nullptr);
+  EXPECT_EQ(creator_->name, "Spiked Shield");
+  EXPECT_EQ(creator_->armorType, DnDArmorType(DnDArmorType::shield));
+  EXPECT_FALSE(creator_->hasBaseAC);
+  EXPECT_EQ(creator_->bonusAC, 3);
+  EXPECT_FALSE(creator_->baseAC);
+  EXPECT_EQ(creator_->strengthRequirement, 13);
+  EXPECT_DOUBLE_EQ(creator_->weight, 6);
+  EXPECT_EQ(creator_->currency, DnDCurrency(DnDCurrency::silver));
+  EXPECT_EQ(creator_->cost, 9);
+  EXPECT_EQ(creator_->rarity, DnDRarity(DnDRarity::rare));
+  EXPECT_EQ(creator_->sourceWrapper->source->customName, "Forge Notes");
+  EXPECT_EQ(creator_->vloPages->currentPage(), CAPages(CAPages::armorClassBonus).index());
+}
+
+} // namespace
+} // namespace velmora

@@ -1,0 +1,392 @@
+// The magic item creator in its navigation scene over a fresh store, as the homebrew list opens it:
+// the pages each kind shows, the base-item card in each state with its choosers, the checks and the
+// name check (a stored item's name carries its bonus), the write, editing a stored item, a template,
+// and the state kept across quitting the program, where base items come back only of their own kind.
+
+#include "app/creators/magic_item/custom_magic_item_creation_vc.h"
+
+#include "alert/quorin_alert.h"
+#include "alert/quorin_alert_button_view.h"
+#include "alert/quorin_alert_view.h"
+#include "app/creators/creator_scenes.h"
+#include "app/creators/creator_storyboard.h"
+#include "app/creators/magic_item/create_magic_item_coder_object.h"
+#include "app/store/testing/scoped_store.h"
+#include "app/store/testing/stored_records.h"
+#include "app/universal/creator_pages/cmi_pages.h"
+#include "app/universal/equipment/uvl_armor.h"
+#include "app/universal/equipment/uvl_equipment.h"
+#include "app/universal/equipment/uvl_magic_item.h"
+#include "app/universal/equipment/uvl_weapon.h"
+#include "app/universal/features/uvl_feature_container.h"
+#include "app/universal/object/uvl_object.h"
+#include "app/writers/equipment_writers.h"
+#include "framework/ui/vl_search_alert.h"
+#include "pages/vlo_card_pane.h"
+#include "pages/vlo_list_pane.h"
+#include "pages/vlo_pages.h"
+#include "pages/vlo_picker_pane.h"
+#include "pages/vlo_textfield_pane.h"
+#include "platform/ui/bundle.h"
+#include "platform/ui/navigation_controller.h"
+#include "platform/ui/state_restoration.h"
+#include "platform/ui/storyboard.h"
+#include "platform/ui/subview_search.h"
+#include "platform/ui/testing/screen_test_fixture.h"
+#include "platform/ui/text_field.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace velmora {
+namespace {
+
+using quorin::DnDCurrency;
+using quorin::DnDMagicItemType;
+using quorin::DnDRarity;
+using quorin_alert::QuorinAlert;
+using quorin_alert::QuorinAlertButton;
+using velmora::testing::storedRecords;
+
+struct MagicItemOpener : CompendiumDelegate {
+  std::vector<bool> changes;
+  void compendiumContentChanged(bool changed) override { changes.push_back(changed); }
+  void compendiumRefresh() override {}
+};
+
+UVLEquipment weaponPiece(const UVLWeapon& weapon) {
+  UVLEquipment piece;
+  piece.type = quorin::DnDEquipmentType::weapon;
+  piece.weapon = weapon;
+  return piece;
+}
+
+const UVLWeapon& builtInWeapon(std::size_t index) {
+  static const std::vector<UVLWeapon> weapons = [] {
+    std::vector<UVLWeapon> builtIn;
+    for (const UVLWeapon& weapon : UVLWeapon::allWeapons())
+      if (!weapon.isCustom) builtIn.push_back(weapon);
+    return builtIn;
+  }();
+  return weapons.at(index);
+}
+
+class MagicItemCreatorTest : public platform::ui::testing::ScreenTest {
+protected:
+  MagicItemCreatorTest()
+      : storyboard_(platform::ui::Bundle::registerBundle("test.magic.item.creator")
+                        .addStoryboard(std::make_unique<platform::ui::Storyboard>("Main"))) {
+    addCreatorScenes(storyboard_);
+    root().setRestorationIdentifier("testRoot");
+  }
+
+  CustomMagicItemCreationVC& open(UVLObjectPtr record = nullptr) {
+    navigation_ = storyboard_.instantiate(scene::magicItemCreatorNavigation);
+    creator_ = dynamic_cast<CustomMagicItemCreationVC*>(navigation_->topViewController());
+    creator_->receive(opener_, std::move(record));
+    navigation_->setModalPresentationStyle(platform::ui::ModalPresentationStyle::fullScreen);
+    present(navigation_);
+    return *creator_;
+  }
+
+  vlo::VLOPage& page(CMIPages shown) { return *creator_->vloPages->getPageAt(shown.index()); }
+  template <class Pane>
+  Pane& paneOf(CMIPages shown) {
+    return *platform::ui::findSubview<Pane>(page(shown));
+  }
+  void goTo(CMIPages shown) {
+    creator_->goToPage(std::string(shown.rawValue()));
+    settle();
+  }
+  QuorinAlert* alertShowing(std::string_view text) {
+    for (platform::ui::View* view = find(text); view != nullptr; view = view->superview())
+      if (auto* alert = dynamic_cast<QuorinAlert*>(view)) return alert;
+    return nullptr;
+  }
+  void press(QuorinAlert* alert, QuorinAlertButton button) {
+    ASSERT_NE(alert, nullptr);
+    alert->view->buttons->buttonPressed(alert->view->buttons->button(button));
+    settle();
+  }
+  std::vector<std::string> shownTitles() {
+    std::vector<std::string> titles;
+    for (std::size_t index = 0; index < creator_->pages().size(); ++index)
+      if (creator_->vloPages->visibility[index]) titles.push_back(creator_->pages()[index].title);
+    return titles;
+  }
+  void pick(CMIPages shown, std::int64_t row) {
+    creator_->VLOPickerPaneDidSelect(paneOf<vlo::VLOPickerPane>(shown), row);
+    settle();
+  }
+  void save() {
+    creator_->validateCreation();
+    settle();
+  }
+  CustomPMagicItem* storeMagicItem(const std::string& name, std::int64_t bonus) {
+    MagicItemValues kept;
+    kept.name = name;
+    kept.magicBonus = bonus;
+    kept.baseKind = DnDMagicItemType::weapon;
+    kept.isAnyVariant = true;
+    return *mastermind(nullptr, kept);
+  }
+
+  testing::ScopedStore store_;
+  std::shared_ptr<MagicItemOpener> opener_ = std::make_shared<MagicItemOpener>();
+  QTemporaryDir folder_;
+  platform::ui::Storyboard& storyboard_;
+  std::shared_ptr<platform::ui::NavigationController> navigation_;
+  CustomMagicItemCreationVC* creator_ = nullptr;
+};
+
+TEST_F(MagicItemCreatorTest, EachKindShowsItsPagesAndTheBaseItemCardFollowsTheChoice) {
+  for (const auto style : {platform::ui::InterfaceStyle::light, platform::ui::InterfaceStyle::dark}) {
+    for (const auto size :
+         {platform::ui::testing::ScreenSize::tablet, platform::ui::testing::ScreenSize::phone}) {
+      openWindow(size, style);
+      open();
+      EXPECT_TRUE(shows("What is the name of your new magic item?"));
+      const std::string suffix = std::string(style == platform::ui::InterfaceStyle::dark ? "dark" : "light") +
+                                 (size == platform::ui::testing::ScreenSize::phone ? "_phone" : "_tablet");
+      snapshot("name_" + suffix);
+      navigation_->dismiss(false);
+      settle();
+    }
+  }
+  open();
+  auto titles = shownTitles();
+  EXPECT_EQ(titles.size(), 12U);
+  EXPECT_NE(std::ranges::find(titles, "Magic Bonus"), titles.end());
+  EXPECT_EQ(std::ranges::find(titles, "Weight"), titles.end());
+
+  struct Case {
+    std::function<void(CustomMagicItemCreationVC&)> set;
+    std::string title;
+    std::string subtitle;
+    std::string review;
+  };
+  const std::vector<Case> cases{
+      {[](CustomMagicItemCreationVC&) {}, "\u274C None", "No weapon selected", "\u274C No weapon selected"},
+      {[](CustomMagicItemCreationVC& c) { c.isAnyVariant = true; }, "Any", "Any common weapon",
+       "Any common weapon"},
+      {[](CustomMagicItemCreationVC& c) {
+         c.isAnyVariant = false;
+         c.baseWeapons = {weaponPiece(builtInWeapon(0)), weaponPiece(builtInWeapon(1)),
+                          weaponPiece(builtInWeapon(2))};
+       },
+       "Many", "3 different weapons", "3 different weapons"},
+      {[](CustomMagicItemCreationVC& c) { c.type = DnDMagicItemType::armor; }, "\u274C None",
+       "No armor selected", "\u274C No armor selected"},
+      {[](CustomMagicItemCreationVC& c) { c.type = DnDMagicItemType::magical; }, "Wondrous Item", "",
+       "Magical Item"},
+      {[](CustomMagicItemCreationVC& c) { c.itemType = DnDMagicItemType::potion; }, "Potion", "", "Potion"},
+      {[](CustomMagicItemCreationVC& c) { c.itemType.reset(); }, "\u274C None", "No item type selected",
+       "\u274C No type selected"},
+  };
+  goTo(CMIPages::baseItem);
+  for (const Case& row : cases) {
+    row.set(*creator_);
+    creator_->updateBaseItemCard();
+    settle();
+    EXPECT_TRUE(shows(row.title)) << row.title;
+    if (!row.subtitle.empty()) EXPECT_TRUE(shows(row.subtitle)) << row.subtitle;
+    EXPECT_EQ(creator_->baseItemText(), row.review);
+  }
+  // The kept weapons come back when the kind does; only the kind decides what shows.
+  pick(CMIPages::type, 2);
+  pick(CMIPages::type, 0);
+  EXPECT_EQ(creator_->baseWeapons.size(), 3U);
+  pick(CMIPages::type, 2);
+  titles = shownTitles();
+  EXPECT_EQ(titles.size(), 13U);
+  EXPECT_EQ(std::ranges::find(titles, "Magic Bonus"), titles.end());
+  EXPECT_NE(std::ranges::find(titles, "Weight"), titles.end());
+  EXPECT_NE(std::ranges::find(titles, "Container"), titles.end());
+}
+
+TEST_F(MagicItemCreatorTest, TheBaseWeaponChooserTakesChosenWeaponsOrAnyWeapon) {
+  open();
+  creator_->showBaseItemChooser({weaponPiece(builtInWeapon(0)), weaponPiece(builtInWeapon(1))});
+  settle();
+  auto* picker = findVisible<quorin::VLSearchAlert>();
+  ASSERT_NE(picker, nullptr);
+  EXPECT_TRUE(shows("Weapons (2)"));
+  picker->states = quorin::VLSearchAlert::States{false, true};
+  picker->createSearchItems();
+  picker->confirmActions();
+  settle();
+  ASSERT_EQ(creator_->baseWeapons.size(), 1U);
+  EXPECT_EQ(creator_->baseWeapons[0].name(), builtInWeapon(1).name());
+  EXPECT_EQ(creator_->baseItemText(), "Weapon - " + builtInWeapon(1).name());
+  goTo(CMIPages::baseItem);
+  snapshot("base_item_one");
+
+  creator_->showBaseItemChooser({weaponPiece(builtInWeapon(0))});
+  settle();
+  picker = findVisible<quorin::VLSearchAlert>();
+  ASSERT_NE(picker, nullptr);
+  ASSERT_TRUE(picker->optionCompletion);
+  picker->optionCompletion(0);
+  settle();
+  EXPECT_TRUE(creator_->isAnyVariant);
+  EXPECT_TRUE(creator_->baseWeapons.empty());
+  EXPECT_TRUE(creator_->hasBaseItem());
+}
+
+TEST_F(MagicItemCreatorTest, ChecksTheBaseItemAndNamesThatCarryTheirBonus) {
+  storeMagicItem("Blade", 1);
+  open();
+  creator_->name = "Blade";
+  save();
+  EXPECT_TRUE(
+      shows("It doesn't look like you selected your base magical item. Please do that before moving on."));
+  press(alertShowing("Come on!"), QuorinAlertButton::singleIcon);
+  EXPECT_EQ(creator_->vloPages->currentPage(), CMIPages(CMIPages::baseItem).index());
+
+  // "Blade +1" is stored: a plain Blade is free.
+  creator_->baseWeapons = {weaponPiece(builtInWeapon(0))};
+  creator_->magicBonus = 2;
+  creator_->refreshReview();
+  goTo(CMIPages::review);
+  EXPECT_TRUE(shows("Blade +2"));
+  snapshot("review_weapon");
+  save();
+  const auto stored = storedRecords<CustomPMagicItem>();
+  ASSERT_EQ(stored.size(), 2U);
+  const auto made =
+      std::ranges::find_if(stored, [](CustomPMagicItem* item) { return item->magicBonus() == 2; });
+  ASSERT_NE(made, stored.end());
+  const UVLMagicItem item{true, std::nullopt, *made};
+  EXPECT_EQ(item.baseType(), DnDMagicItemType(DnDMagicItemType::weapon));
+  ASSERT_TRUE(item.baseWeaponItems());
+  ASSERT_EQ(item.baseWeaponItems()->size(), 1U);
+  EXPECT_EQ(item.baseWeaponItems()->front().name(), builtInWeapon(0).name());
+  EXPECT_EQ(opener_->changes, std::vector<bool>{true});
+}
+
+TEST_F(MagicItemCreatorTest, AMagicalItemIsStoredWithItsKindWeightAndContainerFlag) {
+  storeMagicItem("Satchel", 0);
+  open();
+  creator_->name = " satchel ";
+  pick(CMIPages::type, 2);
+  creator_->itemType = DnDMagicItemType::ring;
+  creator_->weight = 0.5;
+  creator_->isContainer = true;
+  creator_->requiresAttunement = true;
+  save();
+  EXPECT_TRUE(
+      shows("There seems to be a custom or standard magic item with this name already. Please change the "
+            "name to something unique."));
+  press(alertShowing("Come on!"), QuorinAlertButton::singleIcon);
+  creator_->name = "Band of Pockets";
+  creator_->refreshReview();
+  goTo(CMIPages::review);
+  EXPECT_TRUE(shows("0.5 lbs."));
+  EXPECT_TRUE(shows("This magic item REQUIRES attunement to use."));
+  save();
+  const auto stored = storedRecords<CustomPMagicItem>();
+  ASSERT_EQ(stored.size(), 2U);
+  const auto made =
+      std::ranges::find_if(stored, [](CustomPMagicItem* item) { return item->name() == "Band of Pockets"; });
+  ASSERT_NE(made, stored.end());
+  EXPECT_TRUE((*made)->isContainer());
+  EXPECT_DOUBLE_EQ((*made)->weight(), 0.5);
+  EXPECT_EQ(UVLMagicItem(true, std::nullopt, *made).itemType(), DnDMagicItemType(DnDMagicItemType::ring));
+}
+
+TEST_F(MagicItemCreatorTest, EditingKeepsItsOwnNameAndATemplateBringsItsValuesButNotItsName) {
+  storeMagicItem("Ice Lash", 0);
+  CustomPMagicItem* stored = storeMagicItem("Ember Whip", 0);
+  UVLEquipment piece;
+  piece.type = quorin::DnDEquipmentType::magicItem;
+  piece.magicItem = UVLMagicItem{true, std::nullopt, stored};
+  open(UVLObject::make(piece));
+  EXPECT_EQ(paneOf<vlo::VLOTextfieldPane>(CMIPages::name).textfield->text(), "Ember Whip");
+  EXPECT_TRUE(creator_->isAnyVariant);
+  creator_->name = "ice lash";
+  save();
+  EXPECT_TRUE(
+      shows("There seems to be a custom or standard magic item with this name already. Please change the "
+            "name to something unique."));
+  press(alertShowing("Come on!"), QuorinAlertButton::singleIcon);
+  creator_->name = "Ember Whip";
+  creator_->cost = 70;
+  save();
+  EXPECT_EQ(storedRecords<CustomPMagicItem>().size(), 2U);
+  EXPECT_EQ(stored->cost(), 70);
+
+  const auto items = UVLMagicItem::allMagicItems();
+  const auto builtIn = std::ranges::find_if(items, [](const UVLMagicItem& item) { return !item.isCustom; });
+  ASSERT_NE(builtIn, items.end());
+  open();
+  creator_->name = "Heirloom";
+  creator_->isContainer = true;
+  creator_->applyTemplate(*builtIn);
+  settle();
+  EXPECT_TRUE(shows("Your creation is now using the " + builtIn->name() + " magic item as a template."));
+  EXPECT_EQ(creator_->name, "Heirloom");
+  EXPECT_TRUE(creator_->isContainer);
+  EXPECT_EQ(creator_->magicBonus, 0);
+  EXPECT_FALSE(creator_->isAnyVariant);
+  EXPECT_EQ(creator_->rarity, builtIn->rarity());
+}
+
+TEST_F(MagicItemCreatorTest, ARestartBringsBackBaseWeaponsOfTheirOwnKindAndTheContainerFlag) {
+  // An item named like the base weapon is no base weapon.
+  ItemValues namesake;
+  namesake.name = builtInWeapon(0).name();
+  ASSERT_TRUE(mastermind(nullptr, namesake));
+  const auto features = UVLFeatureContainer::allFeatures(false);
+  ASSERT_FALSE(features.empty());
+  open();
+  creator_->name = "Sunsword";
+  creator_->baseWeapons = {weaponPiece(builtInWeapon(0))};
+  creator_->properties = {features.front()};
+  creator_->magicBonus = 3;
+  creator_->isContainer = true;
+  creator_->currency = DnDCurrency::platinum;
+  creator_->cost = 5;
+  creator_->rarity = DnDRarity::legendary;
+  creator_->fillPanes();
+  goTo(CMIPages::properties);
+  const std::filesystem::path file = std::filesystem::path(folder_.path().toStdString()) / "restoration.json";
+  ASSERT_TRUE(platform::ui::StateRestoration(file).save(root()));
+
+  openWindow(platform::ui::testing::ScreenSize::tablet);
+  navigation_.reset();
+  store_.reopen();
+  root().setRestorationIdentifier("testRoot");
+  platform::ui::StateRestoration(file).restore(root());
+  settle();
+  auto* navigation = dynamic_cast<platform::ui::NavigationController*>(root().presentedViewController());
+  ASSERT_NE(navigation, nullptr);
+  creator_ = dynamic_cast<CustomMagicItemCreationVC*>(navigation->topViewController());
+  ASSERT_NE(creator_, nullptr);
+  EXPECT_EQ(creator_->name, "Sunsword");
+  ASSERT_EQ(creator_->baseWeapons.size(), 1U);
+  EXPECT_EQ(creator_->baseWeapons[0].type, quorin::DnDEquipmentType(quorin::DnDEquipmentType::weapon));
+  ASSERT_EQ(creator_->properties.size(), 1U);
+  EXPECT_EQ(creator_->properties[0]->name(), features.front()->name());
+  EXPECT_EQ(creator_->magicBonus, 3);
+  EXPECT_TRUE(creator_->isContainer);
+  EXPECT_EQ(creator_->currency, DnDCurrency(DnDCurrency::platinum));
+  EXPECT_EQ(creator_->rarity, DnDRarity(DnDRarity::legendary));
+  EXPECT_EQ(creator_->vloPages->currentPage(), CMIPages(CMIPages::properties).index());
+}
+
+TEST(CreateMagicItemCoderObject, RefusesARecordWithoutOneOfItsLists) {
+  const CreateMagicItemCoderObject kept{{"Dagger"}, {}, {"Rage", "Rage"}};
+  const auto back = CreateMagicItemCoderObject::parse(kept.restorationText());
+  ASSERT_TRUE(back);
+  EXPECT_EQ(*back, kept);
+  EXPECT_FALSE(CreateMagicItemCoderObject::parse(R"({"weapons":[],"armor":[]})"));
+  EXPECT_FALSE(CreateMagicItemCoderObject::parse(""));
+}
+
+} // namespace
+} // namespace velmora

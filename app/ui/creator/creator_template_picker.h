@@ -1,0 +1,21 @@
+#pragma once
+
+// The "Start from..." list of a creator: every item of its kind, one chosen as the template, each row
+// able to open the item's card. The choice reaches `chosen` on a later turn, dropped when the
+// creator is gone.
+
+#include "app/universal/forward.h"
+
+#include <functional>
+#include <memory>
+
+namespace platform::ui {
+class ViewController;
+}
+
+namespace velmora {
+
+void showCreatorTemplatePicker(platform::ui::ViewController& creator, const UVLObjectList& objects,
+                               std::function<void(const UVLObjectPtr&)> chosen);
+
+} // namespace velmora

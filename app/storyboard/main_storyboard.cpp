@@ -6,6 +6,9 @@
 #include "app/campaigns/hub/campaign_menu_vc.h"
 #include "app/campaigns/notes/session_notes_vc.h"
 #include "app/campaigns/session/session_menu_vc.h"
+#include "app/character_editor/character_editor_scenes.h"
+#include "app/character_editor/character_editor_storyboard.h"
+#include "app/character_editor/vlo_campaign_character_vc.h"
 #include "app/compendium/compendium_scenes.h"
 #include "app/compendium/compendium_storyboard.h"
 #include "app/compendium/detail/custom_creator_detail_vc.h"
@@ -146,6 +149,14 @@ platform::ui::Storyboard& registerMainStoryboard() {
     storyboard.addSegue(SegueDefinition::presentModally(
         platform::ui::SceneId<platform::ui::ViewController>{source}, DnDSegue(segue).id(),
         scene::libraryViewerNavigation, platform::ui::ModalPresentationStyle::fullScreen));
+  // The character editor opens full screen over the campaign hub and the session screen.
+  addCharacterEditorScenes(storyboard);
+  for (const auto& [source, segue] :
+       {std::pair{scene::campaignMenu.name, DnDSegue::toCampaignCharacterCreationFromCampaign},
+        std::pair{scene::sessionMenu.name, DnDSegue::toCreateCampaignCharacterFromSession}})
+    storyboard.addSegue(SegueDefinition::presentModally(
+        platform::ui::SceneId<platform::ui::ViewController>{source}, DnDSegue(segue).id(),
+        scene::campaignCharacterNavigation, platform::ui::ModalPresentationStyle::fullScreen));
   for (const platform::ui::SceneId<platform::ui::NotBuiltYet> notBuilt : kScenesNotBuilt)
     storyboard.declareNotBuilt(notBuilt);
   addShownSegues(storyboard);

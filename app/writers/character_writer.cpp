@@ -29,7 +29,8 @@ struct CharacterSlotLevel {
 
 #define CHARACTER_SLOT_LEVEL(n)                                                                              \
   CharacterSlotLevel {                                                                                       \
-    &CampaignCharacterSpellSlots::setLevel##n##ExpendedSR, &CampaignCharacterSpellSlots::setLevel##n##TotalSR, \
+    &CampaignCharacterSpellSlots::setLevel##n##ExpendedSR,                                                   \
+        &CampaignCharacterSpellSlots::setLevel##n##TotalSR,                                                  \
         &CampaignCharacterSpellSlots::setLevel##n##ExpendedLR,                                               \
         &CampaignCharacterSpellSlots::setLevel##n##TotalLR                                                   \
   }
@@ -91,8 +92,8 @@ std::string spellRecoveryName(const UVLSpell& spell) {
   return spell.spell ? std::string(spell.spell->rawValue()) : "error";
 }
 
-void replaceCharacterClasses(CampaignCharacter& character, const std::vector<CampaignCharacterClassEntry>& classes,
-                             WriteCheck& check) {
+void replaceCharacterClasses(CampaignCharacter& character,
+                             const std::vector<CampaignCharacterClassEntry>& classes, WriteCheck& check) {
   deleteAll(character.multiclasses(), check);
   for (const CampaignCharacterClassEntry& entry : classes) {
     auto* stored = viewContext().insert<CampaignCharacterClass>();
@@ -144,8 +145,8 @@ void replaceCharacterReferences(CampaignCharacter& character, const CampaignChar
   }
 }
 
-void replaceCharacterActions(CampaignCharacter& character, const std::vector<quorin::VLMonsterAction>& actions,
-                             WriteCheck& check) {
+void replaceCharacterActions(CampaignCharacter& character,
+                             const std::vector<quorin::VLMonsterAction>& actions, WriteCheck& check) {
   deleteAll(character.actions(), check);
   for (const quorin::VLMonsterAction& action : actions) {
     auto stored = makeStoredAction(action);
@@ -222,9 +223,9 @@ void storeCharacterValues(CampaignCharacter& character, const CampaignCharacterV
   replaceCharacterActions(character, values.actions, check);
 }
 
-platform::foundation::Expected<CampaignCharacter*> writeCampaignCharacter(CampaignCharacter* target,
-                                                                          const CampaignCharacterValues& values,
-                                                                          CharacterLinks links) {
+platform::foundation::Expected<CampaignCharacter*>
+writeCampaignCharacter(CampaignCharacter* target, const CampaignCharacterValues& values,
+                       CharacterLinks links) {
   if (Status fits = checkCharacterNumbers(values); !fits) return std::move(fits).error();
   WriteCheck check;
   CampaignCharacter* character = entityToWrite(target);

@@ -86,9 +86,9 @@ void storeCharacterValues(CampaignCharacter& character, const CampaignCharacterV
 
 /// The editor's save: checks, writes `target` (an edited character, or a new one when none), adds
 /// the links and saves once. A refusal changes nothing and names the field.
-platform::foundation::Expected<CampaignCharacter*> writeCampaignCharacter(CampaignCharacter* target,
-                                                                          const CampaignCharacterValues& values,
-                                                                          CharacterLinks links = {});
+platform::foundation::Expected<CampaignCharacter*>
+writeCampaignCharacter(CampaignCharacter* target, const CampaignCharacterValues& values,
+                       CharacterLinks links = {});
 
 /// The stored character as working values: fields never entered come back as none.
 CampaignCharacterValues characterValuesOf(const CampaignCharacter& character);

@@ -202,8 +202,8 @@ void VLCreateClassObject::done() {
     return;
   }
   const std::string subclass = subclassNameLTF->textField->text();
-  completionHandler(DnDImportDMClassObject{name, tempLevel,
-                                           subclass.empty() ? std::nullopt : std::optional(subclass)});
+  completionHandler(
+      DnDImportDMClassObject{name, tempLevel, subclass.empty() ? std::nullopt : std::optional(subclass)});
   close();
 }
 
@@ -216,7 +216,7 @@ std::int64_t VLCreateClassObject::numberOfRowsInComponent(platform::ui::PickerVi
 }
 
 std::optional<std::string> VLCreateClassObject::titleForRow(platform::ui::PickerView&, std::int64_t row,
-                                                           std::int64_t) {
+                                                            std::int64_t) {
   if (row < 0 || row >= std::ssize(levels)) return "error";
   return std::to_string(levels[static_cast<std::size_t>(row)]);
 }

@@ -28,7 +28,8 @@ public:
   static constexpr double kBackdropAlpha = 0.66;
 
   /// Built over the key window's top-most screen, not yet shown; `previous` is a class to change.
-  static VLCreateClassObject& make(const std::optional<DnDImportDMClassObject>& previous, Completion completion);
+  static VLCreateClassObject& make(const std::optional<DnDImportDMClassObject>& previous,
+                                   Completion completion);
 
   VLCreateClassObject();
   ~VLCreateClassObject() override;

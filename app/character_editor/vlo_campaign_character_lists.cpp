@@ -43,7 +43,8 @@ const platform::graphics::Image& characterListCancelIcon() {
   return icon;
 }
 
-vlo::VLOListPaneItem characterRow(std::string title, std::string subtitle, bool removable, double alpha = 1.0) {
+vlo::VLOListPaneItem characterRow(std::string title, std::string subtitle, bool removable,
+                                  double alpha = 1.0) {
   return {std::move(title),
           std::move(subtitle),
           std::nullopt,
@@ -109,9 +110,9 @@ std::optional<vlo::VLOListPaneItem> VLOCampaignCharacterVC::VLOListPaneItemFor(v
   const CharacterSlotCounts& total = longRest ? values.longRestTotals : values.shortRestTotals;
   if (level >= expended.size() || level >= total.size()) return std::nullopt;
   const bool none = expended[level] == 0 && total[level] == 0;
-  return characterRow("Level " + std::to_string(level + 1) + (longRest ? " Spell Slot (LR)" : " Spell Slot (SR)"),
-                      std::to_string(expended[level]) + " / " + std::to_string(total[level]), false,
-                      none ? 0.4 : 1.0);
+  return characterRow(
+      "Level " + std::to_string(level + 1) + (longRest ? " Spell Slot (LR)" : " Spell Slot (SR)"),
+      std::to_string(expended[level]) + " / " + std::to_string(total[level]), false, none ? 0.4 : 1.0);
 }
 
 void VLOCampaignCharacterVC::VLOListPanePressedFor(vlo::VLOListPane& pane, std::int64_t index) {
@@ -121,7 +122,8 @@ void VLOCampaignCharacterVC::VLOListPanePressedFor(vlo::VLOListPane& pane, std::
     const CampaignCharacterClassEntry& entry = values.classes[static_cast<std::size_t>(index)];
     VLCreateClassObject::make(DnDImportDMClassObject{entry.name, entry.level, entry.subclass},
                               [self = weak_from_this(), this, index](const DnDImportDMClassObject& changed) {
-                                laterWhileAlive(self, [this, index, changed] { changeClass(index, changed); });
+                                laterWhileAlive(self,
+                                                [this, index, changed] { changeClass(index, changed); });
                               })
         .show();
     return;
@@ -171,11 +173,10 @@ void VLOCampaignCharacterVC::removeAt(NCCPages page, std::int64_t index) {
 // Classes.
 
 void VLOCampaignCharacterVC::addClass() {
-  VLCreateClassObject::make(std::nullopt,
-                            [self = weak_from_this(), this](const DnDImportDMClassObject& added) {
-                              laterWhileAlive(self, [this, added] { appendClass(added); });
-                            })
-      .show();
+  VLCreateClassObject::make(std::nullopt, [self = weak_from_this(),
+                                           this](const DnDImportDMClassObject& added) {
+    laterWhileAlive(self, [this, added] { appendClass(added); });
+  }).show();
 }
 
 void VLOCampaignCharacterVC::appendClass(const DnDImportDMClassObject& added) {
@@ -192,7 +193,8 @@ void VLOCampaignCharacterVC::changeClass(std::int64_t index, const DnDImportDMCl
   log("completion");
   if (index < 0 || index >= std::ssize(values.classes)) return;
   for (std::int64_t other = 0; other < std::ssize(values.classes); ++other)
-    if (other != index && characterSameClass(values.classes[static_cast<std::size_t>(other)].name, changed.name))
+    if (other != index &&
+        characterSameClass(values.classes[static_cast<std::size_t>(other)].name, changed.name))
       return;
   values.classes[static_cast<std::size_t>(index)] = {changed.name, changed.level, changed.subclass};
   refreshListPage(NCCPages::classes, true);
@@ -207,10 +209,11 @@ void VLOCampaignCharacterVC::chooseSpells() {
   UVLObjectList chosen;
   for (const UVLSpell& spell : values.spells)
     chosen.push_back(spell.asObject());
-  auto* alert = VLSearchUVLObjectAlert::make(weak_from_this(), chosen, offered,
-                                             [self = weak_from_this(), this](std::optional<UVLObjectList> picked) {
-                                               laterWhileAlive(self, [this, picked] { takeSpells(picked); });
-                                             });
+  auto* alert =
+      VLSearchUVLObjectAlert::make(weak_from_this(), chosen, offered,
+                                   [self = weak_from_this(), this](std::optional<UVLObjectList> picked) {
+                                     laterWhileAlive(self, [this, picked] { takeSpells(picked); });
+                                   });
   alert->set("Spells (" + std::to_string(offered.size()) + ")");
   alert->showUsing(navigationController());
 }
@@ -232,10 +235,11 @@ void VLOCampaignCharacterVC::chooseEquipment() {
   UVLObjectList chosen;
   for (const UVLEquipment& item : values.equipment)
     chosen.push_back(UVLObject::make(item));
-  auto* alert = VLSearchUVLObjectAlert::make(weak_from_this(), chosen, offered,
-                                             [self = weak_from_this(), this](std::optional<UVLObjectList> picked) {
-                                               laterWhileAlive(self, [this, picked] { takeEquipment(picked); });
-                                             });
+  auto* alert =
+      VLSearchUVLObjectAlert::make(weak_from_this(), chosen, offered,
+                                   [self = weak_from_this(), this](std::optional<UVLObjectList> picked) {
+                                     laterWhileAlive(self, [this, picked] { takeEquipment(picked); });
+                                   });
   alert->set("Equipment (" + std::to_string(offered.size()) + ")");
   alert->showUsing(navigationController());
 }
@@ -258,8 +262,9 @@ void VLOCampaignCharacterVC::showSpellCard(std::int64_t index) {
                   [self = weak_from_this(), this, index](const quorin::QuorinCardActions& action) {
                     if (action.value() != quorin::QuorinCardActions::trash) return;
                     laterWhileAlive(self, [this, index] {
-                      askCreator(navigationController(), "Delete", "Are you sure you want to remove this spell?",
-                                 "No", "Yes", [this, index](QuorinAlertButton button) {
+                      askCreator(navigationController(), "Delete",
+                                 "Are you sure you want to remove this spell?", "No", "Yes",
+                                 [this, index](QuorinAlertButton button) {
                                    if (button == QuorinAlertButton::doubleTextRight)
                                      later([this, index] { removeAt(NCCPages::spells, index); });
                                  });
@@ -374,13 +379,14 @@ void VLOCampaignCharacterVC::editSlots(std::int64_t level, bool longRest) {
   auto& alert = makeAlert<QuorinAlert>("L" + std::to_string(level) + " Slots",
                                        "How many level " + std::to_string(level) + rest +
                                            " spell slots does this character have? (expended/total)",
-                                       QuorinAlertType::picker, QuorinAlertShape::square, QuorinAlertTheme::light,
-                                       std::nullopt);
-  alert.setPicker([self = weak_from_this(), this, level, longRest](std::optional<std::vector<std::int64_t>> answer) {
-    laterWhileAlive(self, [this, level, longRest, answer] {
-      storeSlotCounts(answer.value_or(std::vector<std::int64_t>{}), level, longRest);
-    });
-  });
+                                       QuorinAlertType::picker, QuorinAlertShape::square,
+                                       QuorinAlertTheme::light, std::nullopt);
+  alert.setPicker(
+      [self = weak_from_this(), this, level, longRest](std::optional<std::vector<std::int64_t>> answer) {
+        laterWhileAlive(self, [this, level, longRest, answer] {
+          storeSlotCounts(answer.value_or(std::vector<std::int64_t>{}), level, longRest);
+        });
+      });
   alert.performDismissActions = true;
   std::vector<std::int64_t> counts;
   for (std::int64_t count = 0; count <= kMostSlotsOffered; ++count)
@@ -411,8 +417,8 @@ void VLOCampaignCharacterVC::VLOImageButtonPanePressed(vlo::VLOImageButtonPane&,
 }
 
 void VLOCampaignCharacterVC::askImageSource() {
-  askCreator(navigationController(), "Character Image", "Where do you want to get your image from?", "Library",
-             "Camera", [this](QuorinAlertButton button) {
+  askCreator(navigationController(), "Character Image", "Where do you want to get your image from?",
+             "Library", "Camera", [this](QuorinAlertButton button) {
                if (button == QuorinAlertButton::doubleTextLeft) {
                  log("photoLibrary");
                  pickImageFrom(platform::services::ImagePickerSource::photoLibrary);
@@ -450,8 +456,8 @@ void VLOCampaignCharacterVC::imagePickerDidFinish(platform::services::ImagePicke
   case platform::services::ImagePickerOutcome::picked:
     break;
   }
-  askCreator(navigationController(), "Cropped", "Would you like to use the original or cropped photo?", "Crop",
-             "Original", [self = weak_from_this(), this, info](QuorinAlertButton button) {
+  askCreator(navigationController(), "Cropped", "Would you like to use the original or cropped photo?",
+             "Crop", "Original", [self = weak_from_this(), this, info](QuorinAlertButton button) {
                laterWhileAlive(self, [this, info, button] {
                  if (button == QuorinAlertButton::doubleTextLeft)
                    usePickedImage(info, ImagePickerInfoKey::editedImage);
@@ -465,8 +471,8 @@ void VLOCampaignCharacterVC::usePickedImage(const platform::services::ImagePicke
                                             ImagePickerInfoKey key) {
   const auto found = info.find(key);
   const auto* pixels = found != info.end() ? std::any_cast<QImage>(&found->second) : nullptr;
-  const platform::graphics::Image image = pixels != nullptr ? platform::graphics::Image(*pixels)
-                                                            : platform::graphics::Image();
+  const platform::graphics::Image image =
+      pixels != nullptr ? platform::graphics::Image(*pixels) : platform::graphics::Image();
   auto data = pixels != nullptr && !pixels->isNull() ? image.jpegData(1.0) : std::nullopt;
   if (!data) {
     informCreator(navigationController(), "Failed", "Failed to get photo, please try again!");
@@ -522,7 +528,8 @@ void VLOCampaignCharacterVC::VLOReviewPaneContentBoxPressed(vlo::VLOReviewPane&,
     viewer.setInfo([self = weak_from_this(), this, viewer = &viewer] {
       laterWhileAlive(self, [this, viewer] {
         askCreator(navigationController(), NCCPages(NCCPages::image).title(),
-                   "Do you want to edit your character's image?", "No", "Yes", [this, viewer](QuorinAlertButton button) {
+                   "Do you want to edit your character's image?", "No", "Yes",
+                   [this, viewer](QuorinAlertButton button) {
                      if (button != QuorinAlertButton::doubleTextRight) return;
                      log("right");
                      goToPage(std::string(NCCPages(NCCPages::image).rawValue()));
@@ -539,8 +546,8 @@ void VLOCampaignCharacterVC::VLOReviewPaneContentBoxPressed(vlo::VLOReviewPane&,
 void VLOCampaignCharacterVC::askToEdit(NCCPages page) {
   const std::string title = page.title();
   askCreator(navigationController(), title,
-             "Do you want to edit your character's " + platform::foundation::lowercased(title) + "?", "No", "Yes",
-             [this, page](QuorinAlertButton button) {
+             "Do you want to edit your character's " + platform::foundation::lowercased(title) + "?", "No",
+             "Yes", [this, page](QuorinAlertButton button) {
                if (button != QuorinAlertButton::doubleTextRight) return;
                log("right");
                later([this, page] { goToPage(std::string(page.rawValue())); });

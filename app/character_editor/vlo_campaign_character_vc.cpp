@@ -9,9 +9,9 @@
 #include "app/universal/monsters/uvl_monster.h"
 #include "app/universal/stored/stored_flags.h"
 #include "framework/data/monsters/dnd_monster.h"
-#include "framework/models/vl_monster.h"
 #include "framework/look/du_di_vozar.h"
 #include "framework/look/zi_vu_zeri.h"
+#include "framework/models/vl_monster.h"
 #include "framework/rules/dnd_skills.h"
 #include "framework/rules/dnd_stats.h"
 #include "framework/support/text_helpers.h"
@@ -240,8 +240,8 @@ vlo::VLOPaneRequest VLOCampaignCharacterVC::makePane(NCCPages page) {
   case NCCPages::spells:
   case NCCPages::spellSlots:
   case NCCPages::characterActions: {
-    auto pane = std::make_unique<vlo::VLOListPane>(screen_colors::isDark() ? kCharacterDarkGrey : kCreationColor,
-                                                   false);
+    auto pane = std::make_unique<vlo::VLOListPane>(
+        screen_colors::isDark() ? kCharacterDarkGrey : kCreationColor, false);
     pane->delegate = this;
     return characterPadded(std::move(pane));
   }
@@ -314,16 +314,18 @@ void VLOCampaignCharacterVC::refreshListPage(NCCPages page, bool updatingReview)
 
 void VLOCampaignCharacterVC::fillOwnPanes() {
   for (const CharacterNumberPage& numbered : characterNumberPages)
-    if (auto* pane = paneOf<vlo::VLONumberFieldPane>(numbered.page)) pane->setIntValue(values.*numbered.field);
+    if (auto* pane = paneOf<vlo::VLONumberFieldPane>(numbered.page))
+      pane->setIntValue(values.*numbered.field);
   if (auto* pane = paneOf<vlo::VLOPickerPane>(NCCPages::inspiration))
     pane->picker->selectRow(values.inspiration ? 1 : 0, 0, false);
   if (auto* pane = paneOf<vlo::VLOPickerPane>(NCCPages::alignment))
     pane->picker->selectRow(tempAlignment.index(), 0, false);
-  for (const NCCPages list :
-       {NCCPages::classes, NCCPages::spellSlots, NCCPages::spells, NCCPages::equipment, NCCPages::characterActions})
+  for (const NCCPages list : {NCCPages::classes, NCCPages::spellSlots, NCCPages::spells, NCCPages::equipment,
+                              NCCPages::characterActions})
     if (auto* pane = paneOf<vlo::VLOListPane>(list)) pane->refreshList();
   if (auto* stats = paneOf<vlo::VLOStatPane>(NCCPages::stats))
-    stats->update(vlo::VLOStatsType::custom, std::vector<std::int64_t>(values.stats.begin(), values.stats.end()));
+    stats->update(vlo::VLOStatsType::custom,
+                  std::vector<std::int64_t>(values.stats.begin(), values.stats.end()));
   restoreToggles(NCCPages::skills);
   restoreToggles(NCCPages::savingThrows);
   if (auto* image = paneOf<vlo::VLOImageButtonPane>(NCCPages::image))
@@ -354,7 +356,8 @@ std::string VLOCampaignCharacterVC::multiclassesText() const {
   if (values.classes.empty()) return "None";
   std::vector<std::string> lines;
   for (const CampaignCharacterClassEntry& entry : values.classes)
-    lines.push_back((entry.subclass ? *entry.subclass + " " : "") + entry.name + " " + std::to_string(entry.level));
+    lines.push_back((entry.subclass ? *entry.subclass + " " : "") + entry.name + " " +
+                    std::to_string(entry.level));
   return characterJoined(lines, "\r\n");
 }
 
@@ -438,8 +441,9 @@ std::pair<std::vector<std::string>, std::vector<std::string>> VLOCampaignCharact
 
 void VLOCampaignCharacterVC::VLONumberfieldPaneDidEndEditing(vlo::VLONumberFieldPane& pane,
                                                              std::optional<double> value) {
-  const auto numbered = std::ranges::find_if(
-      characterNumberPages, [&pane](const CharacterNumberPage& row) { return pane.tag() == NCCPages(row.page).index(); });
+  const auto numbered = std::ranges::find_if(characterNumberPages, [&pane](const CharacterNumberPage& row) {
+    return pane.tag() == NCCPages(row.page).index();
+  });
   if (numbered == characterNumberPages.end()) return;
   if (value && refusedAsOutOfRange(NCCPages(numbered->page).title(), *value)) {
     pane.setIntValue(values.*numbered->field);
@@ -453,16 +457,18 @@ void VLOCampaignCharacterVC::VLONumberfieldPaneDidEndEditing(vlo::VLONumberField
 
 bool VLOCampaignCharacterVC::refusedAsOutOfRange(const std::string& what, double value) {
   // Stored numbers are 16 bits wide: an entry beyond them is refused, never wrapped.
-  if (std::isfinite(value) && std::abs(std::trunc(value)) <= static_cast<double>(kMostStoredNumber)) return false;
+  if (std::isfinite(value) && std::abs(std::trunc(value)) <= static_cast<double>(kMostStoredNumber))
+    return false;
   informCreator(navigationController(), "Too Large",
-                "The " + what + " must be a whole number from -" + std::to_string(kMostStoredNumber) + " to " +
-                    std::to_string(kMostStoredNumber) + ".");
+                "The " + what + " must be a whole number from -" + std::to_string(kMostStoredNumber) +
+                    " to " + std::to_string(kMostStoredNumber) + ".");
   return true;
 }
 
 std::int64_t VLOCampaignCharacterVC::VLOPickerPaneNumberOfRows(vlo::VLOPickerPane& pane) {
   if (pane.tag() == NCCPages(NCCPages::inspiration).index()) return 2;
-  if (pane.tag() == NCCPages(NCCPages::alignment).index()) return std::ssize(quorin::DnDAlignment::allCases());
+  if (pane.tag() == NCCPages(NCCPages::alignment).index())
+    return std::ssize(quorin::DnDAlignment::allCases());
   return 0;
 }
 
@@ -555,15 +561,17 @@ void VLOCampaignCharacterVC::editScore(std::int64_t index) {
                                        QuorinAlertTheme::light, std::nullopt);
   alert.setTextFieldEntryToNumbers();
   alert.setTextfieldPreviousNum(current == 0 ? std::nullopt : std::optional(current));
-  alert.setTextfieldNumCompletion([self = weak_from_this(), this, index, ability](std::optional<std::int64_t> score) {
-    laterWhileAlive(self, [this, index, score, ability] {
-      if (refusedAsOutOfRange(ability + " score", static_cast<double>(score.value_or(0)))) return;
-      values.stats[static_cast<std::size_t>(index)] = score.value_or(0);
-      if (auto* stats = paneOf<vlo::VLOStatPane>(NCCPages::stats))
-        stats->update(vlo::VLOStatsType::custom, std::vector<std::int64_t>(values.stats.begin(), values.stats.end()));
-      updateReviewPage();
-    });
-  });
+  alert.setTextfieldNumCompletion(
+      [self = weak_from_this(), this, index, ability](std::optional<std::int64_t> score) {
+        laterWhileAlive(self, [this, index, score, ability] {
+          if (refusedAsOutOfRange(ability + " score", static_cast<double>(score.value_or(0)))) return;
+          values.stats[static_cast<std::size_t>(index)] = score.value_or(0);
+          if (auto* stats = paneOf<vlo::VLOStatPane>(NCCPages::stats))
+            stats->update(vlo::VLOStatsType::custom,
+                          std::vector<std::int64_t>(values.stats.begin(), values.stats.end()));
+          updateReviewPage();
+        });
+      });
   if (index == std::ssize(abilities) - 1) {
     alert.setButton(QuorinAlertButtonStyle::singleIcon, {}, {characterCancelIcon()});
   } else {
@@ -663,7 +671,8 @@ void VLOCampaignCharacterVC::applyMonster(const UVLMonster& monster) {
   const std::vector<std::int64_t> scores = monster.stats();
   for (std::size_t index = 0; index < values.stats.size() && index < scores.size(); ++index)
     values.stats[index] = scores[index];
-  values.initiative = static_cast<std::int64_t>(std::floor((static_cast<double>(values.stats[1]) - 10) * 0.5));
+  values.initiative =
+      static_cast<std::int64_t>(std::floor((static_cast<double>(values.stats[1]) - 10) * 0.5));
   const CustomPMonster* stored = monster.isCustom ? monster.customMonster : nullptr;
   if (monster.isCustom)
     values.ac = stored != nullptr ? stored->ac() : 0;
@@ -672,7 +681,8 @@ void VLOCampaignCharacterVC::applyMonster(const UVLMonster& monster) {
   values.hp = monster.hitPoints();
   values.race = monster.race();
   values.skills = stored != nullptr ? toSkills(stored->skills()) : std::vector<quorin::DnDSkills>{};
-  if (const auto alignments = monster.alignments(); alignments.size() == 1) tempAlignment = alignments.front();
+  if (const auto alignments = monster.alignments(); alignments.size() == 1)
+    tempAlignment = alignments.front();
   values.actions = monster.allActions();
   updatePanesFromFields();
 }
@@ -751,7 +761,8 @@ platform::foundation::Expected<platform::store::ManagedObject*> VLOCampaignChara
   written.subrace = subraceText.empty() ? std::nullopt : std::optional(subraceText);
   written.alignment = tempAlignment.proper();
   CharacterLinks links;
-  if (previous == nullptr) links = arrivedFromCampaign ? CharacterLinks{campaign, nullptr} : CharacterLinks{nullptr, session};
+  if (previous == nullptr)
+    links = arrivedFromCampaign ? CharacterLinks{campaign, nullptr} : CharacterLinks{nullptr, session};
   auto stored = writeCampaignCharacter(writeTarget(), written, links);
   if (!stored) return std::move(stored).error();
   platform::store::ManagedObject* object = *stored;
@@ -769,7 +780,8 @@ void VLOCampaignCharacterVC::loadEdited() {
   if (!quorin::ZiVUzeri::actions{}.getIconFromClassIndex(values.iconIndex)) values.iconIndex = 0;
   tempCharacterImage.reset();
   if (values.picture)
-    if (auto image = platform::graphics::Image::fromData(*values.picture)) tempCharacterImage = std::move(*image);
+    if (auto image = platform::graphics::Image::fromData(*values.picture))
+      tempCharacterImage = std::move(*image);
 }
 
 } // namespace velmora

@@ -14,11 +14,11 @@
 #include "app/store/save_observer.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/testing/stored_records.h"
+#include "app/ui/padded_text_field.h"
 #include "app/universal/equipment/equipment_lists.h"
 #include "app/universal/monsters/monster_lists.h"
 #include "app/universal/monsters/uvl_monster.h"
 #include "app/universal/spells/spell_lists.h"
-#include "app/ui/padded_text_field.h"
 #include "pages/vlo_list_pane.h"
 #include "pages/vlo_number_field_pane.h"
 #include "pages/vlo_page.h"
@@ -56,7 +56,8 @@ CampaignCharacterValues storedMultiClassCharacter() {
   values.race = "Elf";
   values.subrace = "High Elf";
   values.background = "Sage";
-  values.classes = {{"Wizard", 5, "School of Evocation"}, {"Fighter", 2, std::nullopt}, {"Rogue", 1, std::nullopt}};
+  values.classes = {
+      {"Wizard", 5, "School of Evocation"}, {"Fighter", 2, std::nullopt}, {"Rogue", 1, std::nullopt}};
   values.stats = {8, 14, 12, 18, 10, 11};
   values.skills = std::vector{quorin::DnDSkills(quorin::DnDSkills::arcana)};
   values.savingThrows = {quorin::DnDStats::intelligence};
@@ -88,7 +89,8 @@ protected:
   VLOCampaignCharacterVC& open(CampaignCharacter* edited = nullptr, bool fromCampaign = true) {
     navigation_ = storyboard_.instantiate(scene::campaignCharacterNavigation);
     editor_ = dynamic_cast<VLOCampaignCharacterVC*>(navigation_->topViewController());
-    editor_->receive(edited, fromCampaign ? campaign_ : nullptr, fromCampaign ? nullptr : session_, fromCampaign);
+    editor_->receive(edited, fromCampaign ? campaign_ : nullptr, fromCampaign ? nullptr : session_,
+                     fromCampaign);
     navigation_->setModalPresentationStyle(platform::ui::ModalPresentationStyle::fullScreen);
     present(navigation_);
     return *editor_;
@@ -134,7 +136,8 @@ protected:
     std::vector<std::string> rows;
     const auto count = editor_->VLOListPaneNumberOfItems(list).value_or(0);
     for (std::int64_t row = 0; row < count; ++row)
-      if (auto item = editor_->VLOListPaneItemFor(list, row)) rows.push_back(item->title + " | " + item->subtitle);
+      if (auto item = editor_->VLOListPaneItemFor(list, row))
+        rows.push_back(item->title + " | " + item->subtitle);
     return rows;
   }
 
@@ -159,7 +162,8 @@ protected:
 
 TEST_F(CharacterEditorTest, ShowsItsTwentyFourPagesInEveryLook) {
   for (const auto style : {platform::ui::InterfaceStyle::light, platform::ui::InterfaceStyle::dark}) {
-    for (const auto size : {platform::ui::testing::ScreenSize::tablet, platform::ui::testing::ScreenSize::phone}) {
+    for (const auto size :
+         {platform::ui::testing::ScreenSize::tablet, platform::ui::testing::ScreenSize::phone}) {
       openWindow(size, style);
       root().setRestorationIdentifier("testRoot");
       open();
@@ -228,7 +232,8 @@ TEST_F(CharacterEditorTest, ANumberThatDoesNotFitIsRefusedAtEntryAndTheOldOneKep
 }
 
 TEST_F(CharacterEditorTest, EditingAStoredCharacterFillsEveryPageAndBackSavesItInOneSave) {
-  CampaignCharacter* stored = *writeCampaignCharacter(nullptr, storedMultiClassCharacter(), {campaign_, nullptr});
+  CampaignCharacter* stored =
+      *writeCampaignCharacter(nullptr, storedMultiClassCharacter(), {campaign_, nullptr});
   VLOCampaignCharacterVC& editor = open(stored);
   settle();
   EXPECT_EQ(pane<vlo::VLOTextfieldPane>(NCCPages::name).textfield->text(), "Tamsin");
@@ -242,7 +247,8 @@ TEST_F(CharacterEditorTest, EditingAStoredCharacterFillsEveryPageAndBackSavesItI
                                                "School of Evocation Wizard | Level 5"}));
   EXPECT_EQ(listRows(NCCPages::spellSlots).front(), "Level 1 Spell Slot (LR) | 1 / 4");
   EXPECT_EQ(listRows(NCCPages::spellSlots).size(), 18u);
-  EXPECT_EQ(reviewBox(NCCPages::stats), "STR 8 (-1)  DEX 14 (2)  CON 12 (1)\r\nINT 18 (4)  WIS 10 (0)  CHR 11 (0)");
+  EXPECT_EQ(reviewBox(NCCPages::stats),
+            "STR 8 (-1)  DEX 14 (2)  CON 12 (1)\r\nINT 18 (4)  WIS 10 (0)  CHR 11 (0)");
   EXPECT_EQ(reviewBox(NCCPages::race), "Elf - High Elf");
   goTo(NCCPages::review);
   snapshot("review-multiclass");
@@ -284,7 +290,8 @@ TEST_F(CharacterEditorTest, TheAddClassDialogAddsANewClassOnceAndRefusesOneWitho
   EXPECT_EQ(listRows(NCCPages::classes), std::vector<std::string>{"School of Evocation Wizard | Level 5"});
 
   // The same name in other letter case and with blanks adds nothing; another name is added.
-  for (const auto& [name, rows] : std::vector<std::pair<std::string, std::size_t>>{{" wizard ", 1}, {"Cleric", 2}}) {
+  for (const auto& [name, rows] :
+       std::vector<std::pair<std::string, std::size_t>>{{" wizard ", 1}, {"Cleric", 2}}) {
     editor.appendClass({name, 1, std::nullopt});
     settle();
     EXPECT_EQ(editor.values.classes.size(), rows) << name;
@@ -306,11 +313,13 @@ TEST_F(CharacterEditorTest, ListsRemoveRowsAndResetSlotsKeepingTheirTotals) {
   EXPECT_EQ(editor.values.equipment.size(), 1u);
   editor.VLOListPaneDetailPressedFor(pane<vlo::VLOListPane>(NCCPages::classes), 0);
   settle();
-  press(alertShowing("Are you sure you want to delete this class/subclass?"), QuorinAlertButton::doubleTextLeft);
+  press(alertShowing("Are you sure you want to delete this class/subclass?"),
+        QuorinAlertButton::doubleTextLeft);
   EXPECT_EQ(editor.values.classes.size(), 3u);
   editor.VLOListPaneDetailPressedFor(pane<vlo::VLOListPane>(NCCPages::classes), 1);
   settle();
-  press(alertShowing("Are you sure you want to delete this class/subclass?"), QuorinAlertButton::doubleTextRight);
+  press(alertShowing("Are you sure you want to delete this class/subclass?"),
+        QuorinAlertButton::doubleTextRight);
   EXPECT_EQ(editor.values.classes.size(), 2u);
 
   editor.storeSlotCounts({5, 3}, 2, true);
@@ -333,7 +342,8 @@ TEST_F(CharacterEditorTest, AMonsterTemplateFillsScoresInitiativeAndActions) {
   VLOCampaignCharacterVC& editor = open();
   editor.values.skills = std::vector{quorin::DnDSkills(quorin::DnDSkills::stealth)};
   const auto monsters = allMonsters();
-  const auto goblin = std::ranges::find_if(monsters, [](const auto& monster) { return monster->name() == "Goblin"; });
+  const auto goblin =
+      std::ranges::find_if(monsters, [](const auto& monster) { return monster->name() == "Goblin"; });
   ASSERT_NE(goblin, monsters.end());
   editor.applyMonster(**goblin);
   settle();

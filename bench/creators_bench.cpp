@@ -3,6 +3,7 @@
 // field (8 ms), and the save with its name check against the whole kind (100 ms). Later creators
 // add their own cases here.
 
+#include "app/character_editor/vlo_campaign_character_vc.h"
 #include "app/creators/deity/custom_deity_creation_vc.h"
 #include "app/creators/invocation/custom_eldritch_invocation_creation_vc.h"
 #include "app/creators/item/custom_item_creation_vc.h"
@@ -13,6 +14,8 @@
 #include "app/creators/spell/n_custom_spell_creation_vc.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/velmora_model.h"
+#include "app/universal/equipment/equipment_lists.h"
+#include "app/universal/spells/spell_lists.h"
 #include "app/writers/simple_content_writers.h"
 #include "framework/ui/vl_search_alert.h"
 #include "pages/vlo_pages.h"
@@ -497,5 +500,81 @@ void BM_SpecialEffectBuildEveryKind(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SpecialEffectBuildEveryKind)->Unit(benchmark::kMicrosecond);
+
+// The character editor with a full character: 3 classes, 60 spells and 40 items, opened and
+// filled to its first frame, a turn between its spells and equipment pages, and the save.
+struct OpenCharacterEditor {
+  explicit OpenCharacterEditor(const std::string& name) {
+    navigation = std::make_shared<platform::ui::NavigationController>(editor);
+    window.setRootViewController(navigation);
+    window.makeKeyAndVisible();
+    window.layoutIfNeeded();
+    static const std::vector<UVLSpell> spells = [] {
+      std::vector<UVLSpell> all = allSpells(true, false);
+      all.resize(std::min<std::size_t>(all.size(), 60));
+      return all;
+    }();
+    static const std::vector<UVLEquipment> items = [] {
+      std::vector<UVLEquipment> all = allEquipment(true, true, true, false);
+      all.resize(std::min<std::size_t>(all.size(), 40));
+      return all;
+    }();
+    editor->values.name = name;
+    editor->values.classes = {
+        {"Wizard", 9, "School of Evocation"}, {"Fighter", 6, std::nullopt}, {"Rogue", 3, "Thief"}};
+    editor->values.spells = spells;
+    editor->values.equipment = items;
+    editor->values.longRestTotals = {4, 3, 3, 3, 1, 0, 0, 0, 0};
+    editor->updatePanesFromFields();
+    window.layoutIfNeeded();
+  }
+  platform::ui::Window window{platform::graphics::Size{1024, 1366}};
+  std::shared_ptr<VLOCampaignCharacterVC> editor = std::make_shared<VLOCampaignCharacterVC>();
+  std::shared_ptr<platform::ui::NavigationController> navigation;
+};
+
+void BM_CharacterEditorOpenFull(benchmark::State& state) {
+  benchStore();
+  for (auto _ : state) {
+    auto open = std::make_unique<OpenCharacterEditor>("Bench Hero");
+    benchmark::DoNotOptimize(open->editor->vloPages);
+    state.PauseTiming();
+    open.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_CharacterEditorOpenFull)->Unit(benchmark::kMillisecond);
+
+void BM_CharacterEditorListPageTurn(benchmark::State& state) {
+  benchStore();
+  platform::ui::TestClock clock;
+  OpenCharacterEditor open("Bench Hero");
+  int turn = 0;
+  for (auto _ : state) {
+    open.editor->goToPage(turn++ % 2 == 0 ? "spells" : "equipment");
+    open.window.layoutIfNeeded();
+    state.PauseTiming();
+    clock.advance(kAnimationsDone);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_CharacterEditorListPageTurn)->Unit(benchmark::kMillisecond);
+
+void BM_CharacterEditorSaveFull(benchmark::State& state) {
+  benchStore();
+  platform::foundation::LogCapture quiet;
+  int saved = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto open = std::make_unique<OpenCharacterEditor>("Bench Hero " + std::to_string(saved++));
+    state.ResumeTiming();
+    open->editor->validateCreation();
+    platform::ui::MainQueue::main().runUntilIdle();
+    state.PauseTiming();
+    open.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_CharacterEditorSaveFull)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -44,8 +44,10 @@ protected:
 
   /// The editor presented over the screens, or null.
   VLOCampaignCharacterVC* editor() {
-    auto* presented = dynamic_cast<platform::ui::NavigationController*>(navigation_->presentedViewController());
-    return presented != nullptr ? dynamic_cast<VLOCampaignCharacterVC*>(presented->topViewController()) : nullptr;
+    auto* presented =
+        dynamic_cast<platform::ui::NavigationController*>(navigation_->presentedViewController());
+    return presented != nullptr ? dynamic_cast<VLOCampaignCharacterVC*>(presented->topViewController())
+                                : nullptr;
   }
 
   void saveAs(const std::string& name) {

@@ -166,8 +166,9 @@ void linkNewCharacter(CampaignCharacter& character, CharacterLinks links, WriteC
     check.stored(character.addToCampaigns(campaign));
 }
 
-std::optional<std::int64_t> enteredValue(std::int64_t stored, std::int64_t notSet) {
-  return stored == notSet ? std::nullopt : std::optional<std::int64_t>(stored);
+/// A bonus of 0 and no bonus are one value.
+std::optional<std::int64_t> enteredInitiative(std::int64_t stored) {
+  return stored == kInitiativeNotSet ? std::nullopt : std::optional<std::int64_t>(stored);
 }
 
 CharacterSlotCounts slotList(const std::array<std::int64_t, kCharacterSlotLevels>& counts) {
@@ -238,10 +239,10 @@ CampaignCharacterValues characterValuesOf(const CampaignCharacter& character) {
   CampaignCharacterValues values;
   values.name = character.name().value_or("");
   values.playerName = character.playerName().value_or("");
-  values.initiative = enteredValue(character.initiative(), kInitiativeNotSet);
-  values.ac = enteredValue(character.ac(), kCharacterValueNotSet);
-  values.hp = enteredValue(character.hp(), kCharacterValueNotSet);
-  values.passivePerception = enteredValue(character.passivePerception(), kCharacterValueNotSet);
+  values.initiative = enteredInitiative(character.initiative());
+  values.ac = enteredCharacterValue(character.ac());
+  values.hp = enteredCharacterValue(character.hp());
+  values.passivePerception = enteredCharacterValue(character.passivePerception());
   values.inspiration = character.inspiration();
   for (const CampaignCharacterClassEntry& entry : getClasses(character))
     values.classes.push_back(entry);

@@ -8,6 +8,7 @@
 
 #include "app/store/velmora_model.h"
 #include "app/universal/characters/campaign_character_summary.h"
+#include "app/universal/characters/character_unset_values.h"
 #include "app/universal/equipment/uvl_equipment.h"
 #include "app/universal/spells/uvl_spell.h"
 #include "app/writers/content_writer.h"
@@ -24,12 +25,6 @@
 #include <vector>
 
 namespace velmora {
-
-/// What an armour class, hit points or passive perception never entered is stored as, so that it
-/// reopens empty and the card leaves it out.
-inline constexpr std::int64_t kCharacterValueNotSet = -1;
-/// An initiative bonus never entered is a bonus of 0: both read back as "none entered".
-inline constexpr std::int64_t kInitiativeNotSet = 0;
 
 /// Spell slot counts of slot levels 1 to 9.
 using CharacterSlotCounts = std::vector<std::int64_t>;

@@ -7,6 +7,7 @@
 #include "app/ui/cards/content_card_presenter.h"
 #include "app/ui/content_alerts/vl_search_uvl_object_alert.h"
 #include "app/ui/creator/creator_alerts.h"
+#include "app/ui/creator/creator_image_picker.h"
 #include "app/ui/nvl_monster_action_alert.h"
 #include "app/ui/nvl_monster_trait_alert.h"
 #include "app/universal/equipment/equipment_lists.h"
@@ -17,8 +18,6 @@
 #include "platform/foundation/text.h"
 #include "platform/ui/main_queue.h"
 
-#include <QImage>
-
 #include <algorithm>
 
 namespace velmora {
@@ -27,7 +26,6 @@ namespace {
 
 using platform::foundation::log;
 using platform::graphics::Color;
-using platform::services::ImagePickerInfoKey;
 using quorin_alert::QuorinAlert;
 using quorin_alert::QuorinAlertButton;
 using quorin_alert::QuorinAlertButtonStyle;
@@ -431,59 +429,19 @@ void VLOCampaignCharacterVC::askImageSource() {
 }
 
 void VLOCampaignCharacterVC::pickImageFrom(platform::services::ImagePickerSource source) {
-  // A source the device lacks (the camera on a desktop) ends the flow without a word.
-  if (!platform::services::ImagePicker::isSourceTypeAvailable(source)) return;
-  platform::services::ImagePicker(source, true)
-      .present([self = weak_from_this(), this](platform::services::ImagePickerOutcome outcome,
-                                               const platform::services::ImagePickerInfo& info) {
-        if (!self.expired()) imagePickerDidFinish(outcome, info);
-      });
-}
-
-void VLOCampaignCharacterVC::imagePickerDidFinish(platform::services::ImagePickerOutcome outcome,
-                                                  const platform::services::ImagePickerInfo& info) {
-  switch (outcome) {
-  case platform::services::ImagePickerOutcome::cancelled:
-  case platform::services::ImagePickerOutcome::notAvailable:
-    return;
-  case platform::services::ImagePickerOutcome::refused: {
-    const auto found = info.find(ImagePickerInfoKey::refusal);
-    const auto* sentence = found != info.end() ? std::any_cast<std::string>(&found->second) : nullptr;
-    informCreator(navigationController(), "Failed",
-                  sentence != nullptr ? *sentence : "Failed to get photo, please try again!");
-    return;
-  }
-  case platform::services::ImagePickerOutcome::picked:
-    break;
-  }
-  askCreator(navigationController(), "Cropped", "Would you like to use the original or cropped photo?",
-             "Crop", "Original", [self = weak_from_this(), this, info](QuorinAlertButton button) {
-               laterWhileAlive(self, [this, info, button] {
-                 if (button == QuorinAlertButton::doubleTextLeft)
-                   usePickedImage(info, ImagePickerInfoKey::editedImage);
-                 if (button == QuorinAlertButton::doubleTextRight)
-                   usePickedImage(info, ImagePickerInfoKey::originalImage);
-               });
-             });
-}
-
-void VLOCampaignCharacterVC::usePickedImage(const platform::services::ImagePickerInfo& info,
-                                            ImagePickerInfoKey key) {
-  const auto found = info.find(key);
-  const auto* pixels = found != info.end() ? std::any_cast<QImage>(&found->second) : nullptr;
-  const platform::graphics::Image image =
-      pixels != nullptr ? platform::graphics::Image(*pixels) : platform::graphics::Image();
-  auto data = pixels != nullptr && !pixels->isNull() ? image.jpegData(1.0) : std::nullopt;
-  if (!data) {
-    informCreator(navigationController(), "Failed", "Failed to get photo, please try again!");
-    return;
-  }
-  auto* pane = paneOf<vlo::VLOImageButtonPane>(NCCPages::image);
-  if (pane == nullptr) return;
-  pane->set(image);
-  tempCharacterImage = image;
-  values.picture = std::move(data);
-  updateReviewPage();
+  pickCreatorImage(*this, source, [this](const platform::graphics::Image& image) {
+    auto data = image.jpegData(1.0);
+    if (!data) {
+      informCreator(navigationController(), "Failed", "Failed to get photo, please try again!");
+      return;
+    }
+    auto* pane = paneOf<vlo::VLOImageButtonPane>(NCCPages::image);
+    if (pane == nullptr) return;
+    pane->set(image);
+    tempCharacterImage = image;
+    values.picture = std::move(data);
+    updateReviewPage();
+  });
 }
 
 // The review's shortcuts.

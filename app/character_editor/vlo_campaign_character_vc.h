@@ -116,10 +116,6 @@ public:
   // The portrait.
   void askImageSource();
   void pickImageFrom(platform::services::ImagePickerSource source);
-  void imagePickerDidFinish(platform::services::ImagePickerOutcome outcome,
-                            const platform::services::ImagePickerInfo& info);
-  void usePickedImage(const platform::services::ImagePickerInfo& info,
-                      platform::services::ImagePickerInfoKey key);
 
   // The review's shortcuts.
   void showEditMenu();

@@ -14,7 +14,7 @@ TEST(Tour, EveryScreenStateIsReachableOnEachDeviceAndAppearance) {
   EXPECT_TRUE(report.unreachable.empty()) << ::testing::PrintToString(report.unreachable);
   EXPECT_EQ(report.visited.size(), 4U * 148U);
   EXPECT_EQ(report.visited.front(), "phone-light-home");
-  EXPECT_EQ(report.visited.back(), "tablet-dark-roll-table-editor");
+  EXPECT_EQ(report.visited.back(), "tablet-dark-character-editor-edited");
 }
 
 } // namespace

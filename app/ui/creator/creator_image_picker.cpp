@@ -38,7 +38,8 @@ void useCreatorImage(platform::ui::ViewController& owner, const ImagePickerInfo&
   chosen(platform::graphics::Image(*pixels));
 }
 
-void creatorImagePicked(platform::ui::ViewController& owner, ImagePickerOutcome outcome, const ImagePickerInfo& info,
+void creatorImagePicked(platform::ui::ViewController& owner, ImagePickerOutcome outcome,
+                        const ImagePickerInfo& info,
                         std::function<void(const platform::graphics::Image&)> chosen) {
   switch (outcome) {
   case ImagePickerOutcome::cancelled:
@@ -54,16 +55,17 @@ void creatorImagePicked(platform::ui::ViewController& owner, ImagePickerOutcome 
   case ImagePickerOutcome::picked:
     break;
   }
-  askCreator(creatorImagePresenter(owner), "Cropped", "Would you like to use the original or cropped photo?",
-             "Crop", "Original",
-             [self = owner.weak_from_this(), &owner, info, chosen = std::move(chosen)](QuorinAlertButton button) {
-               laterWhileAlive(self, [&owner, info, button, chosen] {
-                 if (button == QuorinAlertButton::doubleTextRight)
-                   useCreatorImage(owner, info, ImagePickerInfoKey::originalImage, chosen);
-                 if (button == QuorinAlertButton::doubleTextLeft)
-                   useCreatorImage(owner, info, ImagePickerInfoKey::editedImage, chosen);
-               });
-             });
+  askCreator(
+      creatorImagePresenter(owner), "Cropped", "Would you like to use the original or cropped photo?", "Crop",
+      "Original",
+      [self = owner.weak_from_this(), &owner, info, chosen = std::move(chosen)](QuorinAlertButton button) {
+        laterWhileAlive(self, [&owner, info, button, chosen] {
+          if (button == QuorinAlertButton::doubleTextRight)
+            useCreatorImage(owner, info, ImagePickerInfoKey::originalImage, chosen);
+          if (button == QuorinAlertButton::doubleTextLeft)
+            useCreatorImage(owner, info, ImagePickerInfoKey::editedImage, chosen);
+        });
+      });
 }
 
 } // namespace
@@ -73,8 +75,8 @@ void pickCreatorImage(platform::ui::ViewController& owner, platform::services::I
   // A source the device lacks (the camera on a desktop) ends the flow without a word.
   if (!platform::services::ImagePicker::isSourceTypeAvailable(source)) return;
   platform::services::ImagePicker(source, true)
-      .present([self = owner.weak_from_this(), &owner, chosen = std::move(chosen)](ImagePickerOutcome outcome,
-                                                                                  const ImagePickerInfo& info) {
+      .present([self = owner.weak_from_this(), &owner,
+                chosen = std::move(chosen)](ImagePickerOutcome outcome, const ImagePickerInfo& info) {
         if (!self.expired()) creatorImagePicked(owner, outcome, info, chosen);
       });
 }

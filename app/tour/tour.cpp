@@ -41,6 +41,7 @@
 #include "app/store/stored_monster_parts.h"
 #include "app/store/velmora_model.h"
 #include "app/storyboard/main_storyboard.h"
+#include "app/tour/character_editor_tour_stops.h"
 #include "app/tour/creation_tour_stops.h"
 #include "app/tour/import_tour_stops.h"
 #include "app/tour/library_tour_stops.h"
@@ -1406,6 +1407,35 @@ const std::vector<Stop>& stops() {
       // No screen opens the roll-table editor yet; it is shown over the home screen. It stays open,
       // so it comes last.
       {"roll-table-editor", openRollTableEditor, "Table Header - 20 total option(s)"},
+      {"character-editor", [](MainTableVC& home) { return openCharacterEditorStop(home, "name", false); },
+       "What is this character's name?", nullptr, 4 * kSettle},
+      {"character-editor-add-class", openCharacterClassDialogStop, "New Class", nullptr, 4 * kSettle},
+      {"character-editor-stats",
+       [](MainTableVC& home) { return openCharacterEditorStop(home, "stats", false); },
+       "What are your character's stats?", nullptr, 4 * kSettle},
+      {"character-editor-spells",
+       [](MainTableVC& home) { return openCharacterEditorStop(home, "spells", true); },
+       "What spells does this character know?", nullptr, 4 * kSettle},
+      {"character-editor-spell-slots",
+       [](MainTableVC& home) { return openCharacterEditorStop(home, "spellSlots", true); },
+       "What spell slots does this character have?", nullptr, 4 * kSettle},
+      {"character-editor-equipment",
+       [](MainTableVC& home) { return openCharacterEditorStop(home, "equipment", true); },
+       "What equipment does this character have?", nullptr, 4 * kSettle},
+      {"character-editor-actions",
+       [](MainTableVC& home) { return openCharacterEditorStop(home, "characterActions", true); },
+       "Does this character have any specific actions?", nullptr, 4 * kSettle},
+      {"character-editor-portrait",
+       [](MainTableVC& home) { return openCharacterEditorStop(home, "image", true); },
+       "Do you have a picture of this character?", nullptr, 4 * kSettle},
+      {"character-editor-review",
+       [](MainTableVC& home) { return openCharacterEditorStop(home, "review", true); }, "Race/Subrace",
+       nullptr, 4 * kSettle},
+      {"character-editor-edit-menu", openCharacterEditMenuStop, "What would you like to edit?", nullptr,
+       4 * kSettle},
+      {"character-editor-edited",
+       [](MainTableVC& home) { return openCharacterEditorStop(home, "name", true); },
+       "What is this character's name?", nullptr, 4 * kSettle},
   };
   return list;
 }

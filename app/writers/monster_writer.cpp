@@ -20,18 +20,6 @@ constexpr std::array<std::string_view, 6> monsterWriterSpeedFields{"speed", "cli
                                                                    "hover", "burrow", "swim"};
 constexpr std::array<std::string_view, 6> scoreFields{"str", "dex", "con", "int", "wis", "chr"};
 
-void monsterWriterCheckActions(WriteCheck& check, const std::vector<quorin::VLMonsterAction>& actions) {
-  for (const auto& action : actions) {
-    if (!action.attack()) continue;
-    check.int16("toHit", action.attack()->attackBonus());
-    for (const auto& roll : action.attack()->damage()) {
-      if (!roll) continue;
-      if (roll->dice) check.dice("damageDice", *roll->dice);
-      check.optionalInt16("standardDamage", roll->standardDamage);
-    }
-  }
-}
-
 Status checkMonster(const MonsterValues& values) {
   WriteCheck check;
   check.int16("ac", values.armorClass)
@@ -44,7 +32,7 @@ Status checkMonster(const MonsterValues& values) {
     check.int16(scoreFields[index], values.abilityScores[index]);
   for (const auto* list :
        {&values.actions, &values.legendaryActions, &values.reactions, &values.bonusActions})
-    monsterWriterCheckActions(check, *list);
+    checkMonsterActionNumbers(check, *list);
   return check.source(values.source).status();
 }
 
@@ -97,6 +85,18 @@ Expected<CustomPMonster*> mastermind(CustomPMonster* previous, const MonsterValu
   storeMonsterPicture(*monster, values.name, values.picture, values.pictureChanged);
   replaceSource(*monster, values.source, check);
   return finishWrite(monster, check);
+}
+
+void checkMonsterActionNumbers(WriteCheck& check, const std::vector<quorin::VLMonsterAction>& actions) {
+  for (const auto& action : actions) {
+    if (!action.attack()) continue;
+    check.int16("toHit", action.attack()->attackBonus());
+    for (const auto& roll : action.attack()->damage()) {
+      if (!roll) continue;
+      if (roll->dice) check.dice("damageDice", *roll->dice);
+      check.optionalInt16("standardDamage", roll->standardDamage);
+    }
+  }
 }
 
 } // namespace velmora

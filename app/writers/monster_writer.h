@@ -26,6 +26,8 @@
 
 namespace velmora {
 
+class WriteCheck;
+
 struct MonsterValues {
   std::string name;
   std::string description;
@@ -59,5 +61,9 @@ struct MonsterValues {
 /// A replaced picture is linked on the next turn of the main queue.
 platform::foundation::Expected<CustomPMonster*> mastermind(CustomPMonster* previous,
                                                            const MonsterValues& values);
+
+/// Checks the attack bonus and damage rolls of every action with an attack against their stored
+/// fields (a monster's or a campaign character's actions).
+void checkMonsterActionNumbers(WriteCheck& check, const std::vector<quorin::VLMonsterAction>& actions);
 
 } // namespace velmora

@@ -10,6 +10,7 @@
 #include "app/store/core_data_manager.h"
 #include "app/store/store_edit.h"
 #include "app/ui/calculator_receiver.h"
+#include "app/ui/character_editor_receiver.h"
 #include "app/ui/characters/character_card_actions.h"
 #include "app/ui/orientation_lock.h"
 #include "app/ui/read_failure_notice.h"
@@ -117,6 +118,10 @@ void CampaignMenuVC::prepare(platform::ui::Segue& transition, const std::any& se
     transition.destinationAs<CampaignReceiver>().receive(campaign);
     transition.destinationAs<ScreenController<platform::ui::ViewController>>().conductor =
         DnDLocation::campaign;
+    return;
+  }
+  if (transition.is(segue::toCampaignCharacterCreationFromCampaign)) {
+    transition.destinationAs<CharacterEditorReceiver>().receive(targetCharacter, campaign, nullptr, true);
     return;
   }
   if (transition.is(segue::toWebFromCampaignMenu)) {
@@ -375,10 +380,25 @@ void CampaignMenuVC::showRename() {
 void CampaignMenuVC::showCharacters() {
   if (campaign == nullptr) return;
   const std::vector<CampaignCharacter*> characters = CoreDataManager::getCharacters(campaign);
-  if (characters.empty())
-    return showMessage("No Players",
-                       "This campaign has no players\r\n\r\nUse the create button below to add a "
-                       "player character.");
+  const auto createButton = [this](QuorinAlert& alert) {
+    alert.setButton(QuorinAlertButtonStyle::singleTextRightIcon, {"Create"},
+                    {ZiVUzeri(ZiVUzeri::cancel).icon()}, [this](QuorinAlertButton button) {
+                      later([this, button] {
+                        if (playerViewAlert) playerViewAlert->dismiss();
+                        playerViewAlert = nullptr;
+                        if (button == QuorinAlertButton::singleTextRightIconText)
+                          openCharacterEditor(nullptr);
+                      });
+                    });
+  };
+  if (characters.empty()) {
+    auto alert = QuorinAlert::message(
+        "No Players",
+        "This campaign has no players\r\n\r\nUse the create button below to add a player character.");
+    createButton(*alert);
+    playerViewAlert = &showAlert(std::move(alert));
+    return;
+  }
   std::vector<std::string> names;
   for (const CampaignCharacter* character : characters)
     names.push_back(character->name().value_or("error"));
@@ -393,28 +413,31 @@ void CampaignMenuVC::showCharacters() {
     CampaignCharacter* chosen = characters[static_cast<std::size_t>(*index)];
     later([this, chosen] { showPlayerCard(*chosen); });
   });
-  alert->setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()},
-                   [this](QuorinAlertButton) {
-                     later([this] {
-                       if (playerViewAlert) playerViewAlert->dismiss();
-                       playerViewAlert = nullptr;
-                     });
-                   });
+  createButton(*alert);
   playerViewAlert = &showAlert(std::move(alert));
 }
 
 void CampaignMenuVC::showPlayerCard(CampaignCharacter& character) {
   platform::ui::ViewController* host = navigationController();
   if (host == nullptr) host = this;
-  // The editor is not part of the program yet, so the card offers removal only.
   openCharacterCard(character, {.showsDelete = true,
+                                .showsEdit = true,
                                 .presenter = host->weak_from_this(),
                                 .completion = [hub = weak_from_this(), this, character = &character](
                                                   const quorin::QuorinCardActions& action) {
-                                  if (hub.expired() || action.value() != quorin::QuorinCardActions::trash)
-                                    return;
-                                  confirmRemoving(character);
+                                  if (hub.expired()) return;
+                                  if (action.value() == quorin::QuorinCardActions::pencil)
+                                    return openCharacterEditor(character);
+                                  if (action.value() == quorin::QuorinCardActions::trash)
+                                    confirmRemoving(character);
                                 }});
+}
+
+void CampaignMenuVC::openCharacterEditor(CampaignCharacter* character) {
+  if (playerViewAlert) playerViewAlert->dismiss();
+  playerViewAlert = nullptr;
+  targetCharacter = character;
+  performSegue(segue::toCampaignCharacterCreationFromCampaign);
 }
 
 void CampaignMenuVC::confirmRemoving(CampaignCharacter* character) {

@@ -41,6 +41,8 @@ public:
   /// The campaign's sessions by number.
   std::vector<Session*> sessions;
   Session* targetSession = nullptr;
+  /// The player the character editor opens on; none for a new one.
+  CampaignCharacter* targetCharacter = nullptr;
   platform::ui::TableView* tableView = nullptr;
   quorin::VLBottomButtonsView* actionStack = nullptr;
   /// The open players list, closed when the hub is shown again.
@@ -76,8 +78,10 @@ public:
   /// Removes the player from this campaign only: the character and its other campaigns and sessions
   /// stay.
   void removePlayer(CampaignCharacter& character);
-  /// The player's card, which offers to remove the player from the campaign.
+  /// The player's card, which offers to remove the player from the campaign or to edit them.
   void showPlayerCard(CampaignCharacter& character);
+  /// The character editor on `character`, or on a new player of this campaign.
+  void openCharacterEditor(CampaignCharacter* character);
 
   std::int64_t numberOfRowsInSection(platform::ui::TableView& table, std::int64_t section) override;
   platform::ui::TableViewCell* cellForRowAt(platform::ui::TableView& table,

@@ -214,7 +214,8 @@ TEST_F(CampaignHubTest, ThePlayersListAsksBeforeRemovingAPlayer) {
   ASSERT_NE(card, nullptr);
   EXPECT_TRUE(shows("player character"));
   EXPECT_EQ(card->view->actions, (std::vector<quorin::QuorinCardActions>{quorin::QuorinCardActions::dismiss,
-                                                                         quorin::QuorinCardActions::trash}));
+                                                                         quorin::QuorinCardActions::trash,
+                                                                         quorin::QuorinCardActions::pencil}));
   snapshot("player-card");
   card->actionPressed(quorin::QuorinCardActions::trash);
   settle();

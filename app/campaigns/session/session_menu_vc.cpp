@@ -9,6 +9,7 @@
 #include "app/ui/calculator_receiver.h"
 #include "app/ui/campaign_map_receiver.h"
 #include "app/ui/campaign_receiver.h"
+#include "app/ui/character_editor_receiver.h"
 #include "app/ui/characters/character_card_actions.h"
 #include "app/ui/orientation_lock.h"
 #include "app/ui/screen_colors.h"
@@ -209,6 +210,9 @@ void SessionMenuVC::prepare(platform::ui::Segue& transition, const std::any& sen
   }
   if (transition.is(segue::toMapFromSession))
     return transition.destinationAs<CampaignMapReceiver>().receive(targetMap);
+  if (transition.is(segue::toCreateCampaignCharacterFromSession))
+    return transition.destinationAs<CharacterEditorReceiver>().receive(targetCharacter, campaign, session,
+                                                                       false);
   if (!transition.is(segue::toSessionNotesFromSession)) return;
   auto& destination = transition.destinationAs<SessionNotesVC>();
   destination.session = session;
@@ -486,14 +490,18 @@ void SessionMenuVC::showCharacterCardAt(std::int64_t index) {
   CampaignCharacter* character = characters[static_cast<std::size_t>(index)];
   platform::ui::ViewController* host = navigationController();
   if (host == nullptr) host = this;
-  // The editor is not part of the program yet, so the card offers removal only.
   openCharacterCard(*character, {.showsDelete = true,
+                                 .showsEdit = true,
                                  .presenter = host->weak_from_this(),
                                  .completion = [screen = weak_from_this(), this,
                                                 character](const quorin::QuorinCardActions& action) {
-                                   if (screen.expired() || action.value() != quorin::QuorinCardActions::trash)
-                                     return;
-                                   confirmRemoval(*character);
+                                   if (screen.expired()) return;
+                                   if (action.value() == quorin::QuorinCardActions::pencil) {
+                                     targetCharacter = character;
+                                     return performSegue(segue::toCreateCampaignCharacterFromSession);
+                                   }
+                                   if (action.value() == quorin::QuorinCardActions::trash)
+                                     confirmRemoval(*character);
                                  }});
 }
 

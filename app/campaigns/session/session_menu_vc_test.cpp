@@ -387,9 +387,9 @@ TEST_F(SessionScreenTest, ACharacterRowOpensItsCardAndRemovingLeavesTheCampaignA
     auto* card = findVisible<quorin::QuorinCardAlert>();
     ASSERT_NE(card, nullptr) << answer;
     EXPECT_TRUE(shows("player character"));
-    EXPECT_EQ(card->view->actions,
-              (std::vector<quorin::QuorinCardActions>{quorin::QuorinCardActions::dismiss,
-                                                      quorin::QuorinCardActions::trash}));
+    EXPECT_EQ(card->view->actions, (std::vector<quorin::QuorinCardActions>{
+                                       quorin::QuorinCardActions::dismiss, quorin::QuorinCardActions::trash,
+                                       quorin::QuorinCardActions::pencil}));
     if (std::string(answer) == "No") snapshot("character-card");
     card->actionPressed(quorin::QuorinCardActions::trash);
     settle();

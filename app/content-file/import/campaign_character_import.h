@@ -18,9 +18,9 @@
 namespace velmora {
 
 /// Writes the record into `existing`, or into a new character when there is none, replacing its
-/// classes, scores, saving throws, skills, equipment, spells, slots and actions. Saves along the
-/// way as each old part is removed, but leaves the last assignments for the caller to save. The
-/// character is attached to no campaign or session.
+/// classes, scores, saving throws, skills, equipment, spells, slots and actions, through the
+/// character writer. Saves nothing: the caller saves the whole record once. The character is
+/// attached to no campaign or session.
 CharacterSaveResult saveImportedCharacter(const DnDImportDMCharacterInfo& record,
                                           CampaignCharacter* existing);
 

@@ -8,6 +8,7 @@
 #include "app/ui/content_alerts/vl_search_uvl_object_alert.h"
 #include "app/ui/creator/creator_alerts.h"
 #include "app/ui/creator/creator_entries.h"
+#include "app/ui/creator/creator_image_picker.h"
 #include "app/ui/dice_picker/quorin_dice_picker_alert.h"
 #include "app/ui/nvl_monster_action_alert.h"
 #include "app/ui/nvl_monster_trait_alert.h"
@@ -49,7 +50,6 @@ namespace velmora {
 namespace {
 
 using platform::graphics::Color;
-using platform::services::ImagePickerInfoKey;
 using quorin_alert::QuorinAlert;
 using quorin_alert::QuorinAlertButton;
 using quorin_alert::QuorinAlertButtonStyle;
@@ -932,57 +932,14 @@ void NewVLOMonsterCreatorVC::askImageSource() {
 }
 
 void NewVLOMonsterCreatorVC::pickImage(platform::services::ImagePickerSource source) {
-  // A source the device lacks (the camera on a desktop) ends the flow without a word.
-  if (!platform::services::ImagePicker::isSourceTypeAvailable(source)) return;
-  platform::services::ImagePicker(source, true)
-      .present([self = weak_from_this(), this](platform::services::ImagePickerOutcome outcome,
-                                               const platform::services::ImagePickerInfo& info) {
-        if (!self.expired()) imagePickerDidFinish(outcome, info);
-      });
-}
-
-void NewVLOMonsterCreatorVC::imagePickerDidFinish(platform::services::ImagePickerOutcome outcome,
-                                                  const platform::services::ImagePickerInfo& info) {
-  switch (outcome) {
-  case platform::services::ImagePickerOutcome::cancelled:
-  case platform::services::ImagePickerOutcome::notAvailable:
-    return;
-  case platform::services::ImagePickerOutcome::refused: {
-    const auto found = info.find(ImagePickerInfoKey::refusal);
-    const auto* sentence = found != info.end() ? std::any_cast<std::string>(&found->second) : nullptr;
-    informCreator(navigationController(), "Failed",
-                  sentence != nullptr ? *sentence : "Failed to get photo, please try again!");
-    return;
-  }
-  case platform::services::ImagePickerOutcome::picked:
-    break;
-  }
-  askCreator(navigationController(), "Cropped", "Would you like to use the original or cropped photo?",
-             "Crop", "Original", [self = weak_from_this(), this, info](QuorinAlertButton button) {
-               laterWhileAlive(self, [this, info, button] {
-                 if (button == QuorinAlertButton::doubleTextRight)
-                   usePickedImage(info, ImagePickerInfoKey::originalImage);
-                 if (button == QuorinAlertButton::doubleTextLeft)
-                   usePickedImage(info, ImagePickerInfoKey::editedImage);
-               });
-             });
-}
-
-void NewVLOMonsterCreatorVC::usePickedImage(const platform::services::ImagePickerInfo& info,
-                                            ImagePickerInfoKey key) {
-  const auto found = info.find(key);
-  const auto* pixels = found != info.end() ? std::any_cast<QImage>(&found->second) : nullptr;
-  if (pixels == nullptr || pixels->isNull()) {
-    informCreator(navigationController(), "Failed", "Failed to get photo, please try again!");
-    return;
-  }
-  auto* pane = paneOf<vlo::VLOImageButtonPane>(MPages::picture);
-  if (pane == nullptr) return;
-  const platform::graphics::Image image(*pixels);
-  pane->set(image);
-  tempImage = image;
-  pictureDidChange = true;
-  updateReview();
+  pickCreatorImage(*this, source, [this](const platform::graphics::Image& image) {
+    auto* pane = paneOf<vlo::VLOImageButtonPane>(MPages::picture);
+    if (pane == nullptr) return;
+    pane->set(image);
+    tempImage = image;
+    pictureDidChange = true;
+    updateReview();
+  });
 }
 
 void NewVLOMonsterCreatorVC::setPicture(const std::optional<platform::graphics::Image>& image) {

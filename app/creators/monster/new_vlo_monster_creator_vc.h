@@ -144,11 +144,6 @@ public:
   // The picture.
   void askImageSource();
   void pickImage(platform::services::ImagePickerSource source);
-  /// The picker's result: asks whether the cropped or the whole picture is used.
-  void imagePickerDidFinish(platform::services::ImagePickerOutcome outcome,
-                            const platform::services::ImagePickerInfo& info);
-  void usePickedImage(const platform::services::ImagePickerInfo& info,
-                      platform::services::ImagePickerInfoKey key);
   void setPicture(const std::optional<platform::graphics::Image>& image);
 
   // The paged form.

@@ -4,6 +4,7 @@
 #include "app/store/store_edit.h"
 #include "app/store/stored_numbers.h"
 #include "app/store/view_context.h"
+#include "app/universal/characters/character_unset_values.h"
 #include "framework/look/du_di_vozar.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/text.h"
@@ -192,8 +193,8 @@ InitiativeParticipantPtr InitiativeCombat::addCharacter(CampaignCharacter& chara
                                     .character = &character,
                                     .colorIndex = character.colorIndex(),
                                     .state = true,
-                                    .hitpoints = character.hp(),
-                                    .armorClass = character.ac()},
+                                    .hitpoints = enteredCharacterValue(character.hp()).value_or(0),
+                                    .armorClass = enteredCharacterValue(character.ac())},
       liveSession());
   add(participant);
   return participant;

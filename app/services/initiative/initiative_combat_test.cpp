@@ -259,6 +259,19 @@ TEST_F(InitiativeCombatTest, APartyCharacterJoinsTheFrayOnlyOnce) {
   EXPECT_EQ(combat.addParty({hero}, dice), 0U);
 }
 
+TEST_F(InitiativeCombatTest, APartyCharacterWithoutArmorClassOrHitPointsJoinsWithNone) {
+  auto* hero = store_.context().insert<CampaignCharacter>();
+  ASSERT_TRUE(hero->setName("Ilya"));
+  ASSERT_TRUE(hero->setHp(-1)); // never entered
+  ASSERT_TRUE(hero->setAc(-1));
+  InitiativeCombat combat(session_);
+  ScriptedFaces dice({10});
+  const auto ilya = combat.addCharacter(*hero, dice);
+  ASSERT_NE(ilya, nullptr);
+  EXPECT_EQ(ilya->hitpoints(), 0);
+  EXPECT_EQ(ilya->armorClass(), std::nullopt);
+}
+
 TEST_F(InitiativeCombatTest, MonstersJoinGroupedOrOneRowEach) {
   auto goblin = std::make_shared<velmora::UVLMonster>();
   goblin->monster = quorin::DnDMonster::goblin;

@@ -4,6 +4,7 @@
 #include "app/ui/vl_fonts.h"
 #include "app/universal/characters/campaign_character_content.h"
 #include "app/universal/characters/campaign_character_summary.h"
+#include "app/universal/characters/character_unset_values.h"
 #include "framework/look/du_di_vozar.h"
 #include "framework/support/text_helpers.h"
 
@@ -93,8 +94,13 @@ void fillTop(quorin::QuorinCardTopView& top, const CharacterCardTexts& texts) {
   lineOrHidden(*top.leftOne, texts.classes);
   lineOrHidden(*top.leftTwo, texts.race);
   lineOrHidden(*top.leftThree, texts.background);
-  setStyledText(*top.leftFour,
-                lightValue("HP : ", std::to_string(std::max<std::int64_t>(texts.hitPoints, 0))), lineStyles);
+  // Hit points never entered show nothing, as an armour class never entered does.
+  if (!enteredCharacterValue(texts.hitPoints))
+    hideLine(*top.leftFour);
+  else
+    setStyledText(*top.leftFour,
+                  lightValue("HP : ", std::to_string(std::max<std::int64_t>(texts.hitPoints, 0))),
+                  lineStyles);
   if (texts.armorClass < 1)
     hideLine(*top.leftFive);
   else

@@ -75,6 +75,19 @@ TEST(CharacterCardTest, MissingPartsShowTheirFallbacks) {
        "ACTIONS\r\nNo actions",
        nothing,
        "Additional Information : None"},
+      {"numbers never entered",
+       [] {
+         CharacterDraft draft = testing::bareCharacterDraft();
+         draft.hp = -1;
+         draft.ac = -1;
+         return draft;
+       }(),
+       "player character",
+       "C",
+       {std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, "Initiative Bonus : +0"},
+       "ACTIONS\r\nNo actions",
+       nothing,
+       "Additional Information : None"},
       {"damaged references and out-of-range numbers",
        testing::damagedCharacterDraft(),
        "player character",

@@ -1,0 +1,379 @@
+// The campaign character editor in its navigation scene over a fresh store, as the campaign and
+// session screens open it: its pages, creating and editing a character, the number fields, the
+// add-class dialog, the lists and their prompts, a monster as a template and leaving.
+
+#include "app/character_editor/vlo_campaign_character_vc.h"
+
+#include "alert/quorin_alert.h"
+#include "alert/quorin_alert_button_view.h"
+#include "alert/quorin_alert_view.h"
+#include "app/character_editor/character_editor_scenes.h"
+#include "app/character_editor/character_editor_storyboard.h"
+#include "app/character_editor/vl_create_class_object.h"
+#include "app/store/core_data_stack.h"
+#include "app/store/save_observer.h"
+#include "app/store/testing/scoped_store.h"
+#include "app/store/testing/stored_records.h"
+#include "app/ui/padded_text_field.h"
+#include "app/universal/equipment/equipment_lists.h"
+#include "app/universal/monsters/monster_lists.h"
+#include "app/universal/monsters/uvl_monster.h"
+#include "app/universal/spells/spell_lists.h"
+#include "pages/vlo_list_pane.h"
+#include "pages/vlo_number_field_pane.h"
+#include "pages/vlo_page.h"
+#include "pages/vlo_pages.h"
+#include "pages/vlo_review_pane.h"
+#include "platform/ui/bundle.h"
+#include "platform/ui/label.h"
+#include "platform/ui/navigation_controller.h"
+#include "platform/ui/storyboard.h"
+#include "platform/ui/subview_search.h"
+#include "platform/ui/testing/screen_test_fixture.h"
+#include "platform/ui/text_field.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace velmora {
+namespace {
+
+using quorin_alert::QuorinAlert;
+using quorin_alert::QuorinAlertButton;
+using velmora::testing::storedRecords;
+
+CampaignCharacterValues storedMultiClassCharacter() {
+  CampaignCharacterValues values;
+  values.name = "Tamsin";
+  values.playerName = "Ana";
+  values.ac = 16;
+  values.hp = 41;
+  values.initiative = 3;
+  values.race = "Elf";
+  values.subrace = "High Elf";
+  values.background = "Sage";
+  values.classes = {
+      {"Wizard", 5, "School of Evocation"}, {"Fighter", 2, std::nullopt}, {"Rogue", 1, std::nullopt}};
+  values.stats = {8, 14, 12, 18, 10, 11};
+  values.skills = std::vector{quorin::DnDSkills(quorin::DnDSkills::arcana)};
+  values.savingThrows = {quorin::DnDStats::intelligence};
+  values.alignment = "Chaotic Good";
+  values.spells = spells({"Fireball", "Magic Missile", "Shield"});
+  values.equipment = getEquipmentFrom({"Longsword", "Shield"});
+  values.actions = {quorin::VLMonsterAction("Arcane Ward", "Absorbs damage.", std::nullopt)};
+  values.longRestSlots = {1, 0, 0, 0, 0, 0, 0, 0, 0};
+  values.longRestTotals = {4, 3, 2, 0, 0, 0, 0, 0, 0};
+  values.colorIndex = 3;
+  values.iconIndex = 5;
+  return values;
+}
+
+class CharacterEditorTest : public platform::ui::testing::ScreenTest {
+protected:
+  CharacterEditorTest()
+      : storyboard_(platform::ui::Bundle::registerBundle("test.character.editor")
+                        .addStoryboard(std::make_unique<platform::ui::Storyboard>("Main"))) {
+    addCharacterEditorScenes(storyboard_);
+    campaign_ = store_.context().insert<Campaign>();
+    (void)campaign_->setUserDefinedName(std::string("The Sunken Crown"));
+    session_ = store_.context().insert<Session>();
+    (void)session_->setCampaign(campaign_);
+    (void)CoreDataStack::saveContext();
+  }
+
+  /// The editor presented full screen, as the campaign hub opens it; `edited` is the one to edit.
+  VLOCampaignCharacterVC& open(CampaignCharacter* edited = nullptr, bool fromCampaign = true) {
+    navigation_ = storyboard_.instantiate(scene::campaignCharacterNavigation);
+    editor_ = dynamic_cast<VLOCampaignCharacterVC*>(navigation_->topViewController());
+    editor_->receive(edited, fromCampaign ? campaign_ : nullptr, fromCampaign ? nullptr : session_,
+                     fromCampaign);
+    navigation_->setModalPresentationStyle(platform::ui::ModalPresentationStyle::fullScreen);
+    present(navigation_);
+    return *editor_;
+  }
+
+  bool isOpen() { return root().presentedViewController() != nullptr; }
+
+  void goTo(NCCPages page) {
+    editor_->goToPage(std::string(page.rawValue()));
+    settle();
+  }
+
+  vlo::VLOPage& page(NCCPages page) { return *editor_->vloPages->getPageAt(page.index()); }
+  template <class Pane>
+  Pane& pane(NCCPages shown) {
+    auto* found = platform::ui::findSubview<Pane>(page(shown));
+    EXPECT_NE(found, nullptr) << shown.rawValue();
+    return *found;
+  }
+
+  QuorinAlert* alertShowing(std::string_view text) {
+    for (platform::ui::View* view = find(text); view != nullptr; view = view->superview())
+      if (auto* alert = dynamic_cast<QuorinAlert*>(view)) return alert;
+    return nullptr;
+  }
+
+  void press(QuorinAlert* alert, QuorinAlertButton button) {
+    ASSERT_NE(alert, nullptr);
+    alert->view->buttons->buttonPressed(alert->view->buttons->button(button));
+    settle();
+  }
+
+  /// Types `text` into the number field of the page and ends the entry.
+  void enterNumber(NCCPages shown, const std::string& text) {
+    auto& field = pane<vlo::VLONumberFieldPane>(shown);
+    field.textfield->setText(text);
+    field.textFieldDidEndEditing(*field.textfield);
+    settle();
+  }
+
+  std::vector<std::string> listRows(NCCPages shown) {
+    auto& list = pane<vlo::VLOListPane>(shown);
+    std::vector<std::string> rows;
+    const auto count = editor_->VLOListPaneNumberOfItems(list).value_or(0);
+    for (std::int64_t row = 0; row < count; ++row)
+      if (auto item = editor_->VLOListPaneItemFor(list, row))
+        rows.push_back(item->title + " | " + item->subtitle);
+    return rows;
+  }
+
+  std::string reviewBox(NCCPages shown) {
+    const auto& pages = NCCPages::reviewPages();
+    const auto at = std::ranges::find(pages, shown) - pages.begin();
+    return editor_->reviewRows().second.at(static_cast<std::size_t>(at));
+  }
+
+  void save() {
+    editor_->validateCreation();
+    settle();
+  }
+
+  testing::ScopedStore store_;
+  Campaign* campaign_ = nullptr;
+  Session* session_ = nullptr;
+  platform::ui::Storyboard& storyboard_;
+  std::shared_ptr<platform::ui::NavigationController> navigation_;
+  VLOCampaignCharacterVC* editor_ = nullptr;
+};
+
+TEST_F(CharacterEditorTest, ShowsItsTwentyFourPagesInEveryLook) {
+  for (const auto style : {platform::ui::InterfaceStyle::light, platform::ui::InterfaceStyle::dark}) {
+    for (const auto size :
+         {platform::ui::testing::ScreenSize::tablet, platform::ui::testing::ScreenSize::phone}) {
+      openWindow(size, style);
+      root().setRestorationIdentifier("testRoot");
+      open();
+      const std::string look = std::string(style == platform::ui::InterfaceStyle::dark ? "dark" : "light") +
+                               (size == platform::ui::testing::ScreenSize::phone ? "-phone" : "-tablet");
+      for (const NCCPages shown : NCCPages::pages()) {
+        goTo(shown);
+        EXPECT_TRUE(shows(shown.question())) << shown.rawValue();
+        if (shown == NCCPages::name || shown == NCCPages::stats || shown == NCCPages::review)
+          snapshot(std::string(shown.rawValue()) + "-" + look);
+      }
+    }
+  }
+  goTo(NCCPages::name);
+  for (const char* button : {"Quick Create", "Template"})
+    EXPECT_TRUE(shows(button)) << button;
+  goTo(NCCPages::review);
+  EXPECT_TRUE(shows("Race/Subrace"));
+  EXPECT_TRUE(shows("None")) << "the card of a character without a name";
+}
+
+TEST_F(CharacterEditorTest, ANewCharacterIsStoredOnceInItsCampaignWithWhatWasNeverEnteredLeftUnset) {
+  VLOCampaignCharacterVC& editor = open();
+  save();
+  EXPECT_TRUE(shows("Please give your character a name.")) << "nothing is saved without a name";
+  EXPECT_TRUE(storedRecords<CampaignCharacter>().empty());
+  press(alertShowing("Come on!"), QuorinAlertButton::singleIcon);
+
+  editor.values.name = "Brannoc";
+  editor.updatePanesFromFields();
+  enterNumber(NCCPages::ac, "17");
+  enterNumber(NCCPages::hp, "12.7");
+  enterNumber(NCCPages::initiativeBonus, "-2");
+  enterNumber(NCCPages::passivePerception, "11");
+  enterNumber(NCCPages::passivePerception, "");
+  EXPECT_EQ(editor.values.passivePerception, std::nullopt) << "an emptied field clears its number";
+  EXPECT_EQ(reviewBox(NCCPages::passivePerception), "None");
+  EXPECT_EQ(reviewBox(NCCPages::hp), "12");
+  int saves = 0;
+  setSaveObserver([&saves] { ++saves; });
+  save();
+  setSaveObserver(nullptr);
+  EXPECT_FALSE(isOpen());
+  EXPECT_EQ(saves, 1);
+  const auto stored = storedRecords<CampaignCharacter>();
+  ASSERT_EQ(stored.size(), 1u);
+  EXPECT_EQ(stored[0]->name(), "Brannoc");
+  EXPECT_EQ(stored[0]->ac(), 17);
+  EXPECT_EQ(stored[0]->hp(), 12);
+  EXPECT_EQ(stored[0]->initiative(), -2);
+  EXPECT_EQ(stored[0]->passivePerception(), kCharacterValueNotSet);
+  EXPECT_EQ(stored[0]->alignment(), "Lawful Good");
+  EXPECT_EQ(stored[0]->campaigns(), std::vector<Campaign*>{campaign_});
+}
+
+TEST_F(CharacterEditorTest, ANumberThatDoesNotFitIsRefusedAtEntryAndTheOldOneKept) {
+  VLOCampaignCharacterVC& editor = open();
+  enterNumber(NCCPages::ac, "15");
+  for (const char* typed : {"40000", "-99999"}) {
+    enterNumber(NCCPages::ac, typed);
+    EXPECT_TRUE(shows("The Armor Class must be a whole number from -32767 to 32767.")) << typed;
+    EXPECT_EQ(editor.values.ac, 15) << typed;
+    EXPECT_EQ(pane<vlo::VLONumberFieldPane>(NCCPages::ac).getValue(), 15.0) << typed;
+    press(alertShowing("Too Large"), QuorinAlertButton::singleIcon);
+  }
+}
+
+TEST_F(CharacterEditorTest, EditingAStoredCharacterFillsEveryPageAndBackSavesItInOneSave) {
+  CampaignCharacter* stored =
+      *writeCampaignCharacter(nullptr, storedMultiClassCharacter(), {campaign_, nullptr});
+  VLOCampaignCharacterVC& editor = open(stored);
+  settle();
+  EXPECT_EQ(pane<vlo::VLOTextfieldPane>(NCCPages::name).textfield->text(), "Tamsin");
+  EXPECT_EQ(pane<vlo::VLOTextfieldPane>(NCCPages::subrace).textfield->text(), "High Elf");
+  EXPECT_EQ(pane<vlo::VLONumberFieldPane>(NCCPages::ac).getValue(), 16.0);
+  EXPECT_EQ(pane<vlo::VLONumberFieldPane>(NCCPages::passivePerception).getValue(), std::nullopt);
+  EXPECT_EQ(editor.tempAlignment, quorin::DnDAlignment(quorin::DnDAlignment::chaoticGood));
+  std::vector<std::string> classes = listRows(NCCPages::classes);
+  std::ranges::sort(classes);
+  EXPECT_EQ(classes, (std::vector<std::string>{"Fighter | Level 2", "Rogue | Level 1",
+                                               "School of Evocation Wizard | Level 5"}));
+  EXPECT_EQ(listRows(NCCPages::spellSlots).front(), "Level 1 Spell Slot (LR) | 1 / 4");
+  EXPECT_EQ(listRows(NCCPages::spellSlots).size(), 18u);
+  EXPECT_EQ(reviewBox(NCCPages::stats),
+            "STR 8 (-1)  DEX 14 (2)  CON 12 (1)\r\nINT 18 (4)  WIS 10 (0)  CHR 11 (0)");
+  EXPECT_EQ(reviewBox(NCCPages::race), "Elf - High Elf");
+  goTo(NCCPages::review);
+  snapshot("review-multiclass");
+
+  enterNumber(NCCPages::hp, "44");
+  int saves = 0;
+  setSaveObserver([&saves] { ++saves; });
+  editor.VLOPagesBackPressed();
+  settle();
+  setSaveObserver(nullptr);
+  EXPECT_FALSE(isOpen()) << "leaving an edited character saves it";
+  EXPECT_EQ(saves, 1);
+  EXPECT_EQ(storedRecords<CampaignCharacter>().size(), 1u);
+  EXPECT_EQ(stored->hp(), 44);
+  EXPECT_EQ(stored->passivePerception(), kCharacterValueNotSet) << "a value never entered stays unset";
+  EXPECT_EQ(stored->multiclasses().size(), 3u);
+  EXPECT_EQ(stored->spells().size(), 3u);
+}
+
+TEST_F(CharacterEditorTest, TheAddClassDialogAddsANewClassOnceAndRefusesOneWithoutAName) {
+  VLOCampaignCharacterVC& editor = open();
+  goTo(NCCPages::classes);
+  editor.addClass();
+  settle();
+  auto* dialog = findVisible<VLCreateClassObject>();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_TRUE(shows("New Class"));
+  dialog->done();
+  settle();
+  EXPECT_TRUE(shows("In order to save a new class, you need to give it a name!"));
+  press(alertShowing("No Name"), QuorinAlertButton::singleIcon);
+  dialog->classNameLTF->textField->setText("Wizard");
+  dialog->subclassNameLTF->textField->setText("School of Evocation");
+  dialog->levelPV->selectRow(4, 0, false);
+  dialog->didSelectRow(*dialog->levelPV, 4, 0);
+  snapshot("add-class");
+  dialog->done();
+  settle();
+  EXPECT_EQ(listRows(NCCPages::classes), std::vector<std::string>{"School of Evocation Wizard | Level 5"});
+
+  // The same name in other letter case and with blanks adds nothing; another name is added.
+  for (const auto& [name, rows] :
+       std::vector<std::pair<std::string, std::size_t>>{{" wizard ", 1}, {"Cleric", 2}}) {
+    editor.appendClass({name, 1, std::nullopt});
+    settle();
+    EXPECT_EQ(editor.values.classes.size(), rows) << name;
+  }
+  // A class renamed to another's name is left as it was; keeping its own name changes its level.
+  editor.changeClass(1, {"WIZARD", 3, std::nullopt});
+  editor.changeClass(1, {"Cleric", 3, std::nullopt});
+  EXPECT_EQ(editor.multiclassesText(), "School of Evocation Wizard 5\r\nCleric 3");
+}
+
+TEST_F(CharacterEditorTest, ListsRemoveRowsAndResetSlotsKeepingTheirTotals) {
+  CampaignCharacter* stored = *writeCampaignCharacter(nullptr, storedMultiClassCharacter());
+  VLOCampaignCharacterVC& editor = open(stored);
+  settle();
+  goTo(NCCPages::equipment);
+  snapshot("equipment");
+  // Equipment and spells go at once; a class asks first.
+  editor.VLOListPaneDetailPressedFor(pane<vlo::VLOListPane>(NCCPages::equipment), 0);
+  EXPECT_EQ(editor.values.equipment.size(), 1u);
+  editor.VLOListPaneDetailPressedFor(pane<vlo::VLOListPane>(NCCPages::classes), 0);
+  settle();
+  press(alertShowing("Are you sure you want to delete this class/subclass?"),
+        QuorinAlertButton::doubleTextLeft);
+  EXPECT_EQ(editor.values.classes.size(), 3u);
+  editor.VLOListPaneDetailPressedFor(pane<vlo::VLOListPane>(NCCPages::classes), 1);
+  settle();
+  press(alertShowing("Are you sure you want to delete this class/subclass?"),
+        QuorinAlertButton::doubleTextRight);
+  EXPECT_EQ(editor.values.classes.size(), 2u);
+
+  editor.storeSlotCounts({5, 3}, 2, true);
+  editor.storeSlotCounts({1}, 3, true);
+  EXPECT_EQ(editor.values.longRestSlots[1], 5) << "an expended count above the total is taken as chosen";
+  EXPECT_EQ(editor.values.longRestTotals[1], 3);
+  EXPECT_EQ(editor.values.longRestTotals[2], 2) << "an answer without two numbers changes nothing";
+  goTo(NCCPages::spellSlots);
+  snapshot("spell-slots");
+  editor.confirmResetSlots();
+  settle();
+  press(alertShowing("Are you sure you want to reset this character's spell slots?"),
+        QuorinAlertButton::doubleTextRight);
+  EXPECT_EQ(editor.values.longRestSlots, CharacterSlotCounts(9, 0));
+  EXPECT_EQ(editor.values.longRestTotals, (CharacterSlotCounts{4, 3, 2, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(listRows(NCCPages::spellSlots).front(), "Level 1 Spell Slot (LR) | 0 / 4");
+}
+
+TEST_F(CharacterEditorTest, AMonsterTemplateFillsScoresInitiativeAndActions) {
+  VLOCampaignCharacterVC& editor = open();
+  editor.values.skills = std::vector{quorin::DnDSkills(quorin::DnDSkills::stealth)};
+  const auto monsters = allMonsters();
+  const auto goblin =
+      std::ranges::find_if(monsters, [](const auto& monster) { return monster->name() == "Goblin"; });
+  ASSERT_NE(goblin, monsters.end());
+  editor.applyMonster(**goblin);
+  settle();
+  EXPECT_EQ(editor.values.name, "Goblin");
+  EXPECT_EQ(editor.values.stats[1], 14);
+  EXPECT_EQ(editor.values.initiative, 2);
+  EXPECT_EQ(editor.values.ac, 15);
+  EXPECT_EQ(editor.values.hp, 7);
+  EXPECT_TRUE(editor.values.skills->empty()) << "a built-in monster brings no skills";
+  EXPECT_FALSE(editor.values.actions.empty());
+  EXPECT_EQ(pane<vlo::VLOTextfieldPane>(NCCPages::name).textfield->text(), "Goblin");
+  goTo(NCCPages::characterActions);
+  snapshot("actions-from-template");
+}
+
+TEST_F(CharacterEditorTest, LeavingANewCharacterAsksAndNoKeepsEverything) {
+  VLOCampaignCharacterVC& editor = open();
+  editor.values.name = "Brannoc";
+  editor.VLOPagesBackPressed();
+  settle();
+  EXPECT_TRUE(shows("Are you sure you want to leave character creation?"));
+  press(alertShowing("Exiting"), QuorinAlertButton::doubleTextLeft);
+  EXPECT_TRUE(isOpen());
+  EXPECT_EQ(editor.values.name, "Brannoc");
+  editor.VLOPagesBackPressed();
+  settle();
+  press(alertShowing("Exiting"), QuorinAlertButton::doubleTextRight);
+  EXPECT_FALSE(isOpen());
+  EXPECT_TRUE(storedRecords<CampaignCharacter>().empty());
+}
+
+} // namespace
+} // namespace velmora

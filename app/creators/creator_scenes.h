@@ -23,6 +23,7 @@ class CustomGlossaryDropdownVC;
 class CustomScrollableImageVC;
 class CustomPDFLocationVC;
 class CustomSimpleTextVC;
+class CustomRollTableVC;
 
 namespace scene {
 inline constexpr platform::ui::SceneId<CustomLanguageCreationVC> languageCreator{"languageCreatorVC"};
@@ -63,6 +64,9 @@ inline constexpr platform::ui::SceneId<CustomGlossaryDropdownVC> glossaryDropdow
     "glossaryDropdownCreatorVC"};
 inline constexpr platform::ui::SceneId<platform::ui::NavigationController> glossaryDropdownCreatorNavigation{
     "customGlossaryDropdownVC"};
+inline constexpr platform::ui::SceneId<CustomRollTableVC> rollTableCreator{"rollTableCreatorVC"};
+inline constexpr platform::ui::SceneId<platform::ui::NavigationController> rollTableCreatorNavigation{
+    "customRollTableVC"};
 } // namespace scene
 
 } // namespace velmora

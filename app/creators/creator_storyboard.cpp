@@ -10,6 +10,7 @@
 #include "app/creators/spell/n_custom_spell_creation_vc.h"
 #include "app/creators/tiles/custom_glossary_dropdown_vc.h"
 #include "app/creators/tiles/custom_pdf_location_vc.h"
+#include "app/creators/tiles/custom_roll_table_vc.h"
 #include "app/creators/tiles/custom_scrollable_image_vc.h"
 #include "app/creators/tiles/custom_simple_text_vc.h"
 #include "app/ui/dnd_segue.h"
@@ -64,6 +65,12 @@ void addCreatorScenes(platform::ui::Storyboard& storyboard) {
   storyboard.addNavigationScene(scene::scrollableImageCreatorNavigation, scene::scrollableImageCreator);
   storyboard.addScene(scene::pdfLocationCreator, [] { return std::make_shared<CustomPDFLocationVC>(); });
   storyboard.addNavigationScene(scene::pdfLocationCreatorNavigation, scene::pdfLocationCreator);
+  storyboard.addScene(scene::rollTableCreator, [] { return std::make_shared<CustomRollTableVC>(); });
+  storyboard.addNavigationScene(scene::rollTableCreatorNavigation, scene::rollTableCreator);
+  // A member table made on the way, handed back to the combination table that opened it.
+  storyboard.addSegue(platform::ui::SegueDefinition::presentModally(
+      scene::rollTableCreator, DnDSegue(DnDSegue::toCreateRollTableFromCreateRollTable).id(),
+      scene::rollTableCreatorNavigation, platform::ui::ModalPresentationStyle::fullScreen));
 }
 
 } // namespace velmora

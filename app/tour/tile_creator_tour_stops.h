@@ -15,5 +15,8 @@ bool openSimpleTextCreator(MainTableVC& home, const std::string& page, bool fill
 bool openScrollableImageCreator(MainTableVC& home, const std::string& page, bool filled);
 bool openGlossaryDropdownCreator(MainTableVC& home, const std::string& page, bool filled);
 bool openPDFLocationCreator(MainTableVC& home, const std::string& page, bool filled);
+/// The roll-table tile creator on `page`; filled, a plain weather table, or with `combination` a
+/// travel day that rolls on two stored tables.
+bool openRollTableCreator(MainTableVC& home, const std::string& page, bool filled, bool combination);
 
 } // namespace velmora

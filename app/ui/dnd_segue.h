@@ -28,6 +28,7 @@ class CustomDeityCreationVC;
 class CustomItemCreationVC;
 class NewVLOMonsterCreatorVC;
 class CustomGlossaryDropdownVC;
+class CustomRollTableVC;
 class CustomScrollableImageVC;
 class CustomPDFLocationVC;
 class CustomSimpleTextVC;

@@ -24,6 +24,7 @@ class CustomScrollableImageVC;
 class CustomPDFLocationVC;
 class CustomSimpleTextVC;
 class CustomRollTableVC;
+class CustomCompendiumGroupVC;
 
 namespace scene {
 inline constexpr platform::ui::SceneId<CustomLanguageCreationVC> languageCreator{"languageCreatorVC"};
@@ -67,6 +68,10 @@ inline constexpr platform::ui::SceneId<platform::ui::NavigationController> gloss
 inline constexpr platform::ui::SceneId<CustomRollTableVC> rollTableCreator{"rollTableCreatorVC"};
 inline constexpr platform::ui::SceneId<platform::ui::NavigationController> rollTableCreatorNavigation{
     "customRollTableVC"};
+inline constexpr platform::ui::SceneId<CustomCompendiumGroupVC> compendiumGroupCreator{
+    "compendiumGroupCreatorVC"};
+inline constexpr platform::ui::SceneId<platform::ui::NavigationController> compendiumGroupCreatorNavigation{
+    "customCompendiumGroupVC"};
 } // namespace scene
 
 } // namespace velmora

@@ -8,6 +8,7 @@
 #include "app/creators/monster/new_vlo_monster_creator_vc.h"
 #include "app/creators/special_effects/special_effects_creation_vc.h"
 #include "app/creators/spell/n_custom_spell_creation_vc.h"
+#include "app/creators/tiles/custom_compendium_group_vc.h"
 #include "app/creators/tiles/custom_glossary_dropdown_vc.h"
 #include "app/creators/tiles/custom_pdf_location_vc.h"
 #include "app/creators/tiles/custom_roll_table_vc.h"
@@ -71,6 +72,9 @@ void addCreatorScenes(platform::ui::Storyboard& storyboard) {
   storyboard.addSegue(platform::ui::SegueDefinition::presentModally(
       scene::rollTableCreator, DnDSegue(DnDSegue::toCreateRollTableFromCreateRollTable).id(),
       scene::rollTableCreatorNavigation, platform::ui::ModalPresentationStyle::fullScreen));
+  storyboard.addScene(scene::compendiumGroupCreator,
+                      [] { return std::make_shared<CustomCompendiumGroupVC>(); });
+  storyboard.addNavigationScene(scene::compendiumGroupCreatorNavigation, scene::compendiumGroupCreator);
 }
 
 } // namespace velmora

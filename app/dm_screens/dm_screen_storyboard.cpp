@@ -29,8 +29,6 @@ void addDMScreenScenes(platform::ui::Storyboard& storyboard) {
   // The tile creators are still to be built; the library's viewer is shown by the program's storyboard.
   storyboard.addSegue(SegueDefinition::show(scene::dmScreen, segue::toCreateInformationTableFromScreen,
                                             scene::createInformationTable));
-  storyboard.addSegue(SegueDefinition::show(scene::dmScreen, segue::toCreateCompendiumGroupFromScreen,
-                                            scene::createCompendiumGroup));
   for (const DnDSegue::Case back : kWaysBack)
     storyboard.addSegue(SegueDefinition::unwind(scene::dmScreen, DnDSegue(back).id()));
 }

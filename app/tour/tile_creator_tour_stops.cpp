@@ -1,6 +1,7 @@
 #include "app/tour/tile_creator_tour_stops.h"
 
 #include "app/compendium/list/custom_creator_table_vc.h"
+#include "app/creators/tiles/custom_compendium_group_vc.h"
 #include "app/creators/tiles/custom_glossary_dropdown_vc.h"
 #include "app/creators/tiles/custom_pdf_location_vc.h"
 #include "app/creators/tiles/custom_roll_table_vc.h"
@@ -9,6 +10,8 @@
 #include "app/shell/main_table_vc.h"
 #include "app/store/fetches/dm_screen_tile_fetches.h"
 #include "app/ui/dnd_segue.h"
+#include "app/universal/object/content_lists.h"
+#include "app/universal/object/uvl_object.h"
 #include "app/writers/dm_screen_tile_writers.h"
 #include "platform/ui/navigation_controller.h"
 
@@ -123,6 +126,22 @@ bool openPDFLocationCreator(MainTableVC& home, const std::string& page, bool fil
     painter.drawText(QRect(16, 16, 288, 40), Qt::AlignLeft, "Atlas of the Marches");
     painter.end();
     creator->didSelectLocation(3, platform::graphics::Image(place), {0, 120, 400, 500}, 1.3);
+  }
+  creator->goToPage(page);
+  return true;
+}
+
+bool openCompendiumGroupCreator(MainTableVC& home, const std::string& page, bool filled) {
+  auto* creator =
+      openFromCompendium<CustomCompendiumGroupVC>(home, DnDSegue::toCreateCompendiumGroupFromCreator);
+  if (creator == nullptr) return false;
+  if (filled) {
+    creator->basics.name = "Graveyard Night";
+    creator->basics.description = "Everything the party may meet among the barrows after midnight.";
+    for (const UVLObjectPtr& object : allObjects())
+      if (object->name() == "Ghoul" || object->name() == "Zombie" || object->name() == "Spare the Dying")
+        creator->tempItems.push_back(object);
+    creator->fillPanes();
   }
   creator->goToPage(page);
   return true;

@@ -17,6 +17,8 @@ bool openGlossaryDropdownCreator(MainTableVC& home, const std::string& page, boo
 bool openPDFLocationCreator(MainTableVC& home, const std::string& page, bool filled);
 /// The roll-table tile creator on `page`; filled, a plain weather table, or with `combination` a
 /// travel day that rolls on two stored tables.
+/// The compendium-group tile creator on `page`; filled, an evening's undead.
+bool openCompendiumGroupCreator(MainTableVC& home, const std::string& page, bool filled);
 bool openRollTableCreator(MainTableVC& home, const std::string& page, bool filled, bool combination);
 
 } // namespace velmora

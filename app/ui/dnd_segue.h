@@ -29,6 +29,7 @@ class CustomItemCreationVC;
 class NewVLOMonsterCreatorVC;
 class CustomGlossaryDropdownVC;
 class CustomRollTableVC;
+class CustomCompendiumGroupVC;
 class CustomScrollableImageVC;
 class CustomPDFLocationVC;
 class CustomSimpleTextVC;

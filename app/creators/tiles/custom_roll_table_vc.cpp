@@ -145,9 +145,11 @@ std::vector<CreatorPage> CustomRollTableVC::makePages() {
 void CustomRollTableVC::viewDidAppear(bool animated) {
   // A new tile starts with a d20 table titled "Result" and no options.
   if (isInitialLoad && !tempTable && previous == nullptr)
-    tempTable = std::make_shared<VLCustomRollTable>("Result", 20, std::vector<std::shared_ptr<VLCustomRollTableOption>>{});
+    tempTable = std::make_shared<VLCustomRollTable>("Result", 20,
+                                                    std::vector<std::shared_ptr<VLCustomRollTableOption>>{});
   TileCreatorScreenOf::viewDidAppear(animated);
-  if (auto* review = rollTablePaneOn<vlo::VLOReviewPane>(vloPages, DMSRTPages::review)) review->delegate = this;
+  if (auto* review = rollTablePaneOn<vlo::VLOReviewPane>(vloPages, DMSRTPages::review))
+    review->delegate = this;
   refreshListPane(DMSRTPages::tableCreation, false);
   refreshListPane(DMSRTPages::tables, false);
 }
@@ -240,8 +242,8 @@ void CustomRollTableVC::showTableChoice() {
       askCreator(navigationController(), "Table", "What would you like to do?", "View", "Roll", {});
   choice.dismissOnButtonPressed = false;
   choice.setButton(QuorinAlertButtonStyle::doubleText, {"View", "Roll"}, {},
-                   [this, self = weak_from_this(), rows, shown = QPointer<QuorinAlert>(&choice)](
-                       QuorinAlertButton button) {
+                   [this, self = weak_from_this(), rows,
+                    shown = QPointer<QuorinAlert>(&choice)](QuorinAlertButton button) {
                      laterWhileAlive(self, [this, rows, shown, button] {
                        if (button == QuorinAlertButton::doubleTextLeft) {
                          NVLTableAlert::make("Table",
@@ -277,15 +279,16 @@ std::vector<CDMSRollTable*> CustomRollTableVC::offeredTables() const {
 
 void CustomRollTableVC::showTablePicker() {
   UVLObjectList offered;
-  for (CDMSRollTable* table : offeredTables()) offered.push_back(rollTableMember(table));
-  auto* picker = VLSearchUVLObjectAlert::make(
-      weak_from_this(), std::optional(tempTables), offered,
-      [this, self = weak_from_this()](std::optional<UVLObjectList> picked) {
-        laterWhileAlive(self, [this, picked = std::move(picked)] {
-          tempTables = picked.value_or(UVLObjectList{});
-          refreshListPane(DMSRTPages::tables, true);
-        });
-      });
+  for (CDMSRollTable* table : offeredTables())
+    offered.push_back(rollTableMember(table));
+  auto* picker =
+      VLSearchUVLObjectAlert::make(weak_from_this(), std::optional(tempTables), offered,
+                                   [this, self = weak_from_this()](std::optional<UVLObjectList> picked) {
+                                     laterWhileAlive(self, [this, picked = std::move(picked)] {
+                                       tempTables = picked.value_or(UVLObjectList{});
+                                       refreshListPane(DMSRTPages::tables, true);
+                                     });
+                                   });
   picker->setOption({"Create New"}, [this, self = weak_from_this(), offered,
                                      shown = QPointer<VLSearchUVLObjectAlert>(picker)](std::int64_t) {
     // The rows ticked now, confirmed or not, stay the members while the new one is made.
@@ -319,7 +322,8 @@ void CustomRollTableVC::prepare(platform::ui::Segue& transition, const std::any&
 
 void CustomRollTableVC::didCreateScreenOption(const UVLObjectPtr& tile) {
   if (!tile || tile->type != UVLType::rollTable) return;
-  if (std::ranges::any_of(tempTables, [&](const UVLObjectPtr& member) { return member && *member == *tile; })) {
+  if (std::ranges::any_of(tempTables,
+                          [&](const UVLObjectPtr& member) { return member && *member == *tile; })) {
     informCreator(navigationController(), "Error", "You already have this table in your list.");
     return;
   }

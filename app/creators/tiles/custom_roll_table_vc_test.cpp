@@ -70,7 +70,8 @@ protected:
   // A stored plain d4 table, or a combination of `members`.
   CDMSRollTable* storedTable(const std::string& name, const std::vector<CDMSRollTable*>& members = {}) {
     std::vector<UVLDMScreenOption> options;
-    for (CDMSRollTable* member : members) options.push_back({.isCustom = true, .customRollTable = member});
+    for (CDMSRollTable* member : members)
+      options.push_back({.isCustom = true, .customRollTable = member});
     const auto table = tableOf(4, {{1, 4}});
     auto stored = saveRollTableTile(nullptr, {name, "", 0, 0}, members.empty() ? table.get() : nullptr,
                                     !members.empty(), options);
@@ -135,7 +136,8 @@ TEST(RollTableCoverage, EveryFaceOfTheDieMustBeCovered) {
   for (const auto& c : cases) {
     CustomRollTableVC creator;
     creator.tempTable = tableOf(c.faces, c.ranges);
-    EXPECT_EQ(creator.coversAllRollOptions(), c.covers) << c.faces << " faces, " << c.ranges.size() << " options";
+    EXPECT_EQ(creator.coversAllRollOptions(), c.covers)
+        << c.faces << " faces, " << c.ranges.size() << " options";
   }
   CustomRollTableVC none;
   EXPECT_FALSE(none.coversAllRollOptions());
@@ -226,7 +228,8 @@ TEST_F(RollTableCreatorTest, AChildCreatorMakesANewMemberAfterTheTickedOnes) {
   choose(true);
   creator_->keepSelectionAndCreateTable({member(gems)});
   settle();
-  auto* childNavigation = dynamic_cast<platform::ui::NavigationController*>(navigation_->presentedViewController());
+  auto* childNavigation =
+      dynamic_cast<platform::ui::NavigationController*>(navigation_->presentedViewController());
   ASSERT_NE(childNavigation, nullptr);
   auto* child = dynamic_cast<CustomRollTableVC*>(childNavigation->topViewController());
   ASSERT_NE(child, nullptr);

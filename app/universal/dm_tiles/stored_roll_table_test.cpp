@@ -41,9 +41,9 @@ protected:
 
 TEST_F(StoredRollTableTest, TheHeaderNamesTheDieWithOrWithoutACount) {
   const std::vector<std::pair<std::string, std::int64_t>> cases{
-      {"d20", 20}, {"d8", 8},   {"1d8", 8},   {"1d100", 100}, {"12", 12}, {"d+4", 4},   {"d0", 0},
-      {"d-3", -3}, {"D8", 20},  {"", 20},     {"d", 20},      {"xd6", 20}, {"d 8", 20}, {"dd10", 20},
-      {"d99999999999999999999", 20}};
+      {"d20", 20}, {"d8", 8},   {"1d8", 8},  {"1d100", 100}, {"12", 12},
+      {"d+4", 4},  {"d0", 0},   {"d-3", -3}, {"D8", 20},     {"", 20},
+      {"d", 20},   {"xd6", 20}, {"d 8", 20}, {"dd10", 20},   {"d99999999999999999999", 20}};
   for (const auto& [die, faces] : cases)
     EXPECT_EQ(customRollTableFrom(tableWithHeader(die))->type, faces) << die;
 }

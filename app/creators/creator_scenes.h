@@ -25,6 +25,7 @@ class CustomPDFLocationVC;
 class CustomSimpleTextVC;
 class CustomRollTableVC;
 class CustomCompendiumGroupVC;
+class CustomInformationTableVC;
 
 namespace scene {
 inline constexpr platform::ui::SceneId<CustomLanguageCreationVC> languageCreator{"languageCreatorVC"};
@@ -72,6 +73,10 @@ inline constexpr platform::ui::SceneId<CustomCompendiumGroupVC> compendiumGroupC
     "compendiumGroupCreatorVC"};
 inline constexpr platform::ui::SceneId<platform::ui::NavigationController> compendiumGroupCreatorNavigation{
     "customCompendiumGroupVC"};
+inline constexpr platform::ui::SceneId<CustomInformationTableVC> informationTableCreator{
+    "informationTableCreatorVC"};
+inline constexpr platform::ui::SceneId<platform::ui::NavigationController> informationTableCreatorNavigation{
+    "customInformationTableVC"};
 } // namespace scene
 
 } // namespace velmora

@@ -10,6 +10,7 @@
 #include "app/creators/spell/n_custom_spell_creation_vc.h"
 #include "app/creators/tiles/custom_compendium_group_vc.h"
 #include "app/creators/tiles/custom_glossary_dropdown_vc.h"
+#include "app/creators/tiles/custom_information_table_vc.h"
 #include "app/creators/tiles/custom_pdf_location_vc.h"
 #include "app/creators/tiles/custom_roll_table_vc.h"
 #include "app/creators/tiles/custom_scrollable_image_vc.h"
@@ -75,6 +76,9 @@ void addCreatorScenes(platform::ui::Storyboard& storyboard) {
   storyboard.addScene(scene::compendiumGroupCreator,
                       [] { return std::make_shared<CustomCompendiumGroupVC>(); });
   storyboard.addNavigationScene(scene::compendiumGroupCreatorNavigation, scene::compendiumGroupCreator);
+  storyboard.addScene(scene::informationTableCreator,
+                      [] { return std::make_shared<CustomInformationTableVC>(); });
+  storyboard.addNavigationScene(scene::informationTableCreatorNavigation, scene::informationTableCreator);
 }
 
 } // namespace velmora

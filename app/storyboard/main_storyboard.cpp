@@ -152,6 +152,13 @@ platform::ui::Storyboard& registerMainStoryboard() {
     storyboard.addSegue(SegueDefinition::presentModally(
         platform::ui::SceneId<platform::ui::ViewController>{source}, DnDSegue(segue).id(),
         scene::compendiumGroupCreatorNavigation, platform::ui::ModalPresentationStyle::fullScreen));
+  for (const auto& [source, segue] :
+       {std::pair{scene::dmScreen.name, DnDSegue::toCreateInformationTableFromScreen},
+        std::pair{scene::creator.name, DnDSegue::toCreateInformationTableFromCreator},
+        std::pair{scene::creatorDetail.name, DnDSegue::toCreateInformationTableFromCreatorDetail}})
+    storyboard.addSegue(SegueDefinition::presentModally(
+        platform::ui::SceneId<platform::ui::ViewController>{source}, DnDSegue(segue).id(),
+        scene::informationTableCreatorNavigation, platform::ui::ModalPresentationStyle::fullScreen));
   // The library's viewer opens full screen over the screens that show a place in a document.
   for (const auto& [source, segue] :
        {std::pair{scene::dmScreen.name, DnDSegue::toPDFLocationViewerFromScreen},

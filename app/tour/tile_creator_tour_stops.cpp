@@ -3,6 +3,7 @@
 #include "app/compendium/list/custom_creator_table_vc.h"
 #include "app/creators/tiles/custom_compendium_group_vc.h"
 #include "app/creators/tiles/custom_glossary_dropdown_vc.h"
+#include "app/creators/tiles/custom_information_table_vc.h"
 #include "app/creators/tiles/custom_pdf_location_vc.h"
 #include "app/creators/tiles/custom_roll_table_vc.h"
 #include "app/creators/tiles/custom_scrollable_image_vc.h"
@@ -141,6 +142,29 @@ bool openCompendiumGroupCreator(MainTableVC& home, const std::string& page, bool
     for (const UVLObjectPtr& object : allObjects())
       if (object->name() == "Ghoul" || object->name() == "Zombie" || object->name() == "Spare the Dying")
         creator->tempItems.push_back(object);
+    creator->fillPanes();
+  }
+  creator->goToPage(page);
+  return true;
+}
+
+bool openInformationTableCreator(MainTableVC& home, const std::string& page, bool filled) {
+  auto* creator =
+      openFromCompendium<CustomInformationTableVC>(home, DnDSegue::toCreateInformationTableFromCreator);
+  if (creator == nullptr) return false;
+  if (filled) {
+    using quorin::VLEntry;
+    using quorin::VLTableSize;
+    const auto row = [](std::string level, std::string spells, bool isHeader) {
+      return quorin::VLRow({std::make_shared<VLEntry>(std::move(level), VLTableSize::VL3),
+                            std::make_shared<VLEntry>(std::move(spells), VLTableSize::VL9)},
+                           isHeader);
+    };
+    creator->basics.name = "Oath of Embers Spells";
+    creator->basics.description = "Always prepared; they do not count against the spells you prepare.";
+    creator->tempRows = {
+        row("Level", "Additional Spells", true), row("3rd", "Burning Hands, Shield of Faith", false),
+        row("5th", "Flaming Sphere, Scorching Ray", false), row("9th", "Fireball, Daylight", false)};
     creator->fillPanes();
   }
   creator->goToPage(page);

@@ -19,6 +19,8 @@ bool openPDFLocationCreator(MainTableVC& home, const std::string& page, bool fil
 /// travel day that rolls on two stored tables.
 /// The compendium-group tile creator on `page`; filled, an evening's undead.
 bool openCompendiumGroupCreator(MainTableVC& home, const std::string& page, bool filled);
+/// The information-table tile creator on `page`; filled, a table of spells by level.
+bool openInformationTableCreator(MainTableVC& home, const std::string& page, bool filled);
 bool openRollTableCreator(MainTableVC& home, const std::string& page, bool filled, bool combination);
 
 } // namespace velmora

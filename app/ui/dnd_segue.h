@@ -30,6 +30,7 @@ class NewVLOMonsterCreatorVC;
 class CustomGlossaryDropdownVC;
 class CustomRollTableVC;
 class CustomCompendiumGroupVC;
+class CustomInformationTableVC;
 class CustomScrollableImageVC;
 class CustomPDFLocationVC;
 class CustomSimpleTextVC;

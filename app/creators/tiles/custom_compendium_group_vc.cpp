@@ -123,13 +123,13 @@ void CustomCompendiumGroupVC::refreshItemList(bool updatingReview) {
 void CustomCompendiumGroupVC::showItemPicker() {
   getAllObjects([this, self = weak_from_this()](const UVLObjectList& objects) {
     laterWhileAlive(self, [this, self, objects] {
-      auto* picker = VLSearchUVLObjectAlert::make(
-          self, std::optional(tempItems), objects, [this, self](std::optional<UVLObjectList> picked) {
-            laterWhileAlive(self, [this, picked = std::move(picked)] {
-              tempItems = picked.value_or(UVLObjectList{});
-              refreshItemList(true);
-            });
-          });
+      auto* picker = VLSearchUVLObjectAlert::make(self, std::optional(tempItems), objects,
+                                                  [this, self](std::optional<UVLObjectList> picked) {
+                                                    laterWhileAlive(self, [this, picked = std::move(picked)] {
+                                                      tempItems = picked.value_or(UVLObjectList{});
+                                                      refreshItemList(true);
+                                                    });
+                                                  });
       picker->showUsing(navigationController());
     });
   });

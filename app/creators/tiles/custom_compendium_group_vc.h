@@ -18,7 +18,8 @@
 
 namespace velmora {
 
-class CustomCompendiumGroupVC : public TileCreatorScreenOf<CDMSCompendiumGroup>, public vlo::VLOListPaneDelegate {
+class CustomCompendiumGroupVC : public TileCreatorScreenOf<CDMSCompendiumGroup>,
+                                public vlo::VLOListPaneDelegate {
 public:
   static constexpr auto kCreationColor = platform::graphics::Color::fromRgb255(179, 48, 92);
 

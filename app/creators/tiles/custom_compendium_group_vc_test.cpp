@@ -62,9 +62,9 @@ protected:
   CustomCompendiumGroupVC& open(CDMSCompendiumGroup* edited = nullptr) {
     navigation_ = storyboard_.instantiate(scene::compendiumGroupCreatorNavigation);
     creator_ = dynamic_cast<CustomCompendiumGroupVC*>(navigation_->topViewController());
-    creator_->receive(std::weak_ptr<CompendiumDelegate>(),
-                      edited ? UVLDMScreenOption{.isCustom = true, .customCompendiumGroup = edited}.uvlObject()
-                             : nullptr);
+    creator_->receive(
+        std::weak_ptr<CompendiumDelegate>(),
+        edited ? UVLDMScreenOption{.isCustom = true, .customCompendiumGroup = edited}.uvlObject() : nullptr);
     navigation_->setModalPresentationStyle(platform::ui::ModalPresentationStyle::fullScreen);
     present(navigation_);
     settle();

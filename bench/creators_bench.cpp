@@ -1,7 +1,7 @@
 // The creators over every built-in item of their kind and 10,000 home-made ones in the store: the
 // creator opened to its first frame (goal: 50 ms), a page turn (16 ms), a keystroke in the name
 // field (8 ms), and the save with its name check against the whole kind (100 ms). Later creators
-// add their own cases here.
+// add their own cases here; the tile creators' are at the end.
 
 #include "app/creators/deity/custom_deity_creation_vc.h"
 #include "app/creators/invocation/custom_eldritch_invocation_creation_vc.h"
@@ -11,8 +11,13 @@
 #include "app/creators/special_effects/special_effect_kinds.h"
 #include "app/creators/special_effects/special_effects_creation_vc.h"
 #include "app/creators/spell/n_custom_spell_creation_vc.h"
+#include "app/creators/tiles/custom_compendium_group_vc.h"
+#include "app/creators/tiles/custom_information_table_vc.h"
+#include "app/creators/tiles/custom_roll_table_vc.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/velmora_model.h"
+#include "app/universal/object/content_lists.h"
+#include "app/universal/object/uvl_object.h"
 #include "app/writers/simple_content_writers.h"
 #include "framework/ui/vl_search_alert.h"
 #include "pages/vlo_pages.h"
@@ -497,5 +502,78 @@ void BM_SpecialEffectBuildEveryKind(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SpecialEffectBuildEveryKind)->Unit(benchmark::kMicrosecond);
+
+// The tile creators of the roll-table, information-table and compendium-group tiles: opened to
+// their first frame (goal: 50 ms), and the save of a full tile (100 ms) with its name check
+// against the main DM screen and its place on every screen.
+void addMainScreen() {
+  static bool added = false;
+  if (added) return;
+  benchStore();
+  if (!CoreDataStack::persistentContainer().viewContext().insert<Screen>()->setIsMain(true).ok())
+    std::abort();
+  if (!CoreDataStack::saveContext()) std::abort();
+  added = true;
+}
+
+template <class Creator>
+void BM_TileCreatorOpen(benchmark::State& state) {
+  addMainScreen();
+  for (auto _ : state) {
+    OpenCreatorOf<Creator> open;
+    benchmark::DoNotOptimize(open.creator->vloPages);
+  }
+}
+BENCHMARK_TEMPLATE(BM_TileCreatorOpen, CustomRollTableVC)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_TileCreatorOpen, CustomInformationTableVC)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_TileCreatorOpen, CustomCompendiumGroupVC)->Unit(benchmark::kMillisecond);
+
+// A d100 table of 100 options; 50 rows of three cells; 50 compendium items.
+void fillTile(CustomRollTableVC& creator) {
+  auto table = std::make_shared<VLCustomRollTable>("Result", 100,
+                                                   std::vector<std::shared_ptr<VLCustomRollTableOption>>{});
+  for (int face = 1; face <= 100; ++face)
+    table->options.push_back(std::make_shared<VLCustomRollTableOption>(
+        face, std::nullopt, "Result " + std::to_string(face), nullptr));
+  creator.tempTable = table;
+}
+void fillTile(CustomInformationTableVC& creator) {
+  for (int row = 0; row < 50; ++row)
+    creator.tempRows.emplace_back(
+        std::vector{
+            std::make_shared<quorin::VLEntry>(std::to_string(row), quorin::VLTableSize::VL2),
+            std::make_shared<quorin::VLEntry>("Name " + std::to_string(row), quorin::VLTableSize::VL4),
+            std::make_shared<quorin::VLEntry>("Notes on row " + std::to_string(row),
+                                              quorin::VLTableSize::VL6)},
+        row == 0);
+}
+void fillTile(CustomCompendiumGroupVC& creator) {
+  static const UVLObjectList everything = allObjects();
+  creator.tempItems.assign(everything.begin(),
+                           everything.begin() + std::min<std::ptrdiff_t>(50, std::ssize(everything)));
+}
+
+template <class Creator>
+void BM_TileCreatorSave(benchmark::State& state) {
+  addMainScreen();
+  platform::foundation::LogCapture quiet;
+  int saved = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto open = std::make_unique<OpenCreatorOf<Creator>>();
+    platform::ui::MainQueue::main().runUntilIdle();
+    open->creator->basics.name = "Bench Tile " + std::to_string(saved++);
+    fillTile(*open->creator);
+    state.ResumeTiming();
+    open->creator->validateCreation();
+    platform::ui::MainQueue::main().runUntilIdle();
+    state.PauseTiming();
+    open.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK_TEMPLATE(BM_TileCreatorSave, CustomRollTableVC)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_TileCreatorSave, CustomInformationTableVC)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_TileCreatorSave, CustomCompendiumGroupVC)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "alert/quorin_alert_view.h"
 #include "app/creators/creator_scenes.h"
 #include "app/creators/creator_storyboard.h"
+#include "app/creators/tiles/tile_creator_test_fixture.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/testing/stored_records.h"
@@ -49,27 +50,12 @@ std::vector<StoredCompendiumGroupItem> storedItems(const CDMSCompendiumGroup& gr
   return items;
 }
 
-class CompendiumGroupCreatorTest : public platform::ui::testing::ScreenTest {
+class CompendiumGroupCreatorTest
+    : public testing::TileCreatorTest<CustomCompendiumGroupVC, CDMSCompendiumGroup> {
 protected:
   CompendiumGroupCreatorTest()
-      : storyboard_(platform::ui::Bundle::registerBundle("test.compendium.group.creator")
-                        .addStoryboard(std::make_unique<platform::ui::Storyboard>("Main"))) {
-    addCreatorScenes(storyboard_);
-    EXPECT_TRUE(store_.context().insert<Screen>()->setIsMain(true));
-    EXPECT_TRUE(CoreDataStack::saveContext());
-  }
-
-  CustomCompendiumGroupVC& open(CDMSCompendiumGroup* edited = nullptr) {
-    navigation_ = storyboard_.instantiate(scene::compendiumGroupCreatorNavigation);
-    creator_ = dynamic_cast<CustomCompendiumGroupVC*>(navigation_->topViewController());
-    creator_->receive(
-        std::weak_ptr<CompendiumDelegate>(),
-        edited ? UVLDMScreenOption{.isCustom = true, .customCompendiumGroup = edited}.uvlObject() : nullptr);
-    navigation_->setModalPresentationStyle(platform::ui::ModalPresentationStyle::fullScreen);
-    present(navigation_);
-    settle();
-    return *creator_;
-  }
+      : TileCreatorTest("test.compendium.group.creator", scene::compendiumGroupCreatorNavigation,
+                        &UVLDMScreenOption::customCompendiumGroup) {}
 
   CustomPSpell* homeMadeSpell(const std::string& name) {
     auto* spell = store_.context().insert<CustomPSpell>();
@@ -85,21 +71,10 @@ protected:
     return *list;
   }
 
-  QuorinAlert* alertShowing(std::string_view text) {
-    for (platform::ui::View* view = find(text); view != nullptr; view = view->superview())
-      if (auto* alert = dynamic_cast<QuorinAlert*>(view)) return alert;
-    return nullptr;
-  }
-
   void save() {
     creator_->validateCreation();
     settle();
   }
-
-  testing::ScopedStore store_;
-  platform::ui::Storyboard& storyboard_;
-  std::shared_ptr<platform::ui::NavigationController> navigation_;
-  CustomCompendiumGroupVC* creator_ = nullptr;
 };
 
 TEST_F(CompendiumGroupCreatorTest, TheNameComesFirstThenAtLeastOneItem) {

@@ -32,7 +32,8 @@ std::string informationTableKey(DMSITPages page) {
 }
 
 vlo::VLOListPane* informationTableList(vlo::VLOPages* form) {
-  vlo::VLOPage* page = form != nullptr ? form->getPageAt(DMSITPages(DMSITPages::tableCreation).index()) : nullptr;
+  vlo::VLOPage* page =
+      form != nullptr ? form->getPageAt(DMSITPages(DMSITPages::tableCreation).index()) : nullptr;
   return page != nullptr ? platform::ui::findSubview<vlo::VLOListPane>(*page) : nullptr;
 }
 
@@ -101,7 +102,8 @@ std::vector<CreatorPage> CustomInformationTableVC::makePages() {
 
 void CustomInformationTableVC::viewDidAppear(bool animated) {
   TileCreatorScreenOf::viewDidAppear(animated);
-  vlo::VLOPage* page = vloPages != nullptr ? vloPages->getPageAt(DMSITPages(DMSITPages::review).index()) : nullptr;
+  vlo::VLOPage* page =
+      vloPages != nullptr ? vloPages->getPageAt(DMSITPages(DMSITPages::review).index()) : nullptr;
   if (auto* review = page != nullptr ? platform::ui::findSubview<vlo::VLOReviewPane>(*page) : nullptr)
     review->delegate = this;
 }
@@ -128,7 +130,8 @@ std::vector<std::string> CustomInformationTableVC::columnDescriptions(std::size_
   std::vector<std::string> descriptions;
   if (rowIndex >= tempRows.size()) return descriptions;
   for (const auto& entry : tempRows[rowIndex].entries)
-    descriptions.push_back(entry->size().readablePercentage() + " - " + quorin::nonBlank(entry->value(), "None"));
+    descriptions.push_back(entry->size().readablePercentage() + " - " +
+                           quorin::nonBlank(entry->value(), "None"));
   return descriptions;
 }
 
@@ -151,7 +154,8 @@ void CustomInformationTableVC::confirmReset() {
              });
 }
 
-void CustomInformationTableVC::showTable(const std::string& title, const std::optional<std::string>& subtitle) {
+void CustomInformationTableVC::showTable(const std::string& title,
+                                         const std::optional<std::string>& subtitle) {
   if (tempRows.empty()) {
     informCreator(navigationController(), "No rows", "Please add some rows to your table");
     return;
@@ -165,8 +169,9 @@ void CustomInformationTableVC::editRow(std::size_t rowIndex) {
 }
 
 void CustomInformationTableVC::showAddRowsPrompt() {
-  promptCreatorNumber(navigationController(), "New Rows", "How many rows would you like to add to your table?",
-                      std::nullopt, [this, self = weak_from_this()](std::optional<std::int64_t> count) {
+  promptCreatorNumber(navigationController(), "New Rows",
+                      "How many rows would you like to add to your table?", std::nullopt,
+                      [this, self = weak_from_this()](std::optional<std::int64_t> count) {
                         laterWhileAlive(self, [this, count] { addRows(count); });
                       });
 }
@@ -174,7 +179,8 @@ void CustomInformationTableVC::showAddRowsPrompt() {
 void CustomInformationTableVC::addRows(std::optional<std::int64_t> count) {
   if (!count || *count < 1) return;
   // A fresh cell for every row, so that no two rows share one.
-  for (std::int64_t added = 0; added < *count; ++added) tempRows.emplace_back();
+  for (std::int64_t added = 0; added < *count; ++added)
+    tempRows.emplace_back();
   reloadRowList();
 }
 

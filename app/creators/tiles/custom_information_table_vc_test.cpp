@@ -9,6 +9,7 @@
 #include "alert/quorin_alert_view.h"
 #include "app/creators/creator_scenes.h"
 #include "app/creators/creator_storyboard.h"
+#include "app/creators/tiles/tile_creator_test_fixture.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/testing/stored_records.h"
@@ -42,7 +43,8 @@ std::shared_ptr<VLEntry> cell(std::string value, VLTableSize size) {
 
 std::vector<std::string> valuesOf(const VLRow& row) {
   std::vector<std::string> values;
-  for (const auto& entry : row.entries) values.push_back(entry->value());
+  for (const auto& entry : row.entries)
+    values.push_back(entry->value());
   return values;
 }
 
@@ -66,45 +68,12 @@ TEST(InformationTableColumns, ANewColumnIsOfferedWhatIsLeftOfTheRow) {
   }
 }
 
-class InformationTableCreatorTest : public platform::ui::testing::ScreenTest {
+class InformationTableCreatorTest
+    : public testing::TileCreatorTest<CustomInformationTableVC, CDMSInformationTable> {
 protected:
   InformationTableCreatorTest()
-      : storyboard_(platform::ui::Bundle::registerBundle("test.information.table.creator")
-                        .addStoryboard(std::make_unique<platform::ui::Storyboard>("Main"))) {
-    addCreatorScenes(storyboard_);
-    EXPECT_TRUE(store_.context().insert<Screen>()->setIsMain(true));
-    EXPECT_TRUE(CoreDataStack::saveContext());
-  }
-
-  CustomInformationTableVC& open(CDMSInformationTable* edited = nullptr) {
-    navigation_ = storyboard_.instantiate(scene::informationTableCreatorNavigation);
-    creator_ = dynamic_cast<CustomInformationTableVC*>(navigation_->topViewController());
-    creator_->receive(std::weak_ptr<CompendiumDelegate>(),
-                      edited ? UVLDMScreenOption{.isCustom = true, .customInformationTable = edited}.uvlObject()
-                             : nullptr);
-    navigation_->setModalPresentationStyle(platform::ui::ModalPresentationStyle::fullScreen);
-    present(navigation_);
-    settle();
-    return *creator_;
-  }
-
-  QuorinAlert* alertShowing(std::string_view text) {
-    for (platform::ui::View* view = find(text); view != nullptr; view = view->superview())
-      if (auto* alert = dynamic_cast<QuorinAlert*>(view)) return alert;
-    return nullptr;
-  }
-
-  void choose(QuorinAlert* alert, std::int64_t row) {
-    ASSERT_NE(alert, nullptr);
-    alert->pressed(row, QuorinAlertButtonCellState::deselected, std::nullopt);
-    settle();
-  }
-
-  void press(QuorinAlert* alert, QuorinAlertButton button) {
-    ASSERT_NE(alert, nullptr);
-    alert->view->buttons->buttonPressed(alert->view->buttons->button(button));
-    settle();
-  }
+      : TileCreatorTest("test.information.table.creator", scene::informationTableCreatorNavigation,
+                        &UVLDMScreenOption::customInformationTable) {}
 
   // Types into the prompt that asks `question` and closes it as the keyboard's done key does.
   void answer(const char* question, const std::string& text) {
@@ -115,11 +84,6 @@ protected:
     prompt->dismiss();
     settle();
   }
-
-  testing::ScopedStore store_;
-  platform::ui::Storyboard& storyboard_;
-  std::shared_ptr<platform::ui::NavigationController> navigation_;
-  CustomInformationTableVC* creator_ = nullptr;
 };
 
 TEST_F(InformationTableCreatorTest, RowsAreAddedInNumberAndEditedInTheRowAlerts) {
@@ -182,7 +146,8 @@ TEST_F(InformationTableCreatorTest, RowsAreAddedInNumberAndEditedInTheRowAlerts)
   choose(rowAlert, 2);
   answer("How many times would you like to duplicate this row?", "2");
   ASSERT_EQ(creator_->tempRows.size(), 5U);
-  for (std::size_t at : {1U, 2U, 3U}) EXPECT_EQ(creator_->tempRows[at].entries, creator_->tempRows[1].entries);
+  for (std::size_t at : {1U, 2U, 3U})
+    EXPECT_EQ(creator_->tempRows[at].entries, creator_->tempRows[1].entries);
   press(rowAlert, QuorinAlertButton::fourIconFour);
   EXPECT_EQ(rowAlert->titleContent, "Row 1");
   press(rowAlert, QuorinAlertButton::fourIconFour); // already first

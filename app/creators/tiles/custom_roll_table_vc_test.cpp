@@ -9,6 +9,7 @@
 #include "alert/quorin_alert_view.h"
 #include "app/creators/creator_scenes.h"
 #include "app/creators/creator_storyboard.h"
+#include "app/creators/tiles/tile_creator_test_fixture.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/testing/stored_records.h"
@@ -45,27 +46,11 @@ std::shared_ptr<VLCustomRollTable> tableOf(std::int64_t faces, const std::vector
   return table;
 }
 
-class RollTableCreatorTest : public platform::ui::testing::ScreenTest {
+class RollTableCreatorTest : public testing::TileCreatorTest<CustomRollTableVC, CDMSRollTable> {
 protected:
   RollTableCreatorTest()
-      : storyboard_(platform::ui::Bundle::registerBundle("test.roll.table.creator")
-                        .addStoryboard(std::make_unique<platform::ui::Storyboard>("Main"))) {
-    addCreatorScenes(storyboard_);
-    EXPECT_TRUE(store_.context().insert<Screen>()->setIsMain(true));
-    EXPECT_TRUE(CoreDataStack::saveContext());
-  }
-
-  CustomRollTableVC& open(CDMSRollTable* edited = nullptr) {
-    navigation_ = storyboard_.instantiate(scene::rollTableCreatorNavigation);
-    creator_ = dynamic_cast<CustomRollTableVC*>(navigation_->topViewController());
-    creator_->receive(std::weak_ptr<CompendiumDelegate>(),
-                      edited ? UVLDMScreenOption{.isCustom = true, .customRollTable = edited}.uvlObject()
-                             : nullptr);
-    navigation_->setModalPresentationStyle(platform::ui::ModalPresentationStyle::fullScreen);
-    present(navigation_);
-    settle();
-    return *creator_;
-  }
+      : TileCreatorTest("test.roll.table.creator", scene::rollTableCreatorNavigation,
+                        &UVLDMScreenOption::customRollTable) {}
 
   // A stored plain d4 table, or a combination of `members`.
   CDMSRollTable* storedTable(const std::string& name, const std::vector<CDMSRollTable*>& members = {}) {
@@ -83,7 +68,7 @@ protected:
     return UVLDMScreenOption{.isCustom = true, .customRollTable = table}.uvlObject();
   }
 
-  void choose(bool combination) {
+  void chooseCombination(bool combination) {
     creator_->combinationTableWrapper.VLOPickerPaneDidSelect(*pickerPane(), combination ? 1 : 0);
     settle();
   }
@@ -91,12 +76,6 @@ protected:
   vlo::VLOPickerPane* pickerPane() {
     vlo::VLOPage* page = creator_->vloPages->getPageAt(DMSRTPages(DMSRTPages::combinationTable).index());
     return page != nullptr ? platform::ui::findSubview<vlo::VLOPickerPane>(*page) : nullptr;
-  }
-
-  QuorinAlert* alertShowing(std::string_view text) {
-    for (platform::ui::View* view = find(text); view != nullptr; view = view->superview())
-      if (auto* alert = dynamic_cast<QuorinAlert*>(view)) return alert;
-    return nullptr;
   }
 
   // Saves, expecting `refusal`, and closes its alert.
@@ -109,11 +88,6 @@ protected:
     settle();
     EXPECT_TRUE(shows(pageTitle)) << refusal;
   }
-
-  testing::ScopedStore store_;
-  platform::ui::Storyboard& storyboard_;
-  std::shared_ptr<platform::ui::NavigationController> navigation_;
-  CustomRollTableVC* creator_ = nullptr;
 };
 
 TEST(RollTableCoverage, EveryFaceOfTheDieMustBeCovered) {
@@ -154,7 +128,7 @@ TEST_F(RollTableCreatorTest, TheChoiceShowsEitherTheOptionsOrTheMembersAndKeepsB
 
   creator_->tempTable = tableOf(8, {{1, 4}, {5, std::nullopt}});
   creator_->refreshListPane(DMSRTPages::tableCreation, true);
-  choose(true);
+  chooseCombination(true);
   EXPECT_EQ(creator_->visibleIndex("tableCreation"), std::nullopt);
   EXPECT_EQ(creator_->visibleIndex("tables"), 2);
   EXPECT_TRUE(shows("This table will roll once on the following tables: None"));
@@ -169,7 +143,7 @@ TEST_F(RollTableCreatorTest, TheChoiceShowsEitherTheOptionsOrTheMembersAndKeepsB
   EXPECT_TRUE(shows("You already have this table in your list."));
   EXPECT_EQ(creator_->tempTables.size(), 1U);
 
-  choose(false);
+  chooseCombination(false);
   EXPECT_EQ(creator_->visibleIndex("tableCreation"), 2);
   EXPECT_TRUE(shows("1d8 - Result"));
   EXPECT_TRUE(shows("Table Header - 8 total option(s)"));
@@ -184,7 +158,7 @@ TEST_F(RollTableCreatorTest, TheChecksRefuseInTheirOrder) {
   expectRefusal("Please give your roll table some content!", "Table Creation");
   creator_->tempTable = tableOf(20, {{1, 19}});
   expectRefusal("Please make sure you cover all possible roll options!", "Table Creation");
-  choose(true);
+  chooseCombination(true);
   expectRefusal("Please add some other roll tables to this combination table.", "Tables");
   EXPECT_TRUE(storedRecords<CDMSRollTable>().empty());
 }
@@ -194,7 +168,7 @@ TEST_F(RollTableCreatorTest, ACombinationStoresItsMembersInOrderAndAPlainTableIt
   CDMSRollTable* wind = storedTable("Wind");
   open();
   creator_->basics.name = "Travel Day";
-  choose(true);
+  chooseCombination(true);
   creator_->tempTables = {member(wind), member(weather)};
   creator_->validateCreation();
   settle();
@@ -210,7 +184,7 @@ TEST_F(RollTableCreatorTest, ACombinationStoresItsMembersInOrderAndAPlainTableIt
   open(travel);
   EXPECT_TRUE(creator_->isCombination());
   EXPECT_EQ(creator_->tempTables.size(), 2U);
-  choose(false);
+  chooseCombination(false);
   creator_->tempTable = tableOf(6, {{1, 3}, {4, 6}});
   creator_->validateCreation();
   settle();
@@ -225,7 +199,7 @@ TEST_F(RollTableCreatorTest, ACombinationStoresItsMembersInOrderAndAPlainTableIt
 TEST_F(RollTableCreatorTest, AChildCreatorMakesANewMemberAfterTheTickedOnes) {
   CDMSRollTable* gems = storedTable("Gems");
   open();
-  choose(true);
+  chooseCombination(true);
   creator_->keepSelectionAndCreateTable({member(gems)});
   settle();
   auto* childNavigation =
@@ -256,7 +230,7 @@ TEST_F(RollTableCreatorTest, ACombinationNeverHoldsItselfThroughItsMembers) {
   open(inner);
   EXPECT_EQ(creator_->offeredTables(), (std::vector<CDMSRollTable*>{other}));
   // A member that holds it (as a child creator could hand back) is refused at the save.
-  choose(true);
+  chooseCombination(true);
   creator_->tempTables = {member(other), member(outermost)};
   expectRefusal("A combination table cannot roll on itself. Please remove the tables that contain this one.",
                 "Tables");

@@ -64,8 +64,9 @@ std::string tableRowTitle(std::size_t rowIndex) {
 
 QuorinAlert& tableListAlert(CustomInformationTableVC& creator, const std::string& title,
                             const std::string& subtitle, const std::vector<std::string>& rows) {
-  auto& alert = creator.makeAlert<QuorinAlert>(title, subtitle, QuorinAlertType::buttonList,
-                                               QuorinAlertShape::square, QuorinAlertTheme::light, std::nullopt);
+  auto& alert =
+      creator.makeAlert<QuorinAlert>(title, subtitle, QuorinAlertType::buttonList, QuorinAlertShape::square,
+                                     QuorinAlertTheme::light, std::nullopt);
   alert.setButtonList(rows, std::nullopt);
   alert.setButtonListIsCounting(false);
   alert.setButtonListAutomaticallyTogglesState(false);
@@ -107,19 +108,21 @@ void replaceEntry(const ColumnSession& column, std::shared_ptr<VLEntry> entry) {
 
 void askColumnContent(const ColumnSession& column) {
   log("content");
-  promptCreator(column->row->creator, "Content", "What would you like this column entry to say?",
-                column->entry->value(),
-                [column](const std::string& text) {
-                  log("new : " + text);
-                  replaceEntry(column, std::make_shared<VLEntry>(text, column->entry->size()));
-                },
-                QuorinAlertType::textview);
+  promptCreator(
+      column->row->creator, "Content", "What would you like this column entry to say?",
+      column->entry->value(),
+      [column](const std::string& text) {
+        log("new : " + text);
+        replaceEntry(column, std::make_shared<VLEntry>(text, column->entry->size()));
+      },
+      QuorinAlertType::textview);
 }
 
 void askColumnSize(const ColumnSession& column) {
   log("size");
   std::vector<std::string> sizes;
-  for (const VLTableSize size : VLTableSize::allCases()) sizes.push_back(size.readable());
+  for (const VLTableSize size : VLTableSize::allCases())
+    sizes.push_back(size.readable());
   auto& picker = column->row->creator->makeAlert<QuorinAlert>(
       "Size", "What size would you like this column to be?", QuorinAlertType::buttonList,
       QuorinAlertShape::square, QuorinAlertTheme::light, std::nullopt);
@@ -129,7 +132,8 @@ void askColumnSize(const ColumnSession& column) {
     const auto& cases = VLTableSize::allCases();
     if (shown) shown->dismiss();
     if (!chosen || *chosen < 0 || *chosen >= std::ssize(cases)) return;
-    replaceEntry(column, std::make_shared<VLEntry>(column->entry->value(), cases[static_cast<std::size_t>(*chosen)]));
+    replaceEntry(column,
+                 std::make_shared<VLEntry>(column->entry->value(), cases[static_cast<std::size_t>(*chosen)]));
   });
   picker.setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()});
   picker.show();
@@ -277,9 +281,10 @@ void deleteRow(const RowSession& row) {
 
 void showInformationTableRowAlert(CustomInformationTableVC& creator, std::size_t rowIndex) {
   if (rowIndex >= creator.tempRows.size()) return;
-  auto row = std::make_shared<TableRowSession>(
-      TableRowSession{creator.weak_from_this(), &creator, rowIndex, creator.tempRows[rowIndex], nullptr, nullptr});
-  auto& alert = tableListAlert(creator, tableRowTitle(rowIndex), "What would you like to do?", rowAlertRows(row->row));
+  auto row = std::make_shared<TableRowSession>(TableRowSession{creator.weak_from_this(), &creator, rowIndex,
+                                                               creator.tempRows[rowIndex], nullptr, nullptr});
+  auto& alert =
+      tableListAlert(creator, tableRowTitle(rowIndex), "What would you like to do?", rowAlertRows(row->row));
   alert.set(QuorinAlertShape::padded);
   row->rowAlert = &alert;
   alert.setButtonList([row](std::optional<std::int64_t> chosen) {

@@ -43,7 +43,8 @@ void NVLTable::updateTableHeight(double width) {
     return;
   }
   rowHeights_.clear();
-  for (const quorin::VLRow& row : rows) rowHeights_.push_back(measuredHeight(row, width));
+  for (const quorin::VLRow& row : rows)
+    rowHeights_.push_back(measuredHeight(row, width));
   const double total = std::accumulate(rowHeights_.begin(), rowHeights_.end(), 0.0);
   platform::graphics::Rect own = frame();
   own.size.height = total;

@@ -19,8 +19,9 @@ using quorin::VLRow;
 using quorin::VLTableSize;
 
 VLRow tableRow(const std::string& left, const std::string& right, bool isHeader = false) {
-  return VLRow({std::make_shared<VLEntry>(left, VLTableSize::VL3), std::make_shared<VLEntry>(right, VLTableSize::VL9)},
-               isHeader);
+  return VLRow(
+      {std::make_shared<VLEntry>(left, VLTableSize::VL3), std::make_shared<VLEntry>(right, VLTableSize::VL9)},
+      isHeader);
 }
 
 double drawnHeights(NVLTable& view) {

@@ -26,7 +26,8 @@ template <class Creator, class Entity>
 class TileCreatorTest : public platform::ui::testing::ScreenTest {
 protected:
   /// `field` is the option's field that holds a stored tile of the kind.
-  TileCreatorTest(const char* bundle, platform::ui::SceneId<platform::ui::NavigationController> navigationScene,
+  TileCreatorTest(const char* bundle,
+                  platform::ui::SceneId<platform::ui::NavigationController> navigationScene,
                   Entity* UVLDMScreenOption::*field)
       : storyboard_(platform::ui::Bundle::registerBundle(bundle).addStoryboard(
             std::make_unique<platform::ui::Storyboard>("Main"))),

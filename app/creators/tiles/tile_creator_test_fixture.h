@@ -9,6 +9,8 @@
 #include "app/creators/creator_storyboard.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/testing/scoped_store.h"
+#include "app/store/velmora_model.h"
+#include "app/ui/compendium_delegate.h"
 #include "app/universal/dm_tiles/uvl_dm_screen_option.h"
 #include "app/universal/object/uvl_object.h"
 #include "platform/ui/bundle.h"

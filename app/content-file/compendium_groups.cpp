@@ -29,7 +29,9 @@ UVLObjectPtr resolve(const CDMSCompendiumGroupItem& item, const UVLObjectList& a
   if (const std::optional<std::string> name = item.name()) {
     const std::string wanted = matchingName(*name);
     for (const UVLObjectPtr& candidate : allObjects) {
-      if (candidate->type == *kind && matchingName(candidate->name()) == wanted) return candidate;
+      if (candidate->type == *kind && candidate->isCustom() == item.isCustom() &&
+          matchingName(candidate->name()) == wanted)
+        return candidate;
     }
   }
   platform::foundation::log("could not name match for " + describe(item));
@@ -56,13 +58,17 @@ std::vector<DnDImportCompendiumGroupItem> exportItems(const CDMSCompendiumGroup&
 }
 
 void resolveCompendiumGroupItems(const std::vector<CDMSCompendiumGroupItem*>& items,
-                                 const UVLObjectList& allObjects, UVLObjectListCompletion completion) {
+                                 const UVLObjectList& allObjects,
+                                 std::function<void(const ResolvedCompendiumGroupItems&)> completion) {
   platform::ui::MainQueue::main().async([items, allObjects, completion = std::move(completion)] {
-    UVLObjectList resolved;
+    ResolvedCompendiumGroupItems resolved;
     for (const CDMSCompendiumGroupItem* item : items) {
-      if (UVLObjectPtr object = resolve(*item, allObjects)) resolved.push_back(std::move(object));
+      if (UVLObjectPtr object = resolve(*item, allObjects))
+        resolved.found.push_back(std::move(object));
+      else if (const std::optional<std::string> name = item->name(); name && !name->empty())
+        resolved.missing.push_back({*name, item->type().value_or(""), item->isCustom()});
     }
-    sortObjectsByName(resolved);
+    sortObjectsByName(resolved.found);
     completion(resolved);
   });
 }

@@ -5,6 +5,9 @@
 
 #include "app/content-file/records/dnd_import_compendium_group_item.h"
 #include "app/universal/object/content_lists.h"
+#include "app/writers/dm_screen_tile_writers.h"
+
+#include <functional>
 
 #include <vector>
 
@@ -20,10 +23,21 @@ UVLObjectPtr makeCompendiumGroupObject(CDMSCompendiumGroup* group);
 /// name or with a kind that does not read are left out, and kinds are written as raw values.
 std::vector<DnDImportCompendiumGroupItem> exportItems(const CDMSCompendiumGroup& group);
 
-/// For each stored item in order, the first object of `allObjects` of its kind whose name matches
-/// (lower-cased, trimmed); items that resolve to nothing are logged and skipped. The result is
-/// sorted by name and handed to `completion` on a later turn of the main queue.
+/// A group's stored items found again: the objects, sorted by name, and the items that name nothing
+/// any more (an unknown kind, or content deleted or renamed), in stored order, kept so that a save
+/// writes them back instead of dropping them unseen.
+struct ResolvedCompendiumGroupItems {
+  UVLObjectList found;
+  std::vector<StoredCompendiumGroupItem> missing;
+};
+
+/// For each stored item in order, the first object of `allObjects` of its kind, home-made or
+/// built-in as the item says, whose name matches (lower-cased, trimmed); a built-in and a home-made
+/// item of one name stay two objects. Items that resolve to nothing are logged and handed back as
+/// missing (those without a name are only logged). The result reaches `completion` on a later turn
+/// of the main queue.
 void resolveCompendiumGroupItems(const std::vector<CDMSCompendiumGroupItem*>& items,
-                                 const UVLObjectList& allObjects, UVLObjectListCompletion completion);
+                                 const UVLObjectList& allObjects,
+                                 std::function<void(const ResolvedCompendiumGroupItems&)> completion);
 
 } // namespace velmora

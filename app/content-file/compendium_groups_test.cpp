@@ -90,13 +90,17 @@ TEST(CompendiumGroupsTest, ItemsResolveToTheFirstObjectOfTheirKindAndName) {
       storeItem(store, nullptr, "Fireball", "Spell"),
   };
   platform::foundation::LogCapture log;
-  std::optional<UVLObjectList> delivered;
-  resolveCompendiumGroupItems(items, all, [&](const UVLObjectList& objects) { delivered = objects; });
+  std::optional<ResolvedCompendiumGroupItems> delivered;
+  resolveCompendiumGroupItems(items, all,
+                              [&](const ResolvedCompendiumGroupItems& resolved) { delivered = resolved; });
   EXPECT_FALSE(delivered);
   platform::ui::MainQueue::main().runDueTasks();
   ASSERT_TRUE(delivered);
-  // Sorted by name; an item naming a spell both built in and home-made gets the first of the list.
-  EXPECT_EQ(*delivered, (UVLObjectList{bolt, builtInFireball, builtInFireball}));
+  // Sorted by name; a spell both built in and home-made is found as the one the item names.
+  EXPECT_EQ(delivered->found, (UVLObjectList{bolt, homeMadeFireball, builtInFireball}));
+  // What names nothing is kept as stored; an item without a name cannot be kept.
+  EXPECT_EQ(delivered->missing, (std::vector<StoredCompendiumGroupItem>{{"Fireball", "gadget", false},
+                                                                        {"Nobody", "spell", false}}));
   EXPECT_EQ(log.lines(), (std::vector<std::string>{"could not get type for Fireball / gadget",
                                                    "could not name match for Nobody / spell",
                                                    "could not get type for ERR / ERR",

@@ -84,10 +84,17 @@ protected:
       storyboard_.addScene(platform::ui::SceneId<platform::ui::ViewController>{creator}, [this, creator] {
         return std::make_shared<RecordingCreator>(creator, creators_);
       });
-    // The program's storyboard presents the simple-text creator; the recording stands in for it.
+    // The program's storyboard presents the simple-text, roll-table and compendium-group creators;
+    // the recordings stand in for them.
     storyboard_.addSegue(
         platform::ui::SegueDefinition::show(scene::dmScreen, segue::toCreateSimpleTextFromScreen,
                                             platform::ui::SceneId<CustomSimpleTextVC>{"createSimpleTextVC"}));
+    storyboard_.addSegue(
+        platform::ui::SegueDefinition::show(scene::dmScreen, segue::toCreateRollTableFromScreen,
+                                            platform::ui::SceneId<CustomRollTableVC>{"createRollTableVC"}));
+    storyboard_.addSegue(platform::ui::SegueDefinition::show(
+        scene::dmScreen, segue::toCreateCompendiumGroupFromScreen,
+        platform::ui::SceneId<CustomCompendiumGroupVC>{"createCompendiumGroupVC"}));
   }
 
   DMScreenMainCollectionVC& openScreen(Campaign* campaign = nullptr) {

@@ -27,12 +27,6 @@ constexpr auto kWaysBack = std::to_array<DnDSegue::Case>({
 void addDMScreenScenes(platform::ui::Storyboard& storyboard) {
   storyboard.addScene(scene::dmScreen, [] { return std::make_shared<DMScreenMainCollectionVC>(); });
   // The tile creators are still to be built; the library's viewer is shown by the program's storyboard.
-  storyboard.addSegue(SegueDefinition::show(scene::dmScreen, segue::toCreateInformationTableFromScreen,
-                                            scene::createInformationTable));
-  storyboard.addSegue(
-      SegueDefinition::show(scene::dmScreen, segue::toCreateRollTableFromScreen, scene::createRollTable));
-  storyboard.addSegue(SegueDefinition::show(scene::dmScreen, segue::toCreateCompendiumGroupFromScreen,
-                                            scene::createCompendiumGroup));
   for (const DnDSegue::Case back : kWaysBack)
     storyboard.addSegue(SegueDefinition::unwind(scene::dmScreen, DnDSegue(back).id()));
 }

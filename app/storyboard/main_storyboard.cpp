@@ -144,6 +144,27 @@ platform::ui::Storyboard& registerMainStoryboard() {
     storyboard.addSegue(SegueDefinition::presentModally(
         platform::ui::SceneId<platform::ui::ViewController>{source}, DnDSegue(segue).id(),
         scene::glossaryDropdownCreatorNavigation, platform::ui::ModalPresentationStyle::fullScreen));
+  for (const auto& [source, segue] :
+       {std::pair{scene::dmScreen.name, DnDSegue::toCreateRollTableFromScreen},
+        std::pair{scene::creator.name, DnDSegue::toCreateRollTableFromCreator},
+        std::pair{scene::creatorDetail.name, DnDSegue::toCreateRollTableFromCreatorDetail}})
+    storyboard.addSegue(SegueDefinition::presentModally(
+        platform::ui::SceneId<platform::ui::ViewController>{source}, DnDSegue(segue).id(),
+        scene::rollTableCreatorNavigation, platform::ui::ModalPresentationStyle::fullScreen));
+  for (const auto& [source, segue] :
+       {std::pair{scene::dmScreen.name, DnDSegue::toCreateCompendiumGroupFromScreen},
+        std::pair{scene::creator.name, DnDSegue::toCreateCompendiumGroupFromCreator},
+        std::pair{scene::creatorDetail.name, DnDSegue::toCreateCompendiumGroupFromCreatorDetail}})
+    storyboard.addSegue(SegueDefinition::presentModally(
+        platform::ui::SceneId<platform::ui::ViewController>{source}, DnDSegue(segue).id(),
+        scene::compendiumGroupCreatorNavigation, platform::ui::ModalPresentationStyle::fullScreen));
+  for (const auto& [source, segue] :
+       {std::pair{scene::dmScreen.name, DnDSegue::toCreateInformationTableFromScreen},
+        std::pair{scene::creator.name, DnDSegue::toCreateInformationTableFromCreator},
+        std::pair{scene::creatorDetail.name, DnDSegue::toCreateInformationTableFromCreatorDetail}})
+    storyboard.addSegue(SegueDefinition::presentModally(
+        platform::ui::SceneId<platform::ui::ViewController>{source}, DnDSegue(segue).id(),
+        scene::informationTableCreatorNavigation, platform::ui::ModalPresentationStyle::fullScreen));
   // The library's viewer opens full screen over the screens that show a place in a document.
   for (const auto& [source, segue] :
        {std::pair{scene::dmScreen.name, DnDSegue::toPDFLocationViewerFromScreen},

@@ -15,5 +15,12 @@ bool openSimpleTextCreator(MainTableVC& home, const std::string& page, bool fill
 bool openScrollableImageCreator(MainTableVC& home, const std::string& page, bool filled);
 bool openGlossaryDropdownCreator(MainTableVC& home, const std::string& page, bool filled);
 bool openPDFLocationCreator(MainTableVC& home, const std::string& page, bool filled);
+/// The roll-table tile creator on `page`; filled, a plain weather table, or with `combination` a
+/// travel day that rolls on two stored tables.
+/// The compendium-group tile creator on `page`; filled, an evening's undead.
+bool openCompendiumGroupCreator(MainTableVC& home, const std::string& page, bool filled);
+/// The information-table tile creator on `page`; filled, a table of spells by level.
+bool openInformationTableCreator(MainTableVC& home, const std::string& page, bool filled);
+bool openRollTableCreator(MainTableVC& home, const std::string& page, bool filled, bool combination);
 
 } // namespace velmora

@@ -29,6 +29,9 @@ void setUp(VLTileView& tile, const VLCDFile& libraryFile) {
   tile.icon->setUp(quorin::TileIconArrangement::one, {quorin::ZiVUzeri(quorin::ZiVUzeri::wizard).icon()});
   tile.set(platform::graphics::Color::white());
   tile.set(kMedium);
+  // A document has no detail to show: its tile has no detail button.
+  tile.detail->setHidden(true);
+  tile.detailCover->setHidden(true);
   setTexts(tile, libraryFile.name().value_or("error"), "", "");
   const platform::graphics::Color color = quorin::DuDIvozar::actions().colorFrom(libraryFile.colorIndex());
   tile.set(color, color.darkened(30));

@@ -219,18 +219,22 @@ Expected<CDMSPDFLocation*> savePDFLocationTile(CDMSPDFLocation* existing, const 
 }
 
 Expected<CDMSCompendiumGroup*> saveCompendiumGroupTile(CDMSCompendiumGroup* existing,
-                                                       const TileBasics& basics, const UVLObjectList& items) {
+                                                       const TileBasics& basics, const UVLObjectList& items,
+                                                       const std::vector<StoredCompendiumGroupItem>& kept) {
   WriteCheck check;
   CDMSCompendiumGroup* group = entityToWrite(existing);
   check.stored(group->setName(basics.name));
   check.stored(group->setAdditionalInformatino(basics.description));
   deleteAll(group->items(), check);
-  for (const UVLObjectPtr& object : items) {
-    if (!object) continue;
+  std::vector<StoredCompendiumGroupItem> written;
+  for (const UVLObjectPtr& object : items)
+    if (object) written.push_back({object->name(), std::string(object->type.rawValue()), object->isCustom()});
+  written.insert(written.end(), kept.begin(), kept.end());
+  for (const StoredCompendiumGroupItem& stored : written) {
     auto* item = writerContext().insert<CDMSCompendiumGroupItem>();
-    check.stored(item->setName(object->name()));
-    check.stored(item->setType(object->type.rawValue()));
-    check.stored(item->setIsCustom(object->isCustom()));
+    check.stored(item->setName(stored.name));
+    check.stored(item->setType(stored.type));
+    check.stored(item->setIsCustom(stored.isCustom));
     check.stored(item->setGroup(group));
   }
   writeLook(*group, basics, check);

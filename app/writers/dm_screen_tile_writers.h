@@ -66,8 +66,19 @@ struct PDFPlace {
 platform::foundation::Expected<CDMSPDFLocation*>
 savePDFLocationTile(CDMSPDFLocation* existing, const TileBasics& basics, const PDFPlace& place,
                     const std::optional<platform::graphics::Image>& snapshot, VLCDFile* file);
-/// One item per content object: its name, kind and whether it is home-made.
+/// A compendium group's item as stored: the content it names by name, kind text and origin.
+struct StoredCompendiumGroupItem {
+  std::string name;
+  std::string type;
+  bool isCustom = false;
+
+  friend bool operator==(const StoredCompendiumGroupItem&, const StoredCompendiumGroupItem&) = default;
+};
+
+/// One item per content object: its name, kind and whether it is home-made; then the `kept` items
+/// as they were stored (items that name no content now, written back so that none is lost).
 platform::foundation::Expected<CDMSCompendiumGroup*>
-saveCompendiumGroupTile(CDMSCompendiumGroup* existing, const TileBasics& basics, const UVLObjectList& items);
+saveCompendiumGroupTile(CDMSCompendiumGroup* existing, const TileBasics& basics, const UVLObjectList& items,
+                        const std::vector<StoredCompendiumGroupItem>& kept = {});
 
 } // namespace velmora

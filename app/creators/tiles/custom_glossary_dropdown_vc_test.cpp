@@ -9,6 +9,7 @@
 #include "alert/quorin_alert_view.h"
 #include "app/creators/creator_scenes.h"
 #include "app/creators/creator_storyboard.h"
+#include "app/creators/tiles/tile_creator_test_fixture.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/testing/stored_records.h"
@@ -33,39 +34,12 @@ using quorin_alert::QuorinAlertButton;
 using velmora::testing::storedRecords;
 using Entries = std::vector<std::pair<std::string, std::string>>;
 
-class GlossaryDropdownCreatorTest : public platform::ui::testing::ScreenTest {
+class GlossaryDropdownCreatorTest
+    : public testing::TileCreatorTest<CustomGlossaryDropdownVC, CDMSGlossaryDropdown> {
 protected:
   GlossaryDropdownCreatorTest()
-      : storyboard_(platform::ui::Bundle::registerBundle("test.glossary.dropdown.creator")
-                        .addStoryboard(std::make_unique<platform::ui::Storyboard>("Main"))) {
-    addCreatorScenes(storyboard_);
-    EXPECT_TRUE(store_.context().insert<Screen>()->setIsMain(true));
-    EXPECT_TRUE(CoreDataStack::saveContext());
-  }
-
-  CustomGlossaryDropdownVC& open(CDMSGlossaryDropdown* edited = nullptr) {
-    navigation_ = storyboard_.instantiate(scene::glossaryDropdownCreatorNavigation);
-    creator_ = dynamic_cast<CustomGlossaryDropdownVC*>(navigation_->topViewController());
-    creator_->receive(
-        std::weak_ptr<CompendiumDelegate>(),
-        edited ? UVLDMScreenOption{.isCustom = true, .customGlossaryDropdown = edited}.uvlObject() : nullptr);
-    navigation_->setModalPresentationStyle(platform::ui::ModalPresentationStyle::fullScreen);
-    present(navigation_);
-    settle();
-    return *creator_;
-  }
-
-  QuorinAlert* alertShowing(std::string_view text) {
-    for (platform::ui::View* view = find(text); view != nullptr; view = view->superview())
-      if (auto* alert = dynamic_cast<QuorinAlert*>(view)) return alert;
-    return nullptr;
-  }
-
-  void press(QuorinAlert* alert, QuorinAlertButton button) {
-    ASSERT_NE(alert, nullptr);
-    alert->view->buttons->buttonPressed(alert->view->buttons->button(button));
-    settle();
-  }
+      : TileCreatorTest("test.glossary.dropdown.creator", scene::glossaryDropdownCreatorNavigation,
+                        &UVLDMScreenOption::customGlossaryDropdown) {}
 
   // Opens the prompt of `button` on the entry alert, types `text` and closes it as the keyboard's
   // done key does.
@@ -90,11 +64,6 @@ protected:
            "What would you like this content of this dropdown entry to say?", content);
     press(entry, QuorinAlertButton::threeIconsRight);
   }
-
-  testing::ScopedStore store_;
-  platform::ui::Storyboard& storyboard_;
-  std::shared_ptr<platform::ui::NavigationController> navigation_;
-  CustomGlossaryDropdownVC* creator_ = nullptr;
 };
 
 TEST_F(GlossaryDropdownCreatorTest, AnEntryNeedsATitleAndAContentAndIsKeptAsTyped) {

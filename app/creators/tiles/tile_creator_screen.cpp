@@ -30,7 +30,7 @@ CreatorKind creatorKindOf(const TileKind& tile) {
   CreatorKind kind;
   kind.creationName = tile.creationName;
   kind.creationColor = tile.creationColor;
-  kind.cardSubtitle = "DM Screen Tile";
+  kind.cardSubtitle = tile.cardSubtitle;
   return kind;
 }
 
@@ -116,7 +116,7 @@ void TileCreatorScreen::fillReviewCard(vlo::VLOReviewPane& pane) {
   const quorin::ZiVUzeri icon = quorin::ZiVUzeri::actions()
                                     .getIconFromClassIndex(basics.iconIndex)
                                     .value_or(quorin::ZiVUzeri::defaultCharacter);
-  pane.card->setUp(vlo::VLOCardState::long_, quorin::nonBlank(basics.name, "None"), "DM Screen Tile",
+  pane.card->setUp(vlo::VLOCardState::long_, quorin::nonBlank(basics.name, "None"), kind().cardSubtitle,
                    kind().creationName, std::vector{icon.icon()});
   pane.card->set(color, color.darkened(50));
 }

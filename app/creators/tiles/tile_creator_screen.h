@@ -25,6 +25,8 @@ struct TileKind {
   std::string creationName;
   platform::graphics::Color creationColor;
   quorin::DuDIvozar defaultColor;
+  /// The review card's first subtitle.
+  std::string cardSubtitle = "DM Screen Tile";
 };
 
 class TileCreatorScreen : public CreatorScreen,

@@ -14,6 +14,7 @@
 #include "app/universal/creator_pages/dmscg_pages.h"
 #include "app/universal/creator_pages/dmsgd_pages.h"
 #include "app/universal/creator_pages/dmsit_pages.h"
+#include "app/universal/creator_pages/dmsrt_pages.h"
 #include "app/universal/creator_pages/dmssi_pages.h"
 #include "app/universal/creator_pages/dmsst_pages.h"
 #include "app/universal/creator_pages/m_pages.h"
@@ -156,6 +157,9 @@ TEST(CreatorPageLists, TheTileListsHaveTheTileForm) {
   EXPECT_EQ(DMSCGPages(DMSCGPages::additionalInformation).title(), "Additional Information");
   EXPECT_EQ(DMSGDPages(DMSGDPages::entries).question(),
             "What entries would you like to be in your dropdown?");
+  expectTileForm<DMSRTPages>({"name", "combinationTable", "tables", "tableCreation", "additionalInformation",
+                              "icon", "color", "review"});
+  EXPECT_EQ(DMSRTPages(DMSRTPages::combinationTable).title(), "Combination Table");
 }
 
 } // namespace

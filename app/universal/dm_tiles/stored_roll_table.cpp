@@ -1,8 +1,10 @@
 #include "app/universal/dm_tiles/stored_roll_table.h"
 
+#include "app/universal/roll_tables/signed_whole_number.h"
+
 #include <algorithm>
-#include <charconv>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 
 namespace velmora {
@@ -22,11 +24,15 @@ std::string cellText(const CDMSTableRow& row, std::size_t position) {
   return position < cells.size() ? cells[position]->content().value_or("") : std::string();
 }
 
-std::int64_t facesOf(const std::string& die) {
-  std::int64_t faces = 0;
-  if (die.size() < 2 || die[0] != 'd') return kRollTableDefaultFaces;
-  const auto [end, error] = std::from_chars(die.data() + 1, die.data() + die.size(), faces);
-  return error == std::errc() && end == die.data() + die.size() ? faces : kRollTableDefaultFaces;
+// The header's die: "d20", or with a count in front as other programs write it ("1d8" is a d8, not
+// a d18); a plain number is the faces themselves. Anything else is a d20. A die of fewer than one
+// face is kept: the model's roll gives nothing for it.
+std::int64_t facesOf(std::string_view die) {
+  const std::size_t letter = die.find('d');
+  if (letter == std::string_view::npos) return signedWholeNumber(die).value_or(kRollTableDefaultFaces);
+  const std::string_view count = die.substr(0, letter);
+  if (!std::ranges::all_of(count, [](char c) { return c >= '0' && c <= '9'; })) return kRollTableDefaultFaces;
+  return signedWholeNumber(die.substr(letter + 1)).value_or(kRollTableDefaultFaces);
 }
 
 std::shared_ptr<VLCustomRollTable> readTable(const CDMSRollTable& table, int depth,

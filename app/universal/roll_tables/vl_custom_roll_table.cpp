@@ -37,7 +37,9 @@ std::vector<VLRow> VLCustomRollTable::rows() const {
 
 std::pair<std::int64_t, std::string>
 VLCustomRollTable::roll(platform::foundation::RandomSource& source) const {
-  const std::int64_t rolled = type < 1 ? 0 : source.uniformInRange(1, type);
+  // A die of fewer than one face rolls nothing, even where an imported row holds 0.
+  if (type < 1) return {0, "None"};
+  const std::int64_t rolled = source.uniformInRange(1, type);
   const VLCustomRollTableOption* matched = nullptr;
   for (const auto& option : options)
     if (option->holds(rolled)) matched = option.get();

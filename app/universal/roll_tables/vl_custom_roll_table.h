@@ -31,8 +31,8 @@ public:
   /// table.
   virtual std::vector<quorin::VLRow> rows() const;
   /// The value rolled and the text it gives, inline dice rolled. The last row holding the value
-  /// wins; "None" when no row holds it. A die of fewer than one face rolls 0, which no row of a
-  /// table made here holds.
+  /// wins; "None" when no row holds it. A die of fewer than one face rolls nothing: 0 and "None",
+  /// whatever the rows hold.
   virtual std::pair<std::int64_t, std::string>
   roll(platform::foundation::RandomSource& source = platform::foundation::RandomSource::standard()) const;
 

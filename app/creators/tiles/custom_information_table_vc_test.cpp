@@ -1,0 +1,195 @@
+// The information-table tile creator over a fresh store with a main DM screen: rows added in
+// number, a row's columns, font, copies, moves and deletion in the stacked alerts, the width a new
+// column is offered, the checks, and the stored rows read back on edit.
+
+#include "app/creators/tiles/custom_information_table_vc.h"
+
+#include "alert/quorin_alert.h"
+#include "alert/quorin_alert_button_view.h"
+#include "alert/quorin_alert_view.h"
+#include "app/creators/creator_scenes.h"
+#include "app/creators/creator_storyboard.h"
+#include "app/creators/tiles/tile_creator_test_fixture.h"
+#include "app/store/core_data_stack.h"
+#include "app/store/testing/scoped_store.h"
+#include "app/store/testing/stored_records.h"
+#include "app/universal/object/uvl_object.h"
+#include "app/universal/stored_effects/stored_table_rows.h"
+#include "platform/foundation/log.h"
+#include "platform/ui/bundle.h"
+#include "platform/ui/navigation_controller.h"
+#include "platform/ui/storyboard.h"
+#include "platform/ui/testing/screen_test_fixture.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace velmora {
+namespace {
+
+using quorin::VLEntry;
+using quorin::VLRow;
+using quorin::VLTableSize;
+using quorin_alert::QuorinAlert;
+using quorin_alert::QuorinAlertButton;
+using quorin_alert::QuorinAlertButtonCellState;
+using velmora::testing::storedRecords;
+
+std::shared_ptr<VLEntry> cell(std::string value, VLTableSize size) {
+  return std::make_shared<VLEntry>(std::move(value), size);
+}
+
+std::vector<std::string> valuesOf(const VLRow& row) {
+  std::vector<std::string> values;
+  for (const auto& entry : row.entries)
+    values.push_back(entry->value());
+  return values;
+}
+
+TEST(InformationTableColumns, ANewColumnIsOfferedWhatIsLeftOfTheRow) {
+  const struct {
+    std::vector<VLTableSize> sizes;
+    VLTableSize offered;
+    bool full;
+  } cases[] = {
+      {{}, VLTableSize::VL12, false},
+      {{VLTableSize::VL4, VLTableSize::VL4}, VLTableSize::VL4, false},
+      {{VLTableSize::VL1_5, VLTableSize::VL3}, VLTableSize::VL7_5, false},
+      {{VLTableSize::VL5, VLTableSize::VL1_5}, VLTableSize::VL1, false}, // 5.5 is no width
+      {{VLTableSize::VL12}, VLTableSize::VL1, true},
+      {{VLTableSize::VL9, VLTableSize::VL9}, VLTableSize::VL1, true},
+  };
+  for (const auto& c : cases) {
+    platform::foundation::LogCapture log;
+    EXPECT_EQ(sizeForNewColumn(c.sizes), c.offered) << c.sizes.size() << " columns";
+    EXPECT_EQ(log.lines() == std::vector<std::string>{"no space left"}, c.full);
+  }
+}
+
+class InformationTableCreatorTest
+    : public testing::TileCreatorTest<CustomInformationTableVC, CDMSInformationTable> {
+protected:
+  InformationTableCreatorTest()
+      : TileCreatorTest("test.information.table.creator", scene::informationTableCreatorNavigation,
+                        &UVLDMScreenOption::customInformationTable) {}
+
+  // Types into the prompt that asks `question` and closes it as the keyboard's done key does.
+  void answer(const char* question, const std::string& text) {
+    QuorinAlert* prompt = alertShowing(question);
+    ASSERT_NE(prompt, nullptr) << question;
+    type(text);
+    prompt->dismissActions();
+    prompt->dismiss();
+    settle();
+  }
+};
+
+TEST_F(InformationTableCreatorTest, RowsAreAddedInNumberAndEditedInTheRowAlerts) {
+  open();
+  creator_->goToPage("tableCreation");
+  settle();
+  creator_->showAddRowsPrompt();
+  settle();
+  answer("How many rows would you like to add to your table?", "3");
+  ASSERT_EQ(creator_->tempRows.size(), 3U);
+  EXPECT_NE(creator_->tempRows[0].entries[0], creator_->tempRows[1].entries[0]);
+  EXPECT_EQ(creator_->tempRows[2].sizes(), std::vector{VLTableSize(VLTableSize::VL12)});
+  EXPECT_TRUE(shows("Row 3"));
+  creator_->addRows(0);
+  EXPECT_EQ(creator_->tempRows.size(), 3U);
+
+  creator_->tempRows[1] = VLRow({cell("Gold", VLTableSize::VL4), cell("Gems", VLTableSize::VL4)}, true);
+  creator_->reloadRowList();
+  EXPECT_TRUE(shows(creator_->tempRows[1].readable()));
+  creator_->editRow(1);
+  settle();
+  QuorinAlert* rowAlert = alertShowing("Bold Font");
+  ASSERT_NE(rowAlert, nullptr);
+  EXPECT_TRUE(shows("2 column(s)"));
+
+  // A new column is offered the width left and keeps the row bold.
+  choose(rowAlert, 0);
+  QuorinAlert* columns = alertShowing("Row 2 Columns");
+  ASSERT_NE(columns, nullptr);
+  EXPECT_TRUE(shows("33.3% - Gold"));
+  press(columns, QuorinAlertButton::doubleIconRight);
+  QuorinAlert* added = alertShowing("Select a size and add content to your column");
+  ASSERT_NE(added, nullptr);
+  EXPECT_TRUE(shows("Size - 4/12 (33.3%)"));
+  choose(added, 0);
+  answer("What would you like this column entry to say?", "Coins");
+  press(added, QuorinAlertButton::doubleIconRight);
+  EXPECT_EQ(valuesOf(creator_->tempRows[1]), (std::vector<std::string>{"Gold", "Gems", "Coins"}));
+  EXPECT_TRUE(creator_->tempRows[1].isHeader);
+  EXPECT_TRUE(shows("3 column(s)"));
+
+  // Moving a column makes the row regular; the copy made before keeps its own cells.
+  const VLRow before = creator_->tempRows[1];
+  choose(columns, 0);
+  QuorinAlert* column = alertShowing("Select a size or edit column content");
+  ASSERT_NE(column, nullptr);
+  press(column, QuorinAlertButton::fourIconFour);
+  press(column, QuorinAlertButton::fourIconFour);
+  press(column, QuorinAlertButton::fourIconFour); // already last
+  EXPECT_EQ(valuesOf(creator_->tempRows[1]), (std::vector<std::string>{"Gems", "Coins", "Gold"}));
+  EXPECT_FALSE(creator_->tempRows[1].isHeader);
+  choose(column, 1);
+  choose(alertShowing("What size would you like this column to be?"), 7);
+  EXPECT_EQ(creator_->tempRows[1].entries[2]->size(), VLTableSize::VL6);
+  EXPECT_EQ(before.entries[0]->size(), VLTableSize::VL4); // a change makes a new cell
+  press(column, QuorinAlertButton::fourIconOne);
+  press(columns, QuorinAlertButton::doubleIconLeft);
+
+  // Two copies stand before the row; moving and deleting follow the row.
+  choose(rowAlert, 2);
+  answer("How many times would you like to duplicate this row?", "2");
+  ASSERT_EQ(creator_->tempRows.size(), 5U);
+  for (std::size_t at : {1U, 2U, 3U})
+    EXPECT_EQ(creator_->tempRows[at].entries, creator_->tempRows[1].entries);
+  press(rowAlert, QuorinAlertButton::fourIconFour);
+  EXPECT_EQ(rowAlert->titleContent, "Row 1");
+  press(rowAlert, QuorinAlertButton::fourIconFour); // already first
+  EXPECT_EQ(rowAlert->titleContent, "Row 1");
+  press(rowAlert, QuorinAlertButton::fourIconThree);
+  press(alertShowing("Are you sure you want to delete this row?"), QuorinAlertButton::doubleTextRight);
+  EXPECT_EQ(creator_->tempRows.size(), 4U);
+  EXPECT_EQ(valuesOf(creator_->tempRows[0]), std::vector<std::string>{""});
+}
+
+TEST_F(InformationTableCreatorTest, TheChecksThenTheStoredRowsReadBackOnEdit) {
+  open();
+  creator_->basics.name = "Spells by Level";
+  creator_->validateCreation();
+  settle();
+  EXPECT_TRUE(shows("Please give your DM screen table some content!"));
+  press(alertShowing("Please give your DM screen table some content!"), QuorinAlertButton::singleIcon);
+  creator_->tempRows = {
+      VLRow({cell("Level", VLTableSize::VL3), cell("Additional Spells", VLTableSize::VL9)}, true),
+      VLRow({cell("3rd", VLTableSize::VL3), cell("  ", VLTableSize::VL9)}, false), VLRow({}, false)};
+  creator_->validateCreation();
+  settle();
+  const auto tables = storedRecords<CDMSInformationTable>();
+  ASSERT_EQ(tables.size(), 1U);
+  const std::vector<VLRow> stored = getEntryRows(tables[0]);
+  ASSERT_EQ(stored.size(), 3U);
+  EXPECT_TRUE(stored[0].isHeader);
+  EXPECT_FALSE(stored[1].isHeader);
+  EXPECT_EQ(valuesOf(stored[1]), (std::vector<std::string>{"3rd", "  "}));
+  EXPECT_EQ(stored[0].sizes(), (std::vector<VLTableSize>{VLTableSize::VL3, VLTableSize::VL9}));
+  EXPECT_TRUE(stored[2].entries.empty());
+
+  open(tables[0]);
+  ASSERT_EQ(creator_->tempRows.size(), 3U);
+  EXPECT_EQ(valuesOf(creator_->tempRows[0]), (std::vector<std::string>{"Level", "Additional Spells"}));
+  EXPECT_EQ(creator_->columnDescriptions(1), (std::vector<std::string>{"25% - 3rd", "75% - None"}));
+  creator_->confirmReset();
+  settle();
+  press(alertShowing("Are you sure you want to remove all the rows from this table and start over?"),
+        QuorinAlertButton::doubleTextRight);
+  EXPECT_TRUE(creator_->tempRows.empty());
+}
+
+} // namespace
+} // namespace velmora

@@ -1,0 +1,82 @@
+#pragma once
+
+// What the tile creators' screen tests share: a fresh store with a main DM screen, the creator
+// opened from its navigation scene for a new tile or an edit, and presses on its alerts.
+
+#include "alert/quorin_alert.h"
+#include "alert/quorin_alert_button_view.h"
+#include "alert/quorin_alert_view.h"
+#include "app/creators/creator_storyboard.h"
+#include "app/store/core_data_stack.h"
+#include "app/store/testing/scoped_store.h"
+#include "app/store/velmora_model.h"
+#include "app/ui/compendium_delegate.h"
+#include "app/universal/dm_tiles/uvl_dm_screen_option.h"
+#include "app/universal/object/uvl_object.h"
+#include "platform/ui/bundle.h"
+#include "platform/ui/navigation_controller.h"
+#include "platform/ui/storyboard.h"
+#include "platform/ui/testing/screen_test_fixture.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string_view>
+
+namespace velmora::testing {
+
+template <class Creator, class Entity>
+class TileCreatorTest : public platform::ui::testing::ScreenTest {
+protected:
+  /// `field` is the option's field that holds a stored tile of the kind.
+  TileCreatorTest(const char* bundle,
+                  platform::ui::SceneId<platform::ui::NavigationController> navigationScene,
+                  Entity* UVLDMScreenOption::*field)
+      : storyboard_(platform::ui::Bundle::registerBundle(bundle).addStoryboard(
+            std::make_unique<platform::ui::Storyboard>("Main"))),
+        navigationScene_(navigationScene), field_(field) {
+    addCreatorScenes(storyboard_);
+    EXPECT_TRUE(store_.context().insert<Screen>()->setIsMain(true));
+    EXPECT_TRUE(CoreDataStack::saveContext());
+  }
+
+  Creator& open(Entity* edited = nullptr) {
+    navigation_ = storyboard_.instantiate(navigationScene_);
+    creator_ = dynamic_cast<Creator*>(navigation_->topViewController());
+    UVLDMScreenOption option{.isCustom = true};
+    option.*field_ = edited;
+    creator_->receive(std::weak_ptr<CompendiumDelegate>(), edited ? option.uvlObject() : nullptr);
+    navigation_->setModalPresentationStyle(platform::ui::ModalPresentationStyle::fullScreen);
+    present(navigation_);
+    settle();
+    return *creator_;
+  }
+
+  /// The alert that shows `text`; null when none does.
+  quorin_alert::QuorinAlert* alertShowing(std::string_view text) {
+    for (platform::ui::View* view = find(text); view != nullptr; view = view->superview())
+      if (auto* alert = dynamic_cast<quorin_alert::QuorinAlert*>(view)) return alert;
+    return nullptr;
+  }
+
+  void press(quorin_alert::QuorinAlert* alert, quorin_alert::QuorinAlertButton button) {
+    ASSERT_NE(alert, nullptr);
+    alert->view->buttons->buttonPressed(alert->view->buttons->button(button));
+    settle();
+  }
+
+  /// Chooses row `row` of a list alert.
+  void choose(quorin_alert::QuorinAlert* alert, std::int64_t row) {
+    ASSERT_NE(alert, nullptr);
+    alert->pressed(row, quorin_alert::QuorinAlertButtonCellState::deselected, std::nullopt);
+    settle();
+  }
+
+  ScopedStore store_;
+  platform::ui::Storyboard& storyboard_;
+  platform::ui::SceneId<platform::ui::NavigationController> navigationScene_;
+  Entity* UVLDMScreenOption::*field_;
+  std::shared_ptr<platform::ui::NavigationController> navigation_;
+  Creator* creator_ = nullptr;
+};
+
+} // namespace velmora::testing

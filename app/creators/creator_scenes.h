@@ -23,6 +23,7 @@ class CustomGlossaryDropdownVC;
 class CustomScrollableImageVC;
 class CustomPDFLocationVC;
 class CustomSimpleTextVC;
+class NCustomFeatureCreationVC;
 
 namespace scene {
 inline constexpr platform::ui::SceneId<CustomLanguageCreationVC> languageCreator{"languageCreatorVC"};
@@ -63,6 +64,24 @@ inline constexpr platform::ui::SceneId<CustomGlossaryDropdownVC> glossaryDropdow
     "glossaryDropdownCreatorVC"};
 inline constexpr platform::ui::SceneId<platform::ui::NavigationController> glossaryDropdownCreatorNavigation{
     "customGlossaryDropdownVC"};
+// The feature creator, one navigation scene per kind of feature it starts as.
+inline constexpr platform::ui::SceneId<NCustomFeatureCreationVC> featureCreator{"featureCreatorVC"};
+inline constexpr platform::ui::SceneId<platform::ui::NavigationController> customFeatureCreation{
+    "customFeatureCreationVC"};
+inline constexpr platform::ui::SceneId<NCustomFeatureCreationVC> featCreator{"featCreatorVC"};
+inline constexpr platform::ui::SceneId<platform::ui::NavigationController> featCreatorNavigation{
+    "customFeatCreationVC"};
+inline constexpr platform::ui::SceneId<NCustomFeatureCreationVC> fightingStyleCreator{
+    "fightingStyleCreatorVC"};
+inline constexpr platform::ui::SceneId<platform::ui::NavigationController> fightingStyleCreatorNavigation{
+    "customFightingStyleCreationVC"};
+inline constexpr platform::ui::SceneId<NCustomFeatureCreationVC> metamagicAugmentCreator{
+    "metamagicAugmentCreatorVC"};
+inline constexpr platform::ui::SceneId<platform::ui::NavigationController> metamagicAugmentCreatorNavigation{
+    "customMetamagicAugmentCreationVC"};
+inline constexpr platform::ui::SceneId<NCustomFeatureCreationVC> pactBoonCreator{"pactBoonCreatorVC"};
+inline constexpr platform::ui::SceneId<platform::ui::NavigationController> pactBoonCreatorNavigation{
+    "customPactBoonCreationVC"};
 } // namespace scene
 
 } // namespace velmora

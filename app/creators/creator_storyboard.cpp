@@ -2,6 +2,7 @@
 
 #include "app/creators/creator_scenes.h"
 #include "app/creators/deity/custom_deity_creation_vc.h"
+#include "app/creators/feature/n_custom_feature_creation_vc.h"
 #include "app/creators/invocation/custom_eldritch_invocation_creation_vc.h"
 #include "app/creators/item/custom_item_creation_vc.h"
 #include "app/creators/language/custom_language_creation_vc.h"
@@ -64,6 +65,28 @@ void addCreatorScenes(platform::ui::Storyboard& storyboard) {
   storyboard.addNavigationScene(scene::scrollableImageCreatorNavigation, scene::scrollableImageCreator);
   storyboard.addScene(scene::pdfLocationCreator, [] { return std::make_shared<CustomPDFLocationVC>(); });
   storyboard.addNavigationScene(scene::pdfLocationCreatorNavigation, scene::pdfLocationCreator);
+  // The feature creator starts as the kind its scene names; each opens the special-effect creator
+  // over itself and takes it back by the unwind.
+  struct FeatureCreatorScene {
+    platform::ui::SceneId<NCustomFeatureCreationVC> creator;
+    platform::ui::SceneId<platform::ui::NavigationController> navigation;
+    quorin::DnDFeatureType type;
+  };
+  for (const FeatureCreatorScene& feature : std::initializer_list<FeatureCreatorScene>{
+           {scene::featureCreator, scene::customFeatureCreation, quorin::DnDFeatureType::leveledFeature},
+           {scene::featCreator, scene::featCreatorNavigation, quorin::DnDFeatureType::feat},
+           {scene::fightingStyleCreator, scene::fightingStyleCreatorNavigation,
+            quorin::DnDFeatureType::fightingStyle},
+           {scene::metamagicAugmentCreator, scene::metamagicAugmentCreatorNavigation,
+            quorin::DnDFeatureType::metamagicAugment},
+           {scene::pactBoonCreator, scene::pactBoonCreatorNavigation, quorin::DnDFeatureType::pactBoon}}) {
+    storyboard.addScene(feature.creator,
+                        [type = feature.type] { return std::make_shared<NCustomFeatureCreationVC>(type); });
+    storyboard.addNavigationScene(feature.navigation, feature.creator);
+    storyboard.addSegue(platform::ui::SegueDefinition::presentModally(
+        feature.creator, segue::toCreateSpecialEffectFromCreateFeature, scene::specialEffectCreatorNavigation,
+        platform::ui::ModalPresentationStyle::fullScreen));
+  }
 }
 
 } // namespace velmora

@@ -99,16 +99,22 @@ platform::ui::Storyboard& registerMainStoryboard() {
             DnDSegue::toCreateItemFromCreatorDetail},
            {scene::monsterCreatorNavigation, DnDSegue::toCreateMonsterFromCreator,
             DnDSegue::toCreateMonsterFromCreatorDetail},
+           {scene::customFeatureCreation, DnDSegue::toCreateFeatureFromCreator,
+            DnDSegue::toCreateFeatureFromCreatorDetail},
+           {scene::featCreatorNavigation, DnDSegue::toCreateFeatFromCreator,
+            DnDSegue::toCreateFeatFromCreatorDetail},
+           {scene::fightingStyleCreatorNavigation, DnDSegue::toCreateFightingStyleFromCreator,
+            DnDSegue::toCreateFightingStyleFromCreatorDetail},
+           {scene::metamagicAugmentCreatorNavigation, DnDSegue::toCreateMetamagicAugmentFromCreator,
+            DnDSegue::toCreateMetamagicAugmentFromCreatorDetail},
+           {scene::pactBoonCreatorNavigation, DnDSegue::toCreatePactBoonFromCreator,
+            DnDSegue::toCreatePactBoonFromCreatorDetail},
        })
     for (const auto& [source, segue] : {std::pair{scene::creator.name, opening.fromList},
                                         std::pair{scene::creatorDetail.name, opening.fromDetail}})
       storyboard.addSegue(SegueDefinition::presentModally(
           platform::ui::SceneId<platform::ui::ViewController>{source}, DnDSegue(segue).id(), opening.creator,
           platform::ui::ModalPresentationStyle::fullScreen));
-  // The special-effect creator opens full screen over the feature creator, for one effect.
-  storyboard.addSegue(SegueDefinition::presentModally(
-      scene::customFeatureCreation, segue::toCreateSpecialEffectFromCreateFeature,
-      scene::specialEffectCreatorNavigation, platform::ui::ModalPresentationStyle::fullScreen));
   // The tile creators open full screen over the DM screen, the homebrew list and the detail screen.
   for (const auto& [source, segue] :
        {std::pair{scene::dmScreen.name, DnDSegue::toCreateSimpleTextFromScreen},

@@ -45,6 +45,7 @@ class SessionMenuVC;
 class SessionNotesVC;
 class SettingsVC;
 class SpecialEffectOrderReceiver;
+class NCustomFeatureCreationVC;
 
 namespace segue {
 using platform::ui::NoSender;

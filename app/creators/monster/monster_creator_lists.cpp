@@ -16,6 +16,7 @@
 #include "pages/vlo_page_button.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/text.h"
+#include "platform/ui/navigation_controller.h"
 #include "platform/ui/view.h"
 
 #include <algorithm>

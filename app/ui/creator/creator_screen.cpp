@@ -552,6 +552,7 @@ void CreatorScreen::validateCreation() {
     informCreator(navigationController(), refused->title, refused->message);
     return goToPage(refused->pageKey);
   }
+  if (!readyToSave()) return;
   isSaving_ = true;
   fetchNames([self = weak_from_this(), this](std::vector<NameCandidate> items) {
     laterWhileAlive(self, [this, items = std::move(items)] {

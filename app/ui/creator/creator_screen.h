@@ -187,6 +187,9 @@ protected:
   virtual void loadEdited() {}
   /// The first refusal of the save; the frame's own: a name without characters.
   virtual std::optional<CreatorProblem> problem();
+  /// After the checks: false stops the save without a message, the creator having asked the user
+  /// what to do instead (a choice between fixing and removing what blocks it).
+  virtual bool readyToSave() { return true; }
   /// Every item of the kind, built-in and home-made, for the name check; none: no check.
   virtual void fetchNames(std::function<void(std::vector<NameCandidate>)> delivered);
   /// Stores the creation with `editedObject()` as the object to update.

@@ -65,22 +65,27 @@ FeatureCheck<Effect> byFeatureValidity() {
 
 std::string grantedFeatureName(const VLSEFeatures& effect) {
   if (effect.feature == nullptr) return "";
-  return platform::foundation::lowercased(platform::foundation::trimmingWhitespaceAndNewlines(effect.feature->name()));
+  return platform::foundation::lowercased(
+      platform::foundation::trimmingWhitespaceAndNewlines(effect.feature->name()));
 }
 
 FeatureCheck<VLSEFeatures> grantedFeatureCheck(std::shared_ptr<UVLFeatureContainer> parent) {
-  return [parent](const VLSEFeatures& effect, const SharedEffects<VLSEFeatures>& others) -> std::optional<FeatureIntake> {
+  return [parent](const VLSEFeatures& effect,
+                  const SharedEffects<VLSEFeatures>& others) -> std::optional<FeatureIntake> {
     if (parent != nullptr && effect.feature != nullptr &&
         grantedFeatureName(effect) ==
-            platform::foundation::lowercased(platform::foundation::trimmingWhitespaceAndNewlines(parent->name())))
-      return FeatureIntake{false, std::nullopt, "Inception", "You can't add the parent feature as a child of itself!"};
+            platform::foundation::lowercased(
+                platform::foundation::trimmingWhitespaceAndNewlines(parent->name())))
+      return FeatureIntake{false, std::nullopt, "Inception",
+                           "You can't add the parent feature as a child of itself!"};
     const bool duplicate = std::any_of(others.begin(), others.end(), [&effect](const auto& other) {
       if ((other->feature == nullptr) != (effect.feature == nullptr)) return false;
       return grantedFeatureName(*other) == grantedFeatureName(effect);
     });
     if (!duplicate) return std::nullopt;
-    return FeatureIntake{false, std::nullopt, "Error",
-                         "You already have a special effect with that feature. Try adjusting the one you have."};
+    return FeatureIntake{
+        false, std::nullopt, "Error",
+        "You already have a special effect with that feature. Try adjusting the one you have."};
   };
 }
 
@@ -104,13 +109,16 @@ std::optional<FeatureIntake> checkPrerequisite(const VLSEPrerequisite& effect,
                                                const SharedEffects<VLSEPrerequisite>& others) {
   for (const auto& other : others) {
     if (effect.type == Kind(Kind::unarmoredBesidesShield) && other->type == Kind(Kind::unarmored))
-      return prerequisiteConflict("You already have the completely Unarmored special effect. You cannot have the "
-                                  "unarmored and unarmored besides shield special effect at the same time.");
+      return prerequisiteConflict(
+          "You already have the completely Unarmored special effect. You cannot have the "
+          "unarmored and unarmored besides shield special effect at the same time.");
     if (effect.type == Kind(Kind::unarmored) && other->type == Kind(Kind::unarmoredBesidesShield))
-      return prerequisiteConflict("You already have the Unarmored besides shield special effect. You cannot have "
-                                  "the unarmored and unarmored besides shield special effect at the same time.");
+      return prerequisiteConflict(
+          "You already have the Unarmored besides shield special effect. You cannot have "
+          "the unarmored and unarmored besides shield special effect at the same time.");
     if (effect.type == other->type)
-      return prerequisiteConflict("You already have this prerequisite type. Please edit the one you already have.");
+      return prerequisiteConflict(
+          "You already have this prerequisite type. Please edit the one you already have.");
   }
   return std::nullopt;
 }
@@ -133,17 +141,16 @@ FeatureIntake takeProficiency(FeatureCreationValues& values, const FeatureIntake
   if (effect == nullptr) return {};
   const auto byType = proficiencyPage(effect->type);
   // An edit stays in the row it came from; a new effect goes to the list of its type.
-  const bool editsProficiencyRow = target.index && (target.kind == P::weaponProficiency ||
-                                                    target.kind == P::armorProficiency ||
-                                                    target.kind == P::toolProficiency);
+  const bool editsProficiencyRow =
+      target.index && (target.kind == P::weaponProficiency || target.kind == P::armorProficiency ||
+                       target.kind == P::toolProficiency);
   const auto page = editsProficiencyRow ? std::optional<P>(target.kind) : byType;
   if (!byType || !page) {
     if (!target.index) return {};
     return FeatureIntake{false, std::nullopt, "Error", std::nullopt};
   }
-  const FeatureCheck<VLSEEquipmentProficiency> none = [](const auto&, const auto&) -> std::optional<FeatureIntake> {
-    return std::nullopt;
-  };
+  const FeatureCheck<VLSEEquipmentProficiency> none =
+      [](const auto&, const auto&) -> std::optional<FeatureIntake> { return std::nullopt; };
   return takeIntoFeatureList(proficiencyList(values.effects, *page), *page, target.index, effect, none);
 }
 
@@ -218,15 +225,18 @@ FeatureIntake takeFeatureEffect(FeatureCreationValues& values, const FeatureInta
           return takeProficiency(values, target, shared);
         } else if constexpr (std::is_same_v<Effect, VLSEFeatures>) {
           auto& list = values.effects.freeFeatures;
-          auto taken = takeIntoFeatureList(list, P::features, target.index, shared, grantedFeatureCheck(target.parent));
+          auto taken = takeIntoFeatureList(list, P::features, target.index, shared,
+                                           grantedFeatureCheck(target.parent));
           if (taken.accepted || target.index) sortGrantedFeatures(list);
           return taken;
         } else if constexpr (std::is_same_v<Effect, VLSEPrerequisite>) {
           const FeatureCheck<VLSEPrerequisite> check = checkPrerequisite;
-          return takeIntoFeatureList(values.effects.prerequisites, P::prerequisite, target.index, shared, check);
+          return takeIntoFeatureList(values.effects.prerequisites, P::prerequisite, target.index, shared,
+                                     check);
         } else {
-          return takeIntoFeatureList(*featureListFor<Effect>(values, target.kind), featurePageOf<Effect>(target.kind),
-                                     target.index, shared, byFeatureValidity<Effect>());
+          return takeIntoFeatureList(*featureListFor<Effect>(values, target.kind),
+                                     featurePageOf<Effect>(target.kind), target.index, shared,
+                                     byFeatureValidity<Effect>());
         }
       },
       effect);

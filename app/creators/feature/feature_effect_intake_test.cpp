@@ -25,7 +25,8 @@ std::shared_ptr<quorin::VLSECharges> charges(std::optional<std::int64_t> level) 
   return std::make_shared<quorin::VLSECharges>(level);
 }
 
-std::shared_ptr<VLSEEquipmentProficiency> proficiency(Kind type, std::optional<std::int64_t> level = std::nullopt) {
+std::shared_ptr<VLSEEquipmentProficiency> proficiency(Kind type,
+                                                      std::optional<std::int64_t> level = std::nullopt) {
   return std::make_shared<VLSEEquipmentProficiency>(type, level);
 }
 
@@ -53,9 +54,9 @@ TEST(FeatureEffectIntake, NewEffectsJoinTheirListOrAreRefusedWithTheirKindsText)
   EXPECT_EQ(values.effects.languages.size(), 2u);
 
   // Feat selections have a list of their own.
-  EXPECT_TRUE(
-      takeNew(values, P::featSelection, std::make_shared<VLSEFeatSelection>(std::nullopt, 1, std::vector<UVLFeat>{}, true))
-          .accepted);
+  EXPECT_TRUE(takeNew(values, P::featSelection,
+                      std::make_shared<VLSEFeatSelection>(std::nullopt, 1, std::vector<UVLFeat>{}, true))
+                  .accepted);
   EXPECT_EQ(values.featSelections.size(), 1u);
 }
 
@@ -119,7 +120,8 @@ TEST(FeatureEffectIntake, EquipmentProficienciesGoByTypeAndAnEditReplacesItsOwnR
   EXPECT_FALSE(dropped.accepted);
   EXPECT_FALSE(dropped.message.has_value());
   EXPECT_FALSE(dropped.changedPage.has_value());
-  const FeatureIntake refused = takeFeatureEffect(values, {P::armorProficiency, 0, nullptr}, proficiency(Kind::flatBonus));
+  const FeatureIntake refused =
+      takeFeatureEffect(values, {P::armorProficiency, 0, nullptr}, proficiency(Kind::flatBonus));
   EXPECT_FALSE(refused.accepted);
   EXPECT_EQ(values.effects.armorProficiencies.size(), 1u);
 }
@@ -132,19 +134,23 @@ TEST(FeatureEffectIntake, PrerequisitesRefuseASecondOfTheirTypeAndTheTwoUnarmore
   };
   const std::vector<Case> cases = {
       {Kind::unarmored, Kind::unarmoredBesidesShield,
-       "You already have the completely Unarmored special effect. You cannot have the unarmored and unarmored "
+       "You already have the completely Unarmored special effect. You cannot have the unarmored and "
+       "unarmored "
        "besides shield special effect at the same time."},
       {Kind::unarmoredBesidesShield, Kind::unarmored,
        "You already have the Unarmored besides shield special effect. You cannot have the unarmored and "
        "unarmored besides shield special effect at the same time."},
-      {Kind::unarmed, Kind::unarmed, "You already have this prerequisite type. Please edit the one you already have."},
+      {Kind::unarmed, Kind::unarmed,
+       "You already have this prerequisite type. Please edit the one you already have."},
       {Kind::unarmed, Kind::unarmored, std::nullopt},
   };
   for (const Case& testCase : cases) {
     SCOPED_TRACE(testCase.second.proper());
     FeatureCreationValues values;
-    ASSERT_TRUE(takeNew(values, P::prerequisite, std::make_shared<VLSEPrerequisite>(testCase.first)).accepted);
-    const FeatureIntake second = takeNew(values, P::prerequisite, std::make_shared<VLSEPrerequisite>(testCase.second));
+    ASSERT_TRUE(
+        takeNew(values, P::prerequisite, std::make_shared<VLSEPrerequisite>(testCase.first)).accepted);
+    const FeatureIntake second =
+        takeNew(values, P::prerequisite, std::make_shared<VLSEPrerequisite>(testCase.second));
     EXPECT_EQ(second.accepted, !testCase.refusal.has_value());
     EXPECT_EQ(second.message, testCase.refusal);
     EXPECT_EQ(values.effects.prerequisites.size(), testCase.refusal ? 1u : 2u);
@@ -181,7 +187,8 @@ TEST_F(GrantedFeatureIntake, DuplicatesAndTheFeatureItselfAreRefusedAndTheListSt
 
   const FeatureIntake duplicate = takeFeatureEffect(values, adding, granting(stored(" rage ")));
   EXPECT_FALSE(duplicate.accepted);
-  EXPECT_EQ(duplicate.message, "You already have a special effect with that feature. Try adjusting the one you have.");
+  EXPECT_EQ(duplicate.message,
+            "You already have a special effect with that feature. Try adjusting the one you have.");
   const FeatureIntake itself = takeFeatureEffect(values, adding, granting(parent));
   EXPECT_EQ(itself.title, "Inception");
   EXPECT_EQ(itself.message, "You can't add the parent feature as a child of itself!");

@@ -90,7 +90,8 @@ FeatureEffectList featureListOf(P kind, Access access, FeatureListTexts texts, F
   };
   row.actions = [](const FeatureCreationValues&, std::size_t) { return Actions::edit; };
   if constexpr (std::is_constructible_v<SpecialEffectModel, std::shared_ptr<Effect>>) {
-    row.model = [access](const FeatureCreationValues& values, std::size_t index) -> std::optional<SpecialEffectModel> {
+    row.model = [access](const FeatureCreationValues& values,
+                         std::size_t index) -> std::optional<SpecialEffectModel> {
       return SpecialEffectModel(access(values).at(index));
     };
   } else {
@@ -122,7 +123,10 @@ FeatureEffectList featureListOf(P kind, Access access, FeatureListTexts texts, F
   return row;
 }
 
-#define FEATURE_LIST(member) [](auto& values) -> auto& { return values.effects.member; }
+#define FEATURE_LIST(member)                                                                                 \
+  [](auto& values) -> auto& {                                                                                \
+    return values.effects.member;                                                                            \
+  }
 
 using Editing = FeatureListEditing;
 using Variant = FeatureListEditing::Variant;
@@ -144,8 +148,8 @@ std::vector<FeatureEffectList> makeFeatureEffectLists() {
   rows.push_back(featureListOf<VLSEEquipmentProficiency>(
       P::armorProficiency, FEATURE_LIST(armorProficiencies), {"Armor Proficiency", "Armor Proficiency"},
       kNoVariant, true, &C::getArmorProficiencyEffects));
-  rows.push_back(featureListOf<VLSECharges>(P::charges, FEATURE_LIST(charges), {"Charges", "Charges"}, kNoVariant,
-                                            true, &C::getChargeEffects));
+  rows.push_back(featureListOf<VLSECharges>(P::charges, FEATURE_LIST(charges), {"Charges", "Charges"},
+                                            kNoVariant, true, &C::getChargeEffects));
   rows.push_back(featureListOf<VLSEConcentration>(P::concentration, FEATURE_LIST(concentrations),
                                                   {"Concentration", "Concentration"}, kByType, true,
                                                   &C::getConcentrationEffects));
@@ -154,14 +158,15 @@ std::vector<FeatureEffectList> makeFeatureEffectLists() {
   rows.push_back(featureListOf<VLSEAttack>(P::damage, FEATURE_LIST(damage), {"Damage", "Damage"},
                                            {Variant::fixed, Kind::damage}, false, &C::getDamageEffects));
   rows.push_back(featureListOf<VLSEDeathSavingThrows>(P::deathSavingThrows, FEATURE_LIST(deathSavingThrows),
-                                                      {"Death Saving Throw", "Death Saving Throw"}, kByType, true,
-                                                      &C::getDeathSavingThrowEffects));
+                                                      {"Death Saving Throw", "Death Saving Throw"}, kByType,
+                                                      true, &C::getDeathSavingThrowEffects));
   rows.push_back(featureListOf<VLSEEquation>(P::equations, FEATURE_LIST(equations), {"Equation", "Equations"},
                                              kNoVariant, true, &C::getEquationEffects));
   rows.push_back(featureListOf<VLSEFeatures>(P::features, FEATURE_LIST(freeFeatures), {"Feature", "Feature"},
                                              kNoVariant, false, &C::getFreeFeatureEffects));
-  rows.push_back(featureListOf<VLSEHitpoints>(P::hitpoints, FEATURE_LIST(hitpoints), {"Hitpoints", "Hitpoints"},
-                                              kNoVariant, false, &C::getHitpointEffects));
+  rows.push_back(featureListOf<VLSEHitpoints>(P::hitpoints, FEATURE_LIST(hitpoints),
+                                              {"Hitpoints", "Hitpoints"}, kNoVariant, false,
+                                              &C::getHitpointEffects));
   rows.push_back(featureListOf<VLSEInitiative>(P::initiative, FEATURE_LIST(initiatives), {}, kByType, false,
                                                &C::getInitiativeEffects));
   rows.push_back(featureListOf<VLSELanguage>(P::languages, FEATURE_LIST(languages), {"Language", "Language"},
@@ -169,14 +174,15 @@ std::vector<FeatureEffectList> makeFeatureEffectLists() {
   rows.push_back(featureListOf<VLSEPassiveInsight>(P::passiveInsight, FEATURE_LIST(passiveInsights),
                                                    {"Passive Insight", "Passive Insight"}, kNoVariant, false,
                                                    &C::getPassiveInsightEffects));
-  rows.push_back(featureListOf<VLSEPassiveInvestigation>(
-      P::passiveInvestigation, FEATURE_LIST(passiveInvestigations),
-      {"Passive Investigation", "Passive Investigation"}, kNoVariant, false, &C::getPassiveInvestigationEffects));
+  rows.push_back(
+      featureListOf<VLSEPassiveInvestigation>(P::passiveInvestigation, FEATURE_LIST(passiveInvestigations),
+                                              {"Passive Investigation", "Passive Investigation"}, kNoVariant,
+                                              false, &C::getPassiveInvestigationEffects));
   rows.push_back(featureListOf<VLSEPassivePerception>(P::passivePerception, FEATURE_LIST(passivePerceptions),
-                                                      {"Passive Perception", "Passive Perception"}, kNoVariant,
-                                                      false, &C::getPassivePerceptionEffects));
-  rows.push_back(featureListOf<VLSEPrerequisite>(P::prerequisite, FEATURE_LIST(prerequisites), {}, kByType, false,
-                                                 &C::getPrerequisiteEffects));
+                                                      {"Passive Perception", "Passive Perception"},
+                                                      kNoVariant, false, &C::getPassivePerceptionEffects));
+  rows.push_back(featureListOf<VLSEPrerequisite>(P::prerequisite, FEATURE_LIST(prerequisites), {}, kByType,
+                                                 false, &C::getPrerequisiteEffects));
   rows.push_back(featureListOf<VLSESavingThrow>(P::savingThrows, FEATURE_LIST(savingThrows), {"", "", true},
                                                 kByType, false, &C::getSavingThrowEffects));
   rows.push_back(featureListOf<VLSESelectionGroup>(P::selectionGroup, FEATURE_LIST(selectionGroups),
@@ -186,19 +192,19 @@ std::vector<FeatureEffectList> makeFeatureEffectLists() {
                                           &C::getSkillEffects));
   rows.push_back(featureListOf<VLSESpeed>(P::speed, FEATURE_LIST(speeds), {"", "", true}, kByType, true,
                                           &C::getSpeedEffects));
-  rows.push_back(featureListOf<VLSESpells>(P::spells, FEATURE_LIST(spells), {"Spell Effect", "Spells"}, kByType,
-                                           true, &C::getSpellEffects));
+  rows.push_back(featureListOf<VLSESpells>(P::spells, FEATURE_LIST(spells), {"Spell Effect", "Spells"},
+                                           kByType, true, &C::getSpellEffects));
   rows.push_back(featureListOf<VLSESpellAttackBonus>(P::spellAttackBonus, FEATURE_LIST(spellAttackBonuses),
                                                      {"Spell Attack Bonus", "Spell Attack Bonus"}, kNoVariant,
                                                      false, &C::getSpellAttackBonusEffects));
   rows.push_back(featureListOf<VLSESpellSaveDC>(P::spellSaveDC, FEATURE_LIST(spellSaveDCs),
                                                 {"Spell Save DC", "Spell Save DC"}, kNoVariant, false,
                                                 &C::getSpellSaveDCEffects));
-  rows.push_back(featureListOf<VLSETable>(P::table, FEATURE_LIST(tables), {}, kNoVariant, true,
-                                          &C::getTableEffects));
-  rows.push_back(featureListOf<VLSEEquipmentProficiency>(
-      P::toolProficiency, FEATURE_LIST(toolProficiencies), {"Tool Proficiency", "Tool Proficiency"}, kNoVariant,
-      true, &C::getToolProficiencyEffects));
+  rows.push_back(
+      featureListOf<VLSETable>(P::table, FEATURE_LIST(tables), {}, kNoVariant, true, &C::getTableEffects));
+  rows.push_back(featureListOf<VLSEEquipmentProficiency>(P::toolProficiency, FEATURE_LIST(toolProficiencies),
+                                                         {"Tool Proficiency", "Tool Proficiency"}, kNoVariant,
+                                                         true, &C::getToolProficiencyEffects));
   rows.push_back(featureListOf<VLSEAttack>(P::toHit, FEATURE_LIST(toHit), {"To-Hit", "To-Hit"},
                                            {Variant::fixed, Kind::toHit}, false, &C::getToHitEffects));
   rows.push_back(featureListOf<VLSEEquipmentProficiency>(
@@ -213,7 +219,8 @@ std::vector<FeatureEffectList> makeFeatureEffectLists() {
 #undef FEATURE_LIST
 
 FeatureEffectList* featureListIn(std::vector<FeatureEffectList>& rows, P kind) {
-  const auto found = std::find_if(rows.begin(), rows.end(), [kind](const auto& row) { return row.kind == kind; });
+  const auto found =
+      std::find_if(rows.begin(), rows.end(), [kind](const auto& row) { return row.kind == kind; });
   return found == rows.end() ? nullptr : &*found;
 }
 
@@ -222,7 +229,8 @@ FeatureEffectList* featureListIn(std::vector<FeatureEffectList>& rows, P kind) {
 void adjustFeatureEffectLists(std::vector<FeatureEffectList>& rows) {
   if (auto* spells = featureListIn(rows, P::spells)) {
     spells->rowTitle = [](const FeatureCreationValues& values, std::size_t index) {
-      return "Spell Effect " + std::to_string(index + 1) + featureLevelSuffix(values.effects.spells.at(index)->level);
+      return "Spell Effect " + std::to_string(index + 1) +
+             featureLevelSuffix(values.effects.spells.at(index)->level);
     };
     spells->actions = [](const FeatureCreationValues&, std::size_t) { return Actions::duplicate; };
   }
@@ -244,19 +252,21 @@ void adjustFeatureEffectLists(std::vector<FeatureEffectList>& rows) {
   if (auto* initiative = featureListIn(rows, P::initiative)) {
     initiative->rowTitle = [](const FeatureCreationValues& values, std::size_t index) {
       const auto& effect = *values.effects.initiatives.at(index);
-      return (effect.type ? effect.type->proper() : std::string("Initiative")) + featureLevelSuffix(effect.level);
+      return (effect.type ? effect.type->proper() : std::string("Initiative")) +
+             featureLevelSuffix(effect.level);
     };
     // Advantage or disadvantage of a feature without a level was added without the child creator.
     initiative->actions = [](const FeatureCreationValues& values, std::size_t index) {
       const auto& effect = *values.effects.initiatives.at(index);
-      const bool direct = !effect.level && (effect.type == Kind(Kind::advantage) || effect.type == Kind(Kind::disadvantage));
+      const bool direct =
+          !effect.level && (effect.type == Kind(Kind::advantage) || effect.type == Kind(Kind::disadvantage));
       return direct ? Actions::removeOnly : Actions::edit;
     };
   }
   if (auto* prerequisites = featureListIn(rows, P::prerequisite)) {
     prerequisites->actions = [](const FeatureCreationValues& values, std::size_t index) {
       return values.effects.prerequisites.at(index)->type == Kind(Kind::raceSubrace) ? Actions::edit
-                                                                                    : Actions::removeOnly;
+                                                                                     : Actions::removeOnly;
     };
   }
   if (auto* concentration = featureListIn(rows, P::concentration))
@@ -297,7 +307,8 @@ const std::vector<FeatureEffectList>& featureEffectLists() {
 
 const FeatureEffectList* featureEffectList(CFPages kind) {
   const auto& rows = featureEffectLists();
-  const auto found = std::find_if(rows.begin(), rows.end(), [kind](const auto& row) { return row.kind == kind; });
+  const auto found =
+      std::find_if(rows.begin(), rows.end(), [kind](const auto& row) { return row.kind == kind; });
   return found == rows.end() ? nullptr : &*found;
 }
 
@@ -305,21 +316,24 @@ std::int64_t featureEffectCount(const FeatureCreationValues& values) {
   std::int64_t count = 0;
   for (const CFPages kind : values.kinds) {
     if (kind == P::featSelection) continue;
-    if (const FeatureEffectList* row = featureEffectList(kind)) count += static_cast<std::int64_t>(row->count(values));
+    if (const FeatureEffectList* row = featureEffectList(kind))
+      count += static_cast<std::int64_t>(row->count(values));
     if (kind == P::duration && values.duration) ++count;
     if (kind == P::toggle || kind == P::textbox) ++count;
   }
   return count;
 }
 
-std::pair<std::vector<std::string>, std::vector<std::string>> featureEffectSummaries(const FeatureCreationValues& values) {
+std::pair<std::vector<std::string>, std::vector<std::string>>
+featureEffectSummaries(const FeatureCreationValues& values) {
   std::vector<std::string> titles;
   std::vector<std::string> contents;
   for (const CFPages kind : values.kinds) {
     std::optional<std::string> content;
     if (const FeatureEffectList* row = featureEffectList(kind)) content = featureSummaryOf(*row, values);
     if (kind == P::duration)
-      content = values.duration ? "This feature requires 1 " + values.duration->proper() + " to perform." : "❌ None";
+      content = values.duration ? "This feature requires 1 " + values.duration->proper() + " to perform."
+                                : "❌ None";
     if (kind == P::textbox) {
       const bool empty = platform::foundation::trimmingWhitespaceAndNewlines(values.textbox).empty();
       content = "This feature will have a user editable textbox with the following initial value: " +

@@ -65,7 +65,8 @@ const FeatureEffectList* featureEffectList(CFPages kind);
 /// the text box one each.
 std::int64_t featureEffectCount(const FeatureCreationValues& values);
 /// One title and text per chosen kind, for the review page.
-std::pair<std::vector<std::string>, std::vector<std::string>> featureEffectSummaries(const FeatureCreationValues& values);
+std::pair<std::vector<std::string>, std::vector<std::string>>
+featureEffectSummaries(const FeatureCreationValues& values);
 /// The first chosen kind whose empty list refuses the save.
 std::optional<CFPages> firstKindWithoutEffects(const FeatureCreationValues& values);
 /// The first fault of the spell effects ("Spell Effect 2\r\nReason : ..."); none when they are fine.

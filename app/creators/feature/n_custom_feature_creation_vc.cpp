@@ -84,7 +84,9 @@ const std::vector<FeatureKindMenu>& featureKindMenus() {
         {"Advantage", Kind::advantage},
         {"Disadvantage", Kind::disadvantage}}},
       {P::initiative,
-       {{"Flat Bonus", Kind::flatBonus}, {"Advantage", Kind::advantage}, {"Disadvantage", Kind::disadvantage}}},
+       {{"Flat Bonus", Kind::flatBonus},
+        {"Advantage", Kind::advantage},
+        {"Disadvantage", Kind::disadvantage}}},
       {P::concentration, {{"Advantage", Kind::advantage}, {"Disadvantage", Kind::disadvantage}}},
       {P::deathSavingThrows, {{"Advantage", Kind::advantage}, {"Disadvantage", Kind::disadvantage}}},
       {P::savingThrows,
@@ -109,7 +111,8 @@ const std::vector<FeatureKindMenu>& featureKindMenus() {
 
 const FeatureKindMenu* featureKindMenu(P kind) {
   const auto& menus = featureKindMenus();
-  const auto found = std::find_if(menus.begin(), menus.end(), [kind](const auto& menu) { return menu.kind == kind; });
+  const auto found =
+      std::find_if(menus.begin(), menus.end(), [kind](const auto& menu) { return menu.kind == kind; });
   return found == menus.end() ? nullptr : &*found;
 }
 
@@ -243,7 +246,8 @@ void NCustomFeatureCreationVC::fillOwnPanes() {
     auto* picker = shown != nullptr ? platform::ui::findSubview<vlo::VLOPickerPane>(*shown) : nullptr;
     if (picker == nullptr) continue;
     if (page == P::type) picker->setUpSelected(values.type == DnDFeatureType::leveledFeature ? 0 : 1);
-    if (page == P::level && values.level >= 1 && values.level <= kFeatureLevels) picker->setUpSelected(values.level - 1);
+    if (page == P::level && values.level >= 1 && values.level <= kFeatureLevels)
+      picker->setUpSelected(values.level - 1);
   }
   refreshEffectPages();
 }
@@ -309,7 +313,8 @@ void NCustomFeatureCreationVC::selectType(DnDFeatureType type) {
                            "created.\r\n\r\nWould you like to continue?",
                            "No", "Yes", [this, switchTo](QuorinAlertButton button) {
                              later([this, switchTo, button] {
-                               if (button != QuorinAlertButton::doubleTextRight) return selectTypeRow(values.type);
+                               if (button != QuorinAlertButton::doubleTextRight)
+                                 return selectTypeRow(values.type);
                                clearFeatureEffects(values);
                                fillPanes();
                                switchTo();
@@ -326,7 +331,8 @@ std::optional<std::int64_t> NCustomFeatureCreationVC::VLOListPaneNumberOfItems(v
   if (page == P::specialEffects) return std::ssize(offeredKinds());
   if (page == P::duration) return std::ssize(featureDurations());
   if (page == P::toggle) return 1;
-  if (const FeatureEffectList* list = featureEffectList(*page)) return static_cast<std::int64_t>(list->count(values));
+  if (const FeatureEffectList* list = featureEffectList(*page))
+    return static_cast<std::int64_t>(list->count(values));
   return std::nullopt;
 }
 
@@ -416,7 +422,8 @@ void NCustomFeatureCreationVC::showSpecialEffectActions(CFPages page, std::int64
     break;
   case FeatureEffectActions::removeOnly:
     style = QuorinAlertButtonStyle::doubleIcon;
-    icons = page == P::initiative ? std::vector{cancel.icon(), trash.icon()} : std::vector{trash.icon(), cancel.icon()};
+    icons = page == P::initiative ? std::vector{cancel.icon(), trash.icon()}
+                                  : std::vector{trash.icon(), cancel.icon()};
     break;
   case FeatureEffectActions::duplicate:
     style = QuorinAlertButtonStyle::fourIcon;
@@ -424,35 +431,44 @@ void NCustomFeatureCreationVC::showSpecialEffectActions(CFPages page, std::int64
     break;
   case FeatureEffectActions::view:
     style = QuorinAlertButtonStyle::fourIcon;
-    icons = {trash.icon(), cancel.icon(), quorin::ZiVUzeri(quorin::ZiVUzeri::fourSquare).icon(), pencil.icon()};
+    icons = {trash.icon(), cancel.icon(), quorin::ZiVUzeri(quorin::ZiVUzeri::fourSquare).icon(),
+             pencil.icon()};
     break;
   }
-  const std::string subtitle = page == P::table ? values.effects.tables[row]->readable() : list->reviewText(values, row);
+  const std::string subtitle =
+      page == P::table ? values.effects.tables[row]->readable() : list->reviewText(values, row);
   auto alert = QuorinAlert::message(list->alertTitle(values, row), subtitle);
   const bool initiativeOrder = page == P::initiative;
-  alert->setButton(style, {}, icons, [this, self = weak_from_this(), page, index, initiativeOrder](QuorinAlertButton button) {
-    laterWhileAlive(self, [this, page, index, button, initiativeOrder] {
-      const bool remove = button == QuorinAlertButton::threeIconsLeft || button == QuorinAlertButton::fourIconOne ||
-                          button == (initiativeOrder ? QuorinAlertButton::doubleIconRight
-                                                     : QuorinAlertButton::doubleIconLeft);
-      if (remove) {
-        askCreator(navigationController(), "Delete", "Are you sure you want to delete this special effect?", "No",
-                   "Yes", [this, page, index](QuorinAlertButton answer) {
-                     if (answer == QuorinAlertButton::doubleTextRight) later([this, page, index] { deleteSpecialEffect(page, index); });
+  alert->setButton(style, {}, icons,
+                   [this, self = weak_from_this(), page, index, initiativeOrder](QuorinAlertButton button) {
+                     laterWhileAlive(self, [this, page, index, button, initiativeOrder] {
+                       const bool remove = button == QuorinAlertButton::threeIconsLeft ||
+                                           button == QuorinAlertButton::fourIconOne ||
+                                           button == (initiativeOrder ? QuorinAlertButton::doubleIconRight
+                                                                      : QuorinAlertButton::doubleIconLeft);
+                       if (remove) {
+                         askCreator(navigationController(), "Delete",
+                                    "Are you sure you want to delete this special effect?", "No", "Yes",
+                                    [this, page, index](QuorinAlertButton answer) {
+                                      if (answer == QuorinAlertButton::doubleTextRight)
+                                        later([this, page, index] { deleteSpecialEffect(page, index); });
+                                    });
+                       }
+                       if (button == QuorinAlertButton::threeIconsRight ||
+                           button == QuorinAlertButton::fourIconFour)
+                         editSpecialEffect(page, index);
+                       if (button == QuorinAlertButton::fourIconThree && page == P::spells)
+                         duplicateSpellEffect(index);
+                       if (button == QuorinAlertButton::fourIconThree && page == P::table &&
+                           index < std::ssize(values.effects.tables)) {
+                         const auto& table = *values.effects.tables[static_cast<std::size_t>(index)];
+                         if (platform::ui::NavigationController* navigation = navigationController())
+                           NVLTableAlert::make(quorin::nonBlank(table.name.value_or(""), "ERR"),
+                                               table.additionalInfo, table.rows)
+                               ->showUsing(*navigation);
+                       }
+                     });
                    });
-      }
-      if (button == QuorinAlertButton::threeIconsRight || button == QuorinAlertButton::fourIconFour)
-        editSpecialEffect(page, index);
-      if (button == QuorinAlertButton::fourIconThree && page == P::spells) duplicateSpellEffect(index);
-      if (button == QuorinAlertButton::fourIconThree && page == P::table &&
-          index < std::ssize(values.effects.tables)) {
-        const auto& table = *values.effects.tables[static_cast<std::size_t>(index)];
-        if (platform::ui::NavigationController* navigation = navigationController())
-          NVLTableAlert::make(quorin::nonBlank(table.name.value_or(""), "ERR"), table.additionalInfo, table.rows)
-              ->showUsing(*navigation);
-      }
-    });
-  });
   QuorinAlert::present(std::move(alert), navigationController());
 }
 
@@ -496,15 +512,17 @@ void NCustomFeatureCreationVC::openEffectCreator(CFPages kind, std::optional<Kin
 }
 
 void NCustomFeatureCreationVC::showKindMenu(CFPages kind, const std::string& subtitle,
-                                            std::vector<std::string> titles, std::function<void(std::int64_t)> chosen) {
+                                            std::vector<std::string> titles,
+                                            std::function<void(std::int64_t)> chosen) {
   auto alert = QuorinAlert::choice("New", subtitle);
   alert->setButtonList(titles, std::nullopt);
   if (kind != P::armorClass) alert->set(quorin_alert::QuorinAlertShape::padded);
-  alert->setButtonList([self = weak_from_this(), chosen = std::move(chosen)](std::optional<std::int64_t> row) {
-    if (row) laterWhileAlive(self, [chosen, row = *row] { chosen(row); });
-  });
-  alert->setButton(QuorinAlertButtonStyle::singleIcon, {}, {quorin::ZiVUzeri(quorin::ZiVUzeri::cancel).icon()},
-                   [](QuorinAlertButton) {});
+  alert->setButtonList(
+      [self = weak_from_this(), chosen = std::move(chosen)](std::optional<std::int64_t> row) {
+        if (row) laterWhileAlive(self, [chosen, row = *row] { chosen(row); });
+      });
+  alert->setButton(QuorinAlertButtonStyle::singleIcon, {},
+                   {quorin::ZiVUzeri(quorin::ZiVUzeri::cancel).icon()}, [](QuorinAlertButton) {});
   QuorinAlert::present(std::move(alert), navigationController());
 }
 
@@ -522,7 +540,8 @@ void NCustomFeatureCreationVC::addSpecialEffect(CFPages page) {
                         [this, options](std::int64_t row) {
                           if (row < 0 || row >= std::ssize(options)) return;
                           const Kind type = options[static_cast<std::size_t>(row)].second;
-                          if (type == Kind(Kind::raceSubrace)) return openEffectCreator(P::prerequisite, type);
+                          if (type == Kind(Kind::raceSubrace))
+                            return openEffectCreator(P::prerequisite, type);
                           if (type == Kind(Kind::level)) return askMinimumLevel();
                           targetIndex.reset();
                           addPrerequisiteEffect(std::make_shared<VLSEPrerequisite>(type));
@@ -538,31 +557,33 @@ void NCustomFeatureCreationVC::addSpecialEffect(CFPages page) {
   std::vector<std::string> titles;
   for (const auto& option : menu->options)
     titles.push_back(option.first);
-  showKindMenu(page, "What kind of special effect would you like to add?", titles, [this, menu](std::int64_t row) {
-    if (row < 0 || row >= std::ssize(menu->options)) return;
-    const Kind type = menu->options[static_cast<std::size_t>(row)].second;
-    const bool advantage = type == Kind(Kind::advantage) || type == Kind(Kind::disadvantage);
-    const std::optional<std::int64_t> level = values.isLeveled() ? std::optional(values.level) : std::nullopt;
-    targetIndex.reset();
-    if (menu->kind == P::skills && type == Kind(Kind::jackOfAllTrades)) {
-      auto skill = std::make_shared<quorin::VLSESkill>(type);
-      skill->level = level;
-      return addSkillEffect(skill);
-    }
-    if (advantage && !values.isLeveled()) {
-      if (menu->kind == P::initiative) {
-        auto effect = std::make_shared<quorin::VLSEInitiative>(std::nullopt);
-        if (type == Kind(Kind::advantage)) effect->setAdvantage();
-        if (type == Kind(Kind::disadvantage)) effect->setDisadvantage();
-        return addInitiativeEffect(effect);
-      }
-      if (menu->kind == P::concentration)
-        return addConcentrationEffect(std::make_shared<quorin::VLSEConcentration>(type));
-      if (menu->kind == P::deathSavingThrows)
-        return addDeathSavingThrowEffect(std::make_shared<quorin::VLSEDeathSavingThrows>(type));
-    }
-    openEffectCreator(menu->kind, type);
-  });
+  showKindMenu(page, "What kind of special effect would you like to add?", titles,
+               [this, menu](std::int64_t row) {
+                 if (row < 0 || row >= std::ssize(menu->options)) return;
+                 const Kind type = menu->options[static_cast<std::size_t>(row)].second;
+                 const bool advantage = type == Kind(Kind::advantage) || type == Kind(Kind::disadvantage);
+                 const std::optional<std::int64_t> level =
+                     values.isLeveled() ? std::optional(values.level) : std::nullopt;
+                 targetIndex.reset();
+                 if (menu->kind == P::skills && type == Kind(Kind::jackOfAllTrades)) {
+                   auto skill = std::make_shared<quorin::VLSESkill>(type);
+                   skill->level = level;
+                   return addSkillEffect(skill);
+                 }
+                 if (advantage && !values.isLeveled()) {
+                   if (menu->kind == P::initiative) {
+                     auto effect = std::make_shared<quorin::VLSEInitiative>(std::nullopt);
+                     if (type == Kind(Kind::advantage)) effect->setAdvantage();
+                     if (type == Kind(Kind::disadvantage)) effect->setDisadvantage();
+                     return addInitiativeEffect(effect);
+                   }
+                   if (menu->kind == P::concentration)
+                     return addConcentrationEffect(std::make_shared<quorin::VLSEConcentration>(type));
+                   if (menu->kind == P::deathSavingThrows)
+                     return addDeathSavingThrowEffect(std::make_shared<quorin::VLSEDeathSavingThrows>(type));
+                 }
+                 openEffectCreator(menu->kind, type);
+               });
 }
 
 void NCustomFeatureCreationVC::askMinimumLevel() {
@@ -585,8 +606,8 @@ void NCustomFeatureCreationVC::askMinimumLevel() {
   for (std::int64_t level = 1; level <= kFeatureLevels; ++level)
     levels.push_back(std::to_string(level));
   alert->setPicker({levels}, std::nullopt);
-  alert->setButton(QuorinAlertButtonStyle::singleIcon, {}, {quorin::ZiVUzeri(quorin::ZiVUzeri::cancel).icon()},
-                   [](QuorinAlertButton) {});
+  alert->setButton(QuorinAlertButtonStyle::singleIcon, {},
+                   {quorin::ZiVUzeri(quorin::ZiVUzeri::cancel).icon()}, [](QuorinAlertButton) {});
   alert->dismissOnButtonPressed = true;
   alert->setPicker(std::vector<std::int64_t>{0});
   QuorinAlert::present(std::move(alert), navigationController());
@@ -595,7 +616,8 @@ void NCustomFeatureCreationVC::askMinimumLevel() {
 void NCustomFeatureCreationVC::viewDidLoad() {
   CreatorScreenOf::viewDidLoad();
   // The finished effect arrives through the receiver before the child unwinds: nothing to do here.
-  addUnwindAction(std::string(segue::unwindFromCreateSpecialEffectToCreateFeature.name), [](platform::ui::Segue&) {});
+  addUnwindAction(std::string(segue::unwindFromCreateSpecialEffectToCreateFeature.name),
+                  [](platform::ui::Segue&) {});
 }
 
 void NCustomFeatureCreationVC::prepare(platform::ui::Segue& transition, const std::any& sender) {
@@ -613,7 +635,8 @@ void NCustomFeatureCreationVC::prepare(platform::ui::Segue& transition, const st
 
 // Taking finished effects in.
 
-void NCustomFeatureCreationVC::showError(const std::string& title, const std::optional<std::string>& message) {
+void NCustomFeatureCreationVC::showError(const std::string& title,
+                                         const std::optional<std::string>& message) {
   informCreator(navigationController(), title, message.value_or(kFeatureEffectDefaultError));
 }
 
@@ -634,7 +657,8 @@ void NCustomFeatureCreationVC::addAbilityScoreEffect(std::shared_ptr<quorin::VLS
 void NCustomFeatureCreationVC::addArmorClassEffect(std::shared_ptr<quorin::VLSEArmorClass> effect) {
   takeEffect(P::armorClass, effect);
 }
-void NCustomFeatureCreationVC::addEquipmentProficiencyEffect(std::shared_ptr<VLSEEquipmentProficiency> effect) {
+void NCustomFeatureCreationVC::addEquipmentProficiencyEffect(
+    std::shared_ptr<VLSEEquipmentProficiency> effect) {
   takeEffect(targetSpecialEffect.value_or(P::weaponProficiency), effect);
 }
 void NCustomFeatureCreationVC::addChargesEffect(std::shared_ptr<quorin::VLSECharges> effect) {
@@ -649,7 +673,8 @@ void NCustomFeatureCreationVC::addConditionsEffect(std::shared_ptr<quorin::VLSEC
 void NCustomFeatureCreationVC::addDamageEffect(std::shared_ptr<VLSEAttack> effect) {
   takeEffect(P::damage, effect);
 }
-void NCustomFeatureCreationVC::addDeathSavingThrowEffect(std::shared_ptr<quorin::VLSEDeathSavingThrows> effect) {
+void NCustomFeatureCreationVC::addDeathSavingThrowEffect(
+    std::shared_ptr<quorin::VLSEDeathSavingThrows> effect) {
   takeEffect(P::deathSavingThrows, effect);
 }
 void NCustomFeatureCreationVC::addEquationEffect(std::shared_ptr<quorin::VLSEEquation> effect) {
@@ -674,7 +699,8 @@ void NCustomFeatureCreationVC::addPassiveInvestigationEffect(
     std::shared_ptr<quorin::VLSEPassiveInvestigation> effect) {
   takeEffect(P::passiveInvestigation, effect);
 }
-void NCustomFeatureCreationVC::addPassivePerceptionEffect(std::shared_ptr<quorin::VLSEPassivePerception> effect) {
+void NCustomFeatureCreationVC::addPassivePerceptionEffect(
+    std::shared_ptr<quorin::VLSEPassivePerception> effect) {
   takeEffect(P::passivePerception, effect);
 }
 void NCustomFeatureCreationVC::addPrerequisiteEffect(std::shared_ptr<VLSEPrerequisite> effect) {
@@ -695,7 +721,8 @@ void NCustomFeatureCreationVC::addSpeedEffect(std::shared_ptr<quorin::VLSESpeed>
 void NCustomFeatureCreationVC::addSpellsEffect(std::shared_ptr<VLSESpells> effect) {
   takeEffect(P::spells, effect);
 }
-void NCustomFeatureCreationVC::addSpellAttackBonusEffect(std::shared_ptr<quorin::VLSESpellAttackBonus> effect) {
+void NCustomFeatureCreationVC::addSpellAttackBonusEffect(
+    std::shared_ptr<quorin::VLSESpellAttackBonus> effect) {
   takeEffect(P::spellAttackBonus, effect);
 }
 void NCustomFeatureCreationVC::addSpellSaveDCEffect(std::shared_ptr<quorin::VLSESpellSaveDC> effect) {
@@ -719,8 +746,9 @@ void NCustomFeatureCreationVC::showTemplates() {
       for (const auto& feature : all) {
         const bool leveledKind = feature->type == DnDFeatureType::leveledFeature ||
                                  feature->type == DnDFeatureType::noLevelFeature;
-        const bool fits = hasOwnFeatureType(type) ? feature->type == type || (type == DnDFeatureType::feat && leveledKind)
-                                                  : leveledKind;
+        const bool fits = hasOwnFeatureType(type)
+                              ? feature->type == type || (type == DnDFeatureType::feat && leveledKind)
+                              : leveledKind;
         if (fits) objects.push_back(feature->asObject());
       }
       platform::ui::NavigationController* navigation = navigationController();
@@ -758,14 +786,16 @@ void NCustomFeatureCreationVC::applyTemplate(const UVLFeatureContainer& feature)
   updateVisibility();
   refreshReview();
   informCreator(navigationController(), "Copied",
-                "Your creation is now using the " + feature.name() + " " + kind().creationName + " as a template.");
+                "Your creation is now using the " + feature.name() + " " + kind().creationName +
+                    " as a template.");
 }
 
 // Review, checks and the write.
 
 std::pair<std::vector<std::string>, std::vector<std::string>> NCustomFeatureCreationVC::reviewBoxes() const {
   std::vector<std::string> titles{"Type"};
-  std::vector<std::string> contents{values.type == DnDFeatureType::feat ? "Feat" : values.type.proper() + " Feature"};
+  std::vector<std::string> contents{values.type == DnDFeatureType::feat ? "Feat"
+                                                                        : values.type.proper() + " Feature"};
   if (values.isLeveled()) {
     titles.push_back("Level");
     contents.push_back("Level " + std::to_string(values.level));
@@ -806,12 +836,14 @@ bool NCustomFeatureCreationVC::readyToSave() {
                  " but didn't add any special effects.\r\n\r\nDo you want remove or add to this effect?",
              "Remove", "Edit", [this, kind = *kind](QuorinAlertButton button) {
                later([this, kind, button] {
-                 if (button == QuorinAlertButton::doubleTextRight) return goToPage(std::string(kind.rawValue()));
+                 if (button == QuorinAlertButton::doubleTextRight)
+                   return goToPage(std::string(kind.rawValue()));
                  removeSpecialEffectKind(kind);
-                 informCreator(navigationController(), "Removed",
-                               "The " + kind.title() +
-                                   " effect was removed from your special effects list\r\n\r\nPlease press the "
-                                   "save button again to try to save this feature.");
+                 informCreator(
+                     navigationController(), "Removed",
+                     "The " + kind.title() +
+                         " effect was removed from your special effects list\r\n\r\nPlease press the "
+                         "save button again to try to save this feature.");
                });
              });
   return false;
@@ -833,12 +865,13 @@ void NCustomFeatureCreationVC::loadEdited() {
 }
 
 void NCustomFeatureCreationVC::fetchNames(std::function<void(std::vector<NameCandidate>)> delivered) {
-  UVLFeatureContainer::getAllFeatures(true, [delivered = std::move(delivered)](const UVLFeatureContainerList& all) {
-    std::vector<NameCandidate> names;
-    for (const auto& feature : all)
-      names.push_back({feature->name(), feature->customFeature});
-    delivered(names);
-  });
+  UVLFeatureContainer::getAllFeatures(true,
+                                      [delivered = std::move(delivered)](const UVLFeatureContainerList& all) {
+                                        std::vector<NameCandidate> names;
+                                        for (const auto& feature : all)
+                                          names.push_back({feature->name(), feature->customFeature});
+                                        delivered(names);
+                                      });
 }
 
 platform::foundation::Expected<platform::store::ManagedObject*> NCustomFeatureCreationVC::write() {

@@ -120,7 +120,9 @@ protected:
   void fetchNames(std::function<void(std::vector<NameCandidate>)> delivered) override;
   platform::foundation::Expected<platform::store::ManagedObject*> write() override;
   void didStore(platform::store::ManagedObject* stored, bool wasEdit) override;
-  std::pair<std::vector<std::string>, std::vector<std::string>> reviewRows() override { return reviewBoxes(); }
+  std::pair<std::vector<std::string>, std::vector<std::string>> reviewRows() override {
+    return reviewBoxes();
+  }
   void fillOwnPanes() override;
 
 private:

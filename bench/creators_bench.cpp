@@ -4,6 +4,7 @@
 // add their own cases here.
 
 #include "app/creators/deity/custom_deity_creation_vc.h"
+#include "app/creators/feature/n_custom_feature_creation_vc.h"
 #include "app/creators/invocation/custom_eldritch_invocation_creation_vc.h"
 #include "app/creators/item/custom_item_creation_vc.h"
 #include "app/creators/language/custom_language_creation_vc.h"
@@ -497,5 +498,71 @@ void BM_SpecialEffectBuildEveryKind(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SpecialEffectBuildEveryKind)->Unit(benchmark::kMicrosecond);
+
+// The feature creator holding 40 effects (20 charges and 20 hit points effects, one per level) as a
+// feature or as a feat: opened to its first frame, its review rebuilt, and saved.
+struct OpenFeatureCreator {
+  OpenFeatureCreator(quorin::DnDFeatureType type, const std::string& name)
+      : creator(std::make_shared<NCustomFeatureCreationVC>(type)) {
+    creator->values.name = name;
+    creator->values.content = "Forty effects.";
+    creator->values.kinds = {CFPages::charges, CFPages::hitpoints};
+    for (std::int64_t level = 1; level <= 20; ++level) {
+      creator->values.effects.charges.push_back(std::make_shared<quorin::VLSECharges>(level));
+      creator->values.effects.hitpoints.push_back(std::make_shared<quorin::VLSEHitpoints>(level));
+    }
+    navigation = std::make_shared<platform::ui::NavigationController>(creator);
+    window.setRootViewController(navigation);
+    window.makeKeyAndVisible();
+    window.layoutIfNeeded();
+    platform::ui::MainQueue::main().runUntilIdle();
+  }
+  platform::ui::Window window{platform::graphics::Size{1024, 1366}};
+  std::shared_ptr<NCustomFeatureCreationVC> creator;
+  std::shared_ptr<platform::ui::NavigationController> navigation;
+};
+
+void BM_FeatureCreatorOpenWith40Effects(benchmark::State& state) {
+  benchStore();
+  const auto type =
+      state.range(0) == 0 ? quorin::DnDFeatureType::leveledFeature : quorin::DnDFeatureType::feat;
+  for (auto _ : state) {
+    auto open = std::make_unique<OpenFeatureCreator>(type, "Bench Feature");
+    benchmark::DoNotOptimize(open->creator->vloPages);
+    state.PauseTiming();
+    open.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_FeatureCreatorOpenWith40Effects)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_FeatureCreatorReviewWith40Effects(benchmark::State& state) {
+  benchStore();
+  OpenFeatureCreator open(quorin::DnDFeatureType::leveledFeature, "Bench Feature");
+  for (auto _ : state) {
+    open.creator->refreshReview();
+    open.window.layoutIfNeeded();
+  }
+}
+BENCHMARK(BM_FeatureCreatorReviewWith40Effects)->Unit(benchmark::kMillisecond);
+
+void BM_FeatureCreatorSaveWith40Effects(benchmark::State& state) {
+  benchStore();
+  platform::foundation::LogCapture quiet;
+  int saved = 0;
+  const auto type =
+      state.range(0) == 0 ? quorin::DnDFeatureType::leveledFeature : quorin::DnDFeatureType::feat;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto open = std::make_unique<OpenFeatureCreator>(type, "Bench Feature " + std::to_string(saved++));
+    state.ResumeTiming();
+    open->creator->validateCreation();
+    platform::ui::MainQueue::main().runUntilIdle();
+    state.PauseTiming();
+    open.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_FeatureCreatorSaveWith40Effects)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -24,6 +24,7 @@ class CustomScrollableImageVC;
 class CustomPDFLocationVC;
 class CustomSimpleTextVC;
 class NCustomFeatureCreationVC;
+class CustomTableCreationVC;
 
 namespace scene {
 inline constexpr platform::ui::SceneId<CustomLanguageCreationVC> languageCreator{"languageCreatorVC"};
@@ -82,6 +83,10 @@ inline constexpr platform::ui::SceneId<platform::ui::NavigationController> metam
 inline constexpr platform::ui::SceneId<NCustomFeatureCreationVC> pactBoonCreator{"pactBoonCreatorVC"};
 inline constexpr platform::ui::SceneId<platform::ui::NavigationController> pactBoonCreatorNavigation{
     "customPactBoonCreationVC"};
+// The table creator of a feature, presented over the feature creator.
+inline constexpr platform::ui::SceneId<CustomTableCreationVC> tableCreator{"tableCreatorVC"};
+inline constexpr platform::ui::SceneId<platform::ui::NavigationController> tableCreatorNavigation{
+    "customTableCreationVC"};
 } // namespace scene
 
 } // namespace velmora

@@ -9,6 +9,7 @@
 #include "app/creators/monster/new_vlo_monster_creator_vc.h"
 #include "app/creators/special_effects/special_effects_creation_vc.h"
 #include "app/creators/spell/n_custom_spell_creation_vc.h"
+#include "app/creators/table/custom_table_creation_vc.h"
 #include "app/creators/tiles/custom_glossary_dropdown_vc.h"
 #include "app/creators/tiles/custom_pdf_location_vc.h"
 #include "app/creators/tiles/custom_scrollable_image_vc.h"
@@ -72,6 +73,10 @@ void addCreatorScenes(platform::ui::Storyboard& storyboard) {
     platform::ui::SceneId<platform::ui::NavigationController> navigation;
     quorin::DnDFeatureType type;
   };
+  storyboard.addScene(scene::tableCreator, [] { return std::make_shared<CustomTableCreationVC>(); });
+  storyboard.addNavigationScene(scene::tableCreatorNavigation, scene::tableCreator);
+  storyboard.addSegue(platform::ui::SegueDefinition::unwind(scene::tableCreator,
+                                                            segue::unwindFromCreateTableToCreateFeature));
   for (const FeatureCreatorScene& feature : std::initializer_list<FeatureCreatorScene>{
            {scene::featureCreator, scene::customFeatureCreation, quorin::DnDFeatureType::leveledFeature},
            {scene::featCreator, scene::featCreatorNavigation, quorin::DnDFeatureType::feat},
@@ -85,6 +90,9 @@ void addCreatorScenes(platform::ui::Storyboard& storyboard) {
     storyboard.addNavigationScene(feature.navigation, feature.creator);
     storyboard.addSegue(platform::ui::SegueDefinition::presentModally(
         feature.creator, segue::toCreateSpecialEffectFromCreateFeature, scene::specialEffectCreatorNavigation,
+        platform::ui::ModalPresentationStyle::fullScreen));
+    storyboard.addSegue(platform::ui::SegueDefinition::presentModally(
+        feature.creator, segue::toCreateTableFromCreateFeature, scene::tableCreatorNavigation,
         platform::ui::ModalPresentationStyle::fullScreen));
   }
 }

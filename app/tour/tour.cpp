@@ -39,6 +39,7 @@
 #include "app/store/velmora_model.h"
 #include "app/storyboard/main_storyboard.h"
 #include "app/tour/creation_tour_stops.h"
+#include "app/tour/feature_creator_tour_stops.h"
 #include "app/tour/library_tour_stops.h"
 #include "app/tour/tile_creator_tour_stops.h"
 #include "app/tour/web_tour_stops.h"
@@ -1256,6 +1257,24 @@ const std::vector<Stop>& stops() {
        "The dragon's lair is marked in red; the party enters by the river cave.", nullptr, 2 * kSettle},
       {"quick-roll", openQuickRolls, "Press '+' to build a roll"},
       {"quick-roll-result", rollQuickRoll, "Reroll"},
+      {"feature-creator",
+       [](MainTableVC& home) { return openFeatureCreatorStop(home, FeatureTourStop::firstPage); },
+       "What is the name of this new feature?"},
+      {"feature-creator-effect-kinds",
+       [](MainTableVC& home) { return openFeatureCreatorStop(home, FeatureTourStop::effectKinds); },
+       "What special effects does this feature have?", nullptr, 2 * kSettle},
+      {"feature-creator-kind-menu",
+       [](MainTableVC& home) { return openFeatureCreatorStop(home, FeatureTourStop::kindMenu); },
+       "What kind of special effect would you like to add?", nullptr, 2 * kSettle},
+      {"feature-creator-effect-list",
+       [](MainTableVC& home) { return openFeatureCreatorStop(home, FeatureTourStop::effectList); },
+       "How does this feature influence a character's skills?", nullptr, 2 * kSettle},
+      {"feature-creator-review",
+       [](MainTableVC& home) { return openFeatureCreatorStop(home, FeatureTourStop::featureReview); },
+       "This feature has 5 special effect(s)", nullptr, 4 * kSettle},
+      {"feat-creator-review",
+       [](MainTableVC& home) { return openFeatureCreatorStop(home, FeatureTourStop::featReview); },
+       "This feature has 1 special effect(s)", nullptr, 4 * kSettle},
       // No screen opens the roll-table editor yet; it is shown over the home screen. It stays open,
       // so it comes last.
       {"roll-table-editor", openRollTableEditor, "Table Header - 20 total option(s)"},

@@ -46,6 +46,7 @@ class SessionNotesVC;
 class SettingsVC;
 class SpecialEffectOrderReceiver;
 class NCustomFeatureCreationVC;
+class TableEffectOrderReceiver;
 
 namespace segue {
 using platform::ui::NoSender;

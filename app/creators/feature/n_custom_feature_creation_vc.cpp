@@ -486,7 +486,7 @@ void NCustomFeatureCreationVC::editSpecialEffect(CFPages page, std::int64_t inde
   if (!list->canEdit(values, row)) return;
   targetIndex = row;
   if (page == P::table) {
-    // The table creator is not built yet: the segue shows nothing.
+    targetTable = values.effects.tables[row];
     return performSegue(segue::toCreateTableFromCreateFeature);
   }
   targetEffect = list->model(values, row);
@@ -529,6 +529,7 @@ void NCustomFeatureCreationVC::showKindMenu(CFPages kind, const std::string& sub
 void NCustomFeatureCreationVC::addSpecialEffect(CFPages page) {
   if (page == P::table) {
     targetIndex.reset();
+    targetTable = nullptr;
     return performSegue(segue::toCreateTableFromCreateFeature);
   }
   if (page == P::prerequisite) {
@@ -622,6 +623,9 @@ void NCustomFeatureCreationVC::viewDidLoad() {
 
 void NCustomFeatureCreationVC::prepare(platform::ui::Segue& transition, const std::any& sender) {
   CreatorScreenOf::prepare(transition, sender);
+  if (transition.is(segue::toCreateTableFromCreateFeature))
+    return transition.destinationAs<TableEffectOrderReceiver>().receive(
+        {std::shared_ptr<TableEffectReceiver>(weak_from_this().lock(), this), targetTable});
   if (!transition.is(segue::toCreateSpecialEffectFromCreateFeature)) return;
   SpecialEffectOrder order;
   order.kind = targetSpecialEffect;
@@ -733,6 +737,9 @@ void NCustomFeatureCreationVC::addToHitEffect(std::shared_ptr<VLSEAttack> effect
 }
 void NCustomFeatureCreationVC::addFeatSelectionEffect(std::shared_ptr<VLSEFeatSelection> effect) {
   takeEffect(P::featSelection, effect);
+}
+void NCustomFeatureCreationVC::addTableEffect(std::shared_ptr<quorin::VLSETable> table) {
+  take(takeFeatureTable(values, targetIndex, std::move(table)));
 }
 
 // Templates.

@@ -13,6 +13,7 @@
 #include "app/ui/creator/creator_screen.h"
 #include "app/ui/creator/custom_creation_delegate.h"
 #include "app/ui/special_effects_receiver.h"
+#include "app/ui/table_effect_receiver.h"
 #include "pages/vlo_list_pane.h"
 #include "pages/vlo_picker_pane.h"
 
@@ -27,6 +28,7 @@ namespace velmora {
 
 class NCustomFeatureCreationVC : public CreatorScreenOf<CustomPFeature>,
                                  public SpecialEffectsCreationDelegate,
+                                 public TableEffectReceiver,
                                  public vlo::VLOPickerPaneDelegate,
                                  public vlo::VLOListPaneDelegate {
 public:
@@ -49,6 +51,8 @@ public:
   std::optional<quorin::DnDSpecialEffectType> targetSpecialEffectType;
   std::optional<SpecialEffectModel> targetEffect;
   std::optional<std::size_t> targetIndex;
+  /// The table being edited in the table creator; none for a new table.
+  std::shared_ptr<quorin::VLSETable> targetTable;
 
   /// Chooses or unchooses the kind at `row` of the special-effects page.
   void chooseSpecialEffectKind(std::int64_t row);
@@ -98,6 +102,7 @@ public:
   void addSpellSaveDCEffect(std::shared_ptr<quorin::VLSESpellSaveDC> effect) override;
   void addToHitEffect(std::shared_ptr<VLSEAttack> effect) override;
   void addFeatSelectionEffect(std::shared_ptr<VLSEFeatSelection> effect) override;
+  void addTableEffect(std::shared_ptr<quorin::VLSETable> table) override;
 
   // The panes.
   std::int64_t VLOPickerPaneNumberOfRows(vlo::VLOPickerPane& pane) override;

@@ -53,9 +53,9 @@ protected:
     addCreatorScenes(storyboard_);
   }
 
-  NCustomFeatureCreationVC& open(platform::ui::SceneId<platform::ui::NavigationController> scene =
-                                     scene::customFeatureCreation,
-                                 UVLObjectPtr record = nullptr) {
+  NCustomFeatureCreationVC&
+  open(platform::ui::SceneId<platform::ui::NavigationController> scene = scene::customFeatureCreation,
+       UVLObjectPtr record = nullptr) {
     navigation_ = storyboard_.instantiate(scene);
     creator_ = dynamic_cast<NCustomFeatureCreationVC*>(navigation_->topViewController());
     creator_->receive({}, std::move(record));
@@ -140,11 +140,12 @@ TEST_F(FeatureCreatorTest, EachKindOfFeatureShowsItsPagesAndQuestions) {
     platform::ui::SceneId<platform::ui::NavigationController> scene;
     std::string word;
   };
-  for (const Case& kind : {Case{scene::featCreatorNavigation, "feat"}, Case{scene::pactBoonCreatorNavigation, "pact boon"}}) {
+  for (const Case& kind :
+       {Case{scene::featCreatorNavigation, "feat"}, Case{scene::pactBoonCreatorNavigation, "pact boon"}}) {
     SCOPED_TRACE(kind.word);
     NCustomFeatureCreationVC& creator = open(kind.scene);
-    EXPECT_EQ(shownPages(),
-              (std::vector<std::string>{"name", "description", "specialEffects", "source", "tags", "review"}));
+    EXPECT_EQ(shownPages(), (std::vector<std::string>{"name", "description", "specialEffects", "source",
+                                                      "tags", "review"}));
     EXPECT_TRUE(shows("What is the name of this new " + kind.word + "?"));
     goTo(P::specialEffects);
     EXPECT_TRUE(shows("What special effects does this " + kind.word + " have?"));
@@ -201,12 +202,14 @@ TEST_F(FeatureCreatorTest, TheActionAlertDeletesAfterAskingAndDuplicatesASpellAs
   ASSERT_NE(actions, nullptr);
   EXPECT_TRUE(shows(second->readable()));
   press(actions, QuorinAlertButton::threeIconsLeft);
-  press(alertShowing("Are you sure you want to delete this special effect?"), QuorinAlertButton::doubleTextLeft);
+  press(alertShowing("Are you sure you want to delete this special effect?"),
+        QuorinAlertButton::doubleTextLeft);
   EXPECT_EQ(creator.values.effects.spellSaveDCs.size(), 3u);
   creator.showSpecialEffectActions(P::spellSaveDC, 1);
   settle();
   press(findVisible<QuorinAlert>(), QuorinAlertButton::threeIconsLeft);
-  press(alertShowing("Are you sure you want to delete this special effect?"), QuorinAlertButton::doubleTextRight);
+  press(alertShowing("Are you sure you want to delete this special effect?"),
+        QuorinAlertButton::doubleTextRight);
   ASSERT_EQ(creator.values.effects.spellSaveDCs.size(), 2u);
   EXPECT_EQ(creator.values.effects.spellSaveDCs[1], third);
 
@@ -267,7 +270,8 @@ TEST_F(FeatureCreatorTest, ATemplateCopiesEveryListItHas) {
   source.savingThrowEffects = {std::make_shared<quorin::VLSESavingThrow>(Kind::proficiency)};
   source.prerequisiteEffects = {std::make_shared<VLSEPrerequisite>(Kind::unarmed)};
   source.passivePerceptionEffects = {std::make_shared<quorin::VLSEPassivePerception>(1)};
-  source.tableEffects = {std::make_shared<quorin::VLSETable>("Wild", "", std::vector<quorin::VLRow>{quorin::VLRow()})};
+  source.tableEffects = {
+      std::make_shared<quorin::VLSETable>("Wild", "", std::vector<quorin::VLRow>{quorin::VLRow()})};
   creator.applyTemplate(source);
   settle();
   const std::vector<std::pair<P, std::size_t>> copied = {
@@ -290,7 +294,8 @@ TEST_F(FeatureCreatorTest, ATemplateCopiesEveryListItHas) {
   for (const auto& [kind, count] : copied)
     EXPECT_EQ(count, 1u) << kind.rawValue();
   EXPECT_EQ(creator.values.name, "Mine");
-  EXPECT_EQ(creator.values.type, DnDFeatureType(DnDFeatureType::noLevelFeature)) << "the template has no level";
+  EXPECT_EQ(creator.values.type, DnDFeatureType(DnDFeatureType::noLevelFeature))
+      << "the template has no level";
   EXPECT_TRUE(shows("Copied"));
 }
 
@@ -299,7 +304,8 @@ TEST_F(FeatureCreatorTest, AFeatsPrerequisiteMenuOffersOnlyWhatItCanMake) {
   choose(P::prerequisite);
   creator.addSpecialEffect(P::prerequisite);
   settle();
-  for (const char* offered : {"Character Level", "Race/Subrace", "Unarmored", "Unarmed", "Unarmored Besides Shield"})
+  for (const char* offered :
+       {"Character Level", "Race/Subrace", "Unarmored", "Unarmed", "Unarmored Besides Shield"})
     EXPECT_TRUE(shows(offered)) << offered;
   for (const char* absent : {"Class/Subclass", "Ability Score"})
     EXPECT_FALSE(shows(absent)) << absent;
@@ -321,9 +327,10 @@ TEST_F(FeatureCreatorTest, ACheckedFeatureIsStoredWithItsEffectsOnce) {
   choose(P::charges);
   creator.validateCreation();
   settle();
-  press(alertShowing("It looks like you selected Skills but didn't add any special effects.\r\n\r\nDo you want "
-                     "remove or add to this effect?"),
-        QuorinAlertButton::doubleTextLeft);
+  press(
+      alertShowing("It looks like you selected Skills but didn't add any special effects.\r\n\r\nDo you want "
+                   "remove or add to this effect?"),
+      QuorinAlertButton::doubleTextLeft);
   EXPECT_FALSE(creator.values.has(P::skills));
   EXPECT_TRUE(shows("Removed"));
   press(alertShowing("Removed"), QuorinAlertButton::singleIcon);

@@ -18,9 +18,37 @@ using quorin::VLRow;
 using quorin::VLTableSize;
 
 const char* const kInformationTablePasteHelp =
-    "Separate rows with &&&. In each row, the first line holds the cell texts separated by ###, the "
-    "second line one width per cell separated by @@@ (in twelfths of the table: 1, 1.5, 2, 3, 4, 4.5, 5, "
-    "6, 7, 7.5, 8, 9, 10, 10.5, 11 or 12). Add a third line of any text to make the row a header row.";
+    "1️⃣ Separate different table rows using 3 ampersands on a SEPARATE line\r"
+    "'&&&'\r\n"
+    "\r\n"
+    "2️⃣ Separate different table columns by 3 pound symbols on the SAME line\r"
+    "'###'\r\n"
+    "\r\n"
+    "3️⃣ On the line right below the table column content, separate the widths of each column by 3 at "
+    "symbols on the SAME line.\r\n"
+    "'@@@'\r\n"
+    "\r\n"
+    "4️⃣ If you want the row to be bolded, add a third line below the table column width line; any word "
+    "will do, such as 'bold'\r\n"
+    "\r\n"
+    "5️⃣ Make sure that the number of content columns is equal to the number of row widths.\r\n"
+    "\r\n"
+    "6️⃣ Each width is one of 1, 1.5, 2, 3, 4, 4.5, 5, 6, 7, 7.5, 8, 9, 10, 10.5, 11 or 12, in twelfths "
+    "of "
+    "the table width, written without spaces. A row fills the table when its widths add up to 12\r\n"
+    "✅ 6 + 6 = 12\r\n"
+    "❌ 4 + 5 + 10 != 12\r\n"
+    "\r\n"
+    "⭐️ Full Example ⭐️\r\n"
+    "Level###Additional Spells\r\n"
+    "3@@@9\r\n"
+    "bold\r\n"
+    "&&&\r\n"
+    "3rd###Aura of vitality, Spirit Shroud*\r\n"
+    "3@@@9\r\n"
+    "&&&\r\n"
+    "5th###Aura of life, Aura of purity\r\n"
+    "3@@@9";
 
 namespace {
 

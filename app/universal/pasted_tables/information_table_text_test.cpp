@@ -1,6 +1,7 @@
 #include "app/universal/pasted_tables/information_table_text.h"
 
 #include "platform/foundation/log.h"
+#include "platform/foundation/text.h"
 
 #include <gtest/gtest.h>
 
@@ -116,11 +117,21 @@ TEST(ParseInformationTableText, EachPastedTextGivesItsRowsAndConsoleLines) {
   }
 }
 
-TEST(ParseInformationTableText, TheHelpTextNamesEverySeparatorAndWidth) {
-  std::string help = kInformationTablePasteHelp;
-  for (const char* part : {"&&&", "###", "@@@", "header", "1.5", "10.5", "12"}) {
+TEST(ParseInformationTableText, TheHelpTextNamesWhatTheParserReadsAndItsExampleParses) {
+  const std::string help = kInformationTablePasteHelp;
+  for (const char* part : {"&&&", "###", "@@@", "third line", "1.5", "4.5", "7.5", "10.5", "12"})
     EXPECT_NE(help.find(part), std::string::npos) << part;
-  }
+  EXPECT_EQ(help.find("WHOLE NUMBER"), std::string::npos) << "half widths are read too";
+
+  // The full example at the end of the help, typed line by line, gives its three rows.
+  std::string example = help.substr(help.find("Level###"));
+  example = platform::foundation::replacingOccurrences(example, "\r\n", "\n");
+  LogCapture console;
+  EXPECT_EQ(pastedRows(parseInformationTableText(example)),
+            (std::vector<PastedRow>{{{{"Level", 3}, {"Additional Spells", 9}}, true},
+                                    {{{"3rd", 3}, {"Aura of vitality, Spirit Shroud*", 9}}, false},
+                                    {{{"5th", 3}, {"Aura of life, Aura of purity", 9}}, false}}));
+  EXPECT_TRUE(console.lines().empty());
 }
 
 } // namespace

@@ -54,8 +54,8 @@ void fillTourFeature(NCustomFeatureCreationVC& creator) {
 
 bool openFeatureCreatorStop(MainTableVC& home, FeatureTourStop stop) {
   const bool feat = stop == FeatureTourStop::featReview;
-  auto* creator =
-      openFeatureCreatorVia(home, feat ? DnDSegue::toCreateFeatFromCreator : DnDSegue::toCreateFeatureFromCreator);
+  auto* creator = openFeatureCreatorVia(home, feat ? DnDSegue::toCreateFeatFromCreator
+                                                   : DnDSegue::toCreateFeatureFromCreator);
   if (creator == nullptr) return false;
   switch (stop) {
   case FeatureTourStop::firstPage:
@@ -79,7 +79,8 @@ bool openFeatureCreatorStop(MainTableVC& home, FeatureTourStop stop) {
     return true;
   case FeatureTourStop::featReview:
     creator->values.name = "Keen Mind";
-    creator->values.content = "You have a mind that can track time, direction and detail with uncanny precision.";
+    creator->values.content =
+        "You have a mind that can track time, direction and detail with uncanny precision.";
     chooseTourKind(*creator, CFPages::prerequisite);
     creator->addPrerequisiteEffect(std::make_shared<VLSEPrerequisite>(Kind::unarmed));
     creator->fillPanes();

@@ -616,9 +616,11 @@ void NCustomFeatureCreationVC::askMinimumLevel() {
 
 void NCustomFeatureCreationVC::viewDidLoad() {
   CreatorScreenOf::viewDidLoad();
-  // The finished effect arrives through the receiver before the child unwinds: nothing to do here.
+  // The finished effect or table arrives through its receiver before the child unwinds: nothing to
+  // do here.
   addUnwindAction(std::string(segue::unwindFromCreateSpecialEffectToCreateFeature.name),
                   [](platform::ui::Segue&) {});
+  addUnwindAction(std::string(segue::unwindFromCreateTableToCreateFeature.name), [](platform::ui::Segue&) {});
 }
 
 void NCustomFeatureCreationVC::prepare(platform::ui::Segue& transition, const std::any& sender) {

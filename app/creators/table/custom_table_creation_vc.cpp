@@ -67,7 +67,8 @@ std::string blankAsNone(const std::string& text) {
 QuorinAlert& tableChoiceAlert(platform::ui::ViewController* presenter, const std::string& title,
                               const std::string& subtitle, const std::vector<std::string>& rows,
                               QuorinAlertButtonStyle style, std::vector<platform::graphics::Image> icons,
-                              std::function<void(std::int64_t)> row, std::function<void(QuorinAlertButton)> button) {
+                              std::function<void(std::int64_t)> row,
+                              std::function<void(QuorinAlertButton)> button) {
   auto alert = QuorinAlert::choice(title, subtitle);
   alert->setButtonList(rows, std::nullopt);
   alert->setButtonListIsCounting(false);
@@ -144,7 +145,8 @@ std::optional<std::int64_t> CustomTableCreationVC::VLOListPaneNumberOfItems(vlo:
   return std::ssize(tempRows);
 }
 
-std::optional<vlo::VLOListPaneItem> CustomTableCreationVC::VLOListPaneItemFor(vlo::VLOListPane&, std::int64_t index) {
+std::optional<vlo::VLOListPaneItem> CustomTableCreationVC::VLOListPaneItemFor(vlo::VLOListPane&,
+                                                                              std::int64_t index) {
   if (index < 0 || index >= std::ssize(tempRows)) return std::nullopt;
   const bool dark = screen_colors::isDark();
   vlo::VLOListPaneItem item;
@@ -168,13 +170,15 @@ void CustomTableCreationVC::showNewRowsPrompt() {
                                      QuorinAlertType::textfield);
   auto takesNumber = std::make_shared<bool>(false);
   alert->setTextfieldPreviousNum(std::nullopt);
-  alert->setTextfieldNumCompletion([self = weak_from_this(), this, takesNumber](std::optional<std::int64_t> count) {
-    if (*takesNumber && !self.expired()) addEmptyRows(count);
-  });
+  alert->setTextfieldNumCompletion(
+      [self = weak_from_this(), this, takesNumber](std::optional<std::int64_t> count) {
+        if (*takesNumber && !self.expired()) addEmptyRows(count);
+      });
   alert->performDismissActions = true;
   alert->dismissOnButtonPressed = false;
   auto shown = std::make_shared<QuorinAlert*>(nullptr);
-  alert->setButton(QuorinAlertButtonStyle::doubleTextRightIcon, {"Paste", "Add"}, {tableIcon(quorin::ZiVUzeri::cancel)},
+  alert->setButton(QuorinAlertButtonStyle::doubleTextRightIcon, {"Paste", "Add"},
+                   {tableIcon(quorin::ZiVUzeri::cancel)},
                    [self = weak_from_this(), this, takesNumber, shown](QuorinAlertButton button) {
                      QuorinAlert* prompt = *shown;
                      if (button == QuorinAlertButton::doubleTextRightIconRightText) {
@@ -211,8 +215,8 @@ void CustomTableCreationVC::showRowOptions(std::size_t row) {
   QuorinAlert& alert = tableChoiceAlert(
       navigationController(), "Row " + std::to_string(row + 1), "What would you like to do?", rowOptions(row),
       QuorinAlertButtonStyle::fourIcon,
-      {tableIcon(quorin::ZiVUzeri::cancel), tableIcon(quorin::ZiVUzeri::downArrow), tableIcon(quorin::ZiVUzeri::trash),
-       tableIcon(quorin::ZiVUzeri::upArrow)},
+      {tableIcon(quorin::ZiVUzeri::cancel), tableIcon(quorin::ZiVUzeri::downArrow),
+       tableIcon(quorin::ZiVUzeri::trash), tableIcon(quorin::ZiVUzeri::upArrow)},
       [this, position, options](std::int64_t choice) {
         if (*position >= tempRows.size()) return;
         if (choice == 0) return showRowColumns(*position, *options);
@@ -221,15 +225,17 @@ void CustomTableCreationVC::showRowOptions(std::size_t row) {
           return (*options)->setButtonList(rowOptions(*position), std::nullopt);
         }
         if (choice == 2)
-          promptCreatorNumber(navigationController(), "Duplicate", "How many times would you like to duplicate this row?",
-                              std::nullopt, [this, position](std::optional<std::int64_t> count) {
-                                duplicateRow(*position, count);
-                              });
+          promptCreatorNumber(
+              navigationController(), "Duplicate", "How many times would you like to duplicate this row?",
+              std::nullopt,
+              [this, position](std::optional<std::int64_t> count) { duplicateRow(*position, count); });
       },
       [this, position, options](QuorinAlertButton button) {
         QuorinAlert* alert = *options;
         if (button == QuorinAlertButton::fourIconOne) return alert->dismiss();
-        const std::int64_t by = button == QuorinAlertButton::fourIconTwo ? 1 : button == QuorinAlertButton::fourIconFour ? -1 : 0;
+        const std::int64_t by = button == QuorinAlertButton::fourIconTwo    ? 1
+                                : button == QuorinAlertButton::fourIconFour ? -1
+                                                                            : 0;
         if (by != 0) {
           const auto target = static_cast<std::int64_t>(*position) + by;
           if (target < 0 || target >= std::ssize(tempRows)) return;
@@ -257,7 +263,8 @@ void CustomTableCreationVC::toggleBold(std::size_t row) {
 void CustomTableCreationVC::duplicateRow(std::size_t row, std::optional<std::int64_t> count) {
   if (!count || *count < 1 || row >= tempRows.size()) return;
   const VLRow copy = tempRows[row];
-  tempRows.insert(tempRows.begin() + static_cast<std::ptrdiff_t>(row), static_cast<std::size_t>(*count - 1), copy);
+  tempRows.insert(tempRows.begin() + static_cast<std::ptrdiff_t>(row), static_cast<std::size_t>(*count - 1),
+                  copy);
   rowsChanged();
 }
 
@@ -297,8 +304,9 @@ void CustomTableCreationVC::showRowColumns(std::size_t row, QuorinAlert* options
   if (empty) texts.push_back("Add column");
   auto columns = std::make_shared<QuorinAlert*>(nullptr);
   QuorinAlert& alert = tableChoiceAlert(
-      navigationController(), "Row " + std::to_string(row + 1) + " Columns", "What would you like to do?", texts,
-      QuorinAlertButtonStyle::doubleIcon, {tableIcon(quorin::ZiVUzeri::cancel), tableIcon(quorin::ZiVUzeri::add)},
+      navigationController(), "Row " + std::to_string(row + 1) + " Columns", "What would you like to do?",
+      texts, QuorinAlertButtonStyle::doubleIcon,
+      {tableIcon(quorin::ZiVUzeri::cancel), tableIcon(quorin::ZiVUzeri::add)},
       [this, row, columns, options](std::int64_t choice) {
         if (row >= tempRows.size()) return;
         if (tempRows[row].entries.empty()) return showNewColumn(row, *columns, options);
@@ -328,11 +336,13 @@ void CustomTableCreationVC::askSize(std::function<void(VLTableSize)> chosen) {
     const auto& all = VLTableSize::allCases();
     if (index && *index >= 0 && *index < std::ssize(all)) chosen(all[static_cast<std::size_t>(*index)]);
   });
-  alert->setButton(QuorinAlertButtonStyle::singleIcon, {}, {tableIcon(quorin::ZiVUzeri::cancel)}, [](QuorinAlertButton) {});
+  alert->setButton(QuorinAlertButtonStyle::singleIcon, {}, {tableIcon(quorin::ZiVUzeri::cancel)},
+                   [](QuorinAlertButton) {});
   QuorinAlert::present(std::move(alert), navigationController());
 }
 
-void CustomTableCreationVC::showColumn(std::size_t row, std::size_t column, QuorinAlert* columns, QuorinAlert* options) {
+void CustomTableCreationVC::showColumn(std::size_t row, std::size_t column, QuorinAlert* columns,
+                                       QuorinAlert* options) {
   auto position = std::make_shared<std::size_t>(column);
   auto self = std::make_shared<QuorinAlert*>(nullptr);
   const auto entryTexts = [this, row, position]() -> std::vector<std::string> {
@@ -350,8 +360,8 @@ void CustomTableCreationVC::showColumn(std::size_t row, std::size_t column, Quor
   QuorinAlert& alert = tableChoiceAlert(
       navigationController(), "Edit", "Select a size or edit column content", entryTexts(),
       QuorinAlertButtonStyle::fourIcon,
-      {tableIcon(quorin::ZiVUzeri::cancel), tableIcon(quorin::ZiVUzeri::leftArrow), tableIcon(quorin::ZiVUzeri::trash),
-       tableIcon(quorin::ZiVUzeri::rightArrow)},
+      {tableIcon(quorin::ZiVUzeri::cancel), tableIcon(quorin::ZiVUzeri::leftArrow),
+       tableIcon(quorin::ZiVUzeri::trash), tableIcon(quorin::ZiVUzeri::rightArrow)},
       [this, row, position, changed](std::int64_t choice) {
         if (row >= tempRows.size() || *position >= tempRows[row].entries.size()) return;
         auto& entry = tempRows[row].entries[*position];
@@ -374,7 +384,9 @@ void CustomTableCreationVC::showColumn(std::size_t row, std::size_t column, Quor
         if (button == QuorinAlertButton::fourIconOne) return (*self)->dismiss();
         if (row >= tempRows.size() || *position >= tempRows[row].entries.size()) return;
         auto& entries = tempRows[row].entries;
-        const std::int64_t by = button == QuorinAlertButton::fourIconTwo ? -1 : button == QuorinAlertButton::fourIconFour ? 1 : 0;
+        const std::int64_t by = button == QuorinAlertButton::fourIconTwo    ? -1
+                                : button == QuorinAlertButton::fourIconFour ? 1
+                                                                            : 0;
         if (by != 0) {
           const auto target = static_cast<std::int64_t>(*position) + by;
           if (target < 0 || target >= std::ssize(entries)) return;
@@ -382,8 +394,8 @@ void CustomTableCreationVC::showColumn(std::size_t row, std::size_t column, Quor
           *position = static_cast<std::size_t>(target);
           return changed();
         }
-        askCreator(navigationController(), "Delete", "Are you sure you want to delete this column?", "No", "Yes",
-                   [this, row, position, self, columns, options](QuorinAlertButton answer) {
+        askCreator(navigationController(), "Delete", "Are you sure you want to delete this column?", "No",
+                   "Yes", [this, row, position, self, columns, options](QuorinAlertButton answer) {
                      if (answer != QuorinAlertButton::doubleTextRight || row >= tempRows.size() ||
                          *position >= tempRows[row].entries.size())
                        return;
@@ -411,7 +423,8 @@ void CustomTableCreationVC::showNewColumn(std::size_t row, QuorinAlert* columns,
   };
   QuorinAlert& alert = tableChoiceAlert(
       navigationController(), "New", "Select a size and add content to your column", cellTexts(),
-      QuorinAlertButtonStyle::doubleIcon, {tableIcon(quorin::ZiVUzeri::cancel), tableIcon(quorin::ZiVUzeri::checkmark)},
+      QuorinAlertButtonStyle::doubleIcon,
+      {tableIcon(quorin::ZiVUzeri::cancel), tableIcon(quorin::ZiVUzeri::checkmark)},
       [this, cell, self, cellTexts](std::int64_t choice) {
         if (choice == 0)
           askContent(cell->first, [cell, self, cellTexts](std::string text) {
@@ -439,7 +452,8 @@ void CustomTableCreationVC::showNewColumn(std::size_t row, QuorinAlert* columns,
 // Pasting, preview and reset.
 
 void CustomTableCreationVC::showPasteAlert() {
-  auto alert = QuorinAlert::question("Copy/Paste", "You can paste formatted table data here to quick-create your table.",
+  auto alert = QuorinAlert::question("Copy/Paste",
+                                     "You can paste formatted table data here to quick-create your table.",
                                      QuorinAlertType::textview, std::string());
   auto adds = std::make_shared<bool>(false);
   alert->setTextview([self = weak_from_this(), this, adds](std::optional<std::string> text) {
@@ -449,7 +463,8 @@ void CustomTableCreationVC::showPasteAlert() {
   alert->dismissOnButtonPressed = false;
   auto shown = std::make_shared<QuorinAlert*>(nullptr);
   alert->setButton(QuorinAlertButtonStyle::doubleTextRightIcon, {"Cancel", "Add"},
-                   {tableIcon(quorin::ZiVUzeri::questionMark)}, [this, adds, shown](QuorinAlertButton button) {
+                   {tableIcon(quorin::ZiVUzeri::questionMark)},
+                   [this, adds, shown](QuorinAlertButton button) {
                      QuorinAlert* paste = *shown;
                      if (button == QuorinAlertButton::doubleTextRightIconLeftText) return paste->dismiss();
                      if (button == QuorinAlertButton::doubleTextRightIconRightText) {
@@ -460,8 +475,8 @@ void CustomTableCreationVC::showPasteAlert() {
                      view()->endEditing();
                      auto help = QuorinAlert::message("👋 Help", kInformationTablePasteHelp);
                      help->set(quorin_alert::QuorinAlertShape::padded);
-                     help->setButton(QuorinAlertButtonStyle::singleIcon, {}, {tableIcon(quorin::ZiVUzeri::cancel)},
-                                     [](QuorinAlertButton) {});
+                     help->setButton(QuorinAlertButtonStyle::singleIcon, {},
+                                     {tableIcon(quorin::ZiVUzeri::cancel)}, [](QuorinAlertButton) {});
                      QuorinAlert::present(std::move(help), navigationController());
                    });
   *shown = &QuorinAlert::present(std::move(alert), navigationController());
@@ -477,7 +492,8 @@ void CustomTableCreationVC::handlePastedText(const std::optional<std::string>& t
              [self = weak_from_this(), this, rows](QuorinAlertButton button) {
                laterWhileAlive(self, [this, rows, button] {
                  if (button == QuorinAlertButton::doubleTextLeft) tempRows = rows;
-                 if (button == QuorinAlertButton::doubleTextRight) tempRows.insert(tempRows.end(), rows.begin(), rows.end());
+                 if (button == QuorinAlertButton::doubleTextRight)
+                   tempRows.insert(tempRows.end(), rows.begin(), rows.end());
                  reloadListPane("tableCreation", true);
                });
              });
@@ -489,7 +505,8 @@ void CustomTableCreationVC::showPreview() {
     informCreator(navigation, "No rows", "Please add some rows to your table");
     return;
   }
-  NVLTableAlert::make("Table", "This is what your table will look like when you open it in your sheet.", tempRows)
+  NVLTableAlert::make("Table", "This is what your table will look like when you open it in your sheet.",
+                      tempRows)
       ->showUsing(*navigation);
 }
 
@@ -514,7 +531,8 @@ void CustomTableCreationVC::VLOPagesButtonPressed(std::int64_t page, vlo::VLOPag
 
 std::optional<CreatorProblem> CustomTableCreationVC::problem() {
   if (tempName.empty()) return CreatorProblem{"Hey!", "Please give your table a name!", "name"};
-  if (tempRows.empty()) return CreatorProblem{"Hey!", "Please give your table some content!", "tableCreation"};
+  if (tempRows.empty())
+    return CreatorProblem{"Hey!", "Please give your table some content!", "tableCreation"};
   return std::nullopt;
 }
 
@@ -530,9 +548,10 @@ void CustomTableCreationVC::confirmLeave() {
   view()->endEditing();
   // Back on a table being edited saves it as it now stands.
   if (isEditing()) return validateCreation();
-  askCreator(navigationController(), "Exiting", "Are you sure you want to leave custom table creation?", "No", "Yes",
-             [self = weak_from_this(), this](QuorinAlertButton button) {
-               if (!self.expired() && button == QuorinAlertButton::doubleTextRight) later([this] { leave(); });
+  askCreator(navigationController(), "Exiting", "Are you sure you want to leave custom table creation?", "No",
+             "Yes", [self = weak_from_this(), this](QuorinAlertButton button) {
+               if (!self.expired() && button == QuorinAlertButton::doubleTextRight)
+                 later([this] { leave(); });
              });
 }
 

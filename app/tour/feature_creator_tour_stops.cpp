@@ -2,8 +2,11 @@
 
 #include "app/compendium/list/custom_creator_table_vc.h"
 #include "app/creators/feature/n_custom_feature_creation_vc.h"
+#include "app/creators/table/custom_table_creation_vc.h"
 #include "app/shell/main_table_vc.h"
 #include "app/ui/dnd_segue.h"
+#include "app/universal/pasted_tables/information_table_text.h"
+#include "framework/models/vl_entry.h"
 #include "platform/ui/navigation_controller.h"
 
 #include <memory>
@@ -50,6 +53,36 @@ void fillTourFeature(NCustomFeatureCreationVC& creator) {
   creator.fillPanes();
 }
 
+/// The table creator over the feature creator, its rows typed cell by cell or pasted as text.
+bool openTourTable(NCustomFeatureCreationVC& feature, bool pasted) {
+  chooseTourKind(feature, CFPages::table);
+  feature.addSpecialEffect(CFPages::table);
+  auto* navigation = dynamic_cast<platform::ui::NavigationController*>(feature.presentedViewController());
+  auto* table =
+      navigation != nullptr ? dynamic_cast<CustomTableCreationVC*>(navigation->topViewController()) : nullptr;
+  if (table == nullptr) return false;
+  table->tempName = "Wild Surge";
+  if (pasted) {
+    table->tempRows = parseInformationTableText(
+        "d4###Surge\n3@@@9\nbold&&&1###You turn blue for a minute.\n3@@@9&&&2###A fireball centred on you."
+        "\n3@@@9&&&3###You grow a beard of feathers.\n3@@@9&&&4###You regain 2d10 hit points.\n3@@@9");
+  } else {
+    table->addEmptyRows(3);
+    const auto cell = [](const std::string& text, quorin::VLTableSize width) {
+      return std::make_shared<quorin::VLEntry>(text, width);
+    };
+    table->tempRows[0] = quorin::VLRow(
+        {cell("Level", quorin::VLTableSize::VL4), cell("Bonus", quorin::VLTableSize::VL8)}, true);
+    table->tempRows[1] =
+        quorin::VLRow({cell("1st", quorin::VLTableSize::VL4), cell("+1", quorin::VLTableSize::VL8)}, false);
+    table->tempRows[2] =
+        quorin::VLRow({cell("5th", quorin::VLTableSize::VL4), cell("+2", quorin::VLTableSize::VL8)}, false);
+  }
+  table->fillPanes();
+  table->goToPage("tableCreation");
+  return true;
+}
+
 } // namespace
 
 bool openFeatureCreatorStop(MainTableVC& home, FeatureTourStop stop) {
@@ -86,6 +119,10 @@ bool openFeatureCreatorStop(MainTableVC& home, FeatureTourStop stop) {
     creator->fillPanes();
     creator->goToPage("review");
     return true;
+  case FeatureTourStop::tableRowByRow:
+    return openTourTable(*creator, false);
+  case FeatureTourStop::tablePasted:
+    return openTourTable(*creator, true);
   }
   return false;
 }

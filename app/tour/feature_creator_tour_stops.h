@@ -10,7 +10,16 @@ namespace velmora {
 
 class MainTableVC;
 
-enum class FeatureTourStop { firstPage, effectKinds, kindMenu, effectList, featureReview, featReview };
+enum class FeatureTourStop {
+  firstPage,
+  effectKinds,
+  kindMenu,
+  effectList,
+  featureReview,
+  featReview,
+  tableRowByRow,
+  tablePasted
+};
 
 bool openFeatureCreatorStop(MainTableVC& home, FeatureTourStop stop);
 

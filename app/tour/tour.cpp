@@ -1275,6 +1275,12 @@ const std::vector<Stop>& stops() {
       {"feat-creator-review",
        [](MainTableVC& home) { return openFeatureCreatorStop(home, FeatureTourStop::featReview); },
        "This feature has 1 special effect(s)", nullptr, 4 * kSettle},
+      {"table-creator-row-by-row",
+       [](MainTableVC& home) { return openFeatureCreatorStop(home, FeatureTourStop::tableRowByRow); },
+       "Add rows and columns to your table here", nullptr, 2 * kSettle},
+      {"table-creator-pasted",
+       [](MainTableVC& home) { return openFeatureCreatorStop(home, FeatureTourStop::tablePasted); }, "Row 5",
+       nullptr, 2 * kSettle},
       // No screen opens the roll-table editor yet; it is shown over the home screen. It stays open,
       // so it comes last.
       {"roll-table-editor", openRollTableEditor, "Table Header - 20 total option(s)"},

@@ -4,6 +4,8 @@
 
 #include "app/creators/feature/n_custom_feature_creation_vc.h"
 
+#include "app/creators/special_effects/special_effects_creation_vc.h"
+
 #include "alert/quorin_alert.h"
 #include "alert/quorin_alert_button_view.h"
 #include "alert/quorin_alert_view.h"
@@ -232,6 +234,31 @@ TEST_F(FeatureCreatorTest, TheActionAlertDeletesAfterAskingAndDuplicatesASpellAs
   EXPECT_NE(creator.values.effects.spells[1], spell) << "the duplicate is an effect of its own";
   EXPECT_EQ(creator.values.effects.spells[1]->readable(), spell->readable());
   EXPECT_EQ(rowTitles(P::spells), (std::vector<std::string>{"Spell Effect 1", "Spell Effect 2"}));
+}
+
+TEST_F(FeatureCreatorTest, ThePencilOpensTheSpecialEffectCreatorOnTheEffectAndItsAnswerTakesItsRow) {
+  NCustomFeatureCreationVC& creator = open();
+  choose(P::weaponProficiency);
+  for (const std::int64_t level : {1, 2, 3})
+    creator.addEquipmentProficiencyEffect(std::make_shared<VLSEEquipmentProficiency>(Kind::weapon, level));
+  settle();
+  const auto edited = creator.values.effects.weaponProficiencies[1];
+  creator.editSpecialEffect(P::weaponProficiency, 1);
+  settle();
+  EXPECT_EQ(creator.targetIndex, 1u);
+  EXPECT_EQ(creator.targetSpecialEffect, P::weaponProficiency);
+  EXPECT_FALSE(creator.targetSpecialEffectType.has_value());
+  auto* presented = dynamic_cast<platform::ui::NavigationController*>(creator.presentedViewController());
+  auto* child = presented != nullptr ? dynamic_cast<SpecialEffectsCreationVC*>(presented->topViewController())
+                                     : nullptr;
+  ASSERT_NE(child, nullptr);
+  EXPECT_TRUE(child->isEditing());
+  // What the child hands back on its save takes the edited effect's row.
+  creator.addEquipmentProficiencyEffect(std::make_shared<VLSEEquipmentProficiency>(Kind::weapon, 5));
+  ASSERT_EQ(creator.values.effects.weaponProficiencies.size(), 3u);
+  EXPECT_NE(creator.values.effects.weaponProficiencies[1], edited);
+  EXPECT_EQ(creator.values.effects.weaponProficiencies[1]->level, 5);
+  EXPECT_EQ(creator.values.effects.weaponProficiencies[2]->level, 3);
 }
 
 TEST_F(FeatureCreatorTest, SwitchingTypeWithEffectsAsksAndYesEmptiesEveryList) {

@@ -38,9 +38,12 @@ TEST(TableCreatorColumns, ANewColumnTakesWhatIsLeftOfTheRowOrOne) {
     bool full;
   };
   const std::vector<Case> cases = {
-      {{}, W::VL12, false},           {{W::VL6, W::VL4}, W::VL2, false},
-      {{W::VL6, W::VL4_5}, W::VL1_5, false}, {{W::VL6, W::VL4, W::VL1_5}, W::VL1, false},
-      {{W::VL12}, W::VL1, true},      {{W::VL12, W::VL6}, W::VL1, true},
+      {{}, W::VL12, false},
+      {{W::VL6, W::VL4}, W::VL2, false},
+      {{W::VL6, W::VL4_5}, W::VL1_5, false},
+      {{W::VL6, W::VL4, W::VL1_5}, W::VL1, false},
+      {{W::VL12}, W::VL1, true},
+      {{W::VL12, W::VL6}, W::VL1, true},
   };
   for (const Case& testCase : cases) {
     platform::foundation::LogCapture console;
@@ -74,7 +77,8 @@ protected:
     }
     settle();
     auto* presented = dynamic_cast<platform::ui::NavigationController*>(feature_->presentedViewController());
-    creator_ = presented != nullptr ? dynamic_cast<CustomTableCreationVC*>(presented->topViewController()) : nullptr;
+    creator_ =
+        presented != nullptr ? dynamic_cast<CustomTableCreationVC*>(presented->topViewController()) : nullptr;
     EXPECT_NE(creator_, nullptr);
     return *creator_;
   }
@@ -139,7 +143,8 @@ TEST_F(TableCreatorTest, RowsAreAddedEmptyDuplicatedAsAskedAndMoved) {
 TEST_F(TableCreatorTest, PastedRowsAreAppendedOrReplaceTheRowsAndKeepTheirHeaders) {
   CustomTableCreationVC& creator = open();
   creator.addEmptyRows(2);
-  const std::string pasted = "Level###Spells\n3@@@9\nbold&&&3rd###Aura of vitality\n3@@@9&&&5th###Aura of life\n3@@@9";
+  const std::string pasted =
+      "Level###Spells\n3@@@9\nbold&&&3rd###Aura of vitality\n3@@@9&&&5th###Aura of life\n3@@@9";
   creator.handlePastedText(pasted);
   settle();
   press(alertShowing("(3) New Rows"), QuorinAlertButton::doubleTextRight);

@@ -129,6 +129,16 @@ std::vector<std::pair<std::string, Kind>> featurePrerequisiteOptions(DnDFeatureT
   return options;
 }
 
+std::optional<CreatorPane> framePaneOf(P page) {
+  static const std::vector<std::pair<P, CreatorPane>> panes = {
+      {P::name, CreatorPane::textfield},  {P::description, CreatorPane::textbox},
+      {P::textbox, CreatorPane::textbox}, {P::source, CreatorPane::source},
+      {P::tags, CreatorPane::tags},       {P::review, CreatorPane::review}};
+  for (const auto& [shown, pane] : panes)
+    if (shown == page) return pane;
+  return std::nullopt;
+}
+
 const std::vector<quorin::DnDDuration>& featureDurations() {
   static const std::vector<quorin::DnDDuration> durations = {
       quorin::DnDDuration::action, quorin::DnDDuration::bonusAction, quorin::DnDDuration::reaction};
@@ -189,37 +199,22 @@ std::vector<CreatorPage> NCustomFeatureCreationVC::makePages() {
     row.title = page.title();
     row.question = question(page);
     row.isShown = visibilityOf(page);
-    switch (page.value()) {
-    case P::name:
-      row.pane = CreatorPane::textfield;
+    // The frame builds the text, source, tags and review panes; every other page has its own.
+    const std::optional<CreatorPane> framePane = framePaneOf(page);
+    if (framePane) row.pane = *framePane;
+    if (page == P::name) {
       row.text = &values.name;
       row.buttons = {"Start from..."};
       row.pressed = [this](VLOPageButton) { showTemplates(); };
-      break;
-    case P::description:
-      row.pane = CreatorPane::textbox;
-      row.text = &values.content;
-      break;
-    case P::textbox:
-      row.pane = CreatorPane::textbox;
-      row.text = &values.textbox;
-      break;
-    case P::source:
-      row.pane = CreatorPane::source;
-      break;
-    case P::tags:
-      row.pane = CreatorPane::tags;
-      break;
-    case P::review:
-      row.pane = CreatorPane::review;
-      break;
-    default:
+    }
+    if (page == P::description) row.text = &values.content;
+    if (page == P::textbox) row.text = &values.textbox;
+    if (!framePane) {
       row.makePane = [this, page] { return makePane(page); };
       if (featureEffectList(page) != nullptr) {
         row.buttons = {"Add"};
         row.pressed = [this, page](VLOPageButton) { addSpecialEffect(page); };
       }
-      break;
     }
     pages.push_back(std::move(row));
   }

@@ -10,6 +10,7 @@ namespace {
 struct CfPagesPageRow {
   std::string_view rawValue;
   std::string_view fixedProper;
+  std::string_view question;
 };
 
 // Indexed by CFPages::Case.
@@ -27,6 +28,10 @@ const CFPages::Index& CFPages::caseIndex() {
 
 std::string CFPages::title() const {
   return displayName();
+}
+
+std::string CFPages::question() const {
+  return std::string(kCfPagesRows[value_].question);
 }
 
 } // namespace velmora

@@ -30,6 +30,8 @@ public:
   /// The title of the page's kind: the raw value in capitalised words, except
   /// "Conditions/Resistances" and "Spell Save DC".
   std::string title() const;
+  /// The page's question, shown under its title.
+  std::string question() const;
 
 private:
   friend CaseTable;

@@ -1,0 +1,406 @@
+// The feature creator in its navigation scenes over a fresh store, as the homebrew list opens it:
+// the pages of each kind of feature, choosing kinds of effect, the rows and actions of an effect
+// list, the type switch, templates, the checks before saving, and a saved feature with effects.
+
+#include "app/creators/feature/n_custom_feature_creation_vc.h"
+
+#include "app/creators/special_effects/special_effects_creation_vc.h"
+
+#include "alert/quorin_alert.h"
+#include "alert/quorin_alert_button_view.h"
+#include "alert/quorin_alert_view.h"
+#include "app/creators/creator_scenes.h"
+#include "app/creators/creator_storyboard.h"
+#include "app/store/testing/scoped_store.h"
+#include "app/store/testing/stored_records.h"
+#include "app/universal/object/uvl_object.h"
+#include "app/writers/feature_writer.h"
+#include "pages/vlo_list_pane.h"
+#include "pages/vlo_page.h"
+#include "pages/vlo_pages.h"
+#include "platform/ui/bundle.h"
+#include "platform/ui/navigation_controller.h"
+#include "platform/ui/storyboard.h"
+#include "platform/ui/subview_search.h"
+#include "platform/ui/testing/screen_test_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace velmora {
+namespace {
+
+using quorin::DnDFeatureType;
+using quorin_alert::QuorinAlert;
+using quorin_alert::QuorinAlertButton;
+using velmora::testing::storedRecords;
+using Kind = quorin::DnDSpecialEffectType;
+using P = CFPages;
+
+struct RecordingParent : CustomCreationDelegate {
+  int created = 0;
+  int updated = 0;
+  void didCreateFeature(const UVLObjectPtr&) override { ++created; }
+  void didUpdateChildObject() override { ++updated; }
+};
+
+class FeatureCreatorTest : public platform::ui::testing::ScreenTest {
+protected:
+  FeatureCreatorTest()
+      : storyboard_(platform::ui::Bundle::registerBundle("test.feature.creator")
+                        .addStoryboard(std::make_unique<platform::ui::Storyboard>("Main"))) {
+    addCreatorScenes(storyboard_);
+  }
+
+  NCustomFeatureCreationVC&
+  open(platform::ui::SceneId<platform::ui::NavigationController> scene = scene::customFeatureCreation,
+       UVLObjectPtr record = nullptr) {
+    navigation_ = storyboard_.instantiate(scene);
+    creator_ = dynamic_cast<NCustomFeatureCreationVC*>(navigation_->topViewController());
+    creator_->receive({}, std::move(record));
+    creator_->delegate = parent_;
+    navigation_->setModalPresentationStyle(platform::ui::ModalPresentationStyle::fullScreen);
+    present(navigation_);
+    return *creator_;
+  }
+
+  void goTo(P page) {
+    creator_->goToPage(std::string(page.rawValue()));
+    settle();
+  }
+
+  std::vector<std::string> shownPages() {
+    std::vector<std::string> keys;
+    for (const CFPages page : CFPages::allCases())
+      if (creator_->visibleIndex(std::string(page.rawValue()))) keys.emplace_back(page.rawValue());
+    return keys;
+  }
+
+  vlo::VLOListPane& listOf(P page) {
+    return *platform::ui::findSubview<vlo::VLOListPane>(
+        *creator_->vloPages->getPageAt(*creator_->pageIndex(std::string(CFPages(page).rawValue()))));
+  }
+
+  std::vector<std::string> rowTitles(P page) {
+    vlo::VLOListPane& pane = listOf(page);
+    std::vector<std::string> titles;
+    for (std::int64_t row = 0; row < creator_->VLOListPaneNumberOfItems(pane).value_or(0); ++row)
+      titles.push_back(creator_->VLOListPaneItemFor(pane, row)->title);
+    return titles;
+  }
+
+  void choose(P kind) {
+    const auto& offered = NCustomFeatureCreationVC::offeredKinds();
+    const auto row = std::find(offered.begin(), offered.end(), kind) - offered.begin();
+    creator_->chooseSpecialEffectKind(row);
+    settle();
+  }
+
+  QuorinAlert* alertShowing(std::string_view text) {
+    for (platform::ui::View* view = find(text); view != nullptr; view = view->superview())
+      if (auto* alert = dynamic_cast<QuorinAlert*>(view)) return alert;
+    return nullptr;
+  }
+
+  void press(QuorinAlert* alert, QuorinAlertButton button) {
+    ASSERT_NE(alert, nullptr);
+    alert->view->buttons->buttonPressed(alert->view->buttons->button(button));
+    settle();
+  }
+
+  static std::shared_ptr<quorin::VLSESkill> skill(Kind type, std::optional<std::int64_t> level) {
+    auto effect = std::make_shared<quorin::VLSESkill>(type);
+    effect->level = level;
+    return effect;
+  }
+
+  testing::ScopedStore store_;
+  std::shared_ptr<RecordingParent> parent_ = std::make_shared<RecordingParent>();
+  platform::ui::Storyboard& storyboard_;
+  std::shared_ptr<platform::ui::NavigationController> navigation_;
+  NCustomFeatureCreationVC* creator_ = nullptr;
+};
+
+TEST_F(FeatureCreatorTest, EachKindOfFeatureShowsItsPagesAndQuestions) {
+  NCustomFeatureCreationVC& feature = open();
+  EXPECT_EQ(shownPages(), (std::vector<std::string>{"name", "type", "level", "description", "specialEffects",
+                                                    "source", "tags", "review"}));
+  EXPECT_TRUE(shows("What is the name of this new feature?"));
+  EXPECT_TRUE(shows("Start from..."));
+  snapshot("first-page");
+  feature.selectType(DnDFeatureType::noLevelFeature);
+  settle();
+  EXPECT_EQ(shownPages(), (std::vector<std::string>{"name", "type", "description", "specialEffects", "source",
+                                                    "tags", "review"}));
+  root().dismiss(false);
+  settle();
+
+  struct Case {
+    platform::ui::SceneId<platform::ui::NavigationController> scene;
+    std::string word;
+  };
+  for (const Case& kind :
+       {Case{scene::featCreatorNavigation, "feat"}, Case{scene::pactBoonCreatorNavigation, "pact boon"}}) {
+    SCOPED_TRACE(kind.word);
+    NCustomFeatureCreationVC& creator = open(kind.scene);
+    EXPECT_EQ(shownPages(), (std::vector<std::string>{"name", "description", "specialEffects", "source",
+                                                      "tags", "review"}));
+    EXPECT_TRUE(shows("What is the name of this new " + kind.word + "?"));
+    goTo(P::specialEffects);
+    EXPECT_TRUE(shows("What special effects does this " + kind.word + " have?"));
+    // A feat never changes its type through the picker.
+    creator.selectType(DnDFeatureType::leveledFeature);
+    EXPECT_NE(creator.values.type, DnDFeatureType(DnDFeatureType::leveledFeature));
+    root().dismiss(false);
+    settle();
+  }
+}
+
+TEST_F(FeatureCreatorTest, ChoosingAKindShowsItsPageAndUnchoosingKeepsItsEffects) {
+  NCustomFeatureCreationVC& creator = open();
+  goTo(P::specialEffects);
+  choose(P::skills);
+  choose(P::charges);
+  EXPECT_TRUE(creator.visibleIndex("skills").has_value());
+  EXPECT_TRUE(shows("Ability Scores"));
+  snapshot("effect-kinds");
+
+  creator.addSkillEffect(skill(Kind::jackOfAllTrades, 2));
+  creator.addSkillEffect(skill(Kind::jackOfAllTrades, 3));
+  settle();
+  goTo(P::skills);
+  const std::string jack = Kind(Kind::jackOfAllTrades).proper();
+  EXPECT_EQ(rowTitles(P::skills), (std::vector<std::string>{jack + " - Level 2", jack + " - Level 3"}));
+  snapshot("effect-list");
+
+  choose(P::skills);
+  EXPECT_FALSE(creator.visibleIndex("skills").has_value());
+  EXPECT_EQ(creator.values.effects.skills.size(), 2u);
+  choose(P::skills);
+  EXPECT_EQ(rowTitles(P::skills).size(), 2u);
+
+  // Toggle and text box count by their presence; the review counts every effect.
+  choose(P::toggle);
+  const auto [titles, contents] = creator.reviewBoxes();
+  const auto effects = std::find(titles.begin(), titles.end(), "Special Effects") - titles.begin();
+  EXPECT_EQ(contents[static_cast<std::size_t>(effects)], "This feature has 3 special effect(s)");
+  EXPECT_NE(std::find(titles.begin(), titles.end(), "Charges"), titles.end());
+}
+
+TEST_F(FeatureCreatorTest, TheActionAlertDeletesAfterAskingAndDuplicatesASpellAsACopy) {
+  NCustomFeatureCreationVC& creator = open();
+  choose(P::spellSaveDC);
+  for (int count = 0; count < 3; ++count)
+    creator.addSpellSaveDCEffect(std::make_shared<quorin::VLSESpellSaveDC>(count + 1));
+  settle();
+  const auto second = creator.values.effects.spellSaveDCs[1];
+  const auto third = creator.values.effects.spellSaveDCs[2];
+  creator.showSpecialEffectActions(P::spellSaveDC, 1);
+  settle();
+  QuorinAlert* actions = findVisible<QuorinAlert>();
+  ASSERT_NE(actions, nullptr);
+  EXPECT_TRUE(shows(second->readable()));
+  press(actions, QuorinAlertButton::threeIconsLeft);
+  press(alertShowing("Are you sure you want to delete this special effect?"),
+        QuorinAlertButton::doubleTextLeft);
+  EXPECT_EQ(creator.values.effects.spellSaveDCs.size(), 3u);
+  creator.showSpecialEffectActions(P::spellSaveDC, 1);
+  settle();
+  press(findVisible<QuorinAlert>(), QuorinAlertButton::threeIconsLeft);
+  press(alertShowing("Are you sure you want to delete this special effect?"),
+        QuorinAlertButton::doubleTextRight);
+  ASSERT_EQ(creator.values.effects.spellSaveDCs.size(), 2u);
+  EXPECT_EQ(creator.values.effects.spellSaveDCs[1], third);
+
+  // Rows that are not there do nothing.
+  creator.showSpecialEffectActions(P::spellSaveDC, 5);
+  creator.deleteSpecialEffect(P::spellSaveDC, -1);
+  creator.editSpecialEffect(P::spellSaveDC, 9);
+  creator.duplicateSpellEffect(0);
+  settle();
+  EXPECT_EQ(creator.values.effects.spellSaveDCs.size(), 2u);
+
+  choose(P::spells);
+  auto spell = std::make_shared<VLSESpells>(true);
+  spell->type = Kind::select;
+  spell->i1 = 2;
+  creator.values.effects.spells.push_back(spell);
+  creator.duplicateSpellEffect(0);
+  settle();
+  ASSERT_EQ(creator.values.effects.spells.size(), 2u);
+  EXPECT_NE(creator.values.effects.spells[1], spell) << "the duplicate is an effect of its own";
+  EXPECT_EQ(creator.values.effects.spells[1]->readable(), spell->readable());
+  EXPECT_EQ(rowTitles(P::spells), (std::vector<std::string>{"Spell Effect 1", "Spell Effect 2"}));
+}
+
+TEST_F(FeatureCreatorTest, ThePencilOpensTheSpecialEffectCreatorOnTheEffectAndItsAnswerTakesItsRow) {
+  NCustomFeatureCreationVC& creator = open();
+  choose(P::weaponProficiency);
+  for (const std::int64_t level : {1, 2, 3})
+    creator.addEquipmentProficiencyEffect(std::make_shared<VLSEEquipmentProficiency>(Kind::weapon, level));
+  settle();
+  const auto edited = creator.values.effects.weaponProficiencies[1];
+  creator.editSpecialEffect(P::weaponProficiency, 1);
+  settle();
+  EXPECT_EQ(creator.targetIndex, 1u);
+  EXPECT_EQ(creator.targetSpecialEffect, P::weaponProficiency);
+  EXPECT_FALSE(creator.targetSpecialEffectType.has_value());
+  auto* presented = dynamic_cast<platform::ui::NavigationController*>(creator.presentedViewController());
+  auto* child = presented != nullptr ? dynamic_cast<SpecialEffectsCreationVC*>(presented->topViewController())
+                                     : nullptr;
+  ASSERT_NE(child, nullptr);
+  EXPECT_TRUE(child->isEditing());
+  // What the child hands back on its save takes the edited effect's row.
+  creator.addEquipmentProficiencyEffect(std::make_shared<VLSEEquipmentProficiency>(Kind::weapon, 5));
+  ASSERT_EQ(creator.values.effects.weaponProficiencies.size(), 3u);
+  EXPECT_NE(creator.values.effects.weaponProficiencies[1], edited);
+  EXPECT_EQ(creator.values.effects.weaponProficiencies[1]->level, 5);
+  EXPECT_EQ(creator.values.effects.weaponProficiencies[2]->level, 3);
+}
+
+TEST_F(FeatureCreatorTest, SwitchingTypeWithEffectsAsksAndYesEmptiesEveryList) {
+  NCustomFeatureCreationVC& creator = open();
+  choose(P::charges);
+  creator.addChargesEffect(std::make_shared<quorin::VLSECharges>(2));
+  settle();
+  creator.selectType(DnDFeatureType::noLevelFeature);
+  settle();
+  press(alertShowing("Switching..."), QuorinAlertButton::doubleTextLeft);
+  EXPECT_EQ(creator.values.type, DnDFeatureType(DnDFeatureType::leveledFeature));
+  EXPECT_EQ(creator.values.effects.charges.size(), 1u);
+  creator.selectType(DnDFeatureType::noLevelFeature);
+  settle();
+  press(alertShowing("Switching..."), QuorinAlertButton::doubleTextRight);
+  EXPECT_EQ(creator.values.type, DnDFeatureType(DnDFeatureType::noLevelFeature));
+  EXPECT_TRUE(creator.values.effects.charges.empty());
+  EXPECT_TRUE(creator.values.has(P::charges)) << "the chosen kinds stay";
+}
+
+TEST_F(FeatureCreatorTest, ATemplateCopiesEveryListItHas) {
+  NCustomFeatureCreationVC& creator = open();
+  creator.values.name = "Mine";
+  UVLFeatureContainer source;
+  source.chargeEffects = {std::make_shared<quorin::VLSECharges>(1)};
+  source.skillEffects = {skill(Kind::proficiency, 1)};
+  source.armorClassEffects = {std::make_shared<quorin::VLSEArmorClass>(Kind::flatBonus)};
+  source.weaponProficiencyEffects = {std::make_shared<VLSEEquipmentProficiency>(Kind::weapon, 1)};
+  source.armorProficiencyEffects = {std::make_shared<VLSEEquipmentProficiency>(Kind::armor, 1)};
+  source.toHitEffects = {VLSEAttack::toHit(1)};
+  source.damageEffects = {VLSEAttack::damage(1)};
+  source.languageEffects = {std::make_shared<VLSELanguage>()};
+  source.hitpointEffects = {std::make_shared<quorin::VLSEHitpoints>(1)};
+  source.initiativeEffects = {std::make_shared<quorin::VLSEInitiative>(1)};
+  source.speedEffects = {std::make_shared<quorin::VLSESpeed>(Kind::fly)};
+  source.savingThrowEffects = {std::make_shared<quorin::VLSESavingThrow>(Kind::proficiency)};
+  source.prerequisiteEffects = {std::make_shared<VLSEPrerequisite>(Kind::unarmed)};
+  source.passivePerceptionEffects = {std::make_shared<quorin::VLSEPassivePerception>(1)};
+  source.tableEffects = {
+      std::make_shared<quorin::VLSETable>("Wild", "", std::vector<quorin::VLRow>{quorin::VLRow()})};
+  creator.applyTemplate(source);
+  settle();
+  const std::vector<std::pair<P, std::size_t>> copied = {
+      {P::charges, creator.values.effects.charges.size()},
+      {P::skills, creator.values.effects.skills.size()},
+      {P::armorClass, creator.values.effects.armorClasses.size()},
+      {P::weaponProficiency, creator.values.effects.weaponProficiencies.size()},
+      {P::armorProficiency, creator.values.effects.armorProficiencies.size()},
+      {P::toHit, creator.values.effects.toHit.size()},
+      {P::damage, creator.values.effects.damage.size()},
+      {P::languages, creator.values.effects.languages.size()},
+      {P::hitpoints, creator.values.effects.hitpoints.size()},
+      {P::initiative, creator.values.effects.initiatives.size()},
+      {P::speed, creator.values.effects.speeds.size()},
+      {P::savingThrows, creator.values.effects.savingThrows.size()},
+      {P::prerequisite, creator.values.effects.prerequisites.size()},
+      {P::passivePerception, creator.values.effects.passivePerceptions.size()},
+      {P::table, creator.values.effects.tables.size()},
+  };
+  for (const auto& [kind, count] : copied)
+    EXPECT_EQ(count, 1u) << kind.rawValue();
+  EXPECT_EQ(creator.values.name, "Mine");
+  EXPECT_EQ(creator.values.type, DnDFeatureType(DnDFeatureType::noLevelFeature))
+      << "the template has no level";
+  EXPECT_TRUE(shows("Copied"));
+}
+
+TEST_F(FeatureCreatorTest, AFeatsPrerequisiteMenuOffersOnlyWhatItCanMake) {
+  NCustomFeatureCreationVC& creator = open(scene::featCreatorNavigation);
+  choose(P::prerequisite);
+  creator.addSpecialEffect(P::prerequisite);
+  settle();
+  for (const char* offered :
+       {"Character Level", "Race/Subrace", "Unarmored", "Unarmed", "Unarmored Besides Shield"})
+    EXPECT_TRUE(shows(offered)) << offered;
+  for (const char* absent : {"Class/Subclass", "Ability Score"})
+    EXPECT_FALSE(shows(absent)) << absent;
+  snapshot("prerequisite-menu");
+}
+
+TEST_F(FeatureCreatorTest, ACheckedFeatureIsStoredWithItsEffectsOnce) {
+  NCustomFeatureCreationVC& creator = open();
+  creator.values.name = "Battle Trance";
+  creator.values.level = 5;
+  creator.fillPanes();
+  creator.validateCreation();
+  settle();
+  EXPECT_TRUE(shows("We need to know what your feature does!"));
+  press(alertShowing("We need to know what your feature does!"), QuorinAlertButton::singleIcon);
+
+  creator.values.content = "Focus sharpens.";
+  choose(P::skills);
+  choose(P::charges);
+  creator.validateCreation();
+  settle();
+  press(
+      alertShowing("It looks like you selected Skills but didn't add any special effects.\r\n\r\nDo you want "
+                   "remove or add to this effect?"),
+      QuorinAlertButton::doubleTextLeft);
+  EXPECT_FALSE(creator.values.has(P::skills));
+  EXPECT_TRUE(shows("Removed"));
+  press(alertShowing("Removed"), QuorinAlertButton::singleIcon);
+
+  creator.addChargesEffect(std::make_shared<quorin::VLSECharges>(5));
+  choose(P::toggle);
+  settle();
+  goTo(P::review);
+  EXPECT_TRUE(shows("Level 5"));
+  EXPECT_TRUE(shows("This feature has 2 special effect(s)"));
+  snapshot("review-feature");
+  creator.validateCreation();
+  creator.validateCreation();
+  settle();
+  const auto stored = storedRecords<CustomPFeature>();
+  ASSERT_EQ(stored.size(), 1u);
+  auto container = convert(stored.front());
+  ASSERT_NE(container, nullptr);
+  EXPECT_EQ(container->name(), "Battle Trance");
+  EXPECT_EQ(container->getChargeEffects().size(), 1u);
+  EXPECT_EQ(parent_->created, 1);
+  EXPECT_EQ(parent_->updated, 0);
+}
+
+TEST_F(FeatureCreatorTest, AFeatsReviewHasNoLevelAndItIsStoredAsAFeat) {
+  NCustomFeatureCreationVC& creator = open(scene::featCreatorNavigation);
+  creator.values.name = "Keen Mind";
+  creator.values.content = "You remember everything.";
+  choose(P::prerequisite);
+  creator.addPrerequisiteEffect(std::make_shared<VLSEPrerequisite>(Kind::unarmed));
+  creator.fillPanes();
+  settle();
+  goTo(P::review);
+  EXPECT_TRUE(shows("Feat"));
+  EXPECT_FALSE(shows("Level 1"));
+  snapshot("review-feat");
+  creator.validateCreation();
+  settle();
+  const auto stored = storedRecords<CustomPFeature>();
+  ASSERT_EQ(stored.size(), 1u);
+  EXPECT_EQ(stored.front()->type(), "feat");
+  EXPECT_EQ(convert(stored.front())->getPrerequisiteEffects().size(), 1u);
+}
+
+} // namespace
+} // namespace velmora

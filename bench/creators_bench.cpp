@@ -1,21 +1,36 @@
 // The creators over every built-in item of their kind and 10,000 home-made ones in the store: the
 // creator opened to its first frame (goal: 50 ms), a page turn (16 ms), a keystroke in the name
 // field (8 ms), and the save with its name check against the whole kind (100 ms). Later creators
-// add their own cases here.
+// add their own cases here; the tile creators' are at the end.
 
 #include "app/creators/class_creator/custom_class_creation_vc.h"
+#include "app/creators/background/custom_background_creation_vc.h"
+#include "app/creators/armor/custom_armor_creation_vc.h"
+#include "app/character_editor/vlo_campaign_character_vc.h"
 #include "app/creators/deity/custom_deity_creation_vc.h"
+#include "app/creators/feature/n_custom_feature_creation_vc.h"
 #include "app/creators/invocation/custom_eldritch_invocation_creation_vc.h"
 #include "app/creators/item/custom_item_creation_vc.h"
 #include "app/creators/language/custom_language_creation_vc.h"
+#include "app/creators/magic_item/custom_magic_item_creation_vc.h"
 #include "app/creators/monster/new_vlo_monster_creator_vc.h"
+#include "app/creators/race/custom_race_creation_vc.h"
 #include "app/creators/special_effects/special_effect_kinds.h"
 #include "app/creators/special_effects/special_effects_creation_vc.h"
 #include "app/creators/spell/n_custom_spell_creation_vc.h"
+#include "app/creators/weapon/custom_weapon_creation_vc.h"
+#include "app/creators/tiles/custom_compendium_group_vc.h"
+#include "app/creators/tiles/custom_information_table_vc.h"
+#include "app/creators/tiles/custom_roll_table_vc.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/velmora_model.h"
 #include "app/universal/features/uvl_feature_container.h"
 #include "app/writers/class_writer.h"
+#include "app/universal/features/uvl_feature_container.h"
+#include "app/universal/equipment/equipment_lists.h"
+#include "app/universal/spells/spell_lists.h"
+#include "app/universal/object/content_lists.h"
+#include "app/universal/object/uvl_object.h"
 #include "app/writers/simple_content_writers.h"
 #include "framework/ui/vl_search_alert.h"
 #include "pages/vlo_pages.h"
@@ -30,6 +45,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -591,5 +607,424 @@ void BM_ClassCreatorSaveFullClass(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ClassCreatorSaveFullClass)->Unit(benchmark::kMillisecond);
+
+// The race creator with 20 features and 10 languages: opened and filled to its first frame, a turn
+// between its two content lists, and the save with its name check against every race.
+struct OpenRaceCreator {
+  OpenRaceCreator(const std::string& name, bool full) {
+    navigation = std::make_shared<platform::ui::NavigationController>(creator);
+    window.setRootViewController(navigation);
+    window.makeKeyAndVisible();
+    window.layoutIfNeeded();
+    creator->tempName = name;
+    creator->sizesWrapper->sizes = {quorin::DnDSizes::medium};
+    creator->movementWrapper->movement = {30, -1, -1, -1, -1, -1};
+    if (full) {
+      static const UVLFeatureContainerList features = [] {
+        UVLFeatureContainerList all = UVLFeatureContainer::allFeatures(false);
+        all.resize(std::min<std::size_t>(all.size(), 20));
+        return all;
+      }();
+      static const std::vector<UVLLanguage> languages = [] {
+        std::vector<UVLLanguage> all = UVLLanguage::allLanguages();
+        all.resize(std::min<std::size_t>(all.size(), 10));
+        return all;
+      }();
+      creator->tempFeatures = features;
+      creator->tempLanguages = languages;
+    }
+    creator->reloadAllPanes();
+    window.layoutIfNeeded();
+  }
+  platform::ui::Window window{platform::graphics::Size{1024, 1366}};
+  std::shared_ptr<CustomRaceCreationVC> creator = std::make_shared<CustomRaceCreationVC>();
+  std::shared_ptr<platform::ui::NavigationController> navigation;
+};
+
+void BM_RaceCreatorOpenWith20Features(benchmark::State& state) {
+  benchStore();
+  for (auto _ : state) {
+    auto open = std::make_unique<OpenRaceCreator>("Bench Folk", state.range(0) != 0);
+    benchmark::DoNotOptimize(open->creator->vloPages);
+    state.PauseTiming();
+    open.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_RaceCreatorOpenWith20Features)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_RaceCreatorListsPageTurn(benchmark::State& state) {
+  benchStore();
+  platform::ui::TestClock clock;
+  OpenRaceCreator open("Bench Folk", true);
+  int turn = 0;
+  for (auto _ : state) {
+    open.creator->goToPage(turn++ % 2 == 0 ? "features" : "languages");
+    open.window.layoutIfNeeded();
+    state.PauseTiming();
+    clock.advance(kAnimationsDone);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_RaceCreatorListsPageTurn)->Unit(benchmark::kMillisecond);
+
+void BM_RaceCreatorSaveWith20Features(benchmark::State& state) {
+  benchStore();
+  platform::foundation::LogCapture quiet;
+  int saved = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto open = std::make_unique<OpenRaceCreator>("Bench Folk " + std::to_string(saved++), true);
+    state.ResumeTiming();
+    open->creator->validateCreation();
+    platform::ui::MainQueue::main().runUntilIdle();
+    state.PauseTiming();
+    open.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_RaceCreatorSaveWith20Features)->Unit(benchmark::kMillisecond);
+
+// The background creator beside 10,000 home-made backgrounds: opened, a turn to its first
+// characteristics list, a keystroke in the name field and the save with its name check against
+// every background, with the goals above.
+void addBenchBackgrounds() {
+  static bool added = false;
+  if (added) return;
+  benchStore();
+  auto& context = CoreDataStack::persistentContainer().viewContext();
+  for (int index = 0; index < kHomeMade; ++index)
+    if (!context.insert<CustomPBackground>()->setName("Background " + std::to_string(index)).ok())
+      std::abort();
+  if (!CoreDataStack::saveContext()) std::abort();
+  added = true;
+}
+
+void BM_BackgroundCreatorOpen(benchmark::State& state) {
+  addBenchBackgrounds();
+  BM_CreatorOpen<CustomBackgroundCreationVC>(state);
+}
+BENCHMARK(BM_BackgroundCreatorOpen)->Unit(benchmark::kMillisecond);
+
+void BM_BackgroundCreatorPageTurn(benchmark::State& state) {
+  addBenchBackgrounds();
+  creatorPageTurn<CustomBackgroundCreationVC>(state, "personalityTraits");
+}
+BENCHMARK(BM_BackgroundCreatorPageTurn)->Unit(benchmark::kMillisecond);
+
+void BM_BackgroundCreatorNameKeystroke(benchmark::State& state) {
+  addBenchBackgrounds();
+  BM_CreatorNameKeystroke<CustomBackgroundCreationVC>(state);
+}
+BENCHMARK(BM_BackgroundCreatorNameKeystroke)->Unit(benchmark::kMillisecond);
+
+void BM_BackgroundCreatorSave(benchmark::State& state) {
+  addBenchBackgrounds();
+  BM_CreatorSave<CustomBackgroundCreationVC>(state);
+}
+BENCHMARK(BM_BackgroundCreatorSave)->Unit(benchmark::kMillisecond);
+
+// The weapon, armor and magic item creators, over 10,000 home-made pieces of each kind besides the
+// deities and items, with the same goals: open, a page turn to a list page, and save with the name
+// check against every piece of the kind.
+void addEquipmentPieces() {
+  static bool added = false;
+  if (added) return;
+  addDeitiesAndItems();
+  auto& context = CoreDataStack::persistentContainer().viewContext();
+  for (int index = 0; index < kHomeMade; ++index) {
+    if (!context.insert<CustomPWeapon>()->setName("Weapon " + std::to_string(index)).ok()) std::abort();
+    if (!context.insert<CustomPArmor>()->setName("Armor " + std::to_string(index)).ok()) std::abort();
+    if (!context.insert<CustomPMagicItem>()->setName("Magic Item " + std::to_string(index)).ok())
+      std::abort();
+  }
+  if (!CoreDataStack::saveContext()) std::abort();
+  added = true;
+}
+
+template <class Creator>
+void BM_EquipmentCreatorOpen(benchmark::State& state) {
+  addEquipmentPieces();
+  for (auto _ : state) {
+    OpenCreatorOf<Creator> open;
+    benchmark::DoNotOptimize(open.creator->vloPages);
+  }
+}
+BENCHMARK_TEMPLATE(BM_EquipmentCreatorOpen, CustomWeaponCreationVC)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_EquipmentCreatorOpen, CustomArmorCreationVC)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_EquipmentCreatorOpen, CustomMagicItemCreationVC)->Unit(benchmark::kMillisecond);
+
+void BM_WeaponCreatorPageTurn(benchmark::State& state) {
+  addEquipmentPieces();
+  creatorPageTurn<CustomWeaponCreationVC>(state, "properties");
+}
+BENCHMARK(BM_WeaponCreatorPageTurn)->Unit(benchmark::kMillisecond);
+
+void BM_ArmorCreatorPageTurn(benchmark::State& state) {
+  addEquipmentPieces();
+  creatorPageTurn<CustomArmorCreationVC>(state, "cost");
+}
+BENCHMARK(BM_ArmorCreatorPageTurn)->Unit(benchmark::kMillisecond);
+
+void BM_MagicItemCreatorPageTurn(benchmark::State& state) {
+  addEquipmentPieces();
+  creatorPageTurn<CustomMagicItemCreationVC>(state, "cost");
+}
+BENCHMARK(BM_MagicItemCreatorPageTurn)->Unit(benchmark::kMillisecond);
+
+// `fill` gives a creation its name and what its checks ask for.
+template <class Creator, class Fill>
+void equipmentCreatorSave(benchmark::State& state, Fill fill) {
+  addEquipmentPieces();
+  platform::foundation::LogCapture quiet;
+  int saved = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto open = std::make_unique<OpenCreatorOf<Creator>>();
+    fill(*open->creator, "Bench Creation " + std::to_string(saved++));
+    state.ResumeTiming();
+    open->creator->validateCreation();
+    platform::ui::MainQueue::main().runUntilIdle();
+    state.PauseTiming();
+    open.reset();
+    state.ResumeTiming();
+  }
+}
+void BM_WeaponCreatorSave(benchmark::State& state) {
+  equipmentCreatorSave<CustomWeaponCreationVC>(
+      state, [](CustomWeaponCreationVC& creator, const std::string& name) { creator.values.name = name; });
+}
+BENCHMARK(BM_WeaponCreatorSave)->Unit(benchmark::kMillisecond);
+void BM_ArmorCreatorSave(benchmark::State& state) {
+  equipmentCreatorSave<CustomArmorCreationVC>(state,
+                                              [](CustomArmorCreationVC& creator, const std::string& name) {
+                                                creator.name = name;
+                                                creator.baseAC = 14;
+                                              });
+}
+BENCHMARK(BM_ArmorCreatorSave)->Unit(benchmark::kMillisecond);
+void BM_MagicItemCreatorSave(benchmark::State& state) {
+  equipmentCreatorSave<CustomMagicItemCreationVC>(
+      state, [](CustomMagicItemCreationVC& creator, const std::string& name) {
+        creator.name = name;
+        creator.isAnyVariant = true;
+      });
+}
+BENCHMARK(BM_MagicItemCreatorSave)->Unit(benchmark::kMillisecond);
+
+// The character editor with a full character: 3 classes, 60 spells and 40 items, opened and
+// filled to its first frame, a turn between its spells and equipment pages, and the save.
+struct OpenCharacterEditor {
+  explicit OpenCharacterEditor(const std::string& name) {
+    navigation = std::make_shared<platform::ui::NavigationController>(editor);
+    window.setRootViewController(navigation);
+    window.makeKeyAndVisible();
+    window.layoutIfNeeded();
+    static const std::vector<UVLSpell> spells = [] {
+      std::vector<UVLSpell> all = allSpells(true, false);
+      all.resize(std::min<std::size_t>(all.size(), 60));
+      return all;
+    }();
+    static const std::vector<UVLEquipment> items = [] {
+      std::vector<UVLEquipment> all = allEquipment(true, true, true, false);
+      all.resize(std::min<std::size_t>(all.size(), 40));
+      return all;
+    }();
+    editor->values.name = name;
+    editor->values.classes = {
+        {"Wizard", 9, "School of Evocation"}, {"Fighter", 6, std::nullopt}, {"Rogue", 3, "Thief"}};
+    editor->values.spells = spells;
+    editor->values.equipment = items;
+    editor->values.longRestTotals = {4, 3, 3, 3, 1, 0, 0, 0, 0};
+    editor->updatePanesFromFields();
+    window.layoutIfNeeded();
+  }
+  platform::ui::Window window{platform::graphics::Size{1024, 1366}};
+  std::shared_ptr<VLOCampaignCharacterVC> editor = std::make_shared<VLOCampaignCharacterVC>();
+  std::shared_ptr<platform::ui::NavigationController> navigation;
+};
+
+void BM_CharacterEditorOpenFull(benchmark::State& state) {
+  benchStore();
+  for (auto _ : state) {
+    auto open = std::make_unique<OpenCharacterEditor>("Bench Hero");
+    benchmark::DoNotOptimize(open->editor->vloPages);
+    state.PauseTiming();
+    open.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_CharacterEditorOpenFull)->Unit(benchmark::kMillisecond);
+
+void BM_CharacterEditorListPageTurn(benchmark::State& state) {
+  benchStore();
+  platform::ui::TestClock clock;
+  OpenCharacterEditor open("Bench Hero");
+  int turn = 0;
+  for (auto _ : state) {
+    open.editor->goToPage(turn++ % 2 == 0 ? "spells" : "equipment");
+    open.window.layoutIfNeeded();
+    state.PauseTiming();
+    clock.advance(kAnimationsDone);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_CharacterEditorListPageTurn)->Unit(benchmark::kMillisecond);
+
+void BM_CharacterEditorSaveFull(benchmark::State& state) {
+  benchStore();
+  platform::foundation::LogCapture quiet;
+  int saved = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto open = std::make_unique<OpenCharacterEditor>("Bench Hero " + std::to_string(saved++));
+    state.ResumeTiming();
+    open->editor->validateCreation();
+    platform::ui::MainQueue::main().runUntilIdle();
+    state.PauseTiming();
+    open.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_CharacterEditorSaveFull)->Unit(benchmark::kMillisecond);
+
+// The tile creators of the roll-table, information-table and compendium-group tiles: opened to
+// their first frame (goal: 50 ms), and the save of a full tile (100 ms) with its name check
+// against the main DM screen and its place on every screen.
+void addMainScreen() {
+  static bool added = false;
+  if (added) return;
+  benchStore();
+  if (!CoreDataStack::persistentContainer().viewContext().insert<Screen>()->setIsMain(true).ok())
+    std::abort();
+  if (!CoreDataStack::saveContext()) std::abort();
+  added = true;
+}
+
+template <class Creator>
+void BM_TileCreatorOpen(benchmark::State& state) {
+  addMainScreen();
+  for (auto _ : state) {
+    OpenCreatorOf<Creator> open;
+    benchmark::DoNotOptimize(open.creator->vloPages);
+  }
+}
+BENCHMARK_TEMPLATE(BM_TileCreatorOpen, CustomRollTableVC)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_TileCreatorOpen, CustomInformationTableVC)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_TileCreatorOpen, CustomCompendiumGroupVC)->Unit(benchmark::kMillisecond);
+
+// A d100 table of 100 options; 50 rows of three cells; 50 compendium items.
+void fillTile(CustomRollTableVC& creator) {
+  auto table = std::make_shared<VLCustomRollTable>("Result", 100,
+                                                   std::vector<std::shared_ptr<VLCustomRollTableOption>>{});
+  for (int face = 1; face <= 100; ++face)
+    table->options.push_back(std::make_shared<VLCustomRollTableOption>(
+        face, std::nullopt, "Result " + std::to_string(face), nullptr));
+  creator.tempTable = table;
+}
+void fillTile(CustomInformationTableVC& creator) {
+  for (int row = 0; row < 50; ++row)
+    creator.tempRows.emplace_back(
+        std::vector{
+            std::make_shared<quorin::VLEntry>(std::to_string(row), quorin::VLTableSize::VL2),
+            std::make_shared<quorin::VLEntry>("Name " + std::to_string(row), quorin::VLTableSize::VL4),
+            std::make_shared<quorin::VLEntry>("Notes on row " + std::to_string(row),
+                                              quorin::VLTableSize::VL6)},
+        row == 0);
+}
+void fillTile(CustomCompendiumGroupVC& creator) {
+  static const UVLObjectList everything = allObjects();
+  creator.tempItems.assign(everything.begin(),
+                           everything.begin() + std::min<std::ptrdiff_t>(50, std::ssize(everything)));
+}
+
+template <class Creator>
+void BM_TileCreatorSave(benchmark::State& state) {
+  addMainScreen();
+  platform::foundation::LogCapture quiet;
+  int saved = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto open = std::make_unique<OpenCreatorOf<Creator>>();
+    platform::ui::MainQueue::main().runUntilIdle();
+    open->creator->basics.name = "Bench Tile " + std::to_string(saved++);
+    fillTile(*open->creator);
+    state.ResumeTiming();
+    open->creator->validateCreation();
+    platform::ui::MainQueue::main().runUntilIdle();
+    state.PauseTiming();
+    open.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK_TEMPLATE(BM_TileCreatorSave, CustomRollTableVC)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_TileCreatorSave, CustomInformationTableVC)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_TileCreatorSave, CustomCompendiumGroupVC)->Unit(benchmark::kMillisecond);
+
+// The feature creator holding 40 effects (20 charges and 20 hit points effects, one per level) as a
+// feature or as a feat: opened to its first frame, its review rebuilt, and saved.
+struct OpenFeatureCreator {
+  OpenFeatureCreator(quorin::DnDFeatureType type, const std::string& name)
+      : creator(std::make_shared<NCustomFeatureCreationVC>(type)) {
+    creator->values.name = name;
+    creator->values.content = "Forty effects.";
+    creator->values.kinds = {CFPages::charges, CFPages::hitpoints};
+    for (std::int64_t level = 1; level <= 20; ++level) {
+      creator->values.effects.charges.push_back(std::make_shared<quorin::VLSECharges>(level));
+      creator->values.effects.hitpoints.push_back(std::make_shared<quorin::VLSEHitpoints>(level));
+    }
+    navigation = std::make_shared<platform::ui::NavigationController>(creator);
+    window.setRootViewController(navigation);
+    window.makeKeyAndVisible();
+    window.layoutIfNeeded();
+    platform::ui::MainQueue::main().runUntilIdle();
+  }
+  platform::ui::Window window{platform::graphics::Size{1024, 1366}};
+  std::shared_ptr<NCustomFeatureCreationVC> creator;
+  std::shared_ptr<platform::ui::NavigationController> navigation;
+};
+
+void BM_FeatureCreatorOpenWith40Effects(benchmark::State& state) {
+  benchStore();
+  const auto type =
+      state.range(0) == 0 ? quorin::DnDFeatureType::leveledFeature : quorin::DnDFeatureType::feat;
+  for (auto _ : state) {
+    auto open = std::make_unique<OpenFeatureCreator>(type, "Bench Feature");
+    benchmark::DoNotOptimize(open->creator->vloPages);
+    state.PauseTiming();
+    open.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_FeatureCreatorOpenWith40Effects)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_FeatureCreatorReviewWith40Effects(benchmark::State& state) {
+  benchStore();
+  OpenFeatureCreator open(quorin::DnDFeatureType::leveledFeature, "Bench Feature");
+  for (auto _ : state) {
+    open.creator->refreshReview();
+    open.window.layoutIfNeeded();
+  }
+}
+BENCHMARK(BM_FeatureCreatorReviewWith40Effects)->Unit(benchmark::kMillisecond);
+
+void BM_FeatureCreatorSaveWith40Effects(benchmark::State& state) {
+  benchStore();
+  platform::foundation::LogCapture quiet;
+  int saved = 0;
+  const auto type =
+      state.range(0) == 0 ? quorin::DnDFeatureType::leveledFeature : quorin::DnDFeatureType::feat;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto open = std::make_unique<OpenFeatureCreator>(type, "Bench Feature " + std::to_string(saved++));
+    state.ResumeTiming();
+    open->creator->validateCreation();
+    platform::ui::MainQueue::main().runUntilIdle();
+    state.PauseTiming();
+    open.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_FeatureCreatorSaveWith40Effects)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -24,6 +24,16 @@ class CustomScrollableImageVC;
 class CustomPDFLocationVC;
 class CustomSimpleTextVC;
 class CustomClassCreationVC;
+class CustomRaceCreationVC;
+class CustomBackgroundCreationVC;
+class CustomWeaponCreationVC;
+class CustomArmorCreationVC;
+class CustomMagicItemCreationVC;
+class CustomRollTableVC;
+class CustomCompendiumGroupVC;
+class CustomInformationTableVC;
+class NCustomFeatureCreationVC;
+class CustomTableCreationVC;
 
 namespace scene {
 inline constexpr platform::ui::SceneId<CustomLanguageCreationVC> languageCreator{"languageCreatorVC"};
@@ -67,6 +77,54 @@ inline constexpr platform::ui::SceneId<platform::ui::NavigationController> gloss
 inline constexpr platform::ui::SceneId<CustomClassCreationVC> classCreator{"classCreatorVC"};
 inline constexpr platform::ui::SceneId<platform::ui::NavigationController> classCreatorNavigation{
     "customClassCreationVC"};
+inline constexpr platform::ui::SceneId<CustomRaceCreationVC> raceCreator{"raceCreatorVC"};
+inline constexpr platform::ui::SceneId<platform::ui::NavigationController> raceCreatorNavigation{
+    "customRaceCreationVC"};
+inline constexpr platform::ui::SceneId<CustomBackgroundCreationVC> backgroundCreator{"backgroundCreatorVC"};
+inline constexpr platform::ui::SceneId<platform::ui::NavigationController> backgroundCreatorNavigation{
+    "customBackgroundCreationVC"};
+inline constexpr platform::ui::SceneId<CustomWeaponCreationVC> weaponCreator{"weaponCreatorVC"};
+inline constexpr platform::ui::SceneId<platform::ui::NavigationController> weaponCreatorNavigation{
+    "customWeaponCreationVC"};
+inline constexpr platform::ui::SceneId<CustomArmorCreationVC> armorCreator{"armorCreatorVC"};
+inline constexpr platform::ui::SceneId<platform::ui::NavigationController> armorCreatorNavigation{
+    "customArmorCreationVC"};
+inline constexpr platform::ui::SceneId<CustomMagicItemCreationVC> magicItemCreator{"magicItemCreatorVC"};
+inline constexpr platform::ui::SceneId<platform::ui::NavigationController> magicItemCreatorNavigation{
+    "customMagicItemCreationVC"};
+inline constexpr platform::ui::SceneId<CustomRollTableVC> rollTableCreator{"rollTableCreatorVC"};
+inline constexpr platform::ui::SceneId<platform::ui::NavigationController> rollTableCreatorNavigation{
+    "customRollTableVC"};
+inline constexpr platform::ui::SceneId<CustomCompendiumGroupVC> compendiumGroupCreator{
+    "compendiumGroupCreatorVC"};
+inline constexpr platform::ui::SceneId<platform::ui::NavigationController> compendiumGroupCreatorNavigation{
+    "customCompendiumGroupVC"};
+inline constexpr platform::ui::SceneId<CustomInformationTableVC> informationTableCreator{
+    "informationTableCreatorVC"};
+inline constexpr platform::ui::SceneId<platform::ui::NavigationController> informationTableCreatorNavigation{
+    "customInformationTableVC"};
+// The feature creator, one navigation scene per kind of feature it starts as.
+inline constexpr platform::ui::SceneId<NCustomFeatureCreationVC> featureCreator{"featureCreatorVC"};
+inline constexpr platform::ui::SceneId<platform::ui::NavigationController> customFeatureCreation{
+    "customFeatureCreationVC"};
+inline constexpr platform::ui::SceneId<NCustomFeatureCreationVC> featCreator{"featCreatorVC"};
+inline constexpr platform::ui::SceneId<platform::ui::NavigationController> featCreatorNavigation{
+    "customFeatCreationVC"};
+inline constexpr platform::ui::SceneId<NCustomFeatureCreationVC> fightingStyleCreator{
+    "fightingStyleCreatorVC"};
+inline constexpr platform::ui::SceneId<platform::ui::NavigationController> fightingStyleCreatorNavigation{
+    "customFightingStyleCreationVC"};
+inline constexpr platform::ui::SceneId<NCustomFeatureCreationVC> metamagicAugmentCreator{
+    "metamagicAugmentCreatorVC"};
+inline constexpr platform::ui::SceneId<platform::ui::NavigationController> metamagicAugmentCreatorNavigation{
+    "customMetamagicAugmentCreationVC"};
+inline constexpr platform::ui::SceneId<NCustomFeatureCreationVC> pactBoonCreator{"pactBoonCreatorVC"};
+inline constexpr platform::ui::SceneId<platform::ui::NavigationController> pactBoonCreatorNavigation{
+    "customPactBoonCreationVC"};
+// The table creator of a feature, presented over the feature creator.
+inline constexpr platform::ui::SceneId<CustomTableCreationVC> tableCreator{"tableCreatorVC"};
+inline constexpr platform::ui::SceneId<platform::ui::NavigationController> tableCreatorNavigation{
+    "customTableCreationVC"};
 } // namespace scene
 
 } // namespace velmora

@@ -1,18 +1,28 @@
 #include "app/creators/creator_storyboard.h"
 
 #include "app/creators/class_creator/custom_class_creation_vc.h"
+#include "app/creators/background/custom_background_creation_vc.h"
+#include "app/creators/armor/custom_armor_creation_vc.h"
 #include "app/creators/creator_scenes.h"
 #include "app/creators/deity/custom_deity_creation_vc.h"
+#include "app/creators/feature/n_custom_feature_creation_vc.h"
 #include "app/creators/invocation/custom_eldritch_invocation_creation_vc.h"
 #include "app/creators/item/custom_item_creation_vc.h"
 #include "app/creators/language/custom_language_creation_vc.h"
+#include "app/creators/magic_item/custom_magic_item_creation_vc.h"
 #include "app/creators/monster/new_vlo_monster_creator_vc.h"
+#include "app/creators/race/custom_race_creation_vc.h"
 #include "app/creators/special_effects/special_effects_creation_vc.h"
 #include "app/creators/spell/n_custom_spell_creation_vc.h"
+#include "app/creators/tiles/custom_compendium_group_vc.h"
+#include "app/creators/table/custom_table_creation_vc.h"
 #include "app/creators/tiles/custom_glossary_dropdown_vc.h"
+#include "app/creators/tiles/custom_information_table_vc.h"
 #include "app/creators/tiles/custom_pdf_location_vc.h"
+#include "app/creators/tiles/custom_roll_table_vc.h"
 #include "app/creators/tiles/custom_scrollable_image_vc.h"
 #include "app/creators/tiles/custom_simple_text_vc.h"
+#include "app/creators/weapon/custom_weapon_creation_vc.h"
 #include "app/ui/dnd_segue.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/presentation.h"
@@ -72,6 +82,67 @@ void addCreatorScenes(platform::ui::Storyboard& storyboard) {
   storyboard.addSegue(platform::ui::SegueDefinition::presentModally(
       scene::classCreator, DnDSegue(DnDSegue::toCreateSpellFromCreateClass).id(),
       scene::spellCreatorNavigation, platform::ui::ModalPresentationStyle::fullScreen));
+  storyboard.addScene(scene::raceCreator, [] { return std::make_shared<CustomRaceCreationVC>(); });
+  storyboard.addNavigationScene(scene::raceCreatorNavigation, scene::raceCreator,
+                                std::string(scene::raceCreatorNavigation.name));
+  // A language made or edited on the way, handed back to the race.
+  storyboard.addSegue(platform::ui::SegueDefinition::presentModally(
+      scene::raceCreator, DnDSegue(DnDSegue::toCreateLanguageFromCreateRace).id(),
+      scene::languageCreatorNavigation, platform::ui::ModalPresentationStyle::fullScreen));
+  storyboard.addScene(scene::backgroundCreator,
+                      [] { return std::make_shared<CustomBackgroundCreationVC>(); });
+  storyboard.addNavigationScene(scene::backgroundCreatorNavigation, scene::backgroundCreator,
+                                std::string(scene::backgroundCreatorNavigation.name));
+  storyboard.addScene(scene::weaponCreator, [] { return std::make_shared<CustomWeaponCreationVC>(); });
+  storyboard.addNavigationScene(scene::weaponCreatorNavigation, scene::weaponCreator,
+                                std::string(scene::weaponCreatorNavigation.name));
+  storyboard.addScene(scene::armorCreator, [] { return std::make_shared<CustomArmorCreationVC>(); });
+  storyboard.addNavigationScene(scene::armorCreatorNavigation, scene::armorCreator,
+                                std::string(scene::armorCreatorNavigation.name));
+  storyboard.addScene(scene::magicItemCreator, [] { return std::make_shared<CustomMagicItemCreationVC>(); });
+  storyboard.addNavigationScene(scene::magicItemCreatorNavigation, scene::magicItemCreator,
+                                std::string(scene::magicItemCreatorNavigation.name));
+  storyboard.addScene(scene::rollTableCreator, [] { return std::make_shared<CustomRollTableVC>(); });
+  storyboard.addNavigationScene(scene::rollTableCreatorNavigation, scene::rollTableCreator);
+  // A member table made on the way, handed back to the combination table that opened it.
+  storyboard.addSegue(platform::ui::SegueDefinition::presentModally(
+      scene::rollTableCreator, DnDSegue(DnDSegue::toCreateRollTableFromCreateRollTable).id(),
+      scene::rollTableCreatorNavigation, platform::ui::ModalPresentationStyle::fullScreen));
+  storyboard.addScene(scene::compendiumGroupCreator,
+                      [] { return std::make_shared<CustomCompendiumGroupVC>(); });
+  storyboard.addNavigationScene(scene::compendiumGroupCreatorNavigation, scene::compendiumGroupCreator);
+  storyboard.addScene(scene::informationTableCreator,
+                      [] { return std::make_shared<CustomInformationTableVC>(); });
+  storyboard.addNavigationScene(scene::informationTableCreatorNavigation, scene::informationTableCreator);
+  // The feature creator starts as the kind its scene names; each opens the special-effect creator
+  // over itself and takes it back by the unwind.
+  struct FeatureCreatorScene {
+    platform::ui::SceneId<NCustomFeatureCreationVC> creator;
+    platform::ui::SceneId<platform::ui::NavigationController> navigation;
+    quorin::DnDFeatureType type;
+  };
+  storyboard.addScene(scene::tableCreator, [] { return std::make_shared<CustomTableCreationVC>(); });
+  storyboard.addNavigationScene(scene::tableCreatorNavigation, scene::tableCreator);
+  storyboard.addSegue(platform::ui::SegueDefinition::unwind(scene::tableCreator,
+                                                            segue::unwindFromCreateTableToCreateFeature));
+  for (const FeatureCreatorScene& feature : std::initializer_list<FeatureCreatorScene>{
+           {scene::featureCreator, scene::customFeatureCreation, quorin::DnDFeatureType::leveledFeature},
+           {scene::featCreator, scene::featCreatorNavigation, quorin::DnDFeatureType::feat},
+           {scene::fightingStyleCreator, scene::fightingStyleCreatorNavigation,
+            quorin::DnDFeatureType::fightingStyle},
+           {scene::metamagicAugmentCreator, scene::metamagicAugmentCreatorNavigation,
+            quorin::DnDFeatureType::metamagicAugment},
+           {scene::pactBoonCreator, scene::pactBoonCreatorNavigation, quorin::DnDFeatureType::pactBoon}}) {
+    storyboard.addScene(feature.creator,
+                        [type = feature.type] { return std::make_shared<NCustomFeatureCreationVC>(type); });
+    storyboard.addNavigationScene(feature.navigation, feature.creator);
+    storyboard.addSegue(platform::ui::SegueDefinition::presentModally(
+        feature.creator, segue::toCreateSpecialEffectFromCreateFeature, scene::specialEffectCreatorNavigation,
+        platform::ui::ModalPresentationStyle::fullScreen));
+    storyboard.addSegue(platform::ui::SegueDefinition::presentModally(
+        feature.creator, segue::toCreateTableFromCreateFeature, scene::tableCreatorNavigation,
+        platform::ui::ModalPresentationStyle::fullScreen));
+  }
 }
 
 } // namespace velmora

@@ -11,6 +11,7 @@
 #include "app/store/library_documents.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/testing/write_lock.h"
+#include "framework/ui/tiles/vl_tile_view.h"
 #include "platform/foundation/file_paths.h"
 #include "platform/foundation/log.h"
 #include "platform/graphics/pdf_writer.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/bundle.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/storyboard.h"
+#include "platform/ui/subview_search.h"
 #include "platform/ui/table_view.h"
 #include "platform/ui/testing/screen_test_fixture.h"
 
@@ -191,6 +193,17 @@ TEST_F(LibraryTest, TheAddRowImportsAPDFWithItsNameAndColourAndListsDocumentsByN
   EXPECT_EQ(library.files[0]->lastPage(), 0);
   EXPECT_EQ(library.files[0]->url(), "file://" + libraryDocumentPath("Atlas")->string());
   EXPECT_TRUE(shows("Atlas"));
+  // A document's tile shows no detail button: nothing would answer it.
+  std::size_t tiles = 0;
+  for (std::int64_t row = 0; row < library.tableView()->numberOfRowsInSection(0); ++row) {
+    platform::ui::TableViewCell* cell = library.tableView()->cellForRow({0, row});
+    auto* tile = cell != nullptr ? platform::ui::findSubview<quorin::VLTileView>(*cell) : nullptr;
+    if (tile == nullptr) continue;
+    ++tiles;
+    EXPECT_TRUE(tile->detail->isHidden()) << row;
+    EXPECT_TRUE(tile->detailCover->isHidden()) << row;
+  }
+  EXPECT_EQ(tiles, 2U);
   EXPECT_FALSE(store_.context().hasChanges());
   for (const auto& [size, style] : {std::pair{ScreenSize::phone, platform::ui::InterfaceStyle::light},
                                     std::pair{ScreenSize::tablet, platform::ui::InterfaceStyle::dark}}) {

@@ -5,12 +5,14 @@
 #include "app/compendium/compendium_scenes.h"
 #include "app/compendium/detail/custom_creator_detail_vc.h"
 #include "app/compendium/list/custom_creator_table_vc.h"
+#include "app/creators/background/custom_background_creation_vc.h"
 #include "app/creators/language/custom_language_creation_vc.h"
 #include "app/creators/monster/new_vlo_monster_creator_vc.h"
 #include "app/creators/race/custom_race_creation_vc.h"
 #include "app/creators/spell/n_custom_spell_creation_vc.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/storyboard/main_storyboard.h"
+#include "app/universal/backgrounds/uvl_background.h"
 #include "app/universal/languages/uvl_language.h"
 #include "app/universal/monsters/uvl_monster.h"
 #include "app/universal/object/uvl_object.h"
@@ -151,6 +153,23 @@ TEST_F(CreatorOpening, EditOpensTheRaceCreatorOnTheRace) {
   EXPECT_EQ(creator->previous, *stored);
   EXPECT_EQ(creator->tempName, "Bog Folk");
   EXPECT_EQ(creator->movementWrapper->movement[5], 30);
+}
+
+TEST_F(CreatorOpening, TheBackgroundCreatorOpensEmptyAndOnAStoredBackground) {
+  EXPECT_NE(openedFromTheCreateMenu<CustomBackgroundCreationVC>(DnDSegue::toCreateBackgroundFromCreator,
+                                                                "What is your new background called?"),
+            nullptr);
+  BackgroundValues values;
+  values.name = "Smuggler";
+  values.flaws = {"Greedy"};
+  auto stored = mastermind(nullptr, values);
+  ASSERT_TRUE(stored.ok());
+  auto* creator =
+      openedByEdit<CustomBackgroundCreationVC>(UVLBackground{true, std::nullopt, *stored, {}}.asObject());
+  ASSERT_NE(creator, nullptr);
+  EXPECT_EQ(creator->previous, *stored);
+  EXPECT_EQ(creator->values.name, "Smuggler");
+  EXPECT_EQ(creator->values.flaws, std::vector<std::string>{"Greedy"});
 }
 
 } // namespace

@@ -6,6 +6,9 @@
 #include "app/campaigns/hub/campaign_menu_vc.h"
 #include "app/campaigns/notes/session_notes_vc.h"
 #include "app/campaigns/session/session_menu_vc.h"
+#include "app/character_editor/character_editor_scenes.h"
+#include "app/character_editor/character_editor_storyboard.h"
+#include "app/character_editor/vlo_campaign_character_vc.h"
 #include "app/compendium/compendium_scenes.h"
 #include "app/compendium/compendium_storyboard.h"
 #include "app/compendium/detail/custom_creator_detail_vc.h"
@@ -105,16 +108,32 @@ platform::ui::Storyboard& registerMainStoryboard() {
             DnDSegue::toCreateMonsterFromCreatorDetail},
            {scene::classCreatorNavigation, DnDSegue::toCreateClassFromCreator,
             DnDSegue::toCreateClassFromCreatorDetail},
+           {scene::raceCreatorNavigation, DnDSegue::toCreateRaceFromCreator,
+            DnDSegue::toCreateRaceFromCreatorDetail},
+           {scene::backgroundCreatorNavigation, DnDSegue::toCreateBackgroundFromCreator,
+            DnDSegue::toCreateBackgroundFromCreatorDetail},
+           {scene::weaponCreatorNavigation, DnDSegue::toCreateWeaponFromCreator,
+            DnDSegue::toCreateWeaponFromCreatorDetail},
+           {scene::armorCreatorNavigation, DnDSegue::toCreateArmorFromCreator,
+            DnDSegue::toCreateArmorFromCreatorDetail},
+           {scene::magicItemCreatorNavigation, DnDSegue::toCreateMagicItemFromCreator,
+            DnDSegue::toCreateMagicItemFromCreatorDetail},
+           {scene::customFeatureCreation, DnDSegue::toCreateFeatureFromCreator,
+            DnDSegue::toCreateFeatureFromCreatorDetail},
+           {scene::featCreatorNavigation, DnDSegue::toCreateFeatFromCreator,
+            DnDSegue::toCreateFeatFromCreatorDetail},
+           {scene::fightingStyleCreatorNavigation, DnDSegue::toCreateFightingStyleFromCreator,
+            DnDSegue::toCreateFightingStyleFromCreatorDetail},
+           {scene::metamagicAugmentCreatorNavigation, DnDSegue::toCreateMetamagicAugmentFromCreator,
+            DnDSegue::toCreateMetamagicAugmentFromCreatorDetail},
+           {scene::pactBoonCreatorNavigation, DnDSegue::toCreatePactBoonFromCreator,
+            DnDSegue::toCreatePactBoonFromCreatorDetail},
        })
     for (const auto& [source, segue] : {std::pair{scene::creator.name, opening.fromList},
                                         std::pair{scene::creatorDetail.name, opening.fromDetail}})
       storyboard.addSegue(SegueDefinition::presentModally(
           platform::ui::SceneId<platform::ui::ViewController>{source}, DnDSegue(segue).id(), opening.creator,
           platform::ui::ModalPresentationStyle::fullScreen));
-  // The special-effect creator opens full screen over the feature creator, for one effect.
-  storyboard.addSegue(SegueDefinition::presentModally(
-      scene::customFeatureCreation, segue::toCreateSpecialEffectFromCreateFeature,
-      scene::specialEffectCreatorNavigation, platform::ui::ModalPresentationStyle::fullScreen));
   // The tile creators open full screen over the DM screen, the homebrew list and the detail screen.
   for (const auto& [source, segue] :
        {std::pair{scene::dmScreen.name, DnDSegue::toCreateSimpleTextFromScreen},
@@ -179,6 +198,14 @@ platform::ui::Storyboard& registerMainStoryboard() {
     storyboard.addSegue(SegueDefinition::presentModally(
         platform::ui::SceneId<platform::ui::ViewController>{source}, DnDSegue(segue).id(), scene::importMenu,
         platform::ui::ModalPresentationStyle::pageSheet));
+  // The character editor opens full screen over the campaign hub and the session screen.
+  addCharacterEditorScenes(storyboard);
+  for (const auto& [source, segue] :
+       {std::pair{scene::campaignMenu.name, DnDSegue::toCampaignCharacterCreationFromCampaign},
+        std::pair{scene::sessionMenu.name, DnDSegue::toCreateCampaignCharacterFromSession}})
+    storyboard.addSegue(SegueDefinition::presentModally(
+        platform::ui::SceneId<platform::ui::ViewController>{source}, DnDSegue(segue).id(),
+        scene::campaignCharacterNavigation, platform::ui::ModalPresentationStyle::fullScreen));
   for (const platform::ui::SceneId<platform::ui::NotBuiltYet> notBuilt : kScenesNotBuilt)
     storyboard.declareNotBuilt(notBuilt);
   addShownSegues(storyboard);

@@ -9,6 +9,7 @@
 #include "app/campaigns/session/session_menu_vc.h"
 #include "app/compendium/compendium_scenes.h"
 #include "app/compendium/list/custom_creator_table_vc.h"
+#include "app/creators/class_creator/custom_class_creation_vc.h"
 #include "app/creators/armor/custom_armor_creation_vc.h"
 #include "app/creators/creator_scenes.h"
 #include "app/creators/deity/custom_deity_creation_vc.h"
@@ -17,6 +18,7 @@
 #include "app/creators/language/custom_language_creation_vc.h"
 #include "app/creators/magic_item/custom_magic_item_creation_vc.h"
 #include "app/creators/monster/new_vlo_monster_creator_vc.h"
+#include "app/creators/race/custom_race_creation_vc.h"
 #include "app/creators/roll_tables/vl_search_create_roll_table_alert.h"
 #include "app/creators/special_effects/special_effect_kinds.h"
 #include "app/creators/special_effects/special_effects_creation_vc.h"
@@ -41,9 +43,11 @@
 #include "app/store/stored_monster_parts.h"
 #include "app/store/velmora_model.h"
 #include "app/storyboard/main_storyboard.h"
+#include "app/tour/background_creator_tour_stops.h"
 #include "app/tour/character_editor_tour_stops.h"
 #include "app/tour/creation_tour_stops.h"
 #include "app/tour/import_tour_stops.h"
+#include "app/tour/feature_creator_tour_stops.h"
 #include "app/tour/library_tour_stops.h"
 #include "app/tour/tile_creator_tour_stops.h"
 #include "app/tour/web_tour_stops.h"
@@ -52,6 +56,7 @@
 #include "app/ui/quick_rolls/vl_quick_roll_alert_view.h"
 #include "app/universal/deities/uvl_deity.h"
 #include "app/universal/equipment/uvl_item.h"
+#include "app/universal/features/uvl_feature_container.h"
 #include "app/universal/equipment/uvl_weapon.h"
 #include "app/universal/roll_tables/testing/scripted_faces.h"
 #include "app/universal/settings/settings_key.h"
@@ -59,6 +64,7 @@
 #include "app/writers/dm_screen_tile_writers.h"
 #include "framework/data/monsters/dnd_monster.h"
 #include "framework/models/vl_monster_action.h"
+#include "framework/rules/dnd_stats.h"
 #include "framework/ui/tiles/vl_tile_cell.h"
 #include "pages/vlo_page_button.h"
 #include "platform/foundation/user_defaults.h"
@@ -639,6 +645,47 @@ CustomMagicItemCreationVC* fillMagicItemCreator(MainTableVC& home, quorin::DnDMa
   return creator;
 }
 
+// A full caster class with every page filled, on `page`.
+CustomClassCreationVC* fillClassCreator(MainTableVC& home, const std::string& page) {
+  auto* creator = openCreatorVia<CustomClassCreationVC>(home, DnDSegue::toCreateClassFromCreator);
+  if (creator == nullptr) return nullptr;
+  creator->values.name = "Runesmith";
+  creator->values.description = "Carves power into stone and steel.";
+  creator->values.hitDie = 8;
+  creator->values.numberOfSkillProficiencies = 2;
+  creator->values.subclassLevel = 3;
+  creator->values.savingThrows = {quorin::DnDStats::constitution, quorin::DnDStats::intelligence};
+  creator->values.primaryAbilities = {quorin::DnDStats::intelligence};
+  creator->values.secondaryAbilities = {quorin::DnDStats::constitution};
+  creator->values.armorProficiencies = {quorin::DnDArmorType::light, quorin::DnDArmorType::medium};
+  creator->values.abilityScoreImprovementLevels = {quorin::DnDLevels::four, quorin::DnDLevels::eight};
+  creator->values.iconIndex = 3;
+  creator->values.colorIndex = 6;
+  creator->skillsWrapper->skills = {quorin::DnDSkills::arcana, quorin::DnDSkills::history,
+                                    quorin::DnDSkills::investigation};
+  creator->tempWeaponProficiencyCombinations = {
+      {quorin::DnDWeaponComplexity::simple, quorin::DnDWeaponRange::melee},
+      {quorin::DnDWeaponComplexity::simple, quorin::DnDWeaponRange::ranged},
+      {quorin::DnDWeaponComplexity::martial, quorin::DnDWeaponRange::melee}};
+  for (const auto& feature : UVLFeatureContainer::allFeatures(false))
+    if (feature && feature->level() && creator->tempFeatures.size() < 4)
+      creator->tempFeatures.push_back(feature);
+  auto& spells = *creator->spellcastingWrapper;
+  spells.isCaster = true;
+  spells.spellTable->castingAbility = quorin::DnDStats::intelligence;
+  spells.setCasterType(3);
+  spells.spellTable->setCantrips(1, 2);
+  spells.spellTable->setCantrips(10, 4);
+  spells.spellTable->setSlotLevel(1, 1, 2);
+  spells.spellTable->setSlotLevel(3, 2, 2);
+  spells.spellTable->setSlotLevel(5, 3, 2);
+  for (const auto& caster : UVLClass::allClasses(true, false, false))
+    if (caster && caster->name() == "Wizard") spells.tempUVLSpellClasses.push_back(*caster);
+  creator->fillPanes();
+  creator->goToPage(page);
+  return creator;
+}
+
 // The special-effect creator as the feature creator opens it, for one effect of `kind` of a feature
 // without a level (a levelled one would start every kind on the same level page), on `page`.
 SpecialEffectsCreationVC*
@@ -668,15 +715,19 @@ bool reviewSpecialEffect(MainTableVC& home, CFPages kind, std::optional<quorin::
   return effect && openSpecialEffectCreator(home, kind, subKind, "review", effect) != nullptr;
 }
 
-// Quitting with the creator open and launching again: its kept state brings it back.
-bool reopenLanguageCreator(MainTableVC& home) {
-  if (fillLanguageCreator(home, "Deep Gnomish", "description") == nullptr) return false;
+// Quitting with the creator `opened` left open and launching again: its kept state brings it back.
+bool reopenCreator(MainTableVC& home, bool opened) {
+  if (!opened) return false;
   QTemporaryDir folder;
   const std::filesystem::path file = std::filesystem::path(folder.path().toStdString()) / "restoration.json";
   platform::ui::NavigationController* root = home.navigationController();
   if (!platform::ui::StateRestoration(file).save(*root)) return false;
   root->dismiss(false);
   return !platform::ui::StateRestoration(file).restore(*root).empty();
+}
+
+bool reopenLanguageCreator(MainTableVC& home) {
+  return reopenCreator(home, fillLanguageCreator(home, "Deep Gnomish", "description") != nullptr);
 }
 
 // The monster creator as the compendium's create menu opens it.
@@ -740,6 +791,50 @@ NewVLOMonsterCreatorVC* fillMonsterCreator(MainTableVC& home, MPages page) {
   creator->reloadAllPanes();
   creator->goToPage(std::string(page.rawValue()));
   return creator;
+}
+
+// A race of the game master's own with every list filled, on `page`.
+CustomRaceCreationVC* fillRaceCreator(MainTableVC& home, CustRPage page) {
+  auto* creator = openCreatorVia<CustomRaceCreationVC>(home, DnDSegue::toCreateRaceFromCreator);
+  if (creator == nullptr) return nullptr;
+  creator->tempName = "Cliff Strider";
+  creator->tempDescription = "Tall, long-limbed folk of the sea cliffs, who build their towns into the rock "
+                             "and climb before they walk.";
+  creator->sizesWrapper->sizes = {quorin::DnDSizes::medium};
+  creator->movementWrapper->movement = {30, 30, -1, -1, -1, -1};
+  creator->tempFreeAbilityBonuses = {0, 2, 0, 0, 1, 0};
+  creator->tempAbilityBonuses = {
+      VLAbilityBoost(1, 1, {quorin::DnDStats::strength, quorin::DnDStats::constitution})};
+  creator->tempAgeLowerRange = 18;
+  creator->tempAgeHigherRange = 140;
+  creator->tempSizeModifier = std::make_shared<quorin::VLDice>(2, 8, std::nullopt);
+  creator->tempHeightFeet = 5;
+  creator->tempHeightInches = 2;
+  creator->tempWeightPounds = 110;
+  creator->tempWeightPoundsMultiplier = std::make_shared<quorin::VLDice>(2, 4, std::nullopt);
+  creator->tempMaleGenerators = {"Arro", "Keth", "Taun"};
+  creator->tempFemaleGenerators = {"Ilse", "Mira"};
+  creator->freeSkillsWrapper->skills = {quorin::DnDSkills::athletics};
+  creator->tempNumSkills = 1;
+  creator->skillsWrapper->skills = {quorin::DnDSkills::perception, quorin::DnDSkills::survival};
+  for (const UVLLanguage& language : UVLLanguage::allLanguages())
+    if (language.name() == "Common" || language.name() == "Primordial")
+      creator->tempLanguages.push_back(language);
+  creator->tempColor = 9;
+  creator->reloadAllPanes();
+  creator->goToPage(std::string(page.rawValue()));
+  return creator;
+}
+
+// Quitting with the race creator open and launching again: its kept state brings it back.
+bool reopenRaceCreator(MainTableVC& home) {
+  if (fillRaceCreator(home, CustRPage::ageRange) == nullptr) return false;
+  QTemporaryDir folder;
+  const std::filesystem::path file = std::filesystem::path(folder.path().toStdString()) / "restoration.json";
+  platform::ui::NavigationController* root = home.navigationController();
+  if (!platform::ui::StateRestoration(file).save(*root)) return false;
+  root->dismiss(false);
+  return !platform::ui::StateRestoration(file).restore(*root).empty();
 }
 
 // The picture page showing a picture chosen for the wyrm: an ember-red disc on ash.
@@ -1404,9 +1499,134 @@ const std::vector<Stop>& stops() {
        "current campaign?"},
       {"import-character-campaigns", openCharacterFile, "What campaign do you want to add this character to?",
        "Yes"},
-      // No screen opens the roll-table editor yet; it is shown over the home screen. It stays open,
-      // so it comes last.
-      {"roll-table-editor", openRollTableEditor, "Table Header - 20 total option(s)"},
+      {"class-creator",
+       [](MainTableVC& home) {
+         return openCreatorVia<CustomClassCreationVC>(home, DnDSegue::toCreateClassFromCreator) != nullptr;
+       },
+       "What is your new class called?"},
+      {"class-creator-hit-dice",
+       [](MainTableVC& home) { return fillClassCreator(home, "hitDice") != nullptr; },
+       "What dice should your class roll when recovering hit points?", nullptr, 4 * kSettle},
+      {"class-creator-saving-throws",
+       [](MainTableVC& home) { return fillClassCreator(home, "savingThrows") != nullptr; },
+       "Is your class proficient when rolling saving throws for any stats?", nullptr, 4 * kSettle},
+      {"class-creator-weapon-groups",
+       [](MainTableVC& home) { return fillClassCreator(home, "weaponProficiencies") != nullptr; },
+       "Martial Melee Weapons", nullptr, 4 * kSettle},
+      {"class-creator-spell-table",
+       [](MainTableVC& home) { return fillClassCreator(home, "spells") != nullptr; },
+       "Prepared - Full Caster", nullptr, 4 * kSettle},
+      {"class-creator-features",
+       [](MainTableVC& home) { return fillClassCreator(home, "features") != nullptr; },
+       "What special features does your class have?", nullptr, 4 * kSettle},
+      {"class-creator-review", [](MainTableVC& home) { return fillClassCreator(home, "review") != nullptr; },
+       "Carves power into stone and steel.", nullptr, 4 * kSettle},
+      {"class-creator-reopened",
+       [](MainTableVC& home) { return reopenCreator(home, fillClassCreator(home, "spells") != nullptr); },
+       "Prepared - Full Caster", nullptr, 4 * kSettle},
+      {"race-creator",
+       [](MainTableVC& home) {
+         return openCreatorVia<CustomRaceCreationVC>(home, DnDSegue::toCreateRaceFromCreator) != nullptr;
+       },
+       "What is your new race's name?"},
+      {"race-creator-bonuses",
+       [](MainTableVC& home) { return fillRaceCreator(home, CustRPage::abilityBonuses) != nullptr; },
+       "added ability bonus 1", nullptr, 4 * kSettle},
+      {"race-creator-ages",
+       [](MainTableVC& home) { return fillRaceCreator(home, CustRPage::ageRange) != nullptr; },
+       "young adulthood", nullptr, 4 * kSettle},
+      {"race-creator-height",
+       [](MainTableVC& home) { return fillRaceCreator(home, CustRPage::heightWeightRange) != nullptr; },
+       "weight multiplier", nullptr, 4 * kSettle},
+      {"race-creator-names",
+       [](MainTableVC& home) { return fillRaceCreator(home, CustRPage::nameGenerators) != nullptr; },
+       "♀ female name", nullptr, 4 * kSettle},
+      {"race-creator-languages",
+       [](MainTableVC& home) {
+         CustomRaceCreationVC* creator = fillRaceCreator(home, CustRPage::languages);
+         if (creator != nullptr) creator->selectLanguages();
+         return creator != nullptr;
+       },
+       "Create New", nullptr, 4 * kSettle},
+      {"race-creator-features",
+       [](MainTableVC& home) {
+         CustomRaceCreationVC* creator = fillRaceCreator(home, CustRPage::features);
+         if (creator != nullptr) creator->selectFeatures();
+         return creator != nullptr;
+       },
+       "Quick Create", nullptr, 4 * kSettle},
+      {"race-creator-review",
+       [](MainTableVC& home) { return fillRaceCreator(home, CustRPage::review) != nullptr; },
+       "Between 18 - 140 yrs old", nullptr, 4 * kSettle},
+      {"race-creator-reopened", reopenRaceCreator, "Cliff Strider", nullptr, 4 * kSettle},
+      {"background-creator", [](MainTableVC& home) { return openBackgroundCreator(home, "name", false); },
+       "What is your new background called?"},
+      {"background-creator-characteristics",
+       [](MainTableVC& home) { return openBackgroundCreator(home, "personalityTraits", true); },
+       "I can tie any knot, and I tell everyone so.", nullptr, 4 * kSettle},
+      {"background-creator-starting-equipment",
+       [](MainTableVC& home) { return openBackgroundCreator(home, "startingEquipment", true); },
+       "or Starting Gold : 10 gp", nullptr, 4 * kSettle},
+      {"background-creator-review",
+       [](MainTableVC& home) { return openBackgroundCreator(home, "review", true); },
+       "You grew up on the docks of Vell, running errands for smugglers and sailors.", nullptr, 4 * kSettle},
+      {"roll-table-creator",
+       [](MainTableVC& home) { return openRollTableCreator(home, "name", false, false); },
+       "What do you want the name of this DM tile to be?"},
+      {"roll-table-creator-options",
+       [](MainTableVC& home) { return openRollTableCreator(home, "tableCreation", true, false); },
+       "Table Header - 8 total option(s)", nullptr, 4 * kSettle},
+      {"roll-table-creator-review",
+       [](MainTableVC& home) { return openRollTableCreator(home, "review", true, false); },
+       "Ask the barkeep and roll a d8.", nullptr, 4 * kSettle},
+      {"roll-table-creator-members",
+       [](MainTableVC& home) { return openRollTableCreator(home, "tables", true, true); }, "roll table 2",
+       nullptr, 4 * kSettle},
+      {"roll-table-creator-combination-review",
+       [](MainTableVC& home) { return openRollTableCreator(home, "review", true, true); },
+       "This table will roll once on the following tables: Weather, Road Encounters", nullptr, 4 * kSettle},
+      {"compendium-group-creator",
+       [](MainTableVC& home) { return openCompendiumGroupCreator(home, "name", false); },
+       "What do you want the name of this DM tile to be?"},
+      {"compendium-group-creator-items",
+       [](MainTableVC& home) { return openCompendiumGroupCreator(home, "items", true); },
+       "What compendium items would you like to be a part of this group?", nullptr, 4 * kSettle},
+      {"compendium-group-creator-review",
+       [](MainTableVC& home) { return openCompendiumGroupCreator(home, "review", true); },
+       "Everything the party may meet among the barrows after midnight.", nullptr, 4 * kSettle},
+      {"information-table-creator",
+       [](MainTableVC& home) { return openInformationTableCreator(home, "name", false); },
+       "What do you want the name of this DM tile to be?"},
+      {"information-table-creator-rows",
+       [](MainTableVC& home) { return openInformationTableCreator(home, "tableCreation", true); }, "Row 4",
+       nullptr, 4 * kSettle},
+      {"information-table-creator-review",
+       [](MainTableVC& home) { return openInformationTableCreator(home, "review", true); },
+       "Always prepared; they do not count against the spells you prepare.", nullptr, 4 * kSettle},
+      {"feature-creator",
+       [](MainTableVC& home) { return openFeatureCreatorStop(home, FeatureTourStop::firstPage); },
+       "What is the name of this new feature?"},
+      {"feature-creator-effect-kinds",
+       [](MainTableVC& home) { return openFeatureCreatorStop(home, FeatureTourStop::effectKinds); },
+       "What special effects does this feature have?", nullptr, 2 * kSettle},
+      {"feature-creator-kind-menu",
+       [](MainTableVC& home) { return openFeatureCreatorStop(home, FeatureTourStop::kindMenu); },
+       "What kind of special effect would you like to add?", nullptr, 2 * kSettle},
+      {"feature-creator-effect-list",
+       [](MainTableVC& home) { return openFeatureCreatorStop(home, FeatureTourStop::effectList); },
+       "How does this feature influence a character's skills?", nullptr, 2 * kSettle},
+      {"feature-creator-review",
+       [](MainTableVC& home) { return openFeatureCreatorStop(home, FeatureTourStop::featureReview); },
+       "This feature has 5 special effect(s)", nullptr, 4 * kSettle},
+      {"feat-creator-review",
+       [](MainTableVC& home) { return openFeatureCreatorStop(home, FeatureTourStop::featReview); },
+       "This feature has 1 special effect(s)", nullptr, 4 * kSettle},
+      {"table-creator-row-by-row",
+       [](MainTableVC& home) { return openFeatureCreatorStop(home, FeatureTourStop::tableRowByRow); },
+       "Add rows and columns to your table here", nullptr, 2 * kSettle},
+      {"table-creator-pasted",
+       [](MainTableVC& home) { return openFeatureCreatorStop(home, FeatureTourStop::tablePasted); }, "Row 5",
+       nullptr, 2 * kSettle},
       {"character-editor", [](MainTableVC& home) { return openCharacterEditorStop(home, "name", false); },
        "What is this character's name?", nullptr, 4 * kSettle},
       {"character-editor-add-class", openCharacterClassDialogStop, "New Class", nullptr, 4 * kSettle},
@@ -1436,6 +1656,9 @@ const std::vector<Stop>& stops() {
       {"character-editor-edited",
        [](MainTableVC& home) { return openCharacterEditorStop(home, "name", true); },
        "What is this character's name?", nullptr, 4 * kSettle},
+      // No screen opens the roll-table editor yet; it is shown over the home screen. It stays open,
+      // so it comes last.
+      {"roll-table-editor", openRollTableEditor, "Table Header - 20 total option(s)"},
   };
   return list;
 }

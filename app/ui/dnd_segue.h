@@ -36,6 +36,9 @@ class CustomPDFLocationVC;
 class CustomClassCreationVC;
 class CustomSimpleTextVC;
 class CustomBackgroundCreationVC;
+class CustomWeaponCreationVC;
+class CustomArmorCreationVC;
+class CustomMagicItemCreationVC;
 class DMScreenMainCollectionVC;
 class ImportMenuReceiver;
 class InitiativeContainerVC;
@@ -52,6 +55,9 @@ class SessionNotesVC;
 class SettingsVC;
 class SpecialEffectOrderReceiver;
 class CustomRaceCreationVC;
+class CharacterEditorReceiver;
+class NCustomFeatureCreationVC;
+class TableEffectOrderReceiver;
 
 namespace segue {
 using platform::ui::NoSender;

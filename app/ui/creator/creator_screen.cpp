@@ -541,6 +541,11 @@ std::optional<CreatorProblem> CreatorScreen::problem() {
   return CreatorProblem{"Come on!", "Your " + kind_.creationName + " deserves an epic name!", namePage->key};
 }
 
+void CreatorScreen::showProblem(const CreatorProblem& refused) {
+  informCreator(navigationController(), refused.title, refused.message);
+  goToPage(refused.pageKey);
+}
+
 void CreatorScreen::fetchNames(std::function<void(std::vector<NameCandidate>)> delivered) {
   delivered({});
 }
@@ -548,11 +553,9 @@ void CreatorScreen::fetchNames(std::function<void(std::vector<NameCandidate>)> d
 void CreatorScreen::validateCreation() {
   if (isSaving_) return;
   view()->endEditing();
-  if (const auto refused = problem()) {
-    informCreator(navigationController(), refused->title, refused->message);
-    return goToPage(refused->pageKey);
-  }
+  if (const auto refused = problem()) return showProblem(*refused);
   if (const auto refused = fixQuestion()) return askFix(*refused);
+  if (!readyToSave()) return;
   isSaving_ = true;
   fetchNames([self = weak_from_this(), this](std::vector<NameCandidate> items) {
     laterWhileAlive(self, [this, items = std::move(items)] {

@@ -199,6 +199,11 @@ protected:
   virtual std::optional<CreatorProblem> problem();
   /// After `problem`: a refusal the user fixes one of two ways; none by default.
   virtual std::optional<CreatorFixQuestion> fixQuestion() { return std::nullopt; }
+  /// Tells the user why the save is refused; the frame's: the alert, then the page to fix.
+  virtual void showProblem(const CreatorProblem& refused);
+  /// After the checks: false stops the save without a message, the creator having asked the user
+  /// what to do instead (a choice between fixing and removing what blocks it).
+  virtual bool readyToSave() { return true; }
   /// Every item of the kind, built-in and home-made, for the name check; none: no check.
   virtual void fetchNames(std::function<void(std::vector<NameCandidate>)> delivered);
   /// Stores the creation with `editedObject()` as the object to update.

@@ -1,6 +1,7 @@
 #include "app/ui/creator/page_wrappers/vlo_spellcasting_page_wrapper.h"
 
 #include "alert/quorin_alert.h"
+#include "app/store/velmora_model.h"
 #include "app/ui/content_alerts/vl_search_uvl_object_alert.h"
 #include "app/ui/later.h"
 #include "app/ui/nvl_table_alert.h"

@@ -11,6 +11,7 @@
 #include "app/universal/features/dnd_cache.h"
 #include "app/universal/object/uvl_object.h"
 #include "app/universal/stored/stored_source.h"
+#include "app/writers/feature_writer.h"
 #include "framework/support/text_helpers.h"
 #include "framework/support/text_lists.h"
 #include "pages/vlo_page.h"
@@ -35,7 +36,7 @@ using quorin_alert::QuorinAlertButton;
 using quorin_alert::QuorinAlertButtonStyle;
 using vlo::VLOPageButton;
 using Kind = quorin::DnDSpecialEffectType;
-using P = CFPages;
+using FeaturePage = CFPages;
 
 constexpr Color kFeatureDarkGrey = Color::fromRgb255(53, 65, 71);
 constexpr std::int64_t kFeatureLevels = 20;
@@ -57,45 +58,45 @@ bool hasOwnFeatureType(DnDFeatureType type) {
 
 /// The variants of a kind's menu, in the order shown.
 struct FeatureKindMenu {
-  P kind;
+  FeaturePage kind;
   std::vector<std::pair<std::string, Kind>> options;
 };
 
 const std::vector<FeatureKindMenu>& featureKindMenus() {
   static const std::vector<FeatureKindMenu> menus = {
-      {P::armorClass, {{"Flat Bonus", Kind::flatBonus}, {"Unarmored Defense", Kind::unarmoredDefense}}},
-      {P::speed,
+      {FeaturePage::armorClass, {{"Flat Bonus", Kind::flatBonus}, {"Unarmored Defense", Kind::unarmoredDefense}}},
+      {FeaturePage::speed,
        {{"Speed", Kind::speed},
         {"Fly", Kind::fly},
         {"Swim", Kind::swim},
         {"Climb", Kind::climb},
         {"Hover", Kind::hover},
         {"Burrow", Kind::burrow}}},
-      {P::conditions,
+      {FeaturePage::conditions,
        {{"Damage Resistance", Kind::resistance},
         {"Damage Immunity", Kind::immunity},
         {"Damage Vulnerability", Kind::vulnerability},
         {"Condition Immunity", Kind::conditionImmunity}}},
-      {P::skills,
+      {FeaturePage::skills,
        {{"Flat Bonus", Kind::flatBonus},
         {"Jack of All Trades", Kind::jackOfAllTrades},
         {"Proficiency", Kind::proficiency},
         {"Select", Kind::select},
         {"Advantage", Kind::advantage},
         {"Disadvantage", Kind::disadvantage}}},
-      {P::initiative,
+      {FeaturePage::initiative,
        {{"Flat Bonus", Kind::flatBonus},
         {"Advantage", Kind::advantage},
         {"Disadvantage", Kind::disadvantage}}},
-      {P::concentration, {{"Advantage", Kind::advantage}, {"Disadvantage", Kind::disadvantage}}},
-      {P::deathSavingThrows, {{"Advantage", Kind::advantage}, {"Disadvantage", Kind::disadvantage}}},
-      {P::savingThrows,
+      {FeaturePage::concentration, {{"Advantage", Kind::advantage}, {"Disadvantage", Kind::disadvantage}}},
+      {FeaturePage::deathSavingThrows, {{"Advantage", Kind::advantage}, {"Disadvantage", Kind::disadvantage}}},
+      {FeaturePage::savingThrows,
        {{"Flat Bonus", Kind::flatBonus},
         {"Proficiency", Kind::proficiency},
         {"Select", Kind::select},
         {"Advantage", Kind::advantage},
         {"Disadvantage", Kind::disadvantage}}},
-      {P::abilityScores,
+      {FeaturePage::abilityScores,
        {{"Flat Bonus", Kind::flatBonus},
         {"Ability Check Bonus", Kind::checkBonus},
         {"Proficiency", Kind::proficiency},
@@ -104,12 +105,12 @@ const std::vector<FeatureKindMenu>& featureKindMenus() {
         {"Disadvantage", Kind::disadvantage},
         {"Minimum Score", Kind::minimum},
         {"Maximum Score", Kind::maximum}}},
-      {P::spells, {{"Spell Selection", Kind::select}, {"Expanded Spell List", Kind::expandedSpellList}}},
+      {FeaturePage::spells, {{"Spell Selection", Kind::select}, {"Expanded Spell List", Kind::expandedSpellList}}},
   };
   return menus;
 }
 
-const FeatureKindMenu* featureKindMenu(P kind) {
+const FeatureKindMenu* featureKindMenu(FeaturePage kind) {
   const auto& menus = featureKindMenus();
   const auto found =
       std::find_if(menus.begin(), menus.end(), [kind](const auto& menu) { return menu.kind == kind; });
@@ -129,11 +130,11 @@ std::vector<std::pair<std::string, Kind>> featurePrerequisiteOptions(DnDFeatureT
   return options;
 }
 
-std::optional<CreatorPane> framePaneOf(P page) {
-  static const std::vector<std::pair<P, CreatorPane>> panes = {
-      {P::name, CreatorPane::textfield},  {P::description, CreatorPane::textbox},
-      {P::textbox, CreatorPane::textbox}, {P::source, CreatorPane::source},
-      {P::tags, CreatorPane::tags},       {P::review, CreatorPane::review}};
+std::optional<CreatorPane> framePaneOf(FeaturePage page) {
+  static const std::vector<std::pair<FeaturePage, CreatorPane>> panes = {
+      {FeaturePage::name, CreatorPane::textfield},  {FeaturePage::description, CreatorPane::textbox},
+      {FeaturePage::textbox, CreatorPane::textbox}, {FeaturePage::source, CreatorPane::source},
+      {FeaturePage::tags, CreatorPane::tags},       {FeaturePage::review, CreatorPane::review}};
   for (const auto& [shown, pane] : panes)
     if (shown == page) return pane;
   return std::nullopt;
@@ -156,7 +157,7 @@ const std::vector<CFPages>& NCustomFeatureCreationVC::offeredKinds() {
   static const std::vector<CFPages> kinds = [] {
     std::vector<CFPages> offered;
     const auto& all = CFPages::allCases();
-    for (auto page = all.begin() + P::abilityScores; page <= all.begin() + P::weaponProficiency; ++page)
+    for (auto page = all.begin() + FeaturePage::abilityScores; page <= all.begin() + FeaturePage::weaponProficiency; ++page)
       offered.push_back(*page);
     return offered;
   }();
@@ -164,7 +165,7 @@ const std::vector<CFPages>& NCustomFeatureCreationVC::offeredKinds() {
 }
 
 bool NCustomFeatureCreationVC::isOptionPage(CFPages page) const {
-  return page.value() >= P::abilityScores && page.value() <= P::monster;
+  return page.value() >= FeaturePage::abilityScores && page.value() <= FeaturePage::monster;
 }
 
 std::optional<CFPages> NCustomFeatureCreationVC::pageOf(std::int64_t tag) const {
@@ -178,15 +179,15 @@ std::optional<CFPages> NCustomFeatureCreationVC::pageOf(std::int64_t tag) const 
 std::string NCustomFeatureCreationVC::question(CFPages page) const {
   if (!hasOwnFeatureType(values.type)) return page.question();
   const std::string word = platform::foundation::lowercased(values.type.proper());
-  if (page == P::name) return "What is the name of this new " + word + "?";
-  if (page == P::description) return "What does this " + word + " do?";
-  if (page == P::specialEffects) return "What special effects does this " + word + " have?";
+  if (page == FeaturePage::name) return "What is the name of this new " + word + "?";
+  if (page == FeaturePage::description) return "What does this " + word + " do?";
+  if (page == FeaturePage::specialEffects) return "What special effects does this " + word + " have?";
   return page.question();
 }
 
 std::function<bool()> NCustomFeatureCreationVC::visibilityOf(CFPages page) {
-  if (page == P::type) return [this] { return !hasOwnFeatureType(values.type); };
-  if (page == P::level) return [this] { return values.isLeveled(); };
+  if (page == FeaturePage::type) return [this] { return !hasOwnFeatureType(values.type); };
+  if (page == FeaturePage::level) return [this] { return values.isLeveled(); };
   if (isOptionPage(page)) return [this, page] { return values.has(page); };
   return nullptr;
 }
@@ -202,13 +203,13 @@ std::vector<CreatorPage> NCustomFeatureCreationVC::makePages() {
     // The frame builds the text, source, tags and review panes; every other page has its own.
     const std::optional<CreatorPane> framePane = framePaneOf(page);
     if (framePane) row.pane = *framePane;
-    if (page == P::name) {
+    if (page == FeaturePage::name) {
       row.text = &values.name;
       row.buttons = {"Start from..."};
       row.pressed = [this](VLOPageButton) { showTemplates(); };
     }
-    if (page == P::description) row.text = &values.content;
-    if (page == P::textbox) row.text = &values.textbox;
+    if (page == FeaturePage::description) row.text = &values.content;
+    if (page == FeaturePage::textbox) row.text = &values.textbox;
     if (!framePane) {
       row.makePane = [this, page] { return makePane(page); };
       if (featureEffectList(page) != nullptr) {
@@ -222,7 +223,7 @@ std::vector<CreatorPage> NCustomFeatureCreationVC::makePages() {
 }
 
 vlo::VLOPaneRequest NCustomFeatureCreationVC::makePane(CFPages page) {
-  if (page == P::type || page == P::level) {
+  if (page == FeaturePage::type || page == FeaturePage::level) {
     auto pane = std::make_unique<vlo::VLOPickerPane>();
     pane->delegate = this;
     pane->setUpPicker();
@@ -235,13 +236,13 @@ vlo::VLOPaneRequest NCustomFeatureCreationVC::makePane(CFPages page) {
 }
 
 void NCustomFeatureCreationVC::fillOwnPanes() {
-  for (const P page : {P::type, P::level}) {
+  for (const FeaturePage page : {FeaturePage::type, FeaturePage::level}) {
     const auto index = pageIndex(std::string(CFPages(page).rawValue()));
     vlo::VLOPage* shown = vloPages != nullptr && index ? vloPages->getPageAt(*index) : nullptr;
     auto* picker = shown != nullptr ? platform::ui::findSubview<vlo::VLOPickerPane>(*shown) : nullptr;
     if (picker == nullptr) continue;
-    if (page == P::type) picker->setUpSelected(values.type == DnDFeatureType::leveledFeature ? 0 : 1);
-    if (page == P::level && values.level >= 1 && values.level <= kFeatureLevels)
+    if (page == FeaturePage::type) picker->setUpSelected(values.type == DnDFeatureType::leveledFeature ? 0 : 1);
+    if (page == FeaturePage::level && values.level >= 1 && values.level <= kFeatureLevels)
       picker->setUpSelected(values.level - 1);
   }
   refreshEffectPages();
@@ -249,7 +250,7 @@ void NCustomFeatureCreationVC::fillOwnPanes() {
 
 void NCustomFeatureCreationVC::refreshEffectPages() {
   for (const CFPages page : CFPages::allCases())
-    if (page == P::specialEffects || isOptionPage(page)) reloadListPane(std::string(page.rawValue()), false);
+    if (page == FeaturePage::specialEffects || isOptionPage(page)) reloadListPane(std::string(page.rawValue()), false);
 }
 
 void NCustomFeatureCreationVC::listChanged(CFPages page) {
@@ -259,12 +260,12 @@ void NCustomFeatureCreationVC::listChanged(CFPages page) {
 // Type and level.
 
 std::int64_t NCustomFeatureCreationVC::VLOPickerPaneNumberOfRows(vlo::VLOPickerPane& pane) {
-  return pageOf(pane.tag()) == P::level ? kFeatureLevels : 2;
+  return pageOf(pane.tag()) == FeaturePage::level ? kFeatureLevels : 2;
 }
 
 std::optional<std::string> NCustomFeatureCreationVC::VLOPickerPaneTitleFor(vlo::VLOPickerPane& pane,
                                                                            std::int64_t row) {
-  if (pageOf(pane.tag()) == P::level) {
+  if (pageOf(pane.tag()) == FeaturePage::level) {
     if (row < 0 || row >= kFeatureLevels) return std::nullopt;
     return std::to_string(row + 1);
   }
@@ -276,11 +277,11 @@ std::optional<std::string> NCustomFeatureCreationVC::VLOPickerPaneTitleFor(vlo::
 void NCustomFeatureCreationVC::VLOPickerPaneDidSelect(vlo::VLOPickerPane& pane, std::int64_t row) {
   if (!takesPaneReports()) return;
   const auto page = pageOf(pane.tag());
-  if (page == P::level && row >= 0 && row < kFeatureLevels && values.level != row + 1) {
+  if (page == FeaturePage::level && row >= 0 && row < kFeatureLevels && values.level != row + 1) {
     values.level = row + 1;
     refreshReview();
   }
-  if (page == P::type && (row == 0 || row == 1))
+  if (page == FeaturePage::type && (row == 0 || row == 1))
     selectType(row == 0 ? DnDFeatureType::leveledFeature : DnDFeatureType::noLevelFeature);
 }
 
@@ -289,7 +290,7 @@ std::optional<Color> NCustomFeatureCreationVC::VLOPickerPaneTextColorFor(vlo::VL
 }
 
 void NCustomFeatureCreationVC::selectTypeRow(DnDFeatureType type) {
-  const auto index = pageIndex(std::string(CFPages(P::type).rawValue()));
+  const auto index = pageIndex(std::string(CFPages(FeaturePage::type).rawValue()));
   vlo::VLOPage* shown = vloPages != nullptr && index ? vloPages->getPageAt(*index) : nullptr;
   if (auto* picker = shown != nullptr ? platform::ui::findSubview<vlo::VLOPickerPane>(*shown) : nullptr)
     picker->setUpSelected(type == DnDFeatureType::leveledFeature ? 0 : 1);
@@ -323,9 +324,9 @@ void NCustomFeatureCreationVC::selectType(DnDFeatureType type) {
 std::optional<std::int64_t> NCustomFeatureCreationVC::VLOListPaneNumberOfItems(vlo::VLOListPane& pane) {
   const auto page = pageOf(pane.tag());
   if (!page) return std::nullopt;
-  if (page == P::specialEffects) return std::ssize(offeredKinds());
-  if (page == P::duration) return std::ssize(featureDurations());
-  if (page == P::toggle) return 1;
+  if (page == FeaturePage::specialEffects) return std::ssize(offeredKinds());
+  if (page == FeaturePage::duration) return std::ssize(featureDurations());
+  if (page == FeaturePage::toggle) return 1;
   if (const FeatureEffectList* list = featureEffectList(*page))
     return static_cast<std::int64_t>(list->count(values));
   return std::nullopt;
@@ -342,23 +343,23 @@ std::optional<vlo::VLOListPaneItem> NCustomFeatureCreationVC::VLOListPaneItemFor
   item.backerColor = dark ? Color(0.20784313725490197, 0.2549019607843137, 0.2784313725490196).lightened(30)
                           : Color::white();
   const auto row = static_cast<std::size_t>(index);
-  if (page == P::specialEffects) {
+  if (page == FeaturePage::specialEffects) {
     const CFPages kind = offeredKinds()[row];
     item.title = kind.title();
     item.subtitle = "special effect";
     item.alpha = values.has(kind) ? 1.0 : 0.4;
-  } else if (page == P::duration) {
+  } else if (page == FeaturePage::duration) {
     const quorin::DnDDuration duration = featureDurations()[row];
     item.title = duration.proper();
     item.subtitle = "This requires (1) " + duration.proper() + " to perform";
     item.alpha = values.duration == duration ? 1.0 : 0.4;
-  } else if (page == P::toggle) {
+  } else if (page == FeaturePage::toggle) {
     item.title = "Toggleable";
     item.subtitle = "This feature can be turned ON/OFF";
   } else if (const FeatureEffectList* list = featureEffectList(*page)) {
     item.title = list->rowTitle(values, row);
     item.subtitle = list->rowSubtitle(values, row);
-    if (page == P::features) item.icon = quorin::ZiVUzeri(quorin::ZiVUzeri::cancel).template_();
+    if (page == FeaturePage::features) item.icon = quorin::ZiVUzeri(quorin::ZiVUzeri::cancel).template_();
   }
   return item;
 }
@@ -366,21 +367,21 @@ std::optional<vlo::VLOListPaneItem> NCustomFeatureCreationVC::VLOListPaneItemFor
 void NCustomFeatureCreationVC::VLOListPanePressedFor(vlo::VLOListPane& pane, std::int64_t index) {
   const auto page = pageOf(pane.tag());
   if (!page) return;
-  if (page == P::specialEffects) return chooseSpecialEffectKind(index);
-  if (page == P::duration) {
+  if (page == FeaturePage::specialEffects) return chooseSpecialEffectKind(index);
+  if (page == FeaturePage::duration) {
     if (index < 0 || index >= std::ssize(featureDurations())) return;
     values.duration = featureDurations()[static_cast<std::size_t>(index)];
-    return listChanged(P::duration);
+    return listChanged(FeaturePage::duration);
   }
   if (featureEffectList(*page) != nullptr) showSpecialEffectActions(*page, index);
 }
 
 void NCustomFeatureCreationVC::VLOListPaneDetailPressedFor(vlo::VLOListPane& pane, std::int64_t index) {
-  if (pageOf(pane.tag()) != P::features) return;
-  const FeatureEffectList* list = featureEffectList(P::features);
+  if (pageOf(pane.tag()) != FeaturePage::features) return;
+  const FeatureEffectList* list = featureEffectList(FeaturePage::features);
   if (index < 0 || index >= static_cast<std::int64_t>(list->count(values))) return;
   list->remove(values, static_cast<std::size_t>(index));
-  listChanged(P::features);
+  listChanged(FeaturePage::features);
 }
 
 void NCustomFeatureCreationVC::chooseSpecialEffectKind(std::int64_t row) {
@@ -388,14 +389,14 @@ void NCustomFeatureCreationVC::chooseSpecialEffectKind(std::int64_t row) {
   const CFPages kind = offeredKinds()[static_cast<std::size_t>(row)];
   if (values.has(kind)) return removeSpecialEffectKind(kind);
   values.kinds.push_back(kind);
-  if (kind == P::toggle || kind == P::textbox) refreshReview();
-  reloadListPane(std::string(CFPages(P::specialEffects).rawValue()), false);
+  if (kind == FeaturePage::toggle || kind == FeaturePage::textbox) refreshReview();
+  reloadListPane(std::string(CFPages(FeaturePage::specialEffects).rawValue()), false);
   updateVisibility();
 }
 
 void NCustomFeatureCreationVC::removeSpecialEffectKind(CFPages kind) {
   std::erase(values.kinds, kind);
-  listChanged(P::specialEffects);
+  listChanged(FeaturePage::specialEffects);
   updateVisibility();
 }
 
@@ -405,7 +406,7 @@ void NCustomFeatureCreationVC::showSpecialEffectActions(CFPages page, std::int64
   const FeatureEffectList* list = featureEffectList(page);
   if (list == nullptr || index < 0 || index >= static_cast<std::int64_t>(list->count(values))) return;
   const auto row = static_cast<std::size_t>(index);
-  if (page == P::initiative && !values.effects.initiatives[row]->type) return;
+  if (page == FeaturePage::initiative && !values.effects.initiatives[row]->type) return;
   const FeatureEffectActions actions = list->actions(values, row);
   const quorin::ZiVUzeri trash(quorin::ZiVUzeri::trash);
   const quorin::ZiVUzeri cancel(quorin::ZiVUzeri::cancel);
@@ -417,7 +418,7 @@ void NCustomFeatureCreationVC::showSpecialEffectActions(CFPages page, std::int64
     break;
   case FeatureEffectActions::removeOnly:
     style = QuorinAlertButtonStyle::doubleIcon;
-    icons = page == P::initiative ? std::vector{cancel.icon(), trash.icon()}
+    icons = page == FeaturePage::initiative ? std::vector{cancel.icon(), trash.icon()}
                                   : std::vector{trash.icon(), cancel.icon()};
     break;
   case FeatureEffectActions::duplicate:
@@ -431,9 +432,9 @@ void NCustomFeatureCreationVC::showSpecialEffectActions(CFPages page, std::int64
     break;
   }
   const std::string subtitle =
-      page == P::table ? values.effects.tables[row]->readable() : list->reviewText(values, row);
+      page == FeaturePage::table ? values.effects.tables[row]->readable() : list->reviewText(values, row);
   auto alert = QuorinAlert::message(list->alertTitle(values, row), subtitle);
-  const bool initiativeOrder = page == P::initiative;
+  const bool initiativeOrder = page == FeaturePage::initiative;
   alert->setButton(style, {}, icons,
                    [this, self = weak_from_this(), page, index, initiativeOrder](QuorinAlertButton button) {
                      laterWhileAlive(self, [this, page, index, button, initiativeOrder] {
@@ -452,9 +453,9 @@ void NCustomFeatureCreationVC::showSpecialEffectActions(CFPages page, std::int64
                        if (button == QuorinAlertButton::threeIconsRight ||
                            button == QuorinAlertButton::fourIconFour)
                          editSpecialEffect(page, index);
-                       if (button == QuorinAlertButton::fourIconThree && page == P::spells)
+                       if (button == QuorinAlertButton::fourIconThree && page == FeaturePage::spells)
                          duplicateSpellEffect(index);
-                       if (button == QuorinAlertButton::fourIconThree && page == P::table &&
+                       if (button == QuorinAlertButton::fourIconThree && page == FeaturePage::table &&
                            index < std::ssize(values.effects.tables)) {
                          const auto& table = *values.effects.tables[static_cast<std::size_t>(index)];
                          if (platform::ui::NavigationController* navigation = navigationController())
@@ -480,7 +481,7 @@ void NCustomFeatureCreationVC::editSpecialEffect(CFPages page, std::int64_t inde
   const auto row = static_cast<std::size_t>(index);
   if (!list->canEdit(values, row)) return;
   targetIndex = row;
-  if (page == P::table) {
+  if (page == FeaturePage::table) {
     targetTable = values.effects.tables[row];
     return performSegue(segue::toCreateTableFromCreateFeature);
   }
@@ -493,7 +494,7 @@ void NCustomFeatureCreationVC::editSpecialEffect(CFPages page, std::int64_t inde
 void NCustomFeatureCreationVC::duplicateSpellEffect(std::int64_t index) {
   if (index < 0 || index >= std::ssize(values.effects.spells)) return;
   values.effects.spells.push_back(copiedSpellEffect(*values.effects.spells[static_cast<std::size_t>(index)]));
-  listChanged(P::spells);
+  listChanged(FeaturePage::spells);
 }
 
 // Adding effects.
@@ -511,7 +512,7 @@ void NCustomFeatureCreationVC::showKindMenu(CFPages kind, const std::string& sub
                                             std::function<void(std::int64_t)> chosen) {
   auto alert = QuorinAlert::choice("New", subtitle);
   alert->setButtonList(titles, std::nullopt);
-  if (kind != P::armorClass) alert->set(quorin_alert::QuorinAlertShape::padded);
+  if (kind != FeaturePage::armorClass) alert->set(quorin_alert::QuorinAlertShape::padded);
   alert->setButtonList(
       [self = weak_from_this(), chosen = std::move(chosen)](std::optional<std::int64_t> row) {
         if (row) laterWhileAlive(self, [chosen, row = *row] { chosen(row); });
@@ -522,12 +523,12 @@ void NCustomFeatureCreationVC::showKindMenu(CFPages kind, const std::string& sub
 }
 
 void NCustomFeatureCreationVC::addSpecialEffect(CFPages page) {
-  if (page == P::table) {
+  if (page == FeaturePage::table) {
     targetIndex.reset();
     targetTable = nullptr;
     return performSegue(segue::toCreateTableFromCreateFeature);
   }
-  if (page == P::prerequisite) {
+  if (page == FeaturePage::prerequisite) {
     const auto options = featurePrerequisiteOptions(values.type);
     std::vector<std::string> titles;
     for (const auto& option : options)
@@ -537,7 +538,7 @@ void NCustomFeatureCreationVC::addSpecialEffect(CFPages page) {
                           if (row < 0 || row >= std::ssize(options)) return;
                           const Kind type = options[static_cast<std::size_t>(row)].second;
                           if (type == Kind(Kind::raceSubrace))
-                            return openEffectCreator(P::prerequisite, type);
+                            return openEffectCreator(FeaturePage::prerequisite, type);
                           if (type == Kind(Kind::level)) return askMinimumLevel();
                           targetIndex.reset();
                           addPrerequisiteEffect(std::make_shared<VLSEPrerequisite>(type));
@@ -546,8 +547,8 @@ void NCustomFeatureCreationVC::addSpecialEffect(CFPages page) {
   const FeatureKindMenu* menu = featureKindMenu(page);
   if (menu == nullptr) {
     std::optional<Kind> variant;
-    if (page == P::toHit) variant = Kind::toHit;
-    if (page == P::damage) variant = Kind::damage;
+    if (page == FeaturePage::toHit) variant = Kind::toHit;
+    if (page == FeaturePage::damage) variant = Kind::damage;
     return openEffectCreator(page, variant);
   }
   std::vector<std::string> titles;
@@ -561,21 +562,21 @@ void NCustomFeatureCreationVC::addSpecialEffect(CFPages page) {
                  const std::optional<std::int64_t> level =
                      values.isLeveled() ? std::optional(values.level) : std::nullopt;
                  targetIndex.reset();
-                 if (menu->kind == P::skills && type == Kind(Kind::jackOfAllTrades)) {
+                 if (menu->kind == FeaturePage::skills && type == Kind(Kind::jackOfAllTrades)) {
                    auto skill = std::make_shared<quorin::VLSESkill>(type);
                    skill->level = level;
                    return addSkillEffect(skill);
                  }
                  if (advantage && !values.isLeveled()) {
-                   if (menu->kind == P::initiative) {
+                   if (menu->kind == FeaturePage::initiative) {
                      auto effect = std::make_shared<quorin::VLSEInitiative>(std::nullopt);
                      if (type == Kind(Kind::advantage)) effect->setAdvantage();
                      if (type == Kind(Kind::disadvantage)) effect->setDisadvantage();
                      return addInitiativeEffect(effect);
                    }
-                   if (menu->kind == P::concentration)
+                   if (menu->kind == FeaturePage::concentration)
                      return addConcentrationEffect(std::make_shared<quorin::VLSEConcentration>(type));
-                   if (menu->kind == P::deathSavingThrows)
+                   if (menu->kind == FeaturePage::deathSavingThrows)
                      return addDeathSavingThrowEffect(std::make_shared<quorin::VLSEDeathSavingThrows>(type));
                  }
                  openEffectCreator(menu->kind, type);
@@ -653,87 +654,87 @@ void NCustomFeatureCreationVC::takeEffect(CFPages kind, const SpecialEffectModel
 }
 
 void NCustomFeatureCreationVC::addAbilityScoreEffect(std::shared_ptr<quorin::VLSEAbilityScore> effect) {
-  takeEffect(P::abilityScores, effect);
+  takeEffect(FeaturePage::abilityScores, effect);
 }
 void NCustomFeatureCreationVC::addArmorClassEffect(std::shared_ptr<quorin::VLSEArmorClass> effect) {
-  takeEffect(P::armorClass, effect);
+  takeEffect(FeaturePage::armorClass, effect);
 }
 void NCustomFeatureCreationVC::addEquipmentProficiencyEffect(
     std::shared_ptr<VLSEEquipmentProficiency> effect) {
-  takeEffect(targetSpecialEffect.value_or(P::weaponProficiency), effect);
+  takeEffect(targetSpecialEffect.value_or(FeaturePage::weaponProficiency), effect);
 }
 void NCustomFeatureCreationVC::addChargesEffect(std::shared_ptr<quorin::VLSECharges> effect) {
-  takeEffect(P::charges, effect);
+  takeEffect(FeaturePage::charges, effect);
 }
 void NCustomFeatureCreationVC::addConcentrationEffect(std::shared_ptr<quorin::VLSEConcentration> effect) {
-  takeEffect(P::concentration, effect);
+  takeEffect(FeaturePage::concentration, effect);
 }
 void NCustomFeatureCreationVC::addConditionsEffect(std::shared_ptr<quorin::VLSEConditions> effect) {
-  takeEffect(P::conditions, effect);
+  takeEffect(FeaturePage::conditions, effect);
 }
 void NCustomFeatureCreationVC::addDamageEffect(std::shared_ptr<VLSEAttack> effect) {
-  takeEffect(P::damage, effect);
+  takeEffect(FeaturePage::damage, effect);
 }
 void NCustomFeatureCreationVC::addDeathSavingThrowEffect(
     std::shared_ptr<quorin::VLSEDeathSavingThrows> effect) {
-  takeEffect(P::deathSavingThrows, effect);
+  takeEffect(FeaturePage::deathSavingThrows, effect);
 }
 void NCustomFeatureCreationVC::addEquationEffect(std::shared_ptr<quorin::VLSEEquation> effect) {
-  takeEffect(P::equations, effect);
+  takeEffect(FeaturePage::equations, effect);
 }
 void NCustomFeatureCreationVC::addFeatureEffect(std::shared_ptr<VLSEFeatures> effect) {
-  takeEffect(P::features, effect);
+  takeEffect(FeaturePage::features, effect);
 }
 void NCustomFeatureCreationVC::addHitpointsEffect(std::shared_ptr<quorin::VLSEHitpoints> effect) {
-  takeEffect(P::hitpoints, effect);
+  takeEffect(FeaturePage::hitpoints, effect);
 }
 void NCustomFeatureCreationVC::addInitiativeEffect(std::shared_ptr<quorin::VLSEInitiative> effect) {
-  takeEffect(P::initiative, effect);
+  takeEffect(FeaturePage::initiative, effect);
 }
 void NCustomFeatureCreationVC::addLanguageEffect(std::shared_ptr<VLSELanguage> effect) {
-  takeEffect(P::languages, effect);
+  takeEffect(FeaturePage::languages, effect);
 }
 void NCustomFeatureCreationVC::addPassiveInsightEffect(std::shared_ptr<quorin::VLSEPassiveInsight> effect) {
-  takeEffect(P::passiveInsight, effect);
+  takeEffect(FeaturePage::passiveInsight, effect);
 }
 void NCustomFeatureCreationVC::addPassiveInvestigationEffect(
     std::shared_ptr<quorin::VLSEPassiveInvestigation> effect) {
-  takeEffect(P::passiveInvestigation, effect);
+  takeEffect(FeaturePage::passiveInvestigation, effect);
 }
 void NCustomFeatureCreationVC::addPassivePerceptionEffect(
     std::shared_ptr<quorin::VLSEPassivePerception> effect) {
-  takeEffect(P::passivePerception, effect);
+  takeEffect(FeaturePage::passivePerception, effect);
 }
 void NCustomFeatureCreationVC::addPrerequisiteEffect(std::shared_ptr<VLSEPrerequisite> effect) {
-  takeEffect(P::prerequisite, effect);
+  takeEffect(FeaturePage::prerequisite, effect);
 }
 void NCustomFeatureCreationVC::addSavingThrowEffect(std::shared_ptr<quorin::VLSESavingThrow> effect) {
-  takeEffect(P::savingThrows, effect);
+  takeEffect(FeaturePage::savingThrows, effect);
 }
 void NCustomFeatureCreationVC::addSelectionGroupEffect(std::shared_ptr<VLSESelectionGroup> effect) {
-  takeEffect(P::selectionGroup, effect);
+  takeEffect(FeaturePage::selectionGroup, effect);
 }
 void NCustomFeatureCreationVC::addSkillEffect(std::shared_ptr<quorin::VLSESkill> effect) {
-  takeEffect(P::skills, effect);
+  takeEffect(FeaturePage::skills, effect);
 }
 void NCustomFeatureCreationVC::addSpeedEffect(std::shared_ptr<quorin::VLSESpeed> effect) {
-  takeEffect(P::speed, effect);
+  takeEffect(FeaturePage::speed, effect);
 }
 void NCustomFeatureCreationVC::addSpellsEffect(std::shared_ptr<VLSESpells> effect) {
-  takeEffect(P::spells, effect);
+  takeEffect(FeaturePage::spells, effect);
 }
 void NCustomFeatureCreationVC::addSpellAttackBonusEffect(
     std::shared_ptr<quorin::VLSESpellAttackBonus> effect) {
-  takeEffect(P::spellAttackBonus, effect);
+  takeEffect(FeaturePage::spellAttackBonus, effect);
 }
 void NCustomFeatureCreationVC::addSpellSaveDCEffect(std::shared_ptr<quorin::VLSESpellSaveDC> effect) {
-  takeEffect(P::spellSaveDC, effect);
+  takeEffect(FeaturePage::spellSaveDC, effect);
 }
 void NCustomFeatureCreationVC::addToHitEffect(std::shared_ptr<VLSEAttack> effect) {
-  takeEffect(P::toHit, effect);
+  takeEffect(FeaturePage::toHit, effect);
 }
 void NCustomFeatureCreationVC::addFeatSelectionEffect(std::shared_ptr<VLSEFeatSelection> effect) {
-  takeEffect(P::featSelection, effect);
+  takeEffect(FeaturePage::featSelection, effect);
 }
 void NCustomFeatureCreationVC::addTableEffect(std::shared_ptr<quorin::VLSETable> table) {
   take(takeFeatureTable(values, targetIndex, std::move(table)));
@@ -888,8 +889,8 @@ platform::foundation::Expected<platform::store::ManagedObject*> NCustomFeatureCr
   written.tagNames = tagsWrapper->names();
   FeatureEffectBlock effects = values.effects;
   effects.pages = values.kinds;
-  effects.toggleable = values.has(P::toggle);
-  effects.hasCustomContent = values.has(P::textbox);
+  effects.toggleable = values.has(FeaturePage::toggle);
+  effects.hasCustomContent = values.has(FeaturePage::textbox);
   effects.content = values.textbox;
   effects.duration = values.duration ? *values.duration->nullableIndex() + 1 : 0;
   written.effects = std::move(effects);

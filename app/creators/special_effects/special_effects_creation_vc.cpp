@@ -35,6 +35,7 @@ namespace velmora {
 namespace {
 
 using platform::graphics::Color;
+using platform::foundation::log;
 using quorin_alert::QuorinAlertButton;
 using vlo::VLOPageButton;
 using vlo::VLOPageButtonType;

@@ -10,7 +10,7 @@ namespace velmora {
 namespace {
 
 using Kind = quorin::DnDSpecialEffectType;
-using P = CFPages;
+using FeaturePage = CFPages;
 
 template <class Effect>
 quorin::VLSEValidity featureEffectValidity(const Effect& effect, const SharedEffects<Effect>& others) {
@@ -27,8 +27,9 @@ using FeatureCheck = std::function<std::optional<FeatureIntake>(const Effect&, c
 /// The common path: the check runs against the list without the edited effect; a refused edit
 /// puts the old effect back at its place.
 template <class Effect>
-FeatureIntake takeIntoFeatureList(SharedEffects<Effect>& list, P page, std::optional<std::size_t> index,
-                                  std::shared_ptr<Effect> effect, const FeatureCheck<Effect>& check) {
+FeatureIntake takeIntoFeatureList(SharedEffects<Effect>& list, FeaturePage page,
+                                  std::optional<std::size_t> index, std::shared_ptr<Effect> effect,
+                                  const FeatureCheck<Effect>& check) {
   if (effect == nullptr) return {};
   if (index && *index >= list.size())
     return {false, std::nullopt, "Error",
@@ -123,16 +124,16 @@ std::optional<FeatureIntake> checkPrerequisite(const VLSEPrerequisite& effect,
   return std::nullopt;
 }
 
-std::optional<P> proficiencyPage(Kind type) {
-  if (type == Kind(Kind::weapon)) return P::weaponProficiency;
-  if (type == Kind(Kind::armor)) return P::armorProficiency;
-  if (type == Kind(Kind::tool)) return P::toolProficiency;
+std::optional<FeaturePage> proficiencyPage(Kind type) {
+  if (type == Kind(Kind::weapon)) return FeaturePage::weaponProficiency;
+  if (type == Kind(Kind::armor)) return FeaturePage::armorProficiency;
+  if (type == Kind(Kind::tool)) return FeaturePage::toolProficiency;
   return std::nullopt;
 }
 
-SharedEffects<VLSEEquipmentProficiency>& proficiencyList(FeatureEffectBlock& effects, P page) {
-  if (page == P::armorProficiency) return effects.armorProficiencies;
-  if (page == P::toolProficiency) return effects.toolProficiencies;
+SharedEffects<VLSEEquipmentProficiency>& proficiencyList(FeatureEffectBlock& effects, FeaturePage page) {
+  if (page == FeaturePage::armorProficiency) return effects.armorProficiencies;
+  if (page == FeaturePage::toolProficiency) return effects.toolProficiencies;
   return effects.weaponProficiencies;
 }
 
@@ -141,10 +142,10 @@ FeatureIntake takeProficiency(FeatureCreationValues& values, const FeatureIntake
   if (effect == nullptr) return {};
   const auto byType = proficiencyPage(effect->type);
   // An edit stays in the row it came from; a new effect goes to the list of its type.
-  const bool editsProficiencyRow =
-      target.index && (target.kind == P::weaponProficiency || target.kind == P::armorProficiency ||
-                       target.kind == P::toolProficiency);
-  const auto page = editsProficiencyRow ? std::optional<P>(target.kind) : byType;
+  const bool editsProficiencyRow = target.index && (target.kind == FeaturePage::weaponProficiency ||
+                                                    target.kind == FeaturePage::armorProficiency ||
+                                                    target.kind == FeaturePage::toolProficiency);
+  const auto page = editsProficiencyRow ? std::optional<FeaturePage>(target.kind) : byType;
   if (!byType || !page) {
     if (!target.index) return {};
     return FeatureIntake{false, std::nullopt, "Error", std::nullopt};
@@ -156,14 +157,14 @@ FeatureIntake takeProficiency(FeatureCreationValues& values, const FeatureIntake
 
 /// The list of the effect's class for the kind; to-hit and damage share one class.
 template <class Effect>
-SharedEffects<Effect>* featureListFor(FeatureCreationValues& values, P kind) {
+SharedEffects<Effect>* featureListFor(FeatureCreationValues& values, FeaturePage kind) {
   auto& e = values.effects;
   if constexpr (std::is_same_v<Effect, quorin::VLSEAbilityScore>) return &e.abilityScores;
   if constexpr (std::is_same_v<Effect, quorin::VLSEArmorClass>) return &e.armorClasses;
   if constexpr (std::is_same_v<Effect, quorin::VLSECharges>) return &e.charges;
   if constexpr (std::is_same_v<Effect, quorin::VLSEConcentration>) return &e.concentrations;
   if constexpr (std::is_same_v<Effect, quorin::VLSEConditions>) return &e.conditions;
-  if constexpr (std::is_same_v<Effect, VLSEAttack>) return kind == P::damage ? &e.damage : &e.toHit;
+  if constexpr (std::is_same_v<Effect, VLSEAttack>) return kind == FeaturePage::damage ? &e.damage : &e.toHit;
   if constexpr (std::is_same_v<Effect, quorin::VLSEDeathSavingThrows>) return &e.deathSavingThrows;
   if constexpr (std::is_same_v<Effect, quorin::VLSEEquation>) return &e.equations;
   if constexpr (std::is_same_v<Effect, VLSEFeatures>) return &e.freeFeatures;
@@ -186,31 +187,33 @@ SharedEffects<Effect>* featureListFor(FeatureCreationValues& values, P kind) {
 }
 
 template <class Effect>
-P featurePageOf(P kind) {
-  if constexpr (std::is_same_v<Effect, VLSEAttack>) return kind == P::damage ? P::damage : P::toHit;
-  if constexpr (std::is_same_v<Effect, quorin::VLSEAbilityScore>) return P::abilityScores;
-  if constexpr (std::is_same_v<Effect, quorin::VLSEArmorClass>) return P::armorClass;
-  if constexpr (std::is_same_v<Effect, quorin::VLSECharges>) return P::charges;
-  if constexpr (std::is_same_v<Effect, quorin::VLSEConcentration>) return P::concentration;
-  if constexpr (std::is_same_v<Effect, quorin::VLSEConditions>) return P::conditions;
-  if constexpr (std::is_same_v<Effect, quorin::VLSEDeathSavingThrows>) return P::deathSavingThrows;
-  if constexpr (std::is_same_v<Effect, quorin::VLSEEquation>) return P::equations;
-  if constexpr (std::is_same_v<Effect, VLSEFeatures>) return P::features;
-  if constexpr (std::is_same_v<Effect, quorin::VLSEHitpoints>) return P::hitpoints;
-  if constexpr (std::is_same_v<Effect, quorin::VLSEInitiative>) return P::initiative;
-  if constexpr (std::is_same_v<Effect, VLSELanguage>) return P::languages;
-  if constexpr (std::is_same_v<Effect, quorin::VLSEPassiveInsight>) return P::passiveInsight;
-  if constexpr (std::is_same_v<Effect, quorin::VLSEPassiveInvestigation>) return P::passiveInvestigation;
-  if constexpr (std::is_same_v<Effect, quorin::VLSEPassivePerception>) return P::passivePerception;
-  if constexpr (std::is_same_v<Effect, VLSEPrerequisite>) return P::prerequisite;
-  if constexpr (std::is_same_v<Effect, quorin::VLSESavingThrow>) return P::savingThrows;
-  if constexpr (std::is_same_v<Effect, VLSESelectionGroup>) return P::selectionGroup;
-  if constexpr (std::is_same_v<Effect, quorin::VLSESkill>) return P::skills;
-  if constexpr (std::is_same_v<Effect, quorin::VLSESpeed>) return P::speed;
-  if constexpr (std::is_same_v<Effect, VLSESpells>) return P::spells;
-  if constexpr (std::is_same_v<Effect, quorin::VLSESpellAttackBonus>) return P::spellAttackBonus;
-  if constexpr (std::is_same_v<Effect, quorin::VLSESpellSaveDC>) return P::spellSaveDC;
-  if constexpr (std::is_same_v<Effect, VLSEFeatSelection>) return P::featSelection;
+FeaturePage featurePageOf(FeaturePage kind) {
+  if constexpr (std::is_same_v<Effect, VLSEAttack>)
+    return kind == FeaturePage::damage ? FeaturePage::damage : FeaturePage::toHit;
+  if constexpr (std::is_same_v<Effect, quorin::VLSEAbilityScore>) return FeaturePage::abilityScores;
+  if constexpr (std::is_same_v<Effect, quorin::VLSEArmorClass>) return FeaturePage::armorClass;
+  if constexpr (std::is_same_v<Effect, quorin::VLSECharges>) return FeaturePage::charges;
+  if constexpr (std::is_same_v<Effect, quorin::VLSEConcentration>) return FeaturePage::concentration;
+  if constexpr (std::is_same_v<Effect, quorin::VLSEConditions>) return FeaturePage::conditions;
+  if constexpr (std::is_same_v<Effect, quorin::VLSEDeathSavingThrows>) return FeaturePage::deathSavingThrows;
+  if constexpr (std::is_same_v<Effect, quorin::VLSEEquation>) return FeaturePage::equations;
+  if constexpr (std::is_same_v<Effect, VLSEFeatures>) return FeaturePage::features;
+  if constexpr (std::is_same_v<Effect, quorin::VLSEHitpoints>) return FeaturePage::hitpoints;
+  if constexpr (std::is_same_v<Effect, quorin::VLSEInitiative>) return FeaturePage::initiative;
+  if constexpr (std::is_same_v<Effect, VLSELanguage>) return FeaturePage::languages;
+  if constexpr (std::is_same_v<Effect, quorin::VLSEPassiveInsight>) return FeaturePage::passiveInsight;
+  if constexpr (std::is_same_v<Effect, quorin::VLSEPassiveInvestigation>)
+    return FeaturePage::passiveInvestigation;
+  if constexpr (std::is_same_v<Effect, quorin::VLSEPassivePerception>) return FeaturePage::passivePerception;
+  if constexpr (std::is_same_v<Effect, VLSEPrerequisite>) return FeaturePage::prerequisite;
+  if constexpr (std::is_same_v<Effect, quorin::VLSESavingThrow>) return FeaturePage::savingThrows;
+  if constexpr (std::is_same_v<Effect, VLSESelectionGroup>) return FeaturePage::selectionGroup;
+  if constexpr (std::is_same_v<Effect, quorin::VLSESkill>) return FeaturePage::skills;
+  if constexpr (std::is_same_v<Effect, quorin::VLSESpeed>) return FeaturePage::speed;
+  if constexpr (std::is_same_v<Effect, VLSESpells>) return FeaturePage::spells;
+  if constexpr (std::is_same_v<Effect, quorin::VLSESpellAttackBonus>) return FeaturePage::spellAttackBonus;
+  if constexpr (std::is_same_v<Effect, quorin::VLSESpellSaveDC>) return FeaturePage::spellSaveDC;
+  if constexpr (std::is_same_v<Effect, VLSEFeatSelection>) return FeaturePage::featSelection;
   return kind;
 }
 
@@ -225,14 +228,14 @@ FeatureIntake takeFeatureEffect(FeatureCreationValues& values, const FeatureInta
           return takeProficiency(values, target, shared);
         } else if constexpr (std::is_same_v<Effect, VLSEFeatures>) {
           auto& list = values.effects.freeFeatures;
-          auto taken = takeIntoFeatureList(list, P::features, target.index, shared,
+          auto taken = takeIntoFeatureList(list, FeaturePage::features, target.index, shared,
                                            grantedFeatureCheck(target.parent));
           if (taken.accepted || target.index) sortGrantedFeatures(list);
           return taken;
         } else if constexpr (std::is_same_v<Effect, VLSEPrerequisite>) {
           const FeatureCheck<VLSEPrerequisite> check = checkPrerequisite;
-          return takeIntoFeatureList(values.effects.prerequisites, P::prerequisite, target.index, shared,
-                                     check);
+          return takeIntoFeatureList(values.effects.prerequisites, FeaturePage::prerequisite, target.index,
+                                     shared, check);
         } else {
           return takeIntoFeatureList(*featureListFor<Effect>(values, target.kind),
                                      featurePageOf<Effect>(target.kind), target.index, shared,
@@ -244,7 +247,7 @@ FeatureIntake takeFeatureEffect(FeatureCreationValues& values, const FeatureInta
 
 FeatureIntake takeFeatureTable(FeatureCreationValues& values, std::optional<std::size_t> index,
                                std::shared_ptr<quorin::VLSETable> table) {
-  return takeIntoFeatureList(values.effects.tables, P::table, index, std::move(table),
+  return takeIntoFeatureList(values.effects.tables, FeaturePage::table, index, std::move(table),
                              byFeatureValidity<quorin::VLSETable>());
 }
 

@@ -19,7 +19,7 @@ namespace velmora {
 namespace {
 
 using Kind = quorin::DnDSpecialEffectType;
-using P = CFPages;
+using FeaturePage = CFPages;
 
 std::shared_ptr<quorin::VLSECharges> charges(std::optional<std::int64_t> level) {
   return std::make_shared<quorin::VLSECharges>(level);
@@ -30,14 +30,14 @@ std::shared_ptr<VLSEEquipmentProficiency> proficiency(Kind type,
   return std::make_shared<VLSEEquipmentProficiency>(type, level);
 }
 
-FeatureIntake takeNew(FeatureCreationValues& values, P kind, const SpecialEffectModel& effect) {
+FeatureIntake takeNew(FeatureCreationValues& values, FeaturePage kind, const SpecialEffectModel& effect) {
   return takeFeatureEffect(values, {kind, std::nullopt, nullptr}, effect);
 }
 
 TEST(FeatureEffectIntake, NewEffectsJoinTheirListOrAreRefusedWithTheirKindsText) {
   FeatureCreationValues values;
-  EXPECT_TRUE(takeNew(values, P::charges, charges(3)).accepted);
-  const FeatureIntake refused = takeNew(values, P::charges, charges(std::nullopt));
+  EXPECT_TRUE(takeNew(values, FeaturePage::charges, charges(3)).accepted);
+  const FeatureIntake refused = takeNew(values, FeaturePage::charges, charges(std::nullopt));
   EXPECT_FALSE(refused.accepted);
   EXPECT_EQ(refused.title, "Error");
   EXPECT_TRUE(refused.message.has_value());
@@ -45,16 +45,16 @@ TEST(FeatureEffectIntake, NewEffectsJoinTheirListOrAreRefusedWithTheirKindsText)
   EXPECT_EQ(values.effects.charges.size(), 1u);
 
   // To-hit and damage share a class: the kind decides the list; languages are never checked.
-  EXPECT_TRUE(takeNew(values, P::damage, VLSEAttack::damage(2)).accepted);
-  EXPECT_TRUE(takeNew(values, P::toHit, VLSEAttack::toHit(2)).accepted);
-  EXPECT_TRUE(takeNew(values, P::languages, std::make_shared<VLSELanguage>()).accepted);
-  EXPECT_TRUE(takeNew(values, P::languages, std::make_shared<VLSELanguage>()).accepted);
+  EXPECT_TRUE(takeNew(values, FeaturePage::damage, VLSEAttack::damage(2)).accepted);
+  EXPECT_TRUE(takeNew(values, FeaturePage::toHit, VLSEAttack::toHit(2)).accepted);
+  EXPECT_TRUE(takeNew(values, FeaturePage::languages, std::make_shared<VLSELanguage>()).accepted);
+  EXPECT_TRUE(takeNew(values, FeaturePage::languages, std::make_shared<VLSELanguage>()).accepted);
   EXPECT_EQ(values.effects.damage.size(), 1u);
   EXPECT_EQ(values.effects.toHit.size(), 1u);
   EXPECT_EQ(values.effects.languages.size(), 2u);
 
   // Feat selections have a list of their own.
-  EXPECT_TRUE(takeNew(values, P::featSelection,
+  EXPECT_TRUE(takeNew(values, FeaturePage::featSelection,
                       std::make_shared<VLSEFeatSelection>(std::nullopt, 1, std::vector<UVLFeat>{}, true))
                   .accepted);
   EXPECT_EQ(values.featSelections.size(), 1u);
@@ -63,65 +63,66 @@ TEST(FeatureEffectIntake, NewEffectsJoinTheirListOrAreRefusedWithTheirKindsText)
 TEST(FeatureEffectIntake, AnEditReplacesItsOwnRowAndARefusedEditKeepsTheOldOne) {
   FeatureCreationValues values;
   for (const std::int64_t level : {1, 2, 3})
-    ASSERT_TRUE(takeNew(values, P::charges, charges(level)).accepted);
+    ASSERT_TRUE(takeNew(values, FeaturePage::charges, charges(level)).accepted);
   const auto first = values.effects.charges[0];
   const auto third = values.effects.charges[2];
 
   // Saved unchanged, the edited effect is only compared with the others.
   const auto same = charges(2);
-  const FeatureIntake edited = takeFeatureEffect(values, {P::charges, 1, nullptr}, same);
+  const FeatureIntake edited = takeFeatureEffect(values, {FeaturePage::charges, 1, nullptr}, same);
   EXPECT_TRUE(edited.accepted);
-  EXPECT_EQ(edited.changedPage, P::charges);
+  EXPECT_EQ(edited.changedPage, FeaturePage::charges);
   ASSERT_EQ(values.effects.charges.size(), 3u);
   EXPECT_EQ(values.effects.charges[1], same);
 
   // Moved onto the level of another effect, it is refused and the old one stays in its place.
-  const FeatureIntake clash = takeFeatureEffect(values, {P::charges, 1, nullptr}, charges(3));
+  const FeatureIntake clash = takeFeatureEffect(values, {FeaturePage::charges, 1, nullptr}, charges(3));
   EXPECT_FALSE(clash.accepted);
-  EXPECT_EQ(clash.changedPage, P::charges);
+  EXPECT_EQ(clash.changedPage, FeaturePage::charges);
   EXPECT_EQ(values.effects.charges, (SharedEffects<quorin::VLSECharges>{first, same, third}));
 }
 
 TEST(FeatureEffectIntake, APositionNoLongerInTheListIsRefusedAndChangesNothing) {
   FeatureCreationValues values;
-  ASSERT_TRUE(takeNew(values, P::charges, charges(1)).accepted);
+  ASSERT_TRUE(takeNew(values, FeaturePage::charges, charges(1)).accepted);
   for (const std::size_t stale : {std::size_t{1}, std::size_t{7}}) {
-    const FeatureIntake refused = takeFeatureEffect(values, {P::charges, stale, nullptr}, charges(2));
+    const FeatureIntake refused =
+        takeFeatureEffect(values, {FeaturePage::charges, stale, nullptr}, charges(2));
     EXPECT_FALSE(refused.accepted);
     EXPECT_TRUE(refused.message.has_value());
     EXPECT_EQ(values.effects.charges.size(), 1u);
   }
   const FeatureIntake proficiencies =
-      takeFeatureEffect(values, {P::weaponProficiency, 0, nullptr}, proficiency(Kind::weapon));
+      takeFeatureEffect(values, {FeaturePage::weaponProficiency, 0, nullptr}, proficiency(Kind::weapon));
   EXPECT_FALSE(proficiencies.accepted) << "an empty list has no row 0";
   EXPECT_TRUE(values.effects.weaponProficiencies.empty());
 }
 
 TEST(FeatureEffectIntake, EquipmentProficienciesGoByTypeAndAnEditReplacesItsOwnRow) {
   FeatureCreationValues values;
-  ASSERT_TRUE(takeNew(values, P::weaponProficiency, proficiency(Kind::weapon, 1)).accepted);
-  ASSERT_TRUE(takeNew(values, P::weaponProficiency, proficiency(Kind::armor, 1)).accepted);
-  ASSERT_TRUE(takeNew(values, P::weaponProficiency, proficiency(Kind::weapon, 2)).accepted);
-  ASSERT_TRUE(takeNew(values, P::weaponProficiency, proficiency(Kind::tool)).accepted);
+  ASSERT_TRUE(takeNew(values, FeaturePage::weaponProficiency, proficiency(Kind::weapon, 1)).accepted);
+  ASSERT_TRUE(takeNew(values, FeaturePage::weaponProficiency, proficiency(Kind::armor, 1)).accepted);
+  ASSERT_TRUE(takeNew(values, FeaturePage::weaponProficiency, proficiency(Kind::weapon, 2)).accepted);
+  ASSERT_TRUE(takeNew(values, FeaturePage::weaponProficiency, proficiency(Kind::tool)).accepted);
   EXPECT_EQ(values.effects.weaponProficiencies.size(), 2u);
   EXPECT_EQ(values.effects.armorProficiencies.size(), 1u);
   EXPECT_EQ(values.effects.toolProficiencies.size(), 1u);
 
   const auto kept = values.effects.weaponProficiencies[0];
   const auto edited = proficiency(Kind::weapon, 5);
-  const FeatureIntake taken = takeFeatureEffect(values, {P::weaponProficiency, 1, nullptr}, edited);
+  const FeatureIntake taken = takeFeatureEffect(values, {FeaturePage::weaponProficiency, 1, nullptr}, edited);
   EXPECT_TRUE(taken.accepted);
-  EXPECT_EQ(taken.changedPage, P::weaponProficiency);
+  EXPECT_EQ(taken.changedPage, FeaturePage::weaponProficiency);
   EXPECT_EQ(values.effects.weaponProficiencies, (SharedEffects<VLSEEquipmentProficiency>{kept, edited}));
   EXPECT_EQ(values.effects.armorProficiencies.size(), 1u);
 
   // Of no equipment type: a new one is dropped without a word, an edit is refused.
-  const FeatureIntake dropped = takeNew(values, P::weaponProficiency, proficiency(Kind::flatBonus));
+  const FeatureIntake dropped = takeNew(values, FeaturePage::weaponProficiency, proficiency(Kind::flatBonus));
   EXPECT_FALSE(dropped.accepted);
   EXPECT_FALSE(dropped.message.has_value());
   EXPECT_FALSE(dropped.changedPage.has_value());
   const FeatureIntake refused =
-      takeFeatureEffect(values, {P::armorProficiency, 0, nullptr}, proficiency(Kind::flatBonus));
+      takeFeatureEffect(values, {FeaturePage::armorProficiency, 0, nullptr}, proficiency(Kind::flatBonus));
   EXPECT_FALSE(refused.accepted);
   EXPECT_EQ(values.effects.armorProficiencies.size(), 1u);
 }
@@ -147,10 +148,10 @@ TEST(FeatureEffectIntake, PrerequisitesRefuseASecondOfTheirTypeAndTheTwoUnarmore
   for (const Case& testCase : cases) {
     SCOPED_TRACE(testCase.second.proper());
     FeatureCreationValues values;
-    ASSERT_TRUE(
-        takeNew(values, P::prerequisite, std::make_shared<VLSEPrerequisite>(testCase.first)).accepted);
+    ASSERT_TRUE(takeNew(values, FeaturePage::prerequisite, std::make_shared<VLSEPrerequisite>(testCase.first))
+                    .accepted);
     const FeatureIntake second =
-        takeNew(values, P::prerequisite, std::make_shared<VLSEPrerequisite>(testCase.second));
+        takeNew(values, FeaturePage::prerequisite, std::make_shared<VLSEPrerequisite>(testCase.second));
     EXPECT_EQ(second.accepted, !testCase.refusal.has_value());
     EXPECT_EQ(second.message, testCase.refusal);
     EXPECT_EQ(values.effects.prerequisites.size(), testCase.refusal ? 1u : 2u);
@@ -175,7 +176,7 @@ TEST_F(GrantedFeatureIntake, DuplicatesAndTheFeatureItselfAreRefusedAndTheListSt
   const auto dash = stored("Dash");
   const auto parent = stored("Reckless");
   FeatureCreationValues values;
-  const FeatureIntakeTarget adding{P::features, std::nullopt, parent};
+  const FeatureIntakeTarget adding{FeaturePage::features, std::nullopt, parent};
   ASSERT_TRUE(takeFeatureEffect(values, adding, granting(rage, 5)).accepted);
   ASSERT_TRUE(takeFeatureEffect(values, adding, granting(dash)).accepted);
   ASSERT_TRUE(takeFeatureEffect(values, adding, granting(stored("Aid"), 2)).accepted);
@@ -196,7 +197,7 @@ TEST_F(GrantedFeatureIntake, DuplicatesAndTheFeatureItselfAreRefusedAndTheListSt
 
   // Two effects without a feature are duplicates; a new feature has no parent test.
   FeatureCreationValues fresh;
-  const FeatureIntakeTarget noParent{P::features, std::nullopt, nullptr};
+  const FeatureIntakeTarget noParent{FeaturePage::features, std::nullopt, nullptr};
   EXPECT_TRUE(takeFeatureEffect(fresh, noParent, granting(nullptr)).accepted);
   EXPECT_FALSE(takeFeatureEffect(fresh, noParent, granting(nullptr)).accepted);
   EXPECT_TRUE(takeFeatureEffect(fresh, noParent, granting(parent)).accepted);

@@ -15,7 +15,7 @@ namespace {
 
 using Kind = quorin::DnDSpecialEffectType;
 using Actions = FeatureEffectActions;
-using P = CFPages;
+using FeaturePage = CFPages;
 
 /// How a list's rows and alerts are worded; an empty fixed title takes the effect's type.
 struct FeatureListTexts {
@@ -65,8 +65,8 @@ const auto& featureEffectAt(const FeatureCreationValues& values, Access access, 
 }
 
 template <class Effect, class Access>
-FeatureEffectList featureListOf(P kind, Access access, FeatureListTexts texts, FeatureListEditing editing,
-                                bool blocksSaving,
+FeatureEffectList featureListOf(FeaturePage kind, Access access, FeatureListTexts texts,
+                                FeatureListEditing editing, bool blocksSaving,
                                 EffectList<Effect> (UVLFeatureContainer::*fromTemplate)() const) {
   FeatureEffectList row;
   row.kind = kind;
@@ -141,84 +141,87 @@ std::vector<FeatureEffectList> makeFeatureEffectLists() {
   using C = UVLFeatureContainer;
   using namespace quorin;
   std::vector<FeatureEffectList> rows;
-  rows.push_back(featureListOf<VLSEAbilityScore>(P::abilityScores, FEATURE_LIST(abilityScores),
+  rows.push_back(featureListOf<VLSEAbilityScore>(FeaturePage::abilityScores, FEATURE_LIST(abilityScores),
                                                  {"", "", true}, kByType, true, &C::getAbilityScoreEffects));
-  rows.push_back(featureListOf<VLSEArmorClass>(P::armorClass, FEATURE_LIST(armorClasses), {}, kByType, true,
-                                               &C::getArmorClassEffects));
+  rows.push_back(featureListOf<VLSEArmorClass>(FeaturePage::armorClass, FEATURE_LIST(armorClasses), {},
+                                               kByType, true, &C::getArmorClassEffects));
   rows.push_back(featureListOf<VLSEEquipmentProficiency>(
-      P::armorProficiency, FEATURE_LIST(armorProficiencies), {"Armor Proficiency", "Armor Proficiency"},
-      kNoVariant, true, &C::getArmorProficiencyEffects));
-  rows.push_back(featureListOf<VLSECharges>(P::charges, FEATURE_LIST(charges), {"Charges", "Charges"},
-                                            kNoVariant, true, &C::getChargeEffects));
-  rows.push_back(featureListOf<VLSEConcentration>(P::concentration, FEATURE_LIST(concentrations),
+      FeaturePage::armorProficiency, FEATURE_LIST(armorProficiencies),
+      {"Armor Proficiency", "Armor Proficiency"}, kNoVariant, true, &C::getArmorProficiencyEffects));
+  rows.push_back(featureListOf<VLSECharges>(FeaturePage::charges, FEATURE_LIST(charges),
+                                            {"Charges", "Charges"}, kNoVariant, true, &C::getChargeEffects));
+  rows.push_back(featureListOf<VLSEConcentration>(FeaturePage::concentration, FEATURE_LIST(concentrations),
                                                   {"Concentration", "Concentration"}, kByType, true,
                                                   &C::getConcentrationEffects));
-  rows.push_back(featureListOf<VLSEConditions>(P::conditions, FEATURE_LIST(conditions), {}, kByType, false,
-                                               &C::getResistanceEffects));
-  rows.push_back(featureListOf<VLSEAttack>(P::damage, FEATURE_LIST(damage), {"Damage", "Damage"},
+  rows.push_back(featureListOf<VLSEConditions>(FeaturePage::conditions, FEATURE_LIST(conditions), {}, kByType,
+                                               false, &C::getResistanceEffects));
+  rows.push_back(featureListOf<VLSEAttack>(FeaturePage::damage, FEATURE_LIST(damage), {"Damage", "Damage"},
                                            {Variant::fixed, Kind::damage}, false, &C::getDamageEffects));
-  rows.push_back(featureListOf<VLSEDeathSavingThrows>(P::deathSavingThrows, FEATURE_LIST(deathSavingThrows),
-                                                      {"Death Saving Throw", "Death Saving Throw"}, kByType,
-                                                      true, &C::getDeathSavingThrowEffects));
-  rows.push_back(featureListOf<VLSEEquation>(P::equations, FEATURE_LIST(equations), {"Equation", "Equations"},
-                                             kNoVariant, true, &C::getEquationEffects));
-  rows.push_back(featureListOf<VLSEFeatures>(P::features, FEATURE_LIST(freeFeatures), {"Feature", "Feature"},
-                                             kNoVariant, false, &C::getFreeFeatureEffects));
-  rows.push_back(featureListOf<VLSEHitpoints>(P::hitpoints, FEATURE_LIST(hitpoints),
+  rows.push_back(featureListOf<VLSEDeathSavingThrows>(
+      FeaturePage::deathSavingThrows, FEATURE_LIST(deathSavingThrows),
+      {"Death Saving Throw", "Death Saving Throw"}, kByType, true, &C::getDeathSavingThrowEffects));
+  rows.push_back(featureListOf<VLSEEquation>(FeaturePage::equations, FEATURE_LIST(equations),
+                                             {"Equation", "Equations"}, kNoVariant, true,
+                                             &C::getEquationEffects));
+  rows.push_back(featureListOf<VLSEFeatures>(FeaturePage::features, FEATURE_LIST(freeFeatures),
+                                             {"Feature", "Feature"}, kNoVariant, false,
+                                             &C::getFreeFeatureEffects));
+  rows.push_back(featureListOf<VLSEHitpoints>(FeaturePage::hitpoints, FEATURE_LIST(hitpoints),
                                               {"Hitpoints", "Hitpoints"}, kNoVariant, false,
                                               &C::getHitpointEffects));
-  rows.push_back(featureListOf<VLSEInitiative>(P::initiative, FEATURE_LIST(initiatives), {}, kByType, false,
-                                               &C::getInitiativeEffects));
-  rows.push_back(featureListOf<VLSELanguage>(P::languages, FEATURE_LIST(languages), {"Language", "Language"},
-                                             kNoVariant, true, &C::getLanguageEffects));
-  rows.push_back(featureListOf<VLSEPassiveInsight>(P::passiveInsight, FEATURE_LIST(passiveInsights),
+  rows.push_back(featureListOf<VLSEInitiative>(FeaturePage::initiative, FEATURE_LIST(initiatives), {},
+                                               kByType, false, &C::getInitiativeEffects));
+  rows.push_back(featureListOf<VLSELanguage>(FeaturePage::languages, FEATURE_LIST(languages),
+                                             {"Language", "Language"}, kNoVariant, true,
+                                             &C::getLanguageEffects));
+  rows.push_back(featureListOf<VLSEPassiveInsight>(FeaturePage::passiveInsight, FEATURE_LIST(passiveInsights),
                                                    {"Passive Insight", "Passive Insight"}, kNoVariant, false,
                                                    &C::getPassiveInsightEffects));
-  rows.push_back(
-      featureListOf<VLSEPassiveInvestigation>(P::passiveInvestigation, FEATURE_LIST(passiveInvestigations),
-                                              {"Passive Investigation", "Passive Investigation"}, kNoVariant,
-                                              false, &C::getPassiveInvestigationEffects));
-  rows.push_back(featureListOf<VLSEPassivePerception>(P::passivePerception, FEATURE_LIST(passivePerceptions),
-                                                      {"Passive Perception", "Passive Perception"},
-                                                      kNoVariant, false, &C::getPassivePerceptionEffects));
-  rows.push_back(featureListOf<VLSEPrerequisite>(P::prerequisite, FEATURE_LIST(prerequisites), {}, kByType,
-                                                 false, &C::getPrerequisiteEffects));
-  rows.push_back(featureListOf<VLSESavingThrow>(P::savingThrows, FEATURE_LIST(savingThrows), {"", "", true},
-                                                kByType, false, &C::getSavingThrowEffects));
-  rows.push_back(featureListOf<VLSESelectionGroup>(P::selectionGroup, FEATURE_LIST(selectionGroups),
+  rows.push_back(featureListOf<VLSEPassiveInvestigation>(
+      FeaturePage::passiveInvestigation, FEATURE_LIST(passiveInvestigations),
+      {"Passive Investigation", "Passive Investigation"}, kNoVariant, false,
+      &C::getPassiveInvestigationEffects));
+  rows.push_back(featureListOf<VLSEPassivePerception>(
+      FeaturePage::passivePerception, FEATURE_LIST(passivePerceptions),
+      {"Passive Perception", "Passive Perception"}, kNoVariant, false, &C::getPassivePerceptionEffects));
+  rows.push_back(featureListOf<VLSEPrerequisite>(FeaturePage::prerequisite, FEATURE_LIST(prerequisites), {},
+                                                 kByType, false, &C::getPrerequisiteEffects));
+  rows.push_back(featureListOf<VLSESavingThrow>(FeaturePage::savingThrows, FEATURE_LIST(savingThrows),
+                                                {"", "", true}, kByType, false, &C::getSavingThrowEffects));
+  rows.push_back(featureListOf<VLSESelectionGroup>(FeaturePage::selectionGroup, FEATURE_LIST(selectionGroups),
                                                    {"Selection Group", ""}, kNoVariant, false,
                                                    &C::getSelectionEffects));
-  rows.push_back(featureListOf<VLSESkill>(P::skills, FEATURE_LIST(skills), {"", "", true}, kByType, true,
-                                          &C::getSkillEffects));
-  rows.push_back(featureListOf<VLSESpeed>(P::speed, FEATURE_LIST(speeds), {"", "", true}, kByType, true,
-                                          &C::getSpeedEffects));
-  rows.push_back(featureListOf<VLSESpells>(P::spells, FEATURE_LIST(spells), {"Spell Effect", "Spells"},
-                                           kByType, true, &C::getSpellEffects));
-  rows.push_back(featureListOf<VLSESpellAttackBonus>(P::spellAttackBonus, FEATURE_LIST(spellAttackBonuses),
-                                                     {"Spell Attack Bonus", "Spell Attack Bonus"}, kNoVariant,
-                                                     false, &C::getSpellAttackBonusEffects));
-  rows.push_back(featureListOf<VLSESpellSaveDC>(P::spellSaveDC, FEATURE_LIST(spellSaveDCs),
+  rows.push_back(featureListOf<VLSESkill>(FeaturePage::skills, FEATURE_LIST(skills), {"", "", true}, kByType,
+                                          true, &C::getSkillEffects));
+  rows.push_back(featureListOf<VLSESpeed>(FeaturePage::speed, FEATURE_LIST(speeds), {"", "", true}, kByType,
+                                          true, &C::getSpeedEffects));
+  rows.push_back(featureListOf<VLSESpells>(FeaturePage::spells, FEATURE_LIST(spells),
+                                           {"Spell Effect", "Spells"}, kByType, true, &C::getSpellEffects));
+  rows.push_back(featureListOf<VLSESpellAttackBonus>(
+      FeaturePage::spellAttackBonus, FEATURE_LIST(spellAttackBonuses),
+      {"Spell Attack Bonus", "Spell Attack Bonus"}, kNoVariant, false, &C::getSpellAttackBonusEffects));
+  rows.push_back(featureListOf<VLSESpellSaveDC>(FeaturePage::spellSaveDC, FEATURE_LIST(spellSaveDCs),
                                                 {"Spell Save DC", "Spell Save DC"}, kNoVariant, false,
                                                 &C::getSpellSaveDCEffects));
-  rows.push_back(
-      featureListOf<VLSETable>(P::table, FEATURE_LIST(tables), {}, kNoVariant, true, &C::getTableEffects));
-  rows.push_back(featureListOf<VLSEEquipmentProficiency>(P::toolProficiency, FEATURE_LIST(toolProficiencies),
-                                                         {"Tool Proficiency", "Tool Proficiency"}, kNoVariant,
-                                                         true, &C::getToolProficiencyEffects));
-  rows.push_back(featureListOf<VLSEAttack>(P::toHit, FEATURE_LIST(toHit), {"To-Hit", "To-Hit"},
+  rows.push_back(featureListOf<VLSETable>(FeaturePage::table, FEATURE_LIST(tables), {}, kNoVariant, true,
+                                          &C::getTableEffects));
+  rows.push_back(featureListOf<VLSEEquipmentProficiency>(
+      FeaturePage::toolProficiency, FEATURE_LIST(toolProficiencies), {"Tool Proficiency", "Tool Proficiency"},
+      kNoVariant, true, &C::getToolProficiencyEffects));
+  rows.push_back(featureListOf<VLSEAttack>(FeaturePage::toHit, FEATURE_LIST(toHit), {"To-Hit", "To-Hit"},
                                            {Variant::fixed, Kind::toHit}, false, &C::getToHitEffects));
   rows.push_back(featureListOf<VLSEEquipmentProficiency>(
-      P::weaponProficiency, FEATURE_LIST(weaponProficiencies), {"Weapon Proficiency", "Weapon Proficiency"},
-      kNoVariant, true, &C::getWeaponProficiencyEffects));
+      FeaturePage::weaponProficiency, FEATURE_LIST(weaponProficiencies),
+      {"Weapon Proficiency", "Weapon Proficiency"}, kNoVariant, true, &C::getWeaponProficiencyEffects));
   rows.push_back(featureListOf<VLSEFeatSelection>(
-      P::featSelection, [](auto& values) -> auto& { return values.featSelections; },
+      FeaturePage::featSelection, [](auto& values) -> auto& { return values.featSelections; },
       {"Feat Selection", "Feat Selection"}, kNoVariant, false, nullptr));
   return rows;
 }
 
 #undef FEATURE_LIST
 
-FeatureEffectList* featureListIn(std::vector<FeatureEffectList>& rows, P kind) {
+FeatureEffectList* featureListIn(std::vector<FeatureEffectList>& rows, FeaturePage kind) {
   const auto found =
       std::find_if(rows.begin(), rows.end(), [kind](const auto& row) { return row.kind == kind; });
   return found == rows.end() ? nullptr : &*found;
@@ -227,14 +230,14 @@ FeatureEffectList* featureListIn(std::vector<FeatureEffectList>& rows, P kind) {
 /// What differs from the common rows: spell rows are numbered, tables named, features carry the
 /// granted name, and some effects cannot be edited from their row.
 void adjustFeatureEffectLists(std::vector<FeatureEffectList>& rows) {
-  if (auto* spells = featureListIn(rows, P::spells)) {
+  if (auto* spells = featureListIn(rows, FeaturePage::spells)) {
     spells->rowTitle = [](const FeatureCreationValues& values, std::size_t index) {
       return "Spell Effect " + std::to_string(index + 1) +
              featureLevelSuffix(values.effects.spells.at(index)->level);
     };
     spells->actions = [](const FeatureCreationValues&, std::size_t) { return Actions::duplicate; };
   }
-  if (auto* tables = featureListIn(rows, P::table)) {
+  if (auto* tables = featureListIn(rows, FeaturePage::table)) {
     const auto tableName = [](const FeatureCreationValues& values, std::size_t index) {
       return quorin::nonBlank(values.effects.tables.at(index)->name.value_or(""), "ERR");
     };
@@ -242,14 +245,14 @@ void adjustFeatureEffectLists(std::vector<FeatureEffectList>& rows) {
     tables->alertTitle = tableName;
     tables->actions = [](const FeatureCreationValues&, std::size_t) { return Actions::view; };
   }
-  if (auto* features = featureListIn(rows, P::features)) {
+  if (auto* features = featureListIn(rows, FeaturePage::features)) {
     features->reviewText = [](const FeatureCreationValues& values, std::size_t index) {
       const VLSEFeatures& effect = *values.effects.freeFeatures.at(index);
       if (effect.feature == nullptr) return std::string("❌ Please select a feature");
       return effect.feature->name() + (effect.level ? " @ level " + std::to_string(*effect.level) : "");
     };
   }
-  if (auto* initiative = featureListIn(rows, P::initiative)) {
+  if (auto* initiative = featureListIn(rows, FeaturePage::initiative)) {
     initiative->rowTitle = [](const FeatureCreationValues& values, std::size_t index) {
       const auto& effect = *values.effects.initiatives.at(index);
       return (effect.type ? effect.type->proper() : std::string("Initiative")) +
@@ -263,21 +266,21 @@ void adjustFeatureEffectLists(std::vector<FeatureEffectList>& rows) {
       return direct ? Actions::removeOnly : Actions::edit;
     };
   }
-  if (auto* prerequisites = featureListIn(rows, P::prerequisite)) {
+  if (auto* prerequisites = featureListIn(rows, FeaturePage::prerequisite)) {
     prerequisites->actions = [](const FeatureCreationValues& values, std::size_t index) {
       return values.effects.prerequisites.at(index)->type == Kind(Kind::raceSubrace) ? Actions::edit
                                                                                      : Actions::removeOnly;
     };
   }
-  if (auto* concentration = featureListIn(rows, P::concentration))
+  if (auto* concentration = featureListIn(rows, FeaturePage::concentration))
     concentration->canEdit = [](const FeatureCreationValues& values, std::size_t index) {
       return isFlatBonus(values.effects.concentrations.at(index)->type);
     };
-  if (auto* deathSaves = featureListIn(rows, P::deathSavingThrows))
+  if (auto* deathSaves = featureListIn(rows, FeaturePage::deathSavingThrows))
     deathSaves->canEdit = [](const FeatureCreationValues& values, std::size_t index) {
       return isFlatBonus(values.effects.deathSavingThrows.at(index)->type);
     };
-  if (auto* groups = featureListIn(rows, P::selectionGroup))
+  if (auto* groups = featureListIn(rows, FeaturePage::selectionGroup))
     groups->alertTitle = [](const FeatureCreationValues& values, std::size_t index) {
       return values.effects.selectionGroups.at(index)->type.proper();
     };
@@ -315,11 +318,11 @@ const FeatureEffectList* featureEffectList(CFPages kind) {
 std::int64_t featureEffectCount(const FeatureCreationValues& values) {
   std::int64_t count = 0;
   for (const CFPages kind : values.kinds) {
-    if (kind == P::featSelection) continue;
+    if (kind == FeaturePage::featSelection) continue;
     if (const FeatureEffectList* row = featureEffectList(kind))
       count += static_cast<std::int64_t>(row->count(values));
-    if (kind == P::duration && values.duration) ++count;
-    if (kind == P::toggle || kind == P::textbox) ++count;
+    if (kind == FeaturePage::duration && values.duration) ++count;
+    if (kind == FeaturePage::toggle || kind == FeaturePage::textbox) ++count;
   }
   return count;
 }
@@ -331,15 +334,16 @@ featureEffectSummaries(const FeatureCreationValues& values) {
   for (const CFPages kind : values.kinds) {
     std::optional<std::string> content;
     if (const FeatureEffectList* row = featureEffectList(kind)) content = featureSummaryOf(*row, values);
-    if (kind == P::duration)
+    if (kind == FeaturePage::duration)
       content = values.duration ? "This feature requires 1 " + values.duration->proper() + " to perform."
                                 : "❌ None";
-    if (kind == P::textbox) {
+    if (kind == FeaturePage::textbox) {
       const bool empty = platform::foundation::trimmingWhitespaceAndNewlines(values.textbox).empty();
       content = "This feature will have a user editable textbox with the following initial value: " +
                 (empty ? std::string("Empty") : values.textbox) + ".";
     }
-    if (kind == P::toggle) content = "This feature can be turned OFF/ON depending on certain circumstances.";
+    if (kind == FeaturePage::toggle)
+      content = "This feature can be turned OFF/ON depending on certain circumstances.";
     if (!content) continue;
     titles.push_back(kind.title());
     contents.push_back(*content);
@@ -356,7 +360,7 @@ std::optional<CFPages> firstKindWithoutEffects(const FeatureCreationValues& valu
 }
 
 std::optional<std::string> spellEffectsFault(const FeatureCreationValues& values) {
-  if (!values.has(P::spells)) return std::nullopt;
+  if (!values.has(FeaturePage::spells)) return std::nullopt;
   const auto faultOf = [](const VLSESpells& effect) -> std::optional<std::string> {
     if (effect.type == Kind(Kind::select)) {
       if (!effect.i1) return "❌ Number of spell choices is nil";

@@ -64,7 +64,8 @@ struct FeatureKindMenu {
 
 const std::vector<FeatureKindMenu>& featureKindMenus() {
   static const std::vector<FeatureKindMenu> menus = {
-      {FeaturePage::armorClass, {{"Flat Bonus", Kind::flatBonus}, {"Unarmored Defense", Kind::unarmoredDefense}}},
+      {FeaturePage::armorClass,
+       {{"Flat Bonus", Kind::flatBonus}, {"Unarmored Defense", Kind::unarmoredDefense}}},
       {FeaturePage::speed,
        {{"Speed", Kind::speed},
         {"Fly", Kind::fly},
@@ -89,7 +90,8 @@ const std::vector<FeatureKindMenu>& featureKindMenus() {
         {"Advantage", Kind::advantage},
         {"Disadvantage", Kind::disadvantage}}},
       {FeaturePage::concentration, {{"Advantage", Kind::advantage}, {"Disadvantage", Kind::disadvantage}}},
-      {FeaturePage::deathSavingThrows, {{"Advantage", Kind::advantage}, {"Disadvantage", Kind::disadvantage}}},
+      {FeaturePage::deathSavingThrows,
+       {{"Advantage", Kind::advantage}, {"Disadvantage", Kind::disadvantage}}},
       {FeaturePage::savingThrows,
        {{"Flat Bonus", Kind::flatBonus},
         {"Proficiency", Kind::proficiency},
@@ -105,7 +107,8 @@ const std::vector<FeatureKindMenu>& featureKindMenus() {
         {"Disadvantage", Kind::disadvantage},
         {"Minimum Score", Kind::minimum},
         {"Maximum Score", Kind::maximum}}},
-      {FeaturePage::spells, {{"Spell Selection", Kind::select}, {"Expanded Spell List", Kind::expandedSpellList}}},
+      {FeaturePage::spells,
+       {{"Spell Selection", Kind::select}, {"Expanded Spell List", Kind::expandedSpellList}}},
   };
   return menus;
 }
@@ -157,7 +160,8 @@ const std::vector<CFPages>& NCustomFeatureCreationVC::offeredKinds() {
   static const std::vector<CFPages> kinds = [] {
     std::vector<CFPages> offered;
     const auto& all = CFPages::allCases();
-    for (auto page = all.begin() + FeaturePage::abilityScores; page <= all.begin() + FeaturePage::weaponProficiency; ++page)
+    for (auto page = all.begin() + FeaturePage::abilityScores;
+         page <= all.begin() + FeaturePage::weaponProficiency; ++page)
       offered.push_back(*page);
     return offered;
   }();
@@ -241,7 +245,8 @@ void NCustomFeatureCreationVC::fillOwnPanes() {
     vlo::VLOPage* shown = vloPages != nullptr && index ? vloPages->getPageAt(*index) : nullptr;
     auto* picker = shown != nullptr ? platform::ui::findSubview<vlo::VLOPickerPane>(*shown) : nullptr;
     if (picker == nullptr) continue;
-    if (page == FeaturePage::type) picker->setUpSelected(values.type == DnDFeatureType::leveledFeature ? 0 : 1);
+    if (page == FeaturePage::type)
+      picker->setUpSelected(values.type == DnDFeatureType::leveledFeature ? 0 : 1);
     if (page == FeaturePage::level && values.level >= 1 && values.level <= kFeatureLevels)
       picker->setUpSelected(values.level - 1);
   }
@@ -250,7 +255,8 @@ void NCustomFeatureCreationVC::fillOwnPanes() {
 
 void NCustomFeatureCreationVC::refreshEffectPages() {
   for (const CFPages page : CFPages::allCases())
-    if (page == FeaturePage::specialEffects || isOptionPage(page)) reloadListPane(std::string(page.rawValue()), false);
+    if (page == FeaturePage::specialEffects || isOptionPage(page))
+      reloadListPane(std::string(page.rawValue()), false);
 }
 
 void NCustomFeatureCreationVC::listChanged(CFPages page) {
@@ -419,7 +425,7 @@ void NCustomFeatureCreationVC::showSpecialEffectActions(CFPages page, std::int64
   case FeatureEffectActions::removeOnly:
     style = QuorinAlertButtonStyle::doubleIcon;
     icons = page == FeaturePage::initiative ? std::vector{cancel.icon(), trash.icon()}
-                                  : std::vector{trash.icon(), cancel.icon()};
+                                            : std::vector{trash.icon(), cancel.icon()};
     break;
   case FeatureEffectActions::duplicate:
     style = QuorinAlertButtonStyle::fourIcon;

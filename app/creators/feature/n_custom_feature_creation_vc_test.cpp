@@ -38,7 +38,7 @@ using quorin_alert::QuorinAlert;
 using quorin_alert::QuorinAlertButton;
 using velmora::testing::storedRecords;
 using Kind = quorin::DnDSpecialEffectType;
-using P = CFPages;
+using FeaturePage = CFPages;
 
 struct RecordingParent : CustomCreationDelegate {
   int created = 0;
@@ -67,7 +67,7 @@ protected:
     return *creator_;
   }
 
-  void goTo(P page) {
+  void goTo(FeaturePage page) {
     creator_->goToPage(std::string(page.rawValue()));
     settle();
   }
@@ -79,12 +79,12 @@ protected:
     return keys;
   }
 
-  vlo::VLOListPane& listOf(P page) {
+  vlo::VLOListPane& listOf(FeaturePage page) {
     return *platform::ui::findSubview<vlo::VLOListPane>(
         *creator_->vloPages->getPageAt(*creator_->pageIndex(std::string(CFPages(page).rawValue()))));
   }
 
-  std::vector<std::string> rowTitles(P page) {
+  std::vector<std::string> rowTitles(FeaturePage page) {
     vlo::VLOListPane& pane = listOf(page);
     std::vector<std::string> titles;
     for (std::int64_t row = 0; row < creator_->VLOListPaneNumberOfItems(pane).value_or(0); ++row)
@@ -92,7 +92,7 @@ protected:
     return titles;
   }
 
-  void choose(P kind) {
+  void choose(FeaturePage kind) {
     const auto& offered = NCustomFeatureCreationVC::offeredKinds();
     const auto row = std::find(offered.begin(), offered.end(), kind) - offered.begin();
     creator_->chooseSpecialEffectKind(row);
@@ -149,7 +149,7 @@ TEST_F(FeatureCreatorTest, EachKindOfFeatureShowsItsPagesAndQuestions) {
     EXPECT_EQ(shownPages(), (std::vector<std::string>{"name", "description", "specialEffects", "source",
                                                       "tags", "review"}));
     EXPECT_TRUE(shows("What is the name of this new " + kind.word + "?"));
-    goTo(P::specialEffects);
+    goTo(FeaturePage::specialEffects);
     EXPECT_TRUE(shows("What special effects does this " + kind.word + " have?"));
     // A feat never changes its type through the picker.
     creator.selectType(DnDFeatureType::leveledFeature);
@@ -161,9 +161,9 @@ TEST_F(FeatureCreatorTest, EachKindOfFeatureShowsItsPagesAndQuestions) {
 
 TEST_F(FeatureCreatorTest, ChoosingAKindShowsItsPageAndUnchoosingKeepsItsEffects) {
   NCustomFeatureCreationVC& creator = open();
-  goTo(P::specialEffects);
-  choose(P::skills);
-  choose(P::charges);
+  goTo(FeaturePage::specialEffects);
+  choose(FeaturePage::skills);
+  choose(FeaturePage::charges);
   EXPECT_TRUE(creator.visibleIndex("skills").has_value());
   EXPECT_TRUE(shows("Ability Scores"));
   snapshot("effect-kinds");
@@ -171,19 +171,20 @@ TEST_F(FeatureCreatorTest, ChoosingAKindShowsItsPageAndUnchoosingKeepsItsEffects
   creator.addSkillEffect(skill(Kind::jackOfAllTrades, 2));
   creator.addSkillEffect(skill(Kind::jackOfAllTrades, 3));
   settle();
-  goTo(P::skills);
+  goTo(FeaturePage::skills);
   const std::string jack = Kind(Kind::jackOfAllTrades).proper();
-  EXPECT_EQ(rowTitles(P::skills), (std::vector<std::string>{jack + " - Level 2", jack + " - Level 3"}));
+  EXPECT_EQ(rowTitles(FeaturePage::skills),
+            (std::vector<std::string>{jack + " - Level 2", jack + " - Level 3"}));
   snapshot("effect-list");
 
-  choose(P::skills);
+  choose(FeaturePage::skills);
   EXPECT_FALSE(creator.visibleIndex("skills").has_value());
   EXPECT_EQ(creator.values.effects.skills.size(), 2u);
-  choose(P::skills);
-  EXPECT_EQ(rowTitles(P::skills).size(), 2u);
+  choose(FeaturePage::skills);
+  EXPECT_EQ(rowTitles(FeaturePage::skills).size(), 2u);
 
   // Toggle and text box count by their presence; the review counts every effect.
-  choose(P::toggle);
+  choose(FeaturePage::toggle);
   const auto [titles, contents] = creator.reviewBoxes();
   const auto effects = std::find(titles.begin(), titles.end(), "Special Effects") - titles.begin();
   EXPECT_EQ(contents[static_cast<std::size_t>(effects)], "This feature has 3 special effect(s)");
@@ -192,13 +193,13 @@ TEST_F(FeatureCreatorTest, ChoosingAKindShowsItsPageAndUnchoosingKeepsItsEffects
 
 TEST_F(FeatureCreatorTest, TheActionAlertDeletesAfterAskingAndDuplicatesASpellAsACopy) {
   NCustomFeatureCreationVC& creator = open();
-  choose(P::spellSaveDC);
+  choose(FeaturePage::spellSaveDC);
   for (int count = 0; count < 3; ++count)
     creator.addSpellSaveDCEffect(std::make_shared<quorin::VLSESpellSaveDC>(count + 1));
   settle();
   const auto second = creator.values.effects.spellSaveDCs[1];
   const auto third = creator.values.effects.spellSaveDCs[2];
-  creator.showSpecialEffectActions(P::spellSaveDC, 1);
+  creator.showSpecialEffectActions(FeaturePage::spellSaveDC, 1);
   settle();
   QuorinAlert* actions = findVisible<QuorinAlert>();
   ASSERT_NE(actions, nullptr);
@@ -207,7 +208,7 @@ TEST_F(FeatureCreatorTest, TheActionAlertDeletesAfterAskingAndDuplicatesASpellAs
   press(alertShowing("Are you sure you want to delete this special effect?"),
         QuorinAlertButton::doubleTextLeft);
   EXPECT_EQ(creator.values.effects.spellSaveDCs.size(), 3u);
-  creator.showSpecialEffectActions(P::spellSaveDC, 1);
+  creator.showSpecialEffectActions(FeaturePage::spellSaveDC, 1);
   settle();
   press(findVisible<QuorinAlert>(), QuorinAlertButton::threeIconsLeft);
   press(alertShowing("Are you sure you want to delete this special effect?"),
@@ -216,14 +217,14 @@ TEST_F(FeatureCreatorTest, TheActionAlertDeletesAfterAskingAndDuplicatesASpellAs
   EXPECT_EQ(creator.values.effects.spellSaveDCs[1], third);
 
   // Rows that are not there do nothing.
-  creator.showSpecialEffectActions(P::spellSaveDC, 5);
-  creator.deleteSpecialEffect(P::spellSaveDC, -1);
-  creator.editSpecialEffect(P::spellSaveDC, 9);
+  creator.showSpecialEffectActions(FeaturePage::spellSaveDC, 5);
+  creator.deleteSpecialEffect(FeaturePage::spellSaveDC, -1);
+  creator.editSpecialEffect(FeaturePage::spellSaveDC, 9);
   creator.duplicateSpellEffect(0);
   settle();
   EXPECT_EQ(creator.values.effects.spellSaveDCs.size(), 2u);
 
-  choose(P::spells);
+  choose(FeaturePage::spells);
   auto spell = std::make_shared<VLSESpells>(true);
   spell->type = Kind::select;
   spell->i1 = 2;
@@ -233,20 +234,20 @@ TEST_F(FeatureCreatorTest, TheActionAlertDeletesAfterAskingAndDuplicatesASpellAs
   ASSERT_EQ(creator.values.effects.spells.size(), 2u);
   EXPECT_NE(creator.values.effects.spells[1], spell) << "the duplicate is an effect of its own";
   EXPECT_EQ(creator.values.effects.spells[1]->readable(), spell->readable());
-  EXPECT_EQ(rowTitles(P::spells), (std::vector<std::string>{"Spell Effect 1", "Spell Effect 2"}));
+  EXPECT_EQ(rowTitles(FeaturePage::spells), (std::vector<std::string>{"Spell Effect 1", "Spell Effect 2"}));
 }
 
 TEST_F(FeatureCreatorTest, ThePencilOpensTheSpecialEffectCreatorOnTheEffectAndItsAnswerTakesItsRow) {
   NCustomFeatureCreationVC& creator = open();
-  choose(P::weaponProficiency);
+  choose(FeaturePage::weaponProficiency);
   for (const std::int64_t level : {1, 2, 3})
     creator.addEquipmentProficiencyEffect(std::make_shared<VLSEEquipmentProficiency>(Kind::weapon, level));
   settle();
   const auto edited = creator.values.effects.weaponProficiencies[1];
-  creator.editSpecialEffect(P::weaponProficiency, 1);
+  creator.editSpecialEffect(FeaturePage::weaponProficiency, 1);
   settle();
   EXPECT_EQ(creator.targetIndex, 1u);
-  EXPECT_EQ(creator.targetSpecialEffect, P::weaponProficiency);
+  EXPECT_EQ(creator.targetSpecialEffect, FeaturePage::weaponProficiency);
   EXPECT_FALSE(creator.targetSpecialEffectType.has_value());
   auto* presented = dynamic_cast<platform::ui::NavigationController*>(creator.presentedViewController());
   auto* child = presented != nullptr ? dynamic_cast<SpecialEffectsCreationVC*>(presented->topViewController())
@@ -263,7 +264,7 @@ TEST_F(FeatureCreatorTest, ThePencilOpensTheSpecialEffectCreatorOnTheEffectAndIt
 
 TEST_F(FeatureCreatorTest, SwitchingTypeWithEffectsAsksAndYesEmptiesEveryList) {
   NCustomFeatureCreationVC& creator = open();
-  choose(P::charges);
+  choose(FeaturePage::charges);
   creator.addChargesEffect(std::make_shared<quorin::VLSECharges>(2));
   settle();
   creator.selectType(DnDFeatureType::noLevelFeature);
@@ -276,7 +277,7 @@ TEST_F(FeatureCreatorTest, SwitchingTypeWithEffectsAsksAndYesEmptiesEveryList) {
   press(alertShowing("Switching..."), QuorinAlertButton::doubleTextRight);
   EXPECT_EQ(creator.values.type, DnDFeatureType(DnDFeatureType::noLevelFeature));
   EXPECT_TRUE(creator.values.effects.charges.empty());
-  EXPECT_TRUE(creator.values.has(P::charges)) << "the chosen kinds stay";
+  EXPECT_TRUE(creator.values.has(FeaturePage::charges)) << "the chosen kinds stay";
 }
 
 TEST_F(FeatureCreatorTest, ATemplateCopiesEveryListItHas) {
@@ -301,22 +302,22 @@ TEST_F(FeatureCreatorTest, ATemplateCopiesEveryListItHas) {
       std::make_shared<quorin::VLSETable>("Wild", "", std::vector<quorin::VLRow>{quorin::VLRow()})};
   creator.applyTemplate(source);
   settle();
-  const std::vector<std::pair<P, std::size_t>> copied = {
-      {P::charges, creator.values.effects.charges.size()},
-      {P::skills, creator.values.effects.skills.size()},
-      {P::armorClass, creator.values.effects.armorClasses.size()},
-      {P::weaponProficiency, creator.values.effects.weaponProficiencies.size()},
-      {P::armorProficiency, creator.values.effects.armorProficiencies.size()},
-      {P::toHit, creator.values.effects.toHit.size()},
-      {P::damage, creator.values.effects.damage.size()},
-      {P::languages, creator.values.effects.languages.size()},
-      {P::hitpoints, creator.values.effects.hitpoints.size()},
-      {P::initiative, creator.values.effects.initiatives.size()},
-      {P::speed, creator.values.effects.speeds.size()},
-      {P::savingThrows, creator.values.effects.savingThrows.size()},
-      {P::prerequisite, creator.values.effects.prerequisites.size()},
-      {P::passivePerception, creator.values.effects.passivePerceptions.size()},
-      {P::table, creator.values.effects.tables.size()},
+  const std::vector<std::pair<FeaturePage, std::size_t>> copied = {
+      {FeaturePage::charges, creator.values.effects.charges.size()},
+      {FeaturePage::skills, creator.values.effects.skills.size()},
+      {FeaturePage::armorClass, creator.values.effects.armorClasses.size()},
+      {FeaturePage::weaponProficiency, creator.values.effects.weaponProficiencies.size()},
+      {FeaturePage::armorProficiency, creator.values.effects.armorProficiencies.size()},
+      {FeaturePage::toHit, creator.values.effects.toHit.size()},
+      {FeaturePage::damage, creator.values.effects.damage.size()},
+      {FeaturePage::languages, creator.values.effects.languages.size()},
+      {FeaturePage::hitpoints, creator.values.effects.hitpoints.size()},
+      {FeaturePage::initiative, creator.values.effects.initiatives.size()},
+      {FeaturePage::speed, creator.values.effects.speeds.size()},
+      {FeaturePage::savingThrows, creator.values.effects.savingThrows.size()},
+      {FeaturePage::prerequisite, creator.values.effects.prerequisites.size()},
+      {FeaturePage::passivePerception, creator.values.effects.passivePerceptions.size()},
+      {FeaturePage::table, creator.values.effects.tables.size()},
   };
   for (const auto& [kind, count] : copied)
     EXPECT_EQ(count, 1u) << kind.rawValue();
@@ -328,8 +329,8 @@ TEST_F(FeatureCreatorTest, ATemplateCopiesEveryListItHas) {
 
 TEST_F(FeatureCreatorTest, AFeatsPrerequisiteMenuOffersOnlyWhatItCanMake) {
   NCustomFeatureCreationVC& creator = open(scene::featCreatorNavigation);
-  choose(P::prerequisite);
-  creator.addSpecialEffect(P::prerequisite);
+  choose(FeaturePage::prerequisite);
+  creator.addSpecialEffect(FeaturePage::prerequisite);
   settle();
   for (const char* offered :
        {"Character Level", "Race/Subrace", "Unarmored", "Unarmed", "Unarmored Besides Shield"})
@@ -350,22 +351,22 @@ TEST_F(FeatureCreatorTest, ACheckedFeatureIsStoredWithItsEffectsOnce) {
   press(alertShowing("We need to know what your feature does!"), QuorinAlertButton::singleIcon);
 
   creator.values.content = "Focus sharpens.";
-  choose(P::skills);
-  choose(P::charges);
+  choose(FeaturePage::skills);
+  choose(FeaturePage::charges);
   creator.validateCreation();
   settle();
   press(
       alertShowing("It looks like you selected Skills but didn't add any special effects.\r\n\r\nDo you want "
                    "remove or add to this effect?"),
       QuorinAlertButton::doubleTextLeft);
-  EXPECT_FALSE(creator.values.has(P::skills));
+  EXPECT_FALSE(creator.values.has(FeaturePage::skills));
   EXPECT_TRUE(shows("Removed"));
   press(alertShowing("Removed"), QuorinAlertButton::singleIcon);
 
   creator.addChargesEffect(std::make_shared<quorin::VLSECharges>(5));
-  choose(P::toggle);
+  choose(FeaturePage::toggle);
   settle();
-  goTo(P::review);
+  goTo(FeaturePage::review);
   EXPECT_TRUE(shows("Level 5"));
   EXPECT_TRUE(shows("This feature has 2 special effect(s)"));
   snapshot("review-feature");
@@ -386,11 +387,11 @@ TEST_F(FeatureCreatorTest, AFeatsReviewHasNoLevelAndItIsStoredAsAFeat) {
   NCustomFeatureCreationVC& creator = open(scene::featCreatorNavigation);
   creator.values.name = "Keen Mind";
   creator.values.content = "You remember everything.";
-  choose(P::prerequisite);
+  choose(FeaturePage::prerequisite);
   creator.addPrerequisiteEffect(std::make_shared<VLSEPrerequisite>(Kind::unarmed));
   creator.fillPanes();
   settle();
-  goTo(P::review);
+  goTo(FeaturePage::review);
   EXPECT_TRUE(shows("Feat"));
   EXPECT_FALSE(shows("Level 1"));
   snapshot("review-feat");

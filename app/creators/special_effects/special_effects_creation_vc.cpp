@@ -34,8 +34,8 @@ namespace velmora {
 
 namespace {
 
-using platform::graphics::Color;
 using platform::foundation::log;
+using platform::graphics::Color;
 using quorin_alert::QuorinAlertButton;
 using vlo::VLOPageButton;
 using vlo::VLOPageButtonType;

@@ -79,10 +79,10 @@ protected:
                         .addStoryboard(std::make_unique<platform::ui::Storyboard>("Main"))) {
     addCharacterEditorScenes(storyboard_);
     campaign_ = store_.context().insert<Campaign>();
-    (void)campaign_->setUserDefinedName(std::string("The Sunken Crown"));
+    EXPECT_TRUE(campaign_->setUserDefinedName(std::string("The Sunken Crown")).ok());
     session_ = store_.context().insert<Session>();
-    (void)session_->setCampaign(campaign_);
-    (void)CoreDataStack::saveContext();
+    EXPECT_TRUE(session_->setCampaign(campaign_).ok());
+    EXPECT_TRUE(CoreDataStack::saveContext());
   }
 
   /// The editor presented full screen, as the campaign hub opens it; `edited` is the one to edit.

@@ -305,7 +305,7 @@ TEST_F(ImportMenuTest, ACharacterFileJoinsANamedCampaignAfterTheQuestion) {
 }
 
 TEST_F(ImportMenuTest, PicturesReplaceTheirMonstersPicturesAndNoMatchHandsTheMenuBack) {
-  QuorinImportMenuVC& menu = openMenu({picture("Goblin.png"), picture("Nobody Here.png")});
+  openMenu({picture("Goblin.png"), picture("Nobody Here.png")});
   tap("All Images");
   settle();
   ASSERT_TRUE(shows("✅ Goblin"));
@@ -329,7 +329,6 @@ TEST_F(ImportMenuTest, PicturesReplaceTheirMonstersPicturesAndNoMatchHandsTheMen
       shows("None of these pictures is named like a monster, so nothing was stored. Please rename the "
             "pictures after their monsters and retry."));
   EXPECT_TRUE(menu_->view()->isUserInteractionEnabled());
-  (void)menu;
 }
 
 } // namespace

@@ -29,12 +29,12 @@ protected:
   CustomPNSpecialEffectObject& chargesSlot(testing::ScopedStore& store, bool shortRest) {
     auto& context = store.context();
     auto* feature = context.insert<CustomPFeature>();
-    (void)feature->setName(std::string("Ember Ward"));
+    EXPECT_TRUE(feature->setName(std::string("Ember Ward")).ok());
     auto* effects = context.insert<CustomPEffects>();
-    (void)effects->setFeature(feature);
+    EXPECT_TRUE(effects->setFeature(feature).ok());
     auto* slot = context.insert<CustomPNSpecialEffectObject>();
-    (void)slot->setB5(shortRest);
-    (void)slot->setChargeEffect(effects);
+    EXPECT_TRUE(slot->setB5(shortRest).ok());
+    EXPECT_TRUE(slot->setChargeEffect(effects).ok());
     EXPECT_TRUE(CoreDataStack::saveContext());
     return *slot;
   }
@@ -61,7 +61,7 @@ TEST_F(DataMigrationsTest, ASecondLaunchRunsNoUpdateAgain) {
   testing::ScopedStore store;
   CustomPNSpecialEffectObject& slot = chargesSlot(store, true);
   runDataMigrations();
-  (void)slot.setI5(7);
+  EXPECT_TRUE(slot.setI5(7).ok());
   ASSERT_TRUE(CoreDataStack::saveContext());
 
   platform::foundation::LogCapture log;
@@ -102,17 +102,17 @@ TEST_F(DataMigrationsTest, TheScreenUpdatesRewriteOnlyWhatTheyAreFor) {
   const auto option = [&context](Screen* screen, const std::string& name, const std::string& type,
                                  bool userCreated, const std::string& recoveryName) {
     auto* made = context.insert<ScreenOption>();
-    (void)made->setName(name);
-    (void)made->setType(type);
-    (void)made->setIsUserCreated(userCreated);
-    (void)made->setRecoveryName(recoveryName);
-    if (screen != nullptr) (void)screen->addToOptions(made);
+    EXPECT_TRUE(made->setName(name).ok());
+    EXPECT_TRUE(made->setType(type).ok());
+    EXPECT_TRUE(made->setIsUserCreated(userCreated).ok());
+    EXPECT_TRUE(made->setRecoveryName(recoveryName).ok());
+    if (screen != nullptr) EXPECT_TRUE(screen->addToOptions(made).ok());
     return made;
   };
   auto* main = context.insert<Screen>();
-  (void)main->setIsMain(true);
+  EXPECT_TRUE(main->setIsMain(true).ok());
   auto* campaignScreen = context.insert<Screen>();
-  (void)campaignScreen->setCampaign(context.insert<Campaign>());
+  EXPECT_TRUE(campaignScreen->setCampaign(context.insert<Campaign>()).ok());
   auto* orphan = context.insert<Screen>();
   const std::string glossary = DnDDMScreenDropdownTile::allCases().front().title();
   const std::string encounters = DnDDMScreenEncounterTableTiles::allCases().front().displayName();

@@ -4,8 +4,8 @@
 
 namespace vlo {
 
-/// The size of the application delegate's window, which every page is as wide as; zero when
-/// there is no application or its delegate has no window.
+/// The size of the application delegate's window, which every page is as wide as; without an
+/// application, the key window's; zero when there is no such window.
 platform::graphics::Size applicationWindowSize();
 
 } // namespace vlo

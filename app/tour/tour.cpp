@@ -225,6 +225,22 @@ bool openNewPlayer(MainTableVC& home) {
   return true;
 }
 
+// The new-campaign creator's review of a filled campaign.
+bool openNewCampaignReview(MainTableVC& home) {
+  home.performSegue(segue::toNewCampaignCreation);
+  auto* navigation = home.navigationController();
+  auto* creator =
+      navigation != nullptr ? dynamic_cast<NewCreateCampaignVC*>(navigation->topViewController()) : nullptr;
+  if (creator == nullptr) return false;
+  creator->draft.tempName = "Barovia Nights";
+  creator->draft.tempAdventure = DnDCampaign::curseOfStrahd;
+  creator->draft.tempPlayers.push_back({"Vex", 2, 3, false, std::nullopt});
+  creator->draft.tempDates[5] = CampaignPlayDay{true, CampaignPlayDay::Time{5, 7, "30", true}};
+  creator->fillPanes();
+  creator->goToPage(CCampaignPages::key(CCampaignPages::review));
+  return true;
+}
+
 bool openJournal(MainTableVC& home) {
   CampaignMenuVC* hub = openFirstHub(home);
   if (hub == nullptr || hub->campaign == nullptr) return false;
@@ -1109,6 +1125,7 @@ const std::vector<Stop>& stops() {
       {"map-tiles", openMapTiles, "Scrollable Image Tiles"},
       {"map", openFirstMap, "Re-Black Out"},
       {"new-player", openNewPlayer, "Create a new player by at least having a name"},
+      {"new-campaign-review", openNewCampaignReview, "Friday at 7:30 PM", nullptr, 4 * kSettle},
       {"dm-screen", [](MainTableVC& home) { return openMainDMScreen(home) != nullptr; }, "Compendium Cards"},
       {"dm-screen-campaign",
        [](MainTableVC& home) {

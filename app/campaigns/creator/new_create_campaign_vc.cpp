@@ -7,7 +7,6 @@
 #include "framework/look/zi_vu_zeri.h"
 #include "framework/support/text_helpers.h"
 #include "framework/utility/quorin.h"
-#include "pages/vlo_page.h"
 #include "pages/vlo_page_button.h"
 #include "pages/vlo_page_button_type.h"
 #include "pages/vlo_pane_constraint_options.h"
@@ -15,9 +14,6 @@
 #include "platform/foundation/decimal_text.h"
 #include "platform/foundation/log.h"
 #include "platform/services/document_picker.h"
-#include "platform/ui/layout_constraint.h"
-#include "platform/ui/navigation_controller.h"
-#include "platform/ui/subview_search.h"
 
 #include <QPointer>
 
@@ -64,13 +60,13 @@ constexpr std::array<PageRow, CCampaignPages::kCount> kPages{{
     {"review", "Review", "How does everything look?", false},
 }};
 
-std::optional<Page> pageAt(std::int64_t index) {
+std::optional<Page> campaignPageAt(std::int64_t index) {
   if (index < 0 || index >= CCampaignPages::kCount) return std::nullopt;
   return static_cast<Page>(index);
 }
 
 template <class Pane>
-vlo::VLOPaneRequest padded(std::unique_ptr<Pane> pane) {
+vlo::VLOPaneRequest paddedCampaignPane(std::unique_ptr<Pane> pane) {
   return {vlo::VLOPaneConstraintOptions::padded, std::move(pane)};
 }
 
@@ -81,73 +77,104 @@ platform::graphics::Image iconOf(std::int64_t expandedIndex) {
       .icon();
 }
 
+CreatorKind campaignKind() {
+  CreatorKind kind;
+  kind.creationName = "campaign";
+  kind.creationColor = NewCreateCampaignVC::kCreationColor;
+  kind.saveColor = kSaveGreen;
+  return kind;
+}
+
 } // namespace
 
-void NewCreateCampaignVC::viewDidLoad() {
-  ScreenController::viewDidLoad();
-  auto& form = view()->add<vlo::VLOPages>();
-  form.setTranslatesAutoresizingMaskIntoConstraints(false);
-  platform::ui::LayoutConstraint::activate({
-      form.leadingAnchor().constraintEqualTo(view()->leadingAnchor()),
-      form.trailingAnchor().constraintEqualTo(view()->trailingAnchor()),
-      form.topAnchor().constraintEqualTo(view()->topAnchor()),
-      form.bottomAnchor().constraintEqualTo(view()->bottomAnchor()),
-  });
-  vloPages = &form;
-  form.setUpPagesOn(this);
-  form.setDelegate(this);
-  form.updateColor();
-  form.shouldShowPageControl(true);
+std::string CCampaignPages::key(Case page) {
+  return kPages[page].raw;
 }
 
-void NewCreateCampaignVC::viewDidAppear(bool animated) {
-  ScreenController::viewDidAppear(animated);
-  canUpdateVisibility = true;
-  updateVisibility();
-  if (!isInitialLoad) return;
-  updateReviewPage();
-  vloPages->updateColor();
-  isInitialLoad = false;
+NewCreateCampaignVC::NewCreateCampaignVC() : CreatorScreenOf(campaignKind()) {}
+
+std::vector<CreatorPage> NewCreateCampaignVC::makePages() {
+  std::vector<CreatorPage> pages;
+  for (std::int64_t index = 0; index < CCampaignPages::kCount; ++index) {
+    const auto page = static_cast<Page>(index);
+    const PageRow& facts = kPages[page];
+    CreatorPage row;
+    row.key = facts.raw;
+    row.title = facts.title;
+    row.question = facts.subtitle;
+    row.light = !facts.onCreationColor;
+    switch (page) {
+    case Page::name:
+      row.pane = CreatorPane::textfield;
+      row.text = &draft.tempName;
+      break;
+    case Page::adventure:
+      row.makePane = [this] { return makeListPane(Page::adventure); };
+      row.buttons = {"Custom"};
+      row.pressed = [this](vlo::VLOPageButton) { promptCustomAdventureName(); };
+      break;
+    case Page::color1:
+    case Page::color2:
+      row.isShown = [this] { return draft.isCustom(); };
+      row.makePane = [this, page] {
+        auto pane = std::make_unique<vlo::VLOColorPickerPane>();
+        pane->delegate = this;
+        pane->setActive(page == Page::color1 ? draft.tempColor1 : draft.tempColor2);
+        return paddedCampaignPane(std::move(pane));
+      };
+      break;
+    case Page::icon:
+      row.isShown = [this] { return draft.isCustom(); };
+      row.makePane = [this] {
+        auto pane = std::make_unique<vlo::VLOIconPickerPane>();
+        pane->delegate = this;
+        pane->set(true);
+        pane->setActive(draft.tempIcon);
+        return paddedCampaignPane(std::move(pane));
+      };
+      break;
+    case Page::datePlayed:
+      row.makePane = [this] { return makeListPane(Page::datePlayed); };
+      break;
+    case Page::players:
+      row.makePane = [this] { return makeListPane(Page::players); };
+      row.buttons = {"Add", "Import"};
+      row.pressed = [this](vlo::VLOPageButton type) { pressedPlayersButton(type); };
+      break;
+    case Page::review:
+      row.pane = CreatorPane::review;
+      break;
+    }
+    pages.push_back(std::move(row));
+  }
+  return pages;
 }
 
-void NewCreateCampaignVC::updateVisibility() {
-  if (!canUpdateVisibility || vloPages == nullptr) return;
-  for (const Page page : {Page::color1, Page::color2, Page::icon})
-    vloPages->visibility[page] = draft.isCustom();
-  vloPages->updateColor();
-  vloPages->updatePageVisibility();
+vlo::VLOPaneRequest NewCreateCampaignVC::makeListPane(Page page) {
+  const Color light = page == Page::datePlayed ? kCreationColor : kListLight;
+  auto pane = std::make_unique<vlo::VLOListPane>(screen_colors::isDark() ? kDark : light, false);
+  pane->delegate = this;
+  return paddedCampaignPane(std::move(pane));
 }
 
 std::optional<std::int64_t> NewCreateCampaignVC::visibleIndex(Page page) const {
-  if (vloPages == nullptr || !vloPages->visibility[page]) return std::nullopt;
-  std::int64_t position = 0;
-  for (std::int64_t index = 0; index < page; ++index)
-    position += vloPages->visibility[static_cast<std::size_t>(index)] ? 1 : 0;
-  return position;
+  return visibleIndex(CCampaignPages::key(page));
 }
 
 void NewCreateCampaignVC::refreshPage(Page page, bool updateReview) {
-  if (updateReview) updateReviewPage();
-  vlo::VLOPage* shown = vloPages != nullptr ? vloPages->getPageAt(page) : nullptr;
-  if (shown == nullptr) return;
-  if (auto* list = platform::ui::findSubview<vlo::VLOListPane>(*shown)) list->refreshList();
+  reloadListPane(CCampaignPages::key(page), updateReview);
 }
 
-void NewCreateCampaignVC::updateReviewPage() {
-  vlo::VLOPage* page = vloPages != nullptr ? vloPages->getPageAt(Page::review) : nullptr;
-  auto* pane = page != nullptr ? platform::ui::findSubview<vlo::VLOReviewPane>(*page) : nullptr;
-  if (pane == nullptr) return;
+std::pair<std::vector<std::string>, std::vector<std::string>> NewCreateCampaignVC::reviewRows() {
   const std::string customName = draft.tempCustomAdventureName.value_or("");
   const std::string adventure =
       draft.isCustom() ? "Custom - " + (quorin::isBlank(customName) ? std::string("None") : customName)
                        : draft.tempAdventure.title();
-  fillReviewCard(*pane);
-  pane->setUpContentFor(
-      {"Adventure", "Players", "Dates"},
-      {adventure, std::to_string(draft.tempPlayers.size()) + " player(s)", draft.datesSummary()});
+  return {{"Adventure", "Players", "Dates"},
+          {adventure, std::to_string(draft.tempPlayers.size()) + " player(s)", draft.datesSummary()}};
 }
 
-void NewCreateCampaignVC::fillReviewCard(vlo::VLOReviewPane& pane) const {
+void NewCreateCampaignVC::fillReviewCard(vlo::VLOReviewPane& pane) {
   Color first = quorin::DuDIvozar::actions().colorFrom(draft.tempColor1);
   Color second = quorin::DuDIvozar::actions().colorFrom(draft.tempColor2);
   ZiVUzeri image = ZiVUzeri::actions()
@@ -164,98 +191,8 @@ void NewCreateCampaignVC::fillReviewCard(vlo::VLOReviewPane& pane) const {
   pane.card->set(first, second);
 }
 
-platform::ui::NavigationController* NewCreateCampaignVC::VLOPagesNavigationController() {
-  return navigationController();
-}
-
-std::unique_ptr<vlo::VLOPage> NewCreateCampaignVC::VLOPagesPageFor(std::int64_t pageIndex) {
-  auto page = std::make_unique<vlo::VLOPage>();
-  page->setTag(pageIndex);
-  const auto kind = pageAt(pageIndex);
-  if (!kind) return page;
-  page->title->setText(kPages[*kind].title);
-  page->subtitle->setText(kPages[*kind].subtitle);
-  if (*kind == Page::players)
-    page->setButtonType(vlo::VLOPageButtonType::doubleText, std::vector<std::string>{"Add", "Import"},
-                        std::nullopt, Color::black(), std::nullopt, true);
-  if (*kind == Page::adventure)
-    page->setButtonType(vlo::VLOPageButtonType::singleText, std::vector<std::string>{"Custom"}, std::nullopt,
-                        Color::black(), std::nullopt, true);
-  if (*kind == Page::review)
-    page->setButtonType(vlo::VLOPageButtonType::singleText, std::vector<std::string>{"Save"}, std::nullopt,
-                        Color::white(), kSaveGreen, false);
-  return page;
-}
-
-vlo::VLOPaneRequest NewCreateCampaignVC::VLOPagesPaneFor(std::int64_t pageIndex) {
-  const auto kind = pageAt(pageIndex);
-  if (!kind) return {std::nullopt, nullptr};
-  switch (*kind) {
-  case Page::name: {
-    auto pane = std::make_unique<vlo::VLOTextfieldPane>();
-    pane->delegate = this;
-    return padded(std::move(pane));
-  }
-  case Page::adventure:
-  case Page::players:
-  case Page::datePlayed: {
-    const Color light = *kind == Page::datePlayed ? kCreationColor : kListLight;
-    auto pane = std::make_unique<vlo::VLOListPane>(screen_colors::isDark() ? kDark : light, false);
-    pane->delegate = this;
-    return padded(std::move(pane));
-  }
-  case Page::color1:
-  case Page::color2: {
-    auto pane = std::make_unique<vlo::VLOColorPickerPane>();
-    pane->delegate = this;
-    pane->setActive(*kind == Page::color1 ? draft.tempColor1 : draft.tempColor2);
-    return padded(std::move(pane));
-  }
-  case Page::icon: {
-    auto pane = std::make_unique<vlo::VLOIconPickerPane>();
-    pane->delegate = this;
-    pane->set(true);
-    pane->setActive(draft.tempIcon);
-    return padded(std::move(pane));
-  }
-  case Page::review:
-    return padded(std::make_unique<vlo::VLOReviewPane>());
-  }
-  platform::foundation::unreachable("a page of the creator without a pane");
-}
-
-Color NewCreateCampaignVC::VLOPagesBackgroundColorFor(std::int64_t pageIndex) {
-  if (screen_colors::isDark()) return kDark;
-  const auto kind = pageAt(pageIndex);
-  return kind && kPages[*kind].onCreationColor ? kCreationColor : Color::white();
-}
-
-Color NewCreateCampaignVC::VLOPagesTitleColorFor(std::int64_t pageIndex) {
-  const auto kind = pageAt(pageIndex);
-  return screen_colors::isDark() || (kind && kPages[*kind].onCreationColor) ? Color::white() : Color::black();
-}
-
-// On the creation colour the control is white with a black number; on the white pages (also the two
-// colour pages, where white on white would not show) it takes the creation colour.
-Color NewCreateCampaignVC::VLOPagePageControlColorFor(std::int64_t pageIndex) {
-  const auto kind = pageAt(pageIndex);
-  return kind && kPages[*kind].onCreationColor ? Color::white() : kCreationColor;
-}
-
-std::pair<Color, Color> NewCreateCampaignVC::VLOPagePageControlHighlightColorFor(std::int64_t pageIndex) {
-  const auto kind = pageAt(pageIndex);
-  if (kind && kPages[*kind].onCreationColor) return {Color::black(), Color::white()};
-  return {Color::white(), screen_colors::isDark() ? Color::white() : Color::black()};
-}
-
-std::pair<Color, Color> NewCreateCampaignVC::VLOPagesButtonColorsFor(std::int64_t pageIndex) {
-  const auto kind = pageAt(pageIndex);
-  if (kind == Page::review) return {kCreationColor, Color::white()};
-  return {Color::clear(), VLOPagesTitleColorFor(pageIndex)};
-}
-
 std::optional<std::int64_t> NewCreateCampaignVC::VLOListPaneNumberOfItems(vlo::VLOListPane& pane) {
-  const auto kind = pageAt(pane.tag());
+  const auto kind = campaignPageAt(pane.tag());
   if (kind == Page::adventure) return std::ssize(DnDCampaign::adventures()) + 1;
   if (kind == Page::datePlayed) return VLPlayTime::kDaysInWeek;
   if (kind == Page::players) return std::ssize(draft.tempPlayers);
@@ -264,7 +201,7 @@ std::optional<std::int64_t> NewCreateCampaignVC::VLOListPaneNumberOfItems(vlo::V
 
 std::optional<vlo::VLOListPaneItem> NewCreateCampaignVC::VLOListPaneItemFor(vlo::VLOListPane& pane,
                                                                             std::int64_t index) {
-  const auto kind = pageAt(pane.tag());
+  const auto kind = campaignPageAt(pane.tag());
   if (kind == Page::adventure) {
     const auto& adventures = DnDCampaign::adventures();
     if (index < std::ssize(adventures)) {
@@ -307,7 +244,7 @@ std::optional<vlo::VLOListPaneItem> NewCreateCampaignVC::VLOListPaneItemFor(vlo:
 }
 
 void NewCreateCampaignVC::VLOListPanePressedFor(vlo::VLOListPane& pane, std::int64_t index) {
-  const auto kind = pageAt(pane.tag());
+  const auto kind = campaignPageAt(pane.tag());
   if (kind == Page::adventure) return choseAdventure(index);
   if (kind == Page::datePlayed) return pressedDay(index);
   if (kind == Page::players) showEditPlayerAlert(index);
@@ -374,11 +311,7 @@ void NewCreateCampaignVC::importCharacter(const std::filesystem::path& file) {
   refreshPage(Page::players, true);
 }
 
-void NewCreateCampaignVC::VLOPagesButtonPressed(std::int64_t page, vlo::VLOPageButton type) {
-  const auto kind = pageAt(page);
-  if (kind == Page::adventure) return promptCustomAdventureName();
-  if (kind == Page::review) return validateAndSave();
-  if (kind != Page::players) return;
+void NewCreateCampaignVC::pressedPlayersButton(vlo::VLOPageButton type) {
   if (type == vlo::VLOPageButton::doubleTextLeft) return showNewPlayerAlert();
   if (type != vlo::VLOPageButton::doubleTextRight) return;
   platform::services::DocumentPicker({"public.item"}, false)
@@ -388,23 +321,16 @@ void NewCreateCampaignVC::VLOPagesButtonPressed(std::int64_t page, vlo::VLOPageB
       });
 }
 
-void NewCreateCampaignVC::VLOTextfieldPaneDidEndEditing(vlo::VLOTextfieldPane& pane,
-                                                        const std::string& text) {
-  if (pageAt(pane.tag()) != Page::name) return;
-  draft.tempName = text;
-  updateReviewPage();
-}
-
 void NewCreateCampaignVC::VLOColorPickerPaneSelected(vlo::VLOColorPickerPane& pane, std::int64_t index) {
-  const auto kind = pageAt(pane.tag());
+  const auto kind = campaignPageAt(pane.tag());
   if (kind == Page::color1) draft.tempColor1 = index;
   if (kind == Page::color2) draft.tempColor2 = index;
-  updateReviewPage();
+  refreshReview();
 }
 
 void NewCreateCampaignVC::VLOIconPickerPaneSelected(std::int64_t index) {
   draft.tempIcon = index;
-  updateReviewPage();
+  refreshReview();
 }
 
 void NewCreateCampaignVC::showMessage(const std::string& title, const std::string& message) {
@@ -413,52 +339,34 @@ void NewCreateCampaignVC::showMessage(const std::string& title, const std::strin
   showAlert(std::move(alert));
 }
 
-void NewCreateCampaignVC::VLOPagesMenuPressed() {
-  showJumpMenu();
-}
-
-void NewCreateCampaignVC::showJumpMenu() {
+void NewCreateCampaignVC::confirmLeave() {
   view()->endEditing();
-  std::vector<std::string> titles;
-  for (std::size_t index = 0; index < kPages.size(); ++index)
-    if (vloPages->visibility[index]) titles.push_back(kPages[index].title);
-  auto alert = QuorinAlert::choice("Jump to...", "");
-  alert->setButtonList(titles, std::nullopt);
-  alert->set(QuorinAlertShape::padded);
-  const std::int64_t last = std::ssize(titles) - 1;
-  alert->setButton(QuorinAlertButtonStyle::singleTextRightIcon, {"Review"},
-                   {ZiVUzeri(ZiVUzeri::cancel).icon()}, [this, last](QuorinAlertButton button) {
-                     if (button == QuorinAlertButton::singleTextRightIconText) vloPages->goTo(last);
-                   });
-  alert->setButtonList([this](std::optional<std::int64_t> index) {
-    if (index) vloPages->goTo(*index);
-  });
-  alert->dismissOnButtonPressed = true;
-  showAlert(std::move(alert));
-}
-
-void NewCreateCampaignVC::showExitAlert() {
   auto alert = QuorinAlert::message("Exiting", "Are you sure you want to leave custom Campaign creation?");
   alert->setButton(QuorinAlertButtonStyle::doubleText, {"No", "Yes"}, {}, [this](QuorinAlertButton button) {
     if (button != QuorinAlertButton::doubleTextRight) return;
-    log("right");
-    later([this] { performSegue(segue::unwindToMain); });
+    later([this] { exitWithoutSaving(); });
   });
   alert->dismissOnButtonPressed = true;
   showAlert(std::move(alert));
 }
 
-void NewCreateCampaignVC::validateAndSave() {
-  view()->endEditing();
-  if (const auto problem = draft.problem()) {
-    showMessage("Hey!", std::string(NewCampaignDraft::message(*problem)));
-    const Page fix = *problem == NewCampaignDraft::Problem::noName ? Page::name : Page::adventure;
-    vloPages->goTo(visibleIndex(fix));
-    return;
-  }
-  // A save that failed keeps the new campaign pending and is told by the store's reporter; the
-  // creator closes as after a save, so that pressing again makes no second campaign.
-  if (draft.save() == nullptr) log("the new campaign is not saved yet");
+std::optional<CreatorProblem> NewCreateCampaignVC::problem() {
+  const auto refused = draft.problem();
+  if (!refused) return std::nullopt;
+  const Page fix = *refused == NewCampaignDraft::Problem::noName ? Page::name : Page::adventure;
+  return CreatorProblem{"Hey!", std::string(NewCampaignDraft::message(*refused)), CCampaignPages::key(fix)};
+}
+
+platform::foundation::Expected<platform::store::ManagedObject*> NewCreateCampaignVC::write() {
+  // A save the store refuses keeps the new campaign pending and is told by the store's reporter;
+  // the creator closes as after a save, so that pressing again makes no second campaign.
+  Campaign* stored = draft.save();
+  if (stored == nullptr) log("the new campaign is not saved yet");
+  platform::store::ManagedObject* object = stored;
+  return object;
+}
+
+void NewCreateCampaignVC::leave() {
   performSegue(segue::unwindToMain);
 }
 

@@ -5,15 +5,10 @@
 // its players (added by name or imported from character files) and a review whose Save stores it.
 
 #include "app/campaigns/creator/new_campaign_draft.h"
-#include "app/ui/screen.h"
+#include "app/ui/creator/creator_screen.h"
 #include "pages/vlo_color_picker_pane.h"
 #include "pages/vlo_icon_picker_pane.h"
 #include "pages/vlo_list_pane.h"
-#include "pages/vlo_pages.h"
-#include "pages/vlo_pages_delegate.h"
-#include "pages/vlo_review_pane.h"
-#include "pages/vlo_textfield_pane.h"
-#include "platform/ui/view_controller.h"
 
 #include <QPointer>
 
@@ -32,33 +27,29 @@ class CCampaignPages {
 public:
   enum Case : std::uint8_t { name, adventure, color1, color2, icon, datePlayed, players, review };
   static constexpr std::int64_t kCount = 8;
+  /// The page's key in the creator's page table ("datePlayed").
+  static std::string key(Case page);
 };
 
-class NewCreateCampaignVC : public ScreenController<platform::ui::ViewController>,
-                            public vlo::VLOPagesDelegate,
+/// On the creator frame, like every creator; what differs is a campaign's own: no name check
+/// against other campaigns, its own review card and rows, and leaving back to the home screen.
+class NewCreateCampaignVC : public CreatorScreenOf<Campaign>,
                             public vlo::VLOListPaneDelegate,
-                            public vlo::VLOTextfieldPaneDelegate,
                             public vlo::VLOColorPickerPaneDelegate,
                             public vlo::VLOIconPickerPaneDelegate {
 public:
   static constexpr auto kCreationColor = platform::graphics::Color::fromRgb255(112, 45, 158);
 
+  NewCreateCampaignVC();
+
   NewCampaignDraft draft;
-  vlo::VLOPages* vloPages = nullptr;
-  bool canUpdateVisibility = false;
-  bool isInitialLoad = true;
 
-  void viewDidLoad() override;
-  void viewDidAppear(bool animated) override;
-
-  void updateVisibility();
+  using CreatorScreen::visibleIndex;
   std::optional<std::int64_t> visibleIndex(CCampaignPages::Case page) const;
   void refreshPage(CCampaignPages::Case page, bool updateReview);
-  void updateReviewPage();
   void promptCustomAdventureName();
-  void showJumpMenu();
-  void showExitAlert();
-  void validateAndSave();
+  /// "Exiting": "Yes" leaves without storing anything.
+  void confirmLeave() override;
   /// A player by name, icon and colour; the ones not chosen are drawn at random.
   void showNewPlayerAlert();
   /// The same for player `row`, with a trash button that removes it after asking.
@@ -67,33 +58,25 @@ public:
   void importCharacter(const std::filesystem::path& file);
   void pressedDay(std::int64_t day);
 
-  platform::ui::NavigationController* VLOPagesNavigationController() override;
-  void VLOPagesMenuPressed() override;
-  void VLOPagesButtonPressed(std::int64_t page, vlo::VLOPageButton type) override;
-  std::int64_t VLOPagesNumberOfPages() override { return CCampaignPages::kCount; }
-  vlo::VLOPaneRequest VLOPagesPaneFor(std::int64_t pageIndex) override;
-  std::unique_ptr<vlo::VLOPage> VLOPagesPageFor(std::int64_t pageIndex) override;
-  void VLOPagesRefresh() override { updateVisibility(); }
-  platform::graphics::Color VLOPagesBackgroundColorFor(std::int64_t pageIndex) override;
-  platform::graphics::Color VLOPagesTitleColorFor(std::int64_t pageIndex) override;
-  platform::graphics::Color VLOPagePageControlColorFor(std::int64_t pageIndex) override;
-  std::pair<platform::graphics::Color, platform::graphics::Color>
-  VLOPagePageControlHighlightColorFor(std::int64_t pageIndex) override;
-  std::pair<platform::graphics::Color, platform::graphics::Color>
-  VLOPagesButtonColorsFor(std::int64_t pageIndex) override;
-  void VLOPagesBackPressed() override { showExitAlert(); }
-
   std::optional<std::int64_t> VLOListPaneNumberOfItems(vlo::VLOListPane& pane) override;
   std::optional<vlo::VLOListPaneItem> VLOListPaneItemFor(vlo::VLOListPane& pane, std::int64_t index) override;
   void VLOListPanePressedFor(vlo::VLOListPane& pane, std::int64_t index) override;
-  void VLOTextfieldPaneDidEndEditing(vlo::VLOTextfieldPane& pane, const std::string& text) override;
   void VLOColorPickerPaneSelected(vlo::VLOColorPickerPane& pane, std::int64_t index) override;
   void VLOIconPickerPaneSelected(std::int64_t index) override;
 
-private:
-  void showMessage(const std::string& title, const std::string& message);
+protected:
+  std::vector<CreatorPage> makePages() override;
+  std::optional<CreatorProblem> problem() override;
+  platform::foundation::Expected<platform::store::ManagedObject*> write() override;
+  void leave() override;
   /// The review's card: the campaign's name (or "None"), its adventure's colours and picture.
-  void fillReviewCard(vlo::VLOReviewPane& pane) const;
+  void fillReviewCard(vlo::VLOReviewPane& pane) override;
+  std::pair<std::vector<std::string>, std::vector<std::string>> reviewRows() override;
+
+private:
+  vlo::VLOPaneRequest makeListPane(CCampaignPages::Case page);
+  void pressedPlayersButton(vlo::VLOPageButton type);
+  void showMessage(const std::string& title, const std::string& message);
   void showPlayerAlert(const std::string& title, const std::string& subtitle,
                        std::shared_ptr<PlayerBoxes> boxes, std::optional<std::int64_t> row);
   void promptPlayerName(const QPointer<quorin_alert::QuorinAlert>& playerAlert,

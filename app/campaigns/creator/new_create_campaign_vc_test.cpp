@@ -115,7 +115,7 @@ TEST_F(NewCampaignCreatorTest, ThePageControlAndItsNumbersShowOnEveryPage) {
 
 TEST_F(NewCampaignCreatorTest, SavingChecksTheNamesThenStoresTheCampaign) {
   NewCreateCampaignVC& creator = openCreator();
-  creator.validateAndSave();
+  creator.validateCreation();
   settle();
   EXPECT_TRUE(shows("Please give your campaign a name!"));
   EXPECT_TRUE(CoreDataManager::fetchCampaigns().empty());
@@ -124,13 +124,29 @@ TEST_F(NewCampaignCreatorTest, SavingChecksTheNamesThenStoresTheCampaign) {
   creator.draft.tempAdventure = DnDCampaign::curseOfStrahd;
   creator.draft.tempPlayers.push_back({"Vex", 2, 3, false, std::nullopt});
   platform::foundation::LogCapture console;
-  creator.validateAndSave();
+  // A second press while the first save runs stores nothing more.
+  creator.validateCreation();
+  creator.validateCreation();
   settle();
   const auto campaigns = CoreDataManager::fetchCampaigns();
   ASSERT_EQ(campaigns.size(), 1u);
   EXPECT_EQ(campaigns[0]->userDefinedName(), "Barovia Nights");
   EXPECT_EQ(CoreDataManager::getSessions(*campaigns[0]).at(0)->name(), "Introductions");
   EXPECT_EQ(CoreDataManager::getCharacters(campaigns[0]).size(), 1u);
+}
+
+TEST_F(NewCampaignCreatorTest, EscAsksBeforeLeavingAndLeavingStoresNothing) {
+  NewCreateCampaignVC& creator = openCreator();
+  creator.draft.tempName = "Barovia Nights";
+  const std::string question = "Are you sure you want to leave custom Campaign creation?";
+  for (const auto answer :
+       {quorin_alert::QuorinAlertButton::doubleTextLeft, quorin_alert::QuorinAlertButton::doubleTextRight}) {
+    EXPECT_TRUE(creator.escapePressed());
+    settle();
+    press(alertShowing(question), answer);
+    EXPECT_FALSE(shows(question));
+    EXPECT_TRUE(CoreDataManager::fetchCampaigns().empty());
+  }
 }
 
 TEST_F(NewCampaignCreatorTest, ImportingAddsCharacterFilesAndRefusesOtherKinds) {

@@ -98,6 +98,31 @@ TEST_F(PageWrappersTest, ANewSourceShowsNoneOnEveryRowAndTheBookRowClearsBookAnd
   EXPECT_FALSE(loadCreationDefault().source->page);
 }
 
+// The book picker's two options: "Clear" takes the book and keeps an own name, "Other Book" (ticked
+// while an own name that is not blank is kept) asks for the name.
+TEST_F(PageWrappersTest, TheBookPickerClearsTheBookOrAsksForAnotherBook) {
+  source->source->book = quorin::DnDBooks::systemReferenceDocument;
+  source->source->customName = "Notebook";
+  source->VLOListPanePressedFor(pane, 1);
+  settle();
+  ASSERT_TRUE(shows("\u2705 Other Book"));
+  tap("Clear");
+  settle();
+  EXPECT_FALSE(source->source->book);
+  EXPECT_EQ(source->source->customName, "Notebook");
+  EXPECT_FALSE(shows("\u2705 Other Book"));
+  EXPECT_EQ(host.updates.size(), 1U);
+
+  source->source->customName = "   ";
+  source->VLOListPanePressedFor(pane, 1);
+  settle();
+  EXPECT_FALSE(shows("\u2705 Other Book"));
+  tap("Other Book");
+  settle();
+  EXPECT_TRUE(shows("Do you want to add another name identifier to this source?"));
+  EXPECT_FALSE(shows("Clear"));
+}
+
 // The text prompts hand their text over however they close, except by their cancel icon.
 TEST_F(PageWrappersTest, APromptClosedByItsCancelIconChangesNothing) {
   source->source->page = 7;

@@ -30,7 +30,8 @@ constexpr std::array<std::pair<const char*, NameList>, 11> kSelectionGroupNameLi
     {"deities", &CreateSelectionGroupCoderObject::deities},
 }};
 
-std::optional<std::vector<std::string>> selectionGroupNames(const nlohmann::json& record, const char* member) {
+std::optional<std::vector<std::string>> selectionGroupNames(const nlohmann::json& record,
+                                                            const char* member) {
   const auto found = record.find(member);
   if (found == record.end() || !found->is_array()) return std::nullopt;
   std::vector<std::string> names;
@@ -41,8 +42,8 @@ std::optional<std::vector<std::string>> selectionGroupNames(const nlohmann::json
   return names;
 }
 
-std::optional<std::vector<quorin::VLSimpleSelectionGroupItem>> selectionGroupPlainOptions(
-    const nlohmann::json& record) {
+std::optional<std::vector<quorin::VLSimpleSelectionGroupItem>>
+selectionGroupPlainOptions(const nlohmann::json& record) {
   const auto found = record.find("simple");
   if (found == record.end() || !found->is_array()) return std::nullopt;
   std::vector<quorin::VLSimpleSelectionGroupItem> options;

@@ -28,6 +28,7 @@
 #include "app/universal/races/race_content_orders.h"
 #include "app/universal/stored/stored_source.h"
 #include "app/writers/selection_group_writer.h"
+#include "framework/look/zi_vu_zeri.h"
 #include "framework/support/text_helpers.h"
 #include "framework/support/text_lists.h"
 #include "framework/ui/cards/quorin_card_actions.h"
@@ -46,6 +47,8 @@
 #include "sheets/vle_sheet_modal.h"
 
 #include <algorithm>
+#include <array>
+#include <map>
 #include <utility>
 
 namespace velmora {
@@ -137,7 +140,8 @@ std::optional<DnDSegue> groupChildSegue(DnDFeatureGroupType type) {
 // The feature creator of the container's own kind, for editing it.
 DnDSegue groupFeatureEditSegue(const UVLFeatureContainer& feature) {
   if (feature.type == DnDFeatureType::feat) return DnDSegue::toCreateFeatFromCreateSelectionGroup;
-  if (feature.type == DnDFeatureType::fightingStyle) return DnDSegue::toCreateFightingStyleFromCreateSelectionGroup;
+  if (feature.type == DnDFeatureType::fightingStyle)
+    return DnDSegue::toCreateFightingStyleFromCreateSelectionGroup;
   if (feature.type == DnDFeatureType::metamagicAugment)
     return DnDSegue::toCreateMetamagicAugmentFromCreateSelectionGroup;
   if (feature.type == DnDFeatureType::pactBoon) return DnDSegue::toCreatePactBoonFromCreateSelectionGroup;
@@ -230,7 +234,9 @@ void fetchGroupCandidates(DnDFeatureGroupType type, std::function<void(UVLObject
     }
     return objects;
   };
-  const auto features = [delivered, asObjects](const UVLFeatureContainerList& list) { delivered(asObjects(list)); };
+  const auto features = [delivered, asObjects](const UVLFeatureContainerList& list) {
+    delivered(asObjects(list));
+  };
   switch (type.value()) {
   case DnDFeatureGroupType::custom:
     return UVLFeatureContainer::getAllFeatures(false, features);
@@ -244,12 +250,15 @@ void fetchGroupCandidates(DnDFeatureGroupType type, std::function<void(UVLObject
     return getFeats(features);
   case DnDFeatureGroupType::eldritchInvocation:
     return getCustomEldritchInvocations(
-        [delivered, asObjects](const std::vector<UVLEldritchInvocation>& list) { delivered(asObjects(list)); });
+        [delivered, asObjects](const std::vector<UVLEldritchInvocation>& list) {
+          delivered(asObjects(list));
+        });
   case DnDFeatureGroupType::language:
     return UVLLanguage::getAllLanguages(
         [delivered, asObjects](const std::vector<UVLLanguage>& list) { delivered(asObjects(list)); });
   case DnDFeatureGroupType::deity:
-    return getCustomDeities([delivered, asObjects](const std::vector<UVLDeity>& list) { delivered(asObjects(list)); });
+    return getCustomDeities(
+        [delivered, asObjects](const std::vector<UVLDeity>& list) { delivered(asObjects(list)); });
   case DnDFeatureGroupType::monster: {
     UVLObjectList objects;
     for (const auto& monster : allMonsters())
@@ -308,7 +317,8 @@ std::vector<VLFeatureGroupItem> groupOptionsNamed(const std::vector<Wrapper>& al
                                                   const std::vector<std::string>& names, Make make) {
   std::vector<std::string> wanted;
   for (const std::string& name : names)
-    wanted.push_back(platform::foundation::lowercased(platform::foundation::trimmingWhitespaceAndNewlines(name)));
+    wanted.push_back(
+        platform::foundation::lowercased(platform::foundation::trimmingWhitespaceAndNewlines(name)));
   std::vector<VLFeatureGroupItem> options;
   for (const Wrapper& wrapper : all) {
     const std::string name = [&] {
@@ -331,9 +341,11 @@ const std::map<CFGPages::Case, const char*>& groupPageQuestions() {
       {CFGPages::groupType, "What kind of group are you trying to create? Or are you looking for a standard "
                             "feature group (fighting styles, terrain)?"},
       {CFGPages::groupSelection, "What subset of items does this group let you choose from?"},
-      {CFGPages::additionalInformation, "Do you have any additional notes you want to make about this group?"},
+      {CFGPages::additionalInformation,
+       "Do you have any additional notes you want to make about this group?"},
       {CFGPages::source, "Where does this custom creation come from, for reference? (Optional)"},
-      {CFGPages::tags, "What tags would you like to add? Tags are used to help with filtering your compendium."},
+      {CFGPages::tags,
+       "What tags would you like to add? Tags are used to help with filtering your compendium."},
       {CFGPages::review, "How does everything look?"},
   };
   return questions;
@@ -391,6 +403,7 @@ std::vector<CreatorPage> CustomFeatureGroupCreationVC::makePages() {
       row.makePane = [this] {
         auto pane = std::make_unique<vlo::VLOCardPane>();
         pane->delegate = this;
+        fillGroupTypeCard(*pane);
         return vlo::VLOPaneRequest{vlo::VLOPaneConstraintOptions::padded, std::move(pane)};
       };
       row.buttons = {"Select"};
@@ -447,11 +460,16 @@ void CustomFeatureGroupCreationVC::fillOwnPanes() {
 }
 
 void CustomFeatureGroupCreationVC::updateGroupTypeCard() {
-  vlo::VLOPage* page = vloPages != nullptr ? vloPages->getPageAt(CFGPages(CFGPages::groupType).index()) : nullptr;
-  auto* card = page != nullptr ? platform::ui::findSubview<vlo::VLOCardPane>(*page) : nullptr;
-  if (card == nullptr) return;
-  card->setCard(tempGroupType.proper(), "Group Type", std::nullopt,
-                quorin::ZiVUzeri(quorin::ZiVUzeri::defaultCharacter).icon(), kind().creationColor, std::nullopt);
+  vlo::VLOPage* page =
+      vloPages != nullptr ? vloPages->getPageAt(CFGPages(CFGPages::groupType).index()) : nullptr;
+  if (auto* card = page != nullptr ? platform::ui::findSubview<vlo::VLOCardPane>(*page) : nullptr)
+    fillGroupTypeCard(*card);
+}
+
+void CustomFeatureGroupCreationVC::fillGroupTypeCard(vlo::VLOCardPane& card) const {
+  card.setCard(tempGroupType.proper(), "Group Type", std::nullopt,
+               quorin::ZiVUzeri(quorin::ZiVUzeri::defaultCharacter).icon(), kind().creationColor,
+               std::nullopt);
 }
 
 // The selection page's button says what a press does for the group type shown.
@@ -460,8 +478,8 @@ void CustomFeatureGroupCreationVC::updateSelectionButton() {
       vloPages != nullptr ? vloPages->getPageAt(CFGPages(CFGPages::groupSelection).index()) : nullptr;
   if (page == nullptr) return;
   const std::string title = tempGroupType == DnDFeatureGroupType::simple ? "New" : "Edit";
-  page->setButtonType(VLOPageButtonType::singleText, std::vector<std::string>{title}, std::nullopt, Color::white(),
-                      std::nullopt, true);
+  page->setButtonType(VLOPageButtonType::singleText, std::vector<std::string>{title}, std::nullopt,
+                      Color::white(), std::nullopt, true);
   vloPages->updateColor();
 }
 
@@ -535,7 +553,8 @@ void CustomFeatureGroupCreationVC::showObjectChooser(const UVLObjectList& candid
   if (navigation != nullptr) presenter = navigation->weak_from_this();
   VLSearchUVLObjectAlert* alert = VLSearchUVLObjectAlert::make(
       presenter, selected, candidates, [self = weak_from_this(), this](std::optional<UVLObjectList> chosen) {
-        laterWhileAlive(self, [this, chosen = std::move(chosen)] { useChosenObjects(chosen.value_or(UVLObjectList{})); });
+        laterWhileAlive(
+            self, [this, chosen = std::move(chosen)] { useChosenObjects(chosen.value_or(UVLObjectList{})); });
       });
   alert->setOption({"Create New"}, [self = weak_from_this(), this, alert, candidates](std::int64_t) {
     // The rows switched on so far stay the group's options while the new one is made.
@@ -579,8 +598,9 @@ void CustomFeatureGroupCreationVC::showListChooser() {
   quorin::VLSearchAlert::States states;
   for (const VLFeatureGroupItem& value : values) {
     names.push_back(value.name());
-    states.emplace_back(std::ranges::any_of(
-        tempGroupItems, [&value](const VLFeatureGroupItem& option) { return groupSameListValue(option, value); }));
+    states.emplace_back(std::ranges::any_of(tempGroupItems, [&value](const VLFeatureGroupItem& option) {
+      return groupSameListValue(option, value);
+    }));
   }
   const bool terrain = tempGroupType == DnDFeatureGroupType::terrain;
   auto picker = std::make_unique<quorin::VLSearchAlert>(
@@ -707,7 +727,8 @@ void CustomFeatureGroupCreationVC::showOption(std::size_t index) {
   }
 }
 
-void CustomFeatureGroupCreationVC::showOptionCard(std::size_t index, std::unique_ptr<quorin::QuorinCardAlert> card) {
+void CustomFeatureGroupCreationVC::showOptionCard(std::size_t index,
+                                                  std::unique_ptr<quorin::QuorinCardAlert> card) {
   std::vector<QuorinCardActions> actions{QuorinCardActions::dismiss, QuorinCardActions::trash};
   if (tempGroupItems[index].isCustom()) actions.push_back(QuorinCardActions::titled("Edit"));
   const QPointer<quorin::QuorinCardAlert> shown(card.get());
@@ -753,14 +774,16 @@ void CustomFeatureGroupCreationVC::prepare(platform::ui::Segue& transition, cons
   // The children hold this creator weakly: it lives while a child is over it.
   const std::shared_ptr<CustomCreationDelegate> self(weak_from_this().lock(), this);
   const UVLObjectPtr target = targetObject;
-  for (const auto feature : {segue::toCreateFeatureFromCreateSelectionGroup, segue::toCreateFeatFromCreateSelectionGroup,
-                             segue::toCreateFightingStyleFromCreateSelectionGroup,
-                             segue::toCreateMetamagicAugmentFromCreateSelectionGroup,
-                             segue::toCreatePactBoonFromCreateSelectionGroup}) {
+  for (const auto feature :
+       {segue::toCreateFeatureFromCreateSelectionGroup, segue::toCreateFeatFromCreateSelectionGroup,
+        segue::toCreateFightingStyleFromCreateSelectionGroup,
+        segue::toCreateMetamagicAugmentFromCreateSelectionGroup,
+        segue::toCreatePactBoonFromCreateSelectionGroup}) {
     if (!transition.is(feature)) continue;
     auto& child = transition.destinationAs<NCustomFeatureCreationVC>();
     child.delegate = self;
-    if (target && target->feature && target->feature->isCustom) child.previous = target->feature->customFeature;
+    if (target && target->feature && target->feature->isCustom)
+      child.previous = target->feature->customFeature;
     return;
   }
   if (transition.is(segue::toCreateItemFromCreateSelectionGroup)) {
@@ -772,7 +795,8 @@ void CustomFeatureGroupCreationVC::prepare(platform::ui::Segue& transition, cons
   } else if (transition.is(segue::toCreateMonsterFromCreateSelectionGroup)) {
     auto& child = transition.destinationAs<NewVLOMonsterCreatorVC>();
     child.delegate = self;
-    if (target && target->monster && target->monster->isCustom) child.previous = target->monster->customMonster;
+    if (target && target->monster && target->monster->isCustom)
+      child.previous = target->monster->customMonster;
   } else if (transition.is(segue::toCreateEldritchInvocationFromCreateSelectionGroup)) {
     auto& child = transition.destinationAs<CustomEldritchInvocationCreationVC>();
     child.delegate = self;
@@ -781,7 +805,8 @@ void CustomFeatureGroupCreationVC::prepare(platform::ui::Segue& transition, cons
   } else if (transition.is(segue::toCreateLanguageFromCreateSelectionGroup)) {
     auto& child = transition.destinationAs<CustomLanguageCreationVC>();
     child.delegate = self;
-    if (target && target->language && target->language->isCustom) child.previous = target->language->customLanguage;
+    if (target && target->language && target->language->isCustom)
+      child.previous = target->language->customLanguage;
   } else if (transition.is(segue::toCreateDeityFromCreateSelectionGroup)) {
     auto& child = transition.destinationAs<CustomDeityCreationVC>();
     child.delegate = self;
@@ -886,7 +911,8 @@ void CustomFeatureGroupCreationVC::applyTemplate(const UVLSelectionGroup& group)
   sortByName(tempGroupItems);
   tagsWrapper->tags = group.tags();
   informCreator(navigationController(), "Copied",
-                "Your creation is now using the " + group.name() + " " + kind().creationName + " as a template.");
+                "Your creation is now using the " + group.name() + " " + kind().creationName +
+                    " as a template.");
   fillPanes();
 }
 
@@ -915,12 +941,13 @@ std::optional<CreatorProblem> CustomFeatureGroupCreationVC::problem() {
   if (tempGroupItems.empty())
     return CreatorProblem{"Come on!", "You haven't selected any items to be in this group!", selection};
   if (const auto circular = circularFeatureName())
-    return CreatorProblem{"Come on!",
-                          "You cannot have a feature in your selection group that also has a custom selection "
-                          "special effect. (\U0001F937\u200D\u2642\uFE0F Circular loops and all)\r\n\r\nOffending "
-                          ": " +
-                              *circular,
-                          selection};
+    return CreatorProblem{
+        "Come on!",
+        "You cannot have a feature in your selection group that also has a custom selection "
+        "special effect. (\U0001F937\u200D\u2642\uFE0F Circular loops and all)\r\n\r\nOffending "
+        ": " +
+            *circular,
+        selection};
   return std::nullopt;
 }
 
@@ -944,7 +971,8 @@ void CustomFeatureGroupCreationVC::loadEdited() {
   const CustomPSelectionGroup& stored = *previous;
   tempName = stored.name().value_or("");
   tempContent = stored.additionalInformation().value_or("");
-  tempGroupType = DnDFeatureGroupType::actions{}.getFeatureGroupTypeFrom(stored.type().value_or(""))
+  tempGroupType = DnDFeatureGroupType::actions{}
+                      .getFeatureGroupTypeFrom(stored.type().value_or(""))
                       .value_or(DnDFeatureGroupType::custom);
   UVLSelectionGroup group;
   group.isCustom = true;
@@ -1031,16 +1059,18 @@ void CustomFeatureGroupCreationVC::rebuildOptions(const std::vector<std::string>
   case GroupOptionKind::feature:
     // Feature names are kept exactly: each finds the first feature of that very name.
     if (names.empty()) return deliver({});
-    return UVLFeatureContainer::getAllFeatures(true, [type, names, deliver](const UVLFeatureContainerList& all) {
-      std::vector<VLFeatureGroupItem> options;
-      for (const std::string& name : names) {
-        const auto found =
-            std::ranges::find_if(all, [&name](const auto& feature) { return feature && feature->name() == name; });
-        if (found != all.end())
-          if (auto option = VLFeatureGroupItem::withFeature(type, *found)) options.push_back(std::move(*option));
-      }
-      deliver(std::move(options));
-    });
+    return UVLFeatureContainer::getAllFeatures(
+        true, [type, names, deliver](const UVLFeatureContainerList& all) {
+          std::vector<VLFeatureGroupItem> options;
+          for (const std::string& name : names) {
+            const auto found = std::ranges::find_if(
+                all, [&name](const auto& feature) { return feature && feature->name() == name; });
+            if (found != all.end())
+              if (auto option = VLFeatureGroupItem::withFeature(type, *found))
+                options.push_back(std::move(*option));
+          }
+          deliver(std::move(options));
+        });
   case GroupOptionKind::invocation:
     return deliver(groupOptionsNamed(allEldritchInvocations(), names,
                                      make([](VLFeatureGroupItem& option, const UVLEldritchInvocation& found) {
@@ -1051,10 +1081,10 @@ void CustomFeatureGroupCreationVC::rebuildOptions(const std::vector<std::string>
         UVLLanguage::allLanguages(), names,
         make([](VLFeatureGroupItem& option, const UVLLanguage& found) { option.language = found; })));
   case GroupOptionKind::monster:
-    return deliver(groupOptionsNamed(allMonsters(), names,
-                                     make([](VLFeatureGroupItem& option, const std::shared_ptr<UVLMonster>& found) {
-                                       option.monster = found;
-                                     })));
+    return deliver(groupOptionsNamed(
+        allMonsters(), names, make([](VLFeatureGroupItem& option, const std::shared_ptr<UVLMonster>& found) {
+          option.monster = found;
+        })));
   case GroupOptionKind::tool: {
     std::vector<UVLItem> tools;
     for (const UVLItem& item : UVLItem::allItems())
@@ -1064,15 +1094,16 @@ void CustomFeatureGroupCreationVC::rebuildOptions(const std::vector<std::string>
                                      })));
   }
   case GroupOptionKind::deity:
-    return deliver(groupOptionsNamed(allDeities(), names, make([](VLFeatureGroupItem& option, const UVLDeity& found) {
-                                       option.deity = found;
-                                     })));
+    return deliver(groupOptionsNamed(
+        allDeities(), names,
+        make([](VLFeatureGroupItem& option, const UVLDeity& found) { option.deity = found; })));
   case GroupOptionKind::terrain:
   case GroupOptionKind::favoredEnemy: {
     std::vector<VLFeatureGroupItem> options;
     for (const std::string& name : names) {
       VLFeatureGroupItem option{type};
-      if (type == DnDFeatureGroupType::terrain) option.terrain = quorin::DnDTerrain::actions{}.getTerrainFrom(name);
+      if (type == DnDFeatureGroupType::terrain)
+        option.terrain = quorin::DnDTerrain::actions{}.getTerrainFrom(name);
       if (type == DnDFeatureGroupType::favoredEnemy)
         option.favoredEnemy = quorin::DnDFavoredEnemies::actions{}.getFavoredEnemyFrom(name);
       if (groupHasListValue(option)) options.push_back(std::move(option));

@@ -119,6 +119,7 @@ private:
   std::optional<CFGPages> pageOf(const platform::ui::View& pane) const;
   void reloadOptions();
   void updateGroupTypeCard();
+  void fillGroupTypeCard(vlo::VLOCardPane& card) const;
   void updateSelectionButton();
   void showObjectChooser(const UVLObjectList& candidates);
   void showListChooser();

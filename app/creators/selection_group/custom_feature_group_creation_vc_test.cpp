@@ -152,11 +152,14 @@ protected:
   /// The creator a segue of the group creator presented; null for none.
   template <class Child>
   Child* presentedChild() {
-    auto* navigation = dynamic_cast<platform::ui::NavigationController*>(navigation_->presentedViewController());
+    auto* navigation =
+        dynamic_cast<platform::ui::NavigationController*>(navigation_->presentedViewController());
     return navigation != nullptr ? dynamic_cast<Child*>(navigation->topViewController()) : nullptr;
   }
 
-  std::filesystem::path stateFile() { return std::filesystem::path(folder_.path().toStdString()) / "state.json"; }
+  std::filesystem::path stateFile() {
+    return std::filesystem::path(folder_.path().toStdString()) / "state.json";
+  }
 
   CustomFeatureGroupCreationVC& restart() {
     EXPECT_TRUE(platform::ui::StateRestoration(stateFile()).save(root()));
@@ -184,7 +187,8 @@ protected:
 
 TEST_F(SelectionGroupCreatorTest, ShowsItsSevenPagesInEveryLookAndHidesAForcedGroupType) {
   for (const auto style : {platform::ui::InterfaceStyle::light, platform::ui::InterfaceStyle::dark}) {
-    for (const auto size : {platform::ui::testing::ScreenSize::tablet, platform::ui::testing::ScreenSize::phone}) {
+    for (const auto size :
+         {platform::ui::testing::ScreenSize::tablet, platform::ui::testing::ScreenSize::phone}) {
       openWindow(size, style);
       root().setRestorationIdentifier("testRoot");
       CustomFeatureGroupCreationVC& creator = open();
@@ -257,7 +261,8 @@ TEST_F(SelectionGroupCreatorTest, TheTerrainListTicksTheOptionsAndReplacesThemIn
   ASSERT_EQ(picker->all.size(), quorin::DnDTerrain::allCases().size());
   const auto states = picker->getStates();
   for (std::size_t row = 0; row < states.size(); ++row)
-    EXPECT_EQ(states[row].value_or(false), picker->all[row] == quorin::DnDTerrain(quorin::DnDTerrain::swamp).proper());
+    EXPECT_EQ(states[row].value_or(false),
+              picker->all[row] == quorin::DnDTerrain(quorin::DnDTerrain::swamp).proper());
   std::vector<bool> on(picker->all.size(), false);
   for (std::size_t row = 0; row < on.size(); ++row)
     on[row] = quorin::DnDTerrain::allCases()[row] == quorin::DnDTerrain::swamp ||
@@ -270,9 +275,9 @@ TEST_F(SelectionGroupCreatorTest, TheTerrainListTicksTheOptionsAndReplacesThemIn
                    quorin::DnDTerrain(quorin::DnDTerrain::swamp).proper()}));
 
   // A terrain option asks before it goes; "Yes" removes it from the list and the review.
-  creator.VLOListPanePressedFor(
-      *platform::ui::findSubview<vlo::VLOListPane>(*creator.vloPages->getPageAt(CFGPages(CFGPages::groupSelection).index())),
-      0);
+  creator.VLOListPanePressedFor(*platform::ui::findSubview<vlo::VLOListPane>(
+                                    *creator.vloPages->getPageAt(CFGPages(CFGPages::groupSelection).index())),
+                                0);
   settle();
   EXPECT_TRUE(shows("Are you sure you want to remove this item?"));
   tap("Yes");
@@ -328,7 +333,8 @@ TEST_F(SelectionGroupCreatorTest, ChildCreationsJoinOnlyTheGroupsTheyBelongIn) {
     creator.didCreateChildObject = false;
     creator.didCreateFeature(made(c.made));
     EXPECT_TRUE(creator.didCreateChildObject);
-    EXPECT_EQ(creator.tempGroupItems.size(), c.joins ? 1U : 0U) << c.group.rawValue() << " " << c.made.rawValue();
+    EXPECT_EQ(creator.tempGroupItems.size(), c.joins ? 1U : 0U)
+        << c.group.rawValue() << " " << c.made.rawValue();
   }
 
   // An item that is not a tool is refused with a message, whatever the group.
@@ -338,8 +344,9 @@ TEST_F(SelectionGroupCreatorTest, ChildCreationsJoinOnlyTheGroupsTheyBelongIn) {
   creator.didCreateEquipment(UVLObject::make(plainItem));
   settle();
   EXPECT_TRUE(creator.tempGroupItems.empty());
-  EXPECT_TRUE(shows("The item that you created has been saved to your compendium but is not a valid item for this "
-                    "selection group because it is not a tool."));
+  EXPECT_TRUE(
+      shows("The item that you created has been saved to your compendium but is not a valid item for this "
+            "selection group because it is not a tool."));
 
   // A new language is appended and the list sorted by name.
   creator.selectGroupType(DnDFeatureGroupType::language);
@@ -436,19 +443,32 @@ TEST_F(SelectionGroupCreatorTest, TheChecksRefuseInTheirOrderAndShowThePageToFix
     std::string message;
     CFGPages shown;
   };
-  for (const Case& c : std::vector<Case>{
-           {"", DnDFeatureGroupType::custom, {}, "Your selection group deserves an epic name!", CFGPages::name},
-           {"Tricks", DnDFeatureGroupType::simple, {}, "You haven't selected any items to be in this group!",
-            CFGPages::groupSelection},
-           {"Loops", DnDFeatureGroupType::custom, {circularOption},
-            "You cannot have a feature in your selection group that also has a custom selection special effect. "
-            "(\U0001F937\u200D\u2642\uFE0F Circular loops and all)\r\n\r\nOffending : " +
-                circular->name(),
-            CFGPages::groupSelection},
-           {" arcane TRICKS ", DnDFeatureGroupType::simple, {plainOption("Spark")},
-            "There seems to be a custom or standard selection group with this name already. Please change the name "
-            "to something unique.",
-            CFGPages::name}}) {
+  for (const Case& c :
+       std::vector<Case>{{"",
+                          DnDFeatureGroupType::custom,
+                          {},
+                          "Your selection group deserves an epic name!",
+                          CFGPages::name},
+                         {"Tricks",
+                          DnDFeatureGroupType::simple,
+                          {},
+                          "You haven't selected any items to be in this group!",
+                          CFGPages::groupSelection},
+                         {"Loops",
+                          DnDFeatureGroupType::custom,
+                          {circularOption},
+                          "You cannot have a feature in your selection group that also has a custom "
+                          "selection special effect. "
+                          "(\U0001F937\u200D\u2642\uFE0F Circular loops and all)\r\n\r\nOffending : " +
+                              circular->name(),
+                          CFGPages::groupSelection},
+                         {" arcane TRICKS ",
+                          DnDFeatureGroupType::simple,
+                          {plainOption("Spark")},
+                          "There seems to be a custom or standard selection group with this name already. "
+                          "Please change the name "
+                          "to something unique.",
+                          CFGPages::name}}) {
     CustomFeatureGroupCreationVC& creator = open();
     creator.tempName = c.name;
     creator.tempGroupType = c.type;
@@ -492,9 +512,9 @@ TEST_F(SelectionGroupCreatorTest, SavingANewGroupStoresItOnceAndTellsTheParent) 
 }
 
 TEST_F(SelectionGroupCreatorTest, AStoredGroupOpensForEditingAndKeepsItsNameFreeOfItself) {
-  CustomPSelectionGroup* stored =
-      storeGroup("Cold Lands", DnDFeatureGroupType::terrain,
-                 {terrainOption(quorin::DnDTerrain::swamp), terrainOption(quorin::DnDTerrain::arctic)}, "TERRAIN");
+  CustomPSelectionGroup* stored = storeGroup(
+      "Cold Lands", DnDFeatureGroupType::terrain,
+      {terrainOption(quorin::DnDTerrain::swamp), terrainOption(quorin::DnDTerrain::arctic)}, "TERRAIN");
   storeGroup("Hot Lands", DnDFeatureGroupType::simple, {plainOption("Sand")});
   CustomFeatureGroupCreationVC& creator = open(groupObject(stored));
   settle();
@@ -525,8 +545,8 @@ TEST_F(SelectionGroupCreatorTest, AStoredGroupOpensForEditingAndKeepsItsNameFree
 }
 
 TEST_F(SelectionGroupCreatorTest, ATemplateReplacesTypeOptionsAndTagsButKeepsTheName) {
-  CustomPSelectionGroup* stored = storeGroup("Arcane Tricks", DnDFeatureGroupType::simple,
-                                             {plainOption("Spark"), plainOption("Fizz")});
+  CustomPSelectionGroup* stored =
+      storeGroup("Arcane Tricks", DnDFeatureGroupType::simple, {plainOption("Spark"), plainOption("Fizz")});
   CustomFeatureGroupCreationVC& creator = open(nullptr, true);
   creator.tempName = "My Tricks";
   creator.applyTemplate(*groupObject(stored)->selectionGroup);
@@ -546,7 +566,8 @@ TEST_F(SelectionGroupCreatorTest, ATemplateReplacesTypeOptionsAndTagsButKeepsThe
 
 TEST_F(SelectionGroupCreatorTest, ARestartBringsBackTheOptionsSourceTagsAndTheEditedGroup) {
   CustomPLanguage* gnollish = storeGroupLanguage("Gnollish");
-  CustomPSelectionGroup* stored = storeGroup("Wild Tongues", DnDFeatureGroupType::language, {languageOption(gnollish)});
+  CustomPSelectionGroup* stored =
+      storeGroup("Wild Tongues", DnDFeatureGroupType::language, {languageOption(gnollish)});
   CustomFeatureGroupCreationVC& creator = open(groupObject(stored));
   settle();
   creator.tempContent = "Spoken in the wilds.";
@@ -585,7 +606,9 @@ TEST_F(SelectionGroupCreatorTest, ARestartFindsKeptNamesByTheRuleOfTheirKind) {
             {terrainOption(quorin::DnDTerrain::theUnderdark), terrainOption(quorin::DnDTerrain::coast)},
             {quorin::DnDTerrain(quorin::DnDTerrain::theUnderdark).proper(),
              quorin::DnDTerrain(quorin::DnDTerrain::coast).proper()}},
-           {DnDFeatureGroupType::simple, {plainOption("Bless"), plainOption("Hex", "cursed")}, {"Bless", "Hex: cursed"}},
+           {DnDFeatureGroupType::simple,
+            {plainOption("Bless"), plainOption("Hex", "cursed")},
+            {"Bless", "Hex: cursed"}},
        }) {
     CustomFeatureGroupCreationVC& creator = open();
     creator.tempName = "Kept";

@@ -7,6 +7,7 @@
 
 #include "app/creators/creator_scenes.h"
 #include "app/creators/creator_storyboard.h"
+#include "app/creators/deity/custom_deity_creation_vc.h"
 #include "app/creators/feature/n_custom_feature_creation_vc.h"
 #include "app/creators/item/custom_item_creation_vc.h"
 #include "app/creators/language/custom_language_creation_vc.h"
@@ -428,6 +429,34 @@ TEST_F(SelectionGroupCreatorTest, AFightingStyleMadeOnTheWayOpensItsOwnCreatorAn
       quorin::DnDFeatureType::fightingStyle, true, nullptr, std::nullopt, std::nullopt)));
   EXPECT_EQ(creator.tempGroupItems.size(), 3U);
   EXPECT_EQ(creator.tempGroupItems.front().name(), styles[0]->name());
+}
+
+TEST_F(SelectionGroupCreatorTest, ToolsAndDeitiesMadeOnTheWayComeBackAsOptions) {
+  CustomFeatureGroupCreationVC& creator = open();
+  creator.selectGroupType(DnDFeatureGroupType::toolProficiency);
+  creator.targetObject = nullptr;
+  creator.performDeclaredSegue(DnDSegue::toCreateItemFromCreateSelectionGroup);
+  settle();
+  auto* item = presentedChild<CustomItemCreationVC>();
+  ASSERT_NE(item, nullptr);
+  EXPECT_TRUE(item->isForcedTool);
+  item->values.name = "Glassblower's Pipes";
+  item->fillPanes();
+  item->validateCreation();
+  settle();
+  ASSERT_EQ(optionNames(creator.tempGroupItems), Names{"Glassblower's Pipes"});
+  EXPECT_TRUE(creator.tempGroupItems.front().isCustom());
+
+  creator.selectGroupType(DnDFeatureGroupType::deity);
+  creator.performDeclaredSegue(DnDSegue::toCreateDeityFromCreateSelectionGroup);
+  settle();
+  auto* deity = presentedChild<CustomDeityCreationVC>();
+  ASSERT_NE(deity, nullptr);
+  deity->values.name = "Vorna";
+  deity->fillPanes();
+  deity->validateCreation();
+  settle();
+  EXPECT_EQ(optionNames(creator.tempGroupItems), Names{"Vorna"});
 }
 
 TEST_F(SelectionGroupCreatorTest, TheChecksRefuseInTheirOrderAndShowThePageToFix) {

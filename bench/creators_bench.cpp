@@ -15,6 +15,7 @@
 #include "app/creators/magic_item/custom_magic_item_creation_vc.h"
 #include "app/creators/monster/new_vlo_monster_creator_vc.h"
 #include "app/creators/race/custom_race_creation_vc.h"
+#include "app/creators/selection_group/custom_feature_group_creation_vc.h"
 #include "app/creators/special_effects/special_effect_kinds.h"
 #include "app/creators/special_effects/special_effects_creation_vc.h"
 #include "app/creators/spell/n_custom_spell_creation_vc.h"
@@ -28,6 +29,7 @@
 #include "app/universal/features/uvl_feature_container.h"
 #include "app/universal/object/content_lists.h"
 #include "app/universal/object/uvl_object.h"
+#include "app/universal/selection_groups/vl_feature_group_item.h"
 #include "app/universal/spells/spell_lists.h"
 #include "app/writers/class_writer.h"
 #include "app/writers/simple_content_writers.h"
@@ -1025,5 +1027,73 @@ void BM_FeatureCreatorSaveWith40Effects(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FeatureCreatorSaveWith40Effects)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The selection-group creator holding a group of 60 plain options: opened with them in its list,
+// the options page turned to, and the save with its name check against every group.
+constexpr int kSelectionGroupOptions = 60;
+
+struct OpenSelectionGroupCreator {
+  explicit OpenSelectionGroupCreator(const std::string& name) {
+    creator->tempName = name;
+    creator->tempGroupType = quorin::DnDFeatureGroupType::simple;
+    for (int index = 0; index < kSelectionGroupOptions; ++index) {
+      creator->tempGroupItems.emplace_back(quorin::DnDFeatureGroupType::simple);
+      creator->tempGroupItems.back().simple =
+          quorin::VLSimpleSelectionGroupItem("Option " + std::to_string(index), "Bench content.");
+    }
+    navigation = std::make_shared<platform::ui::NavigationController>(creator);
+    window.setRootViewController(navigation);
+    window.makeKeyAndVisible();
+    window.layoutIfNeeded();
+  }
+  platform::ui::Window window{platform::graphics::Size{1024, 1366}};
+  std::shared_ptr<CustomFeatureGroupCreationVC> creator = std::make_shared<CustomFeatureGroupCreationVC>();
+  std::shared_ptr<platform::ui::NavigationController> navigation;
+};
+
+void BM_SelectionGroupCreatorOpenWith60Options(benchmark::State& state) {
+  benchStore();
+  for (auto _ : state) {
+    auto open = std::make_unique<OpenSelectionGroupCreator>("Bench Group");
+    benchmark::DoNotOptimize(open->creator->vloPages);
+    state.PauseTiming();
+    open.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_SelectionGroupCreatorOpenWith60Options)->Unit(benchmark::kMillisecond);
+
+void BM_SelectionGroupCreatorOptionsPageTurn(benchmark::State& state) {
+  benchStore();
+  platform::ui::TestClock clock;
+  OpenSelectionGroupCreator open("Bench Group");
+  open.creator->fillPanes();
+  int turn = 0;
+  for (auto _ : state) {
+    open.creator->goToPage(turn++ % 2 == 0 ? "groupSelection" : "name");
+    open.window.layoutIfNeeded();
+    state.PauseTiming();
+    clock.advance(kAnimationsDone);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_SelectionGroupCreatorOptionsPageTurn)->Unit(benchmark::kMillisecond);
+
+void BM_SelectionGroupCreatorSaveWith60Options(benchmark::State& state) {
+  benchStore();
+  platform::foundation::LogCapture quiet;
+  int saved = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto open = std::make_unique<OpenSelectionGroupCreator>("Bench Group " + std::to_string(saved++));
+    state.ResumeTiming();
+    open->creator->validateCreation();
+    platform::ui::MainQueue::main().runUntilIdle();
+    state.PauseTiming();
+    open.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_SelectionGroupCreatorSaveWith60Options)->Unit(benchmark::kMillisecond);
 
 } // namespace

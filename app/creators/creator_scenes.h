@@ -34,6 +34,7 @@ class CustomCompendiumGroupVC;
 class CustomInformationTableVC;
 class NCustomFeatureCreationVC;
 class CustomTableCreationVC;
+class CustomFeatureGroupCreationVC;
 
 namespace scene {
 inline constexpr platform::ui::SceneId<CustomLanguageCreationVC> languageCreator{"languageCreatorVC"};
@@ -125,6 +126,11 @@ inline constexpr platform::ui::SceneId<platform::ui::NavigationController> pactB
 inline constexpr platform::ui::SceneId<CustomTableCreationVC> tableCreator{"tableCreatorVC"};
 inline constexpr platform::ui::SceneId<platform::ui::NavigationController> tableCreatorNavigation{
     "customTableCreationVC"};
+// The selection-group creator; the creators of its options open over it.
+inline constexpr platform::ui::SceneId<CustomFeatureGroupCreationVC> selectionGroupCreator{
+    "selectionGroupCreatorVC"};
+inline constexpr platform::ui::SceneId<platform::ui::NavigationController> selectionGroupCreatorNavigation{
+    "customSelectionGroupCreationVC"};
 } // namespace scene
 
 } // namespace velmora

@@ -12,6 +12,7 @@
 #include "app/creators/magic_item/custom_magic_item_creation_vc.h"
 #include "app/creators/monster/new_vlo_monster_creator_vc.h"
 #include "app/creators/race/custom_race_creation_vc.h"
+#include "app/creators/selection_group/custom_feature_group_creation_vc.h"
 #include "app/creators/special_effects/special_effects_creation_vc.h"
 #include "app/creators/spell/n_custom_spell_creation_vc.h"
 #include "app/creators/table/custom_table_creation_vc.h"
@@ -143,6 +144,34 @@ void addCreatorScenes(platform::ui::Storyboard& storyboard) {
         feature.creator, segue::toCreateTableFromCreateFeature, scene::tableCreatorNavigation,
         platform::ui::ModalPresentationStyle::fullScreen));
   }
+  // The selection-group creator; each kind of option is made or edited on the way in its own
+  // creator, which hands it back.
+  storyboard.addScene(scene::selectionGroupCreator,
+                      [] { return std::make_shared<CustomFeatureGroupCreationVC>(); });
+  storyboard.addNavigationScene(scene::selectionGroupCreatorNavigation, scene::selectionGroupCreator,
+                                std::string(scene::selectionGroupCreatorNavigation.name));
+  for (const auto& [segue, child] : std::initializer_list<std::pair<DnDSegue::Case, std::string_view>>{
+           {DnDSegue::toCreateFeatureFromCreateSelectionGroup, scene::customFeatureCreation.name},
+           {DnDSegue::toCreateFeatFromCreateSelectionGroup, scene::featCreatorNavigation.name},
+           {DnDSegue::toCreateFightingStyleFromCreateSelectionGroup,
+            scene::fightingStyleCreatorNavigation.name},
+           {DnDSegue::toCreateMetamagicAugmentFromCreateSelectionGroup,
+            scene::metamagicAugmentCreatorNavigation.name},
+           {DnDSegue::toCreatePactBoonFromCreateSelectionGroup, scene::pactBoonCreatorNavigation.name},
+           {DnDSegue::toCreateItemFromCreateSelectionGroup, scene::itemCreatorNavigation.name},
+           {DnDSegue::toCreateMonsterFromCreateSelectionGroup, scene::monsterCreatorNavigation.name},
+           {DnDSegue::toCreateEldritchInvocationFromCreateSelectionGroup,
+            scene::invocationCreatorNavigation.name},
+           {DnDSegue::toCreateLanguageFromCreateSelectionGroup, scene::languageCreatorNavigation.name},
+           {DnDSegue::toCreateDeityFromCreateSelectionGroup, scene::deityCreatorNavigation.name}})
+    storyboard.addSegue(platform::ui::SegueDefinition::presentModally(
+        scene::selectionGroupCreator, DnDSegue(segue).id(),
+        platform::ui::SceneId<platform::ui::NavigationController>{child},
+        platform::ui::ModalPresentationStyle::fullScreen));
+  for (const auto feature : {scene::featureCreator, scene::featCreator, scene::fightingStyleCreator,
+                             scene::metamagicAugmentCreator, scene::pactBoonCreator})
+    storyboard.addSegue(
+        platform::ui::SegueDefinition::unwind(feature, segue::unwindFromCreateFeatureToCreateSelectionGroup));
 }
 
 } // namespace velmora

@@ -9,6 +9,7 @@
 #include "app/creators/language/custom_language_creation_vc.h"
 #include "app/creators/monster/new_vlo_monster_creator_vc.h"
 #include "app/creators/race/custom_race_creation_vc.h"
+#include "app/creators/selection_group/custom_feature_group_creation_vc.h"
 #include "app/creators/spell/n_custom_spell_creation_vc.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/storyboard/main_storyboard.h"
@@ -18,6 +19,7 @@
 #include "app/universal/object/uvl_object.h"
 #include "app/writers/monster_writer.h"
 #include "app/writers/race_writers.h"
+#include "app/writers/selection_group_writer.h"
 #include "app/writers/simple_content_writers.h"
 #include "app/writers/spell_writers.h"
 #include "platform/ui/navigation_controller.h"
@@ -170,6 +172,29 @@ TEST_F(CreatorOpening, TheBackgroundCreatorOpensEmptyAndOnAStoredBackground) {
   EXPECT_EQ(creator->previous, *stored);
   EXPECT_EQ(creator->values.name, "Smuggler");
   EXPECT_EQ(creator->values.flaws, std::vector<std::string>{"Greedy"});
+}
+
+TEST_F(CreatorOpening, TheSelectionGroupCreatorOpensEmptyAndOnAStoredGroup) {
+  EXPECT_NE(openedFromTheCreateMenu<CustomFeatureGroupCreationVC>(
+                DnDSegue::toCreateSelectionGroupFromCreator, "What is the name of your selection group?"),
+            nullptr);
+  SelectionGroupValues values;
+  values.name = "Lucky Charms";
+  values.groupType = "simple";
+  values.items.emplace_back(quorin::DnDFeatureGroupType::simple);
+  values.items.back().simple = quorin::VLSimpleSelectionGroupItem("Rabbit's Foot");
+  auto stored = mastermind(nullptr, values);
+  ASSERT_TRUE(stored.ok());
+  auto object = std::make_shared<UVLObject>(UVLType::selectionGroup);
+  object->selectionGroup = std::make_shared<UVLSelectionGroup>();
+  object->selectionGroup->isCustom = true;
+  object->selectionGroup->customSelectionGroup = *stored;
+  auto* creator = openedByEdit<CustomFeatureGroupCreationVC>(object);
+  ASSERT_NE(creator, nullptr);
+  EXPECT_EQ(creator->previous, *stored);
+  EXPECT_EQ(creator->tempName, "Lucky Charms");
+  ASSERT_EQ(creator->tempGroupItems.size(), 1U);
+  EXPECT_EQ(creator->tempGroupItems.front().name(), "Rabbit's Foot");
 }
 
 } // namespace

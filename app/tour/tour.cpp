@@ -20,6 +20,7 @@
 #include "app/creators/monster/new_vlo_monster_creator_vc.h"
 #include "app/creators/race/custom_race_creation_vc.h"
 #include "app/creators/roll_tables/vl_search_create_roll_table_alert.h"
+#include "app/creators/selection_group/custom_feature_group_creation_vc.h"
 #include "app/creators/special_effects/special_effect_kinds.h"
 #include "app/creators/special_effects/special_effects_creation_vc.h"
 #include "app/creators/spell/n_custom_spell_creation_vc.h"
@@ -58,6 +59,7 @@
 #include "app/universal/equipment/uvl_item.h"
 #include "app/universal/equipment/uvl_weapon.h"
 #include "app/universal/features/uvl_feature_container.h"
+#include "app/universal/languages/uvl_language.h"
 #include "app/universal/roll_tables/testing/scripted_faces.h"
 #include "app/universal/settings/settings_key.h"
 #include "app/universal/spells/spell_lists.h"
@@ -953,6 +955,24 @@ CustomEldritchInvocationCreationVC* fillInvocationCreator(MainTableVC& home, con
   return creator;
 }
 
+// A group of languages, the tour's home-made one among them, on `page`.
+CustomFeatureGroupCreationVC* fillSelectionGroupCreator(MainTableVC& home, const std::string& page) {
+  auto* creator =
+      openCreatorVia<CustomFeatureGroupCreationVC>(home, DnDSegue::toCreateSelectionGroupFromCreator);
+  if (creator == nullptr) return nullptr;
+  creator->tempName = "Tongues of the Deep Roads";
+  creator->tempContent = "Learned from the traders who walk the tunnels.";
+  creator->selectGroupType(quorin::DnDFeatureGroupType::language);
+  UVLObjectList chosen;
+  for (const UVLLanguage& language : UVLLanguage::allLanguages())
+    if (language.isCustom || language.name() == "Dwarvish" || language.name() == "Undercommon")
+      chosen.push_back(language.asObject());
+  creator->useChosenObjects(chosen);
+  creator->fillPanes();
+  creator->goToPage(page);
+  return creator;
+}
+
 // The compendium list, opened as the main menu's "Compendium" opens it.
 CustomCreatorTableVC* openCompendium(MainTableVC& home) {
   if (home.navigationController() == nullptr) return nullptr;
@@ -1673,6 +1693,36 @@ const std::vector<Stop>& stops() {
       {"character-editor-edited",
        [](MainTableVC& home) { return openCharacterEditorStop(home, "name", true); },
        "What is this character's name?", nullptr, 4 * kSettle},
+      {"selection-group-creator",
+       [](MainTableVC& home) {
+         return openCreatorVia<CustomFeatureGroupCreationVC>(
+                    home, DnDSegue::toCreateSelectionGroupFromCreator) != nullptr;
+       },
+       "What is the name of your selection group?"},
+      {"selection-group-creator-group-type",
+       [](MainTableVC& home) {
+         auto* creator = fillSelectionGroupCreator(home, "groupType");
+         if (creator != nullptr) creator->chooseGroupType();
+         return creator != nullptr;
+       },
+       "Tool Proficiency", nullptr, 4 * kSettle},
+      {"selection-group-creator-options",
+       [](MainTableVC& home) { return fillSelectionGroupCreator(home, "groupSelection") != nullptr; },
+       "Undercommon", nullptr, 4 * kSettle},
+      {"selection-group-creator-option-card",
+       [](MainTableVC& home) {
+         auto* creator = fillSelectionGroupCreator(home, "groupSelection");
+         if (creator == nullptr) return false;
+         const auto homeMade = std::ranges::find_if(
+             creator->tempGroupItems, [](const VLFeatureGroupItem& option) { return option.isCustom(); });
+         if (homeMade == creator->tempGroupItems.end()) return false;
+         creator->showOption(static_cast<std::size_t>(homeMade - creator->tempGroupItems.begin()));
+         return true;
+       },
+       "Edit", nullptr, 4 * kSettle},
+      {"selection-group-creator-review",
+       [](MainTableVC& home) { return fillSelectionGroupCreator(home, "review") != nullptr; },
+       "Learned from the traders who walk the tunnels.", nullptr, 4 * kSettle},
       // No screen opens the roll-table editor yet; it is shown over the home screen. It stays open,
       // so it comes last.
       {"roll-table-editor", openRollTableEditor, "Table Header - 20 total option(s)"},

@@ -58,6 +58,7 @@ class CustomRaceCreationVC;
 class CharacterEditorReceiver;
 class NCustomFeatureCreationVC;
 class TableEffectOrderReceiver;
+class CustomFeatureGroupCreationVC;
 
 namespace segue {
 using platform::ui::NoSender;

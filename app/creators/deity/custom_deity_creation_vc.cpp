@@ -500,6 +500,14 @@ platform::foundation::Expected<platform::store::ManagedObject*> CustomDeityCreat
   return object;
 }
 
+void CustomDeityCreationVC::didStore(platform::store::ManagedObject* stored, bool wasEdit) {
+  auto parent = delegate.lock();
+  if (!parent) return;
+  auto* deity = asEntity<CustomPDeity>(stored);
+  if (deity == nullptr || wasEdit) return parent->didUpdateChildObject();
+  parent->didCreateDeity(UVLDeity{true, std::nullopt, deity}.asObject());
+}
+
 // Kept state: the texts, source and tags are the frame's.
 
 void CustomDeityCreationVC::encodeOwn(platform::ui::KeyedCoder& coder) {

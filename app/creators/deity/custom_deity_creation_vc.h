@@ -7,12 +7,14 @@
 
 #include "app/store/velmora_model.h"
 #include "app/ui/creator/creator_screen.h"
+#include "app/ui/creator/custom_creation_delegate.h"
 #include "app/writers/simple_content_writers.h"
 #include "framework/rules/dnd_alignment.h"
 #include "pages/vlo_color_picker_pane.h"
 #include "pages/vlo_list_pane.h"
 #include "pages/vlo_picker_pane.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,8 @@ public:
   /// in the page wrappers until the write.
   DeityValues values;
   quorin::DnDAlignment alignment = quorin::DnDAlignment::constants::std().front();
+  /// The creator that opened this one, told of the new deity or of the update.
+  std::weak_ptr<CustomCreationDelegate> delegate;
 
   /// "goddess of war and wisdom, ruler of the gods", "god".
   std::string godOfDescription() const;
@@ -62,6 +66,7 @@ protected:
   void loadEdited() override;
   void fetchNames(std::function<void(std::vector<NameCandidate>)> delivered) override;
   platform::foundation::Expected<platform::store::ManagedObject*> write() override;
+  void didStore(platform::store::ManagedObject* stored, bool wasEdit) override;
   void encodeOwn(platform::ui::KeyedCoder& coder) override;
   void decodeOwn(const platform::ui::KeyedCoder& coder) override;
   void fillOwnPanes() override;

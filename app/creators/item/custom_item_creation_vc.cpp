@@ -398,6 +398,17 @@ platform::foundation::Expected<platform::store::ManagedObject*> CustomItemCreati
   return object;
 }
 
+void CustomItemCreationVC::didStore(platform::store::ManagedObject* stored, bool wasEdit) {
+  auto parent = delegate.lock();
+  if (!parent) return;
+  auto* item = asEntity<CustomPItem>(stored);
+  if (item == nullptr || wasEdit) return parent->didUpdateChildObject();
+  UVLEquipment equipment;
+  equipment.type = quorin::DnDEquipmentType::item;
+  equipment.item = UVLItem{true, std::nullopt, item};
+  parent->didCreateEquipment(UVLObject::make(equipment));
+}
+
 // Kept state: the name, description, source and tags are the frame's; the container flag is kept
 // too, so a container comes back a container.
 

@@ -3,7 +3,9 @@
 #include "app/universal/features/uvl_feature_container.h"
 #include "app/universal/monsters/uvl_monster.h"
 #include "platform/foundation/assert.h"
+#include "platform/foundation/text.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace velmora {
@@ -115,6 +117,64 @@ std::string VLFeatureGroupItem::displayName() const {
   if (type == DnDFeatureGroupType::simple && simple && !simple->content.empty())
     return simple->name + ": " + simple->content;
   return name();
+}
+
+bool VLFeatureGroupItem::isCustom() const {
+  auto containerIsCustom = [](const std::shared_ptr<UVLFeatureContainer>& container) {
+    return container != nullptr && container->isCustom;
+  };
+  auto wrapperIsCustom = [](const auto& wrapper) { return wrapper && wrapper->isCustom; };
+  switch (type.value()) {
+  case DnDFeatureGroupType::custom:
+  case DnDFeatureGroupType::feat:
+    return containerIsCustom(feature);
+  case DnDFeatureGroupType::fightingStyle:
+    return containerIsCustom(fightingStyle);
+  case DnDFeatureGroupType::metamagicAugment:
+    return containerIsCustom(metamagicAugment);
+  case DnDFeatureGroupType::pactBoon:
+    return containerIsCustom(pactBoon);
+  case DnDFeatureGroupType::eldritchInvocation:
+    return wrapperIsCustom(eldritchInvocation);
+  case DnDFeatureGroupType::language:
+    return wrapperIsCustom(language);
+  case DnDFeatureGroupType::deity:
+    return wrapperIsCustom(deity);
+  case DnDFeatureGroupType::monster:
+    return wrapperIsCustom(monster);
+  case DnDFeatureGroupType::toolProficiency:
+    if (!equipment) return false;
+    switch (equipment->type.value()) {
+    case quorin::DnDEquipmentType::weapon:
+      return wrapperIsCustom(equipment->weapon);
+    case quorin::DnDEquipmentType::armor:
+      return wrapperIsCustom(equipment->armor);
+    case quorin::DnDEquipmentType::item:
+      return wrapperIsCustom(equipment->item);
+    case quorin::DnDEquipmentType::magicItem:
+      return wrapperIsCustom(equipment->magicItem);
+    }
+    return false;
+  case DnDFeatureGroupType::spell:
+  case DnDFeatureGroupType::freeFeature:
+  case DnDFeatureGroupType::terrain:
+  case DnDFeatureGroupType::favoredEnemy:
+  case DnDFeatureGroupType::simple:
+  case DnDFeatureGroupType::abilityScore:
+  case DnDFeatureGroupType::skillProficiency:
+  case DnDFeatureGroupType::skillHalfProficiency:
+  case DnDFeatureGroupType::skillExpertise:
+  case DnDFeatureGroupType::variant:
+  case DnDFeatureGroupType::savingThrowProficiency:
+    return false;
+  }
+  return false;
+}
+
+void sortByName(std::vector<VLFeatureGroupItem>& items) {
+  std::ranges::stable_sort(items, [](const VLFeatureGroupItem& left, const VLFeatureGroupItem& right) {
+    return platform::foundation::nfcCompare(left.name(), right.name()) < 0;
+  });
 }
 
 } // namespace velmora

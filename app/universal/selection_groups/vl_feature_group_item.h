@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace velmora {
 
@@ -54,6 +55,14 @@ struct VLFeatureGroupItem {
   std::string name() const;
   /// A plain item's name with ": " and its content when it has content; otherwise `name()`.
   std::string displayName() const;
+  /// Whether the payload is home-made (by its wrapper's or container's own flag); false for a
+  /// missing payload and for the kinds whose payload is never edited here (spells, free features,
+  /// terrains, favoured enemies, plain items).
+  bool isCustom() const;
 };
+
+/// Sorts by `name()` in code-point order after NFC (case-sensitive: "B" before "a"); items of
+/// equal names keep their order.
+void sortByName(std::vector<VLFeatureGroupItem>& items);
 
 } // namespace velmora

@@ -88,4 +88,58 @@ TEST(VLFeatureGroupItem, PlainItemsShowTheirContent) {
   EXPECT_EQ(blessing.displayName(), "Blessing: +1 to saves");
 }
 
+TEST(VLFeatureGroupItem, HomeMadeFollowsTheWrapperFlagOfTheKindsPayload) {
+  auto homeMadeStyle = convert(quorin::DnDFeatures::archery);
+  homeMadeStyle->isCustom = true;
+  auto items = [&] {
+    std::vector<std::pair<VLFeatureGroupItem, bool>> cases;
+    VLFeatureGroupItem style{DnDFeatureGroupType::fightingStyle};
+    style.fightingStyle = homeMadeStyle;
+    cases.emplace_back(style, true);
+    style.fightingStyle = convert(quorin::DnDFeatures::archery);
+    cases.emplace_back(style, false);
+    // The flag of a container sitting in another kind's slot is not read.
+    VLFeatureGroupItem misplaced{DnDFeatureGroupType::pactBoon};
+    misplaced.feature = homeMadeStyle;
+    cases.emplace_back(misplaced, false);
+    VLFeatureGroupItem language{DnDFeatureGroupType::language};
+    language.language = UVLLanguage{true, std::nullopt, nullptr};
+    cases.emplace_back(language, true);
+    VLFeatureGroupItem tool{DnDFeatureGroupType::toolProficiency};
+    tool.equipment = UVLEquipment{};
+    cases.emplace_back(tool, false);
+    tool.equipment->item = UVLItem{};
+    tool.equipment->item->isCustom = true;
+    cases.emplace_back(tool, true);
+    // The wrapper of another equipment type than the equipment's own is not read.
+    tool.equipment->type = quorin::DnDEquipmentType::weapon;
+    cases.emplace_back(tool, false);
+    VLFeatureGroupItem spell{DnDFeatureGroupType::spell};
+    spell.spell = UVLSpell{true, std::nullopt, nullptr};
+    cases.emplace_back(spell, false);
+    VLFeatureGroupItem deity{DnDFeatureGroupType::deity};
+    cases.emplace_back(deity, false);
+    return cases;
+  }();
+  for (std::size_t index = 0; index < items.size(); ++index)
+    EXPECT_EQ(items[index].first.isCustom(), items[index].second) << "case " << index;
+}
+
+TEST(VLFeatureGroupItem, SortingIsByNameCaseSensitiveAndStable) {
+  auto plain = [](const std::string& name, const std::string& content) {
+    VLFeatureGroupItem item{DnDFeatureGroupType::simple};
+    item.simple = quorin::VLSimpleSelectionGroupItem(name);
+    item.simple->content = content;
+    return item;
+  };
+  std::vector<VLFeatureGroupItem> items{plain("beta", ""), plain("Alpha", "first"), plain("alpha", ""),
+                                        plain("Alpha", "second"), plain("\u00C5ngstr\u00F6m", "")};
+  sortByName(items);
+  std::vector<std::string> shown;
+  for (const VLFeatureGroupItem& item : items)
+    shown.push_back(item.displayName());
+  EXPECT_EQ(shown, (std::vector<std::string>{"Alpha: first", "Alpha: second", "alpha", "beta",
+                                             "\u00C5ngstr\u00F6m"}));
+}
+
 } // namespace

@@ -34,6 +34,7 @@ class CustomCompendiumGroupVC;
 class CustomInformationTableVC;
 class NCustomFeatureCreationVC;
 class CustomTableCreationVC;
+class NCustomSubraceCreationVC;
 
 namespace scene {
 inline constexpr platform::ui::SceneId<CustomLanguageCreationVC> languageCreator{"languageCreatorVC"};
@@ -125,6 +126,10 @@ inline constexpr platform::ui::SceneId<platform::ui::NavigationController> pactB
 inline constexpr platform::ui::SceneId<CustomTableCreationVC> tableCreator{"tableCreatorVC"};
 inline constexpr platform::ui::SceneId<platform::ui::NavigationController> tableCreatorNavigation{
     "customTableCreationVC"};
+// The subrace creator, opened from the homebrew screens and over the race creator.
+inline constexpr platform::ui::SceneId<NCustomSubraceCreationVC> subraceCreator{"subraceCreatorVC"};
+inline constexpr platform::ui::SceneId<platform::ui::NavigationController> subraceCreatorNavigation{
+    "customSubraceCreationVC"};
 } // namespace scene
 
 } // namespace velmora

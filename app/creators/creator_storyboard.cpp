@@ -14,6 +14,7 @@
 #include "app/creators/race/custom_race_creation_vc.h"
 #include "app/creators/special_effects/special_effects_creation_vc.h"
 #include "app/creators/spell/n_custom_spell_creation_vc.h"
+#include "app/creators/subrace/n_custom_subrace_creation_vc.h"
 #include "app/creators/table/custom_table_creation_vc.h"
 #include "app/creators/tiles/custom_compendium_group_vc.h"
 #include "app/creators/tiles/custom_glossary_dropdown_vc.h"
@@ -143,6 +144,17 @@ void addCreatorScenes(platform::ui::Storyboard& storyboard) {
         feature.creator, segue::toCreateTableFromCreateFeature, scene::tableCreatorNavigation,
         platform::ui::ModalPresentationStyle::fullScreen));
   }
+  // The subrace creator; over the race creator it hands the subrace back to the race, and a feature
+  // made or edited on the way comes back into it.
+  storyboard.addScene(scene::subraceCreator, [] { return std::make_shared<NCustomSubraceCreationVC>(); });
+  storyboard.addNavigationScene(scene::subraceCreatorNavigation, scene::subraceCreator,
+                                std::string(scene::subraceCreatorNavigation.name));
+  storyboard.addSegue(platform::ui::SegueDefinition::presentModally(
+      scene::raceCreator, DnDSegue(DnDSegue::toCreateSubraceFromCreateRace).id(),
+      scene::subraceCreatorNavigation, platform::ui::ModalPresentationStyle::fullScreen));
+  storyboard.addSegue(platform::ui::SegueDefinition::presentModally(
+      scene::subraceCreator, DnDSegue(DnDSegue::toCreateFeatureFromCreateSubrace).id(),
+      scene::customFeatureCreation, platform::ui::ModalPresentationStyle::fullScreen));
 }
 
 } // namespace velmora

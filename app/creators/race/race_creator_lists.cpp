@@ -703,8 +703,11 @@ void CustomRaceCreationVC::selectSubraces() {
       UVLObjectList selected;
       for (const UVLSubrace& subrace : tempSubraces)
         selected.push_back(subrace.asObject());
+      // A subrace is made only for a stored race, so that it is never stored without one.
+      const std::vector<std::string> options =
+          previous != nullptr ? std::vector<std::string>{"Create New"} : std::vector<std::string>{};
       presentContentPicker(
-          offered, selected, {"Create New"}, [this](const UVLObjectList& chosen) { takeSubraces(chosen); },
+          offered, selected, options, [this](const UVLObjectList& chosen) { takeSubraces(chosen); },
           [this](std::int64_t) { openChildCreator(CustRPage::subraces, nullptr); });
     });
   });

@@ -10,6 +10,7 @@
 #include "app/creators/monster/new_vlo_monster_creator_vc.h"
 #include "app/creators/race/custom_race_creation_vc.h"
 #include "app/creators/spell/n_custom_spell_creation_vc.h"
+#include "app/creators/subrace/n_custom_subrace_creation_vc.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/storyboard/main_storyboard.h"
 #include "app/universal/backgrounds/uvl_background.h"
@@ -170,6 +171,23 @@ TEST_F(CreatorOpening, TheBackgroundCreatorOpensEmptyAndOnAStoredBackground) {
   EXPECT_EQ(creator->previous, *stored);
   EXPECT_EQ(creator->values.name, "Smuggler");
   EXPECT_EQ(creator->values.flaws, std::vector<std::string>{"Greedy"});
+}
+
+TEST_F(CreatorOpening, TheSubraceCreatorOpensEmptyAndOnAStoredSubrace) {
+  EXPECT_NE(openedFromTheCreateMenu<NCustomSubraceCreationVC>(DnDSegue::toCreateSubraceFromCreator,
+                                                              "What is your new subrace's name?"),
+            nullptr);
+  SubraceValues values;
+  values.name = "Reed Kin";
+  values.speeds = {25, -1, -1, -1, -1, 30};
+  auto stored = mastermind(nullptr, values);
+  ASSERT_TRUE(stored.ok());
+  auto* creator =
+      openedByEdit<NCustomSubraceCreationVC>(UVLSubrace{true, std::nullopt, *stored, {}}.asObject());
+  ASSERT_NE(creator, nullptr);
+  EXPECT_EQ(creator->previous, *stored);
+  EXPECT_EQ(creator->tempName, "Reed Kin");
+  EXPECT_EQ(creator->movementWrapper->movement[5], 30);
 }
 
 } // namespace

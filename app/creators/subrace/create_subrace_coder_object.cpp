@@ -9,12 +9,10 @@ template <>
 struct velmora::record::Schema<velmora::CreateSubraceCoderObject> {
   static constexpr auto keys() {
     using R = velmora::CreateSubraceCoderObject;
-    return record::Keys{record::key("features", &R::features),
-                        record::key("freeBonuses", &R::freeBonuses),
-                        record::key("movement", &R::movement),
-                        record::key("freeSkills", &R::freeSkills),
-                        record::key("skills", &R::skills),
-                        record::key("selectAbilityBonuses", &R::selectAbilityBonuses)};
+    return record::Keys{
+        record::key("features", &R::features), record::key("freeBonuses", &R::freeBonuses),
+        record::key("movement", &R::movement), record::key("freeSkills", &R::freeSkills),
+        record::key("skills", &R::skills),     record::key("selectAbilityBonuses", &R::selectAbilityBonuses)};
   }
 };
 

@@ -27,7 +27,6 @@
 #include "framework/support/text_helpers.h"
 #include "framework/ui/cards/quorin_card_actions.h"
 #include "framework/ui/cards/quorin_card_alert.h"
-#include "pages/vlo_tile_view.h"
 #include "pages/kit/wrapping_list_buttons.h"
 #include "pages/vlo_page.h"
 #include "pages/vlo_page_button.h"
@@ -35,6 +34,7 @@
 #include "pages/vlo_pages.h"
 #include "pages/vlo_pane_constraint_options.h"
 #include "pages/vlo_review_pane.h"
+#include "pages/vlo_tile_view.h"
 #include "pages/vlo_wrapping_list_pane.h"
 #include "platform/foundation/log.h"
 #include "platform/ui/keyed_coder.h"
@@ -198,6 +198,7 @@ vlo::VLOPaneRequest NCustomSubraceCreationVC::makePane(CustSRPage page) {
   case CustSRPage::ofRace: {
     auto pane = std::make_unique<vlo::VLOCardPane>();
     pane->delegate = this;
+    fillParentCard(*pane);
     return subracePadded(std::move(pane));
   }
   case CustSRPage::numSkills: {
@@ -328,23 +329,25 @@ std::string NCustomSubraceCreationVC::parentRaceText() const {
 
 void NCustomSubraceCreationVC::reloadCard(bool updateReview) {
   if (updateReview) this->updateReview();
-  auto* card = paneOf<vlo::VLOCardPane>(CustSRPage::ofRace);
-  if (card == nullptr) return;
+  if (auto* card = paneOf<vlo::VLOCardPane>(CustSRPage::ofRace)) fillParentCard(*card);
+}
+
+void NCustomSubraceCreationVC::fillParentCard(vlo::VLOCardPane& card) const {
   std::optional<platform::graphics::Image> icon;
   if (tempRace) icon = tempRace->icon();
   if (!icon || icon->isEmpty()) icon = quorin::ZiVUzeri(quorin::ZiVUzeri::defaultCharacter).icon();
-  card->setCard(tempRace ? tempRace->name() : "None", tempRace ? "Parent" : "", "Race", icon,
-                tempRace ? tempRace->color() : kCreationColor, std::nullopt);
+  card.setCard(tempRace ? tempRace->name() : "None", tempRace ? "Parent" : "", "Race", icon,
+               tempRace ? tempRace->color() : kCreationColor, std::nullopt);
 }
 
 void NCustomSubraceCreationVC::chooseParentRace() {
   later([this, self = weak_from_this()] {
     if (!self.expired()) view()->setUserInteractionEnabled(false);
   });
-  UVLRace::getAllRaces(
-      true, true, false, [self = weak_from_this(), this](std::vector<std::shared_ptr<UVLRace>> races) {
-        laterWhileAlive(self, [this, races = std::move(races)] { showRacePicker(races); });
-      });
+  UVLRace::getAllRaces(true, true, false,
+                       [self = weak_from_this(), this](std::vector<std::shared_ptr<UVLRace>> races) {
+                         laterWhileAlive(self, [this, races = std::move(races)] { showRacePicker(races); });
+                       });
 }
 
 void NCustomSubraceCreationVC::showRacePicker(const std::vector<std::shared_ptr<UVLRace>>& races) {
@@ -405,7 +408,8 @@ void NCustomSubraceCreationVC::restoreWrappingList(CustSRPage shown) {
   auto& buttons = *pane->wrappingList;
   buttons.toggleAll(false);
   for (const quorin::DnDSkills skill : wrapper.skills)
-    buttons.toggle(std::distance(wrapper.allSkills.begin(), std::ranges::find(wrapper.allSkills, skill)), true);
+    buttons.toggle(std::distance(wrapper.allSkills.begin(), std::ranges::find(wrapper.allSkills, skill)),
+                   true);
 }
 
 // The review.
@@ -418,6 +422,11 @@ std::string NCustomSubraceCreationVC::abilityBonusesText() const {
   for (const VLAbilityBoost& boost : tempAbilityBonuses)
     parts.push_back(boost.readableText());
   return quorin::nonBlank(quorin::joinedText(parts, ", "), "None");
+}
+
+std::string NCustomSubraceCreationVC::movementText() const {
+  const std::string text = quorin::nonBlank(movementWrapper->reviewText(), "None");
+  return text == "None" ? "❌ None" : text;
 }
 
 std::string NCustomSubraceCreationVC::featuresReviewText() const {
@@ -444,8 +453,7 @@ void NCustomSubraceCreationVC::fillReviewCard(vlo::VLOReviewPane& pane) {
 
 std::pair<std::vector<std::string>, std::vector<std::string>> NCustomSubraceCreationVC::reviewRows() {
   return {{"Description", "Movement", "Ability Bonuses", "Skill Proficiencies", "Features", "Source", "Tags"},
-          {quorin::nonBlank(tempDescription, "None"), quorin::nonBlank(movementWrapper->reviewText(), "❌ None"),
-           abilityBonusesText(),
+          {quorin::nonBlank(tempDescription, "None"), movementText(), abilityBonusesText(),
            quorin::DnDSkills::actions{}.getReadableFrom(freeSkillsWrapper->skills, tempNumSkills,
                                                         skillsWrapper->skills),
            featuresReviewText(), quorin::nonBlank(sourceWrapper->source->readable(), "None"),
@@ -525,7 +533,8 @@ void NCustomSubraceCreationVC::fetchNames(std::function<void(std::vector<NameCan
       [delivered = std::move(delivered)](std::vector<std::shared_ptr<UVLSubrace>> subraces) {
         std::vector<NameCandidate> names;
         for (const auto& subrace : subraces)
-          if (subrace) names.push_back({subrace->name(), subrace->isCustom ? subrace->customSubrace : nullptr});
+          if (subrace)
+            names.push_back({subrace->name(), subrace->isCustom ? subrace->customSubrace : nullptr});
         delivered(names);
       });
 }

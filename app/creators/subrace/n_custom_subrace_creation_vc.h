@@ -91,6 +91,8 @@ public:
 
   // Review texts.
   std::string abilityBonusesText() const;
+  /// The speeds; "❌ None" without any.
+  std::string movementText() const;
   std::string featuresReviewText() const;
   /// The parent race as the review card names it.
   std::string parentRaceText() const;
@@ -163,6 +165,7 @@ private:
   void restoreWrappingList(CustSRPage page);
   /// The review's and the card's colour: the parent race's (the race being made's), or the creator's.
   platform::graphics::Color parentColor() const;
+  void fillParentCard(vlo::VLOCardPane& card) const;
   void restoreLookups(const std::string& race, const std::vector<std::string>& features);
 };
 

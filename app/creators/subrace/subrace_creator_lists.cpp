@@ -74,8 +74,9 @@ std::optional<vlo::VLOListPaneItem> NCustomSubraceCreationVC::VLOListPaneItemFor
                           bonus == 0);
   }
   if (shown == CustSRPage::abilityBonuses && subraceListHas(tempAbilityBonuses, index - kSubraceBoostRow))
-    return subraceListRow(tempAbilityBonuses[static_cast<std::size_t>(index - kSubraceBoostRow)].readableText(),
-                          "added ability bonus " + std::to_string(index - kSubraceBoostRow + 1), true);
+    return subraceListRow(
+        tempAbilityBonuses[static_cast<std::size_t>(index - kSubraceBoostRow)].readableText(),
+        "added ability bonus " + std::to_string(index - kSubraceBoostRow + 1), true);
   if (shown == CustSRPage::features && subraceListHas(tempFeatures, index) && tempFeatures[at]) {
     const auto level = tempFeatures[at]->level();
     return subraceListRow(tempFeatures[at]->name(),
@@ -180,45 +181,44 @@ void NCustomSubraceCreationVC::selectFeatures() {
   later([this, self = weak_from_this()] {
     if (!self.expired()) view()->setUserInteractionEnabled(false);
   });
-  UVLFeatureContainer::getAllFeatures(
-      false, [self = weak_from_this(), this](const UVLFeatureContainerList& all) {
-        laterWhileAlive(self, [this, all] {
-          view()->setUserInteractionEnabled(true);
-          UVLObjectList offered;
-          for (const auto& feature : all)
-            if (feature && (feature->type == quorin::DnDFeatureType::leveledFeature ||
-                            feature->type == quorin::DnDFeatureType::noLevelFeature))
-              offered.push_back(feature->asObject());
-          UVLObjectList selected;
-          for (const auto& feature : tempFeatures)
-            if (feature) selected.push_back(feature->asObject());
-          platform::ui::NavigationController* navigation = navigationController();
-          CardPresenter presenter;
-          if (navigation != nullptr) presenter = navigation->weak_from_this();
-          auto* alert = VLSearchUVLObjectAlert::make(
-              presenter, selected, offered,
-              [self = weak_from_this(), this](std::optional<UVLObjectList> chosen) {
-                laterWhileAlive(self, [this, chosen] { takeFeatures(chosen.value_or(UVLObjectList{})); });
-              });
-          const QPointer<VLSearchUVLObjectAlert> shown(alert);
-          alert->setOption({"Quick Create", "Create New"},
-                           [self = weak_from_this(), this, shown, offered](std::int64_t option) {
-                             if (!shown) return;
-                             // What is switched on so far stays chosen while the new feature is made.
-                             const auto states = shown->getStates();
-                             UVLObjectList chosen;
-                             for (std::size_t row = 0; row < states.size() && row < offered.size(); ++row)
-                               if (states[row].value_or(false)) chosen.push_back(offered[row]);
-                             shown->cleanDismiss();
-                             laterWhileAlive(self, [this, chosen, option] {
-                               takeFeatures(chosen);
-                               if (option == 0) quickCreateFeature();
-                               if (option == 1) openFeatureCreator(nullptr);
-                             });
-                           });
-          alert->showUsing(navigation);
-        });
-      });
+  UVLFeatureContainer::getAllFeatures(false, [self = weak_from_this(),
+                                              this](const UVLFeatureContainerList& all) {
+    laterWhileAlive(self, [this, all] {
+      view()->setUserInteractionEnabled(true);
+      UVLObjectList offered;
+      for (const auto& feature : all)
+        if (feature && (feature->type == quorin::DnDFeatureType::leveledFeature ||
+                        feature->type == quorin::DnDFeatureType::noLevelFeature))
+          offered.push_back(feature->asObject());
+      UVLObjectList selected;
+      for (const auto& feature : tempFeatures)
+        if (feature) selected.push_back(feature->asObject());
+      platform::ui::NavigationController* navigation = navigationController();
+      CardPresenter presenter;
+      if (navigation != nullptr) presenter = navigation->weak_from_this();
+      auto* alert = VLSearchUVLObjectAlert::make(
+          presenter, selected, offered, [self = weak_from_this(), this](std::optional<UVLObjectList> chosen) {
+            laterWhileAlive(self, [this, chosen] { takeFeatures(chosen.value_or(UVLObjectList{})); });
+          });
+      const QPointer<VLSearchUVLObjectAlert> shown(alert);
+      alert->setOption({"Quick Create", "Create New"},
+                       [self = weak_from_this(), this, shown, offered](std::int64_t option) {
+                         if (!shown) return;
+                         // What is switched on so far stays chosen while the new feature is made.
+                         const auto states = shown->getStates();
+                         UVLObjectList chosen;
+                         for (std::size_t row = 0; row < states.size() && row < offered.size(); ++row)
+                           if (states[row].value_or(false)) chosen.push_back(offered[row]);
+                         shown->cleanDismiss();
+                         laterWhileAlive(self, [this, chosen, option] {
+                           takeFeatures(chosen);
+                           if (option == 0) quickCreateFeature();
+                           if (option == 1) openFeatureCreator(nullptr);
+                         });
+                       });
+      alert->showUsing(navigation);
+    });
+  });
 }
 
 void NCustomSubraceCreationVC::takeFeatures(const UVLObjectList& chosen) {
@@ -254,12 +254,12 @@ void NCustomSubraceCreationVC::showFeatureCard(std::int64_t row) {
   std::vector<quorin::QuorinCardActions> actions{quorin::QuorinCardActions::dismiss};
   if (feature->isCustom) actions.push_back(quorin::QuorinCardActions::titled("Edit"));
   const QPointer<quorin::QuorinCardAlert> shown(card.get());
-  card->setButton(actions, [self = weak_from_this(), this, feature,
-                            shown](const quorin::QuorinCardActions& action) {
-    if (action != quorin::QuorinCardActions::titled("Edit")) return;
-    laterWhileAlive(self, [this, feature] { openFeatureCreator(feature->asObject()); });
-    if (shown) shown->dismiss();
-  });
+  card->setButton(actions,
+                  [self = weak_from_this(), this, feature, shown](const quorin::QuorinCardActions& action) {
+                    if (action != quorin::QuorinCardActions::titled("Edit")) return;
+                    laterWhileAlive(self, [this, feature] { openFeatureCreator(feature->asObject()); });
+                    if (shown) shown->dismiss();
+                  });
   quorin::QuorinCardAlert::present(std::move(card), navigationController());
 }
 

@@ -95,7 +95,8 @@ CustomPSubrace* storeTestSubrace(const std::string& name, CustomPRace* parent) {
 /// A built-in subrace of a built-in race (a High Elf).
 std::shared_ptr<UVLSubrace> builtInSubraceWithParent() {
   for (const auto& subrace : UVLSubrace::allSubraces())
-    if (subrace && !subrace->isCustom && subrace->parentRace() && !subrace->features().empty()) return subrace;
+    if (subrace && !subrace->isCustom && subrace->parentRace() && !subrace->features().empty())
+      return subrace;
   return nullptr;
 }
 
@@ -203,7 +204,8 @@ protected:
 
   Texts review() {
     Texts shown;
-    for (platform::ui::View* box : pane<vlo::VLOReviewPane>(CustSRPage::review).reviewContentStack->arrangedSubviews())
+    for (platform::ui::View* box :
+         pane<vlo::VLOReviewPane>(CustSRPage::review).reviewContentStack->arrangedSubviews())
       if (auto* titled = dynamic_cast<vlo::QuorinMFBigBox*>(box))
         shown.push_back(titled->title->text() + ": " + titled->content->text());
     return shown;
@@ -265,10 +267,14 @@ TEST_F(SubraceCreatorTest, ShowsItsPagesWithTheirQuestionsAndButtons) {
     CustSRPage::Case page;
     std::vector<const char*> buttons;
   } pages[] = {
-      {CustSRPage::name, {"Start from..."}},     {CustSRPage::description, {"Clear", "Paste"}},
-      {CustSRPage::ofRace, {"Select"}},          {CustSRPage::abilityBonuses, {"Add"}},
-      {CustSRPage::movement, {"Reset"}},         {CustSRPage::features, {"Select"}},
-      {CustSRPage::source, {"Clear", "Default"}}, {CustSRPage::tags, {"Clear", "Add"}},
+      {CustSRPage::name, {"Start from..."}},
+      {CustSRPage::description, {"Clear", "Paste"}},
+      {CustSRPage::ofRace, {"Select"}},
+      {CustSRPage::abilityBonuses, {"Add"}},
+      {CustSRPage::movement, {"Reset"}},
+      {CustSRPage::features, {"Select"}},
+      {CustSRPage::source, {"Clear", "Default"}},
+      {CustSRPage::tags, {"Clear", "Add"}},
       {CustSRPage::review, {"Save"}},
   };
   for (const auto& row : pages) {
@@ -580,7 +586,8 @@ TEST_F(SubraceCreatorTest, ARestartReopensTheCreatorWithEveryValue) {
   EXPECT_EQ(creator_->tempNumSkills, 1);
   EXPECT_EQ(creator_->tempFreeAbilityBonuses[4], 2);
   EXPECT_EQ(creator_->movementWrapper->movement[5], 30);
-  EXPECT_EQ(creator_->skillsWrapper->skills, (std::vector<DnDSkills>{DnDSkills::nature, DnDSkills::survival}));
+  EXPECT_EQ(creator_->skillsWrapper->skills,
+            (std::vector<DnDSkills>{DnDSkills::nature, DnDSkills::survival}));
   EXPECT_EQ(creator_->freeSkillsWrapper->skills, (std::vector<DnDSkills>{DnDSkills::perception}));
   ASSERT_EQ(creator_->tempAbilityBonuses.size(), 3U);
   EXPECT_EQ(creator_->tempAbilityBonuses[2].numberUniqueStats, 3);
@@ -647,11 +654,13 @@ TEST(CreateSubraceCoderObject, EveryListComesBackAndEveryKeyIsRequired) {
   EXPECT_EQ(raceBoostFrom(parsed->selectAbilityBonuses.front()).readableText(),
             VLAbilityBoost(2, 1, {DnDStats::strength}).readableText());
   std::string text(data.begin(), data.end());
-  for (const char* key : {"features", "freeBonuses", "movement", "freeSkills", "skills", "selectAbilityBonuses"}) {
+  for (const char* key :
+       {"features", "freeBonuses", "movement", "freeSkills", "skills", "selectAbilityBonuses"}) {
     std::string without = text;
     const std::string quoted = std::string("\"") + key + "\"";
     without.replace(without.find(quoted), quoted.size(), "\"unknown\"");
-    EXPECT_FALSE(parseCreateSubraceCoderObject(platform::foundation::Data(without.begin(), without.end())).ok())
+    EXPECT_FALSE(
+        parseCreateSubraceCoderObject(platform::foundation::Data(without.begin(), without.end())).ok())
         << key;
   }
 }

@@ -506,13 +506,7 @@ std::string CustomRaceCreationVC::heightWeightText() const {
 }
 
 std::string CustomRaceCreationVC::abilityBonusesText() const {
-  std::vector<std::string> parts;
-  const std::string fixed = quorin::DnDStats::actions{}.getReadableStatsFrom(
-      std::vector<std::int64_t>(tempFreeAbilityBonuses.begin(), tempFreeAbilityBonuses.end()), 0, {});
-  if (!fixed.empty()) parts.push_back(fixed);
-  for (const VLAbilityBoost& boost : tempAbilityBonuses)
-    parts.push_back(boost.readableText());
-  return quorin::nonBlank(quorin::joinedText(parts, ", "), "None");
+  return abilityBonuses.reviewText();
 }
 
 void CustomRaceCreationVC::fillReviewCard(vlo::VLOReviewPane& pane) {
@@ -662,12 +656,7 @@ platform::foundation::Expected<platform::store::ManagedObject*> CustomRaceCreati
     values.speeds[index] = movementWrapper->movement[index];
   values.sizes = raceSizeNames(sizesWrapper->sizes);
   values.abilityBonuses = tempFreeAbilityBonuses;
-  for (const VLAbilityBoost& boost : tempAbilityBonuses) {
-    // A bonus without points, or asking for more distinct abilities than it offers, is no bonus.
-    if (!boost.isValid()) continue;
-    values.abilityScoreSelections.push_back(quorin::VLSEAbilityScore::distributePoints(
-        boost.points, boost.stats, boost.numberUniqueStats, std::nullopt));
-  }
+  values.abilityScoreSelections = abilityBonuses.effects();
   values.usesNamesWithoutGender = isNoGenderGenerator;
   values.maleNames = tempMaleGenerators;
   values.femaleNames = tempFemaleGenerators;

@@ -19,7 +19,6 @@
 #include "app/universal/stored/stored_source.h"
 #include "app/universal/tags/uvl_tag.h"
 #include "app/writers/race_writers.h"
-#include "framework/effects/vlse_ability_score.h"
 #include "framework/look/du_di_vozar.h"
 #include "framework/look/zi_vu_zeri.h"
 #include "framework/rules/dnd_skills.h"
@@ -260,7 +259,7 @@ void NCustomSubraceCreationVC::pressed(CustSRPage shown, VLOPageButton button) {
   case CustSRPage::ofRace:
     return chooseParentRace();
   case CustSRPage::abilityBonuses:
-    return addAbilityBonus();
+    return abilityBonuses.add(*this, [this] { reloadList(CustSRPage::abilityBonuses, true); });
   case CustSRPage::movement:
     return movementWrapper->confirmReset();
   case CustSRPage::freeSkills:
@@ -414,16 +413,6 @@ void NCustomSubraceCreationVC::restoreWrappingList(CustSRPage shown) {
 
 // The review.
 
-std::string NCustomSubraceCreationVC::abilityBonusesText() const {
-  std::vector<std::string> parts;
-  const std::string fixed = quorin::DnDStats::actions{}.getReadableStatsFrom(
-      std::vector<std::int64_t>(tempFreeAbilityBonuses.begin(), tempFreeAbilityBonuses.end()), 0, {});
-  if (!fixed.empty()) parts.push_back(fixed);
-  for (const VLAbilityBoost& boost : tempAbilityBonuses)
-    parts.push_back(boost.readableText());
-  return quorin::nonBlank(quorin::joinedText(parts, ", "), "None");
-}
-
 std::string NCustomSubraceCreationVC::movementText() const {
   const std::string text = quorin::nonBlank(movementWrapper->reviewText(), "None");
   return text == "None" ? "❌ None" : text;
@@ -453,7 +442,7 @@ void NCustomSubraceCreationVC::fillReviewCard(vlo::VLOReviewPane& pane) {
 
 std::pair<std::vector<std::string>, std::vector<std::string>> NCustomSubraceCreationVC::reviewRows() {
   return {{"Description", "Movement", "Ability Bonuses", "Skill Proficiencies", "Features", "Source", "Tags"},
-          {quorin::nonBlank(tempDescription, "None"), movementText(), abilityBonusesText(),
+          {quorin::nonBlank(tempDescription, "None"), movementText(), abilityBonuses.reviewText(),
            quorin::DnDSkills::actions{}.getReadableFrom(freeSkillsWrapper->skills, tempNumSkills,
                                                         skillsWrapper->skills),
            featuresReviewText(), quorin::nonBlank(sourceWrapper->source->readable(), "None"),
@@ -551,12 +540,7 @@ platform::foundation::Expected<platform::store::ManagedObject*> NCustomSubraceCr
   values.numberOfSkillProficiencies = tempNumSkills;
   values.skills = skillsWrapper->skills;
   values.freeSkills = freeSkillsWrapper->skills;
-  for (const VLAbilityBoost& boost : tempAbilityBonuses) {
-    // A bonus without points, or asking for more distinct abilities than it offers, is no bonus.
-    if (!boost.isValid()) continue;
-    values.abilityScoreSelections.push_back(quorin::VLSEAbilityScore::distributePoints(
-        boost.points, boost.stats, boost.numberUniqueStats, std::nullopt));
-  }
+  values.abilityScoreSelections = abilityBonuses.effects();
   values.features = tempFeatures;
   values.source = sourceWrapper->source.get();
   values.tagNames = tagsWrapper->names();

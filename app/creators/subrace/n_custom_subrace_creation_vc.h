@@ -7,6 +7,7 @@
 // from any subrace, hands new features to the feature creator and keeps its unfinished work across
 // quitting the program. The frame does the rest.
 
+#include "app/creators/race/race_ability_bonus_list.h"
 #include "app/store/velmora_model.h"
 #include "app/ui/creator/creator_screen.h"
 #include "app/ui/creator/custom_creation_delegate.h"
@@ -45,8 +46,6 @@ class NCustomSubraceCreationVC : public CreatorScreenOf<CustomPSubrace>,
                                  public CustomCreationDelegate {
 public:
   static constexpr auto kCreationColor = platform::graphics::Color::fromRgb255(107, 152, 63);
-  /// The largest fixed bonus the store keeps (16 bits).
-  static constexpr std::int64_t kMostStoredBonus = 32'767;
   /// The rows of the number-of-skills picker: 0 to 18.
   static constexpr std::int64_t kMostSkillChoices = 18;
 
@@ -64,6 +63,8 @@ public:
   /// The name and colour index of the race the race creator is making, when it opened this one.
   std::optional<std::pair<std::string, std::int64_t>> tempInProcessRace;
   std::vector<VLAbilityBoost> tempAbilityBonuses;
+  /// The list page of both kinds of bonus.
+  RaceAbilityBonusList abilityBonuses{tempFreeAbilityBonuses, tempAbilityBonuses};
   bool creatingFromRace = false;
   /// The creator told of the stored subrace (the race creator that opened this one).
   std::weak_ptr<CustomCreationDelegate> delegate;
@@ -90,18 +91,13 @@ public:
   void reloadCard(bool updateReview);
 
   // Review texts.
-  std::string abilityBonusesText() const;
   /// The speeds; "❌ None" without any.
   std::string movementText() const;
   std::string featuresReviewText() const;
   /// The parent race as the review card names it.
   std::string parentRaceText() const;
 
-  // Bonuses, the parent race and features.
-  void askFixedBonus(std::int64_t ability);
-  void setFixedBonus(std::int64_t ability, std::optional<std::int64_t> bonus);
-  void addAbilityBonus();
-  void editAbilityBonus(std::int64_t index);
+  // The parent race and features.
   void chooseParentRace();
   void showRacePicker(const std::vector<std::shared_ptr<UVLRace>>& races);
   void takeParentRace(const UVLObjectPtr& chosen);

@@ -7,13 +7,11 @@
 #include "app/ui/cards/content_card_presenter.h"
 #include "app/ui/content_alerts/vl_search_uvl_object_alert.h"
 #include "app/ui/creator/creator_alerts.h"
-#include "app/ui/creator/page_wrappers/vl_ability_boost_alert.h"
 #include "app/ui/screen_colors.h"
 #include "app/universal/features/uvl_feature_container.h"
 #include "app/universal/object/uvl_object.h"
 #include "app/universal/races/race_content_orders.h"
 #include "framework/look/zi_vu_zeri.h"
-#include "framework/rules/dnd_stats.h"
 #include "framework/support/text_helpers.h"
 #include "framework/ui/cards/quorin_card_actions.h"
 #include "framework/ui/cards/quorin_card_alert.h"
@@ -33,7 +31,6 @@ namespace {
 using platform::graphics::Color;
 
 constexpr Color kSubraceRowDarkGrey = Color::fromRgb255(53, 65, 71);
-constexpr std::int64_t kSubraceBoostRow = 6;
 
 vlo::VLOListPaneItem subraceListRow(std::string title, std::string subtitle, bool withIcon,
                                     bool dimmed = false) {
@@ -59,7 +56,7 @@ bool subraceListHas(const List& list, std::int64_t row) {
 
 std::optional<std::int64_t> NCustomSubraceCreationVC::VLOListPaneNumberOfItems(vlo::VLOListPane& pane) {
   const auto shown = pageOf(pane);
-  if (shown == CustSRPage::abilityBonuses) return kSubraceBoostRow + std::ssize(tempAbilityBonuses);
+  if (shown == CustSRPage::abilityBonuses) return abilityBonuses.rowCount();
   if (shown == CustSRPage::features) return std::ssize(tempFeatures);
   return std::nullopt;
 }
@@ -68,15 +65,7 @@ std::optional<vlo::VLOListPaneItem> NCustomSubraceCreationVC::VLOListPaneItemFor
                                                                                  std::int64_t index) {
   const auto shown = pageOf(pane);
   const auto at = static_cast<std::size_t>(std::max<std::int64_t>(index, 0));
-  if (shown == CustSRPage::abilityBonuses && index >= 0 && index < kSubraceBoostRow) {
-    const std::int64_t bonus = tempFreeAbilityBonuses[at];
-    return subraceListRow(quorin::DnDStats::allCases()[at].proper(), quorin::signedText(bonus), bonus != 0,
-                          bonus == 0);
-  }
-  if (shown == CustSRPage::abilityBonuses && subraceListHas(tempAbilityBonuses, index - kSubraceBoostRow))
-    return subraceListRow(
-        tempAbilityBonuses[static_cast<std::size_t>(index - kSubraceBoostRow)].readableText(),
-        "added ability bonus " + std::to_string(index - kSubraceBoostRow + 1), true);
+  if (shown == CustSRPage::abilityBonuses) return abilityBonuses.row(index);
   if (shown == CustSRPage::features && subraceListHas(tempFeatures, index) && tempFeatures[at]) {
     const auto level = tempFeatures[at]->level();
     return subraceListRow(tempFeatures[at]->name(),
@@ -89,9 +78,8 @@ std::optional<vlo::VLOListPaneItem> NCustomSubraceCreationVC::VLOListPaneItemFor
 
 void NCustomSubraceCreationVC::VLOListPanePressedFor(vlo::VLOListPane& pane, std::int64_t index) {
   const auto shown = pageOf(pane);
-  if (shown == CustSRPage::abilityBonuses && index >= 0 && index < kSubraceBoostRow)
-    return askFixedBonus(index);
-  if (shown == CustSRPage::abilityBonuses) return editAbilityBonus(index - kSubraceBoostRow);
+  if (shown == CustSRPage::abilityBonuses)
+    return abilityBonuses.press(*this, index, [this] { reloadList(CustSRPage::abilityBonuses, true); });
   if (shown == CustSRPage::features) showFeatureCard(index);
 }
 
@@ -102,77 +90,8 @@ void NCustomSubraceCreationVC::VLOListPaneDetailPressedFor(vlo::VLOListPane& pan
     return reloadList(CustSRPage::features, true);
   }
   if (shown != CustSRPage::abilityBonuses) return;
-  if (index >= 0 && index < kSubraceBoostRow) {
-    tempFreeAbilityBonuses[static_cast<std::size_t>(index)] = 0;
-  } else if (subraceListHas(tempAbilityBonuses, index - kSubraceBoostRow)) {
-    tempAbilityBonuses.erase(tempAbilityBonuses.begin() + (index - kSubraceBoostRow));
-  }
+  abilityBonuses.remove(index);
   reloadList(CustSRPage::abilityBonuses, true);
-}
-
-// Ability bonuses.
-
-void NCustomSubraceCreationVC::askFixedBonus(std::int64_t ability) {
-  if (ability < 0 || ability >= kSubraceBoostRow) return;
-  const std::string name = quorin::DnDStats::allCases()[static_cast<std::size_t>(ability)].proper();
-  const std::int64_t bonus = tempFreeAbilityBonuses[static_cast<std::size_t>(ability)];
-  auto& alert = promptCreatorNumber(
-      navigationController(), name + " Bonus", "Does this race get a stat bonus in " + name,
-      bonus == 0 ? std::nullopt : std::optional(bonus),
-      [self = weak_from_this(), this, ability](std::optional<std::int64_t> entered) {
-        laterWhileAlive(self, [this, ability, entered] { setFixedBonus(ability, entered); });
-      });
-  alert.setNumberPad(false, true);
-}
-
-void NCustomSubraceCreationVC::setFixedBonus(std::int64_t ability, std::optional<std::int64_t> bonus) {
-  if (ability < 0 || ability >= kSubraceBoostRow) return;
-  const std::string name = quorin::DnDStats::allCases()[static_cast<std::size_t>(ability)].proper();
-  // The store keeps a bonus in 16 bits: a larger one is refused here rather than at the save.
-  if (bonus && (*bonus < -kMostStoredBonus - 1 || *bonus > kMostStoredBonus)) {
-    informCreator(navigationController(), name + " Bonus",
-                  "Please enter a whole number from " + std::to_string(-kMostStoredBonus - 1) + " to " +
-                      std::to_string(kMostStoredBonus) + ".");
-    return;
-  }
-  tempFreeAbilityBonuses[static_cast<std::size_t>(ability)] = bonus.value_or(0);
-  reloadList(CustSRPage::abilityBonuses, true);
-}
-
-void NCustomSubraceCreationVC::addAbilityBonus() {
-  platform::ui::NavigationController* navigation = navigationController();
-  if (navigation == nullptr) return;
-  VLAbilityBoostAlert::present(
-      *navigation, std::nullopt,
-      [self = weak_from_this(), this](const VLAbilityBoost& boost) {
-        laterWhileAlive(self, [this, boost] {
-          tempAbilityBonuses.push_back(boost);
-          reloadList(CustSRPage::abilityBonuses, true);
-        });
-      },
-      nullptr);
-}
-
-void NCustomSubraceCreationVC::editAbilityBonus(std::int64_t index) {
-  platform::ui::NavigationController* navigation = navigationController();
-  if (navigation == nullptr || !subraceListHas(tempAbilityBonuses, index)) return;
-  auto self = weak_from_this();
-  VLAbilityBoostAlert::present(
-      *navigation, tempAbilityBonuses[static_cast<std::size_t>(index)],
-      [self, this, index](const VLAbilityBoost& boost) {
-        laterWhileAlive(self, [this, index, boost] {
-          if (subraceListHas(tempAbilityBonuses, index))
-            tempAbilityBonuses[static_cast<std::size_t>(index)] = boost;
-          reloadList(CustSRPage::abilityBonuses, true);
-        });
-      },
-      [self, this, index] {
-        laterWhileAlive(self, [this, index] {
-          if (subraceListHas(tempAbilityBonuses, index))
-            tempAbilityBonuses.erase(tempAbilityBonuses.begin() + index);
-          reloadList(CustSRPage::abilityBonuses, true);
-        });
-      });
 }
 
 // Features.

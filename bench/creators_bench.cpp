@@ -19,6 +19,7 @@
 #include "app/creators/special_effects/special_effect_kinds.h"
 #include "app/creators/special_effects/special_effects_creation_vc.h"
 #include "app/creators/spell/n_custom_spell_creation_vc.h"
+#include "app/creators/subrace/n_custom_subrace_creation_vc.h"
 #include "app/creators/tiles/custom_compendium_group_vc.h"
 #include "app/creators/tiles/custom_information_table_vc.h"
 #include "app/creators/tiles/custom_roll_table_vc.h"
@@ -1095,5 +1096,60 @@ void BM_SelectionGroupCreatorSaveWith60Options(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SelectionGroupCreatorSaveWith60Options)->Unit(benchmark::kMillisecond);
+
+// The subrace creator with 20 features and a parent race: opened and filled to its first frame,
+// and the save with its name check against every subrace.
+struct OpenSubraceCreator {
+  explicit OpenSubraceCreator(const std::string& name) {
+    navigation = std::make_shared<platform::ui::NavigationController>(creator);
+    window.setRootViewController(navigation);
+    window.makeKeyAndVisible();
+    window.layoutIfNeeded();
+    static const UVLFeatureContainerList features = [] {
+      UVLFeatureContainerList all = UVLFeatureContainer::allFeatures(false);
+      all.resize(std::min<std::size_t>(all.size(), 20));
+      return all;
+    }();
+    static const std::shared_ptr<UVLRace> parent = UVLRace::allRaces(true, false, false).front();
+    creator->tempName = name;
+    creator->tempFeatures = features;
+    creator->tempRace = *parent;
+    creator->movementWrapper->movement = {30, -1, -1, -1, -1, -1};
+    creator->reloadAllPanes();
+    window.layoutIfNeeded();
+  }
+  platform::ui::Window window{platform::graphics::Size{1024, 1366}};
+  std::shared_ptr<NCustomSubraceCreationVC> creator = std::make_shared<NCustomSubraceCreationVC>();
+  std::shared_ptr<platform::ui::NavigationController> navigation;
+};
+
+void BM_SubraceCreatorOpenWith20Features(benchmark::State& state) {
+  benchStore();
+  for (auto _ : state) {
+    auto open = std::make_unique<OpenSubraceCreator>("Bench Kin");
+    benchmark::DoNotOptimize(open->creator->vloPages);
+    state.PauseTiming();
+    open.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_SubraceCreatorOpenWith20Features)->Unit(benchmark::kMillisecond);
+
+void BM_SubraceCreatorSaveWith20Features(benchmark::State& state) {
+  benchStore();
+  platform::foundation::LogCapture quiet;
+  int saved = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto open = std::make_unique<OpenSubraceCreator>("Bench Kin " + std::to_string(saved++));
+    state.ResumeTiming();
+    open->creator->validateCreation();
+    platform::ui::MainQueue::main().runUntilIdle();
+    state.PauseTiming();
+    open.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_SubraceCreatorSaveWith20Features)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -35,6 +35,7 @@ class CustomInformationTableVC;
 class NCustomFeatureCreationVC;
 class CustomTableCreationVC;
 class CustomFeatureGroupCreationVC;
+class NCustomSubraceCreationVC;
 
 namespace scene {
 inline constexpr platform::ui::SceneId<CustomLanguageCreationVC> languageCreator{"languageCreatorVC"};
@@ -131,6 +132,10 @@ inline constexpr platform::ui::SceneId<CustomFeatureGroupCreationVC> selectionGr
     "selectionGroupCreatorVC"};
 inline constexpr platform::ui::SceneId<platform::ui::NavigationController> selectionGroupCreatorNavigation{
     "customSelectionGroupCreationVC"};
+// The subrace creator, opened from the homebrew screens and over the race creator.
+inline constexpr platform::ui::SceneId<NCustomSubraceCreationVC> subraceCreator{"subraceCreatorVC"};
+inline constexpr platform::ui::SceneId<platform::ui::NavigationController> subraceCreatorNavigation{
+    "customSubraceCreationVC"};
 } // namespace scene
 
 } // namespace velmora

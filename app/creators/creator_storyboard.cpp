@@ -15,6 +15,7 @@
 #include "app/creators/selection_group/custom_feature_group_creation_vc.h"
 #include "app/creators/special_effects/special_effects_creation_vc.h"
 #include "app/creators/spell/n_custom_spell_creation_vc.h"
+#include "app/creators/subrace/n_custom_subrace_creation_vc.h"
 #include "app/creators/table/custom_table_creation_vc.h"
 #include "app/creators/tiles/custom_compendium_group_vc.h"
 #include "app/creators/tiles/custom_glossary_dropdown_vc.h"
@@ -172,6 +173,17 @@ void addCreatorScenes(platform::ui::Storyboard& storyboard) {
                              scene::metamagicAugmentCreator, scene::pactBoonCreator})
     storyboard.addSegue(
         platform::ui::SegueDefinition::unwind(feature, segue::unwindFromCreateFeatureToCreateSelectionGroup));
+  // The subrace creator; over the race creator it hands the subrace back to the race, and a feature
+  // made or edited on the way comes back into it.
+  storyboard.addScene(scene::subraceCreator, [] { return std::make_shared<NCustomSubraceCreationVC>(); });
+  storyboard.addNavigationScene(scene::subraceCreatorNavigation, scene::subraceCreator,
+                                std::string(scene::subraceCreatorNavigation.name));
+  storyboard.addSegue(platform::ui::SegueDefinition::presentModally(
+      scene::raceCreator, DnDSegue(DnDSegue::toCreateSubraceFromCreateRace).id(),
+      scene::subraceCreatorNavigation, platform::ui::ModalPresentationStyle::fullScreen));
+  storyboard.addSegue(platform::ui::SegueDefinition::presentModally(
+      scene::subraceCreator, DnDSegue(DnDSegue::toCreateFeatureFromCreateSubrace).id(),
+      scene::customFeatureCreation, platform::ui::ModalPresentationStyle::fullScreen));
 }
 
 } // namespace velmora

@@ -11,6 +11,7 @@
 #include "app/creators/race/custom_race_creation_vc.h"
 #include "app/creators/selection_group/custom_feature_group_creation_vc.h"
 #include "app/creators/spell/n_custom_spell_creation_vc.h"
+#include "app/creators/subrace/n_custom_subrace_creation_vc.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/storyboard/main_storyboard.h"
 #include "app/universal/backgrounds/uvl_background.h"
@@ -195,6 +196,23 @@ TEST_F(CreatorOpening, TheSelectionGroupCreatorOpensEmptyAndOnAStoredGroup) {
   EXPECT_EQ(creator->tempName, "Lucky Charms");
   ASSERT_EQ(creator->tempGroupItems.size(), 1U);
   EXPECT_EQ(creator->tempGroupItems.front().name(), "Rabbit's Foot");
+}
+
+TEST_F(CreatorOpening, TheSubraceCreatorOpensEmptyAndOnAStoredSubrace) {
+  EXPECT_NE(openedFromTheCreateMenu<NCustomSubraceCreationVC>(DnDSegue::toCreateSubraceFromCreator,
+                                                              "What is your new subrace's name?"),
+            nullptr);
+  SubraceValues values;
+  values.name = "Reed Kin";
+  values.speeds = {25, -1, -1, -1, -1, 30};
+  auto stored = mastermind(nullptr, values);
+  ASSERT_TRUE(stored.ok());
+  auto* creator =
+      openedByEdit<NCustomSubraceCreationVC>(UVLSubrace{true, std::nullopt, *stored, {}}.asObject());
+  ASSERT_NE(creator, nullptr);
+  EXPECT_EQ(creator->previous, *stored);
+  EXPECT_EQ(creator->tempName, "Reed Kin");
+  EXPECT_EQ(creator->movementWrapper->movement[5], 30);
 }
 
 } // namespace

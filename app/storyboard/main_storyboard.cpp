@@ -130,6 +130,8 @@ platform::ui::Storyboard& registerMainStoryboard() {
             DnDSegue::toCreatePactBoonFromCreatorDetail},
            {scene::selectionGroupCreatorNavigation, DnDSegue::toCreateSelectionGroupFromCreator,
             DnDSegue::toCreateSelectionGroupFromCreatorDetail},
+           {scene::subraceCreatorNavigation, DnDSegue::toCreateSubraceFromCreator,
+            DnDSegue::toCreateSubraceFromCreatorDetail},
        })
     for (const auto& [source, segue] : {std::pair{scene::creator.name, opening.fromList},
                                         std::pair{scene::creatorDetail.name, opening.fromDetail}})

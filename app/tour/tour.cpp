@@ -50,6 +50,7 @@
 #include "app/tour/feature_creator_tour_stops.h"
 #include "app/tour/import_tour_stops.h"
 #include "app/tour/library_tour_stops.h"
+#include "app/tour/subrace_creator_tour_stops.h"
 #include "app/tour/tile_creator_tour_stops.h"
 #include "app/tour/web_tour_stops.h"
 #include "app/ui/quick_rolls/testing/sample_longsword_roll.h"
@@ -1723,6 +1724,14 @@ const std::vector<Stop>& stops() {
       {"selection-group-creator-review",
        [](MainTableVC& home) { return fillSelectionGroupCreator(home, "review") != nullptr; },
        "Learned from the traders who walk the tunnels.", nullptr, 4 * kSettle},
+      {"subrace-creator", [](MainTableVC& home) { return openSubraceCreator(home, "name", false); },
+       "What is your new subrace's name?"},
+      {"subrace-creator-parent-race",
+       [](MainTableVC& home) { return openSubraceCreator(home, "ofRace", true); },
+       "What race is your subrace associated with?", nullptr, 4 * kSettle},
+      {"subrace-creator-review", [](MainTableVC& home) { return openSubraceCreator(home, "review", true); },
+       "Elves of the salt marshes, who pole their reed boats through fog no one else can see in.", nullptr,
+       4 * kSettle},
       // No screen opens the roll-table editor yet; it is shown over the home screen. It stays open,
       // so it comes last.
       {"roll-table-editor", openRollTableEditor, "Table Header - 20 total option(s)"},

@@ -59,6 +59,7 @@ class CharacterEditorReceiver;
 class NCustomFeatureCreationVC;
 class TableEffectOrderReceiver;
 class CustomFeatureGroupCreationVC;
+class NCustomSubraceCreationVC;
 
 namespace segue {
 using platform::ui::NoSender;

@@ -3,6 +3,7 @@
 #include "app/creators/creator_scenes.h"
 #include "app/creators/language/custom_language_creation_vc.h"
 #include "app/creators/race/create_race_coder_object.h"
+#include "app/creators/subrace/n_custom_subrace_creation_vc.h"
 #include "app/ui/content_alerts/vl_search_uvl_object_alert.h"
 #include "app/ui/creator/creator_alerts.h"
 #include "app/ui/creator/creator_entries.h"
@@ -505,13 +506,7 @@ std::string CustomRaceCreationVC::heightWeightText() const {
 }
 
 std::string CustomRaceCreationVC::abilityBonusesText() const {
-  std::vector<std::string> parts;
-  const std::string fixed = quorin::DnDStats::actions{}.getReadableStatsFrom(
-      std::vector<std::int64_t>(tempFreeAbilityBonuses.begin(), tempFreeAbilityBonuses.end()), 0, {});
-  if (!fixed.empty()) parts.push_back(fixed);
-  for (const VLAbilityBoost& boost : tempAbilityBonuses)
-    parts.push_back(boost.readableText());
-  return quorin::nonBlank(quorin::joinedText(parts, ", "), "None");
+  return abilityBonuses.reviewText();
 }
 
 void CustomRaceCreationVC::fillReviewCard(vlo::VLOReviewPane& pane) {
@@ -661,12 +656,7 @@ platform::foundation::Expected<platform::store::ManagedObject*> CustomRaceCreati
     values.speeds[index] = movementWrapper->movement[index];
   values.sizes = raceSizeNames(sizesWrapper->sizes);
   values.abilityBonuses = tempFreeAbilityBonuses;
-  for (const VLAbilityBoost& boost : tempAbilityBonuses) {
-    // A bonus without points, or asking for more distinct abilities than it offers, is no bonus.
-    if (!boost.isValid()) continue;
-    values.abilityScoreSelections.push_back(quorin::VLSEAbilityScore::distributePoints(
-        boost.points, boost.stats, boost.numberUniqueStats, std::nullopt));
-  }
+  values.abilityScoreSelections = abilityBonuses.effects();
   values.usesNamesWithoutGender = isNoGenderGenerator;
   values.maleNames = tempMaleGenerators;
   values.femaleNames = tempFemaleGenerators;
@@ -876,12 +866,22 @@ void CustomRaceCreationVC::openChildCreator(CustRPage list, UVLObjectPtr edited)
 
 void CustomRaceCreationVC::prepare(platform::ui::Segue& segue, const std::any& sender) {
   CreatorScreenOf::prepare(segue, sender);
+  if (segue.is(segue::toCreateSubraceFromCreateRace)) return prepareSubraceCreator(segue);
   if (!segue.is(segue::toCreateLanguageFromCreateRace)) return;
   auto& child = segue.destinationAs<CustomLanguageCreationVC>();
   // The child holds this creator weakly: it lives while the child is over it.
   child.delegate = std::shared_ptr<CustomCreationDelegate>(weak_from_this().lock(), this);
   if (targetObject && targetObject->language && targetObject->language->isCustom)
     child.previous = targetObject->language->customLanguage;
+}
+
+void CustomRaceCreationVC::prepareSubraceCreator(platform::ui::Segue& segue) {
+  auto& child = segue.destinationAs<NCustomSubraceCreationVC>();
+  CustomPSubrace* edited = targetObject && targetObject->subrace && targetObject->subrace->isCustom
+                               ? targetObject->subrace->customSubrace
+                               : nullptr;
+  child.openFromRace(std::shared_ptr<CustomCreationDelegate>(weak_from_this().lock(), this), tempName,
+                     tempColor, previous, edited);
 }
 
 void CustomRaceCreationVC::didCreateLanguage(const UVLObjectPtr& language) {

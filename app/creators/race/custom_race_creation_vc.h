@@ -8,6 +8,7 @@
 // features and subraces to their creators and takes them back, and keeps its unfinished work
 // across quitting the program. The frame does the rest.
 
+#include "app/creators/race/race_ability_bonus_list.h"
 #include "app/store/velmora_model.h"
 #include "app/ui/creator/creator_screen.h"
 #include "app/ui/creator/custom_creation_delegate.h"
@@ -78,6 +79,8 @@ public:
   std::shared_ptr<quorin::VLDice> tempWeightPoundsMultiplier;
   std::vector<UVLSubrace> tempSubraces;
   std::vector<VLAbilityBoost> tempAbilityBonuses;
+  /// The list page of both kinds of bonus.
+  RaceAbilityBonusList abilityBonuses{tempFreeAbilityBonuses, tempAbilityBonuses};
   bool isNoGenderGenerator = false;
 
   std::shared_ptr<VLOSkillsPaneWrapper> freeSkillsWrapper = std::make_shared<VLOSkillsPaneWrapper>();
@@ -159,6 +162,8 @@ public:
 
   // Child creators.
   void prepare(platform::ui::Segue& segue, const std::any& sender) override;
+  /// The subrace creator works for this race: a new subrace comes back into it.
+  void prepareSubraceCreator(platform::ui::Segue& segue);
   void didCreateLanguage(const UVLObjectPtr& language) override;
   void didCreateFeature(const UVLObjectPtr& feature) override;
   void didCreateSubrace(const UVLObjectPtr& subrace) override;

@@ -9,7 +9,6 @@
 #include "app/ui/content_alerts/vl_search_uvl_object_alert.h"
 #include "app/ui/creator/creator_alerts.h"
 #include "app/ui/creator/creator_entries.h"
-#include "app/ui/creator/page_wrappers/vl_ability_boost_alert.h"
 #include "app/ui/dice_picker/quorin_dice_picker_alert.h"
 #include "app/ui/screen_colors.h"
 #include "app/universal/features/uvl_feature_container.h"
@@ -38,7 +37,6 @@ using quorin_alert::QuorinAlertButton;
 
 constexpr Color kRaceRowDarkGrey = Color::fromRgb255(53, 65, 71);
 constexpr std::string_view kRaceNameSeparator = "#####";
-constexpr std::int64_t kRaceFirstBoostRow = 6;
 
 const platform::graphics::Image& raceCancelIcon() {
   static const platform::graphics::Image icon = quorin::ZiVUzeri(quorin::ZiVUzeri::cancel).template_();
@@ -95,7 +93,7 @@ std::optional<std::int64_t> CustomRaceCreationVC::VLOListPaneNumberOfItems(vlo::
     return isNoGenderGenerator ? std::ssize(tempNameGenerators)
                                : std::ssize(tempMaleGenerators) + std::ssize(tempFemaleGenerators);
   case CustRPage::abilityBonuses:
-    return kRaceFirstBoostRow + std::ssize(tempAbilityBonuses);
+    return abilityBonuses.rowCount();
   case CustRPage::ageRange:
     return 2;
   case CustRPage::heightWeightRange:
@@ -138,17 +136,8 @@ std::optional<vlo::VLOListPaneItem> CustomRaceCreationVC::VLOListPaneItemFor(vlo
       return raceRow(tempFemaleGenerators[static_cast<std::size_t>(index - male)], "♀ female name", true);
     return racePlaceholderRow();
   }
-  case CustRPage::abilityBonuses: {
-    if (index >= 0 && index < kRaceFirstBoostRow) {
-      const std::int64_t bonus = tempFreeAbilityBonuses[at];
-      return raceRow(quorin::DnDStats::allCases()[at].proper(), quorin::signedText(bonus), bonus != 0,
-                     bonus == 0);
-    }
-    const std::int64_t boost = index - kRaceFirstBoostRow;
-    if (!raceHasRow(tempAbilityBonuses, boost)) return racePlaceholderRow();
-    return raceRow(tempAbilityBonuses[static_cast<std::size_t>(boost)].readableText(),
-                   "added ability bonus " + std::to_string(boost + 1), true);
-  }
+  case CustRPage::abilityBonuses:
+    return abilityBonuses.row(index);
   case CustRPage::ageRange:
     if (index == 0) return raceRow(raceNumberRow(tempAgeLowerRange, " yrs", false), "young adulthood", false);
     if (index == 1) return raceRow(raceNumberRow(tempAgeHigherRange, " yrs", false), "old age", false);
@@ -230,8 +219,7 @@ void CustomRaceCreationVC::VLOListPanePressedFor(vlo::VLOListPane& pane, std::in
                     list == &tempFemaleGenerators);
   }
   case CustRPage::abilityBonuses:
-    if (index >= 0 && index < kRaceFirstBoostRow) return askFixedBonus(index);
-    return editAbilityBonus(index - kRaceFirstBoostRow);
+    return abilityBonuses.press(*this, index, [this] { reloadList(CustRPage::abilityBonuses, true); });
   case CustRPage::languages:
   case CustRPage::subraces:
   case CustRPage::features:
@@ -257,11 +245,7 @@ void CustomRaceCreationVC::VLOListPaneDetailPressedFor(vlo::VLOListPane& pane, s
   if (!shown) return;
   switch (shown->value()) {
   case CustRPage::abilityBonuses:
-    if (index >= 0 && index < kRaceFirstBoostRow) {
-      tempFreeAbilityBonuses[static_cast<std::size_t>(index)] = 0;
-    } else if (raceHasRow(tempAbilityBonuses, index - kRaceFirstBoostRow)) {
-      tempAbilityBonuses.erase(tempAbilityBonuses.begin() + (index - kRaceFirstBoostRow));
-    }
+    abilityBonuses.remove(index);
     return reloadList(CustRPage::abilityBonuses, true);
   case CustRPage::nameGenerators: {
     const auto [list, position] = nameAt(index);
@@ -385,66 +369,22 @@ void CustomRaceCreationVC::pickWeightMultiplier() {
 // Ability bonuses.
 
 void CustomRaceCreationVC::askFixedBonus(std::int64_t ability) {
-  if (ability < 0 || ability >= kRaceFirstBoostRow) return;
-  const std::string name = quorin::DnDStats::allCases()[static_cast<std::size_t>(ability)].proper();
-  const std::int64_t bonus = tempFreeAbilityBonuses[static_cast<std::size_t>(ability)];
-  auto& alert = promptCreatorNumber(
-      navigationController(), name + " Bonus", "Does this race get a stat bonus in " + name,
-      bonus == 0 ? std::nullopt : std::optional(bonus),
-      [self = weak_from_this(), this, ability](std::optional<std::int64_t> entered) {
-        laterWhileAlive(self, [this, ability, entered] { setFixedBonus(ability, entered); });
-      });
-  alert.setNumberPad(false, true);
+  if (ability < 0 || ability >= RaceAbilityBonusList::kFirstBoostRow) return;
+  abilityBonuses.press(*this, ability, [this] { reloadList(CustRPage::abilityBonuses, true); });
 }
 
 void CustomRaceCreationVC::setFixedBonus(std::int64_t ability, std::optional<std::int64_t> bonus) {
-  if (ability < 0 || ability >= kRaceFirstBoostRow) return;
-  const std::string name = quorin::DnDStats::allCases()[static_cast<std::size_t>(ability)].proper();
-  // The store keeps a bonus in 16 bits.
-  if (bonus && (*bonus < -kMostStoredNumber - 1 || *bonus > kMostStoredNumber)) {
-    informCreator(navigationController(), name + " Bonus",
-                  "Please enter a whole number from " + std::to_string(-kMostStoredNumber - 1) + " to " +
-                      std::to_string(kMostStoredNumber) + ".");
-    return;
-  }
-  tempFreeAbilityBonuses[static_cast<std::size_t>(ability)] = bonus.value_or(0);
-  reloadList(CustRPage::abilityBonuses, true);
+  if (abilityBonuses.setFixed(*this, ability, bonus)) reloadList(CustRPage::abilityBonuses, true);
 }
 
 void CustomRaceCreationVC::addAbilityBonus() {
-  platform::ui::NavigationController* navigation = navigationController();
-  if (navigation == nullptr) return;
-  VLAbilityBoostAlert::present(
-      *navigation, std::nullopt,
-      [self = weak_from_this(), this](const VLAbilityBoost& boost) {
-        laterWhileAlive(self, [this, boost] {
-          tempAbilityBonuses.push_back(boost);
-          reloadList(CustRPage::abilityBonuses, true);
-        });
-      },
-      nullptr);
+  abilityBonuses.add(*this, [this] { reloadList(CustRPage::abilityBonuses, true); });
 }
 
 void CustomRaceCreationVC::editAbilityBonus(std::int64_t index) {
-  platform::ui::NavigationController* navigation = navigationController();
-  if (navigation == nullptr || !raceHasRow(tempAbilityBonuses, index)) return;
-  auto self = weak_from_this();
-  VLAbilityBoostAlert::present(
-      *navigation, tempAbilityBonuses[static_cast<std::size_t>(index)],
-      [self, this, index](const VLAbilityBoost& boost) {
-        laterWhileAlive(self, [this, index, boost] {
-          if (raceHasRow(tempAbilityBonuses, index))
-            tempAbilityBonuses[static_cast<std::size_t>(index)] = boost;
-          reloadList(CustRPage::abilityBonuses, true);
-        });
-      },
-      [self, this, index] {
-        laterWhileAlive(self, [this, index] {
-          if (raceHasRow(tempAbilityBonuses, index))
-            tempAbilityBonuses.erase(tempAbilityBonuses.begin() + index);
-          reloadList(CustRPage::abilityBonuses, true);
-        });
-      });
+  if (index < 0) return;
+  abilityBonuses.press(*this, RaceAbilityBonusList::kFirstBoostRow + index,
+                       [this] { reloadList(CustRPage::abilityBonuses, true); });
 }
 
 // Name generators.
@@ -703,8 +643,11 @@ void CustomRaceCreationVC::selectSubraces() {
       UVLObjectList selected;
       for (const UVLSubrace& subrace : tempSubraces)
         selected.push_back(subrace.asObject());
+      // A subrace is made only for a stored race, so that it is never stored without one.
+      const std::vector<std::string> options =
+          previous != nullptr ? std::vector<std::string>{"Create New"} : std::vector<std::string>{};
       presentContentPicker(
-          offered, selected, {"Create New"}, [this](const UVLObjectList& chosen) { takeSubraces(chosen); },
+          offered, selected, options, [this](const UVLObjectList& chosen) { takeSubraces(chosen); },
           [this](std::int64_t) { openChildCreator(CustRPage::subraces, nullptr); });
     });
   });

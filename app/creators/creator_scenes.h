@@ -34,6 +34,7 @@ class CustomCompendiumGroupVC;
 class CustomInformationTableVC;
 class NCustomFeatureCreationVC;
 class CustomTableCreationVC;
+class NewCustomSubclassCreationVC;
 
 namespace scene {
 inline constexpr platform::ui::SceneId<CustomLanguageCreationVC> languageCreator{"languageCreatorVC"};
@@ -125,6 +126,9 @@ inline constexpr platform::ui::SceneId<platform::ui::NavigationController> pactB
 inline constexpr platform::ui::SceneId<CustomTableCreationVC> tableCreator{"tableCreatorVC"};
 inline constexpr platform::ui::SceneId<platform::ui::NavigationController> tableCreatorNavigation{
     "customTableCreationVC"};
+inline constexpr platform::ui::SceneId<NewCustomSubclassCreationVC> subclassCreator{"subclassCreatorVC"};
+inline constexpr platform::ui::SceneId<platform::ui::NavigationController> subclassCreatorNavigation{
+    "customSubclassCreationVC"};
 } // namespace scene
 
 } // namespace velmora

@@ -128,6 +128,8 @@ platform::ui::Storyboard& registerMainStoryboard() {
             DnDSegue::toCreateMetamagicAugmentFromCreatorDetail},
            {scene::pactBoonCreatorNavigation, DnDSegue::toCreatePactBoonFromCreator,
             DnDSegue::toCreatePactBoonFromCreatorDetail},
+           {scene::subclassCreatorNavigation, DnDSegue::toCreateSubclassFromCreator,
+            DnDSegue::toCreateSubclassFromCreatorDetail},
        })
     for (const auto& [source, segue] : {std::pair{scene::creator.name, opening.fromList},
                                         std::pair{scene::creatorDetail.name, opening.fromDetail}})

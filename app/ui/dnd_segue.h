@@ -58,6 +58,7 @@ class CustomRaceCreationVC;
 class CharacterEditorReceiver;
 class NCustomFeatureCreationVC;
 class TableEffectOrderReceiver;
+class NewCustomSubclassCreationVC;
 
 namespace segue {
 using platform::ui::NoSender;

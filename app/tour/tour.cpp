@@ -49,6 +49,7 @@
 #include "app/tour/feature_creator_tour_stops.h"
 #include "app/tour/import_tour_stops.h"
 #include "app/tour/library_tour_stops.h"
+#include "app/tour/subclass_creator_tour_stops.h"
 #include "app/tour/tile_creator_tour_stops.h"
 #include "app/tour/web_tour_stops.h"
 #include "app/ui/quick_rolls/testing/sample_longsword_roll.h"
@@ -1656,6 +1657,23 @@ const std::vector<Stop>& stops() {
       {"character-editor-edited",
        [](MainTableVC& home) { return openCharacterEditorStop(home, "name", true); },
        "What is this character's name?", nullptr, 4 * kSettle},
+      {"subclass-creator", [](MainTableVC& home) { return openSubclassCreator(home, "name", false); },
+       "What is your new subclass called?"},
+      {"subclass-creator-parent-class",
+       [](MainTableVC& home) { return openSubclassCreator(home, "ofClass", true); },
+       "What class is this subclass associated with?", nullptr, 4 * kSettle},
+      {"subclass-creator-features",
+       [](MainTableVC& home) { return openSubclassCreator(home, "features", true); },
+       "What special features does your subclass have?", nullptr, 4 * kSettle},
+      {"subclass-creator-spell-list",
+       [](MainTableVC& home) { return openSubclassCreator(home, "customSpellList", true); },
+       "What spells can this subclass cast?", nullptr, 4 * kSettle},
+      {"subclass-creator-review", [](MainTableVC& home) { return openSubclassCreator(home, "review", true); },
+       "Druids who tend the burned forests and carry the first seeds back into them.", nullptr, 4 * kSettle},
+      {"subclass-creator-from-class", openSubclassCreatorFromClass, "Runesmith", nullptr, 4 * kSettle},
+      {"subclass-creator-reopened",
+       [](MainTableVC& home) { return reopenCreator(home, openSubclassCreator(home, "spells", true)); },
+       "Does your subclass have the ability to cast spells?", nullptr, 4 * kSettle},
       // No screen opens the roll-table editor yet; it is shown over the home screen. It stays open,
       // so it comes last.
       {"roll-table-editor", openRollTableEditor, "Table Header - 20 total option(s)"},

@@ -31,7 +31,8 @@ platform::foundation::Data restorationData(const CreateSubclassCoderObject& reco
   return {text.begin(), text.end()};
 }
 
-std::optional<CreateSubclassCoderObject> parseCreateSubclassCoderObject(const platform::foundation::Data& data) {
+std::optional<CreateSubclassCoderObject>
+parseCreateSubclassCoderObject(const platform::foundation::Data& data) {
   const std::string text(data.begin(), data.end());
   auto record = record::decodeFile<CreateSubclassCoderObject>(text);
   if (!record) {

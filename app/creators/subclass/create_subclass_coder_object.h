@@ -34,7 +34,8 @@ std::shared_ptr<quorin::VLSpellTable> copiedSpellTable(quorin::VLSpellTable& tab
 /// The record's compact JSON.
 platform::foundation::Data restorationData(const CreateSubclassCoderObject& record);
 /// None (and one console line) when `data` is not the record's JSON, a list key missing.
-std::optional<CreateSubclassCoderObject> parseCreateSubclassCoderObject(const platform::foundation::Data& data);
+std::optional<CreateSubclassCoderObject>
+parseCreateSubclassCoderObject(const platform::foundation::Data& data);
 
 } // namespace velmora
 
@@ -42,9 +43,8 @@ template <>
 struct velmora::record::Schema<velmora::CreateSubclassCoderObject> {
   static constexpr auto keys() {
     using R = velmora::CreateSubclassCoderObject;
-    return record::Keys{record::key("features", &R::features),
-                        record::key("customSpellList", &R::customSpellList),
-                        record::key("casterClasses", &R::casterClasses),
-                        record::key("spellTable", &R::spellTable)};
+    return record::Keys{
+        record::key("features", &R::features), record::key("customSpellList", &R::customSpellList),
+        record::key("casterClasses", &R::casterClasses), record::key("spellTable", &R::spellTable)};
   }
 };

@@ -61,7 +61,8 @@ bool isLeveledSubclassFeature(const UVLFeatureContainer& feature) {
 
 // The feature as the store holds it now: its creator may have changed a home-made feature's kind.
 // None when its stored feature is gone.
-std::shared_ptr<UVLFeatureContainer> currentSubclassFeature(const std::shared_ptr<UVLFeatureContainer>& feature) {
+std::shared_ptr<UVLFeatureContainer>
+currentSubclassFeature(const std::shared_ptr<UVLFeatureContainer>& feature) {
   if (!feature || !feature->isCustom) return feature;
   if (feature->customFeature == nullptr || feature->customFeature->isDeleted()) return nullptr;
   return convert(feature->customFeature);
@@ -103,8 +104,8 @@ void NewCustomSubclassCreationVC::viewDidLoad() {
   CreatorScreenOf::viewDidLoad();
   // A spell or feature made on the way arrives through the delegate before its creator returns:
   // nothing to do here.
-  for (const std::string_view unwind :
-       {segue::unwindFromCreateSpellToCreateSubclass.name, segue::unwindFromCreateFeatureToCreateSubclass.name})
+  for (const std::string_view unwind : {segue::unwindFromCreateSpellToCreateSubclass.name,
+                                        segue::unwindFromCreateFeatureToCreateSubclass.name})
     addUnwindAction(std::string(unwind), [](platform::ui::Segue&) {});
   updateVisibility();
 }
@@ -171,9 +172,10 @@ std::vector<CreatorPage> NewCustomSubclassCreationVC::makePages() {
       row.pressed = [this](VLOPageButton button) {
         if (button == VLOPageButton::doubleTextRight) return confirmSpellReset();
         later([this] { view()->setUserInteractionEnabled(false); });
-        UVLClass::getAllClasses(true, true, false, [self = weak_from_this(), this](const UVLClass::List& all) {
-          laterWhileAlive(self, [this, all] { presentSpellTableTemplatePicker(all); });
-        });
+        UVLClass::getAllClasses(
+            true, true, false, [self = weak_from_this(), this](const UVLClass::List& all) {
+              laterWhileAlive(self, [this, all] { presentSpellTableTemplatePicker(all); });
+            });
       };
       break;
     case CustSCPage::customSpellList:
@@ -255,7 +257,7 @@ std::optional<std::int64_t> NewCustomSubclassCreationVC::VLOListPaneNumberOfItem
 }
 
 std::optional<vlo::VLOListPaneItem> NewCustomSubclassCreationVC::VLOListPaneItemFor(vlo::VLOListPane& pane,
-                                                                                   std::int64_t index) {
+                                                                                    std::int64_t index) {
   const auto count = VLOListPaneNumberOfItems(pane);
   if (!count || index < 0 || index >= *count) return std::nullopt;
   const auto at = static_cast<std::size_t>(index);
@@ -277,7 +279,8 @@ std::optional<vlo::VLOListPaneItem> NewCustomSubclassCreationVC::VLOListPaneItem
 void NewCustomSubclassCreationVC::VLOListPanePressedFor(vlo::VLOListPane& pane, std::int64_t index) {
   const auto count = VLOListPaneNumberOfItems(pane);
   if (!count || index < 0 || index >= *count) return;
-  showEntryCard(isPage(pane, CustSCPage::features) ? CustSCPage::features : CustSCPage::customSpellList, index);
+  showEntryCard(isPage(pane, CustSCPage::features) ? CustSCPage::features : CustSCPage::customSpellList,
+                index);
 }
 
 void NewCustomSubclassCreationVC::VLOListPaneDetailPressedFor(vlo::VLOListPane& pane, std::int64_t index) {
@@ -310,18 +313,19 @@ void NewCustomSubclassCreationVC::showEntryCard(CustSCPage page, std::int64_t in
   std::vector<quorin::QuorinCardActions> actions{quorin::QuorinCardActions::dismiss};
   if (homeMade) actions.push_back(quorin::QuorinCardActions::titled("Edit"));
   quorin::QuorinCardAlert* shown = card.get();
-  shown->setButton(actions, [self = weak_from_this(), this, page, entry,
-                             shown](const quorin::QuorinCardActions& action) {
-    if (action.value() == quorin::QuorinCardActions::text)
-      laterWhileAlive(self, [this, page, entry] { openChildCreator(page, entry); });
-    shown->dismiss();
-  });
+  shown->setButton(
+      actions, [self = weak_from_this(), this, page, entry, shown](const quorin::QuorinCardActions& action) {
+        if (action.value() == quorin::QuorinCardActions::text)
+          laterWhileAlive(self, [this, page, entry] { openChildCreator(page, entry); });
+        shown->dismiss();
+      });
   quorin::QuorinCardAlert::present(std::move(card), navigationController());
 }
 
 // Pickers and templates.
 
-void NewCustomSubclassCreationVC::presentSinglePicker(const UVLObjectList& offered, const UVLObjectPtr& selected,
+void NewCustomSubclassCreationVC::presentSinglePicker(const UVLObjectList& offered,
+                                                      const UVLObjectPtr& selected,
                                                       const std::optional<std::string>& title,
                                                       std::function<void(const UVLObjectPtr&)> take) {
   view()->setUserInteractionEnabled(true);
@@ -339,7 +343,8 @@ void NewCustomSubclassCreationVC::presentSinglePicker(const UVLObjectList& offer
   picker->showUsing(navigationController());
 }
 
-void NewCustomSubclassCreationVC::presentListPicker(const UVLObjectList& offered, const UVLObjectList& selected,
+void NewCustomSubclassCreationVC::presentListPicker(const UVLObjectList& offered,
+                                                    const UVLObjectList& selected,
                                                     const std::vector<std::string>& options,
                                                     std::function<void(const UVLObjectList&)> take,
                                                     std::function<void(std::int64_t)> option) {
@@ -401,7 +406,8 @@ void NewCustomSubclassCreationVC::presentFeaturePicker(const UVLFeatureContainer
   for (const auto& feature : tempFeatures)
     if (feature) selected.push_back(feature->asObject());
   presentListPicker(
-      offered, selected, {"Quick Create", "Create New"}, [this](const UVLObjectList& chosen) { setFeatures(chosen); },
+      offered, selected, {"Quick Create", "Create New"},
+      [this](const UVLObjectList& chosen) { setFeatures(chosen); },
       [this](std::int64_t option) {
         if (option == 0) quickCreateFeature();
         if (option == 1) openChildCreator(CustSCPage::features, nullptr);
@@ -543,10 +549,11 @@ void NewCustomSubclassCreationVC::didCreateSpell(const UVLObjectPtr& spell) {
 void NewCustomSubclassCreationVC::didCreateFeature(const UVLObjectPtr& feature) {
   if (!feature || !feature->feature) return;
   if (!isLeveledSubclassFeature(*feature->feature)) {
-    informCreator(navigationController(), "Error",
-                  "Your new feature was saved but this is an invalid feature for this creation type and was not "
-                  "added to your creation's feature list.\r\n\r\nSubclasses can only have leveled features. (❌ "
-                  "No-level features, ✅ Leveled features)");
+    informCreator(
+        navigationController(), "Error",
+        "Your new feature was saved but this is an invalid feature for this creation type and was not "
+        "added to your creation's feature list.\r\n\r\nSubclasses can only have leveled features. (❌ "
+        "No-level features, ✅ Leveled features)");
     return;
   }
   tempFeatures.push_back(feature->feature);
@@ -577,7 +584,8 @@ void NewCustomSubclassCreationVC::VLOListSubclassDidUpdate(const std::string& pa
 // The review.
 
 std::string NewCustomSubclassCreationVC::reviewClassName() const {
-  if (creatingFromClass) return quorin::nonBlank(tempInProcessClass ? tempInProcessClass->name : "", "No Class Name!");
+  if (creatingFromClass)
+    return quorin::nonBlank(tempInProcessClass ? tempInProcessClass->name : "", "No Class Name!");
   return tempClass ? tempClass->name() : "❌ None";
 }
 
@@ -613,14 +621,15 @@ std::string NewCustomSubclassCreationVC::featuresReviewText() const {
 }
 
 std::string NewCustomSubclassCreationVC::spellsReviewText() const {
-  if (!spellcastingWrapper->isCaster && tempClass) return "See the Class Spellcasting Table for more information";
+  if (!spellcastingWrapper->isCaster && tempClass)
+    return "See the Class Spellcasting Table for more information";
   return spellcastingWrapper->reviewText();
 }
 
 void NewCustomSubclassCreationVC::fillReviewCard(vlo::VLOReviewPane& pane) {
   const Color color = reviewColor();
-  pane.card->setUp(vlo::VLOCardState::long_, quorin::nonBlank(tempName, kind().unnamedTitle), "Custom", "Subclass",
-                   std::vector{reviewIcon()});
+  pane.card->setUp(vlo::VLOCardState::long_, quorin::nonBlank(tempName, kind().unnamedTitle), "Custom",
+                   "Subclass", std::vector{reviewIcon()});
   pane.card->set(color, color.darkened(20));
   const auto& type = sourceWrapper->source->sourceType;
   pane.card->set(type ? std::optional(type->icon()) : std::nullopt);
@@ -667,9 +676,9 @@ void NewCustomSubclassCreationVC::loadEdited() {
 std::optional<CreatorProblem> NewCustomSubclassCreationVC::problem() {
   if (auto named = CreatorScreenOf::problem()) return named;
   if (!tempClass && !creatingFromClass)
-    return CreatorProblem{"Come on!",
-                          "Your subclass isn't really a subclass without a class. \r\n\r\nPlease select a class",
-                          "ofClass"};
+    return CreatorProblem{
+        "Come on!", "Your subclass isn't really a subclass without a class. \r\n\r\nPlease select a class",
+        "ofClass"};
   const auto& spells = *spellcastingWrapper;
   if (!spells.isCaster) return std::nullopt;
   const std::string word = kind().creationName;
@@ -698,7 +707,8 @@ void NewCustomSubclassCreationVC::fetchNames(std::function<void(std::vector<Name
   UVLSubclass::getCustomSubclasses([delivered = std::move(delivered)](const UVLSubclass::List& all) {
     std::vector<NameCandidate> names;
     for (const auto& candidate : all)
-      if (candidate) names.push_back({candidate->name(), candidate->isCustom ? candidate->customSubclass : nullptr});
+      if (candidate)
+        names.push_back({candidate->name(), candidate->isCustom ? candidate->customSubclass : nullptr});
     delivered(names);
   });
 }
@@ -766,8 +776,8 @@ void NewCustomSubclassCreationVC::decodeOwn(const platform::ui::KeyedCoder& code
   const UVLFeatureContainerList all = UVLFeatureContainer::allFeatures(true);
   tempFeatures.clear();
   for (const std::string& name : record->features) {
-    const auto match =
-        std::ranges::find_if(all, [&name](const auto& feature) { return feature && feature->name() == name; });
+    const auto match = std::ranges::find_if(
+        all, [&name](const auto& feature) { return feature && feature->name() == name; });
     if (match != all.end()) tempFeatures.push_back(*match);
   }
 }

@@ -140,7 +140,8 @@ private:
   void confirmSpellReset();
   /// A multiple-choice picker whose options keep what is switched on, then run `option`.
   void presentListPicker(const UVLObjectList& offered, const UVLObjectList& selected,
-                         const std::vector<std::string>& options, std::function<void(const UVLObjectList&)> take,
+                         const std::vector<std::string>& options,
+                         std::function<void(const UVLObjectList&)> take,
                          std::function<void(std::int64_t)> option);
   void presentSinglePicker(const UVLObjectList& offered, const UVLObjectPtr& selected,
                            const std::optional<std::string>& title,

@@ -103,7 +103,9 @@ protected:
   }
 
   vlo::VLOPage& page(CustSCPage shown) { return *creator_->vloPages->getPageAt(shown.index()); }
-  vlo::VLOListPane& listOf(CustSCPage shown) { return *platform::ui::findSubview<vlo::VLOListPane>(page(shown)); }
+  vlo::VLOListPane& listOf(CustSCPage shown) {
+    return *platform::ui::findSubview<vlo::VLOListPane>(page(shown));
+  }
   void goTo(CustSCPage shown) {
     creator_->goToPage(std::string(shown.rawValue()));
     settle();
@@ -344,7 +346,8 @@ TEST_F(SubclassCreatorTest, OpenedFromTheClassCreatorTheNewSubclassJoinsItsList)
   classCreator->performSegue(segue::toCreateSubclassFromCreateClass);
   settle();
   const auto subclassCreator = [&classNavigation] {
-    auto* navigation = dynamic_cast<platform::ui::NavigationController*>(classNavigation->presentedViewController());
+    auto* navigation =
+        dynamic_cast<platform::ui::NavigationController*>(classNavigation->presentedViewController());
     return navigation ? dynamic_cast<NewCustomSubclassCreationVC*>(navigation->topViewController()) : nullptr;
   };
   creator_ = subclassCreator();
@@ -391,8 +394,9 @@ TEST_F(SubclassCreatorTest, FeaturesFromTheFeatureCreatorMustKeepALevel) {
   creator_->didCreateFeature(convert(late)->asObject());
   creator_->didCreateFeature(convert(early)->asObject());
   settle();
-  EXPECT_EQ(rows(CustSCPage::features), (std::vector<std::pair<std::string, std::string>>{
-                                            {"Ember Spark", "at class level 3"}, {"Ember Burst", "at class level 10"}}));
+  EXPECT_EQ(rows(CustSCPage::features),
+            (std::vector<std::pair<std::string, std::string>>{{"Ember Spark", "at class level 3"},
+                                                              {"Ember Burst", "at class level 10"}}));
   ASSERT_TRUE(late->setType(std::string("noLevelFeature")).ok());
   creator_->didUpdateChildObject();
   settle();

@@ -50,7 +50,8 @@ void fillAshCircle(NewCustomSubclassCreationVC& creator) {
 } // namespace
 
 bool openSubclassCreator(MainTableVC& home, const std::string& page, bool filled) {
-  auto* creator = openSubclassTourCreator<NewCustomSubclassCreationVC>(home, DnDSegue::toCreateSubclassFromCreator);
+  auto* creator =
+      openSubclassTourCreator<NewCustomSubclassCreationVC>(home, DnDSegue::toCreateSubclassFromCreator);
   if (creator == nullptr) return false;
   if (filled) fillAshCircle(*creator);
   creator->goToPage(page);
@@ -58,7 +59,8 @@ bool openSubclassCreator(MainTableVC& home, const std::string& page, bool filled
 }
 
 bool openSubclassCreatorFromClass(MainTableVC& home) {
-  auto* classCreator = openSubclassTourCreator<CustomClassCreationVC>(home, DnDSegue::toCreateClassFromCreator);
+  auto* classCreator =
+      openSubclassTourCreator<CustomClassCreationVC>(home, DnDSegue::toCreateClassFromCreator);
   if (classCreator == nullptr) return false;
   classCreator->values.name = "Runesmith";
   classCreator->values.colorIndex = 6;
@@ -66,8 +68,9 @@ bool openSubclassCreatorFromClass(MainTableVC& home) {
   classCreator->performSegue(segue::toCreateSubclassFromCreateClass);
   auto* navigation = dynamic_cast<platform::ui::NavigationController*>(
       classCreator->navigationController()->presentedViewController());
-  auto* creator =
-      navigation != nullptr ? dynamic_cast<NewCustomSubclassCreationVC*>(navigation->topViewController()) : nullptr;
+  auto* creator = navigation != nullptr
+                      ? dynamic_cast<NewCustomSubclassCreationVC*>(navigation->topViewController())
+                      : nullptr;
   if (creator == nullptr) return false;
   creator->tempName = "Path of Glyphs";
   creator->fillPanes();

@@ -10,6 +10,8 @@
 #include "app/creators/class_creator/custom_class_creation_vc.h"
 #include "app/creators/creator_scenes.h"
 #include "app/creators/creator_storyboard.h"
+#include "app/creators/feature/n_custom_feature_creation_vc.h"
+#include "app/creators/spell/n_custom_spell_creation_vc.h"
 #include "app/creators/subclass/create_subclass_coder_object.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/testing/stored_records.h"
@@ -404,6 +406,44 @@ TEST_F(SubclassCreatorTest, FeaturesFromTheFeatureCreatorMustKeepALevel) {
             (std::vector<std::pair<std::string, std::string>>{{"Ember Spark", "at class level 3"}}));
   goTo(CustSCPage::features);
   snapshot("features");
+}
+
+// "Create New" keeps what is switched on in the picker and opens the child creator empty; what it
+// makes comes back into the list after them.
+TEST_F(SubclassCreatorTest, CreateNewKeepsTheChoiceAndTheNewItemComesBack) {
+  open();
+  makeListCaster({"Shield"});
+  creator_->presentSpellListPicker(allSpells(true, true));
+  settle();
+  tap("Create New");
+  settle();
+  auto* child = dynamic_cast<platform::ui::NavigationController*>(navigation_->presentedViewController());
+  ASSERT_NE(child, nullptr);
+  auto* spell = dynamic_cast<NCustomSpellCreationVC*>(child->topViewController());
+  ASSERT_NE(spell, nullptr);
+  EXPECT_EQ(spell->previous, nullptr);
+  // The spell creator hands what it stores to the creator that opened it.
+  const auto parent = spell->delegate.lock();
+  ASSERT_NE(parent, nullptr);
+  parent->didCreate(velmora::spells({"Light"}).front());
+  settle();
+  EXPECT_EQ(subclassSpellNames(), (std::vector<std::string>{"Shield", "Light"}));
+  EXPECT_EQ(rows(CustSCPage::customSpellList)[1], (std::pair<std::string, std::string>{"Light", "Cantrip"}));
+  child->dismiss(false);
+  settle();
+
+  // Nothing switched on: the features are emptied before the feature creator opens.
+  creator_->tempFeatures = twoLeveledFeatures();
+  creator_->presentFeaturePicker({});
+  settle();
+  tap("Create New");
+  settle();
+  child = dynamic_cast<platform::ui::NavigationController*>(navigation_->presentedViewController());
+  ASSERT_NE(child, nullptr);
+  auto* feature = dynamic_cast<NCustomFeatureCreationVC*>(child->topViewController());
+  ASSERT_NE(feature, nullptr);
+  EXPECT_FALSE(feature->delegate.expired());
+  EXPECT_TRUE(creator_->tempFeatures.empty());
 }
 
 TEST_F(SubclassCreatorTest, TemplatesCopyWhatTheyShouldAndKeepTheRest) {

@@ -20,6 +20,7 @@
 #include "app/creators/special_effects/special_effects_creation_vc.h"
 #include "app/creators/spell/n_custom_spell_creation_vc.h"
 #include "app/creators/subrace/n_custom_subrace_creation_vc.h"
+#include "app/creators/subclass/new_custom_subclass_creation_vc.h"
 #include "app/creators/tiles/custom_compendium_group_vc.h"
 #include "app/creators/tiles/custom_information_table_vc.h"
 #include "app/creators/tiles/custom_roll_table_vc.h"
@@ -34,6 +35,7 @@
 #include "app/universal/spells/spell_lists.h"
 #include "app/writers/class_writer.h"
 #include "app/writers/simple_content_writers.h"
+#include "app/writers/subclass_writer.h"
 #include "framework/ui/vl_search_alert.h"
 #include "pages/vlo_pages.h"
 #include "pages/vlo_textfield_pane.h"
@@ -1151,5 +1153,81 @@ void BM_SubraceCreatorSaveWith20Features(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SubraceCreatorSaveWith20Features)->Unit(benchmark::kMillisecond);
+
+// The subclass creator over a stored subclass with 30 features and a spell list of its own of 60
+// spells: opened and filled to its first frame, the review rebuilt, and the save with its name check
+// and the write of every feature and spell reference.
+CustomPSubclass* benchSubclassWithThirtyFeatures() {
+  static CustomPSubclass* stored = nullptr;
+  if (stored != nullptr) return stored;
+  addDeitiesAndItems();
+  SubclassValues values;
+  values.name = "Bench Subclass";
+  for (const auto& candidate : UVLClass::allClasses(true, false, false))
+    if (candidate && candidate->name() == "Druid") values.parentClass = *candidate;
+  for (const auto& feature : UVLFeatureContainer::allFeatures(false))
+    if (feature && feature->level() && values.features.size() < 30) values.features.push_back(feature);
+  auto table = std::make_shared<quorin::VLSpellTable>();
+  table->castingAbility = quorin::DnDStats::wisdom;
+  for (std::int64_t level = 1; level <= 20; ++level)
+    table->setCantrips(level, 2 + level / 4);
+  values.spellcasting.isSpellCaster = true;
+  values.spellcasting.spellTable = table;
+  values.spellcasting.hasCustomSpellList = true;
+  auto spells = allSpells(true, false);
+  spells.resize(std::min<std::size_t>(spells.size(), 60));
+  values.spellcasting.customSpellList = spells;
+  auto made = mastermind(nullptr, values);
+  if (!made) std::abort();
+  stored = *made;
+  return stored;
+}
+
+struct OpenSubclassCreator {
+  OpenSubclassCreator() {
+    creator->previous = benchSubclassWithThirtyFeatures();
+    navigation = std::make_shared<platform::ui::NavigationController>(creator);
+    window.setRootViewController(navigation);
+    window.makeKeyAndVisible();
+    window.layoutIfNeeded();
+    platform::ui::MainQueue::main().runUntilIdle();
+  }
+  platform::ui::Window window{platform::graphics::Size{1024, 1366}};
+  std::shared_ptr<NewCustomSubclassCreationVC> creator = std::make_shared<NewCustomSubclassCreationVC>();
+  std::shared_ptr<platform::ui::NavigationController> navigation;
+};
+
+void BM_SubclassCreatorOpenFullSubclass(benchmark::State& state) {
+  benchSubclassWithThirtyFeatures();
+  platform::foundation::LogCapture quiet;
+  for (auto _ : state) {
+    OpenSubclassCreator open;
+    benchmark::DoNotOptimize(open.creator->vloPages);
+  }
+}
+BENCHMARK(BM_SubclassCreatorOpenFullSubclass)->Unit(benchmark::kMillisecond);
+
+void BM_SubclassCreatorReview(benchmark::State& state) {
+  platform::foundation::LogCapture quiet;
+  OpenSubclassCreator open;
+  for (auto _ : state)
+    open.creator->refreshReview();
+}
+BENCHMARK(BM_SubclassCreatorReview)->Unit(benchmark::kMillisecond);
+
+void BM_SubclassCreatorSaveFullSubclass(benchmark::State& state) {
+  platform::foundation::LogCapture quiet;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto open = std::make_unique<OpenSubclassCreator>();
+    state.ResumeTiming();
+    open->creator->validateCreation();
+    platform::ui::MainQueue::main().runUntilIdle();
+    state.PauseTiming();
+    open.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_SubclassCreatorSaveFullSubclass)->Unit(benchmark::kMillisecond);
 
 } // namespace

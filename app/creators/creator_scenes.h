@@ -36,6 +36,7 @@ class NCustomFeatureCreationVC;
 class CustomTableCreationVC;
 class CustomFeatureGroupCreationVC;
 class NCustomSubraceCreationVC;
+class NewCustomSubclassCreationVC;
 
 namespace scene {
 inline constexpr platform::ui::SceneId<CustomLanguageCreationVC> languageCreator{"languageCreatorVC"};
@@ -136,6 +137,9 @@ inline constexpr platform::ui::SceneId<platform::ui::NavigationController> selec
 inline constexpr platform::ui::SceneId<NCustomSubraceCreationVC> subraceCreator{"subraceCreatorVC"};
 inline constexpr platform::ui::SceneId<platform::ui::NavigationController> subraceCreatorNavigation{
     "customSubraceCreationVC"};
+inline constexpr platform::ui::SceneId<NewCustomSubclassCreationVC> subclassCreator{"subclassCreatorVC"};
+inline constexpr platform::ui::SceneId<platform::ui::NavigationController> subclassCreatorNavigation{
+    "customSubclassCreationVC"};
 } // namespace scene
 
 } // namespace velmora

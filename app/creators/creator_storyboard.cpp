@@ -16,6 +16,7 @@
 #include "app/creators/special_effects/special_effects_creation_vc.h"
 #include "app/creators/spell/n_custom_spell_creation_vc.h"
 #include "app/creators/subrace/n_custom_subrace_creation_vc.h"
+#include "app/creators/subclass/new_custom_subclass_creation_vc.h"
 #include "app/creators/table/custom_table_creation_vc.h"
 #include "app/creators/tiles/custom_compendium_group_vc.h"
 #include "app/creators/tiles/custom_glossary_dropdown_vc.h"
@@ -184,6 +185,20 @@ void addCreatorScenes(platform::ui::Storyboard& storyboard) {
   storyboard.addSegue(platform::ui::SegueDefinition::presentModally(
       scene::subraceCreator, DnDSegue(DnDSegue::toCreateFeatureFromCreateSubrace).id(),
       scene::customFeatureCreation, platform::ui::ModalPresentationStyle::fullScreen));
+  // The subclass creator, also opened by the class creator for a subclass of the class it builds;
+  // a spell or feature made or edited on the way comes back into it.
+  storyboard.addScene(scene::subclassCreator, [] { return std::make_shared<NewCustomSubclassCreationVC>(); });
+  storyboard.addNavigationScene(scene::subclassCreatorNavigation, scene::subclassCreator,
+                                std::string(scene::subclassCreatorNavigation.name));
+  for (const auto& [segue, child] :
+       {std::pair{DnDSegue::toCreateSpellFromCreateSubclass, scene::spellCreatorNavigation},
+        std::pair{DnDSegue::toCreateFeatureFromCreateSubclass, scene::customFeatureCreation}})
+    storyboard.addSegue(
+        platform::ui::SegueDefinition::presentModally(scene::subclassCreator, DnDSegue(segue).id(), child,
+                                                      platform::ui::ModalPresentationStyle::fullScreen));
+  storyboard.addSegue(platform::ui::SegueDefinition::presentModally(
+      scene::classCreator, DnDSegue(DnDSegue::toCreateSubclassFromCreateClass).id(),
+      scene::subclassCreatorNavigation, platform::ui::ModalPresentationStyle::fullScreen));
 }
 
 } // namespace velmora

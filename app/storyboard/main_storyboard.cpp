@@ -132,6 +132,8 @@ platform::ui::Storyboard& registerMainStoryboard() {
             DnDSegue::toCreateSelectionGroupFromCreatorDetail},
            {scene::subraceCreatorNavigation, DnDSegue::toCreateSubraceFromCreator,
             DnDSegue::toCreateSubraceFromCreatorDetail},
+           {scene::subclassCreatorNavigation, DnDSegue::toCreateSubclassFromCreator,
+            DnDSegue::toCreateSubclassFromCreatorDetail},
        })
     for (const auto& [source, segue] : {std::pair{scene::creator.name, opening.fromList},
                                         std::pair{scene::creatorDetail.name, opening.fromDetail}})

@@ -51,6 +51,7 @@
 #include "app/tour/import_tour_stops.h"
 #include "app/tour/library_tour_stops.h"
 #include "app/tour/subrace_creator_tour_stops.h"
+#include "app/tour/subclass_creator_tour_stops.h"
 #include "app/tour/tile_creator_tour_stops.h"
 #include "app/tour/web_tour_stops.h"
 #include "app/ui/quick_rolls/testing/sample_longsword_roll.h"
@@ -1732,6 +1733,23 @@ const std::vector<Stop>& stops() {
       {"subrace-creator-review", [](MainTableVC& home) { return openSubraceCreator(home, "review", true); },
        "Elves of the salt marshes, who pole their reed boats through fog no one else can see in.", nullptr,
        4 * kSettle},
+      {"subclass-creator", [](MainTableVC& home) { return openSubclassCreator(home, "name", false); },
+       "What is your new subclass called?"},
+      {"subclass-creator-parent-class",
+       [](MainTableVC& home) { return openSubclassCreator(home, "ofClass", true); },
+       "What class is this subclass associated with?", nullptr, 4 * kSettle},
+      {"subclass-creator-features",
+       [](MainTableVC& home) { return openSubclassCreator(home, "features", true); },
+       "What special features does your subclass have?", nullptr, 4 * kSettle},
+      {"subclass-creator-spell-list",
+       [](MainTableVC& home) { return openSubclassCreator(home, "customSpellList", true); },
+       "What spells can this subclass cast?", nullptr, 4 * kSettle},
+      {"subclass-creator-review", [](MainTableVC& home) { return openSubclassCreator(home, "review", true); },
+       "Druids who tend the burned forests and carry the first seeds back into them.", nullptr, 4 * kSettle},
+      {"subclass-creator-from-class", openSubclassCreatorFromClass, "Runesmith", nullptr, 4 * kSettle},
+      {"subclass-creator-reopened",
+       [](MainTableVC& home) { return reopenCreator(home, openSubclassCreator(home, "spells", true)); },
+       "Does your subclass have the ability to cast spells?", nullptr, 4 * kSettle},
       // No screen opens the roll-table editor yet; it is shown over the home screen. It stays open,
       // so it comes last.
       {"roll-table-editor", openRollTableEditor, "Table Header - 20 total option(s)"},

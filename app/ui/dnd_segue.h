@@ -60,6 +60,7 @@ class NCustomFeatureCreationVC;
 class TableEffectOrderReceiver;
 class CustomFeatureGroupCreationVC;
 class NCustomSubraceCreationVC;
+class NewCustomSubclassCreationVC;
 
 namespace segue {
 using platform::ui::NoSender;

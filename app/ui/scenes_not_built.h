@@ -17,11 +17,16 @@ namespace scene {
 #undef SCENE_NOT_BUILT
 } // namespace scene
 
-/// Every scene of scenes_not_built.def, in its order.
-inline constexpr auto kScenesNotBuilt = std::to_array<platform::ui::SceneId<platform::ui::NotBuiltYet>>({
+/// Every scene of scenes_not_built.def, in its order; the list may be empty.
+inline constexpr std::array<platform::ui::SceneId<platform::ui::NotBuiltYet>, 0
+#define SCENE_NOT_BUILT(name, identifier) +1
+#include "app/ui/scenes_not_built.def"
+#undef SCENE_NOT_BUILT
+                            >
+    kScenesNotBuilt{{
 #define SCENE_NOT_BUILT(name, identifier) scene::name,
 #include "app/ui/scenes_not_built.def"
 #undef SCENE_NOT_BUILT
-});
+    }};
 
 } // namespace velmora

@@ -6,6 +6,7 @@
 #include "app/creators/creator_panes.h"
 #include "app/creators/creator_scenes.h"
 #include "app/creators/spell/n_custom_spell_creation_vc.h"
+#include "app/creators/subclass/new_custom_subclass_creation_vc.h"
 #include "app/store/stored_ability_flags.h"
 #include "app/ui/cards/content_card_presenter.h"
 #include "app/ui/content_alerts/vl_search_uvl_object_alert.h"
@@ -586,17 +587,20 @@ void CustomClassCreationVC::showEntryCard(CustCPage page, std::int64_t index) {
     entry = tempCustomSpellList[at].asObject();
   }
   std::vector<quorin::QuorinCardActions> actions{quorin::QuorinCardActions::dismiss};
-  // Only the spell creator comes back into this one so far; the other kinds are edited from the
+  // The spell and subclass creators come back into this one; the other kinds are edited from the
   // homebrew list.
-  if (homeMade && page == CustCPage::customSpellList)
+  if (homeMade && (page == CustCPage::customSpellList || page == CustCPage::subclasses))
     actions.push_back(quorin::QuorinCardActions::titled("Edit"));
   quorin::QuorinCardAlert* shown = card.get();
-  shown->setButton(actions,
-                   [self = weak_from_this(), this, entry, shown](const quorin::QuorinCardActions& action) {
-                     if (action.value() == quorin::QuorinCardActions::text)
-                       laterWhileAlive(self, [this, entry] { openSpellCreator(entry); });
-                     shown->dismiss();
-                   });
+  shown->setButton(
+      actions, [self = weak_from_this(), this, page, entry, shown](const quorin::QuorinCardActions& action) {
+        if (action.value() == quorin::QuorinCardActions::text)
+          laterWhileAlive(self, [this, page, entry] {
+            if (page == CustCPage::subclasses) return openSubclassCreator(entry);
+            openSpellCreator(entry);
+          });
+        shown->dismiss();
+      });
   quorin::QuorinCardAlert::present(std::move(card), navigationController());
 }
 
@@ -634,10 +638,16 @@ std::pair<UVLObjectList, UVLObjectList> CustomClassCreationVC::pickerContent(Cus
     for (const auto& feature : tempFeatures)
       if (feature) selected.push_back(feature->asObject());
   } else if (page == CustCPage::subclasses) {
+    // Subclasses of no class, then the class's own, each name once.
     for (const auto& subclass : UVLSubclass::allSubclasses())
-      if (subclass) objects.push_back(subclass->asObject());
-    for (const UVLSubclass& subclass : tempSubclasses)
+      if (subclass && !subclass->parentClass()) objects.push_back(subclass->asObject());
+    for (const UVLSubclass& subclass : tempSubclasses) {
       selected.push_back(subclass.asObject());
+      if (std::ranges::none_of(objects, [&subclass](const UVLObjectPtr& offered) {
+            return offered->subclass && *offered->subclass == subclass;
+          }))
+        objects.push_back(subclass.asObject());
+    }
   } else {
     for (const UVLSpell& spell : allSpells(true, true))
       objects.push_back(spell.asObject());
@@ -697,6 +707,20 @@ void CustomClassCreationVC::presentContentPicker(CustCPage page) {
     picker->setOption({"Create New"}, [self = weak_from_this(), this, shown](std::int64_t) {
       if (shown) shown->cleanDismiss();
       laterWhileAlive(self, [this] { openSpellCreator(nullptr); });
+    });
+  }
+  if (page == CustCPage::subclasses) {
+    // What is switched on so far stays chosen while the new subclass is made.
+    picker->setOption({"Create New"}, [self = weak_from_this(), this, picker, objects](std::int64_t) {
+      const auto states = picker->getStates();
+      UVLObjectList chosen;
+      for (std::size_t row = 0; row < states.size() && row < objects.size(); ++row)
+        if (states[row].value_or(false)) chosen.push_back(objects[row]);
+      picker->cleanDismiss();
+      laterWhileAlive(self, [this, chosen] {
+        takePicked(CustCPage::subclasses, chosen);
+        openSubclassCreator(nullptr);
+      });
     });
   }
   picker->showUsing(navigationController());
@@ -808,8 +832,25 @@ void CustomClassCreationVC::openSpellCreator(UVLObjectPtr spell) {
   performSegue(segue::toCreateSpellFromCreateClass);
 }
 
+void CustomClassCreationVC::openSubclassCreator(UVLObjectPtr subclass) {
+  targetObject = std::move(subclass);
+  performSegue(segue::toCreateSubclassFromCreateClass);
+}
+
+void CustomClassCreationVC::prepareSubclassCreator(platform::ui::Segue& transition) {
+  auto& child = transition.destinationAs<NewCustomSubclassCreationVC>();
+  child.delegate = std::shared_ptr<CustomCreationDelegate>(weak_from_this().lock(), this);
+  // The class is still being built: the subclass shows its working name, colour and icon.
+  child.creatingFromClass = true;
+  child.tempInProcessClass =
+      NewCustomSubclassCreationVC::InProcessClass{values.name, values.colorIndex, values.iconIndex};
+  if (targetObject && targetObject->subclass && targetObject->subclass->isCustom)
+    child.previous = targetObject->subclass->customSubclass;
+}
+
 void CustomClassCreationVC::prepare(platform::ui::Segue& transition, const std::any& sender) {
   CreatorScreenOf::prepare(transition, sender);
+  if (transition.is(segue::toCreateSubclassFromCreateClass)) return prepareSubclassCreator(transition);
   if (!transition.is(segue::toCreateSpellFromCreateClass)) return;
   auto& child = transition.destinationAs<NCustomSpellCreationVC>();
   // The child holds this creator weakly: it lives while the child is over it.

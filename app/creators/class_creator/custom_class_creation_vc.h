@@ -152,6 +152,8 @@ private:
   void presentContentPicker(CustCPage page);
   void showEntryCard(CustCPage page, std::int64_t index);
   void openSpellCreator(UVLObjectPtr spell);
+  void openSubclassCreator(UVLObjectPtr subclass);
+  void prepareSubclassCreator(platform::ui::Segue& transition);
   void confirmSpellReset();
   void restoreContent(struct CreateClassCoderObject record);
 };

@@ -11,10 +11,12 @@ namespace {
 
 struct ScPagePageRow {
   std::string_view rawValue;
+  std::string_view title;
+  std::string_view question;
 };
 
 constexpr auto kScPageRows = std::to_array<ScPagePageRow>({
-#define CUST_SC_PAGE_CASE(name) {#name},
+#define CUST_SC_PAGE_CASE(name, title, question) {#name, title, question},
 #include "app/universal/creator_pages/cust_sc_page.def"
 });
 
@@ -27,6 +29,14 @@ const CustSCPage::Index& CustSCPage::caseIndex() {
 
 std::int64_t CustSCPage::index() const {
   return pagePosition(*this);
+}
+
+std::string_view CustSCPage::title() const {
+  return kScPageRows[value_].title;
+}
+
+std::string_view CustSCPage::question() const {
+  return kScPageRows[value_].question;
 }
 
 } // namespace velmora

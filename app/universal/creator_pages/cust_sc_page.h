@@ -6,13 +6,14 @@
 #include "framework/support/case_table.h"
 
 #include <cstdint>
+#include <string_view>
 
 namespace velmora {
 
 class CustSCPage : public quorin::CaseTable<CustSCPage> {
 public:
   enum Case : std::uint8_t {
-#define CUST_SC_PAGE_CASE(name) name,
+#define CUST_SC_PAGE_CASE(name, title, question) name,
 #include "app/universal/creator_pages/cust_sc_page.def"
   };
 
@@ -25,6 +26,9 @@ public:
 
   /// The page's position in `allCases()`, found by its raw value; 0 when it is not there.
   std::int64_t index() const;
+  std::string_view title() const;
+  /// The page's prompt, under its title.
+  std::string_view question() const;
 
 private:
   friend CaseTable;

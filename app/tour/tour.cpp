@@ -1656,6 +1656,7 @@ const std::vector<Stop>& stops() {
       {"character-editor-edited",
        [](MainTableVC& home) { return openCharacterEditorStop(home, "name", true); },
        "What is this character's name?", nullptr, 4 * kSettle},
+      {"information-table-creator-pasted", openPastedInformationTable, "(4) New Rows", nullptr, 4 * kSettle},
       // No screen opens the roll-table editor yet; it is shown over the home screen. It stays open,
       // so it comes last.
       {"roll-table-editor", openRollTableEditor, "Table Header - 20 total option(s)"},

@@ -84,6 +84,15 @@ protected:
     prompt->dismiss();
     settle();
   }
+
+  // Saves the tile and reads back the rows of the one table stored.
+  std::vector<VLRow> savedRows() {
+    creator_->validateCreation();
+    settle();
+    const auto tables = storedRecords<CDMSInformationTable>();
+    EXPECT_EQ(tables.size(), 1U);
+    return tables.size() == 1 ? getEntryRows(tables[0]) : std::vector<VLRow>{};
+  }
 };
 
 TEST_F(InformationTableCreatorTest, RowsAreAddedInNumberAndEditedInTheRowAlerts) {
@@ -234,11 +243,7 @@ TEST_F(InformationTableCreatorTest, PastedRowsAreAppendedOrReplaceTheRowsAndAreS
   EXPECT_FALSE(shows("New Rows"));
   EXPECT_EQ(creator_->tempRows.size(), 3U);
 
-  creator_->validateCreation();
-  settle();
-  const auto tables = storedRecords<CDMSInformationTable>();
-  ASSERT_EQ(tables.size(), 1U);
-  const std::vector<VLRow> stored = getEntryRows(tables[0]);
+  const std::vector<VLRow> stored = savedRows();
   ASSERT_EQ(stored.size(), 3U);
   EXPECT_TRUE(stored[0].isHeader);
   EXPECT_FALSE(stored[2].isHeader);
@@ -255,11 +260,9 @@ TEST_F(InformationTableCreatorTest, TheChecksThenTheStoredRowsReadBackOnEdit) {
   creator_->tempRows = {
       VLRow({cell("Level", VLTableSize::VL3), cell("Additional Spells", VLTableSize::VL9)}, true),
       VLRow({cell("3rd", VLTableSize::VL3), cell("  ", VLTableSize::VL9)}, false), VLRow({}, false)};
-  creator_->validateCreation();
-  settle();
+  const std::vector<VLRow> stored = savedRows();
   const auto tables = storedRecords<CDMSInformationTable>();
   ASSERT_EQ(tables.size(), 1U);
-  const std::vector<VLRow> stored = getEntryRows(tables[0]);
   ASSERT_EQ(stored.size(), 3U);
   EXPECT_TRUE(stored[0].isHeader);
   EXPECT_FALSE(stored[1].isHeader);

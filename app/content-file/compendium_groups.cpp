@@ -16,23 +16,21 @@ std::string matchingName(std::string_view name) {
   return quorin::preparedForMatch(name, quorin::MatchRule::trimmed);
 }
 
-std::string describe(const CDMSCompendiumGroupItem& item) {
-  return item.name().value_or("ERR") + " / " + item.type().value_or("ERR");
+std::string describe(const StoredCompendiumGroupItem& item) {
+  return (item.name.empty() ? "ERR" : item.name) + " / " + (item.type.empty() ? "ERR" : item.type);
 }
 
-UVLObjectPtr resolve(const CDMSCompendiumGroupItem& item, const UVLObjectList& allObjects) {
-  const std::optional<UVLType> kind = UVLType::getTypeFrom(item.type());
+UVLObjectPtr resolve(const StoredCompendiumGroupItem& item, const UVLObjectList& allObjects) {
+  const std::optional<UVLType> kind = UVLType::getTypeFrom(item.type);
   if (!kind) {
     platform::foundation::log("could not get type for " + describe(item));
     return nullptr;
   }
-  if (const std::optional<std::string> name = item.name()) {
-    const std::string wanted = matchingName(*name);
-    for (const UVLObjectPtr& candidate : allObjects) {
-      if (candidate->type == *kind && candidate->isCustom() == item.isCustom() &&
-          matchingName(candidate->name()) == wanted)
-        return candidate;
-    }
+  const std::string wanted = matchingName(item.name);
+  for (const UVLObjectPtr& candidate : allObjects) {
+    if (candidate->type == *kind && candidate->isCustom() == item.isCustom &&
+        matchingName(candidate->name()) == wanted)
+      return candidate;
   }
   platform::foundation::log("could not name match for " + describe(item));
   return nullptr;
@@ -57,20 +55,36 @@ std::vector<DnDImportCompendiumGroupItem> exportItems(const CDMSCompendiumGroup&
   return records;
 }
 
+std::vector<StoredCompendiumGroupItem>
+storedCompendiumGroupItems(const std::vector<CDMSCompendiumGroupItem*>& items) {
+  std::vector<StoredCompendiumGroupItem> values;
+  for (const CDMSCompendiumGroupItem* item : items)
+    values.push_back({item->name().value_or(""), item->type().value_or(""), item->isCustom()});
+  return values;
+}
+
+ResolvedCompendiumGroupItems findCompendiumGroupItems(const std::vector<StoredCompendiumGroupItem>& items,
+                                                      const UVLObjectList& allObjects) {
+  ResolvedCompendiumGroupItems resolved;
+  for (const StoredCompendiumGroupItem& item : items) {
+    if (UVLObjectPtr object = resolve(item, allObjects))
+      resolved.found.push_back(std::move(object));
+    else if (!item.name.empty())
+      resolved.missing.push_back(item);
+  }
+  return resolved;
+}
+
 void resolveCompendiumGroupItems(const std::vector<CDMSCompendiumGroupItem*>& items,
                                  const UVLObjectList& allObjects,
                                  std::function<void(const ResolvedCompendiumGroupItems&)> completion) {
-  platform::ui::MainQueue::main().async([items, allObjects, completion = std::move(completion)] {
-    ResolvedCompendiumGroupItems resolved;
-    for (const CDMSCompendiumGroupItem* item : items) {
-      if (UVLObjectPtr object = resolve(*item, allObjects))
-        resolved.found.push_back(std::move(object));
-      else if (const std::optional<std::string> name = item->name(); name && !name->empty())
-        resolved.missing.push_back({*name, item->type().value_or(""), item->isCustom()});
-    }
-    sortObjectsByName(resolved.found);
-    completion(resolved);
-  });
+  // The items are read now, so that a group deleted meanwhile is never touched later.
+  platform::ui::MainQueue::main().async(
+      [items = storedCompendiumGroupItems(items), allObjects, completion = std::move(completion)] {
+        ResolvedCompendiumGroupItems resolved = findCompendiumGroupItems(items, allObjects);
+        sortObjectsByName(resolved.found);
+        completion(resolved);
+      });
 }
 
 } // namespace velmora

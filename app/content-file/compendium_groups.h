@@ -31,11 +31,19 @@ struct ResolvedCompendiumGroupItems {
   std::vector<StoredCompendiumGroupItem> missing;
 };
 
-/// For each stored item in order, the first object of `allObjects` of its kind, home-made or
-/// built-in as the item says, whose name matches (lower-cased, trimmed); a built-in and a home-made
-/// item of one name stay two objects. Items that resolve to nothing are logged and handed back as
-/// missing (those without a name are only logged). The result reaches `completion` on a later turn
-/// of the main queue.
+/// Stored items as values (a missing name or kind as an empty text).
+std::vector<StoredCompendiumGroupItem>
+storedCompendiumGroupItems(const std::vector<CDMSCompendiumGroupItem*>& items);
+
+/// For each item in order, the first object of `allObjects` of its kind, home-made or built-in as
+/// the item says, whose name matches (lower-cased, trimmed); a built-in and a home-made item of one
+/// name stay two objects. Found objects keep the items' order. Items that resolve to nothing are
+/// logged and handed back as missing (those without a name are only logged).
+ResolvedCompendiumGroupItems findCompendiumGroupItems(const std::vector<StoredCompendiumGroupItem>& items,
+                                                      const UVLObjectList& allObjects);
+
+/// `findCompendiumGroupItems` of the items as they are now, the found objects sorted by name,
+/// handed to `completion` on a later turn of the main queue.
 void resolveCompendiumGroupItems(const std::vector<CDMSCompendiumGroupItem*>& items,
                                  const UVLObjectList& allObjects,
                                  std::function<void(const ResolvedCompendiumGroupItems&)> completion);

@@ -8,6 +8,8 @@
 #include "app/services/dm_screens/screen_tile_kind_filter.h"
 #include "app/store/core_data_manager.h"
 #include "app/store/core_data_stack.h"
+#include "app/store/live_entity.h"
+#include "app/store/read_failure_watch.h"
 #include "app/store/stored_numbers.h"
 #include "app/store/velmora_model.h"
 #include "app/store/view_context.h"
@@ -57,6 +59,8 @@ using quorin_alert::QuorinAlertButton;
 using quorin_alert::QuorinAlertButtonStyle;
 using quorin_alert::QuorinAlertShape;
 using quorin_alert::QuorinAlertType;
+
+constexpr double kReadFailureNoticeHeight = 60;
 
 constexpr double kDefaultFontSize = 20;
 constexpr double kHiddenAlpha = 0.4;
@@ -147,6 +151,20 @@ void DMScreenMainCollectionVC::setUpViews() {
   });
   tilesBottomConstraint = collectionView->bottomAnchor().constraintEqualTo(root.bottomAnchor());
   platform::ui::LayoutConstraint::activate({tilesBottomConstraint});
+  readFailureNotice = &root.add<platform::ui::Label>();
+  readFailureNotice->setText(kReadFailureText);
+  readFailureNotice->setTextAlignment(platform::ui::TextAlignment::center);
+  readFailureNotice->setNumberOfLines(0);
+  readFailureNotice->setTextColor(screen_colors::isDark() ? Color::white() : Color::black());
+  readFailureNotice->setBackgroundColor(screen_colors::surface());
+  readFailureNotice->setHidden(true);
+  readFailureNotice->setTranslatesAutoresizingMaskIntoConstraints(false);
+  platform::ui::LayoutConstraint::activate({
+      readFailureNotice->bottomAnchor().constraintEqualTo(collectionView->bottomAnchor()),
+      readFailureNotice->leadingAnchor().constraintEqualTo(root.leadingAnchor()),
+      readFailureNotice->trailingAnchor().constraintEqualTo(root.trailingAnchor()),
+      readFailureNotice->heightAnchor().constraintEqualToConstant(kReadFailureNoticeHeight),
+  });
   loader = &root.add<quorin::VLLoading>();
   loader->centerOn(root);
   root.bringSubviewToFront(loader);
@@ -246,25 +264,29 @@ void DMScreenMainCollectionVC::updateFilterButton() {
 // The stored screen and its entries
 
 Screen& DMScreenMainCollectionVC::currentScreen() {
-  if (campaign == nullptr) {
-    if (Screen* main = getMainScreen()) return *main;
-    return *defaultScreenOptions();
+  const ReadFailureWatch watch;
+  Screen* stored = campaign == nullptr ? getMainScreen() : getScreen(*campaign);
+  // A screen that could not be read is not missing: a second one would copy the tiles again.
+  if (stored == nullptr && watch.sawFailure() && liveEntity(shownScreen_) != nullptr) return *shownScreen_;
+  if (stored != nullptr && campaign != nullptr) log("loading campaign visible options");
+  if (stored == nullptr && campaign == nullptr) stored = defaultScreenOptions();
+  if (stored == nullptr) {
+    log("loading new campaign screen, creating initial options");
+    // A campaign opened before the main screen ever was would copy nothing and stay empty, as
+    // campaign screens get no built-in tiles later: the main screen is made first.
+    if (getMainScreen() == nullptr) (void)defaultScreenOptions();
+    stored = createCampaignScreen(*campaign);
   }
-  if (Screen* stored = getScreen(*campaign)) {
-    log("loading campaign visible options");
-    return *stored;
-  }
-  log("loading new campaign screen, creating initial options");
-  // A campaign opened before the main screen ever was would copy nothing and stay empty, as
-  // campaign screens get no built-in tiles later: the main screen is made first.
-  if (getMainScreen() == nullptr) (void)defaultScreenOptions();
-  return *createCampaignScreen(*campaign);
+  shownScreen_ = stored;
+  return *stored;
 }
 
 void DMScreenMainCollectionVC::reloadOptions() {
+  const ReadFailureWatch watch;
   Screen& screen = currentScreen();
   std::vector<UVLDMScreenObject> entries =
       screen.showHidden() ? getScreenObjects(screen) : getVisibleScreenObjects(screen);
+  if (keptTilesAfterFailedRead(watch.sawFailure())) return;
   if (screen.didMove()) {
     uvlOptions = std::move(entries);
   } else {
@@ -282,6 +304,22 @@ void DMScreenMainCollectionVC::reloadOptions() {
   // The matches follow the entries, so a search typed before they were loaded still finds them.
   if (isSearching()) return search(searchBar->text());
   collectionView->reloadSections({0});
+}
+
+bool DMScreenMainCollectionVC::keptTilesAfterFailedRead(bool readFailed) {
+  readFailureNotice->setHidden(!readFailed);
+  if (!readFailed) return false;
+  log("error reading the DM screen");
+  std::erase_if(uvlOptions, [](const UVLDMScreenObject& entry) {
+    if (entry.isFolder) return liveEntity(entry.folder) == nullptr;
+    return entry.option && entry.option->screenOption != nullptr && entry.option->screenOption->isDeleted();
+  });
+  indexSearchKeys();
+  if (isSearching())
+    search(searchBar->text());
+  else
+    collectionView->reloadSections({0});
+  return true;
 }
 
 bool DMScreenMainCollectionVC::isSearching() const {

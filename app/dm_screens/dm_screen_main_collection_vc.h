@@ -30,6 +30,7 @@
 #include <vector>
 
 namespace platform::ui {
+class Label;
 class LayoutConstraint;
 class BarButtonItem;
 class CollectionViewFlowLayout;
@@ -56,6 +57,8 @@ public:
   static constexpr double kLongPressSeconds = 0.25;
   static constexpr double kSpacing = 8;
   static constexpr double kSearchBarHeight = 56;
+  static constexpr const char* kReadFailureText =
+      "Your DM screen could not be read just now; it shows its tiles as last read.";
 
   /// The campaign whose screen is shown; none shows the main screen. Set before the view loads.
   Campaign* campaign = nullptr;
@@ -81,6 +84,8 @@ public:
   quorin::VLLoading* loader = nullptr;
   /// The grid's bottom edge, raised by the keyboard's height while it shows.
   std::shared_ptr<platform::ui::LayoutConstraint> tilesBottomConstraint;
+  /// Over the grid while its tiles are as last read because the store could not be read.
+  platform::ui::Label* readFailureNotice = nullptr;
 
   ~DMScreenMainCollectionVC() override;
 
@@ -94,10 +99,12 @@ public:
   void prepare(platform::ui::Segue& transition, const std::any& sender) override;
 
   /// The screen shown, made when missing: the main screen with its built-in tiles, or the
-  /// campaign's copy of the main screen.
+  /// campaign's copy of the main screen. One that cannot be read just now is the screen last
+  /// shown, never a second one made.
   Screen& currentScreen();
   /// Composes the entries again (stored order after a drag, else sorted and kind-filtered with
-  /// the new positions stored) and reloads the grid.
+  /// the new positions stored) and reloads the grid. When the store cannot be read the grid keeps
+  /// the tiles last read, less those deleted since, and says so.
   void reloadOptions();
   /// What the grid shows: the search matches while there is search text, else every entry.
   const std::vector<UVLDMScreenObject>& shownEntries() const;
@@ -181,6 +188,10 @@ private:
   std::function<void()> folderTilesEditor(ScreenFolder& folder, platform::ui::CollectionViewCell* sender);
   std::function<void()> folderDeleter(ScreenFolder& folder);
   std::function<void()> reloader();
+  /// The entries last read stay, less those deleted since, when a read failed; false otherwise.
+  bool keptTilesAfterFailedRead(bool readFailed);
+  /// The screen last read, so that one the store cannot read just now is not made again.
+  Screen* shownScreen_ = nullptr;
 };
 
 } // namespace velmora

@@ -3,6 +3,7 @@
 #include "app/dm_screens/dm_screen_main_collection_vc.h"
 
 #include "alert/quorin_alert.h"
+#include "app/content-file/compendium_groups.h"
 #include "app/dm_screens/folders/vl_search_edit_dm_screen_folder_options_alert.h"
 #include "app/dm_screens/folders/vl_search_view_dm_screen_folder_options_alert.h"
 #include "app/dm_screens/tiles/dm_screen_encounter_table_alert.h"
@@ -283,8 +284,8 @@ void DMScreenMainCollectionVC::openCompendiumGroup(const UVLDMScreenOption& opti
     });
   };
   if (group->items().empty()) return showList({});
-  getAllObjects([group, showList](const UVLObjectList& objects) {
-    showList(matchCompendiumGroupItems(*group, objects));
+  getAllObjects([items = storedCompendiumGroupItems(group->items()), showList](const UVLObjectList& objects) {
+    showList(findCompendiumGroupItems(items, objects).found);
   });
 }
 

@@ -14,8 +14,10 @@
 #include "app/services/dm_screens/dm_screen_store.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/testing/scoped_store.h"
+#include "app/store/testing/write_lock.h"
 #include "app/store/velmora_model.h"
 #include "app/ui/calculator_receiver.h"
+#include "app/ui/content_alerts/vl_search_uvl_object_alert.h"
 #include "app/ui/creation_receiver.h"
 #include "app/universal/object/uvl_object.h"
 #include "framework/ui/viewers/vl_table_view.h"
@@ -454,6 +456,62 @@ TEST_F(DMScreenTest, UserTilesOpenWhatTheyHoldAndEditInTheirCreator) {
   screen.edit(entryNamed("Falling"));
   settle();
   EXPECT_EQ(creators_.size(), 3u);
+}
+
+TEST_F(DMScreenTest, ACompendiumGroupTileListsOnlyTheBuiltInOrHomeMadeItemsItNames) {
+  openWindow(platform::ui::testing::ScreenSize::tablet);
+  auto& screen = openScreen();
+  auto* group = store_.context().insert<CDMSCompendiumGroup>();
+  ASSERT_TRUE(group->setName("Blasts").ok());
+  auto* item = store_.context().insert<CDMSCompendiumGroupItem>();
+  ASSERT_TRUE(item->setName("Fireball").ok());
+  ASSERT_TRUE(item->setType("spell").ok());
+  ASSERT_TRUE(item->setIsCustom(true).ok());
+  ASSERT_TRUE(item->setGroup(group).ok());
+  UVLDMScreenOption groupTile{.isCustom = true};
+  groupTile.customCompendiumGroup = group;
+
+  // The built-in spell of that name is not the home-made one the item names.
+  screen.open(UVLDMScreenObject{false, groupTile, nullptr}, nullptr);
+  settle();
+  EXPECT_TRUE(shows("Blasts (0)"));
+  auto* list = findVisible<VLSearchUVLObjectAlert>();
+  ASSERT_NE(list, nullptr);
+  list->cleanDismiss();
+  settle();
+
+  auto* spell = store_.context().insert<CustomPSpell>();
+  ASSERT_TRUE(spell->setName("Fireball").ok());
+  ASSERT_TRUE(CoreDataStack::saveContext());
+  screen.open(UVLDMScreenObject{false, groupTile, nullptr}, nullptr);
+  settle();
+  EXPECT_TRUE(shows("Blasts (1)"));
+}
+
+TEST_F(DMScreenTest, AScreenThatCannotBeReadAgainKeepsItsTilesAndSaysSoWithoutASecondScreen) {
+  auto& screen = openScreen();
+  const std::size_t tiles = screen.uvlOptions.size();
+  ASSERT_GT(tiles, 0u);
+  EXPECT_FALSE(shows(DMScreenMainCollectionVC::kReadFailureText));
+  // An unsaved change must be written before the store can be read, and the file is locked.
+  auto* text = store_.context().insert<CDMSSimpleText>();
+  ASSERT_TRUE(text->setName("House Rules").ok());
+  {
+    testing::WriteLock lock(store_.path());
+    ASSERT_TRUE(lock.isHeld());
+    platform::foundation::LogCapture console;
+    screen.reloadOptions();
+    settle();
+    EXPECT_TRUE(shows(DMScreenMainCollectionVC::kReadFailureText));
+    EXPECT_EQ(screen.uvlOptions.size(), tiles);
+    EXPECT_EQ(screen.collectionView->numberOfItemsInSection(0), static_cast<std::int64_t>(tiles));
+  }
+  screen.reloadOptions();
+  settle();
+  EXPECT_FALSE(shows(DMScreenMainCollectionVC::kReadFailureText));
+  EXPECT_EQ(screen.uvlOptions.size(), tiles);
+  ASSERT_TRUE(CoreDataStack::saveContext());
+  EXPECT_EQ(getAllScreens().size(), 1u);
 }
 
 TEST_F(DMScreenTest, ResettingACampaignScreenAsksThenCopiesTheMainScreenAgain) {

@@ -171,6 +171,19 @@ bool openInformationTableCreator(MainTableVC& home, const std::string& page, boo
   return true;
 }
 
+bool openPastedInformationTable(MainTableVC& home) {
+  auto* creator =
+      openFromCompendium<CustomInformationTableVC>(home, DnDSegue::toCreateInformationTableFromCreator);
+  if (creator == nullptr) return false;
+  creator->basics.name = "Wild Magic Surges";
+  creator->addRows(2);
+  creator->goToPage("tableCreation");
+  creator->handlePastedText("d4###Surge\n3@@@9\nbold\n&&&\n1###You turn blue for a minute.\n3@@@9\n&&&\n"
+                            "2###A fireball centred on you.\n3@@@9\n&&&\n3###You grow a beard of feathers."
+                            "\n3@@@9");
+  return true;
+}
+
 bool openRollTableCreator(MainTableVC& home, const std::string& page, bool filled, bool combination) {
   auto* creator = openFromCompendium<CustomRollTableVC>(home, DnDSegue::toCreateRollTableFromCreator);
   if (creator == nullptr) return false;

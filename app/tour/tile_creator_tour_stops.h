@@ -21,6 +21,9 @@ bool openPDFLocationCreator(MainTableVC& home, const std::string& page, bool fil
 bool openCompendiumGroupCreator(MainTableVC& home, const std::string& page, bool filled);
 /// The information-table tile creator on `page`; filled, a table of spells by level.
 bool openInformationTableCreator(MainTableVC& home, const std::string& page, bool filled);
+/// The information-table tile creator with two empty rows, asked whether a pasted wild-magic
+/// table replaces them or follows them.
+bool openPastedInformationTable(MainTableVC& home);
 bool openRollTableCreator(MainTableVC& home, const std::string& page, bool filled, bool combination);
 
 } // namespace velmora

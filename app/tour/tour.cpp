@@ -1750,6 +1750,7 @@ const std::vector<Stop>& stops() {
       {"subclass-creator-reopened",
        [](MainTableVC& home) { return reopenCreator(home, openSubclassCreator(home, "spells", true)); },
        "Does your subclass have the ability to cast spells?", nullptr, 4 * kSettle},
+      {"information-table-creator-pasted", openPastedInformationTable, "(4) New Rows", nullptr, 4 * kSettle},
       // No screen opens the roll-table editor yet; it is shown over the home screen. It stays open,
       // so it comes last.
       {"roll-table-editor", openRollTableEditor, "Table Header - 20 total option(s)"},

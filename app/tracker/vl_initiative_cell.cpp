@@ -119,7 +119,9 @@ void VLInitiativeCell::setActive(bool active) {
 
 void VLInitiativeCell::layoutSubviews() {
   TableViewCell::layoutSubviews();
-  // On a narrow row the hit points sit over the end of the conditions line.
+  // On a narrow row the hit points sit over the end of the conditions line; their place is read
+  // once the row's constraints have placed them for the texts it now shows.
+  contentView()->layoutIfNeeded();
   conditions->setTextWidth(heart->frame().minX() - conditions->frame().minX() - kConditionsGap);
   // On the rounded panel, which is what the row shows; the clear content view would cast a band.
   platform::ui::Layer& layer = backer->layer();

@@ -6,9 +6,11 @@
 #include "framework/kit/library_nib.h"
 #include "framework/kit/view_transition_singleton.h"
 #include "framework/look/zi_vu_zeri.h"
+#include "framework/ui/vl_search_alert_view.h"
 #include "framework/utility/quorin.h"
 #include "platform/foundation/assert.h"
 #include "platform/foundation/log.h"
+#include "platform/ui/device.h"
 #include "platform/ui/font_library.h"
 
 namespace quorin {
@@ -31,7 +33,12 @@ public:
     View::layoutSubviews();
     const double width = bounds().width();
     const double height = bounds().height();
-    const double buttonsTop = std::max(0.0, height - kButtonHeight - kFilterMargin);
+    // A phone's sheet reaches the home indicator: its buttons keep above it, where the bottom
+    // buttons of a picker opened over the sheet stand too.
+    const bool reachesHomeIndicator =
+        platform::ui::Device::current().idiom() == platform::ui::UserInterfaceIdiom::phone;
+    const double bottomGap = kFilterMargin + (reachesHomeIndicator ? searchAlertBottomInset() : 0);
+    const double buttonsTop = std::max(0.0, height - kButtonHeight - bottomGap);
     alert_.resetButton->setFrame(Rect(kFilterMargin, buttonsTop, kButtonHeight, kButtonHeight));
     alert_.actionButton->setFrame(Rect(2 * kFilterMargin + kButtonHeight, buttonsTop,
                                        std::max(0.0, width - 3 * kFilterMargin - kButtonHeight),

@@ -6,6 +6,7 @@
 #include "alert/quorin_alert.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/fetches/dm_screen_tile_fetches.h"
+#include "app/store/read_failure_watch.h"
 #include "app/store/store_edit.h"
 #include "app/ui/maps/map_image_file.h"
 #include "app/ui/screen_colors.h"
@@ -65,7 +66,16 @@ void SessionMenuVC::showMapSourcePrompt() {
 }
 
 void SessionMenuVC::showScrollableImageTiles() {
+  const ReadFailureWatch watch;
   const std::vector<CDMSScrollableImage*> tiles = getCustomScrollableImages();
+  if (watch.sawFailure()) {
+    // No tiles read is not no tiles made: say what happened instead of offering to import.
+    auto alert = QuorinAlert::message("Not Read", kTilesReadFailureText);
+    alert->setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()},
+                     [](QuorinAlertButton) {});
+    showAlert(std::move(alert));
+    return;
+  }
   if (tiles.empty()) {
     auto alert = QuorinAlert::message("No Images",
                                       "It doesn't look like you created any image DM screen tiles.\r\n\r\n"

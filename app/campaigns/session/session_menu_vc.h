@@ -69,6 +69,8 @@ public:
   quorin::VLBottomButtonsView* actionStack = nullptr;
 
   static constexpr double kRowHeight = 44;
+  static constexpr const char* kTilesReadFailureText =
+      "Your image DM screen tiles could not be read just now. Please try again in a moment.";
   static constexpr double kBarHeight = 84;
 
   void viewDidLoad() override;

@@ -12,6 +12,7 @@
 #include "app/store/core_data_stack.h"
 #include "app/store/fetches/dm_screen_tile_fetches.h"
 #include "app/store/testing/scoped_store.h"
+#include "app/store/testing/write_lock.h"
 #include "framework/ui/cards/quorin_card_alert.h"
 #include "framework/ui/cards/quorin_card_alert_view.h"
 #include "framework/utility/quorin.h"
@@ -210,6 +211,28 @@ TEST_F(SessionScreenTest, WithoutPictureTilesTheMapSourceLeadsToAPickerOfPicture
     EXPECT_EQ(filter.find("pdf"), std::string::npos) << filter;
   EXPECT_FALSE(dialogs_->filesRequests[0].allowsMultiple);
   EXPECT_TRUE(screen.maps.empty());
+}
+
+TEST_F(SessionScreenTest, PictureTilesThatCannotBeReadAreNotTakenForNone) {
+  SessionMenuVC& screen = openSession();
+  storeTile("Castle Ravenloft", "The keep");
+  // An unsaved change must be written before the store can be read, and the file is locked.
+  ASSERT_TRUE(store_.context().insert<CDMSScrollableImage>()->setName(std::string("Village")).ok());
+  {
+    testing::WriteLock lock(store_.path());
+    ASSERT_TRUE(lock.isHeld());
+    platform::foundation::LogCapture console;
+    screen.showScrollableImageTiles();
+    settle();
+    EXPECT_TRUE(shows(SessionMenuVC::kTilesReadFailureText));
+    EXPECT_FALSE(shows("It doesn't look like you created any image DM screen tiles.\r\n\r\n"
+                       "Would you like to import a map instead?"));
+    press(alertShowing(SessionMenuVC::kTilesReadFailureText), quorin_alert::QuorinAlertButton::singleIcon);
+  }
+  screen.showScrollableImageTiles();
+  settle();
+  EXPECT_TRUE(shows("Castle Ravenloft"));
+  EXPECT_TRUE(shows("Village"));
 }
 
 TEST_F(SessionScreenTest, APictureFileBecomesANamedMapAndOtherFilesAreRefusedWithASentence) {

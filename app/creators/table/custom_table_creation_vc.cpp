@@ -2,10 +2,10 @@
 
 #include "alert/quorin_alert.h"
 #include "app/ui/creator/creator_alerts.h"
+#include "app/ui/creator/creator_table_rows.h"
 #include "app/ui/dnd_segue.h"
 #include "app/ui/nvl_table_alert.h"
 #include "app/ui/screen_colors.h"
-#include "app/universal/pasted_tables/information_table_text.h"
 #include "framework/models/vl_entry.h"
 #include "framework/support/text_helpers.h"
 #include "pages/vlo_page.h"
@@ -165,40 +165,16 @@ void CustomTableCreationVC::VLOListPaneStatusPressedFor(vlo::VLOListPane&) {
   showNewRowsPrompt();
 }
 
+CreatorTableRows CustomTableCreationVC::tableRows() {
+  return {*this, tempRows, "tableCreation"};
+}
+
 void CustomTableCreationVC::showNewRowsPrompt() {
-  auto alert = QuorinAlert::question("New Rows", "How many rows would you like to add to your table?",
-                                     QuorinAlertType::textfield);
-  auto takesNumber = std::make_shared<bool>(false);
-  alert->setTextfieldPreviousNum(std::nullopt);
-  alert->setTextfieldNumCompletion(
-      [self = weak_from_this(), this, takesNumber](std::optional<std::int64_t> count) {
-        if (*takesNumber && !self.expired()) addEmptyRows(count);
-      });
-  alert->performDismissActions = true;
-  alert->dismissOnButtonPressed = false;
-  auto shown = std::make_shared<QuorinAlert*>(nullptr);
-  alert->setButton(QuorinAlertButtonStyle::doubleTextRightIcon, {"Paste", "Add"},
-                   {tableIcon(quorin::ZiVUzeri::cancel)},
-                   [self = weak_from_this(), this, takesNumber, shown](QuorinAlertButton button) {
-                     QuorinAlert* prompt = *shown;
-                     if (button == QuorinAlertButton::doubleTextRightIconRightText) {
-                       *takesNumber = true;
-                       prompt->dismissActions();
-                       return prompt->dismiss();
-                     }
-                     prompt->dismiss();
-                     if (button == QuorinAlertButton::doubleTextRightIconLeftText)
-                       laterWhileAlive(self, [this] { showPasteAlert(); });
-                   });
-  *shown = &QuorinAlert::present(std::move(alert), navigationController());
-  (*shown)->startEditing();
+  showNewTableRowsPrompt(tableRows());
 }
 
 void CustomTableCreationVC::addEmptyRows(std::optional<std::int64_t> count) {
-  if (!count || *count < 1) return;
-  for (std::int64_t row = 0; row < *count; ++row)
-    tempRows.emplace_back();
-  rowsChanged();
+  appendEmptyTableRows(tableRows(), count);
 }
 
 std::vector<std::string> CustomTableCreationVC::rowOptions(std::size_t row) const {
@@ -452,51 +428,11 @@ void CustomTableCreationVC::showNewColumn(std::size_t row, QuorinAlert* columns,
 // Pasting, preview and reset.
 
 void CustomTableCreationVC::showPasteAlert() {
-  auto alert = QuorinAlert::question("Copy/Paste",
-                                     "You can paste formatted table data here to quick-create your table.",
-                                     QuorinAlertType::textview, std::string());
-  auto adds = std::make_shared<bool>(false);
-  alert->setTextview([self = weak_from_this(), this, adds](std::optional<std::string> text) {
-    if (*adds) laterWhileAlive(self, [this, text] { handlePastedText(text); });
-  });
-  alert->performDismissActions = true;
-  alert->dismissOnButtonPressed = false;
-  auto shown = std::make_shared<QuorinAlert*>(nullptr);
-  alert->setButton(QuorinAlertButtonStyle::doubleTextRightIcon, {"Cancel", "Add"},
-                   {tableIcon(quorin::ZiVUzeri::questionMark)},
-                   [this, adds, shown](QuorinAlertButton button) {
-                     QuorinAlert* paste = *shown;
-                     if (button == QuorinAlertButton::doubleTextRightIconLeftText) return paste->dismiss();
-                     if (button == QuorinAlertButton::doubleTextRightIconRightText) {
-                       *adds = true;
-                       paste->dismissActions();
-                       return paste->dismiss();
-                     }
-                     view()->endEditing();
-                     auto help = QuorinAlert::message("👋 Help", kInformationTablePasteHelp);
-                     help->set(quorin_alert::QuorinAlertShape::padded);
-                     help->setButton(QuorinAlertButtonStyle::singleIcon, {},
-                                     {tableIcon(quorin::ZiVUzeri::cancel)}, [](QuorinAlertButton) {});
-                     QuorinAlert::present(std::move(help), navigationController());
-                   });
-  *shown = &QuorinAlert::present(std::move(alert), navigationController());
-  (*shown)->startEditing();
+  showTablePastePrompt(tableRows());
 }
 
 void CustomTableCreationVC::handlePastedText(const std::optional<std::string>& text) {
-  if (!text) return;
-  auto rows = parseInformationTableText(*text);
-  if (rows.empty()) return;
-  askCreator(navigationController(), "(" + std::to_string(rows.size()) + ") New Rows",
-             "Would you like to append the new rows or replace the current rows?", "Replace", "Append",
-             [self = weak_from_this(), this, rows](QuorinAlertButton button) {
-               laterWhileAlive(self, [this, rows, button] {
-                 if (button == QuorinAlertButton::doubleTextLeft) tempRows = rows;
-                 if (button == QuorinAlertButton::doubleTextRight)
-                   tempRows.insert(tempRows.end(), rows.begin(), rows.end());
-                 reloadListPane("tableCreation", true);
-               });
-             });
+  offerPastedTableRows(tableRows(), text);
 }
 
 void CustomTableCreationVC::showPreview() {

@@ -5,6 +5,7 @@
 // goes back to the feature creator's receiver before the screen unwinds to it; nothing is stored.
 
 #include "app/ui/creator/creator_screen.h"
+#include "app/ui/creator/creator_table_rows.h"
 #include "app/ui/table_effect_receiver.h"
 #include "framework/models/vl_row.h"
 #include "pages/vlo_list_pane.h"
@@ -75,6 +76,7 @@ protected:
 
 private:
   void rowsChanged();
+  CreatorTableRows tableRows();
   std::vector<std::string> rowOptions(std::size_t row) const;
   void showRowColumns(std::size_t row, quorin_alert::QuorinAlert* options);
   void showColumn(std::size_t row, std::size_t column, quorin_alert::QuorinAlert* columns,

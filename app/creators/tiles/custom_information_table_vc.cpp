@@ -3,6 +3,7 @@
 #include "alert/quorin_alert.h"
 #include "app/creators/tiles/information_table_row_alerts.h"
 #include "app/ui/creator/creator_alerts.h"
+#include "app/ui/creator/creator_table_rows.h"
 #include "app/ui/nvl_table_alert.h"
 #include "app/ui/screen_colors.h"
 #include "app/universal/creator_pages/dmsit_pages.h"
@@ -168,20 +169,24 @@ void CustomInformationTableVC::editRow(std::size_t rowIndex) {
   showInformationTableRowAlert(*this, rowIndex);
 }
 
+CreatorTableRows CustomInformationTableVC::tableRows() {
+  return {*this, tempRows, informationTableKey(DMSITPages::tableCreation)};
+}
+
 void CustomInformationTableVC::showAddRowsPrompt() {
-  promptCreatorNumber(navigationController(), "New Rows",
-                      "How many rows would you like to add to your table?", std::nullopt,
-                      [this, self = weak_from_this()](std::optional<std::int64_t> count) {
-                        laterWhileAlive(self, [this, count] { addRows(count); });
-                      });
+  showNewTableRowsPrompt(tableRows());
 }
 
 void CustomInformationTableVC::addRows(std::optional<std::int64_t> count) {
-  if (!count || *count < 1) return;
-  // A fresh cell for every row, so that no two rows share one.
-  for (std::int64_t added = 0; added < *count; ++added)
-    tempRows.emplace_back();
-  reloadRowList();
+  appendEmptyTableRows(tableRows(), count);
+}
+
+void CustomInformationTableVC::showPasteTablePrompt() {
+  showTablePastePrompt(tableRows());
+}
+
+void CustomInformationTableVC::handlePastedText(const std::optional<std::string>& text) {
+  offerPastedTableRows(tableRows(), text);
 }
 
 std::optional<std::int64_t> CustomInformationTableVC::VLOListPaneNumberOfItems(vlo::VLOListPane&) {

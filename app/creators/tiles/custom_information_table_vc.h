@@ -1,12 +1,14 @@
 #pragma once
 
 // The information-table tile creator: a name, a table of rows and columns built on its
-// table-creation page, additional information, an icon and a colour. Rows are added in number,
-// and each row's columns, widths, font and copies are edited in alerts stacked over the page (see
-// information_table_row_alerts.h); every change goes into the working rows at once.
+// table-creation page, additional information, an icon and a colour. Rows are added in number or
+// pasted as text (creator_table_rows.h), and each row's columns, widths, font and copies are edited
+// in alerts stacked over the page (information_table_row_alerts.h); every change goes into the
+// working rows at once.
 
 #include "app/creators/tiles/tile_creator_screen.h"
 #include "app/store/velmora_model.h"
+#include "app/ui/creator/creator_table_rows.h"
 #include "framework/models/vl_row.h"
 #include "pages/vlo_list_pane.h"
 #include "pages/vlo_review_pane.h"
@@ -39,10 +41,14 @@ public:
   void showTable(const std::string& title, const std::optional<std::string>& subtitle);
   /// The alert of the row at `rowIndex`.
   void editRow(std::size_t rowIndex);
-  /// "New Rows": a number of rows of one empty full-width cell each.
+  /// "New Rows": a number of rows of one empty full-width cell each, or "Paste".
   void showAddRowsPrompt();
   /// Appends `count` rows of one empty full-width cell; nothing for fewer than one.
   void addRows(std::optional<std::int64_t> count);
+  /// "Copy/Paste": the table typed or pasted as text.
+  void showPasteTablePrompt();
+  /// Offers the rows the text gives: appended or in place of the rows; nothing without rows.
+  void handlePastedText(const std::optional<std::string>& text);
 
   std::optional<std::int64_t> VLOListPaneNumberOfItems(vlo::VLOListPane& pane) override;
   std::optional<vlo::VLOListPaneItem> VLOListPaneItemFor(vlo::VLOListPane& pane, std::int64_t index) override;
@@ -59,6 +65,9 @@ protected:
   std::pair<std::vector<std::string>, std::vector<std::string>> reviewRows() override;
   std::optional<CreatorProblem> contentProblem() override;
   platform::foundation::Expected<UVLDMScreenOption> writeTile() override;
+
+private:
+  CreatorTableRows tableRows();
 };
 
 /// The width proposed for a new column after `sizes`: what is left of 12 twelfths when that is a

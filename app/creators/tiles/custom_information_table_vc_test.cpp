@@ -1,6 +1,6 @@
 // The information-table tile creator over a fresh store with a main DM screen: rows added in
-// number, a row's columns, font, copies, moves and deletion in the stacked alerts, the width a new
-// column is offered, the checks, and the stored rows read back on edit.
+// number or pasted as text, a row's columns, font, copies, moves and deletion in the stacked
+// alerts, the width a new column is offered, the checks, and the stored rows read back on edit.
 
 #include "app/creators/tiles/custom_information_table_vc.h"
 
@@ -84,6 +84,15 @@ protected:
     prompt->dismiss();
     settle();
   }
+
+  // Saves the tile and reads back the rows of the one table stored.
+  std::vector<VLRow> savedRows() {
+    creator_->validateCreation();
+    settle();
+    const auto tables = storedRecords<CDMSInformationTable>();
+    EXPECT_EQ(tables.size(), 1U);
+    return tables.size() == 1 ? getEntryRows(tables[0]) : std::vector<VLRow>{};
+  }
 };
 
 TEST_F(InformationTableCreatorTest, RowsAreAddedInNumberAndEditedInTheRowAlerts) {
@@ -158,6 +167,89 @@ TEST_F(InformationTableCreatorTest, RowsAreAddedInNumberAndEditedInTheRowAlerts)
   EXPECT_EQ(valuesOf(creator_->tempRows[0]), std::vector<std::string>{""});
 }
 
+TEST_F(InformationTableCreatorTest, NewRowsAddsOnlyThroughAddAndItsPasteLeadsToThePastePrompt) {
+  const struct {
+    QuorinAlertButton button;
+    std::size_t rows;
+    bool pastePrompt;
+  } cases[] = {
+      {QuorinAlertButton::doubleTextRightIconRightText, 3, false},
+      {QuorinAlertButton::doubleTextRightIconIcon, 0, false},
+      {QuorinAlertButton::doubleTextRightIconLeftText, 0, true},
+  };
+  open();
+  for (const auto& c : cases) {
+    const std::size_t before = creator_->tempRows.size();
+    creator_->showAddRowsPrompt();
+    settle();
+    QuorinAlert* prompt = alertShowing("How many rows would you like to add to your table?");
+    ASSERT_NE(prompt, nullptr);
+    type("3");
+    press(prompt, c.button);
+    EXPECT_FALSE(shows("How many rows would you like to add to your table?"));
+    EXPECT_EQ(creator_->tempRows.size(), before + c.rows) << static_cast<int>(c.button);
+    EXPECT_EQ(shows("You can paste formatted table data here to quick-create your table."), c.pastePrompt);
+  }
+}
+
+TEST_F(InformationTableCreatorTest, PastedRowsAreAppendedOrReplaceTheRowsAndAreStoredWithTheirHeaders) {
+  open();
+  creator_->basics.name = "Spells by Level";
+  creator_->goToPage("tableCreation");
+  settle();
+  creator_->addRows(2);
+  const std::string pasted =
+      "Level###Additional Spells\n3@@@9\nbold\n&&&\n3rd###Aura of vitality, Spirit Shroud*\n3@@@9\n&&&\n"
+      "5th###Aura of life, Aura of purity\n3@@@9";
+
+  // The question mark shows the format over the prompt; "Cancel" drops the text.
+  creator_->showPasteTablePrompt();
+  settle();
+  QuorinAlert* prompt = alertShowing("You can paste formatted table data here to quick-create your table.");
+  ASSERT_NE(prompt, nullptr);
+  press(prompt, QuorinAlertButton::doubleTextRightIconIcon);
+  QuorinAlert* help = alertShowing("👋 Help");
+  ASSERT_NE(help, nullptr);
+  EXPECT_TRUE(shows("You can paste formatted table data here to quick-create your table."));
+  press(help, QuorinAlertButton::singleIcon);
+  prompt->startEditing();
+  type(pasted);
+  press(prompt, QuorinAlertButton::doubleTextRightIconLeftText);
+  EXPECT_FALSE(shows("New Rows"));
+
+  creator_->showPasteTablePrompt();
+  settle();
+  type(pasted);
+  press(alertShowing("You can paste formatted table data here to quick-create your table."),
+        QuorinAlertButton::doubleTextRightIconRightText);
+  press(alertShowing("(3) New Rows"), QuorinAlertButton::doubleTextRight);
+  ASSERT_EQ(creator_->tempRows.size(), 5U);
+  EXPECT_TRUE(creator_->tempRows[2].isHeader);
+  EXPECT_EQ(valuesOf(creator_->tempRows[4]),
+            (std::vector<std::string>{"5th", "Aura of life, Aura of purity"}));
+  EXPECT_TRUE(shows("Row 5"));
+
+  creator_->handlePastedText(pasted);
+  settle();
+  press(alertShowing("(3) New Rows"), QuorinAlertButton::doubleTextLeft);
+  ASSERT_EQ(creator_->tempRows.size(), 3U);
+  EXPECT_EQ(creator_->tempRows[1].sizes(), (std::vector<VLTableSize>{VLTableSize::VL3, VLTableSize::VL9}));
+
+  // Text of which nothing parses asks nothing and changes nothing.
+  platform::foundation::LogCapture quiet;
+  creator_->handlePastedText("no widths here");
+  creator_->handlePastedText(std::nullopt);
+  settle();
+  EXPECT_FALSE(shows("New Rows"));
+  EXPECT_EQ(creator_->tempRows.size(), 3U);
+
+  const std::vector<VLRow> stored = savedRows();
+  ASSERT_EQ(stored.size(), 3U);
+  EXPECT_TRUE(stored[0].isHeader);
+  EXPECT_FALSE(stored[2].isHeader);
+  EXPECT_EQ(valuesOf(stored[1]), (std::vector<std::string>{"3rd", "Aura of vitality, Spirit Shroud*"}));
+}
+
 TEST_F(InformationTableCreatorTest, TheChecksThenTheStoredRowsReadBackOnEdit) {
   open();
   creator_->basics.name = "Spells by Level";
@@ -168,11 +260,9 @@ TEST_F(InformationTableCreatorTest, TheChecksThenTheStoredRowsReadBackOnEdit) {
   creator_->tempRows = {
       VLRow({cell("Level", VLTableSize::VL3), cell("Additional Spells", VLTableSize::VL9)}, true),
       VLRow({cell("3rd", VLTableSize::VL3), cell("  ", VLTableSize::VL9)}, false), VLRow({}, false)};
-  creator_->validateCreation();
-  settle();
+  const std::vector<VLRow> stored = savedRows();
   const auto tables = storedRecords<CDMSInformationTable>();
   ASSERT_EQ(tables.size(), 1U);
-  const std::vector<VLRow> stored = getEntryRows(tables[0]);
   ASSERT_EQ(stored.size(), 3U);
   EXPECT_TRUE(stored[0].isHeader);
   EXPECT_FALSE(stored[1].isHeader);

@@ -15,8 +15,9 @@ namespace {
 
 const platform::graphics::Color kObjectAlertOrange = platform::graphics::Color::fromRgb255(241, 90, 37);
 
+// A built-in object and a home-made one of the same kind and name are two rows, ticked apart.
 bool objectAlertEqualItems(const UVLObjectPtr& lhs, const UVLObjectPtr& rhs) {
-  return lhs && rhs && *lhs == *rhs;
+  return lhs && rhs && *lhs == *rhs && lhs->isCustom() == rhs->isCustom();
 }
 
 std::unique_ptr<VLSearchUVLObjectAlert>

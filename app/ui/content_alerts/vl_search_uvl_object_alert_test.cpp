@@ -139,6 +139,33 @@ TEST_F(UVLObjectAlertTest, MultipleChoiceMarksEqualItemsOfTheSameKindAndConfirms
   EXPECT_EQ(answers.size(), 2U) << "cancel answers nothing";
 }
 
+TEST_F(UVLObjectAlertTest, ABuiltInAndAHomeMadeItemOfOneNameAreMarkedApart) {
+  const UVLObjectList objects{builtInSearchedSpell(DnDSpells::fireball), homeMade("Fireball")};
+  const struct {
+    UVLObjectPtr selected;
+    States expected;
+  } cases[] = {
+      {builtInSearchedSpell(DnDSpells::fireball), States{true, false}},
+      {homeMade(" fireball"), States{false, true}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(show(VLSearchUVLObjectAlert::make(root().weak_from_this(), UVLObjectList{c.selected}, objects,
+                                                [](std::optional<UVLObjectList>) {}))
+                  .getStates(),
+              c.expected)
+        << "several";
+    alert->cleanDismiss();
+    settle();
+    EXPECT_EQ(show(VLSearchUVLObjectAlert::make(
+                       root().weak_from_this(), c.selected, objects, [](const UVLObjectPtr&) {}, false))
+                  .getStates(),
+              c.expected)
+        << "one";
+    alert->cleanDismiss();
+    settle();
+  }
+}
+
 TEST_F(UVLObjectAlertTest, BrowsingOpensACardPerTapAndNeverChangesARow) {
   const UVLObjectList objects{builtInSearchedSpell(DnDSpells::fireball),
                               builtInSearchedSpell(DnDSpells::fireBolt)};

@@ -1,5 +1,6 @@
 #include "app/ui/creation_review/tile_reviews.h"
 
+#include "app/content-file/compendium_groups.h"
 #include "app/store/velmora_model.h"
 #include "app/universal/object/content_lists.h"
 #include "app/universal/object/uvl_object.h"
@@ -52,34 +53,11 @@ std::string entryContent(const std::vector<CDMSTableRowEntry*>& entries, std::si
   return entries[position]->content().value_or(fallback);
 }
 
-// An item's name and kind in the form of `UVLObject::identityKey`; none for a kind it does not name.
-std::vector<std::optional<std::string>> itemKeys(const CDMSCompendiumGroup& group) {
-  std::vector<std::optional<std::string>> keys;
-  for (const CDMSCompendiumGroupItem* item : group.items()) {
-    const std::string name = item->name().value_or("");
-    const auto kind = UVLType::getTypeFrom(item->type());
-    if (!kind) platform::foundation::log("could not get type for " + name);
-    keys.push_back(
-        kind ? std::optional<std::string>(quorin::preparedForMatch(name, quorin::MatchRule::trimmed) + "_" +
-                                          std::string(kind->rawValue()))
-             : std::nullopt);
-  }
-  return keys;
-}
-
-UVLObjectList matchItems(const std::vector<std::optional<std::string>>& keys, const UVLObjectList& objects) {
-  UVLObjectList matched;
-  for (const auto& key : keys) {
-    if (!key) continue;
-    const auto found = std::find_if(objects.begin(), objects.end(), [&](const UVLObjectPtr& object) {
-      return object->identityKey() == *key;
-    });
-    if (found == objects.end())
-      platform::foundation::log("could not name match for " + *key);
-    else
-      matched.push_back(*found);
-  }
-  return matched;
+std::string compendiumGroupItemNames(const ResolvedCompendiumGroupItems& items) {
+  std::vector<std::string> names = UVLObject::names(items.found, false);
+  for (const StoredCompendiumGroupItem& missing : items.missing)
+    names.push_back(missing.name + " (missing)");
+  return quorin::joinedText(names, ", ");
 }
 
 } // namespace
@@ -134,25 +112,22 @@ std::optional<CreationReview> reviewOf(const CDMSGlossaryDropdown& tile) {
   return review;
 }
 
-CreationReview reviewOf(const CDMSCompendiumGroup& tile, const UVLObjectList& items) {
+CreationReview reviewOf(const CDMSCompendiumGroup& tile, const ResolvedCompendiumGroupItems& items) {
   CreationReview review = tileReview(tile, "Compendium Group");
   review.add("Additional Information", nonBlank(tile.additionalInformatino().value_or(""), "None"));
-  review.add("Items", quorin::joinedText(UVLObject::names(items, false), ", "));
+  review.add("Items", compendiumGroupItemNames(items));
   return review;
-}
-
-UVLObjectList matchCompendiumGroupItems(const CDMSCompendiumGroup& group, const UVLObjectList& objects) {
-  return matchItems(itemKeys(group), objects);
 }
 
 void setUpDetail(vlo::VLOReviewPane& pane, CDMSCompendiumGroup& group) {
   pane.setUpContentFor({}, {});
   QPointer<vlo::VLOReviewPane> weakPane(&pane);
   // What the group holds is read now, so that a tile deleted meanwhile is never touched later.
-  CreationReview review = reviewOf(group, {});
-  getAllObjects([weakPane, review, keys = itemKeys(group)](const UVLObjectList& objects) mutable {
+  CreationReview review = reviewOf(group, ResolvedCompendiumGroupItems{});
+  getAllObjects([weakPane, review,
+                 items = storedCompendiumGroupItems(group.items())](const UVLObjectList& objects) mutable {
     if (weakPane.isNull()) return;
-    review.contents.back() = quorin::joinedText(UVLObject::names(matchItems(keys, objects), false), ", ");
+    review.contents.back() = compendiumGroupItemNames(findCompendiumGroupItems(items, objects));
     show(*weakPane, review);
   });
 }

@@ -15,6 +15,7 @@ class CDMSPDFLocation;
 class CDMSRollTable;
 class CDMSScrollableImage;
 class CDMSSimpleText;
+struct ResolvedCompendiumGroupItems;
 
 std::optional<CreationReview> reviewOf(const CDMSSimpleText& tile);
 std::optional<CreationReview> reviewOf(const CDMSScrollableImage& tile);
@@ -23,12 +24,8 @@ std::optional<CreationReview> reviewOf(const CDMSInformationTable& tile);
 std::optional<CreationReview> reviewOf(const CDMSPDFLocation& tile);
 /// Rows by their order; each row's first entry by order titles its box, the second fills it.
 std::optional<CreationReview> reviewOf(const CDMSGlossaryDropdown& tile);
-/// The group with the objects its items name.
-CreationReview reviewOf(const CDMSCompendiumGroup& tile, const UVLObjectList& items);
-
-/// The objects that the group's items name: per item, the object of the item's kind whose name,
-/// trimmed and lower-cased, equals the item's; items that match nothing are left out.
-UVLObjectList matchCompendiumGroupItems(const CDMSCompendiumGroup& group, const UVLObjectList& objects);
+/// The group with the objects its items name, then the names of its missing items.
+CreationReview reviewOf(const CDMSCompendiumGroup& tile, const ResolvedCompendiumGroupItems& items);
 
 /// Empties the boxes now, then shows the group once every object has been built; a pane or group
 /// gone by then is left alone.

@@ -1,5 +1,6 @@
 #include "app/ui/creation_review/tile_reviews.h"
 
+#include "app/content-file/compendium_groups.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/velmora_model.h"
 #include "app/universal/languages/uvl_language.h"
@@ -8,6 +9,7 @@
 #include "platform/ui/main_queue.h"
 #include "platform/ui/stack_view.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -94,21 +96,43 @@ TEST_F(TileReviewTest, GlossaryRowsBecomeBoxesInRowOrder) {
 
 TEST_F(TileReviewTest, CompendiumGroupNamesTheObjectsItsItemsMatch) {
   auto* group = tile<CDMSCompendiumGroup>("Kit");
-  const auto addItem = [&](const std::string& name, const std::string& type) {
+  const auto addItem = [&](const std::string& name, const std::string& type, bool isCustom) {
     auto* item = store.context().insert<CDMSCompendiumGroupItem>();
     EXPECT_TRUE(item->setName(name).ok());
     EXPECT_TRUE(item->setType(type).ok());
+    EXPECT_TRUE(item->setIsCustom(isCustom).ok());
     EXPECT_TRUE(item->setGroup(group).ok());
   };
-  EXPECT_EQ(reviewOf(*group, matchCompendiumGroupItems(*group, {})).contents.back(), "");
-  addItem("  common ", "language");
-  addItem("Nowhere", "language");
-  addItem("Elvish", "noSuchKind");
+  const auto matched = [&](const UVLObjectList& objects) {
+    return findCompendiumGroupItems(storedCompendiumGroupItems(group->items()), objects);
+  };
+  EXPECT_EQ(reviewOf(*group, matched({})).contents.back(), "");
+  addItem("  common ", "language", false);
+  addItem("Nowhere", "language", false);
+  addItem("Elvish", "noSuchKind", false);
+  addItem("Elvish", "language", true);
+  auto* homeMade = store.context().insert<CustomPLanguage>();
+  ASSERT_TRUE(homeMade->setName("Elvish").ok());
+  const UVLObjectPtr builtInElvish = UVLLanguage{false, quorin::DnDLanguages::elvish, nullptr}.asObject();
+  const UVLObjectPtr homeMadeElvish = UVLLanguage{true, std::nullopt, homeMade}.asObject();
   const UVLObjectList objects{UVLLanguage{false, quorin::DnDLanguages::common, nullptr}.asObject(),
-                              UVLLanguage{false, quorin::DnDLanguages::elvish, nullptr}.asObject()};
-  const UVLObjectList matched = matchCompendiumGroupItems(*group, objects);
-  ASSERT_EQ(matched.size(), 1u);
-  EXPECT_EQ(reviewOf(*group, matched).contents, (Strings{"None", "Common"}));
+                              builtInElvish, homeMadeElvish};
+
+  // The home-made item finds the home-made language, never the built-in one listed before it;
+  // what names nothing is shown as missing, not left out.
+  const ResolvedCompendiumGroupItems found = matched(objects);
+  ASSERT_EQ(found.found.size(), 2u);
+  EXPECT_EQ(std::count(found.found.begin(), found.found.end(), homeMadeElvish), 1);
+  EXPECT_EQ(std::count(found.found.begin(), found.found.end(), builtInElvish), 0);
+  std::vector<std::string> contents = reviewOf(*group, found).contents;
+  ASSERT_EQ(contents.size(), 2u);
+  for (const char* named : {"Common", "Elvish", "Nowhere (missing)", "Elvish (missing)"})
+    EXPECT_NE(contents[1].find(named), std::string::npos) << named << " in " << contents[1];
+
+  // Without the home-made language its item is missing, and the built-in one does not stand in.
+  const ResolvedCompendiumGroupItems builtInOnly = matched({objects[0], builtInElvish});
+  EXPECT_EQ(builtInOnly.found.size(), 1u);
+  EXPECT_EQ(builtInOnly.missing.size(), 3u);
 }
 
 TEST_F(TileReviewTest, CompendiumGroupPaneFillsOnceObjectsAreBuilt) {

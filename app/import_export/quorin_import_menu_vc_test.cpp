@@ -202,6 +202,7 @@ TEST_F(ImportMenuTest, ARunWithFailuresNamesEachOne) {
   batch.spells = {spellNamed("Frost Lantern")};
   auto language = record::decodeFile<DnDImportCustomLanguage>(corpusFile("customLanguage-full.json"));
   ASSERT_TRUE(language);
+  language->name = "Elvish"; // a built-in language's name
   batch.languages = {*language};
   openMenu({file("Mixed.quorin", fileOf(batch))});
   tap("Import All");
@@ -211,8 +212,7 @@ TEST_F(ImportMenuTest, ARunWithFailuresNamesEachOne) {
   EXPECT_FALSE(shows("You now have a bunch of new options to play with!"));
   const auto* result = findVisible<quorin_alert::QuorinAlert>();
   ASSERT_NE(result, nullptr);
-  EXPECT_EQ(result->subTitleContent,
-            "1 of 2 records were not imported:\r\n\r\n❌ Full (Language): this kind cannot be imported yet");
+  EXPECT_EQ(result->subTitleContent, "1 of 2 records were not imported:\r\n\r\n❌ Elvish (Language)");
   snapshot("result-with-failures");
   EXPECT_EQ(getCustomSpells().size(), 1U); // what could be stored is
 }

@@ -1656,6 +1656,9 @@ const std::vector<Stop>& stops() {
       {"character-editor-edited",
        [](MainTableVC& home) { return openCharacterEditorStop(home, "name", true); },
        "What is this character's name?", nullptr, 4 * kSettle},
+      {"import-progress", openImportProgress, "Importing!", nullptr, 3.0},
+      {"import-result-failures", openImportResultWithFailures,
+       "1 of 4 records were not imported:\r\n\r\n❌ Elvish (Language)", nullptr, 8 * kSettle},
       // No screen opens the roll-table editor yet; it is shown over the home screen. It stays open,
       // so it comes last.
       {"roll-table-editor", openRollTableEditor, "Table Header - 20 total option(s)"},

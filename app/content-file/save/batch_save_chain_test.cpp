@@ -154,6 +154,39 @@ TEST(BatchSaveChain, TheResultReflectsEveryRecordThatWasNotStored) {
   EXPECT_EQ(storedCount<CDMSRollTable>(), 0u);
 }
 
+// A carried feature, spell or selection item the store refuses is left out of what carries it, and
+// the line of the record that carried it says so.
+TEST(BatchSaveChain, ACarriedChildTheStoreRefusesIsNamedOnItsCarriersLine) {
+  FreshImportStore fresh;
+  DnDImportBatch batch;
+  auto lore = std::make_shared<DnDImportCustomFeature>(featureRecord("Ash Lore"));
+  lore->level = 70000;
+  auto background = namedRecord<DnDImportCustomBackground>("Cinder Sage");
+  background.features = std::vector{DnDImportFeat{true, "Ash Lore", lore}};
+  batch.backgrounds = {background};
+  auto bolt = std::make_shared<DnDImportCustomSpell>(namedRecord<DnDImportCustomSpell>("Ash Bolt"));
+  bolt->level = 70000;
+  auto whisper = namedRecord<DnDImportCustomEldritchInvocation>("Ash Whisper");
+  whisper.spells = {DnDImportSpell{true, "Ash Bolt", bolt, {}, {}}};
+  batch.invocations = std::vector{whisper};
+
+  const ChainOutcome outcome = runChain(batch);
+  ASSERT_TRUE(outcome.result);
+  const std::string& summary = *outcome.result->errorDescription;
+  EXPECT_NE(summary.find("✅ Ash Whisper (Eldritch Invocation): the spell Ash Bolt could not be saved and was "
+                         "left out\r\n"),
+            std::string::npos)
+      << summary;
+  EXPECT_NE(
+      summary.find("✅ Cinder Sage (Background): the feature Ash Lore could not be saved and was left out ("),
+      std::string::npos)
+      << summary;
+  EXPECT_EQ(storedCount<CustomPBackground>(), 1u);
+  EXPECT_EQ(storedCount<CustomPEldritchInvocation>(), 1u);
+  EXPECT_EQ(storedCount<CustomPFeature>(), 0u);
+  EXPECT_EQ(storedCount<CustomPSpell>(), 0u);
+}
+
 TEST(BatchSaveChain, AnEmptyBatchIsRefusedAtOnce) {
   FreshImportStore fresh;
   std::optional<ImportResult> result;

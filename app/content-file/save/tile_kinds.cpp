@@ -43,7 +43,8 @@ struct TileKind {
 
 template <class Record>
 TileBasics importedTileBasics(const Record& tile, std::string text) {
-  return {.name = tile.name, .description = std::move(text), .colorIndex = tile.color, .iconIndex = tile.icon};
+  return {
+      .name = tile.name, .description = std::move(text), .colorIndex = tile.color, .iconIndex = tile.icon};
 }
 
 template <class Entity>
@@ -88,15 +89,19 @@ void importTile(const TileKind<Record, Entity>& kind, const Record& record, Impo
     const auto match = tileNamed(*tiles, record.name);
     if (match && (*match).*kind.field == nullptr) return completion(blockedByTile(*match));
     Entity* existing = match ? (*match).*kind.field : nullptr;
-    kind.write(record, existing, [&kind, kindWord, name = record.name, existing, completion](auto written, auto note) {
-      platform::ui::MainQueue::main().async([&kind, kindWord, name, existing, completion, written, note] {
-        if (!written) return completion(ImportResult::failed(kindWord, name, written.error().message));
-        const UVLDMScreenOption option = tileOption(kind.field, *written);
-        ImportResult result = existing ? ImportResult::updated(option) : ImportResult::saved(kindWord, option.name(), option);
-        result.reason = note;
-        completion(std::move(result));
-      });
-    });
+    kind.write(record, existing,
+               [&kind, kindWord, name = record.name, existing, completion](auto written, auto note) {
+                 platform::ui::MainQueue::main().async(
+                     [&kind, kindWord, name, existing, completion, written, note] {
+                       if (!written)
+                         return completion(ImportResult::failed(kindWord, name, written.error().message));
+                       const UVLDMScreenOption option = tileOption(kind.field, *written);
+                       ImportResult result = existing ? ImportResult::updated(option)
+                                                      : ImportResult::saved(kindWord, option.name(), option);
+                       result.reason = note;
+                       completion(std::move(result));
+                     });
+               });
   });
 }
 
@@ -105,8 +110,11 @@ void saveTiles(const TileKind<Record, Entity>& kind, std::vector<Record> records
                ImportCompletion completion) {
   auto list = std::make_shared<const std::vector<Record>>(std::move(records));
   walkImportList(
-      list->size(), kind.kind.proper(), kind.pluralKind, [list](std::size_t index) { return (*list)[index].name; },
-      [&kind, list](std::size_t index, ImportCompletion done) { importTile(kind, (*list)[index], std::move(done)); },
+      list->size(), kind.kind.proper(), kind.pluralKind,
+      [list](std::size_t index) { return (*list)[index].name; },
+      [&kind, list](std::size_t index, ImportCompletion done) {
+        importTile(kind, (*list)[index], std::move(done));
+      },
       std::move(progress), std::move(completion));
 }
 
@@ -119,7 +127,8 @@ tileWrittenAtOnce(Expected<Entity*> (*writer)(const Record&, Entity*)) {
   };
 }
 
-Expected<CDMSSimpleText*> writeImportedSimpleText(const DnDImportSimpleTextDMTile& record, CDMSSimpleText* existing) {
+Expected<CDMSSimpleText*> writeImportedSimpleText(const DnDImportSimpleTextDMTile& record,
+                                                  CDMSSimpleText* existing) {
   return saveSimpleTextTile(existing, importedTileBasics(record, record.content));
 }
 
@@ -130,7 +139,7 @@ Expected<CDMSInformationTable*> writeImportedInformationTable(const DnDImportInf
 }
 
 Expected<CDMSGlossaryDropdown*> writeImportedGlossary(const DnDImportGlossaryDropdownDMTile& record,
-                                                     CDMSGlossaryDropdown* existing) {
+                                                      CDMSGlossaryDropdown* existing) {
   return saveGlossaryDropdownTile(existing, importedTileBasics(record, record.additionalInfo),
                                   record.dropdownEntries());
 }
@@ -141,8 +150,8 @@ Expected<CDMSScrollableImage*> writeImportedScrollableImage(const DnDImportScrol
   if (auto decoded = platform::graphics::Image::decode(record.image))
     picture = std::move(decoded).value();
   else
-    foundation::log("imported scrollable image " + record.name + " is stored without its picture: " +
-                    decoded.error().message);
+    foundation::log("imported scrollable image " + record.name +
+                    " is stored without its picture: " + decoded.error().message);
   return saveScrollableImageTile(existing, importedTileBasics(record, record.additionalInfo), "", picture);
 }
 
@@ -153,10 +162,11 @@ void writeImportedCompendiumGroup(const DnDImportCompendiumGroupDMTile& record, 
       std::optional<std::string> note;
       if (items.size() < record.items.size())
         note = std::to_string(record.items.size() - items.size()) + " of its " +
-               std::to_string(record.items.size()) + " items name nothing in your compendium and were left out";
+               std::to_string(record.items.size()) +
+               " items name nothing in your compendium and were left out";
       done(inOneSave<CDMSCompendiumGroup>([&] {
-             return saveCompendiumGroupTile(existing,
-                                            importedTileBasics(record, record.additionalInfo.value_or("")), items);
+             return saveCompendiumGroupTile(
+                 existing, importedTileBasics(record, record.additionalInfo.value_or("")), items);
            }),
            std::move(note));
     });
@@ -180,8 +190,8 @@ struct RollTableImport {
   std::vector<std::string> leftOut;
 };
 
-Expected<CDMSRollTable*> writeRollTableWithTiers(const DnDImportRollTableDMTile& record, CDMSRollTable* existing,
-                                                 RollTableImport& run);
+Expected<CDMSRollTable*> writeRollTableWithTiers(const DnDImportRollTableDMTile& record,
+                                                 CDMSRollTable* existing, RollTableImport& run);
 
 /// One combination table stored as a roll table of its own (or over the stored one of its name);
 /// none when it is left out or blocked by a tile of another kind.
@@ -205,11 +215,12 @@ Expected<std::optional<UVLDMScreenOption>> writeCombinationTable(const DnDImport
   return std::optional(tileOption(&UVLDMScreenOption::customRollTable, *written));
 }
 
-Expected<CDMSRollTable*> writeRollTableWithTiers(const DnDImportRollTableDMTile& record, CDMSRollTable* existing,
-                                                 RollTableImport& run) {
+Expected<CDMSRollTable*> writeRollTableWithTiers(const DnDImportRollTableDMTile& record,
+                                                 CDMSRollTable* existing, RollTableImport& run) {
   run.lineage.push_back(importNameKey(record.name));
   std::vector<UVLDMScreenOption> tiers;
-  for (const DnDImportRollTableDMTile& tier : record.combinationTables.value_or(std::vector<DnDImportRollTableDMTile>{})) {
+  for (const DnDImportRollTableDMTile& tier :
+       record.combinationTables.value_or(std::vector<DnDImportRollTableDMTile>{})) {
     auto option = writeCombinationTable(tier, run);
     if (!option) return option.error();
     if (*option) tiers.push_back(**option);
@@ -234,14 +245,16 @@ foundation::Status checkRollTableTree(const DnDImportRollTableDMTile& record, st
     return foundation::Error{"combination tables nested more than 32 deep are refused"};
   if (const auto table = customRollTable(record))
     if (auto refused = checkRollTableTile(*table); !refused) return refused;
-  for (const DnDImportRollTableDMTile& tier : record.combinationTables.value_or(std::vector<DnDImportRollTableDMTile>{}))
+  for (const DnDImportRollTableDMTile& tier :
+       record.combinationTables.value_or(std::vector<DnDImportRollTableDMTile>{}))
     if (auto refused = checkRollTableTree(tier, depth + 1); !refused) return refused;
   return {};
 }
 
 void writeImportedRollTable(const DnDImportRollTableDMTile& record, CDMSRollTable* existing,
                             TileWritten<CDMSRollTable> done) {
-  if (auto refused = checkRollTableTree(record); !refused) return done(std::move(refused).error(), std::nullopt);
+  if (auto refused = checkRollTableTree(record); !refused)
+    return done(std::move(refused).error(), std::nullopt);
   RollTableImport run;
   auto written = inOneSave<CDMSRollTable>([&] { return writeRollTableWithTiers(record, existing, run); });
   std::optional<std::string> note;
@@ -259,7 +272,8 @@ const TileKind<DnDImportInformationTableDMTile, CDMSInformationTable> informatio
 const TileKind<DnDImportRollTableDMTile, CDMSRollTable> rollTableTiles{
     UVLType::rollTable, "Roll Tables", &Option::customRollTable, writeImportedRollTable};
 const TileKind<DnDImportSimpleTextDMTile, CDMSSimpleText> simpleTextTiles{
-    UVLType::simpleText, "Simple Texts", &Option::customSimpleText, tileWrittenAtOnce(writeImportedSimpleText)};
+    UVLType::simpleText, "Simple Texts", &Option::customSimpleText,
+    tileWrittenAtOnce(writeImportedSimpleText)};
 const TileKind<DnDImportGlossaryDropdownDMTile, CDMSGlossaryDropdown> glossaryDropdownTiles{
     UVLType::dropdownGlossary, "Dropdown Glossaries", &Option::customGlossaryDropdown,
     tileWrittenAtOnce(writeImportedGlossary)};
@@ -267,7 +281,8 @@ const TileKind<DnDImportScrollableImageDMTile, CDMSScrollableImage> scrollableIm
     UVLType::scrollableImage, "Scrollable Images", &Option::customScrollableImage,
     tileWrittenAtOnce(writeImportedScrollableImage)};
 const TileKind<DnDImportCompendiumGroupDMTile, CDMSCompendiumGroup> compendiumGroupTiles{
-    UVLType::compendiumGroup, "Compendium Groups", &Option::customCompendiumGroup, writeImportedCompendiumGroup};
+    UVLType::compendiumGroup, "Compendium Groups", &Option::customCompendiumGroup,
+    writeImportedCompendiumGroup};
 
 } // namespace
 

@@ -70,7 +70,8 @@ DnDImportTableRow tileRow(std::vector<std::string> cells, std::int64_t start = 0
   return row;
 }
 
-DnDImportRollTableDMTile rollTable(const std::string& name, std::vector<DnDImportRollTableDMTile> tiers = {}) {
+DnDImportRollTableDMTile rollTable(const std::string& name,
+                                   std::vector<DnDImportRollTableDMTile> tiers = {}) {
   auto record = tileRecord<DnDImportRollTableDMTile>(name);
   record.rollTables = {{tileRow({"d6", name}), tileRow({"1-6", "Coins"}, 1, 6)}};
   if (!tiers.empty()) {
@@ -167,9 +168,10 @@ TEST(SaveTiles, ATileOfAnotherKindBlocksTheRecordAndNothingIsWritten) {
   ASSERT_TRUE(savePDFLocationTile(nullptr, {"Harbour Page", "", 0, 0}, {}, std::nullopt, nullptr));
   const std::string before = storedContents();
 
-  const TileRun run = saveTileList(
-      saveSimpleTexts, {tileRecord<DnDImportSimpleTextDMTile>("Maps"), tileRecord<DnDImportSimpleTextDMTile>("harbour page ")});
-  EXPECT_EQ(run.lines, (Names{"Simple Text : duplicate/no update Maps", "Simple Text : duplicate/no update harbour page "}));
+  const TileRun run = saveTileList(saveSimpleTexts, {tileRecord<DnDImportSimpleTextDMTile>("Maps"),
+                                                     tileRecord<DnDImportSimpleTextDMTile>("harbour page ")});
+  EXPECT_EQ(run.lines, (Names{"Simple Text : duplicate/no update Maps",
+                              "Simple Text : duplicate/no update harbour page "}));
   EXPECT_EQ(run.result->errorDescription,
             "❌ Maps (Simple Text): a stored Information Table has this name\r\n"
             "❌ harbour page  (Simple Text): a stored PDF Location has this name");
@@ -180,7 +182,8 @@ TEST(SaveTiles, CombinationTablesBecomeTiersStoredFirstAndReportedOnTheConsole) 
   FreshImportStore fresh;
   const TileRun run =
       saveTileList(saveRollTables, {rollTable("Hoard", {rollTable("Coins Tier"), rollTable("Gems Tier")})});
-  EXPECT_EQ(run.result->errorDescription, "✅ Hoard (Roll table)") << "one line for the table, none for its tiers";
+  EXPECT_EQ(run.result->errorDescription, "✅ Hoard (Roll table)")
+      << "one line for the table, none for its tiers";
   EXPECT_EQ(run.lines, Names{"Roll table : new saved Hoard"});
   EXPECT_NE(std::ranges::find(run.console, "Roll table : new saved Gems Tier"), run.console.end());
   ASSERT_NE(storedRollTable("Hoard"), nullptr);
@@ -200,19 +203,20 @@ TEST(SaveTiles, NoRollTableBecomesATierOfItself) {
   saveTileList(saveRollTables, {rollTable("Hoard")});
   // Gems is stored with Hoard as its tier; the file then makes Gems a tier of Hoard, and names
   // Hoard as a tier of itself.
-  ASSERT_TRUE(saveRollTableTile(nullptr, {"Gems", "", 0, 0}, nullptr, true,
-                                {[] {
+  ASSERT_TRUE(saveRollTableTile(nullptr, {"Gems", "", 0, 0}, nullptr, true, {[] {
                                   UVLDMScreenOption option;
                                   option.customRollTable = storedRollTable("Hoard");
                                   return option;
                                 }()}));
   auto gems = rollTable("Gems");
   gems.rollTables.clear();
-  const TileRun run = saveTileList(saveRollTables, {rollTable("Hoard", {rollTable(" hoard"), gems, rollTable("Coins")})});
+  const TileRun run =
+      saveTileList(saveRollTables, {rollTable("Hoard", {rollTable(" hoard"), gems, rollTable("Coins")})});
   ASSERT_TRUE(run.result->success);
-  EXPECT_EQ(run.result->errorDescription,
-            "✅ Hoard (Roll table): the combination table  hoard was left out: a table cannot be a tier of itself; "
-            "the combination table Gems was left out: a table cannot be a tier of itself");
+  EXPECT_EQ(
+      run.result->errorDescription,
+      "✅ Hoard (Roll table): the combination table  hoard was left out: a table cannot be a tier of itself; "
+      "the combination table Gems was left out: a table cannot be a tier of itself");
   const CDMSRollTable* hoard = storedRollTable("Hoard");
   ASSERT_NE(hoard, nullptr);
   EXPECT_EQ(tierNames(*hoard), Names{"Coins"});
@@ -233,8 +237,9 @@ TEST(SaveTiles, HostileRecordsAreRefusedWholeAndBadPartsLeftOut) {
   auto group = tileRecord<DnDImportCompendiumGroupDMTile>("Favourites");
   group.items = {{"No Such Spell", "spell", false}};
   const TileRun grouped = saveTileList(saveCompendiumGroups, {group});
-  EXPECT_EQ(grouped.result->errorDescription,
-            "✅ Favourites (Compendium Group): 1 of its 1 items name nothing in your compendium and were left out");
+  EXPECT_EQ(
+      grouped.result->errorDescription,
+      "✅ Favourites (Compendium Group): 1 of its 1 items name nothing in your compendium and were left out");
   EXPECT_EQ(storedCount<CDMSCompendiumGroup>(), 1u);
 }
 

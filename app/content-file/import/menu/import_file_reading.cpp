@@ -65,7 +65,8 @@ void readAll(const std::shared_ptr<ImportFileReading::State>& state) {
     const std::string name = sourceFileName(state->files[index]);
     if (state->cancelled) {
       postToMain([state, name] {
-        state->handlers.read(refusedImportFile(name, "\"" + name + "\" was not read: the reading was cancelled."));
+        state->handlers.read(
+            refusedImportFile(name, "\"" + name + "\" was not read: the reading was cancelled."));
       });
       continue;
     }
@@ -87,7 +88,8 @@ std::shared_ptr<ImportFileReading> ImportFileReading::start(std::vector<Source> 
   auto state = std::make_shared<State>();
   state->files = std::move(files);
   state->handlers = std::move(handlers);
-  platform::foundation::log("reading " + std::to_string(state->files.size()) + " import file(s) in the background");
+  platform::foundation::log("reading " + std::to_string(state->files.size()) +
+                            " import file(s) in the background");
   // Detached: the thread holds the state it works on, and every result goes through the main queue.
   std::thread([state] { readAll(state); }).detach();
   return std::make_shared<ImportFileReading>(std::move(state));

@@ -1,11 +1,16 @@
 // The import road's two heavy steps: a batch of 5,000 records cleaned, flattened, classified against
 // all built-in content and 10,000 stored items, and built into its preview tree (goal: within 1 s);
 // and a campaign of 50 sessions, each with participants, an encounter and characters, exported as
-// a campaign file's bytes (goal: within 200 ms).
+// a campaign file's bytes (goal: within 200 ms); and a 60 MB batch file read for the import menu,
+// on the main thread as it once was, and on the reading thread with the longest main-queue turn
+// meanwhile (goal: under 100 ms).
 
+#include "app/content-codec/codec.h"
 #include "app/content-file/export/campaign_export.h"
 #include "app/content-file/export/dnd_importer.h"
 #include "app/content-file/import/campaign_import.h"
+#include "app/content-file/import/menu/import_file_reading.h"
+#include "app/content-file/import/menu/import_menu_lists.h"
 #include "app/content-file/preview/import_preview.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/velmora_model.h"
@@ -13,10 +18,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -134,5 +143,53 @@ void CampaignOfFiftySessionsExported(benchmark::State& state) {
   }
 }
 BENCHMARK(CampaignOfFiftySessionsExported)->Unit(benchmark::kMillisecond);
+
+/// A batch file of about 60 MB: spells with long texts.
+std::filesystem::path sixtyMegabyteBatchFile() {
+  const auto path = std::filesystem::temp_directory_path() / "velmora-sixty-megabytes.quorin";
+  if (std::filesystem::exists(path)) return path;
+  DnDImportBatch batch;
+  for (int i = 0; i < 900; ++i) {
+    auto spell = record<DnDImportCustomSpell>("Spell " + std::to_string(i));
+    spell.additionalInfo = std::string(std::size_t{64} * 1024, 'x');
+    batch.spells.push_back(spell);
+  }
+  std::ofstream(path, std::ios::binary) << DnDImporter::get(record::encode(batch));
+  return path;
+}
+
+void SixtyMegabyteFileReadOnTheMainThread(benchmark::State& state) {
+  const auto file = sixtyMegabyteBatchFile();
+  for (auto _ : state) {
+    const ImportMenuEntry entry = ImportFileReading::read(file);
+    if (!std::holds_alternative<ImportFileEntry>(entry) || !std::get<ImportFileEntry>(entry).record)
+      std::abort();
+    benchmark::DoNotOptimize(&entry);
+  }
+}
+BENCHMARK(SixtyMegabyteFileReadOnTheMainThread)->Unit(benchmark::kMillisecond);
+
+void SixtyMegabyteFileReadBesideTheMainQueue(benchmark::State& state) {
+  const auto file = sixtyMegabyteBatchFile();
+  double longestTurn = 0;
+  for (auto _ : state) {
+    ImportMenuLists lists;
+    bool done = false;
+    auto reading =
+        ImportFileReading::start({file}, {.reading = [](const std::string&, std::size_t, std::size_t) {},
+                                          .read = [&](ImportMenuEntry entry) { lists.add(std::move(entry)); },
+                                          .finished = [&](bool) { done = true; }});
+    while (!done) {
+      const auto start = std::chrono::steady_clock::now();
+      platform::ui::MainQueue::main().runUntilIdle();
+      const std::chrono::duration<double, std::milli> turn = std::chrono::steady_clock::now() - start;
+      longestTurn = std::max(longestTurn, turn.count());
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    if (lists.files.size() != 1) std::abort();
+  }
+  state.counters["longest_main_turn_ms"] = longestTurn;
+}
+BENCHMARK(SixtyMegabyteFileReadBesideTheMainQueue)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

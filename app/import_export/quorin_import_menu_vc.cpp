@@ -38,6 +38,7 @@ using Section = ImportMenuLists::Section;
 constexpr double kPreviewDelay = 0.3;
 constexpr double kButtonHeight = 40;
 constexpr double kMenuMargin = 16;
+constexpr double kSectionHeaderHeight = 28;
 constexpr std::array<const char*, 3> kSectionTitles{"Files", "Images", "Errors"};
 // The file dialog offers content files first, then text files and pictures.
 const std::vector<std::string> kPickedTypes{"com.velmora.quorin", "public.plain-text", "public.image"};
@@ -93,7 +94,10 @@ void QuorinImportMenuVC::buildViews() {
   selectFilesButton = button("Select Files", [this] { presentDocumentPicker(); });
   importAllBatchesButton = button("All Batches", [this] { importAllBatches(); });
   importAllMonsterImagesButton = button("All Images", [this] { importAllMonsterImages(); });
-  doneButton = button("Done", [this] { dismiss(true); });
+  doneButton = button("Done", [this] {
+    if (isReadingFiles()) return cancelReading();
+    dismiss(true);
+  });
   table = &root.add<platform::ui::TableView>();
   loader = &root.add<quorin::VLLoading>();
   for (platform::ui::View* part : std::initializer_list<platform::ui::View*>{&header, &buttons, table})
@@ -127,9 +131,10 @@ void QuorinImportMenuVC::viewDidAppear(bool animated) {
   ScreenController::viewDidAppear(animated);
   if (std::exchange(isFirstLoad, false)) presentDocumentPicker();
   if (!pendingFiles_.empty()) {
-    for (const OpenedContentFile& file : std::exchange(pendingFiles_, {}))
-      add(importFileEntry(file));
-    importFirstFile();
+    std::vector<ImportFileReading::Source> files;
+    for (OpenedContentFile& file : std::exchange(pendingFiles_, {}))
+      files.emplace_back(std::move(file));
+    readFiles(std::move(files), [this] { importFirstFile(); });
   }
   table->reloadData();
 }
@@ -176,14 +181,66 @@ void QuorinImportMenuVC::presentDocumentPicker() {
 }
 
 void QuorinImportMenuVC::addPickedFiles(const std::vector<std::filesystem::path>& files) {
-  for (const std::filesystem::path& file : files)
-    addFile(file);
-  if (files.size() == 1 && lists.files.size() == 1 && lists.errors.empty()) importFirstFile();
-  table->reloadData();
+  const bool single = files.size() == 1;
+  readFiles({files.begin(), files.end()}, [this, single] {
+    if (single && lists.files.size() == 1 && lists.errors.empty()) importFirstFile();
+  });
 }
 
-void QuorinImportMenuVC::addFile(const std::filesystem::path& file) {
-  add(readImportFile(file));
+void QuorinImportMenuVC::readFiles(std::vector<ImportFileReading::Source> files, std::function<void()> then) {
+  if (ImportFileReading::sizeOf(files) <= ImportFileReading::kBackgroundBytes) {
+    for (const ImportFileReading::Source& file : files)
+      add(ImportFileReading::read(file));
+    then();
+    table->reloadData();
+    return;
+  }
+  std::weak_ptr<platform::ui::ViewController> self = weak_from_this();
+  loader->startAnimating("Reading...", "One moment please...");
+  for (quorin::QuorinButton* button :
+       {selectFilesButton, importAllBatchesButton, importAllMonsterImagesButton})
+    button->setEnabled(false);
+  table->setUserInteractionEnabled(false);
+  doneButton->setTitle("Cancel");
+  reading_ = ImportFileReading::start(
+      std::move(files),
+      {.reading =
+           [self, this](const std::string& fileName, std::size_t position, std::size_t count) {
+             if (!self.expired()) showReading(fileName, position, count);
+           },
+       .read =
+           [self, this](ImportMenuEntry entry) {
+             if (self.expired()) return;
+             add(std::move(entry));
+             table->reloadData();
+           },
+       .finished =
+           [self, this, then = std::move(then)](bool cancelled) {
+             if (!self.expired()) finishReading(cancelled, then);
+           }});
+}
+
+void QuorinImportMenuVC::showReading(const std::string& fileName, std::size_t position, std::size_t count) {
+  std::string text = "\"" + fileName + "\"";
+  if (count > 1) text += " (" + std::to_string(position) + " of " + std::to_string(count) + ")";
+  loader->setSubtitle(text);
+}
+
+void QuorinImportMenuVC::cancelReading() {
+  if (reading_) reading_->cancel();
+  loader->setSubtitle("Stopping after this file...");
+}
+
+void QuorinImportMenuVC::finishReading(bool cancelled, const std::function<void()>& then) {
+  reading_.reset();
+  loader->stopAnimating();
+  for (quorin::QuorinButton* button :
+       {selectFilesButton, importAllBatchesButton, importAllMonsterImagesButton})
+    button->setEnabled(true);
+  table->setUserInteractionEnabled(true);
+  doneButton->setTitle("Done");
+  table->reloadData();
+  if (!cancelled) then();
 }
 
 void QuorinImportMenuVC::add(ImportMenuEntry entry) {
@@ -264,6 +321,28 @@ std::optional<std::string> QuorinImportMenuVC::titleForHeaderInSection(platform:
                                                                        std::int64_t section) {
   if (!sectionAt(section)) return std::nullopt;
   return kSectionTitles[static_cast<std::size_t>(section)];
+}
+
+std::unique_ptr<platform::ui::View>
+QuorinImportMenuVC::viewForHeaderInSection(platform::ui::TableView& tableView, std::int64_t section) {
+  const std::optional<std::string> title = titleForHeaderInSection(tableView, section);
+  if (!title || !screen_colors::isDark()) return nullptr;
+  const double width = tableView.bounds().width();
+  auto header =
+      std::make_unique<platform::ui::View>(platform::graphics::Rect{0, 0, width, kSectionHeaderHeight});
+  header->setBackgroundColor(screen_colors::kDarkSurface.lightened(30));
+  auto& label = header->add<platform::ui::Label>();
+  label.setTranslatesAutoresizingMaskIntoConstraints(false);
+  platform::ui::LayoutConstraint::activate({
+      label.leadingAnchor().constraintEqualTo(header->leadingAnchor(), kMenuMargin),
+      label.trailingAnchor().constraintEqualTo(header->trailingAnchor(), -kMenuMargin),
+      label.topAnchor().constraintEqualTo(header->topAnchor()),
+      label.bottomAnchor().constraintEqualTo(header->bottomAnchor()),
+  });
+  label.setFont(platform::graphics::Font::system(15, platform::graphics::FontWeight::semibold));
+  label.setTextColor(Color::white());
+  label.setText(*title);
+  return header;
 }
 
 platform::ui::TableViewCell* QuorinImportMenuVC::cellForRowAt(platform::ui::TableView& tableView,

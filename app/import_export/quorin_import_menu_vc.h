@@ -4,8 +4,10 @@
 // the user picked or the program was asked to open under Files, Images and Errors, each read once
 // when listed, and starts the flow that fits a file: a campaign, session or character file's
 // questions, the preview of a batch, or the pictures for monsters. A single file starts its flow
-// at once; two buttons join every batch or send every picture in one go.
+// at once; two buttons join every batch or send every picture in one go. Large files are read on a
+// thread of their own while the menu says which file it reads; "Cancel" then stops the reading.
 
+#include "app/content-file/import/menu/import_file_reading.h"
 #include "app/content-file/import/menu/import_menu_lists.h"
 #include "app/import_export/import_run.h"
 #include "app/ui/import_menu_receiver.h"
@@ -17,6 +19,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace platform::ui {
@@ -59,7 +62,12 @@ public:
 
   /// The picked files, in order; one file alone starts its flow when nothing else is listed.
   void addPickedFiles(const std::vector<std::filesystem::path>& files);
-  void addFile(const std::filesystem::path& file);
+  /// Lists the files, then calls `then`: at once for small files, else once a thread has read them.
+  void readFiles(std::vector<ImportFileReading::Source> files, std::function<void()> then);
+  /// While a thread reads files.
+  bool isReadingFiles() const { return reading_ && reading_->isRunning(); }
+  /// Leaves the files not yet begun unread; they are listed as errors that say so.
+  void cancelReading();
   void presentDocumentPicker();
   /// The first file of Files into its flow.
   void importFirstFile();
@@ -80,6 +88,9 @@ public:
                                                      std::int64_t section) override;
   platform::ui::TableViewCell* cellForRowAt(platform::ui::TableView& table,
                                             platform::ui::IndexPath indexPath) override;
+  /// Dark: a strip of the dark look with white titles (the light look keeps the table's own).
+  std::unique_ptr<platform::ui::View> viewForHeaderInSection(platform::ui::TableView& table,
+                                                             std::int64_t section) override;
   std::optional<double> heightForRowAt(platform::ui::TableView& table,
                                        platform::ui::IndexPath indexPath) override;
   void didSelectRowAt(platform::ui::TableView& table, platform::ui::IndexPath indexPath) override;
@@ -91,7 +102,11 @@ private:
   void updateButtons();
   void showError(const ImportFileEntry& entry);
 
+  void showReading(const std::string& fileName, std::size_t position, std::size_t count);
+  void finishReading(bool cancelled, const std::function<void()>& then);
+
   std::vector<OpenedContentFile> pendingFiles_;
+  std::shared_ptr<ImportFileReading> reading_;
   std::function<void()> importMenuDidFinish_;
 };
 

@@ -29,10 +29,12 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace velmora {
@@ -115,6 +117,28 @@ protected:
     ASSERT_NE(list, nullptr);
     tap(confirm ? *list->view->confirm : *list->view->cancel);
     settle();
+  }
+
+  /// Lets the menu's reading thread finish, the main queue turning meanwhile as the window's would.
+  void waitForReading() {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (menu_->isReadingFiles() && std::chrono::steady_clock::now() < deadline) {
+      runUntilIdle();
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_FALSE(menu_->isReadingFiles());
+    settle();
+  }
+
+  /// A batch file past the size read at once: spells with long texts.
+  fs::path largeBatchFile(const std::string& name, int spells) {
+    DnDImportBatch batch;
+    for (int index = 0; index < spells; ++index) {
+      auto spell = spellNamed(name + " Spell " + std::to_string(index));
+      spell.additionalInfo = std::string(64 * 1024, 'x');
+      batch.spells.push_back(spell);
+    }
+    return file(name + ".quorin", fileOf(batch));
   }
 
   bool buttonShows(quorin::QuorinButton* button) const { return button != nullptr && !button->isHidden(); }
@@ -202,6 +226,7 @@ TEST_F(ImportMenuTest, ARunWithFailuresNamesEachOne) {
   batch.spells = {spellNamed("Frost Lantern")};
   auto language = record::decodeFile<DnDImportCustomLanguage>(corpusFile("customLanguage-full.json"));
   ASSERT_TRUE(language);
+  language->name = "Elvish"; // a built-in language's name
   batch.languages = {*language};
   openMenu({file("Mixed.quorin", fileOf(batch))});
   tap("Import All");
@@ -211,10 +236,49 @@ TEST_F(ImportMenuTest, ARunWithFailuresNamesEachOne) {
   EXPECT_FALSE(shows("You now have a bunch of new options to play with!"));
   const auto* result = findVisible<quorin_alert::QuorinAlert>();
   ASSERT_NE(result, nullptr);
-  EXPECT_EQ(result->subTitleContent,
-            "1 of 2 records were not imported:\r\n\r\n❌ Full (Language): this kind cannot be imported yet");
+  EXPECT_EQ(result->subTitleContent, "1 of 2 records were not imported:\r\n\r\n❌ Elvish (Language)");
   snapshot("result-with-failures");
   EXPECT_EQ(getCustomSpells().size(), 1U); // what could be stored is
+}
+
+// A large file is read on a thread of its own: the menu answers meanwhile, says what it reads and
+// offers to stop; the file's flow starts once it is read.
+TEST_F(ImportMenuTest, ALargeFileIsReadWhileTheMenuAnswers) {
+  const fs::path large = largeBatchFile("Hoard", 48);
+  ASSERT_GT(fs::file_size(large), ImportFileReading::kBackgroundBytes);
+  openMenu({large});
+  if (menu_->isReadingFiles()) {
+    EXPECT_TRUE(shows("Reading..."));
+    EXPECT_EQ(menu_->doneButton->title(), "Cancel");
+    EXPECT_FALSE(menu_->selectFilesButton->isEnabled());
+  }
+  waitForReading();
+  EXPECT_EQ(menu_->doneButton->title(), "Done");
+  EXPECT_TRUE(menu_->selectFilesButton->isEnabled());
+  ASSERT_EQ(menu_->lists.files.size(), 1U);
+  EXPECT_TRUE(menu_->lists.files.front().subtitle().ends_with(" - 48 item(s)"))
+      << menu_->lists.files.front().subtitle();
+  settle(2);
+  EXPECT_TRUE(shows("Import Summary")) << "the one file went on into its preview";
+}
+
+// "Cancel" while reading leaves the files not yet begun unread, listed as errors that say so; the
+// files read before stay listed and nothing starts on its own.
+TEST_F(ImportMenuTest, CancellingTheReadingListsTheFilesLeftUnread) {
+  std::vector<fs::path> files;
+  for (const char* name : {"First", "Second", "Third", "Fourth"})
+    files.push_back(largeBatchFile(name, 48));
+  openMenu(files);
+  ASSERT_TRUE(menu_->isReadingFiles()) << "four large files take a while";
+  tap(*menu_->doneButton);
+  waitForReading();
+  EXPECT_EQ(finished_, 0) << "the menu stays";
+  ASSERT_FALSE(menu_->lists.errors.empty());
+  EXPECT_EQ(menu_->lists.errors.back().fileName, "Fourth.quorin");
+  EXPECT_EQ(menu_->lists.errors.back().text, "\"Fourth.quorin\" was not read: the reading was cancelled.");
+  EXPECT_EQ(menu_->lists.files.size() + menu_->lists.errors.size(), 4U);
+  EXPECT_FALSE(shows("Import Summary"));
+  EXPECT_EQ(menu_->doneButton->title(), "Done");
 }
 
 TEST_F(ImportMenuTest, LeavingThePreviewStoresNothing) {

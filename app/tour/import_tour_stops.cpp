@@ -8,7 +8,12 @@
 #include "app/shell/main_table_vc.h"
 #include "platform/services/file_dialogs.h"
 #include "platform/services/testing/scripted_file_dialogs.h"
+#include "platform/ui/application.h"
+#include "platform/ui/main_queue.h"
 #include "platform/ui/navigation_controller.h"
+#include "platform/ui/testing/touch_helpers.h"
+#include "platform/ui/testing/view_finder.h"
+#include "platform/ui/window.h"
 
 #include <QImage>
 #include <QTemporaryDir>
@@ -66,7 +71,39 @@ bool openMenuPicking(MainTableVC& home, std::vector<fs::path> files) {
   return navigation != nullptr && navigation->presentedViewController() != nullptr;
 }
 
+// Taps `text` where the window shows it once `seconds` of the tour's clock have passed: the
+// preview's lists and prompts come up one after another while the stop settles.
+void tapInTourLater(double seconds, std::string text) {
+  platform::ui::MainQueue::main().asyncAfter(seconds, [text = std::move(text)] {
+    platform::ui::Application* application = platform::ui::Application::shared();
+    platform::ui::Window* window = application ? application->keyWindow() : nullptr;
+    if (window == nullptr) return;
+    if (platform::ui::View* shown = platform::ui::input::findViewWithText(*window, text))
+      platform::ui::input::tap(*shown);
+  });
+}
+
+// The one batch file's preview, then "Import All" and "Yes": the run starts a second after that.
+bool importAllFrom(MainTableVC& home, const fs::path& file) {
+  if (!openMenuPicking(home, {file})) return false;
+  tapInTourLater(2.0, "Import All");
+  tapInTourLater(2.6, "Yes");
+  return true;
+}
+
 } // namespace
+
+bool openImportProgress(MainTableVC& home) {
+  return importAllFrom(home, tourRecordFile("Winter Spells.quorin", tourBatch()));
+}
+
+bool openImportResultWithFailures(MainTableVC& home) {
+  DnDImportBatch batch = tourBatch();
+  DnDImportCustomLanguage language;
+  language.name = "Elvish"; // a built-in language's name: refused
+  batch.languages = std::vector{language};
+  return importAllFrom(home, tourRecordFile("Winter Spells and Elvish.quorin", batch));
+}
 
 bool openImportMenuWithFiles(MainTableVC& home) {
   return openMenuPicking(home,

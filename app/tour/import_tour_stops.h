@@ -2,7 +2,8 @@
 
 // The tour's stops in the import menu: files picked in the file dialog (a batch, a picture and a
 // file that cannot be used), the preview of a batch, a campaign file named like a stored campaign
-// and a campaign character's file, each opened over the home screen.
+// and a campaign character's file, each opened over the home screen; a batch imported whole, while
+// it runs and with a failure at its end.
 
 namespace velmora {
 
@@ -16,5 +17,9 @@ bool openImportPreview(MainTableVC& home);
 bool openCampaignUpdateFile(MainTableVC& home);
 /// A campaign character's file: the question whether to save it.
 bool openCharacterFile(MainTableVC& home);
+/// A batch file imported whole: the progress alert once the run has begun.
+bool openImportProgress(MainTableVC& home);
+/// A batch file with a record the store refuses, imported whole: the result names it.
+bool openImportResultWithFailures(MainTableVC& home);
 
 } // namespace velmora

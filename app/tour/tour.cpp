@@ -1751,6 +1751,9 @@ const std::vector<Stop>& stops() {
        [](MainTableVC& home) { return reopenCreator(home, openSubclassCreator(home, "spells", true)); },
        "Does your subclass have the ability to cast spells?", nullptr, 4 * kSettle},
       {"information-table-creator-pasted", openPastedInformationTable, "(4) New Rows", nullptr, 4 * kSettle},
+      {"import-progress", openImportProgress, "Importing!", nullptr, 3.0},
+      {"import-result-failures", openImportResultWithFailures,
+       "1 of 4 records were not imported:\r\n\r\n❌ Elvish (Language)", nullptr, 8 * kSettle},
       // No screen opens the roll-table editor yet; it is shown over the home screen. It stays open,
       // so it comes last.
       {"roll-table-editor", openRollTableEditor, "Table Header - 20 total option(s)"},

@@ -163,6 +163,11 @@ Expected<CDMSRollTable*> saveRollTableTile(CDMSRollTable* existing, const TileBa
   return finishWrite(entity, check);
 }
 
+foundation::Status checkRollTableTile(const VLCustomRollTable& table) {
+  WriteCheck check;
+  return checkRollTable(table, 1, check).status();
+}
+
 Expected<CDMSGlossaryDropdown*>
 saveGlossaryDropdownTile(CDMSGlossaryDropdown* existing, const TileBasics& basics,
                          const std::vector<std::pair<std::string, std::string>>& entries) {

@@ -43,6 +43,9 @@ saveInformationTableTile(CDMSInformationTable* existing, const TileBasics& basic
 platform::foundation::Expected<CDMSRollTable*>
 saveRollTableTile(CDMSRollTable* existing, const TileBasics& basics, const VLCustomRollTable* table,
                   bool isMultitiered, const std::vector<UVLDMScreenOption>& tiers);
+/// Whether `saveRollTableTile` takes the table's numbers and nesting; the refusal names the field.
+/// Changes nothing, so that a caller writing several tables in one save can check them all first.
+platform::foundation::Status checkRollTableTile(const VLCustomRollTable& table);
 /// One row per (title, content) pair.
 platform::foundation::Expected<CDMSGlossaryDropdown*>
 saveGlossaryDropdownTile(CDMSGlossaryDropdown* existing, const TileBasics& basics,

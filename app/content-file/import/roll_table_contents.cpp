@@ -1,30 +1,17 @@
 #include "app/content-file/import/roll_table_contents.h"
 
 #include "app/content-file/records/dnd_import_roll_table_dm_tile.h"
+#include "app/universal/roll_tables/roll_table_die.h"
 #include "platform/foundation/log.h"
 
-#include <charconv>
 #include <cstdint>
 #include <optional>
-#include <string_view>
 
 namespace velmora {
 
 namespace {
 
 constexpr std::int64_t kDefaultFaces = 20;
-
-// The header's die text with its first "d" removed, read as a whole number with an optional sign:
-// "d20" is 20, "12" is 12, "2d6" is 26; "D8" is no number.
-std::optional<std::int64_t> facesFrom(std::string text) {
-  if (const auto letter = text.find('d'); letter != std::string::npos) text.erase(letter, 1);
-  std::string_view digits = text;
-  if (digits.starts_with('+')) digits.remove_prefix(1);
-  std::int64_t faces = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), faces);
-  if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
-  return faces;
-}
 
 bool hasTwoCells(const DnDImportTableRow& row, std::size_t position) {
   if (row.entries.size() >= 2) return true;
@@ -49,7 +36,7 @@ RollTableContents rollTableContents(const std::vector<DnDImportTableRow>& rows) 
   RollTableContents contents{std::make_shared<quorin::VLDice>(1, kDefaultFaces, std::nullopt), "Result", {}};
   if (rows.empty()) return contents;
   if (const DnDImportTableRow& header = rows.front(); hasTwoCells(header, 0)) {
-    contents.dice->type = facesFrom(header.entries[0].content).value_or(kDefaultFaces);
+    contents.dice->type = rollTableDieFaces(header.entries[0].content);
     contents.name = header.entries[1].content;
   }
   for (std::size_t position = 1; position < rows.size(); ++position) {

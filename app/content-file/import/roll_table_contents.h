@@ -19,7 +19,7 @@ struct RollTableContents {
   std::vector<std::shared_ptr<VLCustomRollTableOption>> options;
 };
 
-/// The first row is the header: its first cell names the die ("d20"; 20 faces when unreadable), its
+/// The first row is the header: its first cell names the die as `rollTableDieFaces` reads it, its
 /// second the table. Every further row is one option, with the table of its nested record, read
 /// the same way, rolled in turn. No rows give a d20 named "Result" with no options. A row with
 /// fewer than two cells (which a file may hold) is skipped and logged.

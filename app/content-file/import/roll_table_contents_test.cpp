@@ -40,18 +40,15 @@ TEST(RollTableContents, NoRowsGiveADefaultTable) {
   EXPECT_TRUE(contents.options.empty());
 }
 
-TEST(RollTableContents, HeaderDieTextIsReadLiterally) {
-  const std::vector<std::pair<std::string, std::int64_t>> cases{{"d20", 20},
-                                                                {"d6", 6},
-                                                                {"12", 12},
-                                                                {"2d6", 26},
-                                                                {"D8", 20},
-                                                                {"", 20},
-                                                                {"d", 20},
-                                                                {"d+4", 4},
-                                                                {"d-3", -3},
-                                                                {"d 8", 20},
-                                                                {"d99999999999999999999", 20},
+// The die as stored tables read it: a count in front is one die of those faces, not a number.
+TEST(RollTableContents, HeaderDieTextNamesTheDie) {
+  const std::vector<std::pair<std::string, std::int64_t>> cases{{"d20", 20}, {"d6", 6},
+                                                                {"12", 12},  {"2d6", 6},
+                                                                {"1d8", 8},  {"1d100", 100},
+                                                                {"xd6", 20}, {"D8", 20},
+                                                                {"", 20},    {"d", 20},
+                                                                {"d+4", 4},  {"d-3", -3},
+                                                                {"d 8", 20}, {"d99999999999999999999", 20},
                                                                 {"dd10", 20}};
   for (const auto& [text, faces] : cases) {
     const auto contents = rollTableContents({contentsRow({text, "Loot"})});

@@ -2,12 +2,12 @@
 
 #include "app/content-file/import/batch/batch_lists.h"
 #include "app/content-file/save/home_made_kinds.h"
+#include "app/content-file/save/tile_kinds.h"
 #include "framework/support/text_helpers.h"
 #include "platform/foundation/log.h"
 #include "platform/ui/main_queue.h"
 
 #include <algorithm>
-#include <limits>
 #include <memory>
 #include <utility>
 
@@ -24,17 +24,25 @@ BatchSaveStep::Save savingList(void (*link)(std::vector<Record>, ImportProgress,
   };
 }
 
+/// The batch's home-made languages, each as the entry of a home-made language.
+void saveBatchLanguages(const DnDImportBatch& batch, ImportProgress progress, ImportCompletion completion) {
+  std::vector<DnDImportLanguage> entries;
+  for (const DnDImportCustomLanguage& language :
+       BatchList<UVLType::language, &DnDImportBatch::languages>::records(batch))
+    entries.push_back({true, language.name, language});
+  saveLanguages(std::move(entries), std::move(progress), std::move(completion));
+}
+
 using D = DnDImportBatch;
 using T = UVLType;
 
-// Languages and the six kinds of DM-screen tile have no list link for their batch records yet;
-// their rows come with their links.
 const std::vector<BatchSaveStep> steps{
     {T::spell, "Spells", 1, "spells", savingList<T::spell, &D::spells>(saveSpells)},
     {T::eldritchInvocation, "Eldritch Invocations", 2, "eldritchInvocations",
      savingList<T::eldritchInvocation, &D::invocations>(saveEldritchInvocations)},
     {T::deity, "Deities", 3, "deities", savingList<T::deity, &D::deities>(saveDeities)},
     {T::monster, "Monsters", 4, "monsters", savingList<T::monster, &D::monsters>(saveMonsters)},
+    {T::language, "Languages", 5, "languages", saveBatchLanguages},
     {T::weapon, "Weapons", 6, "weapons", savingList<T::weapon, &D::weapons>(saveWeapons)},
     {T::armor, "Armor", 7, "armor", savingList<T::armor, &D::armor>(saveArmor)},
     {T::item, "Items", 8, "items", savingList<T::item, &D::items>(saveItems)},
@@ -48,6 +56,17 @@ const std::vector<BatchSaveStep> steps{
     {T::magicItem, "Magic Items", 15, "magicItems", savingList<T::magicItem, &D::magicItems>(saveMagicItems)},
     {T::selectionGroup, "Selection Items", 16, "selectionGroups",
      savingList<T::selectionGroup, &D::selectionGroup>(saveSelectionGroups)},
+    {T::informationTable, "Information Tables", 17, "informationTables",
+     savingList<T::informationTable, &D::informationTables>(saveInformationTables)},
+    {T::rollTable, "Roll Tables", 18, "rollTables", savingList<T::rollTable, &D::rollTables>(saveRollTables)},
+    {T::simpleText, "Simple Text Tiles", 19, "simpleTexts",
+     savingList<T::simpleText, &D::simpleTexts>(saveSimpleTexts)},
+    {T::dropdownGlossary, "Glossary Dropdown Tiles", 20, "glossaryDropdowns",
+     savingList<T::dropdownGlossary, &D::glossaryDropdowns>(saveGlossaryDropdowns)},
+    {T::scrollableImage, "Scrollable Image Tiles", 21, "scrollableImages",
+     savingList<T::scrollableImage, &D::scrollableImages>(saveScrollableImages)},
+    {T::compendiumGroup, "Compendium Group Tiles", 22, "compendiumGroups",
+     savingList<T::compendiumGroup, &D::compendiumGroups>(saveCompendiumGroups)},
 };
 
 struct KindResult {
@@ -61,21 +80,6 @@ struct ChainRun {
   ImportCompletion finish;
   std::vector<KindResult> results;
 };
-
-/// The records of kinds the chain has no step for, one cross line each; none when there are none.
-std::string notImportedLines(const DnDImportBatch& batch) {
-  std::string lines;
-  forEachBatchList([&](auto list) {
-    const bool saved =
-        std::ranges::any_of(steps, [&](const BatchSaveStep& step) { return step.kind == list.kind(); });
-    if (saved) return;
-    for (const auto& record : list.records(batch)) {
-      if (!lines.empty()) lines += "\r\n";
-      lines += "❌ " + record.name + " (" + list.kind().proper() + "): this kind cannot be imported yet";
-    }
-  });
-  return lines;
-}
 
 /// How many lines of a kind's text mark a record as stored, and how many as not.
 std::pair<int, int> markedLines(const std::string& text) {
@@ -101,8 +105,6 @@ ImportResult summaryOf(const ChainRun& run) {
   };
   for (const KindResult& kind : run.results)
     addSection(kind.step->summaryOrder, kind.step->header, kind.result.errorDescription);
-  if (const std::string lines = notImportedLines(run.batch); !lines.empty())
-    addSection(std::numeric_limits<int>::max(), "Not imported", lines);
   std::ranges::stable_sort(sections, {}, &std::pair<int, std::string>::first);
   std::string summary;
   for (const auto& [order, section] : sections)

@@ -3,7 +3,7 @@
 // The save of a whole batch: kind by kind in a fixed order, each kind's records one after another
 // through its list link (home_made_kinds.h), one progress line per record, and at the end one
 // result whose text has a section per kind. The result says whether every record was stored:
-// a record that failed, was refused or is of a kind the chain cannot save yet makes it a failure.
+// a record that failed or was refused makes it a failure.
 
 #include "app/content-file/records/dnd_import_batch.h"
 #include "app/content-file/save/record_save.h"

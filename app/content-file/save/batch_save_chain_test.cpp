@@ -51,6 +51,13 @@ DnDImportBatch everySavedKind() {
   batch.deities = std::vector{namedRecord<DnDImportCustomDeity>("Cindra")};
   batch.invocations = std::vector{namedRecord<DnDImportCustomEldritchInvocation>("Ash Whisper")};
   batch.spells = {namedRecord<DnDImportCustomSpell>("Fire Lance")};
+  batch.languages = std::vector{languageRecord("Cinder Tongue")};
+  batch.compendiumGroups = std::vector{namedRecord<DnDImportCompendiumGroupDMTile>("Ash Kit")};
+  batch.scrollableImages = std::vector{namedRecord<DnDImportScrollableImageDMTile>("Ash Map")};
+  batch.glossaryDropdowns = std::vector{namedRecord<DnDImportGlossaryDropdownDMTile>("Ash Terms")};
+  batch.simpleTexts = std::vector{namedRecord<DnDImportSimpleTextDMTile>("Ash Rules")};
+  batch.rollTables = std::vector{namedRecord<DnDImportRollTableDMTile>("Ash Loot")};
+  batch.informationTables = std::vector{namedRecord<DnDImportInformationTableDMTile>("Ash Prices")};
   return batch;
 }
 
@@ -59,31 +66,57 @@ TEST(BatchSaveChain, KindsAreSavedInTheFixedOrderWithALinePerRecordAndTheSummary
   const ChainOutcome first = runChain(everySavedKind());
   EXPECT_EQ(first.lines,
             (Names{"Spell : new saved Fire Lance", "Eldritch Invocation : new saved Ash Whisper",
-                   "Deity : new saved Cindra", "Monster : new saved Ash Wight", "Weapon : new saved Ash Axe",
+                   "Deity : new saved Cindra", "Monster : new saved Ash Wight",
+                   "Language : new saved Cinder Tongue", "Weapon : new saved Ash Axe",
                    "Armor : new saved Ash Mail", "Item : new saved Ember Jar",
-                   "Feature : new saved Cinder Step", "Background : new saved Ash Hermit"}));
-  EXPECT_EQ(
-      first.doneLines,
-      (Names{"✅✅✅ save(spells:) done", "✅✅✅ save(eldritchInvocations:) done", "✅✅✅ save(deities:) done",
-             "✅✅✅ save(monsters:) done", "✅✅✅ save(weapons:) done", "✅✅✅ save(armor:) done",
-             "✅✅✅ save(items:) done", "✅✅✅ save(features:) done", "✅✅✅ save(backgrounds:) done",
-             "✅✅✅ save(classes:) done", "✅✅✅ save(subclasses:) done", "✅✅✅ save(races:) done",
-             "✅✅✅ save(subraces:) done", "✅✅✅ save(magicItems:) done", "✅✅✅ save(selectionGroups:) done"}));
+                   "Feature : new saved Cinder Step", "Background : new saved Ash Hermit",
+                   "Information Table : new saved Ash Prices", "Roll table : new saved Ash Loot",
+                   "Simple Text : new saved Ash Rules", "Glossary Dropdown : new saved Ash Terms",
+                   "Scrollable Image : new saved Ash Map", "Compendium Group : new saved Ash Kit"}));
+  EXPECT_EQ(first.doneLines, (Names{"✅✅✅ save(spells:) done",
+                                    "✅✅✅ save(eldritchInvocations:) done",
+                                    "✅✅✅ save(deities:) done",
+                                    "✅✅✅ save(monsters:) done",
+                                    "✅✅✅ save(languages:) done",
+                                    "✅✅✅ save(weapons:) done",
+                                    "✅✅✅ save(armor:) done",
+                                    "✅✅✅ save(items:) done",
+                                    "✅✅✅ save(features:) done",
+                                    "✅✅✅ save(backgrounds:) done",
+                                    "✅✅✅ save(classes:) done",
+                                    "✅✅✅ save(subclasses:) done",
+                                    "✅✅✅ save(races:) done",
+                                    "✅✅✅ save(subraces:) done",
+                                    "✅✅✅ save(magicItems:) done",
+                                    "✅✅✅ save(selectionGroups:) done",
+                                    "✅✅✅ save(informationTables:) done",
+                                    "✅✅✅ save(rollTables:) done",
+                                    "✅✅✅ save(simpleTexts:) done",
+                                    "✅✅✅ save(glossaryDropdowns:) done",
+                                    "✅✅✅ save(scrollableImages:) done",
+                                    "✅✅✅ save(compendiumGroups:) done"}));
   ASSERT_TRUE(first.result);
   EXPECT_TRUE(first.result->success);
   EXPECT_EQ(first.result->error, "Results");
   EXPECT_EQ(
       first.result->errorDescription,
       "Spells\r\n✅ Fire Lance (Spell)\r\n\r\nEldritch Invocations\r\n✅ Ash Whisper (Eldritch Invocation)"
-      "\r\n\r\nDeities\r\n✅ Cindra (Deity)\r\n\r\nMonsters\r\n✅ Ash Wight (Monster)\r\n\r\nWeapons\r\n✅ Ash "
+      "\r\n\r\nDeities\r\n✅ Cindra (Deity)\r\n\r\nMonsters\r\n✅ Ash Wight (Monster)"
+      "\r\n\r\nLanguages\r\n✅ Cinder Tongue (Language)\r\n\r\nWeapons\r\n✅ Ash "
       "Axe (Weapon)\r\n\r\nArmor\r\n✅ Ash Mail (Armor)\r\n\r\nItems\r\n✅ Ember Jar "
       "(Item)\r\n\r\nFeatures\r\n✅ "
       "Cinder Step (Feature)\r\n\r\nRaces\r\nNo Races to import\r\n\r\nSubraces\r\nNo Subraces to "
       "import\r\n\r\nClasses\r\nNo Classes to import\r\n\r\nSubclasses\r\nNo Subclasses to "
       "import\r\n\r\nBackgrounds\r\n✅ Ash Hermit (Background)\r\n\r\nMagic Items\r\nNo Magic Items to "
-      "import\r\n\r\nSelection Items\r\nNo Selection Groups to import");
+      "import\r\n\r\nSelection Items\r\nNo Selection Groups to import\r\n\r\nInformation Tables\r\n✅ Ash "
+      "Prices (Information Table)\r\n\r\nRoll Tables\r\n✅ Ash Loot (Roll table)\r\n\r\nSimple Text "
+      "Tiles\r\n✅ Ash Rules (Simple Text)\r\n\r\nGlossary Dropdown Tiles\r\n✅ Ash Terms (Glossary "
+      "Dropdown)\r\n\r\nScrollable Image Tiles\r\n✅ Ash Map (Scrollable Image)\r\n\r\nCompendium Group "
+      "Tiles\r\n✅ Ash Kit (Compendium Group)");
   EXPECT_EQ(storedCount<CustomPSpell>(), 1u);
   EXPECT_EQ(storedCount<CustomPBackground>(), 1u);
+  EXPECT_EQ(storedCount<CustomPLanguage>(), 1u);
+  EXPECT_EQ(storedCount<CDMSCompendiumGroup>(), 1u);
 
   const ChainOutcome again = runChain(everySavedKind());
   EXPECT_EQ(again.lines.front(), "Spell : updated Fire Lance");
@@ -98,19 +131,60 @@ TEST(BatchSaveChain, TheResultReflectsEveryRecordThatWasNotStored) {
   hostile.costValue = 1e12;
   batch.weapons = {weaponRecord("Storm Blade"), hostile};
   batch.languages = {namedRecord<DnDImportCustomLanguage>("Emberspeech")};
+  // The roll table meets the information table of its name, saved before it in the chain.
+  batch.informationTables = std::vector{namedRecord<DnDImportInformationTableDMTile>("Ember Hoard")};
+  batch.rollTables = std::vector{namedRecord<DnDImportRollTableDMTile>("ember hoard")};
   batch.spells = {namedRecord<DnDImportCustomSpell>("Fireball")};
 
   const ChainOutcome outcome = runChain(batch);
   ASSERT_TRUE(outcome.result);
   EXPECT_FALSE(outcome.result->success);
-  EXPECT_EQ(outcome.result->reason, "3 of 4 records were not imported");
+  EXPECT_EQ(outcome.result->reason, "3 of 6 records were not imported");
   const std::string& summary = *outcome.result->errorDescription;
   EXPECT_NE(summary.find("Spells\r\n❌ Fireball (Spell)"), std::string::npos) << summary;
   EXPECT_NE(summary.find("✅ Storm Blade (Weapon)\r\n❌ Ash Axe (Weapon): "), std::string::npos) << summary;
   EXPECT_NE(summary.find("Deities\r\nNo Deities to import"), std::string::npos) << summary;
-  EXPECT_TRUE(summary.ends_with("Not imported\r\n❌ Emberspeech (Language): this kind cannot be imported yet"))
+  EXPECT_NE(summary.find("Languages\r\n✅ Emberspeech (Language)"), std::string::npos) << summary;
+  EXPECT_NE(
+      summary.find("Roll Tables\r\n❌ ember hoard (Roll table): a stored Information Table has this name"),
+      std::string::npos)
       << summary;
   EXPECT_EQ(storedCount<CustomPWeapon>(), 1u);
+  EXPECT_EQ(storedCount<CustomPLanguage>(), 1u);
+  EXPECT_EQ(storedCount<CDMSRollTable>(), 0u);
+}
+
+// A carried feature, spell or selection item the store refuses is left out of what carries it, and
+// the line of the record that carried it says so.
+TEST(BatchSaveChain, ACarriedChildTheStoreRefusesIsNamedOnItsCarriersLine) {
+  FreshImportStore fresh;
+  DnDImportBatch batch;
+  auto lore = std::make_shared<DnDImportCustomFeature>(featureRecord("Ash Lore"));
+  lore->level = 70000;
+  auto background = namedRecord<DnDImportCustomBackground>("Cinder Sage");
+  background.features = std::vector{DnDImportFeat{true, "Ash Lore", lore}};
+  batch.backgrounds = {background};
+  auto bolt = std::make_shared<DnDImportCustomSpell>(namedRecord<DnDImportCustomSpell>("Ash Bolt"));
+  bolt->level = 70000;
+  auto whisper = namedRecord<DnDImportCustomEldritchInvocation>("Ash Whisper");
+  whisper.spells = {DnDImportSpell{true, "Ash Bolt", bolt, {}, {}}};
+  batch.invocations = std::vector{whisper};
+
+  const ChainOutcome outcome = runChain(batch);
+  ASSERT_TRUE(outcome.result);
+  const std::string& summary = *outcome.result->errorDescription;
+  EXPECT_NE(summary.find("✅ Ash Whisper (Eldritch Invocation): the spell Ash Bolt could not be saved and was "
+                         "left out\r\n"),
+            std::string::npos)
+      << summary;
+  EXPECT_NE(
+      summary.find("✅ Cinder Sage (Background): the feature Ash Lore could not be saved and was left out ("),
+      std::string::npos)
+      << summary;
+  EXPECT_EQ(storedCount<CustomPBackground>(), 1u);
+  EXPECT_EQ(storedCount<CustomPEldritchInvocation>(), 1u);
+  EXPECT_EQ(storedCount<CustomPFeature>(), 0u);
+  EXPECT_EQ(storedCount<CustomPSpell>(), 0u);
 }
 
 TEST(BatchSaveChain, AnEmptyBatchIsRefusedAtOnce) {
@@ -145,7 +219,7 @@ TEST(BatchSaveChain, WhatThePreviewShowsIsSavedOnlyOnceChosen) {
   const ChainOutcome outcome = runChain(splitImportSelection(chosen));
   ASSERT_TRUE(outcome.result);
   EXPECT_TRUE(outcome.result->success) << *outcome.result->errorDescription;
-  EXPECT_EQ(outcome.lines.size(), 10u);
+  EXPECT_EQ(outcome.lines.size(), 17u);
   EXPECT_EQ(referenceNames("feature"), (Names{}));
   EXPECT_EQ(storedCount<CustomPFeature>(), 2u);
   EXPECT_EQ(storedCount<CustomPBackground>(), 2u);

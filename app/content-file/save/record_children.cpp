@@ -34,6 +34,8 @@ std::vector<UVLSpell> grantedSpells(const std::vector<DnDImportSpell>& spells) {
       granted.push_back(UVLSpell{true, std::nullopt, written});
     else if (auto builtIn = DnDImportSpell{false, name, nullptr, {}, {}}.builtInSpell())
       granted.push_back(*builtIn);
+    else
+      noteLeftOutChild("the spell " + name + " could not be saved and was left out");
   }
   return granted;
 }
@@ -47,7 +49,8 @@ std::shared_ptr<UVLFeatureContainer> importedFeature(const DnDImportCustomFeatur
   }
   const auto stored = storedByName<CustomPFeature>();
   if (!stored) {
-    platform::foundation::log("Feature : failed " + feature.name);
+    noteLeftOutChild("the feature " + feature.name + " could not be saved and was left out (" +
+                     stored.error().message + ")");
     return nullptr;
   }
   CustomPFeature* previous = storedNamed(*stored, feature.name);
@@ -57,6 +60,9 @@ std::shared_ptr<UVLFeatureContainer> importedFeature(const DnDImportCustomFeatur
                                         : previous ? "updated "
                                                    : "new saved ") +
                             feature.name);
+  if (!written)
+    noteLeftOutChild("the feature " + feature.name + " could not be saved and was left out (" +
+                     written.error().message + ")");
   return written ? convert(*written) : nullptr;
 }
 

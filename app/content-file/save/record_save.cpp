@@ -4,6 +4,7 @@
 #include "platform/foundation/log.h"
 
 #include <any>
+#include <utility>
 
 namespace velmora {
 
@@ -45,7 +46,33 @@ void saveFrom(std::shared_ptr<ImportListWalk> walk, std::size_t index) {
   });
 }
 
+/// What the record being saved left out; none while no record collects.
+std::optional<std::vector<std::string>>& leftOutChildren() {
+  static std::optional<std::vector<std::string>> notes;
+  return notes;
+}
+
 } // namespace
+
+void noteLeftOutChild(const std::string& sentence) {
+  platform::foundation::log(sentence);
+  if (auto& notes = leftOutChildren()) notes->push_back(sentence);
+}
+
+bool beginLeftOutChildren() {
+  if (leftOutChildren()) return false;
+  leftOutChildren().emplace();
+  return true;
+}
+
+std::optional<std::string> endLeftOutChildren() {
+  std::optional<std::vector<std::string>> notes = std::exchange(leftOutChildren(), std::nullopt);
+  if (!notes || notes->empty()) return std::nullopt;
+  std::string joined;
+  for (const std::string& note : *notes)
+    joined += (joined.empty() ? "" : "; ") + note;
+  return joined;
+}
 
 std::optional<std::string> builtInNamed(const std::vector<std::string>& builtInNames, std::string_view name) {
   for (const std::string& builtIn : builtInNames)

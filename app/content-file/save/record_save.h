@@ -69,6 +69,16 @@ void walkImportList(std::size_t count, std::string kindWord, std::string pluralK
                     std::function<void(std::size_t, ImportCompletion)> saveOne, ImportProgress progress,
                     ImportCompletion completion);
 
+/// While a record is saved, the savers of what it carries say here what they had to leave out (a
+/// carried feature the store refused), so that the record's result line tells the user. Records
+/// are saved one at a time on the main thread; the outermost record collects for everything it
+/// carries. Outside a record's save a note only goes to the console.
+void noteLeftOutChild(const std::string& sentence);
+/// Starts collecting for a record; false when a record that carries it collects already.
+bool beginLeftOutChildren();
+/// What was left out since the begin, joined by "; "; none when nothing was. Ends the collecting.
+std::optional<std::string> endLeftOutChildren();
+
 /// The first of the built-in names that `name` matches; none when it matches none.
 std::optional<std::string> builtInNamed(const std::vector<std::string>& builtInNames, std::string_view name);
 
@@ -103,13 +113,20 @@ void importHomeMade(std::shared_ptr<const HomeMadeKind<Record, Entity>> kind, Re
                                              "the stored " + kind->pluralKind +
                                                  " could not be read: " + stored.error().message));
     Entity* previous = kind->storedTwin ? kind->storedTwin(*stored, record) : storedNamed(*stored, name);
+    const bool collects = beginLeftOutChildren();
     kind->write(
-        keepingStoredFields(record, previous), previous, [kind, name, previous, completion](auto written) {
-          platform::ui::MainQueue::main().async([kind, name, previous, completion, written] {
+        keepingStoredFields(record, previous), previous,
+        [kind, name, previous, completion, collects](auto written) {
+          platform::ui::MainQueue::main().async([kind, name, previous, completion, written, collects] {
+            const std::optional<std::string> leftOut = collects ? endLeftOutChildren() : std::nullopt;
             if (!written)
               return completion(ImportResult::failed(kind->kindWord, name, written.error().message));
-            if (previous) return completion(ImportResult::updated(*written, kind->updatedItem));
-            completion(ImportResult::saved(kind->kindWord, (*written)->name().value_or("error"), *written));
+            ImportResult result =
+                previous
+                    ? ImportResult::updated(*written, kind->updatedItem)
+                    : ImportResult::saved(kind->kindWord, (*written)->name().value_or("error"), *written);
+            result.reason = leftOut;
+            completion(std::move(result));
           });
         });
   });

@@ -29,8 +29,8 @@ void storeHeldBackItems(SelectionItemsResolution& resolution) {
   resolution.pending.clear();
   for (const PendingSelectionItem& item : pending)
     if (auto applied = applyDecision(item, ImportDecision::overwrite, resolution); !applied)
-      platform::foundation::log("Selection Group : item failed " + item.record.name + ": " +
-                                applied.error().message);
+      noteLeftOutChild("the item " + item.record.name + " could not be saved and was left out (" +
+                       applied.error().message + ")");
 }
 
 /// A group is written with the items it resolves to, in one save with the content its items carry;

@@ -1,6 +1,6 @@
 #include "app/universal/dm_tiles/stored_roll_table.h"
 
-#include "app/universal/roll_tables/signed_whole_number.h"
+#include "app/universal/roll_tables/roll_table_die.h"
 
 #include <algorithm>
 #include <string>
@@ -12,7 +12,6 @@ namespace velmora {
 namespace {
 
 constexpr int kRollTableDeepestNesting = 32;
-constexpr std::int64_t kRollTableDefaultFaces = 20;
 
 std::vector<CDMSTableRow*> rollTableByOrder(std::vector<CDMSTableRow*> rows) {
   std::ranges::stable_sort(rows, {}, [](const CDMSTableRow* row) { return row->order(); });
@@ -24,24 +23,13 @@ std::string cellText(const CDMSTableRow& row, std::size_t position) {
   return position < cells.size() ? cells[position]->content().value_or("") : std::string();
 }
 
-// The header's die: "d20", or with a count in front as other programs write it ("1d8" is a d8, not
-// a d18); a plain number is the faces themselves. Anything else is a d20. A die of fewer than one
-// face is kept: the model's roll gives nothing for it.
-std::int64_t facesOf(std::string_view die) {
-  const std::size_t letter = die.find('d');
-  if (letter == std::string_view::npos) return signedWholeNumber(die).value_or(kRollTableDefaultFaces);
-  const std::string_view count = die.substr(0, letter);
-  if (!std::ranges::all_of(count, [](char c) { return c >= '0' && c <= '9'; })) return kRollTableDefaultFaces;
-  return signedWholeNumber(die.substr(letter + 1)).value_or(kRollTableDefaultFaces);
-}
-
 std::shared_ptr<VLCustomRollTable> readTable(const CDMSRollTable& table, int depth,
                                              std::unordered_set<const CDMSRollTable*>& open) {
   auto model = std::make_shared<VLCustomRollTable>();
   model->name = table.name().value_or("");
   if (depth > kRollTableDeepestNesting || !open.insert(&table).second) return model;
   const std::vector<CDMSTableRow*> rows = rollTableByOrder(table.rows());
-  if (!rows.empty()) model->type = facesOf(cellText(*rows.front(), 0));
+  if (!rows.empty()) model->type = rollTableDieFaces(cellText(*rows.front(), 0));
   for (std::size_t position = 1; position < rows.size(); ++position) {
     const CDMSTableRow& row = *rows[position];
     const std::int64_t lower = row.startProbability();

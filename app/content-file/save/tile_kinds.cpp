@@ -1,0 +1,319 @@
+#include "app/content-file/save/tile_kinds.h"
+
+#include "app/content-file/import/batch/batch_lists.h"
+#include "app/content-file/import/imported_roll_table.h"
+#include "app/store/read_failure_watch.h"
+#include "app/universal/dm_tiles/uvl_dm_screen_option.h"
+#include "app/universal/object/content_lists.h"
+#include "app/universal/object/uvl_object.h"
+#include "app/writers/dm_screen_tile_writers.h"
+#include "platform/foundation/log.h"
+#include "platform/graphics/image.h"
+
+#include <algorithm>
+#include <memory>
+#include <unordered_set>
+#include <utility>
+
+namespace velmora {
+
+namespace {
+
+namespace foundation = platform::foundation;
+using foundation::Expected;
+
+// Combination tables inside combination tables end here, as nesting in content files does.
+constexpr std::size_t kDeepestTileTiers = 32;
+
+/// A tile's write: the stored entity or the refusal, and a sentence for the user about what was
+/// left out of it (none when nothing was).
+template <class Entity>
+using TileWritten = std::function<void(Expected<Entity*> written, std::optional<std::string> note)>;
+
+template <class Record, class Entity>
+struct TileKind {
+  UVLType kind;
+  /// "Simple Texts": the empty list's text.
+  std::string pluralKind;
+  /// Where a tile option holds a tile of this kind.
+  Entity* UVLDMScreenOption::*field;
+  /// Writes the record as new (no existing tile) or over `existing`, in one save.
+  std::function<void(const Record&, Entity* existing, TileWritten<Entity>)> write;
+};
+
+template <class Record>
+TileBasics importedTileBasics(const Record& tile, std::string text) {
+  return {
+      .name = tile.name, .description = std::move(text), .colorIndex = tile.color, .iconIndex = tile.icon};
+}
+
+template <class Entity>
+UVLDMScreenOption tileOption(Entity* UVLDMScreenOption::*field, Entity* entity) {
+  UVLDMScreenOption option;
+  option.isCustom = true;
+  option.*field = entity;
+  return option;
+}
+
+/// Every stored tile of every tile kind; refused when any of them could not be read, so that a
+/// record is never stored beside a twin the read missed.
+Expected<UVLObjectList> storedTilesForImport() {
+  const ReadFailureWatch watch;
+  UVLObjectList tiles = allDMScreenTileObjects(DMScreenTileKinds::all());
+  if (watch.sawFailure()) return foundation::Error{"the stored DM-screen tiles could not be read"};
+  return tiles;
+}
+
+/// The first stored tile of `name` by the import name rule, of whatever tile kind.
+std::optional<UVLDMScreenOption> tileNamed(const UVLObjectList& tiles, std::string_view name) {
+  const std::string key = importNameKey(name);
+  for (const UVLObjectPtr& tile : tiles)
+    if (tile && tile->dmScreen && importNameKey(tile->name()) == key) return tile->dmScreen;
+  return std::nullopt;
+}
+
+/// Nothing is written: a tile of another kind has the record's name.
+ImportResult blockedByTile(const UVLDMScreenOption& match) {
+  ImportResult result = ImportResult::refused(match);
+  const auto kind = match.uvlType();
+  result.reason = "a stored " + (kind ? kind->proper() : std::string("tile")) + " has this name";
+  return result;
+}
+
+template <class Record, class Entity>
+void importTile(const TileKind<Record, Entity>& kind, const Record& record, ImportCompletion completion) {
+  platform::ui::MainQueue::main().async([&kind, record, completion] {
+    const std::string kindWord = kind.kind.proper();
+    const auto tiles = storedTilesForImport();
+    if (!tiles) return completion(ImportResult::failed(kindWord, record.name, tiles.error().message));
+    const auto match = tileNamed(*tiles, record.name);
+    if (match && (*match).*kind.field == nullptr) return completion(blockedByTile(*match));
+    Entity* existing = match ? (*match).*kind.field : nullptr;
+    kind.write(record, existing,
+               [&kind, kindWord, name = record.name, existing, completion](auto written, auto note) {
+                 platform::ui::MainQueue::main().async(
+                     [&kind, kindWord, name, existing, completion, written, note] {
+                       if (!written)
+                         return completion(ImportResult::failed(kindWord, name, written.error().message));
+                       const UVLDMScreenOption option = tileOption(kind.field, *written);
+                       ImportResult result = existing ? ImportResult::updated(option)
+                                                      : ImportResult::saved(kindWord, option.name(), option);
+                       result.reason = note;
+                       completion(std::move(result));
+                     });
+               });
+  });
+}
+
+template <class Record, class Entity>
+void saveTiles(const TileKind<Record, Entity>& kind, std::vector<Record> records, ImportProgress progress,
+               ImportCompletion completion) {
+  auto list = std::make_shared<const std::vector<Record>>(std::move(records));
+  walkImportList(
+      list->size(), kind.kind.proper(), kind.pluralKind,
+      [list](std::size_t index) { return (*list)[index].name; },
+      [&kind, list](std::size_t index, ImportCompletion done) {
+        importTile(kind, (*list)[index], std::move(done));
+      },
+      std::move(progress), std::move(completion));
+}
+
+/// A writer that answers at once and leaves nothing out, as a tile kind's write.
+template <class Record, class Entity>
+std::function<void(const Record&, Entity*, TileWritten<Entity>)>
+tileWrittenAtOnce(Expected<Entity*> (*writer)(const Record&, Entity*)) {
+  return [writer](const Record& record, Entity* existing, TileWritten<Entity> done) {
+    done(inOneSave<Entity>([&] { return writer(record, existing); }), std::nullopt);
+  };
+}
+
+Expected<CDMSSimpleText*> writeImportedSimpleText(const DnDImportSimpleTextDMTile& record,
+                                                  CDMSSimpleText* existing) {
+  return saveSimpleTextTile(existing, importedTileBasics(record, record.content));
+}
+
+Expected<CDMSInformationTable*> writeImportedInformationTable(const DnDImportInformationTableDMTile& record,
+                                                              CDMSInformationTable* existing) {
+  return saveInformationTableTile(existing, importedTileBasics(record, record.additionalInfo),
+                                  DnDImportTableRow::toEntryRows(record.rows()));
+}
+
+Expected<CDMSGlossaryDropdown*> writeImportedGlossary(const DnDImportGlossaryDropdownDMTile& record,
+                                                      CDMSGlossaryDropdown* existing) {
+  return saveGlossaryDropdownTile(existing, importedTileBasics(record, record.additionalInfo),
+                                  record.dropdownEntries());
+}
+
+Expected<CDMSScrollableImage*> writeImportedScrollableImage(const DnDImportScrollableImageDMTile& record,
+                                                            CDMSScrollableImage* existing) {
+  std::optional<platform::graphics::Image> picture;
+  if (auto decoded = platform::graphics::Image::decode(record.image))
+    picture = std::move(decoded).value();
+  else
+    foundation::log("imported scrollable image " + record.name +
+                    " is stored without its picture: " + decoded.error().message);
+  return saveScrollableImageTile(existing, importedTileBasics(record, record.additionalInfo), "", picture);
+}
+
+void writeImportedCompendiumGroup(const DnDImportCompendiumGroupDMTile& record, CDMSCompendiumGroup* existing,
+                                  TileWritten<CDMSCompendiumGroup> done) {
+  getAllObjects([record, existing, done](const UVLObjectList& candidates) {
+    record.resolveItems(candidates, [record, existing, done](const UVLObjectList& items) {
+      std::optional<std::string> note;
+      if (items.size() < record.items.size())
+        note = std::to_string(record.items.size() - items.size()) + " of its " +
+               std::to_string(record.items.size()) +
+               " items name nothing in your compendium and were left out";
+      done(inOneSave<CDMSCompendiumGroup>([&] {
+             return saveCompendiumGroupTile(
+                 existing, importedTileBasics(record, record.additionalInfo.value_or("")), items);
+           }),
+           std::move(note));
+    });
+  });
+}
+
+/// Whether `target` is `from` or one of the tiers below it, through the stored tiers.
+bool reachesRollTable(const CDMSRollTable* from, const CDMSRollTable* target,
+                      std::unordered_set<const CDMSRollTable*>& seen) {
+  if (from == target) return true;
+  if (!seen.insert(from).second) return false;
+  return std::ranges::any_of(from->multitierTables(), [&](const CDMSRollTable* tier) {
+    return tier != nullptr && reachesRollTable(tier, target, seen);
+  });
+}
+
+struct RollTableImport {
+  /// The names of the table being written and of the tables above it, by the import name rule.
+  std::vector<std::string> lineage;
+  /// Combination tables left out, as the file names them.
+  std::vector<std::string> leftOut;
+};
+
+Expected<CDMSRollTable*> writeRollTableWithTiers(const DnDImportRollTableDMTile& record,
+                                                 CDMSRollTable* existing, RollTableImport& run);
+
+/// One combination table stored as a roll table of its own (or over the stored one of its name);
+/// none when it is left out or blocked by a tile of another kind.
+Expected<std::optional<UVLDMScreenOption>> writeCombinationTable(const DnDImportRollTableDMTile& tier,
+                                                                 RollTableImport& run) {
+  if (std::ranges::find(run.lineage, importNameKey(tier.name)) != run.lineage.end()) {
+    foundation::log("combination table " + tier.name + " names a table it belongs to and is left out");
+    run.leftOut.push_back(tier.name);
+    return std::optional<UVLDMScreenOption>();
+  }
+  const auto tiles = storedTilesForImport();
+  if (!tiles) return tiles.error();
+  const auto match = tileNamed(*tiles, tier.name);
+  if (match && match->customRollTable == nullptr) {
+    foundation::log("Roll table : duplicate/no update " + tier.name);
+    return std::optional<UVLDMScreenOption>();
+  }
+  auto written = writeRollTableWithTiers(tier, match ? match->customRollTable : nullptr, run);
+  if (!written) return written.error();
+  foundation::log(std::string("Roll table : ") + (match ? "updated " : "new saved ") + tier.name);
+  return std::optional(tileOption(&UVLDMScreenOption::customRollTable, *written));
+}
+
+Expected<CDMSRollTable*> writeRollTableWithTiers(const DnDImportRollTableDMTile& record,
+                                                 CDMSRollTable* existing, RollTableImport& run) {
+  run.lineage.push_back(importNameKey(record.name));
+  std::vector<UVLDMScreenOption> tiers;
+  for (const DnDImportRollTableDMTile& tier :
+       record.combinationTables.value_or(std::vector<DnDImportRollTableDMTile>{})) {
+    auto option = writeCombinationTable(tier, run);
+    if (!option) return option.error();
+    if (*option) tiers.push_back(**option);
+  }
+  run.lineage.pop_back();
+  if (existing != nullptr)
+    std::erase_if(tiers, [&](const UVLDMScreenOption& tier) {
+      std::unordered_set<const CDMSRollTable*> seen;
+      if (!reachesRollTable(tier.customRollTable, existing, seen)) return false;
+      run.leftOut.push_back(tier.name());
+      return true;
+    });
+  const auto table = customRollTable(record);
+  return saveRollTableTile(existing, importedTileBasics(record, record.additionalInfo), table.get(),
+                           record.isCombinationTable.value_or(false), tiers);
+}
+
+/// The numbers of the table and of every combination table below it, checked before anything is
+/// written: the context keeps what a write refused halfway left in it.
+foundation::Status checkRollTableTree(const DnDImportRollTableDMTile& record, std::size_t depth = 0) {
+  if (depth >= kDeepestTileTiers)
+    return foundation::Error{"combination tables nested more than 32 deep are refused"};
+  if (const auto table = customRollTable(record))
+    if (auto refused = checkRollTableTile(*table); !refused) return refused;
+  for (const DnDImportRollTableDMTile& tier :
+       record.combinationTables.value_or(std::vector<DnDImportRollTableDMTile>{}))
+    if (auto refused = checkRollTableTree(tier, depth + 1); !refused) return refused;
+  return {};
+}
+
+void writeImportedRollTable(const DnDImportRollTableDMTile& record, CDMSRollTable* existing,
+                            TileWritten<CDMSRollTable> done) {
+  if (auto refused = checkRollTableTree(record); !refused)
+    return done(std::move(refused).error(), std::nullopt);
+  RollTableImport run;
+  auto written = inOneSave<CDMSRollTable>([&] { return writeRollTableWithTiers(record, existing, run); });
+  std::optional<std::string> note;
+  for (const std::string& name : run.leftOut)
+    note = (note ? *note + "; " : std::string()) + "the combination table " + name +
+           " was left out: a table cannot be a tier of itself";
+  done(std::move(written), std::move(note));
+}
+
+using Option = UVLDMScreenOption;
+
+const TileKind<DnDImportInformationTableDMTile, CDMSInformationTable> informationTableTiles{
+    UVLType::informationTable, "Information Tables", &Option::customInformationTable,
+    tileWrittenAtOnce(writeImportedInformationTable)};
+const TileKind<DnDImportRollTableDMTile, CDMSRollTable> rollTableTiles{
+    UVLType::rollTable, "Roll Tables", &Option::customRollTable, writeImportedRollTable};
+const TileKind<DnDImportSimpleTextDMTile, CDMSSimpleText> simpleTextTiles{
+    UVLType::simpleText, "Simple Texts", &Option::customSimpleText,
+    tileWrittenAtOnce(writeImportedSimpleText)};
+const TileKind<DnDImportGlossaryDropdownDMTile, CDMSGlossaryDropdown> glossaryDropdownTiles{
+    UVLType::dropdownGlossary, "Dropdown Glossaries", &Option::customGlossaryDropdown,
+    tileWrittenAtOnce(writeImportedGlossary)};
+const TileKind<DnDImportScrollableImageDMTile, CDMSScrollableImage> scrollableImageTiles{
+    UVLType::scrollableImage, "Scrollable Images", &Option::customScrollableImage,
+    tileWrittenAtOnce(writeImportedScrollableImage)};
+const TileKind<DnDImportCompendiumGroupDMTile, CDMSCompendiumGroup> compendiumGroupTiles{
+    UVLType::compendiumGroup, "Compendium Groups", &Option::customCompendiumGroup,
+    writeImportedCompendiumGroup};
+
+} // namespace
+
+void saveInformationTables(std::vector<DnDImportInformationTableDMTile> records, ImportProgress progress,
+                           ImportCompletion completion) {
+  saveTiles(informationTableTiles, std::move(records), std::move(progress), std::move(completion));
+}
+
+void saveRollTables(std::vector<DnDImportRollTableDMTile> records, ImportProgress progress,
+                    ImportCompletion completion) {
+  saveTiles(rollTableTiles, std::move(records), std::move(progress), std::move(completion));
+}
+
+void saveSimpleTexts(std::vector<DnDImportSimpleTextDMTile> records, ImportProgress progress,
+                     ImportCompletion completion) {
+  saveTiles(simpleTextTiles, std::move(records), std::move(progress), std::move(completion));
+}
+
+void saveGlossaryDropdowns(std::vector<DnDImportGlossaryDropdownDMTile> records, ImportProgress progress,
+                           ImportCompletion completion) {
+  saveTiles(glossaryDropdownTiles, std::move(records), std::move(progress), std::move(completion));
+}
+
+void saveScrollableImages(std::vector<DnDImportScrollableImageDMTile> records, ImportProgress progress,
+                          ImportCompletion completion) {
+  saveTiles(scrollableImageTiles, std::move(records), std::move(progress), std::move(completion));
+}
+
+void saveCompendiumGroups(std::vector<DnDImportCompendiumGroupDMTile> records, ImportProgress progress,
+                          ImportCompletion completion) {
+  saveTiles(compendiumGroupTiles, std::move(records), std::move(progress), std::move(completion));
+}
+
+} // namespace velmora

@@ -9,6 +9,7 @@
 #include "app/services/filters/filter_option_lists.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/velmora_model.h"
+#include "bench/home_made_objects.h"
 #include "bench/median.h"
 #include "platform/foundation/log.h"
 #include "platform/ui/main_queue.h"
@@ -30,7 +31,6 @@ namespace {
 
 using namespace velmora;
 
-constexpr int kKinds = 8;
 constexpr int kHomeMade = 1000;
 constexpr const char* kTerm = "drago";
 // First letters, one per iteration in turn, so that no search narrows the one before.
@@ -67,25 +67,7 @@ public:
     auto container = openVelmoraStore(path.string());
     if (!container) std::abort();
     previous_ = CoreDataStack::replacePersistentContainer(std::move(*container));
-    auto& context = CoreDataStack::persistentContainer().viewContext();
-    for (int index = 0; index < homeMade / kKinds; ++index) {
-      const std::string suffix = " " + std::to_string(index);
-      mustSucceed(context.insert<CustomPSpell>()->setName("Dragon spell" + suffix));
-      mustSucceed(context.insert<CustomPMonster>()->setName("Home monster" + suffix));
-      mustSucceed(context.insert<CustomPWeapon>()->setName("Home weapon" + suffix));
-      mustSucceed(context.insert<CustomPItem>()->setName("Home item" + suffix));
-      mustSucceed(context.insert<CustomPDeity>()->setName("Home deity" + suffix));
-      mustSucceed(context.insert<CustomPLanguage>()->setName("Home language" + suffix));
-      auto* homeClass = context.insert<CustomPClass>();
-      mustSucceed(homeClass->setName("Home class" + suffix));
-      if (index % 10 == 0) {
-        auto* subclass = context.insert<CustomPSubclass>();
-        mustSucceed(subclass->setName("Home path" + suffix));
-        mustSucceed(subclass->setIsCustomClass(true));
-        mustSucceed(subclass->setCustomClass(homeClass));
-      }
-      mustSucceed(context.insert<CDMSSimpleText>()->setName("Home note" + suffix));
-    }
+    bench::insertHomeMadeObjects(CoreDataStack::persistentContainer().viewContext(), homeMade);
     if (!CoreDataStack::saveContext()) std::abort();
   }
   ~BenchStore() { CoreDataStack::replacePersistentContainer(std::move(previous_)); }

@@ -1,5 +1,6 @@
 // The compendium list over every built-in item and home-made ones, in a tablet-sized window:
-// opening it and loading the whole compendium (goal: 50 ms); each keystroke of a five-letter
+// opening it and loading the whole compendium over 1,000 and 10,000 home-made objects (goal: 50 ms
+// at 10,000, as for the kind switch and the filter); each keystroke of a five-letter
 // search, searched and shown (goal: 8 ms); the first letter of a search right after a load, a
 // different letter each time, over 1,000, 10,000 and 100,000 home-made objects (goal: 8 ms); the
 // load and first letter over old home-made monsters that lack their size and alignment records;
@@ -122,13 +123,13 @@ struct OpenList {
 };
 
 void BM_CompendiumListOpen(benchmark::State& state) {
-  useStore(kHomeMade);
+  useStore(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     OpenList open;
     benchmark::DoNotOptimize(open.list->allObjects.size());
   }
 }
-BENCHMARK(BM_CompendiumListOpen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CompendiumListOpen)->Arg(kHomeMade)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // Keystroke N of "drago": the search over every item with the first N letters, and the table shown.
 void BM_CompendiumSearchKeystroke(benchmark::State& state) {
@@ -211,7 +212,7 @@ BENCHMARK(BM_CompendiumOldMonstersLoadAndFirstKeystroke)->Iterations(5)->Unit(be
 
 // Spells loaded through their filter, then the whole compendium again.
 void BM_CompendiumSwitchKind(benchmark::State& state) {
-  useStore(kHomeMade);
+  useStore(static_cast<int>(state.range(0)));
   OpenList open;
   for (auto _ : state) {
     open.list->type = DnDCompendiumTypes::spells;
@@ -220,7 +221,7 @@ void BM_CompendiumSwitchKind(benchmark::State& state) {
     open.load();
   }
 }
-BENCHMARK(BM_CompendiumSwitchKind)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CompendiumSwitchKind)->Arg(kHomeMade)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // The equipment folder opened (every built-in and home-made piece) and closed.
 void BM_CompendiumOpenFolder(benchmark::State& state) {
@@ -238,7 +239,7 @@ BENCHMARK(BM_CompendiumOpenFolder)->Unit(benchmark::kMillisecond);
 
 // A filter answer that keeps only spells, stored and the compendium loaded through it.
 void BM_CompendiumApplyFilter(benchmark::State& state) {
-  useStore(kHomeMade);
+  useStore(static_cast<int>(state.range(0)));
   OpenList open;
   const std::vector<UVLType>& kinds = filterCompendiumTypes();
   std::vector<bool> onlySpells(kinds.size(), false);
@@ -252,6 +253,6 @@ void BM_CompendiumApplyFilter(benchmark::State& state) {
     benchmark::DoNotOptimize(open.list->objects.size());
   }
 }
-BENCHMARK(BM_CompendiumApplyFilter)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CompendiumApplyFilter)->Arg(kHomeMade)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -89,11 +89,13 @@ UVLObjectList ListSearchIndex::search(std::string_view term, const UVLObjectList
       }
     }
   }
-  // Equal names keep their pool order either way: the sort is stable and equal names share a rank.
+  // Equal names keep their pool order either way: equal names share a rank, and the pool position
+  // decides between them (no two matches have the same), as the stable sort's order does.
   if (ranked) {
-    std::ranges::stable_sort(matches, [](const Match& left, const Match& right) {
+    std::ranges::sort(matches, [](const Match& left, const Match& right) {
       if (left.score != right.score) return left.score > right.score;
-      return left.nameRank < right.nameRank;
+      if (left.nameRank != right.nameRank) return left.nameRank < right.nameRank;
+      return left.position < right.position;
     });
   } else {
     std::ranges::stable_sort(matches, [](const Match& left, const Match& right) {

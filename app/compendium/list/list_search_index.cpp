@@ -89,13 +89,11 @@ UVLObjectList ListSearchIndex::search(std::string_view term, const UVLObjectList
       }
     }
   }
-  // Equal names keep their pool order either way: equal names share a rank, and the pool position
-  // decides between them (no two matches have the same), as the stable sort's order does.
+  // Equal names keep their pool order either way: the sort is stable and equal names share a rank.
   if (ranked) {
-    std::ranges::sort(matches, [](const Match& left, const Match& right) {
+    std::ranges::stable_sort(matches, [](const Match& left, const Match& right) {
       if (left.score != right.score) return left.score > right.score;
-      if (left.nameRank != right.nameRank) return left.nameRank < right.nameRank;
-      return left.position < right.position;
+      return left.nameRank < right.nameRank;
     });
   } else {
     std::ranges::stable_sort(matches, [](const Match& left, const Match& right) {

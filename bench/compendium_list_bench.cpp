@@ -1,5 +1,6 @@
 // The compendium list over every built-in item and home-made ones, in a tablet-sized window:
-// opening it and loading the whole compendium (goal: 50 ms); each keystroke of a five-letter
+// opening it and loading the whole compendium over 1,000 and 10,000 home-made objects (goal: 50 ms
+// at 10,000, as for the kind switch and the filter); each keystroke of a five-letter
 // search, searched and shown (goal: 8 ms); the first letter of a search right after a load, a
 // different letter each time, over 1,000, 10,000 and 100,000 home-made objects (goal: 8 ms); the
 // load and first letter over old home-made monsters that lack their size and alignment records;
@@ -9,6 +10,7 @@
 #include "app/services/filters/filter_option_lists.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/velmora_model.h"
+#include "bench/home_made_objects.h"
 #include "bench/median.h"
 #include "platform/foundation/log.h"
 #include "platform/ui/main_queue.h"
@@ -30,7 +32,6 @@ namespace {
 
 using namespace velmora;
 
-constexpr int kKinds = 8;
 constexpr int kHomeMade = 1000;
 constexpr const char* kTerm = "drago";
 // First letters, one per iteration in turn, so that no search narrows the one before.
@@ -67,25 +68,7 @@ public:
     auto container = openVelmoraStore(path.string());
     if (!container) std::abort();
     previous_ = CoreDataStack::replacePersistentContainer(std::move(*container));
-    auto& context = CoreDataStack::persistentContainer().viewContext();
-    for (int index = 0; index < homeMade / kKinds; ++index) {
-      const std::string suffix = " " + std::to_string(index);
-      mustSucceed(context.insert<CustomPSpell>()->setName("Dragon spell" + suffix));
-      mustSucceed(context.insert<CustomPMonster>()->setName("Home monster" + suffix));
-      mustSucceed(context.insert<CustomPWeapon>()->setName("Home weapon" + suffix));
-      mustSucceed(context.insert<CustomPItem>()->setName("Home item" + suffix));
-      mustSucceed(context.insert<CustomPDeity>()->setName("Home deity" + suffix));
-      mustSucceed(context.insert<CustomPLanguage>()->setName("Home language" + suffix));
-      auto* homeClass = context.insert<CustomPClass>();
-      mustSucceed(homeClass->setName("Home class" + suffix));
-      if (index % 10 == 0) {
-        auto* subclass = context.insert<CustomPSubclass>();
-        mustSucceed(subclass->setName("Home path" + suffix));
-        mustSucceed(subclass->setIsCustomClass(true));
-        mustSucceed(subclass->setCustomClass(homeClass));
-      }
-      mustSucceed(context.insert<CDMSSimpleText>()->setName("Home note" + suffix));
-    }
+    bench::insertHomeMadeObjects(CoreDataStack::persistentContainer().viewContext(), homeMade);
     if (!CoreDataStack::saveContext()) std::abort();
   }
   ~BenchStore() { CoreDataStack::replacePersistentContainer(std::move(previous_)); }
@@ -140,13 +123,13 @@ struct OpenList {
 };
 
 void BM_CompendiumListOpen(benchmark::State& state) {
-  useStore(kHomeMade);
+  useStore(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     OpenList open;
     benchmark::DoNotOptimize(open.list->allObjects.size());
   }
 }
-BENCHMARK(BM_CompendiumListOpen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CompendiumListOpen)->Arg(kHomeMade)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // Keystroke N of "drago": the search over every item with the first N letters, and the table shown.
 void BM_CompendiumSearchKeystroke(benchmark::State& state) {
@@ -229,7 +212,7 @@ BENCHMARK(BM_CompendiumOldMonstersLoadAndFirstKeystroke)->Iterations(5)->Unit(be
 
 // Spells loaded through their filter, then the whole compendium again.
 void BM_CompendiumSwitchKind(benchmark::State& state) {
-  useStore(kHomeMade);
+  useStore(static_cast<int>(state.range(0)));
   OpenList open;
   for (auto _ : state) {
     open.list->type = DnDCompendiumTypes::spells;
@@ -238,7 +221,7 @@ void BM_CompendiumSwitchKind(benchmark::State& state) {
     open.load();
   }
 }
-BENCHMARK(BM_CompendiumSwitchKind)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CompendiumSwitchKind)->Arg(kHomeMade)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // The equipment folder opened (every built-in and home-made piece) and closed.
 void BM_CompendiumOpenFolder(benchmark::State& state) {
@@ -256,7 +239,7 @@ BENCHMARK(BM_CompendiumOpenFolder)->Unit(benchmark::kMillisecond);
 
 // A filter answer that keeps only spells, stored and the compendium loaded through it.
 void BM_CompendiumApplyFilter(benchmark::State& state) {
-  useStore(kHomeMade);
+  useStore(static_cast<int>(state.range(0)));
   OpenList open;
   const std::vector<UVLType>& kinds = filterCompendiumTypes();
   std::vector<bool> onlySpells(kinds.size(), false);
@@ -270,6 +253,6 @@ void BM_CompendiumApplyFilter(benchmark::State& state) {
     benchmark::DoNotOptimize(open.list->objects.size());
   }
 }
-BENCHMARK(BM_CompendiumApplyFilter)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CompendiumApplyFilter)->Arg(kHomeMade)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -2,7 +2,8 @@
 // features, deities and spells) through the import's list links, with their duplicate checks and
 // results, into a store that already holds 10,000 home-made items; beside the same records
 // written with the store's own writers and no checks. The longest turn of the main queue during
-// the import is reported too.
+// the import is reported too, on the clock and in processor time (the clock's includes the saves'
+// waits for the disk, which a busy machine stretches).
 
 #include "app/content-file/records/deity_record.h"
 #include "app/content-file/save/home_made_kinds.h"
@@ -21,6 +22,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <time.h>
 #include <vector>
 
 namespace {
@@ -152,23 +154,40 @@ std::unique_ptr<BenchStore> storeWithItems() {
   return store;
 }
 
-/// Runs the main queue until it is idle; gives the longest turn in milliseconds.
-double drainMainQueue() {
+/// The processor time of this thread in milliseconds: a turn's own work, without the time its
+/// saves wait for the disk or the machine gives to other programs.
+double threadCpuMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+/// The longest turn of the main queue, on the clock and in processor time (milliseconds).
+struct LongestTurn {
+  double wall = 0;
+  double cpu = 0;
+};
+
+/// Runs the main queue until it is idle; gives its longest turn.
+LongestTurn drainMainQueue() {
   auto& queue = platform::ui::MainQueue::main();
-  double longest = 0;
+  LongestTurn longest;
   while (queue.pendingCount() > 0) {
     const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = threadCpuMilliseconds();
     queue.runDueTasks();
-    longest = std::max(
-        longest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    longest.cpu = std::max(longest.cpu, threadCpuMilliseconds() - cpuStart);
+    longest.wall =
+        std::max(longest.wall,
+                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
   return longest;
 }
 
 void BM_ImportSaveMixedBatch(benchmark::State& state) {
   // The longest turn of the main queue while each kind's list is saved.
-  std::vector<std::pair<std::string, double>> longest{{"spells", 0}, {"deities", 0}, {"weapons", 0},
-                                                      {"armor", 0},  {"items", 0},   {"features", 0}};
+  std::vector<std::pair<std::string, LongestTurn>> longest{{"spells", {}}, {"deities", {}}, {"weapons", {}},
+                                                           {"armor", {}},  {"items", {}},   {"features", {}}};
   for (auto _ : state) {
     state.PauseTiming();
     const Batch batch = mixedBatch();
@@ -184,15 +203,19 @@ void BM_ImportSaveMixedBatch(benchmark::State& state) {
                                                    [&] { saveFeatures(batch.features, nullptr, done); }};
     for (std::size_t index = 0; index < lists.size(); ++index) {
       lists[index]();
-      longest[index].second = std::max(longest[index].second, drainMainQueue());
+      const LongestTurn turn = drainMainQueue();
+      longest[index].second.wall = std::max(longest[index].second.wall, turn.wall);
+      longest[index].second.cpu = std::max(longest[index].second.cpu, turn.cpu);
     }
     if (finished != 6) std::abort();
     state.PauseTiming();
     store.reset();
     state.ResumeTiming();
   }
-  for (const auto& [kind, milliseconds] : longest)
-    state.counters["longest_turn_ms_" + kind] = milliseconds;
+  for (const auto& [kind, turn] : longest) {
+    state.counters["longest_turn_ms_" + kind] = turn.wall;
+    state.counters["longest_turn_cpu_ms_" + kind] = turn.cpu;
+  }
 }
 BENCHMARK(BM_ImportSaveMixedBatch)->Unit(benchmark::kMillisecond)->Iterations(3);
 

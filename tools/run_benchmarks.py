@@ -24,8 +24,14 @@ import time
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
-# Programs started by other benchmarks, or timed here as whole processes.
-STARTED_PROGRAMS = {"launch_home_screen", "launch_plain_window", "startup_plain", "startup_all_records"}
+# Programs started by other benchmarks, timed here as whole processes, or run by hand.
+STARTED_PROGRAMS = {
+    "launch_home_screen",
+    "launch_plain_window",
+    "startup_plain",
+    "startup_all_records",
+    "compendium_memory",
+}
 PROCESS_STARTS = 20
 
 

@@ -35,6 +35,21 @@ void ListSearchIndex::prepare(const UVLObjectList& pool) {
     Keys& keys = keysOf(object);
     if (!keys.subtitle) keys.subtitle = searchKey(object->subtitle());
   }
+  rankNames();
+}
+
+void ListSearchIndex::rankNames() {
+  std::vector<Keys*> byName;
+  byName.reserve(keys_.size());
+  for (auto& [object, keys] : keys_)
+    byName.push_back(&keys);
+  std::ranges::sort(byName,
+                    [](const Keys* left, const Keys* right) { return left->sortName < right->sortName; });
+  std::uint32_t rank = 0;
+  for (std::size_t index = 0; index < byName.size(); ++index) {
+    if (index > 0 && byName[index]->sortName != byName[index - 1]->sortName) ++rank;
+    byName[index]->nameRank = rank;
+  }
 }
 
 std::optional<double> ListSearchIndex::score(const std::string& wanted, Keys& keys) {
@@ -59,6 +74,7 @@ UVLObjectList ListSearchIndex::search(std::string_view term, const UVLObjectList
     std::iota(candidates.begin(), candidates.end(), std::size_t{0});
   }
   std::vector<Match> matches;
+  bool ranked = true;
   lastMatches_.clear();
   if (!wanted.empty()) {
     for (const std::size_t position : candidates) {
@@ -66,16 +82,25 @@ UVLObjectList ListSearchIndex::search(std::string_view term, const UVLObjectList
       if (object == nullptr) continue;
       Keys& keys = keysOf(object);
       if (const std::optional<double> found = score(wanted, keys)) {
-        matches.push_back({*found, &keys.sortName, position});
+        matches.push_back({*found, &keys.sortName, keys.nameRank, position});
+        ranked = ranked && keys.nameRank != kUnranked;
         // The candidates walk the pool in its order, so the next narrowing search does too.
         lastMatches_.push_back(position);
       }
     }
   }
-  std::ranges::stable_sort(matches, [](const Match& left, const Match& right) {
-    if (left.score != right.score) return left.score > right.score;
-    return *left.sortName < *right.sortName;
-  });
+  // Equal names keep their pool order either way: the sort is stable and equal names share a rank.
+  if (ranked) {
+    std::ranges::stable_sort(matches, [](const Match& left, const Match& right) {
+      if (left.score != right.score) return left.score > right.score;
+      return left.nameRank < right.nameRank;
+    });
+  } else {
+    std::ranges::stable_sort(matches, [](const Match& left, const Match& right) {
+      if (left.score != right.score) return left.score > right.score;
+      return *left.sortName < *right.sortName;
+    });
+  }
   lastPool_ = poolStart;
   lastPoolSize_ = pool.size();
   lastWanted_ = wanted;

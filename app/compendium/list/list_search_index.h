@@ -3,11 +3,13 @@
 // The list's search, kept fast while the user types: each object's texts are cleaned for search
 // once and kept (the list has them made as it loads, so that the first letter only compares), and
 // a term that holds the previous one is looked for only among the previous matches (a text that
-// holds the longer term holds the shorter one too).
+// holds the longer term holds the shorter one too). The found objects are ordered by kept name ranks
+// when every one of them has one.
 
 #include "app/universal/forward.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,12 +36,19 @@ private:
     std::string sortName;
     std::string kind;
     std::optional<std::string> subtitle; // made by `prepare`, or the first time the name does not match
+    // The place of `sortName` among the kept names (equal names share one), given by `prepare`:
+    // results are ordered by it rather than by comparing the names again on every keystroke.
+    std::uint32_t nameRank = kUnranked;
   };
   struct Match {
     double score;
     const std::string* sortName;
+    std::uint32_t nameRank;
     std::size_t position;
   };
+  static constexpr std::uint32_t kUnranked = UINT32_MAX;
+
+  void rankNames();
 
   Keys& keysOf(const UVLObjectPtr& object);
   const std::string& kindKey(const UVLObject& object);

@@ -45,10 +45,16 @@ TEST_F(ListSearchIndexTest, EveryKeystrokeFindsWhatTheRankedSearchFinds) {
   ListSearchIndex index;
   ListSearchIndex prepared; // its texts made as the list loads
   prepared.prepare(pool);
+  ListSearchIndex halfPrepared; // a pool that grew after its texts were made
+  halfPrepared.prepare(UVLObjectList(pool.begin(), pool.begin() + 4));
   for (const std::string& term : typed) {
     SCOPED_TRACE("term '" + term + "'");
-    EXPECT_EQ(names(index.search(term, pool)), names(rankedSearch(term, pool)));
-    EXPECT_EQ(names(prepared.search(term, pool)), names(rankedSearch(term, pool)));
+    const UVLObjectList expected = rankedSearch(term, pool);
+    EXPECT_EQ(names(index.search(term, pool)), names(expected));
+    EXPECT_EQ(names(prepared.search(term, pool)), names(expected));
+    // The same objects in the same order, the two of one name too.
+    EXPECT_EQ(prepared.search(term, pool), expected);
+    EXPECT_EQ(halfPrepared.search(term, pool), expected);
   }
 }
 

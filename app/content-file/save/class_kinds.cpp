@@ -85,10 +85,9 @@ void importCasterClassList(const std::vector<DnDImportClass>& classes, CasterCla
 /// The class to write over: a class of the record's name that its children stored meanwhile (a
 /// stripped copy of it that its own subclass casts from), else the one the duplicate check found.
 Expected<CustomPClass*> classToWrite(const std::string& name, CustomPClass* previous) {
-  const auto stored = storedByName<CustomPClass>();
-  if (!stored) return stored.error();
-  CustomPClass* meanwhile = storedNamed(*stored, name);
-  return meanwhile ? meanwhile : previous;
+  const auto meanwhile = storedEntityNamed<CustomPClass>(name);
+  if (!meanwhile) return meanwhile.error();
+  return *meanwhile ? *meanwhile : previous;
 }
 
 /// The class's values, its stored free skills and languages kept where the record carries none.

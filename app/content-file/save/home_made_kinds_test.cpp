@@ -127,6 +127,32 @@ TEST(SaveHomeMade, NewThenUpdatedThenRefusedRecordByRecord) {
   ASSERT_EQ(weapons.size(), 2u);
 }
 
+// The stored twin is the one whose whole name matches, among stored names that hold the record's
+// name or share its letters; names without plain letters, in any case and composition, find theirs.
+TEST(SaveHomeMade, TheTwinIsTheWholeNameAmongSimilarStoredNames) {
+  ScopedStore store;
+  ASSERT_TRUE(
+      saveWeaponList({weapon("Thorn Pike"), weapon("Pike of Dawn"),
+                      weapon("\u03a3\u0391\u03a1\u0399\u03a3\u0391"), weapon("\u00c5ngstr\u00f6m Axe")})
+          .result);
+  struct Case {
+    std::string record;
+    std::string line;
+  };
+  const std::vector<Case> cases{
+      {" DAWN ", "Weapon : new saved  DAWN "},
+      {"pike of dawn", "Weapon : updated pike of dawn"},
+      {"\u03c3\u03b1\u03c1\u03b9\u03c3\u03b1", "Weapon : updated \u03c3\u03b1\u03c1\u03b9\u03c3\u03b1"},
+      {"A\u030angstro\u0308m AXE", "Weapon : updated A\u030angstro\u0308m AXE"},
+      {"Thorn", "Weapon : new saved Thorn"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.record);
+    EXPECT_EQ(saveWeaponList({weapon(c.record)}).lines, std::vector<std::string>{c.line});
+  }
+  EXPECT_EQ(storedCount<CustomPWeapon>(), 6u);
+}
+
 // A record that does not fit the store is failed, names its field, and leaves the store as it was;
 // the list goes on with the next record.
 TEST(SaveHomeMade, ARecordThatDoesNotFitFailsAloneAndChangesNothing) {

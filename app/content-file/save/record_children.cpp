@@ -47,13 +47,13 @@ std::shared_ptr<UVLFeatureContainer> importedFeature(const DnDImportCustomFeatur
     platform::foundation::log("Feature : duplicate/no update " + feature.name);
     return builtInFeature(DnDImportFeat{false, feature.name, nullptr});
   }
-  const auto stored = storedByName<CustomPFeature>();
-  if (!stored) {
+  const auto twin = storedEntityNamed<CustomPFeature>(feature.name);
+  if (!twin) {
     noteLeftOutChild("the feature " + feature.name + " could not be saved and was left out (" +
-                     stored.error().message + ")");
+                     twin.error().message + ")");
     return nullptr;
   }
-  CustomPFeature* previous = storedNamed(*stored, feature.name);
+  CustomPFeature* previous = *twin;
   const auto written = writeFeatureWithVariants(keepingStoredFields(feature, previous), previous);
   platform::foundation::log("Feature : " +
                             std::string(!written   ? "failed "

@@ -3,7 +3,9 @@
 #include "framework/support/match_rule.h"
 #include "platform/foundation/log.h"
 
+#include <algorithm>
 #include <any>
+#include <iterator>
 #include <utility>
 
 namespace velmora {
@@ -78,6 +80,19 @@ std::optional<std::string> builtInNamed(const std::vector<std::string>& builtInN
   for (const std::string& builtIn : builtInNames)
     if (quorin::matchesKey(builtIn, name, quorin::MatchRule::trimmed)) return builtIn;
   return std::nullopt;
+}
+
+std::string storedNamePart(std::string_view name) {
+  const std::string prepared = quorin::preparedForMatch(name, quorin::MatchRule::trimmed);
+  const auto isAscii = [](char character) { return static_cast<unsigned char>(character) < 0x80; };
+  std::string_view longest;
+  for (auto start = prepared.begin(); start != prepared.end();) {
+    start = std::find_if(start, prepared.end(), isAscii);
+    const auto end = std::find_if_not(start, prepared.end(), isAscii);
+    if (end - start > std::ssize(longest)) longest = std::string_view(start, end);
+    start = end;
+  }
+  return std::string(longest);
 }
 
 void walkImportList(std::size_t count, std::string kindWord, std::string pluralKind,

@@ -90,6 +90,33 @@ platform::foundation::Expected<std::vector<Entity*>> storedByName() {
   return CoreDataStack::persistentContainer().viewContext().template fetch<Entity>(request);
 }
 
+/// A part of `name` that every stored name the import's name rule matches with it holds, compared
+/// ignoring case: the longest run of plain ASCII in the name as the rule prepares it, which NFC and
+/// the stored text's case mapping leave as it is. Empty when the prepared name has no ASCII.
+std::string storedNamePart(std::string_view name);
+
+/// The stored entities of the kind that may match `name` under the import's name rule, in name
+/// order: every one that matches and those holding its ASCII part, so that the rule is applied to a
+/// few rows rather than to every stored one; all of them when the name has no ASCII part.
+template <class Entity>
+platform::foundation::Expected<std::vector<Entity*>> storedNameCandidates(std::string_view name) {
+  platform::store::FetchRequest request{std::string(Entity::entityName())};
+  if (const std::string part = storedNamePart(name); !part.empty())
+    request.predicate = platform::store::Predicate::compare(
+        Entity::Key::name, platform::store::Predicate::Comparison::contains, part, true);
+  request.sortDescriptors = {{Entity::Key::name, true}};
+  return CoreDataStack::persistentContainer().viewContext().template fetch<Entity>(request);
+}
+
+/// The first stored entity of the kind whose name matches `name` under the import's name rule;
+/// null when none does, or the error of a fetch the store refused.
+template <class Entity>
+platform::foundation::Expected<Entity*> storedEntityNamed(std::string_view name) {
+  auto candidates = storedNameCandidates<Entity>(name);
+  if (!candidates) return std::move(candidates).error();
+  return storedNamed(*candidates, name);
+}
+
 /// The record as it updates `previous`: a record that carries no tags keeps the stored ones.
 template <class Record, class Entity>
 Record keepingStoredFields(Record record, const Entity* previous) {
@@ -107,7 +134,9 @@ void importHomeMade(std::shared_ptr<const HomeMadeKind<Record, Entity>> kind, Re
     const std::string name = kind->name(record);
     if (auto builtIn = builtInNamed(kind->builtInNames(), name))
       return completion(ImportResult::refused(BuiltInItem{*builtIn}));
-    const auto stored = storedByName<Entity>();
+    // A twin found by more than the name sees every stored item; the name alone needs only its
+    // candidates.
+    const auto stored = kind->storedTwin ? storedByName<Entity>() : storedNameCandidates<Entity>(name);
     if (!stored)
       return completion(ImportResult::failed(kind->kindWord, name,
                                              "the stored " + kind->pluralKind +
@@ -132,11 +161,24 @@ void importHomeMade(std::shared_ptr<const HomeMadeKind<Record, Entity>> kind, Re
   });
 }
 
+/// The kind as one list saves it: its built-in names read at the list's first record and kept for
+/// the others, since built-in content does not change while a list is saved.
+template <class Record, class Entity>
+std::shared_ptr<const HomeMadeKind<Record, Entity>> kindForOneList(const HomeMadeKind<Record, Entity>& kind) {
+  auto forList = std::make_shared<HomeMadeKind<Record, Entity>>(kind);
+  auto names = std::make_shared<std::optional<std::vector<std::string>>>();
+  forList->builtInNames = [names, read = kind.builtInNames] {
+    if (!*names) *names = read();
+    return **names;
+  };
+  return forList;
+}
+
 /// The list link of a kind: saves the records one after another in list order.
 template <class Record, class Entity>
 void saveHomeMade(const HomeMadeKind<Record, Entity>& kind, std::vector<Record> records,
                   ImportProgress progress, ImportCompletion completion) {
-  auto shared = std::make_shared<const HomeMadeKind<Record, Entity>>(kind);
+  auto shared = kindForOneList(kind);
   auto list = std::make_shared<const std::vector<Record>>(std::move(records));
   walkImportList(
       list->size(), kind.kindWord, kind.pluralKind,
@@ -162,7 +204,7 @@ void saveEntries(const HomeMadeKind<Record, Entity>& kind, std::vector<Entry> en
                  std::function<std::string(const Entry&)> entryName,
                  std::function<std::optional<FoundBuiltIn>(const Entry&)> builtIn, ImportProgress progress,
                  ImportCompletion completion) {
-  auto shared = std::make_shared<const HomeMadeKind<Record, Entity>>(kind);
+  auto shared = kindForOneList(kind);
   auto list = std::make_shared<const std::vector<Entry>>(std::move(entries));
   walkImportList(
       list->size(), kind.kindWord, kind.pluralKind,

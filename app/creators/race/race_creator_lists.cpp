@@ -19,6 +19,7 @@
 #include "framework/ui/cards/quorin_card_alert.h"
 #include "pages/vlo_list_pane.h"
 #include "pages/vlo_page.h"
+#include "platform/foundation/assert.h"
 #include "platform/foundation/log.h"
 #include "platform/ui/navigation_controller.h"
 
@@ -118,6 +119,7 @@ std::optional<std::int64_t> CustomRaceCreationVC::VLOListPaneNumberOfItems(vlo::
   case CustRPage::review:
     return std::nullopt;
   }
+  platform::foundation::unreachable("a race page without a list count");
 }
 
 std::optional<vlo::VLOListPaneItem> CustomRaceCreationVC::VLOListPaneItemFor(vlo::VLOListPane& pane,
@@ -183,6 +185,7 @@ std::optional<vlo::VLOListPaneItem> CustomRaceCreationVC::VLOListPaneItemFor(vlo
   case CustRPage::review:
     return racePlaceholderRow();
   }
+  platform::foundation::unreachable("a race page without a list row");
 }
 
 std::pair<std::vector<std::string>*, std::int64_t> CustomRaceCreationVC::nameAt(std::int64_t row) {

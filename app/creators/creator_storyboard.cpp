@@ -12,6 +12,7 @@
 #include "app/creators/magic_item/custom_magic_item_creation_vc.h"
 #include "app/creators/monster/new_vlo_monster_creator_vc.h"
 #include "app/creators/race/custom_race_creation_vc.h"
+#include "app/creators/special_effects/special_effect_children.h"
 #include "app/creators/special_effects/special_effects_creation_vc.h"
 #include "app/creators/spell/n_custom_spell_creation_vc.h"
 #include "app/creators/table/custom_table_creation_vc.h"
@@ -143,6 +144,9 @@ void addCreatorScenes(platform::ui::Storyboard& storyboard) {
         feature.creator, segue::toCreateTableFromCreateFeature, scene::tableCreatorNavigation,
         platform::ui::ModalPresentationStyle::fullScreen));
   }
+  // The creators the special-effect creator opens for a spell, language, feature, tool, weapon or
+  // armor of its effect.
+  addSpecialEffectChildSegues(storyboard);
 }
 
 } // namespace velmora

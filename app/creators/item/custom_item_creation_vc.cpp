@@ -398,6 +398,17 @@ platform::foundation::Expected<platform::store::ManagedObject*> CustomItemCreati
   return object;
 }
 
+void CustomItemCreationVC::didStore(platform::store::ManagedObject* stored, bool wasEdit) {
+  auto parent = delegate.lock();
+  if (!parent) return;
+  // An edit changes an item the parent already holds: it hears of an update, not of a new one.
+  if (wasEdit) return parent->didUpdateChildObject();
+  UVLEquipment piece;
+  piece.type = quorin::DnDEquipmentType::item;
+  piece.item = UVLItem{true, std::nullopt, asEntity<CustomPItem>(stored)};
+  parent->didCreateEquipment(UVLObject::make(piece));
+}
+
 // Kept state: the name, description, source and tags are the frame's; the container flag is kept
 // too, so a container comes back a container.
 

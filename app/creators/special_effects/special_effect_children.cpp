@@ -37,10 +37,12 @@ struct SpecialEffectChildRow {
 void configureSpellChild(platform::ui::Segue& transition, const Delegate& delegate, const UVLObject* target) {
   auto& child = transition.destinationAs<NCustomSpellCreationVC>();
   child.delegate = delegate;
-  if (target != nullptr && target->spell && target->spell->isCustom) child.previous = target->spell->customSpell;
+  if (target != nullptr && target->spell && target->spell->isCustom)
+    child.previous = target->spell->customSpell;
 }
 
-void configureLanguageChild(platform::ui::Segue& transition, const Delegate& delegate, const UVLObject* target) {
+void configureLanguageChild(platform::ui::Segue& transition, const Delegate& delegate,
+                            const UVLObject* target) {
   auto& child = transition.destinationAs<CustomLanguageCreationVC>();
   child.delegate = delegate;
   if (target != nullptr && target->language && target->language->isCustom)
@@ -48,7 +50,8 @@ void configureLanguageChild(platform::ui::Segue& transition, const Delegate& del
 }
 
 /// The feature creator of every feature kind: its scene already made it of that kind.
-void configureFeatureChild(platform::ui::Segue& transition, const Delegate& delegate, const UVLObject* target) {
+void configureFeatureChild(platform::ui::Segue& transition, const Delegate& delegate,
+                           const UVLObject* target) {
   auto& child = transition.destinationAs<NCustomFeatureCreationVC>();
   child.delegate = delegate;
   if (target != nullptr && target->feature && target->feature->isCustom)
@@ -63,28 +66,33 @@ void configureToolChild(platform::ui::Segue& transition, const Delegate& delegat
   if (target != nullptr && target->item && target->item->isCustom) child.previous = target->item->customItem;
 }
 
-void configureWeaponChild(platform::ui::Segue& transition, const Delegate& delegate, const UVLObject* target) {
+void configureWeaponChild(platform::ui::Segue& transition, const Delegate& delegate,
+                          const UVLObject* target) {
   auto& child = transition.destinationAs<CustomWeaponCreationVC>();
   child.delegate = delegate;
-  if (target != nullptr && target->weapon && target->weapon->isCustom) child.previous = target->weapon->customWeapon;
+  if (target != nullptr && target->weapon && target->weapon->isCustom)
+    child.previous = target->weapon->customWeapon;
 }
 
 void configureArmorChild(platform::ui::Segue& transition, const Delegate& delegate, const UVLObject* target) {
   auto& child = transition.destinationAs<CustomArmorCreationVC>();
   child.delegate = delegate;
-  if (target != nullptr && target->armor && target->armor->isCustom) child.previous = target->armor->customArmor;
+  if (target != nullptr && target->armor && target->armor->isCustom)
+    child.previous = target->armor->customArmor;
 }
 
 const std::vector<SpecialEffectChildRow>& specialEffectChildRows() {
   static const std::vector<SpecialEffectChildRow> rows = {
       {DnDSegue::toCreateSpellFromCreateSpecialEffect, scene::spellCreatorNavigation, configureSpellChild},
-      {DnDSegue::toCreateLanguageFromCreateSpecialEffect, scene::languageCreatorNavigation, configureLanguageChild},
+      {DnDSegue::toCreateLanguageFromCreateSpecialEffect, scene::languageCreatorNavigation,
+       configureLanguageChild},
       {DnDSegue::toCreateFeatureFromCreateSpecialEffect, scene::customFeatureCreation, configureFeatureChild},
       {DnDSegue::toCreateFightingStyleFromCreateSpecialEffect, scene::fightingStyleCreatorNavigation,
        configureFeatureChild},
       {DnDSegue::toCreateMetamagicAugmentFromCreateSpecialEffect, scene::metamagicAugmentCreatorNavigation,
        configureFeatureChild},
-      {DnDSegue::toCreatePactBoonFromCreateSpecialEffect, scene::pactBoonCreatorNavigation, configureFeatureChild},
+      {DnDSegue::toCreatePactBoonFromCreateSpecialEffect, scene::pactBoonCreatorNavigation,
+       configureFeatureChild},
       {DnDSegue::toCreateFeatFromCreateSpecialEffect, scene::featCreatorNavigation, configureFeatureChild},
       {DnDSegue::toCreateItemFromCreateSpecialEffect, scene::itemCreatorNavigation, configureToolChild},
       {DnDSegue::toCreateWeaponFromCreateSpecialEffect, scene::weaponCreatorNavigation, configureWeaponChild},
@@ -104,7 +112,8 @@ const SpecialEffectChildRow* specialEffectChildRow(const platform::ui::Segue& tr
 void addSpecialEffectChildSegues(platform::ui::Storyboard& storyboard) {
   for (const SpecialEffectChildRow& row : specialEffectChildRows())
     storyboard.addSegue(platform::ui::SegueDefinition::presentModally(
-        scene::specialEffectCreator, row.segue.id(), row.navigation, platform::ui::ModalPresentationStyle::fullScreen));
+        scene::specialEffectCreator, row.segue.id(), row.navigation,
+        platform::ui::ModalPresentationStyle::fullScreen));
 }
 
 void SpecialEffectsCreationVC::openChild(DnDSegue segue, UVLObjectPtr edited) {
@@ -166,9 +175,10 @@ void SpecialEffectsCreationVC::didCreateEquipment(const UVLObjectPtr& item) {
   const auto piece = item ? item->equipment() : std::nullopt;
   if (!piece || piece->type != quorin::DnDEquipmentType::item) return;
   if (piece->item && piece->item->isTool()) return addEquipment(*piece);
-  informCreator(navigationController(), "Non-Tool",
-                "The item that you created has been saved to your compendium but is not a valid item for this "
-                "special effect because it is not a tool.");
+  informCreator(
+      navigationController(), "Non-Tool",
+      "The item that you created has been saved to your compendium but is not a valid item for this "
+      "special effect because it is not a tool.");
 }
 
 void SpecialEffectsCreationVC::didCreateSelectionGroup(const UVLObjectPtr& group) {

@@ -8,15 +8,16 @@ constexpr std::size_t kSpellLevelRows = 10;
 
 } // namespace
 
-UVLFeatureContainerList freeFeatureOptions(const UVLFeatureContainerList& all, std::optional<std::int64_t> baseLevel,
-                                           std::int64_t level) {
+UVLFeatureContainerList freeFeatureOptions(const UVLFeatureContainerList& all,
+                                           std::optional<std::int64_t> baseLevel, std::int64_t level) {
   const bool onlyOfTheLevel = baseLevel && *baseLevel >= 2;
   UVLFeatureContainerList offered;
   for (const auto& feature : all) {
     if (!feature) continue;
     const bool levelled = feature->type == quorin::DnDFeatureType::leveledFeature;
     const auto ownLevel = levelled ? feature->level() : std::nullopt;
-    const bool fits = onlyOfTheLevel ? levelled && ownLevel == level : !levelled || !ownLevel || ownLevel == level;
+    const bool fits =
+        onlyOfTheLevel ? levelled && ownLevel == level : !levelled || !ownLevel || ownLevel == level;
     if (fits) offered.push_back(feature);
   }
   return offered;
@@ -25,8 +26,10 @@ UVLFeatureContainerList freeFeatureOptions(const UVLFeatureContainerList& all, s
 EffectEquipmentKinds effectEquipmentKinds(CFPages kind) {
   if (kind == CFPages::weaponProficiency || kind == CFPages::toHit || kind == CFPages::damage)
     return {true, false, false, DnDSegue::toCreateWeaponFromCreateSpecialEffect};
-  if (kind == CFPages::armorProficiency) return {false, true, false, DnDSegue::toCreateArmorFromCreateSpecialEffect};
-  if (kind == CFPages::toolProficiency) return {false, false, true, DnDSegue::toCreateItemFromCreateSpecialEffect};
+  if (kind == CFPages::armorProficiency)
+    return {false, true, false, DnDSegue::toCreateArmorFromCreateSpecialEffect};
+  if (kind == CFPages::toolProficiency)
+    return {false, false, true, DnDSegue::toCreateItemFromCreateSpecialEffect};
   return {};
 }
 
@@ -36,8 +39,8 @@ std::vector<UVLEquipment> effectEquipmentOptions(const std::vector<UVLEquipment>
   for (const UVLEquipment& piece : all) {
     const bool weapon = piece.type == quorin::DnDEquipmentType::weapon && kinds.weapons;
     const bool armor = piece.type == quorin::DnDEquipmentType::armor && kinds.armor;
-    const bool tool = piece.type == quorin::DnDEquipmentType::item && kinds.tools && piece.item &&
-                      piece.item->isTool();
+    const bool tool =
+        piece.type == quorin::DnDEquipmentType::item && kinds.tools && piece.item && piece.item->isTool();
     if (weapon || armor || tool) offered.push_back(piece);
   }
   return offered;

@@ -21,8 +21,8 @@ namespace velmora {
 
 /// Below base level 2 (or none): every feature without a level, and levelled ones of `level` or
 /// without a level; from base level 2: only levelled features of `level`.
-UVLFeatureContainerList freeFeatureOptions(const UVLFeatureContainerList& all, std::optional<std::int64_t> baseLevel,
-                                           std::int64_t level);
+UVLFeatureContainerList freeFeatureOptions(const UVLFeatureContainerList& all,
+                                           std::optional<std::int64_t> baseLevel, std::int64_t level);
 
 /// The equipment kinds an effect of `kind` names, and the creator of a new one.
 struct EffectEquipmentKinds {

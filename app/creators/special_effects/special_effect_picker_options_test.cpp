@@ -48,8 +48,7 @@ TEST(SpecialEffectPickerOptions, TheFreeFeaturesFitTheEffectsLevel) {
   for (const Case& each : {Case{std::nullopt, 5, {five, feat, trait, levelledWithoutLevel}},
                            Case{1, 3, {three, feat, trait, levelledWithoutLevel}},
                            // From base level 2 only levelled features of the level itself.
-                           Case{5, 5, {five}},
-                           Case{2, 4, {}}}) {
+                           Case{5, 5, {five}}, Case{2, 4, {}}}) {
     SCOPED_TRACE(each.level);
     EXPECT_EQ(freeFeatureOptions(all, each.baseLevel, each.level), each.offered);
   }
@@ -69,12 +68,13 @@ TEST(SpecialEffectPickerOptions, EachKindOffersItsEquipmentAndItsCreator) {
     std::optional<DnDSegue> createNew;
   };
   using T = quorin::DnDEquipmentType;
-  for (const Case& each : {Case{CFPages::weaponProficiency, {T::weapon}, DnDSegue::toCreateWeaponFromCreateSpecialEffect},
-                           Case{CFPages::toHit, {T::weapon}, DnDSegue::toCreateWeaponFromCreateSpecialEffect},
-                           Case{CFPages::damage, {T::weapon}, DnDSegue::toCreateWeaponFromCreateSpecialEffect},
-                           Case{CFPages::armorProficiency, {T::armor}, DnDSegue::toCreateArmorFromCreateSpecialEffect},
-                           Case{CFPages::toolProficiency, {T::item}, DnDSegue::toCreateItemFromCreateSpecialEffect},
-                           Case{CFPages::languages, {}, std::nullopt}}) {
+  for (const Case& each :
+       {Case{CFPages::weaponProficiency, {T::weapon}, DnDSegue::toCreateWeaponFromCreateSpecialEffect},
+        Case{CFPages::toHit, {T::weapon}, DnDSegue::toCreateWeaponFromCreateSpecialEffect},
+        Case{CFPages::damage, {T::weapon}, DnDSegue::toCreateWeaponFromCreateSpecialEffect},
+        Case{CFPages::armorProficiency, {T::armor}, DnDSegue::toCreateArmorFromCreateSpecialEffect},
+        Case{CFPages::toolProficiency, {T::item}, DnDSegue::toCreateItemFromCreateSpecialEffect},
+        Case{CFPages::languages, {}, std::nullopt}}) {
     SCOPED_TRACE(each.kind.rawValue());
     EXPECT_EQ(kindsOf(each.kind), each.types);
     EXPECT_EQ(effectEquipmentKinds(each.kind).createNew, each.createNew);
@@ -82,7 +82,8 @@ TEST(SpecialEffectPickerOptions, EachKindOffersItsEquipmentAndItsCreator) {
   // A tool effect offers tools and no other item.
   const auto tools = effectEquipmentOptions(all, effectEquipmentKinds(CFPages::toolProficiency));
   EXPECT_FALSE(tools.empty());
-  EXPECT_TRUE(std::ranges::all_of(tools, [](const UVLEquipment& piece) { return piece.item && piece.item->isTool(); }));
+  EXPECT_TRUE(std::ranges::all_of(
+      tools, [](const UVLEquipment& piece) { return piece.item && piece.item->isTool(); }));
   const auto abacus = getEquipmentFrom(quorin::DnDEquipment::abacus);
   ASSERT_TRUE(abacus.has_value());
   EXPECT_EQ(std::ranges::find(tools, *abacus), tools.end());

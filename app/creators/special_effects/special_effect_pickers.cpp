@@ -47,30 +47,32 @@ UVLObjectList effectObjectsOf(const std::vector<Item>& items, ToObject toObject)
 
 // Showing the pickers.
 
-void SpecialEffectsCreationVC::presentObjectPicker(const UVLObjectList& offered, const UVLObjectList& selected,
+void SpecialEffectsCreationVC::presentObjectPicker(const UVLObjectList& offered,
+                                                   const UVLObjectList& selected,
                                                    std::optional<DnDSegue> createNew,
                                                    std::function<void(const UVLObjectList&)> take) {
   platform::ui::NavigationController* navigation = navigationController();
-  auto* alert = VLSearchUVLObjectAlert::make(
-      effectCardHost(navigation), selected, offered,
-      [self = weak_from_this(), take](std::optional<UVLObjectList> chosen) {
-        // Closing without confirming keeps what was chosen before.
-        if (!chosen) return;
-        laterWhileAlive(self, [take, chosen] { take(*chosen); });
-      });
+  auto* alert =
+      VLSearchUVLObjectAlert::make(effectCardHost(navigation), selected, offered,
+                                   [self = weak_from_this(), take](std::optional<UVLObjectList> chosen) {
+                                     // Closing without confirming keeps what was chosen before.
+                                     if (!chosen) return;
+                                     laterWhileAlive(self, [take, chosen] { take(*chosen); });
+                                   });
   if (createNew) {
-    alert->setOption({"Create New"}, [self = weak_from_this(), this, alert, offered, take, createNew](std::int64_t) {
-      // What is on so far stays chosen while the new item is made.
-      const auto states = alert->getStates();
-      UVLObjectList chosen;
-      for (std::size_t row = 0; row < states.size() && row < offered.size(); ++row)
-        if (states[row].value_or(false)) chosen.push_back(offered[row]);
-      alert->cleanDismiss();
-      laterWhileAlive(self, [this, take, chosen, createNew] {
-        take(chosen);
-        openChild(*createNew, nullptr);
-      });
-    });
+    alert->setOption({"Create New"},
+                     [self = weak_from_this(), this, alert, offered, take, createNew](std::int64_t) {
+                       // What is on so far stays chosen while the new item is made.
+                       const auto states = alert->getStates();
+                       UVLObjectList chosen;
+                       for (std::size_t row = 0; row < states.size() && row < offered.size(); ++row)
+                         if (states[row].value_or(false)) chosen.push_back(offered[row]);
+                       alert->cleanDismiss();
+                       laterWhileAlive(self, [this, take, chosen, createNew] {
+                         take(chosen);
+                         openChild(*createNew, nullptr);
+                       });
+                     });
   }
   alert->showUsing(navigation);
 }
@@ -102,7 +104,8 @@ void SpecialEffectsCreationVC::selectLanguages() {
     laterWhileAlive(self, [this, all = std::move(all)] {
       const auto toObject = [](const UVLLanguage& language) { return language.asObject(); };
       presentObjectPicker(effectObjectsOf(all, toObject), effectObjectsOf(values.languages, toObject),
-                          DnDSegue::toCreateLanguageFromCreateSpecialEffect, [this](const UVLObjectList& chosen) {
+                          DnDSegue::toCreateLanguageFromCreateSpecialEffect,
+                          [this](const UVLObjectList& chosen) {
                             values.languages.clear();
                             for (const UVLObjectPtr& object : chosen)
                               if (object && object->language) values.languages.push_back(*object->language);
@@ -114,17 +117,20 @@ void SpecialEffectsCreationVC::selectLanguages() {
 }
 
 void SpecialEffectsCreationVC::selectFreeFeature() {
-  UVLFeatureContainer::getAllFeatures(true, [self = weak_from_this(), this](const UVLFeatureContainerList& all) {
+  UVLFeatureContainer::getAllFeatures(true, [self = weak_from_this(),
+                                             this](const UVLFeatureContainerList& all) {
     laterWhileAlive(self, [this, all] {
       const auto offered = freeFeatureOptions(all, values.baseLevel, values.level);
-      const auto toObject = [](const std::shared_ptr<UVLFeatureContainer>& feature) { return feature->asObject(); };
-      presentSinglePicker(effectObjectsOf(offered, toObject),
-                          values.freeFeature ? values.freeFeature->asObject() : nullptr,
-                          DnDSegue::toCreateFeatureFromCreateSpecialEffect, [this](const UVLObjectPtr& chosen) {
-                            values.freeFeature = chosen ? chosen->feature : nullptr;
-                            refreshCard(P::features);
-                            changed();
-                          });
+      const auto toObject = [](const std::shared_ptr<UVLFeatureContainer>& feature) {
+        return feature->asObject();
+      };
+      presentSinglePicker(
+          effectObjectsOf(offered, toObject), values.freeFeature ? values.freeFeature->asObject() : nullptr,
+          DnDSegue::toCreateFeatureFromCreateSpecialEffect, [this](const UVLObjectPtr& chosen) {
+            values.freeFeature = chosen ? chosen->feature : nullptr;
+            refreshCard(P::features);
+            changed();
+          });
     });
   });
 }
@@ -152,30 +158,35 @@ void SpecialEffectsCreationVC::selectSelectionGroup() {
 }
 
 void SpecialEffectsCreationVC::selectRaces() {
-  UVLRace::getAllRaces(true, true, false, [self = weak_from_this(), this](std::vector<std::shared_ptr<UVLRace>> all) {
-    laterWhileAlive(self, [this, all = std::move(all)] {
-      const auto toObject = [](const std::shared_ptr<UVLRace>& race) { return UVLObject::make(race); };
-      auto alert = std::make_unique<quorin::VLSearchAlert>();
-      presentObjectSelection(*alert, effectCardHost(navigationController()), 0, effectObjectsOf(all, toObject),
-                             effectObjectsOf(values.races, toObject), [this](const UVLObjectList& chosen) {
-                               values.races.clear();
-                               for (const UVLObjectPtr& object : chosen)
-                                 if (object && object->race) values.races.push_back(object->race);
-                               refreshRows(P::race);
-                               changed();
-                             });
-      alert.release()->showUsing(navigationController());
-    });
-  });
+  UVLRace::getAllRaces(
+      true, true, false, [self = weak_from_this(), this](std::vector<std::shared_ptr<UVLRace>> all) {
+        laterWhileAlive(self, [this, all = std::move(all)] {
+          const auto toObject = [](const std::shared_ptr<UVLRace>& race) { return UVLObject::make(race); };
+          auto alert = std::make_unique<quorin::VLSearchAlert>();
+          presentObjectSelection(*alert, effectCardHost(navigationController()), 0,
+                                 effectObjectsOf(all, toObject), effectObjectsOf(values.races, toObject),
+                                 [this](const UVLObjectList& chosen) {
+                                   values.races.clear();
+                                   for (const UVLObjectPtr& object : chosen)
+                                     if (object && object->race) values.races.push_back(object->race);
+                                   refreshRows(P::race);
+                                   changed();
+                                 });
+          alert.release()->showUsing(navigationController());
+        });
+      });
 }
 
 void SpecialEffectsCreationVC::selectSubraces() {
   UVLSubrace::getAllSubraces([self = weak_from_this(), this](std::vector<std::shared_ptr<UVLSubrace>> all) {
     laterWhileAlive(self, [this, all = std::move(all)] {
-      const auto toObject = [](const std::shared_ptr<UVLSubrace>& subrace) { return UVLObject::make(subrace); };
+      const auto toObject = [](const std::shared_ptr<UVLSubrace>& subrace) {
+        return UVLObject::make(subrace);
+      };
       auto alert = std::make_unique<quorin::VLSearchAlert>();
-      presentObjectSelection(*alert, effectCardHost(navigationController()), 0, effectObjectsOf(all, toObject),
-                             effectObjectsOf(values.subraces, toObject), [this](const UVLObjectList& chosen) {
+      presentObjectSelection(*alert, effectCardHost(navigationController()), 0,
+                             effectObjectsOf(all, toObject), effectObjectsOf(values.subraces, toObject),
+                             [this](const UVLObjectList& chosen) {
                                values.subraces.clear();
                                for (const UVLObjectPtr& object : chosen)
                                  if (object && object->subrace) values.subraces.push_back(object->subrace);
@@ -190,11 +201,13 @@ void SpecialEffectsCreationVC::selectSubraces() {
 void SpecialEffectsCreationVC::selectCasters() {
   UVLClass::getAllClasses(true, true, false, [self = weak_from_this(), this](const UVLClass::List& all) {
     laterWhileAlive(self, [this, all] {
-      const auto toObject = [](const std::shared_ptr<UVLClass>& uvlClass) { return UVLObject::make(uvlClass); };
+      const auto toObject = [](const std::shared_ptr<UVLClass>& uvlClass) {
+        return UVLObject::make(uvlClass);
+      };
       auto alert = std::make_unique<quorin::VLSearchAlert>();
       presentObjectSelection(*alert, effectCardHost(navigationController()), 0,
-                             effectObjectsOf(casterOptions(all), toObject), effectObjectsOf(values.casters, toObject),
-                             [this](const UVLObjectList& chosen) {
+                             effectObjectsOf(casterOptions(all), toObject),
+                             effectObjectsOf(values.casters, toObject), [this](const UVLObjectList& chosen) {
                                values.casters.clear();
                                for (const UVLObjectPtr& object : chosen)
                                  if (object && object->uvlClass) values.casters.push_back(object->uvlClass);
@@ -247,7 +260,8 @@ void SpecialEffectsCreationVC::selectSpellLevels() {
 
 void SpecialEffectsCreationVC::selectCustomSpells() {
   const auto toObject = [](const UVLSpell& spell) { return spell.asObject(); };
-  presentObjectPicker(effectObjectsOf(allSpells(true, true), toObject), effectObjectsOf(values.customSpells, toObject),
+  presentObjectPicker(effectObjectsOf(allSpells(true, true), toObject),
+                      effectObjectsOf(values.customSpells, toObject),
                       DnDSegue::toCreateSpellFromCreateSpecialEffect, [this](const UVLObjectList& chosen) {
                         values.customSpells.clear();
                         for (const UVLObjectPtr& object : chosen)
@@ -263,33 +277,34 @@ void SpecialEffectsCreationVC::selectEquipment() {
     return;
   }
   const EffectEquipmentKinds kinds = effectEquipmentKinds(values.kind.value_or(CFPages::review));
-  getAllEquipment(kinds.weapons, kinds.armor, kinds.tools, false,
-                  [self = weak_from_this(), this, kinds](std::vector<UVLEquipment> all) {
-                    laterWhileAlive(self, [this, kinds, all = std::move(all)] {
-                      const auto toObject = [](const UVLEquipment& piece) { return UVLObject::make(piece); };
-                      const UVLObjectList offered = effectObjectsOf(effectEquipmentOptions(all, kinds), toObject);
-                      if (isKind(CFPages::damage)) {
-                        const UVLObjectPtr first =
-                            values.equipment.empty() ? nullptr : toObject(values.equipment.front());
-                        return presentSinglePicker(offered, first, kinds.createNew, [this](const UVLObjectPtr& chosen) {
-                          values.equipment.clear();
-                          if (chosen)
-                            if (auto piece = chosen->equipment()) values.equipment.push_back(*piece);
-                          refreshRows(P::customEquipmentList);
-                          changed();
-                        });
-                      }
-                      presentObjectPicker(offered, effectObjectsOf(values.equipment, toObject), kinds.createNew,
-                                          [this](const UVLObjectList& chosen) {
-                                            values.equipment.clear();
-                                            for (const UVLObjectPtr& object : chosen)
-                                              if (auto piece = object ? object->equipment() : std::nullopt)
-                                                values.equipment.push_back(*piece);
-                                            refreshRows(P::customEquipmentList);
-                                            changed();
-                                          });
-                    });
-                  });
+  getAllEquipment(
+      kinds.weapons, kinds.armor, kinds.tools, false,
+      [self = weak_from_this(), this, kinds](std::vector<UVLEquipment> all) {
+        laterWhileAlive(self, [this, kinds, all = std::move(all)] {
+          const auto toObject = [](const UVLEquipment& piece) { return UVLObject::make(piece); };
+          const UVLObjectList offered = effectObjectsOf(effectEquipmentOptions(all, kinds), toObject);
+          if (isKind(CFPages::damage)) {
+            const UVLObjectPtr first =
+                values.equipment.empty() ? nullptr : toObject(values.equipment.front());
+            return presentSinglePicker(offered, first, kinds.createNew, [this](const UVLObjectPtr& chosen) {
+              values.equipment.clear();
+              if (chosen)
+                if (auto piece = chosen->equipment()) values.equipment.push_back(*piece);
+              refreshRows(P::customEquipmentList);
+              changed();
+            });
+          }
+          presentObjectPicker(offered, effectObjectsOf(values.equipment, toObject), kinds.createNew,
+                              [this](const UVLObjectList& chosen) {
+                                values.equipment.clear();
+                                for (const UVLObjectPtr& object : chosen)
+                                  if (auto piece = object ? object->equipment() : std::nullopt)
+                                    values.equipment.push_back(*piece);
+                                refreshRows(P::customEquipmentList);
+                                changed();
+                              });
+        });
+      });
 }
 
 void SpecialEffectsCreationVC::selectFeats() {
@@ -298,12 +313,13 @@ void SpecialEffectsCreationVC::selectFeats() {
   quorin::VLSearchAlert::States states;
   for (const UVLFeat& feat : feats) {
     names.push_back(feat.name());
-    const bool chosen = std::ranges::any_of(
-        values.feats, [&feat](const UVLFeat& other) { return other.normalizedName() == feat.normalizedName(); });
+    const bool chosen = std::ranges::any_of(values.feats, [&feat](const UVLFeat& other) {
+      return other.normalizedName() == feat.normalizedName();
+    });
     states.emplace_back(chosen);
   }
-  auto alert = std::make_unique<quorin::VLSearchAlert>(names, states, std::vector<std::string>(names.size(), "F"),
-                                                       std::nullopt);
+  auto alert = std::make_unique<quorin::VLSearchAlert>(
+      names, states, std::vector<std::string>(names.size(), "F"), std::nullopt);
   alert->setCanSelectMultiple(true);
   alert->setBaseColor(kCreationColor);
   alert->set("Search (" + std::to_string(feats.size()) + ")");
@@ -312,8 +328,8 @@ void SpecialEffectsCreationVC::selectFeats() {
     const UVLFeat& feat = feats[static_cast<std::size_t>(row)];
     platform::foundation::log("show details for " + feat.name());
     laterWhileAlive(self, [this, feat] {
-      const UVLFeatureContainer container(quorin::DnDFeatureType::feat, feat.isCustom, feat.customFeat, std::nullopt,
-                                          feat.feat);
+      const UVLFeatureContainer container(quorin::DnDFeatureType::feat, feat.isCustom, feat.customFeat,
+                                          std::nullopt, feat.feat);
       quorin::QuorinCardAlert::present(makeCardAlert(container), navigationController());
     });
   });
@@ -381,23 +397,26 @@ void SpecialEffectsCreationVC::showItemCard(std::unique_ptr<quorin::QuorinCardAl
   if (trash) actions.push_back(quorin::QuorinCardActions::trash);
   card->setActionButtons(actions);
   QPointer<quorin::QuorinCardAlert> shown = card.get();
-  card->setButton([self = weak_from_this(), this, edit, target, trash, shown](const quorin::QuorinCardActions& action) {
-    laterWhileAlive(self, [this, action, edit, target, trash, shown] {
-      const bool editing = action.value() == quorin::QuorinCardActions::text && edit;
-      const bool trashing = action.value() == quorin::QuorinCardActions::trash && trash;
-      if (!editing && !trashing) return;
-      if (shown) shown->dismiss();
-      if (trashing) return trash();
-      openChild(*edit, target);
-    });
-  });
+  card->setButton(
+      [self = weak_from_this(), this, edit, target, trash, shown](const quorin::QuorinCardActions& action) {
+        laterWhileAlive(self, [this, action, edit, target, trash, shown] {
+          const bool editing = action.value() == quorin::QuorinCardActions::text && edit;
+          const bool trashing = action.value() == quorin::QuorinCardActions::trash && trash;
+          if (!editing && !trashing) return;
+          if (shown) shown->dismiss();
+          if (trashing) return trash();
+          openChild(*edit, target);
+        });
+      });
   quorin::QuorinCardAlert::present(std::move(card), navigationController());
 }
 
 void SpecialEffectsCreationVC::showRowCard(CSEPages page, std::int64_t index) {
   if (index < 0) return;
   const auto at = static_cast<std::size_t>(index);
-  const auto homeMade = [](bool isCustom, DnDSegue segue) { return isCustom ? std::optional(segue) : std::nullopt; };
+  const auto homeMade = [](bool isCustom, DnDSegue segue) {
+    return isCustom ? std::optional(segue) : std::nullopt;
+  };
   if (page == P::languages && at < values.languages.size()) {
     const UVLLanguage& language = values.languages[at];
     return showItemCard(makeCardAlert(language),
@@ -406,7 +425,8 @@ void SpecialEffectsCreationVC::showRowCard(CSEPages page, std::int64_t index) {
   }
   if (page == P::customSpellList && at < values.customSpells.size()) {
     const UVLSpell& spell = values.customSpells[at];
-    return showItemCard(makeCardAlert(spell), homeMade(spell.isCustom, DnDSegue::toCreateSpellFromCreateSpecialEffect),
+    return showItemCard(makeCardAlert(spell),
+                        homeMade(spell.isCustom, DnDSegue::toCreateSpellFromCreateSpecialEffect),
                         spell.asObject(), {});
   }
   if (page == P::customEquipmentList && at < values.equipment.size()) {
@@ -418,8 +438,8 @@ void SpecialEffectsCreationVC::showRowCard(CSEPages page, std::int64_t index) {
     auto container = std::make_shared<UVLFeatureContainer>(quorin::DnDFeatureType::feat, feat.isCustom,
                                                            feat.customFeat, std::nullopt, feat.feat);
     return showItemCard(makeCardAlert(*container),
-                        homeMade(feat.isCustom, DnDSegue::toCreateFeatFromCreateSpecialEffect), container->asObject(),
-                        {});
+                        homeMade(feat.isCustom, DnDSegue::toCreateFeatFromCreateSpecialEffect),
+                        container->asObject(), {});
   }
   const auto removing = [this, page](auto& list, const auto& item) {
     return [this, page, &list, item] {

@@ -157,22 +157,42 @@ void SpecialEffectsCreationVC::selectSelectionGroup() {
       });
 }
 
+void SpecialEffectsCreationVC::presentSelection(const UVLObjectList& offered, const UVLObjectList& selected,
+                                                const std::optional<std::string>& title,
+                                                std::function<void(const UVLObjectList&)> take) {
+  auto alert = std::make_unique<quorin::VLSearchAlert>();
+  presentObjectSelection(*alert, effectCardHost(navigationController()), 0, offered, selected,
+                         std::move(take));
+  if (title) alert->set(*title);
+  // Its host owns it once shown.
+  alert.release()->showUsing(navigationController());
+}
+
+namespace {
+
+/// The payloads `field` of the chosen objects, in order; objects without one are left out.
+template <class Payload>
+std::vector<std::shared_ptr<Payload>> effectPayloadsOf(const UVLObjectList& chosen,
+                                                       std::shared_ptr<Payload> UVLObject::*field) {
+  std::vector<std::shared_ptr<Payload>> payloads;
+  for (const UVLObjectPtr& object : chosen)
+    if (object && (*object).*field) payloads.push_back((*object).*field);
+  return payloads;
+}
+
+} // namespace
+
 void SpecialEffectsCreationVC::selectRaces() {
   UVLRace::getAllRaces(
       true, true, false, [self = weak_from_this(), this](std::vector<std::shared_ptr<UVLRace>> all) {
         laterWhileAlive(self, [this, all = std::move(all)] {
           const auto toObject = [](const std::shared_ptr<UVLRace>& race) { return UVLObject::make(race); };
-          auto alert = std::make_unique<quorin::VLSearchAlert>();
-          presentObjectSelection(*alert, effectCardHost(navigationController()), 0,
-                                 effectObjectsOf(all, toObject), effectObjectsOf(values.races, toObject),
-                                 [this](const UVLObjectList& chosen) {
-                                   values.races.clear();
-                                   for (const UVLObjectPtr& object : chosen)
-                                     if (object && object->race) values.races.push_back(object->race);
-                                   refreshRows(P::race);
-                                   changed();
-                                 });
-          alert.release()->showUsing(navigationController());
+          presentSelection(effectObjectsOf(all, toObject), effectObjectsOf(values.races, toObject),
+                           std::nullopt, [this](const UVLObjectList& chosen) {
+                             values.races = effectPayloadsOf(chosen, &UVLObject::race);
+                             refreshRows(P::race);
+                             changed();
+                           });
         });
       });
 }
@@ -183,17 +203,12 @@ void SpecialEffectsCreationVC::selectSubraces() {
       const auto toObject = [](const std::shared_ptr<UVLSubrace>& subrace) {
         return UVLObject::make(subrace);
       };
-      auto alert = std::make_unique<quorin::VLSearchAlert>();
-      presentObjectSelection(*alert, effectCardHost(navigationController()), 0,
-                             effectObjectsOf(all, toObject), effectObjectsOf(values.subraces, toObject),
-                             [this](const UVLObjectList& chosen) {
-                               values.subraces.clear();
-                               for (const UVLObjectPtr& object : chosen)
-                                 if (object && object->subrace) values.subraces.push_back(object->subrace);
-                               refreshRows(P::subrace);
-                               changed();
-                             });
-      alert.release()->showUsing(navigationController());
+      presentSelection(effectObjectsOf(all, toObject), effectObjectsOf(values.subraces, toObject),
+                       std::nullopt, [this](const UVLObjectList& chosen) {
+                         values.subraces = effectPayloadsOf(chosen, &UVLObject::subrace);
+                         refreshRows(P::subrace);
+                         changed();
+                       });
     });
   });
 }
@@ -204,18 +219,13 @@ void SpecialEffectsCreationVC::selectCasters() {
       const auto toObject = [](const std::shared_ptr<UVLClass>& uvlClass) {
         return UVLObject::make(uvlClass);
       };
-      auto alert = std::make_unique<quorin::VLSearchAlert>();
-      presentObjectSelection(*alert, effectCardHost(navigationController()), 0,
-                             effectObjectsOf(casterOptions(all), toObject),
-                             effectObjectsOf(values.casters, toObject), [this](const UVLObjectList& chosen) {
-                               values.casters.clear();
-                               for (const UVLObjectPtr& object : chosen)
-                                 if (object && object->uvlClass) values.casters.push_back(object->uvlClass);
-                               refreshRows(P::standardSpellList);
-                               changed();
-                             });
-      alert->set("Classes That Know");
-      alert.release()->showUsing(navigationController());
+      presentSelection(effectObjectsOf(casterOptions(all), toObject),
+                       effectObjectsOf(values.casters, toObject), "Classes That Know",
+                       [this](const UVLObjectList& chosen) {
+                         values.casters = effectPayloadsOf(chosen, &UVLObject::uvlClass);
+                         refreshRows(P::standardSpellList);
+                         changed();
+                       });
     });
   });
 }

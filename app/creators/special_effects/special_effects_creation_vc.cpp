@@ -221,6 +221,8 @@ std::vector<CreatorPage> SpecialEffectsCreationVC::makePages() {
     } else if (page == P::name) {
       row.pane = CreatorPane::textfield;
       row.text = &values.name;
+      row.buttons = {"Template"};
+      row.pressed = [this](VLOPageButton) { showEquationTemplates(); };
     } else {
       row.makePane = [this, page] { return makePane(page); };
       row.buttons = buttonsOf(page);
@@ -294,6 +296,10 @@ std::vector<std::string> SpecialEffectsCreationVC::buttonsOf(CSEPages page) cons
   case P::race:
   case P::subrace:
     return {"Clear", "Add"};
+  case P::specialCircumstances:
+    return {"What does this mean?"};
+  case P::help:
+    return {"Nevermind"};
   case P::languages:
   case P::customSpellList:
   case P::features:
@@ -309,7 +315,6 @@ std::vector<std::string> SpecialEffectsCreationVC::buttonsOf(CSEPages page) cons
   case P::cardButton:
   case P::level:
   case P::statsMultipliersList:
-  case P::help:
   case P::minimumScore:
   case P::maximumScore:
   case P::review:
@@ -330,7 +335,6 @@ std::vector<std::string> SpecialEffectsCreationVC::buttonsOf(CSEPages page) cons
   case P::standardEquipmentButtons:
   case P::groupType:
   case P::groupSelectionType:
-  case P::specialCircumstances:
   case P::replace:
   case P::name:
     return {};
@@ -359,6 +363,8 @@ void SpecialEffectsCreationVC::pressed(CSEPages page, VLOPageButton type) {
     if (page == P::subrace) return selectSubraces();
     return selectFeats();
   }
+  if (page == P::specialCircumstances) return explainSpecialCircumstances();
+  if (page == P::help) return leave();
   // The pages whose one button opens their picker.
   const std::vector<std::pair<CSEPages, void (SpecialEffectsCreationVC::*)()>> pickers = {
       {P::languages, &SpecialEffectsCreationVC::selectLanguages},
@@ -409,6 +415,52 @@ void SpecialEffectsCreationVC::askMultiplier(const std::string& question, double
   quorin_alert::QuorinAlert& shown =
       quorin_alert::QuorinAlert::present(std::move(alert), navigationController());
   shown.startEditing();
+}
+
+void SpecialEffectsCreationVC::showEquationTemplates() {
+  std::vector<std::string> titles;
+  for (const quorin::DnDStats ability : quorin::DnDStats::constants::all())
+    titles.push_back(ability.short_() + " Save");
+  auto alert =
+      quorin_alert::QuorinAlert::choice("Template", "What kind of equation would you like to template?");
+  alert->setButtonList(titles, std::nullopt);
+  alert->set(quorin_alert::QuorinAlertShape::padded);
+  alert->setButtonList([self = weak_from_this(), this](std::optional<std::int64_t> index) {
+    laterWhileAlive(self, [this, index] { applyEquationTemplate(index); });
+  });
+  alert->setButton(quorin_alert::QuorinAlertButtonStyle::singleIcon, {},
+                   {quorin::ZiVUzeri(quorin::ZiVUzeri::cancel).icon()}, {});
+  quorin_alert::QuorinAlert::present(std::move(alert), navigationController());
+}
+
+void SpecialEffectsCreationVC::applyEquationTemplate(std::optional<std::int64_t> index) {
+  const auto& abilities = quorin::DnDStats::constants::all();
+  if (!index || *index < 0 || *index >= std::ssize(abilities)) return;
+  const quorin::DnDStats ability = abilities[static_cast<std::size_t>(*index)];
+  // A saving throw's difficulty: 8 + proficiency bonus + the ability's modifier.
+  values.name = ability.short_() + " Save";
+  values.points = 8;
+  values.proficiencyBonus = true;
+  values.proficiencyBonusMultiplier = 1.0;
+  values.modifierStats = {ability};
+  values.multipliers.assign(abilities.size(), 0.0);
+  values.multipliers[static_cast<std::size_t>(ability.index())] = 1.0;
+  fillPanes();
+  changed();
+}
+
+void SpecialEffectsCreationVC::explainSpecialCircumstances() {
+  informCreator(
+      navigationController(), "Special Circumstances",
+      "If there are certain factors (equipment requirements, environmental factors, or things that are "
+      "very specific and are not tracked by the app) you should set this to YES.\r\n\r\nIf this is set "
+      "to YES : this special effect WILL NOT be automatically added/calculated/applied with other "
+      "special effects of similar types\r\n\r\nIf this is set to NO : this special effect WILL be "
+      "automatically added/calculated/applied with other special effects of similar type.\r\n\r\nFor "
+      "example, the feature Dark Velocity gives you +10 FT movement speed when you're in a dimly lit "
+      "environment. The app does not track if you're in a dimly lit environment, meaning that this "
+      "special effect should be set to YES.\r\n\r\nAs we continue to improve, the amount of fringe "
+      "and special circumstance tracked in the app will increase, making this less necessary.");
 }
 
 // The panes.

@@ -94,6 +94,8 @@ public:
   void selectFeats();
   /// The dice picker on the roll at `index`, or for a new roll.
   void editDice(std::optional<std::size_t> index);
+  /// The equation that a template makes: "<ability> Save", 8 + proficiency bonus + its modifier.
+  void applyEquationTemplate(std::optional<std::int64_t> index);
   /// "Clear" of a list page, after a "Yes".
   void askClear(CSEPages page);
 
@@ -164,6 +166,9 @@ private:
   void refreshCard(CSEPages page);
   void presentObjectPicker(const UVLObjectList& offered, const UVLObjectList& selected,
                            std::optional<DnDSegue> createNew, std::function<void(const UVLObjectList&)> take);
+  void presentSelection(const UVLObjectList& offered, const UVLObjectList& selected,
+                        const std::optional<std::string>& title,
+                        std::function<void(const UVLObjectList&)> take);
   void presentSinglePicker(const UVLObjectList& offered, const UVLObjectPtr& selected,
                            std::optional<DnDSegue> createNew, std::function<void(const UVLObjectPtr&)> take);
   /// A content card with "Edit" when `edit` names a creator (it opens on `target`), or the trash
@@ -172,6 +177,8 @@ private:
                     UVLObjectPtr target, std::function<void()> trash);
   void showRowCard(CSEPages page, std::int64_t index);
   void addEquipment(UVLEquipment piece);
+  void explainSpecialCircumstances();
+  void showEquationTemplates();
   void askMultiplier(const std::string& question, double current, std::function<void(double)> store);
   void changed();
   void buildChoicePages();

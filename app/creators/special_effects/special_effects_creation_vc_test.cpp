@@ -543,5 +543,30 @@ TEST_F(SpecialEffectCreatorTest, ClearEmptiesAListOnlyAfterYes) {
   EXPECT_TRUE(creator.values.races.empty());
 }
 
+TEST_F(SpecialEffectCreatorTest, WhatDoesThisMeanExplainsSpecialCircumstancesAndChangesNothing) {
+  SpecialEffectsCreationVC& creator = open(orderFor({CFPages::speed, Kind::fly, ""}));
+  const std::string before = creator.reviewText();
+  pressButton(CSEPages::specialCircumstances, vlo::VLOPageButton::singleText);
+  // The page has no alert of its own: the one shown is the explanation.
+  EXPECT_NE(findVisible<QuorinAlert>(), nullptr);
+  EXPECT_FALSE(creator.values.hasSpecialCircumstances);
+  EXPECT_EQ(creator.reviewText(), before);
+}
+
+TEST_F(SpecialEffectCreatorTest, ATemplateMakesTheSavingThrowDifficultyOfItsAbility) {
+  SpecialEffectsCreationVC& creator = open(orderFor({CFPages::equations, std::nullopt, ""}));
+  creator.applyEquationTemplate(std::nullopt);
+  EXPECT_TRUE(creator.values.name.empty());
+  creator.applyEquationTemplate(5);
+  settle();
+  EXPECT_EQ(creator.values.name, "CHR Save");
+  EXPECT_EQ(creator.values.points, 8);
+  EXPECT_TRUE(creator.values.proficiencyBonus);
+  EXPECT_EQ(creator.values.proficiencyBonusMultiplier, 1.0);
+  EXPECT_EQ(creator.values.modifierStats, std::vector<quorin::DnDStats>{quorin::DnDStats::charisma});
+  EXPECT_EQ(creator.values.multipliers, (std::vector<double>{0.0, 0.0, 0.0, 0.0, 0.0, 1.0}));
+  EXPECT_EQ(creator.values.modifierMultipliers(), std::vector<double>{1.0});
+}
+
 } // namespace
 } // namespace velmora

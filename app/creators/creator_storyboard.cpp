@@ -13,6 +13,7 @@
 #include "app/creators/monster/new_vlo_monster_creator_vc.h"
 #include "app/creators/race/custom_race_creation_vc.h"
 #include "app/creators/selection_group/custom_feature_group_creation_vc.h"
+#include "app/creators/special_effects/special_effect_children.h"
 #include "app/creators/special_effects/special_effects_creation_vc.h"
 #include "app/creators/spell/n_custom_spell_creation_vc.h"
 #include "app/creators/subrace/n_custom_subrace_creation_vc.h"
@@ -199,6 +200,9 @@ void addCreatorScenes(platform::ui::Storyboard& storyboard) {
   storyboard.addSegue(platform::ui::SegueDefinition::presentModally(
       scene::classCreator, DnDSegue(DnDSegue::toCreateSubclassFromCreateClass).id(),
       scene::subclassCreatorNavigation, platform::ui::ModalPresentationStyle::fullScreen));
+  // The creators the special-effect creator opens for a spell, language, feature, tool, weapon or
+  // armor of its effect.
+  addSpecialEffectChildSegues(storyboard);
 }
 
 } // namespace velmora

@@ -1754,6 +1754,37 @@ const std::vector<Stop>& stops() {
       {"import-progress", openImportProgress, "Importing!", nullptr, 3.0},
       {"import-result-failures", openImportResultWithFailures,
        "1 of 4 records were not imported:\r\n\r\n❌ Elvish (Language)", nullptr, 8 * kSettle},
+      // The special-effect creator's pickers and a free feature chosen for its card.
+      {"effect-creator-language-picker",
+       [](MainTableVC& home) {
+         SpecialEffectsCreationVC* creator =
+             openSpecialEffectCreator(home, CFPages::languages, std::nullopt, "languages");
+         if (creator != nullptr) creator->selectLanguages();
+         return creator != nullptr;
+       },
+       "Common", nullptr, 4 * kSettle},
+      {"effect-creator-spell-levels",
+       [](MainTableVC& home) {
+         SpecialEffectsCreationVC* creator = openSpecialEffectCreator(
+             home, CFPages::spells, quorin::DnDSpecialEffectType::select, "spellList");
+         if (creator == nullptr) return false;
+         creator->values.spellLevels = {0, 3};
+         creator->selectSpellLevels();
+         return true;
+       },
+       "What spell levels can you choose from?", nullptr, 4 * kSettle},
+      {"effect-creator-free-feature",
+       [](MainTableVC& home) {
+         SpecialEffectsCreationVC* creator =
+             openSpecialEffectCreator(home, CFPages::features, std::nullopt, "features");
+         if (creator == nullptr) return false;
+         for (const auto& feature : UVLFeatureContainer::allFeatures(true))
+           if (feature && feature->type == quorin::DnDFeatureType::feat && !creator->values.freeFeature)
+             creator->values.freeFeature = feature;
+         creator->fillPanes();
+         return creator->values.freeFeature != nullptr;
+       },
+       "Feat", nullptr, 4 * kSettle},
       // No screen opens the roll-table editor yet; it is shown over the home screen. It stays open,
       // so it comes last.
       {"roll-table-editor", openRollTableEditor, "Table Header - 20 total option(s)"},

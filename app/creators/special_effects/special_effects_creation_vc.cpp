@@ -221,6 +221,8 @@ std::vector<CreatorPage> SpecialEffectsCreationVC::makePages() {
     } else if (page == P::name) {
       row.pane = CreatorPane::textfield;
       row.text = &values.name;
+      row.buttons = {"Template"};
+      row.pressed = [this](VLOPageButton) { showEquationTemplates(); };
     } else {
       row.makePane = [this, page] { return makePane(page); };
       row.buttons = buttonsOf(page);
@@ -290,7 +292,20 @@ std::vector<std::string> SpecialEffectsCreationVC::buttonsOf(CSEPages page) cons
       return {multiplierTitle(values.baseMultiplier)};
     return {};
   case P::dice:
+  case P::customFeatsList:
+  case P::race:
+  case P::subrace:
     return {"Clear", "Add"};
+  case P::specialCircumstances:
+    return {"What does this mean?"};
+  case P::help:
+    return {"Nevermind"};
+  case P::languages:
+  case P::customSpellList:
+  case P::features:
+  case P::selectionGroup:
+  case P::customEquipmentList:
+    return {"Select"};
   case P::wrappingList:
   case P::dropdown:
   case P::imageButton:
@@ -300,36 +315,26 @@ std::vector<std::string> SpecialEffectsCreationVC::buttonsOf(CSEPages page) cons
   case P::cardButton:
   case P::level:
   case P::statsMultipliersList:
-  case P::help:
   case P::minimumScore:
   case P::maximumScore:
   case P::review:
   case P::proficiency:
-  case P::customSpellList:
   case P::standardSpellList:
   case P::spellList:
   case P::resting:
   case P::conditions:
-  case P::race:
-  case P::subrace:
   case P::damageTypes:
-  case P::languages:
-  case P::features:
   case P::numberOfStats:
   case P::rounding:
   case P::baseSpeed:
   case P::bonusSpeed:
   case P::speedType:
   case P::sameAsSpeed:
-  case P::customFeatsList:
   case P::featList:
-  case P::customEquipmentList:
   case P::equipmentList:
   case P::standardEquipmentButtons:
   case P::groupType:
   case P::groupSelectionType:
-  case P::selectionGroup:
-  case P::specialCircumstances:
   case P::replace:
   case P::name:
     return {};
@@ -350,16 +355,25 @@ void SpecialEffectsCreationVC::pressed(CSEPages page, VLOPageButton type) {
     refreshToggles(page);
     return changed();
   }
-  if (page == P::dice && left && !values.dice.empty()) {
-    askCreator(navigationController(), "Clear", "Are you sure you want to clear this dice list?", "No", "Yes",
-               [self = weak_from_this(), this](QuorinAlertButton button) {
-                 if (self.expired() || button != QuorinAlertButton::doubleTextRight) return;
-                 values.dice.clear();
-                 refreshRows(P::dice);
-                 changed();
-               });
-    return;
+  if (page == P::dice || page == P::race || page == P::subrace || page == P::customFeatsList) {
+    if (left) return askClear(page);
+    if (!right) return;
+    if (page == P::dice) return editDice(std::nullopt);
+    if (page == P::race) return selectRaces();
+    if (page == P::subrace) return selectSubraces();
+    return selectFeats();
   }
+  if (page == P::specialCircumstances) return explainSpecialCircumstances();
+  if (page == P::help) return leave();
+  // The pages whose one button opens their picker.
+  const std::vector<std::pair<CSEPages, void (SpecialEffectsCreationVC::*)()>> pickers = {
+      {P::languages, &SpecialEffectsCreationVC::selectLanguages},
+      {P::features, &SpecialEffectsCreationVC::selectFreeFeature},
+      {P::selectionGroup, &SpecialEffectsCreationVC::selectSelectionGroup},
+      {P::customSpellList, &SpecialEffectsCreationVC::selectCustomSpells},
+      {P::customEquipmentList, &SpecialEffectsCreationVC::selectEquipment}};
+  for (const auto& [picked, select] : pickers)
+    if (page == picked) return (this->*select)();
   const auto ask = [this, page](const std::string& question, bool on, double& field) {
     if (!on) return;
     askMultiplier(question, field, [this, page, &field](double multiplier) {
@@ -403,6 +417,52 @@ void SpecialEffectsCreationVC::askMultiplier(const std::string& question, double
   shown.startEditing();
 }
 
+void SpecialEffectsCreationVC::showEquationTemplates() {
+  std::vector<std::string> titles;
+  for (const quorin::DnDStats ability : quorin::DnDStats::constants::all())
+    titles.push_back(ability.short_() + " Save");
+  auto alert =
+      quorin_alert::QuorinAlert::choice("Template", "What kind of equation would you like to template?");
+  alert->setButtonList(titles, std::nullopt);
+  alert->set(quorin_alert::QuorinAlertShape::padded);
+  alert->setButtonList([self = weak_from_this(), this](std::optional<std::int64_t> index) {
+    laterWhileAlive(self, [this, index] { applyEquationTemplate(index); });
+  });
+  alert->setButton(quorin_alert::QuorinAlertButtonStyle::singleIcon, {},
+                   {quorin::ZiVUzeri(quorin::ZiVUzeri::cancel).icon()}, {});
+  quorin_alert::QuorinAlert::present(std::move(alert), navigationController());
+}
+
+void SpecialEffectsCreationVC::applyEquationTemplate(std::optional<std::int64_t> index) {
+  const auto& abilities = quorin::DnDStats::constants::all();
+  if (!index || *index < 0 || *index >= std::ssize(abilities)) return;
+  const quorin::DnDStats ability = abilities[static_cast<std::size_t>(*index)];
+  // A saving throw's difficulty: 8 + proficiency bonus + the ability's modifier.
+  values.name = ability.short_() + " Save";
+  values.points = 8;
+  values.proficiencyBonus = true;
+  values.proficiencyBonusMultiplier = 1.0;
+  values.modifierStats = {ability};
+  values.multipliers.assign(abilities.size(), 0.0);
+  values.multipliers[static_cast<std::size_t>(ability.index())] = 1.0;
+  fillPanes();
+  changed();
+}
+
+void SpecialEffectsCreationVC::explainSpecialCircumstances() {
+  informCreator(
+      navigationController(), "Special Circumstances",
+      "If there are certain factors (equipment requirements, environmental factors, or things that are "
+      "very specific and are not tracked by the app) you should set this to YES.\r\n\r\nIf this is set "
+      "to YES : this special effect WILL NOT be automatically added/calculated/applied with other "
+      "special effects of similar types\r\n\r\nIf this is set to NO : this special effect WILL be "
+      "automatically added/calculated/applied with other special effects of similar type.\r\n\r\nFor "
+      "example, the feature Dark Velocity gives you +10 FT movement speed when you're in a dimly lit "
+      "environment. The app does not track if you're in a dimly lit environment, meaning that this "
+      "special effect should be set to YES.\r\n\r\nAs we continue to improve, the amount of fringe "
+      "and special circumstance tracked in the app will increase, making this less necessary.");
+}
+
 // The panes.
 
 vlo::VLOPaneRequest SpecialEffectsCreationVC::makePane(CSEPages page) {
@@ -440,6 +500,7 @@ vlo::VLOPaneRequest SpecialEffectsCreationVC::makePane(CSEPages page) {
   }
   if (page == P::selectionGroup || page == P::features) {
     auto pane = std::make_unique<vlo::VLOCardPane>();
+    pane->delegate = this;
     pane->setCard("❌ None", page == P::features ? "free feature" : "selection group", std::nullopt,
                   quorin::ZiVUzeri(quorin::ZiVUzeri::defaultCharacter).icon(), kEffectCardGrey, std::nullopt);
     return padded(std::move(pane));
@@ -833,14 +894,16 @@ void SpecialEffectsCreationVC::buildRowsPages() {
                                        },
                                        {},
                                        removing(values.dice, P::dice)});
-  rowsPages_.emplace(
-      P::customEquipmentList,
-      RowsPage{[this, listed, names] {
-                 return listed(names(values.equipment, [](const UVLEquipment& item) { return item.name(); }),
-                               "equipment", true);
-               },
-               {},
-               removing(values.equipment, P::customEquipmentList)});
+  rowsPages_.emplace(P::customEquipmentList,
+                     RowsPage{[this, row] {
+                                std::vector<vlo::VLOListPaneItem> items;
+                                for (const UVLEquipment& piece : values.equipment)
+                                  items.push_back(
+                                      row(piece.name(), piece.type.proper(), true, std::nullopt, true));
+                                return items;
+                              },
+                              {},
+                              removing(values.equipment, P::customEquipmentList)});
   rowsPages_.emplace(
       P::customSpellList,
       RowsPage{[this, listed, names] {
@@ -897,25 +960,18 @@ void SpecialEffectsCreationVC::buildRowsPages() {
                },
                {},
                {}});
-}
-
-void SpecialEffectsCreationVC::showEquipmentCard(std::int64_t index) {
-  if (index < 0 || index >= std::ssize(values.equipment)) return;
-  const UVLEquipment& equipment = values.equipment[static_cast<std::size_t>(index)];
-  auto card = makeCardAlert(equipment);
-  std::vector<quorin::QuorinCardActions> actions{quorin::QuorinCardActions::dismiss};
-  const std::optional<DnDSegue> edit = equipmentEditSegue(equipment);
-  if (edit) actions.push_back(quorin::QuorinCardActions::titled("Edit"));
-  card->setActionButtons(actions);
-  quorin::QuorinCardAlert* shown = card.get();
-  card->setButton([self = weak_from_this(), this, edit, shown](const quorin::QuorinCardActions& action) {
-    if (action.value() != quorin::QuorinCardActions::text || !edit) return;
-    laterWhileAlive(self, [this, edit, shown] {
-      shown->dismiss();
-      performDeclaredSegue(*edit);
-    });
-  });
-  quorin::QuorinCardAlert::present(std::move(card), navigationController());
+  // A content row opens its card; a roll opens the dice picker on it.
+  for (const CSEPages page :
+       {P::languages, P::customEquipmentList, P::customSpellList, P::race, P::subrace, P::customFeatsList})
+    rowsPages_.at(page.value()).press = [this, page](std::int64_t index) { showRowCard(page, index); };
+  rowsPages_.at(P::dice).press = [this](std::int64_t index) {
+    if (index >= 0) editDice(static_cast<std::size_t>(index));
+  };
+  rowsPages_.at(P::standardSpellList).press = [this](std::int64_t index) {
+    if (index == 0) selectCasters();
+    if (index == 1) selectSchools();
+    if (index == 2) selectSpellLevels();
+  };
 }
 
 // Pane answers.
@@ -1051,6 +1107,34 @@ void SpecialEffectsCreationVC::refreshRows(CSEPages page) {
   if (auto* pane = effectPaneOn<vlo::VLOListPane>(vloPages, indexOf(page))) pane->refreshList();
 }
 
+void SpecialEffectsCreationVC::refreshCard(CSEPages page) {
+  auto* pane = effectPaneOn<vlo::VLOCardPane>(vloPages, indexOf(page));
+  if (pane == nullptr) return;
+  const auto icon = quorin::ZiVUzeri(quorin::ZiVUzeri::defaultCharacter).icon();
+  if (page == P::selectionGroup) {
+    const auto& group = values.selectionGroup;
+    const std::string name = group ? quorin::nonBlank(group->name(), "❌ None") : "❌ None";
+    const std::size_t items = group ? group->items().size() : 0;
+    pane->setCard(name, values.groupType.proper(), std::to_string(items) + " item(s)", icon, kEffectCardGrey,
+                  std::nullopt);
+  }
+  if (page == P::features) {
+    const auto& feature = values.freeFeature;
+    if (!feature)
+      return pane->setCard("❌ None", "free feature", std::nullopt, icon, kEffectCardGrey, std::nullopt);
+    const auto level = feature->level();
+    pane->setCard(quorin::nonBlank(feature->name(), "❌ None"), feature->type.proper(),
+                  level ? std::optional("Level " + std::to_string(*level)) : std::nullopt, icon,
+                  feature->type.color(), std::nullopt);
+  }
+}
+
+void SpecialEffectsCreationVC::VLOCardPanePressed(vlo::VLOCardPane& pane) {
+  const auto page = pageOf(pane.tag());
+  if (page == P::selectionGroup) selectSelectionGroup();
+  if (page == P::features) selectFreeFeature();
+}
+
 void SpecialEffectsCreationVC::refreshSpeedFields() {
   for (const auto& [page, speed] :
        {std::pair{P::baseSpeed, values.baseSpeed}, std::pair{P::bonusSpeed, values.bonusSpeed}})
@@ -1082,6 +1166,8 @@ void SpecialEffectsCreationVC::fillOwnPanes() {
     refreshToggles(page);
     refreshRows(page);
   }
+  refreshCard(P::features);
+  refreshCard(P::selectionGroup);
   refreshSpeedFields();
 }
 

@@ -8,13 +8,18 @@
 #include "app/creators/special_effects/special_effect_kinds.h"
 #include "app/creators/special_effects/special_effect_values.h"
 #include "app/ui/creator/creator_screen.h"
+#include "app/ui/creator/custom_creation_delegate.h"
+#include "app/ui/dnd_segue.h"
 #include "app/ui/special_effects_receiver.h"
 #include "app/universal/effects/cse_pages.h"
+#include "framework/ui/cards/quorin_card_alert.h"
+#include "pages/vlo_card_pane.h"
 #include "pages/vlo_list_pane.h"
 #include "pages/vlo_number_field_pane.h"
 #include "pages/vlo_picker_pane.h"
 #include "pages/vlo_wrapping_list_pane.h"
 
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -26,10 +31,12 @@ namespace velmora {
 
 class SpecialEffectsCreationVC : public CreatorScreen,
                                  public SpecialEffectOrderReceiver,
+                                 public CustomCreationDelegate,
                                  public vlo::VLOPickerPaneDelegate,
                                  public vlo::VLOWrappingListPaneDelegate,
                                  public vlo::VLOListPaneDelegate,
-                                 public vlo::VLONumberfieldPaneDelegate {
+                                 public vlo::VLONumberfieldPaneDelegate,
+                                 public vlo::VLOCardPaneDelegate {
 public:
   static constexpr auto kCreationColor =
       platform::graphics::Color(0.9450980392156862, 0.35294117647058826, 0.1450980392156863);
@@ -54,6 +61,7 @@ public:
 
   void viewDidAppear(bool animated) override;
   void confirmLeave() override;
+  void prepare(platform::ui::Segue& transition, const std::any& sender) override;
   void VLOPagesButtonPressed(std::int64_t page, vlo::VLOPageButton type) override;
 
   // The panes.
@@ -68,6 +76,43 @@ public:
   void VLOListPanePressedFor(vlo::VLOListPane& pane, std::int64_t index) override;
   void VLOListPaneDetailPressedFor(vlo::VLOListPane& pane, std::int64_t index) override;
   void VLONumberfieldPaneDidEndEditing(vlo::VLONumberFieldPane& pane, std::optional<double> value) override;
+  void VLOCardPanePressed(vlo::VLOCardPane& pane) override;
+
+  // The pickers: each fetches its content, shows what is chosen, and stores the choice in
+  // `values`; a picker with "Create New" keeps what is on so far and opens the child creator.
+  void selectLanguages();
+  void selectFreeFeature();
+  void selectSelectionGroup();
+  void selectRaces();
+  void selectSubraces();
+  void selectCasters();
+  void selectSchools();
+  void selectSpellLevels();
+  void selectCustomSpells();
+  /// The equipment the kind allows; a replaced damage names one weapon only ("Oops").
+  void selectEquipment();
+  void selectFeats();
+  /// The dice picker on the roll at `index`, or for a new roll.
+  void editDice(std::optional<std::size_t> index);
+  /// The equation that a template makes: "<ability> Save", 8 + proficiency bonus + its modifier.
+  void applyEquationTemplate(std::optional<std::int64_t> index);
+  /// "Clear" of a list page, after a "Yes".
+  void askClear(CSEPages page);
+
+  /// The content a child creator opens on; none opens it empty.
+  UVLObjectPtr targetObject;
+  /// Opens the child creator of `segue` on `edited`.
+  void openChild(DnDSegue segue, UVLObjectPtr edited);
+
+  // What the child creators hand back.
+  void didCreateLanguage(const UVLObjectPtr& language) override;
+  void didCreateFeature(const UVLObjectPtr& feature) override;
+  void didCreateWeapon(const UVLObjectPtr& weapon) override;
+  void didCreateArmor(const UVLObjectPtr& armor) override;
+  void didCreateSelectionGroup(const UVLObjectPtr& group) override;
+  void didCreate(const UVLSpell& spell) override;
+  void didCreateEquipment(const UVLObjectPtr& item) override;
+  void didUpdateChildObject() override;
 
   /// A page of choices on a wheel: its rows, the row of the stored value (none: not among them)
   /// and what choosing a row stores.
@@ -118,8 +163,22 @@ private:
   void refreshRows(CSEPages page);
   void refreshMultiplierButton(CSEPages page);
   void refreshSpeedFields();
-  /// The card of the equipment at `index`, with "Edit" where a creator opens for it.
-  void showEquipmentCard(std::int64_t index);
+  void refreshCard(CSEPages page);
+  void presentObjectPicker(const UVLObjectList& offered, const UVLObjectList& selected,
+                           std::optional<DnDSegue> createNew, std::function<void(const UVLObjectList&)> take);
+  void presentSelection(const UVLObjectList& offered, const UVLObjectList& selected,
+                        const std::optional<std::string>& title,
+                        std::function<void(const UVLObjectList&)> take);
+  void presentSinglePicker(const UVLObjectList& offered, const UVLObjectPtr& selected,
+                           std::optional<DnDSegue> createNew, std::function<void(const UVLObjectPtr&)> take);
+  /// A content card with "Edit" when `edit` names a creator (it opens on `target`), or the trash
+  /// action when `trash` is given.
+  void showItemCard(std::unique_ptr<quorin::QuorinCardAlert> card, std::optional<DnDSegue> edit,
+                    UVLObjectPtr target, std::function<void()> trash);
+  void showRowCard(CSEPages page, std::int64_t index);
+  void addEquipment(UVLEquipment piece);
+  void explainSpecialCircumstances();
+  void showEquationTemplates();
   void askMultiplier(const std::string& question, double current, std::function<void(double)> store);
   void changed();
   void buildChoicePages();

@@ -9,11 +9,23 @@
 #include "alert/quorin_alert_view.h"
 #include "app/creators/creator_scenes.h"
 #include "app/creators/creator_storyboard.h"
+#include "app/creators/item/custom_item_creation_vc.h"
+#include "app/creators/language/custom_language_creation_vc.h"
 #include "app/creators/special_effects/special_effect_builders.h"
 #include "app/creators/special_effects/testing/full_effects.h"
 #include "app/creators/special_effects/testing/recording_receiver.h"
+#include "app/creators/weapon/custom_weapon_creation_vc.h"
+#include "app/store/testing/scoped_store.h"
 #include "app/ui/dnd_segue.h"
+#include "app/universal/equipment/equipment_lists.h"
+#include "app/universal/object/uvl_object.h"
 #include "app/universal/stored_effects/testing/same_effect.h"
+#include "app/writers/simple_content_writers.h"
+#include "framework/data/classes/dnd_features.h"
+#include "framework/ui/cards/quorin_card_actions.h"
+#include "framework/ui/cards/quorin_card_alert.h"
+#include "framework/ui/vl_search_alert.h"
+#include "framework/ui/vl_search_alert_view.h"
 #include "pages/vlo_page.h"
 #include "pages/vlo_page_button.h"
 #include "pages/vlo_pages.h"
@@ -134,6 +146,38 @@ protected:
 
   bool creatorShown() { return caller_->presentedViewController() != nullptr; }
 
+  /// The page's button as the paged form reports its press.
+  void pressButton(CSEPages page, vlo::VLOPageButton button) {
+    goTo(page);
+    const auto index = creator_->pageIndex(std::string(page.rawValue()));
+    ASSERT_TRUE(index.has_value());
+    creator_->VLOPagesButtonPressed(*index, button);
+    settle();
+  }
+
+  quorin::VLSearchAlert* picker() { return findVisible<quorin::VLSearchAlert>(); }
+
+  void tapRow(std::int64_t row) {
+    quorin::VLSearchAlert* alert = picker();
+    ASSERT_NE(alert, nullptr);
+    alert->didSelectRowAt(*alert->view->table, {0, row});
+    settle();
+  }
+
+  void pressPicker(platform::ui::Button*(quorin::VLSearchAlertView::*button)) {
+    quorin::VLSearchAlert* alert = picker();
+    ASSERT_NE(alert, nullptr);
+    (alert->view->*button)->sendActions(platform::ui::ControlEvent::touchUpInside);
+    settle();
+  }
+
+  /// The child creator shown over the special-effect creator, of class `Child`.
+  template <class Child>
+  Child* childShown() {
+    auto* navigation = dynamic_cast<platform::ui::NavigationController*>(creator_->presentedViewController());
+    return navigation != nullptr ? dynamic_cast<Child*>(navigation->topViewController()) : nullptr;
+  }
+
   QuorinAlert* alertShowing(std::string_view text) {
     for (platform::ui::View* view = find(text); view != nullptr; view = view->superview())
       if (auto* alert = dynamic_cast<QuorinAlert*>(view)) return alert;
@@ -146,6 +190,7 @@ protected:
     settle();
   }
 
+  testing::ScopedStore store_;
   platform::ui::Storyboard& storyboard_;
   std::shared_ptr<platform::ui::NavigationController> navigation_;
   std::shared_ptr<TestFeatureCreator> callerShared_;
@@ -300,6 +345,227 @@ TEST_F(SpecialEffectCreatorTest, ChoosingOnThePagesBuildsTheEffect) {
   pressDone();
   EXPECT_TRUE(shows("Please select a non zero points value."));
   EXPECT_TRUE(caller_->taken.empty());
+}
+
+// Each picker stores what is confirmed; closing it without confirming keeps what was there.
+TEST_F(SpecialEffectCreatorTest, ThePickersStoreTheConfirmedChoiceAndCancelKeepsIt) {
+  struct Case {
+    CFPages kind;
+    std::optional<Kind> subKind;
+    CSEPages page;
+    vlo::VLOPageButton button;
+    std::function<std::size_t(const SpecialEffectValues&)> count;
+  };
+  const auto singleText = vlo::VLOPageButton::singleText;
+  for (const Case& each : std::vector<Case>{
+           {CFPages::languages, std::nullopt, CSEPages::languages, singleText,
+            [](const SpecialEffectValues& values) { return values.languages.size(); }},
+           {CFPages::toolProficiency, std::nullopt, CSEPages::customEquipmentList, singleText,
+            [](const SpecialEffectValues& values) { return values.equipment.size(); }},
+           {CFPages::spells, Kind::select, CSEPages::customSpellList, singleText,
+            [](const SpecialEffectValues& values) { return values.customSpells.size(); }},
+           {CFPages::prerequisite, Kind::raceSubrace, CSEPages::race, vlo::VLOPageButton::doubleTextRight,
+            [](const SpecialEffectValues& values) { return values.races.size(); }},
+           {CFPages::featSelection, std::nullopt, CSEPages::customFeatsList,
+            vlo::VLOPageButton::doubleTextRight,
+            [](const SpecialEffectValues& values) { return values.feats.size(); }}}) {
+    SCOPED_TRACE(each.page.rawValue());
+    SpecialEffectsCreationVC& creator = open(orderFor({each.kind, each.subKind, ""}));
+    creator.values.isAnyFeat = false;
+    const std::string before = creator.reviewText();
+    pressButton(each.page, each.button);
+    ASSERT_NE(picker(), nullptr);
+    tapRow(0);
+    pressPicker(&quorin::VLSearchAlertView::confirm);
+    EXPECT_EQ(each.count(creator.values), 1u);
+    EXPECT_NE(creator.reviewText(), before);
+    const std::string chosen = creator.reviewText();
+    pressButton(each.page, each.button);
+    tapRow(1);
+    pressPicker(&quorin::VLSearchAlertView::cancel);
+    EXPECT_EQ(each.count(creator.values), 1u);
+    EXPECT_EQ(creator.reviewText(), chosen);
+    if (each.kind == CFPages::toolProficiency) {
+      // Only tools are offered, and the row names its kind.
+      ASSERT_TRUE(creator.values.equipment.front().item.has_value());
+      EXPECT_TRUE(creator.values.equipment.front().item->isTool());
+      goTo(CSEPages::customEquipmentList);
+      EXPECT_TRUE(shows("Item"));
+    }
+    root().dismiss(false);
+    settle();
+  }
+}
+
+TEST_F(SpecialEffectCreatorTest, ALanguageMadeFromThePickerJoinsTheOnesChosenAndOpensAgainForEditing) {
+  SpecialEffectsCreationVC& creator = open(orderFor({CFPages::languages, std::nullopt, ""}));
+  creator.targetObject = UVLLanguage::allLanguages().front().asObject();
+  pressButton(CSEPages::languages, vlo::VLOPageButton::singleText);
+  tapRow(0);
+  tap("Create New");
+  settle();
+  ASSERT_EQ(creator.values.languages.size(), 1u);
+  auto* child = childShown<CustomLanguageCreationVC>();
+  ASSERT_NE(child, nullptr);
+  // "Create New" opens an empty creator even after an edit.
+  EXPECT_EQ(child->previous, nullptr);
+  EXPECT_EQ(creator.targetObject, nullptr);
+  child->values.name = "Cliff Cant";
+  child->validateCreation();
+  settle();
+  EXPECT_EQ(childShown<CustomLanguageCreationVC>(), nullptr);
+  ASSERT_EQ(creator.values.languages.size(), 2u);
+  const UVLLanguage made = creator.values.languages.back();
+  EXPECT_EQ(made.name(), "Cliff Cant");
+  EXPECT_NE(creator.reviewText().find("Cliff Cant"), std::string::npos);
+
+  // Its card offers "Edit", which opens the language creator on it.
+  goTo(CSEPages::languages);
+  auto* list = platform::ui::findSubview<vlo::VLOListPane>(
+      *creator.vloPages->getPageAt(*creator.pageIndex("languages")));
+  ASSERT_NE(list, nullptr);
+  creator.VLOListPanePressedFor(*list, 1);
+  settle();
+  auto* card = findVisible<quorin::QuorinCardAlert>();
+  ASSERT_NE(card, nullptr);
+  snapshot("language-card");
+  card->actionPressed(quorin::QuorinCardActions::titled("Edit"));
+  settle();
+  child = childShown<CustomLanguageCreationVC>();
+  ASSERT_NE(child, nullptr);
+  EXPECT_EQ(child->previous, made.customLanguage);
+  EXPECT_EQ(child->delegate.lock().get(), static_cast<CustomCreationDelegate*>(&creator));
+}
+
+TEST_F(SpecialEffectCreatorTest, AFreeFeatureIsTakenOnlyAtTheEffectsLevel) {
+  const auto featureOfLevel = [](std::int64_t level) {
+    for (const quorin::DnDFeatures feature : quorin::DnDFeatures::allCases())
+      if (feature.level() == level)
+        return UVLObject::make(std::make_shared<UVLFeatureContainer>(quorin::DnDFeatureType::leveledFeature,
+                                                                     false, nullptr, feature, std::nullopt));
+    return UVLObjectPtr{};
+  };
+  SpecialEffectOrder order = orderFor({CFPages::features, std::nullopt, ""});
+  order.baseLevel = 5;
+  SpecialEffectsCreationVC& creator = open(order);
+  ASSERT_EQ(creator.values.level, 5);
+  struct Case {
+    UVLObjectPtr made;
+    bool taken;
+  };
+  for (const Case& each :
+       {Case{featureOfLevel(3), false},
+        Case{UVLObject::make(std::make_shared<UVLFeatureContainer>(
+                 quorin::DnDFeatureType::leveledFeature, false, nullptr, std::nullopt, std::nullopt)),
+             false},
+        Case{featureOfLevel(5), true}}) {
+    ASSERT_NE(each.made, nullptr);
+    creator.values.freeFeature = nullptr;
+    creator.didCreateFeature(each.made);
+    settle();
+    EXPECT_EQ(creator.values.freeFeature == each.made->feature, each.taken);
+    EXPECT_EQ(creator.values.freeFeature != nullptr, each.taken);
+  }
+  goTo(CSEPages::features);
+  EXPECT_TRUE(shows(creator.values.freeFeature->name()));
+  EXPECT_TRUE(shows("Level 5"));
+  snapshot("free-feature-card");
+}
+
+TEST_F(SpecialEffectCreatorTest, AToolIsAddedAndAnyOtherItemIsRefused) {
+  SpecialEffectsCreationVC& creator = open(orderFor({CFPages::toolProficiency, std::nullopt, ""}));
+  std::optional<UVLEquipment> tool;
+  std::optional<UVLEquipment> other;
+  for (const UVLEquipment& piece : allEquipment(false, false, true, false)) {
+    if (!piece.item) continue;
+    (piece.item->isTool() ? tool : other) = piece;
+  }
+  ASSERT_TRUE(tool && other);
+  creator.didCreateEquipment(UVLObject::make(*other));
+  settle();
+  EXPECT_TRUE(shows("The item that you created has been saved to your compendium but is not a valid item for "
+                    "this special effect because it is not a tool."));
+  snapshot("non-tool");
+  EXPECT_TRUE(creator.values.equipment.empty());
+  press(alertShowing("Non-Tool"), QuorinAlertButton::singleIcon);
+  creator.didCreateEquipment(UVLObject::make(*tool));
+  settle();
+  ASSERT_EQ(creator.values.equipment.size(), 1u);
+  EXPECT_EQ(creator.values.equipment.front(), *tool);
+}
+
+TEST_F(SpecialEffectCreatorTest, AToolMadeOnTheWayComesBackFromTheItemCreator) {
+  SpecialEffectsCreationVC& creator = open(orderFor({CFPages::toolProficiency, std::nullopt, ""}));
+  creator.openChild(DnDSegue::toCreateItemFromCreateSpecialEffect, nullptr);
+  settle();
+  auto* child = childShown<CustomItemCreationVC>();
+  ASSERT_NE(child, nullptr);
+  EXPECT_TRUE(child->isForcedTool);
+  child->values.name = "Tinker's Loupe";
+  child->validateCreation();
+  settle();
+  ASSERT_EQ(creator.values.equipment.size(), 1u);
+  EXPECT_EQ(creator.values.equipment.front().name(), "Tinker's Loupe");
+  EXPECT_TRUE(creator.values.equipment.front().item->isTool());
+}
+
+TEST_F(SpecialEffectCreatorTest, AWeaponMadeWhileReplacingDamageIsTheOnlyWeapon) {
+  for (const bool replaces : {false, true}) {
+    SpecialEffectsCreationVC& creator = open(orderFor({CFPages::damage, std::nullopt, ""}));
+    creator.values.doesReplace = replaces;
+    creator.values.equipment = {allEquipment(true, false, false, false).front()};
+    creator.openChild(DnDSegue::toCreateWeaponFromCreateSpecialEffect, nullptr);
+    settle();
+    auto* child = childShown<CustomWeaponCreationVC>();
+    ASSERT_NE(child, nullptr);
+    const std::string name = replaces ? "Moon Blade" : "Sun Blade";
+    child->values.name = name;
+    child->validateCreation();
+    settle();
+    ASSERT_EQ(creator.values.equipment.size(), replaces ? 1u : 2u);
+    EXPECT_EQ(creator.values.equipment.back().name(), name);
+    root().dismiss(false);
+    settle();
+  }
+}
+
+TEST_F(SpecialEffectCreatorTest, ClearEmptiesAListOnlyAfterYes) {
+  SpecialEffectsCreationVC& creator = open(orderFor({CFPages::prerequisite, Kind::raceSubrace, ""}));
+  creator.values.races = UVLRace::allRaces(true, false, false);
+  const std::size_t races = creator.values.races.size();
+  ASSERT_GT(races, 0u);
+  pressButton(CSEPages::race, vlo::VLOPageButton::doubleTextLeft);
+  const std::string question = "Are you sure you want to clear this  list?";
+  press(alertShowing(question), QuorinAlertButton::doubleTextLeft);
+  EXPECT_EQ(creator.values.races.size(), races);
+  pressButton(CSEPages::race, vlo::VLOPageButton::doubleTextLeft);
+  press(alertShowing(question), QuorinAlertButton::doubleTextRight);
+  EXPECT_TRUE(creator.values.races.empty());
+}
+
+TEST_F(SpecialEffectCreatorTest, WhatDoesThisMeanExplainsSpecialCircumstancesAndChangesNothing) {
+  SpecialEffectsCreationVC& creator = open(orderFor({CFPages::speed, Kind::fly, ""}));
+  const std::string before = creator.reviewText();
+  pressButton(CSEPages::specialCircumstances, vlo::VLOPageButton::singleText);
+  // The page has no alert of its own: the one shown is the explanation.
+  EXPECT_NE(findVisible<QuorinAlert>(), nullptr);
+  EXPECT_FALSE(creator.values.hasSpecialCircumstances);
+  EXPECT_EQ(creator.reviewText(), before);
+}
+
+TEST_F(SpecialEffectCreatorTest, ATemplateMakesTheSavingThrowDifficultyOfItsAbility) {
+  SpecialEffectsCreationVC& creator = open(orderFor({CFPages::equations, std::nullopt, ""}));
+  creator.applyEquationTemplate(std::nullopt);
+  EXPECT_TRUE(creator.values.name.empty());
+  creator.applyEquationTemplate(5);
+  settle();
+  EXPECT_EQ(creator.values.name, "CHR Save");
+  EXPECT_EQ(creator.values.points, 8);
+  EXPECT_TRUE(creator.values.proficiencyBonus);
+  EXPECT_EQ(creator.values.proficiencyBonusMultiplier, 1.0);
+  EXPECT_EQ(creator.values.modifierStats, std::vector<quorin::DnDStats>{quorin::DnDStats::charisma});
+  EXPECT_EQ(creator.values.multipliers, (std::vector<double>{0.0, 0.0, 0.0, 0.0, 0.0, 1.0}));
+  EXPECT_EQ(creator.values.modifierMultipliers(), std::vector<double>{1.0});
 }
 
 } // namespace

@@ -776,26 +776,17 @@ void CustomBackgroundCreationVC::loadEdited() {
 
 std::optional<CreatorProblem> CustomBackgroundCreationVC::problem() {
   if (auto refused = CreatorScreenOf::problem()) return refused;
-  if (values.numberOfChoices != 0 && std::ssize(skillsWrapper->skills) < values.numberOfChoices)
-    return CreatorProblem{
-        "Come on!",
-        "The number of skills you can choose needs to be equal to or less than the pool of "
-        "skill proficiency choices\r\n\r\n1. Decrease the number of skill proficiencies you "
-        "have to choose\r\nor\r\n2. Increase the pool of choices you can pick from.",
-        std::string(CustBPage(CustBPage::skills).rawValue())};
-  return std::nullopt;
-}
-
-void CustomBackgroundCreationVC::showProblem(const CreatorProblem& refused) {
+  if (values.numberOfChoices == 0 || std::ssize(skillsWrapper->skills) >= values.numberOfChoices)
+    return std::nullopt;
   const std::string skills(CustBPage(CustBPage::skills).rawValue());
-  if (refused.pageKey != skills) return CreatorScreenOf::showProblem(refused);
-  askCreator(navigationController(), refused.title, refused.message, "# Choices", "Skills",
-             [this, self = weak_from_this(), skills](QuorinAlertButton button) {
-               if (self.expired()) return;
-               if (button == QuorinAlertButton::doubleTextLeft)
-                 goToPage(std::string(CustBPage(CustBPage::numSkills).rawValue()));
-               if (button == QuorinAlertButton::doubleTextRight) goToPage(skills);
-             });
+  return CreatorProblem{
+      "Come on!",
+      "The number of skills you can choose needs to be equal to or less than the pool of "
+      "skill proficiency choices\r\n\r\n1. Decrease the number of skill proficiencies you "
+      "have to choose\r\nor\r\n2. Increase the pool of choices you can pick from.",
+      skills,
+      std::pair{fixOnPage("# Choices", std::string(CustBPage(CustBPage::numSkills).rawValue())),
+                fixOnPage("Skills", skills)}};
 }
 
 void CustomBackgroundCreationVC::fetchNames(std::function<void(std::vector<NameCandidate>)> delivered) {

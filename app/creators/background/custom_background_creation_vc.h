@@ -100,7 +100,6 @@ protected:
   void loadEdited() override;
   std::optional<CreatorProblem> problem() override;
   /// The pool check asks which page to fix: "# Choices" or "Skills".
-  void showProblem(const CreatorProblem& refused) override;
   void fetchNames(std::function<void(std::vector<NameCandidate>)> delivered) override;
   platform::foundation::Expected<platform::store::ManagedObject*> write() override;
   std::pair<std::vector<std::string>, std::vector<std::string>> reviewRows() override;

@@ -627,18 +627,13 @@ std::optional<CreatorProblem> CustomRaceCreationVC::problem() {
   if (movementWrapper->movement.empty() || movementWrapper->movement.front() <= 0)
     return CreatorProblem{"Come on!", "You at least need to have a standard walking speed for your race",
                           "movement"};
-  return std::nullopt;
-}
-
-std::optional<CreatorFixQuestion> CustomRaceCreationVC::fixQuestion() {
   if (tempNumSkills == 0 || std::ssize(skillsWrapper->skills) >= tempNumSkills) return std::nullopt;
-  return CreatorFixQuestion{
-      "Come on!",
-      "The number of skills you can choose needs to be equal to or less than the pool of "
-      "skill proficiency choices\r\n\r\n1. Decrease the number of skill proficiencies "
-      "you have to choose\r\nor\r\n2. Increase the pool of choices you can pick from.",
-      {"# Choices", "numSkills"},
-      {"Skills", "skills"}};
+  return CreatorProblem{"Come on!",
+                        "The number of skills you can choose needs to be equal to or less than the pool of "
+                        "skill proficiency choices\r\n\r\n1. Decrease the number of skill proficiencies "
+                        "you have to choose\r\nor\r\n2. Increase the pool of choices you can pick from.",
+                        "skills",
+                        std::pair{fixOnPage("# Choices", "numSkills"), fixOnPage("Skills", "skills")}};
 }
 
 void CustomRaceCreationVC::fetchNames(std::function<void(std::vector<NameCandidate>)> delivered) {

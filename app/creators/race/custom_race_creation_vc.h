@@ -192,7 +192,6 @@ protected:
   std::optional<UVLType> editedKind() const override { return UVLType::race; }
   void loadEdited() override;
   std::optional<CreatorProblem> problem() override;
-  std::optional<CreatorFixQuestion> fixQuestion() override;
   void fetchNames(std::function<void(std::vector<NameCandidate>)> delivered) override;
   platform::foundation::Expected<platform::store::ManagedObject*> write() override;
   void fillReviewCard(vlo::VLOReviewPane& pane) override;

@@ -3,9 +3,11 @@
 #include "alert/quorin_alert.h"
 #include "app/creators/background/create_background_coder_object.h"
 #include "app/creators/creator_scenes.h"
+#include "app/creators/feature/n_custom_feature_creation_vc.h"
 #include "app/creators/features/vle_quick_create_feature_vc.h"
 #include "app/ui/cards/content_card_presenter.h"
 #include "app/ui/content_alerts/vl_search_uvl_object_alert.h"
+#include "app/ui/creator/child_creator.h"
 #include "app/ui/creator/creator_alerts.h"
 #include "app/ui/creator/creator_entries.h"
 #include "app/ui/dnd_segue.h"
@@ -27,6 +29,7 @@
 #include "platform/foundation/log.h"
 #include "platform/ui/keyed_coder.h"
 #include "platform/ui/navigation_controller.h"
+#include "platform/ui/segue.h"
 #include "platform/ui/subview_search.h"
 
 #include <QPointer>
@@ -634,6 +637,17 @@ void CustomBackgroundCreationVC::setFeatures(UVLFeatureContainerList features) {
   sortBackgroundFeatures(features);
   values.features = std::move(features);
   refreshList(CustBPage::features);
+}
+
+void CustomBackgroundCreationVC::viewDidLoad() {
+  CreatorScreenOf::viewDidLoad();
+  acceptChildUnwinds(*this, {segue::unwindFromCreateFeatureToCreateBackground.name});
+}
+
+void CustomBackgroundCreationVC::prepare(platform::ui::Segue& segue, const std::any& sender) {
+  CreatorScreenOf::prepare(segue, sender);
+  if (segue.is(segue::toCreateFeatureFromCreateBackground))
+    handToChildCreator(segue.destinationAs<NCustomFeatureCreationVC>(), *this, targetObject);
 }
 
 void CustomBackgroundCreationVC::didCreateFeature(const UVLObjectPtr& feature) {

@@ -5,10 +5,15 @@
 #include "app/creators/class_creator/create_class_coder_object.h"
 #include "app/creators/creator_panes.h"
 #include "app/creators/creator_scenes.h"
+#include "app/creators/feature/n_custom_feature_creation_vc.h"
+#include "app/creators/features/vle_quick_create_feature_vc.h"
+#include "app/creators/item/custom_item_creation_vc.h"
 #include "app/creators/spell/n_custom_spell_creation_vc.h"
+#include "app/creators/weapon/custom_weapon_creation_vc.h"
 #include "app/store/stored_ability_flags.h"
 #include "app/ui/cards/content_card_presenter.h"
 #include "app/ui/content_alerts/vl_search_uvl_object_alert.h"
+#include "app/ui/creator/child_creator.h"
 #include "app/ui/creator/creator_alerts.h"
 #include "app/ui/creator/creator_entries.h"
 #include "app/ui/dnd_segue.h"
@@ -170,6 +175,9 @@ void CustomClassCreationVC::viewDidLoad() {
   startingEquipmentWrapper->pageName = "startingEquipment";
   startingEquipmentWrapper->delegate = this;
   CreatorScreenOf::viewDidLoad();
+  acceptChildUnwinds(*this, {segue::unwindFromCreateLanguageToCreateClass.name,
+                             segue::unwindFromCreateFeatureToCreateClass.name,
+                             segue::unwindFromCreateSpellToCreateClass.name});
   updateWeaponStatus();
   updateVisibility();
 }
@@ -586,17 +594,16 @@ void CustomClassCreationVC::showEntryCard(CustCPage page, std::int64_t index) {
     entry = tempCustomSpellList[at].asObject();
   }
   std::vector<quorin::QuorinCardActions> actions{quorin::QuorinCardActions::dismiss};
-  // Only the spell creator comes back into this one so far; the other kinds are edited from the
-  // homebrew list.
-  if (homeMade && page == CustCPage::customSpellList)
-    actions.push_back(quorin::QuorinCardActions::titled("Edit"));
+  // The subclass creator is not a child of this one yet: subclasses are edited from the homebrew
+  // list.
+  if (homeMade && page != CustCPage::subclasses) actions.push_back(quorin::QuorinCardActions::titled("Edit"));
   quorin::QuorinCardAlert* shown = card.get();
-  shown->setButton(actions,
-                   [self = weak_from_this(), this, entry, shown](const quorin::QuorinCardActions& action) {
-                     if (action.value() == quorin::QuorinCardActions::text)
-                       laterWhileAlive(self, [this, entry] { openSpellCreator(entry); });
-                     shown->dismiss();
-                   });
+  shown->setButton(
+      actions, [self = weak_from_this(), this, page, entry, shown](const quorin::QuorinCardActions& action) {
+        if (action.value() == quorin::QuorinCardActions::text)
+          laterWhileAlive(self, [this, page, entry] { openChildCreator(page, entry); });
+        shown->dismiss();
+      });
   quorin::QuorinCardAlert::present(std::move(card), navigationController());
 }
 
@@ -692,12 +699,17 @@ void CustomClassCreationVC::presentContentPicker(CustCPage page) {
           if (chosen) takePicked(page, *chosen);
         });
       });
-  if (page == CustCPage::customSpellList) {
-    const QPointer<VLSearchUVLObjectAlert> shown(picker);
-    picker->setOption({"Create New"}, [self = weak_from_this(), this, shown](std::int64_t) {
-      if (shown) shown->cleanDismiss();
-      laterWhileAlive(self, [this] { openSpellCreator(nullptr); });
-    });
+  // A new item made on the way joins the rows ticked so far.
+  if (page != CustCPage::subclasses) {
+    const bool features = page == CustCPage::features;
+    offerChildCreation(*picker, weak_from_this(), objects,
+                       features ? std::vector<std::string>{"Quick Create", "Create New"}
+                                : std::vector<std::string>{"Create New"},
+                       [this, page, features](const UVLObjectList& ticked, std::int64_t option) {
+                         takePicked(page, ticked);
+                         if (features && option == 0) return quickCreateFeature();
+                         openChildCreator(page, nullptr);
+                       });
   }
   picker->showUsing(navigationController());
 }
@@ -803,13 +815,49 @@ void CustomClassCreationVC::applySpellcastingTemplate(const UVLClass& template_)
 
 // Child creators.
 
-void CustomClassCreationVC::openSpellCreator(UVLObjectPtr spell) {
-  targetObject = std::move(spell);
-  performSegue(segue::toCreateSpellFromCreateClass);
+void CustomClassCreationVC::openChildCreator(CustCPage page, UVLObjectPtr edited) {
+  struct ClassChildCreator {
+    CustCPage page;
+    DnDSegue segue;
+  };
+  static constexpr ClassChildCreator kChildren[] = {
+      {CustCPage::customSpellList, DnDSegue::toCreateSpellFromCreateClass},
+      {CustCPage::features, DnDSegue::toCreateFeatureFromCreateClass},
+      {CustCPage::weaponProficiencies, DnDSegue::toCreateWeaponFromCreateClass},
+      {CustCPage::toolProficiencies, DnDSegue::toCreateItemFromCreateClass}};
+  const auto* child = std::ranges::find(kChildren, page, &ClassChildCreator::page);
+  if (child == std::end(kChildren)) return;
+  targetObject = std::move(edited);
+  performDeclaredSegue(child->segue);
+}
+
+void CustomClassCreationVC::quickCreateFeature() {
+  auto sheet = std::make_shared<VLEQuickCreateFeatureVC>();
+  sheet->isLevelFeature = true;
+  sheet->editCompletion = [this, self = weak_from_this()](const std::shared_ptr<UVLFeatureContainer>& made) {
+    laterWhileAlive(self, [this, made] {
+      if (!made) return;
+      tempFeatures.push_back(made);
+      sortClassFeatures(tempFeatures);
+      refreshList(CustCPage::features, true);
+    });
+  };
+  if (auto* presenter = navigationController()) sheet->presentOn(*presenter);
 }
 
 void CustomClassCreationVC::prepare(platform::ui::Segue& transition, const std::any& sender) {
   CreatorScreenOf::prepare(transition, sender);
+  if (transition.is(segue::toCreateFeatureFromCreateClass))
+    return handToChildCreator(transition.destinationAs<NCustomFeatureCreationVC>(), *this, targetObject);
+  if (transition.is(segue::toCreateWeaponFromCreateClass))
+    return handToChildCreator(transition.destinationAs<CustomWeaponCreationVC>(), *this, targetObject);
+  if (transition.is(segue::toCreateItemFromCreateClass)) {
+    // Made for the tool proficiencies, the item is a tool: the class takes no other.
+    auto& item = transition.destinationAs<CustomItemCreationVC>();
+    item.isForcedTool = true;
+    item.values.isTool = true;
+    return handToChildCreator(item, *this, targetObject);
+  }
   if (!transition.is(segue::toCreateSpellFromCreateClass)) return;
   auto& child = transition.destinationAs<NCustomSpellCreationVC>();
   // The child holds this creator weakly: it lives while the child is over it.

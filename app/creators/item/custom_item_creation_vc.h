@@ -8,6 +8,7 @@
 #include "app/store/velmora_model.h"
 #include "app/ui/creator/creator_cost_list.h"
 #include "app/ui/creator/creator_screen.h"
+#include "app/ui/creator/custom_creation_delegate.h"
 #include "app/writers/equipment_writers.h"
 #include "framework/data/equipment/dnd_currency.h"
 #include "framework/data/equipment/dnd_rarity.h"
@@ -38,6 +39,8 @@ public:
   quorin::DnDCurrency currency = quorin::DnDCurrency::copper;
   quorin::DnDRarity rarity = quorin::DnDRarity::common;
   bool isForcedTool = false;
+  /// A parent creator that opened this one, told of the new item or of an update.
+  std::weak_ptr<CustomCreationDelegate> delegate;
 
   /// The rolls' texts, one a line.
   std::string damageText() const;
@@ -68,6 +71,7 @@ protected:
   void loadEdited() override;
   void fetchNames(std::function<void(std::vector<NameCandidate>)> delivered) override;
   platform::foundation::Expected<platform::store::ManagedObject*> write() override;
+  void didStore(platform::store::ManagedObject* stored, bool wasEdit) override;
   void fillReviewCard(vlo::VLOReviewPane& pane) override;
   std::pair<std::vector<std::string>, std::vector<std::string>> reviewRows() override;
   void encodeOwn(platform::ui::KeyedCoder& coder) override;

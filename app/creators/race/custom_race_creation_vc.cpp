@@ -1,9 +1,11 @@
 #include "app/creators/race/custom_race_creation_vc.h"
 
 #include "app/creators/creator_scenes.h"
+#include "app/creators/feature/n_custom_feature_creation_vc.h"
 #include "app/creators/language/custom_language_creation_vc.h"
 #include "app/creators/race/create_race_coder_object.h"
 #include "app/ui/content_alerts/vl_search_uvl_object_alert.h"
+#include "app/ui/creator/child_creator.h"
 #include "app/ui/creator/creator_alerts.h"
 #include "app/ui/creator/creator_entries.h"
 #include "app/ui/dnd_segue.h"
@@ -869,8 +871,16 @@ void CustomRaceCreationVC::openChildCreator(CustRPage list, UVLObjectPtr edited)
   if (list == CustRPage::subraces) performSegue(segue::toCreateSubraceFromCreateRace);
 }
 
+void CustomRaceCreationVC::viewDidLoad() {
+  CreatorScreenOf::viewDidLoad();
+  acceptChildUnwinds(*this, {segue::unwindFromCreateLanguageToCreateRace.name,
+                             segue::unwindFromCreateFeatureToCreateRace.name});
+}
+
 void CustomRaceCreationVC::prepare(platform::ui::Segue& segue, const std::any& sender) {
   CreatorScreenOf::prepare(segue, sender);
+  if (segue.is(segue::toCreateFeatureFromCreateRace))
+    return handToChildCreator(segue.destinationAs<NCustomFeatureCreationVC>(), *this, targetObject);
   if (!segue.is(segue::toCreateLanguageFromCreateRace)) return;
   auto& child = segue.destinationAs<CustomLanguageCreationVC>();
   // The child holds this creator weakly: it lives while the child is over it.

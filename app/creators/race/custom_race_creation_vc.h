@@ -158,6 +158,7 @@ public:
   void applyTemplate(const UVLObjectPtr& chosen);
 
   // Child creators.
+  void viewDidLoad() override;
   void prepare(platform::ui::Segue& segue, const std::any& sender) override;
   void didCreateLanguage(const UVLObjectPtr& language) override;
   void didCreateFeature(const UVLObjectPtr& feature) override;

@@ -38,6 +38,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -115,24 +116,30 @@ std::vector<ChildCreatorCase> childCreatorCases() {
   return {
       {"RaceFeature", scene::raceCreatorNavigation,
        [](auto& parent) { pressPageButton(asParent<CustomRaceCreationVC>(parent), "features"); }, 1,
-       fillFeature, [](auto& parent) { return featureNames(asParent<CustomRaceCreationVC>(parent).tempFeatures); }},
+       fillFeature,
+       [](auto& parent) { return featureNames(asParent<CustomRaceCreationVC>(parent).tempFeatures); }},
       {"BackgroundFeature", scene::backgroundCreatorNavigation,
        [](auto& parent) { pressPageButton(asParent<CustomBackgroundCreationVC>(parent), "features"); }, 1,
        fillFeature,
-       [](auto& parent) { return featureNames(asParent<CustomBackgroundCreationVC>(parent).values.features); }},
+       [](auto& parent) {
+         return featureNames(asParent<CustomBackgroundCreationVC>(parent).values.features);
+       }},
       {"ClassFeature", scene::classCreatorNavigation,
-       [](auto& parent) { pressPageButton(asParent<CustomClassCreationVC>(parent), "features"); }, 1, fillFeature,
+       [](auto& parent) { pressPageButton(asParent<CustomClassCreationVC>(parent), "features"); }, 1,
+       fillFeature,
        [](auto& parent) { return featureNames(asParent<CustomClassCreationVC>(parent).tempFeatures); }},
       {"ClassWeapon", scene::classCreatorNavigation,
-       [](auto& parent) { pressPageButton(asParent<CustomClassCreationVC>(parent), "weaponProficiencies"); }, 0,
-       fillWeapon,
+       [](auto& parent) { pressPageButton(asParent<CustomClassCreationVC>(parent), "weaponProficiencies"); },
+       0, fillWeapon,
        [](auto& parent) {
          return equipmentNames(asParent<CustomClassCreationVC>(parent).tempWeaponProficiencies);
        }},
       {"ClassTool", scene::classCreatorNavigation,
        [](auto& parent) { pressPageButton(asParent<CustomClassCreationVC>(parent), "toolProficiencies"); }, 0,
        fillTool,
-       [](auto& parent) { return equipmentNames(asParent<CustomClassCreationVC>(parent).tempToolProficiencies); }},
+       [](auto& parent) {
+         return equipmentNames(asParent<CustomClassCreationVC>(parent).tempToolProficiencies);
+       }},
       {"MagicItemProperty", scene::magicItemCreatorNavigation,
        [](auto& parent) { pressPageButton(asParent<CustomMagicItemCreationVC>(parent), "properties"); }, 1,
        fillFeature,
@@ -206,7 +213,8 @@ protected:
   CreatorScreen* parent_ = nullptr;
 };
 
-class ChildCreatorCaseTest : public ChildCreatorTest, public ::testing::WithParamInterface<ChildCreatorCase> {};
+class ChildCreatorCaseTest : public ChildCreatorTest,
+                             public ::testing::WithParamInterface<ChildCreatorCase> {};
 
 TEST_P(ChildCreatorCaseTest, ASavedChildComesBackIntoItsParentsList) {
   const ChildCreatorCase& row = GetParam();
@@ -236,8 +244,144 @@ TEST_P(ChildCreatorCaseTest, AChildLeftWithoutSavingLeavesTheParentAsItWas) {
   EXPECT_TRUE(row.held(*parent_).empty());
 }
 
+// A property is a feature: a feat made on the way is refused, one edited into a feat leaves the list;
+// the card of a home-made property opens the feature creator on it.
+TEST_F(ChildCreatorTest, AMagicItemsPropertiesAreEditedFromTheirCardAndAreNeverFeats) {
+  auto& magicItem = dynamic_cast<CustomMagicItemCreationVC&>(openParent(scene::magicItemCreatorNavigation));
+  const ChildCreatorCase property = childCreatorCases()[5];
+  ASSERT_EQ(property.label, "MagicItemProperty");
+  CreatorScreen* made = openChild(property);
+  ASSERT_NE(made, nullptr);
+  fillFeature(*made, "Moonlit Feat");
+  dynamic_cast<NCustomFeatureCreationVC&>(*made).values.type = quorin::DnDFeatureType::feat;
+  made->validateCreation();
+  settle();
+
+  EXPECT_TRUE(shows("Your feature was saved but you cannot add a feat as a magic item property."));
+  EXPECT_TRUE(magicItem.properties.empty());
+  press(alertShowing("Error"), QuorinAlertButton::singleIcon);
+
+  made = openChild(property);
+  ASSERT_NE(made, nullptr);
+  fillFeature(*made, "Moonlit Edge");
+  made->validateCreation();
+  settle();
+  ASSERT_EQ(featureNames(magicItem.properties), Names{"Moonlit Edge"});
+
+  const auto editFromCard = [&]() -> NCustomFeatureCreationVC* {
+    auto& list = *platform::ui::findSubview<vlo::VLOListPane>(
+        *magicItem.vloPages->getPageAt(magicItem.pageIndex("properties").value_or(-1)));
+    magicItem.VLOListPanePressedFor(list, 0);
+    settle();
+    auto* card = findVisible<quorin::QuorinCardAlert>();
+    EXPECT_NE(card, nullptr);
+    if (card == nullptr) return nullptr;
+    card->actionPressed(quorin::QuorinCardActions::titled("Edit"));
+    settle();
+    return dynamic_cast<NCustomFeatureCreationVC*>(child());
+  };
+  NCustomFeatureCreationVC* edited = editFromCard();
+  ASSERT_NE(edited, nullptr);
+  ASSERT_NE(edited->previous, nullptr);
+  EXPECT_EQ(edited->values.name, "Moonlit Edge");
+  edited->values.name = "Moonlit Blade";
+  edited->validateCreation();
+  settle();
+  EXPECT_EQ(featureNames(magicItem.properties), Names{"Moonlit Blade"});
+
+  edited = editFromCard();
+  ASSERT_NE(edited, nullptr);
+  edited->values.type = quorin::DnDFeatureType::feat;
+  edited->validateCreation();
+  settle();
+  EXPECT_EQ(child(), nullptr);
+  EXPECT_TRUE(magicItem.properties.empty());
+}
+
+// "Create New" keeps what was ticked; a home-made tool's card opens the item creator on it, and a
+// tool made for the class is a tool without being asked.
+TEST_F(ChildCreatorTest, AClassKeepsItsTickedRowsAndEditsAHomeMadeToolFromItsCard) {
+  auto& classCreator = dynamic_cast<CustomClassCreationVC&>(openParent(scene::classCreatorNavigation));
+  pressPageButton(classCreator, "toolProficiencies");
+  settle();
+  auto* picker = findVisible<quorin::VLSearchAlert>();
+  ASSERT_NE(picker, nullptr);
+  ASSERT_FALSE(picker->all.empty());
+  const std::string ticked = picker->all.front();
+  quorin::VLSearchAlert::States states(picker->all.size(), false);
+  states.front() = true;
+  picker->states = states;
+  picker->createSearchItems();
+  picker->optionCompletion(0);
+  settle();
+  auto* tool = dynamic_cast<CustomItemCreationVC*>(child());
+  ASSERT_NE(tool, nullptr);
+  EXPECT_TRUE(tool->isForcedTool);
+  EXPECT_EQ(equipmentNames(classCreator.tempToolProficiencies), Names{ticked});
+  tool->values.name = "Moonlit Chisel";
+  tool->validateCreation();
+  settle();
+  Names both{ticked, "Moonlit Chisel"};
+  std::ranges::sort(both);
+  EXPECT_EQ(equipmentNames(classCreator.tempToolProficiencies), both);
+
+  const Names held = equipmentNames(classCreator.tempToolProficiencies);
+  const auto row = std::ranges::find(held, "Moonlit Chisel") - held.begin();
+  auto& list = *platform::ui::findSubview<vlo::VLOListPane>(
+      *classCreator.vloPages->getPageAt(classCreator.pageIndex("toolProficiencies").value_or(-1)));
+  classCreator.VLOListPanePressedFor(list, row);
+  settle();
+  auto* card = findVisible<quorin::QuorinCardAlert>();
+  ASSERT_NE(card, nullptr);
+  card->actionPressed(quorin::QuorinCardActions::titled("Edit"));
+  settle();
+  tool = dynamic_cast<CustomItemCreationVC*>(child());
+  ASSERT_NE(tool, nullptr);
+  ASSERT_NE(tool->previous, nullptr);
+  EXPECT_EQ(tool->values.name, "Moonlit Chisel");
+  tool->values.name = "Moonlit Gouge";
+  tool->validateCreation();
+  settle();
+  EXPECT_EQ(child(), nullptr);
+  EXPECT_EQ(std::ranges::count(equipmentNames(classCreator.tempToolProficiencies), "Moonlit Gouge"), 1);
+  EXPECT_EQ(classCreator.tempToolProficiencies.size(), 2U);
+}
+
+// A weapon made on the way is the magic item's base when it is stored, and comes back with it.
+TEST_F(ChildCreatorTest, AMagicItemMadeOnAHomeMadeWeaponKeepsThatWeaponAsItsBase) {
+  auto& magicItem = dynamic_cast<CustomMagicItemCreationVC&>(openParent(scene::magicItemCreatorNavigation));
+  CreatorScreen* made = openChild(childCreatorCases()[6]);
+  ASSERT_NE(made, nullptr);
+  fillWeapon(*made, "Moonlit Edge");
+  made->validateCreation();
+  settle();
+  magicItem.name = "Moonlit Fang";
+  magicItem.magicBonus = 1;
+  magicItem.validateCreation();
+  settle();
+  const auto stored = testing::storedRecords<CustomPMagicItem>();
+  ASSERT_EQ(stored.size(), 1U);
+  const auto weapons = testing::storedRecords<CustomPWeapon>();
+  ASSERT_EQ(weapons.size(), 1U);
+  UVLEquipment piece;
+  piece.type = quorin::DnDEquipmentType::magicItem;
+  piece.magicItem = UVLMagicItem{true, std::nullopt, stored.front()};
+  const auto bases = piece.magicItem->baseWeaponItems();
+  ASSERT_TRUE(bases.has_value());
+  ASSERT_EQ(bases->size(), 1U);
+  EXPECT_TRUE(bases->front().weapon && bases->front().weapon->isCustom);
+  EXPECT_EQ(bases->front().weapon->customWeapon, weapons.front());
+
+  auto& reopened = dynamic_cast<CustomMagicItemCreationVC&>(
+      openParent(scene::magicItemCreatorNavigation, UVLObject::make(piece)));
+  EXPECT_EQ(equipmentNames(reopened.baseWeapons), Names{"Moonlit Edge"});
+  EXPECT_EQ(reopened.baseItemText(), "Weapon - Moonlit Edge");
+}
+
 INSTANTIATE_TEST_SUITE_P(ChildCreators, ChildCreatorCaseTest, ::testing::ValuesIn(childCreatorCases()),
-                         [](const ::testing::TestParamInfo<ChildCreatorCase>& info) { return info.param.label; });
+                         [](const ::testing::TestParamInfo<ChildCreatorCase>& info) {
+                           return info.param.label;
+                         });
 
 } // namespace
 } // namespace velmora

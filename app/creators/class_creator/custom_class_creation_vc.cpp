@@ -880,8 +880,8 @@ void CustomClassCreationVC::didCreateSpell(const UVLObjectPtr& spell) {
 void CustomClassCreationVC::didCreateFeature(const UVLObjectPtr& feature) {
   if (!feature || !feature->feature) return;
   if (!isLeveledClassFeature(*feature->feature)) {
-    informCreator(
-        navigationController(), "Error",
+    informWhenShown(
+        "Error",
         "Your new feature was saved but this is an invalid feature for this creation type and was not "
         "added to your creation's feature list.\r\n\r\nClasses can only have leveled features. (❌ "
         "No-level features, ✅ Leveled features)");
@@ -908,12 +908,10 @@ void CustomClassCreationVC::didCreateSubclass(const UVLObjectPtr& subclass) {
 
 void CustomClassCreationVC::didCreateEquipment(const UVLObjectPtr& equipment) {
   const bool tool = equipment && equipment->item && equipment->item->isTool();
-  if (!tool) {
-    informCreator(
-        navigationController(), "Error",
+  if (!tool)
+    return informWhenShown(
+        "Error",
         "Your new item was saved but this is an invalid item to add to your class's tool proficiencies.");
-    return;
-  }
   if (!addToolProficiency(classItemEntry(*equipment->item))) return;
   sortClassEquipment(tempToolProficiencies);
   refreshList(CustCPage::toolProficiencies, true);

@@ -550,8 +550,7 @@ void CustomMagicItemCreationVC::prepare(platform::ui::Segue& segue, const std::a
 void CustomMagicItemCreationVC::didCreateFeature(const UVLObjectPtr& feature) {
   if (!feature || !feature->feature) return;
   if (feature->feature->type == quorin::DnDFeatureType::feat) {
-    informCreator(navigationController(), "Error",
-                  "Your feature was saved but you cannot add a feat as a magic item property.");
+    informWhenShown("Error", "Your feature was saved but you cannot add a feat as a magic item property.");
     return;
   }
   properties.push_back(feature->feature);
@@ -574,6 +573,10 @@ void CustomMagicItemCreationVC::didCreateArmor(const UVLObjectPtr& armor) {
 }
 
 void CustomMagicItemCreationVC::didUpdateChildObject() {
+  // The edit may have changed a home-made property's kind: each is read again from the store.
+  for (auto& feature : properties)
+    if (feature && feature->isCustom && feature->customFeature != nullptr)
+      if (auto stored = convert(feature->customFeature)) feature = std::move(stored);
   std::erase_if(properties, [](const auto& feature) {
     return !feature || feature->type == quorin::DnDFeatureType::feat;
   });

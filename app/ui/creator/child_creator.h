@@ -31,7 +31,8 @@ void handToChildCreator(Child& child, Parent& parent, const UVLObjectPtr& edited
 
 /// Makes `parent` the controller its children's unwind segues walk back to. What a child made has
 /// reached the parent through its delegate before: the actions do nothing more.
-inline void acceptChildUnwinds(platform::ui::ViewController& parent, std::initializer_list<std::string_view> segues) {
+inline void acceptChildUnwinds(platform::ui::ViewController& parent,
+                               std::initializer_list<std::string_view> segues) {
   for (const std::string_view segue : segues)
     parent.addUnwindAction(std::string(segue), [](platform::ui::Segue&) {});
 }

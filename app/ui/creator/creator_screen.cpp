@@ -110,6 +110,10 @@ void CreatorScreen::viewDidAppear(bool animated) {
   updateVisibility();
   if (!isInitialLoad) {
     later([this] { hideLoader(); });
+    if (pendingNotice_)
+      later([this, notice = *std::exchange(pendingNotice_, std::nullopt)] {
+        informCreator(navigationController(), notice.first, notice.second);
+      });
     return;
   }
   refreshReview();
@@ -117,6 +121,14 @@ void CreatorScreen::viewDidAppear(bool animated) {
   if (vloPages != nullptr) vloPages->updateColor();
   isInitialLoad = false;
   if (pendingPage_) later([this, page = *std::exchange(pendingPage_, std::nullopt)] { goToPage(page); });
+}
+
+void CreatorScreen::informWhenShown(std::string title, std::string message) {
+  if (navigationController() != nullptr && navigationController()->presentedViewController() != nullptr) {
+    pendingNotice_.emplace(std::move(title), std::move(message));
+    return;
+  }
+  informCreator(navigationController(), title, message);
 }
 
 void CreatorScreen::setUpPrevious() {

@@ -217,6 +217,9 @@ protected:
   virtual void decodeOwn(const platform::ui::KeyedCoder&) {}
   /// The own panes write their values back (after a restore or the load of an edited object).
   virtual void fillOwnPanes() {}
+  /// Tells the user, once a child creator over this one has gone (what is shown over a screen
+  /// leaves with it), or at once when none is.
+  void informWhenShown(std::string title, std::string message);
   /// A creator whose colour follows a choice (the spell's school) sets it here; the pages take it
   /// at their next recolouring.
   void setCreationColor(platform::graphics::Color color) { kind_.creationColor = color; }
@@ -256,6 +259,8 @@ private:
   /// refused save leaves nothing half written behind.
   platform::store::ManagedObject* pendingNew_ = nullptr;
   std::optional<platform::foundation::ObserverToken> escapeObserver_;
+  /// The title and message `informWhenShown` keeps for the next appearance.
+  std::optional<std::pair<std::string, std::string>> pendingNotice_;
 };
 
 /// The frame for a creator of stored entities `Entity`: the object being edited is `previous`.

@@ -72,6 +72,10 @@ void CreatorScreen::receive(std::weak_ptr<CompendiumDelegate> opener, UVLObjectP
   if (record) takeRecord(*record);
 }
 
+void CreatorScreen::openOnPage(const std::string& pageKey) {
+  if (editedObject() != nullptr) goToPage(pageKey);
+}
+
 // Loading and appearing.
 
 void CreatorScreen::viewDidLoad() {

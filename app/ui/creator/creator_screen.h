@@ -128,6 +128,8 @@ public:
   bool isSaving() const { return isSaving_; }
 
   void receive(std::weak_ptr<CompendiumDelegate> opener, UVLObjectPtr record) override;
+  /// Only a creator opened on a stored object starts on another page than its first.
+  void openOnPage(const std::string& pageKey) override;
 
   void viewDidLoad() override;
   void viewDidAppear(bool animated) override;

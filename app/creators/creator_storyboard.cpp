@@ -203,6 +203,26 @@ void addCreatorScenes(platform::ui::Storyboard& storyboard) {
   // The creators the special-effect creator opens for a spell, language, feature, tool, weapon or
   // armor of its effect.
   addSpecialEffectChildSegues(storyboard);
+  // The children of the race, class, background and magic item creators: what they make or edit on
+  // the way comes back into the parent.
+  const auto addChildCreator = [&storyboard](auto parent, auto segue, auto child) {
+    storyboard.addSegue(platform::ui::SegueDefinition::presentModally(
+        parent, segue, child, platform::ui::ModalPresentationStyle::fullScreen));
+  };
+  addChildCreator(scene::raceCreator, segue::toCreateFeatureFromCreateRace, scene::customFeatureCreation);
+  addChildCreator(scene::classCreator, segue::toCreateFeatureFromCreateClass, scene::customFeatureCreation);
+  addChildCreator(scene::classCreator, segue::toCreateWeaponFromCreateClass, scene::weaponCreatorNavigation);
+  addChildCreator(scene::classCreator, segue::toCreateItemFromCreateClass, scene::itemCreatorNavigation);
+  addChildCreator(scene::classCreator, segue::toCreateLanguageFromCreateClass,
+                  scene::languageCreatorNavigation);
+  addChildCreator(scene::backgroundCreator, segue::toCreateFeatureFromCreateBackground,
+                  scene::customFeatureCreation);
+  addChildCreator(scene::magicItemCreator, segue::toCreateFeatureFromCreateMagicItem,
+                  scene::customFeatureCreation);
+  addChildCreator(scene::magicItemCreator, segue::toCreateWeaponFromCreateMagicItem,
+                  scene::weaponCreatorNavigation);
+  addChildCreator(scene::magicItemCreator, segue::toCreateArmorFromCreateMagicItem,
+                  scene::armorCreatorNavigation);
 }
 
 } // namespace velmora

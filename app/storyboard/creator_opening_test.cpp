@@ -6,6 +6,7 @@
 #include "app/compendium/detail/custom_creator_detail_vc.h"
 #include "app/compendium/list/custom_creator_table_vc.h"
 #include "app/creators/background/custom_background_creation_vc.h"
+#include "app/creators/class_creator/custom_class_creation_vc.h"
 #include "app/creators/language/custom_language_creation_vc.h"
 #include "app/creators/monster/new_vlo_monster_creator_vc.h"
 #include "app/creators/race/custom_race_creation_vc.h"
@@ -15,14 +16,17 @@
 #include "app/store/testing/scoped_store.h"
 #include "app/storyboard/main_storyboard.h"
 #include "app/universal/backgrounds/uvl_background.h"
+#include "app/universal/classes/uvl_class.h"
 #include "app/universal/languages/uvl_language.h"
 #include "app/universal/monsters/uvl_monster.h"
 #include "app/universal/object/uvl_object.h"
+#include "app/writers/class_writer.h"
 #include "app/writers/monster_writer.h"
 #include "app/writers/race_writers.h"
 #include "app/writers/selection_group_writer.h"
 #include "app/writers/simple_content_writers.h"
 #include "app/writers/spell_writers.h"
+#include "pages/vlo_pages.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/presentation.h"
 #include "platform/ui/storyboard.h"
@@ -156,6 +160,30 @@ TEST_F(CreatorOpening, EditOpensTheRaceCreatorOnTheRace) {
   EXPECT_EQ(creator->previous, *stored);
   EXPECT_EQ(creator->tempName, "Bog Folk");
   EXPECT_EQ(creator->movementWrapper->movement[5], 30);
+}
+
+// Asked from the detail screen's description box, the class creator opens on its description.
+TEST_F(CreatorOpening, TheClassDescriptionBoxOpensTheClassCreatorOnItsDescription) {
+  ClassValues values;
+  values.name = "Runesmith";
+  values.description = "Carves power into stone.";
+  auto stored = mastermind(nullptr, values);
+  ASSERT_TRUE(stored.ok());
+  const auto list = openList();
+  list->targetObject = UVLObject::make(std::make_shared<UVLClass>(UVLClass{true, std::nullopt, *stored, {}}));
+  list->performDeclaredSegue(DnDSegue::toCreatorDetailFromCreator);
+  settle();
+  auto* detail = dynamic_cast<CustomCreatorDetailVC*>(navigation_->topViewController());
+  ASSERT_NE(detail, nullptr);
+  detail->contentBoxPressed(0);
+  settle();
+  tap("Yes");
+  settle();
+  auto* creator = presentedCreator<CustomClassCreationVC>();
+  ASSERT_NE(creator, nullptr);
+  EXPECT_EQ(creator->previous, *stored);
+  EXPECT_EQ(creator->vloPages->currentPage(), creator->visibleIndex("description").value_or(-1));
+  EXPECT_TRUE(shows("Carves power into stone."));
 }
 
 TEST_F(CreatorOpening, TheBackgroundCreatorOpensEmptyAndOnAStoredBackground) {

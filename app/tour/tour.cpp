@@ -60,12 +60,14 @@
 #include "app/universal/deities/uvl_deity.h"
 #include "app/universal/equipment/uvl_item.h"
 #include "app/universal/equipment/uvl_weapon.h"
+#include "app/universal/features/dnd_cache.h"
 #include "app/universal/features/uvl_feature_container.h"
 #include "app/universal/languages/uvl_language.h"
 #include "app/universal/roll_tables/testing/scripted_faces.h"
 #include "app/universal/settings/settings_key.h"
 #include "app/universal/spells/spell_lists.h"
 #include "app/writers/dm_screen_tile_writers.h"
+#include "app/writers/feature_writer.h"
 #include "framework/data/monsters/dnd_monster.h"
 #include "framework/models/vl_monster_action.h"
 #include "framework/rules/dnd_stats.h"
@@ -662,6 +664,30 @@ CustomMagicItemCreationVC* fillMagicItemCreator(MainTableVC& home, quorin::DnDMa
   creator->notes = "The blade glows like a coal when orcs are near.";
   creator->fillPanes();
   creator->goToPage(page);
+  return creator;
+}
+
+// The magic item's properties page holding a home-made feature, as its feature creator hands it
+// back; the feature is stored once for every look of the tour.
+CustomMagicItemCreationVC* magicItemWithHomeMadeProperty(MainTableVC& home) {
+  auto* creator = fillMagicItemCreator(home, quorin::DnDMagicItemType::weapon, 1, "properties");
+  if (creator == nullptr) return nullptr;
+  std::shared_ptr<UVLFeatureContainer> property;
+  for (const auto& feature : UVLFeatureContainer::allFeatures(false))
+    if (feature && feature->isCustom && feature->name() == "Moonlit Edge") property = feature;
+  if (property == nullptr) {
+    FeatureValues values;
+    values.name = "Moonlit Edge";
+    values.description = "Its edge sheds dim light under the moon.";
+    values.featureType =
+        std::string(quorin::DnDFeatureType(quorin::DnDFeatureType::leveledFeature).rawValue());
+    auto stored = mastermind(nullptr, values);
+    if (!stored) return nullptr;
+    DnDCache::shared().clearFeatureCache("tour feature");
+    property = convert(*stored);
+  }
+  if (property == nullptr) return nullptr;
+  creator->didCreateFeature(property->asObject());
   return creator;
 }
 
@@ -1785,6 +1811,16 @@ const std::vector<Stop>& stops() {
          return creator->values.freeFeature != nullptr;
        },
        "Feat", nullptr, 4 * kSettle},
+      {"magic-item-creator-child-feature",
+       [](MainTableVC& home) {
+         auto* creator = fillMagicItemCreator(home, quorin::DnDMagicItemType::weapon, 1, "properties");
+         if (creator != nullptr) creator->performDeclaredSegue(DnDSegue::toCreateFeatureFromCreateMagicItem);
+         return creator != nullptr;
+       },
+       "What is the name of this new feature?", nullptr, 4 * kSettle},
+      {"magic-item-creator-child-property",
+       [](MainTableVC& home) { return magicItemWithHomeMadeProperty(home) != nullptr; }, "Moonlit Edge",
+       nullptr, 4 * kSettle},
       // No screen opens the roll-table editor yet; it is shown over the home screen. It stays open,
       // so it comes last.
       {"roll-table-editor", openRollTableEditor, "Table Header - 20 total option(s)"},

@@ -492,7 +492,9 @@ void CustomCreatorDetailVC::prepare(platform::ui::Segue& transition, const std::
   if (!segue || !transition.is(segue->id())) return;
   // The creator holds this screen weakly: it lives while the creator is over it.
   const std::shared_ptr<CompendiumDelegate> opener(weak_from_this().lock(), this);
-  transition.destinationAs<CreationReceiver>().receive(opener, customObject);
+  auto& creator = transition.destinationAs<CreationReceiver>();
+  creator.receive(opener, customObject);
+  if (jumpToClassPage) creator.openOnPage(*jumpToClassPage);
 }
 
 void CustomCreatorDetailVC::editCreation() {

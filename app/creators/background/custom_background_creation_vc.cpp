@@ -3,9 +3,11 @@
 #include "alert/quorin_alert.h"
 #include "app/creators/background/create_background_coder_object.h"
 #include "app/creators/creator_scenes.h"
+#include "app/creators/feature/n_custom_feature_creation_vc.h"
 #include "app/creators/features/vle_quick_create_feature_vc.h"
 #include "app/ui/cards/content_card_presenter.h"
 #include "app/ui/content_alerts/vl_search_uvl_object_alert.h"
+#include "app/ui/creator/child_creator.h"
 #include "app/ui/creator/creator_alerts.h"
 #include "app/ui/creator/creator_entries.h"
 #include "app/ui/dnd_segue.h"
@@ -27,6 +29,7 @@
 #include "platform/foundation/log.h"
 #include "platform/ui/keyed_coder.h"
 #include "platform/ui/navigation_controller.h"
+#include "platform/ui/segue.h"
 #include "platform/ui/subview_search.h"
 
 #include <QPointer>
@@ -636,6 +639,17 @@ void CustomBackgroundCreationVC::setFeatures(UVLFeatureContainerList features) {
   refreshList(CustBPage::features);
 }
 
+void CustomBackgroundCreationVC::viewDidLoad() {
+  CreatorScreenOf::viewDidLoad();
+  acceptChildUnwinds(*this, {segue::unwindFromCreateFeatureToCreateBackground.name});
+}
+
+void CustomBackgroundCreationVC::prepare(platform::ui::Segue& segue, const std::any& sender) {
+  CreatorScreenOf::prepare(segue, sender);
+  if (segue.is(segue::toCreateFeatureFromCreateBackground))
+    handToChildCreator(segue.destinationAs<NCustomFeatureCreationVC>(), *this, targetObject);
+}
+
 void CustomBackgroundCreationVC::didCreateFeature(const UVLObjectPtr& feature) {
   if (!feature || !feature->feature) return;
   UVLFeatureContainerList features = values.features;
@@ -776,26 +790,17 @@ void CustomBackgroundCreationVC::loadEdited() {
 
 std::optional<CreatorProblem> CustomBackgroundCreationVC::problem() {
   if (auto refused = CreatorScreenOf::problem()) return refused;
-  if (values.numberOfChoices != 0 && std::ssize(skillsWrapper->skills) < values.numberOfChoices)
-    return CreatorProblem{
-        "Come on!",
-        "The number of skills you can choose needs to be equal to or less than the pool of "
-        "skill proficiency choices\r\n\r\n1. Decrease the number of skill proficiencies you "
-        "have to choose\r\nor\r\n2. Increase the pool of choices you can pick from.",
-        std::string(CustBPage(CustBPage::skills).rawValue())};
-  return std::nullopt;
-}
-
-void CustomBackgroundCreationVC::showProblem(const CreatorProblem& refused) {
+  if (values.numberOfChoices == 0 || std::ssize(skillsWrapper->skills) >= values.numberOfChoices)
+    return std::nullopt;
   const std::string skills(CustBPage(CustBPage::skills).rawValue());
-  if (refused.pageKey != skills) return CreatorScreenOf::showProblem(refused);
-  askCreator(navigationController(), refused.title, refused.message, "# Choices", "Skills",
-             [this, self = weak_from_this(), skills](QuorinAlertButton button) {
-               if (self.expired()) return;
-               if (button == QuorinAlertButton::doubleTextLeft)
-                 goToPage(std::string(CustBPage(CustBPage::numSkills).rawValue()));
-               if (button == QuorinAlertButton::doubleTextRight) goToPage(skills);
-             });
+  return CreatorProblem{
+      "Come on!",
+      "The number of skills you can choose needs to be equal to or less than the pool of "
+      "skill proficiency choices\r\n\r\n1. Decrease the number of skill proficiencies you "
+      "have to choose\r\nor\r\n2. Increase the pool of choices you can pick from.",
+      skills,
+      std::pair{fixOnPage("# Choices", std::string(CustBPage(CustBPage::numSkills).rawValue())),
+                fixOnPage("Skills", skills)}};
 }
 
 void CustomBackgroundCreationVC::fetchNames(std::function<void(std::vector<NameCandidate>)> delivered) {

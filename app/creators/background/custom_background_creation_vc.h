@@ -90,6 +90,8 @@ public:
   void VLOListSubclassUpdateStatus(const std::string& pageName) override;
 
   // What the feature creator hands back.
+  void viewDidLoad() override;
+  void prepare(platform::ui::Segue& segue, const std::any& sender) override;
   void didCreateFeature(const UVLObjectPtr& feature) override;
   void didUpdateChildObject() override;
 
@@ -98,9 +100,8 @@ protected:
   void takeRecord(const UVLObject& record) override;
   std::optional<UVLType> editedKind() const override { return UVLType::background; }
   void loadEdited() override;
-  std::optional<CreatorProblem> problem() override;
   /// The pool check asks which page to fix: "# Choices" or "Skills".
-  void showProblem(const CreatorProblem& refused) override;
+  std::optional<CreatorProblem> problem() override;
   void fetchNames(std::function<void(std::vector<NameCandidate>)> delivered) override;
   platform::foundation::Expected<platform::store::ManagedObject*> write() override;
   std::pair<std::vector<std::string>, std::vector<std::string>> reviewRows() override;

@@ -5,11 +5,16 @@
 #include "app/creators/class_creator/create_class_coder_object.h"
 #include "app/creators/creator_panes.h"
 #include "app/creators/creator_scenes.h"
+#include "app/creators/feature/n_custom_feature_creation_vc.h"
+#include "app/creators/features/vle_quick_create_feature_vc.h"
+#include "app/creators/item/custom_item_creation_vc.h"
 #include "app/creators/spell/n_custom_spell_creation_vc.h"
 #include "app/creators/subclass/new_custom_subclass_creation_vc.h"
+#include "app/creators/weapon/custom_weapon_creation_vc.h"
 #include "app/store/stored_ability_flags.h"
 #include "app/ui/cards/content_card_presenter.h"
 #include "app/ui/content_alerts/vl_search_uvl_object_alert.h"
+#include "app/ui/creator/child_creator.h"
 #include "app/ui/creator/creator_alerts.h"
 #include "app/ui/creator/creator_entries.h"
 #include "app/ui/dnd_segue.h"
@@ -171,6 +176,9 @@ void CustomClassCreationVC::viewDidLoad() {
   startingEquipmentWrapper->pageName = "startingEquipment";
   startingEquipmentWrapper->delegate = this;
   CreatorScreenOf::viewDidLoad();
+  acceptChildUnwinds(*this, {segue::unwindFromCreateLanguageToCreateClass.name,
+                             segue::unwindFromCreateFeatureToCreateClass.name,
+                             segue::unwindFromCreateSpellToCreateClass.name});
   updateWeaponStatus();
   updateVisibility();
 }
@@ -587,17 +595,15 @@ void CustomClassCreationVC::showEntryCard(CustCPage page, std::int64_t index) {
     entry = tempCustomSpellList[at].asObject();
   }
   std::vector<quorin::QuorinCardActions> actions{quorin::QuorinCardActions::dismiss};
-  // The spell and subclass creators come back into this one; the other kinds are edited from the
-  // homebrew list.
-  if (homeMade && (page == CustCPage::customSpellList || page == CustCPage::subclasses))
-    actions.push_back(quorin::QuorinCardActions::titled("Edit"));
+  // Home-made entries are edited in their own creators, which come back into this one.
+  if (homeMade) actions.push_back(quorin::QuorinCardActions::titled("Edit"));
   quorin::QuorinCardAlert* shown = card.get();
   shown->setButton(
       actions, [self = weak_from_this(), this, page, entry, shown](const quorin::QuorinCardActions& action) {
         if (action.value() == quorin::QuorinCardActions::text)
           laterWhileAlive(self, [this, page, entry] {
             if (page == CustCPage::subclasses) return openSubclassCreator(entry);
-            openSpellCreator(entry);
+            openChildCreator(page, entry);
           });
         shown->dismiss();
       });
@@ -702,12 +708,17 @@ void CustomClassCreationVC::presentContentPicker(CustCPage page) {
           if (chosen) takePicked(page, *chosen);
         });
       });
-  if (page == CustCPage::customSpellList) {
-    const QPointer<VLSearchUVLObjectAlert> shown(picker);
-    picker->setOption({"Create New"}, [self = weak_from_this(), this, shown](std::int64_t) {
-      if (shown) shown->cleanDismiss();
-      laterWhileAlive(self, [this] { openSpellCreator(nullptr); });
-    });
+  // A new item made on the way joins the rows ticked so far.
+  if (page != CustCPage::subclasses) {
+    const bool features = page == CustCPage::features;
+    offerChildCreation(*picker, weak_from_this(), objects,
+                       features ? std::vector<std::string>{"Quick Create", "Create New"}
+                                : std::vector<std::string>{"Create New"},
+                       [this, page, features](const UVLObjectList& ticked, std::int64_t option) {
+                         takePicked(page, ticked);
+                         if (features && option == 0) return quickCreateFeature();
+                         openChildCreator(page, nullptr);
+                       });
   }
   if (page == CustCPage::subclasses) {
     // What is switched on so far stays chosen while the new subclass is made.
@@ -827,9 +838,34 @@ void CustomClassCreationVC::applySpellcastingTemplate(const UVLClass& template_)
 
 // Child creators.
 
-void CustomClassCreationVC::openSpellCreator(UVLObjectPtr spell) {
-  targetObject = std::move(spell);
-  performSegue(segue::toCreateSpellFromCreateClass);
+void CustomClassCreationVC::openChildCreator(CustCPage page, UVLObjectPtr edited) {
+  struct ClassChildCreator {
+    CustCPage page;
+    DnDSegue segue;
+  };
+  static constexpr ClassChildCreator kChildren[] = {
+      {CustCPage::customSpellList, DnDSegue::toCreateSpellFromCreateClass},
+      {CustCPage::features, DnDSegue::toCreateFeatureFromCreateClass},
+      {CustCPage::weaponProficiencies, DnDSegue::toCreateWeaponFromCreateClass},
+      {CustCPage::toolProficiencies, DnDSegue::toCreateItemFromCreateClass}};
+  const auto* child = std::ranges::find(kChildren, page, &ClassChildCreator::page);
+  if (child == std::end(kChildren)) return;
+  targetObject = std::move(edited);
+  performDeclaredSegue(child->segue);
+}
+
+void CustomClassCreationVC::quickCreateFeature() {
+  auto sheet = std::make_shared<VLEQuickCreateFeatureVC>();
+  sheet->isLevelFeature = true;
+  sheet->editCompletion = [this, self = weak_from_this()](const std::shared_ptr<UVLFeatureContainer>& made) {
+    laterWhileAlive(self, [this, made] {
+      if (!made) return;
+      tempFeatures.push_back(made);
+      sortClassFeatures(tempFeatures);
+      refreshList(CustCPage::features, true);
+    });
+  };
+  if (auto* presenter = navigationController()) sheet->presentOn(*presenter);
 }
 
 void CustomClassCreationVC::openSubclassCreator(UVLObjectPtr subclass) {
@@ -851,6 +887,17 @@ void CustomClassCreationVC::prepareSubclassCreator(platform::ui::Segue& transiti
 void CustomClassCreationVC::prepare(platform::ui::Segue& transition, const std::any& sender) {
   CreatorScreenOf::prepare(transition, sender);
   if (transition.is(segue::toCreateSubclassFromCreateClass)) return prepareSubclassCreator(transition);
+  if (transition.is(segue::toCreateFeatureFromCreateClass))
+    return handToChildCreator(transition.destinationAs<NCustomFeatureCreationVC>(), *this, targetObject);
+  if (transition.is(segue::toCreateWeaponFromCreateClass))
+    return handToChildCreator(transition.destinationAs<CustomWeaponCreationVC>(), *this, targetObject);
+  if (transition.is(segue::toCreateItemFromCreateClass)) {
+    // Made for the tool proficiencies, the item is a tool: the class takes no other.
+    auto& item = transition.destinationAs<CustomItemCreationVC>();
+    item.isForcedTool = true;
+    item.values.isTool = true;
+    return handToChildCreator(item, *this, targetObject);
+  }
   if (!transition.is(segue::toCreateSpellFromCreateClass)) return;
   auto& child = transition.destinationAs<NCustomSpellCreationVC>();
   // The child holds this creator weakly: it lives while the child is over it.
@@ -873,8 +920,8 @@ void CustomClassCreationVC::didCreateSpell(const UVLObjectPtr& spell) {
 void CustomClassCreationVC::didCreateFeature(const UVLObjectPtr& feature) {
   if (!feature || !feature->feature) return;
   if (!isLeveledClassFeature(*feature->feature)) {
-    informCreator(
-        navigationController(), "Error",
+    informWhenShown(
+        "Error",
         "Your new feature was saved but this is an invalid feature for this creation type and was not "
         "added to your creation's feature list.\r\n\r\nClasses can only have leveled features. (❌ "
         "No-level features, ✅ Leveled features)");
@@ -901,12 +948,10 @@ void CustomClassCreationVC::didCreateSubclass(const UVLObjectPtr& subclass) {
 
 void CustomClassCreationVC::didCreateEquipment(const UVLObjectPtr& equipment) {
   const bool tool = equipment && equipment->item && equipment->item->isTool();
-  if (!tool) {
-    informCreator(
-        navigationController(), "Error",
+  if (!tool)
+    return informWhenShown(
+        "Error",
         "Your new item was saved but this is an invalid item to add to your class's tool proficiencies.");
-    return;
-  }
   if (!addToolProficiency(classItemEntry(*equipment->item))) return;
   sortClassEquipment(tempToolProficiencies);
   refreshList(CustCPage::toolProficiencies, true);

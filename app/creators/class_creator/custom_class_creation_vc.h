@@ -151,9 +151,11 @@ private:
   void takePicked(CustCPage page, const UVLObjectList& chosen);
   void presentContentPicker(CustCPage page);
   void showEntryCard(CustCPage page, std::int64_t index);
-  void openSpellCreator(UVLObjectPtr spell);
   void openSubclassCreator(UVLObjectPtr subclass);
   void prepareSubclassCreator(platform::ui::Segue& transition);
+  /// Opens the child creator of a list's kind on `edited`, or on a new item.
+  void openChildCreator(CustCPage page, UVLObjectPtr edited);
+  void quickCreateFeature();
   void confirmSpellReset();
   void restoreContent(struct CreateClassCoderObject record);
 };

@@ -829,35 +829,28 @@ std::optional<CreatorProblem> NCustomFeatureCreationVC::problem() {
   if (auto refused = CreatorScreenOf::problem()) return refused;
   if (values.content.empty())
     return CreatorProblem{"Come on!", "We need to know what your feature does!", "description"};
-  return std::nullopt;
-}
-
-bool NCustomFeatureCreationVC::readyToSave() {
   const auto kind = firstKindWithoutEffects(values);
   if (!kind) {
     const auto fault = spellEffectsFault(values);
-    if (!fault) return true;
-    informCreator(navigationController(), "Spells",
-                  "There seems to be something wrong with your spell special effects.\r\n\r\n" + *fault);
-    goToPage("spells");
-    return false;
+    if (!fault) return std::nullopt;
+    return CreatorProblem{
+        "Spells", "There seems to be something wrong with your spell special effects.\r\n\r\n" + *fault,
+        "spells"};
   }
-  askCreator(navigationController(), "Come on!",
-             "It looks like you selected " + kind->title() +
-                 " but didn't add any special effects.\r\n\r\nDo you want remove or add to this effect?",
-             "Remove", "Edit", [this, kind = *kind](QuorinAlertButton button) {
-               later([this, kind, button] {
-                 if (button == QuorinAlertButton::doubleTextRight)
-                   return goToPage(std::string(kind.rawValue()));
-                 removeSpecialEffectKind(kind);
-                 informCreator(
-                     navigationController(), "Removed",
-                     "The " + kind.title() +
-                         " effect was removed from your special effects list\r\n\r\nPlease press the "
-                         "save button again to try to save this feature.");
-               });
-             });
-  return false;
+  const std::string kindPage(kind->rawValue());
+  CreatorFix remove{"Remove", [this, kind = *kind] {
+                      removeSpecialEffectKind(kind);
+                      informCreator(
+                          navigationController(), "Removed",
+                          "The " + kind.title() +
+                              " effect was removed from your special effects list\r\n\r\nPlease press "
+                              "the save button again to try to save this feature.");
+                    }};
+  return CreatorProblem{
+      "Come on!",
+      "It looks like you selected " + kind->title() +
+          " but didn't add any special effects.\r\n\r\nDo you want remove or add to this effect?",
+      kindPage, std::pair{std::move(remove), fixOnPage("Edit", kindPage)}};
 }
 
 void NCustomFeatureCreationVC::takeRecord(const UVLObject& record) {

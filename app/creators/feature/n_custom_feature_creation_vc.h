@@ -121,7 +121,6 @@ protected:
   std::optional<UVLType> editedKind() const override { return UVLType::feature; }
   void loadEdited() override;
   std::optional<CreatorProblem> problem() override;
-  bool readyToSave() override;
   void fetchNames(std::function<void(std::vector<NameCandidate>)> delivered) override;
   platform::foundation::Expected<platform::store::ManagedObject*> write() override;
   void didStore(platform::store::ManagedObject* stored, bool wasEdit) override;

@@ -1,9 +1,15 @@
 #include "app/creators/magic_item/custom_magic_item_creation_vc.h"
 
 #include "alert/quorin_alert.h"
+#include "app/creators/armor/custom_armor_creation_vc.h"
 #include "app/creators/creator_scenes.h"
+#include "app/creators/feature/n_custom_feature_creation_vc.h"
+#include "app/creators/features/vle_quick_create_feature_vc.h"
 #include "app/creators/magic_item/create_magic_item_coder_object.h"
+#include "app/creators/weapon/custom_weapon_creation_vc.h"
+#include "app/ui/cards/content_card_presenter.h"
 #include "app/ui/content_alerts/vl_search_uvl_object_alert.h"
+#include "app/ui/creator/child_creator.h"
 #include "app/ui/creator/creator_alerts.h"
 #include "app/ui/creator/creator_cost_list.h"
 #include "app/ui/creator/creator_entries.h"
@@ -20,6 +26,8 @@
 #include "app/writers/equipment_writers.h"
 #include "framework/look/zi_vu_zeri.h"
 #include "framework/support/text_helpers.h"
+#include "framework/ui/cards/quorin_card_actions.h"
+#include "framework/ui/cards/quorin_card_alert.h"
 #include "pages/vlo_page.h"
 #include "pages/vlo_pane_constraint_options.h"
 #include "pages/vlo_review_pane.h"
@@ -27,6 +35,7 @@
 #include "platform/foundation/text.h"
 #include "platform/ui/keyed_coder.h"
 #include "platform/ui/navigation_controller.h"
+#include "platform/ui/segue.h"
 #include "platform/ui/subview_search.h"
 #include "platform/ui/text_field.h"
 
@@ -395,10 +404,15 @@ void CustomMagicItemCreationVC::showBaseItemChooser(const std::vector<UVLEquipme
         });
       });
   QPointer<quorin::VLSearchAlert> shown(picker);
-  picker->setOption({weapon ? "Any Weapon" : "Any Armor"},
-                    [this, self = weak_from_this(), weapon, shown](std::int64_t) {
+  // "Create New" makes the base item on the way; it comes back as the only one.
+  picker->setOption({weapon ? "Any Weapon" : "Any Armor", "Create New"},
+                    [this, self = weak_from_this(), weapon, shown](std::int64_t option) {
                       if (shown) shown->cleanDismiss();
-                      laterWhileAlive(self, [this, weapon] {
+                      laterWhileAlive(self, [this, weapon, option] {
+                        if (option == 1)
+                          return openChildCreator(weapon ? DnDSegue::toCreateWeaponFromCreateMagicItem
+                                                         : DnDSegue::toCreateArmorFromCreateMagicItem,
+                                                  nullptr);
                         isAnyVariant = true;
                         (weapon ? baseWeapons : baseArmor).clear();
                         updateBaseItemCard();
@@ -451,7 +465,123 @@ void CustomMagicItemCreationVC::showFeatureChooser(const UVLFeatureContainerList
           reloadListPane("properties", true);
         });
       });
+  // The ticked features stay properties before the new one is made.
+  offerChildCreation(*picker, weak_from_this(), objects, {"Quick Create", "Create New"},
+                     [this](const UVLObjectList& ticked, std::int64_t option) {
+                       properties.clear();
+                       for (const UVLObjectPtr& object : ticked)
+                         if (object && object->feature) properties.push_back(object->feature);
+                       sortProperties();
+                       reloadListPane("properties", true);
+                       if (option == 0) return quickCreateProperty();
+                       openChildCreator(DnDSegue::toCreateFeatureFromCreateMagicItem, nullptr);
+                     });
   picker->showUsing(navigationController());
+}
+
+void CustomMagicItemCreationVC::quickCreateProperty() {
+  auto sheet = std::make_shared<VLEQuickCreateFeatureVC>();
+  sheet->isLevelFeature = true;
+  sheet->editCompletion = [this, self = weak_from_this()](const std::shared_ptr<UVLFeatureContainer>& made) {
+    laterWhileAlive(self, [this, made] {
+      if (!made) return;
+      properties.push_back(made);
+      sortProperties();
+      reloadListPane("properties", true);
+    });
+  };
+  if (auto* presenter = navigationController()) sheet->presentOn(*presenter);
+}
+
+void CustomMagicItemCreationVC::showPropertyCard(std::int64_t index) {
+  const std::shared_ptr<UVLFeatureContainer> feature = properties[static_cast<std::size_t>(index)];
+  if (!feature) return;
+  auto card = makeCardAlert(*feature);
+  std::vector<quorin::QuorinCardActions> actions{quorin::QuorinCardActions::dismiss,
+                                                 quorin::QuorinCardActions::trash};
+  if (feature->isCustom) actions.push_back(quorin::QuorinCardActions::titled("Edit"));
+  const QPointer<quorin::QuorinCardAlert> shown(card.get());
+  card->setButton(actions,
+                  [this, self = weak_from_this(), feature, shown](const quorin::QuorinCardActions& action) {
+                    laterWhileAlive(self, [this, self, feature, shown, action] {
+                      if (action == quorin::QuorinCardActions::trash) {
+                        askCreator(navigationController(), "Delete",
+                                   "Are you sure you want to remove this feature from your list?", "No",
+                                   "Yes", [this, self, feature, shown](QuorinAlertButton answer) {
+                                     if (answer != QuorinAlertButton::doubleTextRight || self.expired())
+                                       return;
+                                     std::erase(properties, feature);
+                                     if (shown) shown->dismiss();
+                                     reloadListPane("properties", true);
+                                   });
+                      } else if (action == quorin::QuorinCardActions::titled("Edit")) {
+                        if (shown) shown->dismiss();
+                        openChildCreator(DnDSegue::toCreateFeatureFromCreateMagicItem, feature->asObject());
+                      }
+                    });
+                  });
+  quorin::QuorinCardAlert::present(std::move(card), navigationController());
+}
+
+// Child creators.
+
+void CustomMagicItemCreationVC::openChildCreator(DnDSegue segue, UVLObjectPtr edited) {
+  targetObject = std::move(edited);
+  performDeclaredSegue(segue);
+}
+
+void CustomMagicItemCreationVC::viewDidLoad() {
+  CreatorScreenOf::viewDidLoad();
+  acceptChildUnwinds(*this, {segue::unwindFromCreateFeatureToCreateMagicItem.name,
+                             segue::unwindFromCreateWeaponToCreateMagicItem.name,
+                             segue::unwindFromCreateArmorToCreateMagicItem.name});
+}
+
+void CustomMagicItemCreationVC::prepare(platform::ui::Segue& segue, const std::any& sender) {
+  CreatorScreenOf::prepare(segue, sender);
+  if (segue.is(segue::toCreateFeatureFromCreateMagicItem))
+    return handToChildCreator(segue.destinationAs<NCustomFeatureCreationVC>(), *this, targetObject);
+  if (segue.is(segue::toCreateWeaponFromCreateMagicItem))
+    return handToChildCreator(segue.destinationAs<CustomWeaponCreationVC>(), *this, targetObject);
+  if (segue.is(segue::toCreateArmorFromCreateMagicItem))
+    handToChildCreator(segue.destinationAs<CustomArmorCreationVC>(), *this, targetObject);
+}
+
+void CustomMagicItemCreationVC::didCreateFeature(const UVLObjectPtr& feature) {
+  if (!feature || !feature->feature) return;
+  if (feature->feature->type == quorin::DnDFeatureType::feat) {
+    informWhenShown("Error", "Your feature was saved but you cannot add a feat as a magic item property.");
+    return;
+  }
+  properties.push_back(feature->feature);
+  sortProperties();
+  reloadListPane("properties", true);
+}
+
+void CustomMagicItemCreationVC::didCreateWeapon(const UVLObjectPtr& weapon) {
+  if (!weapon || !weapon->weapon) return;
+  baseWeapons = {magicItemEquipmentOf(*weapon->weapon)};
+  updateBaseItemCard();
+  refreshReview();
+}
+
+void CustomMagicItemCreationVC::didCreateArmor(const UVLObjectPtr& armor) {
+  if (!armor || !armor->armor) return;
+  baseArmor = {magicItemEquipmentOf(*armor->armor)};
+  updateBaseItemCard();
+  refreshReview();
+}
+
+void CustomMagicItemCreationVC::didUpdateChildObject() {
+  // The edit may have changed a home-made property's kind: each is read again from the store.
+  for (auto& feature : properties)
+    if (feature && feature->isCustom && feature->customFeature != nullptr)
+      if (auto stored = convert(feature->customFeature)) feature = std::move(stored);
+  std::erase_if(properties, [](const auto& feature) {
+    return !feature || feature->type == quorin::DnDFeatureType::feat;
+  });
+  sortProperties();
+  reloadListPane("properties", true);
 }
 
 // The review.
@@ -566,6 +696,8 @@ std::optional<vlo::VLOListPaneItem> CustomMagicItemCreationVC::VLOListPaneItemFo
 }
 
 void CustomMagicItemCreationVC::VLOListPanePressedFor(vlo::VLOListPane& pane, std::int64_t index) {
+  if (isPage(pane, "properties") && index >= 0 && index < std::ssize(properties))
+    return showPropertyCard(index);
   if (!isPage(pane, "cost")) return;
   if (costList().press(index)) askCostAmount();
   reloadListPane("cost", true);

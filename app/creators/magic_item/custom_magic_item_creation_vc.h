@@ -9,6 +9,8 @@
 #include "app/store/velmora_model.h"
 #include "app/ui/creator/creator_cost_list.h"
 #include "app/ui/creator/creator_screen.h"
+#include "app/ui/creator/custom_creation_delegate.h"
+#include "app/ui/dnd_segue.h"
 #include "app/universal/equipment/uvl_equipment.h"
 #include "app/universal/forward.h"
 #include "framework/data/equipment/dnd_currency.h"
@@ -19,6 +21,7 @@
 #include "pages/vlo_number_field_pane.h"
 #include "pages/vlo_picker_pane.h"
 
+#include <any>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -32,7 +35,8 @@ class CustomMagicItemCreationVC : public CreatorScreenOf<CustomPMagicItem>,
                                   public vlo::VLOListPaneDelegate,
                                   public vlo::VLOPickerPaneDelegate,
                                   public vlo::VLONumberfieldPaneDelegate,
-                                  public vlo::VLOCardPaneDelegate {
+                                  public vlo::VLOCardPaneDelegate,
+                                  public CustomCreationDelegate {
 public:
   static constexpr auto kCreationColor = platform::graphics::Color::fromRgb255(108, 194, 243);
 
@@ -58,6 +62,8 @@ public:
   double weight = 0;
   bool requiresAttunement = false;
   bool isContainer = false;
+  /// What the next child creator edits; none makes a new one.
+  UVLObjectPtr targetObject;
 
   /// Whether the item has what its kind is built on: base items (or any) or a named kind.
   bool hasBaseItem() const;
@@ -89,6 +95,17 @@ public:
   void VLONumberfieldPaneDidEndEditing(vlo::VLONumberFieldPane& pane, std::optional<double> value) override;
   void VLOCardPanePressed(vlo::VLOCardPane& pane) override;
 
+  // Child creators: a property made or edited on the way, and a new base weapon or armor.
+  void viewDidLoad() override;
+  void prepare(platform::ui::Segue& segue, const std::any& sender) override;
+  /// A feat is refused: a property is a feature.
+  void didCreateFeature(const UVLObjectPtr& feature) override;
+  /// The new weapon (armor) becomes the only base item of its kind.
+  void didCreateWeapon(const UVLObjectPtr& weapon) override;
+  void didCreateArmor(const UVLObjectPtr& armor) override;
+  /// A property an edit turned into a feat leaves the list.
+  void didUpdateChildObject() override;
+
 protected:
   std::vector<CreatorPage> makePages() override;
   void takeRecord(const UVLObject& record) override;
@@ -108,6 +125,9 @@ private:
   CreatorCost costList();
   void chooseBaseItems();
   void sortProperties();
+  void showPropertyCard(std::int64_t index);
+  void quickCreateProperty();
+  void openChildCreator(DnDSegue segue, UVLObjectPtr edited);
   void showTemplates();
 };
 

@@ -1,10 +1,12 @@
 #include "app/creators/race/custom_race_creation_vc.h"
 
 #include "app/creators/creator_scenes.h"
+#include "app/creators/feature/n_custom_feature_creation_vc.h"
 #include "app/creators/language/custom_language_creation_vc.h"
 #include "app/creators/race/create_race_coder_object.h"
 #include "app/creators/subrace/n_custom_subrace_creation_vc.h"
 #include "app/ui/content_alerts/vl_search_uvl_object_alert.h"
+#include "app/ui/creator/child_creator.h"
 #include "app/ui/creator/creator_alerts.h"
 #include "app/ui/creator/creator_entries.h"
 #include "app/ui/dnd_segue.h"
@@ -622,18 +624,13 @@ std::optional<CreatorProblem> CustomRaceCreationVC::problem() {
   if (movementWrapper->movement.empty() || movementWrapper->movement.front() <= 0)
     return CreatorProblem{"Come on!", "You at least need to have a standard walking speed for your race",
                           "movement"};
-  return std::nullopt;
-}
-
-std::optional<CreatorFixQuestion> CustomRaceCreationVC::fixQuestion() {
   if (tempNumSkills == 0 || std::ssize(skillsWrapper->skills) >= tempNumSkills) return std::nullopt;
-  return CreatorFixQuestion{
-      "Come on!",
-      "The number of skills you can choose needs to be equal to or less than the pool of "
-      "skill proficiency choices\r\n\r\n1. Decrease the number of skill proficiencies "
-      "you have to choose\r\nor\r\n2. Increase the pool of choices you can pick from.",
-      {"# Choices", "numSkills"},
-      {"Skills", "skills"}};
+  return CreatorProblem{"Come on!",
+                        "The number of skills you can choose needs to be equal to or less than the pool of "
+                        "skill proficiency choices\r\n\r\n1. Decrease the number of skill proficiencies "
+                        "you have to choose\r\nor\r\n2. Increase the pool of choices you can pick from.",
+                        "skills",
+                        std::pair{fixOnPage("# Choices", "numSkills"), fixOnPage("Skills", "skills")}};
 }
 
 void CustomRaceCreationVC::fetchNames(std::function<void(std::vector<NameCandidate>)> delivered) {
@@ -864,9 +861,17 @@ void CustomRaceCreationVC::openChildCreator(CustRPage list, UVLObjectPtr edited)
   if (list == CustRPage::subraces) performSegue(segue::toCreateSubraceFromCreateRace);
 }
 
+void CustomRaceCreationVC::viewDidLoad() {
+  CreatorScreenOf::viewDidLoad();
+  acceptChildUnwinds(*this, {segue::unwindFromCreateLanguageToCreateRace.name,
+                             segue::unwindFromCreateFeatureToCreateRace.name});
+}
+
 void CustomRaceCreationVC::prepare(platform::ui::Segue& segue, const std::any& sender) {
   CreatorScreenOf::prepare(segue, sender);
   if (segue.is(segue::toCreateSubraceFromCreateRace)) return prepareSubraceCreator(segue);
+  if (segue.is(segue::toCreateFeatureFromCreateRace))
+    return handToChildCreator(segue.destinationAs<NCustomFeatureCreationVC>(), *this, targetObject);
   if (!segue.is(segue::toCreateLanguageFromCreateRace)) return;
   auto& child = segue.destinationAs<CustomLanguageCreationVC>();
   // The child holds this creator weakly: it lives while the child is over it.

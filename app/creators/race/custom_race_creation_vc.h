@@ -161,6 +161,7 @@ public:
   void applyTemplate(const UVLObjectPtr& chosen);
 
   // Child creators.
+  void viewDidLoad() override;
   void prepare(platform::ui::Segue& segue, const std::any& sender) override;
   /// The subrace creator works for this race: a new subrace comes back into it.
   void prepareSubraceCreator(platform::ui::Segue& segue);
@@ -197,7 +198,6 @@ protected:
   std::optional<UVLType> editedKind() const override { return UVLType::race; }
   void loadEdited() override;
   std::optional<CreatorProblem> problem() override;
-  std::optional<CreatorFixQuestion> fixQuestion() override;
   void fetchNames(std::function<void(std::vector<NameCandidate>)> delivered) override;
   platform::foundation::Expected<platform::store::ManagedObject*> write() override;
   void fillReviewCard(vlo::VLOReviewPane& pane) override;

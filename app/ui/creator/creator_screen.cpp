@@ -72,6 +72,10 @@ void CreatorScreen::receive(std::weak_ptr<CompendiumDelegate> opener, UVLObjectP
   if (record) takeRecord(*record);
 }
 
+void CreatorScreen::openOnPage(const std::string& pageKey) {
+  if (editedObject() != nullptr) goToPage(pageKey);
+}
+
 // Loading and appearing.
 
 void CreatorScreen::viewDidLoad() {
@@ -110,6 +114,10 @@ void CreatorScreen::viewDidAppear(bool animated) {
   updateVisibility();
   if (!isInitialLoad) {
     later([this] { hideLoader(); });
+    if (pendingNotice_)
+      later([this, notice = *std::exchange(pendingNotice_, std::nullopt)] {
+        informCreator(navigationController(), notice.first, notice.second);
+      });
     return;
   }
   refreshReview();
@@ -117,6 +125,14 @@ void CreatorScreen::viewDidAppear(bool animated) {
   if (vloPages != nullptr) vloPages->updateColor();
   isInitialLoad = false;
   if (pendingPage_) later([this, page = *std::exchange(pendingPage_, std::nullopt)] { goToPage(page); });
+}
+
+void CreatorScreen::informWhenShown(std::string title, std::string message) {
+  if (navigationController() != nullptr && navigationController()->presentedViewController() != nullptr) {
+    pendingNotice_.emplace(std::move(title), std::move(message));
+    return;
+  }
+  informCreator(navigationController(), title, message);
 }
 
 void CreatorScreen::setUpPrevious() {
@@ -542,8 +558,23 @@ std::optional<CreatorProblem> CreatorScreen::problem() {
 }
 
 void CreatorScreen::showProblem(const CreatorProblem& refused) {
-  informCreator(navigationController(), refused.title, refused.message);
-  goToPage(refused.pageKey);
+  if (!refused.fixes) {
+    informCreator(navigationController(), refused.title, refused.message);
+    return goToPage(refused.pageKey);
+  }
+  askCreator(navigationController(), refused.title, refused.message, refused.fixes->first.title,
+             refused.fixes->second.title,
+             [self = weak_from_this(), left = refused.fixes->first.pressed,
+              right = refused.fixes->second.pressed](QuorinAlertButton button) {
+               laterWhileAlive(self, [left, right, button] {
+                 if (button == QuorinAlertButton::doubleTextLeft && left) left();
+                 if (button == QuorinAlertButton::doubleTextRight && right) right();
+               });
+             });
+}
+
+CreatorFix CreatorScreen::fixOnPage(std::string title, std::string pageKey) {
+  return {std::move(title), [this, pageKey = std::move(pageKey)] { goToPage(pageKey); }};
 }
 
 void CreatorScreen::fetchNames(std::function<void(std::vector<NameCandidate>)> delivered) {
@@ -554,8 +585,6 @@ void CreatorScreen::validateCreation() {
   if (isSaving_) return;
   view()->endEditing();
   if (const auto refused = problem()) return showProblem(*refused);
-  if (const auto refused = fixQuestion()) return askFix(*refused);
-  if (!readyToSave()) return;
   isSaving_ = true;
   fetchNames([self = weak_from_this(), this](std::vector<NameCandidate> items) {
     laterWhileAlive(self, [this, items = std::move(items)] {
@@ -565,17 +594,6 @@ void CreatorScreen::validateCreation() {
       laterWhileAlive(weak_from_this(), [this, taken] { finishValidation(taken); });
     });
   });
-}
-
-void CreatorScreen::askFix(const CreatorFixQuestion& refused) {
-  askCreator(navigationController(), refused.title, refused.message, refused.left.first, refused.right.first,
-             [self = weak_from_this(), this, left = refused.left.second,
-              right = refused.right.second](QuorinAlertButton button) {
-               laterWhileAlive(self, [this, left, right, button] {
-                 if (button == QuorinAlertButton::doubleTextLeft) goToPage(left);
-                 if (button == QuorinAlertButton::doubleTextRight) goToPage(right);
-               });
-             });
 }
 
 void CreatorScreen::finishValidation(bool nameTaken) {

@@ -89,20 +89,20 @@ struct CreatorPage {
   std::function<void(vlo::VLOPageButton)> pressed;
 };
 
-/// A check that refuses the save: its alert and the page to fix.
+/// One of two ways out of a refusal: its button's title and what its press does.
+struct CreatorFix {
+  std::string title;
+  std::function<void()> pressed;
+};
+
+/// A check that refuses the save: its alert and the page to fix. A refusal with two ways out names
+/// them in `fixes` instead: the alert then shows their two buttons and nothing is done before one
+/// is pressed.
 struct CreatorProblem {
   std::string title;
   std::string message;
   std::string pageKey;
-};
-
-/// A refusal with two ways to fix it: the question, each button's title and the page it leads to.
-/// Nothing is shown before a button is pressed.
-struct CreatorFixQuestion {
-  std::string title;
-  std::string message;
-  std::pair<std::string, std::string> left;
-  std::pair<std::string, std::string> right;
+  std::optional<std::pair<CreatorFix, CreatorFix>> fixes = std::nullopt;
 };
 
 class CreatorScreen : public ScreenController<platform::ui::ViewController>,
@@ -128,6 +128,8 @@ public:
   bool isSaving() const { return isSaving_; }
 
   void receive(std::weak_ptr<CompendiumDelegate> opener, UVLObjectPtr record) override;
+  /// Only a creator opened on a stored object starts on another page than its first.
+  void openOnPage(const std::string& pageKey) override;
 
   void viewDidLoad() override;
   void viewDidAppear(bool animated) override;
@@ -195,15 +197,11 @@ protected:
   virtual std::optional<UVLType> editedKind() const { return std::nullopt; }
   /// Copies the edited object into the working values (at the first appearance).
   virtual void loadEdited() {}
-  /// The first refusal of the save; the frame's own: a name without characters.
+  /// The first refusal of the save, in the creator's order of checks; the frame's own: a name
+  /// without characters.
   virtual std::optional<CreatorProblem> problem();
-  /// After `problem`: a refusal the user fixes one of two ways; none by default.
-  virtual std::optional<CreatorFixQuestion> fixQuestion() { return std::nullopt; }
-  /// Tells the user why the save is refused; the frame's: the alert, then the page to fix.
-  virtual void showProblem(const CreatorProblem& refused);
-  /// After the checks: false stops the save without a message, the creator having asked the user
-  /// what to do instead (a choice between fixing and removing what blocks it).
-  virtual bool readyToSave() { return true; }
+  /// A way out of a refusal that leads to the page `pageKey`.
+  CreatorFix fixOnPage(std::string title, std::string pageKey);
   /// Every item of the kind, built-in and home-made, for the name check; none: no check.
   virtual void fetchNames(std::function<void(std::vector<NameCandidate>)> delivered);
   /// Stores the creation with `editedObject()` as the object to update.
@@ -221,6 +219,9 @@ protected:
   virtual void decodeOwn(const platform::ui::KeyedCoder&) {}
   /// The own panes write their values back (after a restore or the load of an edited object).
   virtual void fillOwnPanes() {}
+  /// Tells the user, once a child creator over this one has gone (what is shown over a screen
+  /// leaves with it), or at once when none is.
+  void informWhenShown(std::string title, std::string message);
   /// A creator whose colour follows a choice (the spell's school) sets it here; the pages take it
   /// at their next recolouring.
   void setCreationColor(platform::graphics::Color color) { kind_.creationColor = color; }
@@ -244,7 +245,7 @@ private:
   void clearText(const CreatorPage& page);
   void pasteText(const CreatorPage& page);
   void setText(const CreatorPage& page, const std::string& text);
-  void askFix(const CreatorFixQuestion& refused);
+  void showProblem(const CreatorProblem& refused);
   void finishValidation(bool nameTaken);
   void storeCreation();
   void claimEdited(std::int64_t primaryKey);
@@ -260,6 +261,8 @@ private:
   /// refused save leaves nothing half written behind.
   platform::store::ManagedObject* pendingNew_ = nullptr;
   std::optional<platform::foundation::ObserverToken> escapeObserver_;
+  /// The title and message `informWhenShown` keeps for the next appearance.
+  std::optional<std::pair<std::string, std::string>> pendingNotice_;
 };
 
 /// The frame for a creator of stored entities `Entity`: the object being edited is `previous`.

@@ -1,0 +1,387 @@
+// The child creators a parent creator opens on the way (a feature, weapon, armor or tool made for
+// the race, class, background or magic item being made): "Create New" opens the child over the
+// parent, a saved child comes back into the parent's list, a child left without saving changes
+// nothing, and a home-made entry's card opens the child on that entry.
+
+#include "alert/quorin_alert.h"
+#include "alert/quorin_alert_button_view.h"
+#include "alert/quorin_alert_view.h"
+#include "app/creators/armor/custom_armor_creation_vc.h"
+#include "app/creators/background/custom_background_creation_vc.h"
+#include "app/creators/class_creator/custom_class_creation_vc.h"
+#include "app/creators/creator_scenes.h"
+#include "app/creators/creator_storyboard.h"
+#include "app/creators/feature/n_custom_feature_creation_vc.h"
+#include "app/creators/item/custom_item_creation_vc.h"
+#include "app/creators/magic_item/custom_magic_item_creation_vc.h"
+#include "app/creators/race/custom_race_creation_vc.h"
+#include "app/creators/weapon/custom_weapon_creation_vc.h"
+#include "app/store/testing/scoped_store.h"
+#include "app/store/testing/stored_records.h"
+#include "app/universal/equipment/uvl_equipment.h"
+#include "app/universal/equipment/uvl_magic_item.h"
+#include "app/universal/features/uvl_feature_container.h"
+#include "app/universal/object/uvl_object.h"
+#include "framework/ui/cards/quorin_card_actions.h"
+#include "framework/ui/cards/quorin_card_alert.h"
+#include "framework/ui/vl_search_alert.h"
+#include "pages/vlo_card_pane.h"
+#include "pages/vlo_list_pane.h"
+#include "pages/vlo_page.h"
+#include "pages/vlo_page_button.h"
+#include "pages/vlo_pages.h"
+#include "platform/ui/bundle.h"
+#include "platform/ui/navigation_controller.h"
+#include "platform/ui/storyboard.h"
+#include "platform/ui/subview_search.h"
+#include "platform/ui/testing/screen_test_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmora {
+namespace {
+
+using quorin_alert::QuorinAlert;
+using quorin_alert::QuorinAlertButton;
+using Names = std::vector<std::string>;
+
+template <class Parent>
+Parent& asParent(platform::ui::ViewController& parent) {
+  return dynamic_cast<Parent&>(parent);
+}
+
+Names featureNames(const UVLFeatureContainerList& features) {
+  Names names;
+  for (const auto& feature : features)
+    names.push_back(feature ? feature->name() : "");
+  return names;
+}
+
+Names equipmentNames(const std::vector<UVLEquipment>& pieces) {
+  Names names;
+  for (const UVLEquipment& piece : pieces)
+    names.push_back(piece.name());
+  return names;
+}
+
+void pressPageButton(CreatorScreen& parent, const std::string& page) {
+  parent.VLOPagesButtonPressed(parent.pageIndex(page).value_or(-1), vlo::VLOPageButton::singleText);
+}
+
+void pressBaseItemCard(CustomMagicItemCreationVC& parent) {
+  auto* card = platform::ui::findSubview<vlo::VLOCardPane>(
+      *parent.vloPages->getPageAt(parent.pageIndex("baseItem").value_or(-1)));
+  ASSERT_NE(card, nullptr);
+  parent.VLOCardPanePressed(*card);
+}
+
+void fillFeature(platform::ui::ViewController& child, const std::string& name) {
+  auto& feature = dynamic_cast<NCustomFeatureCreationVC&>(child);
+  feature.values.name = name;
+  feature.values.content = "Its edge glows under the moon.";
+}
+
+void fillWeapon(platform::ui::ViewController& child, const std::string& name) {
+  dynamic_cast<CustomWeaponCreationVC&>(child).values.name = name;
+}
+
+void fillArmor(platform::ui::ViewController& child, const std::string& name) {
+  auto& armor = dynamic_cast<CustomArmorCreationVC&>(child);
+  armor.name = name;
+  armor.baseAC = 15;
+}
+
+void fillTool(platform::ui::ViewController& child, const std::string& name) {
+  dynamic_cast<CustomItemCreationVC&>(child).values.name = name;
+}
+
+/// A parent, the chooser whose option opens the child, and the list the child's object joins.
+struct ChildCreatorCase {
+  std::string label;
+  platform::ui::SceneId<platform::ui::NavigationController> parentScene;
+  std::function<void(platform::ui::ViewController& parent)> openChooser;
+  std::int64_t createNewOption;
+  std::function<void(platform::ui::ViewController& child, const std::string& name)> fill;
+  std::function<Names(platform::ui::ViewController& parent)> held;
+};
+
+std::vector<ChildCreatorCase> childCreatorCases() {
+  return {
+      {"RaceFeature", scene::raceCreatorNavigation,
+       [](auto& parent) { pressPageButton(asParent<CustomRaceCreationVC>(parent), "features"); }, 1,
+       fillFeature,
+       [](auto& parent) { return featureNames(asParent<CustomRaceCreationVC>(parent).tempFeatures); }},
+      {"BackgroundFeature", scene::backgroundCreatorNavigation,
+       [](auto& parent) { pressPageButton(asParent<CustomBackgroundCreationVC>(parent), "features"); }, 1,
+       fillFeature,
+       [](auto& parent) {
+         return featureNames(asParent<CustomBackgroundCreationVC>(parent).values.features);
+       }},
+      {"ClassFeature", scene::classCreatorNavigation,
+       [](auto& parent) { pressPageButton(asParent<CustomClassCreationVC>(parent), "features"); }, 1,
+       fillFeature,
+       [](auto& parent) { return featureNames(asParent<CustomClassCreationVC>(parent).tempFeatures); }},
+      {"ClassWeapon", scene::classCreatorNavigation,
+       [](auto& parent) { pressPageButton(asParent<CustomClassCreationVC>(parent), "weaponProficiencies"); },
+       0, fillWeapon,
+       [](auto& parent) {
+         return equipmentNames(asParent<CustomClassCreationVC>(parent).tempWeaponProficiencies);
+       }},
+      {"ClassTool", scene::classCreatorNavigation,
+       [](auto& parent) { pressPageButton(asParent<CustomClassCreationVC>(parent), "toolProficiencies"); }, 0,
+       fillTool,
+       [](auto& parent) {
+         return equipmentNames(asParent<CustomClassCreationVC>(parent).tempToolProficiencies);
+       }},
+      {"MagicItemProperty", scene::magicItemCreatorNavigation,
+       [](auto& parent) { pressPageButton(asParent<CustomMagicItemCreationVC>(parent), "properties"); }, 1,
+       fillFeature,
+       [](auto& parent) { return featureNames(asParent<CustomMagicItemCreationVC>(parent).properties); }},
+      {"MagicItemBaseWeapon", scene::magicItemCreatorNavigation,
+       [](auto& parent) { pressBaseItemCard(asParent<CustomMagicItemCreationVC>(parent)); }, 1, fillWeapon,
+       [](auto& parent) { return equipmentNames(asParent<CustomMagicItemCreationVC>(parent).baseWeapons); }},
+      {"MagicItemBaseArmor", scene::magicItemCreatorNavigation,
+       [](auto& parent) {
+         auto& magicItem = asParent<CustomMagicItemCreationVC>(parent);
+         magicItem.chooseType(quorin::DnDMagicItemType::armor);
+         pressBaseItemCard(magicItem);
+       },
+       1, fillArmor,
+       [](auto& parent) { return equipmentNames(asParent<CustomMagicItemCreationVC>(parent).baseArmor); }},
+  };
+}
+
+class ChildCreatorTest : public platform::ui::testing::ScreenTest {
+protected:
+  ChildCreatorTest()
+      : storyboard_(platform::ui::Bundle::registerBundle("test.child.creators")
+                        .addStoryboard(std::make_unique<platform::ui::Storyboard>("Main"))) {
+    addCreatorScenes(storyboard_);
+    root().setRestorationIdentifier("testRoot");
+  }
+
+  CreatorScreen& openParent(platform::ui::SceneId<platform::ui::NavigationController> scene,
+                            UVLObjectPtr record = nullptr) {
+    navigation_ = storyboard_.instantiate(scene);
+    parent_ = dynamic_cast<CreatorScreen*>(navigation_->topViewController());
+    parent_->receive({}, std::move(record));
+    navigation_->setModalPresentationStyle(platform::ui::ModalPresentationStyle::fullScreen);
+    present(navigation_);
+    return *parent_;
+  }
+
+  /// The creator presented over the parent; null when none is.
+  CreatorScreen* child() {
+    auto* over = dynamic_cast<platform::ui::NavigationController*>(navigation_->presentedViewController());
+    return over != nullptr ? dynamic_cast<CreatorScreen*>(over->topViewController()) : nullptr;
+  }
+
+  /// Opens the case's chooser and presses the option that makes a new item.
+  CreatorScreen* openChild(const ChildCreatorCase& row) {
+    row.openChooser(*parent_);
+    settle();
+    auto* picker = findVisible<quorin::VLSearchAlert>();
+    EXPECT_NE(picker, nullptr) << row.label;
+    if (picker == nullptr || !picker->optionCompletion) return nullptr;
+    picker->optionCompletion(row.createNewOption);
+    settle();
+    return child();
+  }
+
+  QuorinAlert* alertShowing(std::string_view text) {
+    for (platform::ui::View* view = find(text); view != nullptr; view = view->superview())
+      if (auto* alert = dynamic_cast<QuorinAlert*>(view)) return alert;
+    return nullptr;
+  }
+
+  void press(QuorinAlert* alert, QuorinAlertButton button) {
+    ASSERT_NE(alert, nullptr);
+    alert->view->buttons->buttonPressed(alert->view->buttons->button(button));
+    settle();
+  }
+
+  testing::ScopedStore store_;
+  platform::ui::Storyboard& storyboard_;
+  std::shared_ptr<platform::ui::NavigationController> navigation_;
+  CreatorScreen* parent_ = nullptr;
+};
+
+class ChildCreatorCaseTest : public ChildCreatorTest,
+                             public ::testing::WithParamInterface<ChildCreatorCase> {};
+
+TEST_P(ChildCreatorCaseTest, ASavedChildComesBackIntoItsParentsList) {
+  const ChildCreatorCase& row = GetParam();
+  openParent(row.parentScene);
+  CreatorScreen* made = openChild(row);
+  ASSERT_NE(made, nullptr) << "no child creator over the parent";
+  // The child reports to the parent, never to the compendium.
+  EXPECT_TRUE(made->compendiumDelegate.expired());
+  row.fill(*made, "Moonlit Edge");
+  made->validateCreation();
+  settle();
+  EXPECT_EQ(child(), nullptr) << "the child stays open after its save";
+  EXPECT_EQ(row.held(*parent_), Names{"Moonlit Edge"});
+  EXPECT_EQ(navigation_->topViewController(), parent_);
+}
+
+TEST_P(ChildCreatorCaseTest, AChildLeftWithoutSavingLeavesTheParentAsItWas) {
+  const ChildCreatorCase& row = GetParam();
+  openParent(row.parentScene);
+  CreatorScreen* made = openChild(row);
+  ASSERT_NE(made, nullptr);
+  row.fill(*made, "Moonlit Edge");
+  made->confirmLeave();
+  settle();
+  press(alertShowing("Exiting"), QuorinAlertButton::doubleTextLeft);
+  EXPECT_EQ(child(), nullptr);
+  EXPECT_TRUE(row.held(*parent_).empty());
+}
+
+// A property is a feature: a feat made on the way is refused, one edited into a feat leaves the list;
+// the card of a home-made property opens the feature creator on it.
+TEST_F(ChildCreatorTest, AMagicItemsPropertiesAreEditedFromTheirCardAndAreNeverFeats) {
+  auto& magicItem = dynamic_cast<CustomMagicItemCreationVC&>(openParent(scene::magicItemCreatorNavigation));
+  const ChildCreatorCase property = childCreatorCases()[5];
+  ASSERT_EQ(property.label, "MagicItemProperty");
+  CreatorScreen* made = openChild(property);
+  ASSERT_NE(made, nullptr);
+  fillFeature(*made, "Moonlit Feat");
+  dynamic_cast<NCustomFeatureCreationVC&>(*made).values.type = quorin::DnDFeatureType::feat;
+  made->validateCreation();
+  settle();
+
+  EXPECT_TRUE(shows("Your feature was saved but you cannot add a feat as a magic item property."));
+  EXPECT_TRUE(magicItem.properties.empty());
+  press(alertShowing("Error"), QuorinAlertButton::singleIcon);
+
+  made = openChild(property);
+  ASSERT_NE(made, nullptr);
+  fillFeature(*made, "Moonlit Edge");
+  made->validateCreation();
+  settle();
+  ASSERT_EQ(featureNames(magicItem.properties), Names{"Moonlit Edge"});
+
+  const auto editFromCard = [&]() -> NCustomFeatureCreationVC* {
+    auto& list = *platform::ui::findSubview<vlo::VLOListPane>(
+        *magicItem.vloPages->getPageAt(magicItem.pageIndex("properties").value_or(-1)));
+    magicItem.VLOListPanePressedFor(list, 0);
+    settle();
+    auto* card = findVisible<quorin::QuorinCardAlert>();
+    EXPECT_NE(card, nullptr);
+    if (card == nullptr) return nullptr;
+    card->actionPressed(quorin::QuorinCardActions::titled("Edit"));
+    settle();
+    return dynamic_cast<NCustomFeatureCreationVC*>(child());
+  };
+  NCustomFeatureCreationVC* edited = editFromCard();
+  ASSERT_NE(edited, nullptr);
+  ASSERT_NE(edited->previous, nullptr);
+  EXPECT_EQ(edited->values.name, "Moonlit Edge");
+  edited->values.name = "Moonlit Blade";
+  edited->validateCreation();
+  settle();
+  EXPECT_EQ(featureNames(magicItem.properties), Names{"Moonlit Blade"});
+
+  edited = editFromCard();
+  ASSERT_NE(edited, nullptr);
+  edited->values.type = quorin::DnDFeatureType::feat;
+  edited->validateCreation();
+  settle();
+  EXPECT_EQ(child(), nullptr);
+  EXPECT_TRUE(magicItem.properties.empty());
+}
+
+// "Create New" keeps what was ticked; a home-made tool's card opens the item creator on it, and a
+// tool made for the class is a tool without being asked.
+TEST_F(ChildCreatorTest, AClassKeepsItsTickedRowsAndEditsAHomeMadeToolFromItsCard) {
+  auto& classCreator = dynamic_cast<CustomClassCreationVC&>(openParent(scene::classCreatorNavigation));
+  pressPageButton(classCreator, "toolProficiencies");
+  settle();
+  auto* picker = findVisible<quorin::VLSearchAlert>();
+  ASSERT_NE(picker, nullptr);
+  ASSERT_FALSE(picker->all.empty());
+  const std::string ticked = picker->all.front();
+  quorin::VLSearchAlert::States states(picker->all.size(), false);
+  states.front() = true;
+  picker->states = states;
+  picker->createSearchItems();
+  picker->optionCompletion(0);
+  settle();
+  auto* tool = dynamic_cast<CustomItemCreationVC*>(child());
+  ASSERT_NE(tool, nullptr);
+  EXPECT_TRUE(tool->isForcedTool);
+  EXPECT_EQ(equipmentNames(classCreator.tempToolProficiencies), Names{ticked});
+  tool->values.name = "Moonlit Chisel";
+  tool->validateCreation();
+  settle();
+  Names both{ticked, "Moonlit Chisel"};
+  std::ranges::sort(both);
+  EXPECT_EQ(equipmentNames(classCreator.tempToolProficiencies), both);
+
+  const Names held = equipmentNames(classCreator.tempToolProficiencies);
+  const auto row = std::ranges::find(held, "Moonlit Chisel") - held.begin();
+  auto& list = *platform::ui::findSubview<vlo::VLOListPane>(
+      *classCreator.vloPages->getPageAt(classCreator.pageIndex("toolProficiencies").value_or(-1)));
+  classCreator.VLOListPanePressedFor(list, row);
+  settle();
+  auto* card = findVisible<quorin::QuorinCardAlert>();
+  ASSERT_NE(card, nullptr);
+  card->actionPressed(quorin::QuorinCardActions::titled("Edit"));
+  settle();
+  tool = dynamic_cast<CustomItemCreationVC*>(child());
+  ASSERT_NE(tool, nullptr);
+  ASSERT_NE(tool->previous, nullptr);
+  EXPECT_EQ(tool->values.name, "Moonlit Chisel");
+  tool->values.name = "Moonlit Gouge";
+  tool->validateCreation();
+  settle();
+  EXPECT_EQ(child(), nullptr);
+  EXPECT_EQ(std::ranges::count(equipmentNames(classCreator.tempToolProficiencies), "Moonlit Gouge"), 1);
+  EXPECT_EQ(classCreator.tempToolProficiencies.size(), 2U);
+}
+
+// A weapon made on the way is the magic item's base when it is stored, and comes back with it.
+TEST_F(ChildCreatorTest, AMagicItemMadeOnAHomeMadeWeaponKeepsThatWeaponAsItsBase) {
+  auto& magicItem = dynamic_cast<CustomMagicItemCreationVC&>(openParent(scene::magicItemCreatorNavigation));
+  CreatorScreen* made = openChild(childCreatorCases()[6]);
+  ASSERT_NE(made, nullptr);
+  fillWeapon(*made, "Moonlit Edge");
+  made->validateCreation();
+  settle();
+  magicItem.name = "Moonlit Fang";
+  magicItem.magicBonus = 1;
+  magicItem.validateCreation();
+  settle();
+  const auto stored = testing::storedRecords<CustomPMagicItem>();
+  ASSERT_EQ(stored.size(), 1U);
+  const auto weapons = testing::storedRecords<CustomPWeapon>();
+  ASSERT_EQ(weapons.size(), 1U);
+  UVLEquipment piece;
+  piece.type = quorin::DnDEquipmentType::magicItem;
+  piece.magicItem = UVLMagicItem{true, std::nullopt, stored.front()};
+  const auto bases = piece.magicItem->baseWeaponItems();
+  ASSERT_TRUE(bases.has_value());
+  ASSERT_EQ(bases->size(), 1U);
+  EXPECT_TRUE(bases->front().weapon && bases->front().weapon->isCustom);
+  EXPECT_EQ(bases->front().weapon->customWeapon, weapons.front());
+
+  auto& reopened = dynamic_cast<CustomMagicItemCreationVC&>(
+      openParent(scene::magicItemCreatorNavigation, UVLObject::make(piece)));
+  EXPECT_EQ(equipmentNames(reopened.baseWeapons), Names{"Moonlit Edge"});
+  EXPECT_EQ(reopened.baseItemText(), "Weapon - Moonlit Edge");
+}
+
+INSTANTIATE_TEST_SUITE_P(ChildCreators, ChildCreatorCaseTest, ::testing::ValuesIn(childCreatorCases()),
+                         [](const ::testing::TestParamInfo<ChildCreatorCase>& info) {
+                           return info.param.label;
+                         });
+
+} // namespace
+} // namespace velmora

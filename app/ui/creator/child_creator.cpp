@@ -1,0 +1,30 @@
+#include "app/ui/creator/child_creator.h"
+
+#include "app/ui/content_alerts/vl_search_uvl_object_alert.h"
+#include "app/ui/screen.h"
+
+#include <QPointer>
+
+#include <utility>
+
+namespace velmora {
+
+void offerChildCreation(VLSearchUVLObjectAlert& picker, std::weak_ptr<platform::ui::ViewController> owner,
+                        UVLObjectList objects, const std::vector<std::string>& options,
+                        std::function<void(const UVLObjectList& ticked, std::int64_t option)> chosen) {
+  const QPointer<VLSearchUVLObjectAlert> shown(&picker);
+  picker.setOption(options, [shown, owner = std::move(owner), objects = std::move(objects),
+                             chosen = std::move(chosen)](std::int64_t option) {
+    UVLObjectList ticked;
+    if (shown) {
+      // The rows report positions in the list the picker was made from.
+      const auto states = shown->getStates();
+      for (std::size_t row = 0; row < states.size() && row < objects.size(); ++row)
+        if (states[row].value_or(false)) ticked.push_back(objects[row]);
+      shown->cleanDismiss();
+    }
+    laterWhileAlive(owner, [chosen, ticked = std::move(ticked), option] { chosen(ticked, option); });
+  });
+}
+
+} // namespace velmora

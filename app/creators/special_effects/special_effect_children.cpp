@@ -5,6 +5,7 @@
 #include "app/creators/feature/n_custom_feature_creation_vc.h"
 #include "app/creators/item/custom_item_creation_vc.h"
 #include "app/creators/language/custom_language_creation_vc.h"
+#include "app/creators/selection_group/custom_feature_group_creation_vc.h"
 #include "app/creators/special_effects/special_effects_creation_vc.h"
 #include "app/creators/spell/n_custom_spell_creation_vc.h"
 #include "app/creators/weapon/custom_weapon_creation_vc.h"
@@ -47,6 +48,14 @@ void configureLanguageChild(platform::ui::Segue& transition, const Delegate& del
   child.delegate = delegate;
   if (target != nullptr && target->language && target->language->isCustom)
     child.previous = target->language->customLanguage;
+}
+
+void configureSelectionGroupChild(platform::ui::Segue& transition, const Delegate& delegate,
+                                  const UVLObject* target) {
+  auto& child = transition.destinationAs<CustomFeatureGroupCreationVC>();
+  child.delegate = delegate;
+  if (target != nullptr && target->selectionGroup && target->selectionGroup->isCustom)
+    child.previous = target->selectionGroup->customSelectionGroup;
 }
 
 /// The feature creator of every feature kind: its scene already made it of that kind.
@@ -97,6 +106,8 @@ const std::vector<SpecialEffectChildRow>& specialEffectChildRows() {
       {DnDSegue::toCreateItemFromCreateSpecialEffect, scene::itemCreatorNavigation, configureToolChild},
       {DnDSegue::toCreateWeaponFromCreateSpecialEffect, scene::weaponCreatorNavigation, configureWeaponChild},
       {DnDSegue::toCreateArmorFromCreateSpecialEffect, scene::armorCreatorNavigation, configureArmorChild},
+      {DnDSegue::toCreateSelectionGroupFromCreateSpecialEffect, scene::selectionGroupCreatorNavigation,
+       configureSelectionGroupChild},
   };
   return rows;
 }

@@ -19,6 +19,7 @@ namespace velmora {
 namespace {
 
 using platform::graphics::Color;
+using quorin_alert::QuorinAlert;
 
 constexpr Color kTint = Color::fromRgb255(175, 104, 192);
 constexpr double kCopiedAlertSeconds = 0.75;

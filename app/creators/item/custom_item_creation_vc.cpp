@@ -179,17 +179,6 @@ void CustomItemCreationVC::fillOwnPanes() {
 
 // The review: the card says what kind of item it is; the rows keep their own order.
 
-void CustomItemCreationVC::didStore(platform::store::ManagedObject* stored, bool wasEdit) {
-  auto parent = delegate.lock();
-  if (!parent) return;
-  // An edit changes an item the parent already holds: it hears of an update, not of a new one.
-  if (wasEdit) return parent->didUpdateChildObject();
-  UVLEquipment piece;
-  piece.type = quorin::DnDEquipmentType::item;
-  piece.item = UVLItem{true, std::nullopt, asEntity<CustomPItem>(stored)};
-  parent->didCreateEquipment(UVLObject::make(piece));
-}
-
 void CustomItemCreationVC::fillReviewCard(vlo::VLOReviewPane& pane) {
   const std::string kindWord = values.isTool ? "Tool" : values.isContainer ? "Container" : "Item";
   pane.card->setUp(vlo::VLOCardState::long_, quorin::nonBlank(values.name, kind().unnamedTitle),

@@ -506,15 +506,16 @@ void NCustomSubraceCreationVC::applyTemplate(const UVLObjectPtr& chosen) {
 
 // Saving.
 
-std::optional<CreatorFixQuestion> NCustomSubraceCreationVC::fixQuestion() {
+std::optional<CreatorProblem> NCustomSubraceCreationVC::problem() {
+  if (auto refused = CreatorScreenOf::problem()) return refused;
   if (tempNumSkills == 0 || std::ssize(skillsWrapper->skills) >= tempNumSkills) return std::nullopt;
-  return CreatorFixQuestion{
-      "Come on!",
-      "The number of skills you can choose needs to be equal to or less than the pool of "
-      "skill proficiency choices\r\n\r\n1. Decrease the number of skill proficiencies "
-      "you have to choose\r\nor\r\n2. Increase the pool of choices you can pick from.",
-      {"# Choices", std::string(CustSRPage(CustSRPage::numSkills).rawValue())},
-      {"Skills", std::string(CustSRPage(CustSRPage::skills).rawValue())}};
+  const std::string numSkills(CustSRPage(CustSRPage::numSkills).rawValue());
+  const std::string skills(CustSRPage(CustSRPage::skills).rawValue());
+  return CreatorProblem{"Come on!",
+                        "The number of skills you can choose needs to be equal to or less than the pool of "
+                        "skill proficiency choices\r\n\r\n1. Decrease the number of skill proficiencies "
+                        "you have to choose\r\nor\r\n2. Increase the pool of choices you can pick from.",
+                        skills, std::pair{fixOnPage("# Choices", numSkills), fixOnPage("Skills", skills)}};
 }
 
 void NCustomSubraceCreationVC::fetchNames(std::function<void(std::vector<NameCandidate>)> delivered) {

@@ -144,7 +144,7 @@ protected:
   void takeRecord(const UVLObject& record) override;
   std::optional<UVLType> editedKind() const override { return UVLType::subrace; }
   void loadEdited() override;
-  std::optional<CreatorFixQuestion> fixQuestion() override;
+  std::optional<CreatorProblem> problem() override;
   void fetchNames(std::function<void(std::vector<NameCandidate>)> delivered) override;
   platform::foundation::Expected<platform::store::ManagedObject*> write() override;
   void didStore(platform::store::ManagedObject* stored, bool wasEdit) override;

@@ -10,6 +10,7 @@
 #include "app/creators/spell/n_custom_spell_creation_vc.h"
 #include "app/creators/weapon/custom_weapon_creation_vc.h"
 #include "app/ui/creator/creator_alerts.h"
+#include "app/ui/dnd_segue.h"
 #include "app/universal/object/uvl_object.h"
 #include "platform/foundation/log.h"
 #include "platform/ui/navigation_controller.h"
@@ -139,6 +140,12 @@ void SpecialEffectsCreationVC::prepare(platform::ui::Segue& transition, const st
   // The child holds this creator weakly (the armor creator strongly): it lives while the child is
   // over it.
   row->configure(transition, Delegate(weak_from_this().lock(), this), targetObject.get());
+  // A group made for this effect is of the effect's group type, which the child cannot change.
+  if (transition.is(segue::toCreateSelectionGroupFromCreateSpecialEffect)) {
+    auto& group = transition.destinationAs<CustomFeatureGroupCreationVC>();
+    group.tempGroupType = values.groupType;
+    group.isForcedGroupType = true;
+  }
 }
 
 // What the children hand back.

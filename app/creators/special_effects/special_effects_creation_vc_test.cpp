@@ -4,6 +4,8 @@
 
 #include "app/creators/special_effects/special_effects_creation_vc.h"
 
+#include "app/creators/selection_group/custom_feature_group_creation_vc.h"
+
 #include "alert/quorin_alert.h"
 #include "alert/quorin_alert_button_view.h"
 #include "alert/quorin_alert_view.h"
@@ -507,6 +509,24 @@ TEST_F(SpecialEffectCreatorTest, AToolMadeOnTheWayComesBackFromTheItemCreator) {
   ASSERT_EQ(creator.values.equipment.size(), 1u);
   EXPECT_EQ(creator.values.equipment.front().name(), "Tinker's Loupe");
   EXPECT_TRUE(creator.values.equipment.front().item->isTool());
+}
+
+TEST_F(SpecialEffectCreatorTest, AGroupMadeOnTheWayIsOfTheEffectsGroupTypeAndComesBack) {
+  SpecialEffectsCreationVC& creator = open(orderFor({CFPages::selectionGroup, std::nullopt, ""}));
+  creator.values.groupType = quorin::DnDFeatureGroupType::simple;
+  creator.openChild(DnDSegue::toCreateSelectionGroupFromCreateSpecialEffect, nullptr);
+  settle();
+  auto* child = childShown<CustomFeatureGroupCreationVC>();
+  ASSERT_NE(child, nullptr);
+  EXPECT_EQ(child->tempGroupType, quorin::DnDFeatureGroupType::simple);
+  EXPECT_TRUE(child->isForcedGroupType);
+  child->tempName = "Arcane Tricks";
+  child->tempGroupItems.emplace_back(quorin::DnDFeatureGroupType::simple);
+  child->tempGroupItems.back().simple = quorin::VLSimpleSelectionGroupItem("Spark", "A small light.");
+  child->validateCreation();
+  settle();
+  ASSERT_NE(creator.values.selectionGroup, nullptr);
+  EXPECT_EQ(creator.values.selectionGroup->name(), "Arcane Tricks");
 }
 
 TEST_F(SpecialEffectCreatorTest, AWeaponMadeWhileReplacingDamageIsTheOnlyWeapon) {

@@ -42,6 +42,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <utility>
 
@@ -85,6 +86,16 @@ const std::vector<DnDMagicItemType>& magicalItemKinds() {
                                                    DnDMagicItemType::staff,   DnDMagicItemType::wand};
   return kinds;
 }
+
+struct MagicItemKindColor {
+  DnDMagicItemType kind;
+  platform::graphics::Color color;
+};
+constexpr std::array<MagicItemKindColor, 3> kMagicItemKindColors{{
+    {DnDMagicItemType::armor, platform::graphics::Color::fromRgb255(53, 115, 195)},
+    {DnDMagicItemType::magical, platform::graphics::Color::fromRgb255(107, 152, 63)},
+    {DnDMagicItemType::weapon, platform::graphics::Color::fromRgb255(213, 82, 55)},
+}};
 
 std::string magicalKindName(DnDMagicItemType kind) {
   return kind == DnDMagicItemType::magical ? "Wondrous Item"
@@ -893,6 +904,13 @@ void CustomMagicItemCreationVC::decodeOwn(const platform::ui::KeyedCoder& coder)
     baseArmor = record->restoredArmor();
     properties = record->restoredFeatures();
   }
+}
+
+platform::graphics::Color CustomMagicItemCreationVC::VLOPagePageControlColorFor(std::int64_t pageIndex) {
+  if (pageIndex != CMIPages(CMIPages::baseItem).index())
+    return CreatorScreenOf::VLOPagePageControlColorFor(pageIndex);
+  const auto* shown = std::ranges::find(kMagicItemKindColors, type, &MagicItemKindColor::kind);
+  return shown != kMagicItemKindColors.end() ? shown->color : kCreationColor;
 }
 
 } // namespace velmora

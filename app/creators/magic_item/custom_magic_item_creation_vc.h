@@ -78,6 +78,8 @@ public:
   void showItemTypeChooser();
   void showFeatureChooser(const UVLFeatureContainerList& features);
   void applyTemplate(const UVLMagicItem& item);
+  /// The base-item page's control takes the colour of the kind the item is built on.
+  platform::graphics::Color VLOPagePageControlColorFor(std::int64_t pageIndex) override;
   void askCostAmount();
 
   std::optional<std::int64_t> VLOListPaneNumberOfItems(vlo::VLOListPane& pane) override;

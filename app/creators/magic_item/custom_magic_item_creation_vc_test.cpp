@@ -209,6 +209,26 @@ TEST_F(MagicItemCreatorTest, EachKindShowsItsPagesAndTheBaseItemCardFollowsTheCh
   EXPECT_NE(std::ranges::find(titles, "Container"), titles.end());
 }
 
+TEST_F(MagicItemCreatorTest, TheBaseItemPageControlTakesTheColourOfTheKind) {
+  CustomMagicItemCreationVC& creator = open();
+  const std::int64_t baseItem = CMIPages(CMIPages::baseItem).index();
+  const std::int64_t name = CMIPages(CMIPages::name).index();
+  const struct {
+    DnDMagicItemType kind;
+    platform::graphics::Color color;
+  } cases[] = {
+      {DnDMagicItemType::weapon, platform::graphics::Color::fromRgb255(213, 82, 55)},
+      {DnDMagicItemType::armor, platform::graphics::Color::fromRgb255(53, 115, 195)},
+      {DnDMagicItemType::magical, platform::graphics::Color::fromRgb255(107, 152, 63)},
+  };
+  for (const auto& row : cases) {
+    creator.type = row.kind;
+    EXPECT_EQ(creator.VLOPagePageControlColorFor(baseItem), row.color) << row.kind.rawValue();
+    // The other pages keep the frame's colours.
+    EXPECT_EQ(creator.VLOPagePageControlColorFor(name), platform::graphics::Color::white());
+  }
+}
+
 TEST_F(MagicItemCreatorTest, TheBaseWeaponChooserTakesChosenWeaponsOrAnyWeapon) {
   open();
   creator_->showBaseItemChooser({weaponPiece(builtInWeapon(0)), weaponPiece(builtInWeapon(1))});

@@ -274,7 +274,7 @@ Screen& DMScreenMainCollectionVC::currentScreen() {
     log("loading new campaign screen, creating initial options");
     // A campaign opened before the main screen ever was would copy nothing and stay empty, as
     // campaign screens get no built-in tiles later: the main screen is made first.
-    if (getMainScreen() == nullptr) (void)defaultScreenOptions();
+    if (getMainScreen() == nullptr) defaultScreenOptions();
     stored = createCampaignScreen(*campaign);
   }
   shownScreen_ = stored;

@@ -3,7 +3,9 @@
 #include "framework/effects/first_shared.h"
 #include "framework/effects/level_clash.h"
 #include "framework/effects/roll_rivals.h"
+#include "framework/support/case_subset.h"
 #include "framework/support/text_helpers.h"
+#include "platform/foundation/assert.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/text.h"
 
@@ -58,9 +60,29 @@ bool isLimit(Kind kind) {
   return kind == Kind::minimum || kind == Kind::maximum;
 }
 
+/// The kinds an ability-score effect understands.
+enum class AbilityScoreKind {
+  flatBonus,
+  checkBonus,
+  proficiency,
+  distributePoints,
+  advantage,
+  disadvantage,
+  minimum,
+  maximum
+};
+constexpr std::array kAbilityScoreKinds{
+    std::pair{Kind(Kind::flatBonus), AbilityScoreKind::flatBonus},
+    std::pair{Kind(Kind::checkBonus), AbilityScoreKind::checkBonus},
+    std::pair{Kind(Kind::proficiency), AbilityScoreKind::proficiency},
+    std::pair{Kind(Kind::distributePoints), AbilityScoreKind::distributePoints},
+    std::pair{Kind(Kind::advantage), AbilityScoreKind::advantage},
+    std::pair{Kind(Kind::disadvantage), AbilityScoreKind::disadvantage},
+    std::pair{Kind(Kind::minimum), AbilityScoreKind::minimum},
+    std::pair{Kind(Kind::maximum), AbilityScoreKind::maximum}};
+
 bool isAbilityScoreKind(Kind kind) {
-  return isBonus(kind) || isRollKind(kind) || isLimit(kind) || kind == Kind::proficiency ||
-         kind == Kind::distributePoints;
+  return caseWithin(kind, kAbilityScoreKinds).has_value();
 }
 
 /// " when you reach level 4": the level ending of minimum and maximum scores.
@@ -153,30 +175,31 @@ std::string VLSEAbilityScore::condensed(bool includeLevel) const {
   if (stats.empty()) return std::string(kNoAbilityScoreAbilities);
   const std::string abilities = shortStringFromStatsArray(stats);
   const std::string suffix = includeLevel ? levelSuffix(level) : std::string();
-  switch (type.value()) {
-  case Kind::flatBonus:
-  case Kind::checkBonus:
+  const auto kind = caseWithin(type, kAbilityScoreKinds);
+  if (!kind) return std::string(kUnknownAbilityScoreKind);
+  switch (*kind) {
+  case AbilityScoreKind::flatBonus:
+  case AbilityScoreKind::checkBonus:
     if (!i1) return std::string(kNoBonus);
     return signedText(*i1) + " " + abilities + suffix;
-  case Kind::proficiency: {
+  case AbilityScoreKind::proficiency: {
     const AbilityDegree* degree = i1 ? abilityDegreeAt(*i1) : nullptr;
     if (!degree) return std::string(kNoAbilityScoreDegree);
     return std::string(degree->condensed) + " on " + abilities + " dice checks" + suffix;
   }
-  case Kind::distributePoints:
+  case AbilityScoreKind::distributePoints:
     if (!i1) return std::string(kNoPoints);
     return condensedDistribution(abilities) + suffix;
-  case Kind::advantage:
-  case Kind::disadvantage:
+  case AbilityScoreKind::advantage:
+  case AbilityScoreKind::disadvantage:
     return platform::foundation::capitalized(type.rawValue()) + " on " + abilities + " dice checks" + suffix;
-  case Kind::minimum:
-  case Kind::maximum:
+  case AbilityScoreKind::minimum:
+  case AbilityScoreKind::maximum:
     if (!i1) return std::string(kNoLimit);
     return platform::foundation::capitalized(type.rawValue()) + " " + std::to_string(*i1) + " " + abilities +
            (includeLevel ? reachSuffix(level) : std::string());
-  default:
-    return std::string(kUnknownAbilityScoreKind);
   }
+  platform::foundation::unreachable("an ability-score kind without a case");
 }
 
 std::string VLSEAbilityScore::readableDistribution(const std::string& abilities) const {
@@ -192,35 +215,36 @@ std::string VLSEAbilityScore::readable() const {
   if (stats.empty()) return std::string(kNoAbilityScoreAbilities);
   const std::string abilities = shortStringFromStatsArray(stats);
   const std::string suffix = levelSuffix(level);
-  switch (type.value()) {
-  case Kind::flatBonus:
-  case Kind::checkBonus: {
+  const auto kind = caseWithin(type, kAbilityScoreKinds);
+  if (!kind) return std::string(kUnknownAbilityScoreKind);
+  switch (*kind) {
+  case AbilityScoreKind::flatBonus:
+  case AbilityScoreKind::checkBonus: {
     if (!i1) return std::string(kNoBonus);
     const std::string target = type == Kind::flatBonus ? " ability score" : " ability checks";
     return "This feature will add a flat bonus of " + signedText(*i1) + " to your " + abilities + target +
            suffix;
   }
-  case Kind::proficiency: {
+  case AbilityScoreKind::proficiency: {
     const AbilityDegree* degree = i1 ? abilityDegreeAt(*i1) : nullptr;
     if (!degree) return std::string(kNoAbilityScoreDegree);
     return "This feature will give you " + std::string(degree->sentence) + " on " + abilities +
            " ability score dice checks" + suffix;
   }
-  case Kind::distributePoints:
+  case AbilityScoreKind::distributePoints:
     if (!i1) return std::string(kNoPoints);
     return readableDistribution(abilities) + suffix;
-  case Kind::advantage:
-  case Kind::disadvantage:
+  case AbilityScoreKind::advantage:
+  case AbilityScoreKind::disadvantage:
     return "This feature will give you " + type.rawValue() + " on " + abilities +
            " ability score dice checks" + suffix;
-  case Kind::minimum:
-  case Kind::maximum:
+  case AbilityScoreKind::minimum:
+  case AbilityScoreKind::maximum:
     if (!i1) return std::string(kNoLimit);
     return "This feature will set the " + type.rawValue() + " score possible for your " + abilities +
            " ability at " + std::to_string(*i1) + reachSuffix(level);
-  default:
-    return std::string(kUnknownAbilityScoreKind);
   }
+  platform::foundation::unreachable("an ability-score kind without a case");
 }
 
 VLSEValidity VLSEAbilityScore::isValid() const {

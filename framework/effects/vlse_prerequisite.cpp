@@ -1,6 +1,8 @@
 #include "framework/effects/vlse_prerequisite.h"
 
+#include "framework/effects/prerequisite_kind.h"
 #include "framework/support/text_helpers.h"
+#include "platform/foundation/assert.h"
 #include "platform/foundation/log.h"
 
 namespace quorin {
@@ -33,24 +35,25 @@ std::string prerequisiteLevelText(std::optional<std::int64_t> prerequisiteLevel)
 VLSEPrerequisite::VLSEPrerequisite(DnDSpecialEffectType type) : type(type) {}
 
 std::string VLSEPrerequisite::readable() const {
-  switch (type.value()) {
-  case DnDSpecialEffectType::raceSubrace:
+  const auto kind = prerequisiteKind(type);
+  if (!kind) return "error";
+  switch (*kind) {
+  case PrerequisiteKind::raceSubrace:
     platform::foundation::log("race/subrace");
     return raceSubraceText(races, subraces);
-  case DnDSpecialEffectType::unarmored:
+  case PrerequisiteKind::unarmored:
     return "This special effect requires that you're completely unarmored, meaning no shield or armor, to "
            "gain "
            "its effects.";
-  case DnDSpecialEffectType::unarmoredBesidesShield:
+  case PrerequisiteKind::unarmoredBesidesShield:
     return "This special effect requires that you're unarmored, with the exception of a shield, to gain its "
            "effects.";
-  case DnDSpecialEffectType::unarmed:
+  case PrerequisiteKind::unarmed:
     return "This special effect requires that you're unarmed to gain its effects.";
-  case DnDSpecialEffectType::level:
+  case PrerequisiteKind::level:
     return prerequisiteLevelText(prerequisiteLevel);
-  default:
-    return "error";
   }
+  platform::foundation::unreachable("a prerequisite kind without a case");
 }
 
 } // namespace quorin

@@ -4,10 +4,15 @@
 #include "framework/effects/level_clash.h"
 #include "framework/effects/roll_rivals.h"
 #include "framework/effects/vlse_formula_setters.h"
+#include "framework/support/case_subset.h"
+#include "platform/foundation/assert.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/text.h"
 
+#include <array>
+#include <optional>
 #include <string_view>
+#include <utility>
 
 namespace quorin {
 
@@ -29,8 +34,20 @@ constexpr std::string_view kRollsShareSavingThrow =
     "with the same saving throw. Try adjusting the effect you "
     "already have.";
 
+/// The kinds a saving-throw effect understands.
+enum class SavingThrowKind { flatBonus, select, proficiency, advantage, disadvantage };
+constexpr std::array kSavingThrowKinds{std::pair{Kind(Kind::flatBonus), SavingThrowKind::flatBonus},
+                                       std::pair{Kind(Kind::select), SavingThrowKind::select},
+                                       std::pair{Kind(Kind::proficiency), SavingThrowKind::proficiency},
+                                       std::pair{Kind(Kind::advantage), SavingThrowKind::advantage},
+                                       std::pair{Kind(Kind::disadvantage), SavingThrowKind::disadvantage}};
+
+std::optional<SavingThrowKind> savingThrowKind(Kind kind) {
+  return caseWithin(kind, kSavingThrowKinds);
+}
+
 bool isSavingThrowKind(Kind kind) {
-  return kind == Kind::flatBonus || kind == Kind::select || kind == Kind::proficiency || isRollKind(kind);
+  return savingThrowKind(kind).has_value();
 }
 
 /// "Advantage" from "advantage".
@@ -116,32 +133,35 @@ std::string VLSESavingThrow::condensed(bool includeLevel) const {
   if (stats.empty()) return std::string(kNoSavingThrowAbilities);
   const std::string abilities = shortStringFromStatsArray(stats);
   const std::string suffix = includeLevel ? levelSuffix(level) : std::string();
-  switch (type.value()) {
-  case Kind::flatBonus:
+  const auto kind = savingThrowKind(type);
+  if (!kind) return std::string(kUnknownSavingThrowKind);
+  switch (*kind) {
+  case SavingThrowKind::flatBonus:
     return modifier().readableEquation() + " to " + abilities + " saving throw(s)" + suffix;
-  case Kind::select:
+  case SavingThrowKind::select:
     if (const auto problem = selectProblem()) return *problem;
     if (static_cast<std::int64_t>(stats.size()) == *i1) return abilities + suffix;
     return "Choose " + std::to_string(*i1) + " from " + abilities + suffix;
-  case Kind::proficiency:
+  case SavingThrowKind::proficiency:
     return "Proficiency on " + abilities + " saving throw dice checks" + suffix;
-  case Kind::advantage:
-  case Kind::disadvantage:
+  case SavingThrowKind::advantage:
+  case SavingThrowKind::disadvantage:
     return capitalisedKind(type) + " on " + abilities + " saving throw dice checks" + suffix;
-  default:
-    return std::string(kUnknownSavingThrowKind);
   }
+  platform::foundation::unreachable("a saving-throw kind without a case");
 }
 
 std::string VLSESavingThrow::readable() const {
   if (stats.empty()) return std::string(kNoSavingThrowAbilities);
   const std::string abilities = shortStringFromStatsArray(stats);
   const std::string suffix = levelSuffix(level);
-  switch (type.value()) {
-  case Kind::flatBonus:
+  const auto kind = savingThrowKind(type);
+  if (!kind) return std::string(kUnknownSavingThrowKind);
+  switch (*kind) {
+  case SavingThrowKind::flatBonus:
     return "This feature will add a flat bonus of " + modifier().readableEquation() + " to your " +
            abilities + " saving throw(s)" + suffix;
-  case Kind::select:
+  case SavingThrowKind::select:
     if (const auto problem = selectProblem()) return *problem;
     if (static_cast<std::int64_t>(stats.size()) == *i1) {
       return "This feature will give you proficiency on the following saving throw dice checks : " +
@@ -149,34 +169,34 @@ std::string VLSESavingThrow::readable() const {
     }
     return "This feature will grant you the choice of proficiency in " + std::to_string(*i1) +
            " of the following saving throws : " + abilities + suffix;
-  case Kind::proficiency:
+  case SavingThrowKind::proficiency:
     return "This feature will give you proficiency on " + abilities + " saving throw dice checks" + suffix;
-  case Kind::advantage:
-  case Kind::disadvantage:
+  case SavingThrowKind::advantage:
+  case SavingThrowKind::disadvantage:
     return "This feature will give you " + type.rawValue() + " on " + abilities +
            " saving throw dice checks" + suffix;
-  default:
-    return std::string(kUnknownSavingThrowKind);
   }
+  platform::foundation::unreachable("a saving-throw kind without a case");
 }
 
 VLSEValidity VLSESavingThrow::isValid() const {
   if (stats.empty()) return {false, std::string(kNoSavingThrowAbilities)};
-  switch (type.value()) {
-  case Kind::flatBonus:
+  const auto kind = savingThrowKind(type);
+  if (!kind) return {false, std::string(kUnknownSavingThrowKind)};
+  switch (*kind) {
+  case SavingThrowKind::flatBonus:
     // The proficiency flag alone does not make a bonus.
     if ((i1 && *i1 != 0) || !modifierStats.empty()) return {true, std::nullopt};
     return {false, std::string(kNoSavingThrowFlatBonus)};
-  case Kind::select:
+  case SavingThrowKind::select:
     if (const auto problem = selectProblem()) return {false, *problem};
     return {true, std::nullopt};
-  case Kind::proficiency:
-  case Kind::advantage:
-  case Kind::disadvantage:
+  case SavingThrowKind::proficiency:
+  case SavingThrowKind::advantage:
+  case SavingThrowKind::disadvantage:
     return {true, std::nullopt};
-  default:
-    return {false, std::string(kUnknownSavingThrowKind)};
   }
+  platform::foundation::unreachable("a saving-throw kind without a case");
 }
 
 VLSEValidity VLSESavingThrow::isValidWith(const std::vector<std::shared_ptr<VLSESavingThrow>>& others) const {

@@ -1,5 +1,8 @@
 #include "framework/effects/vlse_skill.h"
 
+#include "framework/support/case_subset.h"
+#include "platform/foundation/assert.h"
+
 #include "framework/effects/first_shared.h"
 #include "framework/effects/level_clash.h"
 #include "framework/effects/roll_rivals.h"
@@ -49,6 +52,14 @@ const SkillDegree* skillDegreeAt(std::optional<std::int64_t> index) {
   if (!index || *index < 0 || *index >= static_cast<std::int64_t>(kSkillDegrees.size())) return nullptr;
   return &kSkillDegrees[static_cast<std::size_t>(*index)];
 }
+
+/// The kinds a skill effect switches over (jack of all trades stands apart: it names no skills).
+enum class SkillKind { flatBonus, select, proficiency, advantage, disadvantage };
+constexpr std::array kSkillKinds{std::pair{Kind(Kind::flatBonus), SkillKind::flatBonus},
+                                 std::pair{Kind(Kind::select), SkillKind::select},
+                                 std::pair{Kind(Kind::proficiency), SkillKind::proficiency},
+                                 std::pair{Kind(Kind::advantage), SkillKind::advantage},
+                                 std::pair{Kind(Kind::disadvantage), SkillKind::disadvantage}};
 
 bool comparesFirstSkill(Kind kind) {
   return kind == Kind::flatBonus || kind == Kind::select || kind == Kind::proficiency;
@@ -144,22 +155,23 @@ std::string VLSESkill::condensed(bool includeLevel) const {
     return std::string(kNoSkills);
   }
   const std::string names = stringFromSkillsArray(skills);
-  switch (type.value()) {
-  case Kind::flatBonus:
+  const auto kind = caseWithin(type, kSkillKinds);
+  if (!kind) return std::string(kUnknownSkillKind);
+  switch (*kind) {
+  case SkillKind::flatBonus:
     return modifier().readableEquation() + " to " + names + " skill(s)" + suffix;
-  case Kind::select:
+  case SkillKind::select:
     return condensedSelect(names, suffix);
-  case Kind::proficiency: {
+  case SkillKind::proficiency: {
     const SkillDegree* degree = skillDegreeAt(proficiencyIndex);
     if (!degree) return std::string(kNoSkillDegree);
     return std::string(degree->singular) + " on " + names + " dice checks" + suffix;
   }
-  case Kind::advantage:
-  case Kind::disadvantage:
+  case SkillKind::advantage:
+  case SkillKind::disadvantage:
     return platform::foundation::capitalized(type.rawValue()) + " on " + names + " dice checks" + suffix;
-  default:
-    return std::string(kUnknownSkillKind);
   }
+  platform::foundation::unreachable("a skill kind without a case");
 }
 
 std::string VLSESkill::readableSelect(const std::string& names, const std::string& suffix) const {
@@ -183,47 +195,50 @@ std::string VLSESkill::readable() const {
     return std::string(kNoSkills);
   }
   const std::string names = stringFromSkillsArray(skills);
-  switch (type.value()) {
-  case Kind::flatBonus:
+  const auto kind = caseWithin(type, kSkillKinds);
+  if (!kind) return std::string(kUnknownSkillKind);
+  switch (*kind) {
+  case SkillKind::flatBonus:
     return "This feature will add a flat bonus of " + modifier().readableEquation() + " to your " + names +
            " skill(s)" + suffix;
-  case Kind::select:
+  case SkillKind::select:
     return readableSelect(names, suffix);
-  case Kind::proficiency: {
+  case SkillKind::proficiency: {
     const SkillDegree* degree = skillDegreeAt(proficiencyIndex);
     if (!degree) return std::string(kNoSkillDegree);
     return "This feature will give you " + std::string(degree->sentence) + " in " + names + suffix;
   }
-  case Kind::advantage:
-  case Kind::disadvantage:
+  case SkillKind::advantage:
+  case SkillKind::disadvantage:
     return "This feature will give you " + type.rawValue() + " on " + names + " dice checks" + suffix;
-  default:
-    return std::string(kUnknownSkillKind);
   }
+  platform::foundation::unreachable("a skill kind without a case");
 }
 
 VLSEValidity VLSESkill::isValid() const {
   const VLSEValidity valid{true, std::nullopt};
   if (type == Kind::jackOfAllTrades) return valid;
-  const bool supported = comparesFirstSkill(type) || isRollKind(type);
-  if (!supported) return {false, std::string(kUnknownSkillKind)};
+  const auto kind = caseWithin(type, kSkillKinds);
+  if (!kind) return {false, std::string(kUnknownSkillKind)};
   if (skills.empty()) return {false, std::string(kNoSkills)};
-  switch (type.value()) {
-  case Kind::flatBonus:
+  switch (*kind) {
+  case SkillKind::flatBonus:
     // A base of 0 counts; modifiers do not stand in for a missing base.
     if (!i1) return {false, std::string(kNoSkillFlatBonus)};
     return valid;
-  case Kind::select:
+  case SkillKind::select:
     if (!proficiencyIndex) return {false, std::string(kChooseDegree)};
     if (!i1) return {false, std::string(kChooseCount)};
     if (static_cast<std::int64_t>(skills.size()) < *i1) return {false, std::string(kPoolTooSmall)};
     return valid;
-  case Kind::proficiency:
+  case SkillKind::proficiency:
     if (!proficiencyIndex) return {false, std::string(kNoSkillDegree)};
     return valid;
-  default:
+  case SkillKind::advantage:
+  case SkillKind::disadvantage:
     return valid;
   }
+  platform::foundation::unreachable("a skill kind without a case");
 }
 
 VLSEValidity VLSESkill::isValidWith(const std::vector<std::shared_ptr<VLSESkill>>& others) const {

@@ -1,8 +1,11 @@
 #include "app/universal/effects/vlse_equipment_proficiency.h"
 
 #include "app/universal/effects/equipment_names.h"
+#include "framework/support/case_subset.h"
 #include "framework/support/text_helpers.h"
+#include "platform/foundation/assert.h"
 
+#include <array>
 #include <string_view>
 #include <utility>
 
@@ -16,6 +19,13 @@ constexpr std::string_view kNoTools = "❌ Please select some tools.";
 constexpr std::string_view kNoArmor = "❌ Please select some armor categories or some equipment.";
 constexpr std::string_view kNoWeapons = "❌ Please select some weapon categories or some equipment.";
 constexpr std::string_view kInvalidType = "❌ Error - invalid equipment proficiency type";
+
+/// The kinds an equipment proficiency understands.
+enum class EquipmentProficiencyKind { tool, armor, weapon };
+constexpr std::array kEquipmentProficiencyKinds{
+    std::pair{DnDSpecialEffectType(DnDSpecialEffectType::tool), EquipmentProficiencyKind::tool},
+    std::pair{DnDSpecialEffectType(DnDSpecialEffectType::armor), EquipmentProficiencyKind::armor},
+    std::pair{DnDSpecialEffectType(DnDSpecialEffectType::weapon), EquipmentProficiencyKind::weapon}};
 
 std::string listed(const std::vector<std::string>& items) {
   return quorin::joinedText(items, ", ");
@@ -55,42 +65,43 @@ std::vector<std::string> VLSEEquipmentProficiency::groupsThenEquipment() const {
 }
 
 quorin::VLSEValidity VLSEEquipmentProficiency::isValid() const {
-  switch (type.value()) {
-  case DnDSpecialEffectType::tool:
+  const auto kind = quorin::caseWithin(type, kEquipmentProficiencyKinds);
+  if (!kind) return {false, "❌ Invalid equipment proficiency category"};
+  switch (*kind) {
+  case EquipmentProficiencyKind::tool:
     if (!equipment.empty()) return {true, std::nullopt};
     return {false, std::string(kNoTools)};
-  case DnDSpecialEffectType::armor:
+  case EquipmentProficiencyKind::armor:
     if (!armorTypeFlags.empty() || !equipment.empty()) return {true, std::nullopt};
     return {false, std::string(kNoArmor)};
-  case DnDSpecialEffectType::weapon:
+  case EquipmentProficiencyKind::weapon:
     if (!weaponCombinations.empty() || !equipment.empty()) return {true, std::nullopt};
     return {false, std::string(kNoWeapons)};
-  default:
-    return {false, "❌ Invalid equipment proficiency category"};
   }
+  platform::foundation::unreachable("an equipment proficiency kind without a case");
 }
 
 std::string VLSEEquipmentProficiency::readable() const {
   const bool hasGroups =
       type == DnDSpecialEffectType::armor ? !armorTypeFlags.empty() : !weaponCombinations.empty();
   KindSentences sentences;
-  switch (type.value()) {
-  case DnDSpecialEffectType::tool:
+  const auto kind = quorin::caseWithin(type, kEquipmentProficiencyKinds);
+  if (!kind) return std::string(kInvalidType);
+  switch (*kind) {
+  case EquipmentProficiencyKind::tool:
     if (equipment.empty()) return std::string(kNoTools);
     return "This special effect grants you proficiency with all the following tools : " +
            listed(equipmentNames(equipment)) + quorin::levelSuffix(level);
-  case DnDSpecialEffectType::armor:
+  case EquipmentProficiencyKind::armor:
     if (!hasGroups && equipment.empty()) return std::string(kNoArmor);
     sentences = {"This special effect grants you proficiency with the following armor group(s) : ",
                  "This special effect grants you proficiency with all the following armor : "};
     break;
-  case DnDSpecialEffectType::weapon:
+  case EquipmentProficiencyKind::weapon:
     if (!hasGroups && equipment.empty()) return std::string(kNoWeapons);
     sentences = {"This special effect grants you proficiency with the following weapon group(s) : ",
                  "This special effect grants you proficiency with all the following weapons : "};
     break;
-  default:
-    return std::string(kInvalidType);
   }
   const std::string_view opening =
       !hasGroups ? sentences.equipmentOnly : (equipment.empty() ? sentences.groupsOnly : kGroupsAndEquipment);
@@ -99,18 +110,18 @@ std::string VLSEEquipmentProficiency::readable() const {
 
 std::string VLSEEquipmentProficiency::condensed(bool includeLevel) const {
   const std::vector<std::string> items = groupsThenEquipment();
-  switch (type.value()) {
-  case DnDSpecialEffectType::tool:
+  const auto kind = quorin::caseWithin(type, kEquipmentProficiencyKinds);
+  if (!kind) return std::string(kInvalidType);
+  switch (*kind) {
+  case EquipmentProficiencyKind::tool:
     if (items.empty()) return std::string(kNoTools);
     break;
-  case DnDSpecialEffectType::armor:
+  case EquipmentProficiencyKind::armor:
     if (items.empty()) return "❌ No armor categories or equipment.";
     break;
-  case DnDSpecialEffectType::weapon:
+  case EquipmentProficiencyKind::weapon:
     if (items.empty()) return "❌ No weapon categories or equipment.";
     break;
-  default:
-    return std::string(kInvalidType);
   }
   return listed(items) + (includeLevel ? quorin::levelSuffix(level) : std::string());
 }

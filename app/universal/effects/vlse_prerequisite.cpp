@@ -4,7 +4,9 @@
 #include "app/universal/effects/stored_name.h"
 #include "app/universal/races/uvl_race.h"
 #include "app/universal/races/uvl_subrace.h"
+#include "framework/effects/prerequisite_kind.h"
 #include "framework/support/text_helpers.h"
+#include "platform/foundation/assert.h"
 
 namespace velmora {
 
@@ -45,41 +47,43 @@ std::string VLSEPrerequisite::raceSubraceText() const {
 }
 
 std::string VLSEPrerequisite::readable() const {
-  switch (type.value()) {
-  case DnDSpecialEffectType::raceSubrace:
+  const auto kind = quorin::prerequisiteKind(type);
+  if (!kind) return "error";
+  switch (*kind) {
+  case quorin::PrerequisiteKind::raceSubrace:
     return raceSubraceText();
-  case DnDSpecialEffectType::unarmored:
+  case quorin::PrerequisiteKind::unarmored:
     return "This special effect requires that you're completely unarmored, meaning no shield or armor, to "
            "gain "
            "its effects.";
-  case DnDSpecialEffectType::unarmoredBesidesShield:
+  case quorin::PrerequisiteKind::unarmoredBesidesShield:
     return "This special effect requires that you're unarmored, with the exception of a shield, to gain its "
            "effects.";
-  case DnDSpecialEffectType::unarmed:
+  case quorin::PrerequisiteKind::unarmed:
     return "This special effect requires that you're unarmed to gain its effects.";
-  case DnDSpecialEffectType::level:
+  case quorin::PrerequisiteKind::level:
     // The text accepts exactly the levels that validity accepts, so no text promises a level 21.
     if (!hasValidLevel()) return "❌ Please select a valid character level.";
     return "This special effect requires that the parent of this feature is at least level " +
            std::to_string(*prerequisiteLevel) + " to gain its effects.";
-  default:
-    return "error";
   }
+  platform::foundation::unreachable("a prerequisite kind without a case");
 }
 
 bool VLSEPrerequisite::isValid() const {
-  switch (type.value()) {
-  case DnDSpecialEffectType::unarmored:
-  case DnDSpecialEffectType::unarmoredBesidesShield:
-  case DnDSpecialEffectType::unarmed:
+  const auto kind = quorin::prerequisiteKind(type);
+  if (!kind) return false;
+  switch (*kind) {
+  case quorin::PrerequisiteKind::unarmored:
+  case quorin::PrerequisiteKind::unarmoredBesidesShield:
+  case quorin::PrerequisiteKind::unarmed:
     return true;
-  case DnDSpecialEffectType::level:
+  case quorin::PrerequisiteKind::level:
     return hasValidLevel();
-  case DnDSpecialEffectType::raceSubrace:
+  case quorin::PrerequisiteKind::raceSubrace:
     return !races.empty() || !subraces.empty();
-  default:
-    return false;
   }
+  platform::foundation::unreachable("a prerequisite kind without a case");
 }
 
 } // namespace velmora

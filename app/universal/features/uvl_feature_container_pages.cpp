@@ -257,9 +257,25 @@ std::optional<EffectSections> UVLFeatureContainer::specialEffectSections() const
     case CFPages::spellSaveDC:
       add(page, paragraphs(getSpellSaveDCEffects()));
       break;
-    default:
-      // Concentration, death saving throws and the custom text are listed as pages but described
-      // elsewhere.
+    // Concentration, death saving throws and the custom text are listed as pages but described
+    // elsewhere; the other pages hold no effects.
+    case CFPages::name:
+    case CFPages::type:
+    case CFPages::level:
+    case CFPages::description:
+    case CFPages::specialEffects:
+    case CFPages::concentration:
+    case CFPages::deathSavingThrows:
+    case CFPages::textbox:
+    case CFPages::dice:
+    case CFPages::featSelection:
+    case CFPages::senses:
+    case CFPages::spellSlots:
+    case CFPages::spellcastingAbility:
+    case CFPages::monster:
+    case CFPages::source:
+    case CFPages::tags:
+    case CFPages::review:
       break;
     }
   }

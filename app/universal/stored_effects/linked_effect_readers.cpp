@@ -14,7 +14,9 @@
 #include "app/universal/stored_effects/stat_selections.h"
 #include "app/universal/stored_effects/stored_effect_slots.h"
 #include "framework/data/classes/dnd_classes.h"
+#include "framework/effects/prerequisite_kind.h"
 #include "framework/support/text_helpers.h"
+#include "platform/foundation/assert.h"
 #include "platform/foundation/text.h"
 
 #include <algorithm>
@@ -300,8 +302,10 @@ std::shared_ptr<VLSELanguage> readLanguageEffect(const EffectRecordView& record)
 std::shared_ptr<VLSEPrerequisite> readPrerequisiteEffect(const EffectRecordView& record) {
   const auto kind = storedKind(record);
   if (!kind) return nullptr;
-  switch (kind->value()) {
-  case DnDSpecialEffectType::raceSubrace: {
+  const auto prerequisite = quorin::prerequisiteKind(*kind);
+  if (!prerequisite) return nullptr;
+  switch (*prerequisite) {
+  case quorin::PrerequisiteKind::raceSubrace: {
     // The level is kept as for the other kinds: the writer stores it, and a race prerequisite
     // that applies from some level on would otherwise lose that on every save.
     auto effect = std::make_shared<VLSEPrerequisite>(*kind, storedLevel(record));
@@ -309,19 +313,18 @@ std::shared_ptr<VLSEPrerequisite> readPrerequisiteEffect(const EffectRecordView&
     effect->subraces = resolved<std::shared_ptr<UVLSubrace>>(record, ConnectorList::subraces, subraceFrom);
     return effect;
   }
-  case DnDSpecialEffectType::unarmored:
-  case DnDSpecialEffectType::unarmoredBesidesShield:
-  case DnDSpecialEffectType::unarmed:
+  case quorin::PrerequisiteKind::unarmored:
+  case quorin::PrerequisiteKind::unarmoredBesidesShield:
+  case quorin::PrerequisiteKind::unarmed:
     return std::make_shared<VLSEPrerequisite>(*kind, storedLevel(record));
-  case DnDSpecialEffectType::level: {
+  case quorin::PrerequisiteKind::level: {
     auto effect = std::make_shared<VLSEPrerequisite>(*kind, storedLevel(record));
     const std::int64_t required = wholeIn(record, EffectKey::i1);
     effect->prerequisiteLevel = required >= 1 ? required : 1;
     return effect;
   }
-  default:
-    return nullptr;
   }
+  platform::foundation::unreachable("a prerequisite kind without a case");
 }
 
 // Stored records, read through their view.

@@ -2,10 +2,13 @@
 
 #include "framework/data/equipment/dnd_equipment_records.h"
 #include "framework/records/equipment/dnd_equipment_positions.h"
+#include "framework/support/case_subset.h"
 
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <string_view>
+#include <utility>
 
 namespace quorin {
 
@@ -61,17 +64,14 @@ std::optional<std::vector<std::shared_ptr<VLDiceRoll>>> rollsOf(const MagicItemR
   return rolls;
 }
 
+/// A magic item names its ammunition by its bonus, where the display name spells it out.
+constexpr std::array kAmmunitionNames{std::pair{E::ammunitionPlusOne, std::string_view("Ammunition +1")},
+                                      std::pair{E::ammunitionPlusTwo, std::string_view("Ammunition +2")},
+                                      std::pair{E::ammunitionPlusThree, std::string_view("Ammunition +3")}};
+
 std::string magicItemName(DnDEquipment item) {
-  switch (item.value()) {
-  case E::ammunitionPlusOne:
-    return "Ammunition +1";
-  case E::ammunitionPlusTwo:
-    return "Ammunition +2";
-  case E::ammunitionPlusThree:
-    return "Ammunition +3";
-  default:
-    return item.proper();
-  }
+  if (const auto name = caseWithin(item.value(), kAmmunitionNames)) return std::string(*name);
+  return item.proper();
 }
 
 std::optional<double> weightOf(const MagicItemRecordRow& row) {

@@ -4,11 +4,13 @@
 #include "app/ui/creator/creator_alerts.h"
 #include "app/ui/padded_text_field.h"
 #include "app/ui/screen_colors.h"
+#include "framework/kit/view_transition_singleton.h"
 #include "framework/utility/quorin.h"
 #include "platform/foundation/assert.h"
 #include "platform/foundation/log.h"
 #include "platform/ui/backdrop_tap_gesture_recognizer.h"
 #include "platform/ui/font_library.h"
+#include "platform/ui/keyboard_notifications.h"
 #include "platform/ui/label.h"
 #include "platform/ui/main_queue.h"
 #include "platform/ui/view_controller.h"
@@ -34,6 +36,8 @@ constexpr double kClassDialogField = labeledTextField::kTitleHeight + labeledTex
 constexpr double kClassDialogButton = 50;
 constexpr double kClassDialogFade = 0.2;
 constexpr double kClassDialogSlide = 0.33;
+constexpr double kClassDialogKeyboardMove = 0.2;
+constexpr double kClassDialogSpringVelocity = 10;
 constexpr std::int64_t kClassDialogHighestLevel = 20;
 
 platform::ui::ViewController* classDialogHost() {
@@ -61,6 +65,7 @@ VLCreateClassObject::VLCreateClassObject() {
   for (std::int64_t level = 1; level <= kClassDialogHighestLevel; ++level)
     levels.push_back(level);
   build();
+  observe();
 }
 
 VLCreateClassObject::~VLCreateClassObject() {
@@ -115,6 +120,28 @@ void VLCreateClassObject::build() {
                         [this](platform::ui::Control&) { done(); });
 }
 
+void VLCreateClassObject::observe() {
+  const QPointer<VLCreateClassObject> self(this);
+  auto& singleton = quorin::ViewTransitionSingleton::shared();
+  transitionObserver_ = singleton.notificationCenter().observe(
+      singleton.notification, nullptr, [self](const platform::foundation::Notification&) {
+        platform::ui::MainQueue::main().async([self] {
+          if (self) self->sizeChanged();
+        });
+      });
+  auto& center = platform::foundation::NotificationCenter::defaultCenter();
+  keyboardShowObserver_ = center.observe(platform::ui::KeyboardNotifications::willShowNotification, nullptr,
+                                         [self](const platform::foundation::Notification& notification) {
+                                           const auto frame =
+                                               platform::ui::KeyboardNotifications::frameEnd(notification);
+                                           if (self) self->keyboardWillShow(frame ? frame->height() : 0);
+                                         });
+  keyboardHideObserver_ = center.observe(platform::ui::KeyboardNotifications::willHideNotification, nullptr,
+                                         [self](const platform::foundation::Notification&) {
+                                           if (self) self->keyboardWillHide();
+                                         });
+}
+
 void VLCreateClassObject::fill(const DnDImportDMClassObject& previous) {
   tempLevel = std::clamp<std::int64_t>(previous.level, 1, kClassDialogHighestLevel);
   levelPV->reloadAllComponents();
@@ -147,9 +174,42 @@ void VLCreateClassObject::layoutSubviews() {
   top += pickerHeight + 2 * kClassDialogGap;
   doneButton->setFrame({24, top, width - 48, kClassDialogButton});
   const double contentHeight = top + kClassDialogButton + 2 * kClassDialogGap;
-  const double height = std::min(contentHeight, whole.height() - 2 * kClassDialogGap);
-  dialogView->setFrame({(whole.width() - width) / 2, (whole.height() - height) / 2, width, height});
+  double height = std::min(contentHeight, whole.height() - 2 * kClassDialogGap);
+  double cardTop = (whole.height() - height) / 2;
+  if (keyboardHeight_) {
+    // Above the keyboard, from near the top; the card scrolls what does not fit.
+    const bool landscape = whole.height() < whole.width();
+    cardTop = landscape ? 8 : 44;
+    height = std::max(0.0, std::min(contentHeight, whole.height() - *keyboardHeight_ - (landscape ? 8 : 60)));
+  }
+  dialogView->setFrame({(whole.width() - width) / 2, cardTop, width, height});
   dialogView->setContentSize({width, contentHeight});
+}
+
+void VLCreateClassObject::keyboardWillShow(double height) {
+  keyboardHeight_ = height;
+  const QPointer<VLCreateClassObject> self(this);
+  View::animate(kClassDialogKeyboardMove, 0.1, {}, [self] {
+    if (self) self->layoutSubviews();
+  });
+}
+
+void VLCreateClassObject::keyboardWillHide() {
+  keyboardHeight_.reset();
+  const QPointer<VLCreateClassObject> self(this);
+  View::animate(kClassDialogKeyboardMove, 0.2, {}, [self] {
+    if (self) self->layoutSubviews();
+  });
+}
+
+void VLCreateClassObject::sizeChanged() {
+  if (superview() == nullptr) return;
+  const QPointer<VLCreateClassObject> self(this);
+  View::animate(kClassDialogFade, [self] {
+    if (!self || self->superview() == nullptr) return;
+    self->setFrame(self->superview()->bounds());
+    self->layoutSubviews();
+  });
 }
 
 void VLCreateClassObject::show() {
@@ -170,12 +230,17 @@ void VLCreateClassObject::show() {
 void VLCreateClassObject::close() {
   endEditing();
   const QPointer<VLCreateClassObject> self(this);
-  View::animate(
-      kClassDialogSlide,
+  View::animate(kClassDialogSlide, [self] {
+    if (self) self->backgroundView->setAlpha(0);
+  });
+  // The card drops below the bottom edge, settling without a bounce.
+  View::animateSpring(
+      kClassDialogSlide, 0, 1, kClassDialogSpringVelocity, {},
       [self] {
         if (!self) return;
-        self->backgroundView->setAlpha(0);
-        self->dialogView->setAlpha(0);
+        const Rect whole = self->bounds();
+        self->dialogView->setCenter(
+            {whole.width() / 2, whole.height() + self->dialogView->bounds().height() / 2});
       },
       [self](bool) {
         if (!self || self->superview() == nullptr) return;

@@ -19,6 +19,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <memory>
 
 namespace velmora {
 
@@ -39,6 +40,7 @@ constexpr double kClassDialogSlide = 0.33;
 constexpr double kClassDialogKeyboardMove = 0.2;
 constexpr double kClassDialogSpringVelocity = 10;
 constexpr std::int64_t kClassDialogHighestLevel = 20;
+constexpr double kClassDialogLeastPicker = 120;
 
 platform::ui::ViewController* classDialogHost() {
   platform::ui::Window* window = platform::ui::Window::keyWindow();
@@ -169,7 +171,7 @@ void VLCreateClassObject::layoutSubviews() {
   place(*subclassNameLTF, kClassDialogField);
   place(*dialogView->viewWithTag(2), kClassDialogHeading);
   const double pickerWidth = width * 0.75;
-  const double pickerHeight = std::max(120.0, shorter * 0.25);
+  const double pickerHeight = std::max(kClassDialogLeastPicker, shorter * 0.25);
   levelPV->setFrame({(width - pickerWidth) / 2, top, pickerWidth, pickerHeight});
   top += pickerHeight + 2 * kClassDialogGap;
   doneButton->setFrame({24, top, width - 48, kClassDialogButton});
@@ -284,6 +286,23 @@ std::optional<std::string> VLCreateClassObject::titleForRow(platform::ui::Picker
                                                             std::int64_t) {
   if (row < 0 || row >= std::ssize(levels)) return "error";
   return std::to_string(levels[static_cast<std::size_t>(row)]);
+}
+
+platform::ui::View* VLCreateClassObject::viewForRow(platform::ui::PickerView& picker, std::int64_t row,
+                                                    std::int64_t component, platform::ui::View*) {
+  // A fresh label each time: the picker owns what it is given and frees an offered one not taken.
+  auto label = std::make_unique<platform::ui::Label>();
+  label->setFont(platform::ui::FontLibrary::font(
+      "Montserrat-Medium", std::max(kClassDialogLeastPicker, picker.frame().height()) / 4));
+  label->setTextAlignment(platform::ui::TextAlignment::center);
+  label->setTextColor(Color::black());
+  label->setText(titleForRow(picker, row, component).value_or("error"));
+  return label.release();
+}
+
+std::optional<double> VLCreateClassObject::rowHeightForComponent(platform::ui::PickerView& picker,
+                                                                 std::int64_t) {
+  return std::max(kClassDialogLeastPicker, picker.frame().height()) / 3;
 }
 
 void VLCreateClassObject::didSelectRow(platform::ui::PickerView&, std::int64_t row, std::int64_t) {

@@ -63,6 +63,11 @@ public:
   std::optional<std::string> titleForRow(platform::ui::PickerView& picker, std::int64_t row,
                                          std::int64_t component) override;
   void didSelectRow(platform::ui::PickerView& picker, std::int64_t row, std::int64_t component) override;
+  /// The level in black on the grey wheel, in either appearance.
+  platform::ui::View* viewForRow(platform::ui::PickerView& picker, std::int64_t row, std::int64_t component,
+                                 platform::ui::View* reusing) override;
+  std::optional<double> rowHeightForComponent(platform::ui::PickerView& picker,
+                                              std::int64_t component) override;
   void layoutSubviews() override;
 
 private:

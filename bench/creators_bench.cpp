@@ -187,7 +187,7 @@ struct OpenMonsterCreator {
     window.makeKeyAndVisible();
     window.layoutIfNeeded();
     creator->tempName = name;
-    creator->tempSizes = {quorin::DnDSizes::allCases()[3]};
+    creator->sizesWrapper->sizes = {quorin::DnDSizes::allCases()[3]};
     creator->tempChallengeRating = 9;
     creator->tempAC = 17;
     creator->tempHP = 150;

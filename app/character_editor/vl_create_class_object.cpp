@@ -4,11 +4,13 @@
 #include "app/ui/creator/creator_alerts.h"
 #include "app/ui/padded_text_field.h"
 #include "app/ui/screen_colors.h"
+#include "framework/kit/view_transition_singleton.h"
 #include "framework/utility/quorin.h"
 #include "platform/foundation/assert.h"
 #include "platform/foundation/log.h"
 #include "platform/ui/backdrop_tap_gesture_recognizer.h"
 #include "platform/ui/font_library.h"
+#include "platform/ui/keyboard_notifications.h"
 #include "platform/ui/label.h"
 #include "platform/ui/main_queue.h"
 #include "platform/ui/view_controller.h"
@@ -17,6 +19,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <memory>
 
 namespace velmora {
 
@@ -34,7 +37,10 @@ constexpr double kClassDialogField = labeledTextField::kTitleHeight + labeledTex
 constexpr double kClassDialogButton = 50;
 constexpr double kClassDialogFade = 0.2;
 constexpr double kClassDialogSlide = 0.33;
+constexpr double kClassDialogKeyboardMove = 0.2;
+constexpr double kClassDialogSpringVelocity = 10;
 constexpr std::int64_t kClassDialogHighestLevel = 20;
+constexpr double kClassDialogLeastPicker = 120;
 
 platform::ui::ViewController* classDialogHost() {
   platform::ui::Window* window = platform::ui::Window::keyWindow();
@@ -61,6 +67,7 @@ VLCreateClassObject::VLCreateClassObject() {
   for (std::int64_t level = 1; level <= kClassDialogHighestLevel; ++level)
     levels.push_back(level);
   build();
+  observe();
 }
 
 VLCreateClassObject::~VLCreateClassObject() {
@@ -115,6 +122,28 @@ void VLCreateClassObject::build() {
                         [this](platform::ui::Control&) { done(); });
 }
 
+void VLCreateClassObject::observe() {
+  const QPointer<VLCreateClassObject> self(this);
+  auto& singleton = quorin::ViewTransitionSingleton::shared();
+  transitionObserver_ = singleton.notificationCenter().observe(
+      singleton.notification, nullptr, [self](const platform::foundation::Notification&) {
+        platform::ui::MainQueue::main().async([self] {
+          if (self) self->sizeChanged();
+        });
+      });
+  auto& center = platform::foundation::NotificationCenter::defaultCenter();
+  keyboardShowObserver_ = center.observe(platform::ui::KeyboardNotifications::willShowNotification, nullptr,
+                                         [self](const platform::foundation::Notification& notification) {
+                                           const auto frame =
+                                               platform::ui::KeyboardNotifications::frameEnd(notification);
+                                           if (self) self->keyboardWillShow(frame ? frame->height() : 0);
+                                         });
+  keyboardHideObserver_ = center.observe(platform::ui::KeyboardNotifications::willHideNotification, nullptr,
+                                         [self](const platform::foundation::Notification&) {
+                                           if (self) self->keyboardWillHide();
+                                         });
+}
+
 void VLCreateClassObject::fill(const DnDImportDMClassObject& previous) {
   tempLevel = std::clamp<std::int64_t>(previous.level, 1, kClassDialogHighestLevel);
   levelPV->reloadAllComponents();
@@ -142,14 +171,47 @@ void VLCreateClassObject::layoutSubviews() {
   place(*subclassNameLTF, kClassDialogField);
   place(*dialogView->viewWithTag(2), kClassDialogHeading);
   const double pickerWidth = width * 0.75;
-  const double pickerHeight = std::max(120.0, shorter * 0.25);
+  const double pickerHeight = std::max(kClassDialogLeastPicker, shorter * 0.25);
   levelPV->setFrame({(width - pickerWidth) / 2, top, pickerWidth, pickerHeight});
   top += pickerHeight + 2 * kClassDialogGap;
   doneButton->setFrame({24, top, width - 48, kClassDialogButton});
   const double contentHeight = top + kClassDialogButton + 2 * kClassDialogGap;
-  const double height = std::min(contentHeight, whole.height() - 2 * kClassDialogGap);
-  dialogView->setFrame({(whole.width() - width) / 2, (whole.height() - height) / 2, width, height});
+  double height = std::min(contentHeight, whole.height() - 2 * kClassDialogGap);
+  double cardTop = (whole.height() - height) / 2;
+  if (keyboardHeight_) {
+    // Above the keyboard, from near the top; the card scrolls what does not fit.
+    const bool landscape = whole.height() < whole.width();
+    cardTop = landscape ? 8 : 44;
+    height = std::max(0.0, std::min(contentHeight, whole.height() - *keyboardHeight_ - (landscape ? 8 : 60)));
+  }
+  dialogView->setFrame({(whole.width() - width) / 2, cardTop, width, height});
   dialogView->setContentSize({width, contentHeight});
+}
+
+void VLCreateClassObject::keyboardWillShow(double height) {
+  keyboardHeight_ = height;
+  const QPointer<VLCreateClassObject> self(this);
+  View::animate(kClassDialogKeyboardMove, 0.1, {}, [self] {
+    if (self) self->layoutSubviews();
+  });
+}
+
+void VLCreateClassObject::keyboardWillHide() {
+  keyboardHeight_.reset();
+  const QPointer<VLCreateClassObject> self(this);
+  View::animate(kClassDialogKeyboardMove, 0.2, {}, [self] {
+    if (self) self->layoutSubviews();
+  });
+}
+
+void VLCreateClassObject::sizeChanged() {
+  if (superview() == nullptr) return;
+  const QPointer<VLCreateClassObject> self(this);
+  View::animate(kClassDialogFade, [self] {
+    if (!self || self->superview() == nullptr) return;
+    self->setFrame(self->superview()->bounds());
+    self->layoutSubviews();
+  });
 }
 
 void VLCreateClassObject::show() {
@@ -170,12 +232,17 @@ void VLCreateClassObject::show() {
 void VLCreateClassObject::close() {
   endEditing();
   const QPointer<VLCreateClassObject> self(this);
-  View::animate(
-      kClassDialogSlide,
+  View::animate(kClassDialogSlide, [self] {
+    if (self) self->backgroundView->setAlpha(0);
+  });
+  // The card drops below the bottom edge, settling without a bounce.
+  View::animateSpring(
+      kClassDialogSlide, 0, 1, kClassDialogSpringVelocity, {},
       [self] {
         if (!self) return;
-        self->backgroundView->setAlpha(0);
-        self->dialogView->setAlpha(0);
+        const Rect whole = self->bounds();
+        self->dialogView->setCenter(
+            {whole.width() / 2, whole.height() + self->dialogView->bounds().height() / 2});
       },
       [self](bool) {
         if (!self || self->superview() == nullptr) return;
@@ -219,6 +286,23 @@ std::optional<std::string> VLCreateClassObject::titleForRow(platform::ui::Picker
                                                             std::int64_t) {
   if (row < 0 || row >= std::ssize(levels)) return "error";
   return std::to_string(levels[static_cast<std::size_t>(row)]);
+}
+
+platform::ui::View* VLCreateClassObject::viewForRow(platform::ui::PickerView& picker, std::int64_t row,
+                                                    std::int64_t component, platform::ui::View*) {
+  // A fresh label each time: the picker owns what it is given and frees an offered one not taken.
+  auto label = std::make_unique<platform::ui::Label>();
+  label->setFont(platform::ui::FontLibrary::font(
+      "Montserrat-Medium", std::max(kClassDialogLeastPicker, picker.frame().height()) / 4));
+  label->setTextAlignment(platform::ui::TextAlignment::center);
+  label->setTextColor(Color::black());
+  label->setText(titleForRow(picker, row, component).value_or("error"));
+  return label.release();
+}
+
+std::optional<double> VLCreateClassObject::rowHeightForComponent(platform::ui::PickerView& picker,
+                                                                 std::int64_t) {
+  return std::max(kClassDialogLeastPicker, picker.frame().height()) / 3;
 }
 
 void VLCreateClassObject::didSelectRow(platform::ui::PickerView&, std::int64_t row, std::int64_t) {

@@ -3,11 +3,14 @@
 // The add-class dialog of the character editor: a class name, an optional subclass and a level
 // from 1 to 20, laid over the whole window. "Add" (or "Update" for a class shown to change) hands
 // the answer to its completion and closes; a tap on the dimmed backdrop closes it without one. A
-// class without a name is refused with a message and the dialog stays.
+// class without a name is refused with a message and the dialog stays. While the keyboard shows
+// the card moves to the top of the window, above it; a change of the window's size lays it out
+// again; closing drops the card below the bottom edge.
 
 #include "app/content-file/records/dnd_import_dm_class_object.h"
 #include "app/ui/labeled_text_field.h"
 #include "app/ui/views/rounded_views.h"
+#include "platform/foundation/notification_center.h"
 #include "platform/ui/picker_view.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/view.h"
@@ -49,19 +52,36 @@ public:
   void close();
   void done();
   void didTappedOnBackgroundView();
+  /// `height`: the keyboard's height in points.
+  void keyboardWillShow(double height);
+  void keyboardWillHide();
+  /// Takes the size of the screen it is laid over.
+  void sizeChanged();
 
   std::int64_t numberOfComponentsInPickerView(platform::ui::PickerView& picker) override;
   std::int64_t numberOfRowsInComponent(platform::ui::PickerView& picker, std::int64_t component) override;
   std::optional<std::string> titleForRow(platform::ui::PickerView& picker, std::int64_t row,
                                          std::int64_t component) override;
   void didSelectRow(platform::ui::PickerView& picker, std::int64_t row, std::int64_t component) override;
+  /// The level in black on the grey wheel, in either appearance.
+  platform::ui::View* viewForRow(platform::ui::PickerView& picker, std::int64_t row, std::int64_t component,
+                                 platform::ui::View* reusing) override;
+  std::optional<double> rowHeightForComponent(platform::ui::PickerView& picker,
+                                              std::int64_t component) override;
   void layoutSubviews() override;
 
 private:
   void build();
+  void observe();
   void fill(const DnDImportDMClassObject& previous);
   platform::ui::Label& addHeading(const std::string& text, std::int64_t tag);
   labeledTextField& addField(const std::string& title);
+
+  /// The keyboard's height while it shows.
+  std::optional<double> keyboardHeight_;
+  platform::foundation::Observation transitionObserver_;
+  platform::foundation::Observation keyboardShowObserver_;
+  platform::foundation::Observation keyboardHideObserver_;
 };
 
 } // namespace velmora

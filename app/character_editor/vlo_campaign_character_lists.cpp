@@ -313,15 +313,15 @@ void VLOCampaignCharacterVC::addAction() {
             ->showUsing(*navigationController());
         return;
       }
-      NVLMonsterTraitAlert::make(quorin::VLMonsterAttribute("", ""), nullptr,
-                                 [self, this](const std::optional<quorin::VLMonsterAttribute>& entry) {
-                                   if (!entry || entry->name().empty()) return;
-                                   laterWhileAlive(self, [this, entry] {
-                                     values.actions.push_back(entry->action());
-                                     refreshListPage(NCCPages::characterActions, true);
-                                   });
-                                 })
-          ->showUsing(*navigationController());
+      NVLMonsterTraitAlert::make(
+          *navigationController(), std::string(), std::string(),
+          [self, this](const std::optional<std::string>& name, const std::string& description) {
+            if (!name) return;
+            laterWhileAlive(self, [this, name, description] {
+              values.actions.emplace_back(*name, description, std::nullopt);
+              refreshListPage(NCCPages::characterActions, true);
+            });
+          });
     });
   });
   alert.setButton(QuorinAlertButtonStyle::singleIcon, {}, {characterListCancelIcon()});
@@ -346,16 +346,17 @@ void VLOCampaignCharacterVC::editAction(std::int64_t index) {
         ->showUsing(*navigationController());
     return;
   }
-  NVLMonsterTraitAlert::make(action.trait(), nullptr,
-                             [self, this, index](const std::optional<quorin::VLMonsterAttribute>& entry) {
-                               if (!entry || entry->name().empty()) return;
-                               laterWhileAlive(self, [this, index, entry] {
-                                 if (index >= std::ssize(values.actions)) return;
-                                 values.actions[static_cast<std::size_t>(index)] = entry->action();
-                                 refreshListPage(NCCPages::characterActions, true);
-                               });
-                             })
-      ->showUsing(*navigationController());
+  NVLMonsterTraitAlert::make(
+      *navigationController(), action.name(), action.description(),
+      [self, this, index](const std::optional<std::string>& name, const std::string& description) {
+        if (!name) return;
+        laterWhileAlive(self, [this, index, name, description] {
+          if (index >= std::ssize(values.actions)) return;
+          values.actions[static_cast<std::size_t>(index)] =
+              quorin::VLMonsterAction(*name, description, std::nullopt);
+          refreshListPage(NCCPages::characterActions, true);
+        });
+      });
 }
 
 // Spell slots.

@@ -5,6 +5,7 @@
 #include "app/character_editor/vlo_campaign_character_vc.h"
 
 #include "alert/quorin_alert.h"
+#include "alert/quorin_alert_button_cell_state.h"
 #include "alert/quorin_alert_button_view.h"
 #include "alert/quorin_alert_view.h"
 #include "app/character_editor/character_editor_scenes.h"
@@ -14,24 +15,31 @@
 #include "app/store/save_observer.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/testing/stored_records.h"
+#include "app/ui/nvl_monster_trait_alert.h"
 #include "app/ui/padded_text_field.h"
 #include "app/universal/equipment/equipment_lists.h"
 #include "app/universal/monsters/monster_lists.h"
 #include "app/universal/monsters/uvl_monster.h"
 #include "app/universal/spells/spell_lists.h"
+#include "framework/kit/view_transition_singleton.h"
 #include "pages/vlo_list_pane.h"
 #include "pages/vlo_number_field_pane.h"
 #include "pages/vlo_page.h"
 #include "pages/vlo_pages.h"
 #include "pages/vlo_review_pane.h"
+#include "platform/foundation/notification_center.h"
 #include "platform/ui/bundle.h"
+#include "platform/ui/keyboard_notifications.h"
 #include "platform/ui/label.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/storyboard.h"
 #include "platform/ui/subview_search.h"
 #include "platform/ui/testing/screen_test_fixture.h"
 #include "platform/ui/text_field.h"
+#include "platform/ui/text_view.h"
+#include "platform/ui/window.h"
 
+#include <QPointer>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -300,6 +308,109 @@ TEST_F(CharacterEditorTest, TheAddClassDialogAddsANewClassOnceAndRefusesOneWitho
   editor.changeClass(1, {"WIZARD", 3, std::nullopt});
   editor.changeClass(1, {"Cleric", 3, std::nullopt});
   EXPECT_EQ(editor.multiclassesText(), "School of Evocation Wizard 5\r\nCleric 3");
+}
+
+// An ability is an action without attack, named and described in the trait sheet; a sheet left
+// without a name adds or changes nothing.
+TEST_F(CharacterEditorTest, AbilitiesAreAddedAndEditedInTheTraitSheetOnlyWithAName) {
+  VLOCampaignCharacterVC& editor = open();
+  goTo(NCCPages::characterActions);
+  const auto sheet = [this](const char* name, const char* description) {
+    auto* alert = findVisible<NVLMonsterTraitAlert>();
+    ASSERT_NE(alert, nullptr);
+    if (name != nullptr) {
+      tap(*platform::ui::findSubview<platform::ui::TextField>(*alert));
+      platform::ui::findSubview<platform::ui::TextField>(*alert)->setText("");
+      type(name);
+    }
+    if (description != nullptr) {
+      tap(*platform::ui::findSubview<platform::ui::TextView>(*alert));
+      type(description);
+    }
+    // The sheet's own "Save": the review page has one too.
+    auto* save = platform::ui::findSubview<platform::ui::Label>(
+        *alert, [](const platform::ui::Label& label) { return label.text() == "Save"; });
+    ASSERT_NE(save, nullptr);
+    tap(*save);
+    settle();
+  };
+  const auto addAbility = [&](const char* name, const char* description) {
+    editor.addAction();
+    settle();
+    ASSERT_NE(alertShowing("What type of action would you like to add?"), nullptr);
+    alertShowing("What type of action would you like to add?")
+        ->pressed(0, quorin_alert::QuorinAlertButtonCellState::deselected, std::nullopt); // "Ability"
+    settle();
+    ASSERT_TRUE(shows("Custom Trait"));
+    sheet(name, description);
+  };
+  addAbility(nullptr, "Sees in the dark.");
+  EXPECT_TRUE(editor.values.actions.empty());
+  addAbility("Darkvision", "Sees in the dark.");
+  ASSERT_EQ(editor.values.actions.size(), 1U);
+  EXPECT_EQ(editor.values.actions[0].name(), "Darkvision");
+  EXPECT_EQ(editor.values.actions[0].description(), "Sees in the dark.");
+  EXPECT_FALSE(editor.values.actions[0].attack());
+
+  editor.editAction(0);
+  settle();
+  EXPECT_EQ(platform::ui::findSubview<platform::ui::TextField>(*findVisible<NVLMonsterTraitAlert>())->text(),
+            "Darkvision");
+  sheet("Superior Darkvision", nullptr);
+  EXPECT_EQ(editor.values.actions[0].name(), "Superior Darkvision");
+  EXPECT_EQ(editor.values.actions[0].description(), "Sees in the dark.");
+  editor.editAction(0);
+  settle();
+  sheet("", nullptr);
+  EXPECT_EQ(editor.values.actions[0].name(), "Superior Darkvision");
+  EXPECT_EQ(listRows(NCCPages::characterActions).size(), 1U);
+}
+
+// While the keyboard shows the card sits near the top, above it; it goes back to the middle when
+// the keyboard goes, follows a change of the window's size, and drops below the bottom edge when
+// closed.
+TEST_F(CharacterEditorTest, TheAddClassDialogMakesRoomForTheKeyboardFollowsTheWindowAndDropsAway) {
+  openWindow(platform::ui::testing::ScreenSize::phone);
+  root().setRestorationIdentifier("testRoot");
+  VLOCampaignCharacterVC& editor = open();
+  goTo(NCCPages::classes);
+  editor.addClass();
+  settle();
+  QPointer<VLCreateClassObject> dialog = findVisible<VLCreateClassObject>();
+  ASSERT_FALSE(dialog.isNull());
+  const platform::graphics::Rect whole = dialog->bounds();
+  const platform::graphics::Rect middle = dialog->dialogView->frame();
+  EXPECT_NEAR(middle.center().y, whole.center().y, 1);
+
+  auto& center = platform::foundation::NotificationCenter::defaultCenter();
+  const double keyboard = 300;
+  center.post(
+      platform::ui::KeyboardNotifications::willShowNotification, nullptr,
+      {{platform::ui::KeyboardNotifications::frameEndKey,
+        {{"x", 0}, {"y", whole.height() - keyboard}, {"width", whole.width()}, {"height", keyboard}}}});
+  settle(1);
+  EXPECT_EQ(dialog->dialogView->frame().minY(), 44);
+  EXPECT_LE(dialog->dialogView->frame().maxY(), whole.height() - keyboard);
+  EXPECT_GT(dialog->dialogView->frame().height(), 0);
+  center.post(platform::ui::KeyboardNotifications::willHideNotification);
+  settle(1);
+  EXPECT_EQ(dialog->dialogView->frame(), middle);
+
+  const platform::graphics::Size turned{whole.height(), whole.width()};
+  window().resizeTo(turned);
+  quorin::ViewTransitionSingleton::shared().post(turned);
+  settle(1);
+  EXPECT_EQ(dialog->bounds().size, turned);
+  EXPECT_NEAR(dialog->dialogView->frame().center().x, turned.width / 2, 1);
+  EXPECT_NEAR(dialog->dialogView->frame().center().y, turned.height / 2, 1);
+
+  dialog->didTappedOnBackgroundView();
+  settle(0.15);
+  ASSERT_FALSE(dialog.isNull());
+  EXPECT_GT(dialog->dialogView->presentedCenter().y, turned.height / 2 + 1);
+  settle(1);
+  EXPECT_TRUE(dialog.isNull());
+  EXPECT_TRUE(editor.values.classes.empty());
 }
 
 TEST_F(CharacterEditorTest, ListsRemoveRowsAndResetSlotsKeepingTheirTotals) {

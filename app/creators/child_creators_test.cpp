@@ -347,6 +347,30 @@ TEST_F(ChildCreatorTest, AClassKeepsItsTickedRowsAndEditsAHomeMadeToolFromItsCar
   EXPECT_EQ(classCreator.tempToolProficiencies.size(), 2U);
 }
 
+// A tool whose name holds a comma, made on the way, is stored but not added to the class; the
+// class says so once it shows again, not on the closing tool creator.
+TEST_F(ChildCreatorTest, AToolWithACommaMadeOnTheWayIsRefusedWithANoticeOverTheClass) {
+  auto& classCreator = dynamic_cast<CustomClassCreationVC&>(openParent(scene::classCreatorNavigation));
+  pressPageButton(classCreator, "toolProficiencies");
+  settle();
+  auto* picker = findVisible<quorin::VLSearchAlert>();
+  ASSERT_NE(picker, nullptr);
+  picker->optionCompletion(0);
+  settle();
+  auto* tool = dynamic_cast<CustomItemCreationVC*>(child());
+  ASSERT_NE(tool, nullptr);
+  tool->values.name = "Pipes, Bag";
+  tool->validateCreation();
+  settle();
+  EXPECT_EQ(child(), nullptr);
+  EXPECT_TRUE(classCreator.tempToolProficiencies.empty());
+  EXPECT_EQ(testing::storedRecords<CustomPItem>().size(), 1U);
+  ASSERT_TRUE(shows("\"Pipes, Bag\" has a comma in its name, which a class's tool proficiencies cannot keep. "
+                    "Rename the tool to add it."));
+  press(alertShowing("Not Added"), QuorinAlertButton::singleIcon);
+  EXPECT_FALSE(shows("Not Added"));
+}
+
 // A weapon made on the way is the magic item's base when it is stored, and comes back with it.
 TEST_F(ChildCreatorTest, AMagicItemMadeOnAHomeMadeWeaponKeepsThatWeaponAsItsBase) {
   auto& magicItem = dynamic_cast<CustomMagicItemCreationVC&>(openParent(scene::magicItemCreatorNavigation));

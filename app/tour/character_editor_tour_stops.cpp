@@ -1,11 +1,14 @@
 #include "app/tour/character_editor_tour_stops.h"
 
 #include "app/campaigns/hub/campaign_menu_vc.h"
+#include "app/character_editor/vl_create_class_object.h"
 #include "app/character_editor/vlo_campaign_character_vc.h"
 #include "app/shell/main_table_vc.h"
 #include "app/store/core_data_manager.h"
 #include "app/ui/dnd_segue.h"
 #include "platform/ui/navigation_controller.h"
+#include "platform/ui/subview_search.h"
+#include "platform/ui/text_field.h"
 
 namespace velmora {
 
@@ -40,6 +43,19 @@ bool openCharacterClassDialogStop(MainTableVC& home) {
   if (editor == nullptr) return false;
   editor->goToPage("classes");
   editor->addClass();
+  return true;
+}
+
+bool openCharacterClassDialogTypingStop(MainTableVC& home) {
+  VLOCampaignCharacterVC* editor = openCharacterEditorFromHub(home, false);
+  if (editor == nullptr || editor->navigationController() == nullptr) return false;
+  editor->goToPage("classes");
+  editor->addClass();
+  auto* dialog = platform::ui::findSubview<VLCreateClassObject>(*editor->navigationController()->view());
+  if (dialog == nullptr) return false;
+  dialog->classNameLTF->textField->setText("Warlock");
+  // The desktop's keyboard takes no room: the card only moves up.
+  dialog->keyboardWillShow(0);
   return true;
 }
 

@@ -13,6 +13,8 @@ class MainTableVC;
 bool openCharacterEditorStop(MainTableVC& home, const std::string& page, bool editing);
 /// The add-class dialog over the classes page of a new character.
 bool openCharacterClassDialogStop(MainTableVC& home);
+/// The add-class dialog while its class name is typed, moved up out of the keyboard's way.
+bool openCharacterClassDialogTypingStop(MainTableVC& home);
 /// The first player with a third class, on the review page with its edit menu.
 bool openCharacterEditMenuStop(MainTableVC& home);
 

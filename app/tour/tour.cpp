@@ -805,7 +805,7 @@ NewVLOMonsterCreatorVC* fillMonsterCreator(MainTableVC& home, MPages page) {
   creator->tempName = "Cinder Wyrm";
   creator->tempDescription =
       "An old dragon of the ash fields, who guards the cooled lava tubes as its hoard.";
-  creator->tempSizes = {quorin::DnDSizes::allCases()[4]};
+  creator->sizesWrapper->sizes = {quorin::DnDSizes::allCases()[4]};
   creator->tempRace = quorin::DnDMonsterRaces::dragon;
   creator->tempAlignments = {quorin::DnDAlignment::constants::std().back()};
   creator->tempChallengeRating = 17;
@@ -815,8 +815,9 @@ NewVLOMonsterCreatorVC* fillMonsterCreator(MainTableVC& home, MPages page) {
   creator->tempHP = 256;
   creator->tempHPDice = std::make_shared<quorin::VLDice>(19, 12, 133);
   creator->tempStats = {27, 10, 25, 16, 13, 21};
-  creator->tempMovement = {40, 40, 80, -1, -1, -1};
-  creator->tempSkills = {quorin::DnDSkills::constants::all()[11], quorin::DnDSkills::constants::all()[16]};
+  creator->movementWrapper->movement = {40, 40, 80, -1, -1, -1};
+  creator->skillsWrapper->skills = {quorin::DnDSkills::constants::all()[11],
+                                    quorin::DnDSkills::constants::all()[16]};
   creator->tempMonsterTraits = {
       quorin::VLMonsterAttribute("Legendary Resistance (3/Day)",
                                  "If the wyrm fails a saving throw, it can choose to "
@@ -1821,6 +1822,20 @@ const std::vector<Stop>& stops() {
       {"magic-item-creator-child-property",
        [](MainTableVC& home) { return magicItemWithHomeMadeProperty(home) != nullptr; }, "Moonlit Edge",
        nullptr, 4 * kSettle},
+      {"monster-creator-movement",
+       [](MainTableVC& home) { return fillMonsterCreator(home, MPages::movement) != nullptr; }, "80 FT.",
+       nullptr, 4 * kSettle},
+      {"monster-creator-skills-select",
+       [](MainTableVC& home) {
+         NewVLOMonsterCreatorVC* creator = fillMonsterCreator(home, MPages::skills);
+         if (creator != nullptr)
+           creator->VLOPagesButtonPressed(MPages(MPages::skills).index(),
+                                          vlo::VLOPageButton::doubleTextRight);
+         return creator != nullptr;
+       },
+       "What skills do you want to select?", nullptr, 4 * kSettle},
+      {"character-editor-add-class-typing", openCharacterClassDialogTypingStop, "New Class", nullptr,
+       4 * kSettle},
       // No screen opens the roll-table editor yet; it is shown over the home screen. It stays open,
       // so it comes last.
       {"roll-table-editor", openRollTableEditor, "Table Header - 20 total option(s)"},

@@ -58,6 +58,24 @@ NVLMonsterTraitAlert* NVLMonsterTraitAlert::make(const std::optional<quorin::VLM
   return alert.release();
 }
 
+NVLMonsterTraitAlert* NVLMonsterTraitAlert::make(platform::ui::ViewController& parent,
+                                                 const std::optional<std::string>& name,
+                                                 const std::optional<std::string>& description,
+                                                 NamedCompletion completion) {
+  std::optional<quorin::VLMonsterAttribute> preset;
+  if (name || description) preset = quorin::VLMonsterAttribute(name.value_or(""), description.value_or(""));
+  NVLMonsterTraitAlert* alert =
+      make(preset, nullptr,
+           [completion = std::move(completion)](const std::optional<quorin::VLMonsterAttribute>& entry) {
+             if (!completion) return;
+             const std::string entered = entry ? entry->name() : "";
+             completion(entered.empty() ? std::nullopt : std::optional(entered),
+                        entry ? entry->description() : "");
+           });
+  alert->showUsing(parent);
+  return alert;
+}
+
 void NVLMonsterTraitAlert::VLESheetUserEdited(std::int64_t sheet, std::int64_t, std::int64_t element,
                                               std::optional<std::int64_t>,
                                               const std::optional<vle::VLEValue>& value) {

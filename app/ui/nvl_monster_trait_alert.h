@@ -3,15 +3,18 @@
 // A sheet alert that edits one name-and-description entry of a stat block (a trait, or an action
 // without attack): a title, a name field and a description box, with "Cancel" and "Save", and
 // "Move" between them for an existing entry that can move. Every edit is kept trimmed; the entry
-// reaches the caller on "Save", and on "Move" before the move is asked for.
+// reaches the caller on "Save", and on "Move" before the move is asked for. The character editor's
+// form answers with the name and the description apart.
 
 #include "framework/models/vl_monster_attribute.h"
+#include "platform/ui/forward.h"
 #include "sheets/vle_sheet_alert.h"
 #include "sheets/vle_sheet_delegate.h"
 
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace velmora {
 
@@ -25,6 +28,16 @@ public:
   /// (none for a new entry); with both an entry and `move` the alert offers "Move".
   static NVLMonsterTraitAlert* make(const std::optional<quorin::VLMonsterAttribute>& trait, Move move,
                                     Completion completion);
+
+  /// The name as left (none when left empty) and the description.
+  using NamedCompletion =
+      std::function<void(const std::optional<std::string>& name, const std::string& description)>;
+  /// The form of the character editor: built, prefilled with `name` and `description` and shown
+  /// over `parent`; "Save" answers.
+  static NVLMonsterTraitAlert* make(platform::ui::ViewController& parent,
+                                    const std::optional<std::string>& name,
+                                    const std::optional<std::string>& description,
+                                    NamedCompletion completion);
 
   explicit NVLMonsterTraitAlert(platform::graphics::Rect frame);
 

@@ -91,4 +91,42 @@ TEST_F(MonsterTraitAlert, MoveHandsTheEditedEntryOverBeforeMovingAndCancelHandsN
   EXPECT_EQ(events, std::vector<std::string>{"save Keen Smell|Advantage on smell."});
 }
 
+// The character editor's form shows itself over its parent and answers the name apart from the
+// description: none for a name left empty, whatever the description.
+TEST_F(MonsterTraitAlert, TheNamedFormAnswersNoNameForANameLeftEmpty) {
+  const struct {
+    std::optional<std::string> name;
+    std::optional<std::string> description;
+    const char* typedName;
+    const char* expected;
+  } cases[] = {
+      {std::nullopt, std::nullopt, nullptr, "none|"},
+      {"", "", " Pack Tactics ", "Pack Tactics|"},
+      {"Keen Smell", "Advantage on smell.", nullptr, "Keen Smell|Advantage on smell."},
+      {"Keen Smell", "Advantage on smell.", "  ", "none|Advantage on smell."},
+      {std::nullopt, "Breathes water.", "Amphibious", "Amphibious|Breathes water."},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.expected);
+    std::vector<std::string> answers;
+    alert = NVLMonsterTraitAlert::make(
+        root(), row.name, row.description,
+        [&answers](const std::optional<std::string>& name, const std::string& description) {
+          answers.push_back(name.value_or("none") + "|" + description);
+        });
+    settle();
+    EXPECT_TRUE(shows("Custom Trait"));
+    EXPECT_EQ(nameField().text(), row.name.value_or(""));
+    EXPECT_FALSE(shows("Move"));
+    if (row.typedName != nullptr) {
+      tap(nameField());
+      nameField().setText("");
+      type(row.typedName);
+    }
+    press("Save");
+    EXPECT_EQ(answers, std::vector<std::string>{row.expected});
+    EXPECT_TRUE(alert.isNull());
+  }
+}
+
 } // namespace

@@ -613,10 +613,11 @@ void CustomClassCreationVC::showEntryCard(CustCPage page, std::int64_t index) {
 bool CustomClassCreationVC::addToolProficiency(const UVLEquipment& tool) {
   // The stored list separates its tools with commas: a comma inside a name would split it.
   if (tool.name().find(kClassToolSeparator) != std::string::npos) {
-    informCreator(navigationController(), "Not Added",
-                  "\"" + tool.name() +
-                      "\" has a comma in its name, which a class's tool proficiencies cannot "
-                      "keep. Rename the tool to add it.");
+    // Made in the tool creator, the tool arrives while that creator closes: the notice waits for
+    // the class to show again.
+    informWhenShown("Not Added", "\"" + tool.name() +
+                                     "\" has a comma in its name, which a class's tool proficiencies cannot "
+                                     "keep. Rename the tool to add it.");
     return false;
   }
   tempToolProficiencies.push_back(tool);

@@ -12,12 +12,16 @@
 #include "app/creators/creator_storyboard.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/testing/stored_records.h"
+#include "app/ui/cards/content_card_presenter.h"
+#include "app/ui/cards/testing/shown_card.h"
+#include "app/universal/characters/campaign_character_content.h"
 #include "app/universal/classes/class_languages.h"
 #include "app/universal/equipment/equipment_lists.h"
 #include "app/universal/features/uvl_feature_container.h"
 #include "app/universal/object/uvl_object.h"
 #include "app/universal/spells/spell_lists.h"
 #include "app/universal/stored/stored_flags.h"
+#include "app/writers/character_writer.h"
 #include "app/writers/equipment_writers.h"
 #include "pages/vlo_list_pane.h"
 #include "pages/vlo_page_button.h"
@@ -25,6 +29,7 @@
 #include "pages/vlo_picker_pane.h"
 #include "pages/vlo_wrapping_list_pane.h"
 #include "platform/ui/bundle.h"
+#include "platform/ui/main_queue.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/state_restoration.h"
 #include "platform/ui/storyboard.h"
@@ -370,6 +375,49 @@ TEST_F(ClassCreatorTest, AWholeCasterClassIsReviewedAndStored) {
   EXPECT_EQ(saved.spellTable()->cantripsAt(20), 3);
   ASSERT_NE(saved.weaponProficiencyEffect(), nullptr);
   EXPECT_EQ(saved.weaponProficiencyEffect()->weaponCombinations.size(), 1U);
+}
+
+// The saved class is one of all classes: its card shows its lines and, a turn later, its body with
+// the spell table; its spells are the lists it casts from; a character given the class by name leads
+// to it.
+TEST_F(ClassCreatorTest, ASavedClassIsCardedCastsItsListsAndIsChosenForACharacter) {
+  open();
+  creator_->values.name = "Runesmith";
+  creator_->fillPanes();
+  pick(CustCPage::hitDice, 2);
+  makeCaster();
+  save();
+  ASSERT_EQ(storedRecords<CustomPClass>().size(), 1U);
+  std::shared_ptr<UVLClass> saved;
+  for (const auto& each : UVLClass::allClasses(true, true, false))
+    if (each->name() == "Runesmith") saved = each;
+  ASSERT_NE(saved, nullptr);
+  EXPECT_TRUE(saved->isCustom);
+
+  const auto card = makeCardAlert(*saved);
+  EXPECT_EQ(testing::shownCard(*card->view).subtitle, "custom class");
+  EXPECT_EQ(testing::shownCard(*card->view).lines[1], "Hit Dice : d8");
+  platform::ui::MainQueue::main().runUntilIdle();
+  EXPECT_FALSE(testing::shownCard(*card->view).bottom[0].empty());
+
+  std::vector<std::string> casters;
+  for (const auto& caster : saved->casterClasses())
+    casters.push_back(caster->name());
+  EXPECT_EQ(casters, std::vector<std::string>{"Wizard"});
+  const auto cantrips = saved->availableSpells(std::vector<std::int64_t>{0});
+  EXPECT_FALSE(cantrips.empty());
+  EXPECT_TRUE(
+      std::ranges::any_of(cantrips, [](const UVLSpell& spell) { return spell.name() == "Fire Bolt"; }));
+
+  CampaignCharacterValues character;
+  character.name = "Brannoc";
+  character.classes = {{"runesmith", 3, std::nullopt}};
+  const auto written = writeCampaignCharacter(nullptr, character);
+  ASSERT_TRUE(written.ok());
+  const UVLObjectList content = connectedContent(**written);
+  const auto found = std::ranges::find(content, UVLType::classObject, &UVLObject::type);
+  ASSERT_NE(found, content.end());
+  EXPECT_EQ((*found)->name(), "Runesmith");
 }
 
 // The class keeps its tools as one text separated by commas: a tool whose name holds one is

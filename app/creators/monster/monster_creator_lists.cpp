@@ -1,6 +1,6 @@
 // The monster creator's lists and page buttons: the traits and the four action lists (rows,
-// editing in the action and trait alerts, moving between lists, adding and deleting), the speeds,
-// and what every bottom button does.
+// editing in the action and trait alerts, moving between lists, adding and deleting) and what every
+// bottom button does.
 
 #include "alert/quorin_alert.h"
 #include "app/creators/monster/new_vlo_monster_creator_vc.h"
@@ -105,14 +105,13 @@ const std::vector<quorin::VLMonsterAction>* NewVLOMonsterCreatorVC::actionList(M
 
 std::optional<MPages> NewVLOMonsterCreatorVC::listPageOf(const vlo::VLOPane& pane) const {
   for (const MPages list : {MPages::monsterTraits, MPages::actions, MPages::bonusActions,
-                            MPages::legendaryActions, MPages::reactions, MPages::movement})
+                            MPages::legendaryActions, MPages::reactions})
     if (pane.tag() == list.index()) return list;
   return std::nullopt;
 }
 
 std::optional<std::int64_t> NewVLOMonsterCreatorVC::entryCount(MPages list) const {
   if (list == MPages::monsterTraits) return std::ssize(tempMonsterTraits);
-  if (list == MPages::movement) return std::ssize(tempMovement);
   if (const auto* actions = actionList(list)) return std::ssize(*actions);
   return std::nullopt;
 }
@@ -128,11 +127,6 @@ std::optional<vlo::VLOListPaneItem> NewVLOMonsterCreatorVC::VLOListPaneItemFor(v
   const auto count = list ? entryCount(*list) : std::nullopt;
   if (!count || index < 0 || index >= *count) return std::nullopt;
   const auto at = static_cast<std::size_t>(index);
-  if (*list == MPages::movement) {
-    const std::int64_t speed = tempMovement[at];
-    return monsterRowItem(kSpeedNames[at], speed == -1 ? "None" : std::to_string(speed) + " FT.", speed <= 0,
-                          speed > 0);
-  }
   if (*list == MPages::monsterTraits)
     return monsterRowItem(tempMonsterTraits[at].name(), tempMonsterTraits[at].description(), false, true);
   const auto& action = (*actionList(*list))[at];
@@ -143,7 +137,6 @@ void NewVLOMonsterCreatorVC::VLOListPanePressedFor(vlo::VLOListPane& pane, std::
   const auto list = listPageOf(pane);
   const auto count = list ? entryCount(*list) : std::nullopt;
   if (!count || index < 0 || index >= *count) return;
-  if (*list == MPages::movement) return editSpeed(index);
   if (*list == MPages::monsterTraits) return editEntryText(index, *list);
   if ((*actionList(*list))[static_cast<std::size_t>(index)].attack()) return editAction(index, *list);
   editEntryText(index, *list);
@@ -152,11 +145,6 @@ void NewVLOMonsterCreatorVC::VLOListPanePressedFor(vlo::VLOListPane& pane, std::
 void NewVLOMonsterCreatorVC::VLOListPaneDetailPressedFor(vlo::VLOListPane& pane, std::int64_t index) {
   const auto list = listPageOf(pane);
   if (!list) return;
-  if (*list == MPages::movement) {
-    if (index < 0 || index >= std::ssize(tempMovement)) return;
-    tempMovement[static_cast<std::size_t>(index)] = -1;
-    return reloadListPane("movement", true);
-  }
   confirmDelete(*list, index);
 }
 
@@ -207,7 +195,7 @@ void NewVLOMonsterCreatorVC::replaceAction(MPages list, std::int64_t index,
 
 void NewVLOMonsterCreatorVC::editEntryText(std::int64_t index, MPages list) {
   const auto count = entryCount(list);
-  if (!count || index < 0 || index >= *count || list == MPages::movement) return;
+  if (!count || index < 0 || index >= *count) return;
   const auto at = static_cast<std::size_t>(index);
   const quorin::VLMonsterAttribute entry =
       list == MPages::monsterTraits ? tempMonsterTraits[at] : (*actionList(list))[at].trait();
@@ -327,7 +315,7 @@ void NewVLOMonsterCreatorVC::moveTrait(std::optional<std::int64_t> target, MPage
   if (!target || *target < 0 || *target >= std::ssize(monsterTraitTargets())) return;
   const MPages to = monsterTraitTargets()[static_cast<std::size_t>(*target)];
   const auto count = entryCount(from);
-  if (to == from || !count || index < 0 || index >= *count || from == MPages::movement) return;
+  if (to == from || !count || index < 0 || index >= *count) return;
   const auto at = static_cast<std::size_t>(index);
   if (from == MPages::monsterTraits) {
     const quorin::VLMonsterAttribute moved = tempMonsterTraits[at];
@@ -348,50 +336,6 @@ void NewVLOMonsterCreatorVC::moveTrait(std::optional<std::int64_t> target, MPage
   reloadListPane(std::string(from.rawValue()), false);
 }
 
-// The speeds.
-
-void NewVLOMonsterCreatorVC::editSpeed(std::int64_t index) {
-  if (index < 0 || index >= std::ssize(tempMovement)) return;
-  const std::int64_t speed = tempMovement[static_cast<std::size_t>(index)];
-  auto& alert = makeAlert<QuorinAlert>(kSpeedNames[static_cast<std::size_t>(index)],
-                                       "How fast is this monster? (FT/round)", QuorinAlertType::textfield,
-                                       QuorinAlertShape::square, QuorinAlertTheme::light, std::nullopt);
-  alert.setTextFieldEntryToNumbers();
-  alert.setTextfieldPreviousNum(speed == -1 ? std::nullopt : std::optional(speed));
-  alert.setTextfieldNumCompletion(
-      [self = weak_from_this(), this, index](std::optional<std::int64_t> entered) {
-        laterWhileAlive(self, [this, index, entered] {
-          const std::string speed = std::string(kSpeedNames[static_cast<std::size_t>(index)]) + " speed";
-          if (entered && refusedAsOutOfRange(speed, static_cast<double>(*entered), kMostStoredNumber)) return;
-          // An empty entry clears the speed.
-          tempMovement[static_cast<std::size_t>(index)] = entered.value_or(-1);
-          reloadListPane("movement", true);
-        });
-      });
-  alert.setButton(QuorinAlertButtonStyle::singleIcon, {}, {monsterListCancelIcon()});
-  alert.performDismissActions = true;
-  alert.showUsing(navigationController());
-  alert.startEditing();
-}
-
-void NewVLOMonsterCreatorVC::confirmResetMovement() {
-  if (std::ranges::all_of(tempMovement, [](std::int64_t speed) { return speed == -1; })) return;
-  askCreator(navigationController(), "Reset", "Are you sure you want to reset your movement stats?", "No",
-             "Yes", [self = weak_from_this(), this](QuorinAlertButton button) {
-               if (button != QuorinAlertButton::doubleTextRight) return;
-               laterWhileAlive(self, [this] {
-                 tempMovement.assign(6, -1);
-                 reloadListPane("movement", true);
-               });
-             });
-}
-
-void NewVLOMonsterCreatorVC::confirmClearSkills() {
-  tempSkills.clear();
-  if (auto* pane = paneOf<vlo::VLOWrappingListPane>(MPages::skills)) pane->wrappingList->toggleAll(false);
-  updateReview();
-}
-
 // The page buttons.
 
 void NewVLOMonsterCreatorVC::VLOPagesButtonPressed(std::int64_t pageIndex, VLOPageButton type) {
@@ -408,10 +352,10 @@ void NewVLOMonsterCreatorVC::VLOPagesButtonPressed(std::int64_t pageIndex, VLOPa
     platform::foundation::log(std::string(vlo::rawValue(type)) + " " + std::to_string(pageIndex));
     return startFromTemplate();
   case MPages::movement:
-    return confirmResetMovement();
+    return movementWrapper->confirmReset();
   case MPages::skills:
-    if (right) return selectAllSkills();
-    return confirmClearSkills();
+    if (right) return skillsWrapper->showSelectOptions();
+    return skillsWrapper->clearSelection();
   case MPages::alignment:
     return selectAllAlignments(right);
   case MPages::experiencePoints:
@@ -437,12 +381,6 @@ void NewVLOMonsterCreatorVC::VLOPagesButtonPressed(std::int64_t pageIndex, VLOPa
   case MPages::challengeRating:
     return;
   }
-}
-
-void NewVLOMonsterCreatorVC::selectAllSkills() {
-  tempSkills = quorin::DnDSkills::constants::all();
-  if (auto* pane = paneOf<vlo::VLOWrappingListPane>(MPages::skills)) pane->wrappingList->toggleAll(true);
-  updateReview();
 }
 
 void NewVLOMonsterCreatorVC::selectAllAlignments(bool on) {

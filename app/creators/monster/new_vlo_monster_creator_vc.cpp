@@ -4,7 +4,6 @@
 #include "app/content-file/records/monster_record.h"
 #include "app/creators/creator_scenes.h"
 #include "app/creators/monster/create_monster_coder_object.h"
-#include "app/ui/cards/speed_summary.h"
 #include "app/ui/content_alerts/vl_search_uvl_object_alert.h"
 #include "app/ui/creator/creator_alerts.h"
 #include "app/ui/creator/creator_entries.h"
@@ -147,6 +146,14 @@ monsterTraitsOf(const std::vector<DnDImportCustomMonsterAction>& records) {
 
 NewVLOMonsterCreatorVC::NewVLOMonsterCreatorVC() : CreatorScreenOf(monsterCreatorKind()) {
   setRestorationIdentifier(std::string(scene::monsterCreator.name));
+  sizesWrapper->delegate = this;
+  sizesWrapper->creationName = kind().creationName;
+  skillsWrapper->delegate = this;
+  skillsWrapper->creationName = kind().creationName;
+  skillsWrapper->pageName = MPages(MPages::skills).rawValue();
+  movementWrapper->delegate = this;
+  movementWrapper->creationName = kind().creationName;
+  movementWrapper->pageName = MPages(MPages::movement).rawValue();
 }
 
 // Pages and panes.
@@ -210,29 +217,30 @@ vlo::VLOPaneRequest NewVLOMonsterCreatorVC::makePane(MPages page) {
     pane->delegate = this;
     return monsterPadded(std::move(pane));
   };
-  const auto buttonList = [this](const std::vector<std::string>& names) {
+  const auto buttonList = [](const std::vector<std::string>& names,
+                             vlo::VLOWrappingListPaneDelegate* delegate) {
     auto pane = std::make_unique<vlo::VLOWrappingListPane>();
     pane->setUpWrappingListFor(names, monsterButtonListColor());
     pane->toggleButtonsAutomatically = true;
-    pane->delegate = this;
+    pane->delegate = delegate;
     return monsterPadded(std::move(pane));
   };
-  const auto list = [this] {
+  const auto list = [](vlo::VLOListPaneDelegate* delegate) {
     auto pane = std::make_unique<vlo::VLOListPane>(monsterListColor(), false);
-    pane->delegate = this;
+    pane->delegate = delegate;
     return monsterPadded(std::move(pane));
   };
   switch (page.value()) {
   case MPages::sizes:
-    return buttonList(quorin::DnDSizes::actions{}.allNames());
+    return buttonList(quorin::DnDSizes::actions{}.allNames(), sizesWrapper.get());
   case MPages::alignment: {
     std::vector<std::string> names;
     for (const quorin::DnDAlignment alignment : quorin::DnDAlignment::constants::std())
       names.push_back(alignment.proper());
-    return buttonList(names);
+    return buttonList(names, this);
   }
   case MPages::skills:
-    return buttonList(quorin::DnDSkills::constants::allNames());
+    return buttonList(quorin::DnDSkills::constants::allNames(), skillsWrapper.get());
   case MPages::race: {
     auto pane = std::make_unique<vlo::VLOPickerPane>();
     pane->delegate = this;
@@ -254,12 +262,13 @@ vlo::VLOPaneRequest NewVLOMonsterCreatorVC::makePane(MPages page) {
     return monsterPadded(std::move(pane));
   }
   case MPages::movement:
+    return list(movementWrapper.get());
   case MPages::monsterTraits:
   case MPages::actions:
   case MPages::bonusActions:
   case MPages::legendaryActions:
   case MPages::reactions:
-    return list();
+    return list(this);
   case MPages::picture: {
     auto pane = std::make_unique<vlo::VLOImageButtonPane>();
     pane->set(quorin::ZiVUzeri(quorin::ZiVUzeri::camera).icon());
@@ -421,10 +430,10 @@ void NewVLOMonsterCreatorVC::restoreWrappingList(MPages shown) {
     return std::distance(all.begin(), std::ranges::find(all, item));
   };
   if (shown == MPages::sizes)
-    for (const quorin::DnDSizes size : tempSizes)
+    for (const quorin::DnDSizes size : sizesWrapper->sizes)
       buttons.toggle(positionIn(quorin::DnDSizes::allCases(), size), true);
   if (shown == MPages::skills)
-    for (const quorin::DnDSkills skill : tempSkills)
+    for (const quorin::DnDSkills skill : skillsWrapper->skills)
       buttons.toggle(positionIn(quorin::DnDSkills::constants::all(), skill), true);
   if (shown == MPages::alignment) {
     const auto& standard = quorin::DnDAlignment::constants::std();
@@ -455,7 +464,7 @@ std::pair<std::vector<std::string>, std::vector<std::string>> NewVLOMonsterCreat
   if (tempImage) row("Picture", "Press to view saved image");
   row("Stats", monsterStatsSummary(tempStats));
   row("Description", quorin::nonBlank(tempDescription, "None"));
-  row("Sizes", quorin::nonBlank(monsterJoined(monsterSizeNames(tempSizes), ", "), "❌ None"));
+  row("Sizes", quorin::nonBlank(sizesWrapper->reviewText(), "❌ None"));
   row("Race", isUsingCustomRace && tempCustomRace ? *tempCustomRace : tempRace.proper());
   row("CR/Exp Pts.", std::string(hasNumber(MPages::challengeRating) ? "" : "❌ ") +
                          platform::foundation::decimalText(tempChallengeRating) + " / " +
@@ -467,11 +476,8 @@ std::pair<std::vector<std::string>, std::vector<std::string>> NewVLOMonsterCreat
   row("Hitpoints", tempHP == -1
                        ? "❌ None"
                        : std::to_string(tempHP) + (tempHPDice ? " (" + tempHPDice->readable() + ")" : ""));
-  row("Movement", quorin::nonBlank(speedSummary(tempMovement), "None"));
-  std::vector<std::string> skills;
-  for (const quorin::DnDSkills skill : tempSkills)
-    skills.push_back(skill.proper());
-  row("Skill Proficiencies", quorin::nonBlank(monsterJoined(skills, ", "), "None"));
+  row("Movement", movementWrapper->reviewText());
+  row("Skill Proficiencies", skillsWrapper->reviewText());
   if (!tempMonsterTraits.empty()) {
     std::vector<std::string> texts;
     for (const auto& trait : tempMonsterTraits)
@@ -569,13 +575,20 @@ void NewVLOMonsterCreatorVC::VLOWrappingListPanePressed(vlo::VLOWrappingListPane
   };
   if (pane.tag() == MPages(MPages::alignment).index() && at < quorin::DnDAlignment::constants::std().size())
     flip(tempAlignments, quorin::DnDAlignment::constants::std()[at]);
-  else if (pane.tag() == MPages(MPages::sizes).index() && at < quorin::DnDSizes::allCases().size())
-    flip(tempSizes, quorin::DnDSizes::allCases()[at]);
-  else if (pane.tag() == MPages(MPages::skills).index() && at < quorin::DnDSkills::constants::all().size())
-    flip(tempSkills, quorin::DnDSkills::constants::all()[at]);
   else
     return;
   updateReview();
+}
+
+// The page wrappers.
+
+void NewVLOMonsterCreatorVC::VLOListSubclassDidUpdate(const std::string& pageName, bool updateReview) {
+  if (pageName == movementWrapper->pageName) return reloadListPane(pageName, updateReview);
+  CreatorScreenOf::VLOListSubclassDidUpdate(pageName, updateReview);
+}
+
+vlo::VLOPage* NewVLOMonsterCreatorVC::VLOWrappingListSubclassPageFor(const std::string& pageName) {
+  return pageName == skillsWrapper->pageName ? page(MPages::skills) : nullptr;
 }
 
 void NewVLOMonsterCreatorVC::VLOStatPaneStatsChanged(vlo::VLOStatPane& pane) {
@@ -697,14 +710,15 @@ void NewVLOMonsterCreatorVC::applyTemplate(const std::shared_ptr<UVLMonster>& mo
     tempAC = record.ac();
     tempExperiencePoints = record.experiencePoints();
   }
-  tempSizes = monster->sizes();
+  sizesWrapper->sizes = monster->sizes();
   tempAlignments = monster->alignments();
   tempACString = monster->armorClassNote();
   tempHP = monster->hitPoints().value_or(0);
   tempHPDice = monster->hitDice();
-  tempMovement = monster->movementValues();
+  movementWrapper->movement = monster->movementValues();
+  movementWrapper->movement.resize(6, VLOMovementPageWrapper::kNoSpeed);
   tempStats = monster->stats();
-  tempSkills = stored != nullptr ? toSkills(stored->skills()) : std::vector<quorin::DnDSkills>{};
+  skillsWrapper->skills = stored != nullptr ? toSkills(stored->skills()) : std::vector<quorin::DnDSkills>{};
   tempMonsterTraits = monster->traits();
   tempActions = monster->actions();
   tempLegendaryActions = monster->legendaryActions();
@@ -722,7 +736,7 @@ void NewVLOMonsterCreatorVC::applyTemplate(const std::shared_ptr<UVLMonster>& mo
 
 std::optional<CreatorProblem> NewVLOMonsterCreatorVC::problem() {
   if (auto refused = CreatorScreenOf::problem()) return refused;
-  if (tempSizes.empty())
+  if (sizesWrapper->sizes.empty())
     return CreatorProblem{"Size", "Please select at least 1 size class for this monster.", "sizes"};
   if (!hasNumber(MPages::challengeRating))
     return CreatorProblem{"Challenge Rating", "How about a challenge rating for your new monster?",
@@ -753,7 +767,7 @@ platform::foundation::Expected<platform::store::ManagedObject*> NewVLOMonsterCre
   MonsterValues values;
   values.name = tempName;
   values.description = tempDescription;
-  values.sizes = tempSizes;
+  values.sizes = sizesWrapper->sizes;
   values.race = isUsingCustomRace && tempCustomRace
                     ? *tempCustomRace
                     : platform::foundation::trimmingWhitespaceAndNewlines(tempRace.proper());
@@ -763,12 +777,13 @@ platform::foundation::Expected<platform::store::ManagedObject*> NewVLOMonsterCre
   values.armorClassNote = tempACString;
   values.hitPoints = tempHP;
   values.hitDice = tempHPDice;
-  for (std::size_t index = 0; index < values.speeds.size() && index < tempMovement.size(); ++index)
-    values.speeds[index] = tempMovement[index];
+  const std::vector<std::int64_t>& speeds = movementWrapper->movement;
+  for (std::size_t index = 0; index < values.speeds.size() && index < speeds.size(); ++index)
+    values.speeds[index] = speeds[index];
   for (std::size_t index = 0; index < values.abilityScores.size() && index < tempStats.size(); ++index)
     values.abilityScores[index] = tempStats[index];
   values.experiencePoints = tempExperiencePoints;
-  values.skills = tempSkills;
+  values.skills = skillsWrapper->skills;
   values.traits = tempMonsterTraits;
   values.actions = tempActions;
   values.legendaryActions = tempLegendaryActions;
@@ -813,7 +828,7 @@ void NewVLOMonsterCreatorVC::loadEdited() {
     isUsingCustomRace = true;
   }
   tempChallengeRating = previous->challengeRating();
-  tempSizes = monster.sizes();
+  sizesWrapper->sizes = monster.sizes();
   tempAlignments = monster.alignments();
   tempAC = previous->ac();
   tempACString = previous->armorClassNote().value_or("");
@@ -822,10 +837,11 @@ void NewVLOMonsterCreatorVC::loadEdited() {
   tempLegendaryActionsDescription = previous->legendaryActionDescription().value_or("");
   if (auto dice = monster.hitDice()) tempHPDice = std::move(dice);
   sourceWrapper->source = getSourceFrom(previous->source());
-  tempMovement = monster.movementValues();
+  movementWrapper->movement = monster.movementValues();
+  movementWrapper->movement.resize(6, VLOMovementPageWrapper::kNoSpeed);
   tagsWrapper->tags = monster.tags();
   tempStats = monster.stats();
-  tempSkills = toSkills(previous->skills());
+  skillsWrapper->skills = toSkills(previous->skills());
   tempMonsterTraits = monster.traits();
   tempActions = monster.actions();
   tempLegendaryActions = monster.legendaryActions();
@@ -860,10 +876,10 @@ void NewVLOMonsterCreatorVC::encodeOwn(platform::ui::KeyedCoder& coder) {
   CreateMonsterCoderObject record;
   for (const quorin::DnDAlignment alignment : tempAlignments)
     record.alignments.push_back(alignment.proper());
-  record.sizes = monsterSizeNames(tempSizes);
+  record.sizes = monsterSizeNames(sizesWrapper->sizes);
   record.stats = tempStats;
-  record.movement = tempMovement;
-  record.skills = DnDImportSkills::fromSkills(tempSkills);
+  record.movement = movementWrapper->movement;
+  record.skills = DnDImportSkills::fromSkills(skillsWrapper->skills);
   record.traits = traitRecords(tempMonsterTraits);
   record.actions = actionRecords(tempActions, "action");
   record.legendaryActions = actionRecords(tempLegendaryActions, "legendaryAction");
@@ -900,12 +916,12 @@ void NewVLOMonsterCreatorVC::decodeOwn(const platform::ui::KeyedCoder& coder) {
   for (const std::string& name : record->alignments)
     if (const auto alignment = quorin::DnDAlignment::actions{}.getAlignmentFrom(name))
       tempAlignments.push_back(*alignment);
-  tempSizes.clear();
+  sizesWrapper->sizes.clear();
   for (const std::string& name : record->sizes)
-    if (const auto size = quorin::DnDSizes::actions{}.getSizeFrom(name)) tempSizes.push_back(*size);
+    if (const auto size = quorin::DnDSizes::actions{}.getSizeFrom(name)) sizesWrapper->sizes.push_back(*size);
   tempStats = monsterSixOr(record->stats, tempStats);
-  tempMovement = monsterSixOr(record->movement, tempMovement);
-  tempSkills = record->skills.toSkills();
+  movementWrapper->movement = monsterSixOr(record->movement, movementWrapper->movement);
+  skillsWrapper->skills = record->skills.toSkills();
   tempMonsterTraits = monsterTraitsOf(record->traits);
   tempActions = DnDImportCustomMonsterAction::toMonsterActions(record->actions);
   tempLegendaryActions = DnDImportCustomMonsterAction::toMonsterActions(record->legendaryActions);

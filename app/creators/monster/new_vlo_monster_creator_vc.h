@@ -10,6 +10,10 @@
 #include "app/store/velmora_model.h"
 #include "app/ui/creator/creator_screen.h"
 #include "app/ui/creator/custom_creation_delegate.h"
+#include "app/ui/creator/page_wrappers/vlo_movement_page_wrapper.h"
+#include "app/ui/creator/page_wrappers/vlo_sizes_pane_wrapper.h"
+#include "app/ui/creator/page_wrappers/vlo_skills_pane_wrapper.h"
+#include "app/ui/creator/page_wrappers/vlo_wrapping_list_subclass_delegate.h"
 #include "app/universal/creator_pages/m_pages.h"
 #include "app/universal/forward.h"
 #include "framework/models/dnd_monster_races.h"
@@ -17,8 +21,6 @@
 #include "framework/models/vl_monster_action.h"
 #include "framework/models/vl_monster_attribute.h"
 #include "framework/rules/dnd_alignment.h"
-#include "framework/rules/dnd_sizes.h"
-#include "framework/rules/dnd_skills.h"
 #include "pages/vlo_image_button_pane.h"
 #include "pages/vlo_list_pane.h"
 #include "pages/vlo_number_field_pane.h"
@@ -44,11 +46,10 @@ class NewVLOMonsterCreatorVC : public CreatorScreenOf<CustomPMonster>,
                                public vlo::VLOWrappingListPaneDelegate,
                                public vlo::VLOStatPaneDelegate,
                                public vlo::VLOListPaneDelegate,
-                               public vlo::VLOImageButtonPaneDelegate {
+                               public vlo::VLOImageButtonPaneDelegate,
+                               public VLOWrappingListSubclassDelegate {
 public:
   static constexpr auto kCreationColor = platform::graphics::Color::fromRgb255(112, 45, 158);
-  /// The speeds' row titles, in stored order.
-  static constexpr std::array<const char*, 6> kSpeedNames{"Speed", "Climb", "Fly", "Hover", "Burrow", "Swim"};
 
   NewVLOMonsterCreatorVC();
 
@@ -79,10 +80,10 @@ public:
   std::optional<platform::graphics::Image> tempImage;
   bool pictureDidChange = false;
   bool isUsingCustomRace = false;
-  std::vector<quorin::DnDSizes> tempSizes;
-  std::vector<quorin::DnDSkills> tempSkills;
-  /// Speed, climb, fly, hover, burrow, swim in feet; -1: none.
-  std::vector<std::int64_t> tempMovement = std::vector<std::int64_t>(6, -1);
+  std::shared_ptr<VLOSizesPaneWrapper> sizesWrapper = std::make_shared<VLOSizesPaneWrapper>();
+  std::shared_ptr<VLOSkillsPaneWrapper> skillsWrapper = std::make_shared<VLOSkillsPaneWrapper>();
+  /// Speed, climb, fly, hover, burrow, swim in feet; none set at first.
+  std::shared_ptr<VLOMovementPageWrapper> movementWrapper = std::make_shared<VLOMovementPageWrapper>();
 
   /// The page's position in the form.
   static std::int64_t indexOf(MPages page) { return page.index(); }
@@ -136,10 +137,6 @@ public:
   void setHitPointDice(std::shared_ptr<quorin::VLDice> dice);
   void editLegendaryActionsDescription();
   void setLegendaryActionsDescription(const std::optional<std::string>& text);
-  void confirmResetMovement();
-  void editSpeed(std::int64_t index);
-  void confirmClearSkills();
-  void selectAllSkills();
 
   // The picture.
   void askImageSource();
@@ -167,6 +164,14 @@ public:
   void VLOListPanePressedFor(vlo::VLOListPane& pane, std::int64_t index) override;
   void VLOListPaneDetailPressedFor(vlo::VLOListPane& pane, std::int64_t index) override;
   void VLOImageButtonPanePressed(vlo::VLOImageButtonPane& pane, std::int64_t index) override;
+
+  // The page wrappers of movement, sizes and skills.
+  void VLOListSubclassDidUpdate(const std::string& pageName, bool updateReview) override;
+  void VLOWrappingListSubclassDidUpdate() override { updateReview(); }
+  vlo::VLOPage* VLOWrappingListSubclassPageFor(const std::string& pageName) override;
+  platform::ui::NavigationController* VLOWrappingListSubclassNavigationController() override {
+    return navigationController();
+  }
 
   /// The largest armour class, hit points, score or speed the store holds (16 bits).
   static constexpr std::int64_t kMostStoredNumber = 32'767;

@@ -5,6 +5,7 @@
 #include "app/creators/monster/new_vlo_monster_creator_vc.h"
 
 #include "alert/quorin_alert.h"
+#include "alert/quorin_alert_button_cell_state.h"
 #include "alert/quorin_alert_button_view.h"
 #include "alert/quorin_alert_view.h"
 #include "app/creators/creator_scenes.h"
@@ -22,6 +23,7 @@
 #include "app/universal/object/uvl_object.h"
 #include "app/writers/monster_writer.h"
 #include "framework/models/vl_monster_attack.h"
+#include "pages/kit/wrapping_list_buttons.h"
 #include "pages/quorin_mf_big_box.h"
 #include "pages/vlo_image_button_pane.h"
 #include "pages/vlo_list_pane.h"
@@ -31,6 +33,7 @@
 #include "pages/vlo_pages.h"
 #include "pages/vlo_picker_pane.h"
 #include "pages/vlo_review_pane.h"
+#include "pages/vlo_wrapping_list_pane.h"
 #include "platform/services/file_dialogs.h"
 #include "platform/services/testing/scripted_file_dialogs.h"
 #include "platform/ui/bundle.h"
@@ -145,7 +148,7 @@ protected:
   /// A complete stat block in the working values and the panes.
   void fillComplete(const std::string& name) {
     creator_->tempName = name;
-    creator_->tempSizes = {quorin::DnDSizes::allCases()[4]};
+    creator_->sizesWrapper->sizes = {quorin::DnDSizes::allCases()[4]};
     creator_->tempChallengeRating = 17;
     creator_->tempExperiencePoints = 18'000;
     creator_->tempAC = 19;
@@ -153,7 +156,7 @@ protected:
     creator_->tempHP = 256;
     creator_->tempHPDice = std::make_shared<quorin::VLDice>(19, 12, 133);
     creator_->tempStats = {27, 10, 25, 16, 13, 21};
-    creator_->tempMovement = {40, 40, 80, -1, -1, -1};
+    creator_->movementWrapper->movement = {40, 40, 80, -1, -1, -1};
     creator_->tempRace = quorin::DnDMonsterRaces::dragon;
     creator_->tempAlignments = {quorin::DnDAlignment::constants::std().back()};
     creator_->tempMonsterTraits = {VLMonsterAttribute("Legendary Resistance", "3/Day.")};
@@ -266,7 +269,7 @@ TEST_F(MonsterCreatorTest, TheChecksRefuseInTheirOrderAndShowThePage) {
   // Each step mends the previous refusal.
   const std::vector<std::function<void()>> mend{
       [&] { creator.tempName = "Cave Drake"; },
-      [&] { creator.tempSizes = {quorin::DnDSizes::allCases()[3]}; },
+      [&] { creator.sizesWrapper->sizes = {quorin::DnDSizes::allCases()[3]}; },
       [&] { pane<vlo::VLONumberFieldPane>(MPages::challengeRating).textfield->setText("0"); },
       [&] {
         pane<vlo::VLONumberFieldPane>(MPages::ac).textfield->setText("14");
@@ -494,7 +497,7 @@ TEST_F(MonsterCreatorTest, EntriesMoveBetweenListsAndAreDeletedAfterAYes) {
 TEST_F(MonsterCreatorTest, StartingFromABuiltInMonsterCopiesItsStatBlockButNotItsName) {
   NewVLOMonsterCreatorVC& creator = open();
   creator.tempName = "Ember Queen";
-  creator.tempSkills = {quorin::DnDSkills::constants::all().front()};
+  creator.skillsWrapper->skills = {quorin::DnDSkills::constants::all().front()};
   creator.tempLegendaryActionsDescription = "Mine.";
   std::shared_ptr<UVLMonster> dragon;
   for (const auto& monster : allMonsters())
@@ -510,7 +513,7 @@ TEST_F(MonsterCreatorTest, StartingFromABuiltInMonsterCopiesItsStatBlockButNotIt
   EXPECT_EQ(creator.tempChallengeRating, 17);
   EXPECT_EQ(creator.tempAC, 19);
   EXPECT_FALSE(creator.tempLegendaryActions.empty());
-  EXPECT_TRUE(creator.tempSkills.empty());
+  EXPECT_TRUE(creator.skillsWrapper->skills.empty());
   EXPECT_EQ(creator.tempLegendaryActionsDescription, "");
   EXPECT_EQ(pane<vlo::VLONumberFieldPane>(MPages::ac).textfield->text(), "19");
   goTo(MPages::review, 4);
@@ -597,7 +600,7 @@ TEST_F(MonsterCreatorTest, ARestartReopensTheCreatorWithEveryValue) {
   EXPECT_TRUE(creator_->tempImage);
   ASSERT_NE(creator_->tempHPDice, nullptr);
   EXPECT_EQ(creator_->tempHPDice->readable(), "19d12 + 133");
-  EXPECT_EQ(creator_->tempSizes, (std::vector<quorin::DnDSizes>{quorin::DnDSizes::allCases()[4]}));
+  EXPECT_EQ(creator_->sizesWrapper->sizes, (std::vector<quorin::DnDSizes>{quorin::DnDSizes::allCases()[4]}));
   EXPECT_EQ(pane<vlo::VLONumberFieldPane>(MPages::ac).textfield->text(), "19");
   ASSERT_NE(creator_->previous, nullptr);
   EXPECT_EQ(creator_->previous->primaryKey(), key);
@@ -700,14 +703,81 @@ TEST_F(MonsterCreatorTest, ScoreAndSpeedPromptsStoreWhatFitsAndRefuseTheRest) {
   EXPECT_TRUE(shows("The Charisma score must be a whole number from 0 to 32767."));
   press(alertShowing("Too Large"), QuorinAlertButton::singleIcon);
 
-  creator.editSpeed(2);
+  auto& movement = pane<vlo::VLOListPane>(MPages::movement);
+  ASSERT_NE(movement.delegate, nullptr);
+  for (const char* typed : {"99999", "60"}) {
+    movement.delegate->VLOListPanePressedFor(movement, 2);
+    settle();
+    EXPECT_TRUE(shows("How fast is this monster? (FT/round)"));
+    type(typed);
+    alertShowing("How fast is this monster? (FT/round)")->didTappedOnBackgroundView();
+    settle();
+  }
+  EXPECT_TRUE(shows("The speed must be a whole number from 0 to 32767."));
+  press(alertShowing("Too Large"), QuorinAlertButton::singleIcon);
+  EXPECT_EQ(creator.movementWrapper->movement[2], 60);
+  EXPECT_EQ(movement.delegate->VLOListPaneItemFor(movement, 2)->subtitle, "60 FT.");
+  EXPECT_EQ(movement.delegate->VLOListPaneItemFor(movement, 0)->subtitle, "None");
+}
+
+// Movement, sizes and skills are the shared pages: their panes answer to the wrappers, the page
+// buttons reach them, and what they hold is reviewed, stored and read back for an edit.
+TEST_F(MonsterCreatorTest, MovementSizesAndSkillsAreTheSharedPages) {
+  using quorin::DnDSizes;
+  using quorin::DnDSkills;
+  NewVLOMonsterCreatorVC& creator = open();
+  fillComplete("Dune Stalker");
+  creator.skillsWrapper->skills.clear();
+  creator.reloadAllPanes();
+  auto& sizes = pane<vlo::VLOWrappingListPane>(MPages::sizes);
+  auto& skills = pane<vlo::VLOWrappingListPane>(MPages::skills);
+  ASSERT_NE(sizes.delegate, nullptr);
+  ASSERT_NE(skills.delegate, nullptr);
+  sizes.delegate->VLOWrappingListPanePressed(sizes, 4); // huge, chosen already: off
+  sizes.delegate->VLOWrappingListPanePressed(sizes, 2); // medium
+  sizes.delegate->VLOWrappingListPanePressed(sizes, 3); // large
+  EXPECT_EQ(creator.sizesWrapper->sizes,
+            (std::vector<DnDSizes>{DnDSizes::allCases()[2], DnDSizes::allCases()[3]}));
+
+  pressPageButton(MPages::skills, vlo::VLOPageButton::doubleTextRight);
+  ASSERT_TRUE(shows("What skills do you want to select?"));
+  alertShowing("What skills do you want to select?")
+      ->pressed(4, quorin_alert::QuorinAlertButtonCellState::deselected, std::nullopt); // "WIS"
   settle();
-  EXPECT_TRUE(shows("How fast is this monster? (FT/round)"));
-  type("60");
-  press(alertShowing("How fast is this monster? (FT/round)"), QuorinAlertButton::singleIcon);
-  EXPECT_EQ(creator.tempMovement[2], 60);
-  EXPECT_EQ(creator.VLOListPaneItemFor(pane<vlo::VLOListPane>(MPages::movement), 2)->subtitle, "60 FT.");
-  EXPECT_EQ(creator.VLOListPaneItemFor(pane<vlo::VLOListPane>(MPages::movement), 0)->subtitle, "None");
+  const std::vector<DnDSkills> wisdom{DnDSkills::animalHandling, DnDSkills::insight, DnDSkills::medicine,
+                                      DnDSkills::perception, DnDSkills::survival};
+  EXPECT_EQ(creator.skillsWrapper->skills, wisdom);
+  EXPECT_EQ(skills.wrappingList->selectedCount(), wisdom.size());
+  const auto& allSkills = DnDSkills::constants::all();
+  skills.delegate->VLOWrappingListPanePressed(
+      skills, std::ranges::find(allSkills, DnDSkills(DnDSkills::medicine)) - allSkills.begin());
+  std::vector<DnDSkills> chosen = wisdom;
+  std::erase(chosen, DnDSkills(DnDSkills::medicine));
+  EXPECT_EQ(creator.skillsWrapper->skills, chosen);
+
+  goTo(MPages::review, 4);
+  EXPECT_TRUE(shows(creator.sizesWrapper->reviewText()));
+  EXPECT_NE(creator.movementWrapper->reviewText(), "None");
+  EXPECT_TRUE(shows(creator.movementWrapper->reviewText()));
+  EXPECT_TRUE(shows(creator.skillsWrapper->reviewText()));
+  save();
+  ASSERT_EQ(storedRecords<CustomPMonster>().size(), 1U);
+  CustomPMonster* stored = storedRecords<CustomPMonster>().front();
+  close();
+
+  NewVLOMonsterCreatorVC& edit = open(UVLMonster{true, std::nullopt, stored}.asObject());
+  settle(1);
+  EXPECT_EQ(edit.sizesWrapper->sizes,
+            (std::vector<DnDSizes>{DnDSizes::allCases()[2], DnDSizes::allCases()[3]}));
+  EXPECT_EQ(edit.skillsWrapper->skills, chosen);
+  EXPECT_EQ(edit.movementWrapper->movement, (std::vector<std::int64_t>{40, 40, 80, -1, -1, -1}));
+  pressPageButton(MPages::movement, vlo::VLOPageButton::singleText);
+  press(alertShowing("Are you sure you want to reset your movement stats?"),
+        QuorinAlertButton::doubleTextRight);
+  EXPECT_EQ(edit.movementWrapper->movement, std::vector<std::int64_t>(6, VLOMovementPageWrapper::kNoSpeed));
+  pressPageButton(MPages::skills, vlo::VLOPageButton::doubleTextLeft);
+  EXPECT_TRUE(edit.skillsWrapper->skills.empty());
+  EXPECT_TRUE(pane<vlo::VLOWrappingListPane>(MPages::skills).wrappingList->selectedCount() == 0);
 }
 
 } // namespace

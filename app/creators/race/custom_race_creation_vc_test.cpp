@@ -12,11 +12,19 @@
 #include "app/creators/creator_scenes.h"
 #include "app/creators/creator_storyboard.h"
 #include "app/creators/language/custom_language_creation_vc.h"
+#include "app/services/filters/filter_option_lists.h"
+#include "app/services/filters/testing/chosen_flags.h"
+#include "app/services/filters/vl_filter_compendium.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/testing/stored_records.h"
+#include "app/ui/cards/content_card_presenter.h"
+#include "app/ui/cards/testing/shown_card.h"
+#include "app/universal/characters/campaign_character_content.h"
 #include "app/universal/features/uvl_feature_container.h"
 #include "app/universal/object/uvl_object.h"
+#include "app/universal/races/uvl_race.h"
+#include "app/writers/character_writer.h"
 #include "app/writers/race_writers.h"
 #include "app/writers/simple_content_writers.h"
 #include "pages/kit/tiles/titled_box.h"
@@ -31,6 +39,7 @@
 #include "platform/ui/bundle.h"
 #include "platform/ui/keyed_coder.h"
 #include "platform/ui/label.h"
+#include "platform/ui/main_queue.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/stack_view.h"
 #include "platform/ui/state_restoration.h"
@@ -526,6 +535,76 @@ TEST_F(RaceCreatorTest, SavesAFullRaceOnceAndRefusesTakenNamesAndUnfitValues) {
   for (const auto& each : UVLRace::allRaces(true, true, false))
     listed = listed || each->name() == "Cliff Strider";
   EXPECT_TRUE(listed);
+}
+
+// The saved race is one of all races: the compendium's filter keeps it among the home-made races
+// and by its letter, its card shows its values, and a character of that race leads to it.
+TEST_F(RaceCreatorTest, ASavedRaceIsFilteredShownOnItsCardAndChosenForACharacter) {
+  CustomRaceCreationVC& creator = open();
+  fillComplete("Cliff Strider");
+  creator.sourceWrapper->source->sourceType = quorin::DnDSourceType::homebrew;
+  save();
+  ASSERT_FALSE(isOpen());
+  UVLObjectList races;
+  for (const auto& race : UVLRace::allRaces(true, true, false))
+    races.push_back(race->asObject());
+  const auto saved = std::ranges::find(races, std::string("Cliff Strider"), &UVLObject::name);
+  ASSERT_NE(saved, races.end());
+  ASSERT_NE((*saved)->race, nullptr);
+  EXPECT_TRUE((*saved)->race->isCustom);
+
+  VLFilterCompendium filter;
+  filter.apply({}, [](const UVLObjectList&) {});
+  platform::ui::MainQueue::main().runUntilIdle();
+  const auto kindAt = [](UVLType kind) {
+    return static_cast<std::size_t>(std::ranges::find(filterCompendiumTypes(), kind) -
+                                    filterCompendiumTypes().begin());
+  };
+  std::vector<bool> letterC(36);
+  letterC[2] = true;
+  const struct {
+    const char* what;
+    CompendiumFilterChoices choices;
+    bool kept;
+    bool elfKept;
+  } filters[] = {
+      {"races, home-made",
+       {testing::only(16, kindAt(UVLType::race)), testing::only(4, 2), std::vector<bool>(36), true},
+       true,
+       false},
+      {"races, canon",
+       {testing::only(16, kindAt(UVLType::race)), testing::only(4, 0), std::vector<bool>(36), true},
+       false,
+       true},
+      {"letter C", {std::vector<bool>(16), std::vector<bool>(4), letterC, true}, true, false},
+      {"spells",
+       {testing::only(16, kindAt(UVLType::spell)), std::vector<bool>(4), std::vector<bool>(36), true},
+       false,
+       false},
+  };
+  for (const auto& row : filters) {
+    SCOPED_TRACE(row.what);
+    filter.saveCompendiumFilter(row.choices);
+    const UVLObjectList kept = filter.applyFilter(races);
+    EXPECT_EQ(std::ranges::count(kept, std::string("Cliff Strider"), &UVLObject::name), row.kept ? 1 : 0);
+    EXPECT_EQ(std::ranges::count(kept, std::string("Elf"), &UVLObject::name), row.elfKept ? 1 : 0);
+  }
+
+  const testing::ShownLayout card = testing::shownCard(*makeCardAlert(*(*saved)->race)->view);
+  EXPECT_EQ(card.name, "Cliff Strider");
+  EXPECT_EQ(card.subtitle, "custom race");
+  EXPECT_EQ(card.lines[3], "Speed : SPD 30 ft., FLY 50 ft.");
+  EXPECT_EQ(card.lines[4], "Size : Medium");
+
+  CampaignCharacterValues character;
+  character.name = "Odra";
+  character.race = "cliff strider";
+  const auto written = writeCampaignCharacter(nullptr, character);
+  ASSERT_TRUE(written.ok());
+  const UVLObjectList content = connectedContent(**written);
+  const auto race = std::ranges::find(content, UVLType::race, &UVLObject::type);
+  ASSERT_NE(race, content.end());
+  EXPECT_EQ((*race)->name(), "Cliff Strider");
 }
 
 // A template copies the rules values and keeps what makes the race its own.

@@ -11,6 +11,7 @@
 #include "app/creators/feature/n_custom_feature_creation_vc.h"
 #include "app/creators/item/custom_item_creation_vc.h"
 #include "app/creators/language/custom_language_creation_vc.h"
+#include "app/creators/monster/new_vlo_monster_creator_vc.h"
 #include "app/creators/selection_group/create_selection_group_coder_object.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/testing/stored_records.h"
@@ -457,6 +458,46 @@ TEST_F(SelectionGroupCreatorTest, ToolsAndDeitiesMadeOnTheWayComeBackAsOptions) 
   deity->validateCreation();
   settle();
   EXPECT_EQ(optionNames(creator.tempGroupItems), Names{"Vorna"});
+}
+
+// The monster creator opened from a monster group: a monster made there comes back as an option,
+// and a home-made monster's option opens it again to edit, staying one option.
+TEST_F(SelectionGroupCreatorTest, AMonsterMadeOnTheWayComesBackAndIsEditedFromItsOption) {
+  CustomFeatureGroupCreationVC& creator = open();
+  creator.selectGroupType(DnDFeatureGroupType::monster);
+  creator.targetObject = nullptr;
+  creator.performDeclaredSegue(DnDSegue::toCreateMonsterFromCreateSelectionGroup);
+  settle();
+  auto* monster = presentedChild<NewVLOMonsterCreatorVC>();
+  ASSERT_NE(monster, nullptr);
+  EXPECT_EQ(monster->previous, nullptr);
+  monster->tempName = "Reef Hound";
+  monster->sizesWrapper->sizes = {quorin::DnDSizes::allCases()[2]};
+  monster->tempChallengeRating = 1;
+  monster->tempAC = 13;
+  monster->tempHP = 22;
+  monster->tempStats = {12, 14, 12, 3, 12, 6};
+  monster->reloadAllPanes();
+  monster->validateCreation();
+  settle();
+  EXPECT_EQ(presentedChild<NewVLOMonsterCreatorVC>(), nullptr);
+  ASSERT_EQ(optionNames(creator.tempGroupItems), Names{"Reef Hound"});
+  EXPECT_TRUE(creator.tempGroupItems.front().isCustom());
+  const auto stored = storedRecords<CustomPMonster>();
+  ASSERT_EQ(stored.size(), 1U);
+
+  creator.fillPanes();
+  goTo(CFGPages::groupSelection);
+  creator.editOption(0);
+  settle();
+  monster = presentedChild<NewVLOMonsterCreatorVC>();
+  ASSERT_NE(monster, nullptr);
+  EXPECT_EQ(monster->previous, stored.front());
+  monster->tempName = "Reef Hound Alpha";
+  monster->validateCreation();
+  settle();
+  EXPECT_EQ(optionNames(creator.tempGroupItems), Names{"Reef Hound Alpha"});
+  EXPECT_EQ(storedRecords<CustomPMonster>().size(), 1U);
 }
 
 TEST_F(SelectionGroupCreatorTest, TheChecksRefuseInTheirOrderAndShowThePageToFix) {

@@ -7,6 +7,7 @@
 #include "app/creators/subrace/create_subrace_coder_object.h"
 #include "app/ui/cards/content_card_presenter.h"
 #include "app/ui/content_alerts/vl_search_uvl_object_alert.h"
+#include "app/ui/creator/child_creator.h"
 #include "app/ui/creator/creator_alerts.h"
 #include "app/ui/creator/creator_entries.h"
 #include "app/ui/creator/page_wrappers/vl_ability_boost_alert.h"
@@ -118,6 +119,11 @@ NCustomSubraceCreationVC::NCustomSubraceCreationVC() : CreatorScreenOf(subraceCr
   movementWrapper->delegate = this;
   movementWrapper->creationName = kind().creationName;
   movementWrapper->pageName = CustSRPage(CustSRPage::movement).rawValue();
+}
+
+void NCustomSubraceCreationVC::viewDidLoad() {
+  CreatorScreenOf::viewDidLoad();
+  acceptChildUnwinds(*this, {segue::unwindFromCreateFeatureToCreateSubrace.name});
 }
 
 void NCustomSubraceCreationVC::openFromRace(std::weak_ptr<CustomCreationDelegate> parent,

@@ -113,6 +113,7 @@ public:
   void applyTemplate(const UVLObjectPtr& chosen);
 
   // The feature creator.
+  void viewDidLoad() override;
   void prepare(platform::ui::Segue& segue, const std::any& sender) override;
   void didCreateFeature(const UVLObjectPtr& feature) override;
   void didUpdateChildObject() override;

@@ -1,10 +1,16 @@
 // The spellcasting page on its own host: its rows in each state, the caster kinds, the spell-list
-// titles of both modes, the mode switches and the notices they send, and the review texts.
+// titles of both modes, the mode switches and the notices they send, the review texts, and what the
+// answers of its alerts write into the table.
 
 #include "app/ui/creator/page_wrappers/vlo_spellcasting_page_wrapper.h"
 
+#include "alert/quorin_alert.h"
+#include "alert/quorin_alert_button_cell_state.h"
+#include "app/ui/content_alerts/vl_search_uvl_object_alert.h"
+#include "framework/rules/dnd_stats.h"
 #include "pages/vlo_list_pane.h"
 #include "platform/ui/testing/screen_test_fixture.h"
+#include "platform/ui/view.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +52,29 @@ protected:
   }
   void press(std::int64_t row) {
     wrapper_->VLOListPanePressedFor(pane_, row);
+    settle();
+  }
+  quorin_alert::QuorinAlert* alertShowing(std::string_view text) {
+    for (platform::ui::View* view = find(text); view != nullptr; view = view->superview())
+      if (auto* alert = dynamic_cast<quorin_alert::QuorinAlert*>(view)) return alert;
+    return nullptr;
+  }
+  /// The wheel's preset row of the picker asking `question`; then answers `row` by closing it.
+  std::int64_t pick(std::string_view question, std::int64_t row) {
+    quorin_alert::QuorinAlert* picker = alertShowing(question);
+    EXPECT_NE(picker, nullptr) << question;
+    if (picker == nullptr) return -1;
+    const std::int64_t preset = picker->getIntArrayResult().value_or(std::vector<std::int64_t>{-1}).at(0);
+    picker->setPicker(std::vector<std::int64_t>{row});
+    settle();
+    picker->didTappedOnBackgroundView();
+    settle();
+    return preset;
+  }
+  void pressRow(std::string_view question, std::int64_t row) {
+    quorin_alert::QuorinAlert* list = alertShowing(question);
+    ASSERT_NE(list, nullptr) << question;
+    list->pressed(row, quorin_alert::QuorinAlertButtonCellState::deselected, std::nullopt);
     settle();
   }
 
@@ -121,6 +150,86 @@ TEST_F(SpellcastingPageTest, TheSpellListRowFollowsTheMode) {
   EXPECT_EQ(wrapper_->spellListTitle(), "❌ No spells selected");
   host_.spells.resize(2);
   EXPECT_EQ(wrapper_->spellListTitle(), "2 spells selected");
+}
+
+// The ability wheel starts on the ability held and "--" takes it away.
+TEST_F(SpellcastingPageTest, TheAbilityAndCasterTypeAlertsWriteTheTable) {
+  using quorin::DnDStats;
+  press(0);
+  press(1);
+  EXPECT_EQ(pick("What is this class's spellcasting ability?", 4), 0);
+  EXPECT_EQ(wrapper_->spellTable->castingAbility, DnDStats(DnDStats::intelligence));
+  EXPECT_EQ(rows()[1].first, DnDStats(DnDStats::intelligence).proper());
+  press(1);
+  EXPECT_EQ(pick("What is this class's spellcasting ability?", 0), 4);
+  EXPECT_EQ(wrapper_->spellTable->castingAbility, std::nullopt);
+
+  press(2);
+  pressRow("What type of caster is your class?", 4);
+  EXPECT_EQ(rows()[2].first, "Prepared - Half Caster");
+  EXPECT_TRUE(wrapper_->spellTable->isPreparedCaster);
+  EXPECT_TRUE(wrapper_->spellTable->isHalfCaster);
+  EXPECT_EQ(host_.updates, std::vector<std::string>(4, "spells"));
+}
+
+// The caster-list picker offers every other caster, keeps what is ticked, and its option switches to
+// the custom list.
+TEST_F(SpellcastingPageTest, TheCasterListPickerKeepsTheTickedClasses) {
+  host_.name = "Wizard";
+  press(0);
+  press(3);
+  auto* picker = findVisible<VLSearchUVLObjectAlert>();
+  ASSERT_NE(picker, nullptr);
+  EXPECT_EQ(std::ranges::count(picker->all, std::string("Wizard")), 0) << "not its own list";
+  ASSERT_GT(std::ranges::count(picker->all, std::string("Cleric")), 0);
+  quorin::VLSearchAlert::States states;
+  for (const std::string& name : picker->all)
+    states.push_back(name == "Cleric" || name == "Druid");
+  picker->states = states;
+  picker->createSearchItems();
+  picker->confirmActions();
+  settle();
+  EXPECT_EQ(wrapper_->spellListTitle(), "Pick from Cler, Dru list(s)");
+
+  press(3);
+  picker = findVisible<VLSearchUVLObjectAlert>();
+  ASSERT_NE(picker, nullptr);
+  EXPECT_EQ(std::ranges::count(picker->getStates(), true), 2) << "the lists chosen start ticked";
+  picker->cleanDismiss();
+  settle();
+  EXPECT_EQ(wrapper_->tempUVLSpellClasses.size(), 2U) << "closing without confirming keeps them";
+}
+
+// A level's menu opens the cantrip, known-spell and slot pickers; each answer is written into that
+// level and shown on the menu's rows; 0 clears the count.
+TEST_F(SpellcastingPageTest, TheLevelMenuPickersWriteTheirLevel) {
+  press(0);
+  press(7 + 2); // level 3
+  ASSERT_TRUE(shows("What would you like to adjust about your level 3 spells?"));
+  pressRow("What would you like to adjust about your level 3 spells?", 0);
+  EXPECT_EQ(pick("How many cantrips does your class know at level 3", 3), 0);
+  EXPECT_EQ(wrapper_->spellTable->cantripsAt(3), 3);
+  EXPECT_TRUE(shows("# of Cantrips (3)"));
+  pressRow("What would you like to adjust about your level 3 spells?", 1);
+  pick("How many spells does your class know at level 3", 6);
+  EXPECT_EQ(wrapper_->spellTable->knownAt(3), 6);
+  EXPECT_TRUE(shows("# of Known (6)"));
+
+  pressRow("What would you like to adjust about your level 3 spells?", 2);
+  pressRow("Level 3 Slots", 1);
+  EXPECT_EQ(pick("How many slots does your class get at level 3", 2), 0);
+  ASSERT_NE(wrapper_->spellTable->levels()[2]->slots, nullptr);
+  EXPECT_EQ(wrapper_->spellTable->levels()[2]->slots->states()[1], true);
+  EXPECT_TRUE(shows("2nd - 2"));
+  pressRow("Level 3 Slots", 1);
+  EXPECT_EQ(pick("How many slots does your class get at level 3", 0), 2);
+  const auto cleared = wrapper_->spellTable->levels()[2]->slots;
+  EXPECT_TRUE(cleared == nullptr || !cleared->states()[1]);
+
+  pressRow("What would you like to adjust about your level 3 spells?", 0);
+  pick("How many cantrips does your class know at level 3", 0);
+  EXPECT_EQ(wrapper_->spellTable->levels()[2]->cantrips, std::nullopt);
+  EXPECT_TRUE(shows("# of Cantrips"));
 }
 
 } // namespace

@@ -518,6 +518,7 @@ TEST_F(CharacterWebTest, ALinesCardFliesBothPicturesUpAndLeavesDeeperWebDimmed) 
                                      static_cast<platform::ui::View*>(detail->deleteButton)})
       EXPECT_EQ(part->presentedAlpha(), 1);
     EXPECT_DOUBLE_EQ(detail->deepWebButton->presentedAlpha(), 0.4);
+    EXPECT_DOUBLE_EQ(detail->backgroundView->presentedAlpha(), WebDetailAlert::kShownAlpha);
     detail->dismiss(false);
   }
 }

@@ -161,7 +161,7 @@ TEST(StoredFeaturesByType, CustomFetchLogsTheGivenMessage) {
   ASSERT_TRUE(lock.isHeld());
 
   EXPECT_TRUE(fetchCustomFeatures("pactBoon", "boons unavailable").empty());
-  EXPECT_EQ(log.lines(), std::vector<std::string>{"boons unavailable"});
+  EXPECT_EQ(log.lines(), lockedFetchLines("boons unavailable"));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "app/store/core_data_manager.h"
 
 #include "app/store/core_data_stack.h"
+#include "app/store/fetches/fetch_failure.h"
 #include "app/store/store_edit.h"
 #include "platform/foundation/log.h"
 
@@ -31,7 +32,7 @@ std::vector<ScreenFolder*> CoreDataManager::getFolders() {
   request.sortDescriptors = {{ScreenFolder::Key::order}};
   auto folders = CoreDataStack::persistentContainer().viewContext().fetch<ScreenFolder>(request);
   if (!folders) {
-    platform::foundation::log("error in getFolders()");
+    logFetchFailure("error in getFolders()", folders.error());
     return {};
   }
   return std::move(*folders);

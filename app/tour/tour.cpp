@@ -516,7 +516,9 @@ bool openRollTableEditor(MainTableVC& home) {
 // The detail screen of the fixture's home-made object of `kind`.
 Stop webStop(WebTourStop stop) {
   const WebStopRow& row = webStopRow(stop);
-  return {row.name, [stop](MainTableVC& home) { return openWebStop(home, stop); }, row.shows, row.thenTap};
+  // The web's cards come on screen in steps that take over a second.
+  return {row.name, [stop](MainTableVC& home) { return openWebStop(home, stop); }, row.shows, row.thenTap,
+          4 * kSettle};
 }
 
 Stop creationStop(UVLType kind) {

@@ -15,33 +15,40 @@ CharacterTokenDetailAlert::~CharacterTokenDetailAlert() {
   platform::foundation::log("deinit CharacterTokenDetailAlert");
 }
 
+// The picture leaves the canvas token once the screen has dimmed, settles at the top of the card,
+// grows to its size, and then the rest fades in, each part at its own pace.
 void CharacterTokenDetailAlert::show(bool animated, std::optional<platform::graphics::Image> image,
                                      platform::graphics::Point point, platform::graphics::Size size) {
   if (!addToHost()) return;
   if (image) tokenImage->icon->setImage(image);
   if (!animated) {
     backgroundView->setAlpha(kShownAlpha);
+    dialogView->setAlpha(1);
     return;
   }
-  const platform::graphics::Rect target = tokenImage->frame();
-  tokenImage->setFrame({point.x - size.width / 2, point.y - size.height / 2, size.width, size.height});
-  const std::vector<platform::ui::View*> parts{
-      nameTF,          characterDetailsTV, cancelButton, relationshipsTitleLabel,
-      relationshipsCV, deleteButton,       deepWebButton};
-  for (platform::ui::View* part : parts)
-    part->setAlpha(0);
   backgroundView->setAlpha(0);
+  tokenImage->setFrame({point.x - size.width / 2, point.y - size.height / 2, size.width, size.height});
+  const std::vector<FadeStep> fades{{nameTF, 0.12},          {characterDetailsTV, 0.14},
+                                    {cancelButton, 0.12},    {relationshipsTitleLabel, 0.16},
+                                    {relationshipsCV, 0.18}, {deleteButton, 0.2},
+                                    {deepWebButton, 0.2}};
+  for (const FadeStep& fade : fades)
+    fade.view->setAlpha(0);
   const QPointer<CharacterTokenDetailAlert> self(this);
-  View::animate(0.33, [self] {
-    if (self) self->backgroundView->setAlpha(kShownAlpha);
-  });
-  View::animateSpring(
-      0.33, 0, 0.7, 10, {},
-      [self, target] {
-        if (self) self->tokenImage->setFrame(target);
+  const auto fly = [self, fades] {
+    self->springStep(
+        [self] { self->tokenImage->setCenter(self->singleImageCenter()); },
+        [self, fades] { self->springStep([self] { self->layOutContent(); }, [fades] { fadeIn(fades); }); });
+  };
+  View::animate(
+      0.33,
+      [self] {
+        if (!self) return;
+        self->backgroundView->setAlpha(kShownAlpha);
+        self->dialogView->setAlpha(1);
       },
-      [self, parts](bool) {
-        if (self) self->fadeIn(parts, 0.2);
+      [self, fly](bool) {
+        if (self) fly();
       });
 }
 

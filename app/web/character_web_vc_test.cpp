@@ -16,6 +16,7 @@
 #include "app/web/new_character_token_alert.h"
 #include "app/web/web_scenes.h"
 #include "app/web/web_storyboard.h"
+#include "framework/utility/quorin.h"
 #include "platform/ui/bundle.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/storyboard.h"
@@ -426,6 +427,135 @@ TEST_F(CharacterWebTest, ALinesDetailChangesItsTypeAndDeletesItAfterTheConfirmat
   EXPECT_TRUE(screen_->lines.empty());
   EXPECT_EQ(testing::storedCount<CWLine>(), 0U);
   EXPECT_EQ(testing::storedCount<CWToken>(), 2U);
+}
+
+// The token's card comes on in steps: the screen dims while the picture stays on its token, the
+// picture flies to the top of the card, grows to its size, and only then do the texts and buttons
+// fade in, each at its own pace.
+TEST_F(CharacterWebTest, ATokensCardGrowsItsPictureOutOfTheTokenBeforeTheRestFadesIn) {
+  CWWeb& web = *getMainWeb();
+  token(web, 0, 300, 300, "Vex");
+  open(&web);
+  MMTokenView& tapped = viewOf(0);
+  const platform::graphics::Point start = tapped.convertPoint(tapped.bounds().center(), screen_->view());
+  const platform::graphics::Size canvasSize = tapped.bounds().size;
+  screen_->tokenPressed(tapped);
+  auto* detail = findVisible<CharacterTokenDetailAlert>();
+  ASSERT_NE(detail, nullptr);
+  const platform::graphics::Rect whole = detail->bounds();
+  const double side = quorin::Quorin::actions().isIPad() ? std::min(whole.width(), whole.height()) / 3
+                                                         : detail->backgroundView->bounds().width() / 2;
+  const platform::graphics::Point top{detail->bounds().midX(),
+                                      (quorin::Quorin::constants::hasNotch() ? 60 : 36) + side / 2};
+  struct Moment {
+    double at;
+    platform::graphics::Point center;
+    double width;
+    double nameAlpha;
+  };
+  const Moment moments[] = {
+      {0.2, start, canvasSize.width, 0}, // dimming
+      {0.5, top, canvasSize.width, 0},   // flying
+      {0.85, top, side, 0},              // growing
+      {1.1, top, side, 1},               // fading in
+  };
+  double now = 0;
+  for (const Moment& moment : moments) {
+    settle(moment.at - now);
+    now = moment.at;
+    SCOPED_TRACE(moment.at);
+    EXPECT_NEAR(detail->tokenImage->center().x, moment.center.x, 0.5);
+    EXPECT_NEAR(detail->tokenImage->center().y, moment.center.y, 0.5);
+    EXPECT_NEAR(detail->tokenImage->bounds().width(), moment.width, 0.5);
+    EXPECT_EQ(detail->nameTF->alpha(), moment.nameAlpha);
+  }
+  EXPECT_GT(detail->backgroundView->presentedAlpha(), 0.6);
+  // Fading in at its own pace: the name (0.12 s) is in before "Delete" (0.2 s).
+  while (detail->nameTF->presentedAlpha() < 1 && now < 2) {
+    settle(1.0 / 60);
+    now += 1.0 / 60;
+  }
+  EXPECT_LT(detail->deleteButton->presentedAlpha(), 1);
+  settle(0.5);
+  for (platform::ui::View* part : {static_cast<platform::ui::View*>(detail->characterDetailsTV),
+                                   static_cast<platform::ui::View*>(detail->deepWebButton),
+                                   static_cast<platform::ui::View*>(detail->cancelButton)})
+    EXPECT_EQ(part->presentedAlpha(), 1);
+}
+
+// A line's card flies both pictures from their tokens to a quarter and three quarters of the
+// width, then lays out and fades in, "Deeper Web" only half way, as it does nothing here.
+TEST_F(CharacterWebTest, ALinesCardFliesBothPicturesUpAndLeavesDeeperWebDimmed) {
+  CWWeb& web = *getMainWeb();
+  CWToken* a = token(web, 0, 300, 300, "Ilsa");
+  CWToken* b = token(web, 1, 800, 500, "Brom");
+  join(web, 0, {a, b});
+  for (const auto size : {ScreenSize::phone, ScreenSize::tablet}) {
+    openWindow(size, platform::ui::InterfaceStyle::light);
+    open(&web);
+    SCOPED_TRACE(size == ScreenSize::phone ? "phone" : "tablet");
+    screen_->linePressed(*screen_->lines.front());
+    auto* detail = findVisible<ConnectionDetailAlert>();
+    ASSERT_NE(detail, nullptr);
+    const platform::graphics::Rect whole = detail->bounds();
+    const double pair = quorin::Quorin::actions().isIPad()
+                            ? 3.0 / 16 * std::min(whole.width(), whole.height())
+                            : 5.0 / 16 * detail->backgroundView->bounds().width();
+    const double canvasSide = viewOf(0).bounds().width();
+    settle(0.2); // flying, still of the canvas tokens' size
+    EXPECT_NEAR(detail->tokenImage1->center().x, whole.width() / 4, 0.5);
+    EXPECT_NEAR(detail->tokenImage2->center().x, 3 * whole.width() / 4, 0.5);
+    EXPECT_NEAR(detail->tokenImage1->center().y, pair / 2 + 64, 0.5);
+    EXPECT_NEAR(detail->tokenImage1->bounds().width(), canvasSide, 0.5);
+    EXPECT_EQ(detail->connectionLabel->alpha(), 0);
+    settle(0.35); // laid out
+    EXPECT_NEAR(detail->tokenImage2->bounds().width(), pair, 0.5);
+    EXPECT_EQ(detail->nameTF1->alpha(), 0);
+    settle(1);
+    for (platform::ui::View* part : {static_cast<platform::ui::View*>(detail->nameTF1),
+                                     static_cast<platform::ui::View*>(detail->connectionLabel),
+                                     static_cast<platform::ui::View*>(detail->connectionView),
+                                     static_cast<platform::ui::View*>(detail->deleteButton)})
+      EXPECT_EQ(part->presentedAlpha(), 1);
+    EXPECT_DOUBLE_EQ(detail->deepWebButton->presentedAlpha(), 0.4);
+    EXPECT_DOUBLE_EQ(detail->backgroundView->presentedAlpha(), WebDetailAlert::kShownAlpha);
+    detail->dismiss(false);
+  }
+}
+
+// Choosing a related token: the picture drops in from above the card with the new token's look,
+// the texts come back as the new token's, and what is typed then is stored on the new token.
+TEST_F(CharacterWebTest, ARelatedTokenTakesTheCardsPlaceAndLaterEditsAreItsOwn) {
+  CWWeb& web = *getMainWeb();
+  CWToken* first = token(web, 0, 300, 300, "Vex");
+  CWToken* second = createCWToken("Mara", "", 7, 1, 9, &web, 700, 300, nullptr);
+  EXPECT_TRUE(second->setNote(std::nullopt).ok());
+  EXPECT_TRUE(second->addToTokenRelationships(first).ok());
+  open(&web);
+  tap(viewOf(0));
+  settle(2);
+  auto* detail = findVisible<CharacterTokenDetailAlert>();
+  ASSERT_NE(detail, nullptr);
+  ASSERT_EQ(detail->relationships.size(), 1U);
+  const platform::graphics::Point settled = detail->tokenImage->center();
+  detail->didSelectItemAt(*detail->relationshipsCV, {.section = 0, .row = 0});
+  settle(0.1); // fading out: the old texts still show
+  EXPECT_EQ(detail->nameTF->text(), "Vex");
+  settle(0.15); // the new picture starts above the card's top
+  EXPECT_LT(detail->tokenImage->presentedFrame().maxY(), 1);
+  EXPECT_EQ(detail->tokenImage->backgroundColor(), tokenColor(*second));
+  EXPECT_EQ(detail->nameTF->text(), "Mara");
+  EXPECT_EQ(detail->characterDetailsTV->text(), "");
+  settle(1);
+  EXPECT_NEAR(detail->tokenImage->presentedCenter().y, settled.y, 0.5);
+  EXPECT_EQ(detail->tokenImage->presentedAlpha(), 1);
+  EXPECT_EQ(detail->nameTF->presentedAlpha(), 1);
+  detail->nameTF->setText("Mara of the Docks");
+  detail->cancelButtonPressed();
+  settle();
+  EXPECT_EQ(second->name(), "Mara of the Docks");
+  EXPECT_EQ(first->name(), "Vex");
+  EXPECT_FALSE(second->note().has_value());
 }
 
 TEST_F(CharacterWebTest, TheWebLooksRightOnEveryScreen) {

@@ -11,6 +11,8 @@
 
 #include <QPointer>
 
+#include <string>
+
 namespace velmora {
 
 namespace {
@@ -75,21 +77,27 @@ std::vector<platform::ui::View*> ConnectionDetailAlert::pairParts() const {
   return {connectionView, connectionLabel, nameTF1, nameTF2, tokenImage1, tokenImage2};
 }
 
+double ConnectionDetailAlert::pairImageSide() const {
+  const Rect whole = bounds();
+  if (quorin::Quorin::actions().isIPad())
+    return 3.0 / 16 * (whole.height() > whole.width() ? whole.width() : whole.height());
+  return 5.0 / 16 * backgroundView->bounds().width();
+}
+
+platform::graphics::Point ConnectionDetailAlert::pairImageCenter(std::int64_t position) const {
+  const double width = bounds().width();
+  return {position == 1 ? width / 4 : 3 * width / 4, pairImageSide() / 2 + kPairTop};
+}
+
 void ConnectionDetailAlert::layOutContent() {
   if (!viewingConnection) return WebDetailAlert::layOutContent();
   const Rect whole = bounds();
   const double background = backgroundView->bounds().width();
-  const double side = quorin::Quorin::actions().isIPad()
-                          ? 3.0 / 16 * (whole.height() > whole.width() ? whole.width() : whole.height())
-                          : 5.0 / 16 * background;
-  const auto pairCenter = [&whole, side](std::int64_t position) {
-    return platform::graphics::Point{position == 1 ? whole.width() / 4 : 3 * whole.width() / 4,
-                                     side / 2 + kPairTop};
-  };
+  const double side = pairImageSide();
   tokenImage1->setBounds({0, 0, side, side});
-  tokenImage1->setCenter(pairCenter(1));
+  tokenImage1->setCenter(pairImageCenter(1));
   tokenImage2->setBounds({0, 0, side, side});
-  tokenImage2->setCenter(pairCenter(2));
+  tokenImage2->setCenter(pairImageCenter(2));
   connectionView->setBounds({0, 0, background / 8, 10});
   connectionView->setCenter({backgroundView->center().x, tokenImage1->center().y});
   connectionLabel->setFrame(
@@ -97,54 +105,64 @@ void ConnectionDetailAlert::layOutContent() {
   const double nameWidth = whole.width() / 2 - 16;
   nameTF1->setFrame({tokenImage1->center().x - nameWidth / 2, tokenImage1->frame().maxY(), nameWidth, 50});
   nameTF2->setFrame({tokenImage2->center().x - nameWidth / 2, tokenImage2->frame().maxY(), nameWidth, 50});
-  const double bottom = stackBelow(nameTF1->frame().minY());
-  const double height = dialogView->bounds().height();
-  dialogView->setContentSize({whole.width(), height < bottom + 16 ? bottom + 16 : height + 16});
+  setContentBottom(stackBelow(nameTF1->frame().minY()));
 }
 
+// Both pictures leave their canvas tokens for the top of the card, grow to their size with the
+// rest laid out below them, and then the rest fades in, each part at its own pace.
 void ConnectionDetailAlert::show(bool animated, const Origin& first, const Origin& second) {
   if (!addToHost()) return;
-  if (first.image) tokenImage1->icon->setImage(first.image);
-  if (second.image) tokenImage2->icon->setImage(second.image);
+  const auto cover = [](DetailIconButton& picture, const Origin& origin) {
+    picture.setFrame({origin.center.x - origin.size.width / 2, origin.center.y - origin.size.height / 2,
+                      origin.size.width, origin.size.height});
+    if (origin.image) picture.icon->setImage(origin.image);
+  };
   backgroundView->setAlpha(0);
   if (!animated) {
     backgroundView->setAlpha(kShownAlpha);
+    dialogView->setAlpha(1);
     return;
   }
-  const Rect target1 = tokenImage1->frame();
-  const Rect target2 = tokenImage2->frame();
-  const auto start = [](const Origin& origin) {
-    return Rect{origin.center.x - origin.size.width / 2, origin.center.y - origin.size.height / 2,
-                origin.size.width, origin.size.height};
-  };
-  tokenImage1->setFrame(start(first));
-  tokenImage2->setFrame(start(second));
-  const std::vector<platform::ui::View*> parts{
-      nameTF1,         nameTF2,      characterDetailsTV, cancelButton,  relationshipsTitleLabel,
-      relationshipsCV, deleteButton, connectionLabel,    connectionView};
-  for (platform::ui::View* part : parts)
-    part->setAlpha(0);
-  deepWebButton->setAlpha(0);
+  cover(*tokenImage1, first);
+  cover(*tokenImage2, second);
+  // "Deeper Web" does nothing while the relationship is shown.
+  const std::vector<FadeStep> fades{{nameTF1, 0.12},
+                                    {nameTF2, 0.12},
+                                    {characterDetailsTV, 0.14},
+                                    {cancelButton, 0.12},
+                                    {relationshipsTitleLabel, 0.16},
+                                    {relationshipsCV, 0.18},
+                                    {deleteButton, 0.2},
+                                    {deepWebButton, 0.2, 0.4},
+                                    {connectionLabel, 0.2},
+                                    {connectionView, 0.2}};
+  for (const FadeStep& fade : fades)
+    fade.view->setAlpha(0);
   const QPointer<ConnectionDetailAlert> self(this);
   View::animate(0.33, [self] {
-    if (self) self->backgroundView->setAlpha(kShownAlpha);
+    if (!self) return;
+    self->backgroundView->setAlpha(kShownAlpha);
+    self->dialogView->setAlpha(1);
   });
-  View::animateSpring(
-      0.33, 0, 0.7, 10, {},
-      [self, target1, target2] {
-        if (!self) return;
-        self->tokenImage1->setFrame(target1);
-        self->tokenImage2->setFrame(target2);
-      },
-      [self, parts](bool) {
-        if (!self) return;
-        self->fadeIn(parts, 0.2);
-        // "Deeper Web" does nothing while the relationship is shown.
-        const QPointer<RoundedButton> deeper(self->deepWebButton);
-        View::animate(0.2, [deeper] {
-          if (deeper) deeper->setAlpha(0.4);
-        });
-      });
+  const auto layOutAndFade = [self, fades] {
+    self->springStep([self] { self->layOutContent(); },
+                     [self, fades] {
+                       fadeIn(fades);
+                       const Rect frame = self->connectionLabel->frame();
+                       log("connectionlabel frame: (" + std::to_string(frame.minX()) + ", " +
+                           std::to_string(frame.minY()) + ", " + std::to_string(frame.width()) + ", " +
+                           std::to_string(frame.height()) + ")");
+                     });
+  };
+  springStep([] { log("presenting"); },
+             [self, layOutAndFade] {
+               self->springStep(
+                   [self] {
+                     self->tokenImage1->setCenter(self->pairImageCenter(1));
+                     self->tokenImage2->setCenter(self->pairImageCenter(2));
+                   },
+                   layOutAndFade);
+             });
 }
 
 void ConnectionDetailAlert::saveChanges() {
@@ -203,6 +221,9 @@ void ConnectionDetailAlert::showToken(CWToken& related) {
     for (platform::ui::View* part : pairParts())
       part->setHidden(true);
     tokenImage->setHidden(false);
+    const double side = singleImageSide();
+    const platform::graphics::Point center = singleImageCenter();
+    tokenImage->setFrame({center.x - side / 2, center.y - side / 2, side, side});
     nameTF->setHidden(false);
     deepWebButton->setAlpha(1);
   }

@@ -44,6 +44,9 @@ protected:
   void showToken(CWToken& related) override;
 
 private:
+  /// The pair's pictures: their side and where each stands (position 1 or 2) once shown.
+  double pairImageSide() const;
+  platform::graphics::Point pairImageCenter(std::int64_t position) const;
   DetailIconButton& addPairPicture(CWToken& shown, std::int64_t tag);
   platform::ui::TextField& addPairName(CWToken& shown);
   std::vector<platform::ui::View*> pairParts() const;

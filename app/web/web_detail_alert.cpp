@@ -174,13 +174,23 @@ double WebDetailAlert::stackBelow(double top) {
   return deleteButton->frame().maxY();
 }
 
-void WebDetailAlert::layOutContent() {
-  const double side = singleImageSide();
-  const double top = quorin::Quorin::constants::hasNotch() ? 60 : 36;
-  tokenImage->setFrame({bounds().midX() - side / 2, top, side, side});
-  const double bottom = stackBelow(tokenImage->frame().maxY());
+double WebDetailAlert::singleImageTop() const {
+  return quorin::Quorin::constants::hasNotch() ? 60 : 36;
+}
+
+platform::graphics::Point WebDetailAlert::singleImageCenter() const {
+  return {bounds().midX(), singleImageTop() + singleImageSide() / 2};
+}
+
+void WebDetailAlert::setContentBottom(double bottom) {
   const double height = dialogView->bounds().height();
   dialogView->setContentSize({bounds().width(), height < bottom + 16 ? bottom + 16 : height + 16});
+}
+
+void WebDetailAlert::layOutContent() {
+  const double side = singleImageSide();
+  tokenImage->setFrame({bounds().midX() - side / 2, singleImageTop(), side, side});
+  setContentBottom(stackBelow(tokenImage->frame().maxY()));
 }
 
 void WebDetailAlert::layoutSubviews() {
@@ -201,17 +211,31 @@ bool WebDetailAlert::addToHost() {
   if (superview() != host) host->addSubview(this);
   host->bringSubviewToFront(this);
   setFrame(host->bounds());
-  layoutSubviews();
+  // Laid out now, so that no later layout pass snaps a presentation's views to their places.
+  setNeedsLayout();
+  layoutIfNeeded();
   return true;
 }
 
-void WebDetailAlert::fadeIn(const std::vector<platform::ui::View*>& views, double duration) {
-  for (platform::ui::View* view : views) {
-    const QPointer<platform::ui::View> faded(view);
-    View::animate(duration, [faded] {
-      if (faded) faded->setAlpha(1);
+void WebDetailAlert::fadeIn(const std::vector<FadeStep>& steps) {
+  for (const FadeStep& step : steps) {
+    const QPointer<platform::ui::View> faded(step.view);
+    View::animate(step.duration, [faded, alpha = step.alpha] {
+      if (faded) faded->setAlpha(alpha);
     });
   }
+}
+
+void WebDetailAlert::springStep(const std::function<void()>& animations, const std::function<void()>& then) {
+  const QPointer<WebDetailAlert> self(this);
+  View::animateSpring(
+      0.33, 0, 0.7, 10, {},
+      [self, animations] {
+        if (self) animations();
+      },
+      [self, then](bool) {
+        if (self) then();
+      });
 }
 
 void WebDetailAlert::dismiss(bool animated) {
@@ -311,21 +335,63 @@ void WebDetailAlert::didSelectItemAt(platform::ui::CollectionView&, platform::ui
     showToken(*related);
 }
 
-// A character's token opens the character's card; a custom one takes the card's place.
+// A character's token opens the character's card; a custom one takes the card's place: its
+// picture drops in from above while the rest fades out and back with the new token's texts.
 void WebDetailAlert::showToken(CWToken& related) {
   if (const CampaignCharacter* character = related.character()) {
     openCharacterCard(*character, {});
     return;
   }
+  endEditing();
   saveChanges();
-  std::vector<platform::ui::View*> parts{
-      tokenImage,      nameTF,        characterDetailsTV, relationshipsTitleLabel,
-      relationshipsCV, deepWebButton, deleteButton};
-  for (platform::ui::View* part : parts)
-    part->setAlpha(0);
-  fillSingle(related);
-  layOutContent();
-  fadeIn(parts, 0.3);
+  token = &related;
+  relationships = getConnectedTokens(related);
+  const QPointer<WebDetailAlert> self(this);
+  const std::vector<platform::ui::View*> parts{nameTF,          characterDetailsTV, relationshipsTitleLabel,
+                                               relationshipsCV, deleteButton,       deepWebButton};
+  const auto setAlpha = [self, parts](double alpha) {
+    if (!self) return;
+    for (platform::ui::View* part : parts)
+      part->setAlpha(alpha);
+  };
+  // The completions read the card's token: the last one chosen, should another follow quickly.
+  View::animate(
+      0.2, [setAlpha] { setAlpha(0); },
+      [self, setAlpha](bool) {
+        const CWToken* shown = self ? liveEntity(self->token) : nullptr;
+        if (shown == nullptr) return;
+        self->nameTF->setText(shown->name().value_or("None"));
+        self->characterDetailsTV->setText(shown->note().value_or(""));
+        self->noteEdited = false;
+        self->relationshipsCV->reloadData();
+        const double bottom = self->stackBelow(self->singleImageTop() + self->singleImageSide());
+        View::animate(
+            0.3, 0.1, {}, [setAlpha] { setAlpha(1); },
+            [self, bottom](bool) {
+              if (self) self->setContentBottom(bottom);
+            });
+      });
+  View::animate(
+      0.2,
+      [self] {
+        if (self) self->tokenImage->setAlpha(0);
+      },
+      [self](bool) {
+        const CWToken* shown = self ? liveEntity(self->token) : nullptr;
+        if (shown == nullptr) return;
+        DetailIconButton& image = *self->tokenImage;
+        image.icon->setImage(tokenIcon(*shown).value_or(platform::graphics::Image{}));
+        image.setBackgroundColor(tokenColor(*shown));
+        image.setFrame(
+            {image.frame().minX(), -image.frame().height(), image.frame().width(), image.frame().height()});
+        // Back where the card's picture stood (a quarter of a tablet's width would sit it on the name).
+        const platform::graphics::Point center{image.center().x, self->singleImageCenter().y};
+        View::animateSpring(0.3, 0.1, 0.6, 10, {}, [self, center] {
+          if (!self) return;
+          self->tokenImage->setCenter(center);
+          self->tokenImage->setAlpha(1);
+        });
+      });
 }
 
 std::pair<CWToken*, DetailIconButton*> WebDetailAlert::picture(std::int64_t tag) {

@@ -39,6 +39,12 @@ class WebDetailAlert : public platform::ui::View,
 public:
   static constexpr const char* kNotePlaceholder = "Put your note here.";
   static constexpr double kShownAlpha = 0.66;
+  /// One view of a presentation's fade-in: how long it takes and the alpha it ends at.
+  struct FadeStep {
+    platform::ui::View* view;
+    double duration;
+    double alpha = 1;
+  };
 
   ~WebDetailAlert() override;
 
@@ -105,7 +111,15 @@ protected:
   void openIconPicker(std::int64_t tag);
   /// Puts the alert over the key window's root screen.
   bool addToHost();
-  void fadeIn(const std::vector<platform::ui::View*>& views, double duration);
+  /// Each view fades to its alpha in an animation of its own, all starting together.
+  static void fadeIn(const std::vector<FadeStep>& steps);
+  /// The presentations' spring (0.33 s, damping 0.7); `then` runs once it has ended.
+  void springStep(const std::function<void()>& animations, const std::function<void()>& then);
+  /// Where the single token's picture stands once shown: its top, its side and its centre.
+  double singleImageTop() const;
+  platform::graphics::Point singleImageCenter() const;
+  /// The card scrolls down to 16 points below `bottom` (the bottom of "Delete").
+  void setContentBottom(double bottom);
   std::unique_ptr<platform::ui::View> doneBar();
   platform::ui::TextField& addNameField();
   void saveText(std::string_view action, const std::function<platform::foundation::Status()>& set);

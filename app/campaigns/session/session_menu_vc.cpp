@@ -5,6 +5,7 @@
 #include "app/campaigns/encounters/encounter_runner.h"
 #include "app/campaigns/journal/vl_search_journal_alert.h"
 #include "app/campaigns/notes/session_notes_vc.h"
+#include "app/store/read_failure_watch.h"
 #include "app/store/store_edit.h"
 #include "app/ui/calculator_receiver.h"
 #include "app/ui/campaign_map_receiver.h"
@@ -12,6 +13,7 @@
 #include "app/ui/character_editor_receiver.h"
 #include "app/ui/characters/character_card_actions.h"
 #include "app/ui/orientation_lock.h"
+#include "app/ui/read_failure_notice.h"
 #include "app/ui/screen_colors.h"
 #include "app/ui/session_receiver.h"
 #include "framework/kit/edge_pinning.h"
@@ -188,10 +190,7 @@ void SessionMenuVC::viewWillAppear(bool animated) {
     if (platform::ui::NavigationController* navigation = navigationController())
       quorin::setAppearance(navigation->navigationBar(), Color::clear(), screen_colors::kAppPurple);
   });
-  reloadCharacters();
-  reloadEncounters();
-  reloadMaps();
-  tableView->reloadData();
+  reloadLists();
 }
 
 void SessionMenuVC::prepare(platform::ui::Segue& transition, const std::any& sender) {
@@ -219,8 +218,39 @@ void SessionMenuVC::prepare(platform::ui::Segue& transition, const std::any& sen
   destination.noteType = targetNote;
 }
 
+void SessionMenuVC::reloadLists() {
+  const std::vector<CampaignCharacter*> lastCharacters = characters;
+  const std::vector<CustomPEncounter*> lastEncounters = encounters;
+  const std::vector<CampaignMap*> lastMaps = maps;
+  const ReadFailureWatch watch;
+  reloadCharacters();
+  reloadEncounters();
+  reloadMaps();
+  if (!watch.sawFailure()) {
+    clearReadFailureNotice(*tableView);
+    return tableView->reloadData();
+  }
+  log("error reading the session's lists");
+  const auto deleted = [](const auto* object) { return object->isDeleted(); };
+  characters = lastCharacters;
+  std::erase_if(characters, deleted);
+  encounters = lastEncounters;
+  std::erase_if(encounters, deleted);
+  maps = lastMaps;
+  std::erase_if(maps, deleted);
+  readCharacterRows();
+  readEncounterRows();
+  readMapRows();
+  showReadFailureNotice(*tableView, kListsReadFailureText);
+  tableView->reloadData();
+}
+
 void SessionMenuVC::reloadCharacters() {
   characters = session != nullptr ? session->characters() : std::vector<CampaignCharacter*>{};
+  readCharacterRows();
+}
+
+void SessionMenuVC::readCharacterRows() {
   characterRows_.clear();
   for (const CampaignCharacter* character : characters)
     characterRows_.push_back({character->name().value_or("error"), classesOf(*character)});
@@ -230,6 +260,10 @@ void SessionMenuVC::reloadEncounters() {
   encounters = session != nullptr ? session->encounters() : std::vector<CustomPEncounter*>{};
   std::ranges::stable_sort(encounters, {},
                            [](const CustomPEncounter* encounter) { return encounter->name().value_or(""); });
+  readEncounterRows();
+}
+
+void SessionMenuVC::readEncounterRows() {
   encounterRows_.clear();
   for (const CustomPEncounter* encounter : encounters)
     encounterRows_.push_back({encounter->name().value_or("error"),

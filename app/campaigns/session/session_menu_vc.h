@@ -72,6 +72,9 @@ public:
   static constexpr const char* kTilesReadFailureText =
       "Your image DM screen tiles could not be read just now. Please try again in a moment.";
   static constexpr double kBarHeight = 84;
+  static constexpr const char* kListsReadFailureText =
+      "This session's characters, encounters or maps could not be read just now; the lists show them "
+      "as last read.";
 
   void viewDidLoad() override;
   void viewWillAppear(bool animated) override;
@@ -81,6 +84,9 @@ public:
   /// The tracker gets the session, the DM screen the session's campaign, the notes their note.
   void prepare(platform::ui::Segue& transition, const std::any& sender) override;
 
+  /// The characters, encounters and maps read again; when a read fails, the lists stay as last
+  /// read (less what was deleted since) and say so.
+  void reloadLists();
   void reloadCharacters();
   void reloadEncounters();
   void reloadMaps();
@@ -145,6 +151,8 @@ private:
   platform::ui::TableViewCell* itemCell(platform::ui::TableView& table, platform::ui::IndexPath indexPath);
   void selectItem(SessionMenuTableOptions option, std::int64_t row);
   void showMessage(const std::string& title, const std::string& message);
+  void readCharacterRows();
+  void readEncounterRows();
   void readMapRows();
 
   std::vector<RowText> characterRows_;

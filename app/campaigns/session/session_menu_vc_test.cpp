@@ -19,6 +19,7 @@
 #include "platform/foundation/log.h"
 #include "platform/services/file_dialogs.h"
 #include "platform/services/testing/scripted_file_dialogs.h"
+#include "platform/store/testing/fault_vfs.h"
 #include "platform/ui/bundle.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/storyboard.h"
@@ -29,6 +30,9 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <sqlite3.h>
+
+#include <chrono>
 #include <fstream>
 #include <memory>
 
@@ -428,6 +432,70 @@ TEST_F(SessionScreenTest, ACharacterRowOpensItsCardAndRemovingLeavesTheCampaignA
   const auto sessions = CoreDataManager::getSessions(*campaign_);
   ASSERT_EQ(sessions.size(), 2u);
   EXPECT_EQ(std::ranges::count(sessions[1]->characters(), chosen), 1) << "other sessions keep the character";
+}
+
+// The session's lists come from its relationships, read from the file on first use. A read that
+// fails there (a failing disk) keeps the lists as last read and says so, rather than showing a
+// session without characters; once the file reads again the lists are whole and the notice goes.
+class SessionReadFailureTest : public platform::ui::testing::ScreenTest {
+protected:
+  SessionReadFailureTest()
+      : storyboard_(platform::ui::Bundle::registerBundle("test.campaign.session.failing")
+                        .addStoryboard(std::make_unique<platform::ui::Storyboard>("Main"))) {
+    addCampaignScenes(storyboard_);
+    auto* campaign = store_.context().insert<Campaign>();
+    (void)campaign->setUserDefinedName(std::string("Barovia Nights"));
+    for (const char* name : {"Vex", "Ilya"}) {
+      auto* character = store_.context().insert<CampaignCharacter>();
+      (void)character->setName(std::string(name));
+      (void)campaign->addToCharacters(character);
+    }
+    EXPECT_TRUE(CoreDataManager::createSession(*campaign, "Into the Mists", 3, 3, std::nullopt));
+    store_.reopen();
+  }
+
+  ~SessionReadFailureTest() override { faults_.reset(); }
+
+  // Another connection changes the file, so that the next reads go to the file, not to a cache.
+  void changeFileElsewhere() {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(store_.path().c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, "CREATE TABLE elsewhere(x); DROP TABLE elsewhere;", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+  }
+
+  platform::store::testing::FaultVfs& faults_ = platform::store::testing::FaultVfs::instance();
+  testing::ScopedStore store_{
+      {.vfs = platform::store::testing::FaultVfs::kName, .busyTimeout = std::chrono::milliseconds(100)}};
+  platform::ui::Storyboard& storyboard_;
+  std::shared_ptr<platform::ui::NavigationController> navigation_;
+};
+
+TEST_F(SessionReadFailureTest, ListsThatCannotBeReadSaySoAndAreWholeOnceTheFileReads) {
+  Campaign* campaign = CoreDataManager::fetchCampaigns().at(0);
+  Session* session = CoreDataManager::getSessions(*campaign).at(0);
+  auto screen = storyboard_.instantiate(scene::sessionMenu);
+  screen->session = session;
+  screen->campaign = campaign;
+  changeFileElsewhere();
+  {
+    platform::foundation::LogCapture console;
+    faults_.failReads(true);
+    navigation_ = std::make_shared<platform::ui::NavigationController>(screen);
+    window().setRootViewController(navigation_);
+    settle();
+    faults_.failReads(false);
+  }
+  EXPECT_TRUE(shows(SessionMenuVC::kListsReadFailureText));
+  screen->viewWillAppear(false);
+  settle();
+  EXPECT_FALSE(shows(SessionMenuVC::kListsReadFailureText));
+  EXPECT_EQ(screen->characters.size(), 2u);
+  screen->toggleSection(1);
+  settle();
+  EXPECT_TRUE(shows("Vex"));
+  EXPECT_TRUE(shows("Ilya"));
 }
 
 } // namespace

@@ -61,7 +61,11 @@ std::string fileName(const VLCDFile* file) {
 } // namespace
 
 CustomPDFLocationVC::CustomPDFLocationVC()
-    : TileCreatorScreenOf({"PDF Location", kCreationColor, quorin::DuDIvozar::sorcererOrange}) {}
+    : TileCreatorScreenOf({"PDF Location", kCreationColor, quorin::DuDIvozar::sorcererOrange}) {
+  // The viewer choosing a place comes back here; the place itself arrives through the delegate.
+  addUnwindAction(std::string(segue::unwindFromPDFLocationSelectionToCreatePDFLocation.name),
+                  [](platform::ui::Segue&) {});
+}
 
 void CustomPDFLocationVC::viewDidLoad() {
   files = CoreDataManager::getLibraryFiles();

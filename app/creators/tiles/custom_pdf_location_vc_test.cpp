@@ -9,6 +9,7 @@
 #include "alert/quorin_alert_view.h"
 #include "app/creators/creator_scenes.h"
 #include "app/creators/creator_storyboard.h"
+#include "app/creators/tiles/tile_creator_test_fixture.h"
 #include "app/services/dm_screens/dm_screen_store.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/library_documents.h"
@@ -54,42 +55,13 @@ platform::graphics::Image placePicture() {
   return platform::graphics::Image(picture);
 }
 
-class PDFLocationCreatorTest : public platform::ui::testing::ScreenTest {
+class PDFLocationCreatorTest : public testing::TileCreatorTest<CustomPDFLocationVC, CDMSPDFLocation> {
 protected:
   PDFLocationCreatorTest()
-      : storyboard_(platform::ui::Bundle::registerBundle("test.pdf.location.creator")
-                        .addStoryboard(std::make_unique<platform::ui::Storyboard>("Main"))) {
-    addCreatorScenes(storyboard_);
-    EXPECT_TRUE(store_.context().insert<Screen>()->setIsMain(true));
-    EXPECT_TRUE(CoreDataStack::saveContext());
+      : TileCreatorTest("test.pdf.location.creator", scene::pdfLocationCreatorNavigation,
+                        &UVLDMScreenOption::customPDFLocation) {
     atlas_ = addDocumentToLibrary(onePagePdf(), "Atlas", 1).value();
     bestiary_ = addDocumentToLibrary(onePagePdf(), "Bestiary", 2).value();
-  }
-
-  CustomPDFLocationVC& open(CDMSPDFLocation* edited = nullptr) {
-    navigation_ = storyboard_.instantiate(scene::pdfLocationCreatorNavigation);
-    creator_ = dynamic_cast<CustomPDFLocationVC*>(navigation_->topViewController());
-    creator_->receive(std::weak_ptr<CompendiumDelegate>(),
-                      edited ? UVLDMScreenOption{.isCustom = true, .customPDFLocation = edited}.uvlObject()
-                             : nullptr);
-    navigation_->setModalPresentationStyle(platform::ui::ModalPresentationStyle::fullScreen);
-    present(navigation_);
-    settle();
-    return *creator_;
-  }
-
-  bool isOpen() { return root().presentedViewController() != nullptr; }
-
-  QuorinAlert* alertShowing(std::string_view text) {
-    for (platform::ui::View* view = find(text); view != nullptr; view = view->superview())
-      if (auto* alert = dynamic_cast<QuorinAlert*>(view)) return alert;
-    return nullptr;
-  }
-
-  void press(QuorinAlert* alert, QuorinAlertButton button) {
-    ASSERT_NE(alert, nullptr);
-    alert->view->buttons->buttonPressed(alert->view->buttons->button(button));
-    settle();
   }
 
   void save() {
@@ -97,19 +69,17 @@ protected:
     settle();
   }
 
-  testing::ScopedStore store_;
   std::shared_ptr<platform::services::testing::ScriptedFileDialogs> dialogs_ =
       std::make_shared<platform::services::testing::ScriptedFileDialogs>();
   platform::services::ScopedFileDialogs scopedDialogs_{dialogs_};
-  platform::ui::Storyboard& storyboard_;
-  std::shared_ptr<platform::ui::NavigationController> navigation_;
-  CustomPDFLocationVC* creator_ = nullptr;
   VLCDFile* atlas_ = nullptr;
   VLCDFile* bestiary_ = nullptr;
 };
 
 TEST_F(PDFLocationCreatorTest, AFirstPagePlaceIsStoredOneBelowItsIndexAndReadBackOnEdit) {
   open();
+  EXPECT_TRUE(creator_->canPerformUnwindSegueAction(
+      std::string(segue::unwindFromPDFLocationSelectionToCreatePDFLocation.name)));
   EXPECT_EQ(creator_->files, (std::vector<VLCDFile*>{atlas_, bestiary_}));
   EXPECT_TRUE(shows("None"));
   EXPECT_TRUE(shows("❌ None selected"));

@@ -8,6 +8,7 @@
 #include "alert/quorin_alert_view.h"
 #include "app/creators/creator_scenes.h"
 #include "app/creators/creator_storyboard.h"
+#include "app/creators/tiles/tile_creator_test_fixture.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/testing/stored_records.h"
@@ -33,42 +34,16 @@ using quorin_alert::QuorinAlert;
 using quorin_alert::QuorinAlertButton;
 using velmora::testing::storedRecords;
 
-class ScrollableImageCreatorTest : public platform::ui::testing::ScreenTest {
+class ScrollableImageCreatorTest
+    : public testing::TileCreatorTest<CustomScrollableImageVC, CDMSScrollableImage> {
 protected:
   ScrollableImageCreatorTest()
-      : storyboard_(platform::ui::Bundle::registerBundle("test.scrollable.image.creator")
-                        .addStoryboard(std::make_unique<platform::ui::Storyboard>("Main"))) {
-    addCreatorScenes(storyboard_);
-    EXPECT_TRUE(store_.context().insert<Screen>()->setIsMain(true));
-    EXPECT_TRUE(CoreDataStack::saveContext());
+      : TileCreatorTest("test.scrollable.image.creator", scene::scrollableImageCreatorNavigation,
+                        &UVLDMScreenOption::customScrollableImage) {
     QImage wide(60, 20, QImage::Format_RGB32);
     wide.fill(Qt::darkBlue);
     picture_ = store_.folder() / "harbour.png";
     EXPECT_TRUE(wide.save(QString::fromStdString(picture_.string())));
-  }
-
-  CustomScrollableImageVC& open(CDMSScrollableImage* edited = nullptr) {
-    navigation_ = storyboard_.instantiate(scene::scrollableImageCreatorNavigation);
-    creator_ = dynamic_cast<CustomScrollableImageVC*>(navigation_->topViewController());
-    creator_->receive(
-        std::weak_ptr<CompendiumDelegate>(),
-        edited ? UVLDMScreenOption{.isCustom = true, .customScrollableImage = edited}.uvlObject() : nullptr);
-    navigation_->setModalPresentationStyle(platform::ui::ModalPresentationStyle::fullScreen);
-    present(navigation_);
-    settle();
-    return *creator_;
-  }
-
-  QuorinAlert* alertShowing(std::string_view text) {
-    for (platform::ui::View* view = find(text); view != nullptr; view = view->superview())
-      if (auto* alert = dynamic_cast<QuorinAlert*>(view)) return alert;
-    return nullptr;
-  }
-
-  void press(QuorinAlert* alert, QuorinAlertButton button) {
-    ASSERT_NE(alert, nullptr);
-    alert->view->buttons->buttonPressed(alert->view->buttons->button(button));
-    settle();
   }
 
   // Picks the picture from the library and answers the crop question.
@@ -79,13 +54,9 @@ protected:
     press(alertShowing("Would you like to use the original or cropped photo?"), answer);
   }
 
-  testing::ScopedStore store_;
   std::shared_ptr<platform::services::testing::ScriptedFileDialogs> dialogs_ =
       std::make_shared<platform::services::testing::ScriptedFileDialogs>();
   platform::services::ScopedFileDialogs scopedDialogs_{dialogs_};
-  platform::ui::Storyboard& storyboard_;
-  std::shared_ptr<platform::ui::NavigationController> navigation_;
-  CustomScrollableImageVC* creator_ = nullptr;
   std::filesystem::path picture_;
 };
 

@@ -9,6 +9,7 @@
 #include "alert/quorin_alert_view.h"
 #include "app/creators/creator_scenes.h"
 #include "app/creators/creator_storyboard.h"
+#include "app/creators/tiles/tile_creator_test_fixture.h"
 #include "app/services/dm_screens/dm_screen_store.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/testing/scoped_store.h"
@@ -49,15 +50,12 @@ struct TileOpener : CompendiumDelegate {
   void compendiumRefresh() override { ++refreshes; }
 };
 
-class SimpleTextCreatorTest : public platform::ui::testing::ScreenTest {
+class SimpleTextCreatorTest : public testing::TileCreatorTest<CustomSimpleTextVC, CDMSSimpleText> {
 protected:
   SimpleTextCreatorTest()
-      : storyboard_(platform::ui::Bundle::registerBundle("test.simple.text.creator")
-                        .addStoryboard(std::make_unique<platform::ui::Storyboard>("Main"))) {
-    addCreatorScenes(storyboard_);
+      : TileCreatorTest("test.simple.text.creator", scene::simpleTextCreatorNavigation,
+                        &UVLDMScreenOption::customSimpleText) {
     auto& context = store_.context();
-    main_ = context.insert<Screen>();
-    EXPECT_TRUE(main_->setIsMain(true));
     campaignScreen_ = context.insert<Screen>();
     EXPECT_TRUE(campaignScreen_->setIsMain(false));
     auto* travel = context.insert<ScreenOption>();
@@ -78,17 +76,8 @@ protected:
   }
 
   CustomSimpleTextVC& open(CDMSSimpleText* edited = nullptr) {
-    navigation_ = storyboard_.instantiate(scene::simpleTextCreatorNavigation);
-    creator_ = dynamic_cast<CustomSimpleTextVC*>(navigation_->topViewController());
-    creator_->receive(opener_,
-                      edited ? UVLDMScreenOption{.isCustom = true, .customSimpleText = edited}.uvlObject()
-                             : nullptr);
-    navigation_->setModalPresentationStyle(platform::ui::ModalPresentationStyle::fullScreen);
-    present(navigation_);
-    return *creator_;
+    return TileCreatorTest::open(edited, opener_);
   }
-
-  bool isOpen() { return root().presentedViewController() != nullptr; }
 
   void goTo(DMSSTPages page) {
     creator_->goToPage(std::string(page.rawValue()));
@@ -103,18 +92,6 @@ protected:
 
   void save() {
     creator_->validateCreation();
-    settle();
-  }
-
-  QuorinAlert* alertShowing(std::string_view text) {
-    for (platform::ui::View* view = find(text); view != nullptr; view = view->superview())
-      if (auto* alert = dynamic_cast<QuorinAlert*>(view)) return alert;
-    return nullptr;
-  }
-
-  void press(QuorinAlert* alert, QuorinAlertButton button) {
-    ASSERT_NE(alert, nullptr);
-    alert->view->buttons->buttonPressed(alert->view->buttons->button(button));
     settle();
   }
 
@@ -136,12 +113,7 @@ protected:
     return card;
   }
 
-  testing::ScopedStore store_;
   std::shared_ptr<TileOpener> opener_ = std::make_shared<TileOpener>();
-  platform::ui::Storyboard& storyboard_;
-  std::shared_ptr<platform::ui::NavigationController> navigation_;
-  CustomSimpleTextVC* creator_ = nullptr;
-  Screen* main_ = nullptr;
   Screen* campaignScreen_ = nullptr;
 };
 

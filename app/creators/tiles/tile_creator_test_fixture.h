@@ -35,21 +35,25 @@ protected:
             std::make_unique<platform::ui::Storyboard>("Main"))),
         navigationScene_(navigationScene), field_(field) {
     addCreatorScenes(storyboard_);
-    EXPECT_TRUE(store_.context().insert<Screen>()->setIsMain(true));
+    main_ = store_.context().insert<Screen>();
+    EXPECT_TRUE(main_->setIsMain(true));
     EXPECT_TRUE(CoreDataStack::saveContext());
   }
 
-  Creator& open(Entity* edited = nullptr) {
+  /// `opener` hears of the change, as the compendium or the DM screen that opened the creator.
+  Creator& open(Entity* edited = nullptr, std::weak_ptr<CompendiumDelegate> opener = {}) {
     navigation_ = storyboard_.instantiate(navigationScene_);
     creator_ = dynamic_cast<Creator*>(navigation_->topViewController());
     UVLDMScreenOption option{.isCustom = true};
     option.*field_ = edited;
-    creator_->receive(std::weak_ptr<CompendiumDelegate>(), edited ? option.uvlObject() : nullptr);
+    creator_->receive(std::move(opener), edited ? option.uvlObject() : nullptr);
     navigation_->setModalPresentationStyle(platform::ui::ModalPresentationStyle::fullScreen);
     present(navigation_);
     settle();
     return *creator_;
   }
+
+  bool isOpen() { return root().presentedViewController() != nullptr; }
 
   /// The alert that shows `text`; null when none does.
   quorin_alert::QuorinAlert* alertShowing(std::string_view text) {
@@ -72,6 +76,7 @@ protected:
   }
 
   ScopedStore store_;
+  Screen* main_ = nullptr;
   platform::ui::Storyboard& storyboard_;
   platform::ui::SceneId<platform::ui::NavigationController> navigationScene_;
   Entity* UVLDMScreenOption::*field_;

@@ -96,7 +96,7 @@ TEST(DMScreenTileFetches, FailedFetchWritesItsLineAndGivesEmptyList) {
     testing::WriteLock lock(store.path());
     ASSERT_TRUE(lock.isHeld());
     EXPECT_TRUE(fetch.fetchNames().empty());
-    EXPECT_EQ(log.lines(), std::vector<std::string>{fetch.failureLine});
+    EXPECT_EQ(log.lines(), testing::lockedFetchLines(fetch.failureLine));
   }
 }
 

@@ -5,6 +5,7 @@
 // console line and gives no objects.
 
 #include "app/store/core_data_stack.h"
+#include "app/store/fetches/fetch_failure.h"
 #include "platform/foundation/log.h"
 #include "platform/store/fetch_request.h"
 
@@ -26,7 +27,7 @@ std::vector<Entity*> fetchSortedByName(std::optional<platform::store::Predicate>
   request.sortDescriptors = {{Entity::Key::name, order == NameOrder::ascending}};
   auto objects = CoreDataStack::persistentContainer().viewContext().template fetch<Entity>(request);
   if (!objects) {
-    platform::foundation::log(failureLine);
+    logFetchFailure(failureLine, objects.error());
     return {};
   }
   return std::move(*objects);

@@ -1,5 +1,6 @@
 #include "app/store/fetches/stored_content_fetches.h"
 
+#include "app/store/fetches/fetch_failure.h"
 #include "app/store/fetches/sorted_fetch.h"
 #include "platform/foundation/log.h"
 #include "platform/ui/bundle.h"
@@ -124,7 +125,7 @@ Picture* fetchPicture(const std::string& name) {
   request.fetchLimit = 1;
   auto pictures = CoreDataStack::persistentContainer().viewContext().fetch<Picture>(request);
   if (!pictures) {
-    platform::foundation::log("error in fetchPicture()");
+    logFetchFailure("error in fetchPicture()", pictures.error());
     return nullptr;
   }
   if (pictures->empty()) return nullptr;

@@ -19,6 +19,7 @@
 namespace {
 
 using namespace velmora;
+using velmora::testing::lockedFetchLines;
 using velmora::testing::ScopedStore;
 using velmora::testing::WriteLock;
 
@@ -123,7 +124,7 @@ TEST(StoredContentFetches, FailedFetchWritesItsLineAndGivesEmptyList) {
 
     EXPECT_TRUE(fetch.fetchNames().empty());
     const std::string line = (fetch.operation.ends_with("()") ? "error in " : "error ") + fetch.operation;
-    EXPECT_EQ(log.lines(), std::vector<std::string>{line});
+    EXPECT_EQ(log.lines(), lockedFetchLines(line));
 
     lock.release();
     EXPECT_EQ(fetch.fetchNames().size(), 2u);
@@ -200,7 +201,7 @@ TEST(StoredContentFetches, FailedStdSubraceFetchWritesItsLine) {
   ASSERT_TRUE(lock.isHeld());
 
   EXPECT_TRUE(getStdSubracesFrom(*race).empty());
-  EXPECT_EQ(log.lines(), std::vector<std::string>{"error getStdSubracesFrom"});
+  EXPECT_EQ(log.lines(), lockedFetchLines("error getStdSubracesFrom"));
 }
 
 TEST(StoredContentFetches, StartUpBatchIsFoundOnlyWhenTheBundleHoldsIt) {
@@ -248,7 +249,7 @@ TEST(StoredContentFetches, FailedPictureFetchWritesItsLineAndFindsNothing) {
   ASSERT_TRUE(lock.isHeld());
 
   EXPECT_EQ(fetchPicture("Ogre"), nullptr);
-  EXPECT_EQ(log.lines(), std::vector<std::string>{"error in fetchPicture()"});
+  EXPECT_EQ(log.lines(), lockedFetchLines("error in fetchPicture()"));
 }
 
 } // namespace

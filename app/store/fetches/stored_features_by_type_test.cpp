@@ -17,6 +17,7 @@ namespace {
 
 using namespace velmora;
 using quorin::DnDFeatureType;
+using velmora::testing::lockedFetchLines;
 using velmora::testing::ScopedStore;
 using velmora::testing::WriteLock;
 
@@ -122,13 +123,13 @@ TEST(StoredFeaturesByType, FailedFetchWritesTheKindLineAndGivesEmptyList) {
     ASSERT_TRUE(lock.isHeld());
 
     EXPECT_TRUE(kind.fetch().empty());
-    EXPECT_EQ(log.lines(), std::vector<std::string>{kind.failureLine});
+    EXPECT_EQ(log.lines(), lockedFetchLines(kind.failureLine));
     log.clear();
     // Through a handler every kind names its raw value, metamagic augments included.
     int calls = 0;
     EXPECT_TRUE(viaHandler(kind.type, calls).empty());
     EXPECT_EQ(calls, 1);
-    EXPECT_EQ(log.lines(), std::vector<std::string>{"error getting " + raw + " features"});
+    EXPECT_EQ(log.lines(), lockedFetchLines("error getting " + raw + " features"));
 
     lock.release();
     EXPECT_EQ(kind.fetch().size(), 2u);
@@ -147,7 +148,7 @@ TEST(StoredFeaturesByType, FailedFeatFetchStillCallsTheFeatHandler) {
   std::optional<std::size_t> handed;
   getCustomFeats([&](const std::vector<CustomPFeature*>& features) { handed = features.size(); });
   EXPECT_EQ(handed, std::optional<std::size_t>(0));
-  EXPECT_EQ(log.lines(), std::vector<std::string>{"error getting feat features"});
+  EXPECT_EQ(log.lines(), lockedFetchLines("error getting feat features"));
 }
 
 TEST(StoredFeaturesByType, CustomFetchLogsTheGivenMessage) {
@@ -160,7 +161,7 @@ TEST(StoredFeaturesByType, CustomFetchLogsTheGivenMessage) {
   ASSERT_TRUE(lock.isHeld());
 
   EXPECT_TRUE(fetchCustomFeatures("pactBoon", "boons unavailable").empty());
-  EXPECT_EQ(log.lines(), std::vector<std::string>{"boons unavailable"});
+  EXPECT_EQ(log.lines(), lockedFetchLines("boons unavailable"));
 }
 
 } // namespace

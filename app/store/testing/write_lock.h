@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 struct sqlite3;
 
@@ -32,6 +33,11 @@ inline platform::store::PersistentContainer::Options failingFast() {
   platform::store::PersistentContainer::Options options;
   options.busyTimeout = std::chrono::milliseconds(0);
   return options;
+}
+
+/// The console lines of a fetch the lock refused: the program's line, then the store's cause.
+inline std::vector<std::string> lockedFetchLines(const std::string& line) {
+  return {line, "  SQLite failed: database is locked"};
 }
 
 } // namespace velmora::testing

@@ -166,7 +166,7 @@ TEST(UVLDeityTest, FailedFetchStillGivesTheBuiltInDeities) {
   testing::WriteLock lock(store.path());
   ASSERT_TRUE(lock.isHeld());
   EXPECT_EQ(allDeities().size(), DnDDeity::allCases().size());
-  EXPECT_EQ(log.lines(), std::vector<std::string>{"error in getCustomDeities()"});
+  EXPECT_EQ(log.lines(), testing::lockedFetchLines("error in getCustomDeities()"));
 }
 
 TEST(UVLDeityTest, ListsWithACompletionArriveOnALaterTurn) {

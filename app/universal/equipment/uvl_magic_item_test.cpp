@@ -288,7 +288,7 @@ TEST(UVLMagicItemTest, AFailedFetchStillDeliversTheBuiltInItemsLater) {
   EXPECT_TRUE(sizes.empty());
   platform::ui::MainQueue::main().runDueTasks();
   EXPECT_EQ(sizes, std::vector<std::size_t>{407});
-  EXPECT_EQ(log.lines(), std::vector<std::string>{"error in getCustomMagicItem()"});
+  EXPECT_EQ(log.lines(), testing::lockedFetchLines("error in getCustomMagicItem()"));
 }
 
 } // namespace

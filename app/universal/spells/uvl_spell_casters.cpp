@@ -3,6 +3,7 @@
 #include "app/universal/spells/uvl_spell.h"
 
 #include "app/store/core_data_stack.h"
+#include "app/store/fetches/fetch_failure.h"
 #include "app/store/live_entity.h"
 #include "app/store/name_order.h"
 #include "app/store/velmora_model.h"
@@ -81,7 +82,7 @@ ClassList customCasters(quorin::DnDSpells spell) {
       Predicate::compare(QuorinObject::Key::type, Predicate::Comparison::equal, spellReferenceType);
   auto references = CoreDataStack::persistentContainer().viewContext().fetch<QuorinObject>(request);
   if (!references) {
-    platform::foundation::log("error in customCasters(ofStandardSpell:)");
+    logFetchFailure("error in customCasters(ofStandardSpell:)", references.error());
     return {};
   }
   // Two references to one class are one caster. Classes are told apart by the stored object, not by

@@ -310,7 +310,7 @@ TEST(UVLSpell, AFailedFetchOfReferencesLeavesTheBuiltInCasters) {
 
   EXPECT_EQ(casterNames(builtInUvlSpell(DnDSpells::fireball).casterClasses()),
             (std::vector<std::string>{"Sorcerer", "Wizard"}));
-  EXPECT_EQ(log.lines(), std::vector<std::string>{"error in customCasters(ofStandardSpell:)"});
+  EXPECT_EQ(log.lines(), velmora::testing::lockedFetchLines("error in customCasters(ofStandardSpell:)"));
 }
 
 TEST(UVLSpell, HomeMadeCastersAreTheStoredClassesSortedBuiltInFirst) {

@@ -1,6 +1,7 @@
 #include "app/universal/stored/stored_spell_table.h"
 
 #include "app/store/core_data_stack.h"
+#include "app/store/fetches/fetch_failure.h"
 #include "app/store/stored_numbers.h"
 #include "app/store/view_context.h"
 #include "app/universal/stored/stored_flags.h"
@@ -139,7 +140,7 @@ std::vector<CustomPSpellLevel*> getSpellLevels(const CustomPSpellTable& table) {
   request.sortDescriptors = {{SpellTableRow::Key::level, true}};
   auto rows = viewContext().fetch<SpellTableRow>(request);
   if (!rows) {
-    platform::foundation::log("error getting spell levels");
+    logFetchFailure("error getting spell levels", rows.error());
     return {};
   }
   return std::move(*rows);

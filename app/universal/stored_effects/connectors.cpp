@@ -1,6 +1,7 @@
 #include "app/universal/stored_effects/connectors.h"
 
 #include "app/store/core_data_stack.h"
+#include "app/store/fetches/fetch_failure.h"
 #include "app/universal/features/uvl_feature_container.h"
 #include "platform/foundation/log.h"
 #include "platform/store/fetch_request.h"
@@ -75,7 +76,7 @@ std::vector<VLCDConnector*> getVariantConnectorsFor(const UVLFeatureContainer& f
       Predicate::compare(VLCDConnector::Key::name, Predicate::Comparison::equal, feature.name());
   auto connectors = CoreDataStack::persistentContainer().viewContext().fetch<VLCDConnector>(request);
   if (!connectors) {
-    platform::foundation::log("error in getVariantConnectorsFor(feature:)");
+    logFetchFailure("error in getVariantConnectorsFor(feature:)", connectors.error());
     return {};
   }
   std::vector<VLCDConnector*> listed;

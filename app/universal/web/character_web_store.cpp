@@ -1,5 +1,6 @@
 #include "app/universal/web/character_web_store.h"
 
+#include "app/store/fetches/fetch_failure.h"
 #include "app/store/store_edit.h"
 #include "app/store/view_context.h"
 #include "app/universal/web/cw_token_icons.h"
@@ -24,7 +25,7 @@ std::vector<Entity*> fetchWebObjects(std::optional<Predicate> predicate, std::st
   request.predicate = std::move(predicate);
   auto objects = viewContext().fetch<Entity>(request);
   if (!objects) {
-    log(failureLine);
+    logFetchFailure(failureLine, objects.error());
     return {};
   }
   return std::move(*objects);

@@ -1,0 +1,286 @@
+#include "app/week/week_sharing.h"
+
+#include "alert/quorin_alert.h"
+#include "app/compendium/list/custom_creator_table_vc.h"
+#include "app/driving/program_driving.h"
+#include "app/evening/evening_driving.h"
+#include "app/import_export/quorin_import_menu_vc.h"
+#include "app/shell/main_table_vc.h"
+#include "app/week/store_comparison.h"
+#include "framework/ui/vl_search_alert.h"
+#include "framework/ui/vl_search_alert_view.h"
+#include "framework/ui/tiles/vl_tile_cell.h"
+#include "platform/services/file_dialogs.h"
+#include "platform/ui/button.h"
+#include "platform/ui/navigation_controller.h"
+#include "platform/ui/table_view.h"
+#include "platform/ui/testing/view_finder.h"
+
+#include <algorithm>
+#include <chrono>
+#include <optional>
+
+namespace velmora::week {
+
+namespace {
+
+using evening::EveningProgram;
+using evening::fail;
+
+constexpr const char* kStoreFile = "VelmoraDM.sqlite";
+// The import's save chain runs on later turns of the main queue; a whole compendium takes a few.
+constexpr double kImportWaitStep = 0.5;
+constexpr int kImportWaitSteps = 40;
+
+// The root of the run whose steps ran last, for the checks, which read the folders it left.
+std::filesystem::path& lastRoot() {
+  static std::filesystem::path root;
+  return root;
+}
+
+SharingFolders foldersOf(const EveningProgram& program) {
+  lastRoot() = program.dataFolder().parent_path();
+  return SharingFolders(lastRoot());
+}
+
+std::vector<std::filesystem::path> filesIn(const std::filesystem::path& folder) {
+  std::vector<std::filesystem::path> files;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+    if (entry.is_regular_file()) files.push_back(entry.path());
+  std::ranges::sort(files);
+  return files;
+}
+
+// The file dialogs of a user who saves into `folder` and, asked for files, takes all of it.
+class FolderDialogs final : public platform::services::FileDialogs {
+public:
+  explicit FolderDialogs(std::filesystem::path folder) : folder_(std::move(folder)) {}
+  std::optional<std::filesystem::path> chooseFolder(const std::string&) override { return folder_; }
+  std::vector<std::filesystem::path> chooseFiles(const std::string&, const std::vector<std::string>&,
+                                                 bool) override {
+    return filesIn(folder_);
+  }
+
+private:
+  std::filesystem::path folder_;
+};
+
+// While alive, the dialogs answer from `folder`.
+struct DialogsInto {
+  explicit DialogsInto(const std::filesystem::path& folder)
+      : scoped(std::make_shared<FolderDialogs>(folder)) {}
+  platform::services::ScopedFileDialogs scoped;
+};
+
+std::vector<std::filesystem::path> sharedFilesWith(const std::string& extension) {
+  std::vector<std::filesystem::path> found;
+  for (const std::filesystem::path& file : filesIn(SharingFolders(lastRoot()).shared))
+    if (file.extension() == extension) found.push_back(file);
+  return found;
+}
+
+CustomCreatorTableVC& openCompendium(EveningProgram& program) {
+  evening::backHome(program);
+  evening::tapBarItem(program, program.home().menuButton, "main menu");
+  evening::tapText(program, "📚 Compendium");
+  auto& list = evening::top<CustomCreatorTableVC>(program, "the compendium");
+  program.settle(1); // its lists load a moment after it appears
+  return list;
+}
+
+// The compendium list's guide, "EXPORT": the batch picker of every home-made object, "Export All".
+void exportCompendium(EveningProgram& program) {
+  const DialogsInto dialogs(foldersOf(program).shared);
+  std::filesystem::create_directories(SharingFolders(lastRoot()).shared);
+  (void)openCompendium(program);
+  evening::tapText(program, "EXPORT");
+  (void)evening::lastShown<quorin::VLSearchAlert>(program, "the batch export picker");
+  evening::tapText(program, "Export All");
+  evening::expectShown(program, "Export All");
+  evening::tapText(program, "Yes");
+  program.settle(1);
+  if (sharedFilesWith(".quorin").empty()) fail("the export saved no file in the shared folder");
+  evening::backHome(program);
+}
+
+std::vector<std::string> checkCompendiumExported() {
+  if (sharedFilesWith(".quorin").size() != 1)
+    return {"the shared folder holds " + std::to_string(sharedFilesWith(".quorin").size()) +
+            " files after the compendium's export, not 1"};
+  return {};
+}
+
+// The home screen's campaign tile, its detail button, "⏫ Export".
+void exportCampaign(EveningProgram& program) {
+  const DialogsInto dialogs(foldersOf(program).shared);
+  evening::backHome(program);
+  MainTableVC& home = program.home();
+  if (home.campaigns.empty()) fail("the home screen lists no campaign");
+  program.window().layoutIfNeeded();
+  auto* tile = dynamic_cast<quorin::VLTileCell*>(home.tableView()->cellForRow({.section = 0, .row = 0}));
+  if (tile == nullptr || tile->card == nullptr) fail("the home screen shows no campaign tile");
+  evening::tapView(program, *tile->card->detailCover);
+  evening::tapText(program, "⏫ Export");
+  program.settle(1);
+  evening::backHome(program);
+}
+
+std::vector<std::string> checkCampaignExported() {
+  if (sharedFilesWith(".quorin").size() != 2)
+    return {"the shared folder holds " + std::to_string(sharedFilesWith(".quorin").size()) +
+            " files after the campaign's export, not 2"};
+  return {};
+}
+
+QuorinImportMenuVC& importMenu(EveningProgram& program) {
+  if (auto* menu = dynamic_cast<QuorinImportMenuVC*>(evening::navigation(program).topViewController()))
+    return *menu;
+  if (auto* presented = evening::navigation(program).presentedViewController()) {
+    if (auto* menu = dynamic_cast<QuorinImportMenuVC*>(presented)) return *menu;
+    if (auto* stack = dynamic_cast<platform::ui::NavigationController*>(presented))
+      if (auto* menu = dynamic_cast<QuorinImportMenuVC*>(stack->topViewController())) return *menu;
+  }
+  fail("the import menu is not shown; the screen shows " + evening::textsOnScreen(program.window()));
+}
+
+// Every alert on screen, as its texts, in showing order.
+std::vector<std::string> alertTexts(EveningProgram& program) {
+  program.window().layoutIfNeeded();
+  std::vector<quorin_alert::QuorinAlert*> alerts;
+  evening::collect(program.window(), alerts);
+  std::vector<std::string> texts;
+  for (quorin_alert::QuorinAlert* alert : alerts)
+    if (platform::ui::input::isOnScreen(*alert)) texts.push_back(evening::textsOnScreen(*alert));
+  return texts;
+}
+
+bool isShown(EveningProgram& program, std::string_view text) {
+  program.window().layoutIfNeeded();
+  return platform::ui::input::findVisibleViewWithText(program.window(), text) != nullptr;
+}
+
+// Lets the import run until its result shows (an alert titled "Import").
+std::vector<std::string> waitForResult(EveningProgram& program) {
+  for (int step = 0; step < kImportWaitSteps; ++step) {
+    program.settle(kImportWaitStep);
+    for (const std::string& text : alertTexts(program))
+      if (text.starts_with("\"Import\"")) return {text};
+  }
+  fail("the import shows no result; the screen shows " + evening::textsOnScreen(program.window()));
+}
+
+void pickSharedFiles(EveningProgram& program) {
+  (void)pickFilesToImport(program, foldersOf(program).shared);
+}
+
+std::vector<std::string> nothingStored() {
+  return {};
+}
+
+std::string fileNamed(const std::string& extension, bool batch) {
+  // The batch export's name carries its type and day; the campaign's carries the campaign's name.
+  for (const std::filesystem::path& file : sharedFilesWith(extension))
+    if (file.filename().string().find("Batch") != std::string::npos == batch)
+      return file.filename().string();
+  fail(std::string("the shared folder holds no ") + (batch ? "batch" : "campaign") + " file");
+}
+
+void importBatch(EveningProgram& program) {
+  (void)foldersOf(program);
+  (void)importListedFile(program, fileNamed(".quorin", true));
+}
+
+void importCampaignFile(EveningProgram& program) {
+  (void)foldersOf(program);
+  (void)importListedFile(program, fileNamed(".quorin", false));
+  evening::backHome(program);
+}
+
+std::vector<std::string> checkSameContent() {
+  const SharingFolders folders(lastRoot());
+  return storeFileDifferences(folders.first / kStoreFile, folders.second / kStoreFile);
+}
+
+const evening::EveningStep& newsStep() {
+  return evening::firstEveningSteps().front();
+}
+
+} // namespace
+
+std::vector<std::string> pickFilesToImport(EveningProgram& program, const std::filesystem::path& folder) {
+  const DialogsInto dialogs(folder);
+  evening::backHome(program);
+  evening::tapBarItem(program, program.home().addButton, "create button");
+  evening::tapText(program, "⏬ Import");
+  program.settle(1);
+  QuorinImportMenuVC& menu = importMenu(program);
+  std::vector<std::string> listed;
+  for (const ImportFileEntry& entry : menu.lists.files)
+    listed.push_back(entry.fileName + ": " + entry.subtitle());
+  for (const ImportFileEntry& entry : menu.lists.errors)
+    listed.push_back(entry.fileName + ": " + entry.text);
+  if (listed.size() != filesIn(folder).size())
+    fail("the import menu lists " + std::to_string(listed.size()) + " of the " +
+         std::to_string(filesIn(folder).size()) + " files picked");
+  return listed;
+}
+
+std::vector<std::string> importListedFile(EveningProgram& program, const std::string& fileName) {
+  QuorinImportMenuVC& menu = importMenu(program);
+  const auto row = std::ranges::find(menu.lists.files, fileName, &ImportFileEntry::fileName);
+  if (row == menu.lists.files.end()) fail("the import menu lists no file " + fileName + " to import");
+  evening::tapRow(program, *menu.table, {.section = 0, .row = row - menu.lists.files.begin()});
+  program.settle(1);
+  std::vector<std::string> said;
+  if (isShown(program, "Import Summary")) {
+    evening::tapText(program, "Import All");
+    said = alertTexts(program);
+    evening::tapText(program, "Yes");
+    for (const std::string& text : waitForResult(program))
+      said.push_back(text);
+  } else {
+    said = alertTexts(program);
+    if (isShown(program, "Update")) {
+      evening::tapText(program, "Yes");
+      program.settle(1);
+      for (const std::string& text : alertTexts(program))
+        said.push_back(text);
+    }
+  }
+  closeAlerts(program.window(), program.clock());
+  program.settle();
+  return said;
+}
+
+const std::vector<evening::EveningStep>& homebrewWeekSharingSteps() {
+  static const std::vector<evening::EveningStep> steps{
+      {"the whole compendium exported as one batch", exportCompendium, checkCompendiumExported},
+      {"the campaign exported as a campaign file", exportCampaign, checkCampaignExported},
+      // On the fresh data folder.
+      {"the news opens and closes on the fresh data folder", newsStep().run, newsStep().check},
+      {"both shared files picked in the import menu", pickSharedFiles, nothingStored},
+      {"the batch previewed, all of it chosen and imported", importBatch, nothingStored},
+      {"the campaign file imported; both stores hold the same content", importCampaignFile,
+       checkSameContent},
+  };
+  return steps;
+}
+
+void runHomebrewWeekSharing(EveningProgram& program, std::size_t first, std::size_t last,
+                            const evening::StepDone& afterEach) {
+  const auto& steps = homebrewWeekSharingSteps();
+  for (std::size_t index = first; index < last && index < steps.size(); ++index) {
+    const evening::EveningStep& step = steps[index];
+    const auto start = std::chrono::steady_clock::now();
+    try {
+      step.run(program);
+    } catch (const evening::EveningStepFailure& failure) {
+      throw evening::EveningStepFailure(std::string(step.name) + ": " + failure.what());
+    }
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    if (afterEach) afterEach(step, took.count());
+  }
+}
+
+} // namespace velmora::week

@@ -1,0 +1,248 @@
+// A game master's week of homebrew shared: the compendium and the campaign exported through the
+// screens and imported through the import menu on a fresh data folder must leave two stores of
+// the same content; hostile twins of the files must be refused or reported with their reason and
+// change nothing; and an import killed right after any save must leave whole records or none.
+
+#include "app/week/week_sharing.h"
+
+#include "app/content-codec/codec.h"
+#include "app/content-codec/testing/committed_file.h"
+#include "app/content-file/import/campaign_import.h"
+#include "app/content-file/records/dnd_import_batch.h"
+#include "app/content-file/records/dnd_import_campaign.h"
+#include "app/content-file/save/batch_save_chain.h"
+#include "app/evening/evening_driving.h"
+#include "app/evening/store_invariants.h"
+#include "app/store/velmora_model.h"
+#include "app/week/store_comparison.h"
+#include "platform/store/testing/store_walk.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <QTemporaryDir>
+#include <cerrno>
+#include <fstream>
+#include <optional>
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char** environ;
+
+namespace velmora::week {
+namespace {
+
+using evening::EveningProgram;
+using evening::EveningStep;
+using evening::EveningStepFailure;
+
+constexpr const char* kStoreFile = "VelmoraDM.sqlite";
+
+std::string fileText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeFile(const std::filesystem::path& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary);
+  out << text;
+}
+
+// The maker's store as a week of homebrew leaves it: one home-made object of every kind, and a
+// campaign with sessions, characters, a web and a DM screen with tiles. Stored here by the
+// program's own save chain and campaign writer from the committed full records; the scenario does
+// not depend on how the content got there.
+void fillMakersStore(EveningProgram& program) {
+  auto batch = record::decodeFile<DnDImportBatch>(record::testing::corpusFile("batch-full.json"));
+  ASSERT_TRUE(batch) << batch.error().message;
+  std::optional<ImportResult> saved;
+  runBatchImport(*batch, {}, [&saved](ImportResult result) { saved = std::move(result); });
+  for (int turn = 0; turn < 100 && !saved; ++turn)
+    program.settle(0.2);
+  ASSERT_TRUE(saved) << "the batch was not saved";
+  auto campaign = record::decodeFile<DnDImportCampaign>(record::testing::corpusFile("campaign-full.json"));
+  ASSERT_TRUE(campaign) << campaign.error().message;
+  auto stored = createCampaign(*campaign);
+  ASSERT_TRUE(stored) << stored.error().message;
+  program.settle();
+}
+
+class WeekSharingTest : public ::testing::Test {
+protected:
+  WeekSharingTest() : folders_(root_.path().toStdString()) {}
+
+  // The maker's program: its store filled, then the export half of the steps.
+  void exportHalf() {
+    EveningProgram program(folders_.first);
+    evening::firstEveningSteps().front().run(program);
+    fillMakersStore(program);
+    if (HasFatalFailure()) return;
+    runSteps(program, 0, kFirstFreshFolderStep);
+  }
+
+  void runSteps(EveningProgram& program, std::size_t first, std::size_t last) {
+    try {
+      runHomebrewWeekSharing(program, first, last, [](const EveningStep& step, double) {
+        const std::vector<std::string> missing = step.check();
+        EXPECT_TRUE(missing.empty()) << step.name << ": " << ::testing::PrintToString(missing);
+      });
+    } catch (const EveningStepFailure& failure) {
+      FAIL() << failure.what();
+    }
+  }
+
+  std::filesystem::path firstStore() const { return folders_.first / kStoreFile; }
+  std::filesystem::path secondStore() const { return folders_.second / kStoreFile; }
+
+  QTemporaryDir root_;
+  SharingFolders folders_;
+};
+
+TEST_F(WeekSharingTest, TheSharedCompendiumAndCampaignImportIntoAFreshFolderAsTheSameContent) {
+  exportHalf();
+  ASSERT_FALSE(HasFatalFailure());
+  {
+    EveningProgram program(folders_.second);
+    runSteps(program, kFirstFreshFolderStep, homebrewWeekSharingSteps().size());
+  }
+  EXPECT_EQ(storeFileDifferences(firstStore(), secondStore()), std::vector<std::string>{});
+}
+
+// ---- Hostile twins ----
+
+using Json = nlohmann::ordered_json;
+
+// Every record of a file: the members of a batch's lists, or the campaign itself.
+std::vector<Json*> recordsOf(Json& file) {
+  std::vector<Json*> records;
+  bool isBatch = false;
+  for (auto& [key, value] : file.items())
+    if (value.is_array()) {
+      isBatch = true;
+      for (Json& member : value)
+        if (member.is_object()) records.push_back(&member);
+    }
+  if (!isBatch || file.contains("sessions")) return {&file};
+  return records;
+}
+
+std::string truncated(const std::string& text) {
+  return text.substr(0, text.size() / 2);
+}
+
+// The first whole number of each record made wider than any stored field takes.
+std::string oversized(const std::string& text) {
+  Json file = Json::parse(text);
+  for (Json* record : recordsOf(file))
+    for (auto& [key, value] : record->items())
+      if (value.is_number_integer()) {
+        value = std::int64_t{1} << 40;
+        break;
+      }
+  return file.dump();
+}
+
+// The first member of each list given twice.
+std::string repeated(const std::string& text) {
+  Json file = Json::parse(text);
+  for (auto& [key, value] : file.items())
+    if (value.is_array() && !value.empty()) value.push_back(Json(value.front()));
+  return file.dump();
+}
+
+struct Twin {
+  const char* kind;
+  std::string (*make)(const std::string&);
+};
+
+TEST_F(WeekSharingTest, HostileTwinsOfTheSharedFilesAreRefusedOrReportedAndChangeNothing) {
+  exportHalf();
+  ASSERT_FALSE(HasFatalFailure());
+  EveningProgram program(folders_.second);
+  runSteps(program, kFirstFreshFolderStep, homebrewWeekSharingSteps().size());
+  ASSERT_EQ(storeFileDifferences(firstStore(), secondStore()), std::vector<std::string>{});
+  const std::vector<Twin> twins{{"truncated", truncated}, {"oversized", oversized}, {"repeated", repeated}};
+  for (const Twin& twin : twins) {
+    const std::filesystem::path folder = root_.path().toStdString() + "/" + twin.kind;
+    std::filesystem::create_directories(folder);
+    for (const auto& entry : std::filesystem::directory_iterator(folders_.shared))
+      writeFile(folder / entry.path().filename(), twin.make(fileText(entry.path())));
+    try {
+      const std::vector<std::string> listed = pickFilesToImport(program, folder);
+      std::vector<std::string> said = listed;
+      for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (const std::string name = entry.path().filename().string();
+            std::ranges::any_of(listed, [&name](const std::string& line) { return line.starts_with(name + ":"); }))
+          for (const std::string& text : importListedFile(program, name))
+            said.push_back(text);
+      std::cout << twin.kind << ":\n";
+      for (const std::string& text : said)
+        std::cout << "  " << text << "\n";
+    } catch (const EveningStepFailure& failure) {
+      ADD_FAILURE() << twin.kind << ": " << failure.what();
+    }
+    evening::backHome(program);
+    EXPECT_EQ(storeFileDifferences(firstStore(), secondStore()), std::vector<std::string>{}) << twin.kind;
+  }
+}
+
+// ---- The interrupted import ----
+
+std::filesystem::path runnerProgram() {
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "velmora_interrupted_import_runner";
+}
+
+int runImportInChild(const std::filesystem::path& root) {
+  std::string program = runnerProgram().string();
+  std::string argument = root.string();
+  std::vector<char*> argv{program.data(), argument.data(), nullptr};
+  pid_t child = -1;
+  if (posix_spawn(&child, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return -1;
+  int status = 0;
+  pid_t ended = -1;
+  do {
+    ended = waitpid(child, &status, 0);
+  } while (ended < 0 && errno == EINTR);
+  return ended == child ? status : -1;
+}
+
+// What is wrong with a store an import killed right after a save left.
+std::vector<std::string> interruptedImportProblems(const std::filesystem::path& store,
+                                                   const std::filesystem::path& maker) {
+  std::vector<std::string> problems;
+  if (const std::string check = platform::store::testing::integrityCheck(store.string()); check != "ok")
+    return {"SQLite's check of the file says " + check};
+  for (const std::string& link : platform::store::testing::brokenLinks(store.string(), velmoraModel()))
+    problems.push_back("broken link " + link);
+  auto opened = openVelmoraStore(store.string());
+  if (!opened) return {"the store does not open: " + opened.error().message};
+  for (const std::string& half : evening::halfWrittenObjects((*opened)->viewContext()))
+    problems.push_back(half);
+  // Every object that landed is whole: it has its equal, attribute for attribute, in the maker's.
+  for (const std::string& difference : storeFileDifferences(maker, store, Compared::attributes))
+    if (!difference.starts_with("the second store has no ")) problems.push_back(difference);
+  return problems;
+}
+
+TEST_F(WeekSharingTest, AnImportKilledAfterAnySaveLeavesWholeRecordsOrNone) {
+  exportHalf();
+  ASSERT_FALSE(HasFatalFailure());
+  const int status = runImportInChild(root_.path().toStdString());
+  EXPECT_TRUE(status >= 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the import ended with " << status;
+  std::size_t points = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(root_.path().toStdString() + "/kept")) {
+    ++points;
+    for (const std::string& problem : interruptedImportProblems(entry.path() / kStoreFile, firstStore()))
+      ADD_FAILURE() << "killed after " << entry.path().filename().string() << ": " << problem;
+    std::filesystem::remove_all(entry.path());
+  }
+  EXPECT_GT(points, 0u);
+  std::cout << points << " kill points tried\n";
+  // The import that ran to its end holds the maker's content.
+  EXPECT_EQ(storeFileDifferences(firstStore(), secondStore()), std::vector<std::string>{});
+}
+
+} // namespace
+} // namespace velmora::week

@@ -29,6 +29,20 @@ bool isLeftAside(const ModelEntity& entity) {
   return entity.name.starts_with("VLCDFilter");
 }
 
+// A row only the saved filters link to (a filter's alignment choice) belongs to them.
+bool belongsToLeftAside(const ManagedObject& object) {
+  bool linked = false;
+  const auto& properties = object.entity().properties;
+  for (std::size_t index = 0; index < properties.size(); ++index) {
+    if (!properties[index].description.isToOne()) continue;
+    const ManagedObject* related = object.toOne(index);
+    if (related == nullptr) continue;
+    if (!isLeftAside(related->entity())) return false;
+    linked = true;
+  }
+  return linked;
+}
+
 // The attributes that name an object to the reader, first found first.
 constexpr std::array<std::string_view, 4> kLabelAttributes{"name", "userDefinedName", "title", "text"};
 
@@ -68,7 +82,7 @@ std::string joined(const std::vector<std::string>& parts, std::string_view betwe
   return text;
 }
 
-// An object as its entity and attributes, keys aside: what a relationship is compared by.
+// An object as its entity and attributes, keys aside: the label of an object without a name.
 std::string shallowText(const ManagedObject& object) {
   return object.entity().name + "{" + joined(attributesOf(object), ", ") + "}";
 }
@@ -83,17 +97,17 @@ std::string label(const ManagedObject& object) {
   return shallowText(object);
 }
 
-// What one relationship of an object reaches, as the shallow texts of its members (in order for an
-// ordered one, sorted otherwise).
+// What one relationship of an object reaches, as the labels of its members (in order for an
+// ordered one, sorted otherwise). A member whose attributes differ is told of on its own.
 std::string relatedText(const ManagedObject& object, std::size_t property) {
   const ModelProperty& description = object.entity().properties[property];
   if (description.description.isToOne()) {
     const ManagedObject* related = object.toOne(property);
-    return related != nullptr ? shallowText(*related) : "nothing";
+    return related != nullptr ? label(*related) : "nothing";
   }
   std::vector<std::string> members;
   for (const ManagedObject* member : object.toMany(property))
-    members.push_back(shallowText(*member));
+    members.push_back(label(*member));
   if (description.description.relationshipKind != platform::store::RelationshipKind::orderedToMany)
     std::ranges::sort(members);
   return "[" + joined(members, "; ") + "]";
@@ -133,7 +147,7 @@ std::vector<Described> describedObjects(ObjectContext& context, const ModelEntit
   }
   std::vector<Described> described;
   for (const ManagedObject* object : *fetched)
-    described.push_back(describe(*object, compared));
+    if (!belongsToLeftAside(*object)) described.push_back(describe(*object, compared));
   std::ranges::sort(described, {}, &Described::whole);
   return described;
 }

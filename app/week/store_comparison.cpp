@@ -58,8 +58,8 @@ std::string valueText(const SqlValue& value) {
     std::string operator()(const std::string& text) const { return "\"" + text + "\""; }
     std::string operator()(const platform::foundation::Data& data) const {
       return std::to_string(data.size()) + " bytes of " +
-             std::to_string(std::hash<std::string_view>{}(std::string_view(
-                 reinterpret_cast<const char*>(data.data()), data.size())));
+             std::to_string(std::hash<std::string_view>{}(
+                 std::string_view(reinterpret_cast<const char*>(data.data()), data.size())));
     }
   };
   return std::visit(Text{}, value);
@@ -136,9 +136,8 @@ Described describe(const ManagedObject& object, Compared compared) {
   return described;
 }
 
-std::vector<Described> describedObjects(ObjectContext& context, const ModelEntity& entity,
-                                        Compared compared, std::vector<std::string>& problems,
-                                        const char* side) {
+std::vector<Described> describedObjects(ObjectContext& context, const ModelEntity& entity, Compared compared,
+                                        std::vector<std::string>& problems, const char* side) {
   auto fetched = context.fetch(platform::store::FetchRequest(entity.name));
   if (!fetched) {
     problems.push_back("the " + std::string(side) + " store's " + entity.name +

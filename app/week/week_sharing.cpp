@@ -7,9 +7,10 @@
 #include "app/import_export/quorin_import_menu_vc.h"
 #include "app/shell/main_table_vc.h"
 #include "app/week/store_comparison.h"
+#include "framework/kit/quorin_buttons.h"
+#include "framework/ui/tiles/vl_tile_cell.h"
 #include "framework/ui/vl_search_alert.h"
 #include "framework/ui/vl_search_alert_view.h"
-#include "framework/ui/tiles/vl_tile_cell.h"
 #include "platform/services/file_dialogs.h"
 #include "platform/ui/button.h"
 #include "platform/ui/navigation_controller.h"
@@ -181,8 +182,7 @@ std::vector<std::string> nothingStored() {
 std::string fileNamed(const std::string& extension, bool batch) {
   // The batch export's name carries its type and day; the campaign's carries the campaign's name.
   for (const std::filesystem::path& file : sharedFilesWith(extension))
-    if (file.filename().string().find("Batch") != std::string::npos == batch)
-      return file.filename().string();
+    if (file.filename().string().find("Batch") != std::string::npos == batch) return file.filename().string();
   fail(std::string("the shared folder holds no ") + (batch ? "batch" : "campaign") + " file");
 }
 
@@ -194,7 +194,7 @@ void importBatch(EveningProgram& program) {
 void importCampaignFile(EveningProgram& program) {
   (void)foldersOf(program);
   (void)importListedFile(program, fileNamed(".quorin", false));
-  evening::backHome(program);
+  leaveImportMenu(program);
 }
 
 std::vector<std::string> checkSameContent() {
@@ -208,22 +208,22 @@ const evening::EveningStep& newsStep() {
 
 } // namespace
 
-std::vector<std::string> pickFilesToImport(EveningProgram& program, const std::filesystem::path& folder) {
+PickedFiles pickFilesToImport(EveningProgram& program, const std::filesystem::path& folder) {
   const DialogsInto dialogs(folder);
   evening::backHome(program);
   evening::tapBarItem(program, program.home().addButton, "create button");
   evening::tapText(program, "⏬ Import");
   program.settle(1);
   QuorinImportMenuVC& menu = importMenu(program);
-  std::vector<std::string> listed;
+  PickedFiles picked;
   for (const ImportFileEntry& entry : menu.lists.files)
-    listed.push_back(entry.fileName + ": " + entry.subtitle());
+    picked.importable.push_back(entry.fileName);
   for (const ImportFileEntry& entry : menu.lists.errors)
-    listed.push_back(entry.fileName + ": " + entry.text);
-  if (listed.size() != filesIn(folder).size())
-    fail("the import menu lists " + std::to_string(listed.size()) + " of the " +
-         std::to_string(filesIn(folder).size()) + " files picked");
-  return listed;
+    picked.refused.push_back(entry.text);
+  if (picked.importable.size() + picked.refused.size() != filesIn(folder).size())
+    fail("the import menu lists " + std::to_string(picked.importable.size() + picked.refused.size()) +
+         " of the " + std::to_string(filesIn(folder).size()) + " files picked");
+  return picked;
 }
 
 std::vector<std::string> importListedFile(EveningProgram& program, const std::string& fileName) {
@@ -234,8 +234,16 @@ std::vector<std::string> importListedFile(EveningProgram& program, const std::st
   program.settle(1);
   std::vector<std::string> said;
   if (isShown(program, "Import Summary")) {
-    evening::tapText(program, "Import All");
-    said = alertTexts(program);
+    // Records the preview leaves out are told of over it, in a notice the user closes first.
+    if (isShown(program, "Left Out")) {
+      quorin_alert::QuorinAlert& notice = evening::alertShowing(program, "Left Out");
+      said.push_back(evening::textsOnScreen(notice));
+      evening::pressAlertButton(program, notice, quorin_alert::QuorinAlertButton::singleIcon);
+    }
+    auto& preview = evening::lastShown<quorin::VLSearchAlert>(program, "the import preview");
+    evening::tapView(program, *preview.view->option1); // "Import All"
+    for (const std::string& text : alertTexts(program))
+      said.push_back(text);
     evening::tapText(program, "Yes");
     for (const std::string& text : waitForResult(program))
       said.push_back(text);
@@ -253,6 +261,14 @@ std::vector<std::string> importListedFile(EveningProgram& program, const std::st
   return said;
 }
 
+void leaveImportMenu(EveningProgram& program) {
+  evening::tapView(program, *importMenu(program).doneButton);
+  program.settle(1);
+  (void)evening::top<MainTableVC>(program, "the home screen after the import menu");
+  if (evening::navigation(program).presentedViewController() != nullptr)
+    fail("the import menu is still shown after \"Done\"");
+}
+
 const std::vector<evening::EveningStep>& homebrewWeekSharingSteps() {
   static const std::vector<evening::EveningStep> steps{
       {"the whole compendium exported as one batch", exportCompendium, checkCompendiumExported},
@@ -261,8 +277,7 @@ const std::vector<evening::EveningStep>& homebrewWeekSharingSteps() {
       {"the news opens and closes on the fresh data folder", newsStep().run, newsStep().check},
       {"both shared files picked in the import menu", pickSharedFiles, nothingStored},
       {"the batch previewed, all of it chosen and imported", importBatch, nothingStored},
-      {"the campaign file imported; both stores hold the same content", importCampaignFile,
-       checkSameContent},
+      {"the campaign file imported; both stores hold the same content", importCampaignFile, checkSameContent},
   };
   return steps;
 }

@@ -42,16 +42,24 @@ inline constexpr std::size_t kFirstFreshFolderStep = 2;
 void runHomebrewWeekSharing(evening::EveningProgram& program, std::size_t first, std::size_t last,
                             const evening::StepDone& afterEach = {});
 
-/// Opens the import menu from the home screen and picks every file of `folder` in its dialog;
-/// gives what the menu lists, one line per file ("file: what it holds", or "file: why it is not
-/// read").
-std::vector<std::string> pickFilesToImport(evening::EveningProgram& program,
-                                           const std::filesystem::path& folder);
+/// What the import menu lists of the files picked.
+struct PickedFiles {
+  /// The names of the files it can import, in list order.
+  std::vector<std::string> importable;
+  /// For each file it cannot, the sentence it shows (which names the file and why).
+  std::vector<std::string> refused;
+};
+
+/// Opens the import menu from the home screen and picks every file of `folder` in its dialog.
+PickedFiles pickFilesToImport(evening::EveningProgram& program, const std::filesystem::path& folder);
 
 /// In the import menu, imports the listed file `fileName` as a user would: a batch through its
 /// preview (everything chosen, imported, its result closed), a campaign through its questions
 /// (updating a campaign of its name). Gives the texts the program showed on the way, each alert's
 /// title and message as one line; the menu stays open.
 std::vector<std::string> importListedFile(evening::EveningProgram& program, const std::string& fileName);
+
+/// Closes the import menu with its "Done", back to the home screen.
+void leaveImportMenu(evening::EveningProgram& program);
 
 } // namespace velmora::week

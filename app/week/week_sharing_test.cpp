@@ -95,7 +95,8 @@ std::string weekOfHomebrew() {
   // The group offers the home-made language, stored before it.
   for (Json& group : batch["selectionGroup"]) {
     group["type"] = "language";
-    group["items"] = Json::array({{{"isCustom", true}, {"name", "Tidewater languages"}, {"type", "language"}}});
+    group["items"] =
+        Json::array({{{"isCustom", true}, {"name", "Tidewater languages"}, {"type", "language"}}});
   }
   return batch.dump();
 }
@@ -122,7 +123,10 @@ void fillMakersStore(EveningProgram& program) {
 
 class WeekSharingTest : public ::testing::Test {
 protected:
-  WeekSharingTest() : folders_(root_.path().toStdString()) { root_.setAutoRemove(false); std::cout << "ROOT " << root_.path().toStdString() << "\n"; }
+  WeekSharingTest() : folders_(root_.path().toStdString()) {
+    root_.setAutoRemove(false);
+    std::cout << "ROOT " << root_.path().toStdString() << "\n";
+  }
 
   // The maker's program: its store filled, then the export half of the steps.
   void exportHalf() {
@@ -163,26 +167,30 @@ TEST_F(WeekSharingTest, TheSharedCompendiumAndCampaignImportIntoAFreshFolderAsTh
 
 // ---- Hostile twins ----
 
-// Every record of a file: the members of a batch's lists, or the campaign itself.
+bool isCampaignFile(const Json& file) {
+  return file.contains("customCampaignName");
+}
+
+// Every record of a file: the members of a batch's lists; a campaign and each member of its lists.
 std::vector<Json*> recordsOf(Json& file) {
   std::vector<Json*> records;
-  bool isBatch = false;
+  if (isCampaignFile(file)) records.push_back(&file);
   for (auto& [key, value] : file.items())
-    if (value.is_array()) {
-      isBatch = true;
+    if (value.is_array())
       for (Json& member : value)
         if (member.is_object()) records.push_back(&member);
-    }
-  if (!isBatch || file.contains("sessions")) return {&file};
   return records;
 }
 
-std::string truncated(const std::string& text) {
-  return text.substr(0, text.size() / 2);
+// The files that take a shared file's place, by name.
+using TwinFiles = std::vector<std::pair<std::string, std::string>>;
+
+TwinFiles truncated(const std::string& name, const std::string& text) {
+  return {{name, text.substr(0, text.size() / 2)}};
 }
 
 // The first whole number of each record made wider than any stored field takes.
-std::string oversized(const std::string& text) {
+TwinFiles oversized(const std::string& name, const std::string& text) {
   Json file = Json::parse(text);
   for (Json* record : recordsOf(file))
     for (auto& [key, value] : record->items())
@@ -190,21 +198,29 @@ std::string oversized(const std::string& text) {
         value = std::int64_t{1} << 40;
         break;
       }
-  return file.dump();
+  return {{name, file.dump()}};
 }
 
-// The first member of each list given twice.
-std::string repeated(const std::string& text) {
+// In a batch, the first record of each list given twice; a campaign file, one record, given twice.
+TwinFiles repeated(const std::string& name, const std::string& text) {
   Json file = Json::parse(text);
+  if (isCampaignFile(file)) return {{name, text}, {"Copy of " + name, text}};
   for (auto& [key, value] : file.items())
     if (value.is_array() && !value.empty()) value.push_back(Json(value.front()));
-  return file.dump();
+  return {{name, file.dump()}};
 }
 
 struct Twin {
   const char* kind;
-  std::string (*make)(const std::string&);
+  TwinFiles (*make)(const std::string& name, const std::string& text);
+  /// What the program must have said of the twin files, each in one of the lines it showed.
+  std::vector<std::string> reasons;
 };
+
+bool saysSomewhere(const std::vector<std::string>& said, const std::string& reason) {
+  return std::ranges::any_of(
+      said, [&reason](const std::string& line) { return line.find(reason) != std::string::npos; });
+}
 
 TEST_F(WeekSharingTest, HostileTwinsOfTheSharedFilesAreRefusedOrReportedAndChangeNothing) {
   exportHalf();
@@ -212,28 +228,38 @@ TEST_F(WeekSharingTest, HostileTwinsOfTheSharedFilesAreRefusedOrReportedAndChang
   EveningProgram program(folders_.second);
   runSteps(program, kFirstFreshFolderStep, homebrewWeekSharingSteps().size());
   ASSERT_EQ(storeFileDifferences(firstStore(), secondStore()), std::vector<std::string>{});
-  const std::vector<Twin> twins{{"truncated", truncated}, {"oversized", oversized}, {"repeated", repeated}};
+  const std::vector<Twin> twins{
+      {"truncated",
+       truncated,
+       {"is not a content file that VelmoraDM can import: the file is not valid JSON"}},
+      {"oversized",
+       oversized,
+       {"records were not imported", "does not fit the field",
+        "Something went wrong trying to update this campaign"}},
+      {"repeated", repeated, {"left out, an earlier", "You have successfully updated your campaign."}},
+  };
   for (const Twin& twin : twins) {
+    SCOPED_TRACE(twin.kind);
     const std::filesystem::path folder = root_.path().toStdString() + "/" + twin.kind;
     std::filesystem::create_directories(folder);
     for (const auto& entry : std::filesystem::directory_iterator(folders_.shared))
-      writeFile(folder / entry.path().filename(), twin.make(fileText(entry.path())));
+      for (const auto& [name, text] : twin.make(entry.path().filename().string(), fileText(entry.path())))
+        writeFile(folder / name, text);
+    std::vector<std::string> said;
     try {
-      const std::vector<std::string> listed = pickFilesToImport(program, folder);
-      std::vector<std::string> said = listed;
-      for (const auto& entry : std::filesystem::directory_iterator(folder))
-        if (const std::string name = entry.path().filename().string();
-            std::ranges::any_of(listed, [&name](const std::string& line) { return line.starts_with(name + ":"); }))
-          for (const std::string& text : importListedFile(program, name))
-            said.push_back(text);
-      std::cout << twin.kind << ":\n";
-      for (const std::string& text : said)
-        std::cout << "  " << text << "\n";
+      const PickedFiles picked = pickFilesToImport(program, folder);
+      said = picked.refused;
+      for (const std::string& name : picked.importable)
+        for (const std::string& text : importListedFile(program, name))
+          said.push_back(text);
+      leaveImportMenu(program);
     } catch (const EveningStepFailure& failure) {
-      ADD_FAILURE() << twin.kind << ": " << failure.what();
+      ADD_FAILURE() << failure.what();
     }
-    evening::backHome(program);
-    EXPECT_EQ(storeFileDifferences(firstStore(), secondStore()), std::vector<std::string>{}) << twin.kind;
+    for (const std::string& reason : twin.reasons)
+      EXPECT_TRUE(saysSomewhere(said, reason))
+          << "no \"" << reason << "\" in " << ::testing::PrintToString(said);
+    EXPECT_EQ(storeFileDifferences(firstStore(), secondStore()), std::vector<std::string>{});
   }
 }
 
@@ -279,7 +305,8 @@ TEST_F(WeekSharingTest, AnImportKilledAfterAnySaveLeavesWholeRecordsOrNone) {
   exportHalf();
   ASSERT_FALSE(HasFatalFailure());
   const int status = runImportInChild(root_.path().toStdString());
-  EXPECT_TRUE(status >= 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the import ended with " << status;
+  EXPECT_TRUE(status >= 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0)
+      << "the import ended with " << status;
   std::size_t points = 0;
   for (const auto& entry : std::filesystem::directory_iterator(root_.path().toStdString() + "/kept")) {
     ++points;

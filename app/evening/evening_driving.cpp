@@ -1,8 +1,8 @@
 #include "app/evening/evening_driving.h"
 
+#include "alert/quorin_alert_content_views.h"
 #include "app/driving/program_driving.h"
 #include "app/shell/main_table_vc.h"
-#include "alert/quorin_alert_content_views.h"
 #include "platform/ui/bar_button_item.h"
 #include "platform/ui/navigation_bar.h"
 #include "platform/ui/search_bar.h"
@@ -80,7 +80,8 @@ quorin_alert::QuorinAlert& alertShowing(EveningProgram& program, std::string_vie
   fail("\"" + std::string(text) + "\" is in no alert");
 }
 
-void pressAlertButton(EveningProgram& program, quorin_alert::QuorinAlert& alert, quorin_alert::QuorinAlertButton button) {
+void pressAlertButton(EveningProgram& program, quorin_alert::QuorinAlert& alert,
+                      quorin_alert::QuorinAlertButton button) {
   tapView(program, alert.view->buttons->button(button));
 }
 

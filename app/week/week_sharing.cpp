@@ -17,6 +17,8 @@
 #include "platform/ui/table_view.h"
 #include "platform/ui/testing/view_finder.h"
 
+#include <QPointer>
+
 #include <algorithm>
 #include <chrono>
 #include <optional>
@@ -105,11 +107,16 @@ void exportCompendium(EveningProgram& program) {
   evening::backHome(program);
 }
 
+// The shared folder holds `count` content files after `what`.
+std::vector<std::string> sharedFilesAfter(const char* what, std::size_t count) {
+  const std::size_t held = sharedFilesWith(".quorin").size();
+  if (held == count) return {};
+  return {"the shared folder holds " + std::to_string(held) + " files after " + what + ", not " +
+          std::to_string(count)};
+}
+
 std::vector<std::string> checkCompendiumExported() {
-  if (sharedFilesWith(".quorin").size() != 1)
-    return {"the shared folder holds " + std::to_string(sharedFilesWith(".quorin").size()) +
-            " files after the compendium's export, not 1"};
-  return {};
+  return sharedFilesAfter("the compendium's export", 1);
 }
 
 // The home screen's campaign tile, its detail button, "⏫ Export".
@@ -128,10 +135,7 @@ void exportCampaign(EveningProgram& program) {
 }
 
 std::vector<std::string> checkCampaignExported() {
-  if (sharedFilesWith(".quorin").size() != 2)
-    return {"the shared folder holds " + std::to_string(sharedFilesWith(".quorin").size()) +
-            " files after the campaign's export, not 2"};
-  return {};
+  return sharedFilesAfter("the campaign's export", 2);
 }
 
 QuorinImportMenuVC& importMenu(EveningProgram& program) {
@@ -171,6 +175,21 @@ std::vector<std::string> waitForResult(EveningProgram& program) {
   fail("the import shows no result; the screen shows " + evening::textsOnScreen(program.window()));
 }
 
+// Closes every message on screen with its close button, as the user does after reading it.
+void closeShownMessages(EveningProgram& program) {
+  program.window().layoutIfNeeded();
+  std::vector<quorin_alert::QuorinAlert*> alerts;
+  evening::collect(program.window(), alerts);
+  // Closing one message can close another with it: each is held weakly.
+  std::vector<QPointer<quorin_alert::QuorinAlert>> messages(alerts.rbegin(), alerts.rend());
+  for (const QPointer<quorin_alert::QuorinAlert>& message : messages)
+    if (message && platform::ui::input::isOnScreen(*message))
+      evening::pressAlertButton(program, *message, quorin_alert::QuorinAlertButton::singleIcon);
+  program.settle();
+  if (!alertTexts(program).empty())
+    fail("a message does not close with its button: " + alertTexts(program).front());
+}
+
 void pickSharedFiles(EveningProgram& program) {
   (void)pickFilesToImport(program, foldersOf(program).shared);
 }
@@ -179,21 +198,21 @@ std::vector<std::string> nothingStored() {
   return {};
 }
 
-std::string fileNamed(const std::string& extension, bool batch) {
-  // The batch export's name carries its type and day; the campaign's carries the campaign's name.
-  for (const std::filesystem::path& file : sharedFilesWith(extension))
-    if (file.filename().string().find("Batch") != std::string::npos == batch) return file.filename().string();
-  fail(std::string("the shared folder holds no ") + (batch ? "batch" : "campaign") + " file");
+// The listed file the menu shows as a batch (its subtitle "Batch - N item(s)"), or as a campaign.
+std::string listedFile(EveningProgram& program, bool batch) {
+  for (const ImportFileEntry& entry : importMenu(program).lists.files)
+    if ((entry.batch() != nullptr) == batch) return entry.fileName;
+  fail(std::string("the import menu lists no ") + (batch ? "batch" : "campaign") + " file");
 }
 
 void importBatch(EveningProgram& program) {
   (void)foldersOf(program);
-  (void)importListedFile(program, fileNamed(".quorin", true));
+  (void)importListedFile(program, listedFile(program, true));
 }
 
 void importCampaignFile(EveningProgram& program) {
   (void)foldersOf(program);
-  (void)importListedFile(program, fileNamed(".quorin", false));
+  (void)importListedFile(program, listedFile(program, false));
   leaveImportMenu(program);
 }
 
@@ -256,8 +275,7 @@ std::vector<std::string> importListedFile(EveningProgram& program, const std::st
         said.push_back(text);
     }
   }
-  closeAlerts(program.window(), program.clock());
-  program.settle();
+  closeShownMessages(program);
   return said;
 }
 

@@ -15,6 +15,7 @@
 #include "app/evening/store_invariants.h"
 #include "app/store/velmora_model.h"
 #include "app/week/store_comparison.h"
+#include "app/week/testing/makers_store.h"
 #include "platform/store/testing/store_walk.h"
 
 #include <gtest/gtest.h>
@@ -54,73 +55,10 @@ void writeFile(const std::filesystem::path& path, const std::string& text) {
 
 using Json = nlohmann::ordered_json;
 
-// A PNG of one pixel, as a file carries a picture.
-constexpr const char* kOnePixelPicture =
-    "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAIAAACQd1PeAAAADElEQVR4nGNQSFgAAAHEASFiX4r9AAAAAElFTkSuQmCC";
-
-// Every "source" anywhere in `value` made a home-made one.
-void homebrewSources(Json& value) {
-  if (value.is_object() && value.contains("source") && value["source"].is_object())
-    value["source"]["sourceType"] = "homebrew";
-  if (value.is_structured())
-    for (Json& member : value)
-      homebrewSources(member);
-}
-
-// A week of homebrew as one batch: the committed full record of every kind, each given a name of
-// its own and, where the record's placeholder names no choice the program offers, a real one.
-std::string weekOfHomebrew() {
-  Json batch = Json::parse(record::testing::corpusFile("batch-full.json"));
-  for (auto& [kind, records] : batch.items())
-    for (Json& record : records)
-      if (record.contains("name")) record["name"] = "Tidewater " + kind;
-  homebrewSources(batch);
-  for (Json& spell : batch["spells"])
-    spell["school"] = "Evocation";
-  for (Json& feat : batch["feats"])
-    feat["type"] = "feat";
-  for (const char* kind : {"races", "subraces"})
-    for (Json& race : batch[kind])
-      race["freePoints"] = Json::array({2, 0, 0, 0, 1, 0});
-  // The subrace has a record of its own.
-  for (Json& race : batch["races"])
-    race["subraces"] = Json::array();
-  for (Json& item : batch["magicItems"]) {
-    item["type"] = item["itemType"] = "magical";
-    item["currency"] = "Gold";
-    item["rarity"] = "Rare";
-  }
-  for (Json& image : batch["scrollableImages"])
-    image["image"] = kOnePixelPicture;
-  for (Json& group : batch["compendiumGroups"])
-    group["items"] = Json::array({{{"isCustom", false}, {"name", "Fireball"}, {"type", "spell"}}});
-  // The group offers the home-made language, stored before it.
-  for (Json& group : batch["selectionGroup"]) {
-    group["type"] = "language";
-    group["items"] =
-        Json::array({{{"isCustom", true}, {"name", "Tidewater languages"}, {"type", "language"}}});
-  }
-  return batch.dump();
-}
-
-// The maker's store as a week of homebrew leaves it: one home-made object of every kind, and a
-// campaign with sessions, characters, a web and a DM screen with tiles. Stored here by the
-// program's own save chain and campaign writer; the scenario does not depend on how the content
-// got there.
 void fillMakersStore(EveningProgram& program) {
-  auto batch = record::decodeFile<DnDImportBatch>(weekOfHomebrew());
-  ASSERT_TRUE(batch) << batch.error().message;
-  std::optional<ImportResult> saved;
-  runBatchImport(*batch, {}, [&saved](ImportResult result) { saved = std::move(result); });
-  for (int turn = 0; turn < 100 && !saved; ++turn)
-    program.settle(0.2);
-  ASSERT_TRUE(saved) << "the batch was not saved";
-  ASSERT_FALSE(saved->reason) << saved->errorDescription.value_or("");
-  auto campaign = record::decodeFile<DnDImportCampaign>(record::testing::corpusFile("campaign-full.json"));
-  ASSERT_TRUE(campaign) << campaign.error().message;
-  auto stored = createCampaign(*campaign);
-  ASSERT_TRUE(stored) << stored.error().message;
-  program.settle();
+  const auto filled = testing::fillMakersStore(program, record::testing::corpusFile("batch-full.json"),
+                                               record::testing::corpusFile("campaign-full.json"));
+  ASSERT_TRUE(filled) << filled.error().message;
 }
 
 // ---- The comparison of two stores ----

@@ -91,7 +91,7 @@ void BM_HomebrewWeekSharing(benchmark::State& state) {
   }
   std::fprintf(stderr, "slowest: %s (%.1f ms)\n", slowestName.c_str(), slowest);
   state.counters["slowest_step_ms"] = slowest;
-  const auto& batchImport = times[velmora::week::homebrewWeekSharingSteps()[4].name];
+  const auto& batchImport = times["all of the batch chosen and imported to its result"];
   if (!batchImport.empty()) state.counters["batch_import_ms"] = batchImport[batchImport.size() / 2];
 }
 BENCHMARK(BM_HomebrewWeekSharing)->Unit(benchmark::kMillisecond)->Iterations(3);

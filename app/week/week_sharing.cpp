@@ -93,10 +93,15 @@ CustomCreatorTableVC& openCompendium(EveningProgram& program) {
 }
 
 // The compendium list's guide, "EXPORT": the batch picker of every home-made object, "Export All".
+void showCompendium(EveningProgram& program) {
+  (void)foldersOf(program);
+  (void)openCompendium(program);
+}
+
 void exportCompendium(EveningProgram& program) {
   const DialogsInto dialogs(foldersOf(program).shared);
   std::filesystem::create_directories(SharingFolders(lastRoot()).shared);
-  (void)openCompendium(program);
+  (void)evening::top<CustomCreatorTableVC>(program, "the compendium");
   evening::tapText(program, "EXPORT");
   (void)evening::lastShown<quorin::VLSearchAlert>(program, "the batch export picker");
   evening::tapText(program, "Export All");
@@ -205,9 +210,15 @@ std::string listedFile(EveningProgram& program, bool batch) {
   fail(std::string("the import menu lists no ") + (batch ? "batch" : "campaign") + " file");
 }
 
-void importBatch(EveningProgram& program) {
+void previewBatch(EveningProgram& program) {
   (void)foldersOf(program);
-  (void)importListedFile(program, listedFile(program, true));
+  (void)openListedFile(program, listedFile(program, true));
+  if (!isShown(program, "Import Summary")) fail("the batch shows no preview");
+}
+
+void importPreviewedBatch(EveningProgram& program) {
+  (void)foldersOf(program);
+  (void)finishListedImport(program);
 }
 
 void importCampaignFile(EveningProgram& program) {
@@ -245,24 +256,28 @@ PickedFiles pickFilesToImport(EveningProgram& program, const std::filesystem::pa
   return picked;
 }
 
-std::vector<std::string> importListedFile(EveningProgram& program, const std::string& fileName) {
+std::vector<std::string> openListedFile(EveningProgram& program, const std::string& fileName) {
   QuorinImportMenuVC& menu = importMenu(program);
   const auto row = std::ranges::find(menu.lists.files, fileName, &ImportFileEntry::fileName);
   if (row == menu.lists.files.end()) fail("the import menu lists no file " + fileName + " to import");
   evening::tapRow(program, *menu.table, {.section = 0, .row = row - menu.lists.files.begin()});
   program.settle(1);
   std::vector<std::string> said;
+  // Records the preview leaves out are told of over it, in a notice the user closes first.
+  if (isShown(program, "Import Summary") && isShown(program, "Left Out")) {
+    quorin_alert::QuorinAlert& notice = evening::alertShowing(program, "Left Out");
+    said.push_back(evening::textsOnScreen(notice));
+    evening::pressAlertButton(program, notice, quorin_alert::QuorinAlertButton::singleIcon);
+  }
+  return said;
+}
+
+std::vector<std::string> finishListedImport(EveningProgram& program) {
+  std::vector<std::string> said;
   if (isShown(program, "Import Summary")) {
-    // Records the preview leaves out are told of over it, in a notice the user closes first.
-    if (isShown(program, "Left Out")) {
-      quorin_alert::QuorinAlert& notice = evening::alertShowing(program, "Left Out");
-      said.push_back(evening::textsOnScreen(notice));
-      evening::pressAlertButton(program, notice, quorin_alert::QuorinAlertButton::singleIcon);
-    }
     auto& preview = evening::lastShown<quorin::VLSearchAlert>(program, "the import preview");
     evening::tapView(program, *preview.view->option1); // "Import All"
-    for (const std::string& text : alertTexts(program))
-      said.push_back(text);
+    said = alertTexts(program);
     evening::tapText(program, "Yes");
     for (const std::string& text : waitForResult(program))
       said.push_back(text);
@@ -279,6 +294,13 @@ std::vector<std::string> importListedFile(EveningProgram& program, const std::st
   return said;
 }
 
+std::vector<std::string> importListedFile(EveningProgram& program, const std::string& fileName) {
+  std::vector<std::string> said = openListedFile(program, fileName);
+  for (const std::string& text : finishListedImport(program))
+    said.push_back(text);
+  return said;
+}
+
 void leaveImportMenu(EveningProgram& program) {
   evening::tapView(program, *importMenu(program).doneButton);
   program.settle(1);
@@ -289,12 +311,14 @@ void leaveImportMenu(EveningProgram& program) {
 
 const std::vector<evening::EveningStep>& homebrewWeekSharingSteps() {
   static const std::vector<evening::EveningStep> steps{
+      {"the compendium opened", showCompendium, nothingStored},
       {"the whole compendium exported as one batch", exportCompendium, checkCompendiumExported},
       {"the campaign exported as a campaign file", exportCampaign, checkCampaignExported},
       // On the fresh data folder.
       {"the news opens and closes on the fresh data folder", newsStep().run, newsStep().check},
       {"both shared files picked in the import menu", pickSharedFiles, nothingStored},
-      {"the batch previewed, all of it chosen and imported", importBatch, nothingStored},
+      {"the batch file opened to its preview", previewBatch, nothingStored},
+      {"all of the batch chosen and imported to its result", importPreviewedBatch, nothingStored},
       {"the campaign file imported; both stores hold the same content", importCampaignFile, checkSameContent},
   };
   return steps;

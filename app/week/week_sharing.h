@@ -35,7 +35,7 @@ struct SharingFolders {
 /// The scenario's steps, in the order a user takes them.
 const std::vector<evening::EveningStep>& homebrewWeekSharingSteps();
 /// The first step run on the fresh data folder.
-inline constexpr std::size_t kFirstFreshFolderStep = 2;
+inline constexpr std::size_t kFirstFreshFolderStep = 3;
 
 /// Runs the steps from `first` up to (not including) `last` on `program`, whose data folder is
 /// one of `SharingFolders`, calling `afterEach` after each.
@@ -52,6 +52,12 @@ struct PickedFiles {
 
 /// Opens the import menu from the home screen and picks every file of `folder` in its dialog.
 PickedFiles pickFilesToImport(evening::EveningProgram& program, const std::filesystem::path& folder);
+
+/// In the import menu, opens the listed file `fileName`: a batch to its preview (a notice of the
+/// records it leaves out read and closed), a campaign to its first question. Gives what notices said.
+std::vector<std::string> openListedFile(evening::EveningProgram& program, const std::string& fileName);
+/// Goes on from `openListedFile` as `importListedFile` does.
+std::vector<std::string> finishListedImport(evening::EveningProgram& program);
 
 /// In the import menu, imports the listed file `fileName` as a user would: a batch through its
 /// preview (everything chosen, imported, its result closed), a campaign through its questions

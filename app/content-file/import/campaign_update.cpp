@@ -1,5 +1,7 @@
 #include "app/content-file/import/campaign_update.h"
 
+#include <algorithm>
+
 #include "app/content-file/import/campaign_character_import.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/view_context.h"
@@ -117,6 +119,21 @@ void linkPlayerCharactersInInitiative(const std::vector<Session*>& sessions, Wri
   }
 }
 
+/// The encounters of the campaign's stored sessions that none of the new `sessions` holds.
+std::vector<CustomPEncounter*> replacedEncounters(const Campaign& campaign,
+                                                  const std::vector<Session*>& sessions) {
+  std::vector<CustomPEncounter*> replaced;
+  for (const Session* old : campaign.sessions())
+    for (CustomPEncounter* encounter : old->encounters()) {
+      const bool kept = std::ranges::any_of(sessions, [encounter](const Session* session) {
+        const auto held = session->encounters();
+        return std::ranges::find(held, encounter) != held.end();
+      });
+      if (!kept && std::ranges::find(replaced, encounter) == replaced.end()) replaced.push_back(encounter);
+    }
+  return replaced;
+}
+
 } // namespace
 
 Status updateCampaign(Campaign& campaign, const DnDImportCampaign& record,
@@ -126,9 +143,14 @@ Status updateCampaign(Campaign& campaign, const DnDImportCampaign& record,
   WriteCheck check;
 
   if (record.sessions) {
+    // The replaced sessions' encounters go with them: the file's sessions bring their own.
+    deleteAll(replacedEncounters(campaign, sessions), check);
     deleteAll(campaign.sessions(), check);
-    for (Session* session : sessions)
+    for (Session* session : sessions) {
       check.stored(campaign.addToSessions(session));
+      for (CustomPEncounter* encounter : session->encounters())
+        check.stored(encounter->setCampaign(&campaign));
+    }
   }
   deleteAll(campaign.playTimes(), check);
   for (PlayTime* playTime : parts->playTimes)

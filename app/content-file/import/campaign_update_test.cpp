@@ -133,6 +133,41 @@ TEST(CampaignUpdate, TheFileReplacesSessionsCharactersAndWebAndLinksCharactersBy
   EXPECT_FALSE(campaign.webs()[0]->isMain());
 }
 
+// Importing the same campaign file again leaves one copy of each encounter, in the campaign.
+TEST(CampaignUpdate, TheReplacedSessionsEncountersGoAndTheNewOnesJoinTheCampaign) {
+  ScopedStore store;
+  StoredCampaign stored(store);
+  const auto encounterIn = [&stored](Session& session, const std::string& name) {
+    auto* encounter = stored.context.insert<CustomPEncounter>();
+    EXPECT_TRUE(encounter->setName(name).ok());
+    EXPECT_TRUE(session.addToEncounters(encounter).ok());
+    return encounter;
+  };
+  Session* old = stored.campaign->sessions().front();
+  (void)encounterIn(*old, "Ambush");
+  auto* elsewhere = stored.context.insert<Session>();
+  CustomPEncounter* shared = encounterIn(*elsewhere, "Bridge");
+  EXPECT_TRUE(old->addToEncounters(shared).ok());
+  CoreDataStack::saveContext();
+
+  Session* replacement = stored.newSession(1, "Prologue", "Mira");
+  (void)encounterIn(*replacement, "Ambush");
+  EXPECT_TRUE(replacement->addToEncounters(shared).ok());
+  DnDImportCampaign record = ashfall();
+  record.sessions = std::vector<DnDImportSession>{};
+  ASSERT_TRUE(updateCampaign(*stored.campaign, record, {replacement}));
+  store.reopen();
+
+  std::vector<std::string> encounters;
+  for (const CustomPEncounter* encounter : velmora::testing::storedRecords<CustomPEncounter>()) {
+    encounters.push_back(encounter->name().value_or(""));
+    EXPECT_NE(encounter->campaign(), nullptr) << encounter->name().value_or("");
+  }
+  std::ranges::sort(encounters);
+  EXPECT_EQ(encounters, (std::vector<std::string>{"Ambush", "Bridge"}))
+      << "the old ambush is gone; the encounter the new session still holds stays";
+}
+
 TEST(CampaignUpdate, ANumberTheStoreCannotHoldRefusesTheUpdateAndKeepsEverything) {
   struct Case {
     const char* name;

@@ -6,6 +6,7 @@
 #include "app/universal/dm_tiles/uvl_dm_screen_option.h"
 #include "app/universal/object/content_lists.h"
 #include "app/universal/object/uvl_object.h"
+#include "app/writers/content_writer.h"
 #include "app/writers/dm_screen_tile_writers.h"
 #include "platform/foundation/log.h"
 #include "platform/graphics/image.h"
@@ -80,10 +81,20 @@ ImportResult blockedByTile(const UVLDMScreenOption& match) {
   return result;
 }
 
+/// A file's colour and icon must fit their stored fields: the tile writers would store 0 instead,
+/// which an import must not do to a stored tile.
+template <class Record>
+foundation::Status checkTileLook(const Record& record) {
+  WriteCheck check;
+  return check.int16("color", record.color).int16("icon", record.icon).status();
+}
+
 template <class Record, class Entity>
 void importTile(const TileKind<Record, Entity>& kind, const Record& record, ImportCompletion completion) {
   platform::ui::MainQueue::main().async([&kind, record, completion] {
     const std::string kindWord = kind.kind.proper();
+    if (const auto look = checkTileLook(record); !look)
+      return completion(ImportResult::failed(kindWord, record.name, look.error().message));
     const auto tiles = storedTilesForImport();
     if (!tiles) return completion(ImportResult::failed(kindWord, record.name, tiles.error().message));
     const auto match = tileNamed(*tiles, record.name);

@@ -243,6 +243,34 @@ TEST(SaveTiles, HostileRecordsAreRefusedWholeAndBadPartsLeftOut) {
   EXPECT_EQ(storedCount<CDMSCompendiumGroup>(), 1u);
 }
 
+// The tile writers store a colour or icon that does not fit as 0; from a file it refuses the tile,
+// whether new or over a stored one, and names the field.
+TEST(SaveTiles, AColourOrIconThatDoesNotFitRefusesTheTileNewOrUpdated) {
+  struct Case {
+    const char* field;
+    std::int64_t color;
+    std::int64_t icon;
+  };
+  for (const Case& c : {Case{"color", std::int64_t{1} << 40, 2}, Case{"icon", 3, -70000}}) {
+    SCOPED_TRACE(c.field);
+    FreshImportStore fresh;
+    (void)saveTileList(saveSimpleTexts, {tileRecord<DnDImportSimpleTextDMTile>("Weather")});
+    const std::string before = storedContents();
+    auto text = tileRecord<DnDImportSimpleTextDMTile>("Weather");
+    auto group = tileRecord<DnDImportCompendiumGroupDMTile>("Favourites");
+    text.color = group.color = c.color;
+    text.icon = group.icon = c.icon;
+    const TileRun updated = saveTileList(saveSimpleTexts, {text});
+    const TileRun added = saveTileList(saveCompendiumGroups, {group});
+    EXPECT_EQ(updated.lines, Names{"Simple Text : failed Weather"});
+    EXPECT_EQ(added.lines, Names{"Compendium Group : failed Favourites"});
+    for (const TileRun* run : {&updated, &added})
+      EXPECT_NE(run->result->errorDescription->find("\"" + std::string(c.field) + "\""), std::string::npos)
+          << *run->result->errorDescription;
+    EXPECT_EQ(storedContents(), before) << "the stored tile keeps its look; nothing new is stored";
+  }
+}
+
 TEST(SaveTiles, StoredTilesThatCannotBeReadRefuseTheRecord) {
   velmora::testing::ScopedStore store(velmora::testing::failingFast());
   ASSERT_TRUE(saveSimpleTextTile(nullptr, {"Weather", "", 0, 0}));

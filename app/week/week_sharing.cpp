@@ -1,0 +1,343 @@
+#include "app/week/week_sharing.h"
+
+#include "alert/quorin_alert.h"
+#include "app/compendium/list/custom_creator_table_vc.h"
+#include "app/driving/program_driving.h"
+#include "app/evening/evening_driving.h"
+#include "app/import_export/quorin_import_menu_vc.h"
+#include "app/shell/main_table_vc.h"
+#include "app/week/store_comparison.h"
+#include "framework/kit/quorin_buttons.h"
+#include "framework/ui/tiles/vl_tile_cell.h"
+#include "framework/ui/vl_search_alert.h"
+#include "framework/ui/vl_search_alert_view.h"
+#include "platform/services/file_dialogs.h"
+#include "platform/ui/button.h"
+#include "platform/ui/navigation_controller.h"
+#include "platform/ui/table_view.h"
+#include "platform/ui/testing/view_finder.h"
+
+#include <QPointer>
+
+#include <algorithm>
+#include <chrono>
+#include <optional>
+
+namespace velmora::week {
+
+namespace {
+
+using evening::EveningProgram;
+using evening::fail;
+
+constexpr const char* kStoreFile = "VelmoraDM.sqlite";
+// The import's save chain runs on later turns of the main queue; a whole compendium takes a few.
+constexpr double kImportWaitStep = 0.5;
+constexpr int kImportWaitSteps = 40;
+
+// The root of the run whose steps ran last, for the checks, which read the folders it left.
+std::filesystem::path& lastRoot() {
+  static std::filesystem::path root;
+  return root;
+}
+
+SharingFolders foldersOf(const EveningProgram& program) {
+  lastRoot() = program.dataFolder().parent_path();
+  return SharingFolders(lastRoot());
+}
+
+std::vector<std::filesystem::path> filesIn(const std::filesystem::path& folder) {
+  std::vector<std::filesystem::path> files;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+    if (entry.is_regular_file()) files.push_back(entry.path());
+  std::ranges::sort(files);
+  return files;
+}
+
+// The file dialogs of a user who saves into `folder` and, asked for files, takes all of it.
+class FolderDialogs final : public platform::services::FileDialogs {
+public:
+  explicit FolderDialogs(std::filesystem::path folder) : folder_(std::move(folder)) {}
+  std::optional<std::filesystem::path> chooseFolder(const std::string&) override { return folder_; }
+  std::vector<std::filesystem::path> chooseFiles(const std::string&, const std::vector<std::string>&,
+                                                 bool) override {
+    return filesIn(folder_);
+  }
+
+private:
+  std::filesystem::path folder_;
+};
+
+// While alive, the dialogs answer from `folder`.
+struct DialogsInto {
+  explicit DialogsInto(const std::filesystem::path& folder)
+      : scoped(std::make_shared<FolderDialogs>(folder)) {}
+  platform::services::ScopedFileDialogs scoped;
+};
+
+std::vector<std::filesystem::path> sharedFilesWith(const std::string& extension) {
+  std::vector<std::filesystem::path> found;
+  for (const std::filesystem::path& file : filesIn(SharingFolders(lastRoot()).shared))
+    if (file.extension() == extension) found.push_back(file);
+  return found;
+}
+
+CustomCreatorTableVC& openCompendium(EveningProgram& program) {
+  evening::backHome(program);
+  evening::tapBarItem(program, program.home().menuButton, "main menu");
+  evening::tapText(program, "📚 Compendium");
+  auto& list = evening::top<CustomCreatorTableVC>(program, "the compendium");
+  program.settle(1); // its lists load a moment after it appears
+  return list;
+}
+
+// The compendium list's guide, "EXPORT": the batch picker of every home-made object, "Export All".
+void showCompendium(EveningProgram& program) {
+  (void)foldersOf(program);
+  (void)openCompendium(program);
+}
+
+void exportCompendium(EveningProgram& program) {
+  const DialogsInto dialogs(foldersOf(program).shared);
+  std::filesystem::create_directories(SharingFolders(lastRoot()).shared);
+  (void)evening::top<CustomCreatorTableVC>(program, "the compendium");
+  evening::tapText(program, "EXPORT");
+  (void)evening::lastShown<quorin::VLSearchAlert>(program, "the batch export picker");
+  evening::tapText(program, "Export All");
+  evening::expectShown(program, "Export All");
+  evening::tapText(program, "Yes");
+  program.settle(1);
+  if (sharedFilesWith(".quorin").empty()) fail("the export saved no file in the shared folder");
+  evening::backHome(program);
+}
+
+// The shared folder holds `count` content files after `what`.
+std::vector<std::string> sharedFilesAfter(const char* what, std::size_t count) {
+  const std::size_t held = sharedFilesWith(".quorin").size();
+  if (held == count) return {};
+  return {"the shared folder holds " + std::to_string(held) + " files after " + what + ", not " +
+          std::to_string(count)};
+}
+
+std::vector<std::string> checkCompendiumExported() {
+  return sharedFilesAfter("the compendium's export", 1);
+}
+
+// The home screen's campaign tile, its detail button, "⏫ Export".
+void exportCampaign(EveningProgram& program) {
+  const DialogsInto dialogs(foldersOf(program).shared);
+  evening::backHome(program);
+  MainTableVC& home = program.home();
+  if (home.campaigns.empty()) fail("the home screen lists no campaign");
+  program.window().layoutIfNeeded();
+  auto* tile = dynamic_cast<quorin::VLTileCell*>(home.tableView()->cellForRow({.section = 0, .row = 0}));
+  if (tile == nullptr || tile->card == nullptr) fail("the home screen shows no campaign tile");
+  evening::tapView(program, *tile->card->detailCover);
+  evening::tapText(program, "⏫ Export");
+  program.settle(1);
+  evening::backHome(program);
+}
+
+std::vector<std::string> checkCampaignExported() {
+  return sharedFilesAfter("the campaign's export", 2);
+}
+
+QuorinImportMenuVC& importMenu(EveningProgram& program) {
+  if (auto* menu = dynamic_cast<QuorinImportMenuVC*>(evening::navigation(program).topViewController()))
+    return *menu;
+  if (auto* presented = evening::navigation(program).presentedViewController()) {
+    if (auto* menu = dynamic_cast<QuorinImportMenuVC*>(presented)) return *menu;
+    if (auto* stack = dynamic_cast<platform::ui::NavigationController*>(presented))
+      if (auto* menu = dynamic_cast<QuorinImportMenuVC*>(stack->topViewController())) return *menu;
+  }
+  fail("the import menu is not shown; the screen shows " + evening::textsOnScreen(program.window()));
+}
+
+// Every alert on screen, as its texts, in showing order.
+std::vector<std::string> alertTexts(EveningProgram& program) {
+  program.window().layoutIfNeeded();
+  std::vector<quorin_alert::QuorinAlert*> alerts;
+  evening::collect(program.window(), alerts);
+  std::vector<std::string> texts;
+  for (quorin_alert::QuorinAlert* alert : alerts)
+    if (platform::ui::input::isOnScreen(*alert)) texts.push_back(evening::textsOnScreen(*alert));
+  return texts;
+}
+
+bool isShown(EveningProgram& program, std::string_view text) {
+  program.window().layoutIfNeeded();
+  return platform::ui::input::findVisibleViewWithText(program.window(), text) != nullptr;
+}
+
+// Lets the import run until its result shows (an alert titled "Import").
+std::vector<std::string> waitForResult(EveningProgram& program) {
+  for (int step = 0; step < kImportWaitSteps; ++step) {
+    program.settle(kImportWaitStep);
+    for (const std::string& text : alertTexts(program))
+      if (text.starts_with("\"Import\"")) return {text};
+  }
+  fail("the import shows no result; the screen shows " + evening::textsOnScreen(program.window()));
+}
+
+// Closes every message on screen with its close button, as the user does after reading it.
+void closeShownMessages(EveningProgram& program) {
+  program.window().layoutIfNeeded();
+  std::vector<quorin_alert::QuorinAlert*> alerts;
+  evening::collect(program.window(), alerts);
+  // Closing one message can close another with it: each is held weakly.
+  std::vector<QPointer<quorin_alert::QuorinAlert>> messages(alerts.rbegin(), alerts.rend());
+  for (const QPointer<quorin_alert::QuorinAlert>& message : messages)
+    if (message && platform::ui::input::isOnScreen(*message))
+      evening::pressAlertButton(program, *message, quorin_alert::QuorinAlertButton::singleIcon);
+  program.settle();
+  if (!alertTexts(program).empty())
+    fail("a message does not close with its button: " + alertTexts(program).front());
+}
+
+void pickSharedFiles(EveningProgram& program) {
+  (void)pickFilesToImport(program, foldersOf(program).shared);
+}
+
+std::vector<std::string> nothingStored() {
+  return {};
+}
+
+// The listed file the menu shows as a batch (its subtitle "Batch - N item(s)"), or as a campaign.
+std::string listedFile(EveningProgram& program, bool batch) {
+  for (const ImportFileEntry& entry : importMenu(program).lists.files)
+    if ((entry.batch() != nullptr) == batch) return entry.fileName;
+  fail(std::string("the import menu lists no ") + (batch ? "batch" : "campaign") + " file");
+}
+
+void previewBatch(EveningProgram& program) {
+  (void)foldersOf(program);
+  (void)openListedFile(program, listedFile(program, true));
+  if (!isShown(program, "Import Summary")) fail("the batch shows no preview");
+}
+
+void importPreviewedBatch(EveningProgram& program) {
+  (void)foldersOf(program);
+  (void)finishListedImport(program);
+}
+
+void importCampaignFile(EveningProgram& program) {
+  (void)foldersOf(program);
+  (void)importListedFile(program, listedFile(program, false));
+  leaveImportMenu(program);
+}
+
+std::vector<std::string> checkSameContent() {
+  const SharingFolders folders(lastRoot());
+  return storeFileDifferences(folders.first / kStoreFile, folders.second / kStoreFile);
+}
+
+const evening::EveningStep& newsStep() {
+  return evening::firstEveningSteps().front();
+}
+
+} // namespace
+
+PickedFiles pickFilesToImport(EveningProgram& program, const std::filesystem::path& folder) {
+  const DialogsInto dialogs(folder);
+  evening::backHome(program);
+  evening::tapBarItem(program, program.home().addButton, "create button");
+  evening::tapText(program, "⏬ Import");
+  program.settle(1);
+  QuorinImportMenuVC& menu = importMenu(program);
+  PickedFiles picked;
+  for (const ImportFileEntry& entry : menu.lists.files)
+    picked.importable.push_back(entry.fileName);
+  for (const ImportFileEntry& entry : menu.lists.errors)
+    picked.refused.push_back(entry.text);
+  if (picked.importable.size() + picked.refused.size() != filesIn(folder).size())
+    fail("the import menu lists " + std::to_string(picked.importable.size() + picked.refused.size()) +
+         " of the " + std::to_string(filesIn(folder).size()) + " files picked");
+  return picked;
+}
+
+std::vector<std::string> openListedFile(EveningProgram& program, const std::string& fileName) {
+  QuorinImportMenuVC& menu = importMenu(program);
+  const auto row = std::ranges::find(menu.lists.files, fileName, &ImportFileEntry::fileName);
+  if (row == menu.lists.files.end()) fail("the import menu lists no file " + fileName + " to import");
+  evening::tapRow(program, *menu.table, {.section = 0, .row = row - menu.lists.files.begin()});
+  program.settle(1);
+  std::vector<std::string> said;
+  // Records the preview leaves out are told of over it, in a notice the user closes first.
+  if (isShown(program, "Import Summary") && isShown(program, "Left Out")) {
+    quorin_alert::QuorinAlert& notice = evening::alertShowing(program, "Left Out");
+    said.push_back(evening::textsOnScreen(notice));
+    evening::pressAlertButton(program, notice, quorin_alert::QuorinAlertButton::singleIcon);
+  }
+  return said;
+}
+
+std::vector<std::string> finishListedImport(EveningProgram& program) {
+  std::vector<std::string> said;
+  if (isShown(program, "Import Summary")) {
+    auto& preview = evening::lastShown<quorin::VLSearchAlert>(program, "the import preview");
+    evening::tapView(program, *preview.view->option1); // "Import All"
+    said = alertTexts(program);
+    evening::tapText(program, "Yes");
+    for (const std::string& text : waitForResult(program))
+      said.push_back(text);
+  } else {
+    said = alertTexts(program);
+    if (isShown(program, "Update")) {
+      evening::tapText(program, "Yes");
+      program.settle(1);
+      for (const std::string& text : alertTexts(program))
+        said.push_back(text);
+    }
+  }
+  closeShownMessages(program);
+  return said;
+}
+
+std::vector<std::string> importListedFile(EveningProgram& program, const std::string& fileName) {
+  std::vector<std::string> said = openListedFile(program, fileName);
+  for (const std::string& text : finishListedImport(program))
+    said.push_back(text);
+  return said;
+}
+
+void leaveImportMenu(EveningProgram& program) {
+  evening::tapView(program, *importMenu(program).doneButton);
+  program.settle(1);
+  (void)evening::top<MainTableVC>(program, "the home screen after the import menu");
+  if (evening::navigation(program).presentedViewController() != nullptr)
+    fail("the import menu is still shown after \"Done\"");
+}
+
+const std::vector<evening::EveningStep>& homebrewWeekSharingSteps() {
+  static const std::vector<evening::EveningStep> steps{
+      {"the compendium opened", showCompendium, nothingStored},
+      {"the whole compendium exported as one batch", exportCompendium, checkCompendiumExported},
+      {"the campaign exported as a campaign file", exportCampaign, checkCampaignExported},
+      // On the fresh data folder.
+      {"the news opens and closes on the fresh data folder", newsStep().run, newsStep().check},
+      {"both shared files picked in the import menu", pickSharedFiles, nothingStored},
+      {"the batch file opened to its preview", previewBatch, nothingStored},
+      {"all of the batch chosen and imported to its result", importPreviewedBatch, nothingStored},
+      {"the campaign file imported; both stores hold the same content", importCampaignFile, checkSameContent},
+  };
+  return steps;
+}
+
+void runHomebrewWeekSharing(EveningProgram& program, std::size_t first, std::size_t last,
+                            const evening::StepDone& afterEach) {
+  const auto& steps = homebrewWeekSharingSteps();
+  for (std::size_t index = first; index < last && index < steps.size(); ++index) {
+    const evening::EveningStep& step = steps[index];
+    const auto start = std::chrono::steady_clock::now();
+    try {
+      step.run(program);
+    } catch (const evening::EveningStepFailure& failure) {
+      throw evening::EveningStepFailure(std::string(step.name) + ": " + failure.what());
+    }
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    if (afterEach) afterEach(step, took.count());
+  }
+}
+
+} // namespace velmora::week

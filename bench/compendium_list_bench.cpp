@@ -143,6 +143,12 @@ void BM_CompendiumSearchKeystroke(benchmark::State& state) {
 }
 BENCHMARK(BM_CompendiumSearchKeystroke)->DenseRange(1, 5)->Unit(benchmark::kMillisecond);
 
+// The timed first letter, apart from the searches that set up each iteration, so that a profiler
+// can collect it alone (callgrind --toggle-collect).
+[[gnu::noinline]] void typeFirstLetter(OpenList& open, char letter) {
+  open.search(std::string(1, letter));
+}
+
 // The first letter typed after the list loaded anew: a different letter each time, searched over
 // every built-in item and the home-made ones, and the table shown.
 void BM_CompendiumFirstKeystroke(benchmark::State& state) {
@@ -154,7 +160,7 @@ void BM_CompendiumFirstKeystroke(benchmark::State& state) {
     open.search("");
     open.load();
     state.ResumeTiming();
-    open.search(std::string(1, kFirstLetters[turn++ % kFirstLetters.size()]));
+    typeFirstLetter(open, kFirstLetters[turn++ % kFirstLetters.size()]);
     benchmark::DoNotOptimize(open.list->filteredObjects.size());
   }
 }

@@ -149,6 +149,21 @@ void TableView::registerNib(const Nib& nib, const std::string& identifier) {
       identifier);
 }
 
+void TableView::prepareCells(const std::string& identifier, std::size_t count) {
+  const CellBuilder* builder = lookUp(builders_, identifier);
+  if (builder == nullptr) return;
+  std::vector<TableViewCell*>& pooled = pool_[identifier];
+  std::size_t held = pooled.size();
+  for (const auto& [indexPath, cell] : visible_)
+    held += cell->reuseIdentifier() == identifier ? 1 : 0;
+  for (; held < count; ++held) {
+    TableViewCell* cell = (*builder)(identifier);
+    addSubview(cell); // owned by the table, as every cell it shows
+    cell->setHidden(true);
+    pooled.push_back(cell);
+  }
+}
+
 TableViewCell* TableView::dequeueReusableCell(const std::string& identifier) {
   if (auto pooled = pool_.find(identifier); pooled != pool_.end() && !pooled->second.empty()) {
     TableViewCell* cell = pooled->second.back();
@@ -224,8 +239,11 @@ void TableView::animateOut(TableViewCell* cell) {
 // The model of sections and rows.
 
 TableView::RowSize TableView::rowSizeFor(IndexPath indexPath) {
-  const double height =
-      (delegate_ ? delegate_->heightForRowAt(*this, indexPath) : std::nullopt).value_or(rowHeight_);
+  return rowSizeOf(
+      (delegate_ ? delegate_->heightForRowAt(*this, indexPath) : std::nullopt).value_or(rowHeight_));
+}
+
+TableView::RowSize TableView::rowSizeOf(double height) const {
   if (height < 0) return {estimatedRowHeight_, RowSizing::estimated};
   return {height, RowSizing::fixed};
 }
@@ -265,8 +283,11 @@ TableView::Section TableView::buildSection(std::int64_t index) {
   const std::int64_t rows = std::max<std::int64_t>(0, dataSource_->numberOfRowsInSection(*this, index));
   section.heights.resize(static_cast<std::size_t>(rows));
   section.sizing.resize(static_cast<std::size_t>(rows));
+  // Rows of one shared height are not asked one by one.
+  const std::optional<double> shared =
+      delegate_ ? delegate_->heightForRowsInSection(*this, index) : std::nullopt;
   for (std::int64_t row = 0; row < rows; ++row) {
-    const RowSize size = rowSizeFor({index, row});
+    const RowSize size = shared ? rowSizeOf(*shared) : rowSizeFor({index, row});
     section.heights[row] = size.height;
     section.sizing[row] = size.sizing;
   }

@@ -93,6 +93,9 @@ public:
   /// Registers a bundle's nib whose root is the cell; the cell takes `identifier` as its reuse
   /// identifier.
   void registerNib(const Nib& nib, const std::string& identifier);
+  /// Makes cells of `identifier` ahead of need until the table holds `count` of them, pooled or on
+  /// screen, so that the first rows of that kind do not wait for cells to be built.
+  void prepareCells(const std::string& identifier, std::size_t count);
   /// A pooled cell of `identifier` (after `prepareForReuse`), else a new one from its registration;
   /// null when neither exists.
   TableViewCell* dequeueReusableCell(const std::string& identifier);
@@ -230,6 +233,8 @@ private:
 
   Section buildSection(std::int64_t section);
   RowSize rowSizeFor(IndexPath indexPath);
+  /// A row of `height`, which may be `automaticDimension`.
+  RowSize rowSizeOf(double height) const;
   double headerHeightFor(std::int64_t section, const View* view, bool hasTitle, bool footer) const;
   View* makeSupplementary(std::int64_t section, bool footer, bool& hasTitle);
   void replaceTableView(QPointer<View>& slot, std::unique_ptr<View> view);

@@ -20,6 +20,12 @@ public:
   virtual std::optional<double> heightForRowAt(TableView& /*tableView*/, IndexPath /*indexPath*/) {
     return std::nullopt;
   }
+  /// One height for every row of a section, asked once as the section is read instead of
+  /// `heightForRowAt` row by row (a long list of like rows); none asks row by row. When given, it
+  /// is what `heightForRowAt` answers for each of those rows.
+  virtual std::optional<double> heightForRowsInSection(TableView& /*tableView*/, std::int64_t /*section*/) {
+    return std::nullopt;
+  }
   /// A new header or footer view for a section, asked for at every reload of the section; the
   /// table owns it from then on and deletes it at the next reload. None shows the data source's
   /// title, if any.

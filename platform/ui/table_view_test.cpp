@@ -146,8 +146,12 @@ public:
 class TableRecorder : public TableViewDelegate {
 public:
   std::optional<double> heightForRowAt(TableView&, IndexPath indexPath) override {
+    ++rowHeightsAsked;
     if (rowHeights.empty()) return std::nullopt;
     return rowHeights[indexPath.row % rowHeights.size()];
+  }
+  std::optional<double> heightForRowsInSection(TableView&, std::int64_t section) override {
+    return section == sharedHeightSection ? sharedHeight : std::nullopt;
   }
   void didSelectRowAt(TableView&, IndexPath indexPath) override {
     events.push_back(describe("select", indexPath));
@@ -189,6 +193,9 @@ public:
 
   std::vector<std::string> events;
   std::vector<double> rowHeights;
+  int rowHeightsAsked = 0;
+  std::optional<double> sharedHeight; // for every row of `sharedHeightSection`
+  std::int64_t sharedHeightSection = 0;
   bool swipe = false;
   bool fullSwipe = true;
   bool completeActions = false;
@@ -275,6 +282,43 @@ TEST_F(TableViewTest, RowHeightsComeFromTheDelegateOrTheTable) {
   table->reloadData();
   EXPECT_EQ(table->contentSize().height, 300);
   expectCellsMatchRows();
+}
+
+TEST_F(TableViewTest, ASharedRowHeightIsAskedOncePerSectionNotRowByRow) {
+  // Section 0 shares one height; section 1 asks row by row.
+  recorder.rowHeights = {30, 90};
+  recorder.sharedHeight = 60;
+  load({numbered(5000), numbered(4)});
+  EXPECT_EQ(recorder.rowHeightsAsked, 4);
+  EXPECT_EQ(table->rectForRow({0, 4999}), Rect(0, 4999 * 60, 320, 60));
+  EXPECT_EQ(table->rectForRow({1, 1}), Rect(0, 5000 * 60 + 30, 320, 90));
+  EXPECT_EQ(table->contentSize().height, 5000 * 60 + 240);
+  expectCellsMatchRows();
+  // A shared automatic height: every row of the section sizes itself as it comes on screen.
+  rows.selfSizing = true;
+  recorder.sharedHeight = TableView::automaticDimension;
+  load({{"a", "bbbbbbbbbb"}});
+  EXPECT_EQ(table->rectForRow({0, 0}).height(), 26); // 10 points a letter and 8 above and below
+  EXPECT_EQ(table->rectForRow({0, 1}).height(), 116);
+  EXPECT_EQ(recorder.rowHeightsAsked, 4);
+}
+
+TEST_F(TableViewTest, PreparedCellsAreTheOnesTheFirstRowsShow) {
+  load({});
+  table->prepareCells("text", 12);
+  table->prepareCells("unregistered", 3); // nothing to build it from
+  EXPECT_EQ(TextCell::made, 12);
+  EXPECT_TRUE(table->isConsistent()); // pooled, hidden, the table's
+  load({numbered(40)});
+  const int onScreen = 480 / 44 + 1;
+  EXPECT_EQ(TextCell::made, 12);
+  EXPECT_EQ(TextCell::reused, onScreen);
+  expectCellsMatchRows();
+  // The cells on screen count: enough are held already.
+  table->prepareCells("text", 12);
+  EXPECT_EQ(TextCell::made, 12);
+  table->prepareCells("text", 14);
+  EXPECT_EQ(TextCell::made, 14);
 }
 
 TEST_F(TableViewTest, SelfSizingRowsTakeTheirContentsHeightOnceShown) {

@@ -35,6 +35,7 @@
 #include "platform/ui/text_field.h"
 
 #include <array>
+#include <cmath>
 #include <functional>
 #include <utility>
 
@@ -418,8 +419,17 @@ void CustomCreatorTableVC::reloadListAnimated() {
     view()->setUserInteractionEnabled(true);
     if (isSearching()) filterObjects(searchBar->text());
   });
-  // The search texts are made once the list shows, before a first letter can be read.
-  later([this] { searchIndex_.prepare(allObjects); });
+  // The search texts and rows are made once the list shows, before a first letter can be read.
+  later([this] {
+    searchIndex_.prepare(allObjects);
+    prepareSearchCells();
+  });
+}
+
+void CustomCreatorTableVC::prepareSearchCells() {
+  // A screenful of rows and one more, for the row that scrolls in partly.
+  const auto rows = static_cast<std::size_t>(std::ceil(tableView->bounds().height() / kRowHeight)) + 1;
+  tableView->prepareCells(kTileCell, rows);
 }
 
 void CustomCreatorTableVC::updateFilterButtonAlpha() {
@@ -595,6 +605,14 @@ platform::ui::TableViewCell* CustomCreatorTableVC::folderCell(platform::ui::Tabl
 
 std::optional<double> CustomCreatorTableVC::heightForRowAt(platform::ui::TableView&,
                                                            platform::ui::IndexPath) {
+  return rowHeight();
+}
+
+std::optional<double> CustomCreatorTableVC::heightForRowsInSection(platform::ui::TableView&, std::int64_t) {
+  return rowHeight();
+}
+
+double CustomCreatorTableVC::rowHeight() const {
   // The empty row places its two buttons by frame, so the table cannot measure it.
   if (searchFoundNothing()) return kEmptyRowHeight;
   if (displayMode() == DisplayMode::guide) return platform::ui::TableView::automaticDimension;

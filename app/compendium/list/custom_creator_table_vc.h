@@ -215,6 +215,8 @@ public:
   bool canEditRowAt(platform::ui::TableView& table, platform::ui::IndexPath indexPath) override;
   std::optional<double> heightForRowAt(platform::ui::TableView& table,
                                        platform::ui::IndexPath indexPath) override;
+  /// Every row of the list on view has the same height: the table asks once, not per row.
+  std::optional<double> heightForRowsInSection(platform::ui::TableView& table, std::int64_t section) override;
   void didSelectRowAt(platform::ui::TableView& table, platform::ui::IndexPath indexPath) override;
   std::optional<platform::ui::SwipeActionsConfiguration>
   trailingSwipeActionsConfigurationForRowAt(platform::ui::TableView& table,
@@ -265,6 +267,9 @@ private:
   platform::ui::TableViewCell* folderCell(platform::ui::TableView& table, platform::ui::IndexPath indexPath);
 
   bool readActiveFilter() const;
+  double rowHeight() const;
+  /// Search rows ready in the table's pool, so that the first letter after the guide rows builds none.
+  void prepareSearchCells();
 
   ListSearchIndex searchIndex_;
   mutable std::optional<bool> activeFilter_;

@@ -5,6 +5,7 @@
 #include "platform/foundation/text.h"
 
 #include <algorithm>
+#include <array>
 #include <numeric>
 
 namespace velmora {
@@ -52,12 +53,24 @@ void ListSearchIndex::rankNames() {
   }
 }
 
-std::optional<double> ListSearchIndex::score(const std::string& wanted, Keys& keys) {
-  if (keys.name.find(wanted) != std::string::npos) return 1.0;
+std::optional<ListSearchIndex::Tier> ListSearchIndex::tierOf(const std::string& wanted, Keys& keys) {
+  if (keys.name.find(wanted) != std::string::npos) return Tier::name;
   if (!keys.subtitle) keys.subtitle = searchKey(keys.object->subtitle());
-  if (keys.subtitle->find(wanted) != std::string::npos) return 0.75;
-  if (keys.kind.find(wanted) != std::string::npos) return 0.5;
+  if (keys.subtitle->find(wanted) != std::string::npos) return Tier::subtitle;
+  if (keys.kind.find(wanted) != std::string::npos) return Tier::kind;
   return std::nullopt;
+}
+
+void ListSearchIndex::order(std::vector<Match>& matches, bool ranked) {
+  // Equal names keep their pool order either way: the sorts are stable and equal names share a rank.
+  if (!ranked) {
+    std::ranges::stable_sort(
+        matches, [](const Match& left, const Match& right) { return *left.sortName < *right.sortName; });
+    return;
+  }
+  const auto byRank = [](const Match& left, const Match& right) { return left.nameRank < right.nameRank; };
+  // The pool mostly comes in name order already: then there is nothing to sort.
+  if (!std::ranges::is_sorted(matches, byRank)) std::ranges::stable_sort(matches, byRank);
 }
 
 UVLObjectList ListSearchIndex::search(std::string_view term, const UVLObjectList& pool) {
@@ -73,7 +86,9 @@ UVLObjectList ListSearchIndex::search(std::string_view term, const UVLObjectList
     candidates.resize(pool.size());
     std::iota(candidates.begin(), candidates.end(), std::size_t{0});
   }
-  std::vector<Match> matches;
+  // One list per tier, each in pool order: ordering each alone and putting them one after the other
+  // gives the stable order by tier, then name.
+  std::array<std::vector<Match>, kTiers> tiers;
   bool ranked = true;
   lastMatches_.clear();
   if (!wanted.empty()) {
@@ -81,33 +96,24 @@ UVLObjectList ListSearchIndex::search(std::string_view term, const UVLObjectList
       const UVLObjectPtr& object = pool[position];
       if (object == nullptr) continue;
       Keys& keys = keysOf(object);
-      if (const std::optional<double> found = score(wanted, keys)) {
-        matches.push_back({*found, &keys.sortName, keys.nameRank, position});
+      if (const std::optional<Tier> found = tierOf(wanted, keys)) {
+        tiers[static_cast<std::size_t>(*found)].push_back({&keys.sortName, keys.nameRank, position});
         ranked = ranked && keys.nameRank != kUnranked;
         // The candidates walk the pool in its order, so the next narrowing search does too.
         lastMatches_.push_back(position);
       }
     }
   }
-  // Equal names keep their pool order either way: the sort is stable and equal names share a rank.
-  if (ranked) {
-    std::ranges::stable_sort(matches, [](const Match& left, const Match& right) {
-      if (left.score != right.score) return left.score > right.score;
-      return left.nameRank < right.nameRank;
-    });
-  } else {
-    std::ranges::stable_sort(matches, [](const Match& left, const Match& right) {
-      if (left.score != right.score) return left.score > right.score;
-      return *left.sortName < *right.sortName;
-    });
-  }
   lastPool_ = poolStart;
   lastPoolSize_ = pool.size();
   lastWanted_ = wanted;
   UVLObjectList found;
-  found.reserve(matches.size());
-  for (const Match& match : matches)
-    found.push_back(pool[match.position]);
+  found.reserve(lastMatches_.size());
+  for (std::vector<Match>& tier : tiers) {
+    order(tier, ranked);
+    for (const Match& match : tier)
+      found.push_back(pool[match.position]);
+  }
   return found;
 }
 

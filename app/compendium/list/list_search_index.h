@@ -41,18 +41,21 @@ private:
     std::uint32_t nameRank = kUnranked;
   };
   struct Match {
-    double score;
     const std::string* sortName;
     std::uint32_t nameRank;
     std::size_t position;
   };
   static constexpr std::uint32_t kUnranked = UINT32_MAX;
+  // Where a term was found, best first: the ranked search scores these 1, 0.75 and 0.5.
+  enum class Tier : std::uint8_t { name, subtitle, kind };
+  static constexpr std::size_t kTiers = 3;
 
   void rankNames();
 
   Keys& keysOf(const UVLObjectPtr& object);
   const std::string& kindKey(const UVLObject& object);
-  std::optional<double> score(const std::string& wanted, Keys& keys);
+  std::optional<Tier> tierOf(const std::string& wanted, Keys& keys);
+  static void order(std::vector<Match>& matches, bool ranked);
 
   std::unordered_map<const UVLObject*, Keys> keys_;
   std::unordered_map<std::size_t, std::string> kindKeys_; // by kind; the same for every object of one

@@ -14,6 +14,26 @@ namespace {
 
 using testing::ScopedStore;
 
+TEST(SearchMatch, TheSearchKeyDropsApostrophesAccentsCaseAndOuterBlanks) {
+  struct Case {
+    std::string text;
+    std::string key;
+  };
+  const Case cases[] = {
+      {"Mordenkainen's Sword", "mordenkainens sword"},
+      {"  O'BRIEN'S\tHALL \r\n", "obriens\thall"},
+      {"' a '", "a"}, // blanks the apostrophes leave at the ends go too
+      {"\v\f x\n", "x"},
+      {"'''", ""},
+      {"", ""},
+      {"Tala\u2019s \u00c9MBER", "talas ember"},
+      {" Ke\u0301eper\u2019s ", "keepers"},
+      {"\u00a0Caf\u00e9\u2003", "cafe"}, // blanks outside ASCII at the ends
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(searchKey(c.text), c.key) << "[" << c.text << "]";
+}
+
 TEST(SearchMatch, NameThenSubtitleThenKindWithoutApostrophesOrCase) {
   ScopedStore store;
   auto* deity = store.context().insert<CustomPDeity>();

@@ -118,6 +118,13 @@ protected:
     settle();
   }
 
+  /// The one feature in the store, as a container; null unless exactly one is stored.
+  static std::shared_ptr<UVLFeatureContainer> theStoredFeature() {
+    const auto stored = storedRecords<CustomPFeature>();
+    EXPECT_EQ(stored.size(), 1u);
+    return stored.size() == 1 ? convert(stored.front()) : nullptr;
+  }
+
   static std::shared_ptr<quorin::VLSESkill> skill(Kind type, std::optional<std::int64_t> level) {
     auto effect = std::make_shared<quorin::VLSESkill>(type);
     effect->level = level;
@@ -380,9 +387,7 @@ TEST_F(FeatureCreatorTest, ACheckedFeatureIsStoredWithItsEffectsOnce) {
   creator.validateCreation();
   creator.validateCreation();
   settle();
-  const auto stored = storedRecords<CustomPFeature>();
-  ASSERT_EQ(stored.size(), 1u);
-  auto container = convert(stored.front());
+  auto container = theStoredFeature();
   ASSERT_NE(container, nullptr);
   EXPECT_EQ(container->name(), "Battle Trance");
   EXPECT_EQ(container->getChargeEffects().size(), 1u);
@@ -567,9 +572,7 @@ TEST_F(FeatureCreatorTest, AStoredFeaturesEffectsAreInItsReviewAndTheFeatureFilt
   creator.fillPanes();
   creator.validateCreation();
   settle();
-  const auto stored = storedRecords<CustomPFeature>();
-  ASSERT_EQ(stored.size(), 1u);
-  auto container = convert(stored.front());
+  auto container = theStoredFeature();
   ASSERT_NE(container, nullptr);
   ASSERT_EQ(container->getChargeEffects().size(), 1u);
   const std::string effect = container->getChargeEffects().front()->readable();

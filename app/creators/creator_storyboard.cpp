@@ -223,6 +223,9 @@ void addCreatorScenes(platform::ui::Storyboard& storyboard) {
                   scene::weaponCreatorNavigation);
   addChildCreator(scene::magicItemCreator, segue::toCreateArmorFromCreateMagicItem,
                   scene::armorCreatorNavigation);
+  // The invocation's pact made or edited on the way.
+  addChildCreator(scene::invocationCreator, segue::toCreatePactFromCreateEldritchInvocation,
+                  scene::pactBoonCreatorNavigation);
 }
 
 } // namespace velmora

@@ -123,6 +123,14 @@ bool openFeatureCreatorStop(MainTableVC& home, FeatureTourStop stop) {
     return openTourTable(*creator, false);
   case FeatureTourStop::tablePasted:
     return openTourTable(*creator, true);
+  case FeatureTourStop::spellTemplateMenu:
+  case FeatureTourStop::spellTemplateApplied:
+    fillTourFeature(*creator);
+    chooseTourKind(*creator, CFPages::spells);
+    creator->goToPage("spells");
+    if (stop == FeatureTourStop::spellTemplateMenu) creator->showSpellTemplateMenu();
+    if (stop == FeatureTourStop::spellTemplateApplied) creator->applySpellTemplate(2);
+    return true;
   }
   return false;
 }

@@ -18,7 +18,9 @@ enum class FeatureTourStop {
   featureReview,
   featReview,
   tableRowByRow,
-  tablePasted
+  tablePasted,
+  spellTemplateMenu,
+  spellTemplateApplied
 };
 
 bool openFeatureCreatorStop(MainTableVC& home, FeatureTourStop stop);

@@ -72,6 +72,8 @@
 #include "framework/models/vl_monster_action.h"
 #include "framework/rules/dnd_stats.h"
 #include "framework/ui/tiles/vl_tile_cell.h"
+#include "pages/vlo_list_pane.h"
+#include "pages/vlo_page.h"
 #include "pages/vlo_page_button.h"
 #include "platform/foundation/user_defaults.h"
 #include "platform/services/open_url_dispatcher.h"
@@ -1838,6 +1840,56 @@ const std::vector<Stop>& stops() {
        "What skills do you want to select?", nullptr, 4 * kSettle},
       {"character-editor-add-class-typing", openCharacterClassDialogTypingStop, "New Class", nullptr,
        4 * kSettle},
+      // The special-effect creator's note, an ability's multiplier prompt and named spell rows; the
+      // feature creator's spell templates.
+      {"effect-creator-special-circumstances-note",
+       [](MainTableVC& home) {
+         SpecialEffectsCreationVC* creator = openSpecialEffectCreator(
+             home, CFPages::speed, quorin::DnDSpecialEffectType::fly, "specialCircumstances");
+         if (creator == nullptr) return false;
+         creator->values.hasSpecialCircumstances = true;
+         creator->values.specialCircumstancesNote = "Only while in dim light or darkness.";
+         creator->fillPanes();
+         creator->editSpecialCircumstancesNote();
+         return true;
+       },
+       "What notes would you like to associate with this special effect?", nullptr, 4 * kSettle},
+      {"effect-creator-ability-multiplier",
+       [](MainTableVC& home) {
+         SpecialEffectsCreationVC* creator =
+             openSpecialEffectCreator(home, CFPages::hitpoints, std::nullopt, "statsMultipliersList");
+         if (creator == nullptr || creator->vloPages == nullptr) return false;
+         creator->values.modifierStats = {quorin::DnDStats::constitution};
+         creator->fillPanes();
+         const auto index = creator->pageIndex("statsMultipliersList");
+         vlo::VLOPage* page = index ? creator->vloPages->getPageAt(*index) : nullptr;
+         auto* list = page != nullptr ? platform::ui::findSubview<vlo::VLOListPane>(*page) : nullptr;
+         if (list == nullptr) return false;
+         creator->VLOListPanePressedFor(*list, quorin::DnDStats(quorin::DnDStats::constitution).index());
+         return true;
+       },
+       "What is your Constitution multiplier? (closest 0.25X)", nullptr, 4 * kSettle},
+      {"effect-creator-spell-rows",
+       [](MainTableVC& home) {
+         SpecialEffectsCreationVC* creator = openSpecialEffectCreator(
+             home, CFPages::spells, quorin::DnDSpecialEffectType::select, "customSpellList");
+         if (creator == nullptr) return false;
+         creator->values.isCreatingCustomSpellList = true;
+         creator->values.customSpells = {UVLSpell{false, quorin::DnDSpells::fireBolt, nullptr},
+                                         UVLSpell{false, quorin::DnDSpells::fireball, nullptr}};
+         creator->fillPanes();
+         creator->updateVisibility();
+         creator->goToPage("customSpellList");
+         return true;
+       },
+       "Evocation - Level 3", nullptr, 4 * kSettle},
+      {"feature-creator-spell-template-menu",
+       [](MainTableVC& home) { return openFeatureCreatorStop(home, FeatureTourStop::spellTemplateMenu); },
+       "What spell special effect template would you like to create?", nullptr, 4 * kSettle},
+      {"feature-creator-spell-template-applied",
+       [](MainTableVC& home) { return openFeatureCreatorStop(home, FeatureTourStop::spellTemplateApplied); },
+       "You have replaced your spell list with the Cleric Template (pick 2 at levels 1, 3, 5, 7, 9).",
+       nullptr, 4 * kSettle},
       // No screen opens the roll-table editor yet; it is shown over the home screen. It stays open,
       // so it comes last.
       {"roll-table-editor", openRollTableEditor, "Table Header - 20 total option(s)"},

@@ -20,14 +20,19 @@
 #include "app/universal/classes/uvl_subclass.h"
 #include "app/universal/dm_tiles/uvl_dm_screen_option.h"
 #include "app/universal/equipment/uvl_equipment.h"
+#include "app/universal/features/dnd_cache.h"
 #include "app/universal/features/uvl_feature_container.h"
 #include "app/universal/monsters/uvl_monster.h"
 #include "app/universal/object/testing/object_kind_fixtures.h"
 #include "app/universal/settings/settings_key.h"
+#include "app/universal/stored_effects/feature_special_effects.h"
+#include "app/writers/feature_writer.h"
 #include "framework/data/classes/dnd_subclasses.h"
 #include "framework/data/equipment/dnd_equipment.h"
 #include "framework/data/equipment/dnd_equipment_type.h"
 #include "framework/data/monsters/dnd_monster.h"
+#include "framework/effects/vlse_hitpoints.h"
+#include "framework/effects/vlse_passive_perception.h"
 #include "framework/ui/cards/quorin_card_alert.h"
 #include "platform/foundation/file_paths.h"
 #include "platform/foundation/log.h"
@@ -250,6 +255,25 @@ TEST_F(CreatorDetailTest, FeaturesAreEditedByTheirKindsCreator) {
     CustomCreatorDetailVC& screen = open(UVLObject::make(convert(feature)));
     EXPECT_EQ(screen.editSegue(), c.segue) << c.type;
   }
+}
+
+// A home-made feature's detail shows the effects it grants, each kind under its title.
+TEST_F(CreatorDetailTest, AFeaturesDetailShowsItsEffects) {
+  // The shared cache may still hold the features of an earlier test's store.
+  DnDCache::shared().clearFeatureCache("test");
+  FeatureEffectBlock effects;
+  effects.pages = {CFPages::passivePerception, CFPages::hitpoints};
+  effects.passivePerceptions = {std::make_shared<quorin::VLSEPassivePerception>(5)};
+  effects.hitpoints = {std::make_shared<quorin::VLSEHitpoints>(3)};
+  auto stored = mastermind(
+      nullptr, FeatureValues{"Battle Trance", "Focus sharpens.", "leveledFeature", 5, nullptr, {}, effects});
+  ASSERT_TRUE(stored.ok());
+  open(UVLObject::make(convert(*stored)));
+  EXPECT_TRUE(shows("This feature has 2 special effect(s)"));
+  for (const auto& effect :
+       {effects.passivePerceptions.front()->readable(), effects.hitpoints.front()->readable()})
+    EXPECT_TRUE(shows(effect)) << effect;
+  snapshot("feature-effects");
 }
 
 TEST_F(CreatorDetailTest, DeletingAsksThenRemovesAndReturns) {

@@ -2,12 +2,14 @@
 
 #include "alert/quorin_alert.h"
 #include "app/creators/creator_scenes.h"
+#include "app/creators/feature/feature_spell_templates.h"
 #include "app/ui/cards/content_card_presenter.h"
 #include "app/ui/content_alerts/vl_search_uvl_object_alert.h"
 #include "app/ui/creator/creator_alerts.h"
 #include "app/ui/dnd_segue.h"
 #include "app/ui/nvl_table_alert.h"
 #include "app/ui/screen_colors.h"
+#include "app/universal/features/custom_feature_fetches.h"
 #include "app/universal/features/dnd_cache.h"
 #include "app/universal/object/uvl_object.h"
 #include "app/universal/stored/stored_source.h"
@@ -16,6 +18,7 @@
 #include "framework/support/text_lists.h"
 #include "pages/vlo_page.h"
 #include "pages/vlo_page_button.h"
+#include "pages/vlo_page_button_type.h"
 #include "pages/vlo_pane_constraint_options.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/segue.h"
@@ -220,6 +223,14 @@ std::vector<CreatorPage> NCustomFeatureCreationVC::makePages() {
         row.buttons = {"Add"};
         row.pressed = [this, page](VLOPageButton) { addSpecialEffect(page); };
       }
+      if (page == FeaturePage::spells) {
+        row.buttons = spellsPageButtons();
+        row.pressed = [this](VLOPageButton button) {
+          if (button == VLOPageButton::doubleTextLeft) return showSpellTemplateMenu();
+          if (button == VLOPageButton::singleText || button == VLOPageButton::doubleTextRight)
+            addSpecialEffect(FeaturePage::spells);
+        };
+      }
     }
     pages.push_back(std::move(row));
   }
@@ -308,6 +319,7 @@ void NCustomFeatureCreationVC::selectType(DnDFeatureType type) {
     values.type = type;
     updateVisibility();
     refreshReview();
+    updateSpellsPageButtons();
   };
   if (featureEffectCount(values) < 1) return switchTo();
   auto& alert = askCreator(navigationController(), "Switching...",
@@ -746,36 +758,89 @@ void NCustomFeatureCreationVC::addTableEffect(std::shared_ptr<quorin::VLSETable>
   take(takeFeatureTable(values, targetIndex, std::move(table)));
 }
 
+// The spells page: a leveled feature may start from a pattern of spell choices.
+
+std::vector<std::string> NCustomFeatureCreationVC::spellsPageButtons() const {
+  if (values.isLeveled()) return {"Template", "Add"};
+  return {"Add"};
+}
+
+std::unique_ptr<vlo::VLOPage> NCustomFeatureCreationVC::VLOPagesPageFor(std::int64_t pageIndex) {
+  auto page = CreatorScreenOf::VLOPagesPageFor(pageIndex);
+  if (pageOf(pageIndex) == FeaturePage::spells) setSpellsPageButtons(*page);
+  return page;
+}
+
+void NCustomFeatureCreationVC::setSpellsPageButtons(vlo::VLOPage& page) const {
+  const auto buttons = spellsPageButtons();
+  page.setButtonType(buttons.size() == 2 ? vlo::VLOPageButtonType::doubleText
+                                         : vlo::VLOPageButtonType::singleText,
+                     buttons, std::nullopt, Color::white(), std::nullopt, true);
+}
+
+void NCustomFeatureCreationVC::updateSpellsPageButtons() {
+  const auto index = pageIndex(std::string(CFPages(FeaturePage::spells).rawValue()));
+  if (vlo::VLOPage* page = vloPages != nullptr && index ? vloPages->getPageAt(*index) : nullptr)
+    setSpellsPageButtons(*page);
+}
+
+void NCustomFeatureCreationVC::showSpellTemplateMenu() {
+  std::vector<std::string> labels;
+  for (const FeatureSpellTemplate& pattern : featureSpellTemplates())
+    labels.push_back(pattern.label);
+  auto alert =
+      QuorinAlert::choice("Template", "What spell special effect template would you like to create?");
+  alert->setButtonList(labels, std::nullopt);
+  alert->setButtonList([self = weak_from_this(), this](std::optional<std::int64_t> index) {
+    laterWhileAlive(self, [this, index] { applySpellTemplate(index); });
+  });
+  alert->setButton(QuorinAlertButtonStyle::singleIcon, {},
+                   {quorin::ZiVUzeri(quorin::ZiVUzeri::cancel).icon()}, {});
+  QuorinAlert::present(std::move(alert), navigationController());
+}
+
+void NCustomFeatureCreationVC::applySpellTemplate(std::optional<std::int64_t> index) {
+  const auto& templates = featureSpellTemplates();
+  if (!index || *index < 0 || *index >= std::ssize(templates)) return;
+  const FeatureSpellTemplate& pattern = templates[static_cast<std::size_t>(*index)];
+  // The pattern replaces every spell effect, finished or not.
+  values.effects.spells = spellTemplateEffects(pattern);
+  informCreator(navigationController(), "Added", spellTemplateMessage(pattern));
+  listChanged(FeaturePage::spells);
+}
+
 // Templates.
 
 void NCustomFeatureCreationVC::showTemplates() {
+  // A creator of one kind starts from that kind; a feature from any feature, a feat from any
+  // feature or feat.
+  const std::weak_ptr<platform::ui::ViewController> self = weak_from_this();
+  UVLFeatureContainer::Completion offer = [self, this](const UVLFeatureContainerList& all) {
+    laterWhileAlive(self, [this, all] { offerTemplates(all); });
+  };
   const DnDFeatureType type = values.type;
-  UVLFeatureContainer::getAllFeatures(type == DnDFeatureType::feat, [self = weak_from_this(), this, type](
-                                                                        const UVLFeatureContainerList& all) {
-    laterWhileAlive(self, [this, type, all] {
-      UVLObjectList objects;
-      for (const auto& feature : all) {
-        const bool leveledKind = feature->type == DnDFeatureType::leveledFeature ||
-                                 feature->type == DnDFeatureType::noLevelFeature;
-        const bool fits = hasOwnFeatureType(type)
-                              ? feature->type == type || (type == DnDFeatureType::feat && leveledKind)
-                              : leveledKind;
-        if (fits) objects.push_back(feature->asObject());
-      }
-      platform::ui::NavigationController* navigation = navigationController();
-      CardPresenter presenter;
-      if (navigation != nullptr) presenter = navigation->weak_from_this();
-      VLSearchUVLObjectAlert::make(
-          presenter, nullptr, objects,
-          [self = weak_from_this(), this](const UVLObjectPtr& chosen) {
-            laterWhileAlive(self, [this, chosen] {
-              if (chosen && chosen->feature) applyTemplate(*chosen->feature);
-            });
-          },
-          true)
-          ->showUsing(navigation);
-    });
-  });
+  if (type == DnDFeatureType::fightingStyle) return getFightingStyles(std::move(offer));
+  if (type == DnDFeatureType::metamagicAugment) return getMetamagicAugments(std::move(offer));
+  if (type == DnDFeatureType::pactBoon) return getPactBoons(std::move(offer));
+  UVLFeatureContainer::getAllFeatures(type == DnDFeatureType::feat, std::move(offer));
+}
+
+void NCustomFeatureCreationVC::offerTemplates(const UVLFeatureContainerList& features) {
+  UVLObjectList objects;
+  for (const auto& feature : features)
+    if (feature != nullptr) objects.push_back(feature->asObject());
+  platform::ui::NavigationController* navigation = navigationController();
+  CardPresenter presenter;
+  if (navigation != nullptr) presenter = navigation->weak_from_this();
+  VLSearchUVLObjectAlert::make(
+      presenter, nullptr, objects,
+      [self = weak_from_this(), this](const UVLObjectPtr& chosen) {
+        laterWhileAlive(self, [this, chosen] {
+          if (chosen && chosen->feature) applyTemplate(*chosen->feature);
+        });
+      },
+      true)
+      ->showUsing(navigation);
 }
 
 void NCustomFeatureCreationVC::applyTemplate(const UVLFeatureContainer& feature) {
@@ -795,6 +860,7 @@ void NCustomFeatureCreationVC::applyTemplate(const UVLFeatureContainer& feature)
   tagsWrapper->tags = feature.tags();
   fillPanes();
   updateVisibility();
+  updateSpellsPageButtons();
   refreshReview();
   informCreator(navigationController(), "Copied",
                 "Your creation is now using the " + feature.name() + " " + kind().creationName +

@@ -67,6 +67,13 @@ public:
   void addSpecialEffect(CFPages page);
   /// Switches leveled and no-level features, asking first when effects would be lost.
   void selectType(quorin::DnDFeatureType type);
+  /// The spells page's template menu (a leveled feature's "Template").
+  void showSpellTemplateMenu();
+  /// Replaces the spell effects with the template's at `index`; none or out of range: nothing.
+  void applySpellTemplate(std::optional<std::int64_t> index);
+  /// "Template" and "Add" for a leveled feature, "Add" for the others.
+  std::vector<std::string> spellsPageButtons() const;
+  std::unique_ptr<vlo::VLOPage> VLOPagesPageFor(std::int64_t pageIndex) override;
   /// Copies a template feature's level, description, effects and tags; the name stays.
   void applyTemplate(const UVLFeatureContainer& feature);
   /// The review page's boxes.
@@ -143,9 +150,12 @@ private:
                     std::function<void(std::int64_t)> chosen);
   void askMinimumLevel();
   void showTemplates();
+  void offerTemplates(const UVLFeatureContainerList& features);
   void showError(const std::string& title, const std::optional<std::string>& message);
   void selectTypeRow(quorin::DnDFeatureType type);
   bool isOptionPage(CFPages page) const;
+  void setSpellsPageButtons(vlo::VLOPage& page) const;
+  void updateSpellsPageButtons();
 };
 
 } // namespace velmora

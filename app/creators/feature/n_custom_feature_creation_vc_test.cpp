@@ -11,13 +11,18 @@
 #include "alert/quorin_alert_view.h"
 #include "app/creators/creator_scenes.h"
 #include "app/creators/creator_storyboard.h"
+#include "app/services/filters/vl_filter_features.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/testing/stored_records.h"
+#include "app/ui/creation_review/creation_reviews.h"
+#include "app/universal/features/dnd_cache.h"
 #include "app/universal/object/uvl_object.h"
 #include "app/writers/feature_writer.h"
+#include "framework/ui/vl_search_alert.h"
 #include "pages/vlo_list_pane.h"
 #include "pages/vlo_page.h"
 #include "pages/vlo_pages.h"
+#include "platform/services/pasteboard.h"
 #include "platform/ui/bundle.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/storyboard.h"
@@ -53,6 +58,8 @@ protected:
       : storyboard_(platform::ui::Bundle::registerBundle("test.feature.creator")
                         .addStoryboard(std::make_unique<platform::ui::Storyboard>("Main"))) {
     addCreatorScenes(storyboard_);
+    // Each test has a store of its own: the shared cache must not hand out an earlier one's features.
+    DnDCache::shared().clearFeatureCache("test");
   }
 
   NCustomFeatureCreationVC&
@@ -109,6 +116,13 @@ protected:
     ASSERT_NE(alert, nullptr);
     alert->view->buttons->buttonPressed(alert->view->buttons->button(button));
     settle();
+  }
+
+  /// The one feature in the store, as a container; null unless exactly one is stored.
+  static std::shared_ptr<UVLFeatureContainer> theStoredFeature() {
+    const auto stored = storedRecords<CustomPFeature>();
+    EXPECT_EQ(stored.size(), 1u);
+    return stored.size() == 1 ? convert(stored.front()) : nullptr;
   }
 
   static std::shared_ptr<quorin::VLSESkill> skill(Kind type, std::optional<std::int64_t> level) {
@@ -373,9 +387,7 @@ TEST_F(FeatureCreatorTest, ACheckedFeatureIsStoredWithItsEffectsOnce) {
   creator.validateCreation();
   creator.validateCreation();
   settle();
-  const auto stored = storedRecords<CustomPFeature>();
-  ASSERT_EQ(stored.size(), 1u);
-  auto container = convert(stored.front());
+  auto container = theStoredFeature();
   ASSERT_NE(container, nullptr);
   EXPECT_EQ(container->name(), "Battle Trance");
   EXPECT_EQ(container->getChargeEffects().size(), 1u);
@@ -401,6 +413,205 @@ TEST_F(FeatureCreatorTest, AFeatsReviewHasNoLevelAndItIsStoredAsAFeat) {
   ASSERT_EQ(stored.size(), 1u);
   EXPECT_EQ(stored.front()->type(), "feat");
   EXPECT_EQ(convert(stored.front())->getPrerequisiteEffects().size(), 1u);
+}
+
+// A leveled feature's spells page starts from a pattern of spell choices; a template replaces
+// every spell effect, and only a leveled feature offers it.
+TEST_F(FeatureCreatorTest, ASpellTemplateReplacesEverySpellEffectWithItsLevelsOfChoices) {
+  NCustomFeatureCreationVC& creator = open();
+  choose(FeaturePage::spells);
+  goTo(FeaturePage::spells);
+  EXPECT_EQ(creator.spellsPageButtons(), (std::vector<std::string>{"Template", "Add"}));
+  EXPECT_TRUE(shows("Template"));
+  for (int made = 0; made < 3; ++made)
+    creator.values.effects.spells.push_back(std::make_shared<VLSESpells>(false));
+  struct Case {
+    std::int64_t row;
+    std::vector<std::int64_t> levels;
+    std::int64_t choices;
+    std::string message;
+  };
+  for (const Case& each : std::vector<Case>{
+           {0,
+            {1, 3},
+            1,
+            "You have replaced your spell list with the Racial 1 Template (pick 1 at levels 1, 3)."},
+           {1,
+            {1, 3, 5},
+            1,
+            "You have replaced your spell list with the Racial 2 Template (pick 1 at levels 1, 3, 5)."},
+           {2,
+            {1, 3, 5, 7, 9},
+            2,
+            "You have replaced your spell list with the Cleric Template (pick 2 at levels 1, 3, 5, 7, 9)."},
+           {3,
+            {3, 5, 9, 13, 17},
+            2,
+            "You have replaced your spell list with the Paladin Template (pick 2 at levels 3, 5, 9, 13, "
+            "17)."}}) {
+    SCOPED_TRACE(each.message);
+    creator.VLOPagesButtonPressed(*creator.pageIndex("spells"), vlo::VLOPageButton::doubleTextLeft);
+    settle();
+    QuorinAlert* menu = alertShowing("What spell special effect template would you like to create?");
+    ASSERT_NE(menu, nullptr);
+    if (each.row == 2) snapshot("spell-template-menu");
+    menu->pressed(each.row, quorin_alert::QuorinAlertButtonCellState::deselected, std::nullopt);
+    settle();
+    EXPECT_TRUE(shows(each.message));
+    press(alertShowing(each.message), QuorinAlertButton::singleIcon);
+    std::vector<std::int64_t> levels;
+    for (const auto& effect : creator.values.effects.spells) {
+      levels.push_back(effect->level.value_or(-1));
+      EXPECT_EQ(effect->i1, each.choices);
+      EXPECT_EQ(effect->type, Kind::select);
+      EXPECT_TRUE(effect->isCustom);
+      EXPECT_TRUE(effect->customSpells.empty() && effect->casters.empty() && effect->schools.empty() &&
+                  effect->levels.empty());
+    }
+    EXPECT_EQ(levels, each.levels);
+    EXPECT_EQ(rowTitles(FeaturePage::spells).size(), each.levels.size());
+  }
+  // Out of the menu's range: nothing changes.
+  creator.applySpellTemplate(4);
+  creator.applySpellTemplate(std::nullopt);
+  EXPECT_EQ(creator.values.effects.spells.size(), 5u);
+  snapshot("spell-template-applied");
+  // A feature without a level adds spells only.
+  creator.selectType(DnDFeatureType::noLevelFeature);
+  press(alertShowing("Switching..."), QuorinAlertButton::doubleTextRight);
+  EXPECT_EQ(creator.spellsPageButtons(), std::vector<std::string>{"Add"});
+  goTo(FeaturePage::spells);
+  EXPECT_FALSE(shows("Template"));
+}
+
+// Clear asks before emptying a text that has characters; Paste fills an empty text at once and
+// otherwise replaces or appends, exactly; both on the description and the feature's own text box.
+TEST_F(FeatureCreatorTest, ClearAndPasteOnTheTextBoxesAskWhenTheyWouldLoseText) {
+  NCustomFeatureCreationVC& creator = open();
+  choose(FeaturePage::textbox);
+  struct Case {
+    FeaturePage page;
+    std::string before;
+    std::optional<std::string> clipboard; // none: the Clear button
+    std::optional<QuorinAlertButton> answer;
+    std::string after;
+  };
+  for (const Case& each : std::vector<Case>{
+           {FeaturePage::description, "", std::nullopt, std::nullopt, ""},
+           {FeaturePage::description, "Old", std::nullopt, QuorinAlertButton::doubleTextLeft, "Old"},
+           {FeaturePage::description, "Old", std::nullopt, QuorinAlertButton::doubleTextRight, ""},
+           {FeaturePage::description, "Old", "", std::nullopt, "Old"},
+           {FeaturePage::description, "", "New", std::nullopt, "New"},
+           {FeaturePage::description, "Old", "New", QuorinAlertButton::doubleTextLeft, "New"},
+           {FeaturePage::description, "Old", "New", QuorinAlertButton::doubleTextRight, "OldNew"},
+           {FeaturePage::textbox, "Notes", std::nullopt, QuorinAlertButton::doubleTextRight, ""},
+           {FeaturePage::textbox, "Notes", " more", QuorinAlertButton::doubleTextRight, "Notes more"}}) {
+    const std::string key(CFPages(each.page).rawValue());
+    SCOPED_TRACE(key + " '" + each.before + "' " + each.clipboard.value_or("clear"));
+    std::string& text =
+        each.page == FeaturePage::description ? creator.values.content : creator.values.textbox;
+    text = each.before;
+    creator.fillPanes();
+    goTo(each.page);
+    if (each.clipboard) platform::services::Pasteboard::general().setString(*each.clipboard);
+    creator.VLOPagesButtonPressed(*creator.pageIndex(key), each.clipboard
+                                                               ? vlo::VLOPageButton::doubleTextRight
+                                                               : vlo::VLOPageButton::doubleTextLeft);
+    settle();
+    if (each.clipboard && each.clipboard->empty()) {
+      EXPECT_TRUE(shows("There isn't anything to paste from your clipboard!"));
+      press(alertShowing("Paste Failed"), QuorinAlertButton::singleIcon);
+    }
+    const std::string question = each.clipboard
+                                     ? "Would you like to replace or append contents from your clipboard?"
+                                     : "Are you sure you want to clear the contents of this textbox?";
+    EXPECT_EQ(alertShowing(question) != nullptr, each.answer.has_value());
+    if (each.answer) press(alertShowing(question), *each.answer);
+    EXPECT_EQ(text, each.after);
+  }
+}
+
+// "Start from..." offers the features a creation of its kind can start from.
+TEST_F(FeatureCreatorTest, StartFromOffersTheFeaturesOfTheCreationsKind) {
+  for (const auto& [name, type] : std::vector<std::pair<std::string, std::string>>{
+           {"Ash Lore", "leveledFeature"}, {"Iron Will", "feat"}, {"Pact of Embers", "pactBoon"}})
+    ASSERT_TRUE(mastermind(nullptr, FeatureValues{name, "Text", type, 1, nullptr, {}, {}}).ok());
+  struct Case {
+    platform::ui::SceneId<platform::ui::NavigationController> scene;
+    std::vector<std::string> offered;
+    std::vector<std::string> notOffered;
+  };
+  for (const Case& each :
+       std::vector<Case>{{scene::customFeatureCreation, {"Ash Lore", "Pact of Embers"}, {"Iron Will"}},
+                         {scene::featCreatorNavigation, {"Ash Lore", "Iron Will", "Pact of Embers"}, {}},
+                         {scene::pactBoonCreatorNavigation, {"Pact of Embers"}, {"Ash Lore", "Iron Will"}}}) {
+    SCOPED_TRACE(each.scene.name);
+    open(each.scene);
+    tap("Start from...");
+    settle();
+    auto* list = findVisible<quorin::VLSearchAlert>();
+    ASSERT_NE(list, nullptr);
+    for (const std::string& name : each.offered)
+      EXPECT_NE(std::find(list->all.begin(), list->all.end(), name), list->all.end()) << name;
+    for (const std::string& name : each.notOffered)
+      EXPECT_EQ(std::find(list->all.begin(), list->all.end(), name), list->all.end()) << name;
+    root().dismiss(false);
+    settle();
+  }
+}
+
+// A feature made here shows its effects in the review its compendium detail screen shows, and
+// the compendium's feature filter finds it by its kind and level.
+TEST_F(FeatureCreatorTest, AStoredFeaturesEffectsAreInItsReviewAndTheFeatureFilterFindsIt) {
+  NCustomFeatureCreationVC& creator = open();
+  creator.values.name = "Battle Trance";
+  creator.values.content = "Focus sharpens.";
+  creator.values.level = 5;
+  choose(FeaturePage::charges);
+  creator.addChargesEffect(std::make_shared<quorin::VLSECharges>(5));
+  creator.fillPanes();
+  creator.validateCreation();
+  settle();
+  auto container = theStoredFeature();
+  ASSERT_NE(container, nullptr);
+  ASSERT_EQ(container->getChargeEffects().size(), 1u);
+  const std::string effect = container->getChargeEffects().front()->readable();
+  const auto review = reviewOf(*container);
+  ASSERT_TRUE(review.has_value());
+  const auto box =
+      std::find_if(review->contents.begin(), review->contents.end(),
+                   [&effect](const auto& text) { return text.find(effect) != std::string::npos; });
+  ASSERT_NE(box, review->contents.end()) << effect;
+  // The detail screen shows these boxes; its count of effects too.
+  EXPECT_NE(
+      std::find(review->contents.begin(), review->contents.end(), "This feature has 1 special effect(s)"),
+      review->contents.end());
+
+  struct Case {
+    std::size_t type; // in the filter's order: leveled, no level, feat, ...
+    std::int64_t level;
+    bool found;
+  };
+  VLFilterFeatures filter;
+  filter.getMainFilterManager(UVLObjectList{}, [](const UVLObjectList&) {});
+  for (const Case& each : std::vector<Case>{{0, 5, true}, {0, 3, false}, {2, 5, false}}) {
+    SCOPED_TRACE(std::to_string(each.type) + " " + std::to_string(each.level));
+    FeatureFilterChoices choices;
+    choices.types.assign(6, false);
+    choices.types[each.type] = true;
+    choices.levels.assign(20, false);
+    choices.levels[static_cast<std::size_t>(each.level - 1)] = true;
+    filter.save(choices);
+    std::optional<UVLObjectList> listed;
+    filter.getMainFilterManager([&listed](const UVLObjectList& objects) { listed = objects; });
+    settle();
+    ASSERT_TRUE(listed.has_value());
+    const bool found = std::any_of(listed->begin(), listed->end(), [](const UVLObjectPtr& object) {
+      return object && object->feature && object->feature->isCustom &&
+             object->feature->name() == "Battle Trance";
+    });
+    EXPECT_EQ(found, each.found);
+  }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "app/creators/creator_panes.h"
 #include "app/creators/creator_scenes.h"
+#include "app/creators/feature/n_custom_feature_creation_vc.h"
 #include "app/creators/spell/n_custom_spell_creation_vc.h"
 #include "app/ui/cards/content_card_presenter.h"
 #include "app/ui/content_alerts/vl_search_uvl_object_alert.h"
@@ -402,6 +403,14 @@ void CustomEldritchInvocationCreationVC::openSpellCreator(UVLObjectPtr spell) {
 
 void CustomEldritchInvocationCreationVC::prepare(platform::ui::Segue& transition, const std::any& sender) {
   CreatorScreenOf::prepare(transition, sender);
+  if (transition.is(segue::toCreatePactFromCreateEldritchInvocation)) {
+    // The pact boon creator's scene makes a pact boon; it edits the pressed one when home-made.
+    auto& pact = transition.destinationAs<NCustomFeatureCreationVC>();
+    pact.delegate = std::shared_ptr<CustomCreationDelegate>(weak_from_this().lock(), this);
+    if (targetObject && targetObject->feature && targetObject->feature->isCustom)
+      pact.previous = targetObject->feature->customFeature;
+    return;
+  }
   if (!transition.is(segue::toCreateSpellFromCreateEldritchInvocation)) return;
   auto& child = transition.destinationAs<NCustomSpellCreationVC>();
   // The child holds this creator weakly: it lives while the child is over it.
@@ -413,6 +422,14 @@ void CustomEldritchInvocationCreationVC::prepare(platform::ui::Segue& transition
 void CustomEldritchInvocationCreationVC::didCreate(const UVLSpell& spell) {
   tempSpells.push_back(spell);
   reloadList(CEIPages::spells, true);
+}
+
+void CustomEldritchInvocationCreationVC::didCreateFeature(const UVLObjectPtr& feature) {
+  // Only a pact boon can be the invocation's pact.
+  if (!feature || !feature->feature || feature->feature->type != quorin::DnDFeatureType::pactBoon) return;
+  allPacts.push_back(feature->feature);
+  tempPact = feature->feature;
+  reloadList(CEIPages::pactRequirement, true);
 }
 
 void CustomEldritchInvocationCreationVC::didUpdateChildObject() {

@@ -58,8 +58,9 @@ public:
   /// The spell picker over every spell, the chosen ones on, with "Create New".
   void presentSpellPicker();
 
-  // A spell made or edited in the spell creator.
+  // A spell made or edited in the spell creator, a pact boon made in the pact boon creator.
   void didCreate(const UVLSpell& spell) override;
+  void didCreateFeature(const UVLObjectPtr& feature) override;
   void didUpdateChildObject() override;
 
   std::unique_ptr<vlo::VLOPage> VLOPagesPageFor(std::int64_t pageIndex) override;

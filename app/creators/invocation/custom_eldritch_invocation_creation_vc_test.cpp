@@ -10,9 +10,11 @@
 #include "app/content-file/records/dnd_import_custom_eldritch_invocation.h"
 #include "app/creators/creator_scenes.h"
 #include "app/creators/creator_storyboard.h"
+#include "app/creators/feature/n_custom_feature_creation_vc.h"
 #include "app/creators/spell/n_custom_spell_creation_vc.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/testing/stored_records.h"
+#include "app/universal/features/dnd_cache.h"
 #include "app/universal/invocations/uvl_eldritch_invocation.h"
 #include "app/universal/object/uvl_object.h"
 #include "app/universal/spells/spell_lists.h"
@@ -252,6 +254,48 @@ TEST_F(InvocationCreatorTest, ASpellMadeOnTheWayIsAddedToTheInvocation) {
   ASSERT_EQ(creator.tempSpells.size(), 1U);
   EXPECT_EQ(creator.tempSpells.front().name(), "Witch Sight");
   EXPECT_TRUE(shows("Witch Sight"));
+}
+
+// "Create Pact" opens the pact boon creator; the pact boon made there becomes the requirement, and
+// its card's "Edit" opens that creator on it again.
+TEST_F(InvocationCreatorTest, APactMadeOnTheWayBecomesThePactRequirement) {
+  // The shared cache may still hold the features of an earlier test's store.
+  DnDCache::shared().clearFeatureCache("test");
+  CustomEldritchInvocationCreationVC& creator = open();
+  goTo(CEIPages::pactRequirement);
+  creator.VLOPagesButtonPressed(CEIPages(CEIPages::pactRequirement).index(), vlo::VLOPageButton::singleText);
+  settle();
+  const auto pactCreator = [this]() -> NCustomFeatureCreationVC* {
+    auto* navigation =
+        dynamic_cast<platform::ui::NavigationController*>(navigation_->presentedViewController());
+    return navigation != nullptr ? dynamic_cast<NCustomFeatureCreationVC*>(navigation->topViewController())
+                                 : nullptr;
+  };
+  NCustomFeatureCreationVC* child = pactCreator();
+  ASSERT_NE(child, nullptr);
+  EXPECT_EQ(child->values.type, quorin::DnDFeatureType(quorin::DnDFeatureType::pactBoon));
+  EXPECT_EQ(child->previous, nullptr);
+  child->values.name = "Pact of Embers";
+  child->values.content = "Your patron lends you fire.";
+  child->validateCreation();
+  settle();
+  EXPECT_EQ(pactCreator(), nullptr);
+  ASSERT_NE(creator.tempPact, nullptr);
+  EXPECT_EQ(creator.tempPact->name(), "Pact of Embers");
+  EXPECT_EQ(creator.allPacts.back(), creator.tempPact);
+  EXPECT_TRUE(shows("Pact of Embers"));
+
+  // A feature of another kind is no pact.
+  creator.didCreateFeature(UVLObject::make(std::make_shared<UVLFeatureContainer>(
+      quorin::DnDFeatureType::feat, false, nullptr, std::nullopt, std::nullopt)));
+  EXPECT_EQ(creator.tempPact->name(), "Pact of Embers");
+
+  creator.targetObject = creator.tempPact->asObject();
+  creator.performSegue(segue::toCreatePactFromCreateEldritchInvocation);
+  settle();
+  child = pactCreator();
+  ASSERT_NE(child, nullptr);
+  EXPECT_EQ(child->previous, creator.tempPact->customFeature);
 }
 
 TEST_F(InvocationCreatorTest, ATemplateCopiesTheInvocationButKeepsTheName) {

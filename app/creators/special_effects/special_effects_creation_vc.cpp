@@ -145,6 +145,14 @@ bool groupChosen(const std::vector<quorin::VLWeaponCombination>& group,
   });
 }
 
+/// "Evocation - Level 3", "Illusion - Cantrip"; "error" for a school the spell does not name.
+std::string spellRowSubtitle(const UVLSpell& spell) {
+  const auto school = spell.school();
+  const std::int64_t level = spell.level();
+  return (school ? school->proper() : "error") + " - " +
+         (level == 0 ? std::string("Cantrip") : "Level " + std::to_string(level));
+}
+
 const std::vector<Kind>& speedKinds() {
   static const std::vector<Kind> kinds = {Kind::speed, Kind::fly,   Kind::swim,
                                           Kind::climb, Kind::hover, Kind::burrow};
@@ -377,7 +385,8 @@ void SpecialEffectsCreationVC::pressed(CSEPages page, VLOPageButton type) {
   const auto ask = [this, page](const std::string& question, bool on, double& field) {
     if (!on) return;
     askMultiplier(question, field, [this, page, &field](double multiplier) {
-      field = multiplier;
+      // Less than an eighth is no multiplier at all: the page keeps one of 1.
+      field = multiplier == 0.0 ? 1.0 : multiplier;
       refreshMultiplierButton(page);
       changed();
     });
@@ -396,21 +405,26 @@ void SpecialEffectsCreationVC::pressed(CSEPages page, VLOPageButton type) {
 }
 
 void SpecialEffectsCreationVC::askMultiplier(const std::string& question, double current,
-                                             std::function<void(double)> store) {
+                                             std::function<void(double)> store, std::function<void()> trash) {
   auto alert =
       quorin_alert::QuorinAlert::question("Multiplier", question, quorin_alert::QuorinAlertType::textfield);
   alert->setTextfieldPreviousDouble(current);
   alert->setNumberPad(true, false);
   alert->performDismissActions = true;
-  alert->setButton(quorin_alert::QuorinAlertButtonStyle::singleIcon, {},
-                   {quorin::ZiVUzeri(quorin::ZiVUzeri::cancel).icon()}, {});
+  const auto cancel = quorin::ZiVUzeri(quorin::ZiVUzeri::cancel).icon();
+  if (trash) {
+    alert->setButton(quorin_alert::QuorinAlertButtonStyle::doubleIcon, {},
+                     {quorin::ZiVUzeri(quorin::ZiVUzeri::trash).icon(), cancel},
+                     [self = weak_from_this(), trash](QuorinAlertButton button) {
+                       if (button == QuorinAlertButton::doubleIconLeft) laterWhileAlive(self, trash);
+                     });
+  } else {
+    alert->setButton(quorin_alert::QuorinAlertButtonStyle::singleIcon, {}, {cancel}, {});
+  }
   alert->setTextfieldDoubleCompletion(
       [self = weak_from_this(), store = std::move(store)](std::optional<double> entered) {
         if (!entered) return;
-        laterWhileAlive(self, [store, entered] {
-          const double rounded = nearestQuarterOf(*entered);
-          store(rounded == 0.0 ? 1.0 : rounded);
-        });
+        laterWhileAlive(self, [store, entered] { store(nearestQuarterOf(*entered)); });
       });
   quorin_alert::QuorinAlert& shown =
       quorin_alert::QuorinAlert::present(std::move(alert), navigationController());
@@ -461,6 +475,49 @@ void SpecialEffectsCreationVC::explainSpecialCircumstances() {
       "environment. The app does not track if you're in a dimly lit environment, meaning that this "
       "special effect should be set to YES.\r\n\r\nAs we continue to improve, the amount of fringe "
       "and special circumstance tracked in the app will increase, making this less necessary.");
+}
+
+std::string SpecialEffectsCreationVC::specialCircumstancesStatus() const {
+  return "📝 Note: " + quorin::nonBlank(values.specialCircumstancesNote.value_or(""), "None");
+}
+
+std::unique_ptr<vlo::VLOPage> SpecialEffectsCreationVC::VLOPagesPageFor(std::int64_t pageIndex) {
+  auto page = CreatorScreen::VLOPagesPageFor(pageIndex);
+  if (pageOf(pageIndex) == P::specialCircumstances) {
+    page->shouldShowStatus(true);
+    page->updateStatusWith(specialCircumstancesStatus());
+  }
+  return page;
+}
+
+void SpecialEffectsCreationVC::VLOPagesStatusPressed(vlo::VLOPage& page) {
+  if (pageOf(page.tag()) == P::specialCircumstances) editSpecialCircumstancesNote();
+}
+
+void SpecialEffectsCreationVC::refreshSpecialCircumstancesStatus() {
+  const auto index = indexOf(P::specialCircumstances);
+  vlo::VLOPage* page = vloPages != nullptr && index ? vloPages->getPageAt(*index) : nullptr;
+  if (page != nullptr) page->updateStatusWith(specialCircumstancesStatus());
+}
+
+void SpecialEffectsCreationVC::editSpecialCircumstancesNote() {
+  auto alert = quorin_alert::QuorinAlert::question(
+      "📝 Note", "What notes would you like to associate with this special effect?",
+      quorin_alert::QuorinAlertType::textview, values.specialCircumstancesNote);
+  alert->set(quorin_alert::QuorinAlertShape::padded);
+  alert->setTextview([self = weak_from_this(), this](std::optional<std::string> note) {
+    laterWhileAlive(self, [this, note] {
+      values.specialCircumstancesNote = note;
+      refreshSpecialCircumstancesStatus();
+      refreshReview();
+    });
+  });
+  alert->setButton(quorin_alert::QuorinAlertButtonStyle::singleIcon, {},
+                   {quorin::ZiVUzeri(quorin::ZiVUzeri::cancel).icon()}, {});
+  alert->performDismissActions = true;
+  quorin_alert::QuorinAlert& shown =
+      quorin_alert::QuorinAlert::present(std::move(alert), navigationController());
+  shown.startEditing();
 }
 
 // The panes.
@@ -780,13 +837,23 @@ void SpecialEffectsCreationVC::buildRowsPages() {
                    refreshRows(P::statsMultipliersList);
                    return changed();
                  }
+                 const auto drop = [this, ability] {
+                   setChoice(values.modifierStats, ability, false);
+                   refreshRows(P::statsMultipliersList);
+                   changed();
+                 };
                  double& multiplier = values.multipliers[static_cast<std::size_t>(ability.index())];
-                 askMultiplier("What is your " + ability.proper() + " multiplier? (closest 0.25X)",
-                               multiplier, [this, &multiplier](double entered) {
-                                 multiplier = entered;
-                                 refreshRows(P::statsMultipliersList);
-                                 changed();
-                               });
+                 askMultiplier(
+                     "What is your " + ability.proper() + " multiplier? (closest 0.25X)", multiplier,
+                     [this, &multiplier, drop](double entered) {
+                       // No multiplier takes the ability out of the formula; its old one is kept
+                       // for when it comes back.
+                       if (entered == 0.0) return drop();
+                       multiplier = entered;
+                       refreshRows(P::statsMultipliersList);
+                       changed();
+                     },
+                     drop);
                },
                {}});
   rowsPages_.emplace(
@@ -904,14 +971,16 @@ void SpecialEffectsCreationVC::buildRowsPages() {
                               },
                               {},
                               removing(values.equipment, P::customEquipmentList)});
-  rowsPages_.emplace(
-      P::customSpellList,
-      RowsPage{[this, listed, names] {
-                 return listed(names(values.customSpells, [](const UVLSpell& spell) { return spell.name(); }),
-                               "spell", true);
-               },
-               {},
-               removing(values.customSpells, P::customSpellList)});
+  rowsPages_.emplace(P::customSpellList,
+                     RowsPage{[this, row] {
+                                std::vector<vlo::VLOListPaneItem> items;
+                                for (const UVLSpell& spell : values.customSpells)
+                                  items.push_back(
+                                      row(spell.name(), spellRowSubtitle(spell), true, std::nullopt, true));
+                                return items;
+                              },
+                              {},
+                              removing(values.customSpells, P::customSpellList)});
   rowsPages_.emplace(P::race, RowsPage{[this, listed, names] {
                                          return listed(names(values.races,
                                                              [](const auto& race) {
@@ -1169,6 +1238,7 @@ void SpecialEffectsCreationVC::fillOwnPanes() {
   refreshCard(P::features);
   refreshCard(P::selectionGroup);
   refreshSpeedFields();
+  refreshSpecialCircumstancesStatus();
 }
 
 // Appearing, the review, saving and leaving.

@@ -63,6 +63,13 @@ public:
   void confirmLeave() override;
   void prepare(platform::ui::Segue& transition, const std::any& sender) override;
   void VLOPagesButtonPressed(std::int64_t page, vlo::VLOPageButton type) override;
+  /// The special-circumstances page shows its note on the status button.
+  std::unique_ptr<vlo::VLOPage> VLOPagesPageFor(std::int64_t pageIndex) override;
+  void VLOPagesStatusPressed(vlo::VLOPage& page) override;
+  /// The note editor of the special circumstances.
+  void editSpecialCircumstancesNote();
+  /// "📝 Note: " and the note, or "None" when it is blank.
+  std::string specialCircumstancesStatus() const;
 
   // The panes.
   std::int64_t VLOPickerPaneNumberOfRows(vlo::VLOPickerPane& pane) override;
@@ -178,8 +185,12 @@ private:
   void showRowCard(CSEPages page, std::int64_t index);
   void addEquipment(UVLEquipment piece);
   void explainSpecialCircumstances();
+  void refreshSpecialCircumstancesStatus();
   void showEquationTemplates();
-  void askMultiplier(const std::string& question, double current, std::function<void(double)> store);
+  /// The multiplier prompt; `store` takes the entry rounded to the nearest quarter (0 for less than
+  /// an eighth). With `trash` the prompt has a trash button that runs it.
+  void askMultiplier(const std::string& question, double current, std::function<void(double)> store,
+                     std::function<void()> trash = {});
   void changed();
   void buildChoicePages();
   void buildTogglePages();

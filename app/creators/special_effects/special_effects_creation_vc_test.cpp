@@ -8,6 +8,7 @@
 
 #include "alert/quorin_alert.h"
 #include "alert/quorin_alert_button_view.h"
+#include "alert/quorin_alert_content_views.h"
 #include "alert/quorin_alert_view.h"
 #include "app/creators/creator_scenes.h"
 #include "app/creators/creator_storyboard.h"
@@ -184,6 +185,35 @@ protected:
     for (platform::ui::View* view = find(text); view != nullptr; view = view->superview())
       if (auto* alert = dynamic_cast<QuorinAlert*>(view)) return alert;
     return nullptr;
+  }
+
+  /// The list pane of `page`, shown.
+  vlo::VLOListPane* listOn(CSEPages page) {
+    goTo(page);
+    vlo::VLOPage* shown = creator_->vloPages->getPageAt(*creator_->pageIndex(std::string(page.rawValue())));
+    return shown != nullptr ? platform::ui::findSubview<vlo::VLOListPane>(*shown) : nullptr;
+  }
+
+  /// The rows of the page's list as (title, subtitle, detail).
+  std::vector<std::tuple<std::string, std::string, std::string>> rowsOn(CSEPages page) {
+    std::vector<std::tuple<std::string, std::string, std::string>> rows;
+    vlo::VLOListPane* list = listOn(page);
+    if (list == nullptr) return rows;
+    const auto count = creator_->VLOListPaneNumberOfItems(*list).value_or(0);
+    for (std::int64_t index = 0; index < count; ++index) {
+      const auto item = creator_->VLOListPaneItemFor(*list, index);
+      if (item) rows.emplace_back(item->title, item->subtitle, item->detail.value_or(""));
+    }
+    return rows;
+  }
+
+  /// Types `entry` into the alert's text field and closes it with `button`.
+  void answer(QuorinAlert* alert, const std::string& entry, QuorinAlertButton button) {
+    ASSERT_NE(alert, nullptr);
+    auto* field = platform::ui::findSubview<platform::ui::TextField>(*alert);
+    ASSERT_NE(field, nullptr);
+    field->setText(entry);
+    press(alert, button);
   }
 
   void press(QuorinAlert* alert, QuorinAlertButton button) {
@@ -586,6 +616,156 @@ TEST_F(SpecialEffectCreatorTest, ATemplateMakesTheSavingThrowDifficultyOfItsAbil
   EXPECT_EQ(creator.values.modifierStats, std::vector<quorin::DnDStats>{quorin::DnDStats::charisma});
   EXPECT_EQ(creator.values.multipliers, (std::vector<double>{0.0, 0.0, 0.0, 0.0, 0.0, 1.0}));
   EXPECT_EQ(creator.values.modifierMultipliers(), std::vector<double>{1.0});
+}
+
+// The status of the special-circumstances page shows the note and opens its editor; the note
+// goes with the effect.
+TEST_F(SpecialEffectCreatorTest, TheSpecialCircumstancesNoteIsEditedFromThePagesStatus) {
+  SpecialEffectsCreationVC& creator = open(orderFor({CFPages::speed, Kind::fly, ""}));
+  goTo(CSEPages::specialCircumstances);
+  vlo::VLOPage* page = creator.vloPages->getPageAt(*creator.pageIndex("specialCircumstances"));
+  ASSERT_NE(page, nullptr);
+  EXPECT_FALSE(page->status->isHidden());
+  EXPECT_EQ(page->status->title(), "📝 Note: None");
+  // Another page's status opens nothing.
+  creator.VLOPagesStatusPressed(*creator.vloPages->getPageAt(*creator.pageIndex("level")));
+  settle();
+  EXPECT_EQ(findVisible<QuorinAlert>(), nullptr);
+  struct Case {
+    std::string typed;
+    std::string status;
+  };
+  for (const Case& each : std::vector<Case>{{"Only in dim light.", "📝 Note: Only in dim light."},
+                                            {"   ", "📝 Note: None"},
+                                            {"While raging.", "📝 Note: While raging."}}) {
+    SCOPED_TRACE(each.typed);
+    creator.VLOPagesStatusPressed(*page);
+    settle();
+    QuorinAlert* editor = alertShowing("What notes would you like to associate with this special effect?");
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(editor->view->textviewModule, nullptr);
+    platform::ui::TextView* box = editor->view->textviewModule->textview;
+    ASSERT_NE(box, nullptr);
+    if (each.typed == "While raging.") snapshot("special-circumstances-note");
+    box->setText(each.typed);
+    press(editor, QuorinAlertButton::singleIcon);
+    EXPECT_EQ(creator.values.specialCircumstancesNote, each.typed);
+    EXPECT_EQ(page->status->title(), each.status);
+  }
+  creator.values.speedType = kBonusSpeed;
+  creator.values.bonusSpeed = 10;
+  creator.values.hasSpecialCircumstances = true;
+  pressDone();
+  ASSERT_EQ(caller_->taken.size(), 1u);
+  const auto* speed = std::get_if<std::shared_ptr<quorin::VLSESpeed>>(&caller_->taken.front().second);
+  ASSERT_NE(speed, nullptr);
+  EXPECT_EQ((*speed)->specialCircumstancesNote, "While raging.");
+}
+
+// The first press on an ability takes it into the formula; the next ones ask its multiplier, which
+// goes to the nearest quarter, and none (or the trash) takes the ability out again.
+TEST_F(SpecialEffectCreatorTest, AnAbilitysMultiplierGoesToTheNearestQuarterOrTakesItOut) {
+  SpecialEffectsCreationVC& creator = open(orderFor({CFPages::hitpoints, std::nullopt, ""}));
+  creator.values.multipliers[0] = 0.5;
+  vlo::VLOListPane* list = listOn(CSEPages::statsMultipliersList);
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(creator.VLOListPaneItemFor(*list, 0)->alpha, 0.4);
+  creator.VLOListPanePressedFor(*list, 0);
+  settle();
+  EXPECT_EQ(creator.values.modifierStats, std::vector<quorin::DnDStats>{quorin::DnDStats::strength});
+  EXPECT_EQ(creator.VLOListPaneItemFor(*list, 0)->alpha, 1.0);
+  EXPECT_EQ(creator.VLOListPaneItemFor(*list, 0)->detail, "0.5X");
+  EXPECT_EQ(findVisible<QuorinAlert>(), nullptr);
+  struct Case {
+    std::optional<std::string> typed; // none: the trash
+    bool chosen;
+    double multiplier;
+  };
+  for (const Case& each : std::vector<Case>{{"1.3", true, 1.25},
+                                            {"1.375", true, 1.5},
+                                            {"abc", true, 1.5},
+                                            {"0.1", false, 1.5},
+                                            {std::nullopt, false, 1.5}}) {
+    SCOPED_TRACE(each.typed.value_or("trash"));
+    creator.values.modifierStats = {quorin::DnDStats::strength};
+    creator.VLOListPanePressedFor(*list, 0);
+    settle();
+    QuorinAlert* prompt = alertShowing("What is your Strength multiplier? (closest 0.25X)");
+    ASSERT_NE(prompt, nullptr);
+    if (!each.typed) snapshot("ability-multiplier-prompt");
+    if (each.typed)
+      answer(prompt, *each.typed, QuorinAlertButton::doubleIconRight);
+    else
+      press(prompt, QuorinAlertButton::doubleIconLeft);
+    EXPECT_EQ(creator.values.modifierStats.size(), each.chosen ? 1u : 0u);
+    EXPECT_EQ(creator.values.multipliers[0], each.multiplier);
+    EXPECT_EQ(creator.VLOListPaneItemFor(*list, 0)->alpha, each.chosen ? 1.0 : 0.4);
+  }
+}
+
+// A page's multiplier goes to the nearest quarter too, but never to none: less than an eighth is 1.
+TEST_F(SpecialEffectCreatorTest, APagesMultiplierGoesToTheNearestQuarterAndNeverToNone) {
+  SpecialEffectsCreationVC& creator = open(orderFor({CFPages::hitpoints, std::nullopt, ""}));
+  // Off, the class level has no multiplier to ask.
+  pressButton(CSEPages::classLevel, vlo::VLOPageButton::singleText);
+  EXPECT_EQ(findVisible<QuorinAlert>(), nullptr);
+  creator.values.classLevel = true;
+  struct Case {
+    std::string typed;
+    double stored;
+  };
+  for (const Case& each :
+       std::vector<Case>{{"0.1", 1.0}, {"0.13", 0.25}, {"1.374", 1.25}, {"1.375", 1.5}, {"2", 2.0}}) {
+    SCOPED_TRACE(each.typed);
+    pressButton(CSEPages::classLevel, vlo::VLOPageButton::singleText);
+    answer(alertShowing("What is your class level multiplier? (closest 0.25X)"), each.typed,
+           QuorinAlertButton::singleIcon);
+    EXPECT_EQ(creator.values.classLevelMultiplier, each.stored);
+  }
+}
+
+// Rows name what they show and say "error" for what is missing, and stay usable.
+TEST_F(SpecialEffectCreatorTest, ListRowsNameTheirContentAndWhatIsMissing) {
+  using Row = std::tuple<std::string, std::string, std::string>;
+  SpecialEffectsCreationVC& creator = open(orderFor({CFPages::spells, Kind::select, ""}));
+  creator.values.isCreatingCustomSpellList = true;
+  creator.values.customSpells = {UVLSpell{false, quorin::DnDSpells::fireBolt, nullptr},
+                                 UVLSpell{false, quorin::DnDSpells::fireball, nullptr},
+                                 UVLSpell{true, std::nullopt, nullptr}};
+  creator.fillPanes();
+  EXPECT_EQ(rowsOn(CSEPages::customSpellList), (std::vector<Row>{{"Fire Bolt", "Evocation - Cantrip", ""},
+                                                                 {"Fireball", "Evocation - Level 3", ""},
+                                                                 {"error", "error - Level -1", ""}}));
+  snapshot("spell-rows");
+  creator.values.isCreatingCustomSpellList = false;
+  creator.fillPanes();
+  creator.updateVisibility();
+  EXPECT_EQ(rowsOn(CSEPages::standardSpellList),
+            (std::vector<Row>{{"Casters", "Any caster", ""},
+                              {"Schools of Magic", "Any school of magic", ""},
+                              {"Spell Levels", "Any spell level", ""}}));
+  creator.values.spellLevels = {0, 3};
+  creator.values.schools = {quorin::DnDSpellSchools::evocation, quorin::DnDSpellSchools::illusion};
+  creator.fillPanes();
+  EXPECT_EQ(rowsOn(CSEPages::standardSpellList),
+            (std::vector<Row>{{"Casters", "Any caster", ""},
+                              {"Schools of Magic", "Evocation, Illusion", ""},
+                              {"Spell Levels", "Cantrip, 3", ""}}));
+  root().dismiss(false);
+  settle();
+
+  open(orderFor({CFPages::languages, std::nullopt, ""}));
+  creator_->values.languages = {UVLLanguage{false, quorin::DnDLanguages::elvish, nullptr},
+                                UVLLanguage{true, std::nullopt, nullptr},
+                                UVLLanguage{false, std::nullopt, nullptr}};
+  creator_->fillPanes();
+  EXPECT_EQ(rowsOn(CSEPages::languages), (std::vector<Row>{{"Elvish", "language", ""},
+                                                           {"error - custom language", "language", ""},
+                                                           {"error - standard language", "language", ""}}));
+  // The missing one is still removed by its delete icon.
+  creator_->VLOListPaneDetailPressedFor(*listOn(CSEPages::languages), 1);
+  settle();
+  EXPECT_EQ(creator_->values.languages.size(), 2u);
 }
 
 } // namespace

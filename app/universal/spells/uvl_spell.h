@@ -57,6 +57,9 @@ struct UVLSpell {
   std::string identityKey() const;
   /// The spell's level; -1 without a source.
   std::int64_t level() const;
+  /// The school: the built-in record's, or the stored school text read as one; none without a
+  /// source or for a text that names no school.
+  std::optional<quorin::DnDSpellSchools> school() const;
 
   friend bool operator==(const UVLSpell& lhs, const UVLSpell& rhs) {
     return lhs.identityKey() == rhs.identityKey();

@@ -113,18 +113,21 @@ ClassList UVLSpell::casterClasses() const {
   return classes;
 }
 
+std::optional<quorin::DnDSpellSchools> UVLSpell::school() const {
+  if (isCustom) {
+    const CustomPSpell* stored = liveEntity(customSpell);
+    if (stored == nullptr) return std::nullopt;
+    return quorin::DnDSpellSchools::actions{}.getSpellSchoolFrom(stored->school());
+  }
+  if (spell) return spell->object().school();
+  return std::nullopt;
+}
+
 bool UVLSpell::matches(const std::optional<std::vector<quorin::DnDSpellSchools>>& schools,
                        const std::optional<std::vector<std::string>>& letters,
                        const std::optional<std::vector<std::int64_t>>& levels,
                        const std::optional<ClassList>& casters) const {
-  std::optional<quorin::DnDSpellSchools> school;
-  if (isCustom) {
-    const CustomPSpell* stored = liveEntity(customSpell);
-    if (stored == nullptr) return false;
-    school = quorin::DnDSpellSchools::actions{}.getSpellSchoolFrom(stored->school());
-  } else if (spell) {
-    school = spell->object().school();
-  }
+  const std::optional<quorin::DnDSpellSchools> school = this->school();
   if (!school) return false;
   const std::string letter = firstLetter(name());
   return spellCastersPasses(schools, *school) && (letter.empty() || spellCastersPasses(letters, letter)) &&

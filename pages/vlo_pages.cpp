@@ -33,6 +33,7 @@ using platform::ui::View;
 namespace {
 
 constexpr double kPageControlHeight = 44;
+constexpr double kIdleBuildSeconds = 0.008;
 
 bool isFlat(platform::ui::DeviceOrientation orientation) {
   return orientation == platform::ui::DeviceOrientation::faceUp ||
@@ -166,10 +167,15 @@ void VLOPages::scheduleIdleBuild() {
 }
 
 void VLOPages::buildNextPage() {
-  while (nextIdlePage_ < pages_.size() && pages_[nextIdlePage_])
-    ++nextIdlePage_;
-  if (nextIdlePage_ >= pages_.size()) return;
-  reachPage(static_cast<std::int64_t>(nextIdlePage_++));
+  // Pages are made for about half a frame per turn: input and drawing come between the turns,
+  // and the form is laid out once per turn rather than once per page.
+  const double start = MainQueue::main().now();
+  do {
+    while (nextIdlePage_ < pages_.size() && pages_[nextIdlePage_])
+      ++nextIdlePage_;
+    if (nextIdlePage_ >= pages_.size()) return;
+    reachPage(static_cast<std::int64_t>(nextIdlePage_++));
+  } while (MainQueue::main().now() - start < kIdleBuildSeconds);
   scheduleIdleBuild();
 }
 
@@ -205,8 +211,8 @@ VLOPage* VLOPages::reachPage(std::int64_t index) {
   View* blank = blanks_[at];
   VLOPage* page = makePage(index, applicationWindowSize().width);
   if (page != nullptr) {
-    // The page takes the blank's place, size and visibility, and is laid out in it at once, as a
-    // page built with the form would have been.
+    // The page takes the blank's place, size and visibility; it is laid out with the form's next
+    // pass, as a page built with the form is, so that its lists read the host's values then.
     const auto& arranged = stack->arrangedSubviews();
     const auto position = static_cast<std::size_t>(std::ranges::find(arranged, blank) - arranged.begin());
     stack->insertArrangedSubview(page, position);
@@ -218,7 +224,7 @@ VLOPage* VLOPages::reachPage(std::int64_t index) {
     delete blank;
     pages_[at] = page;
     placePane(index, *page);
-    page->layoutIfNeeded();
+    setNeedsLayout();
     delegate_->VLOPagesDidBuildPage(index);
   }
   --building_;

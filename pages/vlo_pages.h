@@ -76,9 +76,9 @@ public:
   void setDelegate(VLOPagesDelegate* delegate);
   /// Set before the delegate: a page and its pane are then made when first reached (shown, or
   /// asked for by `getPageAt`) instead of all at once; until then a blank of the page's width
-  /// holds its place. The pages not reached are made one per turn of the main queue after the
-  /// form is set up, so that it is whole soon without holding up its first page. The host hears
-  /// `VLOPagesDidBuildPage` after each.
+  /// holds its place. The pages not reached are made on later turns of the main queue, a few
+  /// milliseconds of them per turn, after the form is set up, so that it is whole soon without holding up its
+  /// first page. The host hears `VLOPagesDidBuildPage` after each.
   bool buildsPagesWhenReached = false;
 
   /// Which pages `getPageAt` hands out when pages are built when reached.
@@ -150,7 +150,7 @@ private:
   void placePane(std::int64_t index, VLOPage& page);
   /// The page of that index, made now when it is not yet.
   VLOPage* reachPage(std::int64_t index);
-  /// Makes the next page not made yet on a later turn of the main queue.
+  /// Makes the next pages not made yet on a later turn of the main queue.
   void scheduleIdleBuild();
   void buildNextPage();
   /// The page or the blank in the row at that index.

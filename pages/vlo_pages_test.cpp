@@ -481,24 +481,28 @@ TEST_F(VLOPagesBuiltWhenReachedTest, TheHostReachesAPageAndHearsOfItWhileItIsMad
   EXPECT_EQ(host.calls, (Strings{"page 4", "pane 4", "built 4"}));
   EXPECT_TRUE(host.buildingWhenHeard);
   EXPECT_FALSE(form.isBuildingPage());
-  // Laid out at once in its place, as if built with the form.
+  // In its place at once, laid out with the form's next pass as if built with the form.
   EXPECT_DOUBLE_EQ(page->frame().origin.x, 4 * kWidth);
-  EXPECT_DOUBLE_EQ(page->getPane()->frame().width() > 0 ? 1 : 0, 1);
+  form.layoutIfNeeded();
+  EXPECT_DOUBLE_EQ(page->frame().origin.x, 4 * kWidth);
+  EXPECT_GT(page->getPane()->frame().width(), 0);
   EXPECT_EQ(form.getPageAt(4), page);
   EXPECT_EQ(std::ranges::count(host.calls, "built 4"), 1);
   EXPECT_EQ(form.getPageAt(5), nullptr);
   EXPECT_EQ(form.getPageAt(-1), nullptr);
 }
 
-TEST_F(VLOPagesBuiltWhenReachedTest, ThePagesNotReachedAreMadeOnePerTurnAndARebuildStopsThat) {
+TEST_F(VLOPagesBuiltWhenReachedTest, ThePagesNotReachedAreMadeOnALaterTurnAndARebuildStopsThat) {
   build(textFields(4));
   form.getPageAt(2);
   host.calls.clear();
+  // While time stands still, one turn makes them all, in order, each once.
   platform::ui::MainQueue::main().runDueTasks();
-  EXPECT_EQ(host.calls, (Strings{"page 0", "pane 0", "built 0"}));
-  time.runUntilIdle();
   EXPECT_EQ(host.calls, (Strings{"page 0", "pane 0", "built 0", "page 1", "pane 1", "built 1", "page 3",
                                  "pane 3", "built 3"}));
+  host.calls.clear();
+  time.runUntilIdle();
+  EXPECT_TRUE(host.calls.empty());
   EXPECT_EQ(form.stack->arrangedSubviews().size(), 5u);
   EXPECT_EQ(form.constraintsBox.size(), 4u);
   // A rebuild starts again with blanks; the turns queued before it make nothing.

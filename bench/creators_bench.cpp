@@ -551,13 +551,13 @@ CustomPClass* benchClassWithFortyFeatures() {
 }
 
 struct OpenClassCreator {
-  OpenClassCreator() {
+  explicit OpenClassCreator(bool settle = true) {
     creator->previous = benchClassWithFortyFeatures();
     navigation = std::make_shared<platform::ui::NavigationController>(creator);
     window.setRootViewController(navigation);
     window.makeKeyAndVisible();
     window.layoutIfNeeded();
-    platform::ui::MainQueue::main().runUntilIdle();
+    if (settle) platform::ui::MainQueue::main().runUntilIdle();
   }
   platform::ui::Window window{platform::graphics::Size{1024, 1366}};
   std::shared_ptr<CustomClassCreationVC> creator = std::make_shared<CustomClassCreationVC>();
@@ -1184,13 +1184,13 @@ CustomPSubclass* benchSubclassWithThirtyFeatures() {
 }
 
 struct OpenSubclassCreator {
-  OpenSubclassCreator() {
+  explicit OpenSubclassCreator(bool settle = true) {
     creator->previous = benchSubclassWithThirtyFeatures();
     navigation = std::make_shared<platform::ui::NavigationController>(creator);
     window.setRootViewController(navigation);
     window.makeKeyAndVisible();
     window.layoutIfNeeded();
-    platform::ui::MainQueue::main().runUntilIdle();
+    if (settle) platform::ui::MainQueue::main().runUntilIdle();
   }
   platform::ui::Window window{platform::graphics::Size{1024, 1366}};
   std::shared_ptr<NewCustomSubclassCreationVC> creator = std::make_shared<NewCustomSubclassCreationVC>();
@@ -1229,5 +1229,80 @@ void BM_SubclassCreatorSaveFullSubclass(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SubclassCreatorSaveFullSubclass)->Unit(benchmark::kMillisecond);
+
+// Pages are made when first reached, the others one per turn of the main queue after the first
+// frame. The edited class and subclass to their first frame (the benchmarks above also run the
+// queue until every page is made); the race and the monster opened and settled, every page made;
+// and one page made when the user turns to it before its turn came.
+void BM_ClassCreatorFirstFrameFullClass(benchmark::State& state) {
+  benchClassWithFortyFeatures();
+  platform::foundation::LogCapture quiet;
+  for (auto _ : state) {
+    auto open = std::make_unique<OpenClassCreator>(false);
+    benchmark::DoNotOptimize(open->creator->vloPages);
+    state.PauseTiming();
+    platform::ui::MainQueue::main().runUntilIdle();
+    open.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_ClassCreatorFirstFrameFullClass)->Unit(benchmark::kMillisecond);
+
+void BM_SubclassCreatorFirstFrameFullSubclass(benchmark::State& state) {
+  benchSubclassWithThirtyFeatures();
+  platform::foundation::LogCapture quiet;
+  for (auto _ : state) {
+    auto open = std::make_unique<OpenSubclassCreator>(false);
+    benchmark::DoNotOptimize(open->creator->vloPages);
+    state.PauseTiming();
+    platform::ui::MainQueue::main().runUntilIdle();
+    open.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_SubclassCreatorFirstFrameFullSubclass)->Unit(benchmark::kMillisecond);
+
+void BM_RaceCreatorOpenAndSettleWith20Features(benchmark::State& state) {
+  benchStore();
+  for (auto _ : state) {
+    auto open = std::make_unique<OpenRaceCreator>("Bench Folk", true);
+    platform::ui::MainQueue::main().runUntilIdle();
+    open->window.layoutIfNeeded();
+    state.PauseTiming();
+    open.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_RaceCreatorOpenAndSettleWith20Features)->Unit(benchmark::kMillisecond);
+
+void BM_MonsterCreatorOpenAndSettleWith30Actions(benchmark::State& state) {
+  benchStore();
+  for (auto _ : state) {
+    auto open = std::make_unique<OpenMonsterCreator>("Bench Wyrm", 30);
+    platform::ui::MainQueue::main().runUntilIdle();
+    open->window.layoutIfNeeded();
+    state.PauseTiming();
+    open.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_MonsterCreatorOpenAndSettleWith30Actions)->Unit(benchmark::kMillisecond);
+
+// The features page of a race with 20 features, made and filled when reached.
+void BM_RaceCreatorPageMadeWhenReached(benchmark::State& state) {
+  benchStore();
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto open = std::make_unique<OpenRaceCreator>("Bench Folk", true);
+    const auto features = open->creator->pageIndex("features");
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(open->creator->vloPages->getPageAt(features.value_or(0)));
+    state.PauseTiming();
+    platform::ui::MainQueue::main().runUntilIdle();
+    open.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_RaceCreatorPageMadeWhenReached)->Unit(benchmark::kMillisecond);
 
 } // namespace

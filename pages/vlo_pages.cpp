@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "pages/application_window.h"
 #include "pages/kit/library_nib.h"
@@ -32,6 +33,7 @@ using platform::ui::View;
 namespace {
 
 constexpr double kPageControlHeight = 44;
+constexpr double kIdleBuildSeconds = 0.008;
 
 bool isFlat(platform::ui::DeviceOrientation orientation) {
   return orientation == platform::ui::DeviceOrientation::faceUp ||
@@ -129,30 +131,113 @@ void VLOPages::buildPages() {
     page->removeFromSuperview();
     MainQueue::main().async([page] { delete page.data(); });
   }
+  for (const QPointer<View>& blank : blanks_)
+    delete blank.data();
   pages_.clear();
+  blanks_.clear();
   const std::int64_t count = delegate_->VLOPagesNumberOfPages();
   const double width = applicationWindowSize().width;
   for (std::int64_t index = 0; index < count; ++index) {
-    std::unique_ptr<VLOPage> made = delegate_->VLOPagesPageFor(index);
-    if (!made) {
-      foundation::log("failed to create VLOPage");
+    if (buildsPagesWhenReached) {
+      auto& blank = stack->arrange<View>();
+      auto pin = blank.widthAnchor().constraintEqualToConstant(width);
+      LayoutConstraint::activate({pin});
+      constraintsBox.push_back(pin);
+      pages_.emplace_back(nullptr);
+      blanks_.emplace_back(&blank);
       continue;
     }
-    VLOPage* page = made.release();
-    page->setTag(index);
-    page->delegate = this;
-    auto pin = page->widthAnchor().constraintEqualToConstant(width);
-    LayoutConstraint::activate({pin});
-    constraintsBox.push_back(pin);
+    VLOPage* page = makePage(index, width);
+    if (page == nullptr) continue;
     stack->addArrangedSubview(page);
     pages_.emplace_back(page);
-    auto [options, pane] = delegate_->VLOPagesPaneFor(index);
-    if (pane) pane->setTag(index);
-    // The page takes a pane it can place; one without an area goes with `pane`.
-    if (options && pane) page->addAndConstrainTo(options, pane.release());
+    placePane(index, *page);
   }
   frameRow(*this);
   setNeedsLayout();
+  ++generation_;
+  nextIdlePage_ = 0;
+  if (buildsPagesWhenReached) scheduleIdleBuild();
+}
+
+void VLOPages::scheduleIdleBuild() {
+  MainQueue::main().async([self = QPointer<VLOPages>(this), generation = generation_] {
+    if (self && self->generation_ == generation) self->buildNextPage();
+  });
+}
+
+void VLOPages::buildNextPage() {
+  // Pages are made for about half a frame per turn: input and drawing come between the turns,
+  // and the form is laid out once per turn rather than once per page.
+  const double start = MainQueue::main().now();
+  do {
+    while (nextIdlePage_ < pages_.size() && pages_[nextIdlePage_])
+      ++nextIdlePage_;
+    if (nextIdlePage_ >= pages_.size()) return;
+    reachPage(static_cast<std::int64_t>(nextIdlePage_++));
+  } while (MainQueue::main().now() - start < kIdleBuildSeconds);
+  scheduleIdleBuild();
+}
+
+VLOPage* VLOPages::makePage(std::int64_t index, double width) {
+  std::unique_ptr<VLOPage> made = delegate_->VLOPagesPageFor(index);
+  if (!made) {
+    foundation::log("failed to create VLOPage");
+    return nullptr;
+  }
+  VLOPage* page = made.release();
+  page->setTag(index);
+  page->delegate = this;
+  auto pin = page->widthAnchor().constraintEqualToConstant(width);
+  LayoutConstraint::activate({pin});
+  constraintsBox.push_back(pin);
+  return page;
+}
+
+void VLOPages::placePane(std::int64_t index, VLOPage& page) {
+  auto [options, pane] = delegate_->VLOPagesPaneFor(index);
+  if (pane) pane->setTag(index);
+  // The page takes a pane it can place; one without an area goes with `pane`.
+  if (options && pane) page.addAndConstrainTo(options, pane.release());
+}
+
+VLOPage* VLOPages::reachPage(std::int64_t index) {
+  if (index < 0 || index >= static_cast<std::int64_t>(visibility.size()) ||
+      index >= static_cast<std::int64_t>(pages_.size()))
+    return nullptr;
+  const auto at = static_cast<std::size_t>(index);
+  if (pages_[at] || delegate_ == nullptr || at >= blanks_.size() || !blanks_[at]) return pages_[at];
+  ++building_;
+  View* blank = blanks_[at];
+  VLOPage* page = makePage(index, applicationWindowSize().width);
+  if (page != nullptr) {
+    // The page takes the blank's place, size and visibility; it is laid out with the form's next
+    // pass, as a page built with the form is, so that its lists read the host's values then.
+    const auto& arranged = stack->arrangedSubviews();
+    const auto position = static_cast<std::size_t>(std::ranges::find(arranged, blank) - arranged.begin());
+    stack->insertArrangedSubview(page, position);
+    page->setHidden(blank->isHidden());
+    page->setFrame(blank->frame());
+    std::erase_if(constraintsBox, [blank](const std::shared_ptr<LayoutConstraint>& pin) {
+      return !pin->terms().empty() && pin->terms().front().anchor.view() == blank;
+    });
+    delete blank;
+    pages_[at] = page;
+    placePane(index, *page);
+    setNeedsLayout();
+    delegate_->VLOPagesDidBuildPage(index);
+  }
+  --building_;
+  return pages_[at];
+}
+
+View* VLOPages::rowView(std::size_t index) const {
+  if (index < pages_.size() && pages_[index]) return pages_[index];
+  return index < blanks_.size() ? blanks_[index].data() : nullptr;
+}
+
+VLOPages::Reach VLOPages::setReach(Reach reach) {
+  return std::exchange(reach_, reach);
 }
 
 void VLOPages::shouldShowPageControl(bool show) {
@@ -174,7 +259,9 @@ void VLOPages::scrollToVisiblePosition(std::int64_t position) {
   scrollview->setContentOffset(Point{static_cast<double>(position) * width, 0}, true);
 }
 
-VLOPage* VLOPages::getPageAt(std::int64_t index) const {
+VLOPage* VLOPages::getPageAt(std::int64_t index) {
+  if (reach_.only && *reach_.only != index) return nullptr;
+  if (reach_.builds) return reachPage(index);
   if (index < 0 || index >= static_cast<std::int64_t>(visibility.size()) ||
       index >= static_cast<std::int64_t>(pages_.size()))
     return nullptr;
@@ -183,7 +270,7 @@ VLOPage* VLOPages::getPageAt(std::int64_t index) const {
 
 void VLOPages::updatePageVisibility() {
   for (std::size_t index = 0; index < visibility.size() && index < pages_.size(); ++index) {
-    if (pages_[index]) pages_[index]->setHidden(!visibility[index]);
+    if (View* row = rowView(index)) row->setHidden(!visibility[index]);
   }
   layoutSubviews();
 }
@@ -265,7 +352,7 @@ void VLOPages::VLOPaneMoveRight() {
 
 void VLOPages::movePaneFocus(std::int64_t position, const char* name) {
   scrollToVisiblePosition(position);
-  VLOPage* page = getPageAt(pageOfVisiblePosition(position));
+  VLOPage* page = reachPage(pageOfVisiblePosition(position));
   if (page == nullptr) {
     foundation::log(std::string(name) + " getPageAt(index:) guard");
     return;
@@ -313,12 +400,13 @@ void VLOPages::pinPageWidths() {
   const double width = applicationWindowSize().width;
   frameRow(*this);
   View::layoutSubviews(); // the pages are solved in the row as framed now
-  for (const QPointer<VLOPage>& page : pages_) {
-    if (!page) continue;
-    auto pin = page->widthAnchor().constraintEqualToConstant(width);
+  for (std::size_t index = 0; index < pages_.size(); ++index) {
+    View* row = rowView(index);
+    if (row == nullptr) continue;
+    auto pin = row->widthAnchor().constraintEqualToConstant(width);
     LayoutConstraint::activate({pin});
     constraintsBox.push_back(pin);
-    page->layoutIfNeeded();
+    row->layoutIfNeeded();
   }
   setNeedsLayout();
 }

@@ -74,12 +74,32 @@ public:
   /// Observed, never owned. Every assignment builds all pages anew; none logs "delegate is nil"
   /// and leaves the pages as they are.
   void setDelegate(VLOPagesDelegate* delegate);
+  /// Set before the delegate: a page and its pane are then made when first reached (shown, or
+  /// asked for by `getPageAt`) instead of all at once; until then a blank of the page's width
+  /// holds its place. The pages not reached are made on later turns of the main queue, a few
+  /// milliseconds of them per turn, after the form is set up, so that it is whole soon without holding up its
+  /// first page. The host hears `VLOPagesDidBuildPage` after each.
+  bool buildsPagesWhenReached = false;
+
+  /// Which pages `getPageAt` hands out when pages are built when reached.
+  struct Reach {
+    /// False: only pages built already; none is made.
+    bool builds = true;
+    /// Only this page index; none: every index.
+    std::optional<std::int64_t> only;
+  };
+  /// Sets what `getPageAt` hands out and returns what it was. The form itself still builds every
+  /// page it shows.
+  Reach setReach(Reach reach);
+  /// True while a page and its pane are being made, and while the host hears of it.
+  bool isBuildingPage() const { return building_ > 0; }
 
   void shouldShowPageControl(bool show);
   /// Scrolls, animated, to visible position `page`; none logs "goTo(page:) guard".
   void goTo(std::optional<std::int64_t> page);
-  /// The page of host index `index`; none outside the pages built.
-  VLOPage* getPageAt(std::int64_t index) const;
+  /// The page of host index `index`; none outside the pages built. With pages built when reached,
+  /// a page not made yet is made now (as `setReach` allows).
+  VLOPage* getPageAt(std::int64_t index);
   /// Hides and shows the pages by `visibility`, then lays the form out at once.
   void updatePageVisibility();
   /// Colours the host's navigation bar and installs the menu and back buttons on it.
@@ -124,6 +144,17 @@ public:
 
 private:
   void buildPages();
+  /// The page of that index with its pane, pinned to the window's width; none when the host makes
+  /// none.
+  VLOPage* makePage(std::int64_t index, double width);
+  void placePane(std::int64_t index, VLOPage& page);
+  /// The page of that index, made now when it is not yet.
+  VLOPage* reachPage(std::int64_t index);
+  /// Makes the next pages not made yet on a later turn of the main queue.
+  void scheduleIdleBuild();
+  void buildNextPage();
+  /// The page or the blank in the row at that index.
+  platform::ui::View* rowView(std::size_t index) const;
   void pinPageWidths();
   void scrollToVisiblePosition(std::int64_t position);
   void movePaneFocus(std::int64_t position, const char* name);
@@ -136,6 +167,13 @@ private:
 
   VLOPagesDelegate* delegate_ = nullptr;
   std::vector<QPointer<VLOPage>> pages_;
+  /// Pages built when reached: the blank holding the place of each page not made yet.
+  std::vector<QPointer<platform::ui::View>> blanks_;
+  Reach reach_;
+  int building_ = 0;
+  /// Counts the builds of the form: a turn queued for an earlier one makes nothing.
+  std::uint64_t generation_ = 0;
+  std::size_t nextIdlePage_ = 0;
   platform::ui::ViewController* host_ = nullptr;
   bool showsPageControl_ = false;
   platform::foundation::Observation transitionObserver_;

@@ -54,6 +54,8 @@ public:
   /// The page index the form shows while it scrolls.
   virtual void VLOPagesCurrentPage(std::int64_t /*currentPage*/) {}
   virtual void VLOPagePageControlTotalPressed() {}
+  /// A page built when first reached has been made with its pane and placed.
+  virtual void VLOPagesDidBuildPage(std::int64_t /*pageIndex*/) {}
 };
 
 } // namespace vlo

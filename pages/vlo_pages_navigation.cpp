@@ -166,19 +166,19 @@ void VLOPages::updateColor() {
 }
 
 void VLOPages::crossFade(std::int64_t current, std::int64_t next, double fraction) {
-  VLOPage* currentPage = getPageAt(current);
+  VLOPage* currentPage = reachPage(current);
   if (current == next) {
     // Resting on the last page: nothing follows it to fade into, so it shows fully.
     if (currentPage != nullptr) currentPage->setAlpha(1);
     return;
   }
   if (currentPage != nullptr) currentPage->setAlpha(1 - fraction);
-  if (VLOPage* nextPage = getPageAt(next)) nextPage->setAlpha(fraction);
+  if (VLOPage* nextPage = reachPage(next)) nextPage->setAlpha(fraction);
 }
 
 void VLOPages::colorPage(std::int64_t index, const Color& titleColor,
                          const std::pair<Color, Color>& buttonColors) {
-  VLOPage* page = getPageAt(index);
+  VLOPage* page = reachPage(index);
   if (page == nullptr) {
     foundation::log("error in setPageHighlight");
     return;

@@ -1,5 +1,6 @@
 #include "pages/vlo_pages.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -22,6 +23,7 @@
 #include "platform/ui/bar_button_item.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
+#include "platform/ui/main_queue.h"
 #include "platform/ui/navigation_bar.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/navigation_item.h"
@@ -116,6 +118,12 @@ public:
   void VLOPagesTitleSubtitlePressed(VLOPage& page) override {
     calls.push_back("title pressed " + std::to_string(page.tag()));
   }
+  void VLOPagesDidBuildPage(std::int64_t pageIndex) override {
+    calls.push_back("built " + std::to_string(pageIndex));
+    if (form != nullptr) buildingWhenHeard = form->isBuildingPage();
+  }
+  VLOPages* form = nullptr;
+  bool buildingWhenHeard = false;
 };
 
 // The application's window gives the pages their width.
@@ -410,6 +418,148 @@ TEST_F(VLOPagesTest, BuildingHidingAndResizingThePagesBreaksNoConstraint) {
     EXPECT_EQ(line.find("Unable to simultaneously satisfy constraints"), std::string::npos) << line;
   EXPECT_DOUBLE_EQ(form.stack->frame().width(), 2 * 600);
   EXPECT_DOUBLE_EQ(form.getPageAt(1)->frame().minX(), 600);
+}
+
+// Pages built when reached: the form makes a page and its pane the first time it shows it or the
+// host asks for it, and until then holds its place with a blank of the page's width.
+class VLOPagesBuiltWhenReachedTest : public VLOPagesTest {
+protected:
+  void build(std::vector<VLOPaneType> types) {
+    form.buildsPagesWhenReached = true;
+    host.form = &form;
+    VLOPagesTest::build(std::move(types));
+  }
+  bool isBuilt(std::int64_t index) {
+    const VLOPages::Reach before = form.setReach({.builds = false});
+    const bool built = form.getPageAt(index) != nullptr;
+    form.setReach(before);
+    return built;
+  }
+  std::vector<std::int64_t> builtPages() {
+    std::vector<std::int64_t> built;
+    for (std::int64_t index = 0; index < std::ssize(host.paneTypes); ++index)
+      if (isBuilt(index)) built.push_back(index);
+    return built;
+  }
+};
+
+TEST_F(VLOPagesBuiltWhenReachedTest, OnlyTheShownPagesAreMadeAndTheRowKeepsEveryWidth) {
+  host.paneTypes = textFields(6);
+  form.buildsPagesWhenReached = true;
+  form.setDelegate(&host);
+  EXPECT_EQ(host.calls, (Strings{"count", "count"}));
+  form.layoutIfNeeded();
+  EXPECT_DOUBLE_EQ(form.stack->frame().width(), 6 * kWidth);
+  EXPECT_EQ(form.visiblePageCount(), 6);
+  EXPECT_EQ(form.constraintsBox.size(), 6u);
+  form.updateColor();
+  EXPECT_EQ(builtPages(), (std::vector<std::int64_t>{0, 1}));
+  // A page reached by the scroll is made where its blank was, with its pane, once.
+  scrollTo(3.5);
+  form.layoutIfNeeded();
+  EXPECT_EQ(builtPages(), (std::vector<std::int64_t>{0, 1, 3, 4}));
+  VLOPage* page = form.getPageAt(3);
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->tag(), 3);
+  EXPECT_EQ(page->delegate, &form);
+  EXPECT_DOUBLE_EQ(page->frame().origin.x, 3 * kWidth);
+  EXPECT_DOUBLE_EQ(page->frame().width(), kWidth);
+  ASSERT_NE(page->getPane(), nullptr);
+  EXPECT_EQ(page->getPane()->tag(), 3);
+  EXPECT_DOUBLE_EQ(page->alpha(), 0.5);
+  EXPECT_EQ(std::ranges::count(host.calls, "page 3"), 1);
+  EXPECT_EQ(std::ranges::count(host.calls, "built 3"), 1);
+  EXPECT_EQ(form.constraintsBox.size(), 6u);
+  EXPECT_EQ(form.stack->arrangedSubviews().size(), 7u);
+  EXPECT_EQ(form.stack->arrangedSubviews()[4], page);
+}
+
+TEST_F(VLOPagesBuiltWhenReachedTest, TheHostReachesAPageAndHearsOfItWhileItIsMade) {
+  build(textFields(5));
+  VLOPage* page = form.getPageAt(4);
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(host.calls, (Strings{"page 4", "pane 4", "built 4"}));
+  EXPECT_TRUE(host.buildingWhenHeard);
+  EXPECT_FALSE(form.isBuildingPage());
+  // In its place at once, laid out with the form's next pass as if built with the form.
+  EXPECT_DOUBLE_EQ(page->frame().origin.x, 4 * kWidth);
+  form.layoutIfNeeded();
+  EXPECT_DOUBLE_EQ(page->frame().origin.x, 4 * kWidth);
+  EXPECT_GT(page->getPane()->frame().width(), 0);
+  EXPECT_EQ(form.getPageAt(4), page);
+  EXPECT_EQ(std::ranges::count(host.calls, "built 4"), 1);
+  EXPECT_EQ(form.getPageAt(5), nullptr);
+  EXPECT_EQ(form.getPageAt(-1), nullptr);
+}
+
+TEST_F(VLOPagesBuiltWhenReachedTest, ThePagesNotReachedAreMadeOnALaterTurnAndARebuildStopsThat) {
+  build(textFields(4));
+  form.getPageAt(2);
+  host.calls.clear();
+  // While time stands still, one turn makes them all, in order, each once.
+  platform::ui::MainQueue::main().runDueTasks();
+  EXPECT_EQ(host.calls, (Strings{"page 0", "pane 0", "built 0", "page 1", "pane 1", "built 1", "page 3",
+                                 "pane 3", "built 3"}));
+  host.calls.clear();
+  time.runUntilIdle();
+  EXPECT_TRUE(host.calls.empty());
+  EXPECT_EQ(form.stack->arrangedSubviews().size(), 5u);
+  EXPECT_EQ(form.constraintsBox.size(), 4u);
+  // A rebuild starts again with blanks; the turns queued before it make nothing.
+  host.paneTypes = textFields(3);
+  form.setDelegate(&host);
+  form.setDelegate(&host);
+  host.calls.clear();
+  time.runUntilIdle();
+  EXPECT_EQ(host.calls, (Strings{"page 0", "pane 0", "built 0", "page 1", "pane 1", "built 1", "page 2",
+                                 "pane 2", "built 2"}));
+}
+
+TEST_F(VLOPagesBuiltWhenReachedTest, ALimitedReachMakesNoPageAndHandsOutOnlyWhatItAllows) {
+  build(textFields(5));
+  form.getPageAt(2);
+  VLOPages::Reach before = form.setReach({.builds = false});
+  EXPECT_EQ(form.getPageAt(3), nullptr);
+  EXPECT_NE(form.getPageAt(2), nullptr);
+  form.setReach({.builds = true, .only = 3});
+  EXPECT_EQ(form.getPageAt(2), nullptr);
+  EXPECT_NE(form.getPageAt(3), nullptr);
+  const VLOPages::Reach limited = form.setReach(before);
+  EXPECT_EQ(limited.only, std::optional<std::int64_t>(3));
+  EXPECT_NE(form.getPageAt(4), nullptr);
+  // The form still makes the pages it shows while the host's reach is limited.
+  form.setReach({.builds = false});
+  scrollTo(0);
+  form.updateColor();
+  form.setReach(before);
+  EXPECT_EQ(builtPages(), (std::vector<std::int64_t>{0, 1, 2, 3, 4}));
+}
+
+TEST_F(VLOPagesBuiltWhenReachedTest, HiddenPagesStayHiddenWhenMadeAndResizingPinsBlanksAndPages) {
+  LogCapture capture;
+  build(textFields(4));
+  hide({2});
+  EXPECT_EQ(form.visiblePageCount(), 3);
+  EXPECT_EQ(form.pageOfVisiblePosition(2), 3);
+  VLOPage* hidden = form.getPageAt(2);
+  ASSERT_NE(hidden, nullptr);
+  EXPECT_TRUE(hidden->isHidden());
+  form.goTo(2);
+  time.advance(1);
+  EXPECT_DOUBLE_EQ(form.getPageAt(3)->frame().origin.x, 2 * kWidth);
+  windowDelegate.windowView->setFrame(Rect(0, 0, 600, 800));
+  form.setFrame(Rect(0, 0, 600, 800));
+  ViewTransitionSingleton::shared().post({600, 800});
+  time.runUntilIdle();
+  form.layoutIfNeeded();
+  EXPECT_EQ(form.constraintsBox.size(), 4u);
+  EXPECT_DOUBLE_EQ(form.stack->frame().width(), 3 * 600);
+  form.goTo(1);
+  time.advance(1);
+  EXPECT_DOUBLE_EQ(form.getPageAt(1)->frame().width(), 600);
+  EXPECT_DOUBLE_EQ(form.getPageAt(1)->frame().minX(), 600);
+  for (const std::string& line : capture.lines())
+    EXPECT_EQ(line.find("Unable to simultaneously satisfy constraints"), std::string::npos) << line;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "pages/vlo_thumb_slider.h"
 
 #include <string>
+#include <utility>
 
 #include "pages/kit/kit_style.h"
 #include "pages/vlo.h"
@@ -41,8 +42,12 @@ void VLOThumbSlider::layoutSubviews() {
   thumbTextLabel->setFrame(thumb);
   thumbTextLabel->setTextColor(thumbTextColor);
   const double size = thumb.size.height * kNumberShareOfThumb;
-  thumbTextLabel->setFont(
-      Font::named(VLO::actions().getBoldFontFamilyName(), size).value_or(Font::system(size)));
+  std::string family = VLO::actions().getBoldFontFamilyName();
+  if (!numberFont_ || numberFont_->family != family || numberFont_->size != size) {
+    Font font = Font::named(family, size).value_or(Font::system(size));
+    numberFont_ = NumberFont{std::move(family), size, std::move(font)};
+  }
+  thumbTextLabel->setFont(numberFont_->font);
   thumbTextLabel->setText(std::to_string(level));
   applyStandardShadow(layer());
 }

@@ -5,8 +5,11 @@
 // while the user swipes and then lays the slider out to show them.
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "platform/graphics/color.h"
+#include "platform/graphics/font.h"
 #include "platform/ui/slider.h"
 
 namespace platform::ui {
@@ -28,6 +31,16 @@ public:
   platform::graphics::Rect trackRect(const platform::graphics::Rect& bounds) const override;
   /// Places the number over the thumb in the bold face at 3/8 of the thumb's height.
   void layoutSubviews() override;
+
+private:
+  /// The number's font for the family and size it was made for: the form lays the slider out on
+  /// every scroll step, and finding a face by name is slow.
+  struct NumberFont {
+    std::string family;
+    double size = 0;
+    platform::graphics::Font font;
+  };
+  std::optional<NumberFont> numberFont_;
 };
 
 } // namespace vlo

@@ -361,6 +361,9 @@ std::optional<std::string> CustomBackgroundCreationVC::VLOPickerPaneTitleFor(vlo
 }
 
 void CustomBackgroundCreationVC::VLOPickerPaneDidSelect(vlo::VLOPickerPane& pane, std::int64_t row) {
+  // A picker made after the first appearance, when its page is first reached, reports its row 0
+  // as the others did while the form was built: the values by then are the user's.
+  if (!isInitialLoad && vloPages != nullptr && vloPages->isBuildingPage()) return;
   const auto page = pageOf(pane);
   if (page == CustBPage::numSkills && row >= 0 && row <= kMostSkillChoices) {
     values.numberOfChoices = row;

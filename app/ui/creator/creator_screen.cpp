@@ -100,6 +100,8 @@ void CreatorScreen::viewDidLoad() {
   vloPages = &form;
   form.setUpPagesOn(this);
   form.shouldShowPageControl(true);
+  // Pages are made as they are reached, so that the creator opens on its first page at once.
+  form.buildsPagesWhenReached = true;
   form.setDelegate(this);
   form.updateColor();
 
@@ -431,27 +433,58 @@ void CreatorScreen::reloadListPane(const std::string& key, bool updateReview) {
 }
 
 void CreatorScreen::fillPanes() {
-  for (std::size_t index = 0; index < pages_.size(); ++index) {
-    const CreatorPage& page = pages_[index];
-    const auto at = static_cast<std::int64_t>(index);
-    if (isCreatorTextPage(page) && page.text != nullptr) {
-      if (auto* box = creatorPaneOf<vlo::VLOTextboxPane>(vloPages, at)) box->textbox->setText(*page.text);
-      if (auto* field = creatorPaneOf<vlo::VLOTextfieldPane>(vloPages, at))
-        field->textfield->setText(*page.text);
-    }
-    if (page.pane == CreatorPane::source || page.pane == CreatorPane::tags)
-      if (auto* list = creatorPaneOf<vlo::VLOListPane>(vloPages, at)) list->refreshList();
-  }
-  fillOwnPanes();
+  filled_ = true;
+  // Only the pages made so far are filled now; the others are filled as they are made.
+  withReach({.builds = false}, [this] {
+    for (std::size_t index = 0; index < pages_.size(); ++index)
+      fillFramePane(pages_[index], static_cast<std::int64_t>(index));
+    fillOwnPanes();
+  });
   refreshReview();
+}
+
+void CreatorScreen::fillFramePane(const CreatorPage& page, std::int64_t index) {
+  if (isCreatorTextPage(page) && page.text != nullptr) {
+    if (auto* box = creatorPaneOf<vlo::VLOTextboxPane>(vloPages, index)) box->textbox->setText(*page.text);
+    if (auto* field = creatorPaneOf<vlo::VLOTextfieldPane>(vloPages, index))
+      field->textfield->setText(*page.text);
+  }
+  if (page.pane == CreatorPane::source || page.pane == CreatorPane::tags)
+    if (auto* list = creatorPaneOf<vlo::VLOListPane>(vloPages, index)) list->refreshList();
+}
+
+void CreatorScreen::withReach(vlo::VLOPages::Reach reach, const std::function<void()>& fill) {
+  if (vloPages == nullptr) return fill();
+  const vlo::VLOPages::Reach before = vloPages->setReach(reach);
+  fill();
+  vloPages->setReach(before);
+}
+
+void CreatorScreen::VLOPagesDidBuildPage(std::int64_t pageIndex) {
+  const CreatorPage* page = pageAt(pageIndex);
+  if (page == nullptr) return;
+  if (isReviewPage(*page)) {
+    if (reviewShown_) refreshReview();
+    return;
+  }
+  if (!filled_) return;
+  // The fill runs again with only the new page in reach: the pages filled before keep theirs.
+  withReach({.builds = true, .only = pageIndex}, [this, page, pageIndex] {
+    fillFramePane(*page, pageIndex);
+    if (page->pane == CreatorPane::own) fillOwnPanes();
+  });
 }
 
 // The review.
 
 void CreatorScreen::refreshReview() {
   const CreatorPage* review = pageWithPane(CreatorPane::review);
-  auto* pane =
-      review != nullptr ? creatorPaneOf<vlo::VLOReviewPane>(vloPages, *pageIndex(review->key)) : nullptr;
+  if (review == nullptr) return;
+  reviewShown_ = true;
+  // A review page not made yet is filled as it is made.
+  vlo::VLOReviewPane* pane = nullptr;
+  withReach({.builds = false},
+            [&] { pane = creatorPaneOf<vlo::VLOReviewPane>(vloPages, *pageIndex(review->key)); });
   if (pane == nullptr) return;
   fillReviewCard(*pane);
   const auto [titles, content] = reviewRows();

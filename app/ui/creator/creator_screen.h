@@ -173,6 +173,8 @@ public:
   std::pair<platform::graphics::Color, platform::graphics::Color>
   VLOPagesButtonColorsFor(std::int64_t pageIndex) override;
   void VLOPagesBackPressed() override { confirmLeave(); }
+  /// A page made when first reached takes the working values the filled panes took.
+  void VLOPagesDidBuildPage(std::int64_t pageIndex) override;
   /// Esc asks to leave, as the back button does.
   bool escapePressed() override;
 
@@ -233,7 +235,9 @@ protected:
   std::string restorationKey(const std::string& field) const;
   /// False while the form builds its panes and before the first appearance has filled them: a
   /// picker's report then is its build, not the user's choice.
-  bool takesPaneReports() const { return !isInitialLoad; }
+  bool takesPaneReports() const {
+    return !isInitialLoad && (vloPages == nullptr || !vloPages->isBuildingPage());
+  }
 
 private:
   const CreatorPage* pageAt(std::int64_t index) const;
@@ -247,6 +251,9 @@ private:
   void setText(const CreatorPage& page, const std::string& text);
   void showProblem(const CreatorProblem& refused);
   void finishValidation(bool nameTaken);
+  /// Runs `fill` with the form handing out only the pages `reach` allows.
+  void withReach(vlo::VLOPages::Reach reach, const std::function<void()>& fill);
+  void fillFramePane(const CreatorPage& page, std::int64_t index);
   void storeCreation();
   void claimEdited(std::int64_t primaryKey);
 
@@ -255,6 +262,10 @@ private:
   quorin::VLLoading* loader_ = nullptr;
   bool isSaving_ = false;
   bool restored_ = false;
+  /// The panes have been filled (and the review rebuilt) once: a page made later is filled as
+  /// it is made.
+  bool filled_ = false;
+  bool reviewShown_ = false;
   /// The page to show once the form has appeared (a kept page, or one asked for before).
   std::optional<std::string> pendingPage_;
   /// The object a write of a new creation fills; removed again when the write fails, so that a

@@ -107,6 +107,8 @@ void getAllEquipment(bool weapons, bool armor, bool items, bool magicItems,
 }
 
 EquipmentList getEquipmentFrom(const std::vector<std::string>& names) {
+  // Listing every piece of equipment, home-made ones included, is the cost: no names, no list.
+  if (names.empty()) return {};
   return matching(allEquipment(true, true, true, true), names);
 }
 

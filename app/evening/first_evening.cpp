@@ -17,6 +17,7 @@
 #include "app/dm_screens/dm_screen_main_collection_vc.h"
 #include "app/dm_screens/tiles/ndm_screen_info_table_alert.h"
 #include "app/driving/program_driving.h"
+#include "app/evening/evening_driving.h"
 #include "app/services/dm_screens/dm_screen_store.h"
 #include "app/services/initiative/participant_store.h"
 #include "app/shell/app_delegate.h"
@@ -103,144 +104,6 @@ constexpr const char* kNoteBold = "Vell";
 constexpr const char* kNoteAfter = " at the ford.";
 constexpr const char* kSpell = "Lantern Flare";
 constexpr const char* kDraggedTile = "Monster Cards";
-
-[[noreturn]] void fail(const std::string& what) {
-  throw EveningStepFailure(what);
-}
-
-// The texts on screen, for a failure to say what the user saw instead.
-std::string textsOnScreen(View& root) {
-  std::string texts;
-  std::function<void(View&)> collect = [&collect, &texts](View& view) {
-    if (view.isHidden() || view.alpha() <= 0) return;
-    if (const auto text = platform::ui::input::textOf(view); text && !text->empty() && texts.size() < 2000)
-      texts += (texts.empty() ? "\"" : ", \"") + *text + "\"";
-    for (View* subview : view.subviews())
-      collect(*subview);
-  };
-  collect(root);
-  return texts;
-}
-
-View& shown(EveningProgram& program, std::string_view text) {
-  program.window().layoutIfNeeded();
-  View* view = platform::ui::input::findVisibleViewWithText(program.window(), text);
-  if (view == nullptr)
-    fail("\"" + std::string(text) + "\" is not on screen; it shows " + textsOnScreen(program.window()));
-  return *view;
-}
-
-void expectShown(EveningProgram& program, std::string_view text) {
-  (void)shown(program, text);
-}
-
-// A finger on the view's centre: the window gives the touch to whatever lies on top there.
-void tapView(EveningProgram& program, View& view) {
-  program.window().layoutIfNeeded();
-  platform::ui::input::tap(view);
-  program.settle();
-}
-
-void tapText(EveningProgram& program, std::string_view text) {
-  tapView(program, shown(program, text));
-}
-
-void typeText(EveningProgram& program, std::string_view text) {
-  if (!platform::ui::input::type(text))
-    fail("nothing has the keyboard focus to type \"" + std::string(text) + "\"");
-  program.settle(0.1);
-}
-
-void pressKey(EveningProgram& program, QKeySequence::StandardKey key) {
-  if (!platform::ui::input::press(key)) fail("nothing has the keyboard focus for a key combination");
-  program.settle(0.1);
-}
-
-platform::ui::NavigationController& navigation(EveningProgram& program) {
-  auto* navigation = program.home().navigationController();
-  if (navigation == nullptr) fail("the home screen is in no navigation");
-  return *navigation;
-}
-
-// The controller on top of the navigation, as a `T`.
-template <class T>
-T& top(EveningProgram& program, const char* what) {
-  auto* screen = dynamic_cast<T*>(navigation(program).topViewController());
-  if (screen == nullptr)
-    fail(std::string(what) + " is not the screen on top; the screen shows " +
-         textsOnScreen(program.window()));
-  return *screen;
-}
-
-// Every view of class `T` in the window, depth first.
-template <class T>
-void collect(View& root, std::vector<T*>& found) {
-  for (View* view : root.subviews()) {
-    if (auto* typed = dynamic_cast<T*>(view)) found.push_back(typed);
-    collect(*view, found);
-  }
-}
-
-// The last shown view of class `T` in the window (alerts stack in showing order).
-template <class T>
-T& lastShown(EveningProgram& program, const char* what) {
-  program.window().layoutIfNeeded();
-  std::vector<T*> views;
-  collect(program.window(), views);
-  T* found = nullptr;
-  for (T* view : views)
-    if (platform::ui::input::isOnScreen(*view)) found = view;
-  if (found == nullptr)
-    fail(std::string(what) + " is not shown; the screen shows " + textsOnScreen(program.window()));
-  return *found;
-}
-
-// The alert that shows `text`.
-QuorinAlert& alertShowing(EveningProgram& program, std::string_view text) {
-  for (View* view = &shown(program, text); view != nullptr; view = view->superview())
-    if (auto* alert = dynamic_cast<QuorinAlert*>(view)) return *alert;
-  fail("\"" + std::string(text) + "\" is in no alert");
-}
-
-void pressAlertButton(EveningProgram& program, QuorinAlert& alert, QuorinAlertButton button) {
-  tapView(program, alert.view->buttons->button(button));
-}
-
-void tapBarItem(EveningProgram& program, const std::shared_ptr<platform::ui::BarButtonItem>& item,
-                const char* what) {
-  View* view = item ? navigation(program).navigationBar().viewForItem(*item) : nullptr;
-  if (view == nullptr) fail(std::string("the bar shows no ") + what);
-  tapView(program, *view);
-}
-
-// Scrolls the row into view, as a finger would, and taps it.
-void tapRow(EveningProgram& program, platform::ui::TableView& table, IndexPath path) {
-  table.scrollToRow(path, platform::ui::TableView::ScrollPosition::middle, false);
-  program.window().layoutIfNeeded();
-  platform::ui::TableViewCell* cell = table.cellForRow(path);
-  if (cell == nullptr) fail("row " + std::to_string(path.row) + " is not on screen");
-  tapView(program, *cell);
-}
-
-void tapSearchField(EveningProgram& program, platform::ui::SearchBar& bar, std::string_view text) {
-  tapView(program, *bar.searchTextField());
-  typeText(program, text);
-  program.settle();
-}
-
-void clearSearchField(EveningProgram& program, platform::ui::SearchBar& bar) {
-  tapView(program, *bar.searchTextField());
-  while (!bar.text().empty())
-    if (!platform::ui::input::deleteBackward()) fail("the search field takes no keys");
-  program.settle();
-}
-
-// Back to the home screen with nothing over it, as the back buttons would take the user.
-void backHome(EveningProgram& program) {
-  closeAlerts(program.window(), program.clock());
-  navigation(program).popToRootViewController(false);
-  program.settle();
-}
 
 // ---- What the checks read ----
 
@@ -950,8 +813,8 @@ const std::vector<EveningStep>& firstEveningSteps() {
   return steps;
 }
 
-void runFirstEvening(EveningProgram& program, const StepDone& afterEach) {
-  for (const EveningStep& step : firstEveningSteps()) {
+void runSteps(EveningProgram& program, const std::vector<EveningStep>& steps, const StepDone& afterEach) {
+  for (const EveningStep& step : steps) {
     const auto start = std::chrono::steady_clock::now();
     try {
       step.run(program);
@@ -963,14 +826,21 @@ void runFirstEvening(EveningProgram& program, const StepDone& afterEach) {
   }
 }
 
-std::vector<std::string> checkFirstEvening(std::size_t stepsDone) {
+std::vector<std::string> checkSteps(const std::vector<EveningStep>& steps, std::size_t stepsDone) {
   std::vector<std::string> missing;
-  const auto& steps = firstEveningSteps();
   const std::size_t count = std::min(stepsDone, steps.size());
   for (std::size_t index = 0; index < count; ++index)
     for (const std::string& sentence : steps[index].check())
       missing.push_back(std::string(steps[index].name) + ": " + sentence);
   return missing;
+}
+
+void runFirstEvening(EveningProgram& program, const StepDone& afterEach) {
+  runSteps(program, firstEveningSteps(), afterEach);
+}
+
+std::vector<std::string> checkFirstEvening(std::size_t stepsDone) {
+  return checkSteps(firstEveningSteps(), stepsDone);
 }
 
 } // namespace velmora::evening

@@ -101,6 +101,14 @@ const std::vector<EveningStep>& firstEveningSteps();
 /// Called after each step with its name and the wall time it took, in milliseconds.
 using StepDone = std::function<void(const EveningStep& step, double milliseconds)>;
 
+/// Runs `steps` in order on `program`, calling `afterEach` after each; a failure is led by the
+/// failing step's name.
+void runSteps(EveningProgram& program, const std::vector<EveningStep>& steps, const StepDone& afterEach = {});
+
+/// The checks of the first `stepsDone` of `steps` together, in step order, each sentence led by its
+/// step's name.
+std::vector<std::string> checkSteps(const std::vector<EveningStep>& steps, std::size_t stepsDone);
+
 /// Runs every step in order on `program`, calling `afterEach` after each.
 void runFirstEvening(EveningProgram& program, const StepDone& afterEach = {});
 

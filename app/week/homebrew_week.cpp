@@ -1,21 +1,42 @@
 #include "app/week/homebrew_week.h"
 
+#include "alert/quorin_alert.h"
 #include "app/compendium/list/custom_creator_table_vc.h"
+#include "app/creators/armor/custom_armor_creation_vc.h"
+#include "app/creators/background/custom_background_creation_vc.h"
+#include "app/creators/class_creator/custom_class_creation_vc.h"
+#include "app/creators/deity/custom_deity_creation_vc.h"
+#include "app/creators/feature/n_custom_feature_creation_vc.h"
+#include "app/creators/invocation/custom_eldritch_invocation_creation_vc.h"
+#include "app/creators/item/custom_item_creation_vc.h"
 #include "app/creators/language/custom_language_creation_vc.h"
+#include "app/creators/monster/new_vlo_monster_creator_vc.h"
+#include "app/creators/race/custom_race_creation_vc.h"
+#include "app/creators/selection_group/custom_feature_group_creation_vc.h"
+#include "app/creators/spell/n_custom_spell_creation_vc.h"
+#include "app/creators/weapon/custom_weapon_creation_vc.h"
 #include "app/evening/evening_driving.h"
 #include "app/shell/main_table_vc.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/velmora_model.h"
+#include "framework/ui/vl_search_alert.h"
+#include "framework/ui/vl_search_alert_view.h"
+#include "pages/vlo_page_control.h"
 #include "pages/vlo_pages.h"
+#include "pages/vlo_textbox_pane.h"
 #include "pages/vlo_textfield_pane.h"
 #include "platform/ui/navigation_bar.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/subview_search.h"
 #include "platform/ui/table_view.h"
+#include "platform/ui/testing/touch_helpers.h"
 #include "platform/ui/testing/view_finder.h"
 #include "platform/ui/text_field.h"
 #include "platform/ui/window.h"
 
+#include <QPointer>
+
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +53,40 @@ using platform::ui::View;
 constexpr const char* kLanguage = "Tidewhisper";
 constexpr const char* kDeity = "Maren of the Deep";
 constexpr const char* kItem = "Drowned Lantern";
+constexpr const char* kSpell = "Brine Lance";
+constexpr const char* kInvocation = "Voice of the Tide";
+constexpr const char* kWeapon = "Coral Trident";
+constexpr const char* kArmor = "Sharkskin Coat";
+constexpr const char* kFeature = "Salt Blessing";
+constexpr const char* kFeat = "Tidecaller";
+constexpr const char* kRace = "Merrow";
+constexpr const char* kBackground = "Wreck Diver";
+constexpr const char* kClass = "Tidewarden";
+constexpr const char* kGroup = "Tidal Gifts";
+constexpr const char* kMonster = "Brine Hag";
+
+// The questions of the pages a step fills besides the name, and what it types or ticks there.
+constexpr const char* kSpellDoes = "What does your spell do?";
+constexpr const char* kSpellText = "A lance of seawater strikes one creature within 60 feet.";
+constexpr const char* kInvocationDoes = "What does this invocation do?";
+constexpr const char* kInvocationText = "You can breathe water and speak with creatures of the sea.";
+constexpr const char* kFeatureDoes = "What does this feature do?";
+constexpr const char* kFeatureText = "Salt on your skin turns the first blow of each day.";
+constexpr const char* kFeatDoes = "What does this feat do?";
+constexpr const char* kFeatText = "You can call the tide once per long rest.";
+constexpr const char* kRaceSize = "What is the size(s) of your new race?";
+constexpr const char* kMonsterSize = "What is the size or size(s) of your new monster?";
+constexpr const char* kMedium = "Medium";
+constexpr const char* kGroupType =
+    "What kind of group are you trying to create? Or are you looking for a standard "
+    "feature group (fighting styles, terrain)?";
+constexpr const char* kGroupItems = "What subset of items does this group let you choose from?";
+constexpr const char* kMonsterRating = "What is this monster's challenge rating?";
+constexpr const char* kMonsterAC = "What is this monster's armor class?";
+constexpr const char* kMonsterHP = "What is this monster's hitpoints?";
+constexpr const char* kRaceMoves = "What is this race's movement stats?";
+constexpr const char* kArmorBase =
+    "What is the base armor class of this armor? (ex. the base armor class of plate is 18)";
 
 // ---- Driving the creators ----
 
@@ -87,13 +142,62 @@ platform::ui::TextField& fieldOnView(EveningProgram& program, View& root) {
   std::vector<vlo::VLOTextfieldPane*> panes;
   evening::collect(root, panes);
   for (vlo::VLOTextfieldPane* pane : panes)
-    if (pane->textfield != nullptr && platform::ui::input::isOnScreen(*pane->textfield)) return *pane->textfield;
+    if (pane->textfield != nullptr && platform::ui::input::isOnScreen(*pane->textfield))
+      return *pane->textfield;
   fail("the page on view has no text field; it shows " + evening::textsOnScreen(program.window()));
+}
+
+// Any text field on view under `root` (a number field's among them).
+platform::ui::TextField& anyFieldOn(EveningProgram& program, View& root) {
+  program.window().layoutIfNeeded();
+  std::vector<platform::ui::TextField*> fields;
+  evening::collect(root, fields);
+  for (platform::ui::TextField* field : fields)
+    if (platform::ui::input::isOnScreen(*field)) return *field;
+  fail("the page on view has no field; it shows " + evening::textsOnScreen(program.window()));
 }
 
 void typeInField(EveningProgram& program, View& root, const std::string& text) {
   evening::tapView(program, fieldOnView(program, root));
   evening::typeText(program, text);
+}
+
+// The page on view of a paged creator.
+View& pageOnView(EveningProgram& program, CreatorScreen& creator) {
+  program.window().layoutIfNeeded();
+  vlo::VLOPage* page = creator.vloPages->getPageAt(creator.vloPages->currentPage());
+  if (page == nullptr) fail("the creator shows no page");
+  return *page;
+}
+
+// The pages turned with the page control's covers, as a tap beside the thumb turns them, until
+// the page asking `question` is on view.
+void turnTo(EveningProgram& program, CreatorScreen& creator, std::string_view question) {
+  // Onwards to the last page, then back to the first.
+  for (const bool onwards : {true, false})
+    for (std::int64_t turns = 0; turns <= creator.VLOPagesNumberOfPages(); ++turns) {
+      if (platform::ui::input::findVisibleViewWithText(pageOnView(program, creator), question) != nullptr)
+        return;
+      auto* control = platform::ui::findSubview<vlo::VLOPageControl>(*creator.view());
+      platform::ui::Button* cover =
+          control == nullptr ? nullptr : (onwards ? control->rightButton : control->leftButton);
+      if (cover == nullptr) fail("the creator shows no page control");
+      evening::tapView(program, *cover);
+    }
+  fail("no page asks \"" + std::string(question) + "\"");
+}
+
+// The text box of the page on view, tapped and typed into.
+void typeInBox(EveningProgram& program, View& root, const std::string& text) {
+  program.window().layoutIfNeeded();
+  std::vector<vlo::VLOTextboxPane*> panes;
+  evening::collect(root, panes);
+  for (vlo::VLOTextboxPane* pane : panes)
+    if (pane->textbox != nullptr && platform::ui::input::isOnScreen(*pane->textbox)) {
+      evening::tapView(program, *pane->textbox);
+      return evening::typeText(program, text);
+    }
+  fail("the page on view has no text box; it shows " + evening::textsOnScreen(program.window()));
 }
 
 // The paged form's "Jump to..." list, from its menu button, and the page `title` in it.
@@ -105,11 +209,15 @@ void jumpTo(EveningProgram& program, vlo::VLOPages& pages, const char* title) {
 }
 
 // The paged creator's name typed on its first page, then saved from its review page.
+using CreatorFill = std::function<void(EveningProgram&, CreatorScreen&)>;
+
 template <class Creator>
-void nameAndSave(EveningProgram& program, const char* title, const char* what, const std::string& name) {
+void nameAndSave(EveningProgram& program, const char* title, const char* what, const std::string& name,
+                 const CreatorFill& fill) {
   openCreatorFromCompendium(program, title);
   auto& creator = openedCreator<Creator>(program, what);
-  typeInField(program, *creator.view(), name);
+  typeInField(program, pageOnView(program, creator), name);
+  if (fill) fill(program, creator);
   jumpTo(program, *creator.vloPages, "Review");
   evening::tapText(program, "Save");
   program.settle();
@@ -135,14 +243,96 @@ Entity* storedNamed(const std::string& name) {
 
 template <class Entity>
 std::vector<std::string> expectStored(const char* what, const char* name) {
-  if (storedNamed<Entity>(name) == nullptr) return {std::string("no ") + what + " is called \"" + name + "\""};
+  if (storedNamed<Entity>(name) == nullptr)
+    return {std::string("no ") + what + " is called \"" + name + "\""};
   return {};
 }
 
 // ---- The steps ----
 
-void makeLanguage(EveningProgram& program) {
-  nameAndSave<CustomLanguageCreationVC>(program, "🗣 Language", "the language creator", kLanguage);
+// A creation named on its first page and saved: the create menu's row, the creator, the name.
+// A tap on the darkened background beside the alert's card, which closes it with what it holds.
+void tapBeside(EveningProgram& program, quorin_alert::QuorinAlert& alert) {
+  if (alert.backgroundView == nullptr) fail("the alert has no background to tap beside it");
+  const platform::graphics::Point corner{8, 8};
+  platform::ui::input::press(*alert.backgroundView, corner);
+  platform::ui::input::release(*alert.backgroundView, corner);
+  program.settle();
+}
+
+// The page asking `question` turned to and `text` typed into its box.
+CreatorFill describe(const char* question, const char* text) {
+  return [question, text](EveningProgram& program, CreatorScreen& creator) {
+    turnTo(program, creator, question);
+    typeInBox(program, pageOnView(program, creator), text);
+  };
+}
+
+// The page asking `question` turned to and its button or list row `row` tapped.
+CreatorFill tick(const char* question, const char* row) {
+  return [question, row](EveningProgram& program, CreatorScreen& creator) {
+    turnTo(program, creator, question);
+    View& page = pageOnView(program, creator);
+    if (View* button = platform::ui::input::findVisibleViewWithText(page, row))
+      return evening::tapView(program, *button);
+    tapListedRow(program, page, row);
+  };
+}
+
+// The page asking `question` turned to and `number` typed into its field.
+CreatorFill enterNumber(const char* question, const char* number) {
+  return [question, number](EveningProgram& program, CreatorScreen& creator) {
+    turnTo(program, creator, question);
+    evening::tapView(program, anyFieldOn(program, pageOnView(program, creator)));
+    evening::typeText(program, number);
+  };
+}
+
+// The list row `row` of the page asking `question` tapped, and `number` typed into the alert it opens.
+CreatorFill enterInRow(const char* question, const char* row, const char* number) {
+  return [question, row, number](EveningProgram& program, CreatorScreen& creator) {
+    tick(question, row)(program, creator);
+    auto& alert = evening::lastShown<quorin_alert::QuorinAlert>(program, "the number's alert");
+    evening::typeText(program, number);
+    tapBeside(program, alert);
+  };
+}
+
+// The page asking `question` turned to, its "Select" button pressed and the picker's row `row`
+// chosen; a picker of several choices is confirmed.
+CreatorFill choose(const char* question, const char* row) {
+  return [question, row](EveningProgram& program, CreatorScreen& creator) {
+    turnTo(program, creator, question);
+    View* select = platform::ui::input::findVisibleViewWithText(pageOnView(program, creator), "Select");
+    if (select == nullptr) fail("the page shows no Select button");
+    evening::tapView(program, *select);
+    // A picker of one choice closes with the tap and is gone.
+    QPointer<quorin::VLSearchAlert> picker =
+        &evening::lastShown<quorin::VLSearchAlert>(program, "the picker");
+    tapListedRow(program, *picker, row);
+    if (picker && picker->superview() != nullptr && picker->view->confirm != nullptr &&
+        platform::ui::input::isOnScreen(*picker->view->confirm))
+      evening::tapView(program, *picker->view->confirm);
+  };
+}
+
+// Several fills in turn.
+CreatorFill inTurn(std::vector<CreatorFill> fills) {
+  return [fills = std::move(fills)](EveningProgram& program, CreatorScreen& creator) {
+    for (const CreatorFill& fill : fills)
+      fill(program, creator);
+  };
+}
+
+template <class Creator, class Entity>
+EveningStep namedCreation(const char* step, const char* menuRow, const char* kindWord, const char* name,
+                          CreatorFill fill = {}) {
+  return {step,
+          [menuRow, kindWord, name, fill](EveningProgram& program) {
+            nameAndSave<Creator>(program, menuRow, (std::string("the ") + kindWord + " creator").c_str(),
+                                 name, fill);
+          },
+          [kindWord, name] { return expectStored<Entity>(kindWord, name); }};
 }
 
 } // namespace
@@ -150,8 +340,35 @@ void makeLanguage(EveningProgram& program) {
 const std::vector<EveningStep>& homebrewWeekMakingSteps() {
   static const std::vector<EveningStep> steps{
       evening::firstEveningSteps().front(),
-      {"a language, with the language creator", makeLanguage,
-       [] { return expectStored<CustomPLanguage>("language", kLanguage); }},
+      namedCreation<CustomLanguageCreationVC, CustomPLanguage>("a language, with the language creator",
+                                                               "🗣 Language", "language", kLanguage),
+      namedCreation<CustomDeityCreationVC, CustomPDeity>("a deity", "😇 Deity", "deity", kDeity),
+      namedCreation<CustomItemCreationVC, CustomPItem>("an item", "🎒 Item", "item", kItem),
+      namedCreation<NCustomSpellCreationVC, CustomPSpell>("a spell", "🔥 Spell", "spell", kSpell,
+                                                          describe(kSpellDoes, kSpellText)),
+      namedCreation<CustomEldritchInvocationCreationVC, CustomPEldritchInvocation>(
+          "an invocation", "⚡️ Eldritch Invocation", "invocation", kInvocation,
+          describe(kInvocationDoes, kInvocationText)),
+      namedCreation<CustomWeaponCreationVC, CustomPWeapon>("a weapon", "⚔️ Weapon", "weapon", kWeapon),
+      namedCreation<CustomArmorCreationVC, CustomPArmor>("an armor", "🛡 Armor", "armor", kArmor,
+                                                         enterNumber(kArmorBase, "13")),
+      namedCreation<NCustomFeatureCreationVC, CustomPFeature>("a feature", "⭐️ Feature/Feat", "feature",
+                                                              kFeature, describe(kFeatureDoes, kFeatureText)),
+      namedCreation<NCustomFeatureCreationVC, CustomPFeature>("a feat", "⭐️ Feat", "feat", kFeat,
+                                                              describe(kFeatDoes, kFeatText)),
+      namedCreation<CustomRaceCreationVC, CustomPRace>(
+          "a race", "🐺 Race", "race", kRace,
+          inTurn({tick(kRaceSize, kMedium), enterInRow(kRaceMoves, "Speed", "30")})),
+      namedCreation<CustomBackgroundCreationVC, CustomPBackground>("a background", "🏰 Background",
+                                                                   "background", kBackground),
+      namedCreation<CustomClassCreationVC, CustomPClass>("a class", "👤 Class", "class", kClass),
+      namedCreation<CustomFeatureGroupCreationVC, CustomPSelectionGroup>(
+          "a selection group", "⭐️ Selection Group", "selection group", kGroup,
+          inTurn({choose(kGroupType, "Language"), choose(kGroupItems, kLanguage)})),
+      namedCreation<NewVLOMonsterCreatorVC, CustomPMonster>(
+          "a monster", "👹 Monster", "monster", kMonster,
+          inTurn({enterNumber(kMonsterHP, "45"), enterNumber(kMonsterAC, "13"), tick(kMonsterSize, kMedium),
+                  enterNumber(kMonsterRating, "3")})),
   };
   return steps;
 }

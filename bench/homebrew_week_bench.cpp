@@ -50,8 +50,8 @@ void BM_HomebrewWeek(benchmark::State& state) {
     overGoal += took > 100 ? 1 : 0;
     std::fprintf(stderr, "%-70s %10.1f%s\n", step.name, took, took > 100 ? "  (over 100 ms)" : "");
   }
-  std::fprintf(stderr, "slowest step: %.1f ms; steps over 100 ms: %zu; whole week: %.1f ms\n", slowest, overGoal,
-               week);
+  std::fprintf(stderr, "slowest step: %.1f ms; steps over 100 ms: %zu; whole week: %.1f ms\n", slowest,
+               overGoal, week);
   state.counters["slowest_step_ms"] = slowest;
   state.counters["steps_over_goal"] = static_cast<double>(overGoal);
   state.counters["total_ms"] = week;

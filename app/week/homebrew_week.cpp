@@ -10,12 +10,18 @@
 #include "app/creators/invocation/custom_eldritch_invocation_creation_vc.h"
 #include "app/creators/item/custom_item_creation_vc.h"
 #include "app/creators/language/custom_language_creation_vc.h"
+#include "app/creators/magic_item/custom_magic_item_creation_vc.h"
 #include "app/creators/monster/new_vlo_monster_creator_vc.h"
 #include "app/creators/race/custom_race_creation_vc.h"
 #include "app/creators/selection_group/custom_feature_group_creation_vc.h"
 #include "app/creators/spell/n_custom_spell_creation_vc.h"
+#include "app/creators/tiles/custom_compendium_group_vc.h"
+#include "app/creators/tiles/custom_glossary_dropdown_vc.h"
+#include "app/creators/tiles/custom_simple_text_vc.h"
 #include "app/creators/weapon/custom_weapon_creation_vc.h"
+#include "app/dm_screens/dm_screen_main_collection_vc.h"
 #include "app/evening/evening_driving.h"
+#include "app/services/dm_screens/dm_screen_store.h"
 #include "app/shell/main_table_vc.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/velmora_model.h"
@@ -27,6 +33,7 @@
 #include "pages/vlo_textfield_pane.h"
 #include "platform/ui/navigation_bar.h"
 #include "platform/ui/navigation_controller.h"
+#include "platform/ui/search_bar.h"
 #include "platform/ui/subview_search.h"
 #include "platform/ui/table_view.h"
 #include "platform/ui/testing/touch_helpers.h"
@@ -36,6 +43,7 @@
 
 #include <QPointer>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -56,6 +64,7 @@ constexpr const char* kItem = "Drowned Lantern";
 constexpr const char* kSpell = "Brine Lance";
 constexpr const char* kInvocation = "Voice of the Tide";
 constexpr const char* kWeapon = "Coral Trident";
+constexpr const char* kMagicItem = "Trident of the Drowned King";
 constexpr const char* kArmor = "Sharkskin Coat";
 constexpr const char* kFeature = "Salt Blessing";
 constexpr const char* kFeat = "Tidecaller";
@@ -64,6 +73,9 @@ constexpr const char* kBackground = "Wreck Diver";
 constexpr const char* kClass = "Tidewarden";
 constexpr const char* kGroup = "Tidal Gifts";
 constexpr const char* kMonster = "Brine Hag";
+constexpr const char* kTextTile = "Harbour Rules";
+constexpr const char* kGlossaryTile = "Sea Terms";
+constexpr const char* kGroupTile = "Sea Folk";
 
 // The questions of the pages a step fills besides the name, and what it types or ticks there.
 constexpr const char* kSpellDoes = "What does your spell do?";
@@ -77,6 +89,11 @@ constexpr const char* kFeatText = "You can call the tide once per long rest.";
 constexpr const char* kRaceSize = "What is the size(s) of your new race?";
 constexpr const char* kMonsterSize = "What is the size or size(s) of your new monster?";
 constexpr const char* kMedium = "Medium";
+constexpr const char* kMagicItemBase = "What common item are you magically enhancing?";
+constexpr const char* kTileSays = "What do you want this tile to say?";
+constexpr const char* kTileText = "No ship leaves the harbour after the evening bell.";
+constexpr const char* kGlossaryEntries = "What entries would you like to be in your dropdown?";
+constexpr const char* kGroupTileItems = "What compendium items would you like to be a part of this group?";
 constexpr const char* kGroupType =
     "What kind of group are you trying to create? Or are you looking for a standard "
     "feature group (fighting styles, terrain)?";
@@ -135,6 +152,20 @@ void openCreatorFromCompendium(EveningProgram& program, const char* title) {
   tapListedRow(program, evening::alertShowing(program, "What do you want to create?"), title);
   program.settle();
 }
+
+// The DM screen's create menu, from the home screen's main menu, and its row `title`.
+void openCreatorFromDMScreen(EveningProgram& program, const char* title) {
+  evening::backHome(program);
+  evening::tapBarItem(program, program.home().menuButton, "main menu");
+  evening::tapText(program, "🗺 Screen");
+  auto& screen = evening::top<DMScreenMainCollectionVC>(program, "the DM screen");
+  const auto items = screen.navigationItem().rightBarButtonItems();
+  evening::tapBarItem(program, items.empty() ? nullptr : items.front(), "create button");
+  tapListedRow(program, evening::alertShowing(program, "What do you want to create?"), title);
+  program.settle();
+}
+
+using CreatorOpening = void (*)(EveningProgram&, const char* menuRow);
 
 // The text field of the page on view.
 platform::ui::TextField& fieldOnView(EveningProgram& program, View& root) {
@@ -212,9 +243,9 @@ void jumpTo(EveningProgram& program, vlo::VLOPages& pages, const char* title) {
 using CreatorFill = std::function<void(EveningProgram&, CreatorScreen&)>;
 
 template <class Creator>
-void nameAndSave(EveningProgram& program, const char* title, const char* what, const std::string& name,
-                 const CreatorFill& fill) {
-  openCreatorFromCompendium(program, title);
+void nameAndSave(EveningProgram& program, CreatorOpening open, const char* title, const char* what,
+                 const std::string& name, const CreatorFill& fill) {
+  open(program, title);
   auto& creator = openedCreator<Creator>(program, what);
   typeInField(program, pageOnView(program, creator), name);
   if (fill) fill(program, creator);
@@ -246,6 +277,17 @@ std::vector<std::string> expectStored(const char* what, const char* name) {
   if (storedNamed<Entity>(name) == nullptr)
     return {std::string("no ") + what + " is called \"" + name + "\""};
   return {};
+}
+
+// A tile is stored and the main DM screen shows it.
+template <class Entity>
+std::vector<std::string> expectTile(const char* what, const char* name) {
+  std::vector<std::string> missing = expectStored<Entity>(what, name);
+  const bool shown =
+      std::ranges::any_of(getMainScreenUniversalOptions(),
+                          [name](const UVLDMScreenOption& option) { return option.name() == name; });
+  if (!shown) missing.push_back(std::string("the main DM screen has no tile \"") + name + "\"");
+  return missing;
 }
 
 // ---- The steps ----
@@ -316,6 +358,29 @@ CreatorFill choose(const char* question, const char* row) {
   };
 }
 
+// A text typed into the prompt that the alert's button `button` opens, and the prompt closed
+// beside it.
+void answerPrompt(EveningProgram& program, quorin_alert::QuorinAlert& alert,
+                  quorin_alert::QuorinAlertButton button, const char* text) {
+  evening::pressAlertButton(program, alert, button);
+  auto& prompt = evening::lastShown<quorin_alert::QuorinAlert>(program, "the prompt");
+  if (&prompt == &alert) fail("the button opened no prompt");
+  evening::typeText(program, text);
+  tapBeside(program, prompt);
+}
+
+// The glossary's entry: its title and its text through the entry alert's pencil and information
+// buttons, then its tick.
+CreatorFill glossaryEntry(const char* title, const char* text) {
+  return [title, text](EveningProgram& program, CreatorScreen& creator) {
+    tick(kGlossaryEntries, "Add")(program, creator);
+    auto& entry = evening::lastShown<quorin_alert::QuorinAlert>(program, "the new entry");
+    answerPrompt(program, entry, quorin_alert::QuorinAlertButton::threeIconsLeft, title);
+    answerPrompt(program, entry, quorin_alert::QuorinAlertButton::threeIconsCenter, text);
+    evening::pressAlertButton(program, entry, quorin_alert::QuorinAlertButton::threeIconsRight);
+  };
+}
+
 // Several fills in turn.
 CreatorFill inTurn(std::vector<CreatorFill> fills) {
   return [fills = std::move(fills)](EveningProgram& program, CreatorScreen& creator) {
@@ -326,13 +391,23 @@ CreatorFill inTurn(std::vector<CreatorFill> fills) {
 
 template <class Creator, class Entity>
 EveningStep namedCreation(const char* step, const char* menuRow, const char* kindWord, const char* name,
-                          CreatorFill fill = {}) {
+                          CreatorFill fill = {}, CreatorOpening open = openCreatorFromCompendium) {
   return {step,
-          [menuRow, kindWord, name, fill](EveningProgram& program) {
-            nameAndSave<Creator>(program, menuRow, (std::string("the ") + kindWord + " creator").c_str(),
-                                 name, fill);
+          [menuRow, kindWord, name, fill, open](EveningProgram& program) {
+            nameAndSave<Creator>(program, open, menuRow,
+                                 (std::string("the ") + kindWord + " creator").c_str(), name, fill);
           },
           [kindWord, name] { return expectStored<Entity>(kindWord, name); }};
+}
+
+// A tile made with its creator from the DM screen's create menu, which puts it on the screen.
+template <class Creator, class Entity>
+EveningStep tileCreation(const char* step, const char* menuRow, const char* kindWord, const char* name,
+                         CreatorFill fill) {
+  EveningStep made =
+      namedCreation<Creator, Entity>(step, menuRow, kindWord, name, std::move(fill), openCreatorFromDMScreen);
+  made.check = [kindWord, name] { return expectTile<Entity>(kindWord, name); };
+  return made;
 }
 
 } // namespace
@@ -350,6 +425,9 @@ const std::vector<EveningStep>& homebrewWeekMakingSteps() {
           "an invocation", "⚡️ Eldritch Invocation", "invocation", kInvocation,
           describe(kInvocationDoes, kInvocationText)),
       namedCreation<CustomWeaponCreationVC, CustomPWeapon>("a weapon", "⚔️ Weapon", "weapon", kWeapon),
+      namedCreation<CustomMagicItemCreationVC, CustomPMagicItem>("a magic item on the weapon", "🔮 Magic Item",
+                                                                 "magic item", kMagicItem,
+                                                                 choose(kMagicItemBase, kWeapon)),
       namedCreation<CustomArmorCreationVC, CustomPArmor>("an armor", "🛡 Armor", "armor", kArmor,
                                                          enterNumber(kArmorBase, "13")),
       namedCreation<NCustomFeatureCreationVC, CustomPFeature>("a feature", "⭐️ Feature/Feat", "feature",
@@ -369,6 +447,15 @@ const std::vector<EveningStep>& homebrewWeekMakingSteps() {
           "a monster", "👹 Monster", "monster", kMonster,
           inTurn({enterNumber(kMonsterHP, "45"), enterNumber(kMonsterAC, "13"), tick(kMonsterSize, kMedium),
                   enterNumber(kMonsterRating, "3")})),
+      tileCreation<CustomSimpleTextVC, CDMSSimpleText>("a simple text tile on the DM screen",
+                                                       "🗺 Simple Text", "simple text", kTextTile,
+                                                       describe(kTileSays, kTileText)),
+      tileCreation<CustomGlossaryDropdownVC, CDMSGlossaryDropdown>(
+          "a glossary dropdown tile on the DM screen", "🗺 Glossary Dropdown", "glossary dropdown",
+          kGlossaryTile, glossaryEntry("Undertow", "A current that pulls swimmers out to sea.")),
+      tileCreation<CustomCompendiumGroupVC, CDMSCompendiumGroup>(
+          "a compendium group tile of the monster on the DM screen", "🗺 Compendium Group",
+          "compendium group", kGroupTile, choose(kGroupTileItems, kMonster)),
   };
   return steps;
 }

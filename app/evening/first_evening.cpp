@@ -751,6 +751,27 @@ EveningProgram::EveningProgram(std::filesystem::path dataFolder, std::uint64_t s
   setenv("VELMORA_DATA_DIR", dataFolder_.c_str(), 1);
   // The next use of the store opens the data folder's own file, as a launch does.
   previousStore_ = CoreDataStack::replacePersistentContainer(nullptr);
+  launch();
+}
+
+EveningProgram::~EveningProgram() {
+  quit();
+  CoreDataStack::replacePersistentContainer(std::move(previousStore_));
+  if (previousDataFolder_) {
+    setenv("VELMORA_DATA_DIR", previousDataFolder_->c_str(), 1);
+  } else {
+    unsetenv("VELMORA_DATA_DIR");
+  }
+}
+
+void EveningProgram::restart() {
+  quit();
+  // The next use of the store opens the file again, as the next launch does.
+  CoreDataStack::replacePersistentContainer(nullptr);
+  launch();
+}
+
+void EveningProgram::launch() {
   delegate_ = std::make_unique<AppDelegate>(mainStoryboard());
   application_ = std::make_unique<platform::ui::Application>(*delegate_);
   (void)application_->launch();
@@ -762,7 +783,7 @@ EveningProgram::EveningProgram(std::filesystem::path dataFolder, std::uint64_t s
   window().nativeWindow().setUpdatesEnabled(false);
 }
 
-EveningProgram::~EveningProgram() {
+void EveningProgram::quit() {
   closeAlerts(window(), clock_);
   application_->terminate();
   clock_.advance(kSettle);
@@ -770,12 +791,6 @@ EveningProgram::~EveningProgram() {
   delegate_.reset();
   (void)clock_.runUntilIdle();
   (void)preferences_.defaults().synchronize();
-  CoreDataStack::replacePersistentContainer(std::move(previousStore_));
-  if (previousDataFolder_) {
-    setenv("VELMORA_DATA_DIR", previousDataFolder_->c_str(), 1);
-  } else {
-    unsetenv("VELMORA_DATA_DIR");
-  }
 }
 
 platform::ui::Window& EveningProgram::window() {

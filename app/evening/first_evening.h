@@ -69,11 +69,18 @@ public:
   /// The home screen, the root of the window's navigation.
   MainTableVC& home();
 
+  /// Quits the program as a user would and launches it again on the same data folder, with the same
+  /// preferences; the references to its screens taken before are gone.
+  void restart();
+
   /// Lets `seconds` of virtual time pass (enough for an alert to come in or leave by default) and
   /// lays the window out, as the next frames would.
   void settle(double seconds = 0.5);
 
 private:
+  void launch();
+  void quit();
+
   std::filesystem::path dataFolder_;
   std::optional<std::string> previousDataFolder_;
   platform::foundation::ScopedRandomSource random_;

@@ -73,6 +73,7 @@ constexpr const char* kBackground = "Wreck Diver";
 constexpr const char* kClass = "Tidewarden";
 constexpr const char* kGroup = "Tidal Gifts";
 constexpr const char* kMonster = "Brine Hag";
+constexpr const char* kHalfMadeDeity = "Old Man Kelp";
 constexpr const char* kTextTile = "Harbour Rules";
 constexpr const char* kGlossaryTile = "Sea Terms";
 constexpr const char* kGroupTile = "Sea Folk";
@@ -89,6 +90,7 @@ constexpr const char* kFeatText = "You can call the tide once per long rest.";
 constexpr const char* kRaceSize = "What is the size(s) of your new race?";
 constexpr const char* kMonsterSize = "What is the size or size(s) of your new monster?";
 constexpr const char* kMedium = "Medium";
+constexpr const char* kDeityGodOf = "What does this deity have influence over?";
 constexpr const char* kMagicItemBase = "What common item are you magically enhancing?";
 constexpr const char* kTileSays = "What do you want this tile to say?";
 constexpr const char* kTileText = "No ship leaves the harbour after the evening bell.";
@@ -410,6 +412,26 @@ EveningStep tileCreation(const char* step, const char* menuRow, const char* kind
   return made;
 }
 
+// A deity half made when the program is quit: the name typed and the next page on view. The program
+// launched again opens the creator as it was left, with the name, and the deity is saved from there.
+void quitInTheMiddleOfACreator(EveningProgram& program) {
+  openCreatorFromCompendium(program, "😇 Deity");
+  auto& creator = openedCreator<CustomDeityCreationVC>(program, "the deity creator");
+  typeInField(program, pageOnView(program, creator), kHalfMadeDeity);
+  turnTo(program, creator, kDeityGodOf);
+  program.restart();
+  auto& found = openedCreator<CustomDeityCreationVC>(program, "the deity creator after the restart");
+  if (platform::ui::input::findVisibleViewWithText(pageOnView(program, found), kDeityGodOf) == nullptr)
+    fail("the deity creator did not come back on the page it was left on; it shows " +
+         evening::textsOnScreen(program.window()));
+  if (found.values.name != kHalfMadeDeity)
+    fail("the deity creator came back named \"" + found.values.name + "\"");
+  jumpTo(program, *found.vloPages, "Review");
+  evening::tapText(program, "Save");
+  if (evening::navigation(program).presentedViewController() != nullptr)
+    fail("the deity creator stayed open after Save; it shows " + evening::textsOnScreen(program.window()));
+}
+
 } // namespace
 
 const std::vector<EveningStep>& homebrewWeekMakingSteps() {
@@ -456,6 +478,8 @@ const std::vector<EveningStep>& homebrewWeekMakingSteps() {
       tileCreation<CustomCompendiumGroupVC, CDMSCompendiumGroup>(
           "a compendium group tile of the monster on the DM screen", "🗺 Compendium Group",
           "compendium group", kGroupTile, choose(kGroupTileItems, kMonster)),
+      {"a deity half made when the program is quit, found again after the restart and saved",
+       quitInTheMiddleOfACreator, [] { return expectStored<CustomPDeity>("deity", kHalfMadeDeity); }},
   };
   return steps;
 }

@@ -729,23 +729,14 @@ std::vector<std::string> nothingStored() {
   return {};
 }
 
-// Every file dialog closed without a choice.
-class ClosedDialogs final : public platform::services::FileDialogs {
-public:
-  std::optional<std::filesystem::path> chooseFolder(const std::string&) override { return std::nullopt; }
-  std::vector<std::filesystem::path> chooseFiles(const std::string&, const std::vector<std::string>&,
-                                                 bool) override {
-    return {};
-  }
-};
-
 } // namespace
 
 EveningProgram::EveningProgram(std::filesystem::path dataFolder, std::uint64_t seed)
     : dataFolder_(std::move(dataFolder)),
       random_(std::make_shared<platform::foundation::SeededRandomSource>(seed)),
       preferences_(platform::foundation::UserDefaults::atFile(dataFolder_ / "preferences.json")),
-      dialogs_(std::make_shared<ClosedDialogs>()) {
+      fileDialogs_(std::make_shared<platform::services::testing::ScriptedFileDialogs>()),
+      dialogs_(fileDialogs_) {
   std::filesystem::create_directories(dataFolder_);
   if (const char* previous = std::getenv("VELMORA_DATA_DIR")) previousDataFolder_ = previous;
   setenv("VELMORA_DATA_DIR", dataFolder_.c_str(), 1);

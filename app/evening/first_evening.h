@@ -18,6 +18,7 @@
 #include "platform/foundation/random_source.h"
 #include "platform/foundation/user_defaults.h"
 #include "platform/services/file_dialogs.h"
+#include "platform/services/testing/scripted_file_dialogs.h"
 #include "platform/ui/testing/virtual_time.h"
 
 #include <cstdint>
@@ -66,6 +67,9 @@ public:
   const std::filesystem::path& dataFolder() const { return dataFolder_; }
   platform::ui::Window& window();
   platform::ui::input::VirtualTime& clock() { return clock_; }
+  /// The desktop's file dialogs: each closes at once without a choice, as a user who saves no copy
+  /// of a file would, unless a step has set the files the user would choose.
+  platform::services::testing::ScriptedFileDialogs& fileDialogs() { return *fileDialogs_; }
   /// The home screen, the root of the window's navigation.
   MainTableVC& home();
 
@@ -85,7 +89,7 @@ private:
   std::optional<std::string> previousDataFolder_;
   platform::foundation::ScopedRandomSource random_;
   platform::foundation::ScopedUserDefaults preferences_;
-  /// The desktop's file dialogs are closed at once, as a user who saves no copy of a file would.
+  std::shared_ptr<platform::services::testing::ScriptedFileDialogs> fileDialogs_;
   platform::services::ScopedFileDialogs dialogs_;
   std::unique_ptr<platform::store::PersistentContainer> previousStore_;
   platform::ui::input::VirtualTime clock_;

@@ -17,12 +17,16 @@
 #include "app/creators/spell/n_custom_spell_creation_vc.h"
 #include "app/creators/tiles/custom_compendium_group_vc.h"
 #include "app/creators/tiles/custom_glossary_dropdown_vc.h"
+#include "app/creators/tiles/custom_pdf_location_vc.h"
 #include "app/creators/tiles/custom_simple_text_vc.h"
 #include "app/creators/weapon/custom_weapon_creation_vc.h"
 #include "app/dm_screens/dm_screen_main_collection_vc.h"
 #include "app/evening/evening_driving.h"
+#include "app/library/library_vc.h"
+#include "app/library/library_viewer_vc.h"
 #include "app/services/dm_screens/dm_screen_store.h"
 #include "app/shell/main_table_vc.h"
+#include "app/store/core_data_manager.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/velmora_model.h"
 #include "framework/ui/vl_search_alert.h"
@@ -31,6 +35,7 @@
 #include "pages/vlo_pages.h"
 #include "pages/vlo_textbox_pane.h"
 #include "pages/vlo_textfield_pane.h"
+#include "platform/graphics/pdf_writer.h"
 #include "platform/ui/navigation_bar.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/search_bar.h"
@@ -41,10 +46,15 @@
 #include "platform/ui/text_field.h"
 #include "platform/ui/window.h"
 
+#include <QColor>
+#include <QImage>
 #include <QPointer>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -74,6 +84,8 @@ constexpr const char* kClass = "Tidewarden";
 constexpr const char* kGroup = "Tidal Gifts";
 constexpr const char* kMonster = "Brine Hag";
 constexpr const char* kHalfMadeDeity = "Old Man Kelp";
+constexpr const char* kHandout = "Sunken Isles";
+constexpr const char* kPdfTile = "Isle Map";
 constexpr const char* kTextTile = "Harbour Rules";
 constexpr const char* kGlossaryTile = "Sea Terms";
 constexpr const char* kGroupTile = "Sea Folk";
@@ -94,6 +106,8 @@ constexpr const char* kDeityGodOf = "What does this deity have influence over?";
 constexpr const char* kMagicItemBase = "What common item are you magically enhancing?";
 constexpr const char* kTileSays = "What do you want this tile to say?";
 constexpr const char* kTileText = "No ship leaves the harbour after the evening bell.";
+constexpr const char* kPdfTileFile = "What PDF would you like to create a tile for?";
+constexpr const char* kPdfTileLocation = "Where would you like this tile to jump to?";
 constexpr const char* kGlossaryEntries = "What entries would you like to be in your dropdown?";
 constexpr const char* kGroupTileItems = "What compendium items would you like to be a part of this group?";
 constexpr const char* kGroupType =
@@ -402,14 +416,27 @@ EveningStep namedCreation(const char* step, const char* menuRow, const char* kin
           [kindWord, name] { return expectStored<Entity>(kindWord, name); }};
 }
 
-// A tile made with its creator from the DM screen's create menu, which puts it on the screen.
+// A tile made with its creator from the DM screen's create menu, which puts it on the screen; what
+// else the step stored is checked by `more`.
 template <class Creator, class Entity>
 EveningStep tileCreation(const char* step, const char* menuRow, const char* kindWord, const char* name,
-                         CreatorFill fill) {
+                         CreatorFill fill, std::vector<std::string> (*more)() = nullptr) {
   EveningStep made =
       namedCreation<Creator, Entity>(step, menuRow, kindWord, name, std::move(fill), openCreatorFromDMScreen);
-  made.check = [kindWord, name] { return expectTile<Entity>(kindWord, name); };
+  made.check = [kindWord, name, more] {
+    std::vector<std::string> missing = expectTile<Entity>(kindWord, name);
+    if (more != nullptr) std::ranges::move(more(), std::back_inserter(missing));
+    return missing;
+  };
   return made;
+}
+
+std::vector<std::string> checkPdfTile() {
+  const CDMSPDFLocation* tile = storedNamed<CDMSPDFLocation>(kPdfTile);
+  if (tile == nullptr) return {};
+  if (tile->file() == nullptr || tile->file()->name() != kHandout)
+    return {std::string("the tile \"") + kPdfTile + "\" is not on the handout \"" + kHandout + "\""};
+  return {};
 }
 
 // A deity half made when the program is quit: the name typed and the next page on view. The program
@@ -430,6 +457,64 @@ void quitInTheMiddleOfACreator(EveningProgram& program) {
   evening::tapText(program, "Save");
   if (evening::navigation(program).presentedViewController() != nullptr)
     fail("the deity creator stayed open after Save; it shows " + evening::textsOnScreen(program.window()));
+}
+
+// The library's viewer over the creator, opened on the handout to pick the place the tile jumps
+// to; its back button closes it on the page on view.
+void pickPlaceInHandout(EveningProgram& program, CreatorScreen& creator) {
+  tick(kPdfTileLocation, "Pick Location")(program, creator);
+  program.settle(1);
+  platform::ui::NavigationController* over = &creatorNavigation(program);
+  if (auto* presented = dynamic_cast<platform::ui::NavigationController*>(over->presentedViewController()))
+    over = presented;
+  auto* viewer = dynamic_cast<LibraryViewerVC*>(over->topViewController());
+  if (viewer == nullptr)
+    fail("the handout's viewer did not open; the screen shows " + evening::textsOnScreen(program.window()));
+  View* back = viewer->backButton ? over->navigationBar().viewForItem(*viewer->backButton) : nullptr;
+  if (back == nullptr) fail("the viewer's bar shows no back button");
+  evening::tapView(program, *back);
+  program.settle();
+}
+
+// A two-page PDF of the game master's own, outside the program's folders, as a scanned handout is.
+std::filesystem::path writeHandout(const EveningProgram& program) {
+  std::vector<platform::graphics::Image> pages;
+  for (const int hue : {200, 30}) {
+    QImage page(612, 792, QImage::Format_RGB32);
+    page.fill(QColor::fromHsv(hue, 40, 240));
+    pages.emplace_back(page);
+  }
+  const auto bytes = platform::graphics::pdfFromImages(pages);
+  if (!bytes) fail("the handout could not be written");
+  const std::filesystem::path file =
+      program.dataFolder().parent_path() / (program.dataFolder().filename().string() + "-handout.pdf");
+  std::ofstream(file, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes->data()), static_cast<std::streamsize>(bytes->size()));
+  return file;
+}
+
+// The library's add row, the PDF chosen in the file dialog, then its name and colour.
+void importHandout(EveningProgram& program) {
+  const std::filesystem::path handout = writeHandout(program);
+  evening::backHome(program);
+  evening::tapBarItem(program, program.home().menuButton, "main menu");
+  evening::tapText(program, "📚 Library");
+  auto& library = evening::top<LibraryVC>(program, "the library");
+  program.fileDialogs().filesAnswer = {handout};
+  evening::tapRow(program, *library.tableView(), {.section = 0, .row = std::ssize(library.files)});
+  program.fileDialogs().filesAnswer.clear();
+  auto& naming = evening::alertShowing(program, "What do you want to call this new file?");
+  evening::typeText(program, kHandout);
+  evening::pressAlertButton(program, naming, quorin_alert::QuorinAlertButton::doubleIconRight);
+  evening::pressAlertButton(
+      program, evening::alertShowing(program, "What color would you like to associate with this file?"),
+      quorin_alert::QuorinAlertButton::doubleIconRight);
+}
+
+std::vector<std::string> checkHandout() {
+  for (VLCDFile* file : CoreDataManager::getLibraryFiles())
+    if (file->name() == kHandout) return {};
+  return {std::string("the library holds no document \"") + kHandout + "\""};
 }
 
 } // namespace
@@ -478,6 +563,10 @@ const std::vector<EveningStep>& homebrewWeekMakingSteps() {
       tileCreation<CustomCompendiumGroupVC, CDMSCompendiumGroup>(
           "a compendium group tile of the monster on the DM screen", "🗺 Compendium Group",
           "compendium group", kGroupTile, choose(kGroupTileItems, kMonster)),
+      {"a PDF imported into the library", importHandout, checkHandout},
+      tileCreation<CustomPDFLocationVC, CDMSPDFLocation>(
+          "a PDF-location tile on the handout, on the DM screen", "🗺 PDF Location", "PDF location",
+          kPdfTile, inTurn({tick(kPdfTileFile, kHandout), pickPlaceInHandout}), checkPdfTile),
       {"a deity half made when the program is quit, found again after the restart and saved",
        quitInTheMiddleOfACreator, [] { return expectStored<CustomPDeity>("deity", kHalfMadeDeity); }},
   };

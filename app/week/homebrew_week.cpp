@@ -18,6 +18,7 @@
 #include "app/creators/tiles/custom_compendium_group_vc.h"
 #include "app/creators/tiles/custom_glossary_dropdown_vc.h"
 #include "app/creators/tiles/custom_pdf_location_vc.h"
+#include "app/creators/tiles/custom_scrollable_image_vc.h"
 #include "app/creators/tiles/custom_simple_text_vc.h"
 #include "app/creators/weapon/custom_weapon_creation_vc.h"
 #include "app/dm_screens/dm_screen_main_collection_vc.h"
@@ -86,6 +87,7 @@ constexpr const char* kMonster = "Brine Hag";
 constexpr const char* kHalfMadeDeity = "Old Man Kelp";
 constexpr const char* kHandout = "Sunken Isles";
 constexpr const char* kPdfTile = "Isle Map";
+constexpr const char* kImageTile = "Coast Map";
 constexpr const char* kTextTile = "Harbour Rules";
 constexpr const char* kGlossaryTile = "Sea Terms";
 constexpr const char* kGroupTile = "Sea Folk";
@@ -106,6 +108,8 @@ constexpr const char* kDeityGodOf = "What does this deity have influence over?";
 constexpr const char* kMagicItemBase = "What common item are you magically enhancing?";
 constexpr const char* kTileSays = "What do you want this tile to say?";
 constexpr const char* kTileText = "No ship leaves the harbour after the evening bell.";
+// The image page asks what the review page asks.
+constexpr const char* kImagePage = "How does everything look?";
 constexpr const char* kPdfTileFile = "What PDF would you like to create a tile for?";
 constexpr const char* kPdfTileLocation = "Where would you like this tile to jump to?";
 constexpr const char* kGlossaryEntries = "What entries would you like to be in your dropdown?";
@@ -476,6 +480,25 @@ void pickPlaceInHandout(EveningProgram& program, CreatorScreen& creator) {
   program.settle();
 }
 
+// A file of the game master's own beside the data folder, as a download is.
+std::filesystem::path besideDataFolder(const EveningProgram& program, const std::string& name) {
+  return program.dataFolder().parent_path() / (program.dataFolder().filename().string() + "-" + name);
+}
+
+// A map picture chosen in the image page's "Library" file dialog, taken whole, not cropped.
+void chooseMapPicture(EveningProgram& program, CreatorScreen& creator) {
+  const std::filesystem::path picture = besideDataFolder(program, "coast.png");
+  QImage map(640, 480, QImage::Format_RGB32);
+  map.fill(QColor::fromHsv(190, 90, 200));
+  if (!map.save(QString::fromStdString(picture.string()))) fail("the map picture could not be written");
+  program.fileDialogs().filesAnswer = {picture};
+  tick(kImagePage, "Library")(program, creator);
+  program.fileDialogs().filesAnswer.clear();
+  evening::pressAlertButton(
+      program, evening::alertShowing(program, "Would you like to use the original or cropped photo?"),
+      quorin_alert::QuorinAlertButton::doubleTextRight);
+}
+
 // A two-page PDF of the game master's own, outside the program's folders, as a scanned handout is.
 std::filesystem::path writeHandout(const EveningProgram& program) {
   std::vector<platform::graphics::Image> pages;
@@ -564,6 +587,9 @@ const std::vector<EveningStep>& homebrewWeekMakingSteps() {
           "a compendium group tile of the monster on the DM screen", "🗺 Compendium Group",
           "compendium group", kGroupTile, choose(kGroupTileItems, kMonster)),
       {"a PDF imported into the library", importHandout, checkHandout},
+      tileCreation<CustomScrollableImageVC, CDMSScrollableImage>(
+          "a scrollable image tile of a map on the DM screen", "📷 Scrollable Image", "scrollable image",
+          kImageTile, chooseMapPicture),
       tileCreation<CustomPDFLocationVC, CDMSPDFLocation>(
           "a PDF-location tile on the handout, on the DM screen", "🗺 PDF Location", "PDF location",
           kPdfTile, inTurn({tick(kPdfTileFile, kHandout), pickPlaceInHandout}), checkPdfTile),

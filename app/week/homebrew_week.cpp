@@ -1,6 +1,8 @@
 #include "app/week/homebrew_week.h"
 
 #include "alert/quorin_alert.h"
+#include "app/campaigns/hub/campaign_menu_vc.h"
+#include "app/character_editor/vlo_campaign_character_vc.h"
 #include "app/compendium/list/custom_creator_table_vc.h"
 #include "app/creators/armor/custom_armor_creation_vc.h"
 #include "app/creators/background/custom_background_creation_vc.h"
@@ -88,6 +90,8 @@ constexpr const char* kHalfMadeDeity = "Old Man Kelp";
 constexpr const char* kHandout = "Sunken Isles";
 constexpr const char* kPdfTile = "Isle Map";
 constexpr const char* kImageTile = "Coast Map";
+constexpr const char* kFirstHero = "Ilsa Saltborn";
+constexpr const char* kSecondHero = "Corwin Reed";
 constexpr const char* kTextTile = "Harbour Rules";
 constexpr const char* kGlossaryTile = "Sea Terms";
 constexpr const char* kGroupTile = "Sea Folk";
@@ -480,6 +484,53 @@ void pickPlaceInHandout(EveningProgram& program, CreatorScreen& creator) {
   program.settle();
 }
 
+// The first evening's campaign, made from the home screen as it is there, for the week's player
+// characters. Its own check counts its players, whom the week adds to; the week's counts campaigns.
+EveningStep campaignForThePlayers() {
+  const EveningStep& made = evening::firstEveningSteps()[1];
+  return {made.name,
+          [&made](EveningProgram& program) {
+            evening::backHome(program);
+            made.run(program);
+          },
+          [] {
+            return CoreDataManager::fetchCampaigns().size() == 1
+                       ? std::vector<std::string>{}
+                       : std::vector<std::string>{"the week does not have its one campaign"};
+          }};
+}
+
+// The campaign's hub, from its row on the home screen (the week has one campaign).
+CampaignMenuVC& openCampaignHub(EveningProgram& program) {
+  evening::backHome(program);
+  if (program.home().campaigns.empty()) fail("the home screen lists no campaign");
+  evening::tapRow(program, *program.home().tableView(), {.section = 0, .row = 0});
+  return evening::top<CampaignMenuVC>(program, "the campaign hub");
+}
+
+// A player character made with the editor, from the hub's menu: "Characters", then "Create".
+void makeCharacter(EveningProgram& program, const char* name) {
+  CampaignMenuVC& hub = openCampaignHub(program);
+  evening::tapBarItem(program, hub.navigationItem().rightBarButtonItem(), "campaign menu");
+  tapListedRow(program, evening::alertShowing(program, "What would you like to do?"), "Characters");
+  evening::pressAlertButton(program,
+                            evening::alertShowing(program, "Click on a character to view their details"),
+                            quorin_alert::QuorinAlertButton::singleTextRightIconText);
+  auto& editor = openedCreator<VLOCampaignCharacterVC>(program, "the character editor");
+  typeInField(program, pageOnView(program, editor), name);
+  jumpTo(program, *editor.vloPages, "Review");
+  evening::tapText(program, "Save");
+  if (evening::navigation(program).presentedViewController() != nullptr)
+    fail("the character editor stayed open after Save; it shows " + evening::textsOnScreen(program.window()));
+}
+
+std::vector<std::string> expectCharacter(const char* name) {
+  for (Campaign* campaign : CoreDataManager::fetchCampaigns())
+    for (CampaignCharacter* character : CoreDataManager::getCharacters(campaign))
+      if (character->name() == name) return {};
+  return {std::string("no campaign has the player character \"") + name + "\""};
+}
+
 // A file of the game master's own beside the data folder, as a download is.
 std::filesystem::path besideDataFolder(const EveningProgram& program, const std::string& name) {
   return program.dataFolder().parent_path() / (program.dataFolder().filename().string() + "-" + name);
@@ -593,6 +644,13 @@ const std::vector<EveningStep>& homebrewWeekMakingSteps() {
       tileCreation<CustomPDFLocationVC, CDMSPDFLocation>(
           "a PDF-location tile on the handout, on the DM screen", "🗺 PDF Location", "PDF location",
           kPdfTile, inTurn({tick(kPdfTileFile, kHandout), pickPlaceInHandout}), checkPdfTile),
+      campaignForThePlayers(),
+      {"a player character made with the editor",
+       [](EveningProgram& program) { makeCharacter(program, kFirstHero); },
+       [] { return expectCharacter(kFirstHero); }},
+      {"a second player character made with the editor",
+       [](EveningProgram& program) { makeCharacter(program, kSecondHero); },
+       [] { return expectCharacter(kSecondHero); }},
       {"a deity half made when the program is quit, found again after the restart and saved",
        quitInTheMiddleOfACreator, [] { return expectStored<CustomPDeity>("deity", kHalfMadeDeity); }},
   };

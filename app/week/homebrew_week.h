@@ -1,16 +1,27 @@
 #pragma once
 
 // A game master's week of homebrew, the program's second scenario: over the real program (as
-// `evening::EveningProgram` launches it) the game master makes their own world through the screens
-// only, each step with a check that reads the store. The steps, in the order a user takes them:
+// `evening::EveningProgram` launches it, on a data folder of its own) the game master makes their
+// own world through the screens only: taps, typing, the page covers of the creators, the rows of
+// lists and menus, the file dialogs answered with the user's own files. No step calls the store;
+// each step's check reads it. The steps, in the order a user takes them:
 //
-//   1. the news opens and closes
-//   2. a language, with the language creator
-//   3. a deity, with the deity creator
-//   4. an item, with the item creator
-//   (the list grows with the scenario; homebrewWeekMakingSteps() is the whole of it)
+//   - the news opens and closes
+//   - from the compendium's create menu, each with its creator: a language, a deity, an item, a
+//     spell, an eldritch invocation, a weapon, a magic item on that weapon, an armor, a feature, a
+//     feat, a race, a background, a class, a selection group of the language, a monster
+//   - from the DM screen's create menu, tiles that go on the DM screen: a simple text, a glossary
+//     dropdown, a compendium group of the monster
+//   - a PDF imported into the library; a scrollable image tile of a map picture; a PDF-location
+//     tile on the imported PDF
+//   - a campaign (the first evening's step), then two player characters made with the editor from
+//     the campaign hub's menu
+//   - a deity half made when the program is quit, found again on its page after the restart and
+//     saved
 //
-// The last step leaves the program with all of the week's content stored.
+// The last step leaves the program with all of the week's content stored. What is not made yet:
+// the information table and roll table tiles, the subrace and subclass made from inside their
+// parents, the feature's effects and table, the character web.
 
 #include "app/evening/first_evening.h"
 

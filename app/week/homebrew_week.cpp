@@ -17,6 +17,8 @@
 #include "app/creators/race/custom_race_creation_vc.h"
 #include "app/creators/selection_group/custom_feature_group_creation_vc.h"
 #include "app/creators/spell/n_custom_spell_creation_vc.h"
+#include "app/creators/subclass/new_custom_subclass_creation_vc.h"
+#include "app/creators/subrace/n_custom_subrace_creation_vc.h"
 #include "app/creators/tiles/custom_compendium_group_vc.h"
 #include "app/creators/tiles/custom_glossary_dropdown_vc.h"
 #include "app/creators/tiles/custom_pdf_location_vc.h"
@@ -92,6 +94,8 @@ constexpr const char* kPdfTile = "Isle Map";
 constexpr const char* kImageTile = "Coast Map";
 constexpr const char* kFirstHero = "Ilsa Saltborn";
 constexpr const char* kSecondHero = "Corwin Reed";
+constexpr const char* kSubrace = "Reef Merrow";
+constexpr const char* kSubclass = "Warden of the Deep";
 constexpr const char* kTextTile = "Harbour Rules";
 constexpr const char* kGlossaryTile = "Sea Terms";
 constexpr const char* kGroupTile = "Sea Folk";
@@ -108,6 +112,8 @@ constexpr const char* kFeatText = "You can call the tide once per long rest.";
 constexpr const char* kRaceSize = "What is the size(s) of your new race?";
 constexpr const char* kMonsterSize = "What is the size or size(s) of your new monster?";
 constexpr const char* kMedium = "Medium";
+constexpr const char* kClassSubclasses = "What subclasses can this class specialize into?";
+constexpr const char* kRaceSubraces = "Does this race have any subraces?";
 constexpr const char* kDeityGodOf = "What does this deity have influence over?";
 constexpr const char* kMagicItemBase = "What common item are you magically enhancing?";
 constexpr const char* kTileSays = "What do you want this tile to say?";
@@ -131,12 +137,15 @@ constexpr const char* kArmorBase =
 
 // ---- Driving the creators ----
 
-// The navigation a creator is presented in, over the home screen's.
+// The navigation a creator is presented in, over the home screen's (the last one, where a creator
+// opened from inside another is presented over it).
 platform::ui::NavigationController& creatorNavigation(EveningProgram& program) {
   auto* presented = dynamic_cast<platform::ui::NavigationController*>(
       evening::navigation(program).presentedViewController());
   if (presented == nullptr)
     fail("no creator is open; the screen shows " + evening::textsOnScreen(program.window()));
+  while (auto* over = dynamic_cast<platform::ui::NavigationController*>(presented->presentedViewController()))
+    presented = over;
   return *presented;
 }
 
@@ -263,6 +272,27 @@ void jumpTo(EveningProgram& program, vlo::VLOPages& pages, const char* title) {
   tapListedRow(program, evening::alertShowing(program, "Jump to..."), title);
 }
 
+// What the alerts on screen say: the reason a save was refused.
+std::string alertsOnScreen(EveningProgram& program) {
+  std::vector<quorin_alert::QuorinAlert*> alerts;
+  evening::collect(program.window(), alerts);
+  std::string said;
+  for (quorin_alert::QuorinAlert* alert : alerts)
+    if (platform::ui::input::isOnScreen(*alert)) said += evening::textsOnScreen(*alert) + "; ";
+  return said;
+}
+
+void saveFromReview(EveningProgram& program, CreatorScreen& creator, const char* what) {
+  jumpTo(program, *creator.vloPages, "Review");
+  View* save = platform::ui::input::findVisibleViewWithText(*creator.view(), "Save");
+  if (save == nullptr) fail(std::string(what) + " shows no Save button on its review page");
+  evening::tapView(program, *save);
+  program.settle();
+  if (evening::navigation(program).presentedViewController() != nullptr &&
+      creatorNavigation(program).topViewController() == &creator)
+    fail(std::string(what) + " stayed open after Save; the alerts say " + alertsOnScreen(program));
+}
+
 // The paged creator's name typed on its first page, then saved from its review page.
 using CreatorFill = std::function<void(EveningProgram&, CreatorScreen&)>;
 
@@ -273,11 +303,7 @@ void nameAndSave(EveningProgram& program, CreatorOpening open, const char* title
   auto& creator = openedCreator<Creator>(program, what);
   typeInField(program, pageOnView(program, creator), name);
   if (fill) fill(program, creator);
-  jumpTo(program, *creator.vloPages, "Review");
-  evening::tapText(program, "Save");
-  program.settle();
-  if (evening::navigation(program).presentedViewController() != nullptr)
-    fail(std::string(what) + " stayed open after Save; it shows " + evening::textsOnScreen(program.window()));
+  saveFromReview(program, creator, what);
 }
 
 // ---- What the checks read ----
@@ -461,10 +487,7 @@ void quitInTheMiddleOfACreator(EveningProgram& program) {
          evening::textsOnScreen(program.window()));
   if (found.values.name != kHalfMadeDeity)
     fail("the deity creator came back named \"" + found.values.name + "\"");
-  jumpTo(program, *found.vloPages, "Review");
-  evening::tapText(program, "Save");
-  if (evening::navigation(program).presentedViewController() != nullptr)
-    fail("the deity creator stayed open after Save; it shows " + evening::textsOnScreen(program.window()));
+  saveFromReview(program, found, "the deity creator");
 }
 
 // The library's viewer over the creator, opened on the handout to pick the place the tile jumps
@@ -500,6 +523,78 @@ EveningStep campaignForThePlayers() {
           }};
 }
 
+// Saves the creator on top from its review page and waits for it to leave.
+// From the page asking `question`, its "Select" button and the picker's "Create New", the child
+// creator `Child` opens over the parent; it is named `name` and saved, back into the parent.
+template <class Child>
+CreatorFill madeInside(const char* question, const char* name) {
+  return [question, name](EveningProgram& program, CreatorScreen& parent) {
+    turnTo(program, parent, question);
+    View* select = platform::ui::input::findVisibleViewWithText(pageOnView(program, parent), "Select");
+    if (select == nullptr) fail("the page shows no Select button");
+    evening::tapView(program, *select);
+    auto& picker = evening::lastShown<quorin::VLSearchAlert>(program, "the picker");
+    if (picker.view->option1 == nullptr || !platform::ui::input::isOnScreen(*picker.view->option1))
+      fail("the picker offers no Create New");
+    evening::tapView(program, *picker.view->option1);
+    auto& child = openedCreator<Child>(program, "the creator opened from inside");
+    typeInField(program, pageOnView(program, child), name);
+    saveFromReview(program, child, "the creator opened from inside");
+    if (&openedCreator<CreatorScreen>(program, "the parent creator") != &parent)
+      fail("the parent creator is not back on top after its child's save; the screen shows " +
+           evening::textsOnScreen(program.window()));
+  };
+}
+
+// The stored race opened for editing from its card in the compendium; from its subraces page the
+// picker's "Create New" opens the subrace creator over it, for this race.
+void subraceFromInsideTheRace(EveningProgram& program) {
+  evening::backHome(program);
+  evening::tapBarItem(program, program.home().menuButton, "main menu");
+  evening::tapText(program, "📚 Compendium");
+  auto& list = evening::top<CustomCreatorTableVC>(program, "the compendium");
+  evening::tapSearchField(program, *list.searchBar, kRace);
+  // The built-in monster of that name is listed too: the race's row is the one without subraces.
+  evening::tapText(program, "No subraces");
+  evening::tapText(program, "Edit");
+  auto& race = openedCreator<CustomRaceCreationVC>(program, "the race creator");
+  madeInside<NCustomSubraceCreationVC>(kRaceSubraces, kSubrace)(program, race);
+  saveFromReview(program, openedCreator<CustomRaceCreationVC>(program, "the race creator after the subrace"),
+                 "the race creator");
+}
+
+std::vector<std::string> checkSubclass() {
+  const CustomPSubclass* subclass = storedNamed<CustomPSubclass>(kSubclass);
+  if (subclass == nullptr) return {std::string("no subclass is called \"") + kSubclass + "\""};
+  const CustomPClass* parent =
+      subclass->subclassOf() != nullptr ? subclass->subclassOf() : subclass->customClass();
+  if (parent == nullptr || parent->name() != kClass)
+    return {std::string("the subclass \"") + kSubclass + "\" is not of the class \"" + kClass + "\""};
+  return {};
+}
+
+// A class, and from inside its creator a subclass of it.
+EveningStep classWithSubclass() {
+  EveningStep made = namedCreation<CustomClassCreationVC, CustomPClass>(
+      "a class with a subclass made from inside it", "👤 Class", "class", kClass,
+      madeInside<NewCustomSubclassCreationVC>(kClassSubclasses, kSubclass));
+  made.check = [] {
+    std::vector<std::string> missing = expectStored<CustomPClass>("class", kClass);
+    std::ranges::move(checkSubclass(), std::back_inserter(missing));
+    return missing;
+  };
+  return made;
+}
+
+std::vector<std::string> checkSubrace() {
+  const CustomPSubrace* subrace = storedNamed<CustomPSubrace>(kSubrace);
+  if (subrace == nullptr) return {std::string("no subrace is called \"") + kSubrace + "\""};
+  const CustomPRace* parent = subrace->subraceOf() != nullptr ? subrace->subraceOf() : subrace->customRace();
+  if (parent == nullptr || parent->name() != kRace)
+    return {std::string("the subrace \"") + kSubrace + "\" is not of the race \"" + kRace + "\""};
+  return {};
+}
+
 // The campaign's hub, from its row on the home screen (the week has one campaign).
 CampaignMenuVC& openCampaignHub(EveningProgram& program) {
   evening::backHome(program);
@@ -518,10 +613,7 @@ void makeCharacter(EveningProgram& program, const char* name) {
                             quorin_alert::QuorinAlertButton::singleTextRightIconText);
   auto& editor = openedCreator<VLOCampaignCharacterVC>(program, "the character editor");
   typeInField(program, pageOnView(program, editor), name);
-  jumpTo(program, *editor.vloPages, "Review");
-  evening::tapText(program, "Save");
-  if (evening::navigation(program).presentedViewController() != nullptr)
-    fail("the character editor stayed open after Save; it shows " + evening::textsOnScreen(program.window()));
+  saveFromReview(program, editor, "the character editor");
 }
 
 std::vector<std::string> expectCharacter(const char* name) {
@@ -621,9 +713,10 @@ const std::vector<EveningStep>& homebrewWeekMakingSteps() {
       namedCreation<CustomRaceCreationVC, CustomPRace>(
           "a race of medium size with a walking speed", "🐺 Race", "race", kRace,
           inTurn({tick(kRaceSize, kMedium), enterInRow(kRaceMoves, "Speed", "30")})),
+      {"a subrace made from inside the race", subraceFromInsideTheRace, checkSubrace},
       namedCreation<CustomBackgroundCreationVC, CustomPBackground>("a background", "🏰 Background",
                                                                    "background", kBackground),
-      namedCreation<CustomClassCreationVC, CustomPClass>("a class", "👤 Class", "class", kClass),
+      classWithSubclass(),
       namedCreation<CustomFeatureGroupCreationVC, CustomPSelectionGroup>(
           "a selection group of the home-made language", "⭐️ Selection Group", "selection group", kGroup,
           inTurn({choose(kGroupType, "Language"), choose(kGroupItems, kLanguage)})),

@@ -9,7 +9,9 @@
 //   - the news opens and closes
 //   - from the compendium's create menu, each with its creator: a language, a deity, an item, a
 //     spell, an eldritch invocation, a weapon, a magic item on that weapon, an armor, a feature, a
-//     feat, a race, a background, a class, a selection group of the language, a monster
+//     feat, a race, then a subrace made from inside it (the race opened again from its card), a
+//     background, a class with a subclass made from inside it, a selection group of the language,
+//     a monster
 //   - from the DM screen's create menu, tiles that go on the DM screen: a simple text, a glossary
 //     dropdown, a compendium group of the monster
 //   - a PDF imported into the library; a scrollable image tile of a map picture; a PDF-location
@@ -20,8 +22,7 @@
 //     saved
 //
 // The last step leaves the program with all of the week's content stored. What is not made yet:
-// the information table and roll table tiles, the subrace and subclass made from inside their
-// parents, the feature's effects and table, the character web.
+// the information table and roll table tiles, the feature's effects and table, the character web.
 
 #include "app/evening/first_evening.h"
 

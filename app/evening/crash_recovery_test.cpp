@@ -248,5 +248,9 @@ TEST(CrashRecovery, TheFirstEveningLosesNothingWhenKilledAfterAnySave) {
   EXPECT_GT(expectRecoveryAfterEverySave("first-evening"), 0u);
 }
 
+TEST(CrashRecovery, TheHomebrewWeekLosesNothingWhenKilledAfterAnySave) {
+  EXPECT_GT(expectRecoveryAfterEverySave("homebrew-week"), 0u);
+}
+
 } // namespace
 } // namespace velmora::evening

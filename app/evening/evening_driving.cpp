@@ -1,41 +1,47 @@
 #include "app/evening/evening_driving.h"
 
+#include "alert/quorin_alert.h"
 #include "alert/quorin_alert_content_views.h"
 #include "app/driving/program_driving.h"
 #include "app/shell/main_table_vc.h"
 #include "platform/ui/bar_button_item.h"
 #include "platform/ui/navigation_bar.h"
 #include "platform/ui/search_bar.h"
-#include "platform/ui/table_view.h"
 #include "platform/ui/testing/touch_helpers.h"
 #include "platform/ui/testing/typing.h"
 #include "platform/ui/text_field.h"
+#include "platform/ui/window.h"
 
 #include <functional>
 
 namespace velmora::evening {
 
-void fail(const std::string& what) {
+using platform::ui::IndexPath;
+using platform::ui::View;
+using quorin_alert::QuorinAlert;
+using quorin_alert::QuorinAlertButton;
+
+[[noreturn]] void fail(const std::string& what) {
   throw EveningStepFailure(what);
 }
 
 // The texts on screen, for a failure to say what the user saw instead.
-std::string textsOnScreen(platform::ui::View& root) {
+std::string textsOnScreen(View& root) {
   std::string texts;
-  std::function<void(platform::ui::View&)> collect = [&collect, &texts](platform::ui::View& view) {
+  std::function<void(View&)> collect = [&collect, &texts](View& view) {
     if (view.isHidden() || view.alpha() <= 0) return;
     if (const auto text = platform::ui::input::textOf(view); text && !text->empty() && texts.size() < 2000)
       texts += (texts.empty() ? "\"" : ", \"") + *text + "\"";
-    for (platform::ui::View* subview : view.subviews())
+    for (View* subview : view.subviews())
       collect(*subview);
   };
   collect(root);
   return texts;
 }
 
-platform::ui::View& shown(EveningProgram& program, std::string_view text) {
+View& shown(EveningProgram& program, std::string_view text) {
   program.window().layoutIfNeeded();
-  platform::ui::View* view = platform::ui::input::findVisibleViewWithText(program.window(), text);
+  View* view = platform::ui::input::findVisibleViewWithText(program.window(), text);
   if (view == nullptr)
     fail("\"" + std::string(text) + "\" is not on screen; it shows " + textsOnScreen(program.window()));
   return *view;
@@ -46,7 +52,7 @@ void expectShown(EveningProgram& program, std::string_view text) {
 }
 
 // A finger on the view's centre: the window gives the touch to whatever lies on top there.
-void tapView(EveningProgram& program, platform::ui::View& view) {
+void tapView(EveningProgram& program, View& view) {
   program.window().layoutIfNeeded();
   platform::ui::input::tap(view);
   program.settle();
@@ -74,26 +80,25 @@ platform::ui::NavigationController& navigation(EveningProgram& program) {
 }
 
 // The alert that shows `text`.
-quorin_alert::QuorinAlert& alertShowing(EveningProgram& program, std::string_view text) {
-  for (platform::ui::View* view = &shown(program, text); view != nullptr; view = view->superview())
-    if (auto* alert = dynamic_cast<quorin_alert::QuorinAlert*>(view)) return *alert;
+QuorinAlert& alertShowing(EveningProgram& program, std::string_view text) {
+  for (View* view = &shown(program, text); view != nullptr; view = view->superview())
+    if (auto* alert = dynamic_cast<QuorinAlert*>(view)) return *alert;
   fail("\"" + std::string(text) + "\" is in no alert");
 }
 
-void pressAlertButton(EveningProgram& program, quorin_alert::QuorinAlert& alert,
-                      quorin_alert::QuorinAlertButton button) {
+void pressAlertButton(EveningProgram& program, QuorinAlert& alert, QuorinAlertButton button) {
   tapView(program, alert.view->buttons->button(button));
 }
 
 void tapBarItem(EveningProgram& program, const std::shared_ptr<platform::ui::BarButtonItem>& item,
                 const char* what) {
-  platform::ui::View* view = item ? navigation(program).navigationBar().viewForItem(*item) : nullptr;
+  View* view = item ? navigation(program).navigationBar().viewForItem(*item) : nullptr;
   if (view == nullptr) fail(std::string("the bar shows no ") + what);
   tapView(program, *view);
 }
 
 // Scrolls the row into view, as a finger would, and taps it.
-void tapRow(EveningProgram& program, platform::ui::TableView& table, platform::ui::IndexPath path) {
+void tapRow(EveningProgram& program, platform::ui::TableView& table, IndexPath path) {
   table.scrollToRow(path, platform::ui::TableView::ScrollPosition::middle, false);
   program.window().layoutIfNeeded();
   platform::ui::TableViewCell* cell = table.cellForRow(path);

@@ -1,15 +1,14 @@
 #pragma once
 
-// What a scenario's steps do with the real program, as a user would: find a text on screen and
-// tap it, type into the focused field, press a key combination, tap a bar button, a row or an
-// alert's button, and find the screen on top or the alert last shown. Each throws
-// `EveningStepFailure` naming what was not there and what the screen showed instead.
+// How the scenarios drive the real program as a user would: taps on the views found by their text
+// or class, typing into the focused field, key combinations, rows scrolled into view and tapped,
+// alerts' buttons pressed, and the way back to the home screen. Each throws `EveningStepFailure`
+// naming what was not on screen, with the texts the screen shows instead.
 
 #include "alert/quorin_alert.h"
 #include "app/evening/first_evening.h"
-#include "platform/ui/forward.h"
-#include "platform/ui/index_path.h"
 #include "platform/ui/navigation_controller.h"
+#include "platform/ui/table_view.h"
 #include "platform/ui/testing/view_finder.h"
 #include "platform/ui/view.h"
 #include "platform/ui/window.h"
@@ -21,6 +20,11 @@
 #include <string_view>
 #include <vector>
 
+namespace platform::ui {
+class BarButtonItem;
+class SearchBar;
+} // namespace platform::ui
+
 namespace velmora::evening {
 
 [[noreturn]] void fail(const std::string& what);
@@ -28,7 +32,7 @@ namespace velmora::evening {
 /// The texts on screen, for a failure to say what the user saw instead.
 std::string textsOnScreen(platform::ui::View& root);
 
-/// The visible view that shows `text`.
+/// The visible view showing `text`.
 platform::ui::View& shown(EveningProgram& program, std::string_view text);
 void expectShown(EveningProgram& program, std::string_view text);
 
@@ -39,6 +43,19 @@ void typeText(EveningProgram& program, std::string_view text);
 void pressKey(EveningProgram& program, QKeySequence::StandardKey key);
 
 platform::ui::NavigationController& navigation(EveningProgram& program);
+
+/// The alert that shows `text`.
+quorin_alert::QuorinAlert& alertShowing(EveningProgram& program, std::string_view text);
+void pressAlertButton(EveningProgram& program, quorin_alert::QuorinAlert& alert,
+                      quorin_alert::QuorinAlertButton button);
+void tapBarItem(EveningProgram& program, const std::shared_ptr<platform::ui::BarButtonItem>& item,
+                const char* what);
+/// Scrolls the row into view, as a finger would, and taps it.
+void tapRow(EveningProgram& program, platform::ui::TableView& table, platform::ui::IndexPath path);
+void tapSearchField(EveningProgram& program, platform::ui::SearchBar& bar, std::string_view text);
+void clearSearchField(EveningProgram& program, platform::ui::SearchBar& bar);
+/// Back to the home screen with nothing over it, as the back buttons would take the user.
+void backHome(EveningProgram& program);
 
 /// The controller on top of the navigation, as a `T`.
 template <class T>
@@ -72,18 +89,5 @@ T& lastShown(EveningProgram& program, const char* what) {
     fail(std::string(what) + " is not shown; the screen shows " + textsOnScreen(program.window()));
   return *found;
 }
-
-/// The alert that shows `text`.
-quorin_alert::QuorinAlert& alertShowing(EveningProgram& program, std::string_view text);
-void pressAlertButton(EveningProgram& program, quorin_alert::QuorinAlert& alert,
-                      quorin_alert::QuorinAlertButton button);
-void tapBarItem(EveningProgram& program, const std::shared_ptr<platform::ui::BarButtonItem>& item,
-                const char* what);
-/// Scrolls the row into view, as a finger would, and taps it.
-void tapRow(EveningProgram& program, platform::ui::TableView& table, platform::ui::IndexPath path);
-void tapSearchField(EveningProgram& program, platform::ui::SearchBar& bar, std::string_view text);
-void clearSearchField(EveningProgram& program, platform::ui::SearchBar& bar);
-/// Back to the home screen with nothing over it, as the back buttons would take the user.
-void backHome(EveningProgram& program);
 
 } // namespace velmora::evening

@@ -19,6 +19,7 @@
 #include "app/dm_screens/dm_screen_main_collection_vc.h"
 #include "app/dm_screens/tiles/ndm_screen_info_table_alert.h"
 #include "app/driving/program_driving.h"
+#include "app/evening/evening_driving.h"
 #include "app/services/dm_screens/dm_screen_store.h"
 #include "app/services/initiative/participant_store.h"
 #include "app/shell/app_delegate.h"
@@ -730,28 +731,40 @@ std::vector<std::string> nothingStored() {
   return {};
 }
 
-// Every file dialog closed without a choice.
-class ClosedDialogs final : public platform::services::FileDialogs {
-public:
-  std::optional<std::filesystem::path> chooseFolder(const std::string&) override { return std::nullopt; }
-  std::vector<std::filesystem::path> chooseFiles(const std::string&, const std::vector<std::string>&,
-                                                 bool) override {
-    return {};
-  }
-};
-
 } // namespace
 
 EveningProgram::EveningProgram(std::filesystem::path dataFolder, std::uint64_t seed)
     : dataFolder_(std::move(dataFolder)),
       random_(std::make_shared<platform::foundation::SeededRandomSource>(seed)),
       preferences_(platform::foundation::UserDefaults::atFile(dataFolder_ / "preferences.json")),
-      dialogs_(std::make_shared<ClosedDialogs>()) {
+      fileDialogs_(std::make_shared<platform::services::testing::ScriptedFileDialogs>()),
+      dialogs_(fileDialogs_) {
   std::filesystem::create_directories(dataFolder_);
   if (const char* previous = std::getenv("VELMORA_DATA_DIR")) previousDataFolder_ = previous;
   setenv("VELMORA_DATA_DIR", dataFolder_.c_str(), 1);
   // The next use of the store opens the data folder's own file, as a launch does.
   previousStore_ = CoreDataStack::replacePersistentContainer(nullptr);
+  launch();
+}
+
+EveningProgram::~EveningProgram() {
+  quit();
+  CoreDataStack::replacePersistentContainer(std::move(previousStore_));
+  if (previousDataFolder_) {
+    setenv("VELMORA_DATA_DIR", previousDataFolder_->c_str(), 1);
+  } else {
+    unsetenv("VELMORA_DATA_DIR");
+  }
+}
+
+void EveningProgram::restart() {
+  quit();
+  // The next use of the store opens the file again, as the next launch does.
+  CoreDataStack::replacePersistentContainer(nullptr);
+  launch();
+}
+
+void EveningProgram::launch() {
   delegate_ = std::make_unique<AppDelegate>(mainStoryboard());
   application_ = std::make_unique<platform::ui::Application>(*delegate_);
   (void)application_->launch();
@@ -763,7 +776,7 @@ EveningProgram::EveningProgram(std::filesystem::path dataFolder, std::uint64_t s
   window().nativeWindow().setUpdatesEnabled(false);
 }
 
-EveningProgram::~EveningProgram() {
+void EveningProgram::quit() {
   closeAlerts(window(), clock_);
   application_->terminate();
   clock_.advance(kSettle);
@@ -771,12 +784,6 @@ EveningProgram::~EveningProgram() {
   delegate_.reset();
   (void)clock_.runUntilIdle();
   (void)preferences_.defaults().synchronize();
-  CoreDataStack::replacePersistentContainer(std::move(previousStore_));
-  if (previousDataFolder_) {
-    setenv("VELMORA_DATA_DIR", previousDataFolder_->c_str(), 1);
-  } else {
-    unsetenv("VELMORA_DATA_DIR");
-  }
 }
 
 platform::ui::Window& EveningProgram::window() {
@@ -814,8 +821,8 @@ const std::vector<EveningStep>& firstEveningSteps() {
   return steps;
 }
 
-void runFirstEvening(EveningProgram& program, const StepDone& afterEach) {
-  for (const EveningStep& step : firstEveningSteps()) {
+void runSteps(EveningProgram& program, const std::vector<EveningStep>& steps, const StepDone& afterEach) {
+  for (const EveningStep& step : steps) {
     const auto start = std::chrono::steady_clock::now();
     try {
       step.run(program);
@@ -827,14 +834,21 @@ void runFirstEvening(EveningProgram& program, const StepDone& afterEach) {
   }
 }
 
-std::vector<std::string> checkFirstEvening(std::size_t stepsDone) {
+std::vector<std::string> checkSteps(const std::vector<EveningStep>& steps, std::size_t stepsDone) {
   std::vector<std::string> missing;
-  const auto& steps = firstEveningSteps();
   const std::size_t count = std::min(stepsDone, steps.size());
   for (std::size_t index = 0; index < count; ++index)
     for (const std::string& sentence : steps[index].check())
       missing.push_back(std::string(steps[index].name) + ": " + sentence);
   return missing;
+}
+
+void runFirstEvening(EveningProgram& program, const StepDone& afterEach) {
+  runSteps(program, firstEveningSteps(), afterEach);
+}
+
+std::vector<std::string> checkFirstEvening(std::size_t stepsDone) {
+  return checkSteps(firstEveningSteps(), stepsDone);
 }
 
 } // namespace velmora::evening

@@ -18,6 +18,7 @@
 #include "platform/foundation/random_source.h"
 #include "platform/foundation/user_defaults.h"
 #include "platform/services/file_dialogs.h"
+#include "platform/services/testing/scripted_file_dialogs.h"
 #include "platform/ui/testing/virtual_time.h"
 
 #include <cstdint>
@@ -66,19 +67,29 @@ public:
   const std::filesystem::path& dataFolder() const { return dataFolder_; }
   platform::ui::Window& window();
   platform::ui::input::VirtualTime& clock() { return clock_; }
+  /// The desktop's file dialogs: each closes at once without a choice, as a user who saves no copy
+  /// of a file would, unless a step has set the files the user would choose.
+  platform::services::testing::ScriptedFileDialogs& fileDialogs() { return *fileDialogs_; }
   /// The home screen, the root of the window's navigation.
   MainTableVC& home();
+
+  /// Quits the program as a user would and launches it again on the same data folder, with the same
+  /// preferences; the references to its screens taken before are gone.
+  void restart();
 
   /// Lets `seconds` of virtual time pass (enough for an alert to come in or leave by default) and
   /// lays the window out, as the next frames would.
   void settle(double seconds = 0.5);
 
 private:
+  void launch();
+  void quit();
+
   std::filesystem::path dataFolder_;
   std::optional<std::string> previousDataFolder_;
   platform::foundation::ScopedRandomSource random_;
   platform::foundation::ScopedUserDefaults preferences_;
-  /// The desktop's file dialogs are closed at once, as a user who saves no copy of a file would.
+  std::shared_ptr<platform::services::testing::ScriptedFileDialogs> fileDialogs_;
   platform::services::ScopedFileDialogs dialogs_;
   std::unique_ptr<platform::store::PersistentContainer> previousStore_;
   platform::ui::input::VirtualTime clock_;
@@ -100,6 +111,14 @@ const std::vector<EveningStep>& firstEveningSteps();
 
 /// Called after each step with its name and the wall time it took, in milliseconds.
 using StepDone = std::function<void(const EveningStep& step, double milliseconds)>;
+
+/// Runs `steps` in order on `program`, calling `afterEach` after each; a failure is led by the
+/// failing step's name.
+void runSteps(EveningProgram& program, const std::vector<EveningStep>& steps, const StepDone& afterEach = {});
+
+/// The checks of the first `stepsDone` of `steps` together, in step order, each sentence led by its
+/// step's name.
+std::vector<std::string> checkSteps(const std::vector<EveningStep>& steps, std::size_t stepsDone);
 
 /// Runs every step in order on `program`, calling `afterEach` after each.
 void runFirstEvening(EveningProgram& program, const StepDone& afterEach = {});

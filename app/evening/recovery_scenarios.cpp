@@ -7,6 +7,7 @@
 #include "app/store/core_data_stack.h"
 #include "app/store/velmora_model.h"
 #include "app/universal/monsters/uvl_monster.h"
+#include "app/week/homebrew_week.h"
 #include "framework/data/monsters/dnd_monster.h"
 
 #include <algorithm>
@@ -170,12 +171,23 @@ LaunchedScenario launchFirstEvening(const std::filesystem::path& dataFolder) {
   return launched;
 }
 
+// The game master's week of homebrew over the real program (app/week/homebrew_week.h).
+LaunchedScenario launchHomebrewWeek(const std::filesystem::path& dataFolder) {
+  auto program = std::make_shared<EveningProgram>(dataFolder);
+  LaunchedScenario launched{.program = program, .steps = {}};
+  for (const EveningStep& step : week::homebrewWeekMakingSteps())
+    launched.steps.push_back(
+        {step.name, [&step, running = program.get()] { step.run(*running); }, step.check});
+  return launched;
+}
+
 } // namespace
 
 const std::vector<RecoveryScenario>& recoveryScenarios() {
   static const std::vector<RecoveryScenario> scenarios{
       {"store-writers", launchStoreWriters},
       {"first-evening", launchFirstEvening},
+      {"homebrew-week", launchHomebrewWeek},
   };
   return scenarios;
 }

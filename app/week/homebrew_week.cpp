@@ -1,0 +1,765 @@
+#include "app/week/homebrew_week.h"
+
+#include "alert/quorin_alert.h"
+#include "app/campaigns/hub/campaign_menu_vc.h"
+#include "app/character_editor/vlo_campaign_character_vc.h"
+#include "app/compendium/list/custom_creator_table_vc.h"
+#include "app/creators/armor/custom_armor_creation_vc.h"
+#include "app/creators/background/custom_background_creation_vc.h"
+#include "app/creators/class_creator/custom_class_creation_vc.h"
+#include "app/creators/deity/custom_deity_creation_vc.h"
+#include "app/creators/feature/n_custom_feature_creation_vc.h"
+#include "app/creators/invocation/custom_eldritch_invocation_creation_vc.h"
+#include "app/creators/item/custom_item_creation_vc.h"
+#include "app/creators/language/custom_language_creation_vc.h"
+#include "app/creators/magic_item/custom_magic_item_creation_vc.h"
+#include "app/creators/monster/new_vlo_monster_creator_vc.h"
+#include "app/creators/race/custom_race_creation_vc.h"
+#include "app/creators/selection_group/custom_feature_group_creation_vc.h"
+#include "app/creators/spell/n_custom_spell_creation_vc.h"
+#include "app/creators/subclass/new_custom_subclass_creation_vc.h"
+#include "app/creators/subrace/n_custom_subrace_creation_vc.h"
+#include "app/creators/tiles/custom_compendium_group_vc.h"
+#include "app/creators/tiles/custom_glossary_dropdown_vc.h"
+#include "app/creators/tiles/custom_pdf_location_vc.h"
+#include "app/creators/tiles/custom_scrollable_image_vc.h"
+#include "app/creators/tiles/custom_simple_text_vc.h"
+#include "app/creators/weapon/custom_weapon_creation_vc.h"
+#include "app/dm_screens/dm_screen_main_collection_vc.h"
+#include "app/evening/evening_driving.h"
+#include "app/library/library_vc.h"
+#include "app/library/library_viewer_vc.h"
+#include "app/services/dm_screens/dm_screen_store.h"
+#include "app/shell/main_table_vc.h"
+#include "app/store/core_data_manager.h"
+#include "app/store/core_data_stack.h"
+#include "app/store/velmora_model.h"
+#include "framework/ui/vl_search_alert.h"
+#include "framework/ui/vl_search_alert_view.h"
+#include "pages/vlo_page_control.h"
+#include "pages/vlo_pages.h"
+#include "pages/vlo_textbox_pane.h"
+#include "pages/vlo_textfield_pane.h"
+#include "platform/graphics/pdf_writer.h"
+#include "platform/ui/navigation_bar.h"
+#include "platform/ui/navigation_controller.h"
+#include "platform/ui/search_bar.h"
+#include "platform/ui/subview_search.h"
+#include "platform/ui/table_view.h"
+#include "platform/ui/testing/touch_helpers.h"
+#include "platform/ui/testing/view_finder.h"
+#include "platform/ui/text_field.h"
+#include "platform/ui/window.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPointer>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace velmora::week {
+
+namespace {
+
+using evening::EveningProgram;
+using evening::EveningStep;
+using evening::fail;
+using platform::ui::View;
+
+// What the game master names their world's content, and what the checks look for.
+constexpr const char* kLanguage = "Tidewhisper";
+constexpr const char* kDeity = "Maren of the Deep";
+constexpr const char* kItem = "Drowned Lantern";
+constexpr const char* kSpell = "Brine Lance";
+constexpr const char* kInvocation = "Voice of the Tide";
+constexpr const char* kWeapon = "Coral Trident";
+constexpr const char* kMagicItem = "Trident of the Drowned King";
+constexpr const char* kArmor = "Sharkskin Coat";
+constexpr const char* kFeature = "Salt Blessing";
+constexpr const char* kFeat = "Tidecaller";
+constexpr const char* kRace = "Merrow";
+constexpr const char* kBackground = "Wreck Diver";
+constexpr const char* kClass = "Tidewarden";
+constexpr const char* kGroup = "Tidal Gifts";
+constexpr const char* kMonster = "Brine Hag";
+constexpr const char* kHalfMadeDeity = "Old Man Kelp";
+constexpr const char* kHandout = "Sunken Isles";
+constexpr const char* kPdfTile = "Isle Map";
+constexpr const char* kImageTile = "Coast Map";
+constexpr const char* kFirstHero = "Ilsa Saltborn";
+constexpr const char* kSecondHero = "Corwin Reed";
+constexpr const char* kSubrace = "Reef Merrow";
+constexpr const char* kSubclass = "Warden of the Deep";
+constexpr const char* kTextTile = "Harbour Rules";
+constexpr const char* kGlossaryTile = "Sea Terms";
+constexpr const char* kGroupTile = "Sea Folk";
+
+// The questions of the pages a step fills besides the name, and what it types or ticks there.
+constexpr const char* kSpellDoes = "What does your spell do?";
+constexpr const char* kSpellText = "A lance of seawater strikes one creature within 60 feet.";
+constexpr const char* kInvocationDoes = "What does this invocation do?";
+constexpr const char* kInvocationText = "You can breathe water and speak with creatures of the sea.";
+constexpr const char* kFeatureDoes = "What does this feature do?";
+constexpr const char* kFeatureText = "Salt on your skin turns the first blow of each day.";
+constexpr const char* kFeatDoes = "What does this feat do?";
+constexpr const char* kFeatText = "You can call the tide once per long rest.";
+constexpr const char* kRaceSize = "What is the size(s) of your new race?";
+constexpr const char* kMonsterSize = "What is the size or size(s) of your new monster?";
+constexpr const char* kMedium = "Medium";
+constexpr const char* kClassSubclasses = "What subclasses can this class specialize into?";
+constexpr const char* kRaceSubraces = "Does this race have any subraces?";
+constexpr const char* kDeityGodOf = "What does this deity have influence over?";
+constexpr const char* kMagicItemBase = "What common item are you magically enhancing?";
+constexpr const char* kTileSays = "What do you want this tile to say?";
+constexpr const char* kTileText = "No ship leaves the harbour after the evening bell.";
+// The image page asks what the review page asks.
+constexpr const char* kImagePage = "How does everything look?";
+constexpr const char* kPdfTileFile = "What PDF would you like to create a tile for?";
+constexpr const char* kPdfTileLocation = "Where would you like this tile to jump to?";
+constexpr const char* kGlossaryEntries = "What entries would you like to be in your dropdown?";
+constexpr const char* kGroupTileItems = "What compendium items would you like to be a part of this group?";
+constexpr const char* kGroupType =
+    "What kind of group are you trying to create? Or are you looking for a standard "
+    "feature group (fighting styles, terrain)?";
+constexpr const char* kGroupItems = "What subset of items does this group let you choose from?";
+constexpr const char* kMonsterRating = "What is this monster's challenge rating?";
+constexpr const char* kMonsterAC = "What is this monster's armor class?";
+constexpr const char* kMonsterHP = "What is this monster's hitpoints?";
+constexpr const char* kRaceMoves = "What is this race's movement stats?";
+constexpr const char* kArmorBase =
+    "What is the base armor class of this armor? (ex. the base armor class of plate is 18)";
+
+// ---- Driving the creators ----
+
+// The navigation a creator is presented in, over the home screen's (the last one, where a creator
+// opened from inside another is presented over it).
+platform::ui::NavigationController& creatorNavigation(EveningProgram& program) {
+  auto* presented = dynamic_cast<platform::ui::NavigationController*>(
+      evening::navigation(program).presentedViewController());
+  if (presented == nullptr)
+    fail("no creator is open; the screen shows " + evening::textsOnScreen(program.window()));
+  while (auto* over = dynamic_cast<platform::ui::NavigationController*>(presented->presentedViewController()))
+    presented = over;
+  return *presented;
+}
+
+template <class T>
+T& openedCreator(EveningProgram& program, const char* what) {
+  auto* creator = dynamic_cast<T*>(creatorNavigation(program).topViewController());
+  if (creator == nullptr)
+    fail(std::string(what) + " is not open; the screen shows " + evening::textsOnScreen(program.window()));
+  return *creator;
+}
+
+// The row showing `title` in a list under `root`, scrolled into view as the wheel would, and tapped.
+void tapListedRow(EveningProgram& program, View& root, std::string_view title) {
+  std::vector<platform::ui::TableView*> tables;
+  evening::collect(root, tables);
+  for (platform::ui::TableView* table : tables)
+    for (std::int64_t section = 0; section < table->numberOfSections(); ++section)
+      for (std::int64_t row = 0; row < table->numberOfRowsInSection(section); ++row) {
+        table->scrollToRow({.section = section, .row = row}, platform::ui::TableView::ScrollPosition::middle,
+                           false);
+        program.window().layoutIfNeeded();
+        if (View* cell = table->cellForRow({.section = section, .row = row});
+            cell != nullptr && platform::ui::input::findVisibleViewWithText(*cell, title) != nullptr)
+          return evening::tapView(program, *cell);
+      }
+  fail("no list row shows \"" + std::string(title) + "\"; the screen shows " +
+       evening::textsOnScreen(program.window()));
+}
+
+// The compendium's create menu, from the home screen's main menu, and its row `title`.
+void openCreatorFromCompendium(EveningProgram& program, const char* title) {
+  evening::backHome(program);
+  evening::tapBarItem(program, program.home().menuButton, "main menu");
+  evening::tapText(program, "📚 Compendium");
+  auto& list = evening::top<CustomCreatorTableVC>(program, "the compendium");
+  evening::tapBarItem(program, list.addButton, "create button");
+  tapListedRow(program, evening::alertShowing(program, "What do you want to create?"), title);
+  program.settle();
+}
+
+// The DM screen's create menu, from the home screen's main menu, and its row `title`.
+void openCreatorFromDMScreen(EveningProgram& program, const char* title) {
+  evening::backHome(program);
+  evening::tapBarItem(program, program.home().menuButton, "main menu");
+  evening::tapText(program, "🗺 Screen");
+  auto& screen = evening::top<DMScreenMainCollectionVC>(program, "the DM screen");
+  const auto items = screen.navigationItem().rightBarButtonItems();
+  evening::tapBarItem(program, items.empty() ? nullptr : items.front(), "create button");
+  tapListedRow(program, evening::alertShowing(program, "What do you want to create?"), title);
+  program.settle();
+}
+
+using CreatorOpening = void (*)(EveningProgram&, const char* menuRow);
+
+// The text field of the page on view.
+platform::ui::TextField& fieldOnView(EveningProgram& program, View& root) {
+  program.window().layoutIfNeeded();
+  std::vector<vlo::VLOTextfieldPane*> panes;
+  evening::collect(root, panes);
+  for (vlo::VLOTextfieldPane* pane : panes)
+    if (pane->textfield != nullptr && platform::ui::input::isOnScreen(*pane->textfield))
+      return *pane->textfield;
+  fail("the page on view has no text field; it shows " + evening::textsOnScreen(program.window()));
+}
+
+// Any text field on view under `root` (a number field's among them).
+platform::ui::TextField& anyFieldOn(EveningProgram& program, View& root) {
+  program.window().layoutIfNeeded();
+  std::vector<platform::ui::TextField*> fields;
+  evening::collect(root, fields);
+  for (platform::ui::TextField* field : fields)
+    if (platform::ui::input::isOnScreen(*field)) return *field;
+  fail("the page on view has no field; it shows " + evening::textsOnScreen(program.window()));
+}
+
+void typeInField(EveningProgram& program, View& root, const std::string& text) {
+  evening::tapView(program, fieldOnView(program, root));
+  evening::typeText(program, text);
+}
+
+// The page on view of a paged creator.
+View& pageOnView(EveningProgram& program, CreatorScreen& creator) {
+  program.window().layoutIfNeeded();
+  vlo::VLOPage* page = creator.vloPages->getPageAt(creator.vloPages->currentPage());
+  if (page == nullptr) fail("the creator shows no page");
+  return *page;
+}
+
+// The pages turned with the page control's covers, as a tap beside the thumb turns them, until
+// the page asking `question` is on view.
+void turnTo(EveningProgram& program, CreatorScreen& creator, std::string_view question) {
+  // Onwards to the last page, then back to the first.
+  for (const bool onwards : {true, false})
+    for (std::int64_t turns = 0; turns <= creator.VLOPagesNumberOfPages(); ++turns) {
+      if (platform::ui::input::findVisibleViewWithText(pageOnView(program, creator), question) != nullptr)
+        return;
+      auto* control = platform::ui::findSubview<vlo::VLOPageControl>(*creator.view());
+      platform::ui::Button* cover =
+          control == nullptr ? nullptr : (onwards ? control->rightButton : control->leftButton);
+      if (cover == nullptr) fail("the creator shows no page control");
+      evening::tapView(program, *cover);
+    }
+  fail("no page asks \"" + std::string(question) + "\"");
+}
+
+// The text box of the page on view, tapped and typed into.
+void typeInBox(EveningProgram& program, View& root, const std::string& text) {
+  program.window().layoutIfNeeded();
+  std::vector<vlo::VLOTextboxPane*> panes;
+  evening::collect(root, panes);
+  for (vlo::VLOTextboxPane* pane : panes)
+    if (pane->textbox != nullptr && platform::ui::input::isOnScreen(*pane->textbox)) {
+      evening::tapView(program, *pane->textbox);
+      return evening::typeText(program, text);
+    }
+  fail("the page on view has no text box; it shows " + evening::textsOnScreen(program.window()));
+}
+
+// The paged form's "Jump to..." list, from its menu button, and the page `title` in it.
+void jumpTo(EveningProgram& program, vlo::VLOPages& pages, const char* title) {
+  View* menu = pages.menu ? creatorNavigation(program).navigationBar().viewForItem(*pages.menu) : nullptr;
+  if (menu == nullptr) fail("the creator's bar shows no menu");
+  evening::tapView(program, *menu);
+  tapListedRow(program, evening::alertShowing(program, "Jump to..."), title);
+}
+
+// What the alerts on screen say: the reason a save was refused.
+std::string alertsOnScreen(EveningProgram& program) {
+  std::vector<quorin_alert::QuorinAlert*> alerts;
+  evening::collect(program.window(), alerts);
+  std::string said;
+  for (quorin_alert::QuorinAlert* alert : alerts)
+    if (platform::ui::input::isOnScreen(*alert)) said += evening::textsOnScreen(*alert) + "; ";
+  return said;
+}
+
+void saveFromReview(EveningProgram& program, CreatorScreen& creator, const char* what) {
+  jumpTo(program, *creator.vloPages, "Review");
+  View* save = platform::ui::input::findVisibleViewWithText(*creator.view(), "Save");
+  if (save == nullptr) fail(std::string(what) + " shows no Save button on its review page");
+  evening::tapView(program, *save);
+  program.settle();
+  if (evening::navigation(program).presentedViewController() != nullptr &&
+      creatorNavigation(program).topViewController() == &creator)
+    fail(std::string(what) + " stayed open after Save; the alerts say " + alertsOnScreen(program));
+}
+
+// The paged creator's name typed on its first page, then saved from its review page.
+using CreatorFill = std::function<void(EveningProgram&, CreatorScreen&)>;
+
+template <class Creator>
+void nameAndSave(EveningProgram& program, CreatorOpening open, const char* title, const char* what,
+                 const std::string& name, const CreatorFill& fill) {
+  open(program, title);
+  auto& creator = openedCreator<Creator>(program, what);
+  typeInField(program, pageOnView(program, creator), name);
+  if (fill) fill(program, creator);
+  saveFromReview(program, creator, what);
+}
+
+// ---- What the checks read ----
+
+template <class Entity>
+std::vector<Entity*> stored() {
+  auto objects = CoreDataStack::persistentContainer().viewContext().fetch<Entity>(
+      platform::store::FetchRequest{std::string(Entity::entityName())});
+  return objects ? *objects : std::vector<Entity*>{};
+}
+
+template <class Entity>
+Entity* storedNamed(const std::string& name) {
+  for (Entity* entity : stored<Entity>())
+    if (entity->name() == name) return entity;
+  return nullptr;
+}
+
+template <class Entity>
+std::vector<std::string> expectStored(const char* what, const char* name) {
+  if (storedNamed<Entity>(name) == nullptr)
+    return {std::string("no ") + what + " is called \"" + name + "\""};
+  return {};
+}
+
+// A tile is stored and the main DM screen shows it.
+template <class Entity>
+std::vector<std::string> expectTile(const char* what, const char* name) {
+  std::vector<std::string> missing = expectStored<Entity>(what, name);
+  const bool shown =
+      std::ranges::any_of(getMainScreenUniversalOptions(),
+                          [name](const UVLDMScreenOption& option) { return option.name() == name; });
+  if (!shown) missing.push_back(std::string("the main DM screen has no tile \"") + name + "\"");
+  return missing;
+}
+
+// ---- The steps ----
+
+// A creation named on its first page and saved: the create menu's row, the creator, the name.
+// A tap on the darkened background beside the alert's card, which closes it with what it holds.
+void tapBeside(EveningProgram& program, quorin_alert::QuorinAlert& alert) {
+  if (alert.backgroundView == nullptr) fail("the alert has no background to tap beside it");
+  const platform::graphics::Point corner{8, 8};
+  platform::ui::input::press(*alert.backgroundView, corner);
+  platform::ui::input::release(*alert.backgroundView, corner);
+  program.settle();
+}
+
+// The page asking `question` turned to and `text` typed into its box.
+CreatorFill describe(const char* question, const char* text) {
+  return [question, text](EveningProgram& program, CreatorScreen& creator) {
+    turnTo(program, creator, question);
+    typeInBox(program, pageOnView(program, creator), text);
+  };
+}
+
+// The page asking `question` turned to and its button or list row `row` tapped.
+CreatorFill tick(const char* question, const char* row) {
+  return [question, row](EveningProgram& program, CreatorScreen& creator) {
+    turnTo(program, creator, question);
+    View& page = pageOnView(program, creator);
+    if (View* button = platform::ui::input::findVisibleViewWithText(page, row))
+      return evening::tapView(program, *button);
+    tapListedRow(program, page, row);
+  };
+}
+
+// The page asking `question` turned to and `number` typed into its field.
+CreatorFill enterNumber(const char* question, const char* number) {
+  return [question, number](EveningProgram& program, CreatorScreen& creator) {
+    turnTo(program, creator, question);
+    evening::tapView(program, anyFieldOn(program, pageOnView(program, creator)));
+    evening::typeText(program, number);
+  };
+}
+
+// The list row `row` of the page asking `question` tapped, and `number` typed into the alert it opens.
+CreatorFill enterInRow(const char* question, const char* row, const char* number) {
+  return [question, row, number](EveningProgram& program, CreatorScreen& creator) {
+    tick(question, row)(program, creator);
+    auto& alert = evening::lastShown<quorin_alert::QuorinAlert>(program, "the number's alert");
+    evening::typeText(program, number);
+    tapBeside(program, alert);
+  };
+}
+
+// The page asking `question` turned to, its "Select" button pressed and the picker's row `row`
+// chosen; a picker of several choices is confirmed.
+CreatorFill choose(const char* question, const char* row) {
+  return [question, row](EveningProgram& program, CreatorScreen& creator) {
+    turnTo(program, creator, question);
+    View* select = platform::ui::input::findVisibleViewWithText(pageOnView(program, creator), "Select");
+    if (select == nullptr) fail("the page shows no Select button");
+    evening::tapView(program, *select);
+    // A picker of one choice closes with the tap and is gone.
+    QPointer<quorin::VLSearchAlert> picker =
+        &evening::lastShown<quorin::VLSearchAlert>(program, "the picker");
+    tapListedRow(program, *picker, row);
+    if (picker && picker->superview() != nullptr && picker->view->confirm != nullptr &&
+        platform::ui::input::isOnScreen(*picker->view->confirm))
+      evening::tapView(program, *picker->view->confirm);
+  };
+}
+
+// A text typed into the prompt that the alert's button `button` opens, and the prompt closed
+// beside it.
+void answerPrompt(EveningProgram& program, quorin_alert::QuorinAlert& alert,
+                  quorin_alert::QuorinAlertButton button, const char* text) {
+  evening::pressAlertButton(program, alert, button);
+  auto& prompt = evening::lastShown<quorin_alert::QuorinAlert>(program, "the prompt");
+  if (&prompt == &alert) fail("the button opened no prompt");
+  evening::typeText(program, text);
+  tapBeside(program, prompt);
+}
+
+// The glossary's entry: its title and its text through the entry alert's pencil and information
+// buttons, then its tick.
+CreatorFill glossaryEntry(const char* title, const char* text) {
+  return [title, text](EveningProgram& program, CreatorScreen& creator) {
+    tick(kGlossaryEntries, "Add")(program, creator);
+    auto& entry = evening::lastShown<quorin_alert::QuorinAlert>(program, "the new entry");
+    answerPrompt(program, entry, quorin_alert::QuorinAlertButton::threeIconsLeft, title);
+    answerPrompt(program, entry, quorin_alert::QuorinAlertButton::threeIconsCenter, text);
+    evening::pressAlertButton(program, entry, quorin_alert::QuorinAlertButton::threeIconsRight);
+  };
+}
+
+// Several fills in turn.
+CreatorFill inTurn(std::vector<CreatorFill> fills) {
+  return [fills = std::move(fills)](EveningProgram& program, CreatorScreen& creator) {
+    for (const CreatorFill& fill : fills)
+      fill(program, creator);
+  };
+}
+
+template <class Creator, class Entity>
+EveningStep namedCreation(const char* step, const char* menuRow, const char* kindWord, const char* name,
+                          CreatorFill fill = {}, CreatorOpening open = openCreatorFromCompendium) {
+  return {step,
+          [menuRow, kindWord, name, fill, open](EveningProgram& program) {
+            nameAndSave<Creator>(program, open, menuRow,
+                                 (std::string("the ") + kindWord + " creator").c_str(), name, fill);
+          },
+          [kindWord, name] { return expectStored<Entity>(kindWord, name); }};
+}
+
+// A tile made with its creator from the DM screen's create menu, which puts it on the screen; what
+// else the step stored is checked by `more`.
+template <class Creator, class Entity>
+EveningStep tileCreation(const char* step, const char* menuRow, const char* kindWord, const char* name,
+                         CreatorFill fill, std::vector<std::string> (*more)() = nullptr) {
+  EveningStep made =
+      namedCreation<Creator, Entity>(step, menuRow, kindWord, name, std::move(fill), openCreatorFromDMScreen);
+  made.check = [kindWord, name, more] {
+    std::vector<std::string> missing = expectTile<Entity>(kindWord, name);
+    if (more != nullptr) std::ranges::move(more(), std::back_inserter(missing));
+    return missing;
+  };
+  return made;
+}
+
+std::vector<std::string> checkPdfTile() {
+  const CDMSPDFLocation* tile = storedNamed<CDMSPDFLocation>(kPdfTile);
+  if (tile == nullptr) return {};
+  if (tile->file() == nullptr || tile->file()->name() != kHandout)
+    return {std::string("the tile \"") + kPdfTile + "\" is not on the handout \"" + kHandout + "\""};
+  return {};
+}
+
+// A deity half made when the program is quit: the name typed and the next page on view. The program
+// launched again opens the creator as it was left, with the name, and the deity is saved from there.
+void quitInTheMiddleOfACreator(EveningProgram& program) {
+  openCreatorFromCompendium(program, "😇 Deity");
+  auto& creator = openedCreator<CustomDeityCreationVC>(program, "the deity creator");
+  typeInField(program, pageOnView(program, creator), kHalfMadeDeity);
+  turnTo(program, creator, kDeityGodOf);
+  program.restart();
+  auto& found = openedCreator<CustomDeityCreationVC>(program, "the deity creator after the restart");
+  if (platform::ui::input::findVisibleViewWithText(pageOnView(program, found), kDeityGodOf) == nullptr)
+    fail("the deity creator did not come back on the page it was left on; it shows " +
+         evening::textsOnScreen(program.window()));
+  if (found.values.name != kHalfMadeDeity)
+    fail("the deity creator came back named \"" + found.values.name + "\"");
+  saveFromReview(program, found, "the deity creator");
+}
+
+// The library's viewer over the creator, opened on the handout to pick the place the tile jumps
+// to; its back button closes it on the page on view.
+void pickPlaceInHandout(EveningProgram& program, CreatorScreen& creator) {
+  tick(kPdfTileLocation, "Pick Location")(program, creator);
+  program.settle(1);
+  platform::ui::NavigationController* over = &creatorNavigation(program);
+  if (auto* presented = dynamic_cast<platform::ui::NavigationController*>(over->presentedViewController()))
+    over = presented;
+  auto* viewer = dynamic_cast<LibraryViewerVC*>(over->topViewController());
+  if (viewer == nullptr)
+    fail("the handout's viewer did not open; the screen shows " + evening::textsOnScreen(program.window()));
+  View* back = viewer->backButton ? over->navigationBar().viewForItem(*viewer->backButton) : nullptr;
+  if (back == nullptr) fail("the viewer's bar shows no back button");
+  evening::tapView(program, *back);
+  program.settle();
+}
+
+// The first evening's campaign, made from the home screen as it is there, for the week's player
+// characters. Its own check counts its players, whom the week adds to; the week's counts campaigns.
+EveningStep campaignForThePlayers() {
+  const EveningStep& made = evening::firstEveningSteps()[1];
+  return {made.name,
+          [&made](EveningProgram& program) {
+            evening::backHome(program);
+            made.run(program);
+          },
+          [] {
+            return CoreDataManager::fetchCampaigns().size() == 1
+                       ? std::vector<std::string>{}
+                       : std::vector<std::string>{"the week does not have its one campaign"};
+          }};
+}
+
+// Saves the creator on top from its review page and waits for it to leave.
+// From the page asking `question`, its "Select" button and the picker's "Create New", the child
+// creator `Child` opens over the parent; it is named `name` and saved, back into the parent.
+template <class Child>
+CreatorFill madeInside(const char* question, const char* name) {
+  return [question, name](EveningProgram& program, CreatorScreen& parent) {
+    turnTo(program, parent, question);
+    View* select = platform::ui::input::findVisibleViewWithText(pageOnView(program, parent), "Select");
+    if (select == nullptr) fail("the page shows no Select button");
+    evening::tapView(program, *select);
+    auto& picker = evening::lastShown<quorin::VLSearchAlert>(program, "the picker");
+    if (picker.view->option1 == nullptr || !platform::ui::input::isOnScreen(*picker.view->option1))
+      fail("the picker offers no Create New");
+    evening::tapView(program, *picker.view->option1);
+    auto& child = openedCreator<Child>(program, "the creator opened from inside");
+    typeInField(program, pageOnView(program, child), name);
+    saveFromReview(program, child, "the creator opened from inside");
+    if (&openedCreator<CreatorScreen>(program, "the parent creator") != &parent)
+      fail("the parent creator is not back on top after its child's save; the screen shows " +
+           evening::textsOnScreen(program.window()));
+  };
+}
+
+// The stored race opened for editing from its card in the compendium; from its subraces page the
+// picker's "Create New" opens the subrace creator over it, for this race.
+void subraceFromInsideTheRace(EveningProgram& program) {
+  evening::backHome(program);
+  evening::tapBarItem(program, program.home().menuButton, "main menu");
+  evening::tapText(program, "📚 Compendium");
+  auto& list = evening::top<CustomCreatorTableVC>(program, "the compendium");
+  evening::tapSearchField(program, *list.searchBar, kRace);
+  // The built-in monster of that name is listed too: the race's row is the one without subraces.
+  evening::tapText(program, "No subraces");
+  evening::tapText(program, "Edit");
+  auto& race = openedCreator<CustomRaceCreationVC>(program, "the race creator");
+  madeInside<NCustomSubraceCreationVC>(kRaceSubraces, kSubrace)(program, race);
+  saveFromReview(program, openedCreator<CustomRaceCreationVC>(program, "the race creator after the subrace"),
+                 "the race creator");
+}
+
+std::vector<std::string> checkSubclass() {
+  const CustomPSubclass* subclass = storedNamed<CustomPSubclass>(kSubclass);
+  if (subclass == nullptr) return {std::string("no subclass is called \"") + kSubclass + "\""};
+  const CustomPClass* parent =
+      subclass->subclassOf() != nullptr ? subclass->subclassOf() : subclass->customClass();
+  if (parent == nullptr || parent->name() != kClass)
+    return {std::string("the subclass \"") + kSubclass + "\" is not of the class \"" + kClass + "\""};
+  return {};
+}
+
+// A class, and from inside its creator a subclass of it.
+EveningStep classWithSubclass() {
+  EveningStep made = namedCreation<CustomClassCreationVC, CustomPClass>(
+      "a class with a subclass made from inside it", "👤 Class", "class", kClass,
+      madeInside<NewCustomSubclassCreationVC>(kClassSubclasses, kSubclass));
+  made.check = [] {
+    std::vector<std::string> missing = expectStored<CustomPClass>("class", kClass);
+    std::ranges::move(checkSubclass(), std::back_inserter(missing));
+    return missing;
+  };
+  return made;
+}
+
+std::vector<std::string> checkSubrace() {
+  const CustomPSubrace* subrace = storedNamed<CustomPSubrace>(kSubrace);
+  if (subrace == nullptr) return {std::string("no subrace is called \"") + kSubrace + "\""};
+  const CustomPRace* parent = subrace->subraceOf() != nullptr ? subrace->subraceOf() : subrace->customRace();
+  if (parent == nullptr || parent->name() != kRace)
+    return {std::string("the subrace \"") + kSubrace + "\" is not of the race \"" + kRace + "\""};
+  return {};
+}
+
+// The campaign's hub, from its row on the home screen (the week has one campaign).
+CampaignMenuVC& openCampaignHub(EveningProgram& program) {
+  evening::backHome(program);
+  if (program.home().campaigns.empty()) fail("the home screen lists no campaign");
+  evening::tapRow(program, *program.home().tableView(), {.section = 0, .row = 0});
+  return evening::top<CampaignMenuVC>(program, "the campaign hub");
+}
+
+// A player character made with the editor, from the hub's menu: "Characters", then "Create".
+void makeCharacter(EveningProgram& program, const char* name) {
+  CampaignMenuVC& hub = openCampaignHub(program);
+  evening::tapBarItem(program, hub.navigationItem().rightBarButtonItem(), "campaign menu");
+  tapListedRow(program, evening::alertShowing(program, "What would you like to do?"), "Characters");
+  evening::pressAlertButton(program,
+                            evening::alertShowing(program, "Click on a character to view their details"),
+                            quorin_alert::QuorinAlertButton::singleTextRightIconText);
+  auto& editor = openedCreator<VLOCampaignCharacterVC>(program, "the character editor");
+  typeInField(program, pageOnView(program, editor), name);
+  saveFromReview(program, editor, "the character editor");
+}
+
+std::vector<std::string> expectCharacter(const char* name) {
+  for (Campaign* campaign : CoreDataManager::fetchCampaigns())
+    for (CampaignCharacter* character : CoreDataManager::getCharacters(campaign))
+      if (character->name() == name) return {};
+  return {std::string("no campaign has the player character \"") + name + "\""};
+}
+
+// A file of the game master's own beside the data folder, as a download is.
+std::filesystem::path besideDataFolder(const EveningProgram& program, const std::string& name) {
+  return program.dataFolder().parent_path() / (program.dataFolder().filename().string() + "-" + name);
+}
+
+// A map picture chosen in the image page's "Library" file dialog, taken whole, not cropped.
+void chooseMapPicture(EveningProgram& program, CreatorScreen& creator) {
+  const std::filesystem::path picture = besideDataFolder(program, "coast.png");
+  QImage map(640, 480, QImage::Format_RGB32);
+  map.fill(QColor::fromHsv(190, 90, 200));
+  if (!map.save(QString::fromStdString(picture.string()))) fail("the map picture could not be written");
+  program.fileDialogs().filesAnswer = {picture};
+  tick(kImagePage, "Library")(program, creator);
+  program.fileDialogs().filesAnswer.clear();
+  evening::pressAlertButton(
+      program, evening::alertShowing(program, "Would you like to use the original or cropped photo?"),
+      quorin_alert::QuorinAlertButton::doubleTextRight);
+}
+
+// A two-page PDF of the game master's own, outside the program's folders, as a scanned handout is.
+std::filesystem::path writeHandout(const EveningProgram& program) {
+  std::vector<platform::graphics::Image> pages;
+  for (const int hue : {200, 30}) {
+    QImage page(612, 792, QImage::Format_RGB32);
+    page.fill(QColor::fromHsv(hue, 40, 240));
+    pages.emplace_back(page);
+  }
+  const auto bytes = platform::graphics::pdfFromImages(pages);
+  if (!bytes) fail("the handout could not be written");
+  const std::filesystem::path file =
+      program.dataFolder().parent_path() / (program.dataFolder().filename().string() + "-handout.pdf");
+  std::ofstream(file, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes->data()), static_cast<std::streamsize>(bytes->size()));
+  return file;
+}
+
+// The library's add row, the PDF chosen in the file dialog, then its name and colour.
+void importHandout(EveningProgram& program) {
+  const std::filesystem::path handout = writeHandout(program);
+  evening::backHome(program);
+  evening::tapBarItem(program, program.home().menuButton, "main menu");
+  evening::tapText(program, "📚 Library");
+  auto& library = evening::top<LibraryVC>(program, "the library");
+  program.fileDialogs().filesAnswer = {handout};
+  evening::tapRow(program, *library.tableView(), {.section = 0, .row = std::ssize(library.files)});
+  program.fileDialogs().filesAnswer.clear();
+  auto& naming = evening::alertShowing(program, "What do you want to call this new file?");
+  evening::typeText(program, kHandout);
+  evening::pressAlertButton(program, naming, quorin_alert::QuorinAlertButton::doubleIconRight);
+  evening::pressAlertButton(
+      program, evening::alertShowing(program, "What color would you like to associate with this file?"),
+      quorin_alert::QuorinAlertButton::doubleIconRight);
+}
+
+std::vector<std::string> checkHandout() {
+  for (VLCDFile* file : CoreDataManager::getLibraryFiles())
+    if (file->name() == kHandout) return {};
+  return {std::string("the library holds no document \"") + kHandout + "\""};
+}
+
+} // namespace
+
+const std::vector<EveningStep>& homebrewWeekMakingSteps() {
+  static const std::vector<EveningStep> steps{
+      evening::firstEveningSteps().front(),
+      namedCreation<CustomLanguageCreationVC, CustomPLanguage>("a language, with the language creator",
+                                                               "🗣 Language", "language", kLanguage),
+      namedCreation<CustomDeityCreationVC, CustomPDeity>("a deity, with the deity creator", "😇 Deity",
+                                                         "deity", kDeity),
+      namedCreation<CustomItemCreationVC, CustomPItem>("an item, with the item creator", "🎒 Item", "item",
+                                                       kItem),
+      namedCreation<NCustomSpellCreationVC, CustomPSpell>("a spell with its description", "🔥 Spell", "spell",
+                                                          kSpell, describe(kSpellDoes, kSpellText)),
+      namedCreation<CustomEldritchInvocationCreationVC, CustomPEldritchInvocation>(
+          "an eldritch invocation with its description", "⚡️ Eldritch Invocation", "invocation",
+          kInvocation, describe(kInvocationDoes, kInvocationText)),
+      namedCreation<CustomWeaponCreationVC, CustomPWeapon>("a weapon", "⚔️ Weapon", "weapon", kWeapon),
+      namedCreation<CustomMagicItemCreationVC, CustomPMagicItem>("a magic item on the weapon", "🔮 Magic Item",
+                                                                 "magic item", kMagicItem,
+                                                                 choose(kMagicItemBase, kWeapon)),
+      namedCreation<CustomArmorCreationVC, CustomPArmor>("an armor with its armor class", "🛡 Armor",
+                                                         "armor", kArmor, enterNumber(kArmorBase, "13")),
+      namedCreation<NCustomFeatureCreationVC, CustomPFeature>("a feature with its description",
+                                                              "⭐️ Feature/Feat", "feature", kFeature,
+                                                              describe(kFeatureDoes, kFeatureText)),
+      namedCreation<NCustomFeatureCreationVC, CustomPFeature>("a feat with its description", "⭐️ Feat",
+                                                              "feat", kFeat, describe(kFeatDoes, kFeatText)),
+      namedCreation<CustomRaceCreationVC, CustomPRace>(
+          "a race of medium size with a walking speed", "🐺 Race", "race", kRace,
+          inTurn({tick(kRaceSize, kMedium), enterInRow(kRaceMoves, "Speed", "30")})),
+      {"a subrace made from inside the race", subraceFromInsideTheRace, checkSubrace},
+      namedCreation<CustomBackgroundCreationVC, CustomPBackground>("a background", "🏰 Background",
+                                                                   "background", kBackground),
+      classWithSubclass(),
+      namedCreation<CustomFeatureGroupCreationVC, CustomPSelectionGroup>(
+          "a selection group of the home-made language", "⭐️ Selection Group", "selection group", kGroup,
+          inTurn({choose(kGroupType, "Language"), choose(kGroupItems, kLanguage)})),
+      namedCreation<NewVLOMonsterCreatorVC, CustomPMonster>(
+          "a monster with hit points, armor class, size and challenge rating", "👹 Monster", "monster",
+          kMonster,
+          inTurn({enterNumber(kMonsterHP, "45"), enterNumber(kMonsterAC, "13"), tick(kMonsterSize, kMedium),
+                  enterNumber(kMonsterRating, "3")})),
+      tileCreation<CustomSimpleTextVC, CDMSSimpleText>("a simple text tile on the DM screen",
+                                                       "🗺 Simple Text", "simple text", kTextTile,
+                                                       describe(kTileSays, kTileText)),
+      tileCreation<CustomGlossaryDropdownVC, CDMSGlossaryDropdown>(
+          "a glossary dropdown tile on the DM screen", "🗺 Glossary Dropdown", "glossary dropdown",
+          kGlossaryTile, glossaryEntry("Undertow", "A current that pulls swimmers out to sea.")),
+      tileCreation<CustomCompendiumGroupVC, CDMSCompendiumGroup>(
+          "a compendium group tile of the monster on the DM screen", "🗺 Compendium Group",
+          "compendium group", kGroupTile, choose(kGroupTileItems, kMonster)),
+      {"a PDF imported into the library", importHandout, checkHandout},
+      tileCreation<CustomScrollableImageVC, CDMSScrollableImage>(
+          "a scrollable image tile of a map on the DM screen", "📷 Scrollable Image", "scrollable image",
+          kImageTile, chooseMapPicture),
+      tileCreation<CustomPDFLocationVC, CDMSPDFLocation>(
+          "a PDF-location tile on the handout, on the DM screen", "🗺 PDF Location", "PDF location",
+          kPdfTile, inTurn({tick(kPdfTileFile, kHandout), pickPlaceInHandout}), checkPdfTile),
+      campaignForThePlayers(),
+      {"a player character made with the editor",
+       [](EveningProgram& program) { makeCharacter(program, kFirstHero); },
+       [] { return expectCharacter(kFirstHero); }},
+      {"a second player character made with the editor",
+       [](EveningProgram& program) { makeCharacter(program, kSecondHero); },
+       [] { return expectCharacter(kSecondHero); }},
+      {"a deity half made when the program is quit, found again after the restart and saved",
+       quitInTheMiddleOfACreator, [] { return expectStored<CustomPDeity>("deity", kHalfMadeDeity); }},
+  };
+  return steps;
+}
+
+void runHomebrewWeek(EveningProgram& program, const evening::StepDone& afterEach) {
+  evening::runSteps(program, homebrewWeekMakingSteps(), afterEach);
+}
+
+std::vector<std::string> checkHomebrewWeek(std::size_t stepsDone) {
+  return evening::checkSteps(homebrewWeekMakingSteps(), stepsDone);
+}
+
+} // namespace velmora::week

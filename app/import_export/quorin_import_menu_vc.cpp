@@ -130,12 +130,7 @@ void QuorinImportMenuVC::setUpColors() {
 void QuorinImportMenuVC::viewDidAppear(bool animated) {
   ScreenController::viewDidAppear(animated);
   if (std::exchange(isFirstLoad, false)) presentDocumentPicker();
-  if (!pendingFiles_.empty()) {
-    std::vector<ImportFileReading::Source> files;
-    for (OpenedContentFile& file : std::exchange(pendingFiles_, {}))
-      files.emplace_back(std::move(file));
-    readFiles(std::move(files), [this] { importFirstFile(); });
-  }
+  if (!pendingFiles_.empty()) readFiles(std::exchange(pendingFiles_, {}), [this] { importFirstFile(); });
   table->reloadData();
 }
 
@@ -188,7 +183,7 @@ void QuorinImportMenuVC::addPickedFiles(const std::vector<std::filesystem::path>
 }
 
 void QuorinImportMenuVC::readFiles(std::vector<ImportFileReading::Source> files, std::function<void()> then) {
-  if (ImportFileReading::sizeOf(files) <= ImportFileReading::kBackgroundBytes) {
+  if (!ImportFileReading::readsBeside(files)) {
     for (const ImportFileReading::Source& file : files)
       add(ImportFileReading::read(file));
     then();
@@ -228,7 +223,6 @@ void QuorinImportMenuVC::showReading(const std::string& fileName, std::size_t po
 
 void QuorinImportMenuVC::cancelReading() {
   if (reading_) reading_->cancel();
-  loader->setSubtitle("Stopping after this file...");
 }
 
 void QuorinImportMenuVC::finishReading(bool cancelled, const std::function<void()>& then) {

@@ -1779,7 +1779,8 @@ const std::vector<Stop>& stops() {
       {"information-table-creator-pasted", openPastedInformationTable, "(4) New Rows", nullptr, 4 * kSettle},
       {"import-progress", openImportProgress, "Importing!", nullptr, 3.0},
       {"import-result-failures", openImportResultWithFailures,
-       "1 of 4 records were not imported:\r\n\r\n❌ Elvish (Language)", nullptr, 8 * kSettle},
+       "1 of 4 records were not imported:\r\n\r\n❌ Elvish (Language): a built-in Language has this name",
+       nullptr, 8 * kSettle},
       // The special-effect creator's pickers and a free feature chosen for its card.
       {"effect-creator-language-picker",
        [](MainTableVC& home) {
@@ -1821,6 +1822,7 @@ const std::vector<Stop>& stops() {
       {"magic-item-creator-child-property",
        [](MainTableVC& home) { return magicItemWithHomeMadeProperty(home) != nullptr; }, "Moonlit Edge",
        nullptr, 4 * kSettle},
+      {"import-reading", openImportReading, "\"Winter Spells.quorin\" (1 of 2)", nullptr, 3.0},
       // No screen opens the roll-table editor yet; it is shown over the home screen. It stays open,
       // so it comes last.
       {"roll-table-editor", openRollTableEditor, "Table Header - 20 total option(s)"},

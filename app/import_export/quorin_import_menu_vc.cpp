@@ -216,9 +216,10 @@ void QuorinImportMenuVC::readFiles(std::vector<ImportFileReading::Source> files,
 }
 
 void QuorinImportMenuVC::showReading(const std::string& fileName, std::size_t position, std::size_t count) {
-  std::string text = "\"" + fileName + "\"";
-  if (count > 1) text += " (" + std::to_string(position) + " of " + std::to_string(count) + ")";
-  loader->setSubtitle(text);
+  // The card is narrow: the count goes in the title, so that the name keeps the subtitle's width.
+  loader->setTitle(count > 1 ? "Reading " + std::to_string(position) + " of " + std::to_string(count) + "..."
+                             : "Reading...");
+  loader->setSubtitle("\"" + fileName + "\"");
 }
 
 void QuorinImportMenuVC::cancelReading() {

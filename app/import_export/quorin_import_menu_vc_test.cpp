@@ -325,11 +325,13 @@ TEST_F(ImportMenuTest, ACancelDoesNotWaitForTheFileBeingRead) {
   openMenu(
       {file("First.quorin", fileOf(spellNamed("Glow"))), file("Second.quorin", fileOf(spellNamed("Dim")))});
   ASSERT_TRUE(menu_->isReadingFiles()) << "a held reading goes on beside the main queue, however small";
-  EXPECT_TRUE(shows("Reading..."));
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
   while (reading.filesBegun() == 0 && std::chrono::steady_clock::now() < deadline)
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   ASSERT_EQ(reading.filesBegun(), 1) << "the first file is being read";
+  settle();
+  EXPECT_TRUE(shows("Reading 1 of 2..."));
+  EXPECT_TRUE(shows("\"First.quorin\""));
   tap(*menu_->doneButton);
   settle();
   EXPECT_FALSE(menu_->isReadingFiles()) << "the first file is still being read";

@@ -21,7 +21,7 @@ bool openCharacterFile(MainTableVC& home);
 bool openImportProgress(MainTableVC& home);
 /// A batch file with a record the store refuses, imported whole: the result names it.
 bool openImportResultWithFailures(MainTableVC& home);
-/// Two files being read: the reading's loader with the first file's name, held until the stop's
+/// Two files being read: the reading's loader at the first of them, held until the stop's
 /// picture was taken (the tour's clock is virtual, the reading's thread is not).
 bool openImportReading(MainTableVC& home);
 

@@ -1822,7 +1822,7 @@ const std::vector<Stop>& stops() {
       {"magic-item-creator-child-property",
        [](MainTableVC& home) { return magicItemWithHomeMadeProperty(home) != nullptr; }, "Moonlit Edge",
        nullptr, 4 * kSettle},
-      {"import-reading", openImportReading, "\"Winter Spells.quorin\" (1 of 2)", nullptr, 3.0},
+      {"import-reading", openImportReading, "Reading 1 of 2...", nullptr, 3.0},
       // No screen opens the roll-table editor yet; it is shown over the home screen. It stays open,
       // so it comes last.
       {"roll-table-editor", openRollTableEditor, "Table Header - 20 total option(s)"},

@@ -4,12 +4,12 @@
 // on later turns of the main queue, is refused when a built-in item has its name, written over the
 // stored item of its name, or stored as new, and gives one result and one line. A record is written
 // with everything it carries (spells, subclasses, caster classes, base items, features) in one
-// save: the carried records are written by their own kinds' rules inside the carrier's save. Names are
-// compared in NFC, trimmed and ignoring case; the stored items are fetched anew for every record, so a record
-// sees what the records before it wrote. A record the writer refuses (a number that does not fit
-// its field, a save that failed) is "failed" with the writer's reason, as is every record of a kind
-// whose stored items cannot be read, rather than being stored a second time. An update keeps what
-// the record does not carry.
+// save: the carried records are written by their own kinds' rules inside the carrier's save. Names
+// are compared in NFC, trimmed and ignoring case; the stored items are fetched anew for every
+// record, so a record sees what the records before it wrote. A record the writer refuses (a number
+// that does not fit its field, a save that failed) is "failed" with the writer's reason, as is
+// every record of a kind whose stored items cannot be read, rather than being stored a second time.
+// An update keeps what the record does not carry.
 
 #include "app/content-file/records/record_fields.h"
 #include "app/content-file/records/stored_named.h"

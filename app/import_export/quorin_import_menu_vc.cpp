@@ -13,6 +13,7 @@
 #include "framework/ui/quorin_search_cell.h"
 #include "framework/ui/vl_loading.h"
 #include "platform/foundation/log.h"
+#include "platform/foundation/whole_file.h"
 #include "platform/graphics/font.h"
 #include "platform/services/document_picker.h"
 #include "platform/services/pasteboard.h"
@@ -192,6 +193,8 @@ void QuorinImportMenuVC::readFiles(std::vector<ImportFileReading::Source> files,
   }
   std::weak_ptr<platform::ui::ViewController> self = weak_from_this();
   loader->startAnimating("Reading...", "One moment please...");
+  // The first file at once: the thread's own word of it may come turns later.
+  if (!files.empty()) showReading(platform::foundation::displayedFileName(files.front()), 1, files.size());
   for (quorin::QuorinButton* button :
        {selectFilesButton, importAllBatchesButton, importAllMonsterImagesButton})
     button->setEnabled(false);

@@ -13,6 +13,7 @@
 #include "framework/ui/quorin_search_cell.h"
 #include "framework/ui/vl_loading.h"
 #include "platform/foundation/log.h"
+#include "platform/foundation/whole_file.h"
 #include "platform/graphics/font.h"
 #include "platform/services/document_picker.h"
 #include "platform/services/pasteboard.h"
@@ -130,12 +131,7 @@ void QuorinImportMenuVC::setUpColors() {
 void QuorinImportMenuVC::viewDidAppear(bool animated) {
   ScreenController::viewDidAppear(animated);
   if (std::exchange(isFirstLoad, false)) presentDocumentPicker();
-  if (!pendingFiles_.empty()) {
-    std::vector<ImportFileReading::Source> files;
-    for (OpenedContentFile& file : std::exchange(pendingFiles_, {}))
-      files.emplace_back(std::move(file));
-    readFiles(std::move(files), [this] { importFirstFile(); });
-  }
+  if (!pendingFiles_.empty()) readFiles(std::exchange(pendingFiles_, {}), [this] { importFirstFile(); });
   table->reloadData();
 }
 
@@ -188,7 +184,7 @@ void QuorinImportMenuVC::addPickedFiles(const std::vector<std::filesystem::path>
 }
 
 void QuorinImportMenuVC::readFiles(std::vector<ImportFileReading::Source> files, std::function<void()> then) {
-  if (ImportFileReading::sizeOf(files) <= ImportFileReading::kBackgroundBytes) {
+  if (!ImportFileReading::readsBeside(files)) {
     for (const ImportFileReading::Source& file : files)
       add(ImportFileReading::read(file));
     then();
@@ -197,6 +193,8 @@ void QuorinImportMenuVC::readFiles(std::vector<ImportFileReading::Source> files,
   }
   std::weak_ptr<platform::ui::ViewController> self = weak_from_this();
   loader->startAnimating("Reading...", "One moment please...");
+  // The first file at once: the thread's own word of it may come turns later.
+  if (!files.empty()) showReading(platform::foundation::displayedFileName(files.front()), 1, files.size());
   for (quorin::QuorinButton* button :
        {selectFilesButton, importAllBatchesButton, importAllMonsterImagesButton})
     button->setEnabled(false);
@@ -221,14 +219,14 @@ void QuorinImportMenuVC::readFiles(std::vector<ImportFileReading::Source> files,
 }
 
 void QuorinImportMenuVC::showReading(const std::string& fileName, std::size_t position, std::size_t count) {
-  std::string text = "\"" + fileName + "\"";
-  if (count > 1) text += " (" + std::to_string(position) + " of " + std::to_string(count) + ")";
-  loader->setSubtitle(text);
+  // The card is narrow: the count goes in the title, so that the name keeps the subtitle's width.
+  loader->setTitle(count > 1 ? "Reading " + std::to_string(position) + " of " + std::to_string(count) + "..."
+                             : "Reading...");
+  loader->setSubtitle("\"" + fileName + "\"");
 }
 
 void QuorinImportMenuVC::cancelReading() {
   if (reading_) reading_->cancel();
-  loader->setSubtitle("Stopping after this file...");
 }
 
 void QuorinImportMenuVC::finishReading(bool cancelled, const std::function<void()>& then) {

@@ -105,7 +105,7 @@ private:
   void showReading(const std::string& fileName, std::size_t position, std::size_t count);
   void finishReading(bool cancelled, const std::function<void()>& then);
 
-  std::vector<OpenedContentFile> pendingFiles_;
+  std::vector<std::filesystem::path> pendingFiles_;
   std::shared_ptr<ImportFileReading> reading_;
   std::function<void()> importMenuDidFinish_;
 };

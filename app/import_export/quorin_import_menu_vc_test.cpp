@@ -30,9 +30,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -236,7 +238,9 @@ TEST_F(ImportMenuTest, ARunWithFailuresNamesEachOne) {
   EXPECT_FALSE(shows("You now have a bunch of new options to play with!"));
   const auto* result = findVisible<quorin_alert::QuorinAlert>();
   ASSERT_NE(result, nullptr);
-  EXPECT_EQ(result->subTitleContent, "1 of 2 records were not imported:\r\n\r\n❌ Elvish (Language)");
+  EXPECT_EQ(
+      result->subTitleContent,
+      "1 of 2 records were not imported:\r\n\r\n❌ Elvish (Language): a built-in Language has this name");
   snapshot("result-with-failures");
   EXPECT_EQ(getCustomSpells().size(), 1U); // what could be stored is
 }
@@ -279,6 +283,111 @@ TEST_F(ImportMenuTest, CancellingTheReadingListsTheFilesLeftUnread) {
   EXPECT_EQ(menu_->lists.files.size() + menu_->lists.errors.size(), 4U);
   EXPECT_FALSE(shows("Import Summary"));
   EXPECT_EQ(menu_->doneButton->title(), "Done");
+}
+
+// A cancel ends the reading at once, without waiting for the file being read: every file not yet
+// listed is listed as unread, and what the held reading delivers later is dropped.
+/// Every reading reads through it, each file held until `release`; the plain reading comes back
+/// when it goes.
+struct HeldReading {
+  HeldReading() {
+    ImportFileReading::replaceReader([this](const ImportFileReading::Source& file) {
+      std::unique_lock held(lock);
+      ++begun;
+      released.wait(held, [this] { return isReleased; });
+      return ImportFileReading::read(file);
+    });
+  }
+  ~HeldReading() {
+    release();
+    ImportFileReading::replaceReader(nullptr);
+  }
+  void release() {
+    {
+      const std::lock_guard held(lock);
+      isReleased = true;
+    }
+    released.notify_all();
+  }
+  int filesBegun() {
+    const std::lock_guard held(lock);
+    return begun;
+  }
+
+  std::mutex lock;
+  std::condition_variable released;
+  bool isReleased = false;
+  int begun = 0;
+};
+
+TEST_F(ImportMenuTest, ACancelDoesNotWaitForTheFileBeingRead) {
+  HeldReading reading;
+  openMenu(
+      {file("First.quorin", fileOf(spellNamed("Glow"))), file("Second.quorin", fileOf(spellNamed("Dim")))});
+  ASSERT_TRUE(menu_->isReadingFiles()) << "a held reading goes on beside the main queue, however small";
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (reading.filesBegun() == 0 && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  ASSERT_EQ(reading.filesBegun(), 1) << "the first file is being read";
+  settle();
+  EXPECT_TRUE(shows("Reading 1 of 2..."));
+  EXPECT_TRUE(shows("\"First.quorin\""));
+  tap(*menu_->doneButton);
+  settle();
+  EXPECT_FALSE(menu_->isReadingFiles()) << "the first file is still being read";
+  EXPECT_EQ(menu_->doneButton->title(), "Done");
+  ASSERT_EQ(menu_->lists.errors.size(), 2U);
+  EXPECT_EQ(menu_->lists.errors.front().text, "\"First.quorin\" was not read: the reading was cancelled.");
+  EXPECT_EQ(menu_->lists.errors.back().text, "\"Second.quorin\" was not read: the reading was cancelled.");
+  EXPECT_EQ(reading.filesBegun(), 1) << "nothing more was begun";
+  reading.release();
+  for (int turn = 0; turn < 50; ++turn) {
+    runUntilIdle();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_TRUE(menu_->lists.files.empty()) << "the first file's late entry is dropped";
+  EXPECT_EQ(menu_->lists.errors.size(), 2U);
+  EXPECT_FALSE(shows("Import Summary"));
+}
+
+// The file the program was asked to open is read by the menu as it opens, once: its flow starts
+// with what was read then, and a file that is no content file is listed under Errors with its
+// reason.
+TEST_F(ImportMenuTest, AFileHandedToTheMenuIsReadAsItOpens) {
+  struct Case {
+    fs::path handed;
+    std::string error;
+  };
+  const std::vector<Case> cases{
+      {file("Lantern.quorin", fileOf(spellNamed("Glow"))), ""},
+      {file("Notes.txt", "Bring snacks"),
+       "\"Notes.txt\" is not a content file that VelmoraDM can import: the file is not valid JSON: parse "
+       "error at line 1, column 1: syntax error while parsing value - invalid literal; last read: 'B'."},
+      {file("Empty.quorin", ""), "\"Empty.quorin\" is empty."},
+      {store_.folder() / "Gone.quorin", "\"Gone.quorin\" could not be read: No such file or directory."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.handed.filename().string());
+    if (menu_) {
+      menu_->dismiss(false);
+      settle();
+    }
+    menu_ = std::make_shared<QuorinImportMenuVC>();
+    menu_->receive({{c.handed}, [this] { ++finished_; }});
+    present(menu_);
+    settle();
+    fs::remove(c.handed); // read while it could be; never again
+    EXPECT_TRUE(dialogs_->filesRequests.empty()) << "a handed file opens no file dialog";
+    if (!c.error.empty()) {
+      ASSERT_EQ(menu_->lists.errors.size(), 1U);
+      EXPECT_EQ(menu_->lists.errors.front().text, c.error);
+      EXPECT_TRUE(menu_->lists.files.empty());
+      continue;
+    }
+    ASSERT_EQ(menu_->lists.files.size(), 1U);
+    settle(2);
+    EXPECT_TRUE(shows("Import Summary")) << "the one file went on into its preview";
+  }
 }
 
 TEST_F(ImportMenuTest, LeavingThePreviewStoresNothing) {

@@ -1,7 +1,6 @@
 #include "app/shell/incoming_file.h"
 
 #include "alert/quorin_alert.h"
-#include "app/content-file/opened_content_file.h"
 #include "app/shell/main_table_vc.h"
 #include "app/shell/shell_scenes.h"
 #include "framework/ui/cards/quorin_card_alert.h"
@@ -49,12 +48,6 @@ MainTableVC* homeToTheFront(platform::ui::Window& window, platform::ui::Storyboa
   return home.get();
 }
 
-platform::foundation::Expected<OpenedContentFile> readFileAt(const std::string& url) {
-  const std::optional<std::filesystem::path> path = platform::services::localPathOfFileUrl(url);
-  if (!path) return platform::foundation::Error{"\"" + url + "\" is not a file on this computer."};
-  return OpenedContentFile::read(*path);
-}
-
 } // namespace
 
 bool openIncomingFile(platform::ui::Window& window, platform::ui::Storyboard& storyboard,
@@ -62,16 +55,18 @@ bool openIncomingFile(platform::ui::Window& window, platform::ui::Storyboard& st
   log("reading a file into app");
   log(std::string("inPlace : ") + (options.openInPlace.value_or(false) ? "true" : "false"));
   log("url : " + url);
-  // Read now, once: the file may change, move or become unreadable by the time it is imported.
-  platform::foundation::Expected<OpenedContentFile> file = readFileAt(url);
-  if (!file) log("error reading file\r\n" + file.error().message);
+  const std::optional<std::filesystem::path> path = platform::services::localPathOfFileUrl(url);
   MainTableVC* home = homeToTheFront(window, storyboard);
   if (home == nullptr) return false;
-  if (!file) {
-    home->showRefusedFile(file.error().message);
+  if (!path) {
+    const std::string reason = "\"" + url + "\" is not a file on this computer.";
+    log("error reading file\r\n" + reason);
+    home->showRefusedFile(reason);
     return false;
   }
-  home->showOpenedFile(std::move(*file));
+  // The menu reads the file, as it reads picked ones: once, when it opens, and beside the main
+  // queue when it is large, so that the window never waits for it.
+  home->showIncomingFile(*path);
   return true;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 // A content file handed to the program (from the file manager, the command line, or a second start
-// that passed it to the running copy): read whole at once, while the program may read it, and
-// shown on the home screen, which says what the file holds or why it was refused.
+// that passed it to the running copy): the home screen comes to the front and opens the import
+// menu, which reads the file and says what it holds or why it was refused.
 
 #include "platform/services/open_url_dispatcher.h"
 #include "platform/ui/forward.h"
@@ -11,10 +11,10 @@
 
 namespace velmora {
 
-/// Reads the file that the "file:" address `url` names, closes what is presented over the screens
-/// and brings the home screen of `window`'s navigation to the front (a new one from `storyboard`
-/// only when the stack has none), with what the file holds or why it was refused. True when the
-/// file was read and is a content file.
+/// Closes what is presented over the screens and brings the home screen of `window`'s navigation to
+/// the front (a new one from `storyboard` only when the stack has none), which opens the import
+/// menu with the file that the "file:" address `url` names. True when the address names a file of
+/// this computer, which the menu then reads; else the home screen says why it was not opened.
 bool openIncomingFile(platform::ui::Window& window, platform::ui::Storyboard& storyboard,
                       const std::string& url, const platform::services::OpenUrlOptions& options);
 

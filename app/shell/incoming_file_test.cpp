@@ -1,6 +1,6 @@
 // A content file handed to the running program, as the file manager, the command line or a second
-// start hand it over: the home screen comes to the front and opens the import menu with the file as
-// it was read, or says why it was refused.
+// start hand it over: the home screen comes to the front and opens the import menu with the file,
+// which the menu reads, or says why an address names no file here.
 
 #include "app/shell/incoming_file.h"
 
@@ -93,8 +93,8 @@ protected:
     std::vector<std::string> names;
     if (const ReceivingImportMenu* menu = importMenu())
       for (const ImportMenuOpening& opening : menu->received)
-        for (const OpenedContentFile& file : opening.files)
-          names.push_back(file.fileName);
+        for (const fs::path& file : opening.files)
+          names.push_back(file.filename().string());
     return names;
   }
   MainTableVC* visibleHome() const { return dynamic_cast<MainTableVC*>(navigation_->topViewController()); }
@@ -106,21 +106,19 @@ protected:
   std::shared_ptr<MainTableVC> home_;
 };
 
-TEST_F(IncomingFileTest, AContentFileAsReadGoesToTheImportMenuOverTheHomeScreen) {
-  const std::string monster = monsterFile();
-  const std::string url = fileWith("Goblin Boss.quorin", monster);
+// The handler reads nothing itself, so that a large file never holds up the window: the menu
+// reads it as it reads picked files.
+TEST_F(IncomingFileTest, AFileGoesUnreadToTheImportMenuOverTheHomeScreen) {
+  const std::string url = fileWith("Goblin Boss.quorin", monsterFile());
   platform::foundation::LogCapture log;
   ASSERT_TRUE(open(url));
   EXPECT_EQ(depth(), 1U); // the home screen was on view: nothing is pushed
   ASSERT_NE(importMenu(), nullptr);
   ASSERT_EQ(importMenu()->received.size(), 1U);
   const ImportMenuOpening& opening = importMenu()->received.front();
-  ASSERT_EQ(opening.files.size(), 1U);
-  EXPECT_EQ(opening.files.front().kind, DnDImportType::customMonster);
+  EXPECT_EQ(opening.files, std::vector{fs::path(folder_.path().toStdString()) / "Goblin Boss.quorin"});
   EXPECT_TRUE(opening.importMenuDidFinish);
-  EXPECT_FALSE(home_->openedFile); // handed on, not kept twice
-  fs::remove(fs::path(folder_.path().toStdString()) / "Goblin Boss.quorin");
-  EXPECT_EQ(opening.files.front().bytes, monster); // read while it could be; never again
+  EXPECT_FALSE(home_->incomingFile); // handed on, not kept twice
   const auto& lines = log.lines();
   for (const std::string& line :
        std::vector<std::string>{"reading a file into app", "inPlace : true", "url : " + url})
@@ -162,44 +160,29 @@ TEST_F(IncomingFileTest, AFileOpenedWithoutAHomeScreenInTheStackPushesOne) {
   EXPECT_EQ(filesInImportMenu(), std::vector<std::string>{"Goblin.quorin"});
 }
 
-TEST_F(IncomingFileTest, ARefusedFileIsExplainedAndNothingIsKept) {
-  struct Case {
-    std::string url;
-    std::string message;
-  };
-  const std::vector<Case> cases{
-      {fileWith("Notes.txt", "Bring snacks"),
-       "\"Notes.txt\" is not a content file that VelmoraDM can import: the file is not valid JSON: parse "
-       "error at line 1, column 1: syntax error while parsing value - invalid literal; last read: 'B'."},
-      {fileWith("Empty.quorin", ""), "\"Empty.quorin\" is empty."},
-      {platform::services::fileUrlForArgument(
-           (fs::path(folder_.path().toStdString()) / "Gone.quorin").string(), "/")
-           .value_or(""),
-       "\"Gone.quorin\" could not be read: No such file or directory."},
-      {"https://example.com/Goblin.quorin",
-       "\"https://example.com/Goblin.quorin\" is not a file on this computer."},
-  };
-  for (const Case& c : cases) {
-    EXPECT_FALSE(open(c.url)) << c.url;
-    EXPECT_EQ(depth(), 1U) << c.url;
-    EXPECT_TRUE(shows("File Not Opened")) << c.url;
-    EXPECT_TRUE(shows(c.message)) << c.url;
-    EXPECT_FALSE(home_->openedFile) << c.url;
-    EXPECT_EQ(importMenu(), nullptr) << c.url;
-  }
+// An address of no file here is explained on the home screen; files that are no content file go
+// to the menu, which lists them under Errors with their reasons.
+TEST_F(IncomingFileTest, AnAddressOfNoFileHereIsExplainedAndNothingIsKept) {
+  const std::string url = "https://example.com/Goblin.quorin";
+  EXPECT_FALSE(open(url));
+  EXPECT_EQ(depth(), 1U);
+  EXPECT_TRUE(shows("File Not Opened"));
+  EXPECT_TRUE(shows("\"https://example.com/Goblin.quorin\" is not a file on this computer."));
+  EXPECT_FALSE(home_->incomingFile);
+  EXPECT_EQ(importMenu(), nullptr);
   snapshot("refused");
 }
 
 // Many files handed over at once: each takes the place of the one before, so that the home screen
 // never holds more than the last and a thousand cost no more each than the first.
 TEST_F(IncomingFileTest, EachFileReplacesWhatThePreviousOneOpened) {
-  EXPECT_FALSE(open(fileWith("Empty.quorin", "")));
+  EXPECT_FALSE(open("https://example.com/Empty.quorin"));
   EXPECT_TRUE(open(fileWith("Goblin.quorin", monsterFile())));
   settle();
-  EXPECT_FALSE(shows("\"Empty.quorin\" is empty."));
+  EXPECT_FALSE(shows("\"https://example.com/Empty.quorin\" is not a file on this computer."));
   EXPECT_EQ(filesInImportMenu(), std::vector<std::string>{"Goblin.quorin"});
-  EXPECT_FALSE(open(fileWith("Empty.quorin", "")));
-  EXPECT_TRUE(shows("\"Empty.quorin\" is empty."));
+  EXPECT_FALSE(open("https://example.com/Empty.quorin"));
+  EXPECT_TRUE(shows("\"https://example.com/Empty.quorin\" is not a file on this computer."));
   EXPECT_EQ(importMenu(), nullptr);
 }
 

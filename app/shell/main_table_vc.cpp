@@ -106,8 +106,8 @@ void MainTableVC::prepare(platform::ui::Segue& transition, const std::any& sende
   if (transition.is(segue::toScreenFromMain))
     transition.destinationAs<ScreenController<platform::ui::ViewController>>().conductor = DnDLocation::main;
   if (transition.is(segue::toImportMenuFromMain)) {
-    std::vector<OpenedContentFile> files;
-    if (openedFile) files.push_back(*std::exchange(openedFile, std::nullopt));
+    std::vector<std::filesystem::path> files;
+    if (incomingFile) files.push_back(*std::exchange(incomingFile, std::nullopt));
     transition.destinationAs<ImportMenuReceiver>().receive(
         {std::move(files), [self = weak_from_this(), this] {
            if (!self.expired()) reloadCampaigns();
@@ -373,8 +373,8 @@ void MainTableVC::exportCampaign(Campaign* campaign) {
   });
 }
 
-void MainTableVC::showOpenedFile(OpenedContentFile file) {
-  openedFile = std::move(file);
+void MainTableVC::showIncomingFile(std::filesystem::path file) {
+  incomingFile = std::move(file);
   openImportMenu();
 }
 

@@ -6,7 +6,6 @@
 // it. The screen opens the news by itself after an update, asks for a review every tenth launch,
 // narrows the orientations on a phone, and while it is on top answers the maker's announcements.
 
-#include "app/content-file/opened_content_file.h"
 #include "app/store/velmora_model.h"
 #include "app/ui/screen.h"
 #include "platform/foundation/notification_center.h"
@@ -59,12 +58,11 @@ public:
   /// Fetches the campaigns again and shows them.
   void reloadCampaigns();
 
-  /// The content file the program was last asked to open, as it was read, until the import menu
-  /// takes it.
-  std::optional<OpenedContentFile> openedFile;
-  /// Opens the import menu with `file`.
-  void showOpenedFile(OpenedContentFile file);
-  /// The import menu, with the opened file when there is one, else opening the file dialog.
+  /// The file the program was last asked to open, until the import menu takes it to read.
+  std::optional<std::filesystem::path> incomingFile;
+  /// Opens the import menu with `file`, which the menu reads.
+  void showIncomingFile(std::filesystem::path file);
+  /// The import menu, with the incoming file when there is one, else opening the file dialog.
   void openImportMenu();
   /// Tells the user why a file handed to the program was not opened (`reason` names the file).
   void showRefusedFile(const std::string& reason);

@@ -2,6 +2,7 @@
 
 #include "app/content-codec/codec.h"
 #include "app/content-file/export/dnd_importer.h"
+#include "app/content-file/import/menu/import_file_reading.h"
 #include "app/content-file/records/dnd_import_batch.h"
 #include "app/content-file/records/dnd_import_campaign.h"
 #include "app/content-file/records/dnd_import_dm_character_info.h"
@@ -18,9 +19,11 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -103,6 +106,37 @@ bool openImportResultWithFailures(MainTableVC& home) {
   language.name = "Elvish"; // a built-in language's name: refused
   batch.languages = std::vector{language};
   return importAllFrom(home, tourRecordFile("Winter Spells and Elvish.quorin", batch));
+}
+
+bool openImportReading(MainTableVC& home) {
+  // The reading's thread waits until the picture is taken, so that the loader stays up
+  // whatever the machine's speed; the files are read and dropped after the menu has gone.
+  struct Hold {
+    std::mutex lock;
+    std::condition_variable released;
+    bool isReleased = false;
+  };
+  static Hold hold;
+  {
+    const std::lock_guard held(hold.lock);
+    hold.isReleased = false;
+  }
+  ImportFileReading::replaceReader([](const ImportFileReading::Source& file) {
+    std::unique_lock held(hold.lock);
+    hold.released.wait(held, [] { return hold.isReleased; });
+    return ImportFileReading::read(file);
+  });
+  const bool opened = openMenuPicking(home, {tourRecordFile("Winter Spells.quorin", tourBatch()),
+                                             tourRecordFile("Autumn Spells.quorin", tourBatch())});
+  platform::ui::MainQueue::main().asyncAfter(1.0, [] { ImportFileReading::replaceReader(nullptr); });
+  platform::ui::MainQueue::main().asyncAfter(3.5, [] {
+    {
+      const std::lock_guard held(hold.lock);
+      hold.isReleased = true;
+    }
+    hold.released.notify_all();
+  });
+  return opened;
 }
 
 bool openImportMenuWithFiles(MainTableVC& home) {

@@ -3,7 +3,7 @@
 // The tour's stops in the import menu: files picked in the file dialog (a batch, a picture and a
 // file that cannot be used), the preview of a batch, a campaign file named like a stored campaign
 // and a campaign character's file, each opened over the home screen; a batch imported whole, while
-// it runs and with a failure at its end.
+// it runs and with a failure at its end; the reading of picked files.
 
 namespace velmora {
 
@@ -21,5 +21,8 @@ bool openCharacterFile(MainTableVC& home);
 bool openImportProgress(MainTableVC& home);
 /// A batch file with a record the store refuses, imported whole: the result names it.
 bool openImportResultWithFailures(MainTableVC& home);
+/// Two files being read: the reading's loader at the first of them, held until the stop's
+/// picture was taken (the tour's clock is virtual, the reading's thread is not).
+bool openImportReading(MainTableVC& home);
 
 } // namespace velmora

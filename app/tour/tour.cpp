@@ -1784,7 +1784,8 @@ const std::vector<Stop>& stops() {
       {"information-table-creator-pasted", openPastedInformationTable, "(4) New Rows", nullptr, 4 * kSettle},
       {"import-progress", openImportProgress, "Importing!", nullptr, 3.0},
       {"import-result-failures", openImportResultWithFailures,
-       "1 of 4 records were not imported:\r\n\r\n❌ Elvish (Language)", nullptr, 8 * kSettle},
+       "1 of 4 records were not imported:\r\n\r\n❌ Elvish (Language): a built-in Language has this name",
+       nullptr, 8 * kSettle},
       // The special-effect creator's pickers and a free feature chosen for its card.
       {"effect-creator-language-picker",
        [](MainTableVC& home) {
@@ -1890,6 +1891,7 @@ const std::vector<Stop>& stops() {
        [](MainTableVC& home) { return openFeatureCreatorStop(home, FeatureTourStop::spellTemplateApplied); },
        "You have replaced your spell list with the Cleric Template (pick 2 at levels 1, 3, 5, 7, 9).",
        nullptr, 4 * kSettle},
+      {"import-reading", openImportReading, "Reading 1 of 2...", nullptr, 3.0},
       // No screen opens the roll-table editor yet; it is shown over the home screen. It stays open,
       // so it comes last.
       {"roll-table-editor", openRollTableEditor, "Table Header - 20 total option(s)"},

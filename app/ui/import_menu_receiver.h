@@ -3,17 +3,16 @@
 // What a screen hands to the import menu when it opens it, without knowing the menu's class
 // (features do not include each other); the segues that lead there are in dnd_segue.def.
 
-#include "app/content-file/opened_content_file.h"
-
+#include <filesystem>
 #include <functional>
 #include <vector>
 
 namespace velmora {
 
 struct ImportMenuOpening {
-  /// Files already read (a file the program was asked to open); with none the menu opens the file
-  /// dialog when it first appears.
-  std::vector<OpenedContentFile> files;
+  /// Files to read as picked files are read (a file the program was asked to open); with none the
+  /// menu opens the file dialog when it first appears.
+  std::vector<std::filesystem::path> files;
   /// Told when an import started from the menu has finished, so that the opener can reload; may
   /// be empty.
   std::function<void()> importMenuDidFinish;

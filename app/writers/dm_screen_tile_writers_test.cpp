@@ -149,6 +149,26 @@ TEST(DMScreenTileWriters, ARollTableStoresAHeaderAndOneRowPerRangeWithNestedTabl
   EXPECT_EQ(rows[2]->childRollTable(), nullptr);
 }
 
+// An update replaces the rows with the tables nested in them, however deep: none is left behind.
+TEST(DMScreenTileWriters, ARollTableUpdateLeavesNoNestedTableBehind) {
+  ScopedStore store;
+  auto deepest = std::make_shared<VLCustomRollTable>("Hail", 2, std::vector{option(1, 2, "Stones")});
+  auto nested = std::make_shared<VLCustomRollTable>("Weather", 4, std::vector{option(1, 4, "Rain", deepest)});
+  const VLCustomRollTable nesting("Events", 6,
+                                  {option(1, 5, "Storm", nested), option(6, std::nullopt, "Calm")});
+  CDMSRollTable* stored = saved(saveRollTableTile(nullptr, namedTile("Events"), &nesting, false, {}));
+  ASSERT_NE(stored, nullptr);
+  ASSERT_EQ(storedCount<CDMSRollTable>(), 3u);
+
+  const VLCustomRollTable plain("Events", 4, {option(1, 4, "Quiet")});
+  EXPECT_EQ(saved(saveRollTableTile(stored, namedTile("Events"), &plain, false, {})), stored);
+  EXPECT_EQ(storedRecords<CDMSRollTable>(), std::vector<CDMSRollTable*>{stored});
+  EXPECT_EQ(storedCount<CDMSTableRow>(), 2u);
+  EXPECT_EQ(storedCount<CDMSTableRowEntry>(), 4u);
+  ASSERT_TRUE(store.context().save());
+  EXPECT_EQ(storedCount<CDMSRollTable>(), 1u);
+}
+
 TEST(DMScreenTileWriters, TiersAreLinkedInOrderAndUnlinkedWhenTheTableBecomesSingle) {
   ScopedStore store;
   const VLCustomRollTable small("Small", 4, {option(1, 4, "Mouse")});

@@ -16,7 +16,7 @@ struct CreationMenuKindRow {
 
 // Creator segues in kind order.
 constexpr auto kCreatorSegues = std::to_array<CreationMenuKindRow>({
-#define UVL_TYPE_CASE(name, raw, display, icon, code, fileKind, creator, firstCreation, colour)              \
+#define UVL_TYPE_CASE(name, raw, display, icon, code, fileKind, creator, firstCreation, colour, toggle)      \
   {UVLType::name, DnDSegue::creator},
 #include "app/universal/object/uvl_type.def"
 #undef UVL_TYPE_CASE

@@ -184,7 +184,7 @@ namespace {
 enum class FirstCreation : std::uint8_t { none, askKind, equipment, feature };
 
 constexpr auto kFirstCreations = std::to_array<FirstCreation>({
-#define UVL_TYPE_CASE(name, raw, display, icon, code, fileKind, creator, firstCreation, colour)              \
+#define UVL_TYPE_CASE(name, raw, display, icon, code, fileKind, creator, firstCreation, colour, toggle)      \
   FirstCreation::firstCreation,
 #include "app/universal/object/uvl_type.def"
 #undef UVL_TYPE_CASE

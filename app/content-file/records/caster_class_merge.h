@@ -6,17 +6,9 @@
 
 #include "app/universal/classes/uvl_class.h"
 
-#include <functional>
-#include <memory>
-
 namespace velmora {
 
-using CasterClassesCompletion = std::function<void(const UVLClass::List& casters)>;
-
-/// Posts one task to the main queue, even for an empty `found`: it appends each class of `found`
-/// that `casters` does not yet hold, in order, then calls `completion` once with `casters`.
-/// Returns at once; the caller sees the result through the shared list.
-void mergeCasterClasses(UVLClass::List found, std::shared_ptr<UVLClass::List> casters,
-                        CasterClassesCompletion completion);
+/// `casters` with each class of `found` that it does not yet hold appended, in order.
+UVLClass::List mergedCasterClasses(UVLClass::List casters, const UVLClass::List& found);
 
 } // namespace velmora

@@ -3,7 +3,6 @@
 #include "app/store/testing/names_of.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/velmora_model.h"
-#include "platform/ui/main_queue.h"
 
 #include <gtest/gtest.h>
 
@@ -53,16 +52,7 @@ TEST(MergeCasterClasses, AddsEachNameOnceAfterWhatTheListHolds) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    auto casters = std::make_shared<UVLClass::List>(c.casters);
-    std::vector<Names> delivered;
-    mergeCasterClasses(c.found, casters,
-                       [&](const UVLClass::List& list) { delivered.push_back(namesOf(list)); });
-    EXPECT_TRUE(delivered.empty()); // posted, never inline
-    EXPECT_EQ(namesOf(*casters), namesOf(c.casters));
-    platform::ui::MainQueue::main().runUntilIdle();
-    ASSERT_EQ(delivered.size(), 1u);
-    EXPECT_EQ(delivered.front(), c.expected);
-    EXPECT_EQ(namesOf(*casters), c.expected); // the caller's shared list holds the result
+    EXPECT_EQ(namesOf(mergedCasterClasses(c.casters, c.found)), c.expected);
   }
 }
 

@@ -196,11 +196,10 @@ ClassValues DnDImportCustomClass::toClassValues() const {
   return values;
 }
 
-void DnDImportCustomClass::importCasterClasses(const ClassListImport& importClasses,
-                                               CasterClassesCompletion completion) const {
-  velmora::importCasterClasses(name, builtInCasterClasses(spellTable),
-                               customSpellCasterClasses.value_or(std::vector<DnDImportCustomClass>{}),
-                               importClasses, std::move(completion));
+UVLClass::List DnDImportCustomClass::importCasterClasses(const ClassListImport& importClasses) const {
+  return velmora::importCasterClasses(name, builtInCasterClasses(spellTable),
+                                      customSpellCasterClasses.value_or(std::vector<DnDImportCustomClass>{}),
+                                      importClasses);
 }
 
 bool operator==(const DnDImportCustomClass& lhs, const DnDImportCustomClass& rhs) {

@@ -94,7 +94,7 @@ struct DnDImportCustomClass {
 
   /// The caster classes of the imported class: the built-in ones its spell table flags, then the
   /// home-made `customSpellCasterClasses` imported with `importClasses`, each name once.
-  void importCasterClasses(const ClassListImport& importClasses, CasterClassesCompletion completion) const;
+  UVLClass::List importCasterClasses(const ClassListImport& importClasses) const;
 
   /// Nested records compare by contents.
   friend bool operator==(const DnDImportCustomClass& lhs, const DnDImportCustomClass& rhs);

@@ -235,17 +235,15 @@ TEST(DnDImportCustomClass, AClassListsItsOwnSpellsOrItsHomeMadeCasterClassesRedu
   EXPECT_FALSE(caster.customSpellList || caster.customSpellCasterClasses); // nesting ends here
 }
 
-// Stands in for the importer: delivers on a later turn what it "imported", in order.
+// Stands in for the importer: gives what it "imported", in order.
 struct FakeClassImport {
   UVLClass::List imported;
-  int reports = 1;
   std::vector<std::vector<DnDImportClass>> calls;
 
   ClassListImport callable() {
-    return [this](const std::vector<DnDImportClass>& classes, CasterClassesCompletion completion) {
+    return [this](const std::vector<DnDImportClass>& classes) {
       calls.push_back(classes);
-      for (int report = 0; report < reports; ++report)
-        platform::ui::MainQueue::main().async([list = imported, completion] { completion(list); });
+      return imported;
     };
   }
 };
@@ -264,63 +262,51 @@ TEST(DnDImportCustomClass, CasterClassesAreImportedOnceAndJoinedByName) {
     const char* what;
     std::optional<std::vector<DnDImportCustomClass>> casters;
     UVLClass::List imported;
-    int reports;
     bool inline_;
     Names expected;
     DnDImportSpellCasterClasses flags{};
   };
   const std::vector<Case> cases{
-      {"no caster list", std::nullopt, {}, 1, true, {}},
-      {"an empty caster list", std::vector<DnDImportCustomClass>{}, {}, 1, true, {}},
+      {"no caster list", std::nullopt, {}, true, {}},
+      {"an empty caster list", std::vector<DnDImportCustomClass>{}, {}, true, {}},
       {"imported classes, a failed one missing",
        std::vector{casterRecord("Witch"), casterRecord("Lost")},
        {witch},
-       1,
        false,
        {"Witch"}},
       {"a class imported twice counts once",
        std::vector{casterRecord("Witch")},
        {witch, witch},
-       1,
        false,
        {"Witch"}},
-      {"an import reporting twice delivers once",
+      {"imported classes keep their order",
        std::vector{casterRecord("Witch")},
        {wizard, witch},
-       2,
        false,
        {"Wizard", "Witch"}},
       {"flagged built-in classes first, then home-made ones",
        std::vector{casterRecord("Witch")},
        {witch},
-       1,
        false,
        {"Wizard", "Cleric", "Witch"},
        DnDImportSpellCasterClasses{.wizard = true, .cleric = true}},
       {"a home-made class named like a flagged one counts once",
        std::vector{casterRecord(" WIZARD\n")},
        {homeMadeWizard},
-       1,
        false,
        {"Wizard"},
        DnDImportSpellCasterClasses{.wizard = true}},
-      {"every flag false", std::nullopt, {}, 1, true, {}, DnDImportSpellCasterClasses::fromClasses({})},
+      {"every flag false", std::nullopt, {}, true, {}, DnDImportSpellCasterClasses::fromClasses({})},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     DnDImportCustomClass record = casterRecord("Alchemist");
     record.spellTable = DnDImportSpellTable{.casterLists = c.flags};
     record.customSpellCasterClasses = c.casters;
-    FakeClassImport importer{c.imported, c.reports, {}};
+    FakeClassImport importer{c.imported, {}};
     platform::foundation::LogCapture log;
-    std::vector<Names> delivered;
-    record.importCasterClasses(importer.callable(),
-                               [&](const UVLClass::List& list) { delivered.push_back(namesOf(list)); });
-    EXPECT_EQ(delivered.size(), c.inline_ ? 1u : 0u);
+    EXPECT_EQ(namesOf(record.importCasterClasses(importer.callable())), c.expected);
     EXPECT_EQ(log.contains("Alchemist self caster"), c.inline_);
-    platform::ui::MainQueue::main().runUntilIdle();
-    ASSERT_EQ(delivered.size(), 1u);
-    EXPECT_EQ(delivered.front(), c.expected);
     if (c.inline_) {
       EXPECT_TRUE(importer.calls.empty());
       continue;

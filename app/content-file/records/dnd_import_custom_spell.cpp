@@ -114,19 +114,12 @@ std::shared_ptr<quorin::VLSource> DnDImportCustomSpell::sourceModel() const {
   return source ? source->toSource() : std::make_shared<quorin::VLSource>();
 }
 
-void DnDImportCustomSpell::importCasterClasses(CasterClassesCompletion completion) const {
-  auto casters = std::make_shared<UVLClass::List>(this->casters.toClasses());
+UVLClass::List DnDImportCustomSpell::importCasterClasses() const {
+  UVLClass::List casters = this->casters.toClasses();
   const std::vector<std::string> names = allCasterNames.value_or(std::vector<std::string>{});
-  if (names.empty()) {
-    mergeCasterClasses({}, std::move(casters), std::move(completion));
-    return;
-  }
-  UVLClass::getAllClasses(true, true, false,
-                          [names, casters = std::move(casters),
-                           completion = std::move(completion)](const UVLClass::List& classes) mutable {
-                            mergeCasterClasses(classesNamed(names, classes), std::move(casters),
-                                               std::move(completion));
-                          });
+  if (names.empty()) return casters;
+  return mergedCasterClasses(std::move(casters),
+                             classesNamed(names, UVLClass::allClasses(true, true, false)));
 }
 
 } // namespace velmora

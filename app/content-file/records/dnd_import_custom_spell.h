@@ -58,8 +58,8 @@ struct DnDImportCustomSpell {
 
   /// The classes that cast the imported spell: the flagged built-in ones, then every stored or
   /// built-in class named in `allCasterNames` (first match by name, trimmed and lower-cased; an
-  /// unknown name is dropped), each once. Always delivered on a later turn of the main queue.
-  void importCasterClasses(CasterClassesCompletion completion) const;
+  /// unknown name is dropped), each once.
+  UVLClass::List importCasterClasses() const;
 
   friend bool operator==(const DnDImportCustomSpell&, const DnDImportCustomSpell&) = default;
 };

@@ -60,12 +60,7 @@ SpellValues emberLance(std::vector<UVLClass> casters) {
 }
 
 UVLClass::List importedCasters(const DnDImportCustomSpell& record) {
-  std::optional<UVLClass::List> casters;
-  record.importCasterClasses([&](const UVLClass::List& list) { casters = list; });
-  EXPECT_FALSE(casters); // the store is read on a later turn
-  platform::ui::MainQueue::main().runUntilIdle();
-  EXPECT_TRUE(casters);
-  return casters.value_or(UVLClass::List{});
+  return record.importCasterClasses();
 }
 
 TEST(DnDImportCustomSpell, AStoredSpellWithoutTextsWritesTheFallbacks) {

@@ -63,11 +63,10 @@ SubclassValues DnDImportCustomSubclass::toSubclassValues() const {
   return values;
 }
 
-void DnDImportCustomSubclass::importCasterClasses(const ClassListImport& importClasses,
-                                                  CasterClassesCompletion completion) const {
-  velmora::importCasterClasses(name, builtInCasterClasses(spellTable),
-                               customSpellcastingClasses.value_or(std::vector<DnDImportCustomClass>{}),
-                               importClasses, std::move(completion));
+UVLClass::List DnDImportCustomSubclass::importCasterClasses(const ClassListImport& importClasses) const {
+  return velmora::importCasterClasses(name, builtInCasterClasses(spellTable),
+                                      customSpellcastingClasses.value_or(std::vector<DnDImportCustomClass>{}),
+                                      importClasses);
 }
 
 bool operator==(const DnDImportCustomSubclass& lhs, const DnDImportCustomSubclass& rhs) {

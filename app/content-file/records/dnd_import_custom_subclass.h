@@ -53,7 +53,7 @@ struct DnDImportCustomSubclass {
 
   /// The caster classes of the imported subclass: the built-in ones its spell table flags, then the
   /// home-made `customSpellcastingClasses` imported with `importClasses`, each name once.
-  void importCasterClasses(const ClassListImport& importClasses, CasterClassesCompletion completion) const;
+  UVLClass::List importCasterClasses(const ClassListImport& importClasses) const;
 
   /// Nested records compare by contents.
   friend bool operator==(const DnDImportCustomSubclass& lhs, const DnDImportCustomSubclass& rhs);

@@ -142,10 +142,11 @@ TEST(DnDImportCustomSubclass, WithoutHomeMadeCastersTheListComesAtOnce) {
   record.customSpellcastingClasses = std::vector<DnDImportCustomClass>{};
   platform::foundation::LogCapture log;
   bool imported = false;
-  std::vector<std::size_t> delivered;
-  record.importCasterClasses([&](const auto&, const auto&) { imported = true; },
-                             [&](const UVLClass::List& list) { delivered.push_back(list.size()); });
-  EXPECT_EQ(delivered, std::vector<std::size_t>{0});
+  const auto casters = record.importCasterClasses([&](const auto&) {
+    imported = true;
+    return UVLClass::List{};
+  });
+  EXPECT_TRUE(casters.empty());
   EXPECT_FALSE(imported);
   EXPECT_TRUE(log.contains("Mutagenist self caster"));
 }
@@ -155,11 +156,12 @@ TEST(DnDImportCustomSubclass, ASpellTableFlaggingPaladinGivesThePaladinAtOnce) {
   record.name = "Oathsworn";
   record.spellTable = DnDImportSpellTable{.casterLists = DnDImportSpellCasterClasses{.paladin = true}};
   std::vector<std::string> delivered;
-  record.importCasterClasses([](const auto&, const auto&) { FAIL() << "nothing to import"; },
-                             [&](const UVLClass::List& list) {
-                               for (const auto& caster : list)
-                                 delivered.push_back(caster->name());
-                             });
+  const auto casters = record.importCasterClasses([](const auto&) {
+    ADD_FAILURE() << "nothing to import";
+    return UVLClass::List{};
+  });
+  for (const auto& caster : casters)
+    delivered.push_back(caster->name());
   EXPECT_EQ(delivered, Names{"Paladin"});
 }
 

@@ -174,7 +174,7 @@ TEST(BatchSaveChain, ACarriedChildTheStoreRefusesIsNamedOnItsCarriersLine) {
   ASSERT_TRUE(outcome.result);
   const std::string& summary = *outcome.result->errorDescription;
   EXPECT_NE(summary.find("✅ Ash Whisper (Eldritch Invocation): the spell Ash Bolt could not be saved and was "
-                         "left out\r\n"),
+                         "left out (The value 70000 does not fit the field \"level\""),
             std::string::npos)
       << summary;
   EXPECT_NE(

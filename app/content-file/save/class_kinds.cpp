@@ -14,7 +14,6 @@
 #include "app/writers/subclass_writer.h"
 #include "framework/support/match_rule.h"
 
-#include <any>
 #include <memory>
 #include <utility>
 
@@ -42,44 +41,22 @@ std::vector<std::string> builtInSubclassNames() {
   return names;
 }
 
-/// The objects a list's result carries.
-std::vector<std::any> listObjects(const ImportResult& result) {
-  const auto* objects = std::any_cast<std::vector<std::any>>(&result.object);
-  return objects ? *objects : std::vector<std::any>{};
-}
+const HomeMadeKind<DnDImportCustomClass, CustomPClass>& casterClassKind();
 
-/// The classes a class list stored or found: a refused record stands for the built-in class of
-/// its name.
-UVLClass::List classesIn(const ImportResult& result) {
-  UVLClass::List classes;
-  for (const std::any& object : listObjects(result)) {
-    if (const auto* stored = std::any_cast<CustomPClass*>(&object))
-      classes.push_back(std::make_shared<UVLClass>(UVLClass{true, std::nullopt, *stored, {}}));
-    else if (const auto* builtIn = std::any_cast<BuiltInItem>(&object))
-      if (auto found = DnDImportClass{false, builtIn->name, nullptr}.builtInClass())
-        classes.push_back(std::make_shared<UVLClass>(*found));
+/// Writes the home-made caster classes a class or subclass names, in its save; a refused one stands
+/// for the built-in class of its name when there is one, else is left out.
+UVLClass::List importCasterClassList(const std::vector<DnDImportClass>& classes) {
+  UVLClass::List casters;
+  for (const DnDImportClass& entry : classes) {
+    if (!entry.customClass) continue;
+    std::optional<std::string> builtIn;
+    if (CustomPClass* written = writeCarried(casterClassKind(), *entry.customClass, &builtIn))
+      casters.push_back(std::make_shared<UVLClass>(UVLClass{true, std::nullopt, written, {}}));
+    else if (builtIn)
+      if (auto found = DnDImportClass{false, *builtIn, nullptr}.builtInClass())
+        casters.push_back(std::make_shared<UVLClass>(*found));
   }
-  return classes;
-}
-
-std::vector<UVLSubclass> storedSubclassesIn(const ImportResult& result) {
-  std::vector<UVLSubclass> subclasses;
-  for (const std::any& object : listObjects(result))
-    if (const auto* stored = std::any_cast<CustomPSubclass*>(&object))
-      subclasses.push_back(UVLSubclass{true, std::nullopt, *stored, {}});
-  return subclasses;
-}
-
-void saveCasterClasses(std::vector<DnDImportCustomClass> records, ImportCompletion completion);
-
-/// Imports the home-made caster classes a class or subclass names, before it is written.
-void importCasterClassList(const std::vector<DnDImportClass>& classes, CasterClassesCompletion completion) {
-  std::vector<DnDImportCustomClass> records;
-  for (const DnDImportClass& entry : classes)
-    if (entry.customClass) records.push_back(*entry.customClass);
-  saveCasterClasses(std::move(records), [completion = std::move(completion)](const ImportResult& result) {
-    completion(classesIn(result));
-  });
+  return casters;
 }
 
 /// The class to write over: a class of the record's name that its children stored meanwhile (a
@@ -90,72 +67,48 @@ Expected<CustomPClass*> classToWrite(const std::string& name, CustomPClass* prev
   return *meanwhile ? *meanwhile : previous;
 }
 
-/// The class's values, its stored free skills and languages kept where the record carries none.
-Expected<CustomPClass*> writeWholeClass(const DnDImportCustomClass& record, CustomPClass* previous,
-                                        const std::vector<UVLSubclass>& subclasses,
-                                        const std::vector<UVLSpell>& spells, const UVLClass::List& casters) {
-  return inOneSave<CustomPClass>([&]() -> Expected<CustomPClass*> {
-    const auto source = classRecordSource(record.source);
-    ClassValues values = record.toClassValues();
-    values.source = source.get();
-    if (previous && values.freeSkills.empty()) values.freeSkills = getSkillsFrom(previous->freeSkills());
-    if (previous && !record.newLanguages) {
-      values.languages = UVLLanguage::grantedBy(*previous);
-    } else {
-      auto languages = importLanguages(record.newLanguages);
-      if (!languages) return std::move(languages).error();
-      values.languages = std::move(*languages);
-    }
-    values.features = importedFeatures(record.newFeatures);
-    values.subclasses = subclasses;
-    for (const auto& caster : casters)
-      if (caster) values.spellcasting.spellcastingClasses.push_back(*caster);
-    if (record.customSpellList) values.spellcasting.customSpellList = spells;
-    return mastermind(previous, values);
-  });
-}
+std::vector<UVLSubclass> writtenNestedSubclasses(const std::vector<DnDImportSubclass>& entries);
 
-void saveNestedSubclasses(std::vector<DnDImportSubclass> entries, ImportCompletion completion);
-
-/// A class with what it owns: its subclasses, spells and caster classes saved first, then the
-/// class with its features and languages in one save. Its own numbers and its home-made
-/// subclasses' are checked before anything is saved.
-void writeClassRecord(const DnDImportCustomClass& record, CustomPClass* previous,
-                      WriteCompletion<CustomPClass> completion) {
+/// A class with what it owns, all in one save: its subclasses, spells and caster classes written
+/// first, then the class with its features and languages, its stored free skills and languages
+/// kept where the record carries none. Its own numbers and its home-made subclasses' are checked
+/// before anything is written.
+Expected<CustomPClass*> writeClassRecord(const DnDImportCustomClass& record, CustomPClass* previous) {
   const auto source = classRecordSource(record.source);
-  ClassValues checked = record.toClassValues();
-  checked.source = source.get();
-  if (auto refused = checkClass(checked); !refused) return completion(std::move(refused).error());
+  ClassValues values = record.toClassValues();
+  values.source = source.get();
+  if (auto refused = checkClass(values); !refused) return std::move(refused).error();
   for (const DnDImportSubclass& entry : record.subclasses)
     if (entry.carriesCustomSubclass())
       if (auto refused = WriteCheck().source(classRecordSource(entry.customSubclass->source).get()).status();
           !refused)
-        return completion(std::move(refused).error());
+        return std::move(refused).error();
+  if (previous && values.freeSkills.empty()) values.freeSkills = getSkillsFrom(previous->freeSkills());
+  if (previous && !record.newLanguages) {
+    values.languages = UVLLanguage::grantedBy(*previous);
+  } else {
+    auto languages = importLanguages(record.newLanguages);
+    if (!languages) return std::move(languages).error();
+    values.languages = std::move(*languages);
+  }
 
-  saveNestedSubclasses(record.subclasses, [record, previous, completion](const ImportResult& subclassList) {
-    const auto subclasses = storedSubclassesIn(subclassList);
-    importSpellList(record.customSpellList.value_or(std::vector<DnDImportSpell>{}),
-                    [record, previous, completion, subclasses](std::vector<UVLSpell> spells) {
-                      record.importCasterClasses(
-                          importCasterClassList,
-                          [record, previous, completion, subclasses, spells](const UVLClass::List& casters) {
-                            platform::ui::MainQueue::main().async(
-                                [record, previous, completion, subclasses, spells, casters] {
-                                  auto target = classToWrite(record.name, previous);
-                                  if (!target) return completion(std::move(target).error());
-                                  completion(writeWholeClass(record, *target, subclasses, spells, casters));
-                                });
-                          });
-                    });
-  });
+  values.subclasses = writtenNestedSubclasses(record.subclasses);
+  const std::vector<UVLSpell> spells =
+      importedSpells(record.customSpellList.value_or(std::vector<DnDImportSpell>{}));
+  for (const auto& caster : record.importCasterClasses(importCasterClassList))
+    if (caster) values.spellcasting.spellcastingClasses.push_back(*caster);
+  auto target = classToWrite(record.name, previous);
+  if (!target) return std::move(target).error();
+  values.features = importedFeatures(record.newFeatures);
+  if (record.customSpellList) values.spellcasting.customSpellList = spells;
+  return mastermind(*target, values);
 }
 
 /// A caster class as another class or subclass carries it: stripped of its subclasses, features
 /// and spells, so a stored class of its name is left whole; one not yet stored is stored as it is.
-void writeCasterClass(const DnDImportCustomClass& record, CustomPClass* previous,
-                      WriteCompletion<CustomPClass> completion) {
-  if (previous) return completion(previous);
-  writeClassRecord(record, nullptr, std::move(completion));
+Expected<CustomPClass*> writeCasterClass(const DnDImportCustomClass& record, CustomPClass* previous) {
+  if (previous) return previous;
+  return writeClassRecord(record, nullptr);
 }
 
 /// The parent class a subclass saved on its own names; none when no class has that name.
@@ -167,29 +120,21 @@ std::optional<UVLClass> parentNamed(const std::optional<std::string>& className)
   return std::nullopt;
 }
 
-/// A subclass with its spells and caster classes saved first, then with its features in one save.
-void writeSubclassRecord(const DnDImportCustomSubclass& record, CustomPSubclass* previous, bool findsParent,
-                         WriteCompletion<CustomPSubclass> completion) {
-  if (auto refused = WriteCheck().source(classRecordSource(record.source).get()).status(); !refused)
-    return completion(std::move(refused).error());
-  importSpellList(record.customSpellList.value_or(std::vector<DnDImportSpell>{}),
-                  [=](std::vector<UVLSpell> spells) {
-                    record.importCasterClasses(importCasterClassList, [=](const UVLClass::List& casters) {
-                      platform::ui::MainQueue::main().async([=] {
-                        completion(inOneSave<CustomPSubclass>([&] {
-                          const auto source = classRecordSource(record.source);
-                          SubclassValues values = record.toSubclassValues();
-                          values.source = source.get();
-                          if (findsParent) values.parentClass = parentNamed(record.className);
-                          for (const auto& caster : casters)
-                            if (caster) values.spellcasting.spellcastingClasses.push_back(*caster);
-                          if (record.customSpellList) values.spellcasting.customSpellList = spells;
-                          values.features = importedFeatures(record.newFeatures);
-                          return mastermind(previous, values);
-                        }));
-                      });
-                    });
-                  });
+/// A subclass with its spells, caster classes and features, all in one save.
+Expected<CustomPSubclass*> writeSubclassRecord(const DnDImportCustomSubclass& record,
+                                               CustomPSubclass* previous, bool findsParent) {
+  const auto source = classRecordSource(record.source);
+  if (auto refused = WriteCheck().source(source.get()).status(); !refused) return std::move(refused).error();
+  SubclassValues values = record.toSubclassValues();
+  values.source = source.get();
+  if (findsParent) values.parentClass = parentNamed(record.className);
+  const std::vector<UVLSpell> spells =
+      importedSpells(record.customSpellList.value_or(std::vector<DnDImportSpell>{}));
+  for (const auto& caster : record.importCasterClasses(importCasterClassList))
+    if (caster) values.spellcasting.spellcastingClasses.push_back(*caster);
+  if (record.customSpellList) values.spellcasting.customSpellList = spells;
+  values.features = importedFeatures(record.newFeatures);
+  return mastermind(previous, values);
 }
 
 std::string classRecordName(const DnDImportCustomClass& record) {
@@ -208,28 +153,28 @@ const HomeMadeKind<DnDImportCustomClass, CustomPClass> casterClassImportKind{
 
 const HomeMadeKind<DnDImportCustomSubclass, CustomPSubclass> subclassImportKind{
     "Subclass", "Subclasses", subclassRecordName, builtInSubclassNames,
-    [](const DnDImportCustomSubclass& record, CustomPSubclass* previous,
-       WriteCompletion<CustomPSubclass> completion) {
-      writeSubclassRecord(record, previous, true, std::move(completion));
+    [](const DnDImportCustomSubclass& record, CustomPSubclass* previous) {
+      return writeSubclassRecord(record, previous, true);
     }};
 
 /// A class's own subclasses: written without a parent, which the class's write links.
 const HomeMadeKind<DnDImportCustomSubclass, CustomPSubclass> nestedSubclassImportKind{
     "Subclass", "Subclasses", subclassRecordName, builtInSubclassNames,
-    [](const DnDImportCustomSubclass& record, CustomPSubclass* previous,
-       WriteCompletion<CustomPSubclass> completion) {
-      writeSubclassRecord(record, previous, false, std::move(completion));
+    [](const DnDImportCustomSubclass& record, CustomPSubclass* previous) {
+      return writeSubclassRecord(record, previous, false);
     }};
 
-void saveCasterClasses(std::vector<DnDImportCustomClass> records, ImportCompletion completion) {
-  saveHomeMade(casterClassImportKind, std::move(records), nullptr, std::move(completion));
+const HomeMadeKind<DnDImportCustomClass, CustomPClass>& casterClassKind() {
+  return casterClassImportKind;
 }
 
-void saveNestedSubclasses(std::vector<DnDImportSubclass> entries, ImportCompletion completion) {
-  std::vector<DnDImportCustomSubclass> records;
+std::vector<UVLSubclass> writtenNestedSubclasses(const std::vector<DnDImportSubclass>& entries) {
+  std::vector<UVLSubclass> subclasses;
   for (const DnDImportSubclass& entry : entries)
-    if (entry.carriesCustomSubclass()) records.push_back(*entry.customSubclass);
-  saveHomeMade(nestedSubclassImportKind, std::move(records), nullptr, std::move(completion));
+    if (entry.carriesCustomSubclass())
+      if (CustomPSubclass* written = writeCarried(nestedSubclassImportKind, *entry.customSubclass))
+        subclasses.push_back(UVLSubclass{true, std::nullopt, written, {}});
+  return subclasses;
 }
 
 } // namespace

@@ -56,14 +56,12 @@ std::vector<std::string> builtInMonsterNames() {
   return names;
 }
 
-void writeSpell(const DnDImportCustomSpell& record, CustomPSpell* previous,
-                WriteCompletion<CustomPSpell> completion) {
-  record.importCasterClasses([record, previous, completion](const UVLClass::List& casters) {
-    SpellValues values = record.toSpellValues(casters);
-    const auto source = record.sourceModel();
-    values.source = source.get();
-    completion(mastermind(previous, values));
-  });
+platform::foundation::Expected<CustomPSpell*> writeSpell(const DnDImportCustomSpell& record,
+                                                         CustomPSpell* previous) {
+  SpellValues values = record.toSpellValues(record.importCasterClasses());
+  const auto source = record.sourceModel();
+  values.source = source.get();
+  return mastermind(previous, values);
 }
 
 constexpr std::int64_t noLevelRequirement = -1;
@@ -76,12 +74,10 @@ platform::foundation::Status checkInvocation(const DnDImportCustomEldritchInvoca
   return check.source(source.get()).status();
 }
 
-void writeInvocation(const DnDImportCustomEldritchInvocation& record, CustomPEldritchInvocation* previous,
-                     WriteCompletion<CustomPEldritchInvocation> completion) {
-  if (auto refused = checkInvocation(record); !refused) return completion(std::move(refused).error());
-  importSpellList(record.spells, [record, previous, completion](std::vector<UVLSpell> spells) {
-    completion(writeEldritchInvocation(record, spells, previous));
-  });
+platform::foundation::Expected<CustomPEldritchInvocation*>
+writeInvocation(const DnDImportCustomEldritchInvocation& record, CustomPEldritchInvocation* previous) {
+  if (auto refused = checkInvocation(record); !refused) return std::move(refused).error();
+  return writeEldritchInvocation(record, importedSpells(record.spells), previous);
 }
 
 /// The background's own numbers, checked before any of its features is saved.
@@ -98,10 +94,10 @@ platform::foundation::Status checkBackground(const DnDImportCustomBackground& re
       .status();
 }
 
-void writeBackgroundWithFeatures(const DnDImportCustomBackground& record, CustomPBackground* previous,
-                                 WriteCompletion<CustomPBackground> completion) {
-  if (auto refused = checkBackground(record); !refused) return completion(std::move(refused).error());
-  completion(writeBackground(record, importedFeatures(record.features), previous));
+platform::foundation::Expected<CustomPBackground*>
+writeBackgroundWithFeatures(const DnDImportCustomBackground& record, CustomPBackground* previous) {
+  if (auto refused = checkBackground(record); !refused) return std::move(refused).error();
+  return writeBackground(record, importedFeatures(record.features), previous);
 }
 
 std::vector<std::string> builtInBackgroundNames() {
@@ -141,17 +137,15 @@ const HomeMadeKind<DnDImportCustomSpell, CustomPSpell> spellImportKind{
 
 const HomeMadeKind<DnDImportWeapon, CustomPWeapon> weaponImportKind{
     "Weapon", "Weapons", recordName<DnDImportWeapon>,
-    [] { return builtInEquipmentNames<UVLWeapon>(quorin::DnDEquipmentType::weapon); },
-    writtenAtOnce(&writeWeapon)};
+    [] { return builtInEquipmentNames<UVLWeapon>(quorin::DnDEquipmentType::weapon); }, writeWeapon};
 
 const HomeMadeKind<DnDImportArmor, CustomPArmor> armorImportKind{
     "Armor", "Armor", recordName<DnDImportArmor>,
-    [] { return builtInEquipmentNames<UVLArmor>(quorin::DnDEquipmentType::armor); },
-    writtenAtOnce(&writeArmor)};
+    [] { return builtInEquipmentNames<UVLArmor>(quorin::DnDEquipmentType::armor); }, writeArmor};
 
 const HomeMadeKind<DnDImportItem, CustomPItem> itemImportKind{
     "Item", "Items", recordName<DnDImportItem>,
-    [] { return builtInEquipmentNames<UVLItem>(quorin::DnDEquipmentType::item); }, writtenAtOnce(&writeItem)};
+    [] { return builtInEquipmentNames<UVLItem>(quorin::DnDEquipmentType::item); }, writeItem};
 
 const HomeMadeKind<DnDImportCustomEldritchInvocation, CustomPEldritchInvocation> invocationImportKind{
     "Eldritch Invocation", "Eldritch Invocations", recordName<DnDImportCustomEldritchInvocation>,
@@ -159,7 +153,7 @@ const HomeMadeKind<DnDImportCustomEldritchInvocation, CustomPEldritchInvocation>
 
 const HomeMadeKind<DnDImportCustomFeature, CustomPFeature> featureImportKind{
     "Feature", "Features/Feats", recordName<DnDImportCustomFeature>, builtInFeatureNames,
-    writtenAtOnce(&writeFeatureWithVariants)};
+    writeFeatureWithVariants};
 
 const HomeMadeKind<DnDImportCustomBackground, CustomPBackground> backgroundImportKind{
     "Background", "Backgrounds", recordName<DnDImportCustomBackground>, builtInBackgroundNames,
@@ -167,19 +161,16 @@ const HomeMadeKind<DnDImportCustomBackground, CustomPBackground> backgroundImpor
 
 const HomeMadeKind<DnDImportCustomDeity, CustomPDeity> deityImportKind{
     "Deity", "Deities", recordName<DnDImportCustomDeity>, [] { return builtInNamesOf(allDeities()); },
-    writtenAtOnce(&writeDeity)};
+    writeDeity};
 
 const HomeMadeKind<DnDImportCustomMonster, CustomPMonster> monsterImportKind{
-    "Monster", "Monsters", recordName<DnDImportCustomMonster>, builtInMonsterNames,
-    writtenAtOnce(&writeMonster)};
+    "Monster", "Monsters", recordName<DnDImportCustomMonster>, builtInMonsterNames, writeMonster};
 
 const HomeMadeKind<DnDImportCustomRace, CustomPRace> raceImportKind{
-    "Race", "Races", recordName<DnDImportCustomRace>, builtInRaceNames,
-    writtenAtOnce(&writeRaceWithChildren)};
+    "Race", "Races", recordName<DnDImportCustomRace>, builtInRaceNames, writeRaceWithChildren};
 
 const HomeMadeKind<DnDImportCustomSubrace, CustomPSubrace> subraceImportKind{
-    "Subrace", "Subraces", recordName<DnDImportCustomSubrace>, builtInSubraceNames,
-    writtenAtOnce(&writeSubraceWithFeatures)};
+    "Subrace", "Subraces", recordName<DnDImportCustomSubrace>, builtInSubraceNames, writeSubraceWithFeatures};
 
 std::vector<std::string> builtInLanguageNames() {
   std::vector<std::string> names;
@@ -196,9 +187,25 @@ platform::foundation::Expected<CustomPLanguage*> writeLanguageRecord(const DnDIm
 
 const HomeMadeKind<DnDImportCustomLanguage, CustomPLanguage> languageImportKind{
     "Language", "Languages", [](const DnDImportCustomLanguage& record) { return record.name; },
-    builtInLanguageNames, writtenAtOnce(&writeLanguageRecord)};
+    builtInLanguageNames, writeLanguageRecord};
 
 } // namespace
+
+const HomeMadeKind<DnDImportCustomSpell, CustomPSpell>& spellKind() {
+  return spellImportKind;
+}
+
+const HomeMadeKind<DnDImportWeapon, CustomPWeapon>& weaponKind() {
+  return weaponImportKind;
+}
+
+const HomeMadeKind<DnDImportArmor, CustomPArmor>& armorKind() {
+  return armorImportKind;
+}
+
+const HomeMadeKind<DnDImportCustomFeature, CustomPFeature>& featureKind() {
+  return featureImportKind;
+}
 
 void saveSpells(std::vector<DnDImportCustomSpell> records, ImportProgress progress,
                 ImportCompletion completion) {

@@ -1,11 +1,12 @@
 #pragma once
 
 // The list links of home-made kinds: each kind's records saved one after another (record_save.h),
-// ending in the list's result. An eldritch invocation's own numbers are checked before the spells
-// it carries are saved, so that a refused invocation leaves none of them behind; a background's
-// likewise before its features, a race's (its home-made subraces' too) before its subraces,
-// languages and features. A kind whose writer is synchronous stores a record with its children in
-// one save.
+// ending in the list's result, each record with what it carries in one save. An eldritch
+// invocation's own numbers are checked before the spells it carries are written, so that a refused
+// invocation leaves none of them behind; a background's likewise before its features, a race's
+// (its home-made subraces' too) before its subraces, languages and features, a class's (its
+// home-made subclasses' too) before its subclasses, spells and caster classes, a magic item's
+// before its base items.
 
 #include "app/content-file/records/dnd_import_armor.h"
 #include "app/content-file/records/dnd_import_custom_background.h"
@@ -28,6 +29,12 @@
 #include <vector>
 
 namespace velmora {
+
+/// The kinds whose records other records carry, for writing them inside their carriers' saves.
+const HomeMadeKind<DnDImportCustomSpell, CustomPSpell>& spellKind();
+const HomeMadeKind<DnDImportWeapon, CustomPWeapon>& weaponKind();
+const HomeMadeKind<DnDImportArmor, CustomPArmor>& armorKind();
+const HomeMadeKind<DnDImportCustomFeature, CustomPFeature>& featureKind();
 
 void saveSpells(std::vector<DnDImportCustomSpell> records, ImportProgress progress,
                 ImportCompletion completion);

@@ -116,9 +116,9 @@ TEST(SaveHomeMade, NewThenUpdatedThenRefusedRecordByRecord) {
                             "Weapon : new saved Thorn Pike", "Weapon : updated   thorn PIKE\n",
                             "Weapon : duplicate/no update  longsword ", "Weapon : new saved Caf\u00e9 Blade",
                             "Weapon : updated cafe\u0301 blade"}));
-  EXPECT_EQ(list.result->errorDescription,
-            "✅ Thorn Pike (Weapon)\r\n✅   thorn PIKE\n (Weapon)\r\n❌  longsword  (Weapon)\r\n"
-            "✅ Caf\u00e9 Blade (Weapon)\r\n✅ cafe\u0301 blade (Weapon)");
+  EXPECT_EQ(list.result->errorDescription, "✅ Thorn Pike (Weapon)\r\n✅   thorn PIKE\n (Weapon)\r\n❌  "
+                                           "longsword  (Weapon): a built-in Weapon has this name\r\n"
+                                           "✅ Caf\u00e9 Blade (Weapon)\r\n✅ cafe\u0301 blade (Weapon)");
   const auto objects = std::any_cast<std::vector<std::any>>(list.result->object);
   EXPECT_EQ(objects.size(), 5u) << "the refusing built-in item is carried too";
   EXPECT_EQ(std::any_cast<BuiltInItem>(objects[2]).name, "Longsword");
@@ -177,7 +177,7 @@ TEST(SaveHomeMade, AFailedRecordsResultNamesTheField) {
   importHomeMade(std::make_shared<const HomeMadeKind<DnDImportWeapon, CustomPWeapon>>(
                      HomeMadeKind<DnDImportWeapon, CustomPWeapon>{
                          "Weapon", "Weapons", [](const DnDImportWeapon& r) { return r.name; },
-                         [] { return std::vector<std::string>{}; }, writtenAtOnce(&writeWeapon)}),
+                         [] { return std::vector<std::string>{}; }, writeWeapon}),
                  hostile, [&](ImportResult given) { result = std::move(given); });
   ASSERT_TRUE(platform::ui::MainQueue::main().runUntilIdle());
   ASSERT_TRUE(result);

@@ -409,18 +409,95 @@ TEST(SaveHomeMadeKinds, ARaceKeepsItsSizesAndSubraces) {
 
 namespace {
 
-// A race with its language, home-made subrace and features reaches the file in one save, and a
-// weapon in one of its own.
+// Every record reaches the file in one save with all it carries (a race its language, subrace and
+// features; an invocation its spell; a class its subclass, spells and caster class; a magic item
+// its base weapon), and a hostile copy in none.
 TEST(SaveHomeMadeKinds, ARecordWithItsChildrenIsOneSave) {
-  for (const std::size_t index : {std::size_t{1}, std::size_t{9}}) {
-    const KindCase c = kindCases()[index];
+  for (const KindCase& c : kindCases()) {
     SCOPED_TRACE(c.kind);
     FreshStore store;
     int saves = 0;
     setSaveObserver([&saves] { ++saves; });
+    EXPECT_EQ(outcomeOf(saveFile(c, c.hostileFile())), "failed");
+    EXPECT_EQ(saves, 0) << "a refused record saves nothing";
     EXPECT_EQ(outcomeOf(saveFile(c, c.fullFile)), "new saved");
     setSaveObserver(nullptr);
     EXPECT_EQ(saves, 1);
+  }
+}
+
+DnDImportCustomSpell hostileSpell(const std::string& name) {
+  DnDImportCustomSpell spell = *record::decodeFile<DnDImportCustomSpell>(corpusFile("customSpell-full.json"));
+  spell.name = name;
+  spell.level = 70000;
+  return spell;
+}
+
+// A carried record its own kind refuses is left out of its carrier, which is stored without it in
+// one save; its line names what was left out and why.
+TEST(SaveHomeMadeKinds, ARefusedCarriedRecordIsLeftOutOfItsCarriersOneSave) {
+  struct Case {
+    std::size_t kind;
+    std::function<void(std::string& file)> carryHostile;
+    std::string leftOut;
+    std::function<std::size_t()> storedChildren;
+  };
+  const auto changed = []<class Record>(std::string& file, std::function<void(Record&)> change) {
+    auto record = record::decodeFile<Record>(file);
+    ASSERT_TRUE(record) << record.error().message;
+    change(*record);
+    file = record::encodeFile(*record);
+  };
+  const std::vector<Case> cases{
+      {4,
+       [&](std::string& file) {
+         changed.
+         operator()<DnDImportCustomEldritchInvocation>(file, [](DnDImportCustomEldritchInvocation& r) {
+           r.spells = {DnDImportSpell{
+               true, "Ash Bolt", std::make_shared<DnDImportCustomSpell>(hostileSpell("Ash Bolt")), {}, {}}};
+         });
+       },
+       "the spell Ash Bolt could not be saved and was left out (The value 70000 does not fit the field "
+       "\"level\"",
+       [] { return storedRecords<CustomPSpell>().size(); }},
+      {12,
+       [&](std::string& file) {
+         changed.operator()<DnDImportCustomSubclass>(file, [](DnDImportCustomSubclass& r) {
+           r.customSpellList = {DnDImportSpell{
+               true, "Ash Bolt", std::make_shared<DnDImportCustomSpell>(hostileSpell("Ash Bolt")), {}, {}}};
+         });
+       },
+       "the spell Ash Bolt could not be saved and was left out (The value 70000",
+       [] { return storedRecords<CustomPSpell>().size(); }},
+      {13,
+       [&](std::string& file) {
+         changed.operator()<DnDImportCustomMagicItem>(file, [](DnDImportCustomMagicItem& r) {
+           ASSERT_TRUE(r.customWeapons && !r.customWeapons->empty());
+           for (DnDImportWeapon& weapon : *r.customWeapons)
+             weapon.costValue = 1e20;
+         });
+       },
+       "could not be saved and was left out (The value",
+       [] { return storedRecords<CustomPWeapon>().size(); }},
+  };
+  for (const Case& c : cases) {
+    const KindCase kind = kindCases()[c.kind];
+    SCOPED_TRACE(kind.kind);
+    FreshStore store;
+    std::string file = kind.fullFile;
+    c.carryHostile(file);
+    const std::size_t childrenBefore = c.storedChildren();
+    int saves = 0;
+    setSaveObserver([&saves] { ++saves; });
+    const Saved saved = saveFile(kind, file);
+    setSaveObserver(nullptr);
+    EXPECT_EQ(outcomeOf(saved), "new saved");
+    ASSERT_TRUE(saved.result && saved.result->errorDescription);
+    EXPECT_NE(saved.result->errorDescription->find(c.leftOut), std::string::npos)
+        << *saved.result->errorDescription;
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(c.storedChildren(), childrenBefore);
+    EXPECT_EQ(kind.exported().size(), 1u);
   }
 }
 

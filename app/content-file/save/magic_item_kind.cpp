@@ -10,7 +10,6 @@
 #include "framework/support/match_rule.h"
 #include "platform/foundation/text.h"
 
-#include <any>
 #include <string>
 #include <utility>
 
@@ -48,51 +47,41 @@ CustomPMagicItem* magicItemTwin(const std::vector<CustomPMagicItem*>& stored,
   return namesake;
 }
 
-template <class Entity>
-std::vector<Entity*> storedInList(const ImportResult& result) {
-  std::vector<Entity*> entities;
-  if (const auto* objects = std::any_cast<std::vector<std::any>>(&result.object))
-    for (const std::any& object : *objects)
-      if (const auto* entity = std::any_cast<Entity*>(&object)) entities.push_back(*entity);
-  return entities;
+/// The home-made base items of the list, written by their own kind's rules; one refused or named
+/// like a built-in item is left out.
+template <class Record, class Entity>
+std::vector<Entity*> writtenBaseItems(const HomeMadeKind<Record, Entity>& kind,
+                                      const std::optional<std::vector<Record>>& records) {
+  std::vector<Entity*> written;
+  if (!records || records->empty()) return written;
+  const auto forList = kindForOneList(kind);
+  for (const Record& record : *records)
+    if (Entity* entity = writeCarried(*forList, record)) written.push_back(entity);
+  return written;
 }
 
-using BaseItemsCompletion = std::function<void(std::vector<UVLEquipment>)>;
-
-/// The home-made base weapons or armor of a weapon or armor item, saved by their own rules.
-void saveVariants(const DnDImportCustomMagicItem& record, BaseItemsCompletion completion) {
+/// The home-made base weapons or armor of a weapon or armor item.
+std::vector<UVLEquipment> baseItems(const DnDImportCustomMagicItem& record) {
+  std::vector<UVLEquipment> items;
   const auto kind = DnDMagicItemType::actions().getMagicItemTypeFrom(record.type);
   if (kind == DnDMagicItemType::weapon)
-    return saveWeapons(record.customWeapons.value_or(std::vector<DnDImportWeapon>{}), nullptr,
-                       [completion](const ImportResult& result) {
-                         std::vector<UVLEquipment> items;
-                         for (CustomPWeapon* weapon : storedInList<CustomPWeapon>(result))
-                           items.push_back({quorin::DnDEquipmentType::weapon,
-                                            UVLWeapon{true, std::nullopt, weapon}, std::nullopt, std::nullopt,
-                                            std::nullopt});
-                         completion(std::move(items));
-                       });
+    for (CustomPWeapon* weapon : writtenBaseItems(weaponKind(), record.customWeapons))
+      items.push_back({quorin::DnDEquipmentType::weapon, UVLWeapon{true, std::nullopt, weapon}, std::nullopt,
+                       std::nullopt, std::nullopt});
   if (kind == DnDMagicItemType::armor)
-    return saveArmor(record.customArmors.value_or(std::vector<DnDImportArmor>{}), nullptr,
-                     [completion](const ImportResult& result) {
-                       std::vector<UVLEquipment> items;
-                       for (CustomPArmor* armor : storedInList<CustomPArmor>(result))
-                         items.push_back({quorin::DnDEquipmentType::armor, std::nullopt,
-                                          UVLArmor{true, std::nullopt, armor}, std::nullopt, std::nullopt});
-                       completion(std::move(items));
-                     });
-  completion({});
+    for (CustomPArmor* armor : writtenBaseItems(armorKind(), record.customArmors))
+      items.push_back({quorin::DnDEquipmentType::armor, std::nullopt, UVLArmor{true, std::nullopt, armor},
+                       std::nullopt, std::nullopt});
+  return items;
 }
 
-/// The item's own kind and numbers are checked before its base items are saved; its properties
-/// are saved with it in one save.
-void writeMagicItemRecord(const DnDImportCustomMagicItem& record, CustomPMagicItem* previous,
-                          WriteCompletion<CustomPMagicItem> completion) {
-  if (auto refused = checkMagicItemRecord(record); !refused) return completion(std::move(refused).error());
-  saveVariants(record, [record, previous, completion](std::vector<UVLEquipment> variants) {
-    completion(inOneSave<CustomPMagicItem>(
-        [&] { return writeMagicItem(record, importedFeatures(record.properties), variants, previous); }));
-  });
+/// The item's own kind and numbers are checked before its base items are written; its base items
+/// and properties are written with it.
+platform::foundation::Expected<CustomPMagicItem*> writeMagicItemRecord(const DnDImportCustomMagicItem& record,
+                                                                       CustomPMagicItem* previous) {
+  if (auto refused = checkMagicItemRecord(record); !refused) return std::move(refused).error();
+  const std::vector<UVLEquipment> variants = baseItems(record);
+  return writeMagicItem(record, importedFeatures(record.properties), variants, previous);
 }
 
 const HomeMadeKind<DnDImportCustomMagicItem, CustomPMagicItem> magicItemImportKind{

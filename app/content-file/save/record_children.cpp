@@ -2,11 +2,9 @@
 
 #include "app/content-file/records/dnd_import_custom_feature.h"
 #include "app/content-file/records/dnd_import_custom_spell.h"
-#include "app/content-file/records/stored_named.h"
 #include "app/content-file/save/home_made_kinds.h"
 #include "app/content-file/save/record_save.h"
 #include "app/writers/feature_writer.h"
-#include "platform/foundation/log.h"
 
 #include <utility>
 
@@ -21,49 +19,14 @@ std::vector<std::string> builtInFeatureNames() {
 
 namespace {
 
-std::vector<UVLSpell> grantedSpells(const std::vector<DnDImportSpell>& spells) {
-  std::vector<UVLSpell> granted;
-  const auto stored = storedByName<CustomPSpell>();
-  for (const DnDImportSpell& spell : spells) {
-    if (!spell.carriesCustomSpell()) {
-      if (auto builtIn = spell.builtInSpell()) granted.push_back(*builtIn);
-      continue;
-    }
-    const std::string& name = spell.customSpell->name;
-    if (CustomPSpell* written = stored ? storedNamed(*stored, name) : nullptr)
-      granted.push_back(UVLSpell{true, std::nullopt, written});
-    else if (auto builtIn = DnDImportSpell{false, name, nullptr, {}, {}}.builtInSpell())
-      granted.push_back(*builtIn);
-    else
-      noteLeftOutChild("the spell " + name + " could not be saved and was left out");
-  }
-  return granted;
-}
-
-/// One home-made feature of a feature list, saved by the feature rules: none when it is refused
-/// by the store.
-std::shared_ptr<UVLFeatureContainer> importedFeature(const DnDImportCustomFeature& feature) {
-  if (builtInNamed(builtInFeatureNames(), feature.name)) {
-    platform::foundation::log("Feature : duplicate/no update " + feature.name);
-    return builtInFeature(DnDImportFeat{false, feature.name, nullptr});
-  }
-  const auto twin = storedEntityNamed<CustomPFeature>(feature.name);
-  if (!twin) {
-    noteLeftOutChild("the feature " + feature.name + " could not be saved and was left out (" +
-                     twin.error().message + ")");
-    return nullptr;
-  }
-  CustomPFeature* previous = *twin;
-  const auto written = writeFeatureWithVariants(keepingStoredFields(feature, previous), previous);
-  platform::foundation::log("Feature : " +
-                            std::string(!written   ? "failed "
-                                        : previous ? "updated "
-                                                   : "new saved ") +
-                            feature.name);
-  if (!written)
-    noteLeftOutChild("the feature " + feature.name + " could not be saved and was left out (" +
-                     written.error().message + ")");
-  return written ? convert(*written) : nullptr;
+/// One home-made feature of a feature list, written by the feature rules; the built-in feature of
+/// its name when one has it, none when the store refused it.
+std::shared_ptr<UVLFeatureContainer>
+importedFeature(const HomeMadeKind<DnDImportCustomFeature, CustomPFeature>& kind,
+                const DnDImportCustomFeature& feature) {
+  std::optional<std::string> builtIn;
+  if (CustomPFeature* written = writeCarried(kind, feature, &builtIn)) return convert(written);
+  return builtIn ? builtInFeature(DnDImportFeat{false, feature.name, nullptr}) : nullptr;
 }
 
 } // namespace
@@ -77,22 +40,31 @@ platform::foundation::Expected<CustomPFeature*> writeFeatureWithVariants(const D
 
 UVLFeatureContainerList importedFeatures(const std::optional<std::vector<DnDImportFeat>>& entries) {
   UVLFeatureContainerList features;
-  for (const DnDImportFeat& entry : entries.value_or(std::vector<DnDImportFeat>{})) {
+  if (!entries || entries->empty()) return features;
+  const auto kind = kindForOneList(featureKind());
+  for (const DnDImportFeat& entry : *entries) {
     const DnDImportCustomFeature* homeMade = entry.homeMadeFeature();
-    if (auto feature = homeMade ? importedFeature(*homeMade) : builtInFeature(entry))
+    if (auto feature = homeMade ? importedFeature(*kind, *homeMade) : builtInFeature(entry))
       features.push_back(std::move(feature));
   }
   return features;
 }
 
-void importSpellList(const std::vector<DnDImportSpell>& spells,
-                     std::function<void(std::vector<UVLSpell>)> completion) {
-  std::vector<DnDImportCustomSpell> carried;
-  for (const DnDImportSpell& spell : spells)
-    if (spell.carriesCustomSpell()) carried.push_back(*spell.customSpell);
-  saveSpells(std::move(carried), nullptr, [spells, completion = std::move(completion)](const ImportResult&) {
-    completion(grantedSpells(spells));
-  });
+std::vector<UVLSpell> importedSpells(const std::vector<DnDImportSpell>& spells) {
+  const auto kind = kindForOneList(spellKind());
+  std::vector<UVLSpell> granted;
+  for (const DnDImportSpell& spell : spells) {
+    std::optional<std::string> builtIn;
+    if (!spell.carriesCustomSpell()) {
+      if (auto found = spell.builtInSpell()) granted.push_back(*found);
+    } else if (CustomPSpell* written = writeCarried(*kind, *spell.customSpell, &builtIn)) {
+      granted.push_back(UVLSpell{true, std::nullopt, written});
+    } else if (builtIn) {
+      if (auto found = DnDImportSpell{false, *builtIn, nullptr, {}, {}}.builtInSpell())
+        granted.push_back(*found);
+    }
+  }
+  return granted;
 }
 
 } // namespace velmora

@@ -1,8 +1,8 @@
 #pragma once
 
-// What a saved record carries of other kinds, saved before it: the features of its feature list
-// and the spells of its spell list, home-made ones through their own savers (their lines go to the
-// console only), built-in ones looked up by name.
+// What a saved record carries of other kinds, written in its save before it: the features of its
+// feature list and the spells of its spell list, home-made ones by their own kinds' rules (their
+// lines go to the console only), built-in ones looked up by name.
 
 #include "app/content-file/records/dnd_import_custom_feature.h"
 #include "app/content-file/records/dnd_import_feat.h"
@@ -11,7 +11,6 @@
 #include "app/universal/spells/uvl_spell.h"
 #include "platform/foundation/expected.h"
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,14 +25,13 @@ std::vector<std::string> builtInFeatureNames();
 platform::foundation::Expected<CustomPFeature*> writeFeatureWithVariants(const DnDImportCustomFeature& record,
                                                                          CustomPFeature* previous);
 
-/// The features a record's feature list names, its home-made ones saved first; one the store
+/// The features a record's feature list names, its home-made ones written first; one the store
 /// refuses is left out.
 UVLFeatureContainerList importedFeatures(const std::optional<std::vector<DnDImportFeat>>& entries);
 
-/// Saves the home-made spells of the list, then hands over the spells it names, in its order: each
+/// The spells a record's spell list names, in its order, its home-made ones written first: each
 /// home-made one as stored (as the built-in spell of its name when one refused it), each built-in
 /// one found by name; one that is neither is left out.
-void importSpellList(const std::vector<DnDImportSpell>& spells,
-                     std::function<void(std::vector<UVLSpell>)> completion);
+std::vector<UVLSpell> importedSpells(const std::vector<DnDImportSpell>& spells);
 
 } // namespace velmora

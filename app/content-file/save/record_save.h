@@ -2,12 +2,14 @@
 
 // The save of imported home-made records, the same for every kind: each record of a list in turn,
 // on later turns of the main queue, is refused when a built-in item has its name, written over the
-// stored item of its name, or stored as new, and gives one result and one line. Names are compared
-// in NFC, trimmed and ignoring case; the stored items are fetched anew for every record, so a record
-// sees what the records before it wrote. A record the writer refuses (a number that does not fit
-// its field, a save that failed) is "failed" with the writer's reason, as is every record of a kind
-// whose stored items cannot be read, rather than being stored a second time. An update keeps what
-// the record does not carry.
+// stored item of its name, or stored as new, and gives one result and one line. A record is written
+// with everything it carries (spells, subclasses, caster classes, base items, features) in one
+// save: the carried records are written by their own kinds' rules inside the carrier's save. Names
+// are compared in NFC, trimmed and ignoring case; the stored items are fetched anew for every
+// record, so a record sees what the records before it wrote. A record the writer refuses (a number
+// that does not fit its field, a save that failed) is "failed" with the writer's reason, as is
+// every record of a kind whose stored items cannot be read, rather than being stored a second time.
+// An update keeps what the record does not carry.
 
 #include "app/content-file/records/record_fields.h"
 #include "app/content-file/records/stored_named.h"
@@ -16,6 +18,8 @@
 #include "app/store/store_edit.h"
 #include "app/writers/content_writer.h"
 #include "platform/foundation/expected.h"
+#include "platform/foundation/log.h"
+#include "platform/foundation/text.h"
 #include "platform/store/fetch_request.h"
 #include "platform/ui/main_queue.h"
 
@@ -34,9 +38,6 @@ using ImportCompletion = std::function<void(ImportResult result)>;
 /// Receives each record's line as it is written.
 using ImportProgress = std::function<void(const std::string& line)>;
 
-template <class Entity>
-using WriteCompletion = std::function<void(platform::foundation::Expected<Entity*> written)>;
-
 /// What the save needs of one kind of home-made record.
 template <class Record, class Entity>
 struct HomeMadeKind {
@@ -47,9 +48,9 @@ struct HomeMadeKind {
   std::function<std::string(const Record&)> name;
   /// The built-in items the kind's records may not be named like.
   std::function<std::vector<std::string>()> builtInNames;
-  /// Writes the record as new (no previous) or over `previous`, checked whole first; calls the
-  /// completion once.
-  std::function<void(const Record&, Entity* previous, WriteCompletion<Entity>)> write;
+  /// Writes the record with what it carries as new (no previous) or over `previous`, checked whole
+  /// first, into the save that is open (the caller's); saves nothing itself.
+  std::function<platform::foundation::Expected<Entity*>(const Record&, Entity* previous)> write;
   /// The stored item a record updates; without one, the first of the record's name.
   std::function<Entity*(const std::vector<Entity*>& stored, const Record&)> storedTwin{};
   /// What an updated result calls the updated item: "an item", "a magic item".
@@ -126,38 +127,94 @@ Record keepingStoredFields(Record record, const Entity* previous) {
   return record;
 }
 
+/// Runs `write` as one save: the record and every child its writer stores are saved once, at the
+/// end; a refused write saves nothing, and a failed save refuses the record. Inside the save of a
+/// record that carries this one it saves with that record.
+template <class Entity, class Write>
+platform::foundation::Expected<Entity*> inOneSave(Write write) {
+  StoreEdit edit("importing a " + std::string(Entity::entityName()));
+  platform::foundation::Expected<Entity*> written = write();
+  if (!written) return written;
+  if (!edit.commit()) return unsavedWrite(Entity::entityName());
+  return written;
+}
+
+/// What became of one record written now.
+template <class Entity>
+struct WrittenRecord {
+  /// The stored item; null when a built-in item's name refused the record.
+  Entity* entity = nullptr;
+  /// Written over the stored item of its name.
+  bool updated = false;
+  /// The built-in item whose name refused the record.
+  std::optional<std::string> builtIn;
+};
+
+/// Writes one record now by its kind's rules, in one save (its carrier's, when another record
+/// carries it): refused when a built-in item has its name, else written over its stored twin or as
+/// new. A failure says why.
+template <class Record, class Entity>
+platform::foundation::Expected<WrittenRecord<Entity>>
+writeHomeMadeNow(const HomeMadeKind<Record, Entity>& kind, const Record& record) {
+  const std::string name = kind.name(record);
+  if (auto builtIn = builtInNamed(kind.builtInNames(), name))
+    return WrittenRecord<Entity>{nullptr, false, *builtIn};
+  // A twin found by more than the name sees every stored item; the name alone needs only its
+  // candidates.
+  const auto stored = kind.storedTwin ? storedByName<Entity>() : storedNameCandidates<Entity>(name);
+  if (!stored)
+    return platform::foundation::Error{"the stored " + kind.pluralKind +
+                                       " could not be read: " + stored.error().message};
+  Entity* previous = kind.storedTwin ? kind.storedTwin(*stored, record) : storedNamed(*stored, name);
+  auto written =
+      inOneSave<Entity>([&] { return kind.write(keepingStoredFields(record, previous), previous); });
+  if (!written) return std::move(written).error();
+  return WrittenRecord<Entity>{*written, previous != nullptr, std::nullopt};
+}
+
+/// A record another one carries, written now into the carrier's save by its kind's rules, with its
+/// line on the console; none when a built-in item has its name (`builtIn` then names it) or it was
+/// refused (the carrier's line says so).
+template <class Record, class Entity>
+Entity* writeCarried(const HomeMadeKind<Record, Entity>& kind, const Record& record,
+                     std::optional<std::string>* builtIn = nullptr) {
+  const std::string name = kind.name(record);
+  const auto written = writeHomeMadeNow(kind, record);
+  const char* outcome = !written           ? "failed "
+                        : written->builtIn ? "duplicate/no update "
+                        : written->updated ? "updated "
+                                           : "new saved ";
+  platform::foundation::log(kind.kindWord + " : " + outcome + name);
+  if (!written) {
+    noteLeftOutChild("the " + platform::foundation::lowercased(kind.kindWord) + " " + name +
+                     " could not be saved and was left out (" + written.error().message + ")");
+    return nullptr;
+  }
+  if (builtIn) *builtIn = written->builtIn;
+  return written->entity;
+}
+
 /// Saves one home-made record on a later turn of the main queue and hands its result on.
 template <class Record, class Entity>
 void importHomeMade(std::shared_ptr<const HomeMadeKind<Record, Entity>> kind, Record record,
                     ImportCompletion completion) {
   platform::ui::MainQueue::main().async([kind, record = std::move(record), completion] {
     const std::string name = kind->name(record);
-    if (auto builtIn = builtInNamed(kind->builtInNames(), name))
-      return completion(ImportResult::refused(BuiltInItem{*builtIn}));
-    // A twin found by more than the name sees every stored item; the name alone needs only its
-    // candidates.
-    const auto stored = kind->storedTwin ? storedByName<Entity>() : storedNameCandidates<Entity>(name);
-    if (!stored)
-      return completion(ImportResult::failed(kind->kindWord, name,
-                                             "the stored " + kind->pluralKind +
-                                                 " could not be read: " + stored.error().message));
-    Entity* previous = kind->storedTwin ? kind->storedTwin(*stored, record) : storedNamed(*stored, name);
     const bool collects = beginLeftOutChildren();
-    kind->write(
-        keepingStoredFields(record, previous), previous,
-        [kind, name, previous, completion, collects](auto written) {
-          platform::ui::MainQueue::main().async([kind, name, previous, completion, written, collects] {
-            const std::optional<std::string> leftOut = collects ? endLeftOutChildren() : std::nullopt;
-            if (!written)
-              return completion(ImportResult::failed(kind->kindWord, name, written.error().message));
-            ImportResult result =
-                previous
-                    ? ImportResult::updated(*written, kind->updatedItem)
-                    : ImportResult::saved(kind->kindWord, (*written)->name().value_or("error"), *written);
-            result.reason = leftOut;
-            completion(std::move(result));
-          });
-        });
+    const auto written = writeHomeMadeNow(*kind, record);
+    const std::optional<std::string> leftOut = collects ? endLeftOutChildren() : std::nullopt;
+    if (!written) return completion(ImportResult::failed(kind->kindWord, name, written.error().message));
+    if (written->builtIn) {
+      ImportResult refused = ImportResult::refused(BuiltInItem{*written->builtIn});
+      refused.reason = "a built-in " + kind->kindWord + " has this name";
+      return completion(std::move(refused));
+    }
+    ImportResult result =
+        written->updated
+            ? ImportResult::updated(written->entity, kind->updatedItem)
+            : ImportResult::saved(kind->kindWord, written->entity->name().value_or("error"), written->entity);
+    result.reason = leftOut;
+    completion(std::move(result));
   });
 }
 
@@ -217,26 +274,6 @@ void saveEntries(const HomeMadeKind<Record, Entity>& kind, std::vector<Entry> en
         done(ImportResult::notFound(shared->kindWord, entryName(entry)));
       },
       std::move(progress), std::move(completion));
-}
-
-/// Runs `write` as one save: the record and every child its writer stores are saved once, at the
-/// end; a refused write saves nothing, and a failed save refuses the record.
-template <class Entity, class Write>
-platform::foundation::Expected<Entity*> inOneSave(Write write) {
-  StoreEdit edit("importing a " + std::string(Entity::entityName()));
-  platform::foundation::Expected<Entity*> written = write();
-  if (!written) return written;
-  if (!edit.commit()) return unsavedWrite(Entity::entityName());
-  return written;
-}
-
-/// A writer that answers at once, as a kind's asynchronous write, saved once.
-template <class Record, class Entity>
-std::function<void(const Record&, Entity*, WriteCompletion<Entity>)>
-writtenAtOnce(platform::foundation::Expected<Entity*> (*writer)(const Record&, Entity*)) {
-  return [writer](const Record& record, Entity* previous, WriteCompletion<Entity> completion) {
-    completion(inOneSave<Entity>([&] { return writer(record, previous); }));
-  };
 }
 
 } // namespace velmora

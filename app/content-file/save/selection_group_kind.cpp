@@ -33,35 +33,52 @@ void storeHeldBackItems(SelectionItemsResolution& resolution) {
                        applied.error().message + ")");
 }
 
+/// A group with the items its options resolved to, just before it is written.
+struct ResolvedSelectionGroup {
+  DnDImportSelectionGroup group;
+  SelectionItemsResolution resolution;
+};
+
 /// A group is written with the items it resolves to, in one save with the content its items carry;
 /// a group none of whose items resolves stores nothing and fails.
-void writeSelectionGroupRecord(const DnDImportSelectionGroup& record, CustomPSelectionGroup* previous,
-                               WriteCompletion<CustomPSelectionGroup> completion) {
+Expected<CustomPSelectionGroup*> writeSelectionGroupRecord(const ResolvedSelectionGroup& resolved,
+                                                           CustomPSelectionGroup* previous) {
+  const DnDImportSelectionGroup record = keepingStoredFields(resolved.group, previous);
   const auto source = record.source ? record.source->toSource() : std::make_shared<quorin::VLSource>();
-  if (auto refused = WriteCheck().source(source.get()).status(); !refused)
-    return completion(std::move(refused).error());
-  resolveItems(record, [record, previous, source, completion](SelectionItemsResolution resolution) {
-    completion(inOneSave<CustomPSelectionGroup>([&]() -> Expected<CustomPSelectionGroup*> {
-      storeHeldBackItems(resolution);
-      if (resolution.entries.empty())
-        return platform::foundation::Error{"None of the group's " + std::to_string(record.items.size()) +
-                                           " items could be found or stored."};
-      return mastermind(previous, SelectionGroupValues{record.name, record.additionalInformation.value_or(""),
-                                                       record.type.value_or(""), resolution.entries,
-                                                       source.get(), tagNamesOf(record.tags)});
-    }));
-  });
+  if (auto refused = WriteCheck().source(source.get()).status(); !refused) return std::move(refused).error();
+  SelectionItemsResolution resolution = resolved.resolution;
+  storeHeldBackItems(resolution);
+  if (resolution.entries.empty())
+    return platform::foundation::Error{"None of the group's " + std::to_string(record.items.size()) +
+                                       " items could be found or stored."};
+  return mastermind(previous, SelectionGroupValues{record.name, record.additionalInformation.value_or(""),
+                                                   record.type.value_or(""), resolution.entries, source.get(),
+                                                   tagNamesOf(record.tags)});
 }
 
-const HomeMadeKind<DnDImportSelectionGroup, CustomPSelectionGroup> selectionGroupImportKind{
-    "Selection Group", "Selection Groups", [](const DnDImportSelectionGroup& record) { return record.name; },
-    builtInSelectionGroupNames, writeSelectionGroupRecord};
+const HomeMadeKind<ResolvedSelectionGroup, CustomPSelectionGroup> selectionGroupImportKind{
+    "Selection Group", "Selection Groups",
+    [](const ResolvedSelectionGroup& resolved) { return resolved.group.name; }, builtInSelectionGroupNames,
+    writeSelectionGroupRecord};
 
 } // namespace
 
 void saveSelectionGroups(std::vector<DnDImportSelectionGroup> records, ImportProgress progress,
                          ImportCompletion completion) {
-  saveHomeMade(selectionGroupImportKind, std::move(records), std::move(progress), std::move(completion));
+  auto kind = kindForOneList(selectionGroupImportKind);
+  auto list = std::make_shared<const std::vector<DnDImportSelectionGroup>>(std::move(records));
+  // Each group's options are resolved just before it is written, so that they see what the groups
+  // before it stored.
+  walkImportList(
+      list->size(), kind->kindWord, kind->pluralKind,
+      [list](std::size_t index) { return (*list)[index].name; },
+      [kind, list](std::size_t index, ImportCompletion done) {
+        resolveItems((*list)[index],
+                     [kind, group = (*list)[index], done](SelectionItemsResolution resolution) {
+                       importHomeMade(kind, ResolvedSelectionGroup{group, std::move(resolution)}, done);
+                     });
+      },
+      std::move(progress), std::move(completion));
 }
 
 } // namespace velmora

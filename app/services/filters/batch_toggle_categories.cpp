@@ -5,46 +5,46 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <vector>
 
 namespace velmora {
 
 namespace {
 
-constexpr std::array<UVLType::Case, 21> kCategoryKinds{
-    UVLType::classObject,
-    UVLType::subclass,
-    UVLType::race,
-    UVLType::subrace,
-    UVLType::background,
-    UVLType::weapon,
-    UVLType::armor,
-    UVLType::item,
-    UVLType::magicItem,
-    UVLType::spell,
-    UVLType::eldritchInvocation,
-    UVLType::feature,
-    UVLType::selectionGroup,
-    UVLType::language,
-    UVLType::monster,
-    UVLType::deity,
-    UVLType::informationTable,
-    UVLType::rollTable,
-    UVLType::simpleText,
-    UVLType::scrollableImage,
-    UVLType::dropdownGlossary,
-};
+constexpr std::optional<std::size_t> noToggle{};
+
+// Each kind's category, in kind order.
+constexpr auto kKindCategories = std::to_array<std::optional<std::size_t>>({
+#define UVL_TYPE_CASE(name, raw, display, icon, code, fileKind, creator, firstCreation, colour, toggle)      \
+  std::optional<std::size_t>(toggle),
+#include "app/universal/object/uvl_type.def"
+#undef UVL_TYPE_CASE
+});
+
+// The kinds in category order.
+const std::vector<UVLType::Case>& categoryKinds() {
+  static const std::vector<UVLType::Case> kinds = [] {
+    std::vector<UVLType::Case> ordered;
+    for (const UVLType kind : UVLType::allCases())
+      if (const auto category = kKindCategories[static_cast<std::size_t>(kind.value())]) {
+        if (ordered.size() <= *category) ordered.resize(*category + 1);
+        ordered[*category] = kind.value();
+      }
+    return ordered;
+  }();
+  return kinds;
+}
 
 std::optional<std::size_t> categoryOf(UVLType kind) {
-  const auto found = std::ranges::find(kCategoryKinds, kind.value());
-  if (found == kCategoryKinds.end()) return std::nullopt;
-  return static_cast<std::size_t>(found - kCategoryKinds.begin());
+  return kKindCategories[static_cast<std::size_t>(kind.value())];
 }
 
 } // namespace
 
 std::vector<std::string> toggleCategoryNames() {
   std::vector<std::string> names;
-  for (const UVLType::Case kind : kCategoryKinds)
+  for (const UVLType::Case kind : categoryKinds())
     names.push_back(compendiumKindLabel(kind));
   return names;
 }
@@ -55,8 +55,8 @@ bool toggleCategoryCovers(std::size_t category, UVLType kind) {
 
 std::vector<bool> toggleCategoryStates(const std::vector<std::optional<bool>>& states,
                                        const UVLObjectList& objects) {
-  std::vector<bool> seen(kCategoryKinds.size(), false);
-  std::vector<bool> off(kCategoryKinds.size(), false);
+  std::vector<bool> seen(categoryKinds().size(), false);
+  std::vector<bool> off(categoryKinds().size(), false);
   const std::size_t count = std::min(states.size(), objects.size());
   for (std::size_t index = 0; index < count; ++index) {
     if (!states[index] || objects[index] == nullptr) continue;
@@ -65,7 +65,7 @@ std::vector<bool> toggleCategoryStates(const std::vector<std::optional<bool>>& s
     seen[*category] = true;
     if (!*states[index]) off[*category] = true;
   }
-  std::vector<bool> on(kCategoryKinds.size());
+  std::vector<bool> on(categoryKinds().size());
   for (std::size_t category = 0; category < on.size(); ++category)
     on[category] = seen[category] && !off[category];
   return on;

@@ -6,6 +6,8 @@
 #include "app/universal/object/uvl_object.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,6 +23,10 @@ std::size_t categoryNamed(const std::string& name) {
 TEST(BatchToggleCategories, EveryRulesAndTableKindHasOneToggleWithAState) {
   const std::vector<std::string> names = toggleCategoryNames();
   ASSERT_EQ(names.size(), 21U);
+  EXPECT_EQ(names.front(), "Classes");
+  EXPECT_EQ(names.back(), "Dropdown Glossaries");
+  for (const std::string& name : names)
+    EXPECT_EQ(std::ranges::count(names, name), 1) << name << ": every category one kind's, in one place";
   for (const char* added : {"Armor", "Items", "Magic Items"})
     EXPECT_LT(categoryNamed(added), names.size()) << added;
   EXPECT_EQ(toggleCategoryStates({}, {}).size(), names.size());

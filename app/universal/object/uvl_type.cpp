@@ -21,7 +21,7 @@ struct UVLTypeRow {
 };
 
 constexpr auto kTypeRows = std::to_array<UVLTypeRow>({
-#define UVL_TYPE_CASE(name, raw, display, icon, code, fileKind, creator, firstCreation, colour)              \
+#define UVL_TYPE_CASE(name, raw, display, icon, code, fileKind, creator, firstCreation, colour, toggle)      \
   {raw, display, icon, code, fileKind, platform::graphics::Color::fromRgb255 colour},
 #include "app/universal/object/uvl_type.def"
 #undef UVL_TYPE_CASE

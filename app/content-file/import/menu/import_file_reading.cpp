@@ -6,35 +6,44 @@
 
 #include <atomic>
 #include <exception>
+#include <mutex>
 #include <thread>
 #include <utility>
 
 namespace velmora {
 
-struct ImportFileReading::State {
-  std::vector<Source> files;
-  Handlers handlers;
-  std::atomic<bool> cancelled{false};
-  std::atomic<bool> running{true};
-};
-
 namespace {
 
-std::string sourceFileName(const ImportFileReading::Source& source) {
-  if (const auto* path = std::get_if<std::filesystem::path>(&source))
-    return platform::foundation::displayedFileName(*path);
-  return std::get<OpenedContentFile>(source).fileName;
+std::mutex replacedReaderLock;
+ImportFileReading::Reader replacedReader;
+
+ImportFileReading::Reader currentReader() {
+  const std::lock_guard lock(replacedReaderLock);
+  return replacedReader ? replacedReader : ImportFileReading::Reader(&ImportFileReading::read);
 }
 
 } // namespace
 
-ImportMenuEntry ImportFileReading::read(const Source& source) {
+struct ImportFileReading::State {
+  /// Read by the thread only, once started.
+  std::vector<Source> files;
+  Reader reader;
+  /// The files' names, for the entries of files left unread.
+  std::vector<std::string> names;
+  Handlers handlers;
+  std::atomic<bool> cancelled{false};
+  std::atomic<bool> running{true};
+  /// Main thread only: the entries handed over so far, and whether `finished` was called.
+  std::size_t delivered = 0;
+  bool ended = false;
+};
+
+ImportMenuEntry ImportFileReading::read(const Source& file) {
   try {
-    if (const auto* path = std::get_if<std::filesystem::path>(&source)) return readImportFile(*path);
-    return importFileEntry(std::get<OpenedContentFile>(source));
+    return readImportFile(file);
   } catch (const std::exception& failure) {
     // Out of memory, most likely: the file is refused, the program goes on.
-    const std::string name = sourceFileName(source);
+    const std::string name = platform::foundation::displayedFileName(file);
     return refusedImportFile(name, "\"" + name + "\" could not be read (" + failure.what() + ").");
   }
 }
@@ -42,43 +51,66 @@ ImportMenuEntry ImportFileReading::read(const Source& source) {
 std::uintmax_t ImportFileReading::sizeOf(const std::vector<Source>& files) {
   std::uintmax_t bytes = 0;
   for (const Source& file : files) {
-    if (const auto* opened = std::get_if<OpenedContentFile>(&file)) {
-      bytes += opened->bytes.size();
-      continue;
-    }
     std::error_code unknown;
-    const std::uintmax_t size = std::filesystem::file_size(std::get<std::filesystem::path>(file), unknown);
+    const std::uintmax_t size = std::filesystem::file_size(file, unknown);
     if (!unknown) bytes += size;
   }
   return bytes;
 }
 
+void ImportFileReading::replaceReader(Reader reader) {
+  const std::lock_guard lock(replacedReaderLock);
+  replacedReader = std::move(reader);
+}
+
+bool ImportFileReading::readsBeside(const std::vector<Source>& files) {
+  {
+    const std::lock_guard lock(replacedReaderLock);
+    if (replacedReader) return true;
+  }
+  return sizeOf(files) > kBackgroundBytes;
+}
+
 namespace {
+
+using State = ImportFileReading::State;
 
 void postToMain(std::function<void()> task) {
   platform::ui::MainQueue::main().async(std::move(task));
 }
 
-void readAll(const std::shared_ptr<ImportFileReading::State>& state) {
+/// Main thread: the entries of the files not yet handed over, as left unread, then the end.
+void endCancelled(State& state) {
+  if (state.ended) return;
+  for (std::size_t index = state.delivered; index < state.names.size(); ++index) {
+    const std::string& name = state.names[index];
+    state.handlers.read(refusedImportFile(name, "\"" + name + "\" was not read: the reading was cancelled."));
+  }
+  state.delivered = state.names.size();
+  state.ended = true;
+  state.running = false;
+  state.handlers.finished(true);
+}
+
+void readAll(const std::shared_ptr<State>& state) {
   const std::size_t count = state->files.size();
-  for (std::size_t index = 0; index < count; ++index) {
-    const std::string name = sourceFileName(state->files[index]);
-    if (state->cancelled) {
-      postToMain([state, name] {
-        state->handlers.read(
-            refusedImportFile(name, "\"" + name + "\" was not read: the reading was cancelled."));
-      });
-      continue;
-    }
-    postToMain([state, name, index, count] { state->handlers.reading(name, index + 1, count); });
-    ImportMenuEntry entry = ImportFileReading::read(state->files[index]);
-    // The bytes of a file already read are not needed once it is decoded.
-    state->files[index] = std::filesystem::path();
-    postToMain([state, entry = std::move(entry)]() mutable { state->handlers.read(std::move(entry)); });
+  for (std::size_t index = 0; index < count && !state->cancelled; ++index) {
+    postToMain([state, index, count] {
+      if (!state->ended) state->handlers.reading(state->names[index], index + 1, count);
+    });
+    ImportMenuEntry entry = state->reader(state->files[index]);
+    postToMain([state, entry = std::move(entry)]() mutable {
+      if (state->ended) return; // cancelled meanwhile: its unread entry was given instead
+      ++state->delivered;
+      state->handlers.read(std::move(entry));
+    });
   }
   postToMain([state] {
+    if (state->ended) return;
+    if (state->cancelled) return endCancelled(*state);
+    state->ended = true;
     state->running = false;
-    state->handlers.finished(state->cancelled);
+    state->handlers.finished(false);
   });
 }
 
@@ -86,7 +118,10 @@ void readAll(const std::shared_ptr<ImportFileReading::State>& state) {
 
 std::shared_ptr<ImportFileReading> ImportFileReading::start(std::vector<Source> files, Handlers handlers) {
   auto state = std::make_shared<State>();
+  for (const Source& file : files)
+    state->names.push_back(platform::foundation::displayedFileName(file));
   state->files = std::move(files);
+  state->reader = currentReader();
   state->handlers = std::move(handlers);
   platform::foundation::log("reading " + std::to_string(state->files.size()) +
                             " import file(s) in the background");
@@ -97,6 +132,7 @@ std::shared_ptr<ImportFileReading> ImportFileReading::start(std::vector<Source> 
 
 void ImportFileReading::cancel() {
   state_->cancelled = true;
+  postToMain([state = state_] { endCancelled(*state); });
 }
 
 bool ImportFileReading::isRunning() const {

@@ -2,12 +2,13 @@
 
 // The import menu's files read on a thread of their own: a content file near the size limit takes
 // seconds to read, detect and decode, and the window must not wait for it. Each file's entry comes
-// back on the main queue in the order of the files. A cancel takes effect before the next file;
-// the files it leaves unread come back as refused entries that say so. Reading and decoding touch
-// neither the store nor any screen, so they may run off the main thread.
+// back on the main queue in the order of the files. A cancel ends the reading on the next turn of
+// the main queue, without waiting for the file being read: the files it leaves unread, that one
+// too, come back as refused entries that say so, and what the thread still delivers is dropped.
+// Reading and decoding touch neither the store nor any screen, so they may run off the main
+// thread.
 
 #include "app/content-file/import/menu/import_menu_entry.h"
-#include "app/content-file/opened_content_file.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -15,15 +16,15 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <variant>
 #include <vector>
 
 namespace velmora {
 
 class ImportFileReading {
 public:
-  /// A file to read by its path, or one already read whose record is still to be decoded.
-  using Source = std::variant<std::filesystem::path, OpenedContentFile>;
+  using Source = std::filesystem::path;
+  /// How one file becomes its entry.
+  using Reader = std::function<ImportMenuEntry(const Source& file)>;
 
   /// Files together larger than this are worth a thread: smaller ones are read at once, so that
   /// their flow starts without a wait.
@@ -32,6 +33,12 @@ public:
   static std::uintmax_t sizeOf(const std::vector<Source>& files);
   /// One file's entry, read here and now; a failure of the reading itself is a refused entry.
   static ImportMenuEntry read(const Source& file);
+  /// Every reading from now on reads its files with `reader`, on its thread and whatever their
+  /// size (the tour holds a reading this way, so that its loader can be seen); none goes back to
+  /// `read` and the size rule.
+  static void replaceReader(Reader reader);
+  /// Whether `files` are read on a thread: larger than `kBackgroundBytes`, or a reader replaced.
+  static bool readsBeside(const std::vector<Source>& files);
 
   /// Called on the main thread.
   struct Handlers {
@@ -46,7 +53,7 @@ public:
   /// the returned object is gone.
   static std::shared_ptr<ImportFileReading> start(std::vector<Source> files, Handlers handlers);
 
-  /// Leaves the files not yet begun unread. Main thread only.
+  /// Ends the reading on the next turn of the main queue. Main thread only.
   void cancel();
   /// Until `finished` was called.
   bool isRunning() const;

@@ -17,11 +17,12 @@ enum class PrerequisiteKind { raceSubrace, unarmored, unarmoredBesidesShield, un
 /// The prerequisite kind of `type`; none for a kind no prerequisite has.
 constexpr std::optional<PrerequisiteKind> prerequisiteKind(DnDSpecialEffectType type) {
   using Kind = DnDSpecialEffectType;
-  constexpr std::array kinds{std::pair{Kind(Kind::raceSubrace), PrerequisiteKind::raceSubrace},
-                             std::pair{Kind(Kind::unarmored), PrerequisiteKind::unarmored},
-                             std::pair{Kind(Kind::unarmoredBesidesShield), PrerequisiteKind::unarmoredBesidesShield},
-                             std::pair{Kind(Kind::unarmed), PrerequisiteKind::unarmed},
-                             std::pair{Kind(Kind::level), PrerequisiteKind::level}};
+  constexpr std::array kinds{
+      std::pair{Kind(Kind::raceSubrace), PrerequisiteKind::raceSubrace},
+      std::pair{Kind(Kind::unarmored), PrerequisiteKind::unarmored},
+      std::pair{Kind(Kind::unarmoredBesidesShield), PrerequisiteKind::unarmoredBesidesShield},
+      std::pair{Kind(Kind::unarmed), PrerequisiteKind::unarmed},
+      std::pair{Kind(Kind::level), PrerequisiteKind::level}};
   return caseWithin(type, kinds);
 }
 

@@ -41,8 +41,12 @@ std::filesystem::path& lastRoot() {
   return root;
 }
 
-SharingFolders foldersOf(const EveningProgram& program) {
+void rememberRun(const EveningProgram& program) {
   lastRoot() = program.dataFolder().parent_path();
+}
+
+SharingFolders foldersOf(const EveningProgram& program) {
+  rememberRun(program);
   return SharingFolders(lastRoot());
 }
 
@@ -94,7 +98,7 @@ CustomCreatorTableVC& openCompendium(EveningProgram& program) {
 
 // The compendium list's guide, "EXPORT": the batch picker of every home-made object, "Export All".
 void showCompendium(EveningProgram& program) {
-  (void)foldersOf(program);
+  rememberRun(program);
   (void)openCompendium(program);
 }
 
@@ -211,18 +215,18 @@ std::string listedFile(EveningProgram& program, bool batch) {
 }
 
 void previewBatch(EveningProgram& program) {
-  (void)foldersOf(program);
+  rememberRun(program);
   (void)openListedFile(program, listedFile(program, true));
   if (!isShown(program, "Import Summary")) fail("the batch shows no preview");
 }
 
 void importPreviewedBatch(EveningProgram& program) {
-  (void)foldersOf(program);
+  rememberRun(program);
   (void)finishListedImport(program);
 }
 
 void importCampaignFile(EveningProgram& program) {
-  (void)foldersOf(program);
+  rememberRun(program);
   (void)importListedFile(program, listedFile(program, false));
   leaveImportMenu(program);
 }

@@ -444,11 +444,11 @@ protected:
                         .addStoryboard(std::make_unique<platform::ui::Storyboard>("Main"))) {
     addCampaignScenes(storyboard_);
     auto* campaign = store_.context().insert<Campaign>();
-    (void)campaign->setUserDefinedName(std::string("Barovia Nights"));
+    EXPECT_TRUE(campaign->setUserDefinedName(std::string("Barovia Nights")).ok());
     for (const char* name : {"Vex", "Ilya"}) {
       auto* character = store_.context().insert<CampaignCharacter>();
-      (void)character->setName(std::string(name));
-      (void)campaign->addToCharacters(character);
+      EXPECT_TRUE(character->setName(std::string(name)).ok());
+      EXPECT_TRUE(campaign->addToCharacters(character).ok());
     }
     EXPECT_TRUE(CoreDataManager::createSession(*campaign, "Into the Mists", 3, 3, std::nullopt));
     store_.reopen();

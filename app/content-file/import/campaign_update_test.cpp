@@ -144,14 +144,14 @@ TEST(CampaignUpdate, TheReplacedSessionsEncountersGoAndTheNewOnesJoinTheCampaign
     return encounter;
   };
   Session* old = stored.campaign->sessions().front();
-  (void)encounterIn(*old, "Ambush");
+  encounterIn(*old, "Ambush");
   auto* elsewhere = stored.context.insert<Session>();
   CustomPEncounter* shared = encounterIn(*elsewhere, "Bridge");
   EXPECT_TRUE(old->addToEncounters(shared).ok());
   CoreDataStack::saveContext();
 
   Session* replacement = stored.newSession(1, "Prologue", "Mira");
-  (void)encounterIn(*replacement, "Ambush");
+  encounterIn(*replacement, "Ambush");
   EXPECT_TRUE(replacement->addToEncounters(shared).ok());
   DnDImportCampaign record = ashfall();
   record.sessions = std::vector<DnDImportSession>{};

@@ -254,7 +254,7 @@ TEST(SaveTiles, AColourOrIconThatDoesNotFitRefusesTheTileNewOrUpdated) {
   for (const Case& c : {Case{"color", std::int64_t{1} << 40, 2}, Case{"icon", 3, -70000}}) {
     SCOPED_TRACE(c.field);
     FreshImportStore fresh;
-    (void)saveTileList(saveSimpleTexts, {tileRecord<DnDImportSimpleTextDMTile>("Weather")});
+    ASSERT_TRUE(saveTileList(saveSimpleTexts, {tileRecord<DnDImportSimpleTextDMTile>("Weather")}).result);
     const std::string before = storedContents();
     auto text = tileRecord<DnDImportSimpleTextDMTile>("Weather");
     auto group = tileRecord<DnDImportCompendiumGroupDMTile>("Favourites");

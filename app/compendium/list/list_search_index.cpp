@@ -38,19 +38,21 @@ std::uint32_t ListSearchIndex::entryOf(const UVLObjectPtr& object, bool fromKept
   owners_.push_back(object);
   const auto kept = fromKept ? kept_.find(object->storedEntity()) : kept_.end();
   if (kept != kept_.end() && kept->second.type == static_cast<std::size_t>(object->type.value())) {
-    entry.name = keep(kept->second.name);
-    entry.nameBytes = ByteSet::of(kept->second.name);
-    entry.subtitle = keep(kept->second.subtitle);
-    entry.subtitleBytes = ByteSet::of(kept->second.subtitle);
+    const std::string_view name = keptText(kept->second.name);
+    const std::string_view subtitle = keptText(kept->second.subtitle);
+    entry.name = keep(name);
+    entry.nameBytes = ByteSet::of(name);
+    entry.subtitle = keep(subtitle);
+    entry.subtitleBytes = ByteSet::of(subtitle);
     entry.hasSubtitle = true;
-    sortNames_.push_back(kept->second.sortName);
+    entry.sortName = keep(keptText(kept->second.sortName));
     return found->second;
   }
   const std::string name = object->name();
   const std::string key = searchKey(name);
   entry.name = keep(key);
   entry.nameBytes = ByteSet::of(key);
-  sortNames_.push_back(platform::foundation::nfc(name));
+  entry.sortName = keep(platform::foundation::nfc(name));
   return found->second;
 }
 
@@ -58,6 +60,7 @@ bool ListSearchIndex::keptTextsHold() {
   const std::uint64_t stamp = CoreDataStack::persistentContainer().viewContext().changeStamp();
   if (stamp == keptStamp_) return true;
   kept_.clear();
+  keptTexts_.clear();
   keptStamp_ = stamp;
   return false;
 }
@@ -66,10 +69,26 @@ void ListSearchIndex::keepTexts(std::uint32_t index) {
   const Entry& entry = entries_[index];
   const void* stored = entry.object->storedEntity();
   if (stored == nullptr) return;
+  const auto keptSpan = [this](std::string_view text) {
+    const TextSpan span{static_cast<std::uint32_t>(keptTexts_.size()),
+                        static_cast<std::uint32_t>(text.size())};
+    keptTexts_.append(text);
+    return span;
+  };
   const std::string_view texts(texts_);
   kept_[stored] = {static_cast<std::size_t>(entry.object->type.value()),
-                   std::string(texts.substr(entry.name.at, entry.name.size)),
-                   std::string(texts.substr(entry.subtitle.at, entry.subtitle.size)), sortNames_[index]};
+                   keptSpan(texts.substr(entry.name.at, entry.name.size)),
+                   keptSpan(texts.substr(entry.subtitle.at, entry.subtitle.size)),
+                   keptSpan(texts.substr(entry.sortName.at, entry.sortName.size))};
+}
+
+std::string_view ListSearchIndex::sortName(std::uint32_t entry) const {
+  const TextSpan span = entries_[entry].sortName;
+  return std::string_view(texts_).substr(span.at, span.size);
+}
+
+std::string_view ListSearchIndex::keptText(TextSpan span) const {
+  return std::string_view(keptTexts_).substr(span.at, span.size);
 }
 
 std::uint16_t ListSearchIndex::kindOf(const UVLObject& object) {
@@ -88,11 +107,13 @@ void ListSearchIndex::makeSubtitle(Entry& entry) {
 }
 
 void ListSearchIndex::prepare(const UVLObjectList& pool) {
+  // Room for the texts at once: a buffer grown by doubling leaves its old copies behind in the heap.
+  texts_.reserve(texts_.size() + pool.size() * kTextBytesPerObject);
   entries_.reserve(entries_.size() + pool.size());
   owners_.reserve(owners_.size() + pool.size());
-  sortNames_.reserve(sortNames_.size() + pool.size());
   entryIndex_.reserve(entryIndex_.size() + pool.size());
   const bool fromKept = keptTextsHold();
+  if (keptTexts_.empty()) keptTexts_.reserve(pool.size() * kTextBytesPerObject);
   for (const UVLObjectPtr& object : pool) {
     if (object == nullptr) continue;
     const std::uint32_t index = entryOf(object, fromKept);
@@ -107,13 +128,13 @@ void ListSearchIndex::rankNames() {
   std::vector<std::uint32_t> byName(entries_.size());
   std::iota(byName.begin(), byName.end(), std::uint32_t{0});
   const auto less = [this](std::uint32_t left, std::uint32_t right) {
-    return sortNames_[left] < sortNames_[right];
+    return sortName(left) < sortName(right);
   };
   // The objects mostly come in name order already: then there is nothing to sort.
   if (!std::ranges::is_sorted(byName, less)) std::ranges::sort(byName, less);
   std::uint32_t rank = 0;
   for (std::size_t index = 0; index < byName.size(); ++index) {
-    if (index > 0 && sortNames_[byName[index]] != sortNames_[byName[index - 1]]) ++rank;
+    if (index > 0 && sortName(byName[index]) != sortName(byName[index - 1])) ++rank;
     entries_[byName[index]].nameRank = rank;
   }
 }
@@ -158,7 +179,7 @@ void ListSearchIndex::order(std::vector<Match>& matches, bool ranked) const {
   // Equal names keep their pool order either way: the sorts are stable and equal names share a rank.
   if (!ranked) {
     std::ranges::stable_sort(matches, [this](const Match& left, const Match& right) {
-      return sortNames_[left.entry] < sortNames_[right.entry];
+      return sortName(left.entry) < sortName(right.entry);
     });
     return;
   }
@@ -231,7 +252,6 @@ void ListSearchIndex::reset() {
   texts_.clear();
   entries_.clear();
   owners_.clear();
-  sortNames_.clear();
   entryIndex_.clear();
   aligned_.clear();
   alignedPool_ = nullptr;

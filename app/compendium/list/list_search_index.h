@@ -62,18 +62,19 @@ private:
     ByteSet subtitleBytes;
     TextSpan name;
     TextSpan subtitle;
+    TextSpan sortName; // the name as it sorts (NFC), not cleaned
     // The place of the name among the kept names (equal names share one), given by `prepare`:
     // results are ordered by it rather than by comparing the names again on every keystroke.
     std::uint32_t nameRank = kUnranked;
     std::uint16_t kind = 0;   // index into `kinds_`
     bool hasSubtitle = false; // made by `prepare`, or the first time the name does not match
   };
-  // A home-made object's texts, kept across loads by its stored entity.
+  // A home-made object's texts, kept across loads by its stored entity, in `keptTexts_`.
   struct KeptTexts {
     std::size_t type = 0;
-    std::string name;
-    std::string subtitle;
-    std::string sortName;
+    TextSpan name;
+    TextSpan subtitle;
+    TextSpan sortName;
   };
   struct KindKey {
     std::size_t type = 0;
@@ -92,6 +93,8 @@ private:
   };
   static constexpr std::uint32_t kUnranked = UINT32_MAX;
   static constexpr std::uint32_t kNoEntry = UINT32_MAX;
+  // A name, a subtitle and a sort name as most objects have them, in bytes.
+  static constexpr std::size_t kTextBytesPerObject = 64;
   // Where a term was found, best first: the ranked search scores these 1, 0.75 and 0.5.
   enum class Tier : std::uint8_t { name, subtitle, kind, none };
   static constexpr std::size_t kTiers = 3;
@@ -102,17 +105,19 @@ private:
   bool keptTextsHold();
   std::uint16_t kindOf(const UVLObject& object);
   TextSpan keep(std::string_view key);
+  std::string_view keptText(TextSpan span) const;
+  std::string_view sortName(std::uint32_t entry) const;
   void makeSubtitle(Entry& entry);
   bool holds(const Wanted& wanted, const ByteSet& bytes, TextSpan text) const;
   Tier tierOf(const Wanted& wanted, const std::vector<bool>& kindHolds, std::uint32_t entry);
   void order(std::vector<Match>& matches, bool ranked) const;
 
-  std::string texts_;                  // every kept name and subtitle, cleaned
-  std::vector<Entry> entries_;         // in the order their objects were first met
-  std::vector<UVLObjectPtr> owners_;   // keeps the objects, so their addresses are not reused
-  std::vector<std::string> sortNames_; // each entry's name as it sorts
+  std::string texts_;                // every kept name and subtitle, cleaned, and sort name
+  std::vector<Entry> entries_;       // in the order their objects were first met
+  std::vector<UVLObjectPtr> owners_; // keeps the objects, so their addresses are not reused
   std::unordered_map<const UVLObject*, std::uint32_t> entryIndex_;
-  std::vector<KindKey> kinds_;                      // the same for every object of one kind
+  std::vector<KindKey> kinds_; // the same for every object of one kind
+  std::string keptTexts_;
   std::unordered_map<const void*, KeptTexts> kept_; // by stored entity
   std::uint64_t keptStamp_ = 0;                     // the store's change stamp they were made at
   // The entry of each place of the pool searched last (`alignedPool_`, `alignedSize_`).

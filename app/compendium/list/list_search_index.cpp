@@ -198,7 +198,12 @@ UVLObjectList ListSearchIndex::search(std::string_view term, const UVLObjectList
   const bool narrows = poolStart == lastPool_ && pool.size() == lastPoolSize_ && !lastWanted_.empty() &&
                        wanted.key.find(lastWanted_) != std::string::npos;
   std::vector<std::uint32_t> candidates;
-  if (narrows) candidates = std::move(lastMatches_);
+  if (narrows) {
+    candidates = std::move(lastMatches_);
+  } else if (!wanted.key.empty()) {
+    candidates.resize(pool.size());
+    std::iota(candidates.begin(), candidates.end(), std::uint32_t{0});
+  }
   if (poolStart != alignedPool_ || pool.size() != alignedSize_) align(pool);
   // One list per tier, each in pool order: ordering each alone and putting them one after the other
   // gives the stable order by tier, then name.
@@ -206,9 +211,12 @@ UVLObjectList ListSearchIndex::search(std::string_view term, const UVLObjectList
   bool ranked = true;
   lastMatches_.clear();
   std::vector<bool> kindHolds;
-  const auto visit = [&](std::uint32_t position) {
+  for (const KindKey& kind : kinds_)
+    kindHolds.push_back(kind.key.find(wanted.key) != std::string::npos);
+  // The candidates walk the pool in its order, so the matches, and the next narrowing search, do too.
+  for (const std::uint32_t position : candidates) {
     const UVLObjectPtr& object = pool[position];
-    if (object == nullptr) return;
+    if (object == nullptr) continue;
     std::uint32_t entry = aligned_[position];
     // A pool changed in place since it was aligned: the object's own entry, maybe of a new kind.
     if (entry == kNoEntry || entries_[entry].object != object.get()) {
@@ -217,23 +225,11 @@ UVLObjectList ListSearchIndex::search(std::string_view term, const UVLObjectList
         kindHolds.push_back(kinds_[kind].key.find(wanted.key) != std::string::npos);
     }
     const Tier found = tierOf(wanted, kindHolds, entry);
-    if (found == Tier::none) return;
+    if (found == Tier::none) continue;
     const std::uint32_t rank = entries_[entry].nameRank;
     tiers[static_cast<std::size_t>(found)].push_back({entry, rank, position});
     ranked = ranked && rank != kUnranked;
-    // The candidates walk the pool in its order, so the next narrowing search does too.
     lastMatches_.push_back(position);
-  };
-  if (!wanted.key.empty()) {
-    for (const KindKey& kind : kinds_)
-      kindHolds.push_back(kind.key.find(wanted.key) != std::string::npos);
-    if (narrows) {
-      for (const std::uint32_t position : candidates)
-        visit(position);
-    } else {
-      for (std::uint32_t position = 0; position < pool.size(); ++position)
-        visit(position);
-    }
   }
   lastPool_ = poolStart;
   lastPoolSize_ = pool.size();

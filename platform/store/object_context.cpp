@@ -4,6 +4,7 @@
 #include "platform/foundation/log.h"
 
 #include <algorithm>
+#include <atomic>
 #include <unordered_set>
 
 namespace platform::store {
@@ -15,11 +16,18 @@ foundation::Status reported(foundation::Error error) {
   return error;
 }
 
+// One sequence for every context, so that a new context never repeats another's stamp.
+std::uint64_t nextChangeStamp() {
+  static std::atomic<std::uint64_t> last{0};
+  return ++last;
+}
+
 } // namespace
 
 ObjectContext::ObjectContext(SqliteDatabase& database, const ManagedObjectModel& model)
     : database_(database), model_(model), statements_(database, model), nextKeys_(model.entities().size(), 0),
-      recordedKeys_(model.entities().size(), 0), keysClaimed_(model.entities().size(), false) {
+      recordedKeys_(model.entities().size(), 0), keysClaimed_(model.entities().size(), false),
+      changeStamp_(nextChangeStamp()) {
   identity_.reserve(model.entities().size());
   for (const auto& entity : model.entities()) {
     identity_.emplace_back(&memory_);
@@ -582,6 +590,7 @@ void ObjectContext::markColumnChanged(ManagedObject& object, std::size_t propert
 }
 
 void ObjectContext::markChanged(ManagedObject& object) {
+  changeStamp_ = nextChangeStamp();
   if (!object.needsFlush_) {
     object.needsFlush_ = true;
     pendingFlush_.push_back(&object);

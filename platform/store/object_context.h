@@ -64,6 +64,10 @@ public:
   foundation::Status deleteObject(ManagedObject* object);
 
   bool hasChanges() const { return !uncommitted_.empty(); }
+  /// Moves on with every change to an object (an insert, a value, a relationship, a deletion),
+  /// saved or not, and no two contexts share one: what was worked out from the objects at one
+  /// stamp still holds while the stamp is the same.
+  std::uint64_t changeStamp() const { return changeStamp_; }
   /// Writes every change in one transaction. On failure logs "Unresolved error " and the error,
   /// keeps the changes and returns the error. Does nothing when there are no changes.
   [[nodiscard]] foundation::Status save();
@@ -199,6 +203,7 @@ private:
   std::vector<ManagedObject*> owned_; ///< every object made, ended with the context
   std::vector<ManagedObject*> pendingFlush_;
   std::vector<ManagedObject*> uncommitted_;
+  std::uint64_t changeStamp_;
   const IntegrityCheck* integrity_ = nullptr;
 };
 

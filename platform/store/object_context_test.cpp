@@ -491,6 +491,37 @@ TEST_F(ObjectContextTest, HasChangesFollowsEditsAndSaves) {
   EXPECT_TRUE(context.hasChanges());
 }
 
+TEST_F(ObjectContextTest, TheChangeStampMovesWithEveryChangeAndOnlyThen) {
+  auto* ada = author("Ada");
+  auto* dune = book("Dune");
+  ASSERT_TRUE(context.save().ok());
+  std::uint64_t stamp = context.changeStamp();
+  const auto moved = [&](const char* what) {
+    SCOPED_TRACE(what);
+    const std::uint64_t now = context.changeStamp();
+    EXPECT_NE(now, stamp);
+    stamp = now;
+  };
+  // Reads, a save of nothing and a value set to what it was change nothing.
+  (void)fetchAll<Author>();
+  (void)ada->books();
+  EXPECT_TRUE(context.save().ok());
+  EXPECT_TRUE(ada->setName("Ada").ok());
+  EXPECT_EQ(context.changeStamp(), stamp);
+  EXPECT_TRUE(ada->setName("Bea").ok());
+  moved("a value");
+  ASSERT_TRUE(context.save().ok());
+  EXPECT_EQ(context.changeStamp(), stamp); // the save writes what was already counted
+  EXPECT_TRUE(dune->setAuthor(ada).ok());
+  moved("a relationship");
+  (void)author("Cy");
+  moved("an insert");
+  ASSERT_TRUE(context.deleteObject(dune).ok());
+  moved("a deletion");
+  const auto other = openLibrary(":memory:");
+  EXPECT_NE(other->viewContext().changeStamp(), stamp);
+}
+
 // ---- Relationships while the file cannot be written or read ------------------------------------
 
 // A second connection holds the write lock, or reads of the file fail. Loading a relationship must

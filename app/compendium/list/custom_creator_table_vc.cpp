@@ -422,6 +422,7 @@ void CustomCreatorTableVC::reloadListAnimated() {
   // The search texts and rows are made once the list shows, before a first letter can be read.
   later([this] {
     searchIndex_.prepare(allObjects);
+    searchIndex_.align(searchPool());
     prepareSearchCells();
   });
 }
@@ -481,12 +482,13 @@ void CustomCreatorTableVC::showCompendiumKindPicker() {
   showAlert(std::move(alert));
 }
 
+const UVLObjectList& CustomCreatorTableVC::searchPool() const {
+  if (isViewingFolders) return folderContentType ? folderObjects : allObjects;
+  return objects;
+}
+
 void CustomCreatorTableVC::filterObjects(const std::string& term) {
-  if (isViewingFolders) {
-    filteredFolderObjects = searchIndex_.search(term, folderContentType ? folderObjects : allObjects);
-  } else {
-    filteredObjects = searchIndex_.search(term, objects);
-  }
+  (isViewingFolders ? filteredFolderObjects : filteredObjects) = searchIndex_.search(term, searchPool());
   tableView->reloadData();
 }
 

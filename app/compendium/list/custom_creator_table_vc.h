@@ -268,6 +268,8 @@ private:
 
   bool readActiveFilter() const;
   double rowHeight() const;
+  /// What a search of the list on view looks through.
+  const UVLObjectList& searchPool() const;
   /// Search rows ready in the table's pool, so that the first letter after the guide rows builds none.
   void prepareSearchCells();
 

@@ -1,8 +1,11 @@
 #include "app/compendium/list/list_search_index.h"
 
+#include "app/store/core_data_stack.h"
 #include "app/universal/object/search_match.h"
 #include "app/universal/object/uvl_object.h"
 #include "platform/foundation/text.h"
+#include "platform/store/object_context.h"
+#include "platform/store/persistent_container.h"
 
 #include <algorithm>
 #include <array>
@@ -10,62 +13,174 @@
 
 namespace velmora {
 
-ListSearchIndex::Keys& ListSearchIndex::keysOf(const UVLObjectPtr& object) {
-  const auto [found, isNew] = keys_.try_emplace(object.get());
-  Keys& keys = found->second;
-  if (isNew) {
-    const std::string name = object->name();
-    keys.object = object;
-    keys.name = searchKey(name);
-    keys.sortName = platform::foundation::nfc(name);
-    keys.kind = kindKey(*object);
+ListSearchIndex::ByteSet ListSearchIndex::ByteSet::of(std::string_view text) {
+  ByteSet bytes;
+  for (const char c : text) {
+    const auto bit = static_cast<unsigned>(static_cast<unsigned char>(c) & 0x7F);
+    (bit < 64 ? bytes.low : bytes.high) |= std::uint64_t{1} << (bit % 64);
   }
-  return keys;
+  return bytes;
 }
 
-const std::string& ListSearchIndex::kindKey(const UVLObject& object) {
-  const auto [found, isNew] = kindKeys_.try_emplace(static_cast<std::size_t>(object.type.value()));
-  if (isNew) found->second = searchKey(object.type.proper());
+ListSearchIndex::TextSpan ListSearchIndex::keep(std::string_view key) {
+  const TextSpan span{static_cast<std::uint32_t>(texts_.size()), static_cast<std::uint32_t>(key.size())};
+  texts_.append(key);
+  return span;
+}
+
+std::uint32_t ListSearchIndex::entryOf(const UVLObjectPtr& object, bool fromKept) {
+  const auto [found, isNew] =
+      entryIndex_.try_emplace(object.get(), static_cast<std::uint32_t>(entries_.size()));
+  if (!isNew) return found->second;
+  Entry& entry = entries_.emplace_back();
+  entry.object = object.get();
+  entry.kind = kindOf(*object);
+  owners_.push_back(object);
+  const auto kept = fromKept ? kept_.find(object->storedEntity()) : kept_.end();
+  if (kept != kept_.end() && kept->second.type == static_cast<std::size_t>(object->type.value())) {
+    const std::string_view name = keptText(kept->second.name);
+    const std::string_view subtitle = keptText(kept->second.subtitle);
+    entry.name = keep(name);
+    entry.nameBytes = ByteSet::of(name);
+    entry.subtitle = keep(subtitle);
+    entry.subtitleBytes = ByteSet::of(subtitle);
+    entry.hasSubtitle = true;
+    entry.sortName = keep(keptText(kept->second.sortName));
+    return found->second;
+  }
+  const std::string name = object->name();
+  const std::string key = searchKey(name);
+  entry.name = keep(key);
+  entry.nameBytes = ByteSet::of(key);
+  entry.sortName = keep(platform::foundation::nfc(name));
   return found->second;
 }
 
+bool ListSearchIndex::keptTextsHold() {
+  const std::uint64_t stamp = CoreDataStack::persistentContainer().viewContext().changeStamp();
+  if (stamp == keptStamp_) return true;
+  kept_.clear();
+  keptTexts_.clear();
+  keptStamp_ = stamp;
+  return false;
+}
+
+void ListSearchIndex::keepTexts(std::uint32_t index) {
+  const Entry& entry = entries_[index];
+  const void* stored = entry.object->storedEntity();
+  if (stored == nullptr) return;
+  const auto keptSpan = [this](std::string_view text) {
+    const TextSpan span{static_cast<std::uint32_t>(keptTexts_.size()),
+                        static_cast<std::uint32_t>(text.size())};
+    keptTexts_.append(text);
+    return span;
+  };
+  const std::string_view texts(texts_);
+  kept_[stored] = {static_cast<std::size_t>(entry.object->type.value()),
+                   keptSpan(texts.substr(entry.name.at, entry.name.size)),
+                   keptSpan(texts.substr(entry.subtitle.at, entry.subtitle.size)),
+                   keptSpan(texts.substr(entry.sortName.at, entry.sortName.size))};
+}
+
+std::string_view ListSearchIndex::sortName(std::uint32_t entry) const {
+  const TextSpan span = entries_[entry].sortName;
+  return std::string_view(texts_).substr(span.at, span.size);
+}
+
+std::string_view ListSearchIndex::keptText(TextSpan span) const {
+  return std::string_view(keptTexts_).substr(span.at, span.size);
+}
+
+std::uint16_t ListSearchIndex::kindOf(const UVLObject& object) {
+  const auto type = static_cast<std::size_t>(object.type.value());
+  const auto found = std::ranges::find(kinds_, type, &KindKey::type);
+  if (found != kinds_.end()) return static_cast<std::uint16_t>(found - kinds_.begin());
+  kinds_.push_back({type, searchKey(object.type.proper())});
+  return static_cast<std::uint16_t>(kinds_.size() - 1);
+}
+
+void ListSearchIndex::makeSubtitle(Entry& entry) {
+  const std::string key = searchKey(entry.object->subtitle());
+  entry.subtitle = keep(key);
+  entry.subtitleBytes = ByteSet::of(key);
+  entry.hasSubtitle = true;
+}
+
 void ListSearchIndex::prepare(const UVLObjectList& pool) {
-  keys_.reserve(keys_.size() + pool.size());
+  // Room for the texts at once: a buffer grown by doubling leaves its old copies behind in the heap.
+  texts_.reserve(texts_.size() + pool.size() * kTextBytesPerObject);
+  entries_.reserve(entries_.size() + pool.size());
+  owners_.reserve(owners_.size() + pool.size());
+  entryIndex_.reserve(entryIndex_.size() + pool.size());
+  const bool fromKept = keptTextsHold();
+  if (keptTexts_.empty()) keptTexts_.reserve(pool.size() * kTextBytesPerObject);
   for (const UVLObjectPtr& object : pool) {
     if (object == nullptr) continue;
-    Keys& keys = keysOf(object);
-    if (!keys.subtitle) keys.subtitle = searchKey(object->subtitle());
+    const std::uint32_t index = entryOf(object, fromKept);
+    if (entries_[index].hasSubtitle) continue;
+    makeSubtitle(entries_[index]);
+    keepTexts(index);
   }
   rankNames();
 }
 
 void ListSearchIndex::rankNames() {
-  std::vector<Keys*> byName;
-  byName.reserve(keys_.size());
-  for (auto& [object, keys] : keys_)
-    byName.push_back(&keys);
-  std::ranges::sort(byName,
-                    [](const Keys* left, const Keys* right) { return left->sortName < right->sortName; });
+  std::vector<std::uint32_t> byName(entries_.size());
+  std::iota(byName.begin(), byName.end(), std::uint32_t{0});
+  const auto less = [this](std::uint32_t left, std::uint32_t right) {
+    return sortName(left) < sortName(right);
+  };
+  // The objects mostly come in name order already: then there is nothing to sort.
+  if (!std::ranges::is_sorted(byName, less)) std::ranges::sort(byName, less);
   std::uint32_t rank = 0;
   for (std::size_t index = 0; index < byName.size(); ++index) {
-    if (index > 0 && byName[index]->sortName != byName[index - 1]->sortName) ++rank;
-    byName[index]->nameRank = rank;
+    if (index > 0 && sortName(byName[index]) != sortName(byName[index - 1])) ++rank;
+    entries_[byName[index]].nameRank = rank;
   }
 }
 
-std::optional<ListSearchIndex::Tier> ListSearchIndex::tierOf(const std::string& wanted, Keys& keys) {
-  if (keys.name.find(wanted) != std::string::npos) return Tier::name;
-  if (!keys.subtitle) keys.subtitle = searchKey(keys.object->subtitle());
-  if (keys.subtitle->find(wanted) != std::string::npos) return Tier::subtitle;
-  if (keys.kind.find(wanted) != std::string::npos) return Tier::kind;
-  return std::nullopt;
+void ListSearchIndex::align(const UVLObjectList& pool) {
+  aligned_.resize(pool.size());
+  // A pool mostly holds the objects in the order their texts were made (the loaded list, or a
+  // part of it), so the next entry is tried before the look-up.
+  std::size_t next = 0;
+  for (std::size_t position = 0; position < pool.size(); ++position) {
+    const UVLObjectPtr& object = pool[position];
+    if (object == nullptr) {
+      aligned_[position] = kNoEntry;
+      continue;
+    }
+    const bool isNext = next < entries_.size() && entries_[next].object == object.get();
+    const std::uint32_t entry = isNext ? static_cast<std::uint32_t>(next) : entryOf(object);
+    aligned_[position] = entry;
+    next = entry + std::size_t{1};
+  }
+  alignedPool_ = pool.data();
+  alignedSize_ = pool.size();
 }
 
-void ListSearchIndex::order(std::vector<Match>& matches, bool ranked) {
+inline bool ListSearchIndex::holds(const Wanted& wanted, const ByteSet& bytes, TextSpan text) const {
+  if (!bytes.holdsAll(wanted.bytes)) return false;
+  return wanted.bytesSuffice ||
+         std::string_view(texts_).substr(text.at, text.size).find(wanted.key) != std::string_view::npos;
+}
+
+inline ListSearchIndex::Tier ListSearchIndex::tierOf(const Wanted& wanted, const std::vector<bool>& kindHolds,
+                                                     std::uint32_t index) {
+  Entry* entry = &entries_[index];
+  if (holds(wanted, entry->nameBytes, entry->name)) return Tier::name;
+  if (!entry->hasSubtitle) makeSubtitle(*entry);
+  if (holds(wanted, entry->subtitleBytes, entry->subtitle)) return Tier::subtitle;
+  if (kindHolds[entry->kind]) return Tier::kind;
+  return Tier::none;
+}
+
+void ListSearchIndex::order(std::vector<Match>& matches, bool ranked) const {
   // Equal names keep their pool order either way: the sorts are stable and equal names share a rank.
   if (!ranked) {
-    std::ranges::stable_sort(
-        matches, [](const Match& left, const Match& right) { return *left.sortName < *right.sortName; });
+    std::ranges::stable_sort(matches, [this](const Match& left, const Match& right) {
+      return sortName(left.entry) < sortName(right.entry);
+    });
     return;
   }
   const auto byRank = [](const Match& left, const Match& right) { return left.nameRank < right.nameRank; };
@@ -74,39 +189,51 @@ void ListSearchIndex::order(std::vector<Match>& matches, bool ranked) {
 }
 
 UVLObjectList ListSearchIndex::search(std::string_view term, const UVLObjectList& pool) {
-  const std::string wanted = searchKey(term);
+  Wanted wanted;
+  wanted.key = searchKey(term);
+  wanted.bytes = ByteSet::of(wanted.key);
+  wanted.bytesSuffice = wanted.key.size() == 1 && static_cast<unsigned char>(wanted.key[0]) < 0x80;
   // The pool is known by where its elements are; the list resets the index whenever it loads anew.
   const UVLObjectPtr* poolStart = pool.data();
   const bool narrows = poolStart == lastPool_ && pool.size() == lastPoolSize_ && !lastWanted_.empty() &&
-                       wanted.find(lastWanted_) != std::string::npos;
-  std::vector<std::size_t> candidates;
+                       wanted.key.find(lastWanted_) != std::string::npos;
+  std::vector<std::uint32_t> candidates;
   if (narrows) {
     candidates = std::move(lastMatches_);
-  } else {
+  } else if (!wanted.key.empty()) {
     candidates.resize(pool.size());
-    std::iota(candidates.begin(), candidates.end(), std::size_t{0});
+    std::iota(candidates.begin(), candidates.end(), std::uint32_t{0});
   }
+  if (poolStart != alignedPool_ || pool.size() != alignedSize_) align(pool);
   // One list per tier, each in pool order: ordering each alone and putting them one after the other
   // gives the stable order by tier, then name.
   std::array<std::vector<Match>, kTiers> tiers;
   bool ranked = true;
   lastMatches_.clear();
-  if (!wanted.empty()) {
-    for (const std::size_t position : candidates) {
-      const UVLObjectPtr& object = pool[position];
-      if (object == nullptr) continue;
-      Keys& keys = keysOf(object);
-      if (const std::optional<Tier> found = tierOf(wanted, keys)) {
-        tiers[static_cast<std::size_t>(*found)].push_back({&keys.sortName, keys.nameRank, position});
-        ranked = ranked && keys.nameRank != kUnranked;
-        // The candidates walk the pool in its order, so the next narrowing search does too.
-        lastMatches_.push_back(position);
-      }
+  std::vector<bool> kindHolds;
+  for (const KindKey& kind : kinds_)
+    kindHolds.push_back(kind.key.find(wanted.key) != std::string::npos);
+  // The candidates walk the pool in its order, so the matches, and the next narrowing search, do too.
+  for (const std::uint32_t position : candidates) {
+    const UVLObjectPtr& object = pool[position];
+    if (object == nullptr) continue;
+    std::uint32_t entry = aligned_[position];
+    // A pool changed in place since it was aligned: the object's own entry, maybe of a new kind.
+    if (entry == kNoEntry || entries_[entry].object != object.get()) {
+      entry = aligned_[position] = entryOf(object);
+      for (std::size_t kind = kindHolds.size(); kind < kinds_.size(); ++kind)
+        kindHolds.push_back(kinds_[kind].key.find(wanted.key) != std::string::npos);
     }
+    const Tier found = tierOf(wanted, kindHolds, entry);
+    if (found == Tier::none) continue;
+    const std::uint32_t rank = entries_[entry].nameRank;
+    tiers[static_cast<std::size_t>(found)].push_back({entry, rank, position});
+    ranked = ranked && rank != kUnranked;
+    lastMatches_.push_back(position);
   }
   lastPool_ = poolStart;
   lastPoolSize_ = pool.size();
-  lastWanted_ = wanted;
+  lastWanted_ = std::move(wanted.key);
   UVLObjectList found;
   found.reserve(lastMatches_.size());
   for (std::vector<Match>& tier : tiers) {
@@ -118,7 +245,13 @@ UVLObjectList ListSearchIndex::search(std::string_view term, const UVLObjectList
 }
 
 void ListSearchIndex::reset() {
-  keys_.clear();
+  texts_.clear();
+  entries_.clear();
+  owners_.clear();
+  entryIndex_.clear();
+  aligned_.clear();
+  alignedPool_ = nullptr;
+  alignedSize_ = 0;
   forgetMatches();
 }
 

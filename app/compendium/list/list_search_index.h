@@ -5,12 +5,18 @@
 // a term that holds the previous one is looked for only among the previous matches (a text that
 // holds the longer term holds the shorter one too). The found objects are ordered by kept name ranks
 // when every one of them has one.
+//
+// The texts of home-made objects are also kept from one load to the next while the store has not
+// changed (its change stamp), so that loading the same objects again makes none of them anew.
+//
+// The kept texts lie one after another in one buffer, each with the set of bytes it holds: a text
+// that lacks a byte of the term is passed over without reading it, and a term of one plain
+// character (every first letter) is answered by the sets alone.
 
 #include "app/universal/forward.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -24,46 +30,105 @@ public:
   UVLObjectList search(std::string_view term, const UVLObjectList& pool);
   /// Makes and keeps the texts of every object of the pool that has none yet.
   void prepare(const UVLObjectList& pool);
-  /// Forgets the kept texts and matches; called whenever the loaded objects change.
+  /// Readies searches of `pool` (the loaded objects or a part of them, prepared), so that the next
+  /// search does not have to.
+  void align(const UVLObjectList& pool);
+  /// Forgets the loaded objects' texts and the matches; called whenever the loaded objects change.
+  /// Home-made objects' texts stay kept for the next load while the store does not change.
   void reset();
   /// Forgets the previous matches only; called whenever a pool is filled anew with loaded objects.
   void forgetMatches();
 
 private:
-  struct Keys {
-    UVLObjectPtr object; // keeps the object, so its address is not reused by another
-    std::string name;
-    std::string sortName;
-    std::string kind;
-    std::optional<std::string> subtitle; // made by `prepare`, or the first time the name does not match
-    // The place of `sortName` among the kept names (equal names share one), given by `prepare`:
+  // The byte values a text holds, folded onto 128 bits: exact for plain ASCII, and never missing a
+  // byte that is there.
+  struct ByteSet {
+    std::uint64_t low = 0;
+    std::uint64_t high = 0;
+
+    static ByteSet of(std::string_view text);
+    bool holdsAll(const ByteSet& wanted) const {
+      return (low & wanted.low) == wanted.low && (high & wanted.high) == wanted.high;
+    }
+  };
+  // Where a kept text lies in `texts_`.
+  struct TextSpan {
+    std::uint32_t at = 0;
+    std::uint32_t size = 0;
+  };
+  struct Entry {
+    UVLObject* object = nullptr;
+    ByteSet nameBytes;
+    ByteSet subtitleBytes;
+    TextSpan name;
+    TextSpan subtitle;
+    TextSpan sortName; // the name as it sorts (NFC), not cleaned
+    // The place of the name among the kept names (equal names share one), given by `prepare`:
     // results are ordered by it rather than by comparing the names again on every keystroke.
     std::uint32_t nameRank = kUnranked;
+    std::uint16_t kind = 0;   // index into `kinds_`
+    bool hasSubtitle = false; // made by `prepare`, or the first time the name does not match
+  };
+  // A home-made object's texts, kept across loads by its stored entity, in `keptTexts_`.
+  struct KeptTexts {
+    std::size_t type = 0;
+    TextSpan name;
+    TextSpan subtitle;
+    TextSpan sortName;
+  };
+  struct KindKey {
+    std::size_t type = 0;
+    std::string key;
   };
   struct Match {
-    const std::string* sortName;
+    std::uint32_t entry;
     std::uint32_t nameRank;
-    std::size_t position;
+    std::uint32_t position;
+  };
+  // The term as the entries are tested against it.
+  struct Wanted {
+    std::string key;
+    ByteSet bytes;
+    bool bytesSuffice = false; // one plain character: a text holds it when its set does
   };
   static constexpr std::uint32_t kUnranked = UINT32_MAX;
+  static constexpr std::uint32_t kNoEntry = UINT32_MAX;
+  // A name, a subtitle and a sort name as most objects have them, in bytes.
+  static constexpr std::size_t kTextBytesPerObject = 64;
   // Where a term was found, best first: the ranked search scores these 1, 0.75 and 0.5.
-  enum class Tier : std::uint8_t { name, subtitle, kind };
+  enum class Tier : std::uint8_t { name, subtitle, kind, none };
   static constexpr std::size_t kTiers = 3;
 
   void rankNames();
+  std::uint32_t entryOf(const UVLObjectPtr& object, bool fromKept = false);
+  void keepTexts(std::uint32_t entry);
+  bool keptTextsHold();
+  std::uint16_t kindOf(const UVLObject& object);
+  TextSpan keep(std::string_view key);
+  std::string_view keptText(TextSpan span) const;
+  std::string_view sortName(std::uint32_t entry) const;
+  void makeSubtitle(Entry& entry);
+  bool holds(const Wanted& wanted, const ByteSet& bytes, TextSpan text) const;
+  Tier tierOf(const Wanted& wanted, const std::vector<bool>& kindHolds, std::uint32_t entry);
+  void order(std::vector<Match>& matches, bool ranked) const;
 
-  Keys& keysOf(const UVLObjectPtr& object);
-  const std::string& kindKey(const UVLObject& object);
-  std::optional<Tier> tierOf(const std::string& wanted, Keys& keys);
-  static void order(std::vector<Match>& matches, bool ranked);
-
-  std::unordered_map<const UVLObject*, Keys> keys_;
-  std::unordered_map<std::size_t, std::string> kindKeys_; // by kind; the same for every object of one
+  std::string texts_;                // every kept name and subtitle, cleaned, and sort name
+  std::vector<Entry> entries_;       // in the order their objects were first met
+  std::vector<UVLObjectPtr> owners_; // keeps the objects, so their addresses are not reused
+  std::unordered_map<const UVLObject*, std::uint32_t> entryIndex_;
+  std::vector<KindKey> kinds_; // the same for every object of one kind
+  std::string keptTexts_;
+  std::unordered_map<const void*, KeptTexts> kept_; // by stored entity
+  std::uint64_t keptStamp_ = 0;                     // the store's change stamp they were made at
+  // The entry of each place of the pool searched last (`alignedPool_`, `alignedSize_`).
+  std::vector<std::uint32_t> aligned_;
+  const UVLObjectPtr* alignedPool_ = nullptr;
+  std::size_t alignedSize_ = 0;
   // The previous search: its pool, cleaned term and the pool positions it matched.
   const UVLObjectPtr* lastPool_ = nullptr;
   std::size_t lastPoolSize_ = 0;
   std::string lastWanted_;
-  std::vector<std::size_t> lastMatches_;
+  std::vector<std::uint32_t> lastMatches_;
 };
 
 } // namespace velmora

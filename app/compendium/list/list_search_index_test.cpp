@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,102 @@ TEST_F(ListSearchIndexTest, EveryKeystrokeFindsWhatTheRankedSearchFinds) {
     // The same objects in the same order, the two of one name too.
     EXPECT_EQ(prepared.search(term, pool), expected);
     EXPECT_EQ(halfPrepared.search(term, pool), expected);
+  }
+}
+
+TEST_F(ListSearchIndexTest, PartsAndReorderingsOfThePreparedPoolFindWhatTheRankedSearchFinds) {
+  const UVLObjectList loaded{
+      deity("Aurel 2", "Sun"),   deity("Brine", "Tides"), deity("Ostor", "Storehouse"), deity("Sé", "Rain"),
+      deity("Tyr", "Keeper 12"), deity("Zed", "Éclair"),  deity("Zed", "Night"),
+  };
+  const UVLObjectList unprepared{deity("Ash", "Dusk 2"), deity("Mire", "Bog")};
+  struct Pool {
+    std::string what;
+    UVLObjectList objects;
+  };
+  const std::vector<Pool> pools{
+      {"the loaded list", loaded},
+      {"a part in order, as a filter leaves it", {loaded[1], loaded[3], loaded[5], loaded[6]}},
+      {"the list backwards", UVLObjectList(loaded.rbegin(), loaded.rend())},
+      {"objects made after the texts", {unprepared[0], loaded[0], unprepared[1], loaded[4]}},
+  };
+  // One plain character is answered by the kept byte sets alone; the others read the texts.
+  const std::vector<std::string> terms{"a", "e", "s", "z", "2", "1", "é", "É", "ti", "st", "dei", "q"};
+  for (const Pool& pool : pools) {
+    ListSearchIndex index;
+    index.prepare(loaded);
+    for (const std::string& term : terms) {
+      SCOPED_TRACE(pool.what + ", term '" + term + "'");
+      EXPECT_EQ(index.search(term, pool.objects), rankedSearch(term, pool.objects));
+    }
+  }
+}
+
+TEST_F(ListSearchIndexTest, APoolChangedInPlaceWithoutBeingToldIsSearchedByItsOwnObjects) {
+  UVLObjectList pool{deity("Storm A", "x"), deity("Calm", "x")};
+  ListSearchIndex index;
+  index.prepare(pool);
+  ASSERT_EQ(names(index.search("c", pool)), std::vector<std::string>{"Calm"});
+  pool[1] = deity("Cold Storm", "x"); // same buffer, same size
+  EXPECT_EQ(names(index.search("o", pool)), (std::vector<std::string>{"Cold Storm", "Storm A"}));
+}
+
+// Loads of home-made deities before and after a change: texts kept from the first load must not
+// outlive any change to the store, saved or not.
+TEST_F(ListSearchIndexTest, TextsKeptFromTheLastLoadFollowEveryChangeToTheStore) {
+  struct Change {
+    std::string what;
+    std::function<void(std::vector<CustomPDeity*>&)> apply;
+  };
+  auto& context = store_.context();
+  const std::vector<Change> changes{
+      {"nothing", [](std::vector<CustomPDeity*>&) {}},
+      {"a name, not saved",
+       [](std::vector<CustomPDeity*>& stored) { EXPECT_TRUE(stored[0]->setName("Bea").ok()); }},
+      {"domains, saved",
+       [&context](std::vector<CustomPDeity*>& stored) {
+         EXPECT_TRUE(stored[1]->setDomains("Sea#####Storm").ok());
+         EXPECT_TRUE(context.save().ok());
+       }},
+      {"a deletion and an import in its place",
+       [&context](std::vector<CustomPDeity*>& stored) {
+         EXPECT_TRUE(context.deleteObject(stored[2]).ok());
+         stored[2] = context.insert<CustomPDeity>();
+         EXPECT_TRUE(stored[2]->setName("Cyra").ok());
+         EXPECT_TRUE(stored[2]->setDomains("War").ok());
+         EXPECT_TRUE(context.save().ok());
+       }},
+  };
+  const std::vector<std::string> terms{"a", "w", "s", "bea", "ada", "sea", "storm", "war", "cyr", "dei"};
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.what);
+    std::vector<CustomPDeity*> stored;
+    for (const char* name : {"Ada", "Orin", "Tal"}) {
+      stored.push_back(context.insert<CustomPDeity>());
+      EXPECT_TRUE(stored.back()->setName(name).ok());
+      EXPECT_TRUE(stored.back()->setDomains("Light").ok());
+    }
+    ASSERT_TRUE(context.save().ok());
+    // Each load wraps the stored deities in new objects, as the list's loads do.
+    const auto load = [&stored] {
+      UVLObjectList objects;
+      for (CustomPDeity* deity : stored)
+        objects.push_back(UVLDeity{true, std::nullopt, deity}.asObject());
+      return objects;
+    };
+    ListSearchIndex index;
+    index.prepare(load());
+    change.apply(stored);
+    index.reset();
+    const UVLObjectList loaded = load();
+    index.prepare(loaded);
+    for (const std::string& term : terms) {
+      SCOPED_TRACE("term '" + term + "'");
+      EXPECT_EQ(index.search(term, loaded), rankedSearch(term, loaded));
+    }
+    for (CustomPDeity* deity : stored)
+      EXPECT_TRUE(context.deleteObject(deity).ok());
+    ASSERT_TRUE(context.save().ok());
   }
 }
 

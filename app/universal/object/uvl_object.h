@@ -31,6 +31,10 @@
 #include <utility>
 #include <vector>
 
+namespace platform::store {
+class ManagedObject;
+} // namespace platform::store
+
 namespace quorin {
 class VLSource;
 class VLSpellTable;
@@ -103,6 +107,8 @@ public:
   /// Built-in content: the reference document as canon (a built-in spell: its record's source; a
   /// built-in subrace: none); home-made: the stored source. None without a payload and for tiles.
   std::shared_ptr<quorin::VLSource> source() const;
+  /// The stored entity behind a home-made object; none for built-in content and without a payload.
+  platform::store::ManagedObject* storedEntity() const;
   /// Canon for built-in content, the stored source's type for home-made.
   std::optional<quorin::DnDSourceType> sourceType() const;
 

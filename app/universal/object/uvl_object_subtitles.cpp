@@ -185,7 +185,6 @@ platform::store::ManagedObject* entityOf(Entity* entity) {
 }
 
 platform::store::ManagedObject* storedEntityOf(const UVLObject& object) {
-  const auto equipment = object.equipment();
   const auto& tile = object.dmScreen;
   switch (object.type.value()) {
   case UVLType::classObject:
@@ -195,11 +194,11 @@ platform::store::ManagedObject* storedEntityOf(const UVLObject& object) {
   case UVLType::background:
     return object.background ? entityOf(object.background->customBackground) : nullptr;
   case UVLType::weapon:
-    return equipment && equipment->weapon ? entityOf(equipment->weapon->customWeapon) : nullptr;
+    return object.weapon ? entityOf(object.weapon->customWeapon) : nullptr;
   case UVLType::armor:
-    return equipment && equipment->armor ? entityOf(equipment->armor->customArmor) : nullptr;
+    return object.armor ? entityOf(object.armor->customArmor) : nullptr;
   case UVLType::item:
-    return equipment && equipment->item ? entityOf(equipment->item->customItem) : nullptr;
+    return object.item ? entityOf(object.item->customItem) : nullptr;
   case UVLType::spell:
     return object.spell ? entityOf(object.spell->customSpell) : nullptr;
   case UVLType::feature:
@@ -211,7 +210,7 @@ platform::store::ManagedObject* storedEntityOf(const UVLObject& object) {
   case UVLType::selectionGroup:
     return object.selectionGroup ? entityOf(object.selectionGroup->customSelectionGroup) : nullptr;
   case UVLType::magicItem:
-    return equipment && equipment->magicItem ? entityOf(equipment->magicItem->customMagicItem) : nullptr;
+    return object.magicItem ? entityOf(object.magicItem->customMagicItem) : nullptr;
   case UVLType::eldritchInvocation:
     return object.invocation ? entityOf(object.invocation->customInvocation) : nullptr;
   case UVLType::monster:
@@ -244,6 +243,10 @@ std::string UVLObject::subtitle() {
   if (!cacheSubtitle)
     cacheSubtitle = kSubtitles[static_cast<std::size_t>(type.value())](*this).value_or(type.proper());
   return *cacheSubtitle;
+}
+
+platform::store::ManagedObject* UVLObject::storedEntity() const {
+  return isCustom() ? storedEntityOf(*this) : nullptr;
 }
 
 bool hasStoredEntity(const UVLObject& object) {

@@ -21,7 +21,9 @@
 #include "app/creators/subrace/n_custom_subrace_creation_vc.h"
 #include "app/creators/tiles/custom_compendium_group_vc.h"
 #include "app/creators/tiles/custom_glossary_dropdown_vc.h"
+#include "app/creators/tiles/custom_information_table_vc.h"
 #include "app/creators/tiles/custom_pdf_location_vc.h"
+#include "app/creators/tiles/custom_roll_table_vc.h"
 #include "app/creators/tiles/custom_scrollable_image_vc.h"
 #include "app/creators/tiles/custom_simple_text_vc.h"
 #include "app/creators/weapon/custom_weapon_creation_vc.h"
@@ -34,6 +36,8 @@
 #include "app/store/core_data_manager.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/velmora_model.h"
+#include "app/universal/dm_tiles/stored_roll_table.h"
+#include "app/universal/stored_effects/stored_table_rows.h"
 #include "framework/ui/vl_search_alert.h"
 #include "framework/ui/vl_search_alert_view.h"
 #include "pages/vlo_page_control.h"
@@ -99,6 +103,14 @@ constexpr const char* kSubclass = "Warden of the Deep";
 constexpr const char* kTextTile = "Harbour Rules";
 constexpr const char* kGlossaryTile = "Sea Terms";
 constexpr const char* kGroupTile = "Sea Folk";
+constexpr const char* kInformationTile = "Harbour Dues";
+constexpr const char* kRollTile = "What the Nets Bring Up";
+// The information table's one row: what is paid for, and its price, half the width each.
+constexpr const char* kDuesFor = "Mooring";
+constexpr const char* kDuesPrice = "2 sp a night";
+// The roll table's d20: a find on a 1, nothing much on the rest.
+constexpr const char* kNetsOnOne = "A drowned sailor's boot";
+constexpr const char* kNetsOtherwise = "Fish, and nothing else";
 
 // The questions of the pages a step fills besides the name, and what it types or ticks there.
 constexpr const char* kSpellDoes = "What does your spell do?";
@@ -123,6 +135,9 @@ constexpr const char* kImagePage = "How does everything look?";
 constexpr const char* kPdfTileFile = "What PDF would you like to create a tile for?";
 constexpr const char* kPdfTileLocation = "Where would you like this tile to jump to?";
 constexpr const char* kGlossaryEntries = "What entries would you like to be in your dropdown?";
+constexpr const char* kTableRows = "Add rows and columns to your table here";
+constexpr const char* kRollOptions = "Add roll options to your table here";
+constexpr const char* kRollResult = "What would you like the result of this roll range to be?";
 constexpr const char* kGroupTileItems = "What compendium items would you like to be a part of this group?";
 constexpr const char* kGroupType =
     "What kind of group are you trying to create? Or are you looking for a standard "
@@ -431,6 +446,79 @@ CreatorFill glossaryEntry(const char* title, const char* text) {
   };
 }
 
+// A column's text typed into the prompt of its alert's "Content" row, closed beside it.
+void typeColumnContent(EveningProgram& program, quorin_alert::QuorinAlert& column, const char* text) {
+  tapListedRow(program, column, "Content - None");
+  auto& prompt = evening::alertShowing(program, "What would you like this column entry to say?");
+  evening::typeText(program, text);
+  tapBeside(program, prompt);
+}
+
+// One row added from the list's "Add row(s)"; from its row alert, the first column given its text
+// and half the width, then a second column (which takes the other half) added with its text.
+void duesRow(EveningProgram& program, CreatorScreen& creator) {
+  using quorin_alert::QuorinAlertButton;
+  turnTo(program, creator, kTableRows);
+  View* add = platform::ui::input::findVisibleViewWithText(pageOnView(program, creator), "Add row(s)");
+  if (add == nullptr) fail("the table page shows no \"Add row(s)\"");
+  evening::tapView(program, *add);
+  auto& count = evening::alertShowing(program, "How many rows would you like to add to your table?");
+  evening::typeText(program, "1");
+  evening::pressAlertButton(program, count, QuorinAlertButton::doubleTextRightIconRightText);
+  tapListedRow(program, pageOnView(program, creator), "Row 1");
+  auto& row = evening::alertShowing(program, "1 column(s)");
+  tapListedRow(program, row, "1 column(s)");
+  auto& columns = evening::alertShowing(program, "Row 1 Columns");
+  tapListedRow(program, columns, "100% - None");
+  auto& first = evening::alertShowing(program, "Select a size or edit column content");
+  typeColumnContent(program, first, kDuesFor);
+  tapListedRow(program, first, "Size - 12/12 (100%)");
+  tapListedRow(program, evening::alertShowing(program, "What size would you like this column to be?"),
+               "6/12 (50%)");
+  evening::pressAlertButton(program, first, QuorinAlertButton::fourIconOne);
+  evening::pressAlertButton(program, columns, QuorinAlertButton::doubleIconRight);
+  auto& second = evening::alertShowing(program, "Select a size and add content to your column");
+  typeColumnContent(program, second, kDuesPrice);
+  evening::pressAlertButton(program, second, QuorinAlertButton::doubleIconRight);
+  evening::pressAlertButton(program, columns, QuorinAlertButton::doubleIconLeft);
+  evening::pressAlertButton(program, row, QuorinAlertButton::fourIconOne);
+}
+
+// The roll-option prompt showing "Result : None" given `result` through its "Content" prompt,
+// closed beside it, and ticked.
+void giveRollResult(EveningProgram& program, const char* result) {
+  auto& option = evening::alertShowing(program, "Result : None");
+  tapListedRow(program, option, "Result : None");
+  auto& content = evening::alertShowing(program, kRollResult);
+  evening::typeText(program, result);
+  tapBeside(program, content);
+  evening::pressAlertButton(program, option, quorin_alert::QuorinAlertButton::doubleIconRight);
+}
+
+// In the roll-table editor of the options page's "Edit": a custom option for the first roll, the
+// rest filled with as few options as cover it and that one given its result, then confirmed.
+void netsOptions(EveningProgram& program, CreatorScreen& creator) {
+  tick(kRollOptions, "Edit")(program, creator);
+  QPointer<quorin::VLSearchAlert> editor =
+      &evening::lastShown<quorin::VLSearchAlert>(program, "the roll table editor");
+  tapListedRow(program, *editor, "Add option(s)");
+  tapListedRow(program, evening::alertShowing(program, "What kind of option would you like to add?"),
+               "Custom");
+  giveRollResult(program, kNetsOnOne);
+  tapListedRow(program, *editor, "Add option(s)");
+  tapListedRow(program, evening::alertShowing(program, "What kind of option would you like to add?"),
+               "Fill - Few");
+  evening::pressAlertButton(program, evening::alertShowing(program, "Few"),
+                            quorin_alert::QuorinAlertButton::doubleTextRight);
+  tapListedRow(program, *editor, "2 - 20");
+  giveRollResult(program, kNetsOtherwise);
+  if (!editor || editor->view->confirm == nullptr || !platform::ui::input::isOnScreen(*editor->view->confirm))
+    fail("the roll table editor shows no confirm button");
+  evening::tapView(program, *editor->view->confirm);
+  if (editor && platform::ui::input::isOnScreen(*editor))
+    fail("the roll table editor stayed open after its confirm; the alerts say " + alertsOnScreen(program));
+}
+
 // Several fills in turn.
 CreatorFill inTurn(std::vector<CreatorFill> fills) {
   return [fills = std::move(fills)](EveningProgram& program, CreatorScreen& creator) {
@@ -470,6 +558,35 @@ std::vector<std::string> checkPdfTile() {
   if (tile == nullptr) return {};
   if (tile->file() == nullptr || tile->file()->name() != kHandout)
     return {std::string("the tile \"") + kPdfTile + "\" is not on the handout \"" + kHandout + "\""};
+  return {};
+}
+
+std::vector<std::string> checkInformationTile() {
+  const CDMSInformationTable* tile = storedNamed<CDMSInformationTable>(kInformationTile);
+  if (tile == nullptr) return {};
+  const std::vector<quorin::VLRow> rows = getEntryRows(tile);
+  const auto isCell = [](const std::shared_ptr<quorin::VLEntry>& cell, const char* text) {
+    return cell != nullptr && cell->value() == text && cell->size() == quorin::VLTableSize::VL6;
+  };
+  if (rows.size() != 1 || rows[0].entries.size() != 2 || !isCell(rows[0].entries[0], kDuesFor) ||
+      !isCell(rows[0].entries[1], kDuesPrice))
+    return {std::string("the tile \"") + kInformationTile + "\" does not hold its one row of \"" + kDuesFor +
+            "\" and \"" + kDuesPrice + "\", half the width each"};
+  return {};
+}
+
+std::vector<std::string> checkRollTile() {
+  const CDMSRollTable* tile = storedNamed<CDMSRollTable>(kRollTile);
+  if (tile == nullptr) return {};
+  const std::shared_ptr<VLCustomRollTable> table = customRollTableFrom(*tile);
+  const auto isOption = [](const VLCustomRollTableOption& option, std::int64_t lower, std::int64_t end,
+                           const char* result) {
+    return option.lower == lower && option.end() == end && option.result == result;
+  };
+  if (table == nullptr || table->type != 20 || table->options.size() != 2 ||
+      !isOption(*table->options[0], 1, 1, kNetsOnOne) || !isOption(*table->options[1], 2, 20, kNetsOtherwise))
+    return {std::string("the tile \"") + kRollTile + "\" is not a d20 of \"" + kNetsOnOne +
+            "\" on a 1 and \"" + kNetsOtherwise + "\" on 2 to 20"};
   return {};
 }
 
@@ -734,6 +851,12 @@ const std::vector<EveningStep>& homebrewWeekMakingSteps() {
       tileCreation<CustomCompendiumGroupVC, CDMSCompendiumGroup>(
           "a compendium group tile of the monster on the DM screen", "🗺 Compendium Group",
           "compendium group", kGroupTile, choose(kGroupTileItems, kMonster)),
+      tileCreation<CustomInformationTableVC, CDMSInformationTable>(
+          "an information table tile of one row in two columns on the DM screen", "🗺 Information Table",
+          "information table", kInformationTile, duesRow, checkInformationTile),
+      tileCreation<CustomRollTableVC, CDMSRollTable>("a roll table tile of a d20 on the DM screen",
+                                                     "🎲 Roll Table", "roll table", kRollTile, netsOptions,
+                                                     checkRollTile),
       {"a PDF imported into the library", importHandout, checkHandout},
       tileCreation<CustomScrollableImageVC, CDMSScrollableImage>(
           "a scrollable image tile of a map on the DM screen", "📷 Scrollable Image", "scrollable image",

@@ -13,7 +13,8 @@
 //     background, a class with a subclass made from inside it, a selection group of the language,
 //     a monster
 //   - from the DM screen's create menu, tiles that go on the DM screen: a simple text, a glossary
-//     dropdown, a compendium group of the monster
+//     dropdown, a compendium group of the monster, an information table of one row in two columns
+//     (its row and column alerts), a roll table of a d20 (its option editor and prompts)
 //   - a PDF imported into the library; a scrollable image tile of a map picture; a PDF-location
 //     tile on the imported PDF
 //   - a campaign (the first evening's step), then two player characters made with the editor from
@@ -22,7 +23,7 @@
 //     saved
 //
 // The last step leaves the program with all of the week's content stored. What is not made yet:
-// the information table and roll table tiles, the feature's effects and table, the character web.
+// the feature's effects and table, the character web.
 
 #include "app/evening/first_evening.h"
 

@@ -16,9 +16,11 @@
 #include "app/creators/monster/new_vlo_monster_creator_vc.h"
 #include "app/creators/race/custom_race_creation_vc.h"
 #include "app/creators/selection_group/custom_feature_group_creation_vc.h"
+#include "app/creators/special_effects/special_effects_creation_vc.h"
 #include "app/creators/spell/n_custom_spell_creation_vc.h"
 #include "app/creators/subclass/new_custom_subclass_creation_vc.h"
 #include "app/creators/subrace/n_custom_subrace_creation_vc.h"
+#include "app/creators/table/custom_table_creation_vc.h"
 #include "app/creators/tiles/custom_compendium_group_vc.h"
 #include "app/creators/tiles/custom_glossary_dropdown_vc.h"
 #include "app/creators/tiles/custom_information_table_vc.h"
@@ -37,6 +39,7 @@
 #include "app/store/core_data_stack.h"
 #include "app/store/velmora_model.h"
 #include "app/universal/dm_tiles/stored_roll_table.h"
+#include "app/universal/features/uvl_feature_container.h"
 #include "app/universal/stored_effects/stored_table_rows.h"
 #include "framework/ui/vl_search_alert.h"
 #include "framework/ui/vl_search_alert_view.h"
@@ -119,6 +122,19 @@ constexpr const char* kInvocationDoes = "What does this invocation do?";
 constexpr const char* kInvocationText = "You can breathe water and speak with creatures of the sea.";
 constexpr const char* kFeatureDoes = "What does this feature do?";
 constexpr const char* kFeatureText = "Salt on your skin turns the first blow of each day.";
+constexpr const char* kFeatureEffects = "What special effects does this feature have?";
+constexpr const char* kFeatureSkills = "How does this feature influence a character's skills?";
+constexpr const char* kFeatureSpeed = "Does this feature influence the movement speed of your character?";
+constexpr const char* kFeatureTables = "Does your feature have any associated tables?";
+constexpr const char* kEffectKinds = "What kind of special effect would you like to add?";
+constexpr const char* kEffectDegree = "What multiplier of your proficiency bonus will this special effect "
+                                      "add to dice checks? (0.5X, 1.0X, 2.0X)";
+constexpr const char* kEffectSkills = "What skills are influenced by this special effect?";
+constexpr const char* kEffectBaseSpeed = "What is the base speed (ft) of this special effect?";
+// The feature's table: the tide's state, and what the blessing does then.
+constexpr const char* kFeatureTable = "Salt and Tide";
+constexpr const char* kTideWhen = "High tide";
+constexpr const char* kTideWhat = "Resistance to cold";
 constexpr const char* kFeatDoes = "What does this feat do?";
 constexpr const char* kFeatText = "You can call the tide once per long rest.";
 constexpr const char* kRaceSize = "What is the size(s) of your new race?";
@@ -297,10 +313,11 @@ std::string alertsOnScreen(EveningProgram& program) {
   return said;
 }
 
-void saveFromReview(EveningProgram& program, CreatorScreen& creator, const char* what) {
+void saveFromReview(EveningProgram& program, CreatorScreen& creator, const char* what,
+                    const char* saveTitle = "Save") {
   jumpTo(program, *creator.vloPages, "Review");
-  View* save = platform::ui::input::findVisibleViewWithText(*creator.view(), "Save");
-  if (save == nullptr) fail(std::string(what) + " shows no Save button on its review page");
+  View* save = platform::ui::input::findVisibleViewWithText(*creator.view(), saveTitle);
+  if (save == nullptr) fail(std::string(what) + " shows no " + saveTitle + " button on its review page");
   evening::tapView(program, *save);
   program.settle();
   if (evening::navigation(program).presentedViewController() != nullptr &&
@@ -454,34 +471,37 @@ void typeColumnContent(EveningProgram& program, quorin_alert::QuorinAlert& colum
   tapBeside(program, prompt);
 }
 
-// One row added from the list's "Add row(s)"; from its row alert, the first column given its text
-// and half the width, then a second column (which takes the other half) added with its text.
-void duesRow(EveningProgram& program, CreatorScreen& creator) {
-  using quorin_alert::QuorinAlertButton;
-  turnTo(program, creator, kTableRows);
-  View* add = platform::ui::input::findVisibleViewWithText(pageOnView(program, creator), "Add row(s)");
-  if (add == nullptr) fail("the table page shows no \"Add row(s)\"");
-  evening::tapView(program, *add);
-  auto& count = evening::alertShowing(program, "How many rows would you like to add to your table?");
-  evening::typeText(program, "1");
-  evening::pressAlertButton(program, count, QuorinAlertButton::doubleTextRightIconRightText);
-  tapListedRow(program, pageOnView(program, creator), "Row 1");
-  auto& row = evening::alertShowing(program, "1 column(s)");
-  tapListedRow(program, row, "1 column(s)");
-  auto& columns = evening::alertShowing(program, "Row 1 Columns");
-  tapListedRow(program, columns, "100% - None");
-  auto& first = evening::alertShowing(program, "Select a size or edit column content");
-  typeColumnContent(program, first, kDuesFor);
-  tapListedRow(program, first, "Size - 12/12 (100%)");
-  tapListedRow(program, evening::alertShowing(program, "What size would you like this column to be?"),
-               "6/12 (50%)");
-  evening::pressAlertButton(program, first, QuorinAlertButton::fourIconOne);
-  evening::pressAlertButton(program, columns, QuorinAlertButton::doubleIconRight);
-  auto& second = evening::alertShowing(program, "Select a size and add content to your column");
-  typeColumnContent(program, second, kDuesPrice);
-  evening::pressAlertButton(program, second, QuorinAlertButton::doubleIconRight);
-  evening::pressAlertButton(program, columns, QuorinAlertButton::doubleIconLeft);
-  evening::pressAlertButton(program, row, QuorinAlertButton::fourIconOne);
+// One row added from the list's "Add row(s)"; from its row alert, the first column given the text
+// `first` and half the width, then a second column (which takes the other half) added with `second`.
+// The information table tile's creator and a feature's table creator show the same alerts.
+CreatorFill rowOfTwoColumns(const char* first, const char* second) {
+  return [first, second](EveningProgram& program, CreatorScreen& creator) {
+    using quorin_alert::QuorinAlertButton;
+    turnTo(program, creator, kTableRows);
+    View* add = platform::ui::input::findVisibleViewWithText(pageOnView(program, creator), "Add row(s)");
+    if (add == nullptr) fail("the table page shows no \"Add row(s)\"");
+    evening::tapView(program, *add);
+    auto& count = evening::alertShowing(program, "How many rows would you like to add to your table?");
+    evening::typeText(program, "1");
+    evening::pressAlertButton(program, count, QuorinAlertButton::doubleTextRightIconRightText);
+    tapListedRow(program, pageOnView(program, creator), "Row 1");
+    auto& row = evening::alertShowing(program, "1 column(s)");
+    tapListedRow(program, row, "1 column(s)");
+    auto& columns = evening::alertShowing(program, "Row 1 Columns");
+    tapListedRow(program, columns, "100% - None");
+    auto& firstColumn = evening::alertShowing(program, "Select a size or edit column content");
+    typeColumnContent(program, firstColumn, first);
+    tapListedRow(program, firstColumn, "Size - 12/12 (100%)");
+    tapListedRow(program, evening::alertShowing(program, "What size would you like this column to be?"),
+                 "6/12 (50%)");
+    evening::pressAlertButton(program, firstColumn, QuorinAlertButton::fourIconOne);
+    evening::pressAlertButton(program, columns, QuorinAlertButton::doubleIconRight);
+    auto& secondColumn = evening::alertShowing(program, "Select a size and add content to your column");
+    typeColumnContent(program, secondColumn, second);
+    evening::pressAlertButton(program, secondColumn, QuorinAlertButton::doubleIconRight);
+    evening::pressAlertButton(program, columns, QuorinAlertButton::doubleIconLeft);
+    evening::pressAlertButton(program, row, QuorinAlertButton::fourIconOne);
+  };
 }
 
 // The roll-option prompt showing "Result : None" given `result` through its "Content" prompt,
@@ -517,6 +537,37 @@ void netsOptions(EveningProgram& program, CreatorScreen& creator) {
   evening::tapView(program, *editor->view->confirm);
   if (editor && platform::ui::input::isOnScreen(*editor))
     fail("the roll table editor stayed open after its confirm; the alerts say " + alertsOnScreen(program));
+}
+
+// Back on the feature creator after a child creator over it handed back what it made.
+void expectBackOn(EveningProgram& program, CreatorScreen& parent, const char* child) {
+  if (&openedCreator<CreatorScreen>(program, "the feature creator") != &parent)
+    fail(std::string("the feature creator is not back on top after ") + child + "; the screen shows " +
+         evening::textsOnScreen(program.window()));
+}
+
+// From the feature's page asking `question`: its "Add", the menu's row `variant`, the special-effect
+// creator filled by `fill` and its "Done", which hands the effect back to the feature.
+CreatorFill effectMade(const char* question, const char* variant, CreatorFill fill) {
+  return [question, variant, fill = std::move(fill)](EveningProgram& program, CreatorScreen& feature) {
+    tick(question, "Add")(program, feature);
+    tapListedRow(program, evening::alertShowing(program, kEffectKinds), variant);
+    auto& effect = openedCreator<SpecialEffectsCreationVC>(program, "the special-effect creator");
+    fill(program, effect);
+    saveFromReview(program, effect, "the special-effect creator", "Done");
+    expectBackOn(program, feature, "the special effect");
+  };
+}
+
+// From the feature's tables page, "Add": the table creator, its name, one row of two columns, saved
+// back into the feature.
+void featureTable(EveningProgram& program, CreatorScreen& feature) {
+  tick(kFeatureTables, "Add")(program, feature);
+  auto& table = openedCreator<CustomTableCreationVC>(program, "the table creator");
+  typeInField(program, pageOnView(program, table), kFeatureTable);
+  rowOfTwoColumns(kTideWhen, kTideWhat)(program, table);
+  saveFromReview(program, table, "the table creator");
+  expectBackOn(program, feature, "the table");
 }
 
 // Several fills in turn.
@@ -561,15 +612,44 @@ std::vector<std::string> checkPdfTile() {
   return {};
 }
 
-std::vector<std::string> checkInformationTile() {
-  const CDMSInformationTable* tile = storedNamed<CDMSInformationTable>(kInformationTile);
-  if (tile == nullptr) return {};
-  const std::vector<quorin::VLRow> rows = getEntryRows(tile);
+// Whether `row` is the one row of two columns, `first` and `second`, half the width each.
+bool isRowOfTwo(const std::vector<quorin::VLRow>& rows, const char* first, const char* second) {
   const auto isCell = [](const std::shared_ptr<quorin::VLEntry>& cell, const char* text) {
     return cell != nullptr && cell->value() == text && cell->size() == quorin::VLTableSize::VL6;
   };
-  if (rows.size() != 1 || rows[0].entries.size() != 2 || !isCell(rows[0].entries[0], kDuesFor) ||
-      !isCell(rows[0].entries[1], kDuesPrice))
+  return rows.size() == 1 && rows[0].entries.size() == 2 && isCell(rows[0].entries[0], first) &&
+         isCell(rows[0].entries[1], second);
+}
+
+// The feature's effects as the feature creator stored them: proficiency in Athletics, a swimming
+// speed of 30 feet and its table.
+std::vector<std::string> checkFeatureEffects() {
+  using Kind = quorin::DnDSpecialEffectType;
+  CustomPFeature* stored = storedNamed<CustomPFeature>(kFeature);
+  if (stored == nullptr) return {};
+  const UVLFeatureContainer feature(quorin::DnDFeatureType::leveledFeature, true, stored, std::nullopt,
+                                    std::nullopt);
+  std::vector<std::string> missing;
+  const auto skills = feature.getSkillEffects();
+  if (skills.size() != 1 || skills[0]->type != Kind(Kind::proficiency) || skills[0]->proficiencyIndex != 1 ||
+      skills[0]->skills != std::vector<quorin::DnDSkills>{quorin::DnDSkills::athletics})
+    missing.push_back(std::string("the feature \"") + kFeature + "\" does not give proficiency in Athletics");
+  const auto speeds = feature.getSpeedEffects();
+  if (speeds.size() != 1 || speeds[0]->type != Kind(Kind::swim) || speeds[0]->i1 != 30)
+    missing.push_back(std::string("the feature \"") + kFeature +
+                      "\" does not give a swimming speed of 30 feet");
+  const auto tables = feature.getTableEffects();
+  if (tables.size() != 1 || tables[0]->name != kFeatureTable ||
+      !isRowOfTwo(tables[0]->rows, kTideWhen, kTideWhat))
+    missing.push_back(std::string("the feature \"") + kFeature + "\" does not have its table \"" +
+                      kFeatureTable + "\" of one row in two columns");
+  return missing;
+}
+
+std::vector<std::string> checkInformationTile() {
+  const CDMSInformationTable* tile = storedNamed<CDMSInformationTable>(kInformationTile);
+  if (tile == nullptr) return {};
+  if (!isRowOfTwo(getEntryRows(tile), kDuesFor, kDuesPrice))
     return {std::string("the tile \"") + kInformationTile + "\" does not hold its one row of \"" + kDuesFor +
             "\" and \"" + kDuesPrice + "\", half the width each"};
   return {};
@@ -703,6 +783,25 @@ EveningStep classWithSubclass() {
   return made;
 }
 
+// A feature with its description, two special effects of different kinds (proficiency in a skill,
+// a swimming speed) and a table, each made in its own creator from inside the feature's.
+EveningStep featureWithEffectsAndTable() {
+  EveningStep made = namedCreation<NCustomFeatureCreationVC, CustomPFeature>(
+      "a feature with its description, a skill proficiency, a swimming speed and a table",
+      "⭐️ Feature/Feat", "feature", kFeature,
+      inTurn({describe(kFeatureDoes, kFeatureText), tick(kFeatureEffects, "Skills"),
+              tick(kFeatureEffects, "Speed"), tick(kFeatureEffects, "Table"),
+              effectMade(kFeatureSkills, "Proficiency",
+                         inTurn({tick(kEffectDegree, "Proficiency"), tick(kEffectSkills, "Athletics")})),
+              effectMade(kFeatureSpeed, "Swim", enterNumber(kEffectBaseSpeed, "30")), featureTable}));
+  made.check = [] {
+    std::vector<std::string> missing = expectStored<CustomPFeature>("feature", kFeature);
+    std::ranges::move(checkFeatureEffects(), std::back_inserter(missing));
+    return missing;
+  };
+  return made;
+}
+
 std::vector<std::string> checkSubrace() {
   const CustomPSubrace* subrace = storedNamed<CustomPSubrace>(kSubrace);
   if (subrace == nullptr) return {std::string("no subrace is called \"") + kSubrace + "\""};
@@ -822,9 +921,7 @@ const std::vector<EveningStep>& homebrewWeekMakingSteps() {
                                                                  choose(kMagicItemBase, kWeapon)),
       namedCreation<CustomArmorCreationVC, CustomPArmor>("an armor with its armor class", "🛡 Armor",
                                                          "armor", kArmor, enterNumber(kArmorBase, "13")),
-      namedCreation<NCustomFeatureCreationVC, CustomPFeature>("a feature with its description",
-                                                              "⭐️ Feature/Feat", "feature", kFeature,
-                                                              describe(kFeatureDoes, kFeatureText)),
+      featureWithEffectsAndTable(),
       namedCreation<NCustomFeatureCreationVC, CustomPFeature>("a feat with its description", "⭐️ Feat",
                                                               "feat", kFeat, describe(kFeatDoes, kFeatText)),
       namedCreation<CustomRaceCreationVC, CustomPRace>(
@@ -853,7 +950,7 @@ const std::vector<EveningStep>& homebrewWeekMakingSteps() {
           "compendium group", kGroupTile, choose(kGroupTileItems, kMonster)),
       tileCreation<CustomInformationTableVC, CDMSInformationTable>(
           "an information table tile of one row in two columns on the DM screen", "🗺 Information Table",
-          "information table", kInformationTile, duesRow, checkInformationTile),
+          "information table", kInformationTile, rowOfTwoColumns(kDuesFor, kDuesPrice), checkInformationTile),
       tileCreation<CustomRollTableVC, CDMSRollTable>("a roll table tile of a d20 on the DM screen",
                                                      "🎲 Roll Table", "roll table", kRollTile, netsOptions,
                                                      checkRollTile),

@@ -41,6 +41,11 @@
 #include "app/universal/dm_tiles/stored_roll_table.h"
 #include "app/universal/features/uvl_feature_container.h"
 #include "app/universal/stored_effects/stored_table_rows.h"
+#include "app/universal/web/character_web_store.h"
+#include "app/web/character_web_vc.h"
+#include "app/web/mm_token_view.h"
+#include "framework/kit/quorin_buttons.h"
+#include "framework/ui/vl_bottom_buttons_view.h"
 #include "framework/ui/vl_search_alert.h"
 #include "framework/ui/vl_search_alert_view.h"
 #include "pages/vlo_page_control.h"
@@ -106,6 +111,10 @@ constexpr const char* kSubclass = "Warden of the Deep";
 constexpr const char* kTextTile = "Harbour Rules";
 constexpr const char* kGlossaryTile = "Sea Terms";
 constexpr const char* kGroupTile = "Sea Folk";
+// How the two player characters stand to each other on the campaign's web.
+constexpr const char* kHeroesRelationship = "Friend";
+// How far the first hero's token is dragged aside, in canvas points, before the second comes in.
+constexpr double kTokenDraggedBy = 300;
 constexpr const char* kInformationTile = "Harbour Dues";
 constexpr const char* kRollTile = "What the Nets Bring Up";
 // The information table's one row: what is paid for, and its price, half the width each.
@@ -839,6 +848,100 @@ std::vector<std::string> expectCharacter(const char* name) {
   return {std::string("no campaign has the player character \"") + name + "\""};
 }
 
+// The web's add button, "Character" and the player character `name`: a token in the middle of the
+// view, the last on the canvas.
+MMTokenView& addHeroToken(EveningProgram& program, CharacterWebVC& web, const char* name) {
+  if (web.addButton == nullptr) fail("the web shows no add button");
+  evening::tapView(program, *web.addButton);
+  evening::pressAlertButton(program,
+                            evening::alertShowing(program, "What kind of token would you like to add?"),
+                            quorin_alert::QuorinAlertButton::doubleTextLeft);
+  tapListedRow(program, evening::alertShowing(program, "Which character would you like to add?"), name);
+  if (web.tokens.empty()) fail(std::string("no token came in for \"") + name + "\"");
+  return *web.tokens.back();
+}
+
+// A finger down on the token, moved over the canvas in a few steps and lifted.
+void dragToken(EveningProgram& program, CharacterWebVC& web, MMTokenView& token, double byX) {
+  View& canvas = *web.scrollSubView;
+  const platform::graphics::Point from = token.center();
+  platform::ui::input::press(canvas, from);
+  for (int step = 1; step <= 4; ++step) {
+    program.clock().advance(0.05);
+    platform::ui::input::moveTo(canvas, {from.x + byX * step / 4, from.y});
+  }
+  platform::ui::input::release(canvas, {from.x + byX, from.y});
+  program.settle();
+}
+
+// A finger held on the token until its ring has filled and it is selected, then lifted.
+void holdToken(EveningProgram& program, CharacterWebVC& web, MMTokenView& token) {
+  View& canvas = *web.scrollSubView;
+  const platform::graphics::Point at = token.center();
+  platform::ui::input::press(canvas, at);
+  program.clock().advance(MMTokenView::kHold);
+  program.settle(MMTokenView::kFill + 0.1);
+  platform::ui::input::release(canvas, at);
+  program.settle();
+}
+
+// The icon button of the hub's bottom bar whose title (shown while it is held) is `title`.
+void tapHubAction(EveningProgram& program, CampaignMenuVC& hub, const char* title) {
+  quorin::VLBottomButtonsView* bar = hub.actionStack;
+  if (bar == nullptr || bar->actionStack == nullptr) fail("the campaign hub shows no bar of actions");
+  std::vector<quorin::QuorinButton*> buttons;
+  evening::collect(*bar->actionStack, buttons);
+  const auto titled = std::ranges::find(bar->titles, std::optional<std::string>(title));
+  const auto at = static_cast<std::size_t>(titled - bar->titles.begin());
+  if (at >= buttons.size()) fail(std::string("the hub's bar has no button \"") + title + "\"");
+  evening::tapView(program, *buttons[at]);
+}
+
+// The campaign's web from its hub: both player characters as tokens, the first dragged aside to
+// make room for the second, then the two held in turn and joined as friends.
+void joinTheHeroesOnTheWeb(EveningProgram& program) {
+  tapHubAction(program, openCampaignHub(program), "🕸 Web");
+  auto& web = evening::top<CharacterWebVC>(program, "the character web");
+  MMTokenView& first = addHeroToken(program, web, kFirstHero);
+  dragToken(program, web, first, -kTokenDraggedBy);
+  MMTokenView& second = addHeroToken(program, web, kSecondHero);
+  holdToken(program, web, first);
+  holdToken(program, web, second);
+  tapListedRow(program, evening::alertShowing(program, "What kind of relationship is this?"),
+               kHeroesRelationship);
+  if (web.lines.empty()) fail("no line joins the two tokens");
+}
+
+const CWToken* heroToken(const CWWeb& web, const char* name) {
+  for (const CWToken* token : web.tokens())
+    if (token->character() != nullptr && token->character()->name() == name) return token;
+  return nullptr;
+}
+
+std::vector<std::string> checkHeroesWeb() {
+  const std::vector<Campaign*> campaigns = CoreDataManager::fetchCampaigns();
+  const std::vector<CWWeb*> webs = campaigns.size() == 1 ? campaigns.front()->webs() : std::vector<CWWeb*>{};
+  if (webs.size() != 1) return {"the campaign has no one character web"};
+  const CWWeb& web = *webs.front();
+  const CWToken* first = heroToken(web, kFirstHero);
+  const CWToken* second = heroToken(web, kSecondHero);
+  if (first == nullptr || second == nullptr || web.tokens().size() != 2)
+    return {std::string("the web's tokens are not \"") + kFirstHero + "\" and \"" + kSecondHero + "\""};
+  std::vector<std::string> missing;
+  // The second came in where the first had been before its drag.
+  if (std::abs(second->xPos() - first->xPos() - kTokenDraggedBy) > 1 ||
+      std::abs(second->yPos() - first->yPos()) > 1)
+    missing.push_back(std::string("the token of \"") + kFirstHero + "\" is not where it was dragged");
+  const std::vector<CWLine*> lines = web.lines();
+  const auto joins = [first, second](const CWLine& line) {
+    const std::vector<CWToken*> ends = line.tokens();
+    return ends.size() == 2 && std::ranges::count(ends, first) == 1 && std::ranges::count(ends, second) == 1;
+  };
+  if (lines.size() != 1 || lines.front()->type() != kHeroesRelationship || !joins(*lines.front()))
+    missing.push_back(std::string("no \"") + kHeroesRelationship + "\" line joins the two tokens");
+  return missing;
+}
+
 // A file of the game master's own beside the data folder, as a download is.
 std::filesystem::path besideDataFolder(const EveningProgram& program, const std::string& name) {
   return program.dataFolder().parent_path() / (program.dataFolder().filename().string() + "-" + name);
@@ -968,6 +1071,8 @@ const std::vector<EveningStep>& homebrewWeekMakingSteps() {
       {"a second player character made with the editor",
        [](EveningProgram& program) { makeCharacter(program, kSecondHero); },
        [] { return expectCharacter(kSecondHero); }},
+      {"the two player characters joined as friends on the campaign's character web", joinTheHeroesOnTheWeb,
+       checkHeroesWeb},
       {"a deity half made when the program is quit, found again after the restart and saved",
        quitInTheMiddleOfACreator, [] { return expectStored<CustomPDeity>("deity", kHalfMadeDeity); }},
   };

@@ -81,6 +81,7 @@
 #include <functional>
 #include <iterator>
 #include <sstream>
+#include <utility>
 
 namespace velmora::evening {
 
@@ -797,6 +798,14 @@ MainTableVC& EveningProgram::home() {
 void EveningProgram::settle(double seconds) {
   clock_.advance(seconds);
   window().layoutIfNeeded();
+  const auto now = std::chrono::steady_clock::now();
+  gestureMilliseconds_.push_back(std::chrono::duration<double, std::milli>(now - gestureStart_).count());
+  gestureStart_ = now;
+}
+
+std::vector<double> EveningProgram::takeGestureTimes() {
+  gestureStart_ = std::chrono::steady_clock::now();
+  return std::exchange(gestureMilliseconds_, {});
 }
 
 const std::vector<EveningStep>& firstEveningSteps() {

@@ -21,6 +21,7 @@
 #include "platform/services/testing/scripted_file_dialogs.h"
 #include "platform/ui/testing/virtual_time.h"
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -81,6 +82,11 @@ public:
   /// lays the window out, as the next frames would.
   void settle(double seconds = 0.5);
 
+  /// The wall time of each gesture since the last call, in milliseconds: a gesture is what the user
+  /// does between two settles (a tap, typing, a drag) with the frames the program answers it with.
+  /// The call starts the next gesture's clock.
+  std::vector<double> takeGestureTimes();
+
 private:
   void launch();
   void quit();
@@ -95,6 +101,8 @@ private:
   platform::ui::input::VirtualTime clock_;
   std::unique_ptr<AppDelegate> delegate_;
   std::unique_ptr<platform::ui::Application> application_;
+  std::chrono::steady_clock::time_point gestureStart_ = std::chrono::steady_clock::now();
+  std::vector<double> gestureMilliseconds_;
 };
 
 /// One thing the user does. `run` drives the program; `check` reads the store and gives one

@@ -68,9 +68,10 @@ const std::vector<Scene>& scenes() {
        }},
       {"school_picker",
        [](platform::ui::ViewController& host) {
-         velmora::QuorinSchoolOfMagicPickerAlert::make({quorin::DnDSpellSchools::evocation},
-                                                       quorin::DnDSpellSchools::allCases(), {})
-             ->showUsing(&host);
+         quorin_alert::QuorinAlert::present(
+             velmora::QuorinSchoolOfMagicPickerAlert::make({quorin::DnDSpellSchools::evocation},
+                                                           quorin::DnDSpellSchools::allCases(), {}),
+             &host);
        }},
       {"ability_bonus",
        [](platform::ui::ViewController& host) {
@@ -80,12 +81,14 @@ const std::vector<Scene>& scenes() {
        }},
       {"stat_picker",
        [](platform::ui::ViewController& host) {
-         velmora::QuorinStatPickerAlert::make(std::vector<quorin::DnDStats>{quorin::DnDStats::dexterity}, {})
-             ->showUsing(&host);
+         quorin_alert::QuorinAlert::present(
+             velmora::QuorinStatPickerAlert::make(std::vector<quorin::DnDStats>{quorin::DnDStats::dexterity},
+                                                  {}),
+             &host);
        }},
       {"source_type",
        [](platform::ui::ViewController& host) {
-         velmora::QuorinSourceTypeAlert::make({})->showUsing(&host);
+         quorin_alert::QuorinAlert::present(velmora::QuorinSourceTypeAlert::make({}), &host);
        }},
       {"banner", showBanner},
       // The monster action and search autofill alerts.

@@ -70,19 +70,22 @@ const std::vector<Scene>& scenes() {
        }},
       {"dice_picker_dice",
        [](ViewController& host) {
-         QuorinDicePickerAlert::make(std::make_shared<quorin::VLDice>(2, 6, 3), nullptr)->showUsing(&host);
+         quorin_alert::QuorinAlert::present(
+             QuorinDicePickerAlert::make(std::make_shared<quorin::VLDice>(2, 6, 3), nullptr), &host);
        }},
       {"dice_picker_damage",
        [](ViewController& host) {
-         QuorinDicePickerAlert::make(std::make_shared<quorin::VLDice>(1, 8), quorin::DnDDamageTypes::slashing,
-                                     nullptr)
-             ->showUsing(&host);
+         quorin_alert::QuorinAlert::present(
+             QuorinDicePickerAlert::make(std::make_shared<quorin::VLDice>(1, 8),
+                                         quorin::DnDDamageTypes::slashing, nullptr),
+             &host);
        }},
       {"dice_picker_options",
        [](ViewController& host) {
-         QuorinDicePickerAlert::make(&host, roll(3, 10, -1, quorin::DnDDamageTypes::fire), true, true,
-                                     nullptr)
-             ->showUsing(&host);
+         quorin_alert::QuorinAlert::present(
+             QuorinDicePickerAlert::make(&host, roll(3, 10, -1, quorin::DnDDamageTypes::fire), true, true,
+                                         nullptr),
+             &host);
        }},
   };
   return all;

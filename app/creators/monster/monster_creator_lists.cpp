@@ -462,10 +462,12 @@ void NewVLOMonsterCreatorVC::setArmorClassNote(const std::optional<std::string>&
 
 void NewVLOMonsterCreatorVC::pickHitPointDice() {
   view()->endEditing();
-  QuorinDicePickerAlert::make(tempHPDice, [self = weak_from_this(),
-                                           this](std::shared_ptr<quorin::VLDice> dice) {
-    laterWhileAlive(self, [this, dice] { setHitPointDice(dice); });
-  })->showUsing(navigationController());
+  quorin_alert::QuorinAlert::present(
+      QuorinDicePickerAlert::make(tempHPDice,
+                                  [self = weak_from_this(), this](std::shared_ptr<quorin::VLDice> dice) {
+                                    laterWhileAlive(self, [this, dice] { setHitPointDice(dice); });
+                                  }),
+      navigationController());
 }
 
 void NewVLOMonsterCreatorVC::setHitPointDice(std::shared_ptr<quorin::VLDice> dice) {

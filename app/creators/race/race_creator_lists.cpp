@@ -352,13 +352,16 @@ void CustomRaceCreationVC::setHeightInches(const std::vector<std::int64_t>& pick
 }
 
 void CustomRaceCreationVC::pickDice(std::shared_ptr<quorin::VLDice>& field) {
-  QuorinDicePickerAlert::make(field, [self = weak_from_this(), this,
-                                      &field](std::shared_ptr<quorin::VLDice> dice) {
-    laterWhileAlive(self, [this, &field, dice] {
-      field = dice;
-      reloadList(CustRPage::heightWeightRange, true);
-    });
-  })->showUsing(navigationController());
+  quorin_alert::QuorinAlert::present(
+      QuorinDicePickerAlert::make(
+          field,
+          [self = weak_from_this(), this, &field](std::shared_ptr<quorin::VLDice> dice) {
+            laterWhileAlive(self, [this, &field, dice] {
+              field = dice;
+              reloadList(CustRPage::heightWeightRange, true);
+            });
+          }),
+      navigationController());
 }
 
 void CustomRaceCreationVC::pickSizeModifier() {

@@ -103,12 +103,12 @@ void editRange(const Editor& editor, const Work& work, const QPointer<QuorinAler
 
 /// The dice picker; the dice chosen go in as a word of their own.
 void askForDice(const Editor& editor, const QPointer<QuorinAlert>& resultPrompt) {
-  QuorinDicePickerAlert* picker =
+  auto picker =
       QuorinDicePickerAlert::make(nullptr, [resultPrompt](const std::shared_ptr<quorin::VLDice>& dice) {
         if (!resultPrompt || !dice) return;
         resultPrompt->setTextview(appendingInlineDice(resultPrompt->getStringResult().value_or(""), *dice));
       });
-  picker->showUsing(editor->parent.lock().get());
+  quorin_alert::QuorinAlert::present(std::move(picker), editor->parent.lock().get());
 }
 
 /// Every monster, then every piece of equipment, for the object picker.

@@ -231,15 +231,16 @@ void SpecialEffectsCreationVC::selectCasters() {
 }
 
 void SpecialEffectsCreationVC::selectSchools() {
-  QuorinSchoolOfMagicPickerAlert::make(values.schools, quorin::DnDSpellSchools::allCases(),
-                                       [self = weak_from_this(), this](const auto& schools) {
-                                         laterWhileAlive(self, [this, schools] {
-                                           values.schools = schools;
-                                           refreshRows(P::standardSpellList);
-                                           changed();
-                                         });
-                                       })
-      ->showUsing(navigationController());
+  quorin_alert::QuorinAlert::present(
+      QuorinSchoolOfMagicPickerAlert::make(values.schools, quorin::DnDSpellSchools::allCases(),
+                                           [self = weak_from_this(), this](const auto& schools) {
+                                             laterWhileAlive(self, [this, schools] {
+                                               values.schools = schools;
+                                               refreshRows(P::standardSpellList);
+                                               changed();
+                                             });
+                                           }),
+      navigationController());
 }
 
 void SpecialEffectsCreationVC::selectSpellLevels() {
@@ -361,7 +362,7 @@ void SpecialEffectsCreationVC::selectFeats() {
 void SpecialEffectsCreationVC::editDice(std::optional<std::size_t> index) {
   if (index && *index >= values.dice.size()) return;
   const std::shared_ptr<quorin::VLDiceRoll> editing = index ? values.dice[*index] : nullptr;
-  QuorinDicePickerAlert* picker = QuorinDicePickerAlert::make(
+  auto picker = QuorinDicePickerAlert::make(
       navigationController(), editing, true, false,
       [self = weak_from_this(), this, index](std::shared_ptr<quorin::VLDiceRoll> roll) {
         laterWhileAlive(self, [this, index, roll] {
@@ -376,7 +377,7 @@ void SpecialEffectsCreationVC::editDice(std::optional<std::size_t> index) {
         });
       });
   picker->allowZeroDice = false;
-  picker->showUsing(navigationController());
+  quorin_alert::QuorinAlert::present(std::move(picker), navigationController());
 }
 
 void SpecialEffectsCreationVC::askClear(CSEPages page) {

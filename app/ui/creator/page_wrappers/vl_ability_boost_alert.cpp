@@ -198,7 +198,7 @@ void VLAbilityBoostAlert::chooseNumberOfStats() {
 }
 
 void VLAbilityBoostAlert::chooseStats() {
-  QuorinStatPickerAlert* picker = QuorinStatPickerAlert::make(
+  auto picker = QuorinStatPickerAlert::make(
       stats, [self = QPointer<VLAbilityBoostAlert>(this)](const std::vector<quorin::DnDStats>& chosen) {
         later([self, chosen] {
           if (!self) return;
@@ -206,7 +206,7 @@ void VLAbilityBoostAlert::chooseStats() {
           self->refresh({statsElement});
         });
       });
-  picker->showUsing(presenter());
+  quorin_alert::QuorinAlert::present(std::move(picker), presenter());
 }
 
 void VLAbilityBoostAlert::confirmDelete() {

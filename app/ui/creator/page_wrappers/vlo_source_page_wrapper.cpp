@@ -149,10 +149,10 @@ platform::ui::ViewController* VLOSourcePageWrapper::presenter() const {
 }
 
 void VLOSourcePageWrapper::chooseSourceType() {
-  QuorinSourceTypeAlert* alert = QuorinSourceTypeAlert::make([self = weak_from_this()](DnDSourceType type) {
+  auto alert = QuorinSourceTypeAlert::make([self = weak_from_this()](DnDSourceType type) {
     if (auto wrapper = self.lock()) wrapper->later([type](VLSource& edited) { edited.sourceType = type; });
   });
-  alert->showUsing(presenter());
+  quorin_alert::QuorinAlert::present(std::move(alert), presenter());
 }
 
 void VLOSourcePageWrapper::chooseBook() {

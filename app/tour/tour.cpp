@@ -511,7 +511,7 @@ bool openUserDMScreenTile(MainTableVC& home) {
 }
 
 bool openRollTableEditor(MainTableVC& home) {
-  VLSearchCreateRollTableAlert::make(&home, nullptr, {})->showUsing(&home);
+  quorin::VLSearchAlert::present(VLSearchCreateRollTableAlert::make(&home, nullptr, {}), &home);
   return true;
 }
 

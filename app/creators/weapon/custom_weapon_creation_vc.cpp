@@ -470,9 +470,10 @@ void CustomWeaponCreationVC::showPropertyPicker() {
     states.emplace_back(std::ranges::find(values.standardProperties.properties, property) !=
                         values.standardProperties.properties.end());
   }
-  auto picker = std::make_unique<quorin::VLSearchAlert>(
-      names, states, std::vector<std::string>(all.size(), "P"), std::nullopt);
-  picker->showUsing(navigationController());
+  auto* picker = &quorin::VLSearchAlert::present(
+      std::make_unique<quorin::VLSearchAlert>(names, states, std::vector<std::string>(all.size(), "P"),
+                                              std::nullopt),
+      navigationController());
   picker->setCanSelectMultiple(true);
   picker->setBaseColor(kCreationColor);
   picker->set("Properties");
@@ -494,7 +495,6 @@ void CustomWeaponCreationVC::showPropertyPicker() {
       reloadListPane("properties", true);
     });
   });
-  static_cast<void>(picker.release()); // its host owns it now
 }
 
 void CustomWeaponCreationVC::showPropertyInfo(std::size_t index) {

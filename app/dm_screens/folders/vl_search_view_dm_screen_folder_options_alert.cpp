@@ -29,7 +29,7 @@ using FolderOptionsSelf = QPointer<VLSearchViewDMScreenFolderOptionsAlert>;
 
 } // namespace
 
-VLSearchViewDMScreenFolderOptionsAlert*
+std::unique_ptr<VLSearchViewDMScreenFolderOptionsAlert>
 VLSearchViewDMScreenFolderOptionsAlert::make(ScreenFolder& folder, OpenEntry openOption,
                                              std::function<void()> editTiles,
                                              std::function<void()> deleteFolder) {
@@ -72,7 +72,7 @@ VLSearchViewDMScreenFolderOptionsAlert::make(ScreenFolder& folder, OpenEntry ope
   });
   alert->set(folderTitle(folder));
   alert->setCanSelectMultiple(true);
-  return alert.release();
+  return alert;
 }
 
 void VLSearchViewDMScreenFolderOptionsAlert::showFolderMenu() {

@@ -139,10 +139,11 @@ void confirm(const WeakPicker& picker, const SharedLists& lists,
 
 } // namespace
 
-VLSearchTagAlert* VLSearchTagAlert::make(platform::ui::ViewController* presenter,
-                                         const std::optional<std::vector<UVLTag>>& selected,
-                                         const std::vector<UVLTag>& tags, bool canAdd, bool canDelete,
-                                         bool canDeselectAll, Completion completion) {
+std::unique_ptr<VLSearchTagAlert> VLSearchTagAlert::make(platform::ui::ViewController* presenter,
+                                                         const std::optional<std::vector<UVLTag>>& selected,
+                                                         const std::vector<UVLTag>& tags, bool canAdd,
+                                                         bool canDelete, bool canDeselectAll,
+                                                         Completion completion) {
   auto lists = std::make_shared<TagPickerLists>();
   lists->all = tags;
   lists->chosen = selected.value_or(std::vector<UVLTag>{});
@@ -175,7 +176,7 @@ VLSearchTagAlert* VLSearchTagAlert::make(platform::ui::ViewController* presenter
   alert->setConfirmCompletion([picker, lists, completion = std::move(completion)] {
     picker_alerts::onMainQueue([picker, lists, completion] { confirm(picker, lists, completion); });
   });
-  return alert.release();
+  return alert;
 }
 
 } // namespace velmora

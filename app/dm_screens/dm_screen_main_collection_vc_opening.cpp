@@ -302,7 +302,7 @@ void DMScreenMainCollectionVC::openEncounterTable(const UVLDMScreenOption& optio
   alert->delegate = this;
   const platform::graphics::Rect tile{sender->convertPoint({0, 0}, view()),
                                       sender->contentView()->bounds().size};
-  alert.release()->showIn(navigationController(), colors.first, tile);
+  DMScreenEncounterTableAlert::presentIn(std::move(alert), navigationController(), colors.first, tile);
 }
 
 void DMScreenMainCollectionVC::openAppLocation(const UVLDMScreenOption& option) {

@@ -33,13 +33,11 @@ std::shared_ptr<quorin::VLDiceRoll> roll(std::int64_t num, std::int64_t faces, s
 // A longsword attack, with its damage in the second group.
 VLQuickRollAlert& composer(ViewController& host) {
   auto modal = std::make_unique<VLQuickRollAlert>();
-  VLQuickRollAlert& shown = *modal;
   modal->view->objects = testing::sampleLongswordRoll();
   modal->view->title->setText("Longsword");
   modal->view->updateButtons();
   modal->view->table->reloadData();
-  modal.release()->showUsing(&host);
-  return shown;
+  return VLQuickRollAlert::present(std::move(modal), &host);
 }
 
 struct Scene {

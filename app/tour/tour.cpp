@@ -252,7 +252,7 @@ bool openNewCampaignReview(MainTableVC& home) {
 bool openJournal(MainTableVC& home) {
   CampaignMenuVC* hub = openFirstHub(home);
   if (hub == nullptr || hub->campaign == nullptr) return false;
-  VLSearchJournalAlert::make(*hub->campaign).release()->show();
+  quorin::VLSearchAlert::present(VLSearchJournalAlert::make(*hub->campaign));
   return true;
 }
 

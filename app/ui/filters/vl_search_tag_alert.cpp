@@ -46,9 +46,9 @@ struct TagPickerLists {
   }
 
   // The given presenter while it lives; the top-most screen when none was given or it has gone.
-  void present(QuorinAlert& alert) const {
+  QuorinAlert& present(std::unique_ptr<QuorinAlert> alert) const {
     const std::shared_ptr<platform::ui::ViewController> host = presenter.lock();
-    alert.showUsing(host.get());
+    return QuorinAlert::present(std::move(alert), host.get());
   }
 };
 
@@ -80,7 +80,7 @@ void askToDelete(const WeakPicker& picker, const SharedLists& lists, std::int64_
                        if (deleteTag(tag, lists->all, lists->chosen)) rebuildRows(picker, *lists);
                      });
                    });
-  lists->present(*alert.release());
+  lists->present(std::move(alert));
 }
 
 void addTag(const WeakPicker& picker, const SharedLists& lists, const std::optional<std::string>& typed) {
@@ -114,9 +114,7 @@ void askForNewTag(const WeakPicker& picker, const SharedLists& lists) {
                    });
   alert->performDismissActions = true;
   alert->dismissOnButtonPressed = false;
-  QuorinAlert* shown = alert.release();
-  lists->present(*shown);
-  shown->startEditing();
+  lists->present(std::move(alert)).startEditing();
 }
 
 void deselectAll(const WeakPicker& picker, const TagPickerLists& lists) {

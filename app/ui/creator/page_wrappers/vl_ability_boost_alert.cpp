@@ -110,9 +110,7 @@ VLAbilityBoostAlert& VLAbilityBoostAlert::present(platform::ui::ViewController& 
                                                          boostTextButton("Save", kBoostSaveColor)});
   }
   sheet.redraw(0);
-  VLAbilityBoostAlert& shown = *alert;
-  alert.release()->showUsing(parent); // its host owns it now
-  return shown;
+  return vle::VLESheetAlert::present(std::move(alert), &parent);
 }
 
 vle::VLEKeyContent VLAbilityBoostAlert::content(std::int64_t element) const {

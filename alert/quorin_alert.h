@@ -8,6 +8,7 @@
 // Ownership: until shown the caller owns the alert; `show` hands it to the host view (Qt
 // parenting), and after its exit animation it leaves the host and deletes itself.
 
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -25,6 +26,7 @@
 #include "platform/foundation/attributed_string.h"
 #include "platform/foundation/notification_center.h"
 #include "platform/graphics/color.h"
+#include "platform/ui/hand_to_host.h"
 #include "platform/ui/main_queue.h"
 #include "platform/ui/picker_view.h"
 #include "platform/ui/text_input_delegate.h"
@@ -91,10 +93,13 @@ public:
                                                std::optional<std::string> previous = std::nullopt);
   /// A button list: the caller fills it and sets its completion.
   static std::unique_ptr<QuorinAlert> choice(const std::string& title, const std::string& subtitle);
-  /// Shows `alert` as `showUsing` does and gives it to its host; it frees itself once it has left
-  /// (at once when there is no host to show it on).
-  static QuorinAlert& present(std::unique_ptr<QuorinAlert> alert,
-                              platform::ui::ViewController* controller = nullptr);
+  /// Shows `alert` (this class or one built on it) as `showUsing` does and gives it to its host; it
+  /// frees itself once it has left (on the next turn when there is no host to show it on).
+  template <std::derived_from<QuorinAlert> T>
+  static T& present(std::unique_ptr<T> alert, platform::ui::ViewController* controller = nullptr) {
+    return platform::ui::handToHost(std::move(alert),
+                                    [controller](T& shown) { shown.showUsing(controller); });
+  }
 
   // Stored state callers read and write.
   platform::graphics::Color color;

@@ -164,17 +164,6 @@ std::unique_ptr<QuorinAlert> QuorinAlert::choice(const std::string& title, const
                                        QuorinAlertTheme::light, std::nullopt);
 }
 
-QuorinAlert& QuorinAlert::present(std::unique_ptr<QuorinAlert> alert,
-                                  platform::ui::ViewController* controller) {
-  QuorinAlert& shown = *alert.release(); // the host owns it from here; it frees itself once it has left
-  shown.showUsing(controller);
-  if (shown.superview() == nullptr) { // no host: nothing is on view, and nothing will free it
-    QPointer<QuorinAlert> unshown = &shown;
-    platform::ui::MainQueue::main().async([unshown] { delete unshown.data(); });
-  }
-  return shown;
-}
-
 void QuorinAlert::build(const std::string& title, const std::string& subtitle, const BuildOptions& options) {
   view->setUp(options.type);
   view->set(options.theme, options.color.value_or(kAlertDefaultColor));

@@ -49,10 +49,9 @@ void BM_ListAlertBuildLayOutAndShow(benchmark::State& state) {
     auto controller = std::make_shared<platform::ui::ViewController>();
     window.setRootViewController(controller);
     window.makeKeyAndVisible();
-    auto* alert =
-        new quorin_alert::QuorinButtonListAlert("Choose", "Pick any number", {0}, texts, std::nullopt,
-                                                std::nullopt, [](const std::vector<std::string>&) {});
-    alert->show();
+    quorin_alert::QuorinAlert::present(std::make_unique<quorin_alert::QuorinButtonListAlert>(
+        "Choose", "Pick any number", quorin_alert::QuorinButtonListAlert::Pick{0}, texts, std::nullopt,
+        std::nullopt, [](const std::vector<std::string>&) {}));
     window.layoutIfNeeded();
     benchmark::DoNotOptimize(window.renderedImage());
     quiet.clear();

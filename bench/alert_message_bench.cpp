@@ -24,12 +24,12 @@ void BM_MessageAlertBuildLayOutAndShow(benchmark::State& state) {
     auto controller = std::make_shared<platform::ui::ViewController>();
     window.setRootViewController(controller);
     window.makeKeyAndVisible();
-    auto* alert =
-        new QuorinAlert("Delete the campaign?", "Its sessions and notes are deleted with it.", std::nullopt,
-                        quorin_alert::QuorinAlertType::message, quorin_alert::QuorinAlertShape::square,
-                        quorin_alert::QuorinAlertTheme::light, std::nullopt);
+    auto alert = std::make_unique<QuorinAlert>(
+        "Delete the campaign?", "Its sessions and notes are deleted with it.", std::nullopt,
+        quorin_alert::QuorinAlertType::message, quorin_alert::QuorinAlertShape::square,
+        quorin_alert::QuorinAlertTheme::light, std::nullopt);
     alert->setButton(quorin_alert::QuorinAlertButtonStyle::doubleText, {"Cancel", "Delete"}, {}, {});
-    alert->show();
+    QuorinAlert::present(std::move(alert));
     window.layoutIfNeeded();
     benchmark::DoNotOptimize(window.renderedImage());
     quiet.clear();

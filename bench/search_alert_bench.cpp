@@ -51,9 +51,8 @@ void typeAndDelete(benchmark::State& state, std::size_t count) {
   window.setRootViewController(controller);
   window.makeKeyAndVisible();
   controller->view()->setFrame({{0, 0}, {1180, 820}});
-  auto* alert = new VLSearchAlert(entries(count), std::nullopt, std::nullopt, std::nullopt, subtitles(count),
-                                  std::nullopt);
-  alert->show();
+  VLSearchAlert* alert = &VLSearchAlert::present(std::make_unique<VLSearchAlert>(
+      entries(count), std::nullopt, std::nullopt, std::nullopt, subtitles(count), std::nullopt));
   window.layoutIfNeeded();
   platform::ui::TextField& field = *alert->view->searchBar->searchTextField();
   for (auto _ : state) {

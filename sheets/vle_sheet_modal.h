@@ -5,11 +5,14 @@
 // modal presentation (`show`, `dismiss`). A shown alert owns itself: dismissing removes and
 // deletes it.
 
+#include <concepts>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "platform/foundation/notification_center.h"
+#include "platform/ui/hand_to_host.h"
 #include "platform/ui/view.h"
 #include "platform/ui/view_controller.h"
 #include "sheets/vle_sheet_alert_body.h"
@@ -36,6 +39,15 @@ public:
   void showUsing(platform::ui::ViewController& controller);
   /// Slides the body down and fades out, then clears the delegates and removes the alert.
   void dismiss();
+  /// Shows `alert` over `controller`'s view (over the top-most one without it) and gives it to its
+  /// host; it frees itself once dismissed.
+  template <std::derived_from<VLESheetModal> T>
+  static T& present(std::unique_ptr<T> alert, platform::ui::ViewController* controller = nullptr) {
+    return platform::ui::handToHost(std::move(alert), [controller](T& shown) {
+      if (controller == nullptr) return shown.show();
+      shown.showUsing(*controller);
+    });
+  }
   /// Clips the alert, its body, the body's panel and the hosted sheet to their bounds.
   void layoutSubviews() override;
 

@@ -53,12 +53,12 @@ void fill(QuorinAlert& alert, QuorinAlertType type) {
 void render(Gallery& gallery, const GalleryPass& pass, QuorinAlertType type, QuorinAlertShape shape,
             const std::pair<const char*, QuorinAlertTheme>& theme) {
   GalleryScreen screen(pass.screen);
-  auto* alert = new QuorinAlert(
+  auto alert = std::make_unique<QuorinAlert>(
       "Gallery", "A " + std::string(rawValue(type)) + " alert, " + std::string(rawValue(shape)), type, shape,
       theme.second, std::nullopt);
   fill(*alert, type);
   alert->setButton(QuorinAlertButtonStyle::doubleText, {"Cancel", "Done"}, {}, {});
-  alert->show();
+  QuorinAlert::present(std::move(alert));
   gallery.save(screen.window, std::string(pass.device.name) + "_" + std::string(rawValue(type)) + "_" +
                                   std::string(rawValue(shape)) + "_" + theme.first + "_" +
                                   pass.appearance.modeName);

@@ -207,13 +207,13 @@ void VLOCampaignCharacterVC::chooseSpells() {
   UVLObjectList chosen;
   for (const UVLSpell& spell : values.spells)
     chosen.push_back(spell.asObject());
-  auto* alert =
+  auto alert =
       VLSearchUVLObjectAlert::make(weak_from_this(), chosen, offered,
                                    [self = weak_from_this(), this](std::optional<UVLObjectList> picked) {
                                      laterWhileAlive(self, [this, picked] { takeSpells(picked); });
                                    });
   alert->set("Spells (" + std::to_string(offered.size()) + ")");
-  alert->showUsing(navigationController());
+  quorin::VLSearchAlert::present(std::move(alert), navigationController());
 }
 
 void VLOCampaignCharacterVC::takeSpells(const std::optional<UVLObjectList>& chosen) {
@@ -233,13 +233,13 @@ void VLOCampaignCharacterVC::chooseEquipment() {
   UVLObjectList chosen;
   for (const UVLEquipment& item : values.equipment)
     chosen.push_back(UVLObject::make(item));
-  auto* alert =
+  auto alert =
       VLSearchUVLObjectAlert::make(weak_from_this(), chosen, offered,
                                    [self = weak_from_this(), this](std::optional<UVLObjectList> picked) {
                                      laterWhileAlive(self, [this, picked] { takeEquipment(picked); });
                                    });
   alert->set("Equipment (" + std::to_string(offered.size()) + ")");
-  alert->showUsing(navigationController());
+  quorin::VLSearchAlert::present(std::move(alert), navigationController());
 }
 
 void VLOCampaignCharacterVC::takeEquipment(const std::optional<UVLObjectList>& chosen) {
@@ -301,19 +301,19 @@ void VLOCampaignCharacterVC::addAction() {
     if (!row) return;
     laterWhileAlive(self, [self, this, row] {
       if (*row == 1) {
-        NVLMonsterActionAlert::make(
-            navigationController(), std::nullopt,
-            [self, this](const quorin::VLMonsterAction& action) {
-              laterWhileAlive(self, [this, action] {
-                values.actions.push_back(action);
-                refreshListPage(NCCPages::characterActions, true);
-              });
-            },
-            nullptr)
-            ->showUsing(*navigationController());
+        vle::VLESheetAlert::present(NVLMonsterActionAlert::make(
+                                        navigationController(), std::nullopt,
+                                        [self, this](const quorin::VLMonsterAction& action) {
+                                          laterWhileAlive(self, [this, action] {
+                                            values.actions.push_back(action);
+                                            refreshListPage(NCCPages::characterActions, true);
+                                          });
+                                        },
+                                        nullptr),
+                                    navigationController());
         return;
       }
-      NVLMonsterTraitAlert::make(
+      NVLMonsterTraitAlert::present(
           *navigationController(), std::string(), std::string(),
           [self, this](const std::optional<std::string>& name, const std::string& description) {
             if (!name) return;
@@ -333,20 +333,20 @@ void VLOCampaignCharacterVC::editAction(std::int64_t index) {
   const quorin::VLMonsterAction action = values.actions[static_cast<std::size_t>(index)];
   auto self = weak_from_this();
   if (action.attack()) {
-    NVLMonsterActionAlert::make(
-        navigationController(), action,
-        [self, this, index](const quorin::VLMonsterAction& edited) {
-          laterWhileAlive(self, [this, index, edited] {
-            if (index >= std::ssize(values.actions)) return;
-            values.actions[static_cast<std::size_t>(index)] = edited;
-            refreshListPage(NCCPages::characterActions, true);
-          });
-        },
-        nullptr)
-        ->showUsing(*navigationController());
+    vle::VLESheetAlert::present(NVLMonsterActionAlert::make(
+                                    navigationController(), action,
+                                    [self, this, index](const quorin::VLMonsterAction& edited) {
+                                      laterWhileAlive(self, [this, index, edited] {
+                                        if (index >= std::ssize(values.actions)) return;
+                                        values.actions[static_cast<std::size_t>(index)] = edited;
+                                        refreshListPage(NCCPages::characterActions, true);
+                                      });
+                                    },
+                                    nullptr),
+                                navigationController());
     return;
   }
-  NVLMonsterTraitAlert::make(
+  NVLMonsterTraitAlert::present(
       *navigationController(), action.name(), action.description(),
       [self, this, index](const std::optional<std::string>& name, const std::string& description) {
         if (!name) return;

@@ -656,14 +656,15 @@ void VLOCampaignCharacterVC::startFromMonster() {
   UVLObjectList objects;
   for (const auto& monster : allMonsters())
     objects.push_back(monster->asObject());
-  VLSearchUVLObjectAlert::make(
-      weak_from_this(), nullptr, objects,
-      [self = weak_from_this(), this](const UVLObjectPtr& picked) {
-        if (!picked || !picked->monster) return;
-        laterWhileAlive(self, [this, monster = picked->monster] { applyMonster(*monster); });
-      },
-      true)
-      ->showUsing(navigationController());
+  quorin::VLSearchAlert::present(
+      VLSearchUVLObjectAlert::make(
+          weak_from_this(), nullptr, objects,
+          [self = weak_from_this(), this](const UVLObjectPtr& picked) {
+            if (!picked || !picked->monster) return;
+            laterWhileAlive(self, [this, monster = picked->monster] { applyMonster(*monster); });
+          },
+          true),
+      navigationController());
 }
 
 void VLOCampaignCharacterVC::applyMonster(const UVLMonster& monster) {

@@ -177,7 +177,7 @@ private:
   void openGlossary(const UVLDMScreenOption& option);
   void openScrollableImage(const UVLDMScreenOption& option);
   void openCompendiumGroup(const UVLDMScreenOption& option);
-  void showTileAlert(NDMScreenInfoTableAlert& alert, const UVLDMScreenOption& option);
+  void showTileAlert(std::unique_ptr<NDMScreenInfoTableAlert> alert, const UVLDMScreenOption& option);
   /// What a tile alert's edit button runs: on a later turn, the creator with the tile, then `close`.
   std::function<void()> editorFor(const UVLDMScreenOption& option, std::function<void()> close);
   static bool isCreatorSegue(const std::string& identifier);

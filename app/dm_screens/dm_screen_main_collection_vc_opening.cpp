@@ -204,18 +204,18 @@ std::function<void()> DMScreenMainCollectionVC::editorFor(const UVLDMScreenOptio
 void DMScreenMainCollectionVC::openSimpleText(const UVLDMScreenOption& option) {
   const auto descriptions = option.tableDescriptions();
   if (descriptions.empty()) return;
-  auto* alert = NDMScreenInfoTableAlert::make(
+  auto alert = NDMScreenInfoTableAlert::make(
       option.name(), colorsOf(option), descriptions,
       std::vector<std::optional<std::vector<quorin::VLRow>>>(descriptions.size()));
-  showTileAlert(*alert, option);
+  showTileAlert(std::move(alert), option);
 }
 
 void DMScreenMainCollectionVC::openTables(const UVLDMScreenOption& option) {
   auto tables = option.tables();
   if (!hasRows(tables)) return log("no values, " + option.name());
-  auto* alert = NDMScreenInfoTableAlert::make(option.name(), colorsOf(option), option.tableDescriptions(),
-                                              presentTables(std::move(tables)), option.tablePadding());
-  showTileAlert(*alert, option);
+  auto alert = NDMScreenInfoTableAlert::make(option.name(), colorsOf(option), option.tableDescriptions(),
+                                             presentTables(std::move(tables)), option.tablePadding());
+  showTileAlert(std::move(alert), option);
 }
 
 void DMScreenMainCollectionVC::openRollTable(const UVLDMScreenOption& option) {
@@ -223,30 +223,30 @@ void DMScreenMainCollectionVC::openRollTable(const UVLDMScreenOption& option) {
   if (rows.empty()) return log("no values, " + option.name());
   auto descriptions = option.tableDescriptions();
   if (descriptions.size() != 1) descriptions = {std::nullopt};
-  auto* alert = NDMScreenInfoTableAlert::make(option.name(), colorsOf(option), descriptions,
-                                              {std::optional(std::move(rows))});
+  auto alert = NDMScreenInfoTableAlert::make(option.name(), colorsOf(option), descriptions,
+                                             {std::optional(std::move(rows))});
   alert->configure(option);
-  showTileAlert(*alert, option);
+  showTileAlert(std::move(alert), option);
 }
 
-void DMScreenMainCollectionVC::showTileAlert(NDMScreenInfoTableAlert& alert,
+void DMScreenMainCollectionVC::showTileAlert(std::unique_ptr<NDMScreenInfoTableAlert> alert,
                                              const UVLDMScreenOption& option) {
   if (option.isCustom)
-    alert.setEdit(editorFor(option, [shown = QPointer<NDMScreenInfoTableAlert>(&alert)] {
+    alert->setEdit(editorFor(option, [shown = QPointer<NDMScreenInfoTableAlert>(alert.get())] {
       if (shown) shown->dismiss(true);
     }));
-  alert.show();
+  NDMScreenTileModal::present(std::move(alert));
 }
 
 void DMScreenMainCollectionVC::openGlossary(const UVLDMScreenOption& option) {
-  auto* alert = NDMScreenDropdownViewAlert::make(
+  auto alert = NDMScreenDropdownViewAlert::make(
       option.name(), colorsOf(option), option.glossaryTitles().value_or(std::vector<std::string>{}),
       option.glossaryContents().value_or(std::vector<std::vector<std::string>>{}));
   if (option.isCustom)
-    alert->setEdit(editorFor(option, [shown = QPointer<NDMScreenDropdownViewAlert>(alert)] {
+    alert->setEdit(editorFor(option, [shown = QPointer<NDMScreenDropdownViewAlert>(alert.get())] {
       if (shown) shown->dismiss(true);
     }));
-  alert->show();
+  NDMScreenTileModal::present(std::move(alert));
 }
 
 void DMScreenMainCollectionVC::openScrollableImage(const UVLDMScreenOption& option) {
@@ -262,7 +262,7 @@ void DMScreenMainCollectionVC::openScrollableImage(const UVLDMScreenOption& opti
     viewer->setEdit(editorFor(option, [shown = QPointer<quorin::VLImageViewerAlert>(viewer.get())] {
       if (shown) shown->dismiss();
     }));
-  viewer.release()->show();
+  quorin::VLImageViewerAlert::present(std::move(viewer));
 }
 
 void DMScreenMainCollectionVC::openCompendiumGroup(const UVLDMScreenOption& option) {
@@ -272,15 +272,16 @@ void DMScreenMainCollectionVC::openCompendiumGroup(const UVLDMScreenOption& opti
   const auto showList = [this, option, group](const UVLObjectList& objects) {
     later([this, option, group, objects] {
       stopLoading();
-      auto* list = VLSearchUVLObjectAlert::make(weak_from_this(), objects);
+      auto list = VLSearchUVLObjectAlert::make(weak_from_this(), objects);
       list->set(group->name().value_or("ERR") + " (" + std::to_string(objects.size()) + ")");
-      list->setOption({"Edit"}, [this, option, shown = QPointer<VLSearchUVLObjectAlert>(list)](std::int64_t) {
-        later([this, option, shown] {
-          edit(UVLDMScreenObject{false, option, nullptr});
-          if (shown) shown->dismiss();
-        });
-      });
-      list->showUsing(navigationController());
+      list->setOption({"Edit"},
+                      [this, option, shown = QPointer<VLSearchUVLObjectAlert>(list.get())](std::int64_t) {
+                        later([this, option, shown] {
+                          edit(UVLDMScreenObject{false, option, nullptr});
+                          if (shown) shown->dismiss();
+                        });
+                      });
+      quorin::VLSearchAlert::present(std::move(list), navigationController());
     });
   };
   if (group->items().empty()) return showList({});
@@ -301,7 +302,7 @@ void DMScreenMainCollectionVC::openEncounterTable(const UVLDMScreenOption& optio
   alert->delegate = this;
   const platform::graphics::Rect tile{sender->convertPoint({0, 0}, view()),
                                       sender->contentView()->bounds().size};
-  alert.release()->showIn(navigationController(), colors.first, tile);
+  DMScreenEncounterTableAlert::presentIn(std::move(alert), navigationController(), colors.first, tile);
 }
 
 void DMScreenMainCollectionVC::openAppLocation(const UVLDMScreenOption& option) {
@@ -323,15 +324,15 @@ std::function<void()> DMScreenMainCollectionVC::reloader() {
 
 void DMScreenMainCollectionVC::openFolder(ScreenFolder& folder, platform::ui::CollectionViewCell* sender) {
   if (UVLDMScreenObject{true, std::nullopt, &folder}.folderOptions().empty()) {
-    auto* editor = VLSearchEditDMScreenFolderOptionsAlert::make(folder, folderEntryOpener(sender));
+    auto editor = VLSearchEditDMScreenFolderOptionsAlert::make(folder, folderEntryOpener(sender));
     editor->setDismissCompletion(reloader());
-    editor->show();
+    quorin::VLSearchAlert::present(std::move(editor));
     return;
   }
-  auto* list = VLSearchViewDMScreenFolderOptionsAlert::make(
+  auto list = VLSearchViewDMScreenFolderOptionsAlert::make(
       folder, folderOptionOpener(sender), folderTilesEditor(folder, sender), folderDeleter(folder));
   list->setDismissCompletion(reloader());
-  list->show();
+  quorin::VLSearchAlert::present(std::move(list));
 }
 
 DMScreenMainCollectionVC::EntryAction
@@ -362,9 +363,9 @@ std::function<void()> DMScreenMainCollectionVC::folderTilesEditor(ScreenFolder& 
                                                                   platform::ui::CollectionViewCell* sender) {
   return [this, &folder, sender] {
     later([this, &folder, opener = folderEntryOpener(sender)] {
-      auto* editor = VLSearchEditDMScreenFolderOptionsAlert::make(folder, opener);
+      auto editor = VLSearchEditDMScreenFolderOptionsAlert::make(folder, opener);
       editor->setDismissCompletion(reloader());
-      editor->show();
+      quorin::VLSearchAlert::present(std::move(editor));
     });
   };
 }

@@ -53,24 +53,26 @@ const std::vector<Scene>& scenes() {
   static const std::vector<Scene> all{
       {"table",
        [](platform::ui::ViewController& host) {
-         velmora::NVLTableAlert::make("Weather", std::string("You rolled 3"),
-                                      std::vector<vle::VLERow>{row("d4", "Sky", true), row("1", "Clear"),
-                                                               row("2", "Overcast"), row("3", "Rain"),
-                                                               row("4", "Storm")})
-             ->showUsing(host);
+         vle::VLESheetAlert::present(
+             velmora::NVLTableAlert::make("Weather", std::string("You rolled 3"),
+                                          std::vector<vle::VLERow>{row("d4", "Sky", true), row("1", "Clear"),
+                                                                   row("2", "Overcast"), row("3", "Rain"),
+                                                                   row("4", "Storm")}),
+             &host);
        }},
       {"name_description",
        [](platform::ui::ViewController& host) {
-         velmora::NVLNameDescriptionAlert::make(std::string("Torch"),
-                                                std::string("Sheds bright light for an hour."),
-                                                "Edit Simple Option", "Name", "Content", {})
-             ->showUsing(host);
+         vle::VLESheetAlert::present(velmora::NVLNameDescriptionAlert::make(
+                                         std::string("Torch"), std::string("Sheds bright light for an hour."),
+                                         "Edit Simple Option", "Name", "Content", {}),
+                                     &host);
        }},
       {"school_picker",
        [](platform::ui::ViewController& host) {
-         velmora::QuorinSchoolOfMagicPickerAlert::make({quorin::DnDSpellSchools::evocation},
-                                                       quorin::DnDSpellSchools::allCases(), {})
-             ->showUsing(&host);
+         quorin_alert::QuorinAlert::present(
+             velmora::QuorinSchoolOfMagicPickerAlert::make({quorin::DnDSpellSchools::evocation},
+                                                           quorin::DnDSpellSchools::allCases(), {}),
+             &host);
        }},
       {"ability_bonus",
        [](platform::ui::ViewController& host) {
@@ -80,12 +82,14 @@ const std::vector<Scene>& scenes() {
        }},
       {"stat_picker",
        [](platform::ui::ViewController& host) {
-         velmora::QuorinStatPickerAlert::make(std::vector<quorin::DnDStats>{quorin::DnDStats::dexterity}, {})
-             ->showUsing(&host);
+         quorin_alert::QuorinAlert::present(
+             velmora::QuorinStatPickerAlert::make(std::vector<quorin::DnDStats>{quorin::DnDStats::dexterity},
+                                                  {}),
+             &host);
        }},
       {"source_type",
        [](platform::ui::ViewController& host) {
-         velmora::QuorinSourceTypeAlert::make({})->showUsing(&host);
+         quorin_alert::QuorinAlert::present(velmora::QuorinSourceTypeAlert::make({}), &host);
        }},
       {"banner", showBanner},
       // The monster action and search autofill alerts.
@@ -93,18 +97,21 @@ const std::vector<Scene>& scenes() {
        [](platform::ui::ViewController& host) {
          std::vector<std::shared_ptr<quorin::VLDiceRoll>> damage{std::make_shared<quorin::VLDiceRoll>(
              std::make_shared<quorin::VLDice>(2, 6, 3), quorin::DnDDamageTypes::slashing, 10)};
-         velmora::NVLMonsterActionAlert::make(
-             &host,
-             quorin::VLMonsterAction("Scimitar", "",
-                                     quorin::VLMonsterAttack(quorin::DnDMonsterAttackType::melee, 4, "5 ft.",
-                                                             "", quorin::DnDMonsterAttackShape::singleTarget,
-                                                             std::move(damage), "")),
-             {}, [] {})
-             ->showUsing(host);
+         vle::VLESheetAlert::present(
+             velmora::NVLMonsterActionAlert::make(
+                 &host,
+                 quorin::VLMonsterAction("Scimitar", "",
+                                         quorin::VLMonsterAttack(quorin::DnDMonsterAttackType::melee, 4,
+                                                                 "5 ft.", "",
+                                                                 quorin::DnDMonsterAttackShape::singleTarget,
+                                                                 std::move(damage), "")),
+                 {}, [] {}),
+             &host);
        }},
       {"search_autofill",
        [](platform::ui::ViewController& host) {
-         velmora::VLSearchAutofillAlert::make(velmora::VLAutofillType::duration, {})->showUsing(&host);
+         quorin::VLSearchAlert::present(
+             velmora::VLSearchAutofillAlert::make(velmora::VLAutofillType::duration, {}), &host);
        }},
   };
   return all;

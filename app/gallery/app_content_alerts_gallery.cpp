@@ -31,12 +31,13 @@ const std::vector<Scene>& scenes() {
       {"source_books",
        [](platform::ui::ViewController& host) {
          const auto& books = DnDBooks::constants::all();
-         velmora::VLSearchSourceBookAlert::make(std::vector<DnDBooks>{books[1], books[3]}, {})
-             ->showUsing(&host);
+         quorin::VLSearchAlert::present(
+             velmora::VLSearchSourceBookAlert::make(std::vector<DnDBooks>{books[1], books[3]}, {}), &host);
        }},
       {"source_book_none",
        [](platform::ui::ViewController& host) {
-         velmora::VLSearchSourceBookAlert::make(std::optional<DnDBooks>(), {})->showUsing(&host);
+         quorin::VLSearchAlert::present(velmora::VLSearchSourceBookAlert::make(std::optional<DnDBooks>(), {}),
+                                        &host);
        }},
       {"import_problem",
        [](platform::ui::ViewController& host) {

@@ -33,13 +33,11 @@ std::shared_ptr<quorin::VLDiceRoll> roll(std::int64_t num, std::int64_t faces, s
 // A longsword attack, with its damage in the second group.
 VLQuickRollAlert& composer(ViewController& host) {
   auto modal = std::make_unique<VLQuickRollAlert>();
-  VLQuickRollAlert& shown = *modal;
   modal->view->objects = testing::sampleLongswordRoll();
   modal->view->title->setText("Longsword");
   modal->view->updateButtons();
   modal->view->table->reloadData();
-  modal.release()->showUsing(&host);
-  return shown;
+  return VLQuickRollAlert::present(std::move(modal), &host);
 }
 
 struct Scene {
@@ -70,19 +68,22 @@ const std::vector<Scene>& scenes() {
        }},
       {"dice_picker_dice",
        [](ViewController& host) {
-         QuorinDicePickerAlert::make(std::make_shared<quorin::VLDice>(2, 6, 3), nullptr)->showUsing(&host);
+         quorin_alert::QuorinAlert::present(
+             QuorinDicePickerAlert::make(std::make_shared<quorin::VLDice>(2, 6, 3), nullptr), &host);
        }},
       {"dice_picker_damage",
        [](ViewController& host) {
-         QuorinDicePickerAlert::make(std::make_shared<quorin::VLDice>(1, 8), quorin::DnDDamageTypes::slashing,
-                                     nullptr)
-             ->showUsing(&host);
+         quorin_alert::QuorinAlert::present(
+             QuorinDicePickerAlert::make(std::make_shared<quorin::VLDice>(1, 8),
+                                         quorin::DnDDamageTypes::slashing, nullptr),
+             &host);
        }},
       {"dice_picker_options",
        [](ViewController& host) {
-         QuorinDicePickerAlert::make(&host, roll(3, 10, -1, quorin::DnDDamageTypes::fire), true, true,
-                                     nullptr)
-             ->showUsing(&host);
+         quorin_alert::QuorinAlert::present(
+             QuorinDicePickerAlert::make(&host, roll(3, 10, -1, quorin::DnDDamageTypes::fire), true, true,
+                                         nullptr),
+             &host);
        }},
   };
   return all;

@@ -35,7 +35,8 @@ void show(Gallery& gallery, const GalleryPass& pass, const std::string& rawValue
           const std::vector<quorin::VLRow>& rows) {
   if (!isFullPass(pass) && !kSample.contains(rawValue)) return;
   GalleryScreen screen(pass.screen);
-  velmora::NVLTableAlert::make(title, std::nullopt, rows)->showUsing(*screen.controller);
+  vle::VLESheetAlert::present(velmora::NVLTableAlert::make(title, std::nullopt, rows),
+                              screen.controller.get());
   gallery.save(screen.window, rawValue + "_" + pass.device.name + "_" + pass.appearance.modeName);
 }
 

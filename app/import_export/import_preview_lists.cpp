@@ -122,8 +122,7 @@ void buildImportList(PreviewList list, const ImportRun& run) {
   alert->set(titleOf(list));
   alert->setCanSelectMultiple(true);
   alert->canChangeState = false;
-  alert->showUsing(run.screen());
-  static_cast<void>(alert.release()); // its host owns it now
+  quorin::VLSearchAlert::present(std::move(alert), run.screen());
 }
 
 void showImportList(PreviewList list, const ImportRun& run) {

@@ -37,8 +37,7 @@ void showPicture(const MonsterPictureMatch& match, std::int64_t index, const Imp
   } else {
     return;
   }
-  viewer->showUsing(run.screen());
-  static_cast<void>(viewer.release()); // its host owns it now
+  quorin::VLImageViewerAlert::present(std::move(viewer), run.screen());
 }
 
 void showPicturesMessage(const std::string& title, const std::string& subtitle, const ImportRun& run) {
@@ -97,8 +96,7 @@ void importMonsterImages(const std::vector<NamedPicture>& pictures, const Import
   list->set("Monster\r\nImages");
   list->canChangeState = false;
   list->setCanSelectMultiple(true);
-  list->showUsing(run.screen());
-  static_cast<void>(list.release()); // its host owns it now
+  quorin::VLSearchAlert::present(std::move(list), run.screen());
 }
 
 } // namespace velmora

@@ -82,8 +82,8 @@ TEST_F(SavesWhileLockedTest, EachScreenTellsThatItsChangeIsNotSavedYetAndSavesIt
       {"journal: a new entry",
        [this] {
          show(std::make_shared<platform::ui::ViewController>());
-         VLSearchJournalAlert* journal = VLSearchJournalAlert::make(*campaign_).release();
-         journal->show();
+         VLSearchJournalAlert* journal =
+             &quorin::VLSearchAlert::present(VLSearchJournalAlert::make(*campaign_));
          settle();
          journal->createNote({.name = "Castle", .iconIndex = 1, .colorInt = 2});
        }},

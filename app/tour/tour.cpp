@@ -252,7 +252,7 @@ bool openNewCampaignReview(MainTableVC& home) {
 bool openJournal(MainTableVC& home) {
   CampaignMenuVC* hub = openFirstHub(home);
   if (hub == nullptr || hub->campaign == nullptr) return false;
-  VLSearchJournalAlert::make(*hub->campaign).release()->show();
+  quorin::VLSearchAlert::present(VLSearchJournalAlert::make(*hub->campaign));
   return true;
 }
 
@@ -511,7 +511,7 @@ bool openUserDMScreenTile(MainTableVC& home) {
 }
 
 bool openRollTableEditor(MainTableVC& home) {
-  VLSearchCreateRollTableAlert::make(&home, nullptr, {})->showUsing(&home);
+  quorin::VLSearchAlert::present(VLSearchCreateRollTableAlert::make(&home, nullptr, {}), &home);
   return true;
 }
 

@@ -223,7 +223,8 @@ void NVLInitiativeAlert::showAttackList() {
   std::vector<std::string> names;
   for (const auto& action : actions)
     names.push_back(action.name());
-  auto& list = *QuorinAlert::choice("Attacks", "What would you like to roll?").release();
+  auto owned = QuorinAlert::choice("Attacks", "What would you like to roll?");
+  QuorinAlert& list = *owned;
   list.set(QuorinAlertShape::padded);
   list.setButtonList(names, std::nullopt);
   list.dismissOnButtonPressed = false;
@@ -235,7 +236,7 @@ void NVLInitiativeAlert::showAttackList() {
   });
   list.setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()},
                  [&list](QuorinAlertButton) { list.dismiss(); });
-  list.show();
+  QuorinAlert::present(std::move(owned));
 }
 
 void NVLInitiativeAlert::rollAttack(const quorin::VLMonsterAction& action) {

@@ -106,9 +106,9 @@ NVLMonsterActionAlert::NVLMonsterActionAlert(platform::graphics::Rect frame) : V
   commonInit();
 }
 
-NVLMonsterActionAlert* NVLMonsterActionAlert::make(platform::ui::ViewController* parent,
-                                                   std::optional<quorin::VLMonsterAction> action,
-                                                   Completion completion, Move move) {
+std::unique_ptr<NVLMonsterActionAlert>
+NVLMonsterActionAlert::make(platform::ui::ViewController* parent,
+                            std::optional<quorin::VLMonsterAction> action, Completion completion, Move move) {
   auto alert = std::make_unique<NVLMonsterActionAlert>(vle::sheetAlertHostRect());
   if (parent != nullptr) alert->parent_ = parent->weak_from_this();
   alert->isEditing = action.has_value() && static_cast<bool>(move);
@@ -120,7 +120,7 @@ NVLMonsterActionAlert* NVLMonsterActionAlert::make(platform::ui::ViewController*
   alert->addRows();
   alert->addButtons();
   alert->view->sheet->redraw(0);
-  return alert.release();
+  return alert;
 }
 
 void NVLMonsterActionAlert::loadPrevious() {

@@ -38,9 +38,9 @@ public:
 
   /// The built alert, not shown; the caller owns it until `showUsing`. With both an action and a
   /// move callback the card offers "Move" between "Cancel" and "Done".
-  static NVLMonsterActionAlert* make(platform::ui::ViewController* parent,
-                                     std::optional<quorin::VLMonsterAction> action, Completion completion,
-                                     Move move);
+  static std::unique_ptr<NVLMonsterActionAlert> make(platform::ui::ViewController* parent,
+                                                     std::optional<quorin::VLMonsterAction> action,
+                                                     Completion completion, Move move);
 
   explicit NVLMonsterActionAlert(platform::graphics::Rect frame);
 

@@ -67,14 +67,14 @@ protected:
   void open(std::optional<VLMonsterAction> action, bool withMove = false) {
     NVLMonsterActionAlert::Move move;
     if (withMove) move = [this] { events.push_back("move"); };
-    card = NVLMonsterActionAlert::make(
-        nullptr, std::move(action),
-        [this](const VLMonsterAction& action) {
-          saved.push_back(action);
-          events.push_back("completion");
-        },
-        move);
-    card->showUsing(root());
+    card = &vle::VLESheetAlert::present(NVLMonsterActionAlert::make(
+                                            nullptr, std::move(action),
+                                            [this](const VLMonsterAction& action) {
+                                              saved.push_back(action);
+                                              events.push_back("completion");
+                                            },
+                                            move),
+                                        &root());
     settle();
   }
   void pressRow(std::int64_t element, std::optional<std::int64_t> secondary = std::nullopt) {

@@ -34,8 +34,9 @@ NVLMonsterTraitAlert::NVLMonsterTraitAlert(platform::graphics::Rect frame) : VLE
   commonInit();
 }
 
-NVLMonsterTraitAlert* NVLMonsterTraitAlert::make(const std::optional<quorin::VLMonsterAttribute>& trait,
-                                                 Move move, Completion completion) {
+std::unique_ptr<NVLMonsterTraitAlert>
+NVLMonsterTraitAlert::make(const std::optional<quorin::VLMonsterAttribute>& trait, Move move,
+                           Completion completion) {
   auto alert = std::make_unique<NVLMonsterTraitAlert>(vle::sheetAlertHostRect());
   alert->trait = trait;
   alert->isEditing = trait.has_value() && static_cast<bool>(move);
@@ -55,16 +56,16 @@ NVLMonsterTraitAlert* NVLMonsterTraitAlert::make(const std::optional<quorin::VLM
   buttons.push_back(traitButton("Save", kTraitSaveColor));
   alert->addPage(buttons);
   sheet.redraw(0);
-  return alert.release();
+  return alert;
 }
 
-NVLMonsterTraitAlert* NVLMonsterTraitAlert::make(platform::ui::ViewController& parent,
-                                                 const std::optional<std::string>& name,
-                                                 const std::optional<std::string>& description,
-                                                 NamedCompletion completion) {
+NVLMonsterTraitAlert& NVLMonsterTraitAlert::present(platform::ui::ViewController& parent,
+                                                    const std::optional<std::string>& name,
+                                                    const std::optional<std::string>& description,
+                                                    NamedCompletion completion) {
   std::optional<quorin::VLMonsterAttribute> preset;
   if (name || description) preset = quorin::VLMonsterAttribute(name.value_or(""), description.value_or(""));
-  NVLMonsterTraitAlert* alert =
+  auto alert =
       make(preset, nullptr,
            [completion = std::move(completion)](const std::optional<quorin::VLMonsterAttribute>& entry) {
              if (!completion) return;
@@ -72,8 +73,7 @@ NVLMonsterTraitAlert* NVLMonsterTraitAlert::make(platform::ui::ViewController& p
              completion(entered.empty() ? std::nullopt : std::optional(entered),
                         entry ? entry->description() : "");
            });
-  alert->showUsing(parent);
-  return alert;
+  return VLESheetAlert::present(std::move(alert), &parent);
 }
 
 void NVLMonsterTraitAlert::VLESheetUserEdited(std::int64_t sheet, std::int64_t, std::int64_t element,

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -26,18 +27,18 @@ public:
 
   /// The built alert, not shown; the caller shows it with `showUsing`. `trait` prefills the fields
   /// (none for a new entry); with both an entry and `move` the alert offers "Move".
-  static NVLMonsterTraitAlert* make(const std::optional<quorin::VLMonsterAttribute>& trait, Move move,
-                                    Completion completion);
+  static std::unique_ptr<NVLMonsterTraitAlert> make(const std::optional<quorin::VLMonsterAttribute>& trait,
+                                                    Move move, Completion completion);
 
   /// The name as left (none when left empty) and the description.
   using NamedCompletion =
       std::function<void(const std::optional<std::string>& name, const std::string& description)>;
   /// The form of the character editor: built, prefilled with `name` and `description` and shown
-  /// over `parent`; "Save" answers.
-  static NVLMonsterTraitAlert* make(platform::ui::ViewController& parent,
-                                    const std::optional<std::string>& name,
-                                    const std::optional<std::string>& description,
-                                    NamedCompletion completion);
+  /// over `parent`, which owns it from then on; "Save" answers.
+  static NVLMonsterTraitAlert& present(platform::ui::ViewController& parent,
+                                       const std::optional<std::string>& name,
+                                       const std::optional<std::string>& description,
+                                       NamedCompletion completion);
 
   explicit NVLMonsterTraitAlert(platform::graphics::Rect frame);
 

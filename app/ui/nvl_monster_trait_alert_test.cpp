@@ -24,10 +24,13 @@ protected:
   void open(std::optional<VLMonsterAttribute> trait, bool movable) {
     NVLMonsterTraitAlert::Move move;
     if (movable) move = [this] { events.push_back("move"); };
-    alert = NVLMonsterTraitAlert::make(trait, move, [this](const std::optional<VLMonsterAttribute>& entry) {
-      events.push_back(entry ? "save " + entry->name() + "|" + entry->description() : "save none");
-    });
-    alert->showUsing(root());
+    alert = &vle::VLESheetAlert::present(
+        NVLMonsterTraitAlert::make(
+            trait, move,
+            [this](const std::optional<VLMonsterAttribute>& entry) {
+              events.push_back(entry ? "save " + entry->name() + "|" + entry->description() : "save none");
+            }),
+        &root());
     settle();
   }
   platform::ui::TextField& nameField() { return *findSubview<platform::ui::TextField>(*alert); }
@@ -109,7 +112,7 @@ TEST_F(MonsterTraitAlert, TheNamedFormAnswersNoNameForANameLeftEmpty) {
   for (const auto& row : cases) {
     SCOPED_TRACE(row.expected);
     std::vector<std::string> answers;
-    alert = NVLMonsterTraitAlert::make(
+    alert = &NVLMonsterTraitAlert::present(
         root(), row.name, row.description,
         [&answers](const std::optional<std::string>& name, const std::string& description) {
           answers.push_back(name.value_or("none") + "|" + description);

@@ -32,11 +32,11 @@ NVLNameDescriptionAlert::NVLNameDescriptionAlert(platform::graphics::Rect frame)
   commonInit();
 }
 
-NVLNameDescriptionAlert* NVLNameDescriptionAlert::make(std::optional<std::string> previousName,
-                                                       std::optional<std::string> previousContent,
-                                                       const std::string& title, const std::string& nameLabel,
-                                                       const std::string& contentLabel,
-                                                       Completion completion) {
+std::unique_ptr<NVLNameDescriptionAlert>
+NVLNameDescriptionAlert::make(std::optional<std::string> previousName,
+                              std::optional<std::string> previousContent, const std::string& title,
+                              const std::string& nameLabel, const std::string& contentLabel,
+                              Completion completion) {
   auto alert = std::make_unique<NVLNameDescriptionAlert>(vle::sheetAlertHostRect());
   alert->previousName = std::move(previousName);
   alert->previousContent = std::move(previousContent);
@@ -54,7 +54,7 @@ NVLNameDescriptionAlert* NVLNameDescriptionAlert::make(std::optional<std::string
       std::vector<vle::VLEActionWithColors>{nameDescriptionTextButton("Cancel", kNameDescriptionCancelColor),
                                             nameDescriptionTextButton("Save", kSaveColor)});
   sheet.redraw(0);
-  return alert.release();
+  return alert;
 }
 
 void NVLNameDescriptionAlert::VLESheetUserEdited(std::int64_t, std::int64_t, std::int64_t element,

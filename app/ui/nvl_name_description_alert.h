@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -22,10 +23,11 @@ public:
   /// The built alert, not shown; the caller owns it until `showUsing`. Sized to the screen it
   /// will cover (the top-most controller's view, else the application window). The name and description are
   /// those being edited, or both none for a new entry.
-  static NVLNameDescriptionAlert* make(std::optional<std::string> previousName,
-                                       std::optional<std::string> previousContent, const std::string& title,
-                                       const std::string& nameLabel, const std::string& contentLabel,
-                                       Completion completion);
+  static std::unique_ptr<NVLNameDescriptionAlert> make(std::optional<std::string> previousName,
+                                                       std::optional<std::string> previousContent,
+                                                       const std::string& title, const std::string& nameLabel,
+                                                       const std::string& contentLabel,
+                                                       Completion completion);
 
   explicit NVLNameDescriptionAlert(platform::graphics::Rect frame);
 

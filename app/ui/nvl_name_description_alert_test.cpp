@@ -27,10 +27,11 @@ using NameAndDescription = std::pair<std::string, std::string>;
 class NameDescriptionAlert : public platform::ui::testing::ScreenTest {
 protected:
   void open(std::optional<std::string> name, std::optional<std::string> content) {
-    alert = NVLNameDescriptionAlert::make(
-        std::move(name), std::move(content), "Edit Simple Option", "Name", "Content",
-        [this](std::optional<NameAndDescription> texts) { answers.push_back(texts); });
-    alert->showUsing(root());
+    alert = &vle::VLESheetAlert::present(
+        NVLNameDescriptionAlert::make(
+            std::move(name), std::move(content), "Edit Simple Option", "Name", "Content",
+            [this](std::optional<NameAndDescription> texts) { answers.push_back(texts); }),
+        &root());
     settle();
   }
   platform::ui::TextField& nameField() { return *findSubview<platform::ui::TextField>(*alert); }

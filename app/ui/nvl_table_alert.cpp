@@ -46,26 +46,30 @@ NVLTableAlert::NVLTableAlert(platform::graphics::Rect frame)
   commonInit();
 }
 
-NVLTableAlert* NVLTableAlert::make(const std::string& title, const std::optional<std::string>& subtitle,
-                                   const std::vector<quorin::VLRow>& rows) {
+std::unique_ptr<NVLTableAlert> NVLTableAlert::make(const std::string& title,
+                                                   const std::optional<std::string>& subtitle,
+                                                   const std::vector<quorin::VLRow>& rows) {
   std::vector<vle::VLERow> converted;
   for (const quorin::VLRow& row : rows)
     converted.push_back(sheetRow(row));
   return make(title, subtitle, converted);
 }
 
-NVLTableAlert* NVLTableAlert::make(const std::string& title, const std::optional<std::string>& subtitle,
-                                   const std::vector<vle::VLERow>& sheetRows) {
+std::unique_ptr<NVLTableAlert> NVLTableAlert::make(const std::string& title,
+                                                   const std::optional<std::string>& subtitle,
+                                                   const std::vector<vle::VLERow>& sheetRows) {
   return build(title, subtitle, {Section{std::nullopt, std::nullopt, sheetRows}});
 }
 
-NVLTableAlert* NVLTableAlert::make(const std::string& title, const std::optional<std::string>& subtitle,
-                                   const std::vector<Section>& sections) {
+std::unique_ptr<NVLTableAlert> NVLTableAlert::make(const std::string& title,
+                                                   const std::optional<std::string>& subtitle,
+                                                   const std::vector<Section>& sections) {
   return build(title, subtitle, sections);
 }
 
-NVLTableAlert* NVLTableAlert::build(const std::string& title, const std::optional<std::string>& subtitle,
-                                    const std::vector<Section>& sections) {
+std::unique_ptr<NVLTableAlert> NVLTableAlert::build(const std::string& title,
+                                                    const std::optional<std::string>& subtitle,
+                                                    const std::vector<Section>& sections) {
   auto alert = std::make_unique<NVLTableAlert>(vle::sheetAlertHostRect());
   vle::VLESheet& sheet = *alert->view->sheet;
   sheet.configureSheet(alert.get(), 1);
@@ -86,7 +90,7 @@ NVLTableAlert* NVLTableAlert::build(const std::string& title, const std::optiona
   alert->addPage(std::vector<vle::VLEActionWithColors>{
       {vle::VLEActionType{vle::VLEActionType::text{"Done"}}, kTableAlertDoneColor, Color::white()}});
   sheet.redraw(0);
-  return alert.release();
+  return alert;
 }
 
 void NVLTableAlert::addRows(const std::vector<vle::VLERow>& rows) {

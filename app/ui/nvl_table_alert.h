@@ -9,6 +9,7 @@
 #include "sheets/vle_sheet_delegate.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,13 +31,16 @@ public:
 
   // The built alert, not shown, sized to the screen it will cover; the caller owns it until
   // `showUsing`. An empty subtitle shows nothing.
-  static NVLTableAlert* make(const std::string& title, const std::optional<std::string>& subtitle,
-                             const std::vector<quorin::VLRow>& rows);
-  static NVLTableAlert* make(const std::string& title, const std::optional<std::string>& subtitle,
-                             const std::vector<vle::VLERow>& sheetRows);
+  static std::unique_ptr<NVLTableAlert> make(const std::string& title,
+                                             const std::optional<std::string>& subtitle,
+                                             const std::vector<quorin::VLRow>& rows);
+  static std::unique_ptr<NVLTableAlert> make(const std::string& title,
+                                             const std::optional<std::string>& subtitle,
+                                             const std::vector<vle::VLERow>& sheetRows);
   /// Each section's rows shaded from its own first row.
-  static NVLTableAlert* make(const std::string& title, const std::optional<std::string>& subtitle,
-                             const std::vector<Section>& sections);
+  static std::unique_ptr<NVLTableAlert> make(const std::string& title,
+                                             const std::optional<std::string>& subtitle,
+                                             const std::vector<Section>& sections);
 
   /// Takes the shade of alternate rows from the appearance now in force.
   explicit NVLTableAlert(platform::graphics::Rect frame);
@@ -49,8 +53,9 @@ public:
                                   std::optional<std::int64_t> secondaryIndex) override;
 
 private:
-  static NVLTableAlert* build(const std::string& title, const std::optional<std::string>& subtitle,
-                              const std::vector<Section>& sections);
+  static std::unique_ptr<NVLTableAlert> build(const std::string& title,
+                                              const std::optional<std::string>& subtitle,
+                                              const std::vector<Section>& sections);
   void addRows(const std::vector<vle::VLERow>& rows);
 };
 

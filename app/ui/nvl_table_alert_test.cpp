@@ -39,9 +39,8 @@ std::vector<std::string> layout(const NVLTableAlert& alert) {
 
 class TableAlert : public platform::ui::testing::ScreenTest {
 protected:
-  void show(NVLTableAlert* built) {
-    alert = built;
-    alert->showUsing(root());
+  void show(std::unique_ptr<NVLTableAlert> built) {
+    alert = &vle::VLESheetAlert::present(std::move(built), &root());
     settle();
   }
   QPointer<NVLTableAlert> alert;

@@ -28,11 +28,11 @@ using quorin_alert::QuorinAlertShape;
 class PickerAlerts : public platform::ui::testing::ScreenTest {
 protected:
   template <class Alert>
-  Alert& show(Alert* alert) {
-    shown = alert;
-    alert->showUsing(&root());
+  Alert& show(std::unique_ptr<Alert> alert) {
+    Alert& presented = QuorinAlert::present(std::move(alert), &root());
+    shown = &presented;
     settle();
-    return *alert;
+    return presented;
   }
   void pressBottom(QuorinAlertButton button) {
     auto* buttons = platform::ui::findSubview<quorin_alert::QuorinAlertButtonView>(*shown);

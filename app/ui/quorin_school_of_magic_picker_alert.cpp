@@ -18,7 +18,7 @@ QuorinSchoolOfMagicPickerAlert::QuorinSchoolOfMagicPickerAlert()
   }
 }
 
-QuorinSchoolOfMagicPickerAlert*
+std::unique_ptr<QuorinSchoolOfMagicPickerAlert>
 QuorinSchoolOfMagicPickerAlert::make(const std::vector<DnDSpellSchools>& selected,
                                      const std::vector<DnDSpellSchools>& options, Completion completion) {
   std::vector<std::string> names;
@@ -42,7 +42,7 @@ QuorinSchoolOfMagicPickerAlert::make(const std::vector<DnDSpellSchools>& selecte
         });
       }));
   picker_alerts::confirmWithCloseButton(*alert);
-  return alert.release();
+  return alert;
 }
 
 } // namespace velmora

@@ -8,6 +8,7 @@
 #include "framework/rules/dnd_spell_schools.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,9 +19,9 @@ public:
   using Completion = std::function<void(const std::vector<quorin::DnDSpellSchools>&)>;
 
   /// The built alert, not shown; the caller owns it until it is shown.
-  static QuorinSchoolOfMagicPickerAlert* make(const std::vector<quorin::DnDSpellSchools>& selected,
-                                              const std::vector<quorin::DnDSpellSchools>& options,
-                                              Completion completion);
+  static std::unique_ptr<QuorinSchoolOfMagicPickerAlert>
+  make(const std::vector<quorin::DnDSpellSchools>& selected,
+       const std::vector<quorin::DnDSpellSchools>& options, Completion completion);
 
   QuorinSchoolOfMagicPickerAlert();
 

@@ -29,7 +29,7 @@ QuorinSourceTypeAlert::QuorinSourceTypeAlert()
                   quorin_alert::QuorinAlertShape::square, quorin_alert::QuorinAlertTheme::light,
                   std::nullopt) {}
 
-QuorinSourceTypeAlert* QuorinSourceTypeAlert::make(Completion completion) {
+std::unique_ptr<QuorinSourceTypeAlert> QuorinSourceTypeAlert::make(Completion completion) {
   auto alert = std::make_unique<QuorinSourceTypeAlert>();
   alert->setButtonList(kTitles, std::nullopt);
   alert->set(quorin_alert::QuorinAlertShape::padded);
@@ -48,7 +48,7 @@ QuorinSourceTypeAlert* QuorinSourceTypeAlert::make(Completion completion) {
   }));
   alert->setButton(quorin_alert::QuorinAlertButtonStyle::singleIcon, {},
                    {quorin::ZiVUzeri(quorin::ZiVUzeri::cancel).icon()}, {});
-  return alert.release();
+  return alert;
 }
 
 } // namespace velmora

@@ -8,6 +8,7 @@
 #include "framework/rules/dnd_source_type.h"
 
 #include <functional>
+#include <memory>
 
 namespace velmora {
 
@@ -16,7 +17,7 @@ public:
   using Completion = std::function<void(quorin::DnDSourceType)>;
 
   /// The built alert, not shown.
-  static QuorinSourceTypeAlert* make(Completion completion);
+  static std::unique_ptr<QuorinSourceTypeAlert> make(Completion completion);
 
   QuorinSourceTypeAlert();
 

@@ -24,8 +24,8 @@ QuorinStatPickerAlert::QuorinStatPickerAlert()
                   quorin_alert::QuorinAlertShape::square, quorin_alert::QuorinAlertTheme::light,
                   std::nullopt) {}
 
-QuorinStatPickerAlert* QuorinStatPickerAlert::make(const std::optional<std::vector<DnDStats>>& selected,
-                                                   Completion completion) {
+std::unique_ptr<QuorinStatPickerAlert>
+QuorinStatPickerAlert::make(const std::optional<std::vector<DnDStats>>& selected, Completion completion) {
   const std::vector<DnDStats>& abilities = DnDStats::constants::all();
   std::vector<std::string> titles;
   std::vector<bool> active;
@@ -56,7 +56,7 @@ QuorinStatPickerAlert* QuorinStatPickerAlert::make(const std::optional<std::vect
                        self->dismiss();
                      });
                    });
-  return alert.release();
+  return alert;
 }
 
 void QuorinStatPickerAlert::toggleAll() {

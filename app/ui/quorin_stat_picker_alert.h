@@ -8,6 +8,7 @@
 #include "framework/rules/dnd_stats.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -18,8 +19,8 @@ public:
   using Completion = std::function<void(const std::vector<quorin::DnDStats>&)>;
 
   /// The built alert, not shown. A preselected `any` has no button and is left out.
-  static QuorinStatPickerAlert* make(const std::optional<std::vector<quorin::DnDStats>>& selected,
-                                     Completion completion);
+  static std::unique_ptr<QuorinStatPickerAlert>
+  make(const std::optional<std::vector<quorin::DnDStats>>& selected, Completion completion);
 
   QuorinStatPickerAlert();
 

@@ -13,7 +13,8 @@ const platform::graphics::Color kAutofillColor = platform::graphics::Color::from
 
 } // namespace
 
-VLSearchAutofillAlert* VLSearchAutofillAlert::make(VLAutofillType kind, Completion completion) {
+std::unique_ptr<VLSearchAutofillAlert> VLSearchAutofillAlert::make(VLAutofillType kind,
+                                                                   Completion completion) {
   // Shared with the handler, which outlives nothing but the alert.
   auto texts = std::make_shared<const std::vector<std::string>>(kind.options());
   const std::size_t count = texts->size();
@@ -31,7 +32,7 @@ VLSearchAutofillAlert* VLSearchAutofillAlert::make(VLAutofillType kind, Completi
   alert->set(kind.title());
   alert->setCanSelectMultiple(false);
   alert->canChangeState = false;
-  return alert.release();
+  return alert;
 }
 
 } // namespace velmora

@@ -7,6 +7,7 @@
 #include "framework/ui/vl_search_alert.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace velmora {
@@ -17,7 +18,7 @@ public:
 
   /// The built alert, not shown; the caller owns it until `showUsing`. The chosen text reaches
   /// `completion` on a later turn of the main queue.
-  static VLSearchAutofillAlert* make(VLAutofillType kind, Completion completion);
+  static std::unique_ptr<VLSearchAutofillAlert> make(VLAutofillType kind, Completion completion);
 
   using VLSearchAlert::VLSearchAlert;
 };

@@ -18,8 +18,9 @@ using velmora::VLSearchAutofillAlert;
 class SearchAutofillAlert : public platform::ui::testing::ScreenTest {
 protected:
   VLSearchAutofillAlert& open(VLAutofillType kind) {
-    alert = VLSearchAutofillAlert::make(kind, [this](const std::string& text) { chosen.push_back(text); });
-    alert->showUsing(&root());
+    alert = &quorin::VLSearchAlert::present(
+        VLSearchAutofillAlert::make(kind, [this](const std::string& text) { chosen.push_back(text); }),
+        &root());
     settle();
     return *alert;
   }

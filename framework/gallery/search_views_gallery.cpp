@@ -25,10 +25,7 @@ const std::vector<std::string> kSubtitles{"Aberration", "Dragon",   "Humanoid", 
 
 // Shows the alert over the screen, which owns it from then on.
 VLSearchAlert& present(std::unique_ptr<VLSearchAlert> made, ViewController& screen) {
-  VLSearchAlert& alert = *made;
-  alert.showUsing(&screen);
-  made.release();
-  return alert;
+  return VLSearchAlert::present(std::move(made), &screen);
 }
 
 void singleChoice(ViewController& screen) {

@@ -8,8 +8,12 @@
 // Ownership: until shown the caller owns the modal; showing hands it to the host view (Qt
 // parenting), and after its exit animation it deletes itself.
 
+#include <concepts>
+#include <memory>
+
 #include "platform/graphics/geometry.h"
 #include "platform/ui/forward.h"
+#include "platform/ui/hand_to_host.h"
 #include "platform/ui/view.h"
 
 namespace quorin {
@@ -36,6 +40,12 @@ public:
   void showUsing(platform::ui::ViewController* controller);
   /// Animates out and leaves the host; calls no completion.
   void dismiss();
+  /// Shows `modal` as `showUsing` does and gives it to its host; it frees itself once it has left.
+  template <std::derived_from<VLSearchModal> T>
+  static T& present(std::unique_ptr<T> modal, platform::ui::ViewController* controller = nullptr) {
+    return platform::ui::handToHost(std::move(modal),
+                                    [controller](T& shown) { shown.showUsing(controller); });
+  }
 
 protected:
   using View::View;

@@ -42,7 +42,8 @@ void showMonsterPicture(const std::shared_ptr<UVLMonster>& monster) {
       if (image) {
         auto viewer = std::make_unique<quorin::VLImageViewerAlert>(*image, pictured->name());
         viewer->setAlert(encounterValues(*pictured).challengeRatingColor);
-        return viewer.release()->show();
+        quorin::VLImageViewerAlert::present(std::move(viewer));
+        return;
       }
       if (pictured->isCustom)
         return encounter_prompts::message("No Image",
@@ -57,7 +58,7 @@ void showMonsterPicture(const std::shared_ptr<UVLMonster>& monster) {
 void showMonsterSpells(const std::shared_ptr<UVLMonster>& monster,
                        const std::shared_ptr<std::optional<UVLObjectList>>& found) {
   const auto show = [](const UVLObjectList& objects) {
-    VLSearchUVLObjectAlert::make(CardPresenter{}, objects)->show();
+    quorin::VLSearchAlert::present(VLSearchUVLObjectAlert::make(CardPresenter{}, objects));
   };
   if (*found) return show(**found);
   auto box = std::make_shared<SpellBox>();
@@ -116,7 +117,7 @@ void EncounterBuilder::editEncounter(CustomPEncounter* edited) {
   alert->set(draft.name);
   alert->setCanSelectMultiple(true);
   list = alert.get();
-  alert.release()->show();
+  quorin::VLSearchAlert::present(std::move(alert));
   if (edited == nullptr)
     showMonsterPicker([self](const std::vector<MonsterCount>& monsters, bool grouped) {
       if (auto builder = self.lock()) builder->addMonsterRows(monsters, grouped);
@@ -337,7 +338,7 @@ void EncounterBuilder::showMonsterPicker(PickerCompletion completion) {
   picker->set("Encounter\r\nCreator");
   picker->setCanSelectMultiple(true);
   picker->delegate = weak_from_this();
-  picker.release()->show();
+  quorin::VLSearchAlert::present(std::move(picker));
 }
 
 void EncounterBuilder::askGrouping(const std::vector<MonsterCount>& monsters, PickerCompletion completion) {

@@ -209,7 +209,8 @@ void CampaignMenuVC::setUpActionStack() {
     const Action& action = kActions[static_cast<std::size_t>(index)];
     if (action.segue) return performDeclaredSegue(*action.segue);
     if (index == kSettingsAction) return showMenu();
-    if (index == kNotesAction && campaign != nullptr) VLSearchJournalAlert::make(*campaign).release()->show();
+    if (index == kNotesAction && campaign != nullptr)
+      quorin::VLSearchAlert::present(VLSearchJournalAlert::make(*campaign));
   });
 }
 

@@ -60,7 +60,7 @@ std::unique_ptr<VLSearchJournalAlert> VLSearchJournalAlert::make(Campaign& campa
         auto alert = std::make_unique<QuorinMFNewNoteAlert>([opener](const QMFJournalEntry& entry) {
           later(opener, [entry](VLSearchJournalAlert& journal) { journal.createNote(entry); });
         });
-        alert.release()->show();
+        QuorinMFNewNoteAlert::present(std::move(alert));
       } else if (index == kSessions) {
         open.showSessions();
       }
@@ -110,7 +110,7 @@ void VLSearchJournalAlert::openNote(std::int64_t index) {
     later(self,
           [note, isDeleted](VLSearchJournalAlert& journal) { journal.noteEditorClosed(note, isDeleted); });
   });
-  editor.release()->show();
+  QuorinMFEditNoteAlert::present(std::move(editor));
 }
 
 void VLSearchJournalAlert::noteEditorClosed(VLCDNote* note, bool isDeleted) {

@@ -41,8 +41,7 @@ protected:
   }
 
   VLSearchJournalAlert& openJournal() {
-    journal_ = VLSearchJournalAlert::make(*campaign_).release();
-    journal_->show();
+    journal_ = &quorin::VLSearchAlert::present(VLSearchJournalAlert::make(*campaign_));
     settle();
     return *journal_;
   }

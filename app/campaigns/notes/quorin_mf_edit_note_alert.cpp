@@ -196,7 +196,7 @@ void QuorinMFEditNoteAlert::showIconAndColorChoice(const QMFJournalEntry& entry)
   auto choice = std::make_unique<QuorinMFNewNoteAlert>(entry, [self](const QMFJournalEntry& chosen) {
     if (self) self->applyIconAndColor(chosen);
   });
-  choice.release()->show();
+  QuorinMFNewNoteAlert::present(std::move(choice));
 }
 
 void QuorinMFEditNoteAlert::applyIconAndColor(const QMFJournalEntry& entry) {

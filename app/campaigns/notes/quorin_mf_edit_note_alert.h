@@ -10,9 +10,11 @@
 #include "app/campaigns/notes/quorin_mf_edit_note_alert_view.h"
 #include "app/store/velmora_model.h"
 #include "platform/foundation/notification_center.h"
+#include "platform/ui/hand_to_host.h"
 #include "platform/ui/view.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace velmora {
@@ -35,6 +37,10 @@ public:
 
   /// Over the window's root screen.
   void show();
+  /// Shows `alert` as `show` does and gives it to its host; it frees itself once closed.
+  static QuorinMFEditNoteAlert& present(std::unique_ptr<QuorinMFEditNoteAlert> alert) {
+    return platform::ui::handToHost(std::move(alert), [](QuorinMFEditNoteAlert& shown) { shown.show(); });
+  }
   /// Stores title, text and rich text into the note and saves; nothing without a note.
   void saveNote() override;
   void dismiss() override;

@@ -8,11 +8,13 @@
 #include "app/campaigns/notes/quorin_mf_new_note_alert_view.h"
 #include "platform/foundation/notification_center.h"
 #include "platform/ui/collection_view.h"
+#include "platform/ui/hand_to_host.h"
 #include "platform/ui/text_input_delegate.h"
 #include "platform/ui/view.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -47,6 +49,10 @@ public:
 
   /// Over the key window's top-most screen.
   void show();
+  /// Shows `alert` as `show` does and gives it to its host; it frees itself once closed.
+  static QuorinMFNewNoteAlert& present(std::unique_ptr<QuorinMFNewNoteAlert> alert) {
+    return platform::ui::handToHost(std::move(alert), [](QuorinMFNewNoteAlert& shown) { shown.show(); });
+  }
   void dismiss() override;
   /// The done button: answers and closes; a new note without a name is refused with a message.
   void save();

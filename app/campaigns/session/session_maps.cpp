@@ -110,13 +110,13 @@ void SessionMenuVC::showScrollableImageTiles() {
   });
   list->set(std::string("Scrollable Image Tiles"));
   list->canChangeState = false;
-  list.release()->show(); // its host owns it now
+  quorin::VLSearchAlert::present(std::move(list));
 }
 
 void SessionMenuVC::showTileImage(const CDMSScrollableImage& tile) {
   const auto image = quorin::Quorin::actions().getImageFrom(tile.imageData());
   if (!image) return;
-  std::make_unique<quorin::VLImageViewerAlert>(*image, tile.name()).release()->show();
+  quorin::VLImageViewerAlert::present(std::make_unique<quorin::VLImageViewerAlert>(*image, tile.name()));
 }
 
 void SessionMenuVC::presentMapDocumentPicker() {

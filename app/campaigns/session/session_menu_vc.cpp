@@ -321,7 +321,7 @@ void SessionMenuVC::setUpActionStack() {
     const SessionMenuAction& action = kSessionMenuActions[static_cast<std::size_t>(index)];
     if (action.segue) return performDeclaredSegue(*action.segue);
     if (index != kSessionMenuNotesAction) return showMenu();
-    if (campaign != nullptr) VLSearchJournalAlert::make(*campaign).release()->show();
+    if (campaign != nullptr) quorin::VLSearchAlert::present(VLSearchJournalAlert::make(*campaign));
   });
 }
 

@@ -348,9 +348,10 @@ void CustomCreatorDetailVC::contentBoxPressed(std::int64_t index) {
     const CDMSRollTable& table = *tile->customRollTable;
     // The rows shown start with the table's header, so the stored rows tell whether it has any.
     if (table.rows().empty()) return showMessage("No rows", "Please add some rows to your table");
-    NVLTableAlert::make(table.name().value_or("Table"), table.tableDescription().value_or(""),
-                        tile->rollTableRows())
-        ->showUsing(*this);
+    vle::VLESheetAlert::present(NVLTableAlert::make(table.name().value_or("Table"),
+                                                    table.tableDescription().value_or(""),
+                                                    tile->rollTableRows()),
+                                this);
     return;
   }
   case UVLType::informationTable: {
@@ -358,16 +359,16 @@ void CustomCreatorDetailVC::contentBoxPressed(std::int64_t index) {
     const CDMSInformationTable& table = *tile->customInformationTable;
     const auto rows = getEntryRows(&table);
     if (rows.empty()) return showMessage("No rows", "Please add some rows to your table");
-    NVLTableAlert::make(quorin::nonBlank(table.name().value_or(""), "None"), table.tableDescription(), rows)
-        ->showUsing(*this);
+    vle::VLESheetAlert::present(NVLTableAlert::make(quorin::nonBlank(table.name().value_or(""), "None"),
+                                                    table.tableDescription(), rows),
+                                this);
     return;
   }
   case UVLType::scrollableImage: {
     if (index != 0 || !tile || liveEntity(tile->customScrollableImage) == nullptr) return;
     if (const auto image = quorin::Quorin::actions().getImageFrom(tile->customScrollableImage->imageData())) {
       auto viewer = std::make_unique<quorin::VLImageViewerAlert>(*image, std::nullopt);
-      viewer->showUsing(this);
-      static_cast<void>(viewer.release()); // its host owns it now
+      quorin::VLImageViewerAlert::present(std::move(viewer), this);
     }
     return;
   }
@@ -423,7 +424,8 @@ void CustomCreatorDetailVC::showDescriptionPrompt() {
 
 void CustomCreatorDetailVC::showSpellTable(const std::string& title,
                                            const std::shared_ptr<quorin::VLSpellTable>& table) {
-  NVLTableAlert::make(title, table->characteristicsString(), table->rows())->showUsing(*this);
+  vle::VLESheetAlert::present(NVLTableAlert::make(title, table->characteristicsString(), table->rows()),
+                              this);
 }
 
 void CustomCreatorDetailVC::showMessage(const std::string& title, const std::string& subtitle) {

@@ -114,12 +114,12 @@ void CustomCreatorTableVC::showBatchPicker(const UVLObjectList& pickerObjects, c
     colors.push_back(row.color);
     subtitles.push_back(row.subtitle);
   }
-  auto picker =
-      std::make_unique<quorin::VLSearchAlert>(values, states, shorts, colors, subtitles, std::nullopt);
-  const QPointer<quorin::VLSearchAlert> shown(picker.get());
   // Over the navigation controller, whose view covers the whole window; shown first, so that
   // the option buttons below are wired on the body that shows.
-  picker->showUsing(navigationController());
+  auto* picker = &quorin::VLSearchAlert::present(
+      std::make_unique<quorin::VLSearchAlert>(values, states, shorts, colors, subtitles, std::nullopt),
+      navigationController());
+  const QPointer<quorin::VLSearchAlert> shown(picker);
   picker->setOption({"Toggle", "Export All"}, [this, shown, pickerObjects,
                                                summarisesExportAll](std::int64_t option) {
     if (!shown) return;
@@ -167,7 +167,6 @@ void CustomCreatorTableVC::showBatchPicker(const UVLObjectList& pickerObjects, c
   });
   picker->set(title);
   picker->setCanSelectMultiple(true);
-  static_cast<void>(picker.release()); // its host owns it now
 }
 
 void CustomCreatorTableVC::batchPickerTogglePressed(quorin::VLSearchAlert& picker,

@@ -132,7 +132,7 @@ void CustomCreatorTableVC::VLFilterBlockAddPressed(quorin::VLFilterBlockView& bl
   if (block.tag() == kTagsBlock) return showTagPicker(block);
   if (block.tag() != kBooksBlock) return;
   const QPointer<quorin::VLFilterBlockView> shown(&block);
-  VLSearchSourceBookAlert* picker = VLSearchSourceBookAlert::make(
+  auto picker = VLSearchSourceBookAlert::make(
       compendiumFilter.books(),
       [self = weak_from_this(), this, shown](std::optional<std::vector<quorin::DnDBooks>> books) {
         later([self, this, shown, books] {
@@ -145,12 +145,12 @@ void CustomCreatorTableVC::VLFilterBlockAddPressed(quorin::VLFilterBlockView& bl
           if (shown) showPicked(*shown, "Books", titles);
         });
       });
-  picker->show();
+  quorin::VLSearchAlert::present(std::move(picker));
 }
 
 void CustomCreatorTableVC::showTagPicker(quorin::VLFilterBlockView& block) {
   const QPointer<quorin::VLFilterBlockView> shown(&block);
-  VLSearchTagAlert* picker = VLSearchTagAlert::make(
+  auto picker = VLSearchTagAlert::make(
       navigationController(), compendiumFilter.tags(), allTags(), /*canAdd=*/false, /*canDelete=*/false,
       /*canDeselectAll=*/true,
       [self = weak_from_this(), this, shown](std::optional<std::vector<UVLTag>> tags) {
@@ -163,7 +163,7 @@ void CustomCreatorTableVC::showTagPicker(quorin::VLFilterBlockView& block) {
           if (shown) showPicked(*shown, "Tags", names);
         });
       });
-  picker->show();
+  quorin::VLSearchAlert::present(std::move(picker));
 }
 
 void CustomCreatorTableVC::showPicked(quorin::VLFilterBlockView& block, const std::string& name,

@@ -588,7 +588,7 @@ void CustomBackgroundCreationVC::chooseBackground(
                                        std::weak_ptr<platform::ui::ViewController> host;
                                        if (auto* navigation = navigationController())
                                          host = navigation->weak_from_this();
-                                       VLSearchUVLObjectAlert* picker = VLSearchUVLObjectAlert::make(
+                                       auto picker = VLSearchUVLObjectAlert::make(
                                            host, nullptr, objects,
                                            [self = weak_from_this(), chosen](const UVLObjectPtr& object) {
                                              laterWhileAlive(self, [chosen, object] {
@@ -597,7 +597,8 @@ void CustomBackgroundCreationVC::chooseBackground(
                                            },
                                            true);
                                        picker->set(title);
-                                       picker->showUsing(navigationController());
+                                       quorin::VLSearchAlert::present(std::move(picker),
+                                                                      navigationController());
                                      });
                                    });
 }
@@ -677,7 +678,7 @@ void CustomBackgroundCreationVC::showFeaturePicker() {
         chosen.push_back(UVLObject::make(feature));
       std::weak_ptr<platform::ui::ViewController> host;
       if (auto* navigation = navigationController()) host = navigation->weak_from_this();
-      VLSearchUVLObjectAlert* picker = VLSearchUVLObjectAlert::make(
+      auto picker = VLSearchUVLObjectAlert::make(
           host, chosen, objects, [this, self = weak_from_this()](std::optional<UVLObjectList> picked) {
             laterWhileAlive(self, [this, picked] {
               UVLFeatureContainerList features;
@@ -686,7 +687,7 @@ void CustomBackgroundCreationVC::showFeaturePicker() {
               setFeatures(std::move(features));
             });
           });
-      const QPointer<VLSearchUVLObjectAlert> shown(picker);
+      const QPointer<VLSearchUVLObjectAlert> shown(picker.get());
       picker->setOption({"Quick Create", "Create New"},
                         [this, self = weak_from_this(), shown](std::int64_t option) {
                           std::vector<std::string> names;
@@ -713,7 +714,7 @@ void CustomBackgroundCreationVC::showFeaturePicker() {
                                     });
                               });
                         });
-      picker->showUsing(navigationController());
+      quorin::VLSearchAlert::present(std::move(picker), navigationController());
     });
   });
 }

@@ -702,13 +702,14 @@ void CustomClassCreationVC::presentContentPicker(CustCPage page) {
   auto [objects, selected] = pickerContent(page);
   CardPresenter presenter;
   if (auto* navigation = navigationController()) presenter = navigation->weak_from_this();
-  VLSearchUVLObjectAlert* picker = VLSearchUVLObjectAlert::make(
+  auto owned = VLSearchUVLObjectAlert::make(
       presenter, selected, objects,
       [self = weak_from_this(), this, page](std::optional<UVLObjectList> chosen) {
         laterWhileAlive(self, [this, page, chosen = std::move(chosen)] {
           if (chosen) takePicked(page, *chosen);
         });
       });
+  auto* picker = owned.get();
   // A new item made on the way joins the rows ticked so far.
   if (page != CustCPage::subclasses) {
     const bool features = page == CustCPage::features;
@@ -735,7 +736,7 @@ void CustomClassCreationVC::presentContentPicker(CustCPage page) {
       });
     });
   }
-  picker->showUsing(navigationController());
+  quorin::VLSearchAlert::present(std::move(owned), navigationController());
 }
 
 void CustomClassCreationVC::confirmSpellReset() {
@@ -763,7 +764,7 @@ void CustomClassCreationVC::showTemplates(void (CustomClassCreationVC::*apply)(c
     if (candidate && (!spellcastersOnly || candidate->spellTable())) objects.push_back(candidate->asObject());
   CardPresenter presenter;
   if (auto* navigation = navigationController()) presenter = navigation->weak_from_this();
-  VLSearchUVLObjectAlert* picker = VLSearchUVLObjectAlert::make(
+  auto picker = VLSearchUVLObjectAlert::make(
       presenter, nullptr, objects,
       [self = weak_from_this(), this, apply](const UVLObjectPtr& chosen) {
         laterWhileAlive(self, [this, apply, chosen] {
@@ -771,7 +772,7 @@ void CustomClassCreationVC::showTemplates(void (CustomClassCreationVC::*apply)(c
         });
       },
       true);
-  picker->showUsing(navigationController());
+  quorin::VLSearchAlert::present(std::move(picker), navigationController());
 }
 
 void CustomClassCreationVC::applyClassTemplate(const UVLClass& template_) {

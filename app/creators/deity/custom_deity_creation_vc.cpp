@@ -417,7 +417,7 @@ void CustomDeityCreationVC::showTemplates() {
         objects.push_back(deity.asObject());
       std::weak_ptr<platform::ui::ViewController> host;
       if (auto* navigation = navigationController()) host = navigation->weak_from_this();
-      VLSearchUVLObjectAlert* picker = VLSearchUVLObjectAlert::make(
+      auto picker = VLSearchUVLObjectAlert::make(
           host, nullptr, objects,
           [this, self = weak_from_this()](const UVLObjectPtr& chosen) {
             laterWhileAlive(self, [this, chosen] {
@@ -425,7 +425,7 @@ void CustomDeityCreationVC::showTemplates() {
             });
           },
           true);
-      picker->showUsing(navigationController());
+      quorin::VLSearchAlert::present(std::move(picker), navigationController());
     });
   });
 }

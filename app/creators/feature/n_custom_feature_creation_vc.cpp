@@ -477,9 +477,10 @@ void NCustomFeatureCreationVC::showSpecialEffectActions(CFPages page, std::int64
                            index < std::ssize(values.effects.tables)) {
                          const auto& table = *values.effects.tables[static_cast<std::size_t>(index)];
                          if (platform::ui::NavigationController* navigation = navigationController())
-                           NVLTableAlert::make(quorin::nonBlank(table.name.value_or(""), "ERR"),
-                                               table.additionalInfo, table.rows)
-                               ->showUsing(*navigation);
+                           vle::VLESheetAlert::present(
+                               NVLTableAlert::make(quorin::nonBlank(table.name.value_or(""), "ERR"),
+                                                   table.additionalInfo, table.rows),
+                               navigation);
                        }
                      });
                    });
@@ -832,15 +833,15 @@ void NCustomFeatureCreationVC::offerTemplates(const UVLFeatureContainerList& fea
   platform::ui::NavigationController* navigation = navigationController();
   CardPresenter presenter;
   if (navigation != nullptr) presenter = navigation->weak_from_this();
-  VLSearchUVLObjectAlert::make(
-      presenter, nullptr, objects,
-      [self = weak_from_this(), this](const UVLObjectPtr& chosen) {
-        laterWhileAlive(self, [this, chosen] {
-          if (chosen && chosen->feature) applyTemplate(*chosen->feature);
-        });
-      },
-      true)
-      ->showUsing(navigation);
+  quorin::VLSearchAlert::present(VLSearchUVLObjectAlert::make(
+                                     presenter, nullptr, objects,
+                                     [self = weak_from_this(), this](const UVLObjectPtr& chosen) {
+                                       laterWhileAlive(self, [this, chosen] {
+                                         if (chosen && chosen->feature) applyTemplate(*chosen->feature);
+                                       });
+                                     },
+                                     true),
+                                 navigation);
 }
 
 void NCustomFeatureCreationVC::applyTemplate(const UVLFeatureContainer& feature) {

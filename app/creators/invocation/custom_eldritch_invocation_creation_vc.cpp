@@ -371,7 +371,7 @@ void CustomEldritchInvocationCreationVC::presentSpellPicker() {
   platform::ui::NavigationController* navigation = navigationController();
   CardPresenter presenter;
   if (navigation != nullptr) presenter = navigation->weak_from_this();
-  VLSearchUVLObjectAlert* alert = VLSearchUVLObjectAlert::make(
+  auto alert = VLSearchUVLObjectAlert::make(
       presenter, selected, objects, [self = weak_from_this(), this](std::optional<UVLObjectList> answer) {
         laterWhileAlive(self, [this, answer = std::move(answer)] {
           tempSpells.clear();
@@ -380,7 +380,7 @@ void CustomEldritchInvocationCreationVC::presentSpellPicker() {
           reloadList(CEIPages::spells, true);
         });
       });
-  alert->setOption({"Create New"}, [self = weak_from_this(), this, alert, all](std::int64_t) {
+  alert->setOption({"Create New"}, [self = weak_from_this(), this, alert = alert.get(), all](std::int64_t) {
     // The spells switched on so far stay chosen while the new one is made.
     const auto states = alert->getStates();
     std::vector<UVLSpell> chosen;
@@ -393,7 +393,7 @@ void CustomEldritchInvocationCreationVC::presentSpellPicker() {
       openSpellCreator(nullptr);
     });
   });
-  alert->showUsing(navigation);
+  quorin::VLSearchAlert::present(std::move(alert), navigation);
 }
 
 void CustomEldritchInvocationCreationVC::openSpellCreator(UVLObjectPtr spell) {
@@ -446,7 +446,7 @@ void CustomEldritchInvocationCreationVC::showTemplatePicker() {
   platform::ui::NavigationController* navigation = navigationController();
   CardPresenter presenter;
   if (navigation != nullptr) presenter = navigation->weak_from_this();
-  VLSearchUVLObjectAlert* alert = VLSearchUVLObjectAlert::make(
+  auto alert = VLSearchUVLObjectAlert::make(
       presenter, nullptr, objects,
       [self = weak_from_this(), this](const UVLObjectPtr& chosen) {
         laterWhileAlive(self, [this, chosen] {
@@ -454,7 +454,7 @@ void CustomEldritchInvocationCreationVC::showTemplatePicker() {
         });
       },
       true);
-  alert->showUsing(navigation);
+  quorin::VLSearchAlert::present(std::move(alert), navigation);
 }
 
 void CustomEldritchInvocationCreationVC::useTemplate(const UVLEldritchInvocation& invocation) {

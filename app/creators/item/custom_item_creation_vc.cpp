@@ -304,7 +304,7 @@ void CustomItemCreationVC::editRoll(std::optional<std::size_t> index) {
     dice = values.damageDice[*index]->dice;
     type = values.damageDice[*index]->type;
   }
-  QuorinDicePickerAlert* picker = QuorinDicePickerAlert::make(
+  auto picker = QuorinDicePickerAlert::make(
       dice, type, [this, self = weak_from_this(), index](std::shared_ptr<quorin::VLDiceRoll> roll) {
         laterWhileAlive(self, [this, index, roll] {
           if (!roll) return;
@@ -316,7 +316,7 @@ void CustomItemCreationVC::editRoll(std::optional<std::size_t> index) {
           reloadListPane("dice", true);
         });
       });
-  picker->showUsing(navigationController());
+  quorin_alert::QuorinAlert::present(std::move(picker), navigationController());
 }
 
 // Templates.

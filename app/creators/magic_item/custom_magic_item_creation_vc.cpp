@@ -401,7 +401,7 @@ void CustomMagicItemCreationVC::showBaseItemChooser(const std::vector<UVLEquipme
     objects.push_back(UVLObject::make(piece));
   std::weak_ptr<platform::ui::ViewController> host;
   if (auto* navigation = navigationController()) host = navigation->weak_from_this();
-  VLSearchUVLObjectAlert* picker = VLSearchUVLObjectAlert::make(
+  auto picker = VLSearchUVLObjectAlert::make(
       host, std::nullopt, objects,
       [this, self = weak_from_this(), weapon](std::optional<UVLObjectList> chosen) {
         laterWhileAlive(self, [this, weapon, chosen = std::move(chosen)] {
@@ -414,7 +414,7 @@ void CustomMagicItemCreationVC::showBaseItemChooser(const std::vector<UVLEquipme
           refreshReview();
         });
       });
-  QPointer<quorin::VLSearchAlert> shown(picker);
+  QPointer<quorin::VLSearchAlert> shown(picker.get());
   // "Create New" makes the base item on the way; it comes back as the only one.
   picker->setOption({weapon ? "Any Weapon" : "Any Armor", "Create New"},
                     [this, self = weak_from_this(), weapon, shown](std::int64_t option) {
@@ -431,7 +431,7 @@ void CustomMagicItemCreationVC::showBaseItemChooser(const std::vector<UVLEquipme
                       });
                     });
   picker->set((weapon ? "Weapons (" : "Armor (") + std::to_string(objects.size()) + ")");
-  picker->showUsing(navigationController());
+  quorin::VLSearchAlert::present(std::move(picker), navigationController());
 }
 
 void CustomMagicItemCreationVC::showItemTypeChooser() {
@@ -466,7 +466,7 @@ void CustomMagicItemCreationVC::showFeatureChooser(const UVLFeatureContainerList
     if (feature) selected.push_back(feature->asObject());
   std::weak_ptr<platform::ui::ViewController> host;
   if (auto* navigation = navigationController()) host = navigation->weak_from_this();
-  VLSearchUVLObjectAlert* picker = VLSearchUVLObjectAlert::make(
+  auto picker = VLSearchUVLObjectAlert::make(
       host, selected, objects, [this, self = weak_from_this()](std::optional<UVLObjectList> chosen) {
         laterWhileAlive(self, [this, chosen = std::move(chosen)] {
           properties.clear();
@@ -487,7 +487,7 @@ void CustomMagicItemCreationVC::showFeatureChooser(const UVLFeatureContainerList
                        if (option == 0) return quickCreateProperty();
                        openChildCreator(DnDSegue::toCreateFeatureFromCreateMagicItem, nullptr);
                      });
-  picker->showUsing(navigationController());
+  quorin::VLSearchAlert::present(std::move(picker), navigationController());
 }
 
 void CustomMagicItemCreationVC::quickCreateProperty() {

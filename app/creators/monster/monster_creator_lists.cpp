@@ -172,17 +172,18 @@ void NewVLOMonsterCreatorVC::editAction(std::int64_t index, MPages list) {
   auto* actions = actionList(list);
   if (actions == nullptr || index < 0 || index >= std::ssize(*actions)) return;
   auto self = weak_from_this();
-  NVLMonsterActionAlert::make(
-      navigationController(), (*actions)[static_cast<std::size_t>(index)],
-      [self, this, list, index](const quorin::VLMonsterAction& edited) {
-        laterWhileAlive(self, [self, this, list, index, edited] {
-          laterWhileAlive(self, [this, list, index, edited] { replaceAction(list, index, edited); });
-        });
-      },
-      [self, this, list, index] {
-        laterWhileAlive(self, [this, list, index] { askMoveAction(list, index); });
-      })
-      ->showUsing(*navigationController());
+  vle::VLESheetAlert::present(
+      NVLMonsterActionAlert::make(
+          navigationController(), (*actions)[static_cast<std::size_t>(index)],
+          [self, this, list, index](const quorin::VLMonsterAction& edited) {
+            laterWhileAlive(self, [self, this, list, index, edited] {
+              laterWhileAlive(self, [this, list, index, edited] { replaceAction(list, index, edited); });
+            });
+          },
+          [self, this, list, index] {
+            laterWhileAlive(self, [this, list, index] { askMoveAction(list, index); });
+          }),
+      navigationController());
 }
 
 void NewVLOMonsterCreatorVC::replaceAction(MPages list, std::int64_t index,
@@ -200,15 +201,16 @@ void NewVLOMonsterCreatorVC::editEntryText(std::int64_t index, MPages list) {
   const quorin::VLMonsterAttribute entry =
       list == MPages::monsterTraits ? tempMonsterTraits[at] : (*actionList(list))[at].trait();
   auto self = weak_from_this();
-  NVLMonsterTraitAlert::make(
-      entry,
-      [self, this, list, index] {
-        laterWhileAlive(self, [this, list, index] { askMoveTrait(list, index); });
-      },
-      [self, this, list, index](const std::optional<quorin::VLMonsterAttribute>& edited) {
-        laterWhileAlive(self, [this, list, index, edited] { applyTextEdit(edited, list, index); });
-      })
-      ->showUsing(*navigationController());
+  vle::VLESheetAlert::present(
+      NVLMonsterTraitAlert::make(
+          entry,
+          [self, this, list, index] {
+            laterWhileAlive(self, [this, list, index] { askMoveTrait(list, index); });
+          },
+          [self, this, list, index](const std::optional<quorin::VLMonsterAttribute>& edited) {
+            laterWhileAlive(self, [this, list, index, edited] { applyTextEdit(edited, list, index); });
+          }),
+      navigationController());
 }
 
 void NewVLOMonsterCreatorVC::applyTextEdit(const std::optional<quorin::VLMonsterAttribute>& entry,
@@ -226,13 +228,14 @@ void NewVLOMonsterCreatorVC::applyTextEdit(const std::optional<quorin::VLMonster
 
 void NewVLOMonsterCreatorVC::addAttack(MPages list) {
   if (actionList(list) == nullptr) return;
-  NVLMonsterActionAlert::make(
-      navigationController(), std::nullopt,
-      [self = weak_from_this(), this, list](const quorin::VLMonsterAction& action) {
-        laterWhileAlive(self, [this, list, action] { appendAction(action, list); });
-      },
-      nullptr)
-      ->showUsing(*navigationController());
+  vle::VLESheetAlert::present(
+      NVLMonsterActionAlert::make(
+          navigationController(), std::nullopt,
+          [self = weak_from_this(), this, list](const quorin::VLMonsterAction& action) {
+            laterWhileAlive(self, [this, list, action] { appendAction(action, list); });
+          },
+          nullptr),
+      navigationController());
 }
 
 void NewVLOMonsterCreatorVC::appendAction(const quorin::VLMonsterAction& action, MPages list) {
@@ -244,12 +247,13 @@ void NewVLOMonsterCreatorVC::appendAction(const quorin::VLMonsterAction& action,
 
 void NewVLOMonsterCreatorVC::showTraitEditor(const std::optional<quorin::VLMonsterAttribute>& preset,
                                              MPages list) {
-  NVLMonsterTraitAlert::make(
-      preset, nullptr,
-      [self = weak_from_this(), this, list](const std::optional<quorin::VLMonsterAttribute>& entry) {
-        laterWhileAlive(self, [this, list, entry] { appendEntry(entry, list); });
-      })
-      ->showUsing(*navigationController());
+  vle::VLESheetAlert::present(
+      NVLMonsterTraitAlert::make(
+          preset, nullptr,
+          [self = weak_from_this(), this, list](const std::optional<quorin::VLMonsterAttribute>& entry) {
+            laterWhileAlive(self, [this, list, entry] { appendEntry(entry, list); });
+          }),
+      navigationController());
 }
 
 void NewVLOMonsterCreatorVC::appendEntry(const std::optional<quorin::VLMonsterAttribute>& entry,
@@ -462,10 +466,12 @@ void NewVLOMonsterCreatorVC::setArmorClassNote(const std::optional<std::string>&
 
 void NewVLOMonsterCreatorVC::pickHitPointDice() {
   view()->endEditing();
-  QuorinDicePickerAlert::make(tempHPDice, [self = weak_from_this(),
-                                           this](std::shared_ptr<quorin::VLDice> dice) {
-    laterWhileAlive(self, [this, dice] { setHitPointDice(dice); });
-  })->showUsing(navigationController());
+  quorin_alert::QuorinAlert::present(
+      QuorinDicePickerAlert::make(tempHPDice,
+                                  [self = weak_from_this(), this](std::shared_ptr<quorin::VLDice> dice) {
+                                    laterWhileAlive(self, [this, dice] { setHitPointDice(dice); });
+                                  }),
+      navigationController());
 }
 
 void NewVLOMonsterCreatorVC::setHitPointDice(std::shared_ptr<quorin::VLDice> dice) {

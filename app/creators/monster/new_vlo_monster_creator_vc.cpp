@@ -678,14 +678,14 @@ void NewVLOMonsterCreatorVC::showTemplatePicker(const std::vector<std::shared_pt
   UVLObjectList objects;
   for (const auto& monster : monsters)
     objects.push_back(monster->asObject());
-  VLSearchUVLObjectAlert::make(
-      weak_from_this(), nullptr, objects,
-      [self = weak_from_this(), this](const UVLObjectPtr& picked) {
-        if (self.expired() || !picked) return;
-        applyTemplate(picked->monster);
-      },
-      true)
-      ->showUsing(navigationController());
+  quorin::VLSearchAlert::present(VLSearchUVLObjectAlert::make(
+                                     weak_from_this(), nullptr, objects,
+                                     [self = weak_from_this(), this](const UVLObjectPtr& picked) {
+                                       if (self.expired() || !picked) return;
+                                       applyTemplate(picked->monster);
+                                     },
+                                     true),
+                                 navigationController());
 }
 
 void NewVLOMonsterCreatorVC::applyTemplate(const std::shared_ptr<UVLMonster>& monster) {

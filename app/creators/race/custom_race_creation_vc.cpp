@@ -572,14 +572,14 @@ void CustomRaceCreationVC::showTemplatePicker(const std::vector<std::shared_ptr<
   platform::ui::NavigationController* navigation = navigationController();
   CardPresenter presenter;
   if (navigation != nullptr) presenter = navigation->weak_from_this();
-  VLSearchUVLObjectAlert* alert = VLSearchUVLObjectAlert::make(
+  auto alert = VLSearchUVLObjectAlert::make(
       presenter, nullptr, objects,
       [self = weak_from_this(), this](const UVLObjectPtr& picked) {
         laterWhileAlive(self, [this, picked] { applyTemplate(picked); });
       },
       true);
   alert->set(std::string("Template"));
-  alert->showUsing(navigation);
+  quorin::VLSearchAlert::present(std::move(alert), navigation);
 }
 
 void CustomRaceCreationVC::applyTemplate(const UVLObjectPtr& chosen) {

@@ -352,13 +352,16 @@ void CustomRaceCreationVC::setHeightInches(const std::vector<std::int64_t>& pick
 }
 
 void CustomRaceCreationVC::pickDice(std::shared_ptr<quorin::VLDice>& field) {
-  QuorinDicePickerAlert::make(field, [self = weak_from_this(), this,
-                                      &field](std::shared_ptr<quorin::VLDice> dice) {
-    laterWhileAlive(self, [this, &field, dice] {
-      field = dice;
-      reloadList(CustRPage::heightWeightRange, true);
-    });
-  })->showUsing(navigationController());
+  quorin_alert::QuorinAlert::present(
+      QuorinDicePickerAlert::make(
+          field,
+          [self = weak_from_this(), this, &field](std::shared_ptr<quorin::VLDice> dice) {
+            laterWhileAlive(self, [this, &field, dice] {
+              field = dice;
+              reloadList(CustRPage::heightWeightRange, true);
+            });
+          }),
+      navigationController());
 }
 
 void CustomRaceCreationVC::pickSizeModifier() {
@@ -551,10 +554,11 @@ void CustomRaceCreationVC::presentContentPicker(const UVLObjectList& offered, co
   platform::ui::NavigationController* navigation = navigationController();
   CardPresenter presenter;
   if (navigation != nullptr) presenter = navigation->weak_from_this();
-  auto* alert = VLSearchUVLObjectAlert::make(
+  auto owned = VLSearchUVLObjectAlert::make(
       presenter, selected, offered, [self = weak_from_this(), take](std::optional<UVLObjectList> chosen) {
         laterWhileAlive(self, [take, chosen] { take(chosen.value_or(UVLObjectList{})); });
       });
+  auto* alert = owned.get();
   alert->setOption(options,
                    [self = weak_from_this(), alert, offered, take, afterOption](std::int64_t option) {
                      // What is switched on so far stays chosen while the new item is made.
@@ -568,7 +572,7 @@ void CustomRaceCreationVC::presentContentPicker(const UVLObjectList& offered, co
                        afterOption(option);
                      });
                    });
-  alert->showUsing(navigation);
+  quorin::VLSearchAlert::present(std::move(owned), navigation);
 }
 
 void CustomRaceCreationVC::selectLanguages() {

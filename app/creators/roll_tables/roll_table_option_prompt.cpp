@@ -103,12 +103,12 @@ void editRange(const Editor& editor, const Work& work, const QPointer<QuorinAler
 
 /// The dice picker; the dice chosen go in as a word of their own.
 void askForDice(const Editor& editor, const QPointer<QuorinAlert>& resultPrompt) {
-  QuorinDicePickerAlert* picker =
+  auto picker =
       QuorinDicePickerAlert::make(nullptr, [resultPrompt](const std::shared_ptr<quorin::VLDice>& dice) {
         if (!resultPrompt || !dice) return;
         resultPrompt->setTextview(appendingInlineDice(resultPrompt->getStringResult().value_or(""), *dice));
       });
-  picker->showUsing(editor->parent.lock().get());
+  quorin_alert::QuorinAlert::present(std::move(picker), editor->parent.lock().get());
 }
 
 /// Every monster, then every piece of equipment, for the object picker.
@@ -123,7 +123,7 @@ UVLObjectList nameableObjects() {
 
 /// The content picker; the chosen object's name goes in between object markers.
 void askForObject(const Editor& editor, const QPointer<QuorinAlert>& resultPrompt) {
-  VLSearchUVLObjectAlert* picker = VLSearchUVLObjectAlert::make(
+  auto picker = VLSearchUVLObjectAlert::make(
       editor->parent, nullptr, nameableObjects(),
       [resultPrompt](const UVLObjectPtr& object) {
         log("obj : " + (object ? object->name() : std::string("ERR")));
@@ -132,7 +132,7 @@ void askForObject(const Editor& editor, const QPointer<QuorinAlert>& resultPromp
             appendingInlineObject(resultPrompt->getStringResult().value_or(""), object->name()));
       },
       true);
-  picker->showUsing(editor->parent.lock().get());
+  quorin::VLSearchAlert::present(std::move(picker), editor->parent.lock().get());
 }
 
 void editResult(const Editor& editor, const Work& work, const QPointer<QuorinAlert>& shown) {
@@ -170,7 +170,7 @@ void editResult(const Editor& editor, const Work& work, const QPointer<QuorinAle
 }
 
 void editNestedTable(const Editor& editor, const Work& work, const QPointer<QuorinAlert>& shown) {
-  auto* nested =
+  auto nested =
       VLSearchCreateRollTableAlert::make(editor->parent.lock().get(), work->table.get(),
                                          [work, shown](std::shared_ptr<VLCustomRollTable> table) {
                                            if (!table) return;
@@ -178,7 +178,7 @@ void editNestedTable(const Editor& editor, const Work& work, const QPointer<Quor
                                            if (shown)
                                              shown->setButtonList(optionPromptRowsOf(*work), std::nullopt);
                                          });
-  nested->showUsing(editor->parent.lock().get());
+  quorin::VLSearchAlert::present(std::move(nested), editor->parent.lock().get());
 }
 
 void accept(const Editor& editor, const Work& work, const QPointer<QuorinAlert>& shown) {

@@ -7,7 +7,7 @@
 
 namespace velmora {
 
-NVLTableAlert* makeRollTablePreview(const CDMSRollTable& rollTable) {
+std::unique_ptr<NVLTableAlert> makeRollTablePreview(const CDMSRollTable& rollTable) {
   std::vector<vle::VLERow> rows;
   for (const quorin::VLRow& row : getRollTableRows(rollTable))
     rows.push_back(sheetRow(row));

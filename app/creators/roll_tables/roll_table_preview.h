@@ -6,9 +6,11 @@
 #include "app/store/velmora_model.h"
 #include "app/ui/nvl_table_alert.h"
 
+#include <memory>
+
 namespace velmora {
 
 /// The alert for `rollTable`, sized to the window; the caller shows it (and owns it until then).
-NVLTableAlert* makeRollTablePreview(const CDMSRollTable& rollTable);
+std::unique_ptr<NVLTableAlert> makeRollTablePreview(const CDMSRollTable& rollTable);
 
 } // namespace velmora

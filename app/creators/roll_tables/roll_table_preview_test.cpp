@@ -81,16 +81,15 @@ TEST_F(RollTablePreview, AMultiTierTableShowsEveryTierInTurn) {
 TEST_F(RollTablePreview, TitledByTheTableAndDescribedWhenItHasADescription) {
   CDMSRollTable* named = table("Weather", {"#d2", "1 Rain", "2 Sun"});
   ASSERT_TRUE(named->setTableDescription(std::string("What the sky does today")));
-  QPointer<NVLTableAlert> alert = makeRollTablePreview(*named);
-  alert->showUsing(root());
+  QPointer<NVLTableAlert> alert = &vle::VLESheetAlert::present(makeRollTablePreview(*named), &root());
   settle();
   for (const char* text : {"Weather", "What the sky does today", "2 Sun", "Done"})
     EXPECT_TRUE(shows(text)) << text;
   snapshot("preview");
   alert->dismissView();
   settle();
-  QPointer<NVLTableAlert> unnamed = makeRollTablePreview(*table(std::nullopt, {}));
-  unnamed->showUsing(root());
+  QPointer<NVLTableAlert> unnamed =
+      &vle::VLESheetAlert::present(makeRollTablePreview(*table(std::nullopt, {})), &root());
   settle();
   EXPECT_TRUE(shows("name error - Roll Table"));
 }

@@ -62,9 +62,9 @@ std::pair<std::string, std::string> optionRowTexts(const VLCustomRollTableOption
   return {std::move(value), nested.empty() ? option.result : option.result + " (" + nested + ")"};
 }
 
-VLSearchCreateRollTableAlert* VLSearchCreateRollTableAlert::make(platform::ui::ViewController* parent,
-                                                                 const VLCustomRollTable* previous,
-                                                                 TableCompletion completion) {
+std::unique_ptr<VLSearchCreateRollTableAlert>
+VLSearchCreateRollTableAlert::make(platform::ui::ViewController* parent, const VLCustomRollTable* previous,
+                                   TableCompletion completion) {
   auto editor = std::make_unique<VLSearchCreateRollTableAlert>(
       std::vector<std::string>{}, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt);
   editor->draft = RollTableDraft(previous);
@@ -89,7 +89,7 @@ VLSearchCreateRollTableAlert* VLSearchCreateRollTableAlert::make(platform::ui::V
   editor->set("Roll Table");
   editor->setCanSelectMultiple(true);
   editor->refreshRows();
-  return editor.release();
+  return editor;
 }
 
 std::pair<std::string, std::string> VLSearchCreateRollTableAlert::headerTexts() const {
@@ -295,12 +295,9 @@ void VLSearchCreateRollTableAlert::showViewOrRoll() {
       [self, rows, shown](QuorinAlertButton button) {
         later(self, [button, rows, shown](VLSearchCreateRollTableAlert& e) {
           if (button == QuorinAlertButton::doubleTextLeft) {
-            NVLTableAlert* table = NVLTableAlert::make(
+            auto table = NVLTableAlert::make(
                 "Table", "This is what your table will look like when you open it in your DM screen", *rows);
-            if (platform::ui::ViewController* host = e.parentController())
-              table->showUsing(*host);
-            else
-              table->show();
+            vle::VLESheetAlert::present(std::move(table), e.parentController());
             if (shown) shown->dismiss();
             return;
           }

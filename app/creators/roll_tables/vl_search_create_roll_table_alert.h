@@ -28,8 +28,8 @@ public:
 
   /// The editor of a copy of `previous` (a new d20 table for none), not shown yet; the caller owns
   /// it until it is shown over `parent`. `completion` receives the finished table.
-  static VLSearchCreateRollTableAlert* make(platform::ui::ViewController* parent,
-                                            const VLCustomRollTable* previous, TableCompletion completion);
+  static std::unique_ptr<VLSearchCreateRollTableAlert>
+  make(platform::ui::ViewController* parent, const VLCustomRollTable* previous, TableCompletion completion);
 
   /// The working die, title and options.
   RollTableDraft draft;

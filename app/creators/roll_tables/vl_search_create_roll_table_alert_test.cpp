@@ -31,12 +31,13 @@ std::shared_ptr<VLCustomRollTableOption> tableOption(std::int64_t lower, std::op
 class RollTableEditorTest : public platform::ui::testing::ScreenTest {
 protected:
   VLSearchCreateRollTableAlert& open(const VLCustomRollTable* previous) {
-    editor_ = VLSearchCreateRollTableAlert::make(&root(), previous,
-                                                 [this](std::shared_ptr<VLCustomRollTable> table) {
-                                                   ++answers;
-                                                   handedBack = std::move(table);
-                                                 });
-    editor_->showUsing(&root());
+    editor_ = &quorin::VLSearchAlert::present(
+        VLSearchCreateRollTableAlert::make(&root(), previous,
+                                           [this](std::shared_ptr<VLCustomRollTable> table) {
+                                             ++answers;
+                                             handedBack = std::move(table);
+                                           }),
+        &root());
     settle();
     return *editor_;
   }

@@ -497,9 +497,10 @@ void CustomFeatureGroupCreationVC::chooseGroupType() {
     names.push_back(type.proper());
     shorts.push_back(names.back().empty() ? "F" : names.back().substr(0, 1));
   }
-  auto picker = std::make_unique<quorin::VLSearchAlert>(
-      names, quorin::VLSearchAlert::States(names.size(), true), shorts, std::nullopt);
-  picker->showUsing(navigationController());
+  auto* picker = &quorin::VLSearchAlert::present(
+      std::make_unique<quorin::VLSearchAlert>(names, quorin::VLSearchAlert::States(names.size(), true),
+                                              shorts, std::nullopt),
+      navigationController());
   picker->setBaseColor(kind().creationColor);
   picker->setIndexCompletion([self = weak_from_this(), this](std::int64_t index) {
     laterWhileAlive(self, [this, index] {
@@ -510,7 +511,6 @@ void CustomFeatureGroupCreationVC::chooseGroupType() {
   });
   picker->set("Selection Group");
   picker->setCanSelectMultiple(false);
-  static_cast<void>(picker.release()); // its host owns it now
 }
 
 void CustomFeatureGroupCreationVC::selectGroupType(DnDFeatureGroupType type) {
@@ -551,25 +551,26 @@ void CustomFeatureGroupCreationVC::showObjectChooser(const UVLObjectList& candid
   platform::ui::NavigationController* navigation = navigationController();
   CardPresenter presenter;
   if (navigation != nullptr) presenter = navigation->weak_from_this();
-  VLSearchUVLObjectAlert* alert = VLSearchUVLObjectAlert::make(
+  auto alert = VLSearchUVLObjectAlert::make(
       presenter, selected, candidates, [self = weak_from_this(), this](std::optional<UVLObjectList> chosen) {
         laterWhileAlive(
             self, [this, chosen = std::move(chosen)] { useChosenObjects(chosen.value_or(UVLObjectList{})); });
       });
-  alert->setOption({"Create New"}, [self = weak_from_this(), this, alert, candidates](std::int64_t) {
-    // The rows switched on so far stay the group's options while the new one is made.
-    const auto states = alert->getStates();
-    UVLObjectList ticked;
-    for (std::size_t row = 0; row < states.size() && row < candidates.size(); ++row)
-      if (states[row].value_or(false)) ticked.push_back(candidates[row]);
-    alert->cleanDismiss();
-    laterWhileAlive(self, [this, ticked] {
-      useChosenObjects(ticked);
-      targetObject = nullptr;
-      if (const auto child = groupChildSegue(tempGroupType)) performDeclaredSegue(*child);
-    });
-  });
-  alert->showUsing(navigation);
+  alert->setOption({"Create New"},
+                   [self = weak_from_this(), this, alert = alert.get(), candidates](std::int64_t) {
+                     // The rows switched on so far stay the group's options while the new one is made.
+                     const auto states = alert->getStates();
+                     UVLObjectList ticked;
+                     for (std::size_t row = 0; row < states.size() && row < candidates.size(); ++row)
+                       if (states[row].value_or(false)) ticked.push_back(candidates[row]);
+                     alert->cleanDismiss();
+                     laterWhileAlive(self, [this, ticked] {
+                       useChosenObjects(ticked);
+                       targetObject = nullptr;
+                       if (const auto child = groupChildSegue(tempGroupType)) performDeclaredSegue(*child);
+                     });
+                   });
+  quorin::VLSearchAlert::present(std::move(alert), navigation);
 }
 
 void CustomFeatureGroupCreationVC::useChosenObjects(const UVLObjectList& chosen) {
@@ -603,9 +604,10 @@ void CustomFeatureGroupCreationVC::showListChooser() {
     }));
   }
   const bool terrain = tempGroupType == DnDFeatureGroupType::terrain;
-  auto picker = std::make_unique<quorin::VLSearchAlert>(
-      names, states, std::vector<std::string>(names.size(), terrain ? "T" : "FE"), std::nullopt);
-  picker->showUsing(navigationController());
+  auto* picker = &quorin::VLSearchAlert::present(
+      std::make_unique<quorin::VLSearchAlert>(
+          names, states, std::vector<std::string>(names.size(), terrain ? "T" : "FE"), std::nullopt),
+      navigationController());
   picker->setBaseColor(kind().creationColor);
   picker->setStatesCompletion([self = weak_from_this(), this, values](const std::vector<bool>& on) {
     laterWhileAlive(self, [this, values, on] {
@@ -618,7 +620,6 @@ void CustomFeatureGroupCreationVC::showListChooser() {
   });
   picker->set(terrain ? "Terrain" : "Favored Enemies");
   picker->setCanSelectMultiple(true);
-  static_cast<void>(picker.release()); // its host owns it now
 }
 
 // Plain options.
@@ -630,7 +631,7 @@ void CustomFeatureGroupCreationVC::askSimpleOption(std::optional<std::size_t> in
     name = tempGroupItems[*index].simple->name;
     content = tempGroupItems[*index].simple->content;
   }
-  NVLNameDescriptionAlert* prompt = NVLNameDescriptionAlert::make(
+  auto prompt = NVLNameDescriptionAlert::make(
       name, content, index ? "Edit Simple Option" : "New Simple Option", "Name", "Content",
       [self = weak_from_this(), this, index](std::optional<std::pair<std::string, std::string>> entered) {
         if (!entered) return;
@@ -639,8 +640,7 @@ void CustomFeatureGroupCreationVC::askSimpleOption(std::optional<std::size_t> in
           addSimpleOption(entered->first, entered->second);
         });
       });
-  if (auto* navigation = navigationController()) return prompt->showUsing(*navigation);
-  prompt->show();
+  vle::VLESheetAlert::present(std::move(prompt), navigationController());
 }
 
 void CustomFeatureGroupCreationVC::addSimpleOption(const std::string& name, const std::string& content) {
@@ -890,7 +890,7 @@ void CustomFeatureGroupCreationVC::showTemplateChooser(const UVLSelectionGroup::
   platform::ui::NavigationController* navigation = navigationController();
   CardPresenter presenter;
   if (navigation != nullptr) presenter = navigation->weak_from_this();
-  VLSearchUVLObjectAlert* alert = VLSearchUVLObjectAlert::make(
+  auto alert = VLSearchUVLObjectAlert::make(
       presenter, nullptr, objects,
       [self = weak_from_this(), this](const UVLObjectPtr& chosen) {
         laterWhileAlive(self, [this, chosen] {
@@ -899,7 +899,7 @@ void CustomFeatureGroupCreationVC::showTemplateChooser(const UVLSelectionGroup::
       },
       true);
   alert->set("Template");
-  alert->showUsing(navigation);
+  quorin::VLSearchAlert::present(std::move(alert), navigation);
 }
 
 void CustomFeatureGroupCreationVC::applyTemplate(const UVLSelectionGroup& group) {

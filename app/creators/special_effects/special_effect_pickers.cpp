@@ -52,7 +52,7 @@ void SpecialEffectsCreationVC::presentObjectPicker(const UVLObjectList& offered,
                                                    std::optional<DnDSegue> createNew,
                                                    std::function<void(const UVLObjectList&)> take) {
   platform::ui::NavigationController* navigation = navigationController();
-  auto* alert =
+  auto alert =
       VLSearchUVLObjectAlert::make(effectCardHost(navigation), selected, offered,
                                    [self = weak_from_this(), take](std::optional<UVLObjectList> chosen) {
                                      // Closing without confirming keeps what was chosen before.
@@ -60,41 +60,42 @@ void SpecialEffectsCreationVC::presentObjectPicker(const UVLObjectList& offered,
                                      laterWhileAlive(self, [take, chosen] { take(*chosen); });
                                    });
   if (createNew) {
-    alert->setOption({"Create New"},
-                     [self = weak_from_this(), this, alert, offered, take, createNew](std::int64_t) {
-                       // What is on so far stays chosen while the new item is made.
-                       const auto states = alert->getStates();
-                       UVLObjectList chosen;
-                       for (std::size_t row = 0; row < states.size() && row < offered.size(); ++row)
-                         if (states[row].value_or(false)) chosen.push_back(offered[row]);
-                       alert->cleanDismiss();
-                       laterWhileAlive(self, [this, take, chosen, createNew] {
-                         take(chosen);
-                         openChild(*createNew, nullptr);
-                       });
-                     });
+    alert->setOption({"Create New"}, [self = weak_from_this(), this, alert = alert.get(), offered, take,
+                                      createNew](std::int64_t) {
+      // What is on so far stays chosen while the new item is made.
+      const auto states = alert->getStates();
+      UVLObjectList chosen;
+      for (std::size_t row = 0; row < states.size() && row < offered.size(); ++row)
+        if (states[row].value_or(false)) chosen.push_back(offered[row]);
+      alert->cleanDismiss();
+      laterWhileAlive(self, [this, take, chosen, createNew] {
+        take(chosen);
+        openChild(*createNew, nullptr);
+      });
+    });
   }
-  alert->showUsing(navigation);
+  quorin::VLSearchAlert::present(std::move(alert), navigation);
 }
 
 void SpecialEffectsCreationVC::presentSinglePicker(const UVLObjectList& offered, const UVLObjectPtr& selected,
                                                    std::optional<DnDSegue> createNew,
                                                    std::function<void(const UVLObjectPtr&)> take) {
   platform::ui::NavigationController* navigation = navigationController();
-  auto* alert = VLSearchUVLObjectAlert::make(
+  auto alert = VLSearchUVLObjectAlert::make(
       effectCardHost(navigation), selected, offered,
       [self = weak_from_this(), take](const UVLObjectPtr& chosen) {
         laterWhileAlive(self, [take, chosen] { take(chosen); });
       },
       true);
   // "Create New" opens the creator whatever the kind; a kind without one only closes the list.
-  alert->setOption({"Create New"}, [self = weak_from_this(), this, alert, createNew](std::int64_t) {
-    alert->cleanDismiss();
-    laterWhileAlive(self, [this, createNew] {
-      if (createNew) openChild(*createNew, nullptr);
-    });
-  });
-  alert->showUsing(navigation);
+  alert->setOption({"Create New"},
+                   [self = weak_from_this(), this, alert = alert.get(), createNew](std::int64_t) {
+                     alert->cleanDismiss();
+                     laterWhileAlive(self, [this, createNew] {
+                       if (createNew) openChild(*createNew, nullptr);
+                     });
+                   });
+  quorin::VLSearchAlert::present(std::move(alert), navigation);
 }
 
 // The pickers of the pages.
@@ -165,7 +166,7 @@ void SpecialEffectsCreationVC::presentSelection(const UVLObjectList& offered, co
                          std::move(take));
   if (title) alert->set(*title);
   // Its host owns it once shown.
-  alert.release()->showUsing(navigationController());
+  quorin::VLSearchAlert::present(std::move(alert), navigationController());
 }
 
 namespace {
@@ -231,15 +232,16 @@ void SpecialEffectsCreationVC::selectCasters() {
 }
 
 void SpecialEffectsCreationVC::selectSchools() {
-  QuorinSchoolOfMagicPickerAlert::make(values.schools, quorin::DnDSpellSchools::allCases(),
-                                       [self = weak_from_this(), this](const auto& schools) {
-                                         laterWhileAlive(self, [this, schools] {
-                                           values.schools = schools;
-                                           refreshRows(P::standardSpellList);
-                                           changed();
-                                         });
-                                       })
-      ->showUsing(navigationController());
+  quorin_alert::QuorinAlert::present(
+      QuorinSchoolOfMagicPickerAlert::make(values.schools, quorin::DnDSpellSchools::allCases(),
+                                           [self = weak_from_this(), this](const auto& schools) {
+                                             laterWhileAlive(self, [this, schools] {
+                                               values.schools = schools;
+                                               refreshRows(P::standardSpellList);
+                                               changed();
+                                             });
+                                           }),
+      navigationController());
 }
 
 void SpecialEffectsCreationVC::selectSpellLevels() {
@@ -355,13 +357,13 @@ void SpecialEffectsCreationVC::selectFeats() {
       changed();
     });
   });
-  alert.release()->showUsing(navigationController());
+  quorin::VLSearchAlert::present(std::move(alert), navigationController());
 }
 
 void SpecialEffectsCreationVC::editDice(std::optional<std::size_t> index) {
   if (index && *index >= values.dice.size()) return;
   const std::shared_ptr<quorin::VLDiceRoll> editing = index ? values.dice[*index] : nullptr;
-  QuorinDicePickerAlert* picker = QuorinDicePickerAlert::make(
+  auto picker = QuorinDicePickerAlert::make(
       navigationController(), editing, true, false,
       [self = weak_from_this(), this, index](std::shared_ptr<quorin::VLDiceRoll> roll) {
         laterWhileAlive(self, [this, index, roll] {
@@ -376,7 +378,7 @@ void SpecialEffectsCreationVC::editDice(std::optional<std::size_t> index) {
         });
       });
   picker->allowZeroDice = false;
-  picker->showUsing(navigationController());
+  quorin_alert::QuorinAlert::present(std::move(picker), navigationController());
 }
 
 void SpecialEffectsCreationVC::askClear(CSEPages page) {

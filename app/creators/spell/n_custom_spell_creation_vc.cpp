@@ -468,11 +468,11 @@ std::string* NCustomSpellCreationVC::autofillText(CustSpPage shown) {
 }
 
 void NCustomSpellCreationVC::autofill(CustSpPage shown, VLAutofillType kind) {
-  VLSearchAutofillAlert* alert =
+  auto alert =
       VLSearchAutofillAlert::make(kind, [self = weak_from_this(), this, shown](const std::string& phrase) {
         if (!self.expired()) takeAutofill(shown, phrase);
       });
-  alert->showUsing(navigationController());
+  quorin::VLSearchAlert::present(std::move(alert), navigationController());
 }
 
 void NCustomSpellCreationVC::takeAutofill(CustSpPage shown, const std::string& phrase) {
@@ -515,7 +515,7 @@ void NCustomSpellCreationVC::showTemplatePicker() {
   platform::ui::NavigationController* navigation = navigationController();
   CardPresenter presenter;
   if (navigation != nullptr) presenter = navigation->weak_from_this();
-  VLSearchUVLObjectAlert* alert = VLSearchUVLObjectAlert::make(
+  auto alert = VLSearchUVLObjectAlert::make(
       presenter, nullptr, objects,
       [self = weak_from_this(), this](const UVLObjectPtr& chosen) {
         laterWhileAlive(self, [this, chosen] {
@@ -523,7 +523,7 @@ void NCustomSpellCreationVC::showTemplatePicker() {
         });
       },
       true);
-  alert->showUsing(navigation);
+  quorin::VLSearchAlert::present(std::move(alert), navigation);
 }
 
 void NCustomSpellCreationVC::useTemplate(const UVLSpell& spell) {
@@ -590,7 +590,7 @@ void NCustomSpellCreationVC::presentCasterPicker(const UVLClass::List& classes) 
   platform::ui::NavigationController* navigation = navigationController();
   CardPresenter presenter;
   if (navigation != nullptr) presenter = navigation->weak_from_this();
-  VLSearchUVLObjectAlert* alert = VLSearchUVLObjectAlert::make(
+  auto alert = VLSearchUVLObjectAlert::make(
       presenter, selected, objects, [self = weak_from_this(), this](std::optional<UVLObjectList> answer) {
         laterWhileAlive(self, [this, answer = std::move(answer)] {
           tempClassesThatKnow.clear();
@@ -600,7 +600,7 @@ void NCustomSpellCreationVC::presentCasterPicker(const UVLClass::List& classes) 
         });
       });
   alert->set("Classes That Know");
-  alert->showUsing(navigation);
+  quorin::VLSearchAlert::present(std::move(alert), navigation);
 }
 
 void NCustomSpellCreationVC::selectOrRemoveAllClasses() {

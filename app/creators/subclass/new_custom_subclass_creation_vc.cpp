@@ -331,7 +331,7 @@ void NewCustomSubclassCreationVC::presentSinglePicker(const UVLObjectList& offer
   view()->setUserInteractionEnabled(true);
   CardPresenter presenter;
   if (auto* navigation = navigationController()) presenter = navigation->weak_from_this();
-  VLSearchUVLObjectAlert* picker = VLSearchUVLObjectAlert::make(
+  auto owned = VLSearchUVLObjectAlert::make(
       presenter, selected, offered,
       [self = weak_from_this(), take = std::move(take)](const UVLObjectPtr& chosen) {
         laterWhileAlive(self, [take, chosen] {
@@ -339,8 +339,9 @@ void NewCustomSubclassCreationVC::presentSinglePicker(const UVLObjectList& offer
         });
       },
       true);
+  auto* picker = owned.get();
   if (title) picker->set(*title);
-  picker->showUsing(navigationController());
+  quorin::VLSearchAlert::present(std::move(owned), navigationController());
 }
 
 void NewCustomSubclassCreationVC::presentListPicker(const UVLObjectList& offered,
@@ -351,10 +352,11 @@ void NewCustomSubclassCreationVC::presentListPicker(const UVLObjectList& offered
   view()->setUserInteractionEnabled(true);
   CardPresenter presenter;
   if (auto* navigation = navigationController()) presenter = navigation->weak_from_this();
-  auto* picker = VLSearchUVLObjectAlert::make(
+  auto owned = VLSearchUVLObjectAlert::make(
       presenter, selected, offered, [self = weak_from_this(), take](std::optional<UVLObjectList> chosen) {
         laterWhileAlive(self, [take, chosen] { take(chosen.value_or(UVLObjectList{})); });
       });
+  auto* picker = owned.get();
   picker->setOption(options, [self = weak_from_this(), picker, offered, take, option](std::int64_t pressed) {
     // What is switched on so far stays chosen while the new item is made.
     const auto states = picker->getStates();
@@ -367,7 +369,7 @@ void NewCustomSubclassCreationVC::presentListPicker(const UVLObjectList& offered
       option(pressed);
     });
   });
-  picker->showUsing(navigationController());
+  quorin::VLSearchAlert::present(std::move(owned), navigationController());
 }
 
 void NewCustomSubclassCreationVC::presentParentClassPicker(const UVLClass::List& classes) {

@@ -363,14 +363,14 @@ void NCustomSubraceCreationVC::showRacePicker(const std::vector<std::shared_ptr<
   platform::ui::NavigationController* navigation = navigationController();
   CardPresenter presenter;
   if (navigation != nullptr) presenter = navigation->weak_from_this();
-  VLSearchUVLObjectAlert* alert = VLSearchUVLObjectAlert::make(
+  auto alert = VLSearchUVLObjectAlert::make(
       presenter, tempRace ? tempRace->asObject() : nullptr, objects,
       [self = weak_from_this(), this](const UVLObjectPtr& picked) {
         laterWhileAlive(self, [this, picked] { takeParentRace(picked); });
       },
       true);
   alert->set(std::string("Races"));
-  alert->showUsing(navigation);
+  quorin::VLSearchAlert::present(std::move(alert), navigation);
 }
 
 void NCustomSubraceCreationVC::takeParentRace(const UVLObjectPtr& chosen) {
@@ -475,13 +475,13 @@ void NCustomSubraceCreationVC::showTemplatePicker(const std::vector<std::shared_
   platform::ui::NavigationController* navigation = navigationController();
   CardPresenter presenter;
   if (navigation != nullptr) presenter = navigation->weak_from_this();
-  VLSearchUVLObjectAlert* alert = VLSearchUVLObjectAlert::make(
+  auto alert = VLSearchUVLObjectAlert::make(
       presenter, nullptr, objects,
       [self = weak_from_this(), this](const UVLObjectPtr& picked) {
         laterWhileAlive(self, [this, picked] { applyTemplate(picked); });
       },
       true);
-  alert->showUsing(navigation);
+  quorin::VLSearchAlert::present(std::move(alert), navigation);
 }
 
 void NCustomSubraceCreationVC::applyTemplate(const UVLObjectPtr& chosen) {

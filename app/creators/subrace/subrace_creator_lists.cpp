@@ -115,11 +115,11 @@ void NCustomSubraceCreationVC::selectFeatures() {
       platform::ui::NavigationController* navigation = navigationController();
       CardPresenter presenter;
       if (navigation != nullptr) presenter = navigation->weak_from_this();
-      auto* alert = VLSearchUVLObjectAlert::make(
+      auto alert = VLSearchUVLObjectAlert::make(
           presenter, selected, offered, [self = weak_from_this(), this](std::optional<UVLObjectList> chosen) {
             laterWhileAlive(self, [this, chosen] { takeFeatures(chosen.value_or(UVLObjectList{})); });
           });
-      const QPointer<VLSearchUVLObjectAlert> shown(alert);
+      const QPointer<VLSearchUVLObjectAlert> shown(alert.get());
       alert->setOption({"Quick Create", "Create New"},
                        [self = weak_from_this(), this, shown, offered](std::int64_t option) {
                          if (!shown) return;
@@ -135,7 +135,7 @@ void NCustomSubraceCreationVC::selectFeatures() {
                            if (option == 1) openFeatureCreator(nullptr);
                          });
                        });
-      alert->showUsing(navigation);
+      quorin::VLSearchAlert::present(std::move(alert), navigation);
     });
   });
 }

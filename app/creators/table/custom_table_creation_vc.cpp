@@ -441,9 +441,10 @@ void CustomTableCreationVC::showPreview() {
     informCreator(navigation, "No rows", "Please add some rows to your table");
     return;
   }
-  NVLTableAlert::make("Table", "This is what your table will look like when you open it in your sheet.",
-                      tempRows)
-      ->showUsing(*navigation);
+  vle::VLESheetAlert::present(
+      NVLTableAlert::make("Table", "This is what your table will look like when you open it in your sheet.",
+                          tempRows),
+      navigation);
 }
 
 void CustomTableCreationVC::confirmReset() {

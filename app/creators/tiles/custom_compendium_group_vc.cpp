@@ -123,14 +123,14 @@ void CustomCompendiumGroupVC::refreshItemList(bool updatingReview) {
 void CustomCompendiumGroupVC::showItemPicker() {
   getAllObjects([this, self = weak_from_this()](const UVLObjectList& objects) {
     laterWhileAlive(self, [this, self, objects] {
-      auto* picker = VLSearchUVLObjectAlert::make(self, std::optional(tempItems), objects,
-                                                  [this, self](std::optional<UVLObjectList> picked) {
-                                                    laterWhileAlive(self, [this, picked = std::move(picked)] {
-                                                      tempItems = picked.value_or(UVLObjectList{});
-                                                      refreshItemList(true);
-                                                    });
-                                                  });
-      picker->showUsing(navigationController());
+      auto picker = VLSearchUVLObjectAlert::make(self, std::optional(tempItems), objects,
+                                                 [this, self](std::optional<UVLObjectList> picked) {
+                                                   laterWhileAlive(self, [this, picked = std::move(picked)] {
+                                                     tempItems = picked.value_or(UVLObjectList{});
+                                                     refreshItemList(true);
+                                                   });
+                                                 });
+      quorin::VLSearchAlert::present(std::move(picker), navigationController());
     });
   });
 }

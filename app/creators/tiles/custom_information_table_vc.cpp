@@ -161,7 +161,7 @@ void CustomInformationTableVC::showTable(const std::string& title,
     informCreator(navigationController(), "No rows", "Please add some rows to your table");
     return;
   }
-  NVLTableAlert::make(title, subtitle, tempRows)->showUsing(*navigationController());
+  vle::VLESheetAlert::present(NVLTableAlert::make(title, subtitle, tempRows), navigationController());
 }
 
 void CustomInformationTableVC::editRow(std::size_t rowIndex) {

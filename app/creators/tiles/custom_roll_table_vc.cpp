@@ -220,7 +220,7 @@ vlo::VLOListPaneItem CustomRollTableVC::optionRow(std::int64_t index) const {
 }
 
 void CustomRollTableVC::showOptionEditor() {
-  auto* editor = VLSearchCreateRollTableAlert::make(
+  auto editor = VLSearchCreateRollTableAlert::make(
       navigationController(), tempTable.get(),
       [this, self = weak_from_this()](std::shared_ptr<VLCustomRollTable> table) {
         laterWhileAlive(self, [this, table = std::move(table)] {
@@ -228,7 +228,7 @@ void CustomRollTableVC::showOptionEditor() {
           refreshListPane(DMSRTPages::tableCreation, true);
         });
       });
-  editor->showUsing(navigationController());
+  quorin::VLSearchAlert::present(std::move(editor), navigationController());
 }
 
 void CustomRollTableVC::showTableChoice() {
@@ -246,11 +246,12 @@ void CustomRollTableVC::showTableChoice() {
                     shown = QPointer<QuorinAlert>(&choice)](QuorinAlertButton button) {
                      laterWhileAlive(self, [this, rows, shown, button] {
                        if (button == QuorinAlertButton::doubleTextLeft) {
-                         NVLTableAlert::make("Table",
-                                             "This is what your table will look like when you open it "
-                                             "in your DM screen",
-                                             *rows)
-                             ->showUsing(*navigationController());
+                         vle::VLESheetAlert::present(
+                             NVLTableAlert::make("Table",
+                                                 "This is what your table will look like when you open it "
+                                                 "in your DM screen",
+                                                 *rows),
+                             navigationController());
                          if (shown) shown->dismiss();
                          return;
                        }
@@ -281,7 +282,7 @@ void CustomRollTableVC::showTablePicker() {
   UVLObjectList offered;
   for (CDMSRollTable* table : offeredTables())
     offered.push_back(rollTableMember(table));
-  auto* picker =
+  auto picker =
       VLSearchUVLObjectAlert::make(weak_from_this(), std::optional(tempTables), offered,
                                    [this, self = weak_from_this()](std::optional<UVLObjectList> picked) {
                                      laterWhileAlive(self, [this, picked = std::move(picked)] {
@@ -290,7 +291,7 @@ void CustomRollTableVC::showTablePicker() {
                                      });
                                    });
   picker->setOption({"Create New"}, [this, self = weak_from_this(), offered,
-                                     shown = QPointer<VLSearchUVLObjectAlert>(picker)](std::int64_t) {
+                                     shown = QPointer<VLSearchUVLObjectAlert>(picker.get())](std::int64_t) {
     // The rows ticked now, confirmed or not, stay the members while the new one is made.
     UVLObjectList ticked;
     if (shown) {
@@ -303,7 +304,7 @@ void CustomRollTableVC::showTablePicker() {
       if (shown) shown->cleanDismiss();
     });
   });
-  picker->showUsing(navigationController());
+  quorin::VLSearchAlert::present(std::move(picker), navigationController());
 }
 
 void CustomRollTableVC::keepSelectionAndCreateTable(UVLObjectList picked) {
@@ -368,7 +369,7 @@ void CustomRollTableVC::VLOListPanePressedFor(vlo::VLOListPane& pane, std::int64
   if (pane.tag() != DMSRTPages(DMSRTPages::tables).index() || index < 0 || index >= std::ssize(tempTables))
     return;
   if (const CDMSRollTable* table = storedTableOf(tempTables[static_cast<std::size_t>(index)]))
-    makeRollTablePreview(*table)->showUsing(*navigationController());
+    vle::VLESheetAlert::present(makeRollTablePreview(*table), navigationController());
 }
 
 void CustomRollTableVC::VLOListPaneDetailPressedFor(vlo::VLOListPane& pane, std::int64_t index) {
@@ -404,13 +405,14 @@ void CustomRollTableVC::VLOReviewPaneContentBoxPressed(vlo::VLOReviewPane&, std:
       informCreator(navigationController(), "No rows", "Please add some options to your roll table");
       return;
     }
-    NVLTableAlert::make(quorin::nonBlank(basics.name, "None"), basics.description, previewRows())
-        ->showUsing(*navigationController());
+    vle::VLESheetAlert::present(
+        NVLTableAlert::make(quorin::nonBlank(basics.name, "None"), basics.description, previewRows()),
+        navigationController());
     return;
   }
   if (index < 2 || !isCombination() || index - 2 >= std::ssize(tempTables)) return;
   if (const CDMSRollTable* table = storedTableOf(tempTables[static_cast<std::size_t>(index - 2)]))
-    makeRollTablePreview(*table)->showUsing(*navigationController());
+    vle::VLESheetAlert::present(makeRollTablePreview(*table), navigationController());
 }
 
 // The checks and the save.

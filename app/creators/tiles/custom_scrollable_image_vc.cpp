@@ -173,7 +173,7 @@ void CustomScrollableImageVC::showImage(bool withDeletion) {
     viewer->setInfo([] { log("show facts"); });
   }
   // The viewer frees itself once it has closed.
-  viewer.release()->showUsing(navigationController());
+  quorin::VLImageViewerAlert::present(std::move(viewer), navigationController());
 }
 
 void CustomScrollableImageVC::presentImagePicker(ImagePickerSource source) {

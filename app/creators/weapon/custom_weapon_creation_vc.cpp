@@ -444,7 +444,7 @@ void CustomWeaponCreationVC::editDamageRoll(std::optional<std::size_t> index) {
     dice = values.damageDice[*index]->dice;
     type = values.damageDice[*index]->type;
   }
-  QuorinDicePickerAlert* picker = QuorinDicePickerAlert::make(
+  auto picker = QuorinDicePickerAlert::make(
       dice, type, [this, self = weak_from_this(), index](std::shared_ptr<quorin::VLDiceRoll> roll) {
         laterWhileAlive(self, [this, index, roll] {
           if (!roll) return;
@@ -456,7 +456,7 @@ void CustomWeaponCreationVC::editDamageRoll(std::optional<std::size_t> index) {
           reloadListPane("damage", true);
         });
       });
-  picker->showUsing(navigationController());
+  quorin_alert::QuorinAlert::present(std::move(picker), navigationController());
 }
 
 // The properties and their details.
@@ -470,9 +470,10 @@ void CustomWeaponCreationVC::showPropertyPicker() {
     states.emplace_back(std::ranges::find(values.standardProperties.properties, property) !=
                         values.standardProperties.properties.end());
   }
-  auto picker = std::make_unique<quorin::VLSearchAlert>(
-      names, states, std::vector<std::string>(all.size(), "P"), std::nullopt);
-  picker->showUsing(navigationController());
+  auto* picker = &quorin::VLSearchAlert::present(
+      std::make_unique<quorin::VLSearchAlert>(names, states, std::vector<std::string>(all.size(), "P"),
+                                              std::nullopt),
+      navigationController());
   picker->setCanSelectMultiple(true);
   picker->setBaseColor(kCreationColor);
   picker->set("Properties");
@@ -494,7 +495,6 @@ void CustomWeaponCreationVC::showPropertyPicker() {
       reloadListPane("properties", true);
     });
   });
-  static_cast<void>(picker.release()); // its host owns it now
 }
 
 void CustomWeaponCreationVC::showPropertyInfo(std::size_t index) {
@@ -604,7 +604,7 @@ void CustomWeaponCreationVC::askRanges() {
 }
 
 void CustomWeaponCreationVC::askVersatileDamage() {
-  QuorinDicePickerAlert* picker =
+  auto picker =
       QuorinDicePickerAlert::make(values.standardProperties.versatileDice,
                                   [this, self = weak_from_this()](std::shared_ptr<quorin::VLDice> dice) {
                                     laterWhileAlive(self, [this, dice] {
@@ -612,7 +612,7 @@ void CustomWeaponCreationVC::askVersatileDamage() {
                                       reloadListPane("properties", true);
                                     });
                                   });
-  picker->showUsing(navigationController());
+  quorin_alert::QuorinAlert::present(std::move(picker), navigationController());
 }
 
 // Templates.

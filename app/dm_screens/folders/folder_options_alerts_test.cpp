@@ -61,10 +61,10 @@ TEST_F(FolderAlerts, TheListOpensTilesAndClosesOnlyForQuickLinks) {
   moveIntoFolder("Calculator");
   std::vector<std::string> opened;
   int editTiles = 0;
-  QPointer<VLSearchViewDMScreenFolderOptionsAlert> list = VLSearchViewDMScreenFolderOptionsAlert::make(
-      *folder_, [&opened](const UVLDMScreenObject& entry) { opened.push_back(entry.name()); },
-      [&editTiles] { ++editTiles; }, [] {});
-  list->show();
+  QPointer<VLSearchViewDMScreenFolderOptionsAlert> list =
+      &quorin::VLSearchAlert::present(VLSearchViewDMScreenFolderOptionsAlert::make(
+          *folder_, [&opened](const UVLDMScreenObject& entry) { opened.push_back(entry.name()); },
+          [&editTiles] { ++editTiles; }, [] {}));
   settle();
   EXPECT_TRUE(shows("Folder 3"));
   EXPECT_TRUE(shows("Simple Text"));
@@ -87,15 +87,14 @@ TEST_F(FolderAlerts, TheEditorListsFolderTilesFirstAndStoresEveryToggle) {
   ScreenOption* twin = option("Surprise");
   ASSERT_NE(twin, nullptr);
   ASSERT_TRUE(twin->setName(std::string(" FALLING ")).ok());
-  QPointer<VLSearchEditDMScreenFolderOptionsAlert> editor =
-      VLSearchEditDMScreenFolderOptionsAlert::make(*folder_, [](const UVLDMScreenObject&) {});
+  auto editor = VLSearchEditDMScreenFolderOptionsAlert::make(*folder_, [](const UVLDMScreenObject&) {});
   const auto& entries = editor->entries();
   ASSERT_EQ(entries.size(), 121u);
   EXPECT_EQ(entries.front().name(), "Falling");
   const auto states = editor->getStates();
   const auto checked = std::ranges::count(states, std::optional<bool>(true));
   EXPECT_EQ(checked, 2);
-  editor->show();
+  quorin::VLSearchAlert::present(std::move(editor));
   settle();
   tap("Falling");
   settle();
@@ -110,11 +109,10 @@ TEST_F(FolderAlerts, TheEditorListsFolderTilesFirstAndStoresEveryToggle) {
 }
 
 TEST_F(FolderAlerts, AnEmptyFolderEditorListsOnlyLooseTilesUnchecked) {
-  auto* editor = VLSearchEditDMScreenFolderOptionsAlert::make(*folder_, [](const UVLDMScreenObject&) {});
+  auto editor = VLSearchEditDMScreenFolderOptionsAlert::make(*folder_, [](const UVLDMScreenObject&) {});
   EXPECT_EQ(editor->entries().size(), 121u);
   for (const auto& state : editor->getStates())
     EXPECT_EQ(state, std::optional<bool>(false));
-  delete editor;
 }
 
 } // namespace

@@ -37,8 +37,8 @@ std::vector<UVLDMScreenObject> membershipRows(ScreenFolder& folder, std::size_t&
 
 } // namespace
 
-VLSearchEditDMScreenFolderOptionsAlert* VLSearchEditDMScreenFolderOptionsAlert::make(ScreenFolder& folder,
-                                                                                     OpenEntry openEntry) {
+std::unique_ptr<VLSearchEditDMScreenFolderOptionsAlert>
+VLSearchEditDMScreenFolderOptionsAlert::make(ScreenFolder& folder, OpenEntry openEntry) {
   std::size_t folderCount = 0;
   std::vector<UVLDMScreenObject> rows = membershipRows(folder, folderCount);
   std::vector<std::string> values;
@@ -75,7 +75,7 @@ VLSearchEditDMScreenFolderOptionsAlert* VLSearchEditDMScreenFolderOptionsAlert::
   });
   alert->set(folderTitle(folder));
   alert->setCanSelectMultiple(true);
-  return alert.release();
+  return alert;
 }
 
 void VLSearchEditDMScreenFolderOptionsAlert::toggled(std::int64_t index) {

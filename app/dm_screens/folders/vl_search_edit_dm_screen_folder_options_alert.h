@@ -8,6 +8,7 @@
 #include "framework/ui/vl_search_alert.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace velmora {
@@ -19,7 +20,8 @@ public:
   using OpenEntry = std::function<void(const UVLDMScreenObject&)>;
 
   /// The alert is owned by the caller until shown. `folder` must outlive it.
-  static VLSearchEditDMScreenFolderOptionsAlert* make(ScreenFolder& folder, OpenEntry openEntry);
+  static std::unique_ptr<VLSearchEditDMScreenFolderOptionsAlert> make(ScreenFolder& folder,
+                                                                      OpenEntry openEntry);
 
   using VLSearchAlert::VLSearchAlert;
 

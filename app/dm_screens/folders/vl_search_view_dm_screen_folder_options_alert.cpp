@@ -29,7 +29,7 @@ using FolderOptionsSelf = QPointer<VLSearchViewDMScreenFolderOptionsAlert>;
 
 } // namespace
 
-VLSearchViewDMScreenFolderOptionsAlert*
+std::unique_ptr<VLSearchViewDMScreenFolderOptionsAlert>
 VLSearchViewDMScreenFolderOptionsAlert::make(ScreenFolder& folder, OpenEntry openOption,
                                              std::function<void()> editTiles,
                                              std::function<void()> deleteFolder) {
@@ -72,7 +72,7 @@ VLSearchViewDMScreenFolderOptionsAlert::make(ScreenFolder& folder, OpenEntry ope
   });
   alert->set(folderTitle(folder));
   alert->setCanSelectMultiple(true);
-  return alert.release();
+  return alert;
 }
 
 void VLSearchViewDMScreenFolderOptionsAlert::showFolderMenu() {
@@ -96,11 +96,10 @@ void VLSearchViewDMScreenFolderOptionsAlert::showFolderMenu() {
 
 void VLSearchViewDMScreenFolderOptionsAlert::showNamePrompt() {
   log("right");
-  auto& alert = *QuorinAlert::question("Name", "What do you want to call your new folder?",
-                                       QuorinAlertType::textfield, folder_->name())
-                     .release();
+  auto alert = QuorinAlert::question("Name", "What do you want to call your new folder?",
+                                     QuorinAlertType::textfield, folder_->name());
   const FolderOptionsSelf self(this);
-  alert.setTextfield([self](std::optional<std::string> text) {
+  alert->setTextfield([self](std::optional<std::string> text) {
     later(self, [text](VLSearchViewDMScreenFolderOptionsAlert& list) {
       log("new : " + text.value_or("nil"));
       if (!text || text->empty()) return;
@@ -109,10 +108,9 @@ void VLSearchViewDMScreenFolderOptionsAlert::showNamePrompt() {
       list.set(*text);
     });
   });
-  alert.setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()}, nullptr);
-  alert.performDismissActions = true;
-  alert.show();
-  alert.startEditing();
+  alert->setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()}, nullptr);
+  alert->performDismissActions = true;
+  QuorinAlert::present(std::move(alert)).startEditing();
 }
 
 void VLSearchViewDMScreenFolderOptionsAlert::showColorPrompt() {

@@ -8,6 +8,7 @@
 #include "framework/ui/vl_search_alert.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace velmora {
@@ -19,9 +20,10 @@ public:
   using OpenEntry = std::function<void(const UVLDMScreenObject&)>;
 
   /// The alert is owned by the caller until shown. `folder` must outlive it.
-  static VLSearchViewDMScreenFolderOptionsAlert* make(ScreenFolder& folder, OpenEntry openOption,
-                                                      std::function<void()> editTiles,
-                                                      std::function<void()> deleteFolder);
+  static std::unique_ptr<VLSearchViewDMScreenFolderOptionsAlert> make(ScreenFolder& folder,
+                                                                      OpenEntry openOption,
+                                                                      std::function<void()> editTiles,
+                                                                      std::function<void()> deleteFolder);
 
   using VLSearchAlert::VLSearchAlert;
 

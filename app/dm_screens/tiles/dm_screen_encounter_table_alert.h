@@ -10,8 +10,10 @@
 #include "platform/foundation/notification_center.h"
 #include "platform/graphics/color.h"
 #include "platform/graphics/geometry.h"
+#include "platform/ui/hand_to_host.h"
 #include "platform/ui/view.h"
 
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -61,6 +63,15 @@ public:
   /// or over the key window's root view without one.
   void showIn(platform::ui::NavigationController* navigation, platform::graphics::Color color,
               platform::graphics::Rect tileFrame);
+  /// Shows `alert` as `showIn` does and gives it to its host; it frees itself once closed.
+  static DMScreenEncounterTableAlert& presentIn(std::unique_ptr<DMScreenEncounterTableAlert> alert,
+                                                platform::ui::NavigationController* navigation,
+                                                platform::graphics::Color color,
+                                                platform::graphics::Rect tileFrame) {
+    return platform::ui::handToHost(std::move(alert), [&](DMScreenEncounterTableAlert& shown) {
+      shown.showIn(navigation, color, tileFrame);
+    });
+  }
   /// Fades the result out, rolls, and fades the new result in.
   void rollButtonPressed();
   /// Shrinks back into the tile, then leaves.

@@ -35,8 +35,8 @@ protected:
     auto made = std::make_unique<DMScreenEncounterTableAlert>(
         "Underdark Encounters", DnDDMScreenTileType(DnDDMScreenTileType::encounterTable).colors(),
         recoveryName);
-    alert = made.get();
-    made.release()->showIn(nullptr, platform::graphics::Color::white(), Rect{8, 120, 180, 180});
+    alert = &DMScreenEncounterTableAlert::presentIn(
+        std::move(made), nullptr, platform::graphics::Color::white(), Rect{8, 120, 180, 180});
     settle();
   }
   std::string result() const { return alert->resultsLabel->text(); }

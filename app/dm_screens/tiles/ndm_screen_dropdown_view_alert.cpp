@@ -16,10 +16,10 @@ NDMScreenDropdownViewAlert::~NDMScreenDropdownViewAlert() {
   platform::foundation::log("deinit NDMScreenDropdownViewAlert");
 }
 
-NDMScreenDropdownViewAlert* NDMScreenDropdownViewAlert::make(
+std::unique_ptr<NDMScreenDropdownViewAlert> NDMScreenDropdownViewAlert::make(
     const std::string& title, const std::vector<platform::graphics::Color>& colors,
     std::vector<std::string> titles, std::vector<std::vector<std::string>> content) {
-  auto* alert = new NDMScreenDropdownViewAlert();
+  auto alert = std::make_unique<NDMScreenDropdownViewAlert>();
   alert->view->show(title, colors, std::move(titles), std::move(content));
   return alert;
 }

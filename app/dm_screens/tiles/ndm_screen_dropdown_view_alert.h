@@ -18,10 +18,9 @@ public:
   ~NDMScreenDropdownViewAlert() override;
 
   /// `colors` holds at least one colour (the opener passes the tile's two).
-  static NDMScreenDropdownViewAlert* make(const std::string& title,
-                                          const std::vector<platform::graphics::Color>& colors,
-                                          std::vector<std::string> titles,
-                                          std::vector<std::vector<std::string>> content);
+  static std::unique_ptr<NDMScreenDropdownViewAlert>
+  make(const std::string& title, const std::vector<platform::graphics::Color>& colors,
+       std::vector<std::string> titles, std::vector<std::vector<std::string>> content);
 
   // A subview of the alert, which owns it.
   NDMScreenDropdownView* view = nullptr;

@@ -92,12 +92,12 @@ NDMScreenInfoTableAlert::~NDMScreenInfoTableAlert() {
   log("deinit NDMScreenInfoTableAlert");
 }
 
-NDMScreenInfoTableAlert*
+std::unique_ptr<NDMScreenInfoTableAlert>
 NDMScreenInfoTableAlert::make(const std::string& title, const std::vector<Color>& colors,
                               const std::vector<std::optional<std::string>>& content,
                               const std::vector<std::optional<std::vector<quorin::VLRow>>>& tables,
                               double padding) {
-  auto* alert = new NDMScreenInfoTableAlert();
+  auto alert = std::make_unique<NDMScreenInfoTableAlert>();
   alert->view->show(title, content, tables, padding);
   alert->view->setColors(colors);
   return alert;

@@ -30,11 +30,11 @@ public:
   ~NDMScreenInfoTableAlert() override;
 
   /// `colors` are the tile's two colours; `content` and `tables` the text blocks and tables.
-  static NDMScreenInfoTableAlert* make(const std::string& title,
-                                       const std::vector<platform::graphics::Color>& colors,
-                                       const std::vector<std::optional<std::string>>& content,
-                                       const std::vector<std::optional<std::vector<quorin::VLRow>>>& tables,
-                                       double padding = quorin::VLTableAlertView::kItemSpacing);
+  static std::unique_ptr<NDMScreenInfoTableAlert>
+  make(const std::string& title, const std::vector<platform::graphics::Color>& colors,
+       const std::vector<std::optional<std::string>>& content,
+       const std::vector<std::optional<std::vector<quorin::VLRow>>>& tables,
+       double padding = quorin::VLTableAlertView::kItemSpacing);
 
   // A subview of the alert, which owns it.
   NDMScreenInfoTableView* view = nullptr;

@@ -48,14 +48,14 @@ protected:
   NDMScreenInfoTableAlert& open(const std::optional<UVLDMScreenOption>& option) {
     const std::vector<quorin::VLRow> rows{
         quorin::VLRow({std::make_shared<quorin::VLEntry>("d20", quorin::VLTableSize::VL12)}, true)};
-    auto* made = NDMScreenInfoTableAlert::make(
+    auto made = NDMScreenInfoTableAlert::make(
         "Table", {platform::graphics::Color::black(), platform::graphics::Color::white()}, {std::nullopt},
         {rows});
     if (option) made->configure(*option);
-    made->show();
+    NDMScreenInfoTableAlert& shown = NDMScreenTileModal::present(std::move(made));
     settle();
-    alert_ = made;
-    return *made;
+    alert_ = &shown;
+    return shown;
   }
 
   std::vector<std::string> visibleControls() const {
@@ -238,9 +238,8 @@ TEST_F(InfoTableAlert, TheEditButtonShowsOnlyWhenSetAndRunsItsCompletion) {
 TEST_F(InfoTableAlert, TextsStandAboveTheirTablesAndTheCloseButtonCloses) {
   const std::vector<quorin::VLRow> rows{
       quorin::VLRow({std::make_shared<quorin::VLEntry>("Level", quorin::VLTableSize::VL12)}, true)};
-  auto* made = NDMScreenInfoTableAlert::make("Split", {platform::graphics::Color::black()},
-                                             {"First part", std::nullopt}, {rows, rows}, 48);
-  made->show();
+  NDMScreenInfoTableAlert* made = &NDMScreenTileModal::present(NDMScreenInfoTableAlert::make(
+      "Split", {platform::graphics::Color::black()}, {"First part", std::nullopt}, {rows, rows}, 48));
   settle();
   alert_ = made;
   // The hidden action row, then the text, its table and the second table.
@@ -271,9 +270,9 @@ TEST_F(InfoTableAlert, TextsAndTablesOnPhoneAndTabletBreakNoConstraint) {
        {platform::ui::testing::ScreenSize::phone, platform::ui::testing::ScreenSize::tablet}) {
     openWindow(size);
     platform::foundation::LogCapture log;
-    auto* made = NDMScreenInfoTableAlert::make("Travel Pace", {platform::graphics::Color::black()},
-                                               {"How far a group goes.", std::nullopt}, {rows, rows}, 8);
-    made->show();
+    NDMScreenInfoTableAlert* made = &NDMScreenTileModal::present(
+        NDMScreenInfoTableAlert::make("Travel Pace", {platform::graphics::Color::black()},
+                                      {"How far a group goes.", std::nullopt}, {rows, rows}, 8));
     settle();
     alert_ = made;
     EXPECT_TRUE(shows("400 ft"));

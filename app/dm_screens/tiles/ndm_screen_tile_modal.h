@@ -6,9 +6,13 @@
 //
 // Ownership: as every `ViewerModal`: the caller owns it until `show()`.
 
+#include <concepts>
+#include <memory>
+
 #include "framework/ui/viewers/viewer_modal.h"
 #include "platform/graphics/color.h"
 #include "platform/graphics/geometry.h"
+#include "platform/ui/hand_to_host.h"
 
 namespace velmora {
 
@@ -16,6 +20,11 @@ class NDMScreenTileModal : public quorin::ViewerModal {
 public:
   /// Over the top-most screen; nowhere without one.
   void show();
+  /// Shows `alert` as `show` does and gives it to its host; it frees itself once closed.
+  template <std::derived_from<NDMScreenTileModal> T>
+  static T& present(std::unique_ptr<T> alert) {
+    return platform::ui::handToHost(std::move(alert), [](T& shown) { shown.show(); });
+  }
   /// Animated: slides away and leaves; else leaves at once.
   void dismiss(bool animated);
   void ViewDidTransitionRectToSize() override;

@@ -36,8 +36,7 @@ void showList(const UVLObjectList& objects, const std::string& title, const Card
   auto list = std::make_unique<quorin::VLSearchAlert>();
   presentObjectList(*list, objects, presenter);
   list->set(title);
-  list->showUsing(presenter.lock().get());
-  static_cast<void>(list.release()); // its host owns it now
+  quorin::VLSearchAlert::present(std::move(list), presenter.lock().get());
 }
 
 UVLObjectList spellObjects(const std::vector<UVLSpell>& spells) {
@@ -167,9 +166,9 @@ void showConnections(const QuorinCardActions& action, const CardCompletion& comp
   if (completion) return completion();
   UVLObjectList items = object->connections();
   items.insert(items.begin(), object);
-  VLSearchUVLObjectAlert* list = VLSearchUVLObjectAlert::make(presenter, nullptr, items, {}, true);
+  auto list = VLSearchUVLObjectAlert::make(presenter, nullptr, items, {}, true);
   list->set(object->name() + " Connections");
-  list->showUsing(presenter.lock().get());
+  quorin::VLSearchAlert::present(std::move(list), presenter.lock().get());
 }
 
 void installContentCardActions() {

@@ -69,11 +69,8 @@ void showDetailTable(std::optional<std::int64_t> index, const std::vector<Detail
                      const CardPresenter& presenter) {
   if (!index || *index < 0 || static_cast<std::size_t>(*index) >= tables.size()) return;
   const DetailTable& table = tables[static_cast<std::size_t>(*index)];
-  NVLTableAlert* sheet = NVLTableAlert::make(table.title, table.text, table.rows);
-  if (const auto host = presenter.lock())
-    sheet->showUsing(*host);
-  else
-    sheet->show();
+  auto sheet = NVLTableAlert::make(table.title, table.text, table.rows);
+  vle::VLESheetAlert::present(std::move(sheet), presenter.lock().get());
 }
 
 } // namespace velmora

@@ -32,8 +32,8 @@ double challengeRating(const UVLMonster& monster) {
 }
 
 void showSpells(const MonsterCardContext& context) {
-  VLSearchUVLObjectAlert::make(context.presenter, *context.spellBox)
-      ->showUsing(context.presenter.lock().get());
+  quorin::VLSearchAlert::present(VLSearchUVLObjectAlert::make(context.presenter, *context.spellBox),
+                                 context.presenter.lock().get());
 }
 
 void explainMissingPicture(const UVLMonster& monster, const CardPresenter& presenter) {
@@ -51,8 +51,7 @@ void showPicture(const MonsterCardContext& context) {
   if (!context.picture) return explainMissingPicture(*context.monster, context.presenter);
   auto viewer = std::make_unique<quorin::VLImageViewerAlert>(*context.picture, context.monster->name());
   viewer->setAlert(quorin::DnDMonster::actions{}.colorFor(challengeRating(*context.monster)));
-  viewer->showUsing(context.presenter.lock().get());
-  static_cast<void>(viewer.release()); // its host owns it now
+  quorin::VLImageViewerAlert::present(std::move(viewer), context.presenter.lock().get());
 }
 
 void findSpells(const MonsterCardContext& context) {

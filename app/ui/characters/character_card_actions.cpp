@@ -60,15 +60,14 @@ void closeThenReport(const CharacterCardContext& context, const QuorinCardAction
 }
 
 void showContent(const CharacterCardContext& context) {
-  VLSearchUVLObjectAlert::make(context.options.presenter, context.content)
-      ->showUsing(presenting(context.options.presenter));
+  quorin::VLSearchAlert::present(VLSearchUVLObjectAlert::make(context.options.presenter, context.content),
+                                 presenting(context.options.presenter));
 }
 
 void cardActionsShowPicture(const CharacterCardContext& context) {
   if (!context.picture) return;
   auto viewer = std::make_unique<quorin::VLImageViewerAlert>(*context.picture, context.name);
-  viewer->showUsing(presenting(context.options.presenter));
-  static_cast<void>(viewer.release()); // its host owns it now
+  quorin::VLImageViewerAlert::present(std::move(viewer), presenting(context.options.presenter));
 }
 
 void handleCardAction(const QuorinCardActions& action, const CharacterCardContext& context) {
@@ -124,8 +123,7 @@ void presentCard(const CampaignCharacter& character, UVLObjectList connectedCont
                   [context](const QuorinCardActions& action) {
                     later([action, context] { handleCardAction(action, context); });
                   });
-  card->showUsing(presenting(context.options.presenter));
-  static_cast<void>(card.release()); // its host owns it now
+  quorin::QuorinCardAlert::present(std::move(card), presenting(context.options.presenter));
 }
 
 } // namespace

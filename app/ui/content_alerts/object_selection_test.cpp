@@ -41,10 +41,10 @@ protected:
   }
 
   VLSearchAlert& choose(std::int64_t quantity, const UVLObjectList& objects, const UVLObjectList& selected) {
-    alert = new VLSearchAlert();
-    presentObjectSelection(*alert, root().weak_from_this(), quantity, objects, selected,
+    auto made = std::make_unique<VLSearchAlert>();
+    presentObjectSelection(*made, root().weak_from_this(), quantity, objects, selected,
                            [this](const UVLObjectList& chosen) { answers.push_back(chosen); });
-    alert->showUsing(&root());
+    alert = &VLSearchAlert::present(std::move(made), &root());
     settle();
     return *alert;
   }
@@ -165,9 +165,9 @@ TEST_F(ObjectSelectionTest, RowsOpenCardsAndTheReadOnlyListNeverChanges) {
   alert->dismiss();
   settle();
 
-  alert = new VLSearchAlert();
-  presentObjectList(*alert, objects, root().weak_from_this());
-  alert->showUsing(&root());
+  auto made = std::make_unique<VLSearchAlert>();
+  presentObjectList(*made, objects, root().weak_from_this());
+  alert = &VLSearchAlert::present(std::move(made), &root());
   settle();
   EXPECT_EQ(alert->subtitles->at(0), objects[0]->subtitle());
   tapRow(*alert, 0);
@@ -179,12 +179,12 @@ TEST_F(ObjectSelectionTest, RowsOpenCardsAndTheReadOnlyListNeverChanges) {
 
 TEST_F(ObjectSelectionTest, TypedFrontEndsAnswerWithTheirOwnKinds) {
   std::vector<UVLSpell> spells;
-  alert = new VLSearchAlert();
+  auto made = std::make_unique<VLSearchAlert>();
   const std::vector<UVLSpell> offered{UVLSpell{false, DnDSpells::fireball, nullptr},
                                       UVLSpell{true, std::nullopt, storedSpell("Ward")}};
-  presentSpellSelection(*alert, root().weak_from_this(), 1, offered, {},
+  presentSpellSelection(*made, root().weak_from_this(), 1, offered, {},
                         [&spells](const std::vector<UVLSpell>& chosen) { spells = chosen; });
-  alert->showUsing(&root());
+  alert = &VLSearchAlert::present(std::move(made), &root());
   settle();
   tapRow(*alert, 1);
   ASSERT_EQ(spells.size(), 1U);
@@ -193,10 +193,10 @@ TEST_F(ObjectSelectionTest, TypedFrontEndsAnswerWithTheirOwnKinds) {
   std::vector<UVLEquipment> equipment;
   const auto items = allEquipment(false, false, false, true);
   ASSERT_FALSE(items.empty());
-  alert = new VLSearchAlert();
-  presentEquipmentSelection(*alert, root().weak_from_this(), 1, {items.front()}, {},
+  made = std::make_unique<VLSearchAlert>();
+  presentEquipmentSelection(*made, root().weak_from_this(), 1, {items.front()}, {},
                             [&equipment](const std::vector<UVLEquipment>& chosen) { equipment = chosen; });
-  alert->showUsing(&root());
+  alert = &VLSearchAlert::present(std::move(made), &root());
   settle();
   tapRow(*alert, 0);
   ASSERT_EQ(equipment.size(), 1U);
@@ -207,8 +207,11 @@ TEST_F(ObjectSelectionTest, TypedFrontEndsAnswerWithTheirOwnKinds) {
 
 TEST_F(ObjectSelectionTest, LoadersReturnEveryItemNamedByAMarkedRowInTheirListsOrder) {
   storedSpell("Fireball");
-  alert = new VLSearchAlert({"fireball ", "Alarm", "Nothing Like It"}, States{true, false, true},
-                            std::nullopt, std::nullopt);
+  // Never shown: the test owns it to the end.
+  const auto owned =
+      std::make_unique<VLSearchAlert>(std::vector<std::string>{"fireball ", "Alarm", "Nothing Like It"},
+                                      States{true, false, true}, std::nullopt, std::nullopt);
+  alert = owned.get();
   EXPECT_EQ(selectedRowTitles(*alert), (std::vector<std::string>{"fireball ", "Nothing Like It"}));
   std::optional<std::vector<UVLSpell>> loaded;
   loadSpells(*alert, [&loaded](const std::vector<UVLSpell>& spells) { loaded = spells; });
@@ -232,7 +235,6 @@ TEST_F(ObjectSelectionTest, LoadersReturnEveryItemNamedByAMarkedRowInTheirListsO
   settle();
   ASSERT_TRUE(monsters.has_value());
   EXPECT_TRUE(monsters->empty());
-  delete alert.data();
 }
 
 } // namespace

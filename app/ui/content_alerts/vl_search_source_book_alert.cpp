@@ -50,7 +50,7 @@ std::vector<bool> onStates(const quorin::VLSearchAlert::States& states) {
 
 } // namespace
 
-VLSearchSourceBookAlert*
+std::unique_ptr<VLSearchSourceBookAlert>
 VLSearchSourceBookAlert::make(const std::optional<std::vector<DnDBooks>>& selectedBooks,
                               std::function<void(std::optional<std::vector<DnDBooks>>)> completion) {
   const std::vector<std::string> titles = bookTitles();
@@ -69,10 +69,10 @@ VLSearchSourceBookAlert::make(const std::optional<std::vector<DnDBooks>>& select
       weak->cleanDismiss();
     });
   });
-  return alert.release();
+  return alert;
 }
 
-VLSearchSourceBookAlert*
+std::unique_ptr<VLSearchSourceBookAlert>
 VLSearchSourceBookAlert::make(std::optional<DnDBooks> selectedBook,
                               std::function<void(std::optional<DnDBooks>)> completion) {
   std::vector<std::string> titles = bookTitles();
@@ -95,7 +95,7 @@ VLSearchSourceBookAlert::make(std::optional<DnDBooks> selectedBook,
   alert->set(kTitle);
   alert->setCanSelectMultiple(false);
   alert->scrollToCenter(current);
-  return alert.release();
+  return alert;
 }
 
 } // namespace velmora

@@ -8,6 +8,7 @@
 #include "framework/ui/vl_search_alert.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -21,13 +22,14 @@ public:
 
   /// Multiple choice: the books in `selectedBooks` start on; confirm hands the books that are on,
   /// in the books' order, to `completion` on a later turn and closes; cancel hands nothing.
-  static VLSearchSourceBookAlert*
+  static std::unique_ptr<VLSearchSourceBookAlert>
   make(const std::optional<std::vector<quorin::DnDBooks>>& selectedBooks,
        std::function<void(std::optional<std::vector<quorin::DnDBooks>>)> completion);
   /// Single choice: a first row for no book, then the books; the current one (or the first row)
   /// starts on and in view. A tap hands its book (none for the first row) on a later turn.
-  static VLSearchSourceBookAlert* make(std::optional<quorin::DnDBooks> selectedBook,
-                                       std::function<void(std::optional<quorin::DnDBooks>)> completion);
+  static std::unique_ptr<VLSearchSourceBookAlert>
+  make(std::optional<quorin::DnDBooks> selectedBook,
+       std::function<void(std::optional<quorin::DnDBooks>)> completion);
 
   using VLSearchAlert::VLSearchAlert;
 };

@@ -18,11 +18,11 @@ using States = quorin::VLSearchAlert::States;
 
 class SourceBookAlertTest : public testing::SearchAlertTest {
 protected:
-  VLSearchSourceBookAlert& show(VLSearchSourceBookAlert* made) {
-    alert = made;
-    alert->showUsing(&root());
+  VLSearchSourceBookAlert& show(std::unique_ptr<VLSearchSourceBookAlert> made) {
+    VLSearchSourceBookAlert& shown = quorin::VLSearchAlert::present(std::move(made), &root());
+    alert = &shown;
     settle();
-    return *alert;
+    return shown;
   }
 
   VLSearchSourceBookAlert& openMany(std::optional<Books> selected) {

@@ -48,8 +48,7 @@ bool hasMainManager() {
 class SpellFilterAlertTest : public platform::ui::testing::ScreenTest {
 protected:
   SpellFilterAlertTest() {
-    picker = new VLSearchSpellFilterAlert();
-    picker->showUsing(&root());
+    picker = &quorin::VLSearchAlert::present(std::make_unique<VLSearchSpellFilterAlert>(), &root());
     settle();
   }
 

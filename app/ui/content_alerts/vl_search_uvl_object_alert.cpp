@@ -54,10 +54,9 @@ std::string VLSearchUVLObjectAlert::title(std::size_t count) {
   return "Compendium (" + std::to_string(count) + ")";
 }
 
-VLSearchUVLObjectAlert* VLSearchUVLObjectAlert::make(CardPresenter parent, const UVLObjectPtr& selected,
-                                                     const UVLObjectList& objects,
-                                                     std::function<void(const UVLObjectPtr&)> completion,
-                                                     bool showsDetail) {
+std::unique_ptr<VLSearchUVLObjectAlert>
+VLSearchUVLObjectAlert::make(CardPresenter parent, const UVLObjectPtr& selected, const UVLObjectList& objects,
+                             std::function<void(const UVLObjectPtr&)> completion, bool showsDetail) {
   std::vector<bool> states(objects.size(), selected == nullptr);
   if (selected) {
     const auto first = std::find_if(objects.begin(), objects.end(), [&selected](const UVLObjectPtr& item) {
@@ -72,10 +71,10 @@ VLSearchUVLObjectAlert* VLSearchUVLObjectAlert::make(CardPresenter parent, const
     if (!completion || row < 0 || static_cast<std::size_t>(row) >= objects.size()) return;
     completion(objects[static_cast<std::size_t>(row)]);
   });
-  return alert.release();
+  return alert;
 }
 
-VLSearchUVLObjectAlert*
+std::unique_ptr<VLSearchUVLObjectAlert>
 VLSearchUVLObjectAlert::make(CardPresenter parent, const std::optional<UVLObjectList>& selected,
                              const UVLObjectList& objects,
                              std::function<void(std::optional<UVLObjectList>)> completion) {
@@ -92,17 +91,18 @@ VLSearchUVLObjectAlert::make(CardPresenter parent, const std::optional<UVLObject
       if (completion) completion(mapBools(on, objects));
     });
   });
-  return alert.release();
+  return alert;
 }
 
-VLSearchUVLObjectAlert* VLSearchUVLObjectAlert::make(CardPresenter parent, const UVLObjectList& objects) {
+std::unique_ptr<VLSearchUVLObjectAlert> VLSearchUVLObjectAlert::make(CardPresenter parent,
+                                                                     const UVLObjectList& objects) {
   auto alert = objectAlertMakeAlert(std::move(parent), objects, std::vector<bool>(objects.size(), true));
   alert->setDetailCompletion(detailAction(*alert, objects));
   alert->setIndexCompletion(detailAction(*alert, objects));
   alert->canChangeState = false;
   alert->setCanSelectMultiple(true);
   alert->set(title(objects.size()));
-  return alert.release();
+  return alert;
 }
 
 } // namespace velmora

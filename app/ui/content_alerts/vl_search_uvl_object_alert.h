@@ -8,6 +8,7 @@
 #include "framework/ui/vl_search_alert.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace velmora {
@@ -20,17 +21,18 @@ public:
   /// Single choice. Without `selected` every row is on; with it only the first equal item's row
   /// (none when no item equals it). A tap hands its item to `completion` at once and closes.
   /// With `showsDetail` each row has a button that opens the item's card.
-  static VLSearchUVLObjectAlert* make(CardPresenter parent, const UVLObjectPtr& selected,
-                                      const UVLObjectList& objects,
-                                      std::function<void(const UVLObjectPtr&)> completion, bool showsDetail);
+  static std::unique_ptr<VLSearchUVLObjectAlert> make(CardPresenter parent, const UVLObjectPtr& selected,
+                                                      const UVLObjectList& objects,
+                                                      std::function<void(const UVLObjectPtr&)> completion,
+                                                      bool showsDetail);
   /// Multiple choice: every item equal to one in `selected` starts on; confirm hands the items
   /// that are on, in list order, to `completion` on a later turn. Each row opens its card.
-  static VLSearchUVLObjectAlert* make(CardPresenter parent, const std::optional<UVLObjectList>& selected,
-                                      const UVLObjectList& objects,
-                                      std::function<void(std::optional<UVLObjectList>)> completion);
+  static std::unique_ptr<VLSearchUVLObjectAlert>
+  make(CardPresenter parent, const std::optional<UVLObjectList>& selected, const UVLObjectList& objects,
+       std::function<void(std::optional<UVLObjectList>)> completion);
   /// Browsing: every row on, a tap on a row or its button opens the item's card, and the list
   /// stays open until its own buttons close it.
-  static VLSearchUVLObjectAlert* make(CardPresenter parent, const UVLObjectList& objects);
+  static std::unique_ptr<VLSearchUVLObjectAlert> make(CardPresenter parent, const UVLObjectList& objects);
 
   using VLSearchAlert::VLSearchAlert;
 

@@ -44,11 +44,11 @@ protected:
     return object;
   }
 
-  VLSearchUVLObjectAlert& show(VLSearchUVLObjectAlert* made) {
-    alert = made;
-    alert->showUsing(&root());
+  VLSearchUVLObjectAlert& show(std::unique_ptr<VLSearchUVLObjectAlert> made) {
+    VLSearchUVLObjectAlert& shown = quorin::VLSearchAlert::present(std::move(made), &root());
+    alert = &shown;
     settle();
-    return *alert;
+    return shown;
   }
 
   ScopedStore store;

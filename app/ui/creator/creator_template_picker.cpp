@@ -14,7 +14,7 @@ void showCreatorTemplatePicker(platform::ui::ViewController& creator, const UVLO
   std::weak_ptr<platform::ui::ViewController> host;
   platform::ui::NavigationController* navigation = creator.navigationController();
   if (navigation != nullptr) host = navigation->weak_from_this();
-  VLSearchUVLObjectAlert* picker = VLSearchUVLObjectAlert::make(
+  auto picker = VLSearchUVLObjectAlert::make(
       host, nullptr, objects,
       [self = creator.weak_from_this(), chosen = std::move(chosen)](const UVLObjectPtr& object) {
         laterWhileAlive(self, [chosen, object] {
@@ -22,7 +22,7 @@ void showCreatorTemplatePicker(platform::ui::ViewController& creator, const UVLO
         });
       },
       true);
-  picker->showUsing(navigation);
+  quorin::VLSearchAlert::present(std::move(picker), navigation);
 }
 
 } // namespace velmora

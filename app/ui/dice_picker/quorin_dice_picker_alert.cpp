@@ -57,19 +57,20 @@ void QuorinDicePickerAlert::setIconButtons() {
             });
 }
 
-QuorinDicePickerAlert* QuorinDicePickerAlert::make(std::shared_ptr<VLDice> dice, DiceCompletion completion) {
+std::unique_ptr<QuorinDicePickerAlert> QuorinDicePickerAlert::make(std::shared_ptr<VLDice> dice,
+                                                                   DiceCompletion completion) {
   auto alert = std::make_unique<QuorinDicePickerAlert>();
   alert->setPicker([completion = std::move(completion)](Rows rows) {
     if (completion) completion(rows ? dice_picker::diceFromRows(*rows) : nullptr);
   });
   alert->setUpColumns(false, dice_picker::rowsShowing(dice.get(), std::nullopt, false, true));
   alert->setIconButtons();
-  return alert.release();
+  return alert;
 }
 
-QuorinDicePickerAlert* QuorinDicePickerAlert::make(std::shared_ptr<VLDice> damageDice,
-                                                   std::optional<DnDDamageTypes> damageType,
-                                                   RollCompletion completion) {
+std::unique_ptr<QuorinDicePickerAlert> QuorinDicePickerAlert::make(std::shared_ptr<VLDice> damageDice,
+                                                                   std::optional<DnDDamageTypes> damageType,
+                                                                   RollCompletion completion) {
   auto alert = std::make_unique<QuorinDicePickerAlert>();
   auto dice = damageDice ? damageDice->clone() : std::make_shared<VLDice>(0, 0);
   alert->roll = std::make_shared<VLDiceRoll>(
@@ -82,12 +83,13 @@ QuorinDicePickerAlert* QuorinDicePickerAlert::make(std::shared_ptr<VLDice> damag
   alert->setUpColumns(true,
                       dice_picker::rowsShowing(alert->roll->dice.get(), alert->roll->type, true, false));
   alert->setIconButtons();
-  return alert.release();
+  return alert;
 }
 
-QuorinDicePickerAlert* QuorinDicePickerAlert::make(platform::ui::ViewController* parent,
-                                                   std::shared_ptr<VLDiceRoll> dice, bool damageType,
-                                                   bool options, RollCompletion completion) {
+std::unique_ptr<QuorinDicePickerAlert> QuorinDicePickerAlert::make(platform::ui::ViewController* parent,
+                                                                   std::shared_ptr<VLDiceRoll> dice,
+                                                                   bool damageType, bool options,
+                                                                   RollCompletion completion) {
   auto alert = std::make_unique<QuorinDicePickerAlert>();
   alert->parent_ = parent;
   const DnDDamageTypes givenDamage = dice ? dice->type : DnDDamageTypes::none;
@@ -106,7 +108,7 @@ QuorinDicePickerAlert* QuorinDicePickerAlert::make(platform::ui::ViewController*
                                                            damageType, true));
   if (!options) {
     alert->setIconButtons();
-    return alert.release();
+    return alert;
   }
   alert->setButton(QuorinAlertButtonStyle::doubleTextRightIcon, {"AVG. DMG", "Reset"},
                    {icon(quorin::ZiVUzeri::cancel)},
@@ -123,7 +125,7 @@ QuorinDicePickerAlert* QuorinDicePickerAlert::make(platform::ui::ViewController*
        {QuorinAlertButton::doubleTextRightIconLeftText, QuorinAlertButton::doubleTextRightIconRightText})
     alert->view->buttons->button(text).titleLabel()->setFont(
         platform::ui::FontLibrary::font("Montserrat-SemiBold", kOptionTitleSize));
-  return alert.release();
+  return alert;
 }
 
 void QuorinDicePickerAlert::resetRows() {

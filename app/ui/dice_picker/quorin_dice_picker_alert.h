@@ -36,18 +36,20 @@ public:
   bool allowZeroDice = true;
 
   /// Three columns, preselecting `dice`; answers dice, none for nothing usable.
-  static QuorinDicePickerAlert* make(std::shared_ptr<quorin::VLDice> dice, DiceCompletion completion);
+  static std::unique_ptr<QuorinDicePickerAlert> make(std::shared_ptr<quorin::VLDice> dice,
+                                                     DiceCompletion completion);
   /// Four columns, preselecting the count and die of `damageDice` (not its base) and `damageType`;
   /// answers a roll of the picked damage type.
-  static QuorinDicePickerAlert* make(std::shared_ptr<quorin::VLDice> damageDice,
-                                     std::optional<quorin::DnDDamageTypes> damageType,
-                                     RollCompletion completion);
+  static std::unique_ptr<QuorinDicePickerAlert> make(std::shared_ptr<quorin::VLDice> damageDice,
+                                                     std::optional<quorin::DnDDamageTypes> damageType,
+                                                     RollCompletion completion);
   /// Over `parent`: three columns, or four with `damageType`; with `options` the "AVG. DMG" and
   /// "Reset" buttons, and the answer carries the average damage. Answers on a later turn of the main
   /// queue.
-  static QuorinDicePickerAlert* make(platform::ui::ViewController* parent,
-                                     std::shared_ptr<quorin::VLDiceRoll> dice, bool damageType, bool options,
-                                     RollCompletion completion);
+  static std::unique_ptr<QuorinDicePickerAlert> make(platform::ui::ViewController* parent,
+                                                     std::shared_ptr<quorin::VLDiceRoll> dice,
+                                                     bool damageType, bool options,
+                                                     RollCompletion completion);
 
   QuorinDicePickerAlert();
 

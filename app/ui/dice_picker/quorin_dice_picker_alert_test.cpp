@@ -22,11 +22,11 @@ using Rows = std::vector<std::int64_t>;
 
 class DicePicker : public platform::ui::testing::ScreenTest {
 protected:
-  QuorinDicePickerAlert& show(QuorinDicePickerAlert* alert) {
-    shown = alert;
-    alert->showUsing(&root());
+  QuorinDicePickerAlert& show(std::unique_ptr<QuorinDicePickerAlert> alert) {
+    QuorinDicePickerAlert& presented = quorin_alert::QuorinAlert::present(std::move(alert), &root());
+    shown = &presented;
     settle();
-    return *alert;
+    return presented;
   }
   void press(QuorinAlertButton button) {
     auto* buttons = platform::ui::findSubview<quorin_alert::QuorinAlertButtonView>(*shown);

@@ -46,9 +46,9 @@ struct TagPickerLists {
   }
 
   // The given presenter while it lives; the top-most screen when none was given or it has gone.
-  void present(QuorinAlert& alert) const {
+  QuorinAlert& present(std::unique_ptr<QuorinAlert> alert) const {
     const std::shared_ptr<platform::ui::ViewController> host = presenter.lock();
-    alert.showUsing(host.get());
+    return QuorinAlert::present(std::move(alert), host.get());
   }
 };
 
@@ -80,7 +80,7 @@ void askToDelete(const WeakPicker& picker, const SharedLists& lists, std::int64_
                        if (deleteTag(tag, lists->all, lists->chosen)) rebuildRows(picker, *lists);
                      });
                    });
-  lists->present(*alert.release());
+  lists->present(std::move(alert));
 }
 
 void addTag(const WeakPicker& picker, const SharedLists& lists, const std::optional<std::string>& typed) {
@@ -114,9 +114,7 @@ void askForNewTag(const WeakPicker& picker, const SharedLists& lists) {
                    });
   alert->performDismissActions = true;
   alert->dismissOnButtonPressed = false;
-  QuorinAlert* shown = alert.release();
-  lists->present(*shown);
-  shown->startEditing();
+  lists->present(std::move(alert)).startEditing();
 }
 
 void deselectAll(const WeakPicker& picker, const TagPickerLists& lists) {
@@ -139,10 +137,11 @@ void confirm(const WeakPicker& picker, const SharedLists& lists,
 
 } // namespace
 
-VLSearchTagAlert* VLSearchTagAlert::make(platform::ui::ViewController* presenter,
-                                         const std::optional<std::vector<UVLTag>>& selected,
-                                         const std::vector<UVLTag>& tags, bool canAdd, bool canDelete,
-                                         bool canDeselectAll, Completion completion) {
+std::unique_ptr<VLSearchTagAlert> VLSearchTagAlert::make(platform::ui::ViewController* presenter,
+                                                         const std::optional<std::vector<UVLTag>>& selected,
+                                                         const std::vector<UVLTag>& tags, bool canAdd,
+                                                         bool canDelete, bool canDeselectAll,
+                                                         Completion completion) {
   auto lists = std::make_shared<TagPickerLists>();
   lists->all = tags;
   lists->chosen = selected.value_or(std::vector<UVLTag>{});
@@ -175,7 +174,7 @@ VLSearchTagAlert* VLSearchTagAlert::make(platform::ui::ViewController* presenter
   alert->setConfirmCompletion([picker, lists, completion = std::move(completion)] {
     picker_alerts::onMainQueue([picker, lists, completion] { confirm(picker, lists, completion); });
   });
-  return alert.release();
+  return alert;
 }
 
 } // namespace velmora

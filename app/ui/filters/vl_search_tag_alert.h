@@ -8,6 +8,7 @@
 #include "framework/ui/vl_search_alert.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -29,10 +30,10 @@ public:
   /// Configured, not shown. `presenter` shows the picker's own prompts (none: the top-most
   /// screen); the tags of `selected` start on, matched by name ignoring case. Confirm hands the
   /// tags that are on, in list order, to `completion` on a later turn and closes.
-  static VLSearchTagAlert* make(platform::ui::ViewController* presenter,
-                                const std::optional<std::vector<UVLTag>>& selected,
-                                const std::vector<UVLTag>& tags, bool canAdd, bool canDelete,
-                                bool canDeselectAll, Completion completion);
+  static std::unique_ptr<VLSearchTagAlert> make(platform::ui::ViewController* presenter,
+                                                const std::optional<std::vector<UVLTag>>& selected,
+                                                const std::vector<UVLTag>& tags, bool canAdd, bool canDelete,
+                                                bool canDeselectAll, Completion completion);
 
   using VLSearchAlert::VLSearchAlert;
 };

@@ -41,12 +41,13 @@ protected:
   }
 
   VLSearchTagAlert& open(const std::optional<Tags>& selected, bool creatorPage) {
-    alert = VLSearchTagAlert::make(&root(), selected, tags, creatorPage, creatorPage, true,
-                                   [this](std::optional<Tags> chosen) {
-                                     ++answers;
-                                     picked = chosen;
-                                   });
-    alert->showUsing(&root());
+    alert = &quorin::VLSearchAlert::present(VLSearchTagAlert::make(&root(), selected, tags, creatorPage,
+                                                                   creatorPage, true,
+                                                                   [this](std::optional<Tags> chosen) {
+                                                                     ++answers;
+                                                                     picked = chosen;
+                                                                   }),
+                                            &root());
     settle();
     return *alert;
   }

@@ -11,10 +11,12 @@
 #include "app/ui/quick_rolls/vl_quick_roll_protocols.h"
 #include "platform/foundation/notification_center.h"
 #include "platform/graphics/color.h"
+#include "platform/ui/hand_to_host.h"
 #include "platform/ui/view.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -48,6 +50,12 @@ public:
   /// Over the top-most screen, or over `controller`.
   void show();
   void showUsing(platform::ui::ViewController* controller);
+  /// Shows `alert` as `showUsing` does and gives it to its host; it frees itself once closed.
+  static VLQuickRollAlert& present(std::unique_ptr<VLQuickRollAlert> alert,
+                                   platform::ui::ViewController* controller = nullptr) {
+    return platform::ui::handToHost(std::move(alert),
+                                    [controller](VLQuickRollAlert& shown) { shown.showUsing(controller); });
+  }
   void dismiss() override;
   void didTappedOnBackgroundView();
   /// Fits the modal, its background and the composer to the window again.

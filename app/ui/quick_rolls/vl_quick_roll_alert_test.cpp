@@ -39,9 +39,8 @@ class QuickRollModal : public platform::ui::testing::ScreenTest {
 protected:
   QuickRollModal() {
     auto made = std::make_unique<VLQuickRollAlert>();
-    modal = made.get();
-    modal->dataSource = &character;
-    made.release()->showUsing(&root());
+    made->dataSource = &character;
+    modal = &VLQuickRollAlert::present(std::move(made), &root());
     settle();
   }
   VLQuickRollAlertView& composer() { return *modal->view; }

@@ -89,12 +89,12 @@ void VLQuickRollAlertView::addComponent(std::optional<DnDQuickRollTypes> kind) {
   case AlertViewComponentsKind::diceCheck:
     return addMainRoll(*kind);
   case AlertViewComponentsKind::dice:
-    return QuorinDicePickerAlert::make(nullptr, nullptr, true, false,
-                                       [self](std::shared_ptr<quorin::VLDiceRoll> roll) {
-                                         // The picker answers on a later turn; invalid dice are dropped.
-                                         if (self && roll && roll->dice->isValid()) self->addDice(roll);
-                                       })
-        ->show();
+    quorin_alert::QuorinAlert::present(QuorinDicePickerAlert::make(
+        nullptr, nullptr, true, false, [self](std::shared_ptr<quorin::VLDiceRoll> roll) {
+          // The picker answers on a later turn; invalid dice are dropped.
+          if (self && roll && roll->dice->isValid()) self->addDice(roll);
+        }));
+    return;
   case AlertViewComponentsKind::advantage:
   case AlertViewComponentsKind::disadvantage:
     return addAdvantageOrDisadvantage(*kind);

@@ -14,6 +14,7 @@
 #include "platform/ui/backdrop_tap_gesture_recognizer.h"
 #include "platform/ui/device.h"
 #include "platform/ui/font_library.h"
+#include "platform/ui/hand_to_host.h"
 #include "platform/ui/main_queue.h"
 #include "platform/ui/presentation.h"
 #include "platform/ui/tap_gesture_recognizer.h"
@@ -247,10 +248,10 @@ void QuorinCardAlert::dismiss() {
 
 QuorinCardAlert& QuorinCardAlert::present(std::unique_ptr<QuorinCardAlert> alert,
                                           ViewController* controller) {
-  QuorinCardAlert& shown = *alert.release();
-  shown.freesItselfWhenClosed_ = true;
-  shown.showUsing(controller);
-  return shown;
+  return platform::ui::handToHost(std::move(alert), [controller](QuorinCardAlert& shown) {
+    shown.freesItselfWhenClosed_ = true;
+    shown.showUsing(controller);
+  });
 }
 
 void QuorinCardAlert::closeAlert() {

@@ -9,9 +9,13 @@
 // Ownership: until shown the caller owns the modal; showing hands it to the host view (Qt
 // parenting), and after its exit animation it deletes itself.
 
+#include <concepts>
+#include <memory>
+
 #include "platform/foundation/notification_center.h"
 #include "platform/graphics/geometry.h"
 #include "platform/ui/forward.h"
+#include "platform/ui/hand_to_host.h"
 #include "platform/ui/view.h"
 
 namespace quorin {
@@ -34,6 +38,12 @@ public:
 
   /// Animates out and leaves the host.
   void dismiss();
+  /// Shows `modal` as its `showUsing` does and gives it to its host; it frees itself once closed.
+  template <std::derived_from<ViewerModal> T>
+  static T& present(std::unique_ptr<T> modal, platform::ui::ViewController* controller = nullptr) {
+    return platform::ui::handToHost(std::move(modal),
+                                    [controller](T& shown) { shown.showUsing(controller); });
+  }
   /// Called on every size change of the app's window.
   virtual void ViewDidTransitionRectToSize() = 0;
 

@@ -110,9 +110,7 @@ VLAbilityBoostAlert& VLAbilityBoostAlert::present(platform::ui::ViewController& 
                                                          boostTextButton("Save", kBoostSaveColor)});
   }
   sheet.redraw(0);
-  VLAbilityBoostAlert& shown = *alert;
-  alert.release()->showUsing(parent); // its host owns it now
-  return shown;
+  return vle::VLESheetAlert::present(std::move(alert), &parent);
 }
 
 vle::VLEKeyContent VLAbilityBoostAlert::content(std::int64_t element) const {
@@ -198,7 +196,7 @@ void VLAbilityBoostAlert::chooseNumberOfStats() {
 }
 
 void VLAbilityBoostAlert::chooseStats() {
-  QuorinStatPickerAlert* picker = QuorinStatPickerAlert::make(
+  auto picker = QuorinStatPickerAlert::make(
       stats, [self = QPointer<VLAbilityBoostAlert>(this)](const std::vector<quorin::DnDStats>& chosen) {
         later([self, chosen] {
           if (!self) return;
@@ -206,7 +204,7 @@ void VLAbilityBoostAlert::chooseStats() {
           self->refresh({statsElement});
         });
       });
-  picker->showUsing(presenter());
+  quorin_alert::QuorinAlert::present(std::move(picker), presenter());
 }
 
 void VLAbilityBoostAlert::confirmDelete() {

@@ -149,24 +149,23 @@ platform::ui::ViewController* VLOSourcePageWrapper::presenter() const {
 }
 
 void VLOSourcePageWrapper::chooseSourceType() {
-  QuorinSourceTypeAlert* alert = QuorinSourceTypeAlert::make([self = weak_from_this()](DnDSourceType type) {
+  auto alert = QuorinSourceTypeAlert::make([self = weak_from_this()](DnDSourceType type) {
     if (auto wrapper = self.lock()) wrapper->later([type](VLSource& edited) { edited.sourceType = type; });
   });
-  alert->showUsing(presenter());
+  quorin_alert::QuorinAlert::present(std::move(alert), presenter());
 }
 
 void VLOSourcePageWrapper::chooseBook() {
   std::weak_ptr<VLOSourcePageWrapper> self = weak_from_this();
-  VLSearchSourceBookAlert* picker =
-      VLSearchSourceBookAlert::make(source->book, [self](std::optional<quorin::DnDBooks> book) {
-        if (auto wrapper = self.lock())
-          wrapper->later([book](VLSource& edited) {
-            edited.book = book;
-            edited.customName.reset();
-          });
+  auto picker = VLSearchSourceBookAlert::make(source->book, [self](std::optional<quorin::DnDBooks> book) {
+    if (auto wrapper = self.lock())
+      wrapper->later([book](VLSource& edited) {
+        edited.book = book;
+        edited.customName.reset();
       });
+  });
   const bool hasOwnName = source->customName && !quorin::isBlank(*source->customName);
-  const QPointer<VLSearchSourceBookAlert> shown(picker);
+  const QPointer<VLSearchSourceBookAlert> shown(picker.get());
   picker->setOption({"Clear", hasOwnName ? "\u2705 Other Book" : "Other Book"},
                     [self, shown](std::int64_t option) {
                       auto wrapper = self.lock();
@@ -175,7 +174,7 @@ void VLOSourcePageWrapper::chooseBook() {
                       if (option == 1) wrapper->askCustomName();
                       if (shown) shown->cleanDismiss();
                     });
-  picker->showUsing(presenter());
+  quorin::VLSearchAlert::present(std::move(picker), presenter());
 }
 
 void VLOSourcePageWrapper::askPage() {

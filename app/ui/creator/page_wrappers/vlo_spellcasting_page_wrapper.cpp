@@ -274,7 +274,8 @@ void VLOSpellcastingPageWrapper::showCasterTypes() {
 void VLOSpellcastingPageWrapper::showTable() {
   platform::ui::ViewController* host = presenter();
   if (host == nullptr) return;
-  NVLTableAlert::make(hostName(), spellTable->characteristicsString(), spellTable->rows())->showUsing(*host);
+  vle::VLESheetAlert::present(
+      NVLTableAlert::make(hostName(), spellTable->characteristicsString(), spellTable->rows()), host);
 }
 
 // The spell lists.
@@ -294,7 +295,7 @@ void VLOSpellcastingPageWrapper::chooseStandardLists() {
     selected.push_back(caster.asObject());
   CardPresenter cards;
   if (auto* host = presenter()) cards = host->weak_from_this();
-  VLSearchUVLObjectAlert* picker = VLSearchUVLObjectAlert::make(
+  auto picker = VLSearchUVLObjectAlert::make(
       cards, selected, candidates, [self = weak_from_this()](std::optional<UVLObjectList> chosen) {
         later([self, chosen = std::move(chosen)] {
           auto wrapper = self.lock();
@@ -306,12 +307,12 @@ void VLOSpellcastingPageWrapper::chooseStandardLists() {
         });
       });
   picker->set("Spellcaster\r\nClasses");
-  const QPointer<VLSearchUVLObjectAlert> shown(picker);
+  const QPointer<VLSearchUVLObjectAlert> shown(picker.get());
   picker->setOption({"Custom Spell List"}, [self = weak_from_this(), shown](std::int64_t) {
     if (auto wrapper = self.lock()) wrapper->chooseCustomSpellList();
     if (shown) shown->cleanDismiss();
   });
-  picker->showUsing(presenter());
+  quorin::VLSearchAlert::present(std::move(picker), presenter());
 }
 
 void VLOSpellcastingPageWrapper::chooseCustomSpellList() {

@@ -274,10 +274,11 @@ void VLOStartingEquipmentPageWrapper::askChoiceCount(const std::shared_ptr<Optio
 
 void VLOStartingEquipmentPageWrapper::chooseItems(const std::shared_ptr<OptionBuilder>& builder,
                                                   std::size_t choice) {
-  auto picker = std::make_unique<quorin::VLSearchAlert>(
-      builder->candidates, quorin::VLSearchAlert::States(builder->candidates.size(), false), builder->shorts,
-      std::nullopt);
-  picker->showUsing(presenter());
+  auto* picker = &quorin::VLSearchAlert::present(
+      std::make_unique<quorin::VLSearchAlert>(
+          builder->candidates, quorin::VLSearchAlert::States(builder->candidates.size(), false),
+          builder->shorts, std::nullopt),
+      presenter());
   picker->setCanSelectMultiple(true);
   picker->setBaseColor(kEquipmentPickerColor);
   const std::int64_t groups = std::ssize(specialGroups());
@@ -310,7 +311,6 @@ void VLOStartingEquipmentPageWrapper::chooseItems(const std::shared_ptr<OptionBu
       if (!items.empty()) wrapper->editQuantities(builder, choice, std::move(items));
     });
   });
-  static_cast<void>(picker.release()); // its host owns it now
 }
 
 void VLOStartingEquipmentPageWrapper::editQuantities(

@@ -43,7 +43,7 @@ void VLOTagsPageWrapper::presentTagSearch(const std::vector<UVLTag>& allTags) {
     if (!wrapper) return;
     platform::ui::ViewController* presenter =
         wrapper->delegate != nullptr ? wrapper->delegate->VLOListSubclassNavigationController() : nullptr;
-    VLSearchTagAlert* picker =
+    auto picker =
         VLSearchTagAlert::make(presenter, wrapper->tags, allTags, /*canAdd=*/true, /*canDelete=*/true,
                                /*canDeselectAll=*/true, [self](std::optional<std::vector<UVLTag>> chosen) {
                                  later([self, chosen] {
@@ -53,7 +53,7 @@ void VLOTagsPageWrapper::presentTagSearch(const std::vector<UVLTag>& allTags) {
                                    owner->changed();
                                  });
                                });
-    picker->showUsing(presenter);
+    quorin::VLSearchAlert::present(std::move(picker), presenter);
   });
 }
 

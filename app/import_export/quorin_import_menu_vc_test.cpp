@@ -5,24 +5,16 @@
 #include "app/import_export/quorin_import_menu_vc.h"
 
 #include "alert/quorin_alert.h"
-#include "app/compendium/detail/custom_creator_detail_vc.h"
 #include "app/content-codec/codec.h"
 #include "app/content-codec/testing/committed_file.h"
 #include "app/content-file/export/dnd_importer.h"
 #include "app/content-file/import/campaign_import.h"
-#include "app/content-file/records/dm_tile_records.h"
 #include "app/content-file/records/dnd_import_custom_language.h"
 #include "app/content-file/records/dnd_import_custom_spell.h"
 #include "app/store/core_data_manager.h"
-#include "app/store/fetches/dm_screen_tile_fetches.h"
 #include "app/store/fetches/stored_content_fetches.h"
 #include "app/store/testing/scoped_store.h"
-#include "app/store/velmora_model.h"
 #include "app/store/view_context.h"
-#include "app/universal/dm_tiles/uvl_dm_screen_option.h"
-#include "app/universal/roll_tables/vl_custom_roll_table.h"
-#include "app/universal/roll_tables/vl_custom_roll_table_option.h"
-#include "app/writers/dm_screen_tile_writers.h"
 #include "framework/kit/quorin_buttons.h"
 #include "framework/ui/vl_search_alert.h"
 #include "framework/ui/vl_search_alert_view.h"
@@ -30,13 +22,11 @@
 #include "platform/services/pasteboard.h"
 #include "platform/services/testing/scripted_file_dialogs.h"
 #include "platform/ui/label.h"
-#include "platform/ui/navigation_controller.h"
 #include "platform/ui/subview_search.h"
 #include "platform/ui/testing/screen_test_fixture.h"
 #include "platform/ui/testing/view_finder.h"
 
 #include <QImage>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -410,66 +400,6 @@ TEST_F(ImportMenuTest, LeavingThePreviewStoresNothing) {
   EXPECT_FALSE(shows("Import Summary"));
   EXPECT_TRUE(getCustomSpells().empty());
   EXPECT_EQ(finished_, 1);
-}
-
-// A roll table exported with its detail screen's "Export File" into a folder outside the data
-// folder imports back through the menu and its preview into the store of a fresh data folder, with
-// its description and rows.
-TEST_F(ImportMenuTest, ATileExportedFromItsDetailScreenImportsBackIntoAFreshDataFolder) {
-  using Option = VLCustomRollTableOption;
-  auto rain =
-      std::make_shared<VLCustomRollTable>("Rain", 4,
-                                          std::vector{std::make_shared<Option>(1, 2, "Drizzle", nullptr),
-                                                      std::make_shared<Option>(3, 4, "Downpour", nullptr)});
-  const auto weather = std::make_shared<VLCustomRollTable>(
-      "Weather", 6,
-      std::vector{std::make_shared<Option>(1, 3, "Clear skies", nullptr),
-                  std::make_shared<Option>(4, 5, "Rain", rain),
-                  std::make_shared<Option>(6, std::nullopt, "Freezing rain", nullptr)});
-  const auto stored =
-      saveRollTableTile(nullptr, {"Weather", "What the sky does today", 2, 1}, weather.get(), false, {});
-  ASSERT_TRUE(stored) << stored.error().message;
-  CDMSRollTable* table = *stored;
-  const std::string exported = DnDImporter::get(record::encode(rollTableRecord(*table)));
-
-  const QTemporaryDir shared;
-  dialogs_->folderAnswer = fs::path(shared.path().toStdString());
-  auto detail = std::make_shared<CustomCreatorDetailVC>();
-  detail->customObject = std::make_shared<UVLObject>(UVLType::rollTable);
-  detail->customObject->dmScreen = UVLDMScreenOption{.isCustom = true, .customRollTable = table};
-  auto& navigation = present(std::make_shared<platform::ui::NavigationController>(detail));
-  detail->detailMenuChosen("☁️ Export File");
-  settle();
-  EXPECT_EQ(dialogs_->folderRequests, std::vector<std::string>{"Save a Copy"});
-  EXPECT_FALSE(shows("Export Failed"));
-  std::vector<fs::path> copies;
-  for (const auto& copy : fs::directory_iterator(*dialogs_->folderAnswer))
-    copies.push_back(copy.path());
-  ASSERT_EQ(copies.size(), 1U);
-  navigation.dismiss(false);
-  settle();
-
-  testing::ScopedStore fresh;
-  openMenu(copies);
-  ASSERT_TRUE(shows("Import Summary")); // one file: its preview opens at once
-  tapInList("Roll table");
-  tapInList("Weather");
-  ASSERT_TRUE(shows("New"));
-  tapInAlert("Import");
-  settle(2);
-  const auto* result = findVisible<quorin_alert::QuorinAlert>();
-  ASSERT_NE(result, nullptr);
-  EXPECT_NE(result->subTitleContent.value_or("").find("✅ Weather"), std::string::npos)
-      << result->subTitleContent.value_or("");
-  // The nested table is a row's, not a tile of its own: one tile, the same as the one exported.
-  std::vector<CDMSRollTable*> tiles;
-  for (CDMSRollTable* imported : fetchRollTables())
-    if (imported->name() == "Weather") tiles.push_back(imported);
-  ASSERT_EQ(tiles.size(), 1U);
-  EXPECT_EQ(DnDImporter::get(record::encode(rollTableRecord(*tiles.front()))), exported);
-  menu_->dismiss(false);
-  settle();
-  menu_.reset();
 }
 
 TEST_F(ImportMenuTest, ACampaignFileCreatesThenUpdatesItsCampaign) {

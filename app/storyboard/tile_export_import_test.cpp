@@ -4,8 +4,8 @@
 // store as the same tile.
 
 #include "alert/quorin_alert.h"
-#include "app/compendium/detail/detail_scenes.h"
 #include "app/compendium/detail/custom_creator_detail_vc.h"
+#include "app/compendium/detail/detail_scenes.h"
 #include "app/content-codec/codec.h"
 #include "app/content-file/export/dnd_importer.h"
 #include "app/content-file/records/dm_tile_records.h"
@@ -90,10 +90,10 @@ TEST_F(TileSharing, ARollTableExportedFromItsDetailScreenImportsBackIntoAFreshDa
   {
     testing::ScopedStore maker;
     using Option = VLCustomRollTableOption;
-    const auto rain = std::make_shared<VLCustomRollTable>(
-        "Rain", 4,
-        std::vector{std::make_shared<Option>(1, 2, "Drizzle", nullptr),
-                    std::make_shared<Option>(3, 4, "Downpour", nullptr)});
+    const auto rain =
+        std::make_shared<VLCustomRollTable>("Rain", 4,
+                                            std::vector{std::make_shared<Option>(1, 2, "Drizzle", nullptr),
+                                                        std::make_shared<Option>(3, 4, "Downpour", nullptr)});
     const auto weather = std::make_shared<VLCustomRollTable>(
         "Weather", 6,
         std::vector{std::make_shared<Option>(1, 3, "Clear skies", nullptr),

@@ -1,5 +1,6 @@
 #include "app/tour/import_tour_stops.h"
 
+#include "app/compendium/detail/custom_creator_detail_vc.h"
 #include "app/content-codec/codec.h"
 #include "app/content-file/export/dnd_importer.h"
 #include "app/content-file/import/menu/import_file_reading.h"
@@ -7,7 +8,9 @@
 #include "app/content-file/records/dnd_import_campaign.h"
 #include "app/content-file/records/dnd_import_dm_character_info.h"
 #include "app/shell/main_table_vc.h"
+#include "app/tour/creation_tour_stops.h"
 #include "platform/services/file_dialogs.h"
+#include "platform/services/share_sheet.h"
 #include "platform/services/testing/scripted_file_dialogs.h"
 #include "platform/ui/application.h"
 #include "platform/ui/main_queue.h"
@@ -16,9 +19,18 @@
 #include "platform/ui/testing/view_finder.h"
 #include "platform/ui/window.h"
 
+#include <QColor>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QImage>
+#include <QPainter>
+#include <QRect>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
@@ -94,7 +106,90 @@ bool importAllFrom(MainTableVC& home, const fs::path& file) {
   return true;
 }
 
+/// Qt's own folder dialog, as the desktop shows it where the platform lends no dialog of its own,
+/// at `size`, opened on a folder of the game master's documents with two folders in it.
+QImage folderDialogPicture(const std::string& title, QSize size) {
+  static const QTemporaryDir documents;
+  for (const char* folder : {"Shared with the group", "Table nights"})
+    QDir(documents.path()).mkpath(QString::fromUtf8(folder));
+  QFileDialog dialog(nullptr, QString::fromStdString(title), documents.path());
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setFileMode(QFileDialog::Directory);
+  dialog.setOption(QFileDialog::ShowDirsOnly);
+  dialog.resize(size);
+  auto* folders = dialog.findChild<QFileSystemModel*>();
+  bool listed = folders == nullptr;
+  if (folders != nullptr)
+    QObject::connect(folders, &QFileSystemModel::directoryLoaded, [&listed] { listed = true; });
+  dialog.show();
+  // The dialog lists the folder on a thread of its own.
+  QElapsedTimer waited;
+  waited.start();
+  while (!listed && waited.elapsed() < 2000)
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  QImage picture = dialog.grab().toImage();
+  dialog.hide();
+  return picture;
+}
+
+/// The dialogs an export's share asks for, pictured over the window as it was when the program
+/// asked, then answered as a user who cancels: a modal dialog is a window of its own, which the
+/// program's window picture does not hold.
+class PicturedShareDialogs final : public platform::services::FileDialogs {
+public:
+  std::optional<QImage> picture;
+
+  std::optional<fs::path> chooseFolder(const std::string& title) override {
+    platform::ui::Application* application = platform::ui::Application::shared();
+    platform::ui::Window* window = application ? application->keyWindow() : nullptr;
+    if (window == nullptr) return std::nullopt;
+    window->layoutIfNeeded();
+    QImage shown = window->renderedImage();
+    const QSize size(std::min(shown.width() - 24, 640), std::min(shown.height() - 160, 460));
+    const QImage dialog = folderDialogPicture(title, size);
+    // The desktop draws the dialog's frame and title, not Qt: a plain title bar stands for it.
+    constexpr int kTitleBar = 28;
+    const QRect frame((shown.width() - dialog.width()) / 2,
+                      (shown.height() - dialog.height() - kTitleBar) / 2, dialog.width(),
+                      dialog.height() + kTitleBar);
+    QPainter painter(&shown);
+    painter.fillRect(frame, QColor(214, 214, 214));
+    painter.setPen(QColor(40, 40, 40));
+    painter.drawText(QRect(frame.left(), frame.top(), frame.width(), kTitleBar), Qt::AlignCenter,
+                     QString::fromStdString(title));
+    painter.drawImage(QPoint(frame.left(), frame.top() + kTitleBar), dialog);
+    painter.setPen(QColor(120, 120, 120));
+    painter.drawRect(frame.adjusted(0, 0, -1, -1));
+    painter.end();
+    picture = shown;
+    return std::nullopt;
+  }
+  std::vector<fs::path> chooseFiles(const std::string&, const std::vector<std::string>&, bool) override {
+    return {};
+  }
+};
+
+std::shared_ptr<PicturedShareDialogs>& shareDialogs() {
+  static auto dialogs = std::make_shared<PicturedShareDialogs>();
+  return dialogs;
+}
+
 } // namespace
+
+bool openExportShareDialog(MainTableVC& home) {
+  platform::services::FileDialogs::replaceStandard(shareDialogs());
+  shareDialogs()->picture.reset();
+  if (!openCreationDetail(home, UVLType::rollTable)) return false;
+  auto* detail = dynamic_cast<CustomCreatorDetailVC*>(home.navigationController()->topViewController());
+  if (detail == nullptr) return false;
+  detail->detailMenuChosen("☁️ Export File");
+  return true;
+}
+
+std::optional<QImage> exportShareDialogPicture() {
+  return shareDialogs()->picture;
+}
 
 bool openImportProgress(MainTableVC& home) {
   return importAllFrom(home, tourRecordFile("Winter Spells.quorin", tourBatch()));

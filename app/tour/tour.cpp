@@ -128,6 +128,9 @@ struct Stop {
   const char* thenTap = nullptr;
   // How long the stop settles before its picture: longer where a page turn still scrolls.
   double settle = kSettle;
+  // The stop's own picture, where the window's does not hold what the user sees (a desktop
+  // dialog); none means that the stop did not reach it.
+  std::function<std::optional<QImage>()> picture = nullptr;
 };
 
 bool press(const std::shared_ptr<platform::ui::BarButtonItem>& item) {
@@ -1892,6 +1895,8 @@ const std::vector<Stop>& stops() {
        "You have replaced your spell list with the Cleric Template (pick 2 at levels 1, 3, 5, 7, 9).",
        nullptr, 4 * kSettle},
       {"import-reading", openImportReading, "Reading 1 of 2...", nullptr, 3.0},
+      {"export-share-dialog", openExportShareDialog, "Tavern Rumours", nullptr, kSettle,
+       exportShareDialogPicture},
       // No screen opens the roll-table editor yet; it is shown over the home screen. It stays open,
       // so it comes last.
       {"roll-table-editor", openRollTableEditor, "Table Header - 20 total option(s)"},
@@ -1943,9 +1948,14 @@ void visit(const std::string& prefix, const std::optional<std::filesystem::path>
       report.unreachable.push_back(name + ": \"" + stop.shows + "\" is not shown");
       continue;
     }
+    const std::optional<QImage> own = stop.picture ? stop.picture() : std::nullopt;
+    if (stop.picture && !own) {
+      report.unreachable.push_back(name + ": what it pictures was not shown");
+      continue;
+    }
     report.visited.push_back(name);
     if (pictures) {
-      const QImage picture = window->renderedImage();
+      const QImage picture = own ? *own : window->renderedImage();
       picture.save(QString::fromStdString((*pictures / (name + ".png")).string()));
     }
   }

@@ -6,6 +6,10 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <string>
+#include <string_view>
+
 namespace platform::store {
 
 namespace {
@@ -22,6 +26,42 @@ void foldFunction(sqlite3_context* context, int, sqlite3_value** arguments) {
   sqlite3_result_text64(context, folded.data(), folded.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
 
+/// The bytes of a text argument as the database holds them (UTF-8), without the terminated copy
+/// that sqlite3_value_text makes of a column's text.
+std::string_view textArgument(sqlite3_value* argument) {
+  const auto* bytes = static_cast<const char*>(sqlite3_value_blob(argument));
+  return {bytes, static_cast<std::size_t>(sqlite3_value_bytes(argument))};
+}
+
+/// Whether plain ASCII `text`, lower-cased, holds `part`: one pass, no copy.
+bool asciiFoldedContains(std::string_view text, std::string_view part) {
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  if (part.size() > text.size()) return false;
+  for (std::size_t start = 0; start + part.size() <= text.size(); ++start) {
+    std::size_t matched = 0;
+    while (matched < part.size() && lower(text[start + matched]) == part[matched])
+      ++matched;
+    if (matched == part.size()) return true;
+  }
+  return false;
+}
+
+/// velmora_folded_contains(text, part): whether the full lower-case mapping of `text` holds `part`,
+/// which is folded already; NULL for a missing text. What instr(velmora_fold(text), part) > 0
+/// answers, without a folded copy of every row's text: case-insensitive CONTAINS scans whole tables.
+void foldedContainsFunction(sqlite3_context* context, int, sqlite3_value** arguments) {
+  if (sqlite3_value_type(arguments[0]) == SQLITE_NULL || sqlite3_value_type(arguments[1]) == SQLITE_NULL) {
+    sqlite3_result_null(context);
+    return;
+  }
+  const std::string_view text = textArgument(arguments[0]);
+  const std::string_view part = textArgument(arguments[1]);
+  const bool ascii = std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  const bool found =
+      ascii ? asciiFoldedContains(text, part) : foundation::lowercased(text).find(part) != std::string::npos;
+  sqlite3_result_int(context, found ? 1 : 0);
+}
+
 foundation::Status prepareConnection(SqliteDatabase& database) {
   // WAL keeps readers and the writer apart and makes each commit one append. A read-only file
   // keeps its mode, which the query reports without failing.
@@ -32,6 +72,11 @@ foundation::Status prepareConnection(SqliteDatabase& database) {
   if (sqlite3_create_function_v2(database.handle(), "velmora_fold", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
                                  nullptr, foldFunction, nullptr, nullptr, nullptr) != SQLITE_OK) {
     return foundation::Error{"SQLite could not register velmora_fold: " + database.lastError()};
+  }
+  if (sqlite3_create_function_v2(database.handle(), "velmora_folded_contains", 2,
+                                 SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, foldedContainsFunction, nullptr,
+                                 nullptr, nullptr) != SQLITE_OK) {
+    return foundation::Error{"SQLite could not register velmora_folded_contains: " + database.lastError()};
   }
   return {};
 }

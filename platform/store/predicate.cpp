@@ -124,6 +124,7 @@ std::optional<SqlCondition> comparisonSql(const Node& node, const ModelEntity& e
     // A missing text stays unknown, so that a negation leaves it out as it does for any other text.
     if (const auto* text = std::get_if<std::string>(&*value); text && text->empty())
       return SqlCondition{"(CASE WHEN " + column + " IS NULL THEN NULL ELSE 0 END)", {}};
+    if (folded) return SqlCondition{"velmora_folded_contains(" + column + ", " + rhs + ")", {*value}};
     return SqlCondition{"instr(" + lhs + ", " + rhs + ") > 0", {*value}};
   }
   return SqlCondition{lhs + sqlOperator(node.comparison) + rhs, {*value}};

@@ -102,6 +102,11 @@ TEST_F(PredicateTest, FormatsSelectTheRightObjects) {
       {"name CONTAINS 'mil'", {}, {"Émile", "émile"}},
       {"name contains[c] %@", {"ÉM"}, {"Émile", "émile"}},
       {"name contains %@", {"É"}, {"Émile"}},
+      // Plain ASCII text is folded byte by byte, other text by its full lower-case mapping.
+      {"name contains[c] 'DA'", {}, {"Ada"}},
+      {"name contains[c] %@", {"E"}, {"Émile", "émile"}},
+      {"name contains[c] %@", {"Ë"}, {"Zoë"}},
+      {"NOT name contains[c] 'A'", {}, {"Émile", "émile", "Zoë", "x' OR '1'='1"}},
       // No text contains the empty text: a cleared search field matches nothing.
       {"name CONTAINS ''", {}, {}},
       {"name CONTAINS[c] %@", {""}, {}},

@@ -82,6 +82,19 @@ std::optional<std::string> builtInNamed(const std::vector<std::string>& builtInN
   return std::nullopt;
 }
 
+BuiltInNameIndex builtInNameIndex(const std::vector<std::string>& builtInNames) {
+  BuiltInNameIndex index;
+  for (const std::string& builtIn : builtInNames)
+    index.emplace(quorin::preparedForMatch(builtIn, quorin::MatchRule::trimmed), builtIn);
+  return index;
+}
+
+std::optional<std::string> builtInNamed(const BuiltInNameIndex& index, std::string_view name) {
+  const auto found = index.find(quorin::preparedForMatch(name, quorin::MatchRule::trimmed));
+  if (found == index.end()) return std::nullopt;
+  return found->second;
+}
+
 std::string storedNamePart(std::string_view name) {
   const std::string prepared = quorin::preparedForMatch(name, quorin::MatchRule::trimmed);
   const auto isAscii = [](char character) { return static_cast<unsigned char>(character) < 0x80; };

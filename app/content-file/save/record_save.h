@@ -29,6 +29,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -55,6 +56,8 @@ struct HomeMadeKind {
   std::function<Entity*(const std::vector<Entity*>& stored, const Record&)> storedTwin{};
   /// What an updated result calls the updated item: "an item", "a magic item".
   std::string updatedItem = "an item";
+  /// The built-in name a record's name matches; without it, looked for in `builtInNames`.
+  std::function<std::optional<std::string>(std::string_view name)> builtInNamedLike{};
 };
 
 /// A built-in item that refused a record, as the refused result carries it.
@@ -82,6 +85,13 @@ std::optional<std::string> endLeftOutChildren();
 
 /// The first of the built-in names that `name` matches; none when it matches none.
 std::optional<std::string> builtInNamed(const std::vector<std::string>& builtInNames, std::string_view name);
+
+/// Built-in names by their form under the import's name rule, the first name of each form kept:
+/// a list's records are looked up without preparing every built-in name for each of them.
+using BuiltInNameIndex = std::unordered_map<std::string, std::string>;
+BuiltInNameIndex builtInNameIndex(const std::vector<std::string>& builtInNames);
+/// What `builtInNamed` gives for the names of `index`.
+std::optional<std::string> builtInNamed(const BuiltInNameIndex& index, std::string_view name);
 
 /// The stored entities of the kind by name, or the error of a fetch the store refused.
 template <class Entity>
@@ -157,7 +167,8 @@ template <class Record, class Entity>
 platform::foundation::Expected<WrittenRecord<Entity>>
 writeHomeMadeNow(const HomeMadeKind<Record, Entity>& kind, const Record& record) {
   const std::string name = kind.name(record);
-  if (auto builtIn = builtInNamed(kind.builtInNames(), name))
+  if (auto builtIn =
+          kind.builtInNamedLike ? kind.builtInNamedLike(name) : builtInNamed(kind.builtInNames(), name))
     return WrittenRecord<Entity>{nullptr, false, *builtIn};
   // A twin found by more than the name sees every stored item; the name alone needs only its
   // candidates.
@@ -218,15 +229,15 @@ void importHomeMade(std::shared_ptr<const HomeMadeKind<Record, Entity>> kind, Re
   });
 }
 
-/// The kind as one list saves it: its built-in names read at the list's first record and kept for
-/// the others, since built-in content does not change while a list is saved.
+/// The kind as one list saves it: its built-in names read and indexed at the list's first record
+/// and kept for the others, since built-in content does not change while a list is saved.
 template <class Record, class Entity>
 std::shared_ptr<const HomeMadeKind<Record, Entity>> kindForOneList(const HomeMadeKind<Record, Entity>& kind) {
   auto forList = std::make_shared<HomeMadeKind<Record, Entity>>(kind);
-  auto names = std::make_shared<std::optional<std::vector<std::string>>>();
-  forList->builtInNames = [names, read = kind.builtInNames] {
-    if (!*names) *names = read();
-    return **names;
+  auto index = std::make_shared<std::optional<BuiltInNameIndex>>();
+  forList->builtInNamedLike = [index, read = kind.builtInNames](std::string_view name) {
+    if (!*index) *index = builtInNameIndex(read());
+    return builtInNamed(**index, name);
   };
   return forList;
 }

@@ -225,7 +225,7 @@ TEST_F(HomeScreenTest, AReviewIsRequestedOnEveryTenthLaunch) {
   }
 }
 
-// The campaign's file is offered to share: saved as a copy in the folder the user picks.
+// The campaign's file is offered to share: saved as a copy where the user's save dialog says.
 TEST_F(HomeScreenTest, ACampaignExportsToAFileOfferedToShare) {
   const auto dialogs = std::make_shared<platform::services::testing::ScriptedFileDialogs>();
   platform::services::FileDialogs::replaceStandard(dialogs);
@@ -239,7 +239,7 @@ TEST_F(HomeScreenTest, ACampaignExportsToAFileOfferedToShare) {
   settle();
   platform::services::FileDialogs::replaceStandard(nullptr);
   EXPECT_FALSE(shows("Export Failed"));
-  ASSERT_EQ(dialogs->folderRequests.size(), 1U);
+  ASSERT_EQ(dialogs->saveRequests.size(), 1U);
   std::vector<std::filesystem::path> copies;
   for (const auto& entry : std::filesystem::directory_iterator(*dialogs->folderAnswer))
     copies.push_back(entry.path());
@@ -266,7 +266,7 @@ TEST_F(HomeScreenTest, AnExportThatMadeNoFileSaysSo) {
   settle();
   platform::services::FileDialogs::replaceStandard(nullptr);
   EXPECT_TRUE(shows("Export Failed"));
-  EXPECT_TRUE(dialogs->folderRequests.empty());
+  EXPECT_TRUE(dialogs->saveRequests.empty());
   snapshot("export-failed");
   std::filesystem::remove(documents);
 }

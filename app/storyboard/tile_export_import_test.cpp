@@ -110,7 +110,8 @@ TEST_F(TileSharing, ARollTableExportedFromItsDetailScreenImportsBackIntoAFreshDa
     settle();
     detail->detailMenuChosen("☁️ Export File");
     settle();
-    EXPECT_EQ(dialogs_->folderRequests, std::vector<std::string>{"Save a Copy"});
+    ASSERT_EQ(dialogs_->saveRequests.size(), 1U);
+    EXPECT_EQ(dialogs_->saveRequests.front().title, "Save a Copy");
     EXPECT_FALSE(shows("Export Failed"));
     window().setRootViewController(nullptr);
     settle();

@@ -106,16 +106,16 @@ bool importAllFrom(MainTableVC& home, const fs::path& file) {
   return true;
 }
 
-/// Qt's own folder dialog, as the desktop shows it where the platform lends no dialog of its own,
-/// at `size`, opened on a folder of the game master's documents with two folders in it.
-QImage folderDialogPicture(const std::string& title, QSize size) {
+/// Qt's own save dialog, as the desktop shows it where the platform lends no dialog of its own, at
+/// `size`, opened on the game master's documents (two folders in them) with `fileName` filled in.
+QImage saveDialogPicture(const std::string& title, const std::string& fileName, QSize size) {
   static const QTemporaryDir documents;
   for (const char* folder : {"Shared with the group", "Table nights"})
     QDir(documents.path()).mkpath(QString::fromUtf8(folder));
   QFileDialog dialog(nullptr, QString::fromStdString(title), documents.path());
   dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setFileMode(QFileDialog::Directory);
-  dialog.setOption(QFileDialog::ShowDirsOnly);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.selectFile(QString::fromStdString(fileName));
   dialog.resize(size);
   auto* folders = dialog.findChild<QFileSystemModel*>();
   bool listed = folders == nullptr;
@@ -140,14 +140,14 @@ class PicturedShareDialogs final : public platform::services::FileDialogs {
 public:
   std::optional<QImage> picture;
 
-  std::optional<fs::path> chooseFolder(const std::string& title) override {
+  std::optional<fs::path> chooseSaveFile(const std::string& title, const fs::path& suggested) override {
     platform::ui::Application* application = platform::ui::Application::shared();
     platform::ui::Window* window = application ? application->keyWindow() : nullptr;
     if (window == nullptr) return std::nullopt;
     window->layoutIfNeeded();
     QImage shown = window->renderedImage();
     const QSize size(std::min(shown.width() - 24, 640), std::min(shown.height() - 160, 460));
-    const QImage dialog = folderDialogPicture(title, size);
+    const QImage dialog = saveDialogPicture(title, suggested.filename().string(), size);
     // The desktop draws the dialog's frame and title, not Qt: a plain title bar stands for it.
     constexpr int kTitleBar = 28;
     const QRect frame((shown.width() - dialog.width()) / 2,
@@ -168,6 +168,7 @@ public:
   std::vector<fs::path> chooseFiles(const std::string&, const std::vector<std::string>&, bool) override {
     return {};
   }
+  bool offerToShowInFolder(const fs::path&) override { return false; }
 };
 
 std::shared_ptr<PicturedShareDialogs>& shareDialogs() {

@@ -4,7 +4,7 @@
 // file that cannot be used), the preview of a batch, a campaign file named like a stored campaign
 // and a campaign character's file, each opened over the home screen; a batch imported whole, while
 // it runs and with a failure at its end; the reading of picked files; and an export's file offered
-// to share, in the desktop's folder dialog.
+// to share, in the desktop's save dialog.
 
 #include <QImage>
 

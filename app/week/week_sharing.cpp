@@ -63,7 +63,11 @@ std::vector<std::filesystem::path> filesIn(const std::filesystem::path& folder) 
 class FolderDialogs final : public platform::services::FileDialogs {
 public:
   explicit FolderDialogs(std::filesystem::path folder) : folder_(std::move(folder)) {}
-  std::optional<std::filesystem::path> chooseFolder(const std::string&) override { return folder_; }
+  std::optional<std::filesystem::path> chooseSaveFile(const std::string&,
+                                                      const std::filesystem::path& suggested) override {
+    return folder_ / suggested.filename();
+  }
+  bool offerToShowInFolder(const std::filesystem::path&) override { return false; }
   std::vector<std::filesystem::path> chooseFiles(const std::string&, const std::vector<std::string>&,
                                                  bool) override {
     return filesIn(folder_);

@@ -1,9 +1,13 @@
 #include "platform/services/file_dialogs.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QUrl>
 
 namespace platform::services {
 namespace {
@@ -33,11 +37,27 @@ void FileDialogs::replaceStandard(std::shared_ptr<FileDialogs> dialogs) {
   replacement() = std::move(dialogs);
 }
 
-std::optional<std::filesystem::path> DesktopFileDialogs::chooseFolder(const std::string& title) {
-  const QString folder = QFileDialog::getExistingDirectory(QApplication::activeWindow(),
-                                                           QString::fromStdString(title), startFolder());
-  if (folder.isEmpty()) return std::nullopt;
-  return pathOf(folder);
+std::optional<std::filesystem::path> DesktopFileDialogs::chooseSaveFile(const std::string& title,
+                                                                        const std::filesystem::path& suggested) {
+  const std::filesystem::path start =
+      suggested.is_absolute() ? suggested : pathOf(startFolder()) / suggested;
+  const QString file = QFileDialog::getSaveFileName(QApplication::activeWindow(), QString::fromStdString(title),
+                                                    QString::fromStdString(start.string()));
+  if (file.isEmpty()) return std::nullopt;
+  return pathOf(file);
+}
+
+bool DesktopFileDialogs::offerToShowInFolder(const std::filesystem::path& saved) {
+  QMessageBox box(QMessageBox::Information, QString::fromStdString(kSavedTitle),
+                  QString::fromStdString("\"" + saved.filename().string() + "\" is saved in " +
+                                         saved.parent_path().string() + "."),
+                  QMessageBox::NoButton, QApplication::activeWindow());
+  QPushButton* show = box.addButton(QString::fromStdString(kShowInFolder), QMessageBox::AcceptRole);
+  box.addButton(QMessageBox::Close);
+  box.exec();
+  if (box.clickedButton() != show) return false;
+  QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(saved.parent_path().string())));
+  return true;
 }
 
 std::vector<std::filesystem::path>

@@ -15,8 +15,14 @@ class FileDialogs {
 public:
   virtual ~FileDialogs() = default;
 
-  /// Asks for an existing folder; none when the user cancels.
-  virtual std::optional<std::filesystem::path> chooseFolder(const std::string& title) = 0;
+  /// Asks where to save a file, the dialog opened on `suggested` (a file's name, in the user's
+  /// documents, or a whole path); the dialog itself asks before an existing file is replaced. None
+  /// when the user cancels.
+  virtual std::optional<std::filesystem::path> chooseSaveFile(const std::string& title,
+                                                              const std::filesystem::path& suggested) = 0;
+  /// Tells that `saved` was written and offers to show it in its folder (the desktop's file manager
+  /// opens there when the user accepts); whether the user accepted.
+  virtual bool offerToShowInFolder(const std::filesystem::path& saved) = 0;
   /// Asks for existing files shown through `nameFilters` (Qt form: "PDF documents (*.pdf)"); one
   /// file unless `allowsMultiple`. Empty when the user cancels.
   virtual std::vector<std::filesystem::path>
@@ -31,7 +37,12 @@ public:
 /// Qt's modal file dialogs over the active window.
 class DesktopFileDialogs final : public FileDialogs {
 public:
-  std::optional<std::filesystem::path> chooseFolder(const std::string& title) override;
+  static constexpr const char* kSavedTitle = "Saved";
+  static constexpr const char* kShowInFolder = "Show in Folder";
+
+  std::optional<std::filesystem::path> chooseSaveFile(const std::string& title,
+                                                      const std::filesystem::path& suggested) override;
+  bool offerToShowInFolder(const std::filesystem::path& saved) override;
   std::vector<std::filesystem::path> chooseFiles(const std::string& title,
                                                  const std::vector<std::string>& nameFilters,
                                                  bool allowsMultiple) override;

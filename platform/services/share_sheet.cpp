@@ -4,20 +4,8 @@
 
 #include "platform/foundation/log.h"
 #include "platform/services/file_dialogs.h"
-#include "platform/services/file_placement.h"
 
 namespace platform::services {
-namespace {
-
-std::error_code copyUnlessTaken(const std::filesystem::path& source, const std::filesystem::path& target) {
-  std::error_code error;
-  // copy_options::none refuses an existing target, so a file made meanwhile is not replaced.
-  std::filesystem::copy_file(source, target, std::filesystem::copy_options::none, error);
-  if (error && std::filesystem::exists(target)) return std::make_error_code(std::errc::file_exists);
-  return error;
-}
-
-} // namespace
 
 void ShareSheet::present(const std::function<void(const ShareResult&)>& completion) const {
   auto finish = [&](ShareResult result) {
@@ -28,19 +16,23 @@ void ShareSheet::present(const std::function<void(const ShareResult&)>& completi
     foundation::log("Nothing to share: " + file_.string() + " is not a readable file");
     return finish({});
   }
-  const std::optional<std::filesystem::path> folder = FileDialogs::standard().chooseFolder(kTitle);
-  if (!folder) return finish({});
+  FileDialogs& dialogs = FileDialogs::standard();
+  const std::optional<std::filesystem::path> target = dialogs.chooseSaveFile(kTitle, file_.filename());
+  if (!target) return finish({});
 
-  const PlacedFile copy =
-      placeWithoutReplacing(*folder, file_.filename().string(), [&](const std::filesystem::path& target) {
-        return copyUnlessTaken(file_, target);
-      });
-  if (!copy.path) {
-    foundation::log("Could not save a copy of " + file_.string() + " in " + folder->string() + ": " +
-                    copy.error);
+  // The dialog asked before a file there was replaced; saving onto the file itself keeps it.
+  const bool ontoItself = std::filesystem::exists(*target, error) && std::filesystem::equivalent(file_, *target, error);
+  if (!ontoItself) {
+    error.clear();
+    std::filesystem::copy_file(file_, *target, std::filesystem::copy_options::overwrite_existing, error);
+  }
+  if (error) {
+    foundation::log("Could not save a copy of " + file_.string() + " as " + target->string() + ": " +
+                    error.message());
     return finish({});
   }
-  finish({true, copy.path});
+  dialogs.offerToShowInFolder(*target);
+  finish({true, target});
 }
 
 } // namespace platform::services

@@ -1,7 +1,7 @@
 #pragma once
 
-// The share sheet on the desktop: the user chooses a folder and a copy of the file is saved there.
-// The copy never replaces a file of the same name; it takes "name 2.ext", "name 3.ext" … instead.
+// The share sheet on the desktop: a save dialog with the file's name filled in saves a copy where the
+// user chooses, then offers to show it in its folder.
 
 #include <filesystem>
 #include <functional>
@@ -16,14 +16,15 @@ struct ShareResult {
 
 class ShareSheet {
 public:
-  /// The title of the folder dialog.
+  /// The title of the save dialog.
   static constexpr const char* kTitle = "Save a Copy";
 
   explicit ShareSheet(std::filesystem::path file) : file_(std::move(file)) {}
 
-  /// Asks for a folder (through `FileDialogs::standard()`) and copies the file into it. The
-  /// completion is called exactly once, after the dialog has closed: not completed when the user
-  /// cancelled, the file cannot be read or the copy failed (each logged).
+  /// Asks where to save (through `FileDialogs::standard()`), copies the file there and offers to
+  /// show the copy in its folder. The completion is called exactly once, after the dialogs have
+  /// closed: not completed when the user cancelled, the file cannot be read or the copy failed
+  /// (each logged).
   void present(const std::function<void(const ShareResult&)>& completion) const;
 
 private:

@@ -50,16 +50,37 @@ protected:
   ScopedFileDialogs scoped_;
 };
 
-TEST_F(ShareSheetTest, SavesACopyInTheChosenFolder) {
+TEST_F(ShareSheetTest, SavesACopyWhereTheSaveDialogSaysThenOffersItsFolder) {
   const ShareResult result = share(source_);
   ASSERT_TRUE(result.completed);
   EXPECT_EQ(result.savedCopy, target_ / "Campaign.quorin");
   EXPECT_EQ(contentOf(target_ / "Campaign.quorin"), "{\"campaign\":1}");
   EXPECT_TRUE(std::filesystem::exists(source_)); // the original stays; deleting it is the caller's choice
-  EXPECT_EQ(dialogs_->folderRequests, std::vector<std::string>{ShareSheet::kTitle});
+  ASSERT_EQ(dialogs_->saveRequests.size(), 1U);
+  EXPECT_EQ(dialogs_->saveRequests.front().title, ShareSheet::kTitle);
+  EXPECT_EQ(dialogs_->saveRequests.front().suggested, "Campaign.quorin"); // the file's name filled in
+  EXPECT_EQ(dialogs_->showInFolderOffers, std::vector<std::filesystem::path>{target_ / "Campaign.quorin"});
 }
 
-TEST_F(ShareSheetTest, NeverReplacesAFileOfTheSameName) {
+// The dialog asked before replacing; the user agreed, so the older file gives way.
+TEST_F(ShareSheetTest, ReplacesAFileTheUserAgreedToReplace) {
+  std::ofstream(target_ / "Campaign.quorin") << "older";
+  dialogs_->saveAnswer = target_ / "Campaign.quorin";
+  const ShareResult result = share(source_);
+  ASSERT_TRUE(result.completed);
+  EXPECT_EQ(result.savedCopy, target_ / "Campaign.quorin");
+  EXPECT_EQ(contentOf(target_ / "Campaign.quorin"), "{\"campaign\":1}");
+}
+
+TEST_F(ShareSheetTest, SavingOntoTheFileItselfKeepsIt) {
+  dialogs_->saveAnswer = source_;
+  const ShareResult result = share(source_);
+  ASSERT_TRUE(result.completed);
+  EXPECT_EQ(result.savedCopy, source_);
+  EXPECT_EQ(contentOf(source_), "{\"campaign\":1}");
+}
+
+TEST_F(ShareSheetTest, AUserWhoKeepsTheOlderFileSavesUnderTheNextName) {
   std::ofstream(target_ / "Campaign.quorin") << "older";
   const ShareResult result = share(source_);
   ASSERT_TRUE(result.completed);
@@ -90,11 +111,12 @@ TEST_F(ShareSheetTest, UnfinishedSharesReportNotCompleted) {
     EXPECT_EQ(log.lines().empty(), c.cancel) << c.name; // failures are logged, a cancel is not
   }
   EXPECT_TRUE(std::filesystem::is_empty(target_));
+  EXPECT_TRUE(dialogs_->showInFolderOffers.empty()); // only a saved copy is offered
 }
 
 TEST_F(ShareSheetTest, MissingFileAsksNothing) {
   share(source_.parent_path() / "absent.quorin");
-  EXPECT_TRUE(dialogs_->folderRequests.empty());
+  EXPECT_TRUE(dialogs_->saveRequests.empty());
 }
 
 } // namespace

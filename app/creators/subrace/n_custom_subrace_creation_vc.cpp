@@ -10,6 +10,7 @@
 #include "app/ui/creator/child_creator.h"
 #include "app/ui/creator/creator_alerts.h"
 #include "app/ui/creator/creator_entries.h"
+#include "app/ui/creator/creator_template_picker.h"
 #include "app/ui/creator/page_wrappers/vl_ability_boost_alert.h"
 #include "app/ui/dnd_segue.h"
 #include "app/ui/screen_colors.h"
@@ -472,16 +473,7 @@ void NCustomSubraceCreationVC::showTemplatePicker(const std::vector<std::shared_
   UVLObjectList objects;
   for (const auto& subrace : subraces)
     if (subrace) objects.push_back(subrace->asObject());
-  platform::ui::NavigationController* navigation = navigationController();
-  CardPresenter presenter;
-  if (navigation != nullptr) presenter = navigation->weak_from_this();
-  VLSearchUVLObjectAlert* alert = VLSearchUVLObjectAlert::make(
-      presenter, nullptr, objects,
-      [self = weak_from_this(), this](const UVLObjectPtr& picked) {
-        laterWhileAlive(self, [this, picked] { applyTemplate(picked); });
-      },
-      true);
-  alert->showUsing(navigation);
+  showCreatorTemplatePicker(*this, objects, [this](const UVLObjectPtr& picked) { applyTemplate(picked); });
 }
 
 void NCustomSubraceCreationVC::applyTemplate(const UVLObjectPtr& chosen) {
@@ -490,14 +482,8 @@ void NCustomSubraceCreationVC::applyTemplate(const UVLObjectPtr& chosen) {
   skillsWrapper->skills = subrace.skillChoices();
   tempNumSkills = std::clamp<std::int64_t>(subrace.numberOfSkillChoices(), 0, kMostSkillChoices);
   freeSkillsWrapper->skills = subrace.freeSkills();
-  tempAbilityBonuses.clear();
-  for (const auto& boost : subrace.abilityBoosts())
-    if (boost) tempAbilityBonuses.push_back(*boost);
-  const auto bonuses = subrace.fixedAbilityBonuses();
-  for (std::size_t index = 0; index < tempFreeAbilityBonuses.size(); ++index)
-    tempFreeAbilityBonuses[index] = index < bonuses.size() ? bonuses[index] : 0;
-  movementWrapper->movement = subrace.movementValues();
-  movementWrapper->movement.resize(6, VLOMovementPageWrapper::kNoSpeed);
+  abilityBonuses.take(subrace.fixedAbilityBonuses(), subrace.abilityBoosts());
+  movementWrapper->takeSpeeds(subrace.movementValues());
   tempFeatures = subrace.features();
   // A template without a parent race clears the one chosen before.
   const auto parent = subrace.parentRace();
@@ -575,17 +561,11 @@ void NCustomSubraceCreationVC::loadEdited() {
   tempName = previous->name().value_or("");
   tempDescription = previous->subraceDescription().value_or("");
   const UVLSubrace subrace{true, std::nullopt, previous, {}};
-  movementWrapper->movement = subrace.movementValues();
-  movementWrapper->movement.resize(6, VLOMovementPageWrapper::kNoSpeed);
-  const auto bonuses = subrace.fixedAbilityBonuses();
-  for (std::size_t index = 0; index < tempFreeAbilityBonuses.size(); ++index)
-    tempFreeAbilityBonuses[index] = index < bonuses.size() ? bonuses[index] : 0;
+  movementWrapper->takeSpeeds(subrace.movementValues());
+  abilityBonuses.take(subrace.fixedAbilityBonuses(), subrace.abilityBoosts());
   tempNumSkills = std::clamp<std::int64_t>(subrace.numberOfSkillChoices(), 0, kMostSkillChoices);
   skillsWrapper->skills = subrace.skillChoices();
   freeSkillsWrapper->skills = subrace.freeSkills();
-  tempAbilityBonuses.clear();
-  for (const auto& boost : subrace.abilityBoosts())
-    if (boost) tempAbilityBonuses.push_back(*boost);
   tempFeatures = subrace.features();
   // A parent race gone from the store leaves the one the screen has.
   if (const auto parent = subrace.parentRace()) tempRace = *parent;
@@ -601,12 +581,10 @@ void NCustomSubraceCreationVC::encodeOwn(platform::ui::KeyedCoder& coder) {
   CreateSubraceCoderObject record;
   for (const auto& feature : tempFeatures)
     if (feature) record.features.push_back(feature->name());
-  record.freeBonuses.assign(tempFreeAbilityBonuses.begin(), tempFreeAbilityBonuses.end());
+  abilityBonuses.keep(record.freeBonuses, record.selectAbilityBonuses);
   record.movement = movementWrapper->movement;
   record.freeSkills = DnDImportSkills::fromSkills(freeSkillsWrapper->skills);
   record.skills = DnDImportSkills::fromSkills(skillsWrapper->skills);
-  for (const VLAbilityBoost& boost : tempAbilityBonuses)
-    record.selectAbilityBonuses.push_back(raceBoostRecord(boost));
   coder.encodeData(restorationKey("coder_object"), encodeCreateSubraceCoderObject(record));
 }
 
@@ -618,14 +596,10 @@ void NCustomSubraceCreationVC::decodeOwn(const platform::ui::KeyedCoder& coder) 
   if (const auto data = coder.decodeData(restorationKey("coder_object"))) {
     auto record = parseCreateSubraceCoderObject(*data);
     if (record) {
-      if (record->freeBonuses.size() == tempFreeAbilityBonuses.size())
-        std::ranges::copy(record->freeBonuses, tempFreeAbilityBonuses.begin());
+      abilityBonuses.restore(record->freeBonuses, record->selectAbilityBonuses);
       freeSkillsWrapper->skills = record->freeSkills.toSkills();
       skillsWrapper->skills = record->skills.toSkills();
       if (record->movement.size() == 6) movementWrapper->movement = record->movement;
-      tempAbilityBonuses.clear();
-      for (const DnDImportEffectsObject& entry : record->selectAbilityBonuses)
-        tempAbilityBonuses.push_back(raceBoostFrom(entry));
       features = record->features;
     } else {
       platform::foundation::log("parseCreateSubraceCoderObject : " + record.error().message);

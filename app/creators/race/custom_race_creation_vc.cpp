@@ -1,5 +1,6 @@
 #include "app/creators/race/custom_race_creation_vc.h"
 
+#include "app/creators/creator_panes.h"
 #include "app/creators/creator_scenes.h"
 #include "app/creators/feature/n_custom_feature_creation_vc.h"
 #include "app/creators/language/custom_language_creation_vc.h"
@@ -251,16 +252,10 @@ vlo::VLOPaneRequest CustomRaceCreationVC::makePane(CustRPage page) {
     pane->delegate = delegate;
     return racePadded(std::move(pane));
   };
-  const auto picker = [this] {
-    auto pane = std::make_unique<vlo::VLOPickerPane>();
-    pane->delegate = this;
-    pane->setUpPicker();
-    return racePadded(std::move(pane));
-  };
   switch (page.value()) {
   case CustRPage::is2024:
   case CustRPage::numSkills:
-    return picker();
+    return creatorPickerPane(this);
   case CustRPage::nameGenerators: {
     auto pane = list(this, true);
     pane->updateStatusWith(isNoGenderGenerator ? "No Gender" : "♂/♀ Gender");
@@ -313,9 +308,7 @@ vlo::VLOPage* CustomRaceCreationVC::page(CustRPage shown) const {
 }
 
 std::optional<CustRPage> CustomRaceCreationVC::pageOf(const vlo::VLOPane& pane) const {
-  const auto& pages = CustRPage::allCases();
-  if (pane.tag() < 0 || pane.tag() >= std::ssize(pages)) return std::nullopt;
-  return pages[static_cast<std::size_t>(pane.tag())];
+  return creatorPageOf<CustRPage>(pane);
 }
 
 void CustomRaceCreationVC::reloadList(CustRPage list, bool updateReview) {

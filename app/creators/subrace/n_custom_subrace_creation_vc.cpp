@@ -1,5 +1,6 @@
 #include "app/creators/subrace/n_custom_subrace_creation_vc.h"
 
+#include "app/creators/creator_panes.h"
 #include "app/creators/creator_scenes.h"
 #include "app/creators/feature/n_custom_feature_creation_vc.h"
 #include "app/creators/features/vle_quick_create_feature_vc.h"
@@ -13,7 +14,6 @@
 #include "app/ui/creator/creator_template_picker.h"
 #include "app/ui/creator/page_wrappers/vl_ability_boost_alert.h"
 #include "app/ui/dnd_segue.h"
-#include "app/ui/screen_colors.h"
 #include "app/universal/features/uvl_feature_container.h"
 #include "app/universal/object/uvl_object.h"
 #include "app/universal/races/race_content_orders.h"
@@ -56,7 +56,6 @@ using quorin_alert::QuorinAlertButton;
 using vlo::VLOPageButton;
 using vlo::VLOPageButtonType;
 
-constexpr Color kSubraceDarkGrey = Color::fromRgb255(53, 65, 71);
 constexpr std::int64_t kSubraceFirstBoostRow = 6;
 
 CreatorKind subraceCreatorKind() {
@@ -66,10 +65,6 @@ CreatorKind subraceCreatorKind() {
   kind.icon = quorin::ZiVUzeri::defaultCharacter;
   kind.unnamedTitle = "❌ None";
   return kind;
-}
-
-Color subraceListColor() {
-  return screen_colors::isDark() ? kSubraceDarkGrey.lightened(20) : NCustomSubraceCreationVC::kCreationColor;
 }
 
 vlo::VLOPaneRequest subracePadded(std::unique_ptr<vlo::VLOPane> pane) {
@@ -189,9 +184,7 @@ std::vector<CreatorPage> NCustomSubraceCreationVC::makePages() {
 
 vlo::VLOPaneRequest NCustomSubraceCreationVC::makePane(CustSRPage page) {
   const auto list = [](vlo::VLOListPaneDelegate* delegate) {
-    auto pane = std::make_unique<vlo::VLOListPane>(subraceListColor(), false);
-    pane->delegate = delegate;
-    return subracePadded(std::move(pane));
+    return creatorListPane(kCreationColor, delegate);
   };
   const auto skills = [](VLOSkillsPaneWrapper& wrapper) {
     auto pane = std::make_unique<vlo::VLOWrappingListPane>();
@@ -207,12 +200,8 @@ vlo::VLOPaneRequest NCustomSubraceCreationVC::makePane(CustSRPage page) {
     fillParentCard(*pane);
     return subracePadded(std::move(pane));
   }
-  case CustSRPage::numSkills: {
-    auto pane = std::make_unique<vlo::VLOPickerPane>();
-    pane->delegate = this;
-    pane->setUpPicker();
-    return subracePadded(std::move(pane));
-  }
+  case CustSRPage::numSkills:
+    return creatorPickerPane(this);
   case CustSRPage::abilityBonuses:
   case CustSRPage::features:
     return list(this);
@@ -248,9 +237,7 @@ vlo::VLOPage* NCustomSubraceCreationVC::page(CustSRPage shown) const {
 }
 
 std::optional<CustSRPage> NCustomSubraceCreationVC::pageOf(const vlo::VLOPane& pane) const {
-  const auto& pages = CustSRPage::allCases();
-  if (pane.tag() < 0 || pane.tag() >= std::ssize(pages)) return std::nullopt;
-  return pages[static_cast<std::size_t>(pane.tag())];
+  return creatorPageOf<CustSRPage>(pane);
 }
 
 void NCustomSubraceCreationVC::reloadList(CustSRPage list, bool updateReview) {

@@ -61,7 +61,7 @@ struct ClassOpener : CompendiumDelegate {
   void compendiumRefresh() override {}
 };
 
-class ClassCreatorTest : public testing::CreatorScreenTest<CustomClassCreationVC> {
+class ClassCreatorTest : public testing::CreatorScreenTest<CustomClassCreationVC, CustCPage> {
 protected:
   ClassCreatorTest() : CreatorScreenTest("test.class.creator") {}
 

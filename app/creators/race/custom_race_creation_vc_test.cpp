@@ -91,47 +91,12 @@ CustomPRace* storeTestRace(const std::string& name, void (*adjust)(RaceValues&) 
   return stored.ok() ? *stored : nullptr;
 }
 
-class RaceCreatorTest : public testing::CreatorScreenTest<CustomRaceCreationVC> {
+class RaceCreatorTest : public testing::CreatorScreenTest<CustomRaceCreationVC, CustRPage> {
 protected:
   RaceCreatorTest() : CreatorScreenTest("test.race.creator") {}
 
   CustomRaceCreationVC& open(UVLObjectPtr record = nullptr) {
     return openCreator(scene::raceCreatorNavigation, opener_, std::move(record));
-  }
-
-  void goTo(CustRPage page, double seconds = 1) {
-    creator_->goToPage(std::string(page.rawValue()));
-    settle(seconds);
-  }
-
-  template <class Pane>
-  Pane& pane(CustRPage page) {
-    auto* found = creator_->paneOf<Pane>(page);
-    EXPECT_NE(found, nullptr) << page.rawValue();
-    return *found;
-  }
-
-  /// What a list page shows: "title / subtitle", with " / icon" on rows with their icon.
-  Texts rows(CustRPage page) {
-    auto& list = pane<vlo::VLOListPane>(page);
-    Texts shown;
-    const auto count = creator_->VLOListPaneNumberOfItems(list).value_or(0);
-    for (std::int64_t row = 0; row < count; ++row) {
-      const auto item = creator_->VLOListPaneItemFor(list, row);
-      shown.push_back(item->title + " / " + item->subtitle + (item->icon ? " / icon" : "") +
-                      (item->alpha < 1 ? " / dim" : ""));
-    }
-    return shown;
-  }
-
-  void pressRow(CustRPage page, std::int64_t row) {
-    creator_->VLOListPanePressedFor(pane<vlo::VLOListPane>(page), row);
-    settle();
-  }
-
-  void pressIcon(CustRPage page, std::int64_t row) {
-    creator_->VLOListPaneDetailPressedFor(pane<vlo::VLOListPane>(page), row);
-    settle();
   }
 
   void pressPageButton(CustRPage page, vlo::VLOPageButton button) {
@@ -160,18 +125,6 @@ protected:
     creator_->tempLanguages = {UVLLanguage{false, quorin::DnDLanguages::allCases().front(), nullptr}};
     creator_->tempColor = 5;
     creator_->reloadAllPanes();
-    settle();
-  }
-
-  QuorinAlert* alertShowing(std::string_view text) {
-    for (platform::ui::View* view = find(text); view != nullptr; view = view->superview())
-      if (auto* alert = dynamic_cast<QuorinAlert*>(view)) return alert;
-    return nullptr;
-  }
-
-  void press(QuorinAlert* alert, QuorinAlertButton button) {
-    ASSERT_NE(alert, nullptr);
-    alert->view->buttons->buttonPressed(alert->view->buttons->button(button));
     settle();
   }
 
@@ -218,14 +171,6 @@ protected:
     for (const std::string& row : review())
       if (row.starts_with(title + ": ")) return row.substr(title.size() + 2);
     return "<no row>";
-  }
-
-  Texts shownPages() {
-    Texts shown;
-    for (const CustRPage page : CustRPage::allCases())
-      if (creator_->vloPages->visibility[static_cast<std::size_t>(page.index())])
-        shown.emplace_back(page.rawValue());
-    return shown;
   }
 
   std::shared_ptr<RaceOpener> opener_ = std::make_shared<RaceOpener>();

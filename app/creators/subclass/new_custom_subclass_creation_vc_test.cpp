@@ -81,7 +81,7 @@ CustomPFeature* storedFeature(const std::string& name, const std::string& type, 
   return stored ? *stored : nullptr;
 }
 
-class SubclassCreatorTest : public testing::CreatorScreenTest<NewCustomSubclassCreationVC> {
+class SubclassCreatorTest : public testing::CreatorScreenTest<NewCustomSubclassCreationVC, CustSCPage> {
 protected:
   SubclassCreatorTest() : CreatorScreenTest("test.subclass.creator") {}
 

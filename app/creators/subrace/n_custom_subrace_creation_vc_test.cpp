@@ -101,7 +101,7 @@ std::shared_ptr<UVLSubrace> builtInSubraceWithParent() {
   return nullptr;
 }
 
-class SubraceCreatorTest : public testing::CreatorScreenTest<NCustomSubraceCreationVC> {
+class SubraceCreatorTest : public testing::CreatorScreenTest<NCustomSubraceCreationVC, CustSRPage> {
 protected:
   SubraceCreatorTest() : CreatorScreenTest("test.subrace.creator") {}
 
@@ -109,41 +109,6 @@ protected:
     openCreator(scene::subraceCreatorNavigation, opener_, std::move(record));
     settle();
     return *creator_;
-  }
-
-  void goTo(CustSRPage page, double seconds = 1) {
-    creator_->goToPage(std::string(page.rawValue()));
-    settle(seconds);
-  }
-
-  template <class Pane>
-  Pane& pane(CustSRPage page) {
-    auto* found = creator_->paneOf<Pane>(page);
-    EXPECT_NE(found, nullptr) << page.rawValue();
-    return *found;
-  }
-
-  /// What a list page shows: "title / subtitle", with " / icon" and " / dim" where they apply.
-  Texts rows(CustSRPage page) {
-    auto& list = pane<vlo::VLOListPane>(page);
-    Texts shown;
-    const auto count = creator_->VLOListPaneNumberOfItems(list).value_or(0);
-    for (std::int64_t row = 0; row < count; ++row) {
-      const auto item = creator_->VLOListPaneItemFor(list, row);
-      shown.push_back(item->title + " / " + item->subtitle + (item->icon ? " / icon" : "") +
-                      (item->alpha < 1 ? " / dim" : ""));
-    }
-    return shown;
-  }
-
-  void pressRow(CustSRPage page, std::int64_t row) {
-    creator_->VLOListPanePressedFor(pane<vlo::VLOListPane>(page), row);
-    settle();
-  }
-
-  void pressIcon(CustSRPage page, std::int64_t row) {
-    creator_->VLOListPaneDetailPressedFor(pane<vlo::VLOListPane>(page), row);
-    settle();
   }
 
   void pickSkillCount(std::int64_t count) {
@@ -163,18 +128,6 @@ protected:
     creator_->skillsWrapper->skills = {DnDSkills::nature, DnDSkills::survival};
     creator_->freeSkillsWrapper->skills = {DnDSkills::perception};
     creator_->reloadAllPanes();
-    settle();
-  }
-
-  QuorinAlert* alertShowing(std::string_view text) {
-    for (platform::ui::View* view = find(text); view != nullptr; view = view->superview())
-      if (auto* alert = dynamic_cast<QuorinAlert*>(view)) return alert;
-    return nullptr;
-  }
-
-  void press(QuorinAlert* alert, QuorinAlertButton button) {
-    ASSERT_NE(alert, nullptr);
-    alert->view->buttons->buttonPressed(alert->view->buttons->button(button));
     settle();
   }
 
@@ -204,14 +157,6 @@ protected:
   }
 
   Texts reviewCard() { return cardOf(*pane<vlo::VLOReviewPane>(CustSRPage::review).card); }
-
-  Texts shownPages() {
-    Texts shown;
-    for (const CustSRPage page : CustSRPage::allCases())
-      if (creator_->vloPages->visibility[static_cast<std::size_t>(page.index())])
-        shown.emplace_back(page.rawValue());
-    return shown;
-  }
 
   /// The creator presented over `parent`'s navigation, of type `Creator`.
   template <class Creator>

@@ -4,13 +4,11 @@
 #include "app/ui/creator/creator_alerts.h"
 #include "app/ui/padded_text_field.h"
 #include "app/ui/screen_colors.h"
-#include "framework/kit/view_transition_singleton.h"
 #include "framework/utility/quorin.h"
 #include "platform/foundation/assert.h"
 #include "platform/foundation/log.h"
 #include "platform/ui/backdrop_tap_gesture_recognizer.h"
 #include "platform/ui/font_library.h"
-#include "platform/ui/keyboard_notifications.h"
 #include "platform/ui/label.h"
 #include "platform/ui/main_queue.h"
 #include "platform/ui/view_controller.h"
@@ -123,25 +121,9 @@ void VLCreateClassObject::build() {
 }
 
 void VLCreateClassObject::observe() {
-  const QPointer<VLCreateClassObject> self(this);
-  auto& singleton = quorin::ViewTransitionSingleton::shared();
-  transitionObserver_ = singleton.notificationCenter().observe(
-      singleton.notification, nullptr, [self](const platform::foundation::Notification&) {
-        platform::ui::MainQueue::main().async([self] {
-          if (self) self->sizeChanged();
-        });
-      });
-  auto& center = platform::foundation::NotificationCenter::defaultCenter();
-  keyboardShowObserver_ = center.observe(platform::ui::KeyboardNotifications::willShowNotification, nullptr,
-                                         [self](const platform::foundation::Notification& notification) {
-                                           const auto frame =
-                                               platform::ui::KeyboardNotifications::frameEnd(notification);
-                                           if (self) self->keyboardWillShow(frame ? frame->height() : 0);
-                                         });
-  keyboardHideObserver_ = center.observe(platform::ui::KeyboardNotifications::willHideNotification, nullptr,
-                                         [self](const platform::foundation::Notification&) {
-                                           if (self) self->keyboardWillHide();
-                                         });
+  observations_ = observeSizeAndKeyboard(
+      *this, [this] { sizeChanged(); }, [this](double height) { keyboardWillShow(height); },
+      [this] { keyboardWillHide(); });
 }
 
 void VLCreateClassObject::fill(const DnDImportDMClassObject& previous) {

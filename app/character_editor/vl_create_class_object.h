@@ -9,8 +9,8 @@
 
 #include "app/content-file/records/dnd_import_dm_class_object.h"
 #include "app/ui/labeled_text_field.h"
+#include "app/ui/size_and_keyboard_observations.h"
 #include "app/ui/views/rounded_views.h"
-#include "platform/foundation/notification_center.h"
 #include "platform/ui/picker_view.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/view.h"
@@ -79,9 +79,7 @@ private:
 
   /// The keyboard's height while it shows.
   std::optional<double> keyboardHeight_;
-  platform::foundation::Observation transitionObserver_;
-  platform::foundation::Observation keyboardShowObserver_;
-  platform::foundation::Observation keyboardHideObserver_;
+  SizeAndKeyboardObservations observations_;
 };
 
 } // namespace velmora

@@ -8,14 +8,12 @@
 #include "app/ui/screen_colors.h"
 #include "app/ui/views/discard_view.h"
 #include "app/universal/web/cw_token_icons.h"
-#include "framework/kit/view_transition_singleton.h"
 #include "framework/look/du_di_vozar.h"
 #include "framework/utility/quorin.h"
 #include "platform/foundation/log.h"
 #include "platform/ui/backdrop_tap_gesture_recognizer.h"
 #include "platform/ui/collection_view_flow_layout.h"
 #include "platform/ui/font_library.h"
-#include "platform/ui/keyboard_notifications.h"
 #include "platform/ui/main_queue.h"
 #include "platform/ui/tap_gesture_recognizer.h"
 #include "platform/ui/view_controller.h"
@@ -127,27 +125,13 @@ void NewCharacterTokenAlert::build() {
   createButton->titleLabel()->setFont(platform::ui::FontLibrary::font(kFont, 18));
   createButton->addTarget(this, platform::ui::ControlEvent::touchUpInside,
                           [this](platform::ui::Control&) { buttonPressed(); });
-  const QPointer<NewCharacterTokenAlert> self(this);
-  auto& singleton = quorin::ViewTransitionSingleton::shared();
-  transitionObserver_ = singleton.notificationCenter().observe(
-      singleton.notification, nullptr, [self](const platform::foundation::Notification&) {
-        platform::ui::MainQueue::main().async([self] {
-          if (!self) return;
-          self->setFrame(windowBounds());
-          self->layoutSubviews();
-        });
-      });
-  auto& center = platform::foundation::NotificationCenter::defaultCenter();
-  keyboardShowObserver_ = center.observe(platform::ui::KeyboardNotifications::willShowNotification, nullptr,
-                                         [self](const platform::foundation::Notification& notification) {
-                                           const auto frame =
-                                               platform::ui::KeyboardNotifications::frameEnd(notification);
-                                           if (self) self->keyboardWillShow(frame ? frame->height() : 0);
-                                         });
-  keyboardHideObserver_ = center.observe(platform::ui::KeyboardNotifications::willHideNotification, nullptr,
-                                         [self](const platform::foundation::Notification&) {
-                                           if (self) self->keyboardWillHide();
-                                         });
+  observations_ = observeSizeAndKeyboard(
+      *this,
+      [this] {
+        setFrame(windowBounds());
+        layoutSubviews();
+      },
+      [this](double height) { keyboardWillShow(height); }, [this] { keyboardWillHide(); });
 }
 
 double NewCharacterTokenAlert::cellSide() const {

@@ -6,8 +6,8 @@
 
 #include "app/store/velmora_model.h"
 #include "app/ui/labeled_text_field.h"
+#include "app/ui/size_and_keyboard_observations.h"
 #include "app/ui/views/rounded_views.h"
-#include "platform/foundation/notification_center.h"
 #include "platform/ui/collection_view.h"
 #include "platform/ui/collection_view_flow_layout.h"
 #include "platform/ui/label.h"
@@ -86,9 +86,7 @@ private:
   double keyboardHeight_ = 0;
   std::shared_ptr<platform::ui::CollectionViewFlowLayout> iconLayout_;
   std::shared_ptr<platform::ui::CollectionViewFlowLayout> colorLayout_;
-  platform::foundation::Observation transitionObserver_;
-  platform::foundation::Observation keyboardShowObserver_;
-  platform::foundation::Observation keyboardHideObserver_;
+  SizeAndKeyboardObservations observations_;
 };
 
 } // namespace velmora

@@ -10,13 +10,10 @@
 #include "app/web/done_bar.h"
 #include "app/web/web_look.h"
 #include "app/web/web_relationship_cell.h"
-#include "framework/kit/view_transition_singleton.h"
 #include "framework/look/zi_vu_zeri.h"
 #include "framework/utility/quorin.h"
 #include "platform/foundation/log.h"
 #include "platform/ui/font_library.h"
-#include "platform/ui/keyboard_notifications.h"
-#include "platform/ui/main_queue.h"
 #include "platform/ui/view_controller.h"
 #include "platform/ui/window.h"
 
@@ -97,25 +94,9 @@ WebDetailAlert::WebDetailAlert() {
   cancelButton->addTarget(this, platform::ui::ControlEvent::touchUpInside,
                           [this](platform::ui::Control&) { cancelButtonPressed(); });
 
-  const QPointer<WebDetailAlert> self(this);
-  auto& singleton = quorin::ViewTransitionSingleton::shared();
-  transitionObserver_ = singleton.notificationCenter().observe(
-      singleton.notification, nullptr, [self](const platform::foundation::Notification&) {
-        platform::ui::MainQueue::main().async([self] {
-          if (self) self->fitToWindow();
-        });
-      });
-  auto& center = platform::foundation::NotificationCenter::defaultCenter();
-  keyboardShowObserver_ = center.observe(platform::ui::KeyboardNotifications::willShowNotification, nullptr,
-                                         [self](const platform::foundation::Notification& notification) {
-                                           const auto frame =
-                                               platform::ui::KeyboardNotifications::frameEnd(notification);
-                                           if (self) self->keyboardWillShow(frame ? frame->height() : 0);
-                                         });
-  keyboardHideObserver_ = center.observe(platform::ui::KeyboardNotifications::willHideNotification, nullptr,
-                                         [self](const platform::foundation::Notification&) {
-                                           if (self) self->keyboardWillHide();
-                                         });
+  observations_ = observeSizeAndKeyboard(
+      *this, [this] { fitToWindow(); }, [this](double height) { keyboardWillShow(height); },
+      [this] { keyboardWillHide(); });
 }
 
 WebDetailAlert::~WebDetailAlert() = default;

@@ -8,6 +8,7 @@
 #include "app/store/velmora_model.h"
 #include "app/ui/cw_confirmation_alert.h"
 #include "app/ui/detail_icon_button.h"
+#include "app/ui/size_and_keyboard_observations.h"
 #include "app/ui/views/rounded_views.h"
 #include "app/web/character_token_detail_delegate.h"
 #include "app/web/icon_selection_alert.h"
@@ -134,9 +135,7 @@ private:
 
   std::shared_ptr<platform::ui::CollectionViewFlowLayout> relationshipsLayout_;
   double keyboardHeight_ = 0;
-  platform::foundation::Observation transitionObserver_;
-  platform::foundation::Observation keyboardShowObserver_;
-  platform::foundation::Observation keyboardHideObserver_;
+  SizeAndKeyboardObservations observations_;
 };
 
 } // namespace velmora

@@ -14,6 +14,7 @@
 #include "app/store/core_data_stack.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/testing/write_lock.h"
+#include "app/ui/content_alerts/vl_search_source_book_alert.h"
 #include "app/ui/dnd_segue.h"
 #include "app/ui/filters/vl_search_tag_alert.h"
 #include "app/ui/store_failure_alert.h"
@@ -730,6 +731,45 @@ TEST_F(CompendiumListTest, TheTagsBlockOpensThePickerAndStoresTheChoiceAtOnce) {
   ASSERT_EQ(list.compendiumFilter.tags().size(), 1U);
   EXPECT_EQ(list.compendiumFilter.tags().front().name(), first);
   EXPECT_TRUE(shows(first)) << "the block lists the chosen tag";
+}
+
+// The books picker is shown over the top-most screen, which is the filter sheet: it takes the
+// sheet's own area (on a tablet a sheet away from the window's corners), and its panel ends level
+// with the sheet's own buttons, above the home indicator where there is one.
+TEST_F(CompendiumListTest, TheBooksPickerCoversTheFilterSheetAndEndsLevelWithItsButtons) {
+  for (const auto size :
+       {platform::ui::testing::ScreenSize::tablet, platform::ui::testing::ScreenSize::phone}) {
+    openWindow(size);
+    CustomCreatorTableVC& list = openList();
+    tap(*list.filterButton);
+    settle();
+    quorin::VLFilterAlert* sheet = shownSheet();
+    ASSERT_NE(sheet, nullptr);
+    auto* booksBlock = dynamic_cast<quorin::VLFilterBlockView*>(sheet->stack->arrangedSubviews().at(4));
+    ASSERT_NE(booksBlock, nullptr);
+    list.VLFilterBlockAddPressed(*booksBlock);
+    settle();
+    auto* picker = findVisible<VLSearchSourceBookAlert>();
+    ASSERT_NE(picker, nullptr);
+    platform::ui::View& sheetView = *sheet->view();
+    const platform::graphics::Rect inWindow = sheetView.convertRect(sheetView.bounds(), nullptr);
+    if (size == platform::ui::testing::ScreenSize::tablet)
+      EXPECT_GT(inWindow.minX(), 0) << "a tablet's sheet stands away from the window's side";
+    EXPECT_EQ(picker->superview(), &sheetView);
+    EXPECT_EQ(picker->frame(), sheetView.bounds());
+    EXPECT_EQ(picker->view->frame(), sheetView.bounds());
+    const platform::graphics::Rect panel =
+        picker->view->backer->convertRect(picker->view->backer->bounds(), &sheetView);
+    const platform::graphics::Rect button =
+        sheet->actionButton->convertRect(sheet->actionButton->bounds(), &sheetView);
+    EXPECT_DOUBLE_EQ(panel.minX(), 16);
+    EXPECT_DOUBLE_EQ(panel.maxX(), sheetView.bounds().width() - 16);
+    EXPECT_DOUBLE_EQ(panel.minY(), 24);
+    EXPECT_DOUBLE_EQ(panel.maxY(), button.maxY());
+    picker->dismiss();
+    sheet->dismiss(false);
+    settle();
+  }
 }
 
 TEST_F(CompendiumListTest, TheOptionsButtonOpensTheMenuOfTheRowOnView) {

@@ -1,6 +1,7 @@
 #include "app/creators/armor/custom_armor_creation_vc.h"
 
 #include "alert/quorin_alert.h"
+#include "app/creators/creator_panes.h"
 #include "app/creators/creator_scenes.h"
 #include "app/ui/creator/creator_alerts.h"
 #include "app/ui/creator/creator_cost_list.h"
@@ -109,12 +110,7 @@ std::string CustomArmorCreationVC::armorClassText() const {
 // Pages.
 
 std::vector<CreatorPage> CustomArmorCreationVC::makePages() {
-  const auto picker = [this] {
-    auto pane = std::make_unique<vlo::VLOPickerPane>();
-    pane->delegate = this;
-    pane->setUpPicker();
-    return vlo::VLOPaneRequest{vlo::VLOPaneConstraintOptions::padded, std::move(pane)};
-  };
+  const auto picker = [this] { return creatorPickerPane(this); };
   std::vector<CreatorPage> pages;
   for (const CAPages page : CAPages::allCases()) {
     CreatorPage row;

@@ -2,6 +2,7 @@
 
 #include "alert/quorin_alert.h"
 #include "app/creators/background/create_background_coder_object.h"
+#include "app/creators/creator_panes.h"
 #include "app/creators/creator_scenes.h"
 #include "app/creators/feature/n_custom_feature_creation_vc.h"
 #include "app/creators/features/vle_quick_create_feature_vc.h"
@@ -160,12 +161,7 @@ std::vector<std::string>* CustomBackgroundCreationVC::characteristics(CustBPage 
 // Pages.
 
 std::vector<CreatorPage> CustomBackgroundCreationVC::makePages() {
-  const auto picker = [this] {
-    auto pane = std::make_unique<vlo::VLOPickerPane>();
-    pane->delegate = this;
-    pane->setUpPicker();
-    return vlo::VLOPaneRequest{vlo::VLOPaneConstraintOptions::padded, std::move(pane)};
-  };
+  const auto picker = [this] { return creatorPickerPane(this); };
   const auto listColor = [this] {
     return screen_colors::isDark() ? kBackgroundDarkGrey.lightened(20) : kind().creationColor;
   };

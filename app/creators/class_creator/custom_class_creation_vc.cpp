@@ -1,6 +1,7 @@
 #include "app/creators/class_creator/custom_class_creation_vc.h"
 
 #include "alert/quorin_alert.h"
+#include "app/creators/class_creator/class_list_rows.h"
 #include "app/creators/class_creator/class_weapon_groups.h"
 #include "app/creators/class_creator/create_class_coder_object.h"
 #include "app/creators/creator_panes.h"
@@ -36,7 +37,6 @@
 #include "framework/rules/dnd_skills.h"
 #include "framework/rules/dnd_stats.h"
 #include "framework/support/text_helpers.h"
-#include "framework/ui/cards/quorin_card_actions.h"
 #include "framework/ui/cards/quorin_card_alert.h"
 #include "pages/vlo_page.h"
 #include "pages/vlo_pane_constraint_options.h"
@@ -524,17 +524,12 @@ std::optional<vlo::VLOListPaneItem> CustomClassCreationVC::VLOListPaneItemFor(vl
   } else if (isPage(pane, CustCPage::toolProficiencies)) {
     row.title = tempToolProficiencies[at].name();
   } else if (isPage(pane, CustCPage::features)) {
-    const auto& feature = tempFeatures[at];
-    row.title = feature ? feature->name() : "error";
-    const auto level = feature ? feature->level() : std::nullopt;
-    row.subtitle = level ? "at class level " + std::to_string(*level) : "";
+    row = classFeatureRow(tempFeatures[at]);
   } else if (isPage(pane, CustCPage::subclasses)) {
     row.title = tempSubclasses[at].name();
     row.subtitle = "subclass " + std::to_string(index + 1);
   } else {
-    const UVLSpell& spell = tempCustomSpellList[at];
-    row.title = spell.name();
-    row.subtitle = spell.level() == 0 ? "Cantrip" : "Level " + std::to_string(spell.level());
+    row = classSpellRow(tempCustomSpellList[at]);
   }
   return row;
 }
@@ -594,20 +589,10 @@ void CustomClassCreationVC::showEntryCard(CustCPage page, std::int64_t index) {
     homeMade = tempCustomSpellList[at].isCustom;
     entry = tempCustomSpellList[at].asObject();
   }
-  std::vector<quorin::QuorinCardActions> actions{quorin::QuorinCardActions::dismiss};
-  // Home-made entries are edited in their own creators, which come back into this one.
-  if (homeMade) actions.push_back(quorin::QuorinCardActions::titled("Edit"));
-  quorin::QuorinCardAlert* shown = card.get();
-  shown->setButton(
-      actions, [self = weak_from_this(), this, page, entry, shown](const quorin::QuorinCardActions& action) {
-        if (action.value() == quorin::QuorinCardActions::text)
-          laterWhileAlive(self, [this, page, entry] {
-            if (page == CustCPage::subclasses) return openSubclassCreator(entry);
-            openChildCreator(page, entry);
-          });
-        shown->dismiss();
-      });
-  quorin::QuorinCardAlert::present(std::move(card), navigationController());
+  presentEntryCard(*this, std::move(card), homeMade, [this, page, entry] {
+    if (page == CustCPage::subclasses) return openSubclassCreator(entry);
+    openChildCreator(page, entry);
+  });
 }
 
 bool CustomClassCreationVC::addToolProficiency(const UVLEquipment& tool) {
@@ -1016,16 +1001,7 @@ std::string CustomClassCreationVC::weaponProficiencyReviewText() const {
 }
 
 std::string CustomClassCreationVC::featuresReviewText() const {
-  std::vector<std::string> entries;
-  for (const auto& feature : tempFeatures) {
-    if (!feature) continue;
-    std::string entry = feature->name();
-    if (feature->type == quorin::DnDFeatureType::leveledFeature)
-      if (const auto level = feature->level()) entry += "\r\nClass Level " + std::to_string(*level);
-    entry += "\r\n" + feature->description(true, true);
-    entries.push_back(std::move(entry));
-  }
-  return entries.empty() ? "None" : quorin::joinedText(entries, "\r\n\r\n");
+  return classFeaturesReviewText(tempFeatures);
 }
 
 std::pair<std::vector<std::string>, std::vector<std::string>> CustomClassCreationVC::reviewRows() {

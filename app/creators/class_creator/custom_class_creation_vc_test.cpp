@@ -9,6 +9,7 @@
 #include "alert/quorin_alert_button_view.h"
 #include "alert/quorin_alert_view.h"
 #include "app/creators/creator_scenes.h"
+#include "app/creators/creator_screen_test_fixture.h"
 #include "app/creators/creator_storyboard.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/testing/stored_records.h"
@@ -60,22 +61,12 @@ struct ClassOpener : CompendiumDelegate {
   void compendiumRefresh() override {}
 };
 
-class ClassCreatorTest : public platform::ui::testing::ScreenTest {
+class ClassCreatorTest : public testing::CreatorScreenTest<CustomClassCreationVC, CustCPage> {
 protected:
-  ClassCreatorTest()
-      : storyboard_(platform::ui::Bundle::registerBundle("test.class.creator")
-                        .addStoryboard(std::make_unique<platform::ui::Storyboard>("Main"))) {
-    addCreatorScenes(storyboard_);
-    root().setRestorationIdentifier("testRoot");
-  }
+  ClassCreatorTest() : CreatorScreenTest("test.class.creator") {}
 
   CustomClassCreationVC& open(UVLObjectPtr record = nullptr) {
-    navigation_ = storyboard_.instantiate(scene::classCreatorNavigation);
-    creator_ = dynamic_cast<CustomClassCreationVC*>(navigation_->topViewController());
-    creator_->receive(opener_, std::move(record));
-    navigation_->setModalPresentationStyle(platform::ui::ModalPresentationStyle::fullScreen);
-    present(navigation_);
-    return *creator_;
+    return openCreator(scene::classCreatorNavigation, opener_, std::move(record));
   }
 
   vlo::VLOPage& page(CustCPage shown) { return *creator_->vloPages->getPageAt(shown.index()); }
@@ -134,10 +125,6 @@ protected:
     alert->dismiss();
     settle();
   }
-  void save() {
-    creator_->validateCreation();
-    settle();
-  }
   /// A caster with the wizard's list: ability, prepared half caster and two levels of slots.
   void makeCaster() {
     auto& spells = *creator_->spellcastingWrapper;
@@ -151,12 +138,7 @@ protected:
     creator_->fillPanes();
   }
 
-  testing::ScopedStore store_;
   std::shared_ptr<ClassOpener> opener_ = std::make_shared<ClassOpener>();
-  QTemporaryDir folder_;
-  platform::ui::Storyboard& storyboard_;
-  std::shared_ptr<platform::ui::NavigationController> navigation_;
-  CustomClassCreationVC* creator_ = nullptr;
 };
 
 TEST_F(ClassCreatorTest, ShowsItsTwentyThreePagesWithoutTheCustomListUntilAskedFor) {
@@ -551,18 +533,7 @@ TEST_F(ClassCreatorTest, ARestartReopensTheUnfinishedClass) {
   creator_->spellcastingWrapper->spellTable->castingAbility.reset();
   creator_->tempCustomSpellList = spells({"Fireball"});
   goTo(CustCPage::spells);
-  const std::filesystem::path file = std::filesystem::path(folder_.path().toStdString()) / "restoration.json";
-  ASSERT_TRUE(platform::ui::StateRestoration(file).save(root()));
-
-  openWindow(platform::ui::testing::ScreenSize::tablet);
-  navigation_.reset();
-  store_.reopen();
-  root().setRestorationIdentifier("testRoot");
-  platform::ui::StateRestoration(file).restore(root());
-  settle();
-  auto* navigation = dynamic_cast<platform::ui::NavigationController*>(root().presentedViewController());
-  ASSERT_NE(navigation, nullptr);
-  creator_ = dynamic_cast<CustomClassCreationVC*>(navigation->topViewController());
+  creator_ = restart();
   ASSERT_NE(creator_, nullptr);
   EXPECT_EQ(creator_->values.name, "Stormcaller");
   // The wheels' build reports do not replace what was kept.

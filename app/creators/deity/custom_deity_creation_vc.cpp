@@ -1,6 +1,7 @@
 #include "app/creators/deity/custom_deity_creation_vc.h"
 
 #include "alert/quorin_alert.h"
+#include "app/creators/creator_panes.h"
 #include "app/creators/creator_scenes.h"
 #include "app/creators/deity/create_deity_coder_object.h"
 #include "app/ui/content_alerts/vl_search_uvl_object_alert.h"
@@ -81,12 +82,7 @@ std::string CustomDeityCreationVC::godOfDescription() const {
 // Pages.
 
 std::vector<CreatorPage> CustomDeityCreationVC::makePages() {
-  const auto picker = [this] {
-    auto pane = std::make_unique<vlo::VLOPickerPane>();
-    pane->delegate = this;
-    pane->setUpPicker();
-    return vlo::VLOPaneRequest{vlo::VLOPaneConstraintOptions::padded, std::move(pane)};
-  };
+  const auto picker = [this] { return creatorPickerPane(this); };
   // The god-of and domain lists sit on the plain dark grey in dark mode.
   const auto list = [this] {
     auto pane =

@@ -13,6 +13,7 @@
 #include "app/creators/item/create_item_coder_object.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/testing/stored_records.h"
+#include "app/ui/dice_picker/quorin_dice_picker_alert.h"
 #include "app/universal/creator_pages/ci_pages.h"
 #include "app/universal/equipment/uvl_equipment.h"
 #include "app/universal/equipment/uvl_item.h"
@@ -157,6 +158,49 @@ TEST_F(ItemCreatorTest, ShowsElevenPagesAndTenForAToolAParentAsksFor) {
   const auto titles = jumpTitles();
   EXPECT_EQ(titles.size(), 10U);
   EXPECT_EQ(std::ranges::find(titles, "Tool"), titles.end());
+}
+
+// A dice row opens the picker on its roll and the answer takes the row's place; a row without a
+// roll starts the picker from nothing; "Add" puts its answer at the end; nothing chosen changes
+// nothing.
+TEST_F(ItemCreatorTest, TheDicePickerReplacesThePressedRollOrAddsOne) {
+  open();
+  creator_->values.damageDice = {roll(1, 4), nullptr};
+  creator_->fillPanes();
+  const auto pick = [this](std::int64_t count, std::int64_t die) {
+    auto* picker = findVisible<QuorinDicePickerAlert>();
+    ASSERT_NE(picker, nullptr);
+    auto rows = picker->getIntArrayResult().value_or(std::vector<std::int64_t>{});
+    ASSERT_GE(rows.size(), 2U);
+    rows[0] = count;
+    rows[1] = die;
+    picker->setPicker(rows);
+    press(picker, QuorinAlertButton::doubleIconRight);
+  };
+  creator_->VLOListPanePressedFor(paneOf<vlo::VLOListPane>(CIPages::dice), 0);
+  settle();
+  ASSERT_NE(findVisible<QuorinDicePickerAlert>(), nullptr);
+  EXPECT_EQ(findVisible<QuorinDicePickerAlert>()->getIntArrayResult()->front(), 1) << "starts on 1d4";
+  pick(3, 5);
+  ASSERT_EQ(creator_->values.damageDice.size(), 2U);
+  ASSERT_NE(creator_->values.damageDice[0], nullptr);
+  EXPECT_EQ(creator_->values.damageDice[0]->readable(), "3d8");
+
+  creator_->VLOListPanePressedFor(paneOf<vlo::VLOListPane>(CIPages::dice), 1);
+  settle();
+  ASSERT_NE(findVisible<QuorinDicePickerAlert>(), nullptr);
+  EXPECT_EQ(findVisible<QuorinDicePickerAlert>()->getIntArrayResult()->front(), 0) << "starts from nothing";
+  pick(0, 0);
+  ASSERT_EQ(creator_->values.damageDice.size(), 2U);
+  EXPECT_EQ(creator_->values.damageDice[1], nullptr);
+
+  creator_->VLOPagesButtonPressed(CIPages(CIPages::dice).index(), vlo::VLOPageButton::doubleTextRight);
+  settle();
+  pick(2, 4);
+  ASSERT_EQ(creator_->values.damageDice.size(), 3U);
+  ASSERT_NE(creator_->values.damageDice[2], nullptr);
+  EXPECT_EQ(creator_->values.damageDice[2]->readable(), "2d6");
+  EXPECT_EQ(rows(CIPages::dice)[0], "3d8 / icon");
 }
 
 TEST_F(ItemCreatorTest, CostAndDiceListsAskNameTheItemAndStore) {

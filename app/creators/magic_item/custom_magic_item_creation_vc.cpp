@@ -2,6 +2,7 @@
 
 #include "alert/quorin_alert.h"
 #include "app/creators/armor/custom_armor_creation_vc.h"
+#include "app/creators/creator_panes.h"
 #include "app/creators/creator_scenes.h"
 #include "app/creators/feature/n_custom_feature_creation_vc.h"
 #include "app/creators/features/vle_quick_create_feature_vc.h"
@@ -194,18 +195,8 @@ void CustomMagicItemCreationVC::sortProperties() {
 // Pages.
 
 std::vector<CreatorPage> CustomMagicItemCreationVC::makePages() {
-  const auto picker = [this] {
-    auto pane = std::make_unique<vlo::VLOPickerPane>();
-    pane->delegate = this;
-    pane->setUpPicker();
-    return vlo::VLOPaneRequest{vlo::VLOPaneConstraintOptions::padded, std::move(pane)};
-  };
-  const auto list = [this] {
-    auto pane = std::make_unique<vlo::VLOListPane>(
-        screen_colors::isDark() ? kMagicItemDarkGrey.lightened(20) : kCreationColor, false);
-    pane->delegate = this;
-    return vlo::VLOPaneRequest{vlo::VLOPaneConstraintOptions::padded, std::move(pane)};
-  };
+  const auto picker = [this] { return creatorPickerPane(this); };
+  const auto list = [this] { return creatorListPane(kCreationColor, this); };
   std::vector<CreatorPage> pages;
   for (const CMIPages page : CMIPages::allCases()) {
     CreatorPage row;

@@ -715,8 +715,7 @@ void NewVLOMonsterCreatorVC::applyTemplate(const std::shared_ptr<UVLMonster>& mo
   tempACString = monster->armorClassNote();
   tempHP = monster->hitPoints().value_or(0);
   tempHPDice = monster->hitDice();
-  movementWrapper->movement = monster->movementValues();
-  movementWrapper->movement.resize(6, VLOMovementPageWrapper::kNoSpeed);
+  movementWrapper->takeSpeeds(monster->movementValues());
   tempStats = monster->stats();
   skillsWrapper->skills = stored != nullptr ? toSkills(stored->skills()) : std::vector<quorin::DnDSkills>{};
   tempMonsterTraits = monster->traits();
@@ -837,8 +836,7 @@ void NewVLOMonsterCreatorVC::loadEdited() {
   tempLegendaryActionsDescription = previous->legendaryActionDescription().value_or("");
   if (auto dice = monster.hitDice()) tempHPDice = std::move(dice);
   sourceWrapper->source = getSourceFrom(previous->source());
-  movementWrapper->movement = monster.movementValues();
-  movementWrapper->movement.resize(6, VLOMovementPageWrapper::kNoSpeed);
+  movementWrapper->takeSpeeds(monster.movementValues());
   tagsWrapper->tags = monster.tags();
   tempStats = monster.stats();
   skillsWrapper->skills = toSkills(previous->skills());

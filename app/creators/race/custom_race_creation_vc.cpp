@@ -1,14 +1,15 @@
 #include "app/creators/race/custom_race_creation_vc.h"
 
+#include "app/creators/creator_panes.h"
 #include "app/creators/creator_scenes.h"
 #include "app/creators/feature/n_custom_feature_creation_vc.h"
 #include "app/creators/language/custom_language_creation_vc.h"
 #include "app/creators/race/create_race_coder_object.h"
 #include "app/creators/subrace/n_custom_subrace_creation_vc.h"
-#include "app/ui/content_alerts/vl_search_uvl_object_alert.h"
 #include "app/ui/creator/child_creator.h"
 #include "app/ui/creator/creator_alerts.h"
 #include "app/ui/creator/creator_entries.h"
+#include "app/ui/creator/creator_template_picker.h"
 #include "app/ui/dnd_segue.h"
 #include "app/ui/screen_colors.h"
 #include "app/universal/features/uvl_feature_container.h"
@@ -251,16 +252,10 @@ vlo::VLOPaneRequest CustomRaceCreationVC::makePane(CustRPage page) {
     pane->delegate = delegate;
     return racePadded(std::move(pane));
   };
-  const auto picker = [this] {
-    auto pane = std::make_unique<vlo::VLOPickerPane>();
-    pane->delegate = this;
-    pane->setUpPicker();
-    return racePadded(std::move(pane));
-  };
   switch (page.value()) {
   case CustRPage::is2024:
   case CustRPage::numSkills:
-    return picker();
+    return creatorPickerPane(this);
   case CustRPage::nameGenerators: {
     auto pane = list(this, true);
     pane->updateStatusWith(isNoGenderGenerator ? "No Gender" : "♂/♀ Gender");
@@ -313,9 +308,7 @@ vlo::VLOPage* CustomRaceCreationVC::page(CustRPage shown) const {
 }
 
 std::optional<CustRPage> CustomRaceCreationVC::pageOf(const vlo::VLOPane& pane) const {
-  const auto& pages = CustRPage::allCases();
-  if (pane.tag() < 0 || pane.tag() >= std::ssize(pages)) return std::nullopt;
-  return pages[static_cast<std::size_t>(pane.tag())];
+  return creatorPageOf<CustRPage>(pane);
 }
 
 void CustomRaceCreationVC::reloadList(CustRPage list, bool updateReview) {
@@ -569,17 +562,8 @@ void CustomRaceCreationVC::showTemplatePicker(const std::vector<std::shared_ptr<
   UVLObjectList objects;
   for (const auto& race : races)
     objects.push_back(race->asObject());
-  platform::ui::NavigationController* navigation = navigationController();
-  CardPresenter presenter;
-  if (navigation != nullptr) presenter = navigation->weak_from_this();
-  auto alert = VLSearchUVLObjectAlert::make(
-      presenter, nullptr, objects,
-      [self = weak_from_this(), this](const UVLObjectPtr& picked) {
-        laterWhileAlive(self, [this, picked] { applyTemplate(picked); });
-      },
-      true);
-  alert->set(std::string("Template"));
-  quorin::VLSearchAlert::present(std::move(alert), navigation);
+  showCreatorTemplatePicker(
+      *this, objects, [this](const UVLObjectPtr& picked) { applyTemplate(picked); }, "Template");
 }
 
 void CustomRaceCreationVC::applyTemplate(const UVLObjectPtr& chosen) {
@@ -588,14 +572,8 @@ void CustomRaceCreationVC::applyTemplate(const UVLObjectPtr& chosen) {
   skillsWrapper->skills = race.skillChoices();
   tempNumSkills = race.numberOfSkillChoices();
   freeSkillsWrapper->skills = race.freeSkills();
-  const auto bonuses = race.fixedAbilityBonuses();
-  for (std::size_t index = 0; index < tempFreeAbilityBonuses.size(); ++index)
-    tempFreeAbilityBonuses[index] = index < bonuses.size() ? bonuses[index] : 0;
-  tempAbilityBonuses.clear();
-  for (const auto& boost : race.abilityBoosts())
-    if (boost) tempAbilityBonuses.push_back(*boost);
-  movementWrapper->movement = race.movementValues();
-  movementWrapper->movement.resize(6, VLOMovementPageWrapper::kNoSpeed);
+  abilityBonuses.take(race.fixedAbilityBonuses(), race.abilityBoosts());
+  movementWrapper->takeSpeeds(race.movementValues());
   // A home-made copy of a built-in race is not built-in content.
   tagsWrapper->tags = templateTags(race.tags());
   sizesWrapper->sizes = race.sizes();
@@ -709,20 +687,14 @@ void CustomRaceCreationVC::loadEdited() {
   const UVLRace race{true, std::nullopt, previous, {}};
   tempWeightPoundsMultiplier = raceValidDice(race.weightMultiplier());
   tempSizeModifier = raceValidDice(race.sizeModifier());
-  movementWrapper->movement = race.movementValues();
-  movementWrapper->movement.resize(6, VLOMovementPageWrapper::kNoSpeed);
+  movementWrapper->takeSpeeds(race.movementValues());
   tagsWrapper->tags = race.tags();
   sizesWrapper->sizes = race.sizes();
-  const auto bonuses = race.fixedAbilityBonuses();
-  for (std::size_t index = 0; index < tempFreeAbilityBonuses.size(); ++index)
-    tempFreeAbilityBonuses[index] = index < bonuses.size() ? bonuses[index] : 0;
+  abilityBonuses.take(race.fixedAbilityBonuses(), race.abilityBoosts());
   tempLanguages = race.languages();
   tempNumSkills = race.numberOfSkillChoices();
   skillsWrapper->skills = race.skillChoices();
   freeSkillsWrapper->skills = race.freeSkills();
-  tempAbilityBonuses.clear();
-  for (const auto& boost : race.abilityBoosts())
-    if (boost) tempAbilityBonuses.push_back(*boost);
   tempFeatures = race.features();
   tempSubraces.clear();
   for (const auto& subrace : race.subraces(false))
@@ -746,7 +718,7 @@ void CustomRaceCreationVC::encodeOwn(platform::ui::KeyedCoder& coder) {
   CreateRaceCoderObject record;
   for (const auto& feature : tempFeatures)
     if (feature) record.features.push_back(feature->name());
-  record.freeBonuses.assign(tempFreeAbilityBonuses.begin(), tempFreeAbilityBonuses.end());
+  abilityBonuses.keep(record.freeBonuses, record.selectAbilityBonuses);
   record.movement = movementWrapper->movement;
   record.freeSkills = DnDImportSkills::fromSkills(freeSkillsWrapper->skills);
   record.skills = DnDImportSkills::fromSkills(skillsWrapper->skills);
@@ -759,8 +731,6 @@ void CustomRaceCreationVC::encodeOwn(platform::ui::KeyedCoder& coder) {
     record.languages.push_back(language.name());
   for (const UVLSubrace& subrace : tempSubraces)
     record.subraces.push_back(subrace.name());
-  for (const VLAbilityBoost& boost : tempAbilityBonuses)
-    record.selectAbilityBonuses.push_back(raceBoostRecord(boost));
   record.sizes = raceSizeNames(sizesWrapper->sizes);
   coder.encodeData(restorationKey("coder_object"), encodeCreateRaceCoderObject(record));
 }
@@ -785,8 +755,7 @@ void CustomRaceCreationVC::decodeOwn(const platform::ui::KeyedCoder& coder) {
   if (!data) return;
   auto record = parseCreateRaceCoderObject(*data);
   if (!record) return platform::foundation::log("parseCreateRaceCoderObject : " + record.error().message);
-  if (record->freeBonuses.size() == tempFreeAbilityBonuses.size())
-    std::ranges::copy(record->freeBonuses, tempFreeAbilityBonuses.begin());
+  abilityBonuses.restore(record->freeBonuses, record->selectAbilityBonuses);
   freeSkillsWrapper->skills = record->freeSkills.toSkills();
   skillsWrapper->skills = record->skills.toSkills();
   sizesWrapper->sizes.clear();
@@ -798,9 +767,6 @@ void CustomRaceCreationVC::decodeOwn(const platform::ui::KeyedCoder& coder) {
   tempFemaleGenerators = record->femaleNames;
   tempWeightPoundsMultiplier = record->weightMultiplier;
   tempSizeModifier = record->sizeModifier;
-  tempAbilityBonuses.clear();
-  for (const DnDImportEffectsObject& entry : record->selectAbilityBonuses)
-    tempAbilityBonuses.push_back(raceBoostFrom(entry));
   restoreLookups(record->features, record->languages, record->subraces);
 }
 

@@ -10,6 +10,7 @@
 #include "alert/quorin_alert_content_views.h"
 #include "alert/quorin_alert_view.h"
 #include "app/creators/creator_scenes.h"
+#include "app/creators/creator_screen_test_fixture.h"
 #include "app/creators/creator_storyboard.h"
 #include "app/creators/language/custom_language_creation_vc.h"
 #include "app/services/filters/filter_option_lists.h"
@@ -90,59 +91,12 @@ CustomPRace* storeTestRace(const std::string& name, void (*adjust)(RaceValues&) 
   return stored.ok() ? *stored : nullptr;
 }
 
-class RaceCreatorTest : public platform::ui::testing::ScreenTest {
+class RaceCreatorTest : public testing::CreatorScreenTest<CustomRaceCreationVC, CustRPage> {
 protected:
-  RaceCreatorTest()
-      : storyboard_(platform::ui::Bundle::registerBundle("test.race.creator")
-                        .addStoryboard(std::make_unique<platform::ui::Storyboard>("Main"))) {
-    addCreatorScenes(storyboard_);
-    root().setRestorationIdentifier("testRoot");
-  }
+  RaceCreatorTest() : CreatorScreenTest("test.race.creator") {}
 
   CustomRaceCreationVC& open(UVLObjectPtr record = nullptr) {
-    navigation_ = storyboard_.instantiate(scene::raceCreatorNavigation);
-    creator_ = dynamic_cast<CustomRaceCreationVC*>(navigation_->topViewController());
-    creator_->receive(opener_, std::move(record));
-    navigation_->setModalPresentationStyle(platform::ui::ModalPresentationStyle::fullScreen);
-    present(navigation_);
-    return *creator_;
-  }
-
-  bool isOpen() { return root().presentedViewController() != nullptr; }
-
-  void goTo(CustRPage page, double seconds = 1) {
-    creator_->goToPage(std::string(page.rawValue()));
-    settle(seconds);
-  }
-
-  template <class Pane>
-  Pane& pane(CustRPage page) {
-    auto* found = creator_->paneOf<Pane>(page);
-    EXPECT_NE(found, nullptr) << page.rawValue();
-    return *found;
-  }
-
-  /// What a list page shows: "title / subtitle", with " / icon" on rows with their icon.
-  Texts rows(CustRPage page) {
-    auto& list = pane<vlo::VLOListPane>(page);
-    Texts shown;
-    const auto count = creator_->VLOListPaneNumberOfItems(list).value_or(0);
-    for (std::int64_t row = 0; row < count; ++row) {
-      const auto item = creator_->VLOListPaneItemFor(list, row);
-      shown.push_back(item->title + " / " + item->subtitle + (item->icon ? " / icon" : "") +
-                      (item->alpha < 1 ? " / dim" : ""));
-    }
-    return shown;
-  }
-
-  void pressRow(CustRPage page, std::int64_t row) {
-    creator_->VLOListPanePressedFor(pane<vlo::VLOListPane>(page), row);
-    settle();
-  }
-
-  void pressIcon(CustRPage page, std::int64_t row) {
-    creator_->VLOListPaneDetailPressedFor(pane<vlo::VLOListPane>(page), row);
-    settle();
+    return openCreator(scene::raceCreatorNavigation, opener_, std::move(record));
   }
 
   void pressPageButton(CustRPage page, vlo::VLOPageButton button) {
@@ -171,23 +125,6 @@ protected:
     creator_->tempLanguages = {UVLLanguage{false, quorin::DnDLanguages::allCases().front(), nullptr}};
     creator_->tempColor = 5;
     creator_->reloadAllPanes();
-    settle();
-  }
-
-  void save() {
-    creator_->validateCreation();
-    settle();
-  }
-
-  QuorinAlert* alertShowing(std::string_view text) {
-    for (platform::ui::View* view = find(text); view != nullptr; view = view->superview())
-      if (auto* alert = dynamic_cast<QuorinAlert*>(view)) return alert;
-    return nullptr;
-  }
-
-  void press(QuorinAlert* alert, QuorinAlertButton button) {
-    ASSERT_NE(alert, nullptr);
-    alert->view->buttons->buttonPressed(alert->view->buttons->button(button));
     settle();
   }
 
@@ -236,20 +173,7 @@ protected:
     return "<no row>";
   }
 
-  Texts shownPages() {
-    Texts shown;
-    for (const CustRPage page : CustRPage::allCases())
-      if (creator_->vloPages->visibility[static_cast<std::size_t>(page.index())])
-        shown.emplace_back(page.rawValue());
-    return shown;
-  }
-
-  testing::ScopedStore store_;
   std::shared_ptr<RaceOpener> opener_ = std::make_shared<RaceOpener>();
-  QTemporaryDir folder_;
-  platform::ui::Storyboard& storyboard_;
-  std::shared_ptr<platform::ui::NavigationController> navigation_;
-  CustomRaceCreationVC* creator_ = nullptr;
 };
 
 TEST_F(RaceCreatorTest, ShowsItsPagesWithTheirQuestionsAndButtons) {
@@ -711,18 +635,7 @@ TEST_F(RaceCreatorTest, ARestartReopensTheCreatorWithEveryValue) {
   std::erase_if(creator.tempLanguages, [](const UVLLanguage& each) { return each.name() != "Croak"; });
   creator.isNoGenderGenerator = true;
   creator.tempIs2024 = false;
-  const std::filesystem::path file = std::filesystem::path(folder_.path().toStdString()) / "restoration.json";
-  ASSERT_TRUE(platform::ui::StateRestoration(file).save(root()));
-
-  openWindow(platform::ui::testing::ScreenSize::tablet);
-  navigation_.reset();
-  store_.reopen();
-  root().setRestorationIdentifier("testRoot");
-  platform::ui::StateRestoration(file).restore(root());
-  settle();
-  auto* navigation = dynamic_cast<platform::ui::NavigationController*>(root().presentedViewController());
-  ASSERT_NE(navigation, nullptr);
-  creator_ = dynamic_cast<CustomRaceCreationVC*>(navigation->topViewController());
+  creator_ = restart();
   ASSERT_NE(creator_, nullptr);
   EXPECT_EQ(creator_->tempName, "Reed Folk Elders");
   EXPECT_EQ(creator_->tempAgeLowerRange, 18);

@@ -1,6 +1,7 @@
 #include "app/creators/race/race_ability_bonus_list.h"
 
 #include "alert/quorin_alert.h"
+#include "app/creators/race/create_race_coder_object.h"
 #include "app/ui/creator/creator_alerts.h"
 #include "app/ui/creator/page_wrappers/vl_ability_boost_alert.h"
 #include "app/ui/screen.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/view_controller.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace velmora {
@@ -152,6 +154,30 @@ std::vector<std::shared_ptr<quorin::VLSEAbilityScore>> RaceAbilityBonusList::eff
                                                                  boost.numberUniqueStats, std::nullopt));
   }
   return effects;
+}
+
+void RaceAbilityBonusList::take(const std::vector<std::int64_t>& fixed,
+                                const std::vector<std::shared_ptr<VLAbilityBoost>>& boosts) {
+  for (std::size_t index = 0; index < fixed_.size(); ++index)
+    fixed_[index] = index < fixed.size() ? fixed[index] : 0;
+  boosts_.clear();
+  for (const auto& boost : boosts)
+    if (boost) boosts_.push_back(*boost);
+}
+
+void RaceAbilityBonusList::keep(std::vector<std::int64_t>& fixed,
+                                std::vector<DnDImportEffectsObject>& boosts) const {
+  fixed.assign(fixed_.begin(), fixed_.end());
+  for (const VLAbilityBoost& boost : boosts_)
+    boosts.push_back(raceBoostRecord(boost));
+}
+
+void RaceAbilityBonusList::restore(const std::vector<std::int64_t>& fixed,
+                                   const std::vector<DnDImportEffectsObject>& boosts) {
+  if (fixed.size() == fixed_.size()) std::ranges::copy(fixed, fixed_.begin());
+  boosts_.clear();
+  for (const DnDImportEffectsObject& entry : boosts)
+    boosts_.push_back(raceBoostFrom(entry));
 }
 
 } // namespace velmora

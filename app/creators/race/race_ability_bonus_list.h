@@ -5,6 +5,7 @@
 // prompt of a fixed bonus (refusing what the store cannot keep), the sheet of a choosable one,
 // removal by the row's icon, the review text and the effects the writers store.
 
+#include "app/content-file/records/dnd_import_effects_object.h"
 #include "app/universal/races/vl_ability_boost.h"
 #include "pages/vlo_list_pane.h"
 
@@ -55,6 +56,15 @@ public:
   std::string reviewText() const;
   /// The choosable bonuses as the writers store them, leaving out those that are no bonus.
   std::vector<std::shared_ptr<quorin::VLSEAbilityScore>> effects() const;
+
+  /// A stored race's or subrace's bonuses: fixed ones it lacks are 0; the choosable ones replace
+  /// those held.
+  void take(const std::vector<std::int64_t>& fixed,
+            const std::vector<std::shared_ptr<VLAbilityBoost>>& boosts);
+  /// The bonuses as a creator's kept state holds them.
+  void keep(std::vector<std::int64_t>& fixed, std::vector<DnDImportEffectsObject>& boosts) const;
+  /// Back from kept state; fixed bonuses of another count leave those held.
+  void restore(const std::vector<std::int64_t>& fixed, const std::vector<DnDImportEffectsObject>& boosts);
 
 private:
   void askFixed(platform::ui::ViewController& owner, std::int64_t ability, std::function<void()> changed);

@@ -13,6 +13,7 @@
 #include "app/ui/cards/content_card_presenter.h"
 #include "app/ui/content_alerts/vl_search_uvl_object_alert.h"
 #include "app/ui/creator/creator_alerts.h"
+#include "app/ui/later.h"
 #include "app/ui/nvl_name_description_alert.h"
 #include "app/universal/deities/uvl_deity.h"
 #include "app/universal/effects/vlse_selection_group.h"

@@ -1,6 +1,7 @@
 #include "app/creators/subclass/new_custom_subclass_creation_vc.h"
 
 #include "alert/quorin_alert.h"
+#include "app/creators/class_creator/class_list_rows.h"
 #include "app/creators/creator_panes.h"
 #include "app/creators/creator_scenes.h"
 #include "app/creators/feature/n_custom_feature_creation_vc.h"
@@ -9,6 +10,7 @@
 #include "app/creators/subclass/create_subclass_coder_object.h"
 #include "app/ui/cards/content_card_presenter.h"
 #include "app/ui/content_alerts/vl_search_uvl_object_alert.h"
+#include "app/ui/creator/child_creator.h"
 #include "app/ui/creator/creator_alerts.h"
 #include "app/ui/creator/creator_entries.h"
 #include "app/ui/dnd_segue.h"
@@ -20,7 +22,6 @@
 #include "framework/look/du_di_vozar.h"
 #include "framework/look/zi_vu_zeri.h"
 #include "framework/support/text_helpers.h"
-#include "framework/ui/cards/quorin_card_actions.h"
 #include "framework/ui/cards/quorin_card_alert.h"
 #include "pages/vlo_page.h"
 #include "pages/vlo_pane_constraint_options.h"
@@ -261,19 +262,8 @@ std::optional<vlo::VLOListPaneItem> NewCustomSubclassCreationVC::VLOListPaneItem
   const auto count = VLOListPaneNumberOfItems(pane);
   if (!count || index < 0 || index >= *count) return std::nullopt;
   const auto at = static_cast<std::size_t>(index);
-  vlo::VLOListPaneItem row = creatorListRow();
-  row.icon = quorin::ZiVUzeri(quorin::ZiVUzeri::cancel).template_();
-  if (isPage(pane, CustSCPage::features)) {
-    const auto& feature = tempFeatures[at];
-    row.title = feature ? feature->name() : "error";
-    const auto level = feature ? feature->level() : std::nullopt;
-    row.subtitle = level ? "at class level " + std::to_string(*level) : "";
-  } else {
-    const UVLSpell& spell = tempCustomSpellList[at];
-    row.title = spell.name();
-    row.subtitle = spell.level() == 0 ? "Cantrip" : "Level " + std::to_string(spell.level());
-  }
-  return row;
+  if (isPage(pane, CustSCPage::features)) return classFeatureRow(tempFeatures[at]);
+  return classSpellRow(tempCustomSpellList[at]);
 }
 
 void NewCustomSubclassCreationVC::VLOListPanePressedFor(vlo::VLOListPane& pane, std::int64_t index) {
@@ -310,16 +300,7 @@ void NewCustomSubclassCreationVC::showEntryCard(CustSCPage page, std::int64_t in
     homeMade = tempCustomSpellList[at].isCustom;
     entry = tempCustomSpellList[at].asObject();
   }
-  std::vector<quorin::QuorinCardActions> actions{quorin::QuorinCardActions::dismiss};
-  if (homeMade) actions.push_back(quorin::QuorinCardActions::titled("Edit"));
-  quorin::QuorinCardAlert* shown = card.get();
-  shown->setButton(
-      actions, [self = weak_from_this(), this, page, entry, shown](const quorin::QuorinCardActions& action) {
-        if (action.value() == quorin::QuorinCardActions::text)
-          laterWhileAlive(self, [this, page, entry] { openChildCreator(page, entry); });
-        shown->dismiss();
-      });
-  quorin::QuorinCardAlert::present(std::move(card), navigationController());
+  presentEntryCard(*this, std::move(card), homeMade, [this, page, entry] { openChildCreator(page, entry); });
 }
 
 // Pickers and templates.
@@ -610,16 +591,7 @@ platform::graphics::Image NewCustomSubclassCreationVC::reviewIcon() const {
 }
 
 std::string NewCustomSubclassCreationVC::featuresReviewText() const {
-  std::vector<std::string> entries;
-  for (const auto& feature : tempFeatures) {
-    if (!feature) continue;
-    std::string entry = feature->name();
-    if (feature->type == quorin::DnDFeatureType::leveledFeature)
-      if (const auto level = feature->level()) entry += "\r\nClass Level " + std::to_string(*level);
-    entry += "\r\n" + feature->description(true, true);
-    entries.push_back(std::move(entry));
-  }
-  return entries.empty() ? "None" : quorin::joinedText(entries, "\r\n\r\n");
+  return classFeaturesReviewText(tempFeatures);
 }
 
 std::string NewCustomSubclassCreationVC::spellsReviewText() const {

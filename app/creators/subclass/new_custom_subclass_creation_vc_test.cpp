@@ -9,6 +9,7 @@
 #include "alert/quorin_alert.h"
 #include "app/creators/class_creator/custom_class_creation_vc.h"
 #include "app/creators/creator_scenes.h"
+#include "app/creators/creator_screen_test_fixture.h"
 #include "app/creators/creator_storyboard.h"
 #include "app/creators/feature/n_custom_feature_creation_vc.h"
 #include "app/creators/spell/n_custom_spell_creation_vc.h"
@@ -80,24 +81,13 @@ CustomPFeature* storedFeature(const std::string& name, const std::string& type, 
   return stored ? *stored : nullptr;
 }
 
-class SubclassCreatorTest : public platform::ui::testing::ScreenTest {
+class SubclassCreatorTest : public testing::CreatorScreenTest<NewCustomSubclassCreationVC, CustSCPage> {
 protected:
-  SubclassCreatorTest()
-      : storyboard_(platform::ui::Bundle::registerBundle("test.subclass.creator")
-                        .addStoryboard(std::make_unique<platform::ui::Storyboard>("Main"))) {
-    addCreatorScenes(storyboard_);
-    root().setRestorationIdentifier("testRoot");
-  }
+  SubclassCreatorTest() : CreatorScreenTest("test.subclass.creator") {}
 
   NewCustomSubclassCreationVC& open(UVLObjectPtr record = nullptr,
                                     const std::function<void(NewCustomSubclassCreationVC&)>& handOver = {}) {
-    navigation_ = storyboard_.instantiate(scene::subclassCreatorNavigation);
-    creator_ = dynamic_cast<NewCustomSubclassCreationVC*>(navigation_->topViewController());
-    creator_->receive(opener_, std::move(record));
-    if (handOver) handOver(*creator_);
-    navigation_->setModalPresentationStyle(platform::ui::ModalPresentationStyle::fullScreen);
-    present(navigation_);
-    return *creator_;
+    return openCreator(scene::subclassCreatorNavigation, opener_, std::move(record), handOver);
   }
   void close() {
     navigation_->dismiss(false);
@@ -146,10 +136,6 @@ protected:
       names.push_back(spell.name());
     return names;
   }
-  void save() {
-    creator_->validateCreation();
-    settle();
-  }
   /// Two leveled built-in features of different levels, the later one first.
   UVLFeatureContainerList twoLeveledFeatures() {
     UVLFeatureContainerList found;
@@ -171,12 +157,7 @@ protected:
     creator_->fillPanes();
   }
 
-  testing::ScopedStore store_;
   std::shared_ptr<SubclassOpener> opener_ = std::make_shared<SubclassOpener>();
-  QTemporaryDir folder_;
-  platform::ui::Storyboard& storyboard_;
-  std::shared_ptr<platform::ui::NavigationController> navigation_;
-  NewCustomSubclassCreationVC* creator_ = nullptr;
 };
 
 TEST_F(SubclassCreatorTest, ShowsItsNinePagesAndTheParentClassCard) {
@@ -497,18 +478,7 @@ TEST_F(SubclassCreatorTest, ARestartReopensTheUnfinishedSubclass) {
   makeListCaster({"Shield", "Fireball"});
   creator_->spellcastingWrapper->spellTable->castingAbility.reset();
   goTo(CustSCPage::spells);
-  const std::filesystem::path file = std::filesystem::path(folder_.path().toStdString()) / "restoration.json";
-  ASSERT_TRUE(platform::ui::StateRestoration(file).save(root()));
-
-  openWindow(platform::ui::testing::ScreenSize::tablet);
-  navigation_.reset();
-  store_.reopen();
-  root().setRestorationIdentifier("testRoot");
-  platform::ui::StateRestoration(file).restore(root());
-  settle();
-  auto* navigation = dynamic_cast<platform::ui::NavigationController*>(root().presentedViewController());
-  ASSERT_NE(navigation, nullptr);
-  creator_ = dynamic_cast<NewCustomSubclassCreationVC*>(navigation->topViewController());
+  creator_ = restart();
   ASSERT_NE(creator_, nullptr);
   EXPECT_EQ(creator_->tempName, "Circle of Ash");
   ASSERT_TRUE(creator_->tempClass);

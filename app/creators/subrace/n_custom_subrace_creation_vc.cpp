@@ -1,5 +1,6 @@
 #include "app/creators/subrace/n_custom_subrace_creation_vc.h"
 
+#include "app/creators/creator_panes.h"
 #include "app/creators/creator_scenes.h"
 #include "app/creators/feature/n_custom_feature_creation_vc.h"
 #include "app/creators/features/vle_quick_create_feature_vc.h"
@@ -10,9 +11,9 @@
 #include "app/ui/creator/child_creator.h"
 #include "app/ui/creator/creator_alerts.h"
 #include "app/ui/creator/creator_entries.h"
+#include "app/ui/creator/creator_template_picker.h"
 #include "app/ui/creator/page_wrappers/vl_ability_boost_alert.h"
 #include "app/ui/dnd_segue.h"
-#include "app/ui/screen_colors.h"
 #include "app/universal/features/uvl_feature_container.h"
 #include "app/universal/object/uvl_object.h"
 #include "app/universal/races/race_content_orders.h"
@@ -55,7 +56,6 @@ using quorin_alert::QuorinAlertButton;
 using vlo::VLOPageButton;
 using vlo::VLOPageButtonType;
 
-constexpr Color kSubraceDarkGrey = Color::fromRgb255(53, 65, 71);
 constexpr std::int64_t kSubraceFirstBoostRow = 6;
 
 CreatorKind subraceCreatorKind() {
@@ -65,10 +65,6 @@ CreatorKind subraceCreatorKind() {
   kind.icon = quorin::ZiVUzeri::defaultCharacter;
   kind.unnamedTitle = "❌ None";
   return kind;
-}
-
-Color subraceListColor() {
-  return screen_colors::isDark() ? kSubraceDarkGrey.lightened(20) : NCustomSubraceCreationVC::kCreationColor;
 }
 
 vlo::VLOPaneRequest subracePadded(std::unique_ptr<vlo::VLOPane> pane) {
@@ -188,9 +184,7 @@ std::vector<CreatorPage> NCustomSubraceCreationVC::makePages() {
 
 vlo::VLOPaneRequest NCustomSubraceCreationVC::makePane(CustSRPage page) {
   const auto list = [](vlo::VLOListPaneDelegate* delegate) {
-    auto pane = std::make_unique<vlo::VLOListPane>(subraceListColor(), false);
-    pane->delegate = delegate;
-    return subracePadded(std::move(pane));
+    return creatorListPane(kCreationColor, delegate);
   };
   const auto skills = [](VLOSkillsPaneWrapper& wrapper) {
     auto pane = std::make_unique<vlo::VLOWrappingListPane>();
@@ -206,12 +200,8 @@ vlo::VLOPaneRequest NCustomSubraceCreationVC::makePane(CustSRPage page) {
     fillParentCard(*pane);
     return subracePadded(std::move(pane));
   }
-  case CustSRPage::numSkills: {
-    auto pane = std::make_unique<vlo::VLOPickerPane>();
-    pane->delegate = this;
-    pane->setUpPicker();
-    return subracePadded(std::move(pane));
-  }
+  case CustSRPage::numSkills:
+    return creatorPickerPane(this);
   case CustSRPage::abilityBonuses:
   case CustSRPage::features:
     return list(this);
@@ -247,9 +237,7 @@ vlo::VLOPage* NCustomSubraceCreationVC::page(CustSRPage shown) const {
 }
 
 std::optional<CustSRPage> NCustomSubraceCreationVC::pageOf(const vlo::VLOPane& pane) const {
-  const auto& pages = CustSRPage::allCases();
-  if (pane.tag() < 0 || pane.tag() >= std::ssize(pages)) return std::nullopt;
-  return pages[static_cast<std::size_t>(pane.tag())];
+  return creatorPageOf<CustSRPage>(pane);
 }
 
 void NCustomSubraceCreationVC::reloadList(CustSRPage list, bool updateReview) {
@@ -472,16 +460,7 @@ void NCustomSubraceCreationVC::showTemplatePicker(const std::vector<std::shared_
   UVLObjectList objects;
   for (const auto& subrace : subraces)
     if (subrace) objects.push_back(subrace->asObject());
-  platform::ui::NavigationController* navigation = navigationController();
-  CardPresenter presenter;
-  if (navigation != nullptr) presenter = navigation->weak_from_this();
-  auto alert = VLSearchUVLObjectAlert::make(
-      presenter, nullptr, objects,
-      [self = weak_from_this(), this](const UVLObjectPtr& picked) {
-        laterWhileAlive(self, [this, picked] { applyTemplate(picked); });
-      },
-      true);
-  quorin::VLSearchAlert::present(std::move(alert), navigation);
+  showCreatorTemplatePicker(*this, objects, [this](const UVLObjectPtr& picked) { applyTemplate(picked); });
 }
 
 void NCustomSubraceCreationVC::applyTemplate(const UVLObjectPtr& chosen) {
@@ -490,14 +469,8 @@ void NCustomSubraceCreationVC::applyTemplate(const UVLObjectPtr& chosen) {
   skillsWrapper->skills = subrace.skillChoices();
   tempNumSkills = std::clamp<std::int64_t>(subrace.numberOfSkillChoices(), 0, kMostSkillChoices);
   freeSkillsWrapper->skills = subrace.freeSkills();
-  tempAbilityBonuses.clear();
-  for (const auto& boost : subrace.abilityBoosts())
-    if (boost) tempAbilityBonuses.push_back(*boost);
-  const auto bonuses = subrace.fixedAbilityBonuses();
-  for (std::size_t index = 0; index < tempFreeAbilityBonuses.size(); ++index)
-    tempFreeAbilityBonuses[index] = index < bonuses.size() ? bonuses[index] : 0;
-  movementWrapper->movement = subrace.movementValues();
-  movementWrapper->movement.resize(6, VLOMovementPageWrapper::kNoSpeed);
+  abilityBonuses.take(subrace.fixedAbilityBonuses(), subrace.abilityBoosts());
+  movementWrapper->takeSpeeds(subrace.movementValues());
   tempFeatures = subrace.features();
   // A template without a parent race clears the one chosen before.
   const auto parent = subrace.parentRace();
@@ -575,17 +548,11 @@ void NCustomSubraceCreationVC::loadEdited() {
   tempName = previous->name().value_or("");
   tempDescription = previous->subraceDescription().value_or("");
   const UVLSubrace subrace{true, std::nullopt, previous, {}};
-  movementWrapper->movement = subrace.movementValues();
-  movementWrapper->movement.resize(6, VLOMovementPageWrapper::kNoSpeed);
-  const auto bonuses = subrace.fixedAbilityBonuses();
-  for (std::size_t index = 0; index < tempFreeAbilityBonuses.size(); ++index)
-    tempFreeAbilityBonuses[index] = index < bonuses.size() ? bonuses[index] : 0;
+  movementWrapper->takeSpeeds(subrace.movementValues());
+  abilityBonuses.take(subrace.fixedAbilityBonuses(), subrace.abilityBoosts());
   tempNumSkills = std::clamp<std::int64_t>(subrace.numberOfSkillChoices(), 0, kMostSkillChoices);
   skillsWrapper->skills = subrace.skillChoices();
   freeSkillsWrapper->skills = subrace.freeSkills();
-  tempAbilityBonuses.clear();
-  for (const auto& boost : subrace.abilityBoosts())
-    if (boost) tempAbilityBonuses.push_back(*boost);
   tempFeatures = subrace.features();
   // A parent race gone from the store leaves the one the screen has.
   if (const auto parent = subrace.parentRace()) tempRace = *parent;
@@ -601,12 +568,10 @@ void NCustomSubraceCreationVC::encodeOwn(platform::ui::KeyedCoder& coder) {
   CreateSubraceCoderObject record;
   for (const auto& feature : tempFeatures)
     if (feature) record.features.push_back(feature->name());
-  record.freeBonuses.assign(tempFreeAbilityBonuses.begin(), tempFreeAbilityBonuses.end());
+  abilityBonuses.keep(record.freeBonuses, record.selectAbilityBonuses);
   record.movement = movementWrapper->movement;
   record.freeSkills = DnDImportSkills::fromSkills(freeSkillsWrapper->skills);
   record.skills = DnDImportSkills::fromSkills(skillsWrapper->skills);
-  for (const VLAbilityBoost& boost : tempAbilityBonuses)
-    record.selectAbilityBonuses.push_back(raceBoostRecord(boost));
   coder.encodeData(restorationKey("coder_object"), encodeCreateSubraceCoderObject(record));
 }
 
@@ -618,14 +583,10 @@ void NCustomSubraceCreationVC::decodeOwn(const platform::ui::KeyedCoder& coder) 
   if (const auto data = coder.decodeData(restorationKey("coder_object"))) {
     auto record = parseCreateSubraceCoderObject(*data);
     if (record) {
-      if (record->freeBonuses.size() == tempFreeAbilityBonuses.size())
-        std::ranges::copy(record->freeBonuses, tempFreeAbilityBonuses.begin());
+      abilityBonuses.restore(record->freeBonuses, record->selectAbilityBonuses);
       freeSkillsWrapper->skills = record->freeSkills.toSkills();
       skillsWrapper->skills = record->skills.toSkills();
       if (record->movement.size() == 6) movementWrapper->movement = record->movement;
-      tempAbilityBonuses.clear();
-      for (const DnDImportEffectsObject& entry : record->selectAbilityBonuses)
-        tempAbilityBonuses.push_back(raceBoostFrom(entry));
       features = record->features;
     } else {
       platform::foundation::log("parseCreateSubraceCoderObject : " + record.error().message);

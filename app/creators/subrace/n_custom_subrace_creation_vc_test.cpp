@@ -10,6 +10,7 @@
 #include "alert/quorin_alert_button_view.h"
 #include "alert/quorin_alert_view.h"
 #include "app/creators/creator_scenes.h"
+#include "app/creators/creator_screen_test_fixture.h"
 #include "app/creators/creator_storyboard.h"
 #include "app/creators/feature/n_custom_feature_creation_vc.h"
 #include "app/creators/race/create_race_coder_object.h"
@@ -100,60 +101,14 @@ std::shared_ptr<UVLSubrace> builtInSubraceWithParent() {
   return nullptr;
 }
 
-class SubraceCreatorTest : public platform::ui::testing::ScreenTest {
+class SubraceCreatorTest : public testing::CreatorScreenTest<NCustomSubraceCreationVC, CustSRPage> {
 protected:
-  SubraceCreatorTest()
-      : storyboard_(platform::ui::Bundle::registerBundle("test.subrace.creator")
-                        .addStoryboard(std::make_unique<platform::ui::Storyboard>("Main"))) {
-    addCreatorScenes(storyboard_);
-    root().setRestorationIdentifier("testRoot");
-  }
+  SubraceCreatorTest() : CreatorScreenTest("test.subrace.creator") {}
 
   NCustomSubraceCreationVC& open(UVLObjectPtr record = nullptr) {
-    navigation_ = storyboard_.instantiate(scene::subraceCreatorNavigation);
-    creator_ = dynamic_cast<NCustomSubraceCreationVC*>(navigation_->topViewController());
-    creator_->receive(opener_, std::move(record));
-    navigation_->setModalPresentationStyle(platform::ui::ModalPresentationStyle::fullScreen);
-    present(navigation_);
+    openCreator(scene::subraceCreatorNavigation, opener_, std::move(record));
     settle();
     return *creator_;
-  }
-
-  bool isOpen() { return root().presentedViewController() != nullptr; }
-
-  void goTo(CustSRPage page, double seconds = 1) {
-    creator_->goToPage(std::string(page.rawValue()));
-    settle(seconds);
-  }
-
-  template <class Pane>
-  Pane& pane(CustSRPage page) {
-    auto* found = creator_->paneOf<Pane>(page);
-    EXPECT_NE(found, nullptr) << page.rawValue();
-    return *found;
-  }
-
-  /// What a list page shows: "title / subtitle", with " / icon" and " / dim" where they apply.
-  Texts rows(CustSRPage page) {
-    auto& list = pane<vlo::VLOListPane>(page);
-    Texts shown;
-    const auto count = creator_->VLOListPaneNumberOfItems(list).value_or(0);
-    for (std::int64_t row = 0; row < count; ++row) {
-      const auto item = creator_->VLOListPaneItemFor(list, row);
-      shown.push_back(item->title + " / " + item->subtitle + (item->icon ? " / icon" : "") +
-                      (item->alpha < 1 ? " / dim" : ""));
-    }
-    return shown;
-  }
-
-  void pressRow(CustSRPage page, std::int64_t row) {
-    creator_->VLOListPanePressedFor(pane<vlo::VLOListPane>(page), row);
-    settle();
-  }
-
-  void pressIcon(CustSRPage page, std::int64_t row) {
-    creator_->VLOListPaneDetailPressedFor(pane<vlo::VLOListPane>(page), row);
-    settle();
   }
 
   void pickSkillCount(std::int64_t count) {
@@ -173,23 +128,6 @@ protected:
     creator_->skillsWrapper->skills = {DnDSkills::nature, DnDSkills::survival};
     creator_->freeSkillsWrapper->skills = {DnDSkills::perception};
     creator_->reloadAllPanes();
-    settle();
-  }
-
-  void save() {
-    creator_->validateCreation();
-    settle();
-  }
-
-  QuorinAlert* alertShowing(std::string_view text) {
-    for (platform::ui::View* view = find(text); view != nullptr; view = view->superview())
-      if (auto* alert = dynamic_cast<QuorinAlert*>(view)) return alert;
-    return nullptr;
-  }
-
-  void press(QuorinAlert* alert, QuorinAlertButton button) {
-    ASSERT_NE(alert, nullptr);
-    alert->view->buttons->buttonPressed(alert->view->buttons->button(button));
     settle();
   }
 
@@ -220,14 +158,6 @@ protected:
 
   Texts reviewCard() { return cardOf(*pane<vlo::VLOReviewPane>(CustSRPage::review).card); }
 
-  Texts shownPages() {
-    Texts shown;
-    for (const CustSRPage page : CustSRPage::allCases())
-      if (creator_->vloPages->visibility[static_cast<std::size_t>(page.index())])
-        shown.emplace_back(page.rawValue());
-    return shown;
-  }
-
   /// The creator presented over `parent`'s navigation, of type `Creator`.
   template <class Creator>
   Creator* presentedOver(platform::ui::NavigationController& parent) {
@@ -235,12 +165,7 @@ protected:
     return child != nullptr ? dynamic_cast<Creator*>(child->topViewController()) : nullptr;
   }
 
-  testing::ScopedStore store_;
   std::shared_ptr<SubraceOpener> opener_ = std::make_shared<SubraceOpener>();
-  QTemporaryDir folder_;
-  platform::ui::Storyboard& storyboard_;
-  std::shared_ptr<platform::ui::NavigationController> navigation_;
-  NCustomSubraceCreationVC* creator_ = nullptr;
 };
 
 TEST_F(SubraceCreatorTest, ShowsItsPagesWithTheirQuestionsAndButtons) {
@@ -567,19 +492,7 @@ TEST_F(SubraceCreatorTest, ARestartReopensTheCreatorWithEveryValue) {
   fillComplete("Reed Kin Elders");
   creator.tempRace = *builtIn->parentRace();
   creator.tempFeatures = builtIn->features();
-  const std::filesystem::path file = std::filesystem::path(folder_.path().toStdString()) / "restoration.json";
-  ASSERT_TRUE(platform::ui::StateRestoration(file).save(root()));
-  EXPECT_TRUE(stored->isEditing());
-
-  openWindow(platform::ui::testing::ScreenSize::tablet);
-  navigation_.reset();
-  store_.reopen();
-  root().setRestorationIdentifier("testRoot");
-  platform::ui::StateRestoration(file).restore(root());
-  settle();
-  auto* navigation = dynamic_cast<platform::ui::NavigationController*>(root().presentedViewController());
-  ASSERT_NE(navigation, nullptr);
-  creator_ = dynamic_cast<NCustomSubraceCreationVC*>(navigation->topViewController());
+  creator_ = restart([&] { EXPECT_TRUE(stored->isEditing()); });
   ASSERT_NE(creator_, nullptr);
   EXPECT_EQ(creator_->tempName, "Reed Kin Elders");
   EXPECT_EQ(creator_->tempDescription, "Elves of the salt marshes.");

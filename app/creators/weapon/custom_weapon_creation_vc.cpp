@@ -1,11 +1,13 @@
 #include "app/creators/weapon/custom_weapon_creation_vc.h"
 
 #include "alert/quorin_alert.h"
+#include "app/creators/creator_panes.h"
 #include "app/creators/creator_scenes.h"
 #include "app/creators/weapon/create_weapon_coder_object.h"
 #include "app/creators/weapon/weapon_property_texts.h"
 #include "app/ui/creator/creator_alerts.h"
 #include "app/ui/creator/creator_cost_list.h"
+#include "app/ui/creator/creator_damage_rolls.h"
 #include "app/ui/creator/creator_entries.h"
 #include "app/ui/creator/creator_template_picker.h"
 #include "app/ui/dice_picker/quorin_dice_picker_alert.h"
@@ -118,18 +120,8 @@ CreatorCost CustomWeaponCreationVC::costList() {
 // Pages.
 
 std::vector<CreatorPage> CustomWeaponCreationVC::makePages() {
-  const auto picker = [this] {
-    auto pane = std::make_unique<vlo::VLOPickerPane>();
-    pane->delegate = this;
-    pane->setUpPicker();
-    return vlo::VLOPaneRequest{vlo::VLOPaneConstraintOptions::padded, std::move(pane)};
-  };
-  const auto list = [this] {
-    auto pane = std::make_unique<vlo::VLOListPane>(
-        screen_colors::isDark() ? kWeaponDarkGrey.lightened(20) : kCreationColor, false);
-    pane->delegate = this;
-    return vlo::VLOPaneRequest{vlo::VLOPaneConstraintOptions::padded, std::move(pane)};
-  };
+  const auto picker = [this] { return creatorPickerPane(this); };
+  const auto list = [this] { return creatorListPane(kCreationColor, this); };
   std::vector<CreatorPage> pages;
   for (const CWPages page : CWPages::allCases()) {
     CreatorPage row;
@@ -438,25 +430,7 @@ void CustomWeaponCreationVC::askCostAmount() {
 }
 
 void CustomWeaponCreationVC::editDamageRoll(std::optional<std::size_t> index) {
-  std::shared_ptr<quorin::VLDice> dice;
-  std::optional<quorin::DnDDamageTypes> type = quorin::DnDDamageTypes::none;
-  if (index && values.damageDice[*index]) {
-    dice = values.damageDice[*index]->dice;
-    type = values.damageDice[*index]->type;
-  }
-  auto picker = QuorinDicePickerAlert::make(
-      dice, type, [this, self = weak_from_this(), index](std::shared_ptr<quorin::VLDiceRoll> roll) {
-        laterWhileAlive(self, [this, index, roll] {
-          if (!roll) return;
-          if (index && *index < values.damageDice.size()) {
-            values.damageDice[*index] = roll;
-          } else {
-            values.damageDice.push_back(roll);
-          }
-          reloadListPane("damage", true);
-        });
-      });
-  quorin_alert::QuorinAlert::present(std::move(picker), navigationController());
+  editCreatorDamageRoll(*this, values.damageDice, index, [this] { reloadListPane("damage", true); });
 }
 
 // The properties and their details.

@@ -2,6 +2,9 @@
 
 #include "app/ui/content_alerts/vl_search_uvl_object_alert.h"
 #include "app/ui/screen.h"
+#include "framework/ui/cards/quorin_card_actions.h"
+#include "framework/ui/cards/quorin_card_alert.h"
+#include "platform/ui/navigation_controller.h"
 
 #include <QPointer>
 
@@ -25,6 +28,20 @@ void offerChildCreation(VLSearchUVLObjectAlert& picker, std::weak_ptr<platform::
     }
     laterWhileAlive(owner, [chosen, ticked = std::move(ticked), option] { chosen(ticked, option); });
   });
+}
+
+void presentEntryCard(platform::ui::ViewController& owner, std::unique_ptr<quorin::QuorinCardAlert> card,
+                      bool homeMade, std::function<void()> edit) {
+  std::vector<quorin::QuorinCardActions> actions{quorin::QuorinCardActions::dismiss};
+  // Home-made entries are edited in their own creators, which come back into this one.
+  if (homeMade) actions.push_back(quorin::QuorinCardActions::titled("Edit"));
+  quorin::QuorinCardAlert* shown = card.get();
+  shown->setButton(actions, [self = owner.weak_from_this(), edit = std::move(edit),
+                             shown](const quorin::QuorinCardActions& action) {
+    if (action.value() == quorin::QuorinCardActions::text) laterWhileAlive(self, edit);
+    shown->dismiss();
+  });
+  quorin::QuorinCardAlert::present(std::move(card), owner.navigationController());
 }
 
 } // namespace velmora

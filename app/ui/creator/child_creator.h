@@ -18,6 +18,10 @@
 #include <string_view>
 #include <vector>
 
+namespace quorin {
+class QuorinCardAlert;
+}
+
 namespace velmora {
 
 class VLSearchUVLObjectAlert;
@@ -44,5 +48,11 @@ inline void acceptChildUnwinds(platform::ui::ViewController& parent,
 void offerChildCreation(VLSearchUVLObjectAlert& picker, std::weak_ptr<platform::ui::ViewController> owner,
                         UVLObjectList objects, const std::vector<std::string>& options,
                         std::function<void(const UVLObjectList& ticked, std::int64_t option)> chosen);
+
+/// Presents the card of an entry of `owner`'s lists over its navigation, with "Edit" for a
+/// home-made entry: a press closes the card, and "Edit" runs `edit` on a later turn while `owner`
+/// lives.
+void presentEntryCard(platform::ui::ViewController& owner, std::unique_ptr<quorin::QuorinCardAlert> card,
+                      bool homeMade, std::function<void()> edit);
 
 } // namespace velmora

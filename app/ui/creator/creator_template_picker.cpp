@@ -10,7 +10,8 @@
 namespace velmora {
 
 void showCreatorTemplatePicker(platform::ui::ViewController& creator, const UVLObjectList& objects,
-                               std::function<void(const UVLObjectPtr&)> chosen) {
+                               std::function<void(const UVLObjectPtr&)> chosen,
+                               const std::optional<std::string>& title) {
   std::weak_ptr<platform::ui::ViewController> host;
   platform::ui::NavigationController* navigation = creator.navigationController();
   if (navigation != nullptr) host = navigation->weak_from_this();
@@ -22,6 +23,7 @@ void showCreatorTemplatePicker(platform::ui::ViewController& creator, const UVLO
         });
       },
       true);
+  if (title) picker->set(*title);
   quorin::VLSearchAlert::present(std::move(picker), navigation);
 }
 

@@ -22,6 +22,11 @@ constexpr double kUnsetMovementAlpha = 0.4;
 
 } // namespace
 
+void VLOMovementPageWrapper::takeSpeeds(std::vector<std::int64_t> speeds) {
+  movement = std::move(speeds);
+  movement.resize(6, kNoSpeed);
+}
+
 void VLOMovementPageWrapper::confirmReset() {
   if (std::ranges::all_of(movement, [](std::int64_t speed) { return speed == kNoSpeed; })) return;
   askCreator(delegate != nullptr ? delegate->VLOListSubclassNavigationController() : nullptr, "Reset",

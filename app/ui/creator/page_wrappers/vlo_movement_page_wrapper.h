@@ -33,6 +33,8 @@ public:
 
   /// Asks before setting every speed back to none; nothing to ask when none is set.
   void confirmReset();
+  /// Stored speeds; a kind of movement they lack has none.
+  void takeSpeeds(std::vector<std::int64_t> speeds);
   /// "SPD 30 ft., SWIM 15 ft.", or "None".
   std::string reviewText() const;
 

@@ -1,0 +1,151 @@
+#pragma once
+
+// What the screen tests of the page-frame creators share: the creators' scenes over a fresh store,
+// the creator opened from its navigation scene as an opener hands it a record, its pages and list
+// panes by page, its alerts, saving, and quitting with the creator open and launching again from
+// its kept state.
+
+#include "alert/quorin_alert.h"
+#include "alert/quorin_alert_button_view.h"
+#include "alert/quorin_alert_view.h"
+#include "app/creators/creator_storyboard.h"
+#include "app/store/testing/scoped_store.h"
+#include "app/ui/compendium_delegate.h"
+#include "app/universal/object/uvl_object.h"
+#include "pages/vlo_list_pane.h"
+#include "pages/vlo_pages.h"
+#include "platform/ui/bundle.h"
+#include "platform/ui/navigation_controller.h"
+#include "platform/ui/state_restoration.h"
+#include "platform/ui/storyboard.h"
+#include "platform/ui/testing/screen_test_fixture.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace velmora::testing {
+
+/// `Page` is the creator's page enumeration.
+template <class Creator, class Page>
+class CreatorScreenTest : public platform::ui::testing::ScreenTest {
+protected:
+  explicit CreatorScreenTest(const char* bundle)
+      : storyboard_(platform::ui::Bundle::registerBundle(bundle).addStoryboard(
+            std::make_unique<platform::ui::Storyboard>("Main"))) {
+    addCreatorScenes(storyboard_);
+    root().setRestorationIdentifier("testRoot");
+  }
+
+  /// `handOver` runs after the record is handed over and before the creator shows.
+  Creator& openCreator(platform::ui::SceneId<platform::ui::NavigationController> scene,
+                       std::weak_ptr<CompendiumDelegate> opener, UVLObjectPtr record,
+                       const std::function<void(Creator&)>& handOver = {}) {
+    navigation_ = storyboard_.instantiate(scene);
+    creator_ = dynamic_cast<Creator*>(navigation_->topViewController());
+    creator_->receive(std::move(opener), std::move(record));
+    if (handOver) handOver(*creator_);
+    navigation_->setModalPresentationStyle(platform::ui::ModalPresentationStyle::fullScreen);
+    present(navigation_);
+    return *creator_;
+  }
+
+  bool isOpen() { return root().presentedViewController() != nullptr; }
+
+  void goTo(Page page, double seconds = 1) {
+    creator_->goToPage(std::string(page.rawValue()));
+    settle(seconds);
+  }
+
+  template <class Pane>
+  Pane& pane(Page page) {
+    auto* found = creator_->template paneOf<Pane>(page);
+    EXPECT_NE(found, nullptr) << page.rawValue();
+    return *found;
+  }
+
+  /// What a list page shows: "title / subtitle", with " / icon" and " / dim" where they apply.
+  std::vector<std::string> rows(Page page) {
+    auto& list = pane<vlo::VLOListPane>(page);
+    std::vector<std::string> shown;
+    const auto count = creator_->VLOListPaneNumberOfItems(list).value_or(0);
+    for (std::int64_t row = 0; row < count; ++row) {
+      const auto item = creator_->VLOListPaneItemFor(list, row);
+      shown.push_back(item->title + " / " + item->subtitle + (item->icon ? " / icon" : "") +
+                      (item->alpha < 1 ? " / dim" : ""));
+    }
+    return shown;
+  }
+
+  void pressRow(Page page, std::int64_t row) {
+    creator_->VLOListPanePressedFor(pane<vlo::VLOListPane>(page), row);
+    settle();
+  }
+
+  void pressIcon(Page page, std::int64_t row) {
+    creator_->VLOListPaneDetailPressedFor(pane<vlo::VLOListPane>(page), row);
+    settle();
+  }
+
+  /// The pages shown, by their keys.
+  std::vector<std::string> shownPages() {
+    std::vector<std::string> shown;
+    for (const Page page : Page::allCases())
+      if (creator_->vloPages->visibility[static_cast<std::size_t>(page.index())])
+        shown.emplace_back(page.rawValue());
+    return shown;
+  }
+
+  /// The alert that shows `text`; null when none does.
+  quorin_alert::QuorinAlert* alertShowing(std::string_view text) {
+    for (platform::ui::View* view = find(text); view != nullptr; view = view->superview())
+      if (auto* alert = dynamic_cast<quorin_alert::QuorinAlert*>(view)) return alert;
+    return nullptr;
+  }
+
+  void press(quorin_alert::QuorinAlert* alert, quorin_alert::QuorinAlertButton button) {
+    ASSERT_NE(alert, nullptr);
+    alert->view->buttons->buttonPressed(alert->view->buttons->button(button));
+    settle();
+  }
+
+  void save() {
+    creator_->validateCreation();
+    settle();
+  }
+
+  /// Keeps the screens' state, quits (`quitting` runs then) and launches again on a tablet with the
+  /// store opened anew: the creator restored at the top of what the root presents, else null.
+  Creator* restart(const std::function<void()>& quitting = {}) {
+    const std::filesystem::path file =
+        std::filesystem::path(folder_.path().toStdString()) / "restoration.json";
+    EXPECT_TRUE(platform::ui::StateRestoration(file).save(root()));
+    if (quitting) quitting();
+
+    openWindow(platform::ui::testing::ScreenSize::tablet);
+    navigation_.reset();
+    store_.reopen();
+    root().setRestorationIdentifier("testRoot");
+    platform::ui::StateRestoration(file).restore(root());
+    settle();
+    auto* navigation = dynamic_cast<platform::ui::NavigationController*>(root().presentedViewController());
+    EXPECT_NE(navigation, nullptr);
+    return navigation != nullptr ? dynamic_cast<Creator*>(navigation->topViewController()) : nullptr;
+  }
+
+  ScopedStore store_;
+  QTemporaryDir folder_;
+  platform::ui::Storyboard& storyboard_;
+  std::shared_ptr<platform::ui::NavigationController> navigation_;
+  Creator* creator_ = nullptr;
+};
+
+} // namespace velmora::testing

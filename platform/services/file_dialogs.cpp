@@ -37,12 +37,11 @@ void FileDialogs::replaceStandard(std::shared_ptr<FileDialogs> dialogs) {
   replacement() = std::move(dialogs);
 }
 
-std::optional<std::filesystem::path> DesktopFileDialogs::chooseSaveFile(const std::string& title,
-                                                                        const std::filesystem::path& suggested) {
-  const std::filesystem::path start =
-      suggested.is_absolute() ? suggested : pathOf(startFolder()) / suggested;
-  const QString file = QFileDialog::getSaveFileName(QApplication::activeWindow(), QString::fromStdString(title),
-                                                    QString::fromStdString(start.string()));
+std::optional<std::filesystem::path>
+DesktopFileDialogs::chooseSaveFile(const std::string& title, const std::filesystem::path& suggested) {
+  const std::filesystem::path start = suggested.is_absolute() ? suggested : pathOf(startFolder()) / suggested;
+  const QString file = QFileDialog::getSaveFileName(
+      QApplication::activeWindow(), QString::fromStdString(title), QString::fromStdString(start.string()));
   if (file.isEmpty()) return std::nullopt;
   return pathOf(file);
 }

@@ -21,7 +21,8 @@ void ShareSheet::present(const std::function<void(const ShareResult&)>& completi
   if (!target) return finish({});
 
   // The dialog asked before a file there was replaced; saving onto the file itself keeps it.
-  const bool ontoItself = std::filesystem::exists(*target, error) && std::filesystem::equivalent(file_, *target, error);
+  const bool ontoItself =
+      std::filesystem::exists(*target, error) && std::filesystem::equivalent(file_, *target, error);
   if (!ontoItself) {
     error.clear();
     std::filesystem::copy_file(file_, *target, std::filesystem::copy_options::overwrite_existing, error);

@@ -14,6 +14,7 @@
 #include "app/evening/evening_driving.h"
 #include "app/evening/store_invariants.h"
 #include "app/store/velmora_model.h"
+#include "app/week/homebrew_week.h"
 #include "app/week/store_comparison.h"
 #include "app/week/testing/makers_store.h"
 #include "platform/store/testing/store_walk.h"
@@ -160,6 +161,44 @@ TEST(StoreComparison, EachDifferenceIsOneSentenceWhateverTheKeysAndOrder) {
        [](auto&) {},
        Compared::everything,
        {}},
+      {"an empty text and no text",
+       [](auto& c) { (void)sessionOf(c, "Tides"); },
+       [](auto& c) { EXPECT_TRUE(sessionOf(c, "Tides")->setAfterNote(std::string()).ok()); },
+       Compared::everything,
+       {}},
+      {"a character's empty scores and none; scores with something in them still count",
+       [](auto& c) {
+         auto* quill = c.template insert<CampaignCharacter>();
+         EXPECT_TRUE(quill->setName(std::string("Quill")).ok());
+       },
+       [](auto& c) {
+         auto* quill = c.template insert<CampaignCharacter>();
+         EXPECT_TRUE(quill->setName(std::string("Quill")).ok());
+         EXPECT_TRUE(quill->setStats(c.template insert<CampaignCharacterStats>()).ok());
+         EXPECT_TRUE(quill->setSavingThrows(c.template insert<VLCDStats>()).ok());
+         auto* strong = c.template insert<CampaignCharacterStats>();
+         EXPECT_TRUE(strong->setStr(std::int16_t{16}).ok());
+       },
+       Compared::everything,
+       {"the second store has a CampaignCharacterStats{str=16, dex=0, con=0, int=0, wis=0, chr=0, strMod=0, "
+        "dexMod=0, conMod=0, intMod=0, wisMod=0, chrMod=0} that the first has not"}},
+      {"the device's DM screen, its options and a tile's place on it",
+       [](auto& c) {
+         auto* screen = c.template insert<Screen>();
+         EXPECT_TRUE(screen->setIsMain(true).ok());
+         auto* tile = c.template insert<CDMSSimpleText>();
+         EXPECT_TRUE(tile->setName(std::string("Harbour Rules")).ok());
+         auto* option = c.template insert<ScreenOption>();
+         EXPECT_TRUE(option->setName(std::string("Harbour Rules")).ok());
+         EXPECT_TRUE(option->setMainScreen(screen).ok());
+         EXPECT_TRUE(option->setCustomSimpleText(tile).ok());
+       },
+       [](auto& c) {
+         auto* tile = c.template insert<CDMSSimpleText>();
+         EXPECT_TRUE(tile->setName(std::string("Harbour Rules")).ok());
+       },
+       Compared::everything,
+       {}},
   };
   for (const Case& row : cases) {
     SCOPED_TRACE(row.what);
@@ -211,6 +250,31 @@ TEST_F(WeekSharingTest, TheSharedCompendiumAndCampaignImportIntoAFreshFolderAsTh
     runSteps(program, kFirstFreshFolderStep, homebrewWeekSharingSteps().size());
   }
   EXPECT_EQ(storeFileDifferences(firstStore(), secondStore()), std::vector<std::string>{});
+}
+
+// The whole week in one run: everything made through the screens on the maker's folder, shared
+// from there, imported on a fresh folder; the two stores must hold the same content.
+TEST_F(WeekSharingTest, TheWeekMadeThroughTheScreensComesBackWholeOnAFreshFolder) {
+  {
+    EveningProgram program(folders_.first);
+    try {
+      runHomebrewWeek(program, [](const EveningStep& step, double) {
+        const std::vector<std::string> missing = step.check();
+        EXPECT_TRUE(missing.empty()) << step.name << ": " << ::testing::PrintToString(missing);
+      });
+    } catch (const EveningStepFailure& failure) {
+      FAIL() << failure.what();
+    }
+    runSteps(program, 0, kFirstFreshFolderStep);
+  }
+  ASSERT_FALSE(HasFailure());
+  {
+    EveningProgram program(folders_.second);
+    runSteps(program, kFirstFreshFolderStep, homebrewWeekSharingSteps().size());
+  }
+  // Each on a line of its own: a week holds hundreds of objects.
+  for (const std::string& difference : storeFileDifferences(firstStore(), secondStore()))
+    ADD_FAILURE() << difference;
 }
 
 // ---- Hostile twins ----

@@ -401,14 +401,6 @@ std::vector<std::string> halfWrittenIn(const std::filesystem::path& store) {
   return evening::halfWrittenObjects((*opened)->viewContext());
 }
 
-// A class's subclasses are saved each in a save of its own ahead of the class, which then marks
-// them as its own: a kill in between leaves them marked as no class's. Known, and left for the
-// class's import to write its subclasses in its own save.
-bool isSubclassAheadOfItsClass(const std::string& difference) {
-  return difference.starts_with("the CustomPSubclass ") &&
-         difference.ends_with(" has isCustomClass 1 in the first store and 0 in the second");
-}
-
 // What is wrong with a store an import killed right after a save left, beside the maker's.
 std::vector<std::string> interruptedImportProblems(const std::filesystem::path& store,
                                                    const std::filesystem::path& maker) {
@@ -423,8 +415,7 @@ std::vector<std::string> interruptedImportProblems(const std::filesystem::path& 
     if (std::ranges::find(shared, half) == shared.end()) problems.push_back(half);
   // Every object that landed is whole: it has its equal, attribute for attribute, in the maker's.
   for (const std::string& difference : storeFileDifferences(maker, store, Compared::attributes))
-    if (!difference.starts_with("the second store has no ") && !isSubclassAheadOfItsClass(difference))
-      problems.push_back(difference);
+    if (!difference.starts_with("the second store has no ")) problems.push_back(difference);
   return problems;
 }
 

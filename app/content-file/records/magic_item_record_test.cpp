@@ -77,6 +77,10 @@ TEST_F(MagicItemRecord, ARecordOfNoKindOfMagicItemIsRefusedAndNothingIsStored) {
   EXPECT_EQ(magicItemRecord(**wand).itemType, "Wand");
 }
 
+quorin::DnDRarity rarityRead(CustomPMagicItem* stored) {
+  return UVLMagicItem{true, std::nullopt, stored}.rarity();
+}
+
 TEST_F(MagicItemRecord, TheCarriedRarityIsStoredAsTheCreatorStoresItAndOlderSpellingsStillRead) {
   struct Case {
     const char* carried;
@@ -99,13 +103,13 @@ TEST_F(MagicItemRecord, TheCarriedRarityIsStoredAsTheCreatorStoresItAndOlderSpel
     const auto written = writeMagicItem(record, {}, {}, nullptr);
     ASSERT_TRUE(written) << written.error().message;
     EXPECT_EQ((*written)->rarity(), row.stored);
-    EXPECT_EQ(UVLMagicItem{true, std::nullopt, *written}.rarity(), row.read);
+    EXPECT_EQ(rarityRead(*written), row.read);
   }
   // A magic item an earlier import stored with the display name reads as that rarity.
   CustomPMagicItem* older = magicItemRecord("Old Charm", quorin::DnDMagicItemType::magical, std::nullopt);
   ASSERT_NE(older, nullptr);
   ASSERT_TRUE(older->setRarity(std::string("Very Rare")).ok());
-  EXPECT_EQ(UVLMagicItem{true, std::nullopt, older}.rarity(), quorin::DnDRarity::veryRare);
+  EXPECT_EQ(rarityRead(older), quorin::DnDRarity::veryRare);
   EXPECT_EQ(magicItemRecord(*older).rarity, "Very Rare");
 }
 

@@ -16,12 +16,16 @@
 #include "app/creators/monster/new_vlo_monster_creator_vc.h"
 #include "app/creators/race/custom_race_creation_vc.h"
 #include "app/creators/selection_group/custom_feature_group_creation_vc.h"
+#include "app/creators/special_effects/special_effects_creation_vc.h"
 #include "app/creators/spell/n_custom_spell_creation_vc.h"
 #include "app/creators/subclass/new_custom_subclass_creation_vc.h"
 #include "app/creators/subrace/n_custom_subrace_creation_vc.h"
+#include "app/creators/table/custom_table_creation_vc.h"
 #include "app/creators/tiles/custom_compendium_group_vc.h"
 #include "app/creators/tiles/custom_glossary_dropdown_vc.h"
+#include "app/creators/tiles/custom_information_table_vc.h"
 #include "app/creators/tiles/custom_pdf_location_vc.h"
+#include "app/creators/tiles/custom_roll_table_vc.h"
 #include "app/creators/tiles/custom_scrollable_image_vc.h"
 #include "app/creators/tiles/custom_simple_text_vc.h"
 #include "app/creators/weapon/custom_weapon_creation_vc.h"
@@ -34,6 +38,14 @@
 #include "app/store/core_data_manager.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/velmora_model.h"
+#include "app/universal/dm_tiles/stored_roll_table.h"
+#include "app/universal/features/uvl_feature_container.h"
+#include "app/universal/stored_effects/stored_table_rows.h"
+#include "app/universal/web/character_web_store.h"
+#include "app/web/character_web_vc.h"
+#include "app/web/mm_token_view.h"
+#include "framework/kit/quorin_buttons.h"
+#include "framework/ui/vl_bottom_buttons_view.h"
 #include "framework/ui/vl_search_alert.h"
 #include "framework/ui/vl_search_alert_view.h"
 #include "pages/vlo_page_control.h"
@@ -99,6 +111,18 @@ constexpr const char* kSubclass = "Warden of the Deep";
 constexpr const char* kTextTile = "Harbour Rules";
 constexpr const char* kGlossaryTile = "Sea Terms";
 constexpr const char* kGroupTile = "Sea Folk";
+// How the two player characters stand to each other on the campaign's web.
+constexpr const char* kHeroesRelationship = "Friend";
+// How far the first hero's token is dragged aside, in canvas points, before the second comes in.
+constexpr double kTokenDraggedBy = 300;
+constexpr const char* kInformationTile = "Harbour Dues";
+constexpr const char* kRollTile = "What the Nets Bring Up";
+// The information table's one row: what is paid for, and its price, half the width each.
+constexpr const char* kDuesFor = "Mooring";
+constexpr const char* kDuesPrice = "2 sp a night";
+// The roll table's d20: a find on a 1, nothing much on the rest.
+constexpr const char* kNetsOnOne = "A drowned sailor's boot";
+constexpr const char* kNetsOtherwise = "Fish, and nothing else";
 
 // The questions of the pages a step fills besides the name, and what it types or ticks there.
 constexpr const char* kSpellDoes = "What does your spell do?";
@@ -107,6 +131,19 @@ constexpr const char* kInvocationDoes = "What does this invocation do?";
 constexpr const char* kInvocationText = "You can breathe water and speak with creatures of the sea.";
 constexpr const char* kFeatureDoes = "What does this feature do?";
 constexpr const char* kFeatureText = "Salt on your skin turns the first blow of each day.";
+constexpr const char* kFeatureEffects = "What special effects does this feature have?";
+constexpr const char* kFeatureSkills = "How does this feature influence a character's skills?";
+constexpr const char* kFeatureSpeed = "Does this feature influence the movement speed of your character?";
+constexpr const char* kFeatureTables = "Does your feature have any associated tables?";
+constexpr const char* kEffectKinds = "What kind of special effect would you like to add?";
+constexpr const char* kEffectDegree = "What multiplier of your proficiency bonus will this special effect "
+                                      "add to dice checks? (0.5X, 1.0X, 2.0X)";
+constexpr const char* kEffectSkills = "What skills are influenced by this special effect?";
+constexpr const char* kEffectBaseSpeed = "What is the base speed (ft) of this special effect?";
+// The feature's table: the tide's state, and what the blessing does then.
+constexpr const char* kFeatureTable = "Salt and Tide";
+constexpr const char* kTideWhen = "High tide";
+constexpr const char* kTideWhat = "Resistance to cold";
 constexpr const char* kFeatDoes = "What does this feat do?";
 constexpr const char* kFeatText = "You can call the tide once per long rest.";
 constexpr const char* kRaceSize = "What is the size(s) of your new race?";
@@ -123,6 +160,9 @@ constexpr const char* kImagePage = "How does everything look?";
 constexpr const char* kPdfTileFile = "What PDF would you like to create a tile for?";
 constexpr const char* kPdfTileLocation = "Where would you like this tile to jump to?";
 constexpr const char* kGlossaryEntries = "What entries would you like to be in your dropdown?";
+constexpr const char* kTableRows = "Add rows and columns to your table here";
+constexpr const char* kRollOptions = "Add roll options to your table here";
+constexpr const char* kRollResult = "What would you like the result of this roll range to be?";
 constexpr const char* kGroupTileItems = "What compendium items would you like to be a part of this group?";
 constexpr const char* kGroupType =
     "What kind of group are you trying to create? Or are you looking for a standard "
@@ -282,10 +322,11 @@ std::string alertsOnScreen(EveningProgram& program) {
   return said;
 }
 
-void saveFromReview(EveningProgram& program, CreatorScreen& creator, const char* what) {
+void saveFromReview(EveningProgram& program, CreatorScreen& creator, const char* what,
+                    const char* saveTitle = "Save") {
   jumpTo(program, *creator.vloPages, "Review");
-  View* save = platform::ui::input::findVisibleViewWithText(*creator.view(), "Save");
-  if (save == nullptr) fail(std::string(what) + " shows no Save button on its review page");
+  View* save = platform::ui::input::findVisibleViewWithText(*creator.view(), saveTitle);
+  if (save == nullptr) fail(std::string(what) + " shows no " + saveTitle + " button on its review page");
   evening::tapView(program, *save);
   program.settle();
   if (evening::navigation(program).presentedViewController() != nullptr &&
@@ -431,6 +472,113 @@ CreatorFill glossaryEntry(const char* title, const char* text) {
   };
 }
 
+// A column's text typed into the prompt of its alert's "Content" row, closed beside it.
+void typeColumnContent(EveningProgram& program, quorin_alert::QuorinAlert& column, const char* text) {
+  tapListedRow(program, column, "Content - None");
+  auto& prompt = evening::alertShowing(program, "What would you like this column entry to say?");
+  evening::typeText(program, text);
+  tapBeside(program, prompt);
+}
+
+// One row added from the list's "Add row(s)"; from its row alert, the first column given the text
+// `first` and half the width, then a second column (which takes the other half) added with `second`.
+// The information table tile's creator and a feature's table creator show the same alerts.
+CreatorFill rowOfTwoColumns(const char* first, const char* second) {
+  return [first, second](EveningProgram& program, CreatorScreen& creator) {
+    using quorin_alert::QuorinAlertButton;
+    turnTo(program, creator, kTableRows);
+    View* add = platform::ui::input::findVisibleViewWithText(pageOnView(program, creator), "Add row(s)");
+    if (add == nullptr) fail("the table page shows no \"Add row(s)\"");
+    evening::tapView(program, *add);
+    auto& count = evening::alertShowing(program, "How many rows would you like to add to your table?");
+    evening::typeText(program, "1");
+    evening::pressAlertButton(program, count, QuorinAlertButton::doubleTextRightIconRightText);
+    tapListedRow(program, pageOnView(program, creator), "Row 1");
+    auto& row = evening::alertShowing(program, "1 column(s)");
+    tapListedRow(program, row, "1 column(s)");
+    auto& columns = evening::alertShowing(program, "Row 1 Columns");
+    tapListedRow(program, columns, "100% - None");
+    auto& firstColumn = evening::alertShowing(program, "Select a size or edit column content");
+    typeColumnContent(program, firstColumn, first);
+    tapListedRow(program, firstColumn, "Size - 12/12 (100%)");
+    tapListedRow(program, evening::alertShowing(program, "What size would you like this column to be?"),
+                 "6/12 (50%)");
+    evening::pressAlertButton(program, firstColumn, QuorinAlertButton::fourIconOne);
+    evening::pressAlertButton(program, columns, QuorinAlertButton::doubleIconRight);
+    auto& secondColumn = evening::alertShowing(program, "Select a size and add content to your column");
+    typeColumnContent(program, secondColumn, second);
+    evening::pressAlertButton(program, secondColumn, QuorinAlertButton::doubleIconRight);
+    evening::pressAlertButton(program, columns, QuorinAlertButton::doubleIconLeft);
+    evening::pressAlertButton(program, row, QuorinAlertButton::fourIconOne);
+  };
+}
+
+// The roll-option prompt showing "Result : None" given `result` through its "Content" prompt,
+// closed beside it, and ticked.
+void giveRollResult(EveningProgram& program, const char* result) {
+  auto& option = evening::alertShowing(program, "Result : None");
+  tapListedRow(program, option, "Result : None");
+  auto& content = evening::alertShowing(program, kRollResult);
+  evening::typeText(program, result);
+  tapBeside(program, content);
+  evening::pressAlertButton(program, option, quorin_alert::QuorinAlertButton::doubleIconRight);
+}
+
+// In the roll-table editor of the options page's "Edit": a custom option for the first roll, the
+// rest filled with as few options as cover it and that one given its result, then confirmed.
+void netsOptions(EveningProgram& program, CreatorScreen& creator) {
+  tick(kRollOptions, "Edit")(program, creator);
+  QPointer<quorin::VLSearchAlert> editor =
+      &evening::lastShown<quorin::VLSearchAlert>(program, "the roll table editor");
+  tapListedRow(program, *editor, "Add option(s)");
+  tapListedRow(program, evening::alertShowing(program, "What kind of option would you like to add?"),
+               "Custom");
+  giveRollResult(program, kNetsOnOne);
+  tapListedRow(program, *editor, "Add option(s)");
+  tapListedRow(program, evening::alertShowing(program, "What kind of option would you like to add?"),
+               "Fill - Few");
+  evening::pressAlertButton(program, evening::alertShowing(program, "Few"),
+                            quorin_alert::QuorinAlertButton::doubleTextRight);
+  tapListedRow(program, *editor, "2 - 20");
+  giveRollResult(program, kNetsOtherwise);
+  if (!editor || editor->view->confirm == nullptr || !platform::ui::input::isOnScreen(*editor->view->confirm))
+    fail("the roll table editor shows no confirm button");
+  evening::tapView(program, *editor->view->confirm);
+  if (editor && platform::ui::input::isOnScreen(*editor))
+    fail("the roll table editor stayed open after its confirm; the alerts say " + alertsOnScreen(program));
+}
+
+// Back on the feature creator after a child creator over it handed back what it made.
+void expectBackOn(EveningProgram& program, CreatorScreen& parent, const char* child) {
+  if (&openedCreator<CreatorScreen>(program, "the feature creator") != &parent)
+    fail(std::string("the feature creator is not back on top after ") + child + "; the screen shows " +
+         evening::textsOnScreen(program.window()));
+}
+
+// From the feature's page asking `question`: its "Add", the menu's row `variant`, the special-effect
+// creator filled by `fill` and its "Done", which hands the effect back to the feature.
+CreatorFill effectMade(const char* question, const char* variant, CreatorFill fill) {
+  return [question, variant, fill = std::move(fill)](EveningProgram& program, CreatorScreen& feature) {
+    tick(question, "Add")(program, feature);
+    tapListedRow(program, evening::alertShowing(program, kEffectKinds), variant);
+    auto& effect = openedCreator<SpecialEffectsCreationVC>(program, "the special-effect creator");
+    fill(program, effect);
+    saveFromReview(program, effect, "the special-effect creator", "Done");
+    expectBackOn(program, feature, "the special effect");
+  };
+}
+
+// From the feature's tables page, "Add": the table creator, its name, one row of two columns, saved
+// back into the feature.
+void featureTable(EveningProgram& program, CreatorScreen& feature) {
+  tick(kFeatureTables, "Add")(program, feature);
+  auto& table = openedCreator<CustomTableCreationVC>(program, "the table creator");
+  typeInField(program, pageOnView(program, table), kFeatureTable);
+  rowOfTwoColumns(kTideWhen, kTideWhat)(program, table);
+  saveFromReview(program, table, "the table creator");
+  expectBackOn(program, feature, "the table");
+}
+
 // Several fills in turn.
 CreatorFill inTurn(std::vector<CreatorFill> fills) {
   return [fills = std::move(fills)](EveningProgram& program, CreatorScreen& creator) {
@@ -470,6 +618,64 @@ std::vector<std::string> checkPdfTile() {
   if (tile == nullptr) return {};
   if (tile->file() == nullptr || tile->file()->name() != kHandout)
     return {std::string("the tile \"") + kPdfTile + "\" is not on the handout \"" + kHandout + "\""};
+  return {};
+}
+
+// Whether `row` is the one row of two columns, `first` and `second`, half the width each.
+bool isRowOfTwo(const std::vector<quorin::VLRow>& rows, const char* first, const char* second) {
+  const auto isCell = [](const std::shared_ptr<quorin::VLEntry>& cell, const char* text) {
+    return cell != nullptr && cell->value() == text && cell->size() == quorin::VLTableSize::VL6;
+  };
+  return rows.size() == 1 && rows[0].entries.size() == 2 && isCell(rows[0].entries[0], first) &&
+         isCell(rows[0].entries[1], second);
+}
+
+// The feature's effects as the feature creator stored them: proficiency in Athletics, a swimming
+// speed of 30 feet and its table.
+std::vector<std::string> checkFeatureEffects() {
+  using Kind = quorin::DnDSpecialEffectType;
+  CustomPFeature* stored = storedNamed<CustomPFeature>(kFeature);
+  if (stored == nullptr) return {};
+  const UVLFeatureContainer feature(quorin::DnDFeatureType::leveledFeature, true, stored, std::nullopt,
+                                    std::nullopt);
+  std::vector<std::string> missing;
+  const auto skills = feature.getSkillEffects();
+  if (skills.size() != 1 || skills[0]->type != Kind(Kind::proficiency) || skills[0]->proficiencyIndex != 1 ||
+      skills[0]->skills != std::vector<quorin::DnDSkills>{quorin::DnDSkills::athletics})
+    missing.push_back(std::string("the feature \"") + kFeature + "\" does not give proficiency in Athletics");
+  const auto speeds = feature.getSpeedEffects();
+  if (speeds.size() != 1 || speeds[0]->type != Kind(Kind::swim) || speeds[0]->i1 != 30)
+    missing.push_back(std::string("the feature \"") + kFeature +
+                      "\" does not give a swimming speed of 30 feet");
+  const auto tables = feature.getTableEffects();
+  if (tables.size() != 1 || tables[0]->name != kFeatureTable ||
+      !isRowOfTwo(tables[0]->rows, kTideWhen, kTideWhat))
+    missing.push_back(std::string("the feature \"") + kFeature + "\" does not have its table \"" +
+                      kFeatureTable + "\" of one row in two columns");
+  return missing;
+}
+
+std::vector<std::string> checkInformationTile() {
+  const CDMSInformationTable* tile = storedNamed<CDMSInformationTable>(kInformationTile);
+  if (tile == nullptr) return {};
+  if (!isRowOfTwo(getEntryRows(tile), kDuesFor, kDuesPrice))
+    return {std::string("the tile \"") + kInformationTile + "\" does not hold its one row of \"" + kDuesFor +
+            "\" and \"" + kDuesPrice + "\", half the width each"};
+  return {};
+}
+
+std::vector<std::string> checkRollTile() {
+  const CDMSRollTable* tile = storedNamed<CDMSRollTable>(kRollTile);
+  if (tile == nullptr) return {};
+  const std::shared_ptr<VLCustomRollTable> table = customRollTableFrom(*tile);
+  const auto isOption = [](const VLCustomRollTableOption& option, std::int64_t lower, std::int64_t end,
+                           const char* result) {
+    return option.lower == lower && option.end() == end && option.result == result;
+  };
+  if (table == nullptr || table->type != 20 || table->options.size() != 2 ||
+      !isOption(*table->options[0], 1, 1, kNetsOnOne) || !isOption(*table->options[1], 2, 20, kNetsOtherwise))
+    return {std::string("the tile \"") + kRollTile + "\" is not a d20 of \"" + kNetsOnOne +
+            "\" on a 1 and \"" + kNetsOtherwise + "\" on 2 to 20"};
   return {};
 }
 
@@ -586,6 +792,25 @@ EveningStep classWithSubclass() {
   return made;
 }
 
+// A feature with its description, two special effects of different kinds (proficiency in a skill,
+// a swimming speed) and a table, each made in its own creator from inside the feature's.
+EveningStep featureWithEffectsAndTable() {
+  EveningStep made = namedCreation<NCustomFeatureCreationVC, CustomPFeature>(
+      "a feature with its description, a skill proficiency, a swimming speed and a table",
+      "⭐️ Feature/Feat", "feature", kFeature,
+      inTurn({describe(kFeatureDoes, kFeatureText), tick(kFeatureEffects, "Skills"),
+              tick(kFeatureEffects, "Speed"), tick(kFeatureEffects, "Table"),
+              effectMade(kFeatureSkills, "Proficiency",
+                         inTurn({tick(kEffectDegree, "Proficiency"), tick(kEffectSkills, "Athletics")})),
+              effectMade(kFeatureSpeed, "Swim", enterNumber(kEffectBaseSpeed, "30")), featureTable}));
+  made.check = [] {
+    std::vector<std::string> missing = expectStored<CustomPFeature>("feature", kFeature);
+    std::ranges::move(checkFeatureEffects(), std::back_inserter(missing));
+    return missing;
+  };
+  return made;
+}
+
 std::vector<std::string> checkSubrace() {
   const CustomPSubrace* subrace = storedNamed<CustomPSubrace>(kSubrace);
   if (subrace == nullptr) return {std::string("no subrace is called \"") + kSubrace + "\""};
@@ -621,6 +846,100 @@ std::vector<std::string> expectCharacter(const char* name) {
     for (CampaignCharacter* character : CoreDataManager::getCharacters(campaign))
       if (character->name() == name) return {};
   return {std::string("no campaign has the player character \"") + name + "\""};
+}
+
+// The web's add button, "Character" and the player character `name`: a token in the middle of the
+// view, the last on the canvas.
+MMTokenView& addHeroToken(EveningProgram& program, CharacterWebVC& web, const char* name) {
+  if (web.addButton == nullptr) fail("the web shows no add button");
+  evening::tapView(program, *web.addButton);
+  evening::pressAlertButton(program,
+                            evening::alertShowing(program, "What kind of token would you like to add?"),
+                            quorin_alert::QuorinAlertButton::doubleTextLeft);
+  tapListedRow(program, evening::alertShowing(program, "Which character would you like to add?"), name);
+  if (web.tokens.empty()) fail(std::string("no token came in for \"") + name + "\"");
+  return *web.tokens.back();
+}
+
+// A finger down on the token, moved over the canvas in a few steps and lifted.
+void dragToken(EveningProgram& program, CharacterWebVC& web, MMTokenView& token, double byX) {
+  View& canvas = *web.scrollSubView;
+  const platform::graphics::Point from = token.center();
+  platform::ui::input::press(canvas, from);
+  for (int step = 1; step <= 4; ++step) {
+    program.clock().advance(0.05);
+    platform::ui::input::moveTo(canvas, {from.x + byX * step / 4, from.y});
+  }
+  platform::ui::input::release(canvas, {from.x + byX, from.y});
+  program.settle();
+}
+
+// A finger held on the token until its ring has filled and it is selected, then lifted.
+void holdToken(EveningProgram& program, CharacterWebVC& web, MMTokenView& token) {
+  View& canvas = *web.scrollSubView;
+  const platform::graphics::Point at = token.center();
+  platform::ui::input::press(canvas, at);
+  program.clock().advance(MMTokenView::kHold);
+  program.settle(MMTokenView::kFill + 0.1);
+  platform::ui::input::release(canvas, at);
+  program.settle();
+}
+
+// The icon button of the hub's bottom bar whose title (shown while it is held) is `title`.
+void tapHubAction(EveningProgram& program, CampaignMenuVC& hub, const char* title) {
+  quorin::VLBottomButtonsView* bar = hub.actionStack;
+  if (bar == nullptr || bar->actionStack == nullptr) fail("the campaign hub shows no bar of actions");
+  std::vector<quorin::QuorinButton*> buttons;
+  evening::collect(*bar->actionStack, buttons);
+  const auto titled = std::ranges::find(bar->titles, std::optional<std::string>(title));
+  const auto at = static_cast<std::size_t>(titled - bar->titles.begin());
+  if (at >= buttons.size()) fail(std::string("the hub's bar has no button \"") + title + "\"");
+  evening::tapView(program, *buttons[at]);
+}
+
+// The campaign's web from its hub: both player characters as tokens, the first dragged aside to
+// make room for the second, then the two held in turn and joined as friends.
+void joinTheHeroesOnTheWeb(EveningProgram& program) {
+  tapHubAction(program, openCampaignHub(program), "🕸 Web");
+  auto& web = evening::top<CharacterWebVC>(program, "the character web");
+  MMTokenView& first = addHeroToken(program, web, kFirstHero);
+  dragToken(program, web, first, -kTokenDraggedBy);
+  MMTokenView& second = addHeroToken(program, web, kSecondHero);
+  holdToken(program, web, first);
+  holdToken(program, web, second);
+  tapListedRow(program, evening::alertShowing(program, "What kind of relationship is this?"),
+               kHeroesRelationship);
+  if (web.lines.empty()) fail("no line joins the two tokens");
+}
+
+const CWToken* heroToken(const CWWeb& web, const char* name) {
+  for (const CWToken* token : web.tokens())
+    if (token->character() != nullptr && token->character()->name() == name) return token;
+  return nullptr;
+}
+
+std::vector<std::string> checkHeroesWeb() {
+  const std::vector<Campaign*> campaigns = CoreDataManager::fetchCampaigns();
+  const std::vector<CWWeb*> webs = campaigns.size() == 1 ? campaigns.front()->webs() : std::vector<CWWeb*>{};
+  if (webs.size() != 1) return {"the campaign has no one character web"};
+  const CWWeb& web = *webs.front();
+  const CWToken* first = heroToken(web, kFirstHero);
+  const CWToken* second = heroToken(web, kSecondHero);
+  if (first == nullptr || second == nullptr || web.tokens().size() != 2)
+    return {std::string("the web's tokens are not \"") + kFirstHero + "\" and \"" + kSecondHero + "\""};
+  std::vector<std::string> missing;
+  // The second came in where the first had been before its drag.
+  if (std::abs(second->xPos() - first->xPos() - kTokenDraggedBy) > 1 ||
+      std::abs(second->yPos() - first->yPos()) > 1)
+    missing.push_back(std::string("the token of \"") + kFirstHero + "\" is not where it was dragged");
+  const std::vector<CWLine*> lines = web.lines();
+  const auto joins = [first, second](const CWLine& line) {
+    const std::vector<CWToken*> ends = line.tokens();
+    return ends.size() == 2 && std::ranges::count(ends, first) == 1 && std::ranges::count(ends, second) == 1;
+  };
+  if (lines.size() != 1 || lines.front()->type() != kHeroesRelationship || !joins(*lines.front()))
+    missing.push_back(std::string("no \"") + kHeroesRelationship + "\" line joins the two tokens");
+  return missing;
 }
 
 // A file of the game master's own beside the data folder, as a download is.
@@ -705,9 +1024,7 @@ const std::vector<EveningStep>& homebrewWeekMakingSteps() {
                                                                  choose(kMagicItemBase, kWeapon)),
       namedCreation<CustomArmorCreationVC, CustomPArmor>("an armor with its armor class", "🛡 Armor",
                                                          "armor", kArmor, enterNumber(kArmorBase, "13")),
-      namedCreation<NCustomFeatureCreationVC, CustomPFeature>("a feature with its description",
-                                                              "⭐️ Feature/Feat", "feature", kFeature,
-                                                              describe(kFeatureDoes, kFeatureText)),
+      featureWithEffectsAndTable(),
       namedCreation<NCustomFeatureCreationVC, CustomPFeature>("a feat with its description", "⭐️ Feat",
                                                               "feat", kFeat, describe(kFeatDoes, kFeatText)),
       namedCreation<CustomRaceCreationVC, CustomPRace>(
@@ -734,6 +1051,12 @@ const std::vector<EveningStep>& homebrewWeekMakingSteps() {
       tileCreation<CustomCompendiumGroupVC, CDMSCompendiumGroup>(
           "a compendium group tile of the monster on the DM screen", "🗺 Compendium Group",
           "compendium group", kGroupTile, choose(kGroupTileItems, kMonster)),
+      tileCreation<CustomInformationTableVC, CDMSInformationTable>(
+          "an information table tile of one row in two columns on the DM screen", "🗺 Information Table",
+          "information table", kInformationTile, rowOfTwoColumns(kDuesFor, kDuesPrice), checkInformationTile),
+      tileCreation<CustomRollTableVC, CDMSRollTable>("a roll table tile of a d20 on the DM screen",
+                                                     "🎲 Roll Table", "roll table", kRollTile, netsOptions,
+                                                     checkRollTile),
       {"a PDF imported into the library", importHandout, checkHandout},
       tileCreation<CustomScrollableImageVC, CDMSScrollableImage>(
           "a scrollable image tile of a map on the DM screen", "📷 Scrollable Image", "scrollable image",
@@ -748,6 +1071,8 @@ const std::vector<EveningStep>& homebrewWeekMakingSteps() {
       {"a second player character made with the editor",
        [](EveningProgram& program) { makeCharacter(program, kSecondHero); },
        [] { return expectCharacter(kSecondHero); }},
+      {"the two player characters joined as friends on the campaign's character web", joinTheHeroesOnTheWeb,
+       checkHeroesWeb},
       {"a deity half made when the program is quit, found again after the restart and saved",
        quitInTheMiddleOfACreator, [] { return expectStored<CustomPDeity>("deity", kHalfMadeDeity); }},
   };

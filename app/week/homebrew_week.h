@@ -8,21 +8,23 @@
 //
 //   - the news opens and closes
 //   - from the compendium's create menu, each with its creator: a language, a deity, an item, a
-//     spell, an eldritch invocation, a weapon, a magic item on that weapon, an armor, a feature, a
-//     feat, a race, then a subrace made from inside it (the race opened again from its card), a
-//     background, a class with a subclass made from inside it, a selection group of the language,
-//     a monster
+//     spell, an eldritch invocation, a weapon, a magic item on that weapon, an armor, a feature
+//     with a skill proficiency and a swimming speed (each made in the special-effect creator over
+//     it) and a table (made in the table creator over it), a feat, a race, then a subrace made from
+//     inside it (the race opened again from its card), a background, a class with a subclass made
+//     from inside it, a selection group of the language, a monster
 //   - from the DM screen's create menu, tiles that go on the DM screen: a simple text, a glossary
-//     dropdown, a compendium group of the monster
+//     dropdown, a compendium group of the monster, an information table of one row in two columns
+//     (its row and column alerts), a roll table of a d20 (its option editor and prompts)
 //   - a PDF imported into the library; a scrollable image tile of a map picture; a PDF-location
 //     tile on the imported PDF
 //   - a campaign (the first evening's step), then two player characters made with the editor from
-//     the campaign hub's menu
+//     the campaign hub's menu, then the campaign's character web from the hub: both characters as
+//     tokens, the first dragged aside, the two held in turn and joined as friends
 //   - a deity half made when the program is quit, found again on its page after the restart and
 //     saved
 //
-// The last step leaves the program with all of the week's content stored. What is not made yet:
-// the information table and roll table tiles, the feature's effects and table, the character web.
+// The last step leaves the program with all of the week's content stored.
 
 #include "app/evening/first_evening.h"
 

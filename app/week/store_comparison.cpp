@@ -121,12 +121,17 @@ std::string shallowText(const ManagedObject& object) {
   return object.entity().name + "{" + joined(attributesOf(object), ", ") + "}";
 }
 
+// An empty text names nothing, as no text does.
+bool isNamedBy(const SqlValue& value) {
+  const auto* text = std::get_if<std::string>(&value);
+  return text != nullptr && !text->empty();
+}
+
 std::string label(const ManagedObject& object) {
   const ModelEntity& entity = object.entity();
   for (std::string_view name : kLabelAttributes)
     if (const auto index = entity.propertyIndex(name);
-        index && entity.properties[*index].description.isAttribute() &&
-        std::holds_alternative<std::string>(object.columnValue(*index)))
+        index && entity.properties[*index].description.isAttribute() && isNamedBy(object.columnValue(*index)))
       return entity.name + " " + valueText(object.columnValue(*index));
   return shallowText(object);
 }

@@ -161,9 +161,17 @@ TEST(StoreComparison, EachDifferenceIsOneSentenceWhateverTheKeysAndOrder) {
        [](auto&) {},
        Compared::everything,
        {}},
-      {"an empty text and no text",
-       [](auto& c) { (void)sessionOf(c, "Tides"); },
-       [](auto& c) { EXPECT_TRUE(sessionOf(c, "Tides")->setAfterNote(std::string()).ok()); },
+      {"an empty text and no text, in an attribute and in a name",
+       [](auto& c) {
+         (void)sessionOf(c, "Tides");
+         EXPECT_TRUE(c.template insert<CWToken>()->setWeb(c.template insert<CWWeb>()).ok());
+       },
+       [](auto& c) {
+         EXPECT_TRUE(sessionOf(c, "Tides")->setAfterNote(std::string()).ok());
+         auto* token = c.template insert<CWToken>();
+         EXPECT_TRUE(token->setName(std::string()).ok());
+         EXPECT_TRUE(token->setWeb(c.template insert<CWWeb>()).ok());
+       },
        Compared::everything,
        {}},
       {"a character's empty scores and none; scores with something in them still count",

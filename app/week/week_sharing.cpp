@@ -103,16 +103,21 @@ void showCompendium(EveningProgram& program) {
   (void)openCompendium(program);
 }
 
-void exportCompendium(EveningProgram& program) {
-  const DialogsInto dialogs(foldersOf(program).shared);
-  std::filesystem::create_directories(SharingFolders(lastRoot()).shared);
-  (void)evening::top<CustomCreatorTableVC>(program, "the compendium");
+// The list's guide, "EXPORT", then "Export All" of its batch picker, confirmed.
+void exportAllOfTheList(EveningProgram& program, const char* list) {
+  (void)evening::top<CustomCreatorTableVC>(program, list);
   evening::tapText(program, "EXPORT");
   (void)evening::lastShown<quorin::VLSearchAlert>(program, "the batch export picker");
   evening::tapText(program, "Export All");
   evening::expectShown(program, "Export All");
   evening::tapText(program, "Yes");
   program.settle(1);
+}
+
+void exportCompendium(EveningProgram& program) {
+  const DialogsInto dialogs(foldersOf(program).shared);
+  std::filesystem::create_directories(SharingFolders(lastRoot()).shared);
+  exportAllOfTheList(program, "the compendium");
   if (sharedFilesWith(".quorin").empty()) fail("the export saved no file in the shared folder");
   evening::backHome(program);
 }
@@ -130,12 +135,7 @@ void exportFeatures(EveningProgram& program) {
   const DialogsInto dialogs(foldersOf(program).shared);
   (void)openCompendium(program);
   chooseCompendiumKind(program, "Features/Feats");
-  evening::tapText(program, "EXPORT");
-  (void)evening::lastShown<quorin::VLSearchAlert>(program, "the features' batch export picker");
-  evening::tapText(program, "Export All");
-  evening::expectShown(program, "Export All");
-  evening::tapText(program, "Yes");
-  program.settle(1);
+  exportAllOfTheList(program, "the features list");
   // The list is left showing the whole compendium again, as the user found it.
   (void)evening::top<CustomCreatorTableVC>(program, "the compendium after the export");
   chooseCompendiumKind(program, "All");

@@ -11,8 +11,11 @@
 #include "app/content-file/records/dnd_import_batch.h"
 #include "app/content-file/records/dnd_import_campaign.h"
 #include "app/content-file/save/batch_save_chain.h"
+#include "app/dm_screens/dm_screen_main_collection_vc.h"
 #include "app/evening/evening_driving.h"
 #include "app/evening/store_invariants.h"
+#include "app/services/dm_screens/dm_screen_store.h"
+#include "app/shell/main_table_vc.h"
 #include "app/store/velmora_model.h"
 #include "app/week/homebrew_week.h"
 #include "app/week/store_comparison.h"
@@ -260,9 +263,38 @@ TEST_F(WeekSharingTest, TheSharedCompendiumAndCampaignImportIntoAFreshFolderAsTh
   EXPECT_EQ(storeFileDifferences(firstStore(), secondStore()), std::vector<std::string>{});
 }
 
+// What a main DM screen shows of the user's tiles, and how many built-in tiles it has.
+struct MainScreenTiles {
+  std::size_t builtIn = 0;
+  /// By name; a PDF location's tile points into this device's library and is no file's.
+  std::vector<std::string> shared;
+};
+
+MainScreenTiles mainScreenTiles() {
+  MainScreenTiles tiles;
+  Screen* screen = getMainScreen();
+  if (screen == nullptr) return tiles;
+  tiles.builtIn = getMainScreenStandardOptions().size();
+  for (ScreenOption* option : getUserCreatedOptions(*screen))
+    if (option->customPDFLocation() == nullptr) tiles.shared.push_back(option->name().value_or(""));
+  std::ranges::sort(tiles.shared);
+  return tiles;
+}
+
+void openDMScreen(EveningProgram& program) {
+  evening::backHome(program);
+  evening::tapBarItem(program, program.home().menuButton, "main menu");
+  evening::tapText(program, "🗺 Screen");
+  (void)evening::top<DMScreenMainCollectionVC>(program, "the DM screen");
+  program.settle(1);
+}
+
 // The whole week in one run: everything made through the screens on the maker's folder, shared
-// from there, imported on a fresh folder; the two stores must hold the same content.
+// from there, imported on a fresh folder; the two stores must hold the same content. The DM
+// screen is the device's own and no file carries it: opened on the fresh folder, it must show
+// every shared tile.
 TEST_F(WeekSharingTest, TheWeekMadeThroughTheScreensComesBackWholeOnAFreshFolder) {
+  MainScreenTiles makers;
   {
     EveningProgram program(folders_.first);
     try {
@@ -274,11 +306,21 @@ TEST_F(WeekSharingTest, TheWeekMadeThroughTheScreensComesBackWholeOnAFreshFolder
       FAIL() << failure.what();
     }
     runSteps(program, 0, kFirstFreshFolderStep);
+    makers = mainScreenTiles();
   }
   ASSERT_FALSE(HasFailure());
+  EXPECT_FALSE(makers.shared.empty()) << "the week made no tile";
   {
     EveningProgram program(folders_.second);
     runSteps(program, kFirstFreshFolderStep, homebrewWeekSharingSteps().size());
+    try {
+      openDMScreen(program);
+    } catch (const EveningStepFailure& failure) {
+      ADD_FAILURE() << failure.what();
+    }
+    const MainScreenTiles fresh = mainScreenTiles();
+    EXPECT_EQ(fresh.shared, makers.shared);
+    EXPECT_EQ(fresh.builtIn, makers.builtIn);
   }
   // Each on a line of its own: a week holds hundreds of objects.
   for (const std::string& difference : storeFileDifferences(firstStore(), secondStore()))

@@ -263,70 +263,6 @@ TEST_F(WeekSharingTest, TheSharedCompendiumAndCampaignImportIntoAFreshFolderAsTh
   EXPECT_EQ(storeFileDifferences(firstStore(), secondStore()), std::vector<std::string>{});
 }
 
-// What a main DM screen shows of the user's tiles, and how many built-in tiles it has.
-struct MainScreenTiles {
-  std::size_t builtIn = 0;
-  /// By name; a PDF location's tile points into this device's library and is no file's.
-  std::vector<std::string> shared;
-};
-
-MainScreenTiles mainScreenTiles() {
-  MainScreenTiles tiles;
-  Screen* screen = getMainScreen();
-  if (screen == nullptr) return tiles;
-  tiles.builtIn = getMainScreenStandardOptions().size();
-  for (ScreenOption* option : getUserCreatedOptions(*screen))
-    if (option->customPDFLocation() == nullptr) tiles.shared.push_back(option->name().value_or(""));
-  std::ranges::sort(tiles.shared);
-  return tiles;
-}
-
-void openDMScreen(EveningProgram& program) {
-  evening::backHome(program);
-  evening::tapBarItem(program, program.home().menuButton, "main menu");
-  evening::tapText(program, "🗺 Screen");
-  (void)evening::top<DMScreenMainCollectionVC>(program, "the DM screen");
-  program.settle(1);
-}
-
-// The whole week in one run: everything made through the screens on the maker's folder, shared
-// from there, imported on a fresh folder; the two stores must hold the same content. The DM
-// screen is the device's own and no file carries it: opened on the fresh folder, it must show
-// every shared tile.
-TEST_F(WeekSharingTest, TheWeekMadeThroughTheScreensComesBackWholeOnAFreshFolder) {
-  MainScreenTiles makers;
-  {
-    EveningProgram program(folders_.first);
-    try {
-      runHomebrewWeek(program, [](const EveningStep& step, double) {
-        const std::vector<std::string> missing = step.check();
-        EXPECT_TRUE(missing.empty()) << step.name << ": " << ::testing::PrintToString(missing);
-      });
-    } catch (const EveningStepFailure& failure) {
-      FAIL() << failure.what();
-    }
-    runSteps(program, 0, kFirstFreshFolderStep);
-    makers = mainScreenTiles();
-  }
-  ASSERT_FALSE(HasFailure());
-  EXPECT_FALSE(makers.shared.empty()) << "the week made no tile";
-  {
-    EveningProgram program(folders_.second);
-    runSteps(program, kFirstFreshFolderStep, homebrewWeekSharingSteps().size());
-    try {
-      openDMScreen(program);
-    } catch (const EveningStepFailure& failure) {
-      ADD_FAILURE() << failure.what();
-    }
-    const MainScreenTiles fresh = mainScreenTiles();
-    EXPECT_EQ(fresh.shared, makers.shared);
-    EXPECT_EQ(fresh.builtIn, makers.builtIn);
-  }
-  // Each on a line of its own: a week holds hundreds of objects.
-  for (const std::string& difference : storeFileDifferences(firstStore(), secondStore()))
-    ADD_FAILURE() << difference;
-}
-
 // ---- Hostile twins ----
 
 bool isCampaignFile(const Json& file) {
@@ -384,12 +320,11 @@ bool saysSomewhere(const std::vector<std::string>& said, const std::string& reas
       said, [&reason](const std::string& line) { return line.find(reason) != std::string::npos; });
 }
 
-TEST_F(WeekSharingTest, HostileTwinsOfTheSharedFilesAreRefusedOrReportedAndChangeNothing) {
-  exportHalf();
-  ASSERT_FALSE(HasFatalFailure());
-  EveningProgram program(folders_.second);
-  runSteps(program, kFirstFreshFolderStep, homebrewWeekSharingSteps().size());
-  ASSERT_EQ(storeFileDifferences(firstStore(), secondStore()), std::vector<std::string>{});
+// Every shared file of `folders` replaced by each kind of hostile twin in turn and imported through
+// the import menu on `program` (on the fresh folder): each twin is refused or reported with its
+// reason and leaves the fresh store as the maker's.
+void expectHostileTwinsChangeNothing(EveningProgram& program, const std::filesystem::path& root,
+                                     const SharingFolders& folders) {
   const std::vector<Twin> twins{
       {"truncated",
        truncated,
@@ -402,9 +337,9 @@ TEST_F(WeekSharingTest, HostileTwinsOfTheSharedFilesAreRefusedOrReportedAndChang
   };
   for (const Twin& twin : twins) {
     SCOPED_TRACE(twin.kind);
-    const std::filesystem::path folder = root_.path().toStdString() + "/" + twin.kind;
+    const std::filesystem::path folder = root / twin.kind;
     std::filesystem::create_directories(folder);
-    for (const auto& entry : std::filesystem::directory_iterator(folders_.shared))
+    for (const auto& entry : std::filesystem::directory_iterator(folders.shared))
       for (const auto& [name, text] : twin.make(entry.path().filename().string(), fileText(entry.path())))
         writeFile(folder / name, text);
     std::vector<std::string> said;
@@ -421,8 +356,18 @@ TEST_F(WeekSharingTest, HostileTwinsOfTheSharedFilesAreRefusedOrReportedAndChang
     for (const std::string& reason : twin.reasons)
       EXPECT_TRUE(saysSomewhere(said, reason))
           << "no \"" << reason << "\" in " << ::testing::PrintToString(said);
-    EXPECT_EQ(storeFileDifferences(firstStore(), secondStore()), std::vector<std::string>{});
+    EXPECT_EQ(storeFileDifferences(folders.first / kStoreFile, folders.second / kStoreFile),
+              std::vector<std::string>{});
   }
+}
+
+TEST_F(WeekSharingTest, HostileTwinsOfTheSharedFilesAreRefusedOrReportedAndChangeNothing) {
+  exportHalf();
+  ASSERT_FALSE(HasFatalFailure());
+  EveningProgram program(folders_.second);
+  runSteps(program, kFirstFreshFolderStep, homebrewWeekSharingSteps().size());
+  ASSERT_EQ(storeFileDifferences(firstStore(), secondStore()), std::vector<std::string>{});
+  expectHostileTwinsChangeNothing(program, root_.path().toStdString(), folders_);
 }
 
 // ---- The interrupted import ----
@@ -486,6 +431,74 @@ TEST_F(WeekSharingTest, AnImportKilledAfterAnySaveLeavesWholeRecordsOrNone) {
   std::cout << points << " kill points tried\n";
   // The import that ran to its end holds the maker's content.
   EXPECT_EQ(storeFileDifferences(firstStore(), secondStore()), std::vector<std::string>{});
+}
+
+// What a main DM screen shows of the user's tiles, and how many built-in tiles it has.
+struct MainScreenTiles {
+  std::size_t builtIn = 0;
+  /// By name; a PDF location's tile points into this device's library and is no file's.
+  std::vector<std::string> shared;
+};
+
+MainScreenTiles mainScreenTiles() {
+  MainScreenTiles tiles;
+  Screen* screen = getMainScreen();
+  if (screen == nullptr) return tiles;
+  tiles.builtIn = getMainScreenStandardOptions().size();
+  for (ScreenOption* option : getUserCreatedOptions(*screen))
+    if (option->customPDFLocation() == nullptr) tiles.shared.push_back(option->name().value_or(""));
+  std::ranges::sort(tiles.shared);
+  return tiles;
+}
+
+void openDMScreen(EveningProgram& program) {
+  evening::backHome(program);
+  evening::tapBarItem(program, program.home().menuButton, "main menu");
+  evening::tapText(program, "🗺 Screen");
+  (void)evening::top<DMScreenMainCollectionVC>(program, "the DM screen");
+  program.settle(1);
+}
+
+// ---- The whole week ----
+
+// The whole week in one run: everything made through the screens on the maker's folder, shared
+// from there, imported on a fresh folder; the two stores must hold the same content. The DM
+// screen is the device's own and no file carries it: opened on the fresh folder, it must show
+// every shared tile. Then the hostile twins of the week's own files change nothing.
+TEST_F(WeekSharingTest, TheWeekMadeThroughTheScreensComesBackWholeOnAFreshFolder) {
+  MainScreenTiles makers;
+  {
+    EveningProgram program(folders_.first);
+    try {
+      runHomebrewWeek(program, [](const EveningStep& step, double) {
+        const std::vector<std::string> missing = step.check();
+        EXPECT_TRUE(missing.empty()) << step.name << ": " << ::testing::PrintToString(missing);
+      });
+    } catch (const EveningStepFailure& failure) {
+      FAIL() << failure.what();
+    }
+    runSteps(program, 0, kFirstFreshFolderStep);
+    makers = mainScreenTiles();
+  }
+  ASSERT_FALSE(HasFailure());
+  EXPECT_FALSE(makers.shared.empty()) << "the week made no tile";
+  {
+    EveningProgram program(folders_.second);
+    runSteps(program, kFirstFreshFolderStep, homebrewWeekSharingSteps().size());
+    try {
+      openDMScreen(program);
+    } catch (const EveningStepFailure& failure) {
+      ADD_FAILURE() << failure.what();
+    }
+    const MainScreenTiles fresh = mainScreenTiles();
+    EXPECT_EQ(fresh.shared, makers.shared);
+    EXPECT_EQ(fresh.builtIn, makers.builtIn);
+    // Each on a line of its own: a week holds hundreds of objects.
+    const std::vector<std::string> differences = storeFileDifferences(firstStore(), secondStore());
+    for (const std::string& difference : differences)
+      ADD_FAILURE() << difference;
+    if (differences.empty()) expectHostileTwinsChangeNothing(program, root_.path().toStdString(), folders_);
+  }
 }
 
 } // namespace

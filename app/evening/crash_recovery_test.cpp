@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <exception>
 #include <filesystem>
 #include <functional>
@@ -153,9 +154,9 @@ std::vector<std::string> recoveryProblems(const KeptSave& kept, const RecoverySc
   return problems;
 }
 
-/// Restarts the scenario from the folders kept after each of its saves (or a spread of them) and
-/// checks every restart; gives the number of kill points tried.
-std::size_t expectRecoveryAfterEverySave(const std::string& name) {
+/// Restarts the scenario from the folders kept after each of its saves (or a spread of `most` of
+/// them) and checks every restart; gives the number of kill points tried.
+std::size_t expectRecoveryAfterEverySave(const std::string& name, std::size_t most = kMostKillPoints) {
   const RecoveryScenario* scenario = findRecoveryScenario(name);
   EXPECT_NE(scenario, nullptr) << name;
   if (scenario == nullptr) return 0;
@@ -168,7 +169,7 @@ std::size_t expectRecoveryAfterEverySave(const std::string& name) {
   EXPECT_TRUE(record.finished) << "the whole scenario stopped after " << record.stepsDone.size() << " steps";
   if (record.savesDone == 0) return 0;
 
-  const std::vector<std::size_t> points = killPoints(record.savesDone, kMostKillPoints);
+  const std::vector<std::size_t> points = killPoints(record.savesDone, most);
   for (std::size_t point : points) {
     const KeptSave kept{.save = point, .folder = whole.kept / ("save-" + std::to_string(point))};
     for (const std::string& problem : recoveryProblems(kept, *scenario))
@@ -249,7 +250,8 @@ TEST(CrashRecovery, TheFirstEveningLosesNothingWhenKilledAfterAnySave) {
 }
 
 TEST(CrashRecovery, TheHomebrewWeekLosesNothingWhenKilledAfterAnySave) {
-  EXPECT_GT(expectRecoveryAfterEverySave("homebrew-week"), 0u);
+  // Every save of the week is tried, however many its steps make.
+  EXPECT_GT(expectRecoveryAfterEverySave("homebrew-week", SIZE_MAX), 0u);
 }
 
 } // namespace

@@ -41,7 +41,6 @@
 #include "app/universal/dm_tiles/stored_roll_table.h"
 #include "app/universal/features/uvl_feature_container.h"
 #include "app/universal/stored_effects/stored_table_rows.h"
-#include "app/universal/web/character_web_store.h"
 #include "app/web/character_web_vc.h"
 #include "app/web/mm_token_view.h"
 #include "framework/kit/quorin_buttons.h"
@@ -68,6 +67,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -893,7 +893,8 @@ void tapHubAction(EveningProgram& program, CampaignMenuVC& hub, const char* titl
   evening::collect(*bar->actionStack, buttons);
   const auto titled = std::ranges::find(bar->titles, std::optional<std::string>(title));
   const auto at = static_cast<std::size_t>(titled - bar->titles.begin());
-  if (at >= buttons.size()) fail(std::string("the hub's bar has no button \"") + title + "\"");
+  if (titled == bar->titles.end() || at >= buttons.size())
+    fail(std::string("the hub's bar has no button \"") + title + "\"");
   evening::tapView(program, *buttons[at]);
 }
 
@@ -921,7 +922,7 @@ const CWToken* heroToken(const CWWeb& web, const char* name) {
 std::vector<std::string> checkHeroesWeb() {
   const std::vector<Campaign*> campaigns = CoreDataManager::fetchCampaigns();
   const std::vector<CWWeb*> webs = campaigns.size() == 1 ? campaigns.front()->webs() : std::vector<CWWeb*>{};
-  if (webs.size() != 1) return {"the campaign has no one character web"};
+  if (webs.size() != 1) return {"the campaign does not have exactly one character web"};
   const CWWeb& web = *webs.front();
   const CWToken* first = heroToken(web, kFirstHero);
   const CWToken* second = heroToken(web, kSecondHero);

@@ -367,7 +367,7 @@ const std::vector<evening::EveningStep>& homebrewWeekSharingSteps() {
       {"the campaign exported as a campaign file", exportCampaign, checkCampaignExported},
       // On the fresh data folder.
       {"the news opens and closes on the fresh data folder", newsStep().run, newsStep().check},
-      {"both shared files picked in the import menu", pickSharedFiles, nothingStored},
+      {"the shared files picked in the import menu", pickSharedFiles, nothingStored},
       {"the batch file opened to its preview", previewBatch, nothingStored},
       {"all of the batch chosen and imported to its result", importPreviewedBatch, nothingStored},
       {"the features' batch imported through its preview", importFeaturesBatch, nothingStored},

@@ -23,14 +23,45 @@ using platform::store::ModelProperty;
 using platform::store::ObjectContext;
 using platform::store::SqlValue;
 
-// The compendium's saved filters are this device's view of its lists, not content: no file
-// carries them and each launch makes its own.
+// What belongs to this device rather than to the shared content, and no file carries: the
+// compendium's saved filters (each launch makes its own), the DM screens with their folders and
+// options (made when the DM screen first opens; a campaign file's screen is not read back), the
+// library's documents and the PDF-location tiles on them (a batch has no list for them).
+constexpr std::array<std::string_view, 5> kDeviceEntities{"Screen", "ScreenFolder", "ScreenOption",
+                                                          "VLCDFile", "CDMSPDFLocation"};
+
 bool isLeftAside(const ModelEntity& entity) {
-  return entity.name.starts_with("VLCDFilter");
+  return entity.name.starts_with("VLCDFilter") ||
+         std::ranges::find(kDeviceEntities, entity.name) != kDeviceEntities.end();
 }
 
-// A row only the saved filters link to (a filter's alignment choice) belongs to them.
+// A character's scores, skills, saving throws and spell slots: a file always carries them (zeros
+// for a character that has none stored), so one with nothing in it is the same as none.
+constexpr std::array<std::string_view, 4> kCharacterParts{"CampaignCharacterStats", "VLCDStats", "VLCDSkills",
+                                                          "CampaignCharacterSpellSlots"};
+
+bool isEmptyValue(const SqlValue& value) {
+  struct Empty {
+    bool operator()(std::monostate) const { return true; }
+    bool operator()(std::int64_t number) const { return number == 0; }
+    bool operator()(double number) const { return number == 0; }
+    bool operator()(const std::string& text) const { return text.empty(); }
+    bool operator()(const platform::foundation::Data& data) const { return data.empty(); }
+  };
+  return std::visit(Empty{}, value);
+}
+
+bool isEmptyCharacterPart(const ManagedObject& object) {
+  if (std::ranges::find(kCharacterParts, object.entity().name) == kCharacterParts.end()) return false;
+  const auto& properties = object.entity().properties;
+  for (std::size_t index = 0; index < properties.size(); ++index)
+    if (properties[index].description.isAttribute() && !isEmptyValue(object.columnValue(index))) return false;
+  return true;
+}
+
+// A row only the device's own objects link to (a filter's alignment choice) belongs to them.
 bool belongsToLeftAside(const ManagedObject& object) {
+  if (isLeftAside(object.entity()) || isEmptyCharacterPart(object)) return true;
   bool linked = false;
   const auto& properties = object.entity().properties;
   for (std::size_t index = 0; index < properties.size(); ++index) {
@@ -55,7 +86,10 @@ std::string valueText(const SqlValue& value) {
       const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), number);
       return std::string(buffer.data(), written.ptr);
     }
-    std::string operator()(const std::string& text) const { return "\"" + text + "\""; }
+    // A file writes a missing text as an empty one: the two are the same content.
+    std::string operator()(const std::string& text) const {
+      return text.empty() ? "nothing" : "\"" + text + "\"";
+    }
     std::string operator()(const platform::foundation::Data& data) const {
       return std::to_string(data.size()) + " bytes of " +
              std::to_string(std::hash<std::string_view>{}(
@@ -87,12 +121,17 @@ std::string shallowText(const ManagedObject& object) {
   return object.entity().name + "{" + joined(attributesOf(object), ", ") + "}";
 }
 
+// An empty text names nothing, as no text does.
+bool isNamedBy(const SqlValue& value) {
+  const auto* text = std::get_if<std::string>(&value);
+  return text != nullptr && !text->empty();
+}
+
 std::string label(const ManagedObject& object) {
   const ModelEntity& entity = object.entity();
   for (std::string_view name : kLabelAttributes)
     if (const auto index = entity.propertyIndex(name);
-        index && entity.properties[*index].description.isAttribute() &&
-        std::holds_alternative<std::string>(object.columnValue(*index)))
+        index && entity.properties[*index].description.isAttribute() && isNamedBy(object.columnValue(*index)))
       return entity.name + " " + valueText(object.columnValue(*index));
   return shallowText(object);
 }
@@ -103,11 +142,11 @@ std::string relatedText(const ManagedObject& object, std::size_t property) {
   const ModelProperty& description = object.entity().properties[property];
   if (description.description.isToOne()) {
     const ManagedObject* related = object.toOne(property);
-    return related != nullptr ? label(*related) : "nothing";
+    return related != nullptr && !belongsToLeftAside(*related) ? label(*related) : "nothing";
   }
   std::vector<std::string> members;
   for (const ManagedObject* member : object.toMany(property))
-    members.push_back(label(*member));
+    if (!belongsToLeftAside(*member)) members.push_back(label(*member));
   if (description.description.relationshipKind != platform::store::RelationshipKind::orderedToMany)
     std::ranges::sort(members);
   return "[" + joined(members, "; ") + "]";

@@ -20,6 +20,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <optional>
 
@@ -106,17 +107,42 @@ void showCompendium(EveningProgram& program) {
   (void)openCompendium(program);
 }
 
-void exportCompendium(EveningProgram& program) {
-  const DialogsInto dialogs(foldersOf(program).shared);
-  std::filesystem::create_directories(SharingFolders(lastRoot()).shared);
-  (void)evening::top<CustomCreatorTableVC>(program, "the compendium");
+// The list's guide, "EXPORT", then "Export All" of its batch picker, confirmed.
+void exportAllOfTheList(EveningProgram& program, const char* list) {
+  (void)evening::top<CustomCreatorTableVC>(program, list);
   evening::tapText(program, "EXPORT");
   (void)evening::lastShown<quorin::VLSearchAlert>(program, "the batch export picker");
   evening::tapText(program, "Export All");
   evening::expectShown(program, "Export All");
   evening::tapText(program, "Yes");
   program.settle(1);
+}
+
+void exportCompendium(EveningProgram& program) {
+  const DialogsInto dialogs(foldersOf(program).shared);
+  std::filesystem::create_directories(SharingFolders(lastRoot()).shared);
+  exportAllOfTheList(program, "the compendium");
   if (sharedFilesWith(".quorin").empty()) fail("the export saved no file in the shared folder");
+  evening::backHome(program);
+}
+
+// The compendium's "All" list holds feats as its only features: a home-made feature of any other
+// kind is shared from the "Features/Feats" list, whose batch picker holds the user's own features.
+void chooseCompendiumKind(EveningProgram& program, const char* kind) {
+  evening::tapText(program, "ADVANCED FILTERS");
+  evening::expectShown(program, "What compendium type do you want to look at?");
+  evening::tapText(program, kind);
+  program.settle(1); // the list loads the kind a moment later
+}
+
+void exportFeatures(EveningProgram& program) {
+  const DialogsInto dialogs(foldersOf(program).shared);
+  (void)openCompendium(program);
+  chooseCompendiumKind(program, "Features/Feats");
+  exportAllOfTheList(program, "the features list");
+  // The list is left showing the whole compendium again, as the user found it.
+  (void)evening::top<CustomCreatorTableVC>(program, "the compendium after the export");
+  chooseCompendiumKind(program, "All");
   evening::backHome(program);
 }
 
@@ -147,8 +173,12 @@ void exportCampaign(EveningProgram& program) {
   evening::backHome(program);
 }
 
+std::vector<std::string> checkFeaturesExported() {
+  return sharedFilesAfter("the features' export", 2);
+}
+
 std::vector<std::string> checkCampaignExported() {
-  return sharedFilesAfter("the campaign's export", 2);
+  return sharedFilesAfter("the campaign's export", 3);
 }
 
 QuorinImportMenuVC& importMenu(EveningProgram& program) {
@@ -211,16 +241,26 @@ std::vector<std::string> nothingStored() {
   return {};
 }
 
-// The listed file the menu shows as a batch (its subtitle "Batch - N item(s)"), or as a campaign.
-std::string listedFile(EveningProgram& program, bool batch) {
+// What a listed file is to the user: the compendium's batch, the batch of features alone, or the
+// campaign.
+enum class Shared : std::uint8_t { compendium, features, campaign };
+
+Shared sharedAs(const ImportFileEntry& entry) {
+  const DnDImportBatch* batch = entry.batch();
+  if (batch == nullptr) return Shared::campaign;
+  return batch->totalCount() == batch->feats.size() ? Shared::features : Shared::compendium;
+}
+
+std::string listedFile(EveningProgram& program, Shared shared) {
   for (const ImportFileEntry& entry : importMenu(program).lists.files)
-    if ((entry.batch() != nullptr) == batch) return entry.fileName;
-  fail(std::string("the import menu lists no ") + (batch ? "batch" : "campaign") + " file");
+    if (sharedAs(entry) == shared) return entry.fileName;
+  constexpr std::array<const char*, 3> kNames{"compendium batch", "features batch", "campaign"};
+  fail(std::string("the import menu lists no ") + kNames[static_cast<std::size_t>(shared)] + " file");
 }
 
 void previewBatch(EveningProgram& program) {
   rememberRun(program);
-  (void)openListedFile(program, listedFile(program, true));
+  (void)openListedFile(program, listedFile(program, Shared::compendium));
   if (!isShown(program, "Import Summary")) fail("the batch shows no preview");
 }
 
@@ -229,9 +269,14 @@ void importPreviewedBatch(EveningProgram& program) {
   (void)finishListedImport(program);
 }
 
+void importFeaturesBatch(EveningProgram& program) {
+  rememberRun(program);
+  (void)importListedFile(program, listedFile(program, Shared::features));
+}
+
 void importCampaignFile(EveningProgram& program) {
   rememberRun(program);
-  (void)importListedFile(program, listedFile(program, false));
+  (void)importListedFile(program, listedFile(program, Shared::campaign));
   leaveImportMenu(program);
 }
 
@@ -321,12 +366,15 @@ const std::vector<evening::EveningStep>& homebrewWeekSharingSteps() {
   static const std::vector<evening::EveningStep> steps{
       {"the compendium opened", showCompendium, nothingStored},
       {"the whole compendium exported as one batch", exportCompendium, checkCompendiumExported},
+      {"the home-made features exported from the features list as a batch", exportFeatures,
+       checkFeaturesExported},
       {"the campaign exported as a campaign file", exportCampaign, checkCampaignExported},
       // On the fresh data folder.
       {"the news opens and closes on the fresh data folder", newsStep().run, newsStep().check},
-      {"both shared files picked in the import menu", pickSharedFiles, nothingStored},
+      {"the shared files picked in the import menu", pickSharedFiles, nothingStored},
       {"the batch file opened to its preview", previewBatch, nothingStored},
       {"all of the batch chosen and imported to its result", importPreviewedBatch, nothingStored},
+      {"the features' batch imported through its preview", importFeaturesBatch, nothingStored},
       {"the campaign file imported; both stores hold the same content", importCampaignFile, checkSameContent},
   };
   return steps;

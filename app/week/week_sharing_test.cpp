@@ -11,9 +11,13 @@
 #include "app/content-file/records/dnd_import_batch.h"
 #include "app/content-file/records/dnd_import_campaign.h"
 #include "app/content-file/save/batch_save_chain.h"
+#include "app/dm_screens/dm_screen_main_collection_vc.h"
 #include "app/evening/evening_driving.h"
 #include "app/evening/store_invariants.h"
+#include "app/services/dm_screens/dm_screen_store.h"
+#include "app/shell/main_table_vc.h"
 #include "app/store/velmora_model.h"
+#include "app/week/homebrew_week.h"
 #include "app/week/store_comparison.h"
 #include "app/week/testing/makers_store.h"
 #include "platform/store/testing/store_walk.h"
@@ -160,6 +164,52 @@ TEST(StoreComparison, EachDifferenceIsOneSentenceWhateverTheKeysAndOrder) {
        [](auto&) {},
        Compared::everything,
        {}},
+      {"an empty text and no text, in an attribute and in a name",
+       [](auto& c) {
+         (void)sessionOf(c, "Tides");
+         EXPECT_TRUE(c.template insert<CWToken>()->setWeb(c.template insert<CWWeb>()).ok());
+       },
+       [](auto& c) {
+         EXPECT_TRUE(sessionOf(c, "Tides")->setAfterNote(std::string()).ok());
+         auto* token = c.template insert<CWToken>();
+         EXPECT_TRUE(token->setName(std::string()).ok());
+         EXPECT_TRUE(token->setWeb(c.template insert<CWWeb>()).ok());
+       },
+       Compared::everything,
+       {}},
+      {"a character's empty scores and none; scores with something in them still count",
+       [](auto& c) {
+         auto* quill = c.template insert<CampaignCharacter>();
+         EXPECT_TRUE(quill->setName(std::string("Quill")).ok());
+       },
+       [](auto& c) {
+         auto* quill = c.template insert<CampaignCharacter>();
+         EXPECT_TRUE(quill->setName(std::string("Quill")).ok());
+         EXPECT_TRUE(quill->setStats(c.template insert<CampaignCharacterStats>()).ok());
+         EXPECT_TRUE(quill->setSavingThrows(c.template insert<VLCDStats>()).ok());
+         auto* strong = c.template insert<CampaignCharacterStats>();
+         EXPECT_TRUE(strong->setStr(std::int16_t{16}).ok());
+       },
+       Compared::everything,
+       {"the second store has a CampaignCharacterStats{str=16, dex=0, con=0, int=0, wis=0, chr=0, strMod=0, "
+        "dexMod=0, conMod=0, intMod=0, wisMod=0, chrMod=0} that the first has not"}},
+      {"the device's DM screen, its options and a tile's place on it",
+       [](auto& c) {
+         auto* screen = c.template insert<Screen>();
+         EXPECT_TRUE(screen->setIsMain(true).ok());
+         auto* tile = c.template insert<CDMSSimpleText>();
+         EXPECT_TRUE(tile->setName(std::string("Harbour Rules")).ok());
+         auto* option = c.template insert<ScreenOption>();
+         EXPECT_TRUE(option->setName(std::string("Harbour Rules")).ok());
+         EXPECT_TRUE(option->setMainScreen(screen).ok());
+         EXPECT_TRUE(option->setCustomSimpleText(tile).ok());
+       },
+       [](auto& c) {
+         auto* tile = c.template insert<CDMSSimpleText>();
+         EXPECT_TRUE(tile->setName(std::string("Harbour Rules")).ok());
+       },
+       Compared::everything,
+       {}},
   };
   for (const Case& row : cases) {
     SCOPED_TRACE(row.what);
@@ -270,12 +320,11 @@ bool saysSomewhere(const std::vector<std::string>& said, const std::string& reas
       said, [&reason](const std::string& line) { return line.find(reason) != std::string::npos; });
 }
 
-TEST_F(WeekSharingTest, HostileTwinsOfTheSharedFilesAreRefusedOrReportedAndChangeNothing) {
-  exportHalf();
-  ASSERT_FALSE(HasFatalFailure());
-  EveningProgram program(folders_.second);
-  runSteps(program, kFirstFreshFolderStep, homebrewWeekSharingSteps().size());
-  ASSERT_EQ(storeFileDifferences(firstStore(), secondStore()), std::vector<std::string>{});
+// Every shared file of `folders` replaced by each kind of hostile twin in turn and imported through
+// the import menu on `program` (on the fresh folder): each twin is refused or reported with its
+// reason and leaves the fresh store as the maker's.
+void expectHostileTwinsChangeNothing(EveningProgram& program, const std::filesystem::path& root,
+                                     const SharingFolders& folders) {
   const std::vector<Twin> twins{
       {"truncated",
        truncated,
@@ -288,9 +337,9 @@ TEST_F(WeekSharingTest, HostileTwinsOfTheSharedFilesAreRefusedOrReportedAndChang
   };
   for (const Twin& twin : twins) {
     SCOPED_TRACE(twin.kind);
-    const std::filesystem::path folder = root_.path().toStdString() + "/" + twin.kind;
+    const std::filesystem::path folder = root / twin.kind;
     std::filesystem::create_directories(folder);
-    for (const auto& entry : std::filesystem::directory_iterator(folders_.shared))
+    for (const auto& entry : std::filesystem::directory_iterator(folders.shared))
       for (const auto& [name, text] : twin.make(entry.path().filename().string(), fileText(entry.path())))
         writeFile(folder / name, text);
     std::vector<std::string> said;
@@ -307,8 +356,18 @@ TEST_F(WeekSharingTest, HostileTwinsOfTheSharedFilesAreRefusedOrReportedAndChang
     for (const std::string& reason : twin.reasons)
       EXPECT_TRUE(saysSomewhere(said, reason))
           << "no \"" << reason << "\" in " << ::testing::PrintToString(said);
-    EXPECT_EQ(storeFileDifferences(firstStore(), secondStore()), std::vector<std::string>{});
+    EXPECT_EQ(storeFileDifferences(folders.first / kStoreFile, folders.second / kStoreFile),
+              std::vector<std::string>{});
   }
+}
+
+TEST_F(WeekSharingTest, HostileTwinsOfTheSharedFilesAreRefusedOrReportedAndChangeNothing) {
+  exportHalf();
+  ASSERT_FALSE(HasFatalFailure());
+  EveningProgram program(folders_.second);
+  runSteps(program, kFirstFreshFolderStep, homebrewWeekSharingSteps().size());
+  ASSERT_EQ(storeFileDifferences(firstStore(), secondStore()), std::vector<std::string>{});
+  expectHostileTwinsChangeNothing(program, root_.path().toStdString(), folders_);
 }
 
 // ---- The interrupted import ----
@@ -337,14 +396,6 @@ std::vector<std::string> halfWrittenIn(const std::filesystem::path& store) {
   return evening::halfWrittenObjects((*opened)->viewContext());
 }
 
-// A class's subclasses are saved each in a save of its own ahead of the class, which then marks
-// them as its own: a kill in between leaves them marked as no class's. Known, and left for the
-// class's import to write its subclasses in its own save.
-bool isSubclassAheadOfItsClass(const std::string& difference) {
-  return difference.starts_with("the CustomPSubclass ") &&
-         difference.ends_with(" has isCustomClass 1 in the first store and 0 in the second");
-}
-
 // What is wrong with a store an import killed right after a save left, beside the maker's.
 std::vector<std::string> interruptedImportProblems(const std::filesystem::path& store,
                                                    const std::filesystem::path& maker) {
@@ -359,8 +410,7 @@ std::vector<std::string> interruptedImportProblems(const std::filesystem::path& 
     if (std::ranges::find(shared, half) == shared.end()) problems.push_back(half);
   // Every object that landed is whole: it has its equal, attribute for attribute, in the maker's.
   for (const std::string& difference : storeFileDifferences(maker, store, Compared::attributes))
-    if (!difference.starts_with("the second store has no ") && !isSubclassAheadOfItsClass(difference))
-      problems.push_back(difference);
+    if (!difference.starts_with("the second store has no ")) problems.push_back(difference);
   return problems;
 }
 
@@ -381,6 +431,74 @@ TEST_F(WeekSharingTest, AnImportKilledAfterAnySaveLeavesWholeRecordsOrNone) {
   std::cout << points << " kill points tried\n";
   // The import that ran to its end holds the maker's content.
   EXPECT_EQ(storeFileDifferences(firstStore(), secondStore()), std::vector<std::string>{});
+}
+
+// What a main DM screen shows of the user's tiles, and how many built-in tiles it has.
+struct MainScreenTiles {
+  std::size_t builtIn = 0;
+  /// By name; a PDF location's tile points into this device's library and is no file's.
+  std::vector<std::string> shared;
+};
+
+MainScreenTiles mainScreenTiles() {
+  MainScreenTiles tiles;
+  Screen* screen = getMainScreen();
+  if (screen == nullptr) return tiles;
+  tiles.builtIn = getMainScreenStandardOptions().size();
+  for (ScreenOption* option : getUserCreatedOptions(*screen))
+    if (option->customPDFLocation() == nullptr) tiles.shared.push_back(option->name().value_or(""));
+  std::ranges::sort(tiles.shared);
+  return tiles;
+}
+
+void openDMScreen(EveningProgram& program) {
+  evening::backHome(program);
+  evening::tapBarItem(program, program.home().menuButton, "main menu");
+  evening::tapText(program, "🗺 Screen");
+  (void)evening::top<DMScreenMainCollectionVC>(program, "the DM screen");
+  program.settle(1);
+}
+
+// ---- The whole week ----
+
+// The whole week in one run: everything made through the screens on the maker's folder, shared
+// from there, imported on a fresh folder; the two stores must hold the same content. The DM
+// screen is the device's own and no file carries it: opened on the fresh folder, it must show
+// every shared tile. Then the hostile twins of the week's own files change nothing.
+TEST_F(WeekSharingTest, TheWeekMadeThroughTheScreensComesBackWholeOnAFreshFolder) {
+  MainScreenTiles makers;
+  {
+    EveningProgram program(folders_.first);
+    try {
+      runHomebrewWeek(program, [](const EveningStep& step, double) {
+        const std::vector<std::string> missing = step.check();
+        EXPECT_TRUE(missing.empty()) << step.name << ": " << ::testing::PrintToString(missing);
+      });
+    } catch (const EveningStepFailure& failure) {
+      FAIL() << failure.what();
+    }
+    runSteps(program, 0, kFirstFreshFolderStep);
+    makers = mainScreenTiles();
+  }
+  ASSERT_FALSE(HasFailure());
+  EXPECT_FALSE(makers.shared.empty()) << "the week made no tile";
+  {
+    EveningProgram program(folders_.second);
+    runSteps(program, kFirstFreshFolderStep, homebrewWeekSharingSteps().size());
+    try {
+      openDMScreen(program);
+    } catch (const EveningStepFailure& failure) {
+      ADD_FAILURE() << failure.what();
+    }
+    const MainScreenTiles fresh = mainScreenTiles();
+    EXPECT_EQ(fresh.shared, makers.shared);
+    EXPECT_EQ(fresh.builtIn, makers.builtIn);
+    // Each on a line of its own: a week holds hundreds of objects.
+    const std::vector<std::string> differences = storeFileDifferences(firstStore(), secondStore());
+    for (const std::string& difference : differences)
+      ADD_FAILURE() << difference;
+    if (differences.empty()) expectHostileTwinsChangeNothing(program, root_.path().toStdString(), folders_);
+  }
 }
 
 } // namespace

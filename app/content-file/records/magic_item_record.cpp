@@ -64,6 +64,13 @@ std::vector<UVLEquipment> baseItemsOf(const DnDImportCustomMagicItem& record,
   return items;
 }
 
+/// The file names a rarity by its display name ("Very Rare"); the store keeps the rarity's own key
+/// ("veryRare"), as the creator writes it. A text that names no rarity is kept as written.
+std::string storedRarity(const std::string& carried) {
+  const auto rarity = quorin::DnDRarity::actions().getRarityFrom(carried);
+  return rarity ? rarity->rawValue() : carried;
+}
+
 } // namespace
 
 DnDImportCustomMagicItem magicItemRecord(CustomPMagicItem& magicItem) {
@@ -107,7 +114,7 @@ platform::foundation::Expected<MagicItemValues> magicItemValues(const DnDImportC
   values.cost = record.cost;
   values.additionalInformation = record.additionalInformation;
   values.weight = record.weight;
-  values.rarity = record.rarity;
+  values.rarity = storedRarity(record.rarity);
   values.requiresAttunement = record.attunement;
   values.magicBonus = record.magicBonus;
   values.isAnyVariant = record.isAnyVariant.value_or(false);

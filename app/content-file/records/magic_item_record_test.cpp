@@ -1,6 +1,7 @@
 #include "app/content-file/records/magic_item_record.h"
 
 #include "app/store/testing/scoped_store.h"
+#include "app/universal/equipment/uvl_magic_item.h"
 #include "app/universal/features/testing/feature_cache_fixture.h"
 #include "app/writers/equipment_writers.h"
 #include "framework/data/equipment/dnd_equipment.h"
@@ -74,6 +75,42 @@ TEST_F(MagicItemRecord, ARecordOfNoKindOfMagicItemIsRefusedAndNothingIsStored) {
   const auto wand = writeMagicItem(record, {}, {}, nullptr);
   ASSERT_TRUE(wand) << wand.error().message;
   EXPECT_EQ(magicItemRecord(**wand).itemType, "Wand");
+}
+
+quorin::DnDRarity rarityRead(CustomPMagicItem* stored) {
+  return UVLMagicItem{true, std::nullopt, stored}.rarity();
+}
+
+TEST_F(MagicItemRecord, TheCarriedRarityIsStoredAsTheCreatorStoresItAndOlderSpellingsStillRead) {
+  struct Case {
+    const char* carried;
+    const char* stored;
+    quorin::DnDRarity read;
+  };
+  const std::vector<Case> cases{
+      {"Common", "common", quorin::DnDRarity::common},
+      {"Very Rare", "veryRare", quorin::DnDRarity::veryRare},
+      {" Legendary\n", "legendary", quorin::DnDRarity::legendary},
+      {"veryRare", "veryRare", quorin::DnDRarity::veryRare},
+      {"Mythic", "Mythic", quorin::DnDRarity::common},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.carried);
+    DnDImportCustomMagicItem record;
+    record.name = std::string("Tide Charm ") + row.carried;
+    record.type = "Magical Item";
+    record.rarity = row.carried;
+    const auto written = writeMagicItem(record, {}, {}, nullptr);
+    ASSERT_TRUE(written) << written.error().message;
+    EXPECT_EQ((*written)->rarity(), row.stored);
+    EXPECT_EQ(rarityRead(*written), row.read);
+  }
+  // A magic item an earlier import stored with the display name reads as that rarity.
+  CustomPMagicItem* older = magicItemRecord("Old Charm", quorin::DnDMagicItemType::magical, std::nullopt);
+  ASSERT_NE(older, nullptr);
+  ASSERT_TRUE(older->setRarity(std::string("Very Rare")).ok());
+  EXPECT_EQ(rarityRead(older), quorin::DnDRarity::veryRare);
+  EXPECT_EQ(magicItemRecord(*older).rarity, "Very Rare");
 }
 
 } // namespace

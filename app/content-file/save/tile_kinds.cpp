@@ -256,6 +256,10 @@ foundation::Status checkRollTableTree(const DnDImportRollTableDMTile& record, st
     return foundation::Error{"combination tables nested more than 32 deep are refused"};
   if (const auto table = customRollTable(record))
     if (auto refused = checkRollTableTile(*table); !refused) return refused;
+  // The table's own look is checked before its import starts; a tier's is checked here.
+  if (depth > 0)
+    if (auto look = checkTileLook(record); !look)
+      return foundation::Error{"the combination table " + record.name + ": " + look.error().message};
   for (const DnDImportRollTableDMTile& tier :
        record.combinationTables.value_or(std::vector<DnDImportRollTableDMTile>{}))
     if (auto refused = checkRollTableTree(tier, depth + 1); !refused) return refused;

@@ -260,11 +260,19 @@ TEST(SaveTiles, AColourOrIconThatDoesNotFitRefusesTheTileNewOrUpdated) {
     auto group = tileRecord<DnDImportCompendiumGroupDMTile>("Favourites");
     text.color = group.color = c.color;
     text.icon = group.icon = c.icon;
+    // A combination table's tier is stored as a roll table of its own, and checked the same way.
+    auto tier = rollTable("Gems");
+    tier.color = c.color;
+    tier.icon = c.icon;
     const TileRun updated = saveTileList(saveSimpleTexts, {text});
     const TileRun added = saveTileList(saveCompendiumGroups, {group});
+    const TileRun tiered = saveTileList(saveRollTables, {rollTable("Hoard", {rollTable("Coins"), tier})});
     EXPECT_EQ(updated.lines, Names{"Simple Text : failed Weather"});
     EXPECT_EQ(added.lines, Names{"Compendium Group : failed Favourites"});
-    for (const TileRun* run : {&updated, &added})
+    EXPECT_EQ(tiered.lines, Names{"Roll table : failed Hoard"});
+    EXPECT_NE(tiered.result->errorDescription->find("Gems"), std::string::npos)
+        << *tiered.result->errorDescription;
+    for (const TileRun* run : {&updated, &added, &tiered})
       EXPECT_NE(run->result->errorDescription->find("\"" + std::string(c.field) + "\""), std::string::npos)
           << *run->result->errorDescription;
     EXPECT_EQ(storedContents(), before) << "the stored tile keeps its look; nothing new is stored";

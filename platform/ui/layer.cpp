@@ -127,14 +127,16 @@ void Layer::setZPosition(double z) {
 }
 
 void Layer::setAnchorPoint(graphics::Point point) {
+  const std::optional<QRectF> before = view_.footprint();
   anchorPoint_ = point;
-  view_.geometryChanged(false);
+  view_.geometryChanged(false, true, before);
 }
 
 void Layer::setTransform(const QTransform& transform) {
   Animator::shared().willChange(view_, AnimatedProperty::transform);
+  const std::optional<QRectF> before = view_.footprint();
   transform_ = transform;
-  view_.geometryChanged(false);
+  view_.geometryChanged(false, true, before);
 }
 
 void Layer::removeAllAnimations() {

@@ -108,12 +108,19 @@ public:
   double pixels = 0;
 };
 
+// Paints what is due, as the platform's next frame asks for, now rather than on its timer.
+void paintNow(platform::ui::Window& window) {
+  QCoreApplication::processEvents();
+  QEvent request(QEvent::UpdateRequest);
+  QCoreApplication::sendEvent(window.window(), &request);
+}
+
 // A token with four lines moved by a few points, back and forth, as a finger's moves come in; the
 // shown window then paints what the step changed, as it does on the screen.
 void BM_WebDragStepWithItsSave(benchmark::State& state) {
   platform::foundation::LogCapture quiet;
   OpenWeb open;
-  QCoreApplication::processEvents(); // the first paint of the whole window
+  paintNow(open.window); // the first paint of the whole window
   MMTokenView& dragged = *open.screen->tokens[21];
   PaintedPixels painted;
   QCoreApplication::instance()->installEventFilter(&painted);
@@ -121,7 +128,7 @@ void BM_WebDragStepWithItsSave(benchmark::State& state) {
   for (auto _ : state) {
     open.screen->moveToken(dragged, {3 * direction, 2 * direction});
     direction = -direction;
-    QCoreApplication::processEvents();
+    paintNow(open.window);
   }
   QCoreApplication::instance()->removeEventFilter(&painted);
   state.counters["painted_pixels"] = benchmark::Counter(painted.pixels, benchmark::Counter::kAvgIterations);

@@ -333,6 +333,14 @@ Look& cachedLook(const std::vector<double>& key, const Rect& bounds, const QRegi
   return kept->emplace(key, Look{std::move(image), std::move(edge), opaqueRows}).first->second;
 }
 
+// The whole pixels that `rect` touches and `edge` more around it, as far as they lie within
+// `within` (a huge view's box would not fit in a rectangle of whole pixels).
+QRect pixelsAround(const QRectF& rect, const QRect& within, int edge) {
+  const QRectF reach = QRectF(within).adjusted(-edge, -edge, edge, edge);
+  const QRectF near = rect.adjusted(-edge, -edge, edge, edge) & reach;
+  return near.isEmpty() ? QRect() : near.toAlignedRect();
+}
+
 QRect roundedToPixels(const QRectF& rect) {
   const int left = static_cast<int>(std::lround(rect.left()));
   const int top = static_cast<int>(std::lround(rect.top()));
@@ -557,7 +565,7 @@ void View::updateArea(const QRectF& area) {
   // smoothed edge, or a widget's rounding to whole pixels.
   if (toPixels.type() > QTransform::TxScale) return painted->QWidget::update();
   constexpr int kEdge = 2;
-  painted->QWidget::update(toPixels.mapRect(area).toAlignedRect().adjusted(-kEdge, -kEdge, kEdge, kEdge));
+  painted->QWidget::update(pixelsAround(toPixels.mapRect(area), painted->rect(), kEdge));
 }
 
 std::optional<QRectF> View::drawnArea() const {
@@ -1485,7 +1493,7 @@ void View::paintSubviews(QPainter& painter, const QRegion& visible, bool whole) 
 // a token's places only, and a web holds hundreds of views.
 bool View::mayShowIn(const View& subview, const QTransform& toDevice, const QRegion& visible) {
   const std::optional<QRectF> shown = subview.footprint();
-  return !shown || visible.intersects(toDevice.mapRect(*shown).toAlignedRect().adjusted(-1, -1, 1, 1));
+  return !shown || visible.intersects(pixelsAround(toDevice.mapRect(*shown), visible.boundingRect(), 1));
 }
 
 void View::paintTree(QPainter& painter, const QRegion& visible) {
@@ -1520,8 +1528,8 @@ void View::paintShadow(QPainter& painter, const View& subview, const QTransform&
       subview.presentedToSuperview() *
       QTransform::fromTranslate(layer.shadowOffset().width, layer.shadowOffset().height) * toDevice;
   const double margin = std::ceil(layer.shadowRadius() * 2) + 1;
-  if (!visible.intersects(
-          shapeToDevice.mapRect(box.adjusted(-margin, -margin, margin, margin)).toAlignedRect()))
+  if (!visible.intersects(pixelsAround(shapeToDevice.mapRect(box.adjusted(-margin, -margin, margin, margin)),
+                                       visible.boundingRect(), 0)))
     return;
   QColor color = layer.shadowColor().toQColor();
   color.setAlphaF(color.alphaF() * layer.shadowOpacity() * subview.presentedAlpha());

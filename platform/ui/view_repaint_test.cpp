@@ -132,13 +132,20 @@ TEST(ViewRepaintTest, AViewHiddenOrChangedInsideAZoomedCanvasRepaintsItsPlace) {
          s.card.layer().setShadowOffset({-8, 10});
        }},
       {"a view hidden", [](Screen& s) { s.nearChip.setHidden(true); }},
+      // Its box at zoom 1.5 is wider than whole pixels can count.
+      {"a view grown far beyond any screen",
+       [](Screen& s) {
+         s.nearChip.setFrame({-7.5e8, 300, 1.5e9, 80});
+       }},
   };
-  for (const Case& change : changes) {
-    SCOPED_TRACE(change.name);
-    Screen screen(0.5);
-    change.change(screen);
-    screen.repaint();
-    EXPECT_EQ(screen.stalePixels(), 0);
+  for (const double zoom : {0.5, 1.5}) {
+    for (const Case& change : changes) {
+      SCOPED_TRACE(std::string(change.name) + " at zoom " + std::to_string(zoom));
+      Screen screen(zoom);
+      change.change(screen);
+      screen.repaint();
+      EXPECT_EQ(screen.stalePixels(), 0);
+    }
   }
 }
 

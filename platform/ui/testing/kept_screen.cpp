@@ -27,8 +27,10 @@ KeptScreen::~KeptScreen() {
 
 bool KeptScreen::eventFilter(QObject* object, QEvent* event) {
   auto* widget = qobject_cast<QWidget*>(object);
-  if (event->type() == QEvent::Paint && !drawing_ && widget && (widget == &window_ || window_.isAncestorOf(widget)))
-    repainted_ += static_cast<QPaintEvent*>(event)->region().translated(widget->mapTo(&window_, QPoint(0, 0)));
+  if (event->type() == QEvent::Paint && !drawing_ && widget &&
+      (widget == &window_ || window_.isAncestorOf(widget)))
+    repainted_ +=
+        static_cast<QPaintEvent*>(event)->region().translated(widget->mapTo(&window_, QPoint(0, 0)));
   return false;
 }
 

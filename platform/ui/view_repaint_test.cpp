@@ -132,10 +132,10 @@ TEST(ViewRepaintTest, AViewHiddenOrChangedInsideAZoomedCanvasRepaintsItsPlace) {
          s.card.layer().setShadowOffset({-8, 10});
        }},
       {"a view hidden", [](Screen& s) { s.nearChip.setHidden(true); }},
-      // Its box at zoom 1.5 is wider than whole pixels can count.
-      {"a view grown far beyond any screen",
+      // Its place is beyond what whole pixels can count.
+      {"a view moved far beyond any screen",
        [](Screen& s) {
-         s.nearChip.setFrame({-7.5e8, 300, 1.5e9, 80});
+         s.nearChip.setFrame({-3e9, 300, 120, 80});
        }},
   };
   for (const double zoom : {0.5, 1.5}) {

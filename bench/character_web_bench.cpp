@@ -1,6 +1,6 @@
 // The character web of 200 tokens and 400 lines on a tablet's screen: the screen opened and laid
 // out with every token and line drawn (goal: 100 ms), and one step of a drag, with its save, the
-// lines that follow it and the window drawn again (goal: 16 ms).
+// lines that follow it and what the shown window paints again (goal: 16 ms).
 
 #include "app/store/core_data_stack.h"
 #include "app/store/store_edit.h"
@@ -12,6 +12,10 @@
 #include "platform/ui/window.h"
 
 #include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPaintEvent>
 
 #include <filesystem>
 #include <memory>
@@ -91,8 +95,48 @@ void BM_WebOpenWith200TokensAnd400Lines(benchmark::State& state) {
 }
 BENCHMARK(BM_WebOpenWith200TokensAnd400Lines)->Unit(benchmark::kMillisecond);
 
-// A token with four lines moved by a few points, back and forth, as a finger's moves come in.
+// Counts the pixels Qt paints in the window's widgets, as a screen shows them.
+class PaintedPixels : public QObject {
+public:
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (event->type() == QEvent::Paint && object->isWidgetType()) {
+      for (const QRect& rect : static_cast<QPaintEvent*>(event)->region())
+        pixels += static_cast<double>(rect.width()) * rect.height();
+    }
+    return false;
+  }
+  double pixels = 0;
+};
+
+// Paints what is due, as the platform's next frame asks for, now rather than on its timer.
+void paintNow(platform::ui::Window& window) {
+  QCoreApplication::processEvents();
+  QEvent request(QEvent::UpdateRequest);
+  QCoreApplication::sendEvent(window.window(), &request);
+}
+
+// A token with four lines moved by a few points, back and forth, as a finger's moves come in; the
+// shown window then paints what the step changed, as it does on the screen.
 void BM_WebDragStepWithItsSave(benchmark::State& state) {
+  platform::foundation::LogCapture quiet;
+  OpenWeb open;
+  paintNow(open.window); // the first paint of the whole window
+  MMTokenView& dragged = *open.screen->tokens[21];
+  PaintedPixels painted;
+  QCoreApplication::instance()->installEventFilter(&painted);
+  double direction = 1;
+  for (auto _ : state) {
+    open.screen->moveToken(dragged, {3 * direction, 2 * direction});
+    direction = -direction;
+    paintNow(open.window);
+  }
+  QCoreApplication::instance()->removeEventFilter(&painted);
+  state.counters["painted_pixels"] = benchmark::Counter(painted.pixels, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_WebDragStepWithItsSave)->Unit(benchmark::kMillisecond);
+
+// The same step with the whole window drawn again, as a picture of it is.
+void BM_WebDragStepDrawnWhole(benchmark::State& state) {
   platform::foundation::LogCapture quiet;
   OpenWeb open;
   MMTokenView& dragged = *open.screen->tokens[21];
@@ -103,7 +147,7 @@ void BM_WebDragStepWithItsSave(benchmark::State& state) {
     benchmark::DoNotOptimize(open.window.renderedImage());
   }
 }
-BENCHMARK(BM_WebDragStepWithItsSave)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WebDragStepDrawnWhole)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

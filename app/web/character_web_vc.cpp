@@ -91,8 +91,8 @@ QTransform lineRotation(Point from, Point to) {
   return rotation;
 }
 
+// The bounds and centre hold under the rotation, so the line turns once, from where it was.
 void placeLine(MMLineView& line, Point from, Point to) {
-  line.layer().setTransform(QTransform());
   line.setBounds({0, 0, MMLineView::kWidth, std::hypot(from.x - to.x, from.y - to.y)});
   line.setCenter(midpointOf(from, to));
   line.layer().setTransform(lineRotation(from, to));

@@ -20,6 +20,7 @@
 #include "platform/ui/bundle.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/storyboard.h"
+#include "platform/ui/testing/kept_screen.h"
 #include "platform/ui/testing/screen_test_fixture.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +28,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 
 namespace velmora {
 namespace {
@@ -144,6 +146,38 @@ TEST_F(CharacterWebTest, DraggingStoresEveryStepMovesItsLinesAndStopsWhileLocked
   drag(canvas, dragged.center(), {300, 900});
   settle();
   EXPECT_NEAR(a->yPos(), 900, 1);
+}
+
+// A step of a drag repaints the token and its line where they were and are, not the rest of the
+// canvas, and leaves the screen as a fresh picture shows it; at the new web's zoom and at 1.
+TEST_F(CharacterWebTest, ADragStepRepaintsTheTokenAndItsLinesOnly) {
+  CWWeb& web = *getMainWeb();
+  CWToken* a = token(web, 0, 300, 300);
+  CWToken* b = token(web, 1, 700, 500);
+  token(web, 2, 1300, 1100, "Far");
+  join(web, 0, {a, b});
+  for (const double zoom : {kNewWebZoom, 1.0}) {
+    SCOPED_TRACE("zoom " + std::to_string(zoom));
+    open(&web);
+    screen_->scrollView->setZoomScale(zoom, false);
+    screen_->scrollView->setContentOffset({0, 0}, false);
+    settle();
+    const auto place = [](const platform::ui::View& view) {
+      return view.convertRect(view.bounds(), nullptr).toQt().toAlignedRect();
+    };
+    const QRect far = place(viewOf(2));
+    platform::ui::testing::KeptScreen kept(window());
+    for (int step = 0; step < 4; ++step) {
+      const QRect tokenBefore = place(viewOf(0));
+      screen_->moveToken(viewOf(0), {13.5, -21.25});
+      const QRegion repainted = kept.repaint();
+      EXPECT_EQ(repainted.intersected(tokenBefore), QRegion(tokenBefore)) << step;
+      EXPECT_EQ(repainted.intersected(place(viewOf(0))), QRegion(place(viewOf(0)))) << step;
+      EXPECT_TRUE(repainted.intersects(place(*screen_->lines.front()))) << step;
+      EXPECT_FALSE(repainted.intersects(far)) << step;
+      EXPECT_EQ(kept.stalePixels(), 0) << step;
+    }
+  }
 }
 
 TEST_F(CharacterWebTest, TheCanvasPositionIsStoredAndRestored) {

@@ -1,6 +1,7 @@
 #include "platform/ui/layer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "platform/ui/animator.h"
@@ -53,12 +54,40 @@ QPainterPath Layer::outline() const {
                        roundedRectPath(bounds, cornerRadius_, maskedCorners_), std::nullopt};
   return outline_->path;
 }
+namespace {
+
+QRegion polygonMask(const graphics::Rect& bounds, double radius, Corners corners) {
+  const QTransform toWidget = QTransform::fromTranslate(-bounds.minX(), -bounds.minY());
+  return QRegion(toWidget.map(roundedRectPath(bounds, radius, corners)).toFillPolygon().toPolygon());
+}
+
+// Making the region from the polygon costs a pass over every row, and a card is measured at many
+// heights. A tall rounded rectangle's polygon is a shorter one's of the same width, corners and
+// fraction of a height with its lower corners moved down by whole pixels: its rows above the
+// middle are the shorter one's, those below it the shorter one's moved down, and each row between
+// the corners is the one span between its straight sides.
+QRegion roundedRectMask(const graphics::Rect& bounds, double radius, Corners corners) {
+  constexpr double kStraightRows = 4;
+  const double shortest = 2 * std::clamp(radius, 0.0, bounds.width() / 2) + kStraightRows;
+  const double added = std::floor(bounds.height() - shortest);
+  if (added < 1 || corners == 0 || radius <= 0) return polygonMask(bounds, radius, corners);
+  const QRegion shorter =
+      polygonMask({bounds.origin, {bounds.width(), bounds.height() - added}}, radius, corners);
+  const QRect box = shorter.boundingRect();
+  const int middle = static_cast<int>(std::floor((bounds.height() - added) / 2));
+  const int rows = static_cast<int>(added);
+  const QRegion above = shorter & QRect(box.left(), box.top(), box.width(), middle - box.top() + 1);
+  const QRegion below = shorter & QRect(box.left(), middle + 1, box.width(), box.bottom() - middle);
+  const QRect middleRow = (shorter & QRect(box.left(), middle, box.width(), 1)).boundingRect();
+  return above | QRect(middleRow.left(), middle + 1, middleRow.width(), rows) | below.translated(0, rows);
+}
+
+} // namespace
+
 const QRegion& Layer::widgetMask() const {
-  const QPainterPath path = outline();
-  if (!outline_->widgetMask) {
-    const QTransform toWidget = QTransform::fromTranslate(-outline_->bounds.minX(), -outline_->bounds.minY());
-    outline_->widgetMask = QRegion(toWidget.map(path).toFillPolygon().toPolygon());
-  }
+  outline();
+  if (!outline_->widgetMask)
+    outline_->widgetMask = roundedRectMask(outline_->bounds, cornerRadius_, maskedCorners_);
   return *outline_->widgetMask;
 }
 
@@ -127,14 +156,16 @@ void Layer::setZPosition(double z) {
 }
 
 void Layer::setAnchorPoint(graphics::Point point) {
+  const std::optional<QRectF> before = view_.footprint();
   anchorPoint_ = point;
-  view_.geometryChanged(false);
+  view_.geometryChanged(false, true, before);
 }
 
 void Layer::setTransform(const QTransform& transform) {
   Animator::shared().willChange(view_, AnimatedProperty::transform);
+  const std::optional<QRectF> before = view_.footprint();
   transform_ = transform;
-  view_.geometryChanged(false);
+  view_.geometryChanged(false, true, before);
 }
 
 void Layer::removeAllAnimations() {

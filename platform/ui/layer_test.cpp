@@ -6,6 +6,8 @@
 #include <vector>
 
 #include <QImage>
+#include <QRegion>
+#include <QTransform>
 #include <gtest/gtest.h>
 
 #include "platform/graphics/testing/geometry_printing.h"
@@ -149,6 +151,39 @@ TEST_F(LayerPaintTest, TheWidgetMaskFollowsSizeAndCornerChanges) {
   EXPECT_FALSE(card->mask().isEmpty());
   card->setClipsToBounds(false);
   EXPECT_TRUE(card->mask().isEmpty());
+}
+
+// The mask is the region of the outline's polygon, whatever the height, width, radius, corners and
+// the fractions of the bounds.
+TEST(LayerMaskTest, TheWidgetMaskIsTheOutlinesPolygonAtEveryHeight) {
+  const auto polygonRegion = [](const Layer& layer) {
+    const Rect bounds = layer.view().bounds();
+    const QTransform toWidget = QTransform::fromTranslate(-bounds.minX(), -bounds.minY());
+    return QRegion(toWidget.map(layer.outline()).toFillPolygon().toPolygon());
+  };
+  struct Outline {
+    double width;
+    double radius;
+    Corners corners;
+    graphics::Point origin;
+  };
+  const std::vector<Outline> outlines{
+      {100, 30, kAllCorners, {0, 0}},
+      {375.5, 10.5, kAllCorners, {0, 3.25}},
+      {320, 12, Corner::minXMinY | Corner::maxXMinY, {0, 0}},
+      {64, 40, Corner::minXMaxY | Corner::maxXMaxY, {1.5, 0}},
+      {240, 0.75, kAllCorners, {0, 0.5}},
+  };
+  for (const Outline& outline : outlines) {
+    View view;
+    view.layer().setCornerRadius(outline.radius);
+    view.layer().setMaskedCorners(outline.corners);
+    for (double height = 1; height < 260; height += 0.37) {
+      view.setBounds({outline.origin, {outline.width, height}});
+      ASSERT_EQ(view.layer().widgetMask(), polygonRegion(view.layer()))
+          << "width " << outline.width << ", radius " << outline.radius << ", height " << height;
+    }
+  }
 }
 
 TEST_F(LayerPaintTest, ZPositionDrawsAboveLaterSiblings) {

@@ -333,6 +333,14 @@ Look& cachedLook(const std::vector<double>& key, const Rect& bounds, const QRegi
   return kept->emplace(key, Look{std::move(image), std::move(edge), opaqueRows}).first->second;
 }
 
+// The whole pixels that `rect` touches and `edge` more around it, as far as they lie within
+// `within` (a huge view's box would not fit in a rectangle of whole pixels).
+QRect pixelsAround(const QRectF& rect, const QRect& within, int edge) {
+  const QRectF reach = QRectF(within).adjusted(-edge, -edge, edge, edge);
+  const QRectF near = rect.adjusted(-edge, -edge, edge, edge) & reach;
+  return near.isEmpty() ? QRect() : near.toAlignedRect();
+}
+
 QRect roundedToPixels(const QRectF& rect) {
   const int left = static_cast<int>(std::lround(rect.left()));
   const int top = static_cast<int>(std::lround(rect.top()));
@@ -445,19 +453,21 @@ Rect View::frame() const {
 void View::setFrame(Rect frame) {
   Animator::shared().willChange(*this, AnimatedProperty::center);
   Animator::shared().willChange(*this, AnimatedProperty::bounds);
+  const std::optional<QRectF> before = footprint();
   const bool sizeChanged = frame.size != bounds_.size;
   bounds_.size = frame.size;
   center_ = {frame.minX() + layer_.anchorPoint().x * frame.width(),
              frame.minY() + layer_.anchorPoint().y * frame.height()};
-  geometryChanged(sizeChanged, false);
+  geometryChanged(sizeChanged, false, before);
 }
 
 void View::setBounds(Rect bounds) {
   Animator::shared().willChange(*this, AnimatedProperty::bounds);
+  const std::optional<QRectF> before = footprint();
   const bool sizeChanged = bounds.size != bounds_.size;
   const bool originChanged = bounds.origin != bounds_.origin;
   bounds_ = bounds;
-  geometryChanged(sizeChanged);
+  geometryChanged(sizeChanged, true, before);
   // Showing this view's geometry placed the subviews' widgets at the new origin already (a
   // scroll step would otherwise place every subtree twice); the layout still hears of each.
   if (originChanged)
@@ -467,8 +477,9 @@ void View::setBounds(Rect bounds) {
 
 void View::setCenter(Point center) {
   Animator::shared().willChange(*this, AnimatedProperty::center);
+  const std::optional<QRectF> before = footprint();
   center_ = center;
-  geometryChanged(false, false);
+  geometryChanged(false, false, before);
 }
 
 QPointF View::subviewOffset() const {
@@ -533,13 +544,72 @@ void View::update() {
     placed = placed && !painted->drawnBySuperview_;
     painted = painted->superview();
   }
-  if (painted == this || !placed) return painted->QWidget::update();
-  painted->QWidget::update(QRect(mapTo(painted, QPoint(0, 0)), size()));
+  if (painted == this) return painted->QWidget::update();
+  if (placed) return painted->QWidget::update(QRect(mapTo(painted, QPoint(0, 0)), size()));
+  // Drawn by an ancestor through its transform: the part of it that shows this view (its box in
+  // the superview, as it may be turned itself).
+  if (const std::optional<QRectF> area = footprint()) return superview()->updateArea(*area);
+  painted->QWidget::update();
 }
 
-void View::geometryChanged(bool sizeChanged, bool subviewsMoved) {
+void View::updateArea(const QRectF& area) {
+  View* painted = this;
+  QTransform toPainted; // bounds coordinates to those of the painting view
+  while (painted->superview() && (painted->drawnBySuperview_ || painted->paintedBySuperview_ ||
+                                  painted->superview()->paintedBySuperview_)) {
+    toPainted *= painted->presentedToSuperview();
+    painted = painted->superview();
+  }
+  const QTransform toPixels = toPainted * painted->toWidget();
+  // A rotation's box would be larger than what changed; and pixels beside the edges may take a
+  // smoothed edge, or a widget's rounding to whole pixels.
+  if (toPixels.type() > QTransform::TxScale) return painted->QWidget::update();
+  constexpr int kEdge = 2;
+  painted->QWidget::update(pixelsAround(toPixels.mapRect(area), painted->rect(), kEdge));
+}
+
+std::optional<QRectF> View::drawnArea() const {
+  QRectF area = presentedBounds().toQt();
+  if (!drawnBySuperview_ || layer_.masksToBounds()) return area;
+  for (const auto& sublayer : layer_.sublayers()) {
+    if (!dynamic_cast<const GradientLayer*>(sublayer.get())) return std::nullopt;
+    area |= sublayer->frame().toQt();
+  }
+  for (const View* subview : subviews_) {
+    if (subview->hidden_) continue;
+    const std::optional<QRectF> shown = subview->footprint();
+    if (!shown) return std::nullopt;
+    area |= *shown;
+  }
+  return area;
+}
+
+// As `paintShadow` places the shadow's image.
+std::optional<QRectF> View::footprint() const {
+  const std::optional<QRectF> drawn = drawnArea();
+  if (!drawn) return std::nullopt;
+  const QTransform toSuperview = presentedToSuperview();
+  QRectF area = toSuperview.mapRect(*drawn);
+  if (!layer_.castsShadow()) return area;
+  const QRectF box = layer_.shadowPath() ? layer_.shadowPath()->boundingRect() : presentedBounds().toQt();
+  const double margin = std::ceil(layer_.shadowRadius() * 2) + 1;
+  const QTransform shapeToSuperview =
+      toSuperview * QTransform::fromTranslate(layer_.shadowOffset().width, layer_.shadowOffset().height);
+  return area | shapeToSuperview.mapRect(box.adjusted(-margin, -margin, margin, margin));
+}
+
+void View::geometryChanged(bool sizeChanged, bool subviewsMoved, std::optional<QRectF> shownBefore) {
   showGeometry(subviewsMoved);
-  if (View* superview = this->superview()) superview->update();
+  if (View* superview = this->superview()) {
+    const std::optional<QRectF> shown = footprint();
+    if (shownBefore && shown) {
+      // Apart: a line's box before and after may be far apart, and the box around both large.
+      superview->updateArea(*shownBefore);
+      superview->updateArea(*shown);
+    } else {
+      superview->update();
+    }
+  }
   if (sizeChanged) setNeedsLayout();
   LayoutEngine::shared().viewGeometryChanged(this);
 }
@@ -1230,7 +1300,7 @@ void View::paintEvent(QPaintEvent* event) {
   if (shows) {
     painter.setTransform(toWidget());
     paintLayer(painter);
-    paintSubviews(painter, event->rect(), drawsSubviews());
+    paintSubviews(painter, event->region(), drawsSubviews());
     painter.resetTransform();
   }
   for (View* subview : inPlace)
@@ -1302,7 +1372,7 @@ void View::paintWidgetInPlace(QPainter& painter, QPoint superviewOrigin, const Q
     }
     painter.setTransform(toWidget() * QTransform::fromTranslate(origin.x(), origin.y()));
     paintLayer(painter);
-    paintSubviews(painter, shown.boundingRect(), false); // in the painter's world, as the shadows go
+    paintSubviews(painter, shown, false); // in the painter's world, as the shadows go
     painter.restore();
   }
   std::vector<View*> sorted;
@@ -1392,7 +1462,7 @@ void View::clipToOutline(QPainter& painter, bool onPixels) const {
 
 // With the painter in this view's bounds coordinates: the subviews' shadows, and with `whole` the
 // subviews themselves, which Qt's widgets cannot show under a scale or rotation.
-void View::paintSubviews(QPainter& painter, const QRect& visible, bool whole) {
+void View::paintSubviews(QPainter& painter, const QRegion& visible, bool whole) {
   if (subviews_.empty()) return;
   const QTransform toDevice = painter.transform();
   std::vector<View*> sorted;
@@ -1407,7 +1477,7 @@ void View::paintSubviews(QPainter& painter, const QRect& visible, bool whole) {
   if (layer_.masksToBounds())
     clipToOutline(painter, layer_.hasSquareCorners() && onWholePixels(painter, presentedBounds()));
   for (View* subview : order) {
-    if (subview->hidden_) continue;
+    if (subview->hidden_ || !mayShowIn(*subview, toDevice, visible)) continue;
     if (subview->layer_.castsShadow()) paintShadow(painter, *subview, toDevice, visible);
     if (subview->presentedAlpha() <= 0) continue;
     painter.save();
@@ -1419,7 +1489,14 @@ void View::paintSubviews(QPainter& painter, const QRect& visible, bool whole) {
   painter.restore();
 }
 
-void View::paintTree(QPainter& painter, const QRect& visible) {
+// A drawn subview wholly outside what is repainted changes no pixel there: a drag step repaints
+// a token's places only, and a web holds hundreds of views.
+bool View::mayShowIn(const View& subview, const QTransform& toDevice, const QRegion& visible) {
+  const std::optional<QRectF> shown = subview.footprint();
+  return !shown || visible.intersects(pixelsAround(toDevice.mapRect(*shown), visible.boundingRect(), 1));
+}
+
+void View::paintTree(QPainter& painter, const QRegion& visible) {
   paintLayer(painter);
   paintChildWidgets(painter);
   paintSubviews(painter, visible, true);
@@ -1440,7 +1517,7 @@ void View::paintChildWidgets(QPainter& painter) {
 }
 
 void View::paintShadow(QPainter& painter, const View& subview, const QTransform& toDevice,
-                       const QRect& visible) {
+                       const QRegion& visible) {
   const Layer& layer = subview.layer_;
   const QTransform subviewToDevice = subview.presentedToSuperview() * toDevice;
   // The outline's shadow is found by its size without making the path.
@@ -1451,7 +1528,8 @@ void View::paintShadow(QPainter& painter, const View& subview, const QTransform&
       subview.presentedToSuperview() *
       QTransform::fromTranslate(layer.shadowOffset().width, layer.shadowOffset().height) * toDevice;
   const double margin = std::ceil(layer.shadowRadius() * 2) + 1;
-  if (!shapeToDevice.mapRect(box.adjusted(-margin, -margin, margin, margin)).intersects(QRectF(visible)))
+  if (!visible.intersects(pixelsAround(shapeToDevice.mapRect(box.adjusted(-margin, -margin, margin, margin)),
+                                       visible.boundingRect(), 0)))
     return;
   QColor color = layer.shadowColor().toQColor();
   color.setAlphaF(color.alphaF() * layer.shadowOpacity() * subview.presentedAlpha());

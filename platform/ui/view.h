@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -276,7 +277,20 @@ private:
   bool contextMenuRequestEvent(QEvent* event);
   QTransform mapping(graphics::Point center, const graphics::Rect& bounds, const QTransform& transform) const;
   QTransform presentedToSuperview() const;
-  void geometryChanged(bool sizeChanged, bool subviewsMoved = true);
+  /// Shows the new geometry and repaints the superview where the view showed before (`shownBefore`,
+  /// its `footprint` then) and shows now; all of it when that is not known.
+  void geometryChanged(bool sizeChanged, bool subviewsMoved = true,
+                       std::optional<QRectF> shownBefore = std::nullopt);
+  /// Where this view and what it draws of its subtree may paint, in its bounds coordinates (as
+  /// shown): its bounds, as Qt cuts a widget's painting at its rectangle; a subtree an ancestor
+  /// draws through a transform reaches as far as its subviews. None when a shape sublayer's
+  /// drawing cannot be bounded so.
+  std::optional<QRectF> drawnArea() const;
+  /// The same with the view's shadow, in the superview's bounds coordinates.
+  std::optional<QRectF> footprint() const;
+  /// Schedules a repaint of `area` (bounds coordinates) of what shows this view: mapped to the
+  /// widget that paints it while the transforms in between are scales at most, else all of it.
+  void updateArea(const QRectF& area);
   void restack();
   /// Puts `view`'s widget at its place in drawing order after it came to `subviews_[index]`.
   void stackSubview(View* view, std::size_t index, bool newlyParented);
@@ -320,11 +334,15 @@ private:
   void paintLayer(QPainter& painter);
   /// Clips to the outline; `onPixels` when it is a rectangle on whole device pixels.
   void clipToOutline(QPainter& painter, bool onPixels) const;
-  void paintSubviews(QPainter& painter, const QRect& visible, bool whole);
-  void paintTree(QPainter& painter, const QRect& visible);
+  void paintSubviews(QPainter& painter, const QRegion& visible, bool whole);
+  /// Whether `subview`, drawn with `toDevice` mapping this view's bounds coordinates, may paint
+  /// within `visible`.
+  static bool mayShowIn(const View& subview, const QTransform& toDevice, const QRegion& visible);
+  void paintTree(QPainter& painter, const QRegion& visible);
   void paintChildWidgets(QPainter& painter);
   /// Paints the shadow of `subview`, with `toDevice` mapping this view's bounds coordinates.
-  void paintShadow(QPainter& painter, const View& subview, const QTransform& toDevice, const QRect& visible);
+  void paintShadow(QPainter& painter, const View& subview, const QTransform& toDevice,
+                   const QRegion& visible);
   /// Bounds coordinates to the superview's bounds coordinates.
   QTransform toSuperview() const;
   /// Where the origin of this view's untransformed bounds space lies in its widget.

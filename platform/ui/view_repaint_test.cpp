@@ -1,0 +1,153 @@
+#include "platform/ui/view.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QRegion>
+#include <QTransform>
+#include <gtest/gtest.h>
+
+#include "platform/ui/testing/kept_screen.h"
+
+namespace platform::ui {
+namespace {
+
+using graphics::Color;
+using graphics::Point;
+using graphics::Rect;
+
+// A window on the screen: a canvas (zoomed by its transform) with a card that casts a shadow, two
+// chips near it and one far away.
+struct Screen {
+  explicit Screen(double zoom, const std::function<void(View& card)>& setUp = {}) {
+    window.setBackgroundColor(Color::white());
+    canvas.setBackgroundColor(Color::fromRgb255(240, 236, 226));
+    for (View* chip : {&nearChip, &farChip}) {
+      chip->setBackgroundColor(Color::fromRgb255(51, 119, 204));
+      chip->layer().setCornerRadius(12);
+    }
+    card.setBackgroundColor(Color::fromRgb255(195, 62, 55));
+    card.layer().setCornerRadius(20);
+    card.layer().setShadowOpacity(0.5);
+    card.layer().setShadowRadius(6);
+    card.layer().setShadowOffset({4, 6});
+    badge.setBackgroundColor(Color::white());
+    canvas.layer().setTransform(QTransform::fromScale(zoom, zoom));
+    if (setUp) setUp(card);
+    window.show();
+    kept.emplace(window);
+  }
+
+  QRegion repaint() { return kept->repaint(); }
+  int stalePixels() { return kept->stalePixels(); }
+
+  // Where a view stands in the window's pixels.
+  static QRect place(const View& view) {
+    return view.convertRect(view.bounds(), nullptr).toQt().toAlignedRect();
+  }
+
+  View window{Rect(0, 0, 640, 480)};
+  // Zoomed about the window's centre.
+  View& canvas = window.add<View>(Rect(0, 0, 640, 480));
+  View& farChip = canvas.add<View>(Rect(500, 380, 100, 70));
+  View& nearChip = canvas.add<View>(Rect(250, 300, 120, 80));
+  View& card = canvas.add<View>(Rect(240, 160, 160, 120));
+  View& badge = card.add<View>(Rect(10, 10, 40, 30));
+  std::optional<testing::KeptScreen> kept;
+};
+
+TEST(ViewRepaintTest, AChangedViewRepaintsItsOldAndNewPlacesOnlyAndTheScreenMatchesAFreshPicture) {
+  struct Case {
+    const char* name;
+    std::function<void(View& card)> change;
+    std::function<void(View& card)> setUp = {};
+  };
+  // Turning a view first hands the drawing of its subviews to it, which Qt repaints whole: the
+  // turned card turns further.
+  const std::vector<Case> changes{
+      {"moved",
+       [](View& card) {
+         card.setCenter({card.center().x + 37, card.center().y + 23});
+       }},
+      {"grown",
+       [](View& card) {
+         card.setFrame({230, 150, 230, 150});
+       }},
+      {"turned", [](View& card) { card.layer().setTransform(QTransform().rotate(30)); },
+       [](View& card) { card.layer().setTransform(QTransform().rotate(10)); }},
+      {"scrolled inside",
+       [](View& card) {
+         card.setBounds({5, 8, 160, 120});
+       }},
+  };
+
+  for (const double zoom : {1.0, 0.5, 1.5}) {
+    for (const Case& change : changes) {
+      SCOPED_TRACE(std::string(change.name) + " at zoom " + std::to_string(zoom));
+      Screen screen(zoom, change.setUp);
+      const QRect before = Screen::place(screen.card);
+      const QRect far = Screen::place(screen.farChip);
+      change.change(screen.card);
+      const QRegion repainted = screen.repaint();
+      const QRect after = Screen::place(screen.card);
+      EXPECT_EQ(repainted.intersected(before), QRegion(before)) << "where it was";
+      EXPECT_EQ(repainted.intersected(after), QRegion(after)) << "where it is";
+      EXPECT_FALSE(repainted.intersects(far)) << "a view far away";
+      if (getenv("DBG"))
+        for (QRect r : repainted)
+          fprintf(stderr, "R %d,%d %dx%d\n", r.x(), r.y(), r.width(), r.height());
+      EXPECT_EQ(screen.stalePixels(), 0);
+    }
+  }
+}
+
+TEST(ViewRepaintTest, EachStepOfADragLeavesTheScreenAsAFreshPictureShowsIt) {
+  for (const double zoom : {1.0, 0.5}) {
+    SCOPED_TRACE("zoom " + std::to_string(zoom));
+    Screen screen(zoom);
+    // Over the near chip and back, in steps of fractions of a point.
+    for (int step = 0; step < 12; ++step) {
+      const double direction = step < 6 ? 1 : -1;
+      screen.card.setCenter(
+          {screen.card.center().x + direction * 7.3, screen.card.center().y + direction * 19.6});
+      screen.repaint();
+      ASSERT_EQ(screen.stalePixels(), 0) << "step " << step;
+    }
+  }
+}
+
+TEST(ViewRepaintTest, AViewHiddenOrChangedInsideAZoomedCanvasRepaintsItsPlace) {
+  struct Case {
+    const char* name;
+    std::function<void(Screen&)> change;
+  };
+  const std::vector<Case> changes{
+      {"a subview's colour", [](Screen& s) { s.badge.setBackgroundColor(Color::black()); }},
+      {"a subview hidden", [](Screen& s) { s.badge.setHidden(true); }},
+      {"a shadow's offset",
+       [](Screen& s) {
+         s.card.layer().setShadowOffset({-8, 10});
+       }},
+      {"a view hidden", [](Screen& s) { s.nearChip.setHidden(true); }},
+      // Its place is beyond what whole pixels can count.
+      {"a view moved far beyond any screen",
+       [](Screen& s) {
+         s.nearChip.setFrame({-3e9, 300, 120, 80});
+       }},
+  };
+  for (const double zoom : {0.5, 1.5}) {
+    for (const Case& change : changes) {
+      SCOPED_TRACE(std::string(change.name) + " at zoom " + std::to_string(zoom));
+      Screen screen(zoom);
+      change.change(screen);
+      screen.repaint();
+      EXPECT_EQ(screen.stalePixels(), 0);
+    }
+  }
+}
+
+} // namespace
+} // namespace platform::ui

@@ -5,15 +5,15 @@
 
 #include <cstdint>
 
+#include "platform/ui/appearance_observation.h"
 #include "platform/ui/view.h"
-#include "sheets/appearance_subscription.h"
 
 namespace vle {
 
 class VLEElementView : public platform::ui::View {
 public:
   explicit VLEElementView(platform::graphics::Rect frame = {})
-      : View(frame), appearance_([this] { traitCollectionDidChange(); }) {}
+      : View(frame), appearance_([this](platform::ui::InterfaceStyle) { traitCollectionDidChange(); }) {}
 
   std::int64_t section = 0;
 
@@ -24,7 +24,7 @@ public:
   virtual void traitCollectionDidChange() {}
 
 private:
-  AppearanceSubscription appearance_;
+  platform::ui::AppearanceObservation appearance_;
 };
 
 } // namespace vle

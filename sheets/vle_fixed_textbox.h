@@ -3,9 +3,9 @@
 // One read-only panel of a fixed-text-boxes row: a soft-rounded backer with a caption and a
 // content text, and a cover that reports a tap with the panel (whose tag is its position).
 
+#include "platform/ui/appearance_observation.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
-#include "sheets/appearance_subscription.h"
 #include "sheets/vle_delegate.h"
 #include "sheets/vle_view_styles.h"
 
@@ -39,7 +39,8 @@ public:
   void coverPressed();
 
 private:
-  AppearanceSubscription appearance_{[this] { traitCollectionDidChange(); }};
+  platform::ui::AppearanceObservation appearance_{
+      [this](platform::ui::InterfaceStyle) { traitCollectionDidChange(); }};
 };
 
 } // namespace vle

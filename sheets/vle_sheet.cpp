@@ -102,7 +102,7 @@ Rect applicationWindowRect() {
 
 VLESheet::VLESheet(Rect frame)
     : View(frame), dataSource_(std::make_unique<VLESheetDataSource>(*this)),
-      appearance_([this] { applyAppearance(); }) {
+      appearance_([this](platform::ui::InterfaceStyle) { applyAppearance(); }) {
   commonInit();
 }
 

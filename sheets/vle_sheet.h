@@ -19,6 +19,7 @@
 
 #include "platform/foundation/notification_center.h"
 #include "platform/graphics/color.h"
+#include "platform/ui/appearance_observation.h"
 #include "platform/ui/confetti_view.h"
 #include "platform/ui/control.h"
 #include "platform/ui/stack_view.h"
@@ -201,7 +202,7 @@ private:
   void replaceActions(const std::vector<ActionButton>& buttons);
 
   std::unique_ptr<VLESheetDataSource> dataSource_;
-  AppearanceSubscription appearance_;
+  platform::ui::AppearanceObservation appearance_;
   bool hideBackers_ = true;
   bool isEditingCells_ = false;
 };

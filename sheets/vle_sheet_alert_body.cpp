@@ -27,7 +27,8 @@ void VLESheetAlertBody::commonInit(std::string_view nibName) {
   }));
   alertBacker->setClipsToBounds(true);
   traitCollectionDidChange();
-  appearance_ = std::make_unique<AppearanceSubscription>([this] { traitCollectionDidChange(); });
+  appearance_ = platform::ui::AppearanceObservation(
+      [this](platform::ui::InterfaceStyle) { traitCollectionDidChange(); });
   loader = &contentView->add<VLELoading>();
   loader->centerInSuperview();
 }

@@ -8,10 +8,10 @@
 
 #include <QPointer>
 
+#include "platform/ui/appearance_observation.h"
 #include "platform/ui/layout_constraint.h"
 #include "platform/ui/nib.h"
 #include "platform/ui/view.h"
-#include "sheets/appearance_subscription.h"
 #include "sheets/vle_sheet.h"
 #include "sheets/vle_view_styles.h"
 
@@ -54,7 +54,7 @@ protected:
 private:
   static std::unique_ptr<platform::ui::View> buildNib(const platform::ui::NibOwner& owner);
 
-  std::unique_ptr<AppearanceSubscription> appearance_;
+  platform::ui::AppearanceObservation appearance_;
 };
 
 } // namespace vle

@@ -112,7 +112,7 @@ bool isOdd(std::int64_t page) {
 
 VLESheets::VLESheets(Rect frame)
     : View(frame), unplacedCharacterName_(std::make_unique<VLEButton>()),
-      appearance_([this] { configureDarkMode(); }) {
+      appearance_([this](platform::ui::InterfaceStyle) { configureDarkMode(); }) {
   characterName = unplacedCharacterName_.get();
   commonInit();
 }

@@ -22,10 +22,10 @@
 
 #include "platform/foundation/notification_center.h"
 #include "platform/graphics/color.h"
+#include "platform/ui/appearance_observation.h"
 #include "platform/ui/forward.h"
 #include "platform/ui/scroll_view_delegate.h"
 #include "platform/ui/view.h"
-#include "sheets/appearance_subscription.h"
 #include "sheets/vle_content.h"
 #include "sheets/vle_delegate.h"
 #include "sheets/vle_sheet.h"
@@ -171,7 +171,7 @@ private:
   /// The title button before a navigation bar takes one.
   std::unique_ptr<VLEButton> unplacedCharacterName_;
   std::vector<platform::foundation::Observation> applicationObservers_;
-  AppearanceSubscription appearance_;
+  platform::ui::AppearanceObservation appearance_;
 };
 
 } // namespace vle

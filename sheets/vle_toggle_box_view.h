@@ -4,8 +4,8 @@
 // plus button. The box keeps no value; each press goes to its delegate with the box, whose tag
 // says which box of the row it is.
 
+#include "platform/ui/appearance_observation.h"
 #include "platform/ui/view.h"
-#include "sheets/appearance_subscription.h"
 #include "sheets/kit/quorin_buttons.h"
 #include "sheets/vle_delegate.h"
 
@@ -41,7 +41,8 @@ public:
   void plusPressed();
 
 private:
-  AppearanceSubscription appearance_{[this] { traitCollectionDidChange(); }};
+  platform::ui::AppearanceObservation appearance_{
+      [this](platform::ui::InterfaceStyle) { traitCollectionDidChange(); }};
 };
 
 } // namespace vle

@@ -39,13 +39,9 @@ constexpr double kHangingPriority = 999;
 
 QuorinSearchAlertCell::QuorinSearchAlertCell(std::string reuseIdentifier)
     : TableViewCell(std::move(reuseIdentifier)) {
-  appearanceObserver_ = platform::ui::Appearance::current().addObserver([this](platform::ui::InterfaceStyle) {
+  appearanceObserver_ = platform::ui::AppearanceObservation([this](platform::ui::InterfaceStyle) {
     if (backer != nullptr) applyColors();
   });
-}
-
-QuorinSearchAlertCell::~QuorinSearchAlertCell() {
-  platform::ui::Appearance::current().removeObserver(appearanceObserver_);
 }
 
 void QuorinSearchAlertCell::buildRow(QuorinSearchAlertCell& cell, bool expanded) {

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/ui/appearance.h"
+#include "platform/ui/appearance_observation.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "platform/ui/layout_constraint.h"
@@ -26,8 +27,6 @@ public:
   static constexpr double kTrailingWithoutCount = 8;
   /// Room the count button keeps on each side of itself.
   static constexpr double kCountMargin = 16;
-
-  ~QuorinSearchAlertCell() override;
 
   // Outlets of the cell's nib; the cell owns every view (Qt parenting). The kit's classes stay
   // inside the library, so the outlets name their platform bases: `backer` is a soft round shadow
@@ -58,7 +57,7 @@ protected:
   static void buildRow(QuorinSearchAlertCell& cell, bool expanded);
 
 private:
-  platform::ui::Appearance::ObserverId appearanceObserver_ = 0;
+  platform::ui::AppearanceObservation appearanceObserver_;
 };
 
 } // namespace quorin

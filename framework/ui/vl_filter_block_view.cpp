@@ -112,12 +112,11 @@ void VLFilterBlockDelegate::VLFilterBlockSettingsPressed(VLFilterBlockView&) {}
 
 VLFilterBlockView::VLFilterBlockView(Rect frame) : View(frame) {
   loadNib();
-  appearanceObserver_ = platform::ui::Appearance::current().addObserver(
-      [this](platform::ui::InterfaceStyle) { configureDarkMode(); });
+  appearanceObserver_ =
+      platform::ui::AppearanceObservation([this](platform::ui::InterfaceStyle) { configureDarkMode(); });
 }
 
 VLFilterBlockView::~VLFilterBlockView() {
-  platform::ui::Appearance::current().removeObserver(appearanceObserver_);
   list->delegate = nullptr;
 }
 

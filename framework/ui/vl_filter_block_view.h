@@ -16,6 +16,7 @@
 #include "framework/ui/zav_button_list.h"
 #include "platform/graphics/color.h"
 #include "platform/ui/appearance.h"
+#include "platform/ui/appearance_observation.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "platform/ui/stack_view.h"
@@ -108,7 +109,7 @@ private:
   void setAllStates(bool isOn);
 
   bool isDebugging_ = false;
-  platform::ui::Appearance::ObserverId appearanceObserver_ = 0;
+  platform::ui::AppearanceObservation appearanceObserver_;
 };
 
 } // namespace quorin

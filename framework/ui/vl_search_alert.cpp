@@ -87,7 +87,6 @@ VLSearchAlert::VLSearchAlert(std::vector<std::string> values, std::optional<Stat
 }
 
 VLSearchAlert::~VLSearchAlert() {
-  platform::ui::Appearance::current().removeObserver(appearanceObserver_);
   // The body outlives this part of the alert; its table and bar must not call back into it.
   view->table->setDataSource(nullptr);
   view->table->setDelegate(nullptr);
@@ -146,8 +145,8 @@ void VLSearchAlert::observeNotifications() {
         if (self) self->ViewDidTransitionRectToSize();
       },
       alive);
-  appearanceObserver_ = platform::ui::Appearance::current().addObserver(
-      [this](platform::ui::InterfaceStyle) { configureDarkMode(); });
+  appearanceObserver_ =
+      platform::ui::AppearanceObservation([this](platform::ui::InterfaceStyle) { configureDarkMode(); });
 }
 
 void VLSearchAlert::configureDarkMode() {

@@ -29,6 +29,7 @@
 #include "platform/foundation/notification_center.h"
 #include "platform/graphics/color.h"
 #include "platform/ui/appearance.h"
+#include "platform/ui/appearance_observation.h"
 #include "platform/ui/nib.h"
 #include "platform/ui/search_bar.h"
 #include "platform/ui/table_view.h"
@@ -226,7 +227,7 @@ private:
   QPointer<VLLoading> loader_;
   platform::foundation::Observation transitionObserver_;
   std::vector<platform::foundation::Observation> keyboardObservers_;
-  platform::ui::Appearance::ObserverId appearanceObserver_ = 0;
+  platform::ui::AppearanceObservation appearanceObserver_;
 };
 
 } // namespace quorin

@@ -155,12 +155,11 @@ double searchAlertBottomInset() {
 
 VLSearchAlertView::VLSearchAlertView(Rect frame) : View(frame) {
   commonInit();
-  appearanceObserver_ = platform::ui::Appearance::current().addObserver(
-      [this](platform::ui::InterfaceStyle) { configureDarkMode(); });
+  appearanceObserver_ =
+      platform::ui::AppearanceObservation([this](platform::ui::InterfaceStyle) { configureDarkMode(); });
 }
 
 VLSearchAlertView::~VLSearchAlertView() {
-  platform::ui::Appearance::current().removeObserver(appearanceObserver_);
   table->setDataSource(nullptr);
   table->setDelegate(nullptr);
   searchBar->setDelegate(nullptr);

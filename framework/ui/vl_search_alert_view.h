@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/ui/appearance.h"
+#include "platform/ui/appearance_observation.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "platform/ui/layout_constraint.h"
@@ -47,7 +48,7 @@ public:
 private:
   void commonInit();
 
-  platform::ui::Appearance::ObserverId appearanceObserver_ = 0;
+  platform::ui::AppearanceObservation appearanceObserver_;
 };
 
 /// The bottom safe-area inset of the key window (the phone's home indicator); 0 without one.

@@ -1,7 +1,9 @@
 #include "platform/ui/appearance.h"
+#include "platform/ui/appearance_observation.h"
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include <QGuiApplication>
@@ -38,6 +40,32 @@ TEST(AppearanceTest, AnObserverMayRemoveItselfWhileBeingTold) {
   appearance.setStyle(InterfaceStyle::dark);
   appearance.setStyle(InterfaceStyle::light);
   EXPECT_EQ(calls, 1);
+}
+
+// The handle is the observation: it hears while it lives, a moved-to handle takes it over, and
+// one assigned anew or gone hears nothing more.
+TEST(AppearanceTest, AnObservationEndsWithItsHandle) {
+  ScopedInterfaceStyle restore(InterfaceStyle::light);
+  int first = 0;
+  int second = 0;
+  AppearanceObservation kept;
+  EXPECT_FALSE(kept.isActive());
+  {
+    AppearanceObservation observation([&](InterfaceStyle) { ++first; });
+    Appearance::current().setStyle(InterfaceStyle::dark);
+    kept = std::move(observation);
+  }
+  EXPECT_TRUE(kept.isActive());
+  Appearance::current().setStyle(InterfaceStyle::light);
+  EXPECT_EQ(first, 2);
+  kept = AppearanceObservation([&](InterfaceStyle) { ++second; });
+  Appearance::current().setStyle(InterfaceStyle::dark);
+  EXPECT_EQ(first, 2);
+  EXPECT_EQ(second, 1);
+  { const AppearanceObservation gone = std::move(kept); }
+  EXPECT_FALSE(kept.isActive());
+  Appearance::current().setStyle(InterfaceStyle::light);
+  EXPECT_EQ(second, 1);
 }
 
 TEST(AppearanceTest, ScopedStyleRestoresThePreviousOne) {

@@ -23,7 +23,6 @@ ViewController::~ViewController() {
   for (const auto& child : children_)
     child->parent_ = nullptr;
   children_.clear();
-  if (appearanceObserver_) Appearance::current().removeObserver(*appearanceObserver_);
   delete view_.data();
 }
 
@@ -58,8 +57,8 @@ void ViewController::loadView() {
 }
 
 void ViewController::observeAppearance() {
-  if (appearanceObserver_) return;
-  appearanceObserver_ = Appearance::current().addObserver([this](InterfaceStyle style) {
+  if (appearanceObserver_.isActive()) return;
+  appearanceObserver_ = AppearanceObservation([this](InterfaceStyle style) {
     traitCollectionDidChange(style == InterfaceStyle::dark ? InterfaceStyle::light : InterfaceStyle::dark);
   });
 }

@@ -25,6 +25,7 @@
 
 #include "platform/graphics/geometry.h"
 #include "platform/ui/appearance.h"
+#include "platform/ui/appearance_observation.h"
 #include "platform/ui/forward.h"
 #include "platform/ui/navigation_item.h"
 #include "platform/ui/presentation.h"
@@ -195,7 +196,7 @@ private:
   std::string sceneIdentifier_;
   std::map<std::string, UnwindAction, std::less<>> unwindActions_;
   std::optional<std::string> restorationIdentifier_;
-  std::optional<Appearance::ObserverId> appearanceObserver_;
+  AppearanceObservation appearanceObserver_;
 };
 
 } // namespace platform::ui

@@ -81,7 +81,6 @@ QuorinMFEditNoteAlertView::QuorinMFEditNoteAlertView(platform::graphics::Rect fr
 }
 
 QuorinMFEditNoteAlertView::~QuorinMFEditNoteAlertView() {
-  platform::ui::Appearance::current().removeObserver(appearanceObserver_);
   // The views go with this one: none may call back into it on the way.
   tv->setDelegate(nullptr);
   title->setDelegate(nullptr);
@@ -186,7 +185,7 @@ void QuorinMFEditNoteAlertView::commonInit() {
                           [this](platform::ui::Control& sender) { deleteButtonPressed(sender); });
   iconButton->addTarget(this, platform::ui::ControlEvent::touchUpInside,
                         [this](platform::ui::Control& sender) { iconButtonPressed(sender); });
-  appearanceObserver_ = platform::ui::Appearance::current().addObserver([this](platform::ui::InterfaceStyle) {
+  appearanceObserver_ = platform::ui::AppearanceObservation([this](platform::ui::InterfaceStyle) {
     configureSearchBar();
     configureDarkMode();
   });

@@ -23,6 +23,7 @@
 #include "platform/foundation/attributed_string.h"
 #include "platform/graphics/color.h"
 #include "platform/ui/appearance.h"
+#include "platform/ui/appearance_observation.h"
 #include "platform/ui/image_view.h"
 #include "platform/ui/search_bar.h"
 #include "platform/ui/text_field.h"
@@ -134,7 +135,7 @@ private:
   void textDidChange(platform::ui::SearchBar& bar, const std::string& searchText) override;
   void searchBarSearchButtonClicked(platform::ui::SearchBar& bar) override;
 
-  platform::ui::Appearance::ObserverId appearanceObserver_ = 0;
+  platform::ui::AppearanceObservation appearanceObserver_;
 };
 
 } // namespace velmora

@@ -51,7 +51,6 @@ QuorinMFNewNoteAlertView::QuorinMFNewNoteAlertView(platform::graphics::Rect fram
 }
 
 QuorinMFNewNoteAlertView::~QuorinMFNewNoteAlertView() {
-  platform::ui::Appearance::current().removeObserver(appearanceObserver_);
   platform::foundation::log("deinit QuorinMFNewNoteAlertView");
 }
 
@@ -124,8 +123,8 @@ void QuorinMFNewNoteAlertView::commonInit() {
   nameTF->setText("");
   backer->addGestureRecognizer(std::make_shared<platform::ui::TapGestureRecognizer>(
       [this](platform::ui::GestureRecognizer&) { didTappedOnBackgroundView(); }));
-  appearanceObserver_ = platform::ui::Appearance::current().addObserver(
-      [this](platform::ui::InterfaceStyle) { configureDarkMode(); });
+  appearanceObserver_ =
+      platform::ui::AppearanceObservation([this](platform::ui::InterfaceStyle) { configureDarkMode(); });
   configureDarkMode();
 }
 

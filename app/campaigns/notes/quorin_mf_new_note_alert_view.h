@@ -9,6 +9,7 @@
 #include "framework/kit/quorin_buttons.h"
 #include "framework/kit/quorin_views.h"
 #include "platform/ui/appearance.h"
+#include "platform/ui/appearance_observation.h"
 #include "platform/ui/collection_view.h"
 #include "platform/ui/text_field.h"
 #include "platform/ui/view.h"
@@ -55,7 +56,7 @@ private:
   static std::unique_ptr<platform::ui::View> nib(const platform::ui::NibOwner& owner);
   static void setUpStrip(platform::ui::CollectionView& strip);
 
-  platform::ui::Appearance::ObserverId appearanceObserver_ = 0;
+  platform::ui::AppearanceObservation appearanceObserver_;
 };
 
 } // namespace velmora

@@ -102,12 +102,11 @@ const VLFolderView::Metrics& VLFolderView::metrics() {
 
 VLFolderView::VLFolderView(Rect frame) : View(frame) {
   commonInit();
-  appearanceObserver_ = platform::ui::Appearance::current().addObserver(
-      [this](platform::ui::InterfaceStyle) { configureDarkMode(); });
+  appearanceObserver_ =
+      platform::ui::AppearanceObservation([this](platform::ui::InterfaceStyle) { configureDarkMode(); });
 }
 
 VLFolderView::~VLFolderView() {
-  platform::ui::Appearance::current().removeObserver(appearanceObserver_);
   list->delegate = nullptr;
 }
 

@@ -16,6 +16,7 @@
 #include "platform/graphics/color.h"
 #include "platform/graphics/image.h"
 #include "platform/ui/appearance.h"
+#include "platform/ui/appearance_observation.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image_view.h"
 #include "platform/ui/label.h"
@@ -90,7 +91,7 @@ private:
   void commonInit();
   void ZAVButtonListPressed(ZAVButtonList& list, const std::string& item, std::int64_t index) override;
 
-  platform::ui::Appearance::ObserverId appearanceObserver_ = 0;
+  platform::ui::AppearanceObservation appearanceObserver_;
 };
 
 } // namespace quorin

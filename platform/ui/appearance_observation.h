@@ -18,7 +18,8 @@ public:
   explicit AppearanceObservation(Appearance::Observer handler)
       : id_(Appearance::current().addObserver(std::move(handler))) {}
   ~AppearanceObservation() { end(); }
-  AppearanceObservation(AppearanceObservation&& other) noexcept : id_(std::exchange(other.id_, std::nullopt)) {}
+  AppearanceObservation(AppearanceObservation&& other) noexcept
+      : id_(std::exchange(other.id_, std::nullopt)) {}
   AppearanceObservation& operator=(AppearanceObservation&& other) noexcept {
     if (this != &other) {
       end();

@@ -185,17 +185,23 @@ def check(root):
     return complaints
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+def run_tree_check(description, check_tree, what):
+    """The command line of a check over the tree: `check_tree(root)` gives its complaints, each
+    printed; `what` names them in the count. The exit status is 1 when there are any."""
+    parser = argparse.ArgumentParser(description=description)
     parser.add_argument("--root", type=Path, default=ROOT)
     arguments = parser.parse_args()
-    complaints = check(arguments.root.resolve())
+    complaints = check_tree(arguments.root.resolve())
     for complaint in complaints:
         print(complaint)
     if complaints:
-        print(f"{len(complaints)} results cast to void", file=sys.stderr)
+        print(f"{len(complaints)} {what}", file=sys.stderr)
         return 1
     return 0
+
+
+def main():
+    return run_tree_check(__doc__.splitlines()[0], check, "results cast to void")
 
 
 if __name__ == "__main__":

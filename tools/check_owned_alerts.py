@@ -11,13 +11,12 @@ alert: of an alert named by a `make`, `std::make_unique<...>` or entry point on 
 expression, or of a variable the same file declares holding one.
 """
 
-import argparse
 import re
 import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from check_dropped_results import is_test, source_files, without_comments_and_strings  # noqa: E402
+from check_dropped_results import is_test, run_tree_check, source_files, without_comments_and_strings  # noqa: E402
 
 ROOT = Path(__file__).resolve().parent.parent
 SOURCE_SUFFIXES = {".h", ".cpp"}
@@ -121,16 +120,7 @@ def check(root):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--root", type=Path, default=ROOT)
-    arguments = parser.parse_args()
-    complaints = check(arguments.root.resolve())
-    for complaint in complaints:
-        print(complaint)
-    if complaints:
-        print(f"{len(complaints)} alerts held by raw pointers", file=sys.stderr)
-        return 1
-    return 0
+    return run_tree_check(__doc__.splitlines()[0], check, "alerts held by raw pointers")
 
 
 if __name__ == "__main__":

@@ -18,7 +18,6 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from check_dropped_results import is_test, run_tree_check, source_files, without_comments_and_strings  # noqa: E402
 
-ROOT = Path(__file__).resolve().parent.parent
 SOURCE_SUFFIXES = {".h", ".cpp"}
 HAND_OVER = Path("platform/ui/hand_to_host.h")
 CLASS = re.compile(r"\b(?:class|struct)\s+(\w+)\s*(?:final\s*)?:([^{;]*)\{")

@@ -186,63 +186,120 @@ void execute(sqlite3* db, const char* sql) {
   if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) std::abort();
 }
 
-/// A fresh raw database with the reference's tables.
+const ModelEntity& benchEntity(const char* name) {
+  static const ManagedObjectModel model = *ManagedObjectModel::make(benchEntities());
+  return *model.entityNamed(name);
+}
+
+/// The statements that made an empty store's tables and indexes, read back from one.
+const std::vector<std::string>& storeSchemaStatements() {
+  static const std::vector<std::string> statements = [] {
+    const std::string path = storePath("velmora-bench-schema.sqlite").string();
+    openBenchStore(path).reset();
+    sqlite3* db = nullptr;
+    if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) std::abort();
+    std::vector<std::string> made;
+    sqlite3_stmt* schema = nullptr;
+    sqlite3_prepare_v2(db, "SELECT sql FROM sqlite_master WHERE sql IS NOT NULL ORDER BY rowid", -1, &schema,
+                       nullptr);
+    while (sqlite3_step(schema) == SQLITE_ROW)
+      made.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(schema, 0)));
+    sqlite3_finalize(schema);
+    sqlite3_close(db);
+    storePath("velmora-bench-schema.sqlite"); // removes the file
+    return made;
+  }();
+  return statements;
+}
+
+/// A fresh raw database with the tables and indexes of an empty store, kept as the store keeps
+/// its file (WAL, every commit synced).
 sqlite3* rawEmptyStore(const std::string& path) {
   sqlite3* db = nullptr;
   sqlite3_open(path.c_str(), &db);
   execute(db, "PRAGMA journal_mode = WAL");
-  execute(db, "CREATE TABLE owner (pk INTEGER PRIMARY KEY, name TEXT, \"order\" INTEGER)");
-  execute(db, "CREATE TABLE item (pk INTEGER PRIMARY KEY, name TEXT, value INTEGER, weight REAL, "
-              "isMagic INTEGER, type TEXT, owner INTEGER, favouriteOf INTEGER)");
-  execute(db, "CREATE INDEX item_owner ON item (owner)");
-  execute(db, "CREATE INDEX item_favourite ON item (favouriteOf)");
-  execute(db, "CREATE TABLE favourites (owner INTEGER, member INTEGER, position INTEGER)");
+  execute(db, "PRAGMA synchronous = FULL");
+  for (const std::string& statement : storeSchemaStatements())
+    execute(db, statement.c_str());
   return db;
 }
 
-/// The same rows as `fill`, written with one prepared statement per table in one transaction.
+sqlite3_stmt* prepared(sqlite3* db, const std::string& sql) {
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) std::abort();
+  return statement;
+}
+
+void stepToEnd(sqlite3_stmt* statement) {
+  while (sqlite3_step(statement) == SQLITE_ROW) {
+  }
+  sqlite3_reset(statement);
+}
+
+/// The same rows as `fill`, written with the statements a save of them runs, in its order, in one
+/// transaction: the keys the file holds, each owner's row and its favourites' links, each item's
+/// row, then the largest keys recorded.
 void rawInsertAll(sqlite3* db) {
-  execute(db, "BEGIN");
-  sqlite3_stmt* owner = nullptr;
-  sqlite3_prepare_v2(db, "INSERT INTO owner VALUES (?, ?, ?)", -1, &owner, nullptr);
+  const ModelEntity& ownerEntity = benchEntity("BenchOwner");
+  const std::string link =
+      quotedIdentifier(ownerEntity.properties[*ownerEntity.propertyIndex("favourites")].linkTable);
+  execute(db, "BEGIN IMMEDIATE");
+  for (const char* entity : {"BenchOwner", "BenchItem"}) {
+    sqlite3_stmt* largest = prepared(
+        db, "SELECT max(coalesce((SELECT max(\"Z_PK\") FROM " + quotedIdentifier(entity) +
+                "), 0), coalesce((SELECT \"Z_MAX\" FROM \"Z_PRIMARYKEY\" WHERE \"Z_ENTITY\" = ?), 0))");
+    sqlite3_bind_text(largest, 1, entity, -1, SQLITE_STATIC);
+    stepToEnd(largest);
+    sqlite3_finalize(largest);
+  }
+  sqlite3_stmt* owner = prepared(db, entityTableSql(ownerEntity).insert);
+  sqlite3_stmt* favourite = prepared(
+      db, "INSERT INTO " + link + " (\"Z_OWNER\", \"Z_MEMBER\", \"Z_POSITION\") VALUES (?1, ?2, ?3)");
   for (int i = 0; i < kOwners; ++i) {
     std::string name = "Owner " + std::to_string(i);
     sqlite3_bind_int64(owner, 1, i + 1);
-    sqlite3_bind_text(owner, 2, name.c_str(), -1, SQLITE_TRANSIENT);
-    sqlite3_bind_int(owner, 3, i);
-    sqlite3_step(owner);
-    sqlite3_reset(owner);
+    sqlite3_bind_text(owner, 2, name.c_str(), static_cast<int>(name.size()), SQLITE_STATIC);
+    sqlite3_bind_int64(owner, 3, i);
+    stepToEnd(owner);
+    // Its favourites: every tenth item of the owner's, in the order they were added.
+    for (int item = i, position = 0; item < kItems; item += kOwners) {
+      if (item % 10 != 0) continue;
+      sqlite3_bind_int64(favourite, 1, i + 1);
+      sqlite3_bind_int64(favourite, 2, item + 1);
+      sqlite3_bind_int64(favourite, 3, position++);
+      stepToEnd(favourite);
+    }
   }
   sqlite3_finalize(owner);
-  sqlite3_stmt* item = nullptr;
-  sqlite3_stmt* favourite = nullptr;
-  sqlite3_prepare_v2(db, "INSERT INTO item VALUES (?, ?, ?, ?, ?, ?, ?, ?)", -1, &item, nullptr);
-  sqlite3_prepare_v2(db, "INSERT INTO favourites VALUES (?, ?, ?)", -1, &favourite, nullptr);
+  sqlite3_finalize(favourite);
+  sqlite3_stmt* item = prepared(db, entityTableSql(benchEntity("BenchItem")).insert);
   for (int i = 0; i < kItems; ++i) {
     std::string name = itemName(i);
     int ownerKey = i % kOwners + 1;
     sqlite3_bind_int64(item, 1, i + 1);
-    sqlite3_bind_text(item, 2, name.c_str(), -1, SQLITE_TRANSIENT);
-    sqlite3_bind_int(item, 3, i);
+    sqlite3_bind_text(item, 2, name.c_str(), static_cast<int>(name.size()), SQLITE_STATIC);
+    sqlite3_bind_int64(item, 3, i);
     sqlite3_bind_double(item, 4, i * 0.25);
-    sqlite3_bind_int(item, 5, i % 3 == 0);
+    sqlite3_bind_int64(item, 5, i % 3 == 0);
     sqlite3_bind_text(item, 6, i % 2 ? "weapon" : "armor", -1, SQLITE_STATIC);
-    sqlite3_bind_int(item, 7, ownerKey);
-    if (i % 10 == 0) {
-      sqlite3_bind_int(item, 8, ownerKey);
-      sqlite3_bind_int(favourite, 1, ownerKey);
-      sqlite3_bind_int(favourite, 2, i + 1);
-      sqlite3_bind_int(favourite, 3, i / kOwners);
-      sqlite3_step(favourite);
-      sqlite3_reset(favourite);
-    } else {
+    sqlite3_bind_int64(item, 7, ownerKey);
+    if (i % 10 == 0)
+      sqlite3_bind_int64(item, 8, ownerKey);
+    else
       sqlite3_bind_null(item, 8);
-    }
-    sqlite3_step(item);
-    sqlite3_reset(item);
+    stepToEnd(item);
   }
   sqlite3_finalize(item);
-  sqlite3_finalize(favourite);
+  sqlite3_stmt* recorded =
+      prepared(db, "INSERT INTO \"Z_PRIMARYKEY\" (\"Z_ENTITY\", \"Z_MAX\") VALUES (?, ?) ON "
+                   "CONFLICT (\"Z_ENTITY\") DO UPDATE SET \"Z_MAX\" = max(\"Z_MAX\", "
+                   "excluded.\"Z_MAX\")");
+  for (const auto& [entity, keys] : {std::pair{"BenchOwner", kOwners}, std::pair{"BenchItem", kItems}}) {
+    sqlite3_bind_text(recorded, 1, entity, -1, SQLITE_STATIC);
+    sqlite3_bind_int64(recorded, 2, keys);
+    stepToEnd(recorded);
+  }
+  sqlite3_finalize(recorded);
   execute(db, "COMMIT");
 }
 
@@ -330,11 +387,6 @@ private:
   sqlite3* db_ = nullptr;
   std::map<std::string, sqlite3_stmt*> statements_;
 };
-
-const ModelEntity& benchEntity(const char* name) {
-  static const ManagedObjectModel model = *ManagedObjectModel::make(benchEntities());
-  return *model.entityNamed(name);
-}
 
 /// A copy of `source` (a closed store) at a fresh path, so that a benchmark can change it.
 std::string copyOfStore(const std::string& source, const char* name) {

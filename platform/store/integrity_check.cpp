@@ -1,12 +1,18 @@
 #include "platform/store/integrity_check.h"
 
+#include "platform/foundation/log.h"
 #include "platform/store/store_file_check.h"
 
 #include <sqlite3.h>
 
+#include <string>
+
 namespace platform::store {
 
 namespace {
+
+/// The check's page cache: enough for the pages of the trees it walks at once.
+constexpr int kCheckCacheKibibytes = 256;
 
 /// Called by SQLite between the steps of the check: non-zero stops it.
 int stopRequested(void* stop) {
@@ -27,15 +33,25 @@ IntegrityCheck::IntegrityCheck(const std::string& path) {
 
 IntegrityCheck::~IntegrityCheck() {
   stop_ = true;
-  if (database_) sqlite3_interrupt(database_->handle());
+  {
+    std::lock_guard lock(mutex_);
+    if (database_) sqlite3_interrupt(database_->handle());
+  }
   if (thread_.joinable()) thread_.join();
 }
 
 void IntegrityCheck::run() {
+  // Each page is read once: a page cache of the default size would only hold the file's pages
+  // until the program ends.
+  // A check stopped at once fails here too, and says nothing.
+  auto sized = database_->execute("PRAGMA cache_size = -" + std::to_string(kCheckCacheKibibytes));
+  if (!sized && !stop_)
+    foundation::log("The store's check keeps SQLite's page cache: " + sized.error().message);
   auto found = findDamage(*database_);
-  if (!found || !*found) return;
   std::lock_guard lock(mutex_);
-  damage_ = **found;
+  // Done with the file: its connection, schema and cache go now rather than with the store.
+  database_.reset();
+  if (found && *found) damage_ = **found;
 }
 
 foundation::Status IntegrityCheck::result() {

@@ -1,8 +1,8 @@
 #pragma once
 
 // SQLite's check of a whole store file, run on a thread of its own through a read-only connection
-// of its own, so that opening a large store does not wait for it. The check is stopped when the
-// object ends.
+// of its own, so that opening a large store does not wait for it. The connection closes when the
+// check ends; a check still running is stopped when the object ends.
 
 #include "platform/foundation/expected.h"
 #include "platform/store/sqlite_database.h"
@@ -33,7 +33,7 @@ public:
 private:
   void run();
 
-  std::unique_ptr<SqliteDatabase> database_;
+  std::unique_ptr<SqliteDatabase> database_; ///< guarded by `mutex_` once the check runs
   mutable std::mutex mutex_;
   std::optional<foundation::Error> damage_;
   std::atomic<bool> stop_{false};

@@ -6,6 +6,7 @@
 #include "platform/foundation/text.h"
 #include "platform/store/object_context.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 
@@ -32,15 +33,20 @@ bool isWholeNumberType(AttributeType type) {
          type == AttributeType::int64;
 }
 
-/// A real number without a fraction, for a whole-number attribute, as the whole number; every other
-/// value as it is.
-SqlValue wholeNumberOf(AttributeType type, SqlValue value) {
+/// A real number without a fraction, for a whole-number attribute, becomes the whole number; every
+/// other value stays as it is. In place: a setter's value is not moved about on its way in.
+void makeWholeNumber(AttributeType type, SqlValue& value) {
   const auto* real = std::get_if<double>(&value);
   constexpr double kTwoToThe63 = 9223372036854775808.0;
   if (!isWholeNumberType(type) || !real || std::trunc(*real) != *real || *real >= kTwoToThe63 ||
       *real < -kTwoToThe63)
-    return value;
-  return static_cast<std::int64_t>(*real);
+    return;
+  value = static_cast<std::int64_t>(*real);
+}
+
+/// Plain ASCII is its own NFC form: no normalised copy is made of it.
+bool isAsciiText(std::string_view text) {
+  return std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 /// Equal values, real numbers compared bit for bit: -0.0 is a change from 0.0, and NaN is no
@@ -67,7 +73,7 @@ foundation::Status ManagedObject::setColumnValue(std::size_t property, SqlValue 
   const PropertyDescription& description = entity_->properties.at(property).description;
   if (!foundation::check(description.isAttribute(), "setColumnValue on a relationship")) return {};
   const AttributeType type = description.attributeType;
-  value = wholeNumberOf(type, std::move(value));
+  makeWholeNumber(type, value);
   std::string refusal;
   auto range = narrowRange(type);
   if (!acceptsKind(type, value)) {
@@ -81,10 +87,12 @@ foundation::Status ManagedObject::setColumnValue(std::size_t property, SqlValue 
     foundation::log(error.message);
     return error;
   }
-  if (auto* text = std::get_if<std::string>(&value); text && type == AttributeType::string)
+  if (auto* text = std::get_if<std::string>(&value);
+      text && type == AttributeType::string && !isAsciiText(*text))
     *text = foundation::nfc(*text);
-  if (sameValue(columns_[property], value)) return {};
-  columns_[property] = std::move(value);
+  SqlValue& stored = columns_[property];
+  if (sameValue(stored, value)) return {};
+  stored = std::move(value);
   context_->markColumnChanged(*this, property);
   return {};
 }

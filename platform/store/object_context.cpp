@@ -754,15 +754,24 @@ foundation::Status ObjectContext::removeLinks(const ManagedObject& object, std::
 
 namespace {
 
-/// Binds a column as the file keeps it (see storedForm).
+/// Binds a column as the file keeps it (see storedForm). Text and data are bound where the object
+/// holds them, without a copy: the caller runs the statement and clears its bindings before the
+/// object can change.
 void bindColumn(SqliteStatement& statement, int parameter, const ManagedObject& object,
                 std::size_t property) {
   const PropertyDescription& description = object.entity().properties[property].description;
   const SqlValue& value = object.columnValue(property);
   if (description.isAttribute() && std::holds_alternative<double>(value))
-    statement.bind(parameter, storedForm(description.attributeType, value));
+    statement.bind(parameter, storedForm(description.attributeType, value)); // may be a temporary
   else
-    statement.bind(parameter, value);
+    statement.bindInPlace(parameter, value);
+}
+
+/// Runs a statement whose columns `bindColumn` bound, then lets go of them.
+foundation::Status runWithColumns(SqliteStatement& statement) {
+  foundation::Status written = statement.run();
+  statement.clearBindings();
+  return written;
 }
 
 } // namespace
@@ -782,7 +791,7 @@ foundation::Status ObjectContext::insertRow(ManagedObject& object) {
   int parameter = 2;
   for (std::size_t property : statements_.table(entity).columnProperties)
     bindColumn(statement, parameter++, object, property);
-  if (auto written = statement.run(); !written) return written;
+  if (auto written = runWithColumns(statement); !written) return written;
   object.rowWritten_ = true;
   markColumnsFlushed(object);
   return {};
@@ -803,7 +812,7 @@ foundation::Status ObjectContext::updateRow(ManagedObject& object) {
   for (std::size_t property = 0; property < changed.size(); ++property) {
     if (changed[property]) bindColumn(statement, parameter++, object, property);
   }
-  if (auto written = statement.run(); !written) return written;
+  if (auto written = runWithColumns(statement); !written) return written;
   markColumnsFlushed(object);
   return {};
 }

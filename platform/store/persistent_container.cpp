@@ -95,6 +95,9 @@ PersistentContainer::open(const std::string& path, ManagedObjectModel model, Opt
   if (auto claimed = claimStoreFile(**database, model); !claimed) return openError(path, claimed.error());
   if (auto prepared = prepareConnection(**database); !prepared) return openError(path, prepared.error());
   if (auto applied = applySchema(**database, model); !applied) return openError(path, applied.error());
+  // The pages read or written to check and make the tables (all of them, for a new store) would
+  // stay in the page cache, unused, for as long as the program runs.
+  sqlite3_db_release_memory((*database)->handle());
   std::unique_ptr<PersistentContainer> container(new PersistentContainer());
   container->path_ = path;
   container->model_ = std::make_unique<ManagedObjectModel>(std::move(model));

@@ -1,6 +1,7 @@
 #include "platform/store/persistent_container.h"
 
 #include "platform/foundation/log.h"
+#include "platform/foundation/text.h"
 #include "platform/store/store_schema.h"
 #include "platform/store/testing/fault_vfs.h"
 #include "platform/store/testing/library_model.h"
@@ -15,6 +16,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace platform::store {
@@ -661,6 +663,76 @@ TEST_F(FaultTest, ASaveThatCannotWriteFailsKeepsTheChangesAndLogs) {
   for (Tag* stored : fetchAll<Tag>(store->viewContext()))
     names.insert(*stored->name());
   EXPECT_EQ(names, (std::set<std::string>{"new", "added"}));
+}
+
+// Rows are written from the values the objects hold: each of many inserted rows must read back as
+// its own object had it (long and short texts, decomposed text, data, reals kept as bytes); a
+// failed save writes none of them, and its retry writes the values changed since, not the old ones.
+TEST_F(FaultTest, ManyInsertedRowsReadBackEqualAfterAFailedSaveAndARetry) {
+  struct Row {
+    std::string name;
+    std::optional<std::string> type;
+    Data photo;
+    double rating = 0;
+    std::string biography;
+  };
+  constexpr int kRows = 400;
+  auto rowOf = [](int i, const std::string& round) {
+    Row row;
+    row.name = round + " author " + std::to_string(i) + std::string(static_cast<std::size_t>(i % 40), 'n');
+    if (i % 5 != 0) row.type = i % 2 ? "e\u0301" + std::to_string(i) : "poet";
+    row.photo = Data(static_cast<std::size_t>(i % 7 * 100 + 1), static_cast<std::uint8_t>(i));
+    const std::vector<double> reals{std::numeric_limits<double>::quiet_NaN(), -0.0, i * 0.5};
+    row.rating = reals[static_cast<std::size_t>(i % 3)];
+    row.biography = round + std::string(static_cast<std::size_t>(i * 3), 'b');
+    return row;
+  };
+  auto write = [](Author& author, const Row& row) {
+    EXPECT_TRUE(author.setName(row.name).ok());
+    EXPECT_TRUE(author.setType(row.type).ok());
+    EXPECT_TRUE(author.setPhoto(row.photo).ok());
+    EXPECT_TRUE(author.setRating(row.rating).ok());
+    EXPECT_TRUE(author.setBiography(RichText{row.biography}).ok());
+  };
+  TemporaryFolder folder;
+  std::string path = folder.file("library.sqlite");
+  openLibrary(path).reset();
+  const std::string empty = dumpStore(path);
+  auto store = openLibrary(path, faultyOptions());
+  ObjectContext& context = store->viewContext();
+  std::vector<Author*> authors;
+  for (int i = 0; i < kRows; ++i) {
+    authors.push_back(context.insert<Author>());
+    EXPECT_TRUE(authors.back()->setIndex(i).ok());
+    write(*authors.back(), rowOf(i, "first"));
+  }
+  faults.failWrite(2, true);
+  {
+    foundation::LogCapture log;
+    ASSERT_FALSE(context.save().ok());
+  }
+  faults.reset();
+  EXPECT_EQ(dumpStore(path), empty);
+  for (int i = 0; i < kRows; ++i)
+    write(*authors[static_cast<std::size_t>(i)], rowOf(i, "second"));
+  ASSERT_TRUE(context.save().ok());
+  store = openLibrary(path);
+  FetchRequest request{"Author"};
+  request.sortDescriptors = {{Author::Key::index}};
+  auto stored = store->viewContext().fetch<Author>(request);
+  ASSERT_TRUE(stored.ok());
+  ASSERT_EQ(stored->size(), static_cast<std::size_t>(kRows));
+  for (int i = 0; i < kRows; ++i) {
+    const Author& author = *stored->at(static_cast<std::size_t>(i));
+    const Row expected = rowOf(i, "second");
+    EXPECT_EQ(author.name(), expected.name) << "row " << i;
+    EXPECT_EQ(author.type(), expected.type ? std::optional(foundation::nfc(*expected.type)) : std::nullopt)
+        << "row " << i;
+    EXPECT_EQ(author.photo(), expected.photo) << "row " << i;
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(author.rating()), std::bit_cast<std::uint64_t>(expected.rating))
+        << "row " << i;
+    EXPECT_EQ(author.biography(), RichText{expected.biography}) << "row " << i;
+  }
 }
 
 // A save is only a success once the disk has it: a commit that cannot be synced fails.

@@ -51,6 +51,20 @@ void SqliteStatement::bind(int index, const SqlValue& value) {
   }
 }
 
+void SqliteStatement::bindInPlace(int index, const SqlValue& value) {
+  if (const auto* text = std::get_if<std::string>(&value)) {
+    sqlite3_bind_text64(statement_, index, text->data(), text->size(), SQLITE_STATIC, SQLITE_UTF8);
+  } else if (const auto* data = std::get_if<Data>(&value)) {
+    sqlite3_bind_blob64(statement_, index, data->data(), data->size(), SQLITE_STATIC);
+  } else {
+    bind(index, value);
+  }
+}
+
+void SqliteStatement::clearBindings() {
+  sqlite3_clear_bindings(statement_);
+}
+
 void SqliteStatement::bindAll(const std::vector<SqlValue>& values) {
   reset();
   sqlite3_clear_bindings(statement_);

@@ -35,6 +35,12 @@ public:
   void reset();
   /// Binds `value` to parameter `index` (from 1).
   void bind(int index, const SqlValue& value);
+  /// As `bind`, but text and data are read where `value` holds them rather than copied: `value` must
+  /// stay as it is until the statement has run, and the caller then calls `clearBindings`, so that no
+  /// binding outlives it.
+  void bindInPlace(int index, const SqlValue& value);
+  /// Sets every parameter to NULL.
+  void clearBindings();
   /// Clears earlier bindings and results, then binds `values` to parameters 1, 2, ...
   void bindAll(const std::vector<SqlValue>& values);
   /// Runs one step: true when a row is ready, false when done; an error gives a failed status.

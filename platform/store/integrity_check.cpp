@@ -41,9 +41,8 @@ IntegrityCheck::~IntegrityCheck() {
 }
 
 void IntegrityCheck::run() {
-  // Each page is read once: a page cache of the default size would only hold the file's pages
-  // until the program ends.
-  // A check stopped at once fails here too, and says nothing.
+  // Each page is read once, so a small cache serves: SQLite's default would grow to 2 MiB on a large
+  // store while the check runs. A check stopped at once fails here too, and says nothing.
   auto sized = database_->execute("PRAGMA cache_size = -" + std::to_string(kCheckCacheKibibytes));
   if (!sized && !stop_)
     foundation::log("The store's check keeps SQLite's page cache: " + sized.error().message);

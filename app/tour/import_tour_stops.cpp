@@ -2,6 +2,7 @@
 
 #include "app/compendium/detail/custom_creator_detail_vc.h"
 #include "app/content-codec/codec.h"
+#include "app/content-file/export/creation_export.h"
 #include "app/content-file/export/dnd_importer.h"
 #include "app/content-file/import/menu/import_file_reading.h"
 #include "app/content-file/records/dnd_import_batch.h"
@@ -31,6 +32,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
@@ -171,6 +173,9 @@ public:
   bool offerToShowInFolder(const fs::path&) override { return false; }
 };
 
+// The moment the tour's export is named by, so that its picture is the same on every run.
+constexpr platform::foundation::Date kTourExportMoment{std::chrono::seconds(1'782'066'600)}; // 21 June 2026
+
 std::shared_ptr<PicturedShareDialogs>& shareDialogs() {
   static auto dialogs = std::make_shared<PicturedShareDialogs>();
   return dialogs;
@@ -184,6 +189,15 @@ bool openExportShareDialog(MainTableVC& home) {
   if (!openCreationDetail(home, UVLType::rollTable)) return false;
   auto* detail = dynamic_cast<CustomCreatorDetailVC*>(home.navigationController()->topViewController());
   if (detail == nullptr) return false;
+  // The file an earlier look exported goes first, or this one would take the name with " 2".
+  detail->exporter = [](const UVLObjectPtr& object,
+                        const std::function<void(std::optional<fs::path>)>& done) {
+    static std::optional<fs::path> exported;
+    std::error_code ignored;
+    if (exported) fs::remove(*exported, ignored);
+    exported = exportCreation(object, kTourExportMoment);
+    done(exported);
+  };
   detail->detailMenuChosen("☁️ Export File");
   return true;
 }

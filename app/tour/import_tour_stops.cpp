@@ -111,10 +111,12 @@ bool importAllFrom(MainTableVC& home, const fs::path& file) {
 /// Qt's own save dialog, as the desktop shows it where the platform lends no dialog of its own, at
 /// `size`, opened on the game master's documents (two folders in them) with `fileName` filled in.
 QImage saveDialogPicture(const std::string& title, const std::string& fileName, QSize size) {
-  static const QTemporaryDir documents;
+  // A folder of a fixed name: the dialog shows the end of its path.
+  static const QTemporaryDir home;
+  const QString documents = home.path() + "/Documents";
   for (const char* folder : {"Shared with the group", "Table nights"})
-    QDir(documents.path()).mkpath(QString::fromUtf8(folder));
-  QFileDialog dialog(nullptr, QString::fromStdString(title), documents.path());
+    QDir(documents).mkpath(QString::fromUtf8(folder));
+  QFileDialog dialog(nullptr, QString::fromStdString(title), documents);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.selectFile(QString::fromStdString(fileName));

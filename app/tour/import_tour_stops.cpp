@@ -108,15 +108,39 @@ bool importAllFrom(MainTableVC& home, const fs::path& file) {
   return true;
 }
 
+// The moment the tour's export is named by, so that its picture is the same on every run.
+constexpr platform::foundation::Date kTourExportMoment{std::chrono::seconds(1'782'066'600)}; // 21 June 2026
+
+// The game master's documents the save dialog opens on: a folder of a fixed path holding two
+// folders of a fixed age, as the dialog shows the path and the folders' dates; gone with the tour.
+class TourDocuments {
+public:
+  TourDocuments() : path_(QDir::temp().filePath("velmora-tour-documents")) {
+    // The file clock has no fixed relation to the system clock: the age is set from now.
+    const auto age = std::chrono::system_clock::now() - kTourExportMoment;
+    for (const char* folder : {"Shared with the group", "Table nights"}) {
+      QDir(path_).mkpath(QString::fromUtf8(folder));
+      std::error_code ignored;
+      fs::last_write_time(fs::path(path_.toStdString()) / folder,
+                          fs::file_time_type::clock::now() -
+                              std::chrono::duration_cast<fs::file_time_type::duration>(age),
+                          ignored);
+    }
+  }
+  ~TourDocuments() { QDir(path_).removeRecursively(); }
+  TourDocuments(const TourDocuments&) = delete;
+  TourDocuments& operator=(const TourDocuments&) = delete;
+  const QString& path() const { return path_; }
+
+private:
+  QString path_;
+};
+
 /// Qt's own save dialog, as the desktop shows it where the platform lends no dialog of its own, at
 /// `size`, opened on the game master's documents (two folders in them) with `fileName` filled in.
 QImage saveDialogPicture(const std::string& title, const std::string& fileName, QSize size) {
-  // A folder of a fixed name: the dialog shows the end of its path.
-  static const QTemporaryDir home;
-  const QString documents = home.path() + "/Documents";
-  for (const char* folder : {"Shared with the group", "Table nights"})
-    QDir(documents).mkpath(QString::fromUtf8(folder));
-  QFileDialog dialog(nullptr, QString::fromStdString(title), documents);
+  static const TourDocuments documents;
+  QFileDialog dialog(nullptr, QString::fromStdString(title), documents.path());
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.selectFile(QString::fromStdString(fileName));
@@ -174,9 +198,6 @@ public:
   }
   bool offerToShowInFolder(const fs::path&) override { return false; }
 };
-
-// The moment the tour's export is named by, so that its picture is the same on every run.
-constexpr platform::foundation::Date kTourExportMoment{std::chrono::seconds(1'782'066'600)}; // 21 June 2026
 
 std::shared_ptr<PicturedShareDialogs>& shareDialogs() {
   static auto dialogs = std::make_shared<PicturedShareDialogs>();

@@ -14,10 +14,12 @@
 #include "app/universal/object/uvl_object.h"
 #include "pages/vlo_list_pane.h"
 #include "pages/vlo_pages.h"
+#include "pages/vlo_picker_pane.h"
 #include "platform/ui/bundle.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/state_restoration.h"
 #include "platform/ui/storyboard.h"
+#include "platform/ui/subview_search.h"
 #include "platform/ui/testing/screen_test_fixture.h"
 
 #include <QTemporaryDir>
@@ -65,11 +67,22 @@ protected:
     settle(seconds);
   }
 
+  /// The page's pane of type `Pane`: as the creator finds it where it has a look-up of its own.
   template <class Pane>
   Pane& pane(Page page) {
-    auto* found = creator_->template paneOf<Pane>(page);
+    Pane* found = nullptr;
+    if constexpr (requires { creator_->template paneOf<Pane>(page); })
+      found = creator_->template paneOf<Pane>(page);
+    else
+      found = platform::ui::findSubview<Pane>(*creator_->vloPages->getPageAt(page.index()));
     EXPECT_NE(found, nullptr) << page.rawValue();
     return *found;
+  }
+
+  /// The pane reports the row the user turned its wheel to.
+  void pick(Page page, std::int64_t row) {
+    creator_->VLOPickerPaneDidSelect(pane<vlo::VLOPickerPane>(page), row);
+    settle();
   }
 
   /// What a list page shows: "title / subtitle", with " / icon" and " / dim" where they apply.
@@ -104,6 +117,14 @@ protected:
     return shown;
   }
 
+  /// The titles the page list shows, in order.
+  std::vector<std::string> shownTitles() {
+    std::vector<std::string> titles;
+    for (std::size_t index = 0; index < creator_->pages().size(); ++index)
+      if (creator_->vloPages->visibility[index]) titles.push_back(creator_->pages()[index].title);
+    return titles;
+  }
+
   /// The alert that shows `text`; null when none does.
   quorin_alert::QuorinAlert* alertShowing(std::string_view text) {
     for (platform::ui::View* view = find(text); view != nullptr; view = view->superview())
@@ -122,9 +143,12 @@ protected:
     settle();
   }
 
-  /// Keeps the screens' state, quits (`quitting` runs then) and launches again on a tablet with the
-  /// store opened anew: the creator restored at the top of what the root presents, else null.
-  Creator* restart(const std::function<void()>& quitting = {}) {
+  /// Whether a restart opens the store anew, as a real launch does, or keeps the objects in memory.
+  enum class Store { reopened, kept };
+
+  /// Keeps the screens' state, quits (`quitting` runs then) and launches again on a tablet: the
+  /// creator restored at the top of what the root presents, else null.
+  Creator* restart(const std::function<void()>& quitting = {}, Store store = Store::reopened) {
     const std::filesystem::path file =
         std::filesystem::path(folder_.path().toStdString()) / "restoration.json";
     EXPECT_TRUE(platform::ui::StateRestoration(file).save(root()));
@@ -132,7 +156,7 @@ protected:
 
     openWindow(platform::ui::testing::ScreenSize::tablet);
     navigation_.reset();
-    store_.reopen();
+    if (store == Store::reopened) store_.reopen();
     root().setRestorationIdentifier("testRoot");
     platform::ui::StateRestoration(file).restore(root());
     settle();

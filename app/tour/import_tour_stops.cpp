@@ -2,6 +2,7 @@
 
 #include "app/compendium/detail/custom_creator_detail_vc.h"
 #include "app/content-codec/codec.h"
+#include "app/content-file/export/creation_export.h"
 #include "app/content-file/export/dnd_importer.h"
 #include "app/content-file/import/menu/import_file_reading.h"
 #include "app/content-file/records/dnd_import_batch.h"
@@ -31,6 +32,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
@@ -106,12 +108,38 @@ bool importAllFrom(MainTableVC& home, const fs::path& file) {
   return true;
 }
 
+// The moment the tour's export is named by, so that its picture is the same on every run.
+constexpr platform::foundation::Date kTourExportMoment{std::chrono::seconds(1'782'066'600)}; // 21 June 2026
+
+// The game master's documents the save dialog opens on: a folder of a fixed path holding two
+// folders of a fixed age, as the dialog shows the path and the folders' dates; gone with the tour.
+class TourDocuments {
+public:
+  TourDocuments() : path_(QDir::temp().filePath("velmora-tour-documents")) {
+    // The file clock has no fixed relation to the system clock: the age is set from now.
+    const auto age = std::chrono::system_clock::now() - kTourExportMoment;
+    for (const char* folder : {"Shared with the group", "Table nights"}) {
+      QDir(path_).mkpath(QString::fromUtf8(folder));
+      std::error_code ignored;
+      fs::last_write_time(fs::path(path_.toStdString()) / folder,
+                          fs::file_time_type::clock::now() -
+                              std::chrono::duration_cast<fs::file_time_type::duration>(age),
+                          ignored);
+    }
+  }
+  ~TourDocuments() { QDir(path_).removeRecursively(); }
+  TourDocuments(const TourDocuments&) = delete;
+  TourDocuments& operator=(const TourDocuments&) = delete;
+  const QString& path() const { return path_; }
+
+private:
+  QString path_;
+};
+
 /// Qt's own save dialog, as the desktop shows it where the platform lends no dialog of its own, at
 /// `size`, opened on the game master's documents (two folders in them) with `fileName` filled in.
 QImage saveDialogPicture(const std::string& title, const std::string& fileName, QSize size) {
-  static const QTemporaryDir documents;
-  for (const char* folder : {"Shared with the group", "Table nights"})
-    QDir(documents.path()).mkpath(QString::fromUtf8(folder));
+  static const TourDocuments documents;
   QFileDialog dialog(nullptr, QString::fromStdString(title), documents.path());
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -184,6 +212,15 @@ bool openExportShareDialog(MainTableVC& home) {
   if (!openCreationDetail(home, UVLType::rollTable)) return false;
   auto* detail = dynamic_cast<CustomCreatorDetailVC*>(home.navigationController()->topViewController());
   if (detail == nullptr) return false;
+  // The file an earlier look exported goes first, or this one would take the name with " 2".
+  detail->exporter = [](const UVLObjectPtr& object,
+                        const std::function<void(std::optional<fs::path>)>& done) {
+    static std::optional<fs::path> exported;
+    std::error_code ignored;
+    if (exported) fs::remove(*exported, ignored);
+    exported = exportCreation(object, kTourExportMoment);
+    done(exported);
+  };
   detail->detailMenuChosen("☁️ Export File");
   return true;
 }

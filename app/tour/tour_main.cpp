@@ -18,6 +18,9 @@ int main(int argc, char** argv) {
   std::string pattern = (std::filesystem::temp_directory_path() / "velmora-tour-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) return 1;
   setenv("VELMORA_DATA_DIR", pattern.c_str(), 1);
+  // Qt's file dialog keeps its history and last folder in the user's settings: the pictured dialog
+  // reads and writes a fresh set instead, so that it looks the same on every run.
+  setenv("XDG_CONFIG_HOME", (std::filesystem::path(pattern) / "config").c_str(), 1);
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   int status = 0;
   {

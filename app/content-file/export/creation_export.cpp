@@ -22,7 +22,8 @@ std::string singleTileData(const DnDImportBatch& batch, UVLType kind) {
 
 } // namespace
 
-std::optional<std::filesystem::path> exportCreation(const UVLObjectPtr& object) {
+std::optional<std::filesystem::path> exportCreation(const UVLObjectPtr& object,
+                                                    platform::foundation::Date now) {
   if (!object || object->type == UVLType::pdfLocation) return std::nullopt;
   const DnDImportBatch batch = makeExportBatch({object});
   if (batch.totalCount() == 0) return std::nullopt;
@@ -36,7 +37,8 @@ std::optional<std::filesystem::path> exportCreation(const UVLObjectPtr& object) 
   // An empty file would be shared as if it held the creation.
   if (data.empty()) return std::nullopt;
   const DnDImportType kind = object->type.importType().value_or(DnDImportType::compendiumGroupDMS);
-  return DnDImporter::exportContentFile(kind, data, object->name(), true, true);
+  return DnDImporter::exportContentFile(kind, data, object->name(), true, true,
+                                        platform::foundation::ExistingFile::keep, now);
 }
 
 } // namespace velmora

@@ -339,7 +339,7 @@ std::optional<vlo::VLOListPaneItem> CustomArmorCreationVC::VLOListPaneItemFor(vl
 
 void CustomArmorCreationVC::VLOListPanePressedFor(vlo::VLOListPane& pane, std::int64_t index) {
   if (!isPage(pane, "cost")) return;
-  if (costList().press(index)) askCostAmount();
+  if (costList().press(index)) askCreatorCostAmount(*this, costList());
   reloadListPane("cost", true);
 }
 
@@ -347,16 +347,6 @@ void CustomArmorCreationVC::VLOListPaneDetailPressedFor(vlo::VLOListPane& pane, 
   if (!isPage(pane, "cost")) return;
   costList().clear();
   reloadListPane("cost", true);
-}
-
-void CustomArmorCreationVC::askCostAmount() {
-  costList().askAmount(navigationController(), kind().creationName,
-                       [this, self = weak_from_this()](std::optional<std::int64_t> typed) {
-                         laterWhileAlive(self, [this, typed] {
-                           if (costList().take(typed, navigationController(), kind().creationName))
-                             reloadListPane("cost", true);
-                         });
-                       });
 }
 
 void CustomArmorCreationVC::askDexBonus() {

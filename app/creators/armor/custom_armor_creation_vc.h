@@ -63,7 +63,6 @@ public:
   void applyTemplate(const UVLArmor& armor);
   /// The armour-class kind; the page of the other kind hides.
   void chooseBaseAC(bool base);
-  void askCostAmount();
   void askDexBonus();
   /// The review's armour-class text: the kind, a line break, the value or "❌ AC not set".
   std::string armorClassText() const;

@@ -6,11 +6,8 @@
 #include "app/creators/armor/custom_armor_creation_vc.h"
 
 #include "alert/quorin_alert.h"
-#include "alert/quorin_alert_button_view.h"
-#include "alert/quorin_alert_view.h"
 #include "app/creators/creator_scenes.h"
-#include "app/creators/creator_storyboard.h"
-#include "app/store/testing/scoped_store.h"
+#include "app/creators/creator_screen_test_fixture.h"
 #include "app/store/testing/stored_records.h"
 #include "app/universal/creator_pages/ca_pages.h"
 #include "app/universal/equipment/uvl_armor.h"
@@ -21,16 +18,11 @@
 #include "pages/vlo_pages.h"
 #include "pages/vlo_picker_pane.h"
 #include "pages/vlo_textfield_pane.h"
-#include "platform/ui/bundle.h"
 #include "platform/ui/label.h"
 #include "platform/ui/navigation_controller.h"
-#include "platform/ui/state_restoration.h"
-#include "platform/ui/storyboard.h"
 #include "platform/ui/subview_search.h"
-#include "platform/ui/testing/screen_test_fixture.h"
 #include "platform/ui/text_field.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -62,59 +54,15 @@ struct ArmorParent : CustomCreationDelegate {
   void didUpdateChildObject() override { heard.emplace_back("updated"); }
 };
 
-class ArmorCreatorTest : public platform::ui::testing::ScreenTest {
+class ArmorCreatorTest : public testing::CreatorScreenTest<CustomArmorCreationVC, CAPages> {
 protected:
-  ArmorCreatorTest()
-      : storyboard_(platform::ui::Bundle::registerBundle("test.armor.creator")
-                        .addStoryboard(std::make_unique<platform::ui::Storyboard>("Main"))) {
-    addCreatorScenes(storyboard_);
-    root().setRestorationIdentifier("testRoot");
-  }
+  ArmorCreatorTest() : CreatorScreenTest("test.armor.creator") {}
 
   CustomArmorCreationVC& open(UVLObjectPtr record = nullptr) {
-    navigation_ = storyboard_.instantiate(scene::armorCreatorNavigation);
-    creator_ = dynamic_cast<CustomArmorCreationVC*>(navigation_->topViewController());
-    creator_->receive(opener_, std::move(record));
-    navigation_->setModalPresentationStyle(platform::ui::ModalPresentationStyle::fullScreen);
-    present(navigation_);
-    return *creator_;
-  }
-
-  vlo::VLOPage& page(CAPages shown) { return *creator_->vloPages->getPageAt(shown.index()); }
-  template <class Pane>
-  Pane& paneOf(CAPages shown) {
-    return *platform::ui::findSubview<Pane>(page(shown));
-  }
-  void goTo(CAPages shown) {
-    creator_->goToPage(std::string(shown.rawValue()));
-    settle();
-  }
-  QuorinAlert* alertShowing(std::string_view text) {
-    for (platform::ui::View* view = find(text); view != nullptr; view = view->superview())
-      if (auto* alert = dynamic_cast<QuorinAlert*>(view)) return alert;
-    return nullptr;
-  }
-  void press(QuorinAlert* alert, QuorinAlertButton button) {
-    ASSERT_NE(alert, nullptr);
-    alert->view->buttons->buttonPressed(alert->view->buttons->button(button));
-    settle();
-  }
-  std::vector<std::string> jumpTitles() {
-    std::vector<std::string> titles;
-    for (std::size_t index = 0; index < creator_->pages().size(); ++index)
-      if (creator_->vloPages->visibility[index]) titles.push_back(creator_->pages()[index].title);
-    return titles;
-  }
-  void pick(CAPages shown, std::int64_t row) {
-    creator_->VLOPickerPaneDidSelect(paneOf<vlo::VLOPickerPane>(shown), row);
-    settle();
+    return openCreator(scene::armorCreatorNavigation, opener_, std::move(record));
   }
   void type(CAPages shown, std::optional<double> value) {
-    creator_->VLONumberfieldPaneDidEndEditing(paneOf<vlo::VLONumberFieldPane>(shown), value);
-    settle();
-  }
-  void save() {
-    creator_->validateCreation();
+    creator_->VLONumberfieldPaneDidEndEditing(pane<vlo::VLONumberFieldPane>(shown), value);
     settle();
   }
   CustomPArmor* storeArmor(const std::string& name, bool bonus) {
@@ -135,12 +83,7 @@ protected:
     return UVLObject::make(piece);
   }
 
-  testing::ScopedStore store_;
   std::shared_ptr<ArmorOpener> opener_ = std::make_shared<ArmorOpener>();
-  QTemporaryDir folder_;
-  platform::ui::Storyboard& storyboard_;
-  std::shared_ptr<platform::ui::NavigationController> navigation_;
-  CustomArmorCreationVC* creator_ = nullptr;
 };
 
 TEST_F(ArmorCreatorTest, ShowsOneArmorClassPageForItsKind) {
@@ -158,7 +101,7 @@ TEST_F(ArmorCreatorTest, ShowsOneArmorClassPageForItsKind) {
     }
   }
   open();
-  auto titles = jumpTitles();
+  auto titles = shownTitles();
   EXPECT_EQ(titles.size(), 13U);
   EXPECT_NE(std::ranges::find(titles, "Base AC"), titles.end());
   EXPECT_EQ(std::ranges::find(titles, "Bonus AC"), titles.end());
@@ -166,17 +109,17 @@ TEST_F(ArmorCreatorTest, ShowsOneArmorClassPageForItsKind) {
   EXPECT_TRUE(shows("No DEX Bonus"));
   snapshot("base_ac");
   pick(CAPages::armorClassType, 1);
-  titles = jumpTitles();
+  titles = shownTitles();
   EXPECT_EQ(std::ranges::find(titles, "Base AC"), titles.end());
   EXPECT_NE(std::ranges::find(titles, "Bonus AC"), titles.end());
   // The bonus shows with its sign; 0 is no bonus.
   type(CAPages::armorClassBonus, 2.7);
-  EXPECT_EQ(paneOf<vlo::VLONumberFieldPane>(CAPages::armorClassBonus).textfield->text(), "+2");
+  EXPECT_EQ(pane<vlo::VLONumberFieldPane>(CAPages::armorClassBonus).textfield->text(), "+2");
   EXPECT_EQ(creator_->bonusAC, 2);
   goTo(CAPages::armorClassBonus);
   snapshot("bonus_ac");
   type(CAPages::armorClassBonus, 0);
-  EXPECT_EQ(paneOf<vlo::VLONumberFieldPane>(CAPages::armorClassBonus).textfield->text(), "");
+  EXPECT_EQ(pane<vlo::VLONumberFieldPane>(CAPages::armorClassBonus).textfield->text(), "");
   EXPECT_FALSE(creator_->bonusAC);
 }
 
@@ -211,7 +154,7 @@ TEST_F(ArmorCreatorTest, AFullArmorIsReviewedAndStored) {
   pick(CAPages::armorType, 1);
   type(CAPages::armorClassBase, 13);
   type(CAPages::weight, 45);
-  creator_->VLOListPanePressedFor(paneOf<vlo::VLOListPane>(CAPages::cost), 3);
+  creator_->VLOListPanePressedFor(pane<vlo::VLOListPane>(CAPages::cost), 3);
   settle();
   QuorinAlert* amount = alertShowing("How many Gold piece(s) does your armor cost?");
   ASSERT_NE(amount, nullptr);
@@ -230,7 +173,7 @@ TEST_F(ArmorCreatorTest, AFullArmorIsReviewedAndStored) {
   dex->numCompletion(2);
   dex->dismiss();
   settle();
-  EXPECT_EQ(paneOf<vlo::VLONumberFieldPane>(CAPages::armorClassBase).lowerLabel->text(),
+  EXPECT_EQ(pane<vlo::VLONumberFieldPane>(CAPages::armorClassBase).lowerLabel->text(),
             "+ DEX Modifier (MAX +2)");
   EXPECT_EQ(creator_->armorClassText(), "Base\r\n13 + DEX Modifier (MAX +2)");
 
@@ -274,7 +217,7 @@ TEST_F(ArmorCreatorTest, ATemplateCopiesTheArmorButLeavesTheNotesToTheUser) {
   EXPECT_FALSE(creator_->hasBaseAC);
   EXPECT_EQ(creator_->bonusAC, shield->bonusAC());
   EXPECT_FALSE(creator_->baseAC);
-  const auto titles = jumpTitles();
+  const auto titles = shownTitles();
   EXPECT_NE(std::ranges::find(titles, "Bonus AC"), titles.end());
 
   // A home-made armor without stealth or strength lines has no notes to give.
@@ -294,7 +237,7 @@ TEST_F(ArmorCreatorTest, EditingUpdatesTheStoredArmorTellsTheParentAndRefusesAno
   creator_->delegate = parent;
   EXPECT_FALSE(creator_->hasBaseAC);
   EXPECT_EQ(creator_->bonusAC, 1);
-  EXPECT_EQ(paneOf<vlo::VLONumberFieldPane>(CAPages::armorClassBonus).textfield->text(), "+1");
+  EXPECT_EQ(pane<vlo::VLONumberFieldPane>(CAPages::armorClassBonus).textfield->text(), "+1");
   EXPECT_EQ(creator_->armorType, DnDArmorType(DnDArmorType::shield));
 
   creator_->name = "oak shield ";
@@ -336,18 +279,7 @@ TEST_F(ArmorCreatorTest, ARestartKeepsABonusArmorWithItsBonusTagsAndSource) {
   creator_->sourceWrapper->source->customName = "Forge Notes";
   creator_->fillPanes();
   goTo(CAPages::armorClassBonus);
-  const std::filesystem::path file = std::filesystem::path(folder_.path().toStdString()) / "restoration.json";
-  ASSERT_TRUE(platform::ui::StateRestoration(file).save(root()));
-
-  openWindow(platform::ui::testing::ScreenSize::tablet);
-  navigation_.reset();
-  store_.reopen();
-  root().setRestorationIdentifier("testRoot");
-  platform::ui::StateRestoration(file).restore(root());
-  settle();
-  auto* navigation = dynamic_cast<platform::ui::NavigationController*>(root().presentedViewController());
-  ASSERT_NE(navigation, nullptr);
-  creator_ = dynamic_cast<CustomArmorCreationVC*>(navigation->topViewController());
+  creator_ = restart();
   ASSERT_NE(creator_, nullptr);
   EXPECT_EQ(creator_->name, "Spiked Shield");
   EXPECT_EQ(creator_->armorType, DnDArmorType(DnDArmorType::shield));

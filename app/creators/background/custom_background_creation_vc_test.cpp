@@ -5,13 +5,11 @@
 #include "app/creators/background/custom_background_creation_vc.h"
 
 #include "alert/quorin_alert.h"
-#include "alert/quorin_alert_button_view.h"
 #include "alert/quorin_alert_content_views.h"
 #include "alert/quorin_alert_view.h"
 #include "app/creators/background/create_background_coder_object.h"
 #include "app/creators/creator_scenes.h"
-#include "app/creators/creator_storyboard.h"
-#include "app/store/testing/scoped_store.h"
+#include "app/creators/creator_screen_test_fixture.h"
 #include "app/store/testing/stored_records.h"
 #include "app/universal/backgrounds/uvl_background.h"
 #include "app/universal/features/uvl_feature_container.h"
@@ -28,17 +26,12 @@
 #include "pages/vlo_picker_pane.h"
 #include "pages/vlo_review_pane.h"
 #include "platform/foundation/log.h"
-#include "platform/ui/bundle.h"
 #include "platform/ui/label.h"
 #include "platform/ui/navigation_controller.h"
-#include "platform/ui/state_restoration.h"
-#include "platform/ui/storyboard.h"
 #include "platform/ui/subview_search.h"
-#include "platform/ui/testing/screen_test_fixture.h"
 #include "platform/ui/text_view.h"
 #include "platform/ui/window.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -77,51 +70,16 @@ bool backgroundHas(const Texts& texts, const std::string& text) {
   return std::ranges::find(texts, text) != texts.end();
 }
 
-class BackgroundCreatorTest : public platform::ui::testing::ScreenTest {
+class BackgroundCreatorTest : public testing::CreatorScreenTest<CustomBackgroundCreationVC, CustBPage> {
 protected:
-  BackgroundCreatorTest()
-      : storyboard_(platform::ui::Bundle::registerBundle("test.background.creator")
-                        .addStoryboard(std::make_unique<platform::ui::Storyboard>("Main"))) {
-    addCreatorScenes(storyboard_);
-    root().setRestorationIdentifier("testRoot");
-  }
+  BackgroundCreatorTest() : CreatorScreenTest("test.background.creator") {}
 
   CustomBackgroundCreationVC& open(UVLObjectPtr record = nullptr) {
-    navigation_ = storyboard_.instantiate(scene::backgroundCreatorNavigation);
-    creator_ = dynamic_cast<CustomBackgroundCreationVC*>(navigation_->topViewController());
-    creator_->receive(opener_, std::move(record));
-    navigation_->setModalPresentationStyle(platform::ui::ModalPresentationStyle::fullScreen);
-    present(navigation_);
-    return *creator_;
-  }
-
-  bool isOpen() { return root().presentedViewController() != nullptr; }
-
-  void goTo(CustBPage page) {
-    creator_->goToPage(std::string(page.rawValue()));
-    settle();
-  }
-
-  vlo::VLOPage& page(CustBPage page) { return *creator_->vloPages->getPageAt(page.index()); }
-  template <class Pane>
-  Pane& pane(CustBPage shown) {
-    return *platform::ui::findSubview<Pane>(page(shown));
+    return openCreator(scene::backgroundCreatorNavigation, opener_, std::move(record));
   }
 
   void pressPageButton(CustBPage shown, vlo::VLOPageButton button) {
     creator_->VLOPagesButtonPressed(CustBPage(shown).index(), button);
-    settle();
-  }
-
-  QuorinAlert* alertShowing(std::string_view text) {
-    for (platform::ui::View* view = find(text); view != nullptr; view = view->superview())
-      if (auto* alert = dynamic_cast<QuorinAlert*>(view)) return alert;
-    return nullptr;
-  }
-
-  void press(QuorinAlert* alert, QuorinAlertButton button) {
-    ASSERT_NE(alert, nullptr);
-    alert->view->buttons->buttonPressed(alert->view->buttons->button(button));
     settle();
   }
 
@@ -164,17 +122,7 @@ protected:
     return texts;
   }
 
-  void save() {
-    creator_->validateCreation();
-    settle();
-  }
-
-  testing::ScopedStore store_;
   std::shared_ptr<BackgroundOpener> opener_ = std::make_shared<BackgroundOpener>();
-  QTemporaryDir folder_;
-  platform::ui::Storyboard& storyboard_;
-  std::shared_ptr<platform::ui::NavigationController> navigation_;
-  CustomBackgroundCreationVC* creator_ = nullptr;
 };
 
 TEST_F(BackgroundCreatorTest, ShowsItsFifteenPagesInEveryLook) {
@@ -570,20 +518,8 @@ TEST_F(BackgroundCreatorTest, ARestartReopensTheCreatorFilled) {
   creator_->startingEquipmentWrapper->startingEquipment = {"(1) Crowbar"};
   creator_->values.features = {builtInFeature(quorin::DnDFeatures::rage)};
   creator_->fillPanes();
-  const std::filesystem::path file = std::filesystem::path(folder_.path().toStdString()) / "restoration.json";
-  ASSERT_TRUE(platform::ui::StateRestoration(file).save(root()));
-  EXPECT_TRUE(smuggler->isEditing());
-
-  openWindow(platform::ui::testing::ScreenSize::tablet);
-  navigation_.reset();
-  store_.reopen();
-  root().setRestorationIdentifier("testRoot");
-  platform::ui::StateRestoration(file).restore(root());
+  creator_ = restart([&] { EXPECT_TRUE(smuggler->isEditing()); });
   settle();
-  settle();
-  auto* navigation = dynamic_cast<platform::ui::NavigationController*>(root().presentedViewController());
-  ASSERT_NE(navigation, nullptr);
-  creator_ = dynamic_cast<CustomBackgroundCreationVC*>(navigation->topViewController());
   ASSERT_NE(creator_, nullptr);
   EXPECT_EQ(creator_->values.name, "Smuggler Captain");
   EXPECT_EQ(creator_->values.numberOfChoices, 2);

@@ -6,11 +6,8 @@
 #include "app/creators/deity/custom_deity_creation_vc.h"
 
 #include "alert/quorin_alert.h"
-#include "alert/quorin_alert_button_view.h"
-#include "alert/quorin_alert_view.h"
 #include "app/creators/creator_scenes.h"
-#include "app/creators/creator_storyboard.h"
-#include "app/store/testing/scoped_store.h"
+#include "app/creators/creator_screen_test_fixture.h"
 #include "app/store/testing/stored_records.h"
 #include "app/universal/creator_pages/cd_pages.h"
 #include "app/universal/deities/uvl_deity.h"
@@ -20,15 +17,10 @@
 #include "pages/vlo_page_button.h"
 #include "pages/vlo_pages.h"
 #include "pages/vlo_picker_pane.h"
-#include "platform/ui/bundle.h"
 #include "platform/ui/navigation_controller.h"
-#include "platform/ui/state_restoration.h"
-#include "platform/ui/storyboard.h"
 #include "platform/ui/subview_search.h"
-#include "platform/ui/testing/screen_test_fixture.h"
 #include "platform/ui/text_field.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -52,54 +44,23 @@ struct DeityOpener : CompendiumDelegate {
   void compendiumRefresh() override {}
 };
 
-class DeityCreatorTest : public platform::ui::testing::ScreenTest {
+class DeityCreatorTest : public testing::CreatorScreenTest<CustomDeityCreationVC, CDPages> {
 protected:
-  DeityCreatorTest()
-      : storyboard_(platform::ui::Bundle::registerBundle("test.deity.creator")
-                        .addStoryboard(std::make_unique<platform::ui::Storyboard>("Main"))) {
-    addCreatorScenes(storyboard_);
-    root().setRestorationIdentifier("testRoot");
-  }
+  DeityCreatorTest() : CreatorScreenTest("test.deity.creator") {}
 
   CustomDeityCreationVC& open(UVLObjectPtr record = nullptr) {
-    navigation_ = storyboard_.instantiate(scene::deityCreatorNavigation);
-    creator_ = dynamic_cast<CustomDeityCreationVC*>(navigation_->topViewController());
-    creator_->receive(opener_, std::move(record));
-    navigation_->setModalPresentationStyle(platform::ui::ModalPresentationStyle::fullScreen);
-    present(navigation_);
-    return *creator_;
+    return openCreator(scene::deityCreatorNavigation, opener_, std::move(record));
   }
 
-  vlo::VLOPage& page(CDPages page) { return *creator_->vloPages->getPageAt(page.index()); }
-  template <class Pane>
-  Pane& paneOf(CDPages shown) {
-    return *platform::ui::findSubview<Pane>(page(shown));
-  }
-  void goTo(CDPages shown) {
-    creator_->goToPage(std::string(shown.rawValue()));
-    settle();
-  }
   void pressButton(CDPages shown, VLOPageButton button) {
     creator_->VLOPagesButtonPressed(shown.index(), button);
     settle();
   }
-  /// The pane reports the row the user turned its wheel to.
-  void pick(CDPages shown, std::int64_t row) {
-    creator_->VLOPickerPaneDidSelect(paneOf<vlo::VLOPickerPane>(shown), row);
-    settle();
-  }
-
   /// The alert that shows `text`; the god-of prompts repeat the page's own title and question, so
   /// a text the page shows too means the one alert open.
   QuorinAlert* alertShowing(std::string_view text) {
-    for (platform::ui::View* view = find(text); view != nullptr; view = view->superview())
-      if (auto* alert = dynamic_cast<QuorinAlert*>(view)) return alert;
+    if (QuorinAlert* alert = CreatorScreenTest::alertShowing(text)) return alert;
     return shows(text) ? findVisible<QuorinAlert>() : nullptr;
-  }
-  void press(QuorinAlert* alert, QuorinAlertButton button) {
-    ASSERT_NE(alert, nullptr);
-    alert->view->buttons->buttonPressed(alert->view->buttons->button(button));
-    settle();
   }
   /// Writes `text` into the open prompt titled `title` and closes it by a tap beside it.
   void answer(std::string_view title, const std::string& text) {
@@ -114,23 +75,14 @@ protected:
     answer("What does this deity have influence over?", text);
   }
   std::vector<std::string> listRows(CDPages shown) {
-    auto& list = paneOf<vlo::VLOListPane>(shown);
+    auto& list = pane<vlo::VLOListPane>(shown);
     std::vector<std::string> rows;
     for (std::int64_t row = 0; row < creator_->VLOListPaneNumberOfItems(list).value_or(0); ++row)
       rows.push_back(creator_->VLOListPaneItemFor(list, row)->title);
     return rows;
   }
-  void save() {
-    creator_->validateCreation();
-    settle();
-  }
 
-  testing::ScopedStore store_;
   std::shared_ptr<DeityOpener> opener_ = std::make_shared<DeityOpener>();
-  QTemporaryDir folder_;
-  platform::ui::Storyboard& storyboard_;
-  std::shared_ptr<platform::ui::NavigationController> navigation_;
-  CustomDeityCreationVC* creator_ = nullptr;
 };
 
 TEST_F(DeityCreatorTest, ShowsItsThirteenPagesWithTheirQuestions) {
@@ -146,7 +98,7 @@ TEST_F(DeityCreatorTest, ShowsItsThirteenPagesWithTheirQuestions) {
                                  (size == platform::ui::testing::ScreenSize::phone ? "_phone" : "_tablet");
       snapshot("name_" + suffix);
       goTo(CDPages::alignment);
-      EXPECT_EQ(creator_->VLOPickerPaneTitleFor(paneOf<vlo::VLOPickerPane>(CDPages::alignment), 8),
+      EXPECT_EQ(creator_->VLOPickerPaneTitleFor(pane<vlo::VLOPickerPane>(CDPages::alignment), 8),
                 "Chaotic Evil");
       goTo(CDPages::review);
       EXPECT_TRUE(shows("god"));
@@ -167,7 +119,7 @@ TEST_F(DeityCreatorTest, AFullDeityIsChosenTypedReviewedAndStored) {
   addGodOf("the moon");
   addGodOf("tides");
   addGodOf("tides"); // the same entry once
-  creator_->VLOColorPickerPaneSelected(paneOf<vlo::VLOColorPickerPane>(CDPages::color), 25);
+  creator_->VLOColorPickerPaneSelected(pane<vlo::VLOColorPickerPane>(CDPages::color), 25);
   creator_->values.pantheon = "Sea Court  ";
   EXPECT_EQ(listRows(CDPages::godOf), (std::vector<std::string>{"the moon", "tides"}));
   EXPECT_EQ(creator_->godOfDescription(), "goddess of the moon and tides, ruler of the gods");
@@ -197,7 +149,7 @@ TEST_F(DeityCreatorTest, AnEntrysEditorCommitsOnlyWhenClosedWithoutItsIcons) {
   open();
   addGodOf("war");
   addGodOf("wisdom");
-  auto& list = paneOf<vlo::VLOListPane>(CDPages::godOf);
+  auto& list = pane<vlo::VLOListPane>(CDPages::godOf);
   creator_->VLOListPanePressedFor(list, 0);
   settle();
   QuorinAlert* editor = alertShowing("What does this deity have influence over?");
@@ -297,8 +249,7 @@ TEST_F(DeityCreatorTest, EditingFillsEveryPageAndUpdatesTheSameDeity) {
   kept.color = 4;
   CustomPDeity* stored = *mastermind(nullptr, kept);
   open(UVLDeity{true, std::nullopt, stored}.asObject());
-  EXPECT_EQ(platform::ui::findSubview<vlo::VLOTextfieldPane>(page(CDPages::name))->textfield->text(),
-            "Brine");
+  EXPECT_EQ(pane<vlo::VLOTextfieldPane>(CDPages::name).textfield->text(), "Brine");
   EXPECT_EQ(creator_->alignment, DnDAlignment(DnDAlignment::neutralEvil));
   EXPECT_EQ(listRows(CDPages::domains), std::vector<std::string>{"Tempest"});
   EXPECT_EQ(creator_->values.color, 4);
@@ -320,18 +271,7 @@ TEST_F(DeityCreatorTest, ARestartReopensTheUnfinishedDeity) {
   pressButton(CDPages::domains, VLOPageButton::doubleTextLeft);
   answer("What domain would you like to associate with this deity?", "Twilight");
   goTo(CDPages::domains);
-  const std::filesystem::path file = std::filesystem::path(folder_.path().toStdString()) / "restoration.json";
-  ASSERT_TRUE(platform::ui::StateRestoration(file).save(root()));
-
-  openWindow(platform::ui::testing::ScreenSize::tablet);
-  navigation_.reset();
-  store_.reopen();
-  root().setRestorationIdentifier("testRoot");
-  platform::ui::StateRestoration(file).restore(root());
-  settle();
-  auto* navigation = dynamic_cast<platform::ui::NavigationController*>(root().presentedViewController());
-  ASSERT_NE(navigation, nullptr);
-  creator_ = dynamic_cast<CustomDeityCreationVC*>(navigation->topViewController());
+  creator_ = restart();
   ASSERT_NE(creator_, nullptr);
   EXPECT_EQ(creator_->values.name, "Vesper");
   EXPECT_TRUE(creator_->values.isGoddess);

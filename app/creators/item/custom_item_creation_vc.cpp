@@ -263,7 +263,7 @@ void CustomItemCreationVC::VLOListPanePressedFor(vlo::VLOListPane& pane, std::in
     return;
   }
   if (!isPage(pane, "cost")) return;
-  if (costList().press(index)) askCostAmount();
+  if (costList().press(index)) askCreatorCostAmount(*this, costList());
   reloadListPane("cost", true);
 }
 
@@ -275,17 +275,6 @@ void CustomItemCreationVC::VLOListPaneDetailPressedFor(vlo::VLOListPane& pane, s
   if (!isPage(pane, "dice") || index < 0 || index >= std::ssize(values.damageDice)) return;
   values.damageDice.erase(values.damageDice.begin() + index);
   reloadListPane("dice", true);
-}
-
-// The question names the item's own kind of content.
-void CustomItemCreationVC::askCostAmount() {
-  costList().askAmount(navigationController(), kind().creationName,
-                       [this, self = weak_from_this()](std::optional<std::int64_t> typed) {
-                         laterWhileAlive(self, [this, typed] {
-                           if (costList().take(typed, navigationController(), kind().creationName))
-                             reloadListPane("cost", true);
-                         });
-                       });
 }
 
 void CustomItemCreationVC::editRoll(std::optional<std::size_t> index) {

@@ -47,8 +47,6 @@ public:
   /// Copies a chosen item's weight, cost, rolls, description, rarity and tags (not its name,
   /// container flag or source) and says so.
   void applyTemplate(const UVLItem& item);
-  /// The prompt for the amount in the chosen coin.
-  void askCostAmount();
 
   std::optional<std::int64_t> VLOListPaneNumberOfItems(vlo::VLOListPane& pane) override;
   std::optional<vlo::VLOListPaneItem> VLOListPaneItemFor(vlo::VLOListPane& pane, std::int64_t index) override;

@@ -6,12 +6,9 @@
 #include "app/creators/item/custom_item_creation_vc.h"
 
 #include "alert/quorin_alert.h"
-#include "alert/quorin_alert_button_view.h"
-#include "alert/quorin_alert_view.h"
 #include "app/creators/creator_scenes.h"
-#include "app/creators/creator_storyboard.h"
+#include "app/creators/creator_screen_test_fixture.h"
 #include "app/creators/item/create_item_coder_object.h"
-#include "app/store/testing/scoped_store.h"
 #include "app/store/testing/stored_records.h"
 #include "app/ui/dice_picker/quorin_dice_picker_alert.h"
 #include "app/universal/creator_pages/ci_pages.h"
@@ -25,15 +22,10 @@
 #include "pages/vlo_pages.h"
 #include "pages/vlo_picker_pane.h"
 #include "pages/vlo_textfield_pane.h"
-#include "platform/ui/bundle.h"
 #include "platform/ui/navigation_controller.h"
-#include "platform/ui/state_restoration.h"
-#include "platform/ui/storyboard.h"
 #include "platform/ui/subview_search.h"
-#include "platform/ui/testing/screen_test_fixture.h"
 #include "platform/ui/text_field.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -62,44 +54,20 @@ std::shared_ptr<quorin::VLDiceRoll> roll(std::int64_t num, std::int64_t faces) {
                                               quorin::DnDDamageTypes::none, std::nullopt);
 }
 
-class ItemCreatorTest : public platform::ui::testing::ScreenTest {
+class ItemCreatorTest : public testing::CreatorScreenTest<CustomItemCreationVC, CIPages> {
 protected:
-  ItemCreatorTest()
-      : storyboard_(platform::ui::Bundle::registerBundle("test.item.creator")
-                        .addStoryboard(std::make_unique<platform::ui::Storyboard>("Main"))) {
-    addCreatorScenes(storyboard_);
-    root().setRestorationIdentifier("testRoot");
-  }
+  ItemCreatorTest() : CreatorScreenTest("test.item.creator") {}
 
   CustomItemCreationVC& open(UVLObjectPtr record = nullptr, bool forcedTool = false) {
-    navigation_ = storyboard_.instantiate(scene::itemCreatorNavigation);
-    creator_ = dynamic_cast<CustomItemCreationVC*>(navigation_->topViewController());
-    creator_->receive(opener_, std::move(record));
-    creator_->isForcedTool = forcedTool;
-    creator_->values.isTool = forcedTool;
-    navigation_->setModalPresentationStyle(platform::ui::ModalPresentationStyle::fullScreen);
-    present(navigation_);
-    return *creator_;
-  }
-
-  vlo::VLOPage& page(CIPages shown) { return *creator_->vloPages->getPageAt(shown.index()); }
-  template <class Pane>
-  Pane& paneOf(CIPages shown) {
-    return *platform::ui::findSubview<Pane>(page(shown));
-  }
-  void goTo(CIPages shown) {
-    creator_->goToPage(std::string(shown.rawValue()));
-    settle();
+    return openCreator(scene::itemCreatorNavigation, opener_, std::move(record),
+                       [forcedTool](CustomItemCreationVC& creator) {
+                         creator.isForcedTool = forcedTool;
+                         creator.values.isTool = forcedTool;
+                       });
   }
   QuorinAlert* alertShowing(std::string_view text) {
-    for (platform::ui::View* view = find(text); view != nullptr; view = view->superview())
-      if (auto* alert = dynamic_cast<QuorinAlert*>(view)) return alert;
+    if (QuorinAlert* alert = CreatorScreenTest::alertShowing(text)) return alert;
     return shows(text) ? findVisible<QuorinAlert>() : nullptr;
-  }
-  void press(QuorinAlert* alert, QuorinAlertButton button) {
-    ASSERT_NE(alert, nullptr);
-    alert->view->buttons->buttonPressed(alert->view->buttons->button(button));
-    settle();
   }
   void answer(std::string_view text, const std::string& typed) {
     QuorinAlert* prompt = alertShowing(text);
@@ -109,7 +77,7 @@ protected:
     settle();
   }
   std::vector<std::string> rows(CIPages shown) {
-    auto& list = paneOf<vlo::VLOListPane>(shown);
+    auto& list = pane<vlo::VLOListPane>(shown);
     std::vector<std::string> titles;
     for (std::int64_t row = 0; row < creator_->VLOListPaneNumberOfItems(list).value_or(0); ++row) {
       const auto item = creator_->VLOListPaneItemFor(list, row);
@@ -117,23 +85,8 @@ protected:
     }
     return titles;
   }
-  std::vector<std::string> jumpTitles() {
-    std::vector<std::string> titles;
-    for (std::size_t index = 0; index < creator_->pages().size(); ++index)
-      if (creator_->vloPages->visibility[index]) titles.push_back(creator_->pages()[index].title);
-    return titles;
-  }
-  void save() {
-    creator_->validateCreation();
-    settle();
-  }
 
-  testing::ScopedStore store_;
   std::shared_ptr<ItemOpener> opener_ = std::make_shared<ItemOpener>();
-  QTemporaryDir folder_;
-  platform::ui::Storyboard& storyboard_;
-  std::shared_ptr<platform::ui::NavigationController> navigation_;
-  CustomItemCreationVC* creator_ = nullptr;
 };
 
 TEST_F(ItemCreatorTest, ShowsElevenPagesAndTenForAToolAParentAsksFor) {
@@ -142,7 +95,7 @@ TEST_F(ItemCreatorTest, ShowsElevenPagesAndTenForAToolAParentAsksFor) {
          {platform::ui::testing::ScreenSize::tablet, platform::ui::testing::ScreenSize::phone}) {
       openWindow(size, style);
       open();
-      EXPECT_EQ(jumpTitles().size(), 11U);
+      EXPECT_EQ(shownTitles().size(), 11U);
       EXPECT_TRUE(shows("What is the name of your custom item?"));
       const std::string suffix = std::string(style == platform::ui::InterfaceStyle::dark ? "dark" : "light") +
                                  (size == platform::ui::testing::ScreenSize::phone ? "_phone" : "_tablet");
@@ -155,7 +108,7 @@ TEST_F(ItemCreatorTest, ShowsElevenPagesAndTenForAToolAParentAsksFor) {
     }
   }
   open(nullptr, true);
-  const auto titles = jumpTitles();
+  const auto titles = shownTitles();
   EXPECT_EQ(titles.size(), 10U);
   EXPECT_EQ(std::ranges::find(titles, "Tool"), titles.end());
 }
@@ -177,7 +130,7 @@ TEST_F(ItemCreatorTest, TheDicePickerReplacesThePressedRollOrAddsOne) {
     picker->setPicker(rows);
     press(picker, QuorinAlertButton::doubleIconRight);
   };
-  creator_->VLOListPanePressedFor(paneOf<vlo::VLOListPane>(CIPages::dice), 0);
+  creator_->VLOListPanePressedFor(pane<vlo::VLOListPane>(CIPages::dice), 0);
   settle();
   ASSERT_NE(findVisible<QuorinDicePickerAlert>(), nullptr);
   EXPECT_EQ(findVisible<QuorinDicePickerAlert>()->getIntArrayResult()->front(), 1) << "starts on 1d4";
@@ -186,7 +139,7 @@ TEST_F(ItemCreatorTest, TheDicePickerReplacesThePressedRollOrAddsOne) {
   ASSERT_NE(creator_->values.damageDice[0], nullptr);
   EXPECT_EQ(creator_->values.damageDice[0]->readable(), "3d8");
 
-  creator_->VLOListPanePressedFor(paneOf<vlo::VLOListPane>(CIPages::dice), 1);
+  creator_->VLOListPanePressedFor(pane<vlo::VLOListPane>(CIPages::dice), 1);
   settle();
   ASSERT_NE(findVisible<QuorinDicePickerAlert>(), nullptr);
   EXPECT_EQ(findVisible<QuorinDicePickerAlert>()->getIntArrayResult()->front(), 0) << "starts from nothing";
@@ -208,14 +161,15 @@ TEST_F(ItemCreatorTest, CostAndDiceListsAskNameTheItemAndStore) {
   creator_->values.name = "Lantern of Ash";
   creator_->fillPanes();
   // Another coin while the cost is 0 switches to it and asks for the amount, naming the item.
-  creator_->VLOListPanePressedFor(paneOf<vlo::VLOListPane>(CIPages::cost), 2);
+  creator_->VLOListPanePressedFor(pane<vlo::VLOListPane>(CIPages::cost), 2);
   settle();
   ASSERT_TRUE(shows("How many Electrum piece(s) does your item cost?"));
   answer("How many Electrum piece(s) does your item cost?", "-3");
   EXPECT_TRUE(shows("Invalid Cost"));
   press(alertShowing("Invalid Cost"), QuorinAlertButton::singleIcon);
   EXPECT_EQ(creator_->values.cost, 0);
-  creator_->askCostAmount();
+  // The chosen coin asks again.
+  creator_->VLOListPanePressedFor(pane<vlo::VLOListPane>(CIPages::cost), 2);
   settle();
   answer("How many Electrum piece(s) does your item cost?", "12");
   EXPECT_EQ(rows(CIPages::cost)[2], "12 Electrum Piece(s) / icon");
@@ -223,11 +177,11 @@ TEST_F(ItemCreatorTest, CostAndDiceListsAskNameTheItemAndStore) {
 
   creator_->values.damageDice = {roll(1, 4), roll(2, 6), roll(3, 8)};
   creator_->fillPanes();
-  creator_->VLOListPaneDetailPressedFor(paneOf<vlo::VLOListPane>(CIPages::dice), 1);
+  creator_->VLOListPaneDetailPressedFor(pane<vlo::VLOListPane>(CIPages::dice), 1);
   EXPECT_EQ(rows(CIPages::dice), (std::vector<std::string>{"1d4 / icon", "3d8 / icon"}));
 
   // A weight below zero is refused where it is typed.
-  auto& weight = paneOf<vlo::VLONumberFieldPane>(CIPages::weight);
+  auto& weight = pane<vlo::VLONumberFieldPane>(CIPages::weight);
   creator_->VLONumberfieldPaneDidEndEditing(weight, 2.5);
   creator_->VLONumberfieldPaneDidEndEditing(weight, -1);
   settle();
@@ -236,8 +190,8 @@ TEST_F(ItemCreatorTest, CostAndDiceListsAskNameTheItemAndStore) {
   EXPECT_DOUBLE_EQ(creator_->values.weight, 2.5);
   EXPECT_EQ(weight.textfield->text(), "2.5");
 
-  creator_->VLOPickerPaneDidSelect(paneOf<vlo::VLOPickerPane>(CIPages::container), 1);
-  creator_->VLOPickerPaneDidSelect(paneOf<vlo::VLOPickerPane>(CIPages::rarity), 3);
+  creator_->VLOPickerPaneDidSelect(pane<vlo::VLOPickerPane>(CIPages::container), 1);
+  creator_->VLOPickerPaneDidSelect(pane<vlo::VLOPickerPane>(CIPages::rarity), 3);
   goTo(CIPages::review);
   EXPECT_TRUE(shows("Container"));
   EXPECT_TRUE(shows("2.5 lbs."));
@@ -296,11 +250,11 @@ TEST_F(ItemCreatorTest, EditingShowsTheStoredItemAndUpdatesIt) {
   UVLEquipment piece;
   piece.item = UVLItem(true, std::nullopt, stored);
   open(UVLObject::make(piece));
-  EXPECT_EQ(paneOf<vlo::VLOTextfieldPane>(CIPages::name).textfield->text(), "Rope Ladder");
+  EXPECT_EQ(pane<vlo::VLOTextfieldPane>(CIPages::name).textfield->text(), "Rope Ladder");
   EXPECT_EQ(creator_->currency, DnDCurrency(DnDCurrency::electrum));
   EXPECT_EQ(creator_->rarity, DnDRarity(DnDRarity::common));
   EXPECT_EQ(rows(CIPages::cost)[2], "12 Electrum Piece(s) / icon");
-  creator_->VLOListPaneDetailPressedFor(paneOf<vlo::VLOListPane>(CIPages::cost), 2);
+  creator_->VLOListPaneDetailPressedFor(pane<vlo::VLOListPane>(CIPages::cost), 2);
   save();
   ASSERT_EQ(storedRecords<CustomPItem>().size(), 1U);
   EXPECT_EQ(stored->costValue(), 0);
@@ -319,18 +273,7 @@ TEST_F(ItemCreatorTest, ARestartKeepsEveryValueTheContainerFlagToo) {
   creator_->values.damageDice = {roll(2, 6)};
   creator_->fillPanes();
   goTo(CIPages::dice);
-  const std::filesystem::path file = std::filesystem::path(folder_.path().toStdString()) / "restoration.json";
-  ASSERT_TRUE(platform::ui::StateRestoration(file).save(root()));
-
-  openWindow(platform::ui::testing::ScreenSize::tablet);
-  navigation_.reset();
-  store_.reopen();
-  root().setRestorationIdentifier("testRoot");
-  platform::ui::StateRestoration(file).restore(root());
-  settle();
-  auto* navigation = dynamic_cast<platform::ui::NavigationController*>(root().presentedViewController());
-  ASSERT_NE(navigation, nullptr);
-  creator_ = dynamic_cast<CustomItemCreationVC*>(navigation->topViewController());
+  creator_ = restart();
   ASSERT_NE(creator_, nullptr);
   EXPECT_EQ(creator_->values.name, "Nested Chest");
   EXPECT_TRUE(creator_->values.isContainer);

@@ -5,12 +5,9 @@
 #include "app/creators/language/custom_language_creation_vc.h"
 
 #include "alert/quorin_alert.h"
-#include "alert/quorin_alert_button_view.h"
-#include "alert/quorin_alert_view.h"
 #include "app/creators/creator_scenes.h"
-#include "app/creators/creator_storyboard.h"
+#include "app/creators/creator_screen_test_fixture.h"
 #include "app/store/core_data_stack.h"
-#include "app/store/testing/scoped_store.h"
 #include "app/store/testing/stored_records.h"
 #include "app/store/testing/write_lock.h"
 #include "app/universal/creator_pages/cl_pages.h"
@@ -24,20 +21,15 @@
 #include "pages/vlo_textfield_pane.h"
 #include "platform/foundation/log.h"
 #include "platform/services/pasteboard.h"
-#include "platform/ui/bundle.h"
 #include "platform/ui/label.h"
 #include "platform/ui/navigation_controller.h"
-#include "platform/ui/state_restoration.h"
-#include "platform/ui/storyboard.h"
 #include "platform/ui/subview_search.h"
-#include "platform/ui/testing/screen_test_fixture.h"
 #include "platform/ui/text_field.h"
 #include "platform/ui/text_view.h"
 #include "platform/ui/window.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -65,38 +57,18 @@ CustomPLanguage* storeLanguage(const std::string& name, const std::string& descr
   return stored.ok() ? *stored : nullptr;
 }
 
-class LanguageCreatorTest : public platform::ui::testing::ScreenTest {
+class LanguageCreatorTest : public testing::CreatorScreenTest<CustomLanguageCreationVC, CLPages> {
 protected:
-  LanguageCreatorTest()
-      : storyboard_(platform::ui::Bundle::registerBundle("test.language.creator")
-                        .addStoryboard(std::make_unique<platform::ui::Storyboard>("Main"))) {
-    addCreatorScenes(storyboard_);
-    root().setRestorationIdentifier("testRoot");
-  }
+  LanguageCreatorTest() : CreatorScreenTest("test.language.creator") {}
 
   /// A creator presented full screen, as the list opens it; `record` is the language to edit.
   CustomLanguageCreationVC& open(UVLObjectPtr record = nullptr) {
-    navigation_ = storyboard_.instantiate(scene::languageCreatorNavigation);
-    creator_ = dynamic_cast<CustomLanguageCreationVC*>(navigation_->topViewController());
-    creator_->receive(opener_, std::move(record));
-    navigation_->setModalPresentationStyle(platform::ui::ModalPresentationStyle::fullScreen);
-    present(navigation_);
-    return *creator_;
+    return openCreator(scene::languageCreatorNavigation, opener_, std::move(record));
   }
 
-  bool isOpen() { return root().presentedViewController() != nullptr; }
-
-  void goTo(CLPages page) {
-    creator_->goToPage(std::string(page.rawValue()));
-    settle();
-  }
-
-  vlo::VLOPage& page(CLPages page) { return *creator_->vloPages->getPageAt(page.index()); }
-  platform::ui::TextField& nameField() {
-    return *platform::ui::findSubview<vlo::VLOTextfieldPane>(page(CLPages::name))->textfield;
-  }
+  platform::ui::TextField& nameField() { return *pane<vlo::VLOTextfieldPane>(CLPages::name).textfield; }
   platform::ui::TextView& descriptionBox() {
-    return *platform::ui::findSubview<vlo::VLOTextboxPane>(page(CLPages::description))->textbox;
+    return *pane<vlo::VLOTextboxPane>(CLPages::description).textbox;
   }
 
   /// Sets the working values as typing would and writes them into the panes.
@@ -104,24 +76,6 @@ protected:
     creator_->values.name = name;
     creator_->values.additionalInformation = description;
     creator_->fillPanes();
-  }
-
-  void save() {
-    creator_->validateCreation();
-    settle();
-  }
-
-  /// The alert that shows `text`; null when none does.
-  QuorinAlert* alertShowing(std::string_view text) {
-    for (platform::ui::View* view = find(text); view != nullptr; view = view->superview())
-      if (auto* alert = dynamic_cast<QuorinAlert*>(view)) return alert;
-    return nullptr;
-  }
-
-  void press(QuorinAlert* alert, QuorinAlertButton button) {
-    ASSERT_NE(alert, nullptr);
-    alert->view->buttons->buttonPressed(alert->view->buttons->button(button));
-    settle();
   }
 
   std::vector<std::string> storedNames() {
@@ -133,7 +87,7 @@ protected:
   }
 
   std::vector<std::string> reviewCard() {
-    auto* review = platform::ui::findSubview<vlo::VLOReviewPane>(page(CLPages::review));
+    auto* review = &pane<vlo::VLOReviewPane>(CLPages::review);
     std::vector<std::string> card;
     for (platform::ui::View* part : review->card->group(vlo::VLOCardState::long_))
       if (auto* label = dynamic_cast<platform::ui::Label*>(part)) card.push_back(label->text());
@@ -146,12 +100,7 @@ protected:
     settle();
   }
 
-  testing::ScopedStore store_;
   std::shared_ptr<Opener> opener_ = std::make_shared<Opener>();
-  QTemporaryDir folder_;
-  platform::ui::Storyboard& storyboard_;
-  std::shared_ptr<platform::ui::NavigationController> navigation_;
-  CustomLanguageCreationVC* creator_ = nullptr;
 };
 
 TEST_F(LanguageCreatorTest, ShowsItsFivePagesWithTheirQuestionsAndButtons) {
@@ -182,7 +131,7 @@ TEST_F(LanguageCreatorTest, ShowsItsFivePagesWithTheirQuestionsAndButtons) {
 
 TEST_F(LanguageCreatorTest, TypingAndSavingStoresTheLanguageOnceAndTellsTheOpener) {
   CustomLanguageCreationVC& creator = open();
-  platform::ui::findSubview<vlo::VLOTextfieldPane>(page(CLPages::name))->startEditing();
+  pane<vlo::VLOTextfieldPane>(CLPages::name).startEditing();
   settle();
   type("  Deep Gnomish  \n");
   settle();
@@ -358,19 +307,7 @@ TEST_F(LanguageCreatorTest, ARestartReopensTheCreatorFilled) {
   open(UVLLanguage{true, std::nullopt, gnollish}.asObject());
   fill("Gnollish Pidgin", "Yips and trade words.");
   goTo(CLPages::tags);
-  const std::filesystem::path file = std::filesystem::path(folder_.path().toStdString()) / "restoration.json";
-  ASSERT_TRUE(platform::ui::StateRestoration(file).save(root()));
-  EXPECT_TRUE(gnollish->isEditing());
-
-  openWindow(platform::ui::testing::ScreenSize::tablet);
-  navigation_.reset();
-  store_.reopen();
-  root().setRestorationIdentifier("testRoot");
-  platform::ui::StateRestoration(file).restore(root());
-  settle();
-  auto* navigation = dynamic_cast<platform::ui::NavigationController*>(root().presentedViewController());
-  ASSERT_NE(navigation, nullptr);
-  creator_ = dynamic_cast<CustomLanguageCreationVC*>(navigation->topViewController());
+  creator_ = restart([&] { EXPECT_TRUE(gnollish->isEditing()); });
   ASSERT_NE(creator_, nullptr);
   EXPECT_EQ(creator_->values.name, "Gnollish Pidgin");
   EXPECT_EQ(nameField().text(), "Gnollish Pidgin");
@@ -391,15 +328,8 @@ TEST_F(LanguageCreatorTest, AStaleEditMarkIsNeverAdopted) {
   ASSERT_TRUE(CoreDataStack::saveContext());
   open();
   fill("Goblin Cant");
-  const std::filesystem::path file = std::filesystem::path(folder_.path().toStdString()) / "restoration.json";
-  ASSERT_TRUE(platform::ui::StateRestoration(file).save(root()));
-  openWindow(platform::ui::testing::ScreenSize::tablet);
-  root().setRestorationIdentifier("testRoot");
-  platform::ui::StateRestoration(file).restore(root());
-  settle();
-  auto* navigation = dynamic_cast<platform::ui::NavigationController*>(root().presentedViewController());
-  ASSERT_NE(navigation, nullptr);
-  creator_ = dynamic_cast<CustomLanguageCreationVC*>(navigation->topViewController());
+  creator_ = restart({}, Store::kept);
+  ASSERT_NE(creator_, nullptr);
   EXPECT_EQ(creator_->previous, nullptr);
   EXPECT_TRUE(clearEditingMarks());
   EXPECT_FALSE(abandoned->isEditing());

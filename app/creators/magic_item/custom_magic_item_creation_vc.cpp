@@ -701,7 +701,7 @@ void CustomMagicItemCreationVC::VLOListPanePressedFor(vlo::VLOListPane& pane, st
   if (isPage(pane, "properties") && index >= 0 && index < std::ssize(properties))
     return showPropertyCard(index);
   if (!isPage(pane, "cost")) return;
-  if (costList().press(index)) askCostAmount();
+  if (costList().press(index)) askCreatorCostAmount(*this, costList());
   reloadListPane("cost", true);
 }
 
@@ -713,17 +713,6 @@ void CustomMagicItemCreationVC::VLOListPaneDetailPressedFor(vlo::VLOListPane& pa
   if (!isPage(pane, "properties") || index < 0 || index >= std::ssize(properties)) return;
   properties.erase(properties.begin() + index);
   reloadListPane("properties", true);
-}
-
-// The question names the item's own kind of content.
-void CustomMagicItemCreationVC::askCostAmount() {
-  costList().askAmount(navigationController(), kind().creationName,
-                       [this, self = weak_from_this()](std::optional<std::int64_t> typed) {
-                         laterWhileAlive(self, [this, typed] {
-                           if (costList().take(typed, navigationController(), kind().creationName))
-                             reloadListPane("cost", true);
-                         });
-                       });
 }
 
 // Templates.

@@ -80,7 +80,6 @@ public:
   void applyTemplate(const UVLMagicItem& item);
   /// The base-item page's control takes the colour of the kind the item is built on.
   platform::graphics::Color VLOPagePageControlColorFor(std::int64_t pageIndex) override;
-  void askCostAmount();
 
   std::optional<std::int64_t> VLOListPaneNumberOfItems(vlo::VLOListPane& pane) override;
   std::optional<vlo::VLOListPaneItem> VLOListPaneItemFor(vlo::VLOListPane& pane, std::int64_t index) override;

@@ -6,12 +6,9 @@
 #include "app/creators/magic_item/custom_magic_item_creation_vc.h"
 
 #include "alert/quorin_alert.h"
-#include "alert/quorin_alert_button_view.h"
-#include "alert/quorin_alert_view.h"
 #include "app/creators/creator_scenes.h"
-#include "app/creators/creator_storyboard.h"
+#include "app/creators/creator_screen_test_fixture.h"
 #include "app/creators/magic_item/create_magic_item_coder_object.h"
-#include "app/store/testing/scoped_store.h"
 #include "app/store/testing/stored_records.h"
 #include "app/universal/creator_pages/cmi_pages.h"
 #include "app/universal/equipment/uvl_armor.h"
@@ -27,15 +24,10 @@
 #include "pages/vlo_pages.h"
 #include "pages/vlo_picker_pane.h"
 #include "pages/vlo_textfield_pane.h"
-#include "platform/ui/bundle.h"
 #include "platform/ui/navigation_controller.h"
-#include "platform/ui/state_restoration.h"
-#include "platform/ui/storyboard.h"
 #include "platform/ui/subview_search.h"
-#include "platform/ui/testing/screen_test_fixture.h"
 #include "platform/ui/text_field.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -76,56 +68,12 @@ const UVLWeapon& builtInWeapon(std::size_t index) {
   return weapons.at(index);
 }
 
-class MagicItemCreatorTest : public platform::ui::testing::ScreenTest {
+class MagicItemCreatorTest : public testing::CreatorScreenTest<CustomMagicItemCreationVC, CMIPages> {
 protected:
-  MagicItemCreatorTest()
-      : storyboard_(platform::ui::Bundle::registerBundle("test.magic.item.creator")
-                        .addStoryboard(std::make_unique<platform::ui::Storyboard>("Main"))) {
-    addCreatorScenes(storyboard_);
-    root().setRestorationIdentifier("testRoot");
-  }
+  MagicItemCreatorTest() : CreatorScreenTest("test.magic.item.creator") {}
 
   CustomMagicItemCreationVC& open(UVLObjectPtr record = nullptr) {
-    navigation_ = storyboard_.instantiate(scene::magicItemCreatorNavigation);
-    creator_ = dynamic_cast<CustomMagicItemCreationVC*>(navigation_->topViewController());
-    creator_->receive(opener_, std::move(record));
-    navigation_->setModalPresentationStyle(platform::ui::ModalPresentationStyle::fullScreen);
-    present(navigation_);
-    return *creator_;
-  }
-
-  vlo::VLOPage& page(CMIPages shown) { return *creator_->vloPages->getPageAt(shown.index()); }
-  template <class Pane>
-  Pane& paneOf(CMIPages shown) {
-    return *platform::ui::findSubview<Pane>(page(shown));
-  }
-  void goTo(CMIPages shown) {
-    creator_->goToPage(std::string(shown.rawValue()));
-    settle();
-  }
-  QuorinAlert* alertShowing(std::string_view text) {
-    for (platform::ui::View* view = find(text); view != nullptr; view = view->superview())
-      if (auto* alert = dynamic_cast<QuorinAlert*>(view)) return alert;
-    return nullptr;
-  }
-  void press(QuorinAlert* alert, QuorinAlertButton button) {
-    ASSERT_NE(alert, nullptr);
-    alert->view->buttons->buttonPressed(alert->view->buttons->button(button));
-    settle();
-  }
-  std::vector<std::string> shownTitles() {
-    std::vector<std::string> titles;
-    for (std::size_t index = 0; index < creator_->pages().size(); ++index)
-      if (creator_->vloPages->visibility[index]) titles.push_back(creator_->pages()[index].title);
-    return titles;
-  }
-  void pick(CMIPages shown, std::int64_t row) {
-    creator_->VLOPickerPaneDidSelect(paneOf<vlo::VLOPickerPane>(shown), row);
-    settle();
-  }
-  void save() {
-    creator_->validateCreation();
-    settle();
+    return openCreator(scene::magicItemCreatorNavigation, opener_, std::move(record));
   }
   CustomPMagicItem* storeMagicItem(const std::string& name, std::int64_t bonus) {
     MagicItemValues kept;
@@ -136,12 +84,7 @@ protected:
     return *mastermind(nullptr, kept);
   }
 
-  testing::ScopedStore store_;
   std::shared_ptr<MagicItemOpener> opener_ = std::make_shared<MagicItemOpener>();
-  QTemporaryDir folder_;
-  platform::ui::Storyboard& storyboard_;
-  std::shared_ptr<platform::ui::NavigationController> navigation_;
-  CustomMagicItemCreationVC* creator_ = nullptr;
 };
 
 TEST_F(MagicItemCreatorTest, EachKindShowsItsPagesAndTheBaseItemCardFollowsTheChoice) {
@@ -326,7 +269,7 @@ TEST_F(MagicItemCreatorTest, EditingKeepsItsOwnNameAndATemplateBringsItsValuesBu
   piece.type = quorin::DnDEquipmentType::magicItem;
   piece.magicItem = UVLMagicItem{true, std::nullopt, stored};
   open(UVLObject::make(piece));
-  EXPECT_EQ(paneOf<vlo::VLOTextfieldPane>(CMIPages::name).textfield->text(), "Ember Whip");
+  EXPECT_EQ(pane<vlo::VLOTextfieldPane>(CMIPages::name).textfield->text(), "Ember Whip");
   EXPECT_TRUE(creator_->isAnyVariant);
   creator_->name = "ice lash";
   save();
@@ -374,18 +317,7 @@ TEST_F(MagicItemCreatorTest, ARestartBringsBackBaseWeaponsOfTheirOwnKindAndTheCo
   creator_->rarity = DnDRarity::legendary;
   creator_->fillPanes();
   goTo(CMIPages::properties);
-  const std::filesystem::path file = std::filesystem::path(folder_.path().toStdString()) / "restoration.json";
-  ASSERT_TRUE(platform::ui::StateRestoration(file).save(root()));
-
-  openWindow(platform::ui::testing::ScreenSize::tablet);
-  navigation_.reset();
-  store_.reopen();
-  root().setRestorationIdentifier("testRoot");
-  platform::ui::StateRestoration(file).restore(root());
-  settle();
-  auto* navigation = dynamic_cast<platform::ui::NavigationController*>(root().presentedViewController());
-  ASSERT_NE(navigation, nullptr);
-  creator_ = dynamic_cast<CustomMagicItemCreationVC*>(navigation->topViewController());
+  creator_ = restart();
   ASSERT_NE(creator_, nullptr);
   EXPECT_EQ(creator_->name, "Sunsword");
   ASSERT_EQ(creator_->baseWeapons.size(), 1U);

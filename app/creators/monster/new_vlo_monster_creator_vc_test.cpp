@@ -6,17 +6,14 @@
 
 #include "alert/quorin_alert.h"
 #include "alert/quorin_alert_button_cell_state.h"
-#include "alert/quorin_alert_button_view.h"
-#include "alert/quorin_alert_view.h"
 #include "app/creators/creator_scenes.h"
-#include "app/creators/creator_storyboard.h"
+#include "app/creators/creator_screen_test_fixture.h"
 #include "app/creators/monster/create_monster_coder_object.h"
 #include "app/services/encounters/encounter_monster_values.h"
 #include "app/services/filters/vl_filter_monsters.h"
 #include "app/services/initiative/initiative_participant.h"
 #include "app/services/initiative/participant_store.h"
 #include "app/store/core_data_stack.h"
-#include "app/store/testing/scoped_store.h"
 #include "app/store/testing/stored_records.h"
 #include "app/universal/monsters/monster_lists.h"
 #include "app/universal/monsters/uvl_monster.h"
@@ -36,20 +33,15 @@
 #include "pages/vlo_wrapping_list_pane.h"
 #include "platform/services/file_dialogs.h"
 #include "platform/services/testing/scripted_file_dialogs.h"
-#include "platform/ui/bundle.h"
 #include "platform/ui/image_view.h"
 #include "platform/ui/keyed_coder.h"
 #include "platform/ui/label.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/stack_view.h"
-#include "platform/ui/state_restoration.h"
-#include "platform/ui/storyboard.h"
 #include "platform/ui/subview_search.h"
-#include "platform/ui/testing/screen_test_fixture.h"
 #include "platform/ui/text_field.h"
 
 #include <QImage>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -107,37 +99,21 @@ CustomPMonster* storeTestMonster(const std::string& name, const std::string& rac
   return stored.ok() ? *stored : nullptr;
 }
 
-class MonsterCreatorTest : public platform::ui::testing::ScreenTest {
+class MonsterCreatorTest : public testing::CreatorScreenTest<NewVLOMonsterCreatorVC, MPages> {
 protected:
-  MonsterCreatorTest()
-      : storyboard_(platform::ui::Bundle::registerBundle("test.monster.creator")
-                        .addStoryboard(std::make_unique<platform::ui::Storyboard>("Main"))) {
-    addCreatorScenes(storyboard_);
-    root().setRestorationIdentifier("testRoot");
-  }
+  MonsterCreatorTest() : CreatorScreenTest("test.monster.creator") {}
 
   NewVLOMonsterCreatorVC& open(UVLObjectPtr record = nullptr) {
-    navigation_ = storyboard_.instantiate(scene::monsterCreatorNavigation);
-    creator_ = dynamic_cast<NewVLOMonsterCreatorVC*>(navigation_->topViewController());
-    creator_->receive(opener_, std::move(record));
-    creator_->delegate = parent_;
-    navigation_->setModalPresentationStyle(platform::ui::ModalPresentationStyle::fullScreen);
-    present(navigation_);
-    return *creator_;
+    return openCreator(scene::monsterCreatorNavigation, opener_, std::move(record),
+                       [this](NewVLOMonsterCreatorVC& creator) { creator.delegate = parent_; });
   }
 
-  bool isOpen() { return root().presentedViewController() != nullptr; }
   void close() {
     root().dismiss(false);
     settle();
   }
 
-  /// `seconds`: a page turn across many pages scrolls for a while; pictures wait for it to end.
-  void goTo(MPages page, double seconds = 1) {
-    creator_->goToPage(std::string(page.rawValue()));
-    settle(seconds);
-  }
-
+  // Any pane of a page: the creator looks up only the kinds its own code asks for.
   template <class Pane>
   Pane& pane(MPages page) {
     auto* found = platform::ui::findSubview<Pane>(*creator_->vloPages->getPageAt(page.index()));
@@ -168,23 +144,6 @@ protected:
     settle();
   }
 
-  void save() {
-    creator_->validateCreation();
-    settle();
-  }
-
-  QuorinAlert* alertShowing(std::string_view text) {
-    for (platform::ui::View* view = find(text); view != nullptr; view = view->superview())
-      if (auto* alert = dynamic_cast<QuorinAlert*>(view)) return alert;
-    return nullptr;
-  }
-
-  void press(QuorinAlert* alert, QuorinAlertButton button) {
-    ASSERT_NE(alert, nullptr);
-    alert->view->buttons->buttonPressed(alert->view->buttons->button(button));
-    settle();
-  }
-
   void pressPageButton(MPages page, vlo::VLOPageButton button) {
     creator_->VLOPagesButtonPressed(page.index(), button);
     settle();
@@ -198,13 +157,8 @@ protected:
     return titles;
   }
 
-  testing::ScopedStore store_;
   std::shared_ptr<MonsterOpener> opener_ = std::make_shared<MonsterOpener>();
   std::shared_ptr<MonsterParent> parent_ = std::make_shared<MonsterParent>();
-  QTemporaryDir folder_;
-  platform::ui::Storyboard& storyboard_;
-  std::shared_ptr<platform::ui::NavigationController> navigation_;
-  NewVLOMonsterCreatorVC* creator_ = nullptr;
 };
 
 TEST_F(MonsterCreatorTest, ShowsItsPagesInTheirOrderWithTheirButtons) {
@@ -576,18 +530,7 @@ TEST_F(MonsterCreatorTest, ARestartReopensTheCreatorWithEveryValue) {
   creator.isUsingCustomRace = true;
   creator.tempImage = platform::graphics::Image(QImage(8, 8, QImage::Format_RGB32));
   creator.pictureDidChange = true;
-  const std::filesystem::path file = std::filesystem::path(folder_.path().toStdString()) / "restoration.json";
-  ASSERT_TRUE(platform::ui::StateRestoration(file).save(root()));
-
-  openWindow(platform::ui::testing::ScreenSize::tablet);
-  navigation_.reset();
-  store_.reopen();
-  root().setRestorationIdentifier("testRoot");
-  platform::ui::StateRestoration(file).restore(root());
-  settle();
-  auto* navigation = dynamic_cast<platform::ui::NavigationController*>(root().presentedViewController());
-  ASSERT_NE(navigation, nullptr);
-  creator_ = dynamic_cast<NewVLOMonsterCreatorVC*>(navigation->topViewController());
+  creator_ = restart();
   ASSERT_NE(creator_, nullptr);
   EXPECT_EQ(creator_->tempName, "Cave Drake Elder");
   EXPECT_EQ(creator_->tempBonusActions.size(), 2U);

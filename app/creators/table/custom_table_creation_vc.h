@@ -15,10 +15,6 @@
 #include <string>
 #include <vector>
 
-namespace quorin_alert {
-class QuorinAlert;
-}
-
 namespace velmora {
 
 class CustomTableCreationVC : public CreatorScreen,
@@ -38,8 +34,6 @@ public:
   std::vector<quorin::VLRow> tempRows;
   bool isEditing() const { return order_.previous != nullptr; }
 
-  /// "33.3% - text" for each cell of the row, "None" for a blank text.
-  std::vector<std::string> columnTexts(std::size_t row) const;
   /// The width a new cell takes: what is left of the row's 12, or 1 when that is no width.
   static quorin::VLTableSize remainingColumnSize(const std::vector<quorin::VLTableSize>& widths);
 
@@ -77,13 +71,6 @@ protected:
 private:
   void rowsChanged();
   CreatorTableRows tableRows();
-  std::vector<std::string> rowOptions(std::size_t row) const;
-  void showRowColumns(std::size_t row, quorin_alert::QuorinAlert* options);
-  void showColumn(std::size_t row, std::size_t column, quorin_alert::QuorinAlert* columns,
-                  quorin_alert::QuorinAlert* options);
-  void showNewColumn(std::size_t row, quorin_alert::QuorinAlert* columns, quorin_alert::QuorinAlert* options);
-  void askContent(const std::string& value, std::function<void(std::string)> entered);
-  void askSize(std::function<void(quorin::VLTableSize)> chosen);
 
   TableEffectOrder order_;
   bool restored_ = false;

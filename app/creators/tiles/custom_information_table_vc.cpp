@@ -1,8 +1,8 @@
 #include "app/creators/tiles/custom_information_table_vc.h"
 
 #include "alert/quorin_alert.h"
-#include "app/creators/tiles/information_table_row_alerts.h"
 #include "app/ui/creator/creator_alerts.h"
+#include "app/ui/creator/creator_table_row_alerts.h"
 #include "app/ui/creator/creator_table_rows.h"
 #include "app/ui/nvl_table_alert.h"
 #include "app/ui/screen_colors.h"
@@ -17,7 +17,6 @@
 #include "platform/ui/subview_search.h"
 
 #include <memory>
-#include <numeric>
 #include <utility>
 
 namespace velmora {
@@ -25,7 +24,6 @@ namespace velmora {
 namespace {
 
 using platform::foundation::log;
-using quorin::VLTableSize;
 using quorin_alert::QuorinAlertButton;
 
 std::string informationTableKey(DMSITPages page) {
@@ -39,16 +37,6 @@ vlo::VLOListPane* informationTableList(vlo::VLOPages* form) {
 }
 
 } // namespace
-
-VLTableSize sizeForNewColumn(const std::vector<VLTableSize>& sizes) {
-  const double left = std::accumulate(sizes.begin(), sizes.end(), 12.0,
-                                      [](double sum, VLTableSize size) { return sum - size.rawValue(); });
-  if (left <= 0) {
-    log("no space left");
-    return VLTableSize::VL1;
-  }
-  return VLTableSize::actions{}.getTableSizeFrom(left).value_or(VLTableSize::VL1);
-}
 
 CustomInformationTableVC::CustomInformationTableVC()
     : TileCreatorScreenOf({"Information Table", kCreationColor, quorin::DuDIvozar::barbarianCrimson}) {}
@@ -128,12 +116,8 @@ void CustomInformationTableVC::fillOwnPanes() {
 }
 
 std::vector<std::string> CustomInformationTableVC::columnDescriptions(std::size_t rowIndex) const {
-  std::vector<std::string> descriptions;
-  if (rowIndex >= tempRows.size()) return descriptions;
-  for (const auto& entry : tempRows[rowIndex].entries)
-    descriptions.push_back(entry->size().readablePercentage() + " - " +
-                           quorin::nonBlank(entry->value(), "None"));
-  return descriptions;
+  return rowIndex < tempRows.size() ? creatorTableColumnTexts(tempRows[rowIndex])
+                                    : std::vector<std::string>{};
 }
 
 void CustomInformationTableVC::reloadRowList() {
@@ -166,7 +150,7 @@ void CustomInformationTableVC::showTable(const std::string& title,
 
 void CustomInformationTableVC::editRow(std::size_t rowIndex) {
   log("look at details for row : " + std::to_string(rowIndex));
-  showInformationTableRowAlert(*this, rowIndex);
+  showCreatorTableRowAlert(tableRows(), rowIndex, {});
 }
 
 CreatorTableRows CustomInformationTableVC::tableRows() {

@@ -70,8 +70,4 @@ private:
   CreatorTableRows tableRows();
 };
 
-/// The width proposed for a new column after `sizes`: what is left of 12 twelfths when that is a
-/// width a cell may have, else 1/12 (also when nothing is left).
-quorin::VLTableSize sizeForNewColumn(const std::vector<quorin::VLTableSize>& sizes);
-
 } // namespace velmora

@@ -13,6 +13,7 @@
 #include "app/store/core_data_stack.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/testing/stored_records.h"
+#include "app/ui/creator/creator_table_row_alerts.h"
 #include "app/universal/object/uvl_object.h"
 #include "app/universal/stored_effects/stored_table_rows.h"
 #include "platform/foundation/log.h"

@@ -393,7 +393,7 @@ void CustomWeaponCreationVC::VLOListPanePressedFor(vlo::VLOListPane& pane, std::
   }
   if (isPage(pane, "properties")) return showPropertyInfo(static_cast<std::size_t>(index));
   if (!isPage(pane, "cost")) return;
-  if (costList().press(index)) askCostAmount();
+  if (costList().press(index)) askCreatorCostAmount(*this, costList());
   reloadListPane("cost", true);
 }
 
@@ -417,16 +417,6 @@ void CustomWeaponCreationVC::confirmClear(const std::string& message, std::funct
              [self = weak_from_this(), clear = std::move(clear)](QuorinAlertButton answer) {
                if (answer == QuorinAlertButton::doubleTextRight) laterWhileAlive(self, clear);
              });
-}
-
-void CustomWeaponCreationVC::askCostAmount() {
-  costList().askAmount(navigationController(), kind().creationName,
-                       [this, self = weak_from_this()](std::optional<std::int64_t> typed) {
-                         laterWhileAlive(self, [this, typed] {
-                           if (costList().take(typed, navigationController(), kind().creationName))
-                             reloadListPane("cost", true);
-                         });
-                       });
 }
 
 void CustomWeaponCreationVC::editDamageRoll(std::optional<std::size_t> index) {

@@ -53,7 +53,6 @@ public:
   void applyTemplate(const UVLWeapon& weapon);
   /// The complexity at `row`; a firearm makes the weapon ranged and hides the range page.
   void chooseComplexity(quorin::DnDWeaponComplexity chosen);
-  void askCostAmount();
   /// The alert of the property at `index`: its rules text and details, remove, and edit details.
   void showPropertyInfo(std::size_t index);
   void showPropertyPicker();

@@ -6,13 +6,10 @@
 #include "app/creators/weapon/custom_weapon_creation_vc.h"
 
 #include "alert/quorin_alert.h"
-#include "alert/quorin_alert_button_view.h"
-#include "alert/quorin_alert_view.h"
 #include "app/creators/creator_scenes.h"
-#include "app/creators/creator_storyboard.h"
+#include "app/creators/creator_screen_test_fixture.h"
 #include "app/creators/weapon/create_weapon_coder_object.h"
 #include "app/creators/weapon/weapon_property_texts.h"
-#include "app/store/testing/scoped_store.h"
 #include "app/store/testing/stored_records.h"
 #include "app/universal/creator_pages/cw_pages.h"
 #include "app/universal/equipment/uvl_equipment.h"
@@ -26,16 +23,11 @@
 #include "pages/vlo_picker_pane.h"
 #include "pages/vlo_textfield_pane.h"
 #include "platform/foundation/text.h"
-#include "platform/ui/bundle.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/picker_view.h"
-#include "platform/ui/state_restoration.h"
-#include "platform/ui/storyboard.h"
 #include "platform/ui/subview_search.h"
-#include "platform/ui/testing/screen_test_fixture.h"
 #include "platform/ui/text_field.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -190,58 +182,21 @@ TEST(CreateWeaponCoderObject, KeepsTheListsAndRefusesARecordWithoutOne) {
   EXPECT_FALSE(CreateWeaponCoderObject::parse(""));
 }
 
-class WeaponCreatorTest : public platform::ui::testing::ScreenTest {
+class WeaponCreatorTest : public testing::CreatorScreenTest<CustomWeaponCreationVC, CWPages> {
 protected:
-  WeaponCreatorTest()
-      : storyboard_(platform::ui::Bundle::registerBundle("test.weapon.creator")
-                        .addStoryboard(std::make_unique<platform::ui::Storyboard>("Main"))) {
-    addCreatorScenes(storyboard_);
-    root().setRestorationIdentifier("testRoot");
-  }
+  WeaponCreatorTest() : CreatorScreenTest("test.weapon.creator") {}
 
   CustomWeaponCreationVC& open(UVLObjectPtr record = nullptr) {
-    navigation_ = storyboard_.instantiate(scene::weaponCreatorNavigation);
-    creator_ = dynamic_cast<CustomWeaponCreationVC*>(navigation_->topViewController());
-    creator_->receive(opener_, std::move(record));
-    navigation_->setModalPresentationStyle(platform::ui::ModalPresentationStyle::fullScreen);
-    present(navigation_);
-    return *creator_;
-  }
-
-  vlo::VLOPage& page(CWPages shown) { return *creator_->vloPages->getPageAt(shown.index()); }
-  template <class Pane>
-  Pane& paneOf(CWPages shown) {
-    return *platform::ui::findSubview<Pane>(page(shown));
-  }
-  void goTo(CWPages shown) {
-    creator_->goToPage(std::string(shown.rawValue()));
-    settle();
-  }
-  QuorinAlert* alertShowing(std::string_view text) {
-    for (platform::ui::View* view = find(text); view != nullptr; view = view->superview())
-      if (auto* alert = dynamic_cast<QuorinAlert*>(view)) return alert;
-    return nullptr;
-  }
-  void press(QuorinAlert* alert, QuorinAlertButton button) {
-    ASSERT_NE(alert, nullptr);
-    alert->view->buttons->buttonPressed(alert->view->buttons->button(button));
-    settle();
+    return openCreator(scene::weaponCreatorNavigation, opener_, std::move(record));
   }
   std::vector<std::string> rows(CWPages shown) {
-    auto& list = paneOf<vlo::VLOListPane>(shown);
+    auto& list = pane<vlo::VLOListPane>(shown);
     std::vector<std::string> titles;
     for (std::int64_t row = 0; row < creator_->VLOListPaneNumberOfItems(list).value_or(0); ++row) {
       const auto item = creator_->VLOListPaneItemFor(list, row);
       titles.push_back(item->title + (item->icon ? " / icon" : ""));
     }
     return titles;
-  }
-  std::size_t shownPages() {
-    return static_cast<std::size_t>(std::ranges::count(creator_->vloPages->visibility, true));
-  }
-  void pick(CWPages shown, std::int64_t row) {
-    creator_->VLOPickerPaneDidSelect(paneOf<vlo::VLOPickerPane>(shown), row);
-    settle();
   }
   void chooseInPicker(const std::vector<DnDWeaponProperties>& chosen) {
     creator_->showPropertyPicker();
@@ -256,17 +211,8 @@ protected:
     picker->confirmActions();
     settle();
   }
-  void save() {
-    creator_->validateCreation();
-    settle();
-  }
 
-  testing::ScopedStore store_;
   std::shared_ptr<WeaponOpener> opener_ = std::make_shared<WeaponOpener>();
-  QTemporaryDir folder_;
-  platform::ui::Storyboard& storyboard_;
-  std::shared_ptr<platform::ui::NavigationController> navigation_;
-  CustomWeaponCreationVC* creator_ = nullptr;
 };
 
 TEST_F(WeaponCreatorTest, ShowsThirteenPagesAndAFirearmIsRangedWithoutItsRangePage) {
@@ -275,7 +221,7 @@ TEST_F(WeaponCreatorTest, ShowsThirteenPagesAndAFirearmIsRangedWithoutItsRangePa
          {platform::ui::testing::ScreenSize::tablet, platform::ui::testing::ScreenSize::phone}) {
       openWindow(size, style);
       open();
-      EXPECT_EQ(shownPages(), 13U);
+      EXPECT_EQ(shownPages().size(), 13U);
       EXPECT_TRUE(shows("What is the name of your custom weapon?"));
       const std::string suffix = std::string(style == platform::ui::InterfaceStyle::dark ? "dark" : "light") +
                                  (size == platform::ui::testing::ScreenSize::phone ? "_phone" : "_tablet");
@@ -288,11 +234,11 @@ TEST_F(WeaponCreatorTest, ShowsThirteenPagesAndAFirearmIsRangedWithoutItsRangePa
   pick(CWPages::complexity, 2);
   EXPECT_EQ(creator_->complexity, DnDWeaponComplexity(DnDWeaponComplexity::firearm));
   EXPECT_EQ(creator_->range, DnDWeaponRange(DnDWeaponRange::ranged));
-  EXPECT_EQ(paneOf<vlo::VLOPickerPane>(CWPages::range).picker->selectedRowInComponent(0), 1);
-  EXPECT_EQ(shownPages(), 12U);
+  EXPECT_EQ(pane<vlo::VLOPickerPane>(CWPages::range).picker->selectedRowInComponent(0), 1);
+  EXPECT_EQ(shownPages().size(), 12U);
   EXPECT_FALSE(creator_->visibleIndex("range"));
   pick(CWPages::complexity, 1);
-  EXPECT_EQ(shownPages(), 13U);
+  EXPECT_EQ(shownPages().size(), 13U);
   EXPECT_EQ(creator_->range, DnDWeaponRange(DnDWeaponRange::ranged));
   goTo(CWPages::review);
   EXPECT_TRUE(shows("Simple Ranged"));
@@ -319,7 +265,7 @@ TEST_F(WeaponCreatorTest, PropertiesAskForTheirDetailsAndAnIncompleteOneRefusesT
   EXPECT_TRUE(storedRecords<CustomPWeapon>().empty());
 
   // The range row's alert: its pencil asks for both distances.
-  creator_->VLOListPanePressedFor(paneOf<vlo::VLOListPane>(CWPages::properties), 0);
+  creator_->VLOListPanePressedFor(pane<vlo::VLOListPane>(CWPages::properties), 0);
   settle();
   const std::string rangeAlert =
       DnDWeaponProperties(DnDWeaponProperties::range).description() + "\r\nRange : \u274C ft. / \u274C ft.";
@@ -335,7 +281,7 @@ TEST_F(WeaponCreatorTest, PropertiesAskForTheirDetailsAndAnIncompleteOneRefusesT
   EXPECT_EQ(rows(CWPages::properties)[0], "\u2705 Range (30 ft./ 120 ft.)");
 
   // The plain property's trailing icon removes it; versatile gets its die.
-  creator_->VLOListPaneDetailPressedFor(paneOf<vlo::VLOListPane>(CWPages::properties), 1);
+  creator_->VLOListPaneDetailPressedFor(pane<vlo::VLOListPane>(CWPages::properties), 1);
   creator_->values.standardProperties.versatileDice = std::make_shared<quorin::VLDice>(1, 10);
   creator_->values.damageDice = {weaponRoll(1, 8)};
   creator_->values.toHitAbilities = {DnDStats::strength};
@@ -369,7 +315,7 @@ TEST_F(WeaponCreatorTest, ATrashedPropertyLeavesNoDetailsBehindAndWeightsBelowZe
   open();
   creator_->values.standardProperties = everyDetail();
   creator_->fillPanes();
-  creator_->VLOListPanePressedFor(paneOf<vlo::VLOListPane>(CWPages::properties), 2);
+  creator_->VLOListPanePressedFor(pane<vlo::VLOListPane>(CWPages::properties), 2);
   settle();
   press(alertShowing(DnDWeaponProperties(DnDWeaponProperties::reload).description() +
                      "\r\n6 attack(s) before having to reload."),
@@ -379,7 +325,7 @@ TEST_F(WeaponCreatorTest, ATrashedPropertyLeavesNoDetailsBehindAndWeightsBelowZe
                   DnDWeaponProperties::special, DnDWeaponProperties::versatile});
   EXPECT_EQ(rows(CWPages::properties)[2], "\u274C Reload");
 
-  auto& weight = paneOf<vlo::VLONumberFieldPane>(CWPages::weight);
+  auto& weight = pane<vlo::VLONumberFieldPane>(CWPages::weight);
   creator_->VLONumberfieldPaneDidEndEditing(weight, 3.5);
   creator_->VLONumberfieldPaneDidEndEditing(weight, -2.5);
   settle();
@@ -436,7 +382,7 @@ TEST_F(WeaponCreatorTest, EditingShowsTheStoredWeaponKeepsItsOwnNameAndRefusesAn
   piece.type = quorin::DnDEquipmentType::weapon;
   piece.weapon = UVLWeapon{true, std::nullopt, stored};
   open(UVLObject::make(piece));
-  EXPECT_EQ(paneOf<vlo::VLOTextfieldPane>(CWPages::name).textfield->text(), "Sun Blade");
+  EXPECT_EQ(pane<vlo::VLOTextfieldPane>(CWPages::name).textfield->text(), "Sun Blade");
   EXPECT_EQ(creator_->complexity, DnDWeaponComplexity(DnDWeaponComplexity::simple));
   EXPECT_EQ(creator_->range, DnDWeaponRange(DnDWeaponRange::ranged));
   EXPECT_EQ(creator_->rarity, DnDRarity(DnDRarity::rare));
@@ -472,18 +418,7 @@ TEST_F(WeaponCreatorTest, ARestartKeepsEveryValueWithTagsAndSource) {
   creator_->sourceWrapper->source->customName = "Tempest Notes";
   creator_->fillPanes();
   goTo(CWPages::properties);
-  const std::filesystem::path file = std::filesystem::path(folder_.path().toStdString()) / "restoration.json";
-  ASSERT_TRUE(platform::ui::StateRestoration(file).save(root()));
-
-  openWindow(platform::ui::testing::ScreenSize::tablet);
-  navigation_.reset();
-  store_.reopen();
-  root().setRestorationIdentifier("testRoot");
-  platform::ui::StateRestoration(file).restore(root());
-  settle();
-  auto* navigation = dynamic_cast<platform::ui::NavigationController*>(root().presentedViewController());
-  ASSERT_NE(navigation, nullptr);
-  creator_ = dynamic_cast<CustomWeaponCreationVC*>(navigation->topViewController());
+  creator_ = restart();
   ASSERT_NE(creator_, nullptr);
   EXPECT_EQ(creator_->values.name, "Storm Bow");
   EXPECT_DOUBLE_EQ(creator_->values.weight, 2);

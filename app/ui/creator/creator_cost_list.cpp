@@ -1,6 +1,7 @@
 #include "app/ui/creator/creator_cost_list.h"
 
 #include "app/ui/creator/creator_alerts.h"
+#include "app/ui/creator/creator_screen.h"
 #include "app/ui/screen_colors.h"
 #include "framework/look/zi_vu_zeri.h"
 #include "platform/foundation/text.h"
@@ -86,6 +87,16 @@ bool CreatorCost::take(std::optional<std::int64_t> typed, platform::ui::ViewCont
   }
   amount = *typed;
   return true;
+}
+
+void askCreatorCostAmount(CreatorScreen& creator, CreatorCost cost) {
+  cost.askAmount(creator.navigationController(), creator.kind().creationName,
+                 [&creator, cost, self = creator.weak_from_this()](std::optional<std::int64_t> typed) {
+                   laterWhileAlive(self, [&creator, cost, typed]() mutable {
+                     if (cost.take(typed, creator.navigationController(), creator.kind().creationName))
+                       creator.reloadListPane("cost", true);
+                   });
+                 });
 }
 
 } // namespace velmora

@@ -19,6 +19,8 @@ class ViewController;
 
 namespace velmora {
 
+class CreatorScreen;
+
 struct CreatorCost {
   std::int64_t& amount;
   quorin::DnDCurrency& currency;
@@ -43,6 +45,11 @@ struct CreatorCost {
   bool take(std::optional<std::int64_t> typed, platform::ui::ViewController* presenter,
             const std::string& kindWord);
 };
+
+/// The amount prompt of `creator`'s cost page, naming its kind: a taken amount reloads the page.
+/// The answer is taken on a later turn and only while the creator exists, whose working values
+/// `cost` refers to.
+void askCreatorCostAmount(CreatorScreen& creator, CreatorCost cost);
 
 /// The capitalised coin name ("Gold"), as the writers store it.
 std::string creatorCoinName(quorin::DnDCurrency coin);

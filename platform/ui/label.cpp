@@ -103,9 +103,12 @@ TextLines breakLines(const QString& text, const QFont& font, double width, std::
     // A wrapped line keeps the space it broke at; only what shows must fit, leading spaces
     // included (a title indented with spaces keeps its indent), and the width measured is the
     // width checked, so a label at its own size never cuts its text.
-    const double shown = metrics.horizontalAdvance(withoutTrailingSpace(line));
-    if (shown > width) line = metrics.elidedText(line, Qt::ElideRight, width);
-    result.width = std::max(result.width, metrics.horizontalAdvance(withoutTrailingSpace(line)));
+    double shown = metrics.horizontalAdvance(withoutTrailingSpace(line));
+    if (shown > width) {
+      line = metrics.elidedText(line, Qt::ElideRight, width);
+      shown = metrics.horizontalAdvance(withoutTrailingSpace(line));
+    }
+    result.width = std::max(result.width, shown); // a line that fits is measured once
   }
   return result;
 }

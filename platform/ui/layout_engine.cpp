@@ -357,7 +357,9 @@ const View* LayoutEngine::islandRootOf(const View* view) const {
 // Apart, the hidden subtree's layout neither depends on nor moves the rest: it is placed by its
 // frame and no constraint leaves it.
 void LayoutEngine::updateSolvedApart(View* view) {
-  const bool apart = view->isHidden() && view->superview() &&
+  const bool kept =
+      view->layoutRecord_ != kNoRecord && viewRecords_[view->layoutRecord_].keptInTreeWhileHidden;
+  const bool apart = view->isHidden() && view->superview() && !kept &&
                      view->translatesAutoresizingMaskIntoConstraints() && constraintsLeaving(view).empty();
   if (apart == (solvedApart_.count(view) > 0)) return;
   if (apart)
@@ -365,6 +367,11 @@ void LayoutEngine::updateSolvedApart(View* view) {
   else
     solvedApart_.erase(view);
   viewChangedTree(view);
+}
+
+void LayoutEngine::keepInTreeWhileHidden(View* view) {
+  viewRecord(view).keptInTreeWhileHidden = true;
+  updateSolvedApart(view);
 }
 
 void LayoutEngine::joinApartSubtrees(const ConstraintViews& views) {

@@ -57,6 +57,10 @@ public:
   void marginsChanged(View* view);
   /// Solves a hidden view apart from its tree, or with it again, as it is hidden or shown.
   void updateSolvedApart(View* view);
+  /// Keeps `view` in its tree's solve while it is hidden: a table's pooled cell is hidden and
+  /// shown again on every reload, and taking its constraints out and putting them back would
+  /// cost more than they weigh in its tree's solves, where nothing about them changes meanwhile.
+  void keepInTreeWhileHidden(View* view);
   /// Something about `view` changed that its tree's next solve must see.
   void treeChanged(const View* view);
   /// Runs the view's `updateConstraints` at the start of the next solve.
@@ -158,6 +162,7 @@ private:
     Location location; // no island while untracked
     /// The active constraints that mention the view.
     std::vector<LayoutConstraint*> constraints;
+    bool keptInTreeWhileHidden = false;
   };
   /// The views a constraint's terms mention, each once, in term order. Most constraints have one
   /// or two: those are kept in the record itself, which a solve reads anyway, not in a block apart.

@@ -10,6 +10,7 @@
 #include "platform/graphics/font.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/control.h"
+#include "platform/ui/layout_engine.h"
 #include "platform/ui/nib.h"
 #include "platform/ui/pan_gesture_recognizer.h"
 #include "platform/ui/tap_gesture_recognizer.h"
@@ -158,7 +159,7 @@ void TableView::prepareCells(const std::string& identifier, std::size_t count) {
     held += cell->reuseIdentifier() == identifier ? 1 : 0;
   for (; held < count; ++held) {
     TableViewCell* cell = (*builder)(identifier);
-    addSubview(cell); // owned by the table, as every cell it shows
+    adopt(cell);
     cell->setHidden(true);
     pooled.push_back(cell);
   }
@@ -168,6 +169,7 @@ TableViewCell* TableView::dequeueReusableCell(const std::string& identifier) {
   if (auto pooled = pool_.find(identifier); pooled != pool_.end() && !pooled->second.empty()) {
     TableViewCell* cell = pooled->second.back();
     pooled->second.pop_back();
+    pooledRows_.erase(cell);
     cell->prepareForReuse();
     return cell;
   }
@@ -175,12 +177,34 @@ TableViewCell* TableView::dequeueReusableCell(const std::string& identifier) {
   return nullptr;
 }
 
-TableViewCell* TableView::dequeueReusableCell(const std::string& identifier, IndexPath) {
+TableViewCell* TableView::dequeueReusableCell(const std::string& identifier, IndexPath indexPath) {
+  if (TableViewCell* cell = takeCellLastShownAt(identifier, indexPath)) return cell;
   if (TableViewCell* cell = dequeueReusableCell(identifier)) return cell;
   return new TableViewCell(identifier); // an unregistered identifier: a plain cell keeps the row usable
 }
 
-void TableView::enqueue(TableViewCell* cell) {
+TableViewCell* TableView::takeCellLastShownAt(const std::string& identifier, IndexPath row) {
+  const auto pooled = pool_.find(identifier);
+  if (pooled == pool_.end()) return nullptr;
+  std::vector<TableViewCell*>& cells = pooled->second;
+  const auto found = std::find_if(cells.rbegin(), cells.rend(), [&](const TableViewCell* cell) {
+    const auto shown = pooledRows_.find(cell);
+    return shown != pooledRows_.end() && shown->second == row;
+  });
+  if (found == cells.rend()) return nullptr;
+  TableViewCell* cell = *found;
+  cells.erase(std::next(found).base());
+  pooledRows_.erase(cell);
+  cell->prepareForReuse();
+  return cell;
+}
+
+void TableView::adopt(TableViewCell* cell) {
+  addSubview(cell); // owned by the table, as every cell it shows
+  LayoutEngine::shared().keepInTreeWhileHidden(cell);
+}
+
+void TableView::enqueue(TableViewCell* cell, std::optional<IndexPath> row) {
   if (cell->reuseIdentifier().empty()) {
     // Nothing can dequeue it again.
     cell->setHidden(true);
@@ -196,11 +220,16 @@ void TableView::enqueue(TableViewCell* cell) {
     cell->setHidden(true);
   }
   pool_[cell->reuseIdentifier()].push_back(cell);
+  if (row)
+    pooledRows_[cell] = *row;
+  else
+    pooledRows_.erase(cell);
 }
 
 void TableView::takeFromPool(TableViewCell* cell) {
   if (auto pooled = pool_.find(cell->reuseIdentifier()); pooled != pool_.end())
     std::erase(pooled->second, cell);
+  pooledRows_.erase(cell);
   if (std::erase(leaving_, cell) > 0) {
     Animator::shared().removeAllAnimations(*cell);
     cell->setAlpha(1);
@@ -214,7 +243,7 @@ void TableView::hideCellsLeftOver() {
 
 void TableView::recycleAllCells() {
   for (const auto& [indexPath, cell] : visible_)
-    enqueue(cell);
+    enqueue(cell, indexPath);
   visible_.clear();
   for (TableViewCell* cell : std::exchange(leaving_, {})) {
     Animator::shared().removeAllAnimations(*cell);
@@ -410,7 +439,7 @@ TableViewCell* TableView::makeCell(IndexPath indexPath) {
   TableViewCell* cell = dataSource_->cellForRowAt(*this, indexPath);
   if (!cell) cell = new TableViewCell; // the data source failed to give one; keep the row usable
   takeFromPool(cell);
-  if (cell->superview() != this) addSubview(cell); // owned by the table from now on
+  if (cell->superview() != this) adopt(cell); // owned by the table from now on
   cell->setHidden(false);
   dressCell(indexPath, *cell);
   return cell;
@@ -454,7 +483,7 @@ void TableView::tileAnimated(bool animated) {
       }
       if (swiped_ && swiped_->row == it->first) swiped_.reset();
       std::erase(made, it->second);
-      enqueue(it->second);
+      enqueue(it->second, it->first);
       it = visible_.erase(it);
     }
     bool moved = false;

@@ -29,6 +29,7 @@
 #include <set>
 #include <string>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -252,7 +253,12 @@ private:
   void placeCell(IndexPath indexPath, TableViewCell& cell, bool animated);
   TableViewCell* makeCell(IndexPath indexPath);
   bool measure(IndexPath indexPath, TableViewCell& cell);
-  void enqueue(TableViewCell* cell);
+  /// Pools `cell`; `row` is the row it showed, which a later dequeue for that row prefers.
+  void enqueue(TableViewCell* cell, std::optional<IndexPath> row = std::nullopt);
+  /// The pooled cell of `identifier` that last showed `row`, taken from the pool; null for none.
+  TableViewCell* takeCellLastShownAt(const std::string& identifier, IndexPath row);
+  /// Adds a cell it was handed or made as a subview, kept in the table's layout while pooled.
+  void adopt(TableViewCell* cell);
   /// Cells enqueued within its scope are hidden at its end unless a row took them back.
   class DeferredHiding {
   public:
@@ -301,6 +307,9 @@ private:
   QPointer<View> tableFooterView_;
   std::map<IndexPath, TableViewCell*> visible_;
   std::map<std::string, std::vector<TableViewCell*>> pool_;
+  /// The row each pooled cell last showed: a reload that shows the same rows again gives each its
+  /// own cell back, already placed and laid out, instead of moving every cell to another row.
+  std::unordered_map<const TableViewCell*, IndexPath> pooledRows_;
   std::map<std::string, CellBuilder> builders_;
   std::vector<TableViewCell*> leaving_;               // fading out after a delete or reload
   std::vector<QPointer<TableViewCell>> awaitingHide_; // pooled while hiding is deferred

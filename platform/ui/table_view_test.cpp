@@ -17,6 +17,7 @@
 #include "platform/ui/control.h"
 #include "platform/ui/label.h"
 #include "platform/ui/layout_constraint.h"
+#include "platform/ui/layout_engine.h"
 #include "platform/ui/testing/touch_helpers.h"
 
 namespace platform::ui {
@@ -372,6 +373,36 @@ protected:
     ASSERT_EQ(table->contentOffset().y, offsetShowing(indexPath, share));
   }
 };
+
+// A reload gives each row the cell that showed it last, laid out for the row's new text; cells
+// pooled meanwhile stay in the table's layout and follow a new width when they show again.
+TEST_F(WrappedRowsTest, AReloadGivesEachRowItsOwnCellBackLaidOutForItsNewText) {
+  load({paragraphs(12)});
+  std::map<IndexPath, TableViewCell*> before;
+  for (const IndexPath& indexPath : table->indexPathsForVisibleRows())
+    before[indexPath] = table->cellForRow(indexPath);
+  ASSERT_GE(before.size(), 3u);
+  std::vector<std::string> others = paragraphs(12);
+  std::reverse(others.begin(), others.end());
+  load({others});
+  table->layoutIfNeeded();
+  for (const auto& [indexPath, cell] : before)
+    if (table->cellForRow(indexPath)) EXPECT_EQ(table->cellForRow(indexPath), cell) << indexPath.row;
+  expectVisibleRowsFitTheirText();
+
+  const std::size_t islands = LayoutEngine::shared().islandCount();
+  load({{"one"}});
+  table->layoutIfNeeded();
+  EXPECT_EQ(LayoutEngine::shared().islandCount(), islands); // no solve of their own while pooled
+  expectVisibleRowsFitTheirText();
+  for (const double width : {240.0, 400.0}) {
+    resize(width);
+    load({paragraphs(12)});
+    table->layoutIfNeeded();
+    expectVisibleRowsFitTheirText();
+    load({{"one"}});
+  }
+}
 
 TEST_F(WrappedRowsTest, NarrowingGrowsWrappedRowsAndWideningShrinksThem) {
   load({paragraphs(10)});

@@ -10,6 +10,7 @@
 #include "app/compendium/compendium_scenes.h"
 #include "app/compendium/compendium_storyboard.h"
 #include "app/compendium/list/creation_menu.h"
+#include "app/compendium/list/search_cell_setup.h"
 #include "app/services/filters/filter_option_lists.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/testing/scoped_store.h"
@@ -231,6 +232,50 @@ TEST_F(CompendiumListTest, SearchRanksNamesFirstAndShowsOneEmptyRowForNothing) {
 
   search("");
   EXPECT_EQ(list.displayMode(), Mode::guide);
+}
+
+// Rows of a first letter reuse the cells of the last search: each shows its own object, laid out
+// as a cell made for it alone, in the colours of the appearance of the moment.
+TEST_F(CompendiumListTest, EachFirstLetterFillsTheLastSearchsCellsAsNewOnesForItsObjects) {
+  using platform::ui::InterfaceStyle;
+  storeSpell("Vexmoor Lance");
+  storeSpell("Brakwater Ward");
+  CustomCreatorTableVC& list = openList();
+  struct Letter {
+    const char* letter;
+    InterfaceStyle style;
+  };
+  for (const Letter& typed : {Letter{"v", InterfaceStyle::light}, Letter{"b", InterfaceStyle::light},
+                              Letter{"v", InterfaceStyle::dark}, Letter{"w", InterfaceStyle::dark}}) {
+    SCOPED_TRACE(typed.letter);
+    const platform::ui::ScopedInterfaceStyle style(typed.style);
+    search(typed.letter);
+    auto& table = *list.tableView;
+    const std::vector<platform::ui::IndexPath> rows = table.indexPathsForVisibleRows();
+    ASSERT_GE(rows.size(), 2U);
+    for (const platform::ui::IndexPath& row : rows) {
+      auto* shown = dynamic_cast<quorin::QuorinSearchCell*>(table.cellForRow(row));
+      ASSERT_NE(shown, nullptr);
+      const UVLObjectPtr& object = (*list.shownObjects())[static_cast<std::size_t>(row.row)];
+      EXPECT_EQ(shown->title->text(), object->name());
+      EXPECT_EQ(shown->subtitle->text(), object->subtitle());
+      EXPECT_EQ(shown->title->textColor(), typed.style == InterfaceStyle::dark
+                                               ? platform::graphics::Color::white()
+                                               : platform::graphics::Color::black());
+      EXPECT_EQ(shown->frame(), table.rectForRow(row));
+      quorin::QuorinSearchCell fresh;
+      setUp(fresh, *object);
+      fresh.setFrame({{0, 0}, shown->frame().size});
+      fresh.layoutIfNeeded();
+      for (auto part : {&quorin::QuorinSearchCell::title, &quorin::QuorinSearchCell::subtitle})
+        EXPECT_EQ((shown->*part)->frame(), (fresh.*part)->frame()) << object->name();
+      EXPECT_EQ(shown->bubble->frame(), fresh.bubble->frame());
+      EXPECT_EQ(shown->actionButton->isHidden(), fresh.actionButton->isHidden());
+      EXPECT_EQ(shown->actionButton->frame(), fresh.actionButton->frame());
+    }
+    search("");
+    EXPECT_EQ(list.displayMode(), Mode::guide);
+  }
 }
 
 TEST_F(CompendiumListTest, TheKindPickerSwitchesToOneKindWithoutFolders) {

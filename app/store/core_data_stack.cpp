@@ -8,6 +8,7 @@
 #include "platform/foundation/log.h"
 #include "platform/ui/launch_failure.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <future>
 #include <mutex>
@@ -28,6 +29,7 @@ struct SharedState {
   CoreDataStack::FailureReporter reporter;
   SaveObserver saveObserver;
   bool holdsWholeFileCheck = false;
+  std::atomic<std::uint64_t> generation{0};
   std::future<void> background; // last: the open in the background ends before the rest goes
 };
 
@@ -140,7 +142,12 @@ CoreDataStack::replacePersistentContainer(std::unique_ptr<platform::store::Persi
   shared().holdsWholeFileCheck = false;
   shared().openFailure.reset();
   std::swap(shared().container, container);
+  ++shared().generation;
   return container;
+}
+
+std::uint64_t CoreDataStack::containerGeneration() {
+  return shared().generation.load();
 }
 
 void CoreDataStack::holdWholeFileCheck() {

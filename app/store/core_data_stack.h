@@ -11,6 +11,7 @@
 
 #include "platform/store/persistent_container.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -51,6 +52,9 @@ public:
   /// more; null makes the next use open the program's own store again.
   static std::unique_ptr<platform::store::PersistentContainer>
   replacePersistentContainer(std::unique_ptr<platform::store::PersistentContainer> container);
+  /// Moves on each replacement of the shared container, so that what keeps the container's objects
+  /// beyond one use can tell that they belong to a store that is gone.
+  static std::uint64_t containerGeneration();
 };
 
 } // namespace velmora

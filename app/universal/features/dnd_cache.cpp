@@ -1,5 +1,6 @@
 #include "app/universal/features/dnd_cache.h"
 
+#include "app/store/core_data_stack.h"
 #include "app/store/velmora_model.h"
 #include "app/universal/features/uvl_feature_container.h"
 #include "framework/utility/quorin.h"
@@ -28,7 +29,7 @@ bool isSameStoredFeature(const std::shared_ptr<UVLFeatureContainer>& container,
 
 } // namespace
 
-DnDCache::DnDCache() : clock(systemNow) {}
+DnDCache::DnDCache() : clock(systemNow), storeGeneration_(CoreDataStack::containerGeneration()) {}
 
 DnDCache& DnDCache::shared() {
   static DnDCache cache;
@@ -36,6 +37,7 @@ DnDCache& DnDCache::shared() {
 }
 
 UVLFeatureContainerList& DnDCache::currentFeatureContainers(bool includeFeats) {
+  emptyAfterAStoreChange();
   return includeFeats ? withFeats_ : withoutFeats_;
 }
 
@@ -52,6 +54,13 @@ void DnDCache::empty() {
   withoutFeats_.clear();
 }
 
+void DnDCache::emptyAfterAStoreChange() {
+  const std::uint64_t current = CoreDataStack::containerGeneration();
+  if (current == storeGeneration_) return;
+  storeGeneration_ = current;
+  empty();
+}
+
 void DnDCache::clearFeatureCache(const std::string& reason) {
   log("======= clearing feature cache " + reason + " " + std::to_string(count()) + " =======");
   empty();
@@ -62,6 +71,7 @@ void DnDCache::update(CustomPFeature* feature) {
     log("update(with: CustomPFeature) broke");
     return;
   }
+  emptyAfterAStoreChange();
   const std::shared_ptr<UVLFeatureContainer> fresh = convert(feature);
   if (!fresh) {
     log("couldn't update cache (" + feature->name().value_or("ERR") + ")");
@@ -139,10 +149,14 @@ void DnDCache::checkExpiry() {
 
 void DnDCache::deliverFeatureContainers(const UVLFeatureContainerList& containers, bool includeFeats,
                                         Completion completion) {
-  platform::ui::MainQueue::main().async([this, containers, includeFeats, completion = std::move(completion)] {
-    currentFeatureContainers(includeFeats) = containers;
-    completion(containers);
-  });
+  const std::uint64_t builtFrom = CoreDataStack::containerGeneration();
+  platform::ui::MainQueue::main().async(
+      [this, containers, includeFeats, builtFrom, completion = std::move(completion)] {
+        // A list built from a store replaced since is handed on but not kept.
+        if (builtFrom == CoreDataStack::containerGeneration())
+          currentFeatureContainers(includeFeats) = containers;
+        completion(containers);
+      });
 }
 
 } // namespace velmora

@@ -5,11 +5,13 @@
 // cache unless the last use lay in the same clock hour and fewer than 4 clock minutes back. A list
 // counts as full when it holds at least as many containers as there are built-in features; shorter
 // lists are rebuilt before use. The list built with feats and the one built without are kept apart,
-// so a caller always gets the kind of list it asked for. Main thread only.
+// so a caller always gets the kind of list it asked for. The lists hold the shared store's objects:
+// a replaced store (a test's, a relaunch's) empties them before their next use. Main thread only.
 
 #include "app/universal/forward.h"
 #include "platform/foundation/date.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -53,10 +55,12 @@ private:
   DnDCache();
   void checkExpiry();
   void empty();
+  void emptyAfterAStoreChange();
   std::size_t count() const;
 
   UVLFeatureContainerList withFeats_;
   UVLFeatureContainerList withoutFeats_;
+  std::uint64_t storeGeneration_ = 0; ///< of the store the lists' objects belong to
 };
 
 } // namespace velmora

@@ -206,4 +206,26 @@ TEST_F(FeatureCache, DeliveredListsAreKeptPerKind) {
   EXPECT_TRUE(cache.currentFeatureContainers(true).empty());
 }
 
+TEST_F(FeatureCache, AReplacedStoreTakesItsFeaturesOutOfTheLists) {
+  insertFeature("Storm Call", "leveledFeature", 3);
+  fill();
+  ASSERT_FALSE(isEmpty());
+  const UVLFeatureContainerList builtBefore = cache.currentFeatureContainers(true);
+  std::optional<UVLFeatureContainerList> delivered;
+  cache.deliverFeatureContainers(builtBefore, true,
+                                 [&](const UVLFeatureContainerList& got) { delivered = got; });
+
+  // What a relaunch or another test does: the old store's objects are gone with it.
+  store.reopen();
+  EXPECT_TRUE(isEmpty()) << "no container may point into the store that was closed";
+  drain();
+  EXPECT_EQ(delivered, builtBefore) << "the caller still gets its list";
+  EXPECT_TRUE(isEmpty()) << "a list built from the closed store is not kept";
+
+  CustomPFeature* reread = insertFeature("Tide Call", "leveledFeature", 2);
+  cache.update(reread);
+  ASSERT_EQ(containersOf(reread, true).size(), 1u) << "the cache fills again from the open store";
+  EXPECT_EQ(cache.currentFeatureContainers(true).size(), 1u);
+}
+
 } // namespace

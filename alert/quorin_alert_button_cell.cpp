@@ -162,6 +162,7 @@ void QuorinAlertButtonCell::setUp(QuorinAlertButtonCellState state, bool isDarkT
   const bool showsCount = look.showsCount && !hidesMultiplier && count >= kSmallestShownCount;
   multiplier->setHidden(!showsCount);
   if (showsCount) multiplier->setText(std::to_string(count) + "X");
+  setNeedsLayout(); // the shadow follows the new background
 }
 
 } // namespace quorin_alert

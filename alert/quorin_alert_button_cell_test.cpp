@@ -166,6 +166,25 @@ TEST(ButtonCellTest, OnlyAFilledRowCastsAShadow) {
   EXPECT_FALSE(cell->layer().masksToBounds());
 }
 
+// A reused row set up again must not keep the shadow of its last look until something else lays
+// it out.
+TEST(ButtonCellTest, SettingUpAgainRedoesTheShadowAtTheNextLayout) {
+  struct Case {
+    State first, second;
+    double opacityAfter;
+  };
+  for (const Case& c :
+       {Case{State::deselected, State::selected, 0.3}, Case{State::selected, State::deselected, 0}}) {
+    const auto cell = makeCell();
+    cell->setUp(c.first, false, 0, false, kRowColour);
+    cell->layoutIfNeeded();
+    cell->setUp(c.second, false, 0, false, kRowColour);
+    cell->layoutIfNeeded();
+    EXPECT_DOUBLE_EQ(cell->layer().shadowOpacity(), c.opacityAfter)
+        << (c.second == State::selected ? "to selected" : "to deselected");
+  }
+}
+
 // A filled row on a white table: the shadow may only peek out under the capsule, never tint the
 // transparent row around it.
 TEST(ButtonCellTest, AFilledRowShadowsOnlyItsCapsule) {

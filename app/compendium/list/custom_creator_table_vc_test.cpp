@@ -42,6 +42,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -148,6 +149,15 @@ protected:
                      ? nullptr
                      : platform::ui::findSubview<quorin_alert::QuorinAlertButtonListView>(*alerts.back());
     return list != nullptr ? list->stringContent : std::vector<std::string>{};
+  }
+
+  /// The compendium sheet's answer as it is closed with only `kind` chosen (every kind without
+  /// one), every letter and origin, A to Z.
+  static std::vector<std::vector<bool>> compendiumSheetAnswer(std::optional<UVLType> kind) {
+    const std::vector<UVLType>& kinds = filterCompendiumTypes();
+    std::vector<bool> chosen(kinds.size(), !kind.has_value());
+    if (kind) chosen[static_cast<std::size_t>(std::ranges::find(kinds, *kind) - kinds.begin())] = true;
+    return {{true, false}, std::vector<bool>(36, true), chosen, {true, true, true, true}};
   }
 
   /// The filter sheet the list presented; none when it presented nothing.
@@ -296,24 +306,14 @@ TEST_F(CompendiumListTest, ASwitchBackShowsTheKeptObjectsUntilTheContentChanges)
   // A filter answer keeps the compendium's objects and only narrows them again.
   pickKind("All");
   const UVLObjectList edited = list.allObjects;
-  const std::vector<UVLType>& kinds = filterCompendiumTypes();
-  std::vector<bool> onlySpells(kinds.size(), false);
-  onlySpells[static_cast<std::size_t>(std::ranges::find(kinds, UVLType(UVLType::spell)) - kinds.begin())] =
-      true;
-  list.VLFilterAlertFinishedWith(
-      0, {{true, false}, std::vector<bool>(36, true), onlySpells, {true, true, true, true}}, {});
+  list.VLFilterAlertFinishedWith(0, compendiumSheetAnswer(UVLType::spell), {});
   settle();
   EXPECT_TRUE(same(list.allObjects, edited));
   ASSERT_EQ(list.displayMode(), Mode::result);
   for (const UVLObjectPtr& object : list.objects)
     ASSERT_EQ(object->type, UVLType::spell) << object->name();
   EXPECT_EQ(found("zorvane"), std::vector<std::string>{"Loud Zorvane"});
-  list.VLFilterAlertFinishedWith(0,
-                                 {{true, false},
-                                  std::vector<bool>(36, true),
-                                  std::vector<bool>(kinds.size(), true),
-                                  {true, true, true, true}},
-                                 {});
+  list.VLFilterAlertFinishedWith(0, compendiumSheetAnswer(std::nullopt), {});
   settle();
   EXPECT_TRUE(same(list.allObjects, edited));
   EXPECT_TRUE(same(list.objects, edited));
@@ -617,12 +617,7 @@ TEST_F(CompendiumListTest, AFilterAnswerNarrowsTheCompendiumAndLeavesTheGuideRow
   snapshot("filter-sheet");
 
   // Only spells, every letter and origin, A to Z: what the sheet answers when it is closed so.
-  const std::vector<UVLType>& kinds = filterCompendiumTypes();
-  std::vector<bool> onlySpells(kinds.size(), false);
-  onlySpells[static_cast<std::size_t>(std::ranges::find(kinds, UVLType(UVLType::spell)) - kinds.begin())] =
-      true;
-  list.VLFilterAlertFinishedWith(
-      0, {{true, false}, std::vector<bool>(36, true), onlySpells, {true, true, true, true}}, {});
+  list.VLFilterAlertFinishedWith(0, compendiumSheetAnswer(UVLType::spell), {});
   settle();
   EXPECT_EQ(list.displayMode(), Mode::result);
   EXPECT_DOUBLE_EQ(list.filterButton->alpha(), 1.0);
@@ -636,12 +631,7 @@ TEST_F(CompendiumListTest, AFilterAnswerNarrowsTheCompendiumAndLeavesTheGuideRow
   list.VLFilterAlertFinishedWith(0, {{true, false}}, {});
   settle();
   EXPECT_EQ(list.displayMode(), Mode::result);
-  list.VLFilterAlertFinishedWith(0,
-                                 {{true, false},
-                                  std::vector<bool>(36, true),
-                                  std::vector<bool>(kinds.size(), true),
-                                  {true, true, true, true}},
-                                 {});
+  list.VLFilterAlertFinishedWith(0, compendiumSheetAnswer(std::nullopt), {});
   settle();
   EXPECT_EQ(list.displayMode(), Mode::guide);
   EXPECT_DOUBLE_EQ(list.filterButton->alpha(), 0.65);

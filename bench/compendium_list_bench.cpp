@@ -216,16 +216,20 @@ void BM_CompendiumOldMonstersLoadAndFirstKeystroke(benchmark::State& state) {
 }
 BENCHMARK(BM_CompendiumOldMonstersLoadAndFirstKeystroke)->Iterations(5)->Unit(benchmark::kMillisecond);
 
+// The timed kind switch alone, for a profiler (callgrind --toggle-collect).
+[[gnu::noinline]] void switchToSpellsAndBack(OpenList& open) {
+  open.list->type = DnDCompendiumTypes::spells;
+  open.load();
+  open.list->type = DnDCompendiumTypes::compendium;
+  open.load();
+}
+
 // Spells loaded through their filter, then the whole compendium again.
 void BM_CompendiumSwitchKind(benchmark::State& state) {
   useStore(static_cast<int>(state.range(0)));
   OpenList open;
-  for (auto _ : state) {
-    open.list->type = DnDCompendiumTypes::spells;
-    open.load();
-    open.list->type = DnDCompendiumTypes::compendium;
-    open.load();
-  }
+  for (auto _ : state)
+    switchToSpellsAndBack(open);
 }
 BENCHMARK(BM_CompendiumSwitchKind)->Arg(kHomeMade)->Arg(10000)->Unit(benchmark::kMillisecond);
 
@@ -243,6 +247,12 @@ void BM_CompendiumOpenFolder(benchmark::State& state) {
 }
 BENCHMARK(BM_CompendiumOpenFolder)->Unit(benchmark::kMillisecond);
 
+// The timed filter answer alone, for a profiler (callgrind --toggle-collect).
+[[gnu::noinline]] void applyFilterAnswer(OpenList& open, const std::vector<std::vector<bool>>& answer) {
+  open.list->applyFilterAnswers(answer, {});
+  open.load();
+}
+
 // A filter answer that keeps only spells, stored and the compendium loaded through it.
 void BM_CompendiumApplyFilter(benchmark::State& state) {
   useStore(static_cast<int>(state.range(0)));
@@ -254,8 +264,7 @@ void BM_CompendiumApplyFilter(benchmark::State& state) {
   const std::vector<std::vector<bool>> answer{
       {true, false}, std::vector<bool>(36, true), onlySpells, std::vector<bool>(4, true)};
   for (auto _ : state) {
-    open.list->applyFilterAnswers(answer, {});
-    open.load();
+    applyFilterAnswer(open, answer);
     benchmark::DoNotOptimize(open.list->objects.size());
   }
 }

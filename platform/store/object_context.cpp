@@ -27,7 +27,7 @@ std::uint64_t nextChangeStamp() {
 ObjectContext::ObjectContext(SqliteDatabase& database, const ManagedObjectModel& model)
     : database_(database), model_(model), statements_(database, model), nextKeys_(model.entities().size(), 0),
       recordedKeys_(model.entities().size(), 0), keysClaimed_(model.entities().size(), false),
-      changeStamp_(nextChangeStamp()) {
+      changeStamp_(nextChangeStamp()), entityStamps_(model.entities().size(), changeStamp_) {
   identity_.reserve(model.entities().size());
   for (const auto& entity : model.entities()) {
     identity_.emplace_back(&memory_);
@@ -591,6 +591,7 @@ void ObjectContext::markColumnChanged(ManagedObject& object, std::size_t propert
 
 void ObjectContext::markChanged(ManagedObject& object) {
   changeStamp_ = nextChangeStamp();
+  entityStamps_[object.entity_->index] = changeStamp_;
   if (!object.needsFlush_) {
     object.needsFlush_ = true;
     pendingFlush_.push_back(&object);

@@ -68,6 +68,9 @@ public:
   /// saved or not, and no two contexts share one: what was worked out from the objects at one
   /// stamp still holds while the stamp is the same.
   std::uint64_t changeStamp() const { return changeStamp_; }
+  /// The stamp of the last change to an object of `entity` (of this model): what was worked out
+  /// from that entity's objects alone still holds while it is the same.
+  std::uint64_t changeStamp(const ModelEntity& entity) const { return entityStamps_[entity.index]; }
   /// Writes every change in one transaction. On failure logs "Unresolved error " and the error,
   /// keeps the changes and returns the error. Does nothing when there are no changes.
   [[nodiscard]] foundation::Status save();
@@ -204,6 +207,7 @@ private:
   std::vector<ManagedObject*> pendingFlush_;
   std::vector<ManagedObject*> uncommitted_;
   std::uint64_t changeStamp_;
+  std::vector<std::uint64_t> entityStamps_; ///< by entity: `changeStamp_` at its last change
   const IntegrityCheck* integrity_ = nullptr;
 };
 

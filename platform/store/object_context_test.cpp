@@ -522,6 +522,43 @@ TEST_F(ObjectContextTest, TheChangeStampMovesWithEveryChangeAndOnlyThen) {
   EXPECT_NE(other->viewContext().changeStamp(), stamp);
 }
 
+TEST_F(ObjectContextTest, EachEntityKeepsTheStampOfItsOwnLastChange) {
+  auto* ada = author("Ada");
+  auto* dune = book("Dune");
+  ASSERT_TRUE(context.save().ok());
+  const ModelEntity& authors = *context.model().entityNamed(Author::entityName());
+  const ModelEntity& books = *context.model().entityNamed(Book::entityName());
+  const ModelEntity& publishers = *context.model().entityNamed(Publisher::entityName());
+  // What changes, and whether each entity's stamp then moves: authors, books, publishers.
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    bool authorsMove, booksMove;
+  } cases[] = {
+      {"a read", [&] { (void)fetchAll<Book>(); }, false, false},
+      {"a book's title", [&] { EXPECT_TRUE(dune->setTitle("Emma").ok()); }, false, true},
+      {"an author's name", [&] { EXPECT_TRUE(ada->setName("Bea").ok()); }, true, false},
+      {"a value set to what it was", [&] { EXPECT_TRUE(ada->setName("Bea").ok()); }, false, false},
+      {"an inserted author", [&] { (void)author("Cy"); }, true, false},
+      {"a deleted book", [&] { EXPECT_TRUE(context.deleteObject(dune).ok()); }, false, true},
+  };
+  for (const auto& step : cases) {
+    SCOPED_TRACE(step.what);
+    const std::uint64_t authorStamp = context.changeStamp(authors);
+    const std::uint64_t bookStamp = context.changeStamp(books);
+    const std::uint64_t publisherStamp = context.changeStamp(publishers);
+    step.change();
+    EXPECT_EQ(context.changeStamp(authors) != authorStamp, step.authorsMove);
+    EXPECT_EQ(context.changeStamp(books) != bookStamp, step.booksMove);
+    EXPECT_EQ(context.changeStamp(publishers), publisherStamp);
+    // The context's own stamp is always the latest of them.
+    EXPECT_GE(context.changeStamp(), std::max(context.changeStamp(authors), context.changeStamp(books)));
+  }
+  // A new context repeats no stamp of this one, for any entity.
+  const auto other = openLibrary(":memory:");
+  EXPECT_GT(other->viewContext().changeStamp(publishers), context.changeStamp());
+}
+
 // ---- Relationships while the file cannot be written or read ------------------------------------
 
 // A second connection holds the write lock, or reads of the file fail. Loading a relationship must

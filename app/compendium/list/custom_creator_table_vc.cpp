@@ -359,16 +359,21 @@ void CustomCreatorTableVC::getData() {
   }
   const std::weak_ptr<platform::ui::ViewController> self = weak_from_this();
   const ReadFailureWatch watch;
-  const auto arrived = [self, this, watch](const UVLObjectList& loaded) {
+  const KeptKindLists::Stamps stamps = KeptKindLists::stampsNow();
+  const DnDCompendiumTypes kind = type;
+  const auto arrived = [self, this, watch, kind, stamps](const UVLObjectList& loaded) {
     if (self.expired() || keptRowsAfterFailedRead(watch)) return;
-    searchIndex_.reset();
-    activeFilter_.reset();
-    objects = loaded;
-    allObjects = loaded;
-    reloadListAnimated();
-    hasReloadedContent = false;
+    keptLists_.keepKind(kind, loaded, stamps);
+    showLoaded(loaded, false);
   };
-  switch (type.value()) {
+  const UVLObjectList* keptKind = kind == DnDCompendiumTypes::compendium ? nullptr : keptLists_.kind(kind);
+  if (keptKind != nullptr) {
+    platform::ui::MainQueue::main().async([self, this, watch, loaded = *keptKind] {
+      if (!self.expired() && !keptRowsAfterFailedRead(watch)) showLoaded(loaded, true);
+    });
+    return;
+  }
+  switch (kind.value()) {
   case DnDCompendiumTypes::spells:
     return spellFilter.loadFilteredSpells(arrived);
   case DnDCompendiumTypes::monsters:
@@ -378,24 +383,54 @@ void CustomCreatorTableVC::getData() {
   case DnDCompendiumTypes::features:
     return featureFilter.getMainFilterManager(velmora::allObjects(), arrived);
   case DnDCompendiumTypes::compendium:
-    return getAllObjects([self, this, watch](const UVLObjectList& loaded) {
-      if (self.expired() || keptRowsAfterFailedRead(watch)) return;
-      searchIndex_.reset();
-      allObjects = loaded;
-      compendiumFilter.apply(allObjects, [self, this](const UVLObjectList& filtered) {
-        if (self.expired()) return;
-        activeFilter_.reset();
-        objects = filtered;
-        countFolderObjects();
-        updateFilterButtonAlpha();
-        buildFolderObjects();
-        reloadListAnimated();
-        hasReloadedContent = false;
+    if (const UVLObjectList* kept = keptLists_.everything()) {
+      platform::ui::MainQueue::main().async([self, this, watch, loaded = *kept] {
+        if (!self.expired() && !keptRowsAfterFailedRead(watch)) filterCompendium(loaded, true);
       });
+      return;
+    }
+    return getAllObjects([self, this, watch, stamps](const UVLObjectList& loaded) {
+      if (self.expired() || keptRowsAfterFailedRead(watch)) return;
+      keptLists_.keepEverything(loaded, stamps);
+      filterCompendium(loaded, false);
     });
   case DnDCompendiumTypes::eldritchInvocations:
   case DnDCompendiumTypes::feats:
     return;
+  }
+}
+
+void CustomCreatorTableVC::showLoaded(const UVLObjectList& loaded, bool kept) {
+  forgetSearchPools(kept);
+  activeFilter_.reset();
+  objects = loaded;
+  allObjects = loaded;
+  reloadListAnimated();
+  hasReloadedContent = false;
+}
+
+void CustomCreatorTableVC::filterCompendium(const UVLObjectList& loaded, bool kept) {
+  forgetSearchPools(kept);
+  allObjects = loaded;
+  const std::weak_ptr<platform::ui::ViewController> self = weak_from_this();
+  compendiumFilter.apply(allObjects, [self, this](const UVLObjectList& filtered) {
+    if (self.expired()) return;
+    activeFilter_.reset();
+    objects = filtered;
+    countFolderObjects();
+    updateFilterButtonAlpha();
+    buildFolderObjects();
+    reloadListAnimated();
+    hasReloadedContent = false;
+  });
+}
+
+void CustomCreatorTableVC::forgetSearchPools(bool keptObjects) {
+  // The same objects as before keep the texts the search made for them; new ones start afresh.
+  if (keptObjects) {
+    searchIndex_.forgetPools();
+  } else {
+    searchIndex_.reset();
   }
 }
 

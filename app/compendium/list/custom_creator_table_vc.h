@@ -6,6 +6,7 @@
 // card, menu and swipe actions, the create menu and the export of the user's own creations.
 
 #include "alert/quorin_alert_type.h"
+#include "app/compendium/list/kept_kind_lists.h"
 #include "app/compendium/list/list_search_index.h"
 #include "app/services/filters/vl_filter_compendium.h"
 #include "app/services/filters/vl_filter_equipment.h"
@@ -272,8 +273,14 @@ private:
   const UVLObjectList& searchPool() const;
   /// Search rows ready in the table's pool, so that the first letter after the guide rows builds none.
   void prepareSearchCells();
+  /// A kind's loaded list shown; `kept`: the same objects as an earlier load.
+  void showLoaded(const UVLObjectList& loaded, bool kept);
+  /// The whole compendium through its filter, then shown.
+  void filterCompendium(const UVLObjectList& loaded, bool kept);
+  void forgetSearchPools(bool keptObjects);
 
   ListSearchIndex searchIndex_;
+  KeptKindLists keptLists_;
   mutable std::optional<bool> activeFilter_;
   platform::foundation::Observation keyboardShowObserver_;
   platform::foundation::Observation keyboardHideObserver_;

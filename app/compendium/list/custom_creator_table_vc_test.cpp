@@ -43,6 +43,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -149,6 +150,15 @@ protected:
                      ? nullptr
                      : platform::ui::findSubview<quorin_alert::QuorinAlertButtonListView>(*alerts.back());
     return list != nullptr ? list->stringContent : std::vector<std::string>{};
+  }
+
+  /// The compendium sheet's answer as it is closed with only `kind` chosen (every kind without
+  /// one), every letter and origin, A to Z.
+  static std::vector<std::vector<bool>> compendiumSheetAnswer(std::optional<UVLType> kind) {
+    const std::vector<UVLType>& kinds = filterCompendiumTypes();
+    std::vector<bool> chosen(kinds.size(), !kind.has_value());
+    if (kind) chosen[static_cast<std::size_t>(std::ranges::find(kinds, *kind) - kinds.begin())] = true;
+    return {{true, false}, std::vector<bool>(36, true), chosen, {true, true, true, true}};
   }
 
   /// The filter sheet the list presented; none when it presented nothing.
@@ -298,6 +308,74 @@ TEST_F(CompendiumListTest, TheKindPickerSwitchesToOneKindWithoutFolders) {
   list.hasReloadedContent = true;
   pickKind("Spells");
   EXPECT_TRUE(list.hasReloadedContent);
+}
+
+TEST_F(CompendiumListTest, ASwitchBackShowsTheKeptObjectsUntilTheContentChanges) {
+  CustomPSpell* spell = storeSpell("Quiet Zorvane");
+  CustomCreatorTableVC& list = openList();
+  // The first loads create the stored filters, whose records of sizes and alignments monsters
+  // use too: what was loaded with them is loaded again once.
+  pickKind("Spells");
+  pickKind("All");
+  const UVLObjectList compendium = list.allObjects;
+  pickKind("Spells");
+  const UVLObjectList spells = list.objects;
+  ASSERT_FALSE(spells.empty());
+  // Compared by the objects' addresses, without printing thousands of them.
+  const auto same = [](const UVLObjectList& left, const UVLObjectList& right) { return left == right; };
+  const auto found = [&](const std::string& term) {
+    search(term);
+    std::vector<std::string> names = UVLObject::names(list.filteredObjects, false);
+    search("");
+    return names;
+  };
+
+  // Nothing changed: each kind shows the very objects of its last load, and searches them.
+  pickKind("All");
+  EXPECT_TRUE(same(list.allObjects, compendium));
+  EXPECT_EQ(found("quiet zorvane"), std::vector<std::string>{"Quiet Zorvane"});
+  pickKind("Spells");
+  EXPECT_TRUE(same(list.objects, spells));
+  EXPECT_EQ(found("quiet zorvane"), std::vector<std::string>{"Quiet Zorvane"});
+
+  // A saved edit: both kinds load again and show it.
+  ASSERT_TRUE(spell->setName(std::string("Loud Zorvane")).ok());
+  ASSERT_TRUE(CoreDataStack::saveContext());
+  pickKind("All");
+  EXPECT_FALSE(same(list.allObjects, compendium));
+  EXPECT_EQ(found("zorvane"), std::vector<std::string>{"Loud Zorvane"});
+  pickKind("Spells");
+  EXPECT_FALSE(same(list.objects, spells));
+  EXPECT_EQ(found("zorvane"), std::vector<std::string>{"Loud Zorvane"});
+
+  // A filter answer keeps the compendium's objects and only narrows them again.
+  pickKind("All");
+  const UVLObjectList edited = list.allObjects;
+  list.VLFilterAlertFinishedWith(0, compendiumSheetAnswer(UVLType::spell), {});
+  settle();
+  EXPECT_TRUE(same(list.allObjects, edited));
+  ASSERT_EQ(list.displayMode(), Mode::result);
+  for (const UVLObjectPtr& object : list.objects)
+    ASSERT_EQ(object->type, UVLType::spell) << object->name();
+  EXPECT_EQ(found("zorvane"), std::vector<std::string>{"Loud Zorvane"});
+  list.VLFilterAlertFinishedWith(0, compendiumSheetAnswer(std::nullopt), {});
+  settle();
+  EXPECT_TRUE(same(list.allObjects, edited));
+  EXPECT_TRUE(same(list.objects, edited));
+
+  // An import and a delete: the compendium loads again with the new item and without the old one.
+  auto* imported = store_.context().insert<CustomPSpell>();
+  ASSERT_TRUE(imported->setName(std::string("Bright Zorvane")).ok());
+  ASSERT_TRUE(CoreDataStack::saveContext());
+  list.importMenuDidFinish();
+  settle();
+  EXPECT_EQ(found("zorvane"), (std::vector<std::string>{"Bright Zorvane", "Loud Zorvane"}));
+  ASSERT_TRUE(store_.context().deleteObject(spell).ok());
+  ASSERT_TRUE(CoreDataStack::saveContext());
+  pickKind("Spells");
+  EXPECT_EQ(found("zorvane"), std::vector<std::string>{"Bright Zorvane"});
+  pickKind("All");
+  EXPECT_EQ(found("zorvane"), std::vector<std::string>{"Bright Zorvane"});
 }
 
 TEST_F(CompendiumListTest, FoldersCountTheirItemsAndOpenOrOfferTheFirstCreation) {
@@ -584,12 +662,7 @@ TEST_F(CompendiumListTest, AFilterAnswerNarrowsTheCompendiumAndLeavesTheGuideRow
   snapshot("filter-sheet");
 
   // Only spells, every letter and origin, A to Z: what the sheet answers when it is closed so.
-  const std::vector<UVLType>& kinds = filterCompendiumTypes();
-  std::vector<bool> onlySpells(kinds.size(), false);
-  onlySpells[static_cast<std::size_t>(std::ranges::find(kinds, UVLType(UVLType::spell)) - kinds.begin())] =
-      true;
-  list.VLFilterAlertFinishedWith(
-      0, {{true, false}, std::vector<bool>(36, true), onlySpells, {true, true, true, true}}, {});
+  list.VLFilterAlertFinishedWith(0, compendiumSheetAnswer(UVLType::spell), {});
   settle();
   EXPECT_EQ(list.displayMode(), Mode::result);
   EXPECT_DOUBLE_EQ(list.filterButton->alpha(), 1.0);
@@ -603,12 +676,7 @@ TEST_F(CompendiumListTest, AFilterAnswerNarrowsTheCompendiumAndLeavesTheGuideRow
   list.VLFilterAlertFinishedWith(0, {{true, false}}, {});
   settle();
   EXPECT_EQ(list.displayMode(), Mode::result);
-  list.VLFilterAlertFinishedWith(0,
-                                 {{true, false},
-                                  std::vector<bool>(36, true),
-                                  std::vector<bool>(kinds.size(), true),
-                                  {true, true, true, true}},
-                                 {});
+  list.VLFilterAlertFinishedWith(0, compendiumSheetAnswer(std::nullopt), {});
   settle();
   EXPECT_EQ(list.displayMode(), Mode::guide);
   EXPECT_DOUBLE_EQ(list.filterButton->alpha(), 0.65);

@@ -121,7 +121,8 @@ void ListSearchIndex::prepare(const UVLObjectList& pool) {
     makeSubtitle(entries_[index]);
     keepTexts(index);
   }
-  rankNames();
+  // Objects whose texts were kept bring no new names: the ranks stand.
+  if (entries_.size() != rankedEntries_) rankNames();
 }
 
 void ListSearchIndex::rankNames() {
@@ -137,6 +138,7 @@ void ListSearchIndex::rankNames() {
     if (index > 0 && sortName(byName[index]) != sortName(byName[index - 1])) ++rank;
     entries_[byName[index]].nameRank = rank;
   }
+  rankedEntries_ = entries_.size();
 }
 
 void ListSearchIndex::align(const UVLObjectList& pool) {
@@ -249,6 +251,11 @@ void ListSearchIndex::reset() {
   entries_.clear();
   owners_.clear();
   entryIndex_.clear();
+  rankedEntries_ = 0;
+  forgetPools();
+}
+
+void ListSearchIndex::forgetPools() {
   aligned_.clear();
   alignedPool_ = nullptr;
   alignedSize_ = 0;

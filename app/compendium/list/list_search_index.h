@@ -7,7 +7,8 @@
 // when every one of them has one.
 //
 // The texts of home-made objects are also kept from one load to the next while the store has not
-// changed (its change stamp), so that loading the same objects again makes none of them anew.
+// changed (its change stamp), so that loading the same objects again makes none of them anew; a
+// load that brings the very objects of an earlier one keeps every text, built-in ones too.
 //
 // The kept texts lie one after another in one buffer, each with the set of bytes it holds: a text
 // that lacks a byte of the term is passed over without reading it, and a term of one plain
@@ -38,6 +39,9 @@ public:
   void reset();
   /// Forgets the previous matches only; called whenever a pool is filled anew with loaded objects.
   void forgetMatches();
+  /// Forgets the matches and the pools searched, keeping every object's texts; called when a load
+  /// brings the very objects of an earlier one.
+  void forgetPools();
 
 private:
   // The byte values a text holds, folded onto 128 bits: exact for plain ASCII, and never missing a
@@ -116,7 +120,8 @@ private:
   std::vector<Entry> entries_;       // in the order their objects were first met
   std::vector<UVLObjectPtr> owners_; // keeps the objects, so their addresses are not reused
   std::unordered_map<const UVLObject*, std::uint32_t> entryIndex_;
-  std::vector<KindKey> kinds_; // the same for every object of one kind
+  std::vector<KindKey> kinds_;    // the same for every object of one kind
+  std::size_t rankedEntries_ = 0; // the entries `rankNames` ranked last
   std::string keptTexts_;
   std::unordered_map<const void*, KeptTexts> kept_; // by stored entity
   std::uint64_t keptStamp_ = 0;                     // the store's change stamp they were made at

@@ -9,6 +9,7 @@
 #include "pages/vlo_pane_constraint_options.h"
 #include "pages/vlo_review_pane.h"
 #include "platform/foundation/text.h"
+#include "platform/ui/navigation_controller.h"
 #include "platform/ui/subview_search.h"
 
 #include <array>

@@ -254,10 +254,12 @@ UVLObjectList VLFilterCompendium::applyFilter(const UVLObjectList& objects) cons
     }
     kept.push_back({platform::foundation::nfc(name), object});
   }
-  std::ranges::stable_sort(kept, [forward](const Entry& lhs, const Entry& rhs) {
+  const auto byName = [forward](const Entry& lhs, const Entry& rhs) {
     if (lhs.name == rhs.name) return false;
     return forward == (lhs.name < rhs.name);
-  });
+  };
+  // The loaded objects come sorted by name: then the stable sort would leave them as they are.
+  if (!std::ranges::is_sorted(kept, byName)) std::ranges::stable_sort(kept, byName);
   UVLObjectList filtered;
   filtered.reserve(kept.size());
   for (Entry& entry : kept)

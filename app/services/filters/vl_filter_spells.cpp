@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_map>
 #include <utility>
 
 namespace velmora {
@@ -217,15 +218,21 @@ std::optional<SelectedSpellLevels> VLFilterSpells::selectedLevels() const {
 
 std::optional<SelectedSpellcasters> VLFilterSpells::selectedSpellcasters() const {
   if (saved == nullptr) return std::nullopt;
-  const UVLClass::List classes = UVLClass::allClasses(true, true, false);
   SelectedSpellcasters selected;
-  for (const VLCDFilterSpellcasters* record : saved->spellcasters()) {
-    const std::string key = classKey(record->name().value_or(""));
-    const auto found = std::ranges::find_if(
-        classes, [&key](const auto& uvlClass) { return classKey(uvlClass->name()) == key; });
-    if (found == classes.end()) continue;
-    selected.names.push_back((*found)->name());
-    selected.classes.push_back(*found);
+  const auto records = saved->spellcasters();
+  // Most filters name no class: then there is no class to read.
+  if (records.empty()) return selected;
+  const UVLClass::List classes = UVLClass::allClasses(true, true, false);
+  // Each class's key made once; the first class of a key is the one a stored name names.
+  std::unordered_map<std::string, std::size_t> classOfKey;
+  for (std::size_t index = 0; index < classes.size(); ++index)
+    classOfKey.try_emplace(classKey(classes[index]->name()), index);
+  for (const VLCDFilterSpellcasters* record : records) {
+    const auto found = classOfKey.find(classKey(record->name().value_or("")));
+    if (found == classOfKey.end()) continue;
+    const std::shared_ptr<UVLClass>& named = classes[found->second];
+    selected.names.push_back(named->name());
+    selected.classes.push_back(named);
   }
   selected.anyChosen = !selected.names.empty();
   return selected;

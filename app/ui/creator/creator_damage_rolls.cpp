@@ -3,6 +3,7 @@
 #include "app/ui/dice_picker/quorin_dice_picker_alert.h"
 #include "app/ui/screen.h"
 #include "framework/rules/dnd_damage_types.h"
+#include "platform/ui/navigation_controller.h"
 #include "platform/ui/view_controller.h"
 
 #include <utility>

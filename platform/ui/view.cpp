@@ -1531,8 +1531,9 @@ void View::paintShadow(QPainter& painter, const View& subview, const QTransform&
   if (!visible.intersects(pixelsAround(shapeToDevice.mapRect(box.adjusted(-margin, -margin, margin, margin)),
                                        visible.boundingRect(), 0)))
     return;
+  // The view's own fade is applied as it is drawn, so that a fading view finds its one shadow.
   QColor color = layer.shadowColor().toQColor();
-  color.setAlphaF(color.alphaF() * layer.shadowOpacity() * subview.presentedAlpha());
+  color.setAlphaF(color.alphaF() * layer.shadowOpacity());
   const double scale = pixelsPerPoint(subviewToDevice);
   ShadowCache& cache = ShadowCache::shared();
   const ShadowCache::Shadow& shadow =
@@ -1546,6 +1547,7 @@ void View::paintShadow(QPainter& painter, const View& subview, const QTransform&
       hiddenUnderCaster(painter, subview, subviewToDevice, imageToDevice, shadow.image.rect());
   painter.save();
   painter.setTransform(imageToDevice);
+  painter.setOpacity(painter.opacity() * subview.presentedAlpha());
   if (hidden.tall.isEmpty() && hidden.wide.isEmpty())
     painter.drawImage(0, 0, shadow.image);
   else

@@ -1,7 +1,8 @@
 // Opening content cards: the card of every built-in object once, and of 1,000 home-made ones in a
 // fresh store, each built, filled, laid out at a tablet card's width and drawn. Each iteration
 // times every card on its own and reports the median and the slowest card, with the kind of the
-// slowest in the label. One 60 Hz frame is 16.7 ms; the goal is every card within 16 ms.
+// slowest in the label. One 60 Hz frame is 16.7 ms; the goal is every card within 16 ms. The cards
+// are drawn in the program's own fonts, registered as the program registers them at launch.
 
 #include "app/store/core_data_stack.h"
 #include "app/store/velmora_model.h"
@@ -9,6 +10,7 @@
 #include "app/universal/object/content_lists.h"
 #include "app/universal/object/uvl_object.h"
 #include "platform/foundation/log.h"
+#include "platform/ui/font_library.h"
 #include "platform/ui/main_queue.h"
 
 #include <benchmark/benchmark.h>
@@ -70,6 +72,7 @@ private:
 };
 
 BenchStore& benchStore() {
+  platform::ui::FontLibrary::registerBundledFonts();
   static BenchStore store;
   return store;
 }

@@ -115,11 +115,15 @@ void BM_OpenEveryCard(benchmark::State& state) {
     std::vector<double> cpuMillis;
     millis.reserve(objects.size());
     std::map<std::string, double> slowestByKind;
+    std::string slowestInCpu;
     for (const UVLObjectPtr& object : objects) {
       const auto start = Clock::now();
       const double cpuStart = threadCpuMillis();
       openCard(object);
-      cpuMillis.push_back(threadCpuMillis() - cpuStart);
+      const double cpu = threadCpuMillis() - cpuStart;
+      if (cpuMillis.empty() || cpu > std::ranges::max(cpuMillis))
+        slowestInCpu = object->type.rawValue() + " " + object->name();
+      cpuMillis.push_back(cpu);
       const double elapsed = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
       millis.push_back(elapsed);
       double& slowest = slowestByKind[object->type.rawValue()];
@@ -131,7 +135,8 @@ void BM_OpenEveryCard(benchmark::State& state) {
     state.counters["cards"] = static_cast<double>(millis.size());
     countMedianAndSlowest(state, "", std::move(millis));
     countMedianAndSlowest(state, "cpu_", std::move(cpuMillis));
-    if (slowest != slowestByKind.end()) state.SetLabel("slowest kind: " + slowest->first);
+    if (slowest != slowestByKind.end())
+      state.SetLabel("slowest kind: " + slowest->first + "; slowest in cpu: " + slowestInCpu);
   }
 }
 BENCHMARK(BM_OpenEveryCard)->Unit(benchmark::kSecond)->Iterations(1);

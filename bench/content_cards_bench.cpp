@@ -1,7 +1,10 @@
 // Opening content cards: the card of every built-in object once, and of 1,000 home-made ones in a
 // fresh store, each built, filled, laid out at a tablet card's width and drawn. Each iteration
 // times every card on its own and reports the median and the slowest card, with the kind of the
-// slowest in the label. One 60 Hz frame is 16.7 ms; the goal is every card within 16 ms.
+// slowest in the label, in wall time and in the time the main thread spent (cpu_ counters: on a
+// loaded machine the wall time also counts the waits). One 60 Hz frame is 16.7 ms; the goal is every
+// card within 16 ms. The cards
+// are drawn in the program's own fonts, registered as the program registers them at launch.
 
 #include "app/store/core_data_stack.h"
 #include "app/store/velmora_model.h"
@@ -9,6 +12,7 @@
 #include "app/universal/object/content_lists.h"
 #include "app/universal/object/uvl_object.h"
 #include "platform/foundation/log.h"
+#include "platform/ui/font_library.h"
 #include "platform/ui/main_queue.h"
 
 #include <benchmark/benchmark.h>
@@ -17,6 +21,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -70,8 +75,22 @@ private:
 };
 
 BenchStore& benchStore() {
+  platform::ui::FontLibrary::registerBundledFonts();
   static BenchStore store;
   return store;
+}
+
+double threadCpuMillis() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// The median and the slowest of `millis`, as counters named with `prefix`.
+void countMedianAndSlowest(benchmark::State& state, const std::string& prefix, std::vector<double> millis) {
+  std::ranges::sort(millis);
+  state.counters[prefix + "median_ms"] = millis.empty() ? 0 : millis[millis.size() / 2];
+  state.counters[prefix + "slowest_ms"] = millis.empty() ? 0 : millis.back();
 }
 
 // Build, fill, lay out and draw one card; the class card's body arrives on the next queue turn.
@@ -93,25 +112,31 @@ void BM_OpenEveryCard(benchmark::State& state) {
   const UVLObjectList objects = allObjects();
   for (auto _ : state) {
     std::vector<double> millis;
+    std::vector<double> cpuMillis;
     millis.reserve(objects.size());
     std::map<std::string, double> slowestByKind;
+    std::string slowestInCpu;
     for (const UVLObjectPtr& object : objects) {
       const auto start = Clock::now();
+      const double cpuStart = threadCpuMillis();
       openCard(object);
+      const double cpu = threadCpuMillis() - cpuStart;
+      if (cpuMillis.empty() || cpu > std::ranges::max(cpuMillis))
+        slowestInCpu = object->type.rawValue() + " " + object->name();
+      cpuMillis.push_back(cpu);
       const double elapsed = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
       millis.push_back(elapsed);
       double& slowest = slowestByKind[object->type.rawValue()];
       slowest = std::max(slowest, elapsed);
       quiet.clear();
     }
-    std::vector<double> sorted = millis;
-    std::ranges::sort(sorted);
     const auto slowest =
         std::ranges::max_element(slowestByKind, {}, [](const auto& entry) { return entry.second; });
-    state.counters["cards"] = static_cast<double>(sorted.size());
-    state.counters["median_ms"] = sorted.empty() ? 0 : sorted[sorted.size() / 2];
-    state.counters["slowest_ms"] = sorted.empty() ? 0 : sorted.back();
-    if (slowest != slowestByKind.end()) state.SetLabel("slowest kind: " + slowest->first);
+    state.counters["cards"] = static_cast<double>(millis.size());
+    countMedianAndSlowest(state, "", std::move(millis));
+    countMedianAndSlowest(state, "cpu_", std::move(cpuMillis));
+    if (slowest != slowestByKind.end())
+      state.SetLabel("slowest kind: " + slowest->first + "; slowest in cpu: " + slowestInCpu);
   }
 }
 BENCHMARK(BM_OpenEveryCard)->Unit(benchmark::kSecond)->Iterations(1);
@@ -126,19 +151,21 @@ void BM_OpenEveryClassCard(benchmark::State& state) {
     if (object->type == UVLType::classObject) classes.push_back(object);
   for (auto _ : state) {
     std::vector<double> millis;
+    std::vector<double> cpuMillis;
     std::string slowestName;
     for (const UVLObjectPtr& object : classes) {
       const auto start = Clock::now();
+      const double cpuStart = threadCpuMillis();
       openCard(object);
+      cpuMillis.push_back(threadCpuMillis() - cpuStart);
       const double elapsed = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
       if (millis.empty() || elapsed > std::ranges::max(millis)) slowestName = object->name();
       millis.push_back(elapsed);
       quiet.clear();
     }
-    std::ranges::sort(millis);
     state.counters["cards"] = static_cast<double>(millis.size());
-    state.counters["median_ms"] = millis.empty() ? 0 : millis[millis.size() / 2];
-    state.counters["slowest_ms"] = millis.empty() ? 0 : millis.back();
+    countMedianAndSlowest(state, "", std::move(millis));
+    countMedianAndSlowest(state, "cpu_", std::move(cpuMillis));
     state.SetLabel("slowest: " + slowestName);
   }
 }

@@ -113,12 +113,6 @@ TextLines breakLines(const QString& text, const QFont& font, double width, std::
   return result;
 }
 
-struct AttributedLines {
-  std::vector<std::unique_ptr<QTextLayout>> paragraphs;
-  double width = 0;
-  double height = 0;
-};
-
 Qt::Alignment qtAlignment(ParagraphAlignment alignment) {
   constexpr std::array<Qt::AlignmentFlag, 4> kFlags{Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight,
                                                     Qt::AlignJustify};
@@ -146,14 +140,27 @@ QList<QTextLayout::FormatRange> paragraphFormats(const AttributedString& text, c
   return formats;
 }
 
-// Lays out each paragraph of `text` with its runs' formats, lines stacked from y 0; with
-// `maxLines` above 0 the lines stop there.
-AttributedLines layOut(const AttributedString& text, const graphics::Font& base, TextAlignment alignment,
-                       double width, bool wrap, std::int64_t maxLines) {
-  AttributedLines result;
+} // namespace
+
+// Each paragraph of the attributed text with its runs' formats, shaped the first time it is broken
+// into lines and keeping its glyphs: measuring at another width and drawing break the kept glyphs
+// again instead of shaping the text anew.
+struct ShapedParagraphs {
+  std::vector<std::unique_ptr<QTextLayout>> paragraphs;
+  // What the last breaking made: the paragraphs [0, shown) hold lines stacked from y 0.
+  std::optional<double> brokenAt;
+  std::size_t shown = 0;
+  double width = 0;
+  double height = 0;
+};
+
+namespace {
+
+std::unique_ptr<ShapedParagraphs> shapeParagraphs(const AttributedString& text, const graphics::Font& base,
+                                                  TextAlignment alignment, bool wrap) {
+  auto result = std::make_unique<ShapedParagraphs>();
   const std::string& all = text.string();
-  std::int64_t lineCount = 0;
-  for (std::size_t start = 0; start < all.size() && (maxLines == 0 || lineCount < maxLines);) {
+  for (std::size_t start = 0; start < all.size();) {
     std::size_t end = std::min(all.find('\n', start), all.size());
     const std::size_t next = end + 1;
     if (end > start && all[end - 1] == '\r') --end;
@@ -164,19 +171,34 @@ AttributedLines layOut(const AttributedString& text, const graphics::Font& base,
     QTextOption option(paragraphAlignment ? qtAlignment(*paragraphAlignment) : qtAlignment(alignment));
     option.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
     layout->setTextOption(option);
-    layout->beginLayout();
-    for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
-      line.setLineWidth(width);
-      line.setPosition({0, result.height});
-      result.height += line.height();
-      result.width = std::max(result.width, line.naturalTextWidth());
-      if (maxLines > 0 && ++lineCount >= maxLines) break;
-    }
-    layout->endLayout();
-    result.paragraphs.push_back(std::move(layout));
+    layout->setCacheEnabled(true);
+    result->paragraphs.push_back(std::move(layout));
     start = next;
   }
   return result;
+}
+
+// Breaks the paragraphs into lines at `width`, stacked from y 0; with `maxLines` above 0 the lines
+// stop there, and the paragraphs after the last line hold none to draw.
+void breakParagraphs(ShapedParagraphs& text, double width, std::int64_t maxLines) {
+  text.brokenAt = width;
+  text.shown = 0;
+  text.width = 0;
+  text.height = 0;
+  std::int64_t lineCount = 0;
+  for (const auto& layout : text.paragraphs) {
+    if (maxLines > 0 && lineCount >= maxLines) break;
+    layout->beginLayout();
+    for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+      line.setLineWidth(width);
+      line.setPosition({0, text.height});
+      text.height += line.height();
+      text.width = std::max(text.width, line.naturalTextWidth());
+      if (maxLines > 0 && ++lineCount >= maxLines) break;
+    }
+    layout->endLayout();
+    ++text.shown;
+  }
 }
 
 using ShapedLines = QHash<std::pair<QString, QFont>, std::shared_ptr<const QTextLayout>>;
@@ -240,10 +262,13 @@ Label::Label(Rect frame) : View(frame), font_(graphics::Font::system(kDefaultFon
   setContentHuggingPriority(kHugging, LayoutAxis::vertical);
 }
 
+Label::~Label() = default;
+
 void Label::forgetMeasuredSizes() {
   measuredSizes_.fill(std::nullopt);
   nextMeasuredSlot_ = 0;
   shownLines_.reset();
+  shapedParagraphs_.reset();
 }
 
 void Label::textChanged() {
@@ -307,7 +332,7 @@ Size Label::layOutToMeasure(double width) const {
   ++textMeasurements_;
   const bool wrap = numberOfLines_ != 1;
   if (attributedText_) {
-    const AttributedLines lines = layOut(*attributedText_, font_, alignment_, width, wrap, numberOfLines_);
+    const ShapedParagraphs& lines = attributedLines(width);
     return {std::ceil(lines.width), std::ceil(lines.height)};
   }
   const TextLines lines =
@@ -331,15 +356,21 @@ void Label::draw(QPainter& painter, const Rect& rect) {
 
 // Lines that do not fit are clipped at the bounds; the text starts at the top when it is taller.
 void Label::drawAttributedText(QPainter& painter, const Rect& rect) {
-  const AttributedLines lines =
-      layOut(*attributedText_, font_, alignment_, rect.width(), numberOfLines_ != 1, numberOfLines_);
+  const ShapedParagraphs& lines = attributedLines(rect.width());
   const double top = rect.minY() + std::max(0.0, (rect.height() - lines.height) / 2);
   painter.save();
   painter.setClipRect(rect.toQt(), Qt::IntersectClip);
   painter.setPen(textColor_.toQColor());
-  for (const auto& layout : lines.paragraphs)
-    layout->draw(&painter, QPointF(rect.minX(), top));
+  for (std::size_t index = 0; index < lines.shown; ++index)
+    lines.paragraphs[index]->draw(&painter, QPointF(rect.minX(), top));
   painter.restore();
+}
+
+const ShapedParagraphs& Label::attributedLines(double width) const {
+  if (!shapedParagraphs_)
+    shapedParagraphs_ = shapeParagraphs(*attributedText_, font_, alignment_, numberOfLines_ != 1);
+  if (shapedParagraphs_->brokenAt != width) breakParagraphs(*shapedParagraphs_, width, numberOfLines_);
+  return *shapedParagraphs_;
 }
 
 void Label::drawText(QPainter& painter, const Rect& rect) {

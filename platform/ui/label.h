@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,9 +24,12 @@ namespace platform::ui {
 
 enum class TextAlignment : std::uint8_t { left, center, right, justified, natural };
 
+struct ShapedParagraphs; // a label's attributed text, shaped (label.cpp)
+
 class Label : public View {
 public:
   explicit Label(graphics::Rect frame = {});
+  ~Label() override;
 
   /// The plain text; with attributed text set, its characters.
   const std::string& text() const { return text_; }
@@ -81,6 +85,8 @@ private:
   graphics::Size measured(double width) const;
   graphics::Size layOutToMeasure(double width) const;
   void drawAttributedText(QPainter& painter, const graphics::Rect& rect);
+  /// The attributed text broken into lines at `width`, its glyphs shaped once and kept.
+  const ShapedParagraphs& attributedLines(double width) const;
   struct ShownLines;
   /// The lines shown at `size` (a text, a width above 0), kept for the next drawing at that size.
   const ShownLines& shownLines(graphics::Size size) const;
@@ -110,6 +116,7 @@ private:
     unsigned contentAlignment = 0;
   };
   mutable std::optional<ShownLines> shownLines_;
+  mutable std::unique_ptr<ShapedParagraphs> shapedParagraphs_;
 };
 
 } // namespace platform::ui

@@ -451,6 +451,84 @@ TEST(LabelTest, EveryChangeToHowTheTextLooksShowsAtTheNextPaint) {
   }
 }
 
+// Attributed text keeps its shaped glyphs from measuring to drawing and across widths: after being
+// measured at other widths and painted, a label shows what a label made afresh with the same
+// text, font, width, colour and alignment shows, and so it does after each change.
+TEST(LabelTest, AttributedTextMeasuredAtOtherWidthsDrawsAsAFreshLabel) {
+  const auto body = [](double headingSize) {
+    foundation::TextAttributes heading = coloured(0.7, 0.1, 0.1, headingSize);
+    heading.bold = true;
+    foundation::AttributedString text("Martial Arts: ", heading);
+    text.append("unarmed strikes and monk weapons use Dexterity instead of Strength.\n");
+    foundation::TextAttributes justified;
+    justified.alignment = foundation::ParagraphAlignment::justified;
+    text.append("Ki points fuel flurries of blows, patient defence and a step of the wind across the "
+                "field.\r\n",
+                justified);
+    foundation::TextAttributes centred = coloured(0.1, 0.2, 0.8);
+    centred.alignment = foundation::ParagraphAlignment::center;
+    text.append("Unarmored Movement", centred);
+    return text;
+  };
+  struct Case {
+    const char* name;
+    std::function<void(Label&)> change;
+  };
+  const std::vector<Case> cases{
+      {"another text",
+       [](Label& l) {
+         l.setAttributedText(foundation::AttributedString("Deflect Missiles", coloured(0, 0.5, 0)));
+       }},
+      {"runs with the same characters", [&](Label& l) { l.setAttributedText(body(24)); }},
+      {"font", [](Label& l) { l.setFont(l.font().withSize(21)); }},
+      {"narrower",
+       [](Label& l) {
+         l.setFrame({0, 0, 140, 220});
+       }},
+      {"colour", [](Label& l) { l.setTextColor(graphics::Color::fromRgb255(30, 120, 60)); }},
+      {"alignment", [](Label& l) { l.setTextAlignment(TextAlignment::right); }},
+      {"line limit", [](Label& l) { l.setNumberOfLines(3); }},
+      {"plain text in its place", [](Label& l) { l.setText("Stunning Strike"); }},
+  };
+  struct Canvas {
+    explicit Canvas(const foundation::AttributedString& text)
+        : view({0, 0, 240, 220}), label(view.add<Label>(graphics::Rect(0, 0, 210, 220))) {
+      view.setBackgroundColor(graphics::Color::white());
+      label.setNumberOfLines(0);
+      label.setAttributedText(text);
+    }
+    View view;
+    Label& label;
+  };
+  const auto measuredElsewhere = [](Label& label) {
+    for (const double width : {320.0, 90.0, 160.0})
+      label.sizeThatFits({width, 0});
+  };
+  {
+    Canvas measured(body(20));
+    measuredElsewhere(measured.label);
+    const QImage first = measured.view.renderedImage();
+    EXPECT_EQ(first, Canvas(body(20)).view.renderedImage());
+    measuredElsewhere(measured.label);
+    EXPECT_EQ(measured.view.renderedImage(), first) << "painted again";
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Canvas painted(body(20));
+    measuredElsewhere(painted.label);
+    const QImage before = painted.view.renderedImage();
+    c.change(painted.label);
+    measuredElsewhere(painted.label);
+    painted.label.sizeThatFits({painted.label.bounds().width(), 0});
+    const QImage after = painted.view.renderedImage();
+    Canvas fresh(body(20));
+    c.change(fresh.label);
+    EXPECT_NE(after, before) << "the case changes the picture";
+    EXPECT_EQ(after, fresh.view.renderedImage());
+    EXPECT_EQ(painted.label.sizeThatFits({150, 0}), fresh.label.sizeThatFits({150, 0}));
+  }
+}
+
 TEST(LabelTest, MeasuringAgainAtAKnownWidthDoesNotLayOutTheText) {
   Label wrapped({0, 0, 120, 40});
   wrapped.setNumberOfLines(0);

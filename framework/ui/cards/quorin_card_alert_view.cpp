@@ -88,6 +88,8 @@ void QuorinCardAlertView::layoutSubviews() {
 }
 
 void QuorinCardAlertView::fitVerticalCard() {
+  // Measuring a long description is the dearest step of a card: the hidden form waits until it shows.
+  if (vertScrollview->isHidden()) return;
   const double scrollWidth = vertScrollview->bounds().size.width;
   fittedWidth_ = scrollWidth;
   const double width = std::max(0.0, std::min(scrollWidth - 2 * kVertMargin, kVertMaximumWidth));

@@ -106,7 +106,8 @@ public:
 
   /// Sizes the vertical card to what it shows and its scroll view to the card. Runs on a width
   /// change, on a switch of layout and when the alert is shown; a host that changes the card's
-  /// content while it is on screen calls it too.
+  /// content while it is on screen calls it too. Nothing while the horizontal card shows: the
+  /// switch to the vertical one fits it.
   void fitVerticalCard();
   /// Refits the cards when the width changed.
   void layoutSubviews() override;

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <utility>
+
 namespace quorin {
 namespace {
 
@@ -166,6 +170,46 @@ TEST(QuorinCardAlertViewLayoutTest, VerticalCardSitsInItsScrollViewOnPhoneAndTab
     EXPECT_EQ(view.vertActions->frame().height(), 48);
     EXPECT_EQ(view.horz->frame(), (Rect{{24, 24}, {c.size.width - 48, c.size.height - 48}}));
   }
+}
+
+// A host fills both forms while one shows and fits them; the hidden one is fitted to what it shows
+// when the card switches to it, as if it had been filled while showing.
+TEST(QuorinCardAlertViewLayoutTest, TheFormFilledWhileHiddenFitsItsContentWhenItShows) {
+  const auto fill = [](QuorinCardView& form) {
+    platform::ui::Label& body = *form.bottomView()->rightOne;
+    body.setNumberOfLines(0);
+    body.setText(std::string(60, 'x') +
+                 " flurry of blows, patient defence, step of the wind\n"
+                 "deflect missiles\nslow fall\nextra attack\nstunning strike\nevasion\nstillness of mind");
+  };
+  const auto filledWhile = [&](bool vertical) {
+    auto view = std::make_unique<QuorinCardAlertView>(Rect{{0, 0}, {820, 1180}});
+    vertical ? view->switchToVertical() : view->switchToHorizontal();
+    fill(*view->vert);
+    fill(*view->horz);
+    view->fitVerticalCard();
+    view->horz->fitScrollContents();
+    return view;
+  };
+  const auto vertical = [](QuorinCardAlertView& view) {
+    return std::pair(view.vert->frame(), view.vertScrollview->contentSize());
+  };
+  const auto horizontal = [](QuorinCardAlertView& view) {
+    return std::pair(view.horz->leftScrollview->contentSize(), view.horz->rightScrollview->contentSize());
+  };
+  const auto shownVertical = filledWhile(true);
+  const auto shownHorizontal = filledWhile(false);
+  const auto empty = std::make_unique<QuorinCardAlertView>(Rect{{0, 0}, {820, 1180}});
+  empty->switchToVertical();
+  EXPECT_GT(shownVertical->vert->frame().height(), empty->vert->frame().height())
+      << "the text makes it taller";
+
+  const auto laterVertical = filledWhile(false);
+  laterVertical->switchToVertical();
+  EXPECT_EQ(vertical(*laterVertical), vertical(*shownVertical));
+  const auto laterHorizontal = filledWhile(true);
+  laterHorizontal->switchToHorizontal();
+  EXPECT_EQ(horizontal(*laterHorizontal), horizontal(*shownHorizontal));
 }
 
 } // namespace

@@ -136,6 +136,7 @@ void QuorinCardHorzView::layoutSubviews() {
 }
 
 void QuorinCardHorzView::fitScrollContents() {
+  if (isHidden()) return; // fitted when it shows, as the vertical card
   fittedWidth_ = bounds().size.width;
   const double leftWidth = leftScrollview->bounds().size.width;
   fitContent(*leftScrollview, *bottomView_, bottomView_->fittingHeight(leftWidth));

@@ -85,7 +85,8 @@ public:
   /// The "No Results" look of the vertical card.
   void setUpHorzForEmpty();
   /// Sizes the two scrolling areas' contents to what they show. Runs on a width change; a host
-  /// that changes the content while the card is on screen calls it too.
+  /// that changes the content while the card is on screen calls it too. Nothing while hidden: the
+  /// switch to the horizontal card fits it.
   void fitScrollContents();
   /// Rounds the corners by 25 points and refits the scrolling areas when the width changed.
   void layoutSubviews() override;

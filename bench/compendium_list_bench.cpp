@@ -140,6 +140,10 @@ struct OpenList {
 
 void BM_CompendiumListOpen(benchmark::State& state) {
   const BenchStore& store = useStore(static_cast<int>(state.range(0)));
+  // One open beforehand, as in an earlier session: the first open of a new store repairs its old
+  // monsters and saves the compendium's filter, once.
+  store.reopen();
+  { OpenList earlierSession; }
   for (auto _ : state) {
     state.PauseTiming();
     store.reopen();

@@ -97,12 +97,14 @@ protected:
         for (int tag = 0; tag < count; ++tag)
           ASSERT_TRUE(book->addToTags(tags[static_cast<std::size_t>(tag)]).ok());
         // Shelved in reverse, so that the shelf's order is not the key order.
-        if (count % 2 == 0) ASSERT_TRUE(shelf->setBooks([&] {
-                                           auto books = shelf->books();
-                                           books.insert(books.begin(), book);
-                                           return books;
-                                         }())
-                                            .ok());
+        if (count % 2 == 0)
+          ASSERT_TRUE(shelf
+                          ->setBooks([&] {
+                            auto books = shelf->books();
+                            books.insert(books.begin(), book);
+                            return books;
+                          }())
+                          .ok());
         for (int chapter = 3; chapter > count; --chapter) {
           auto* made = context.insert<Chapter>();
           ASSERT_TRUE(made->setTitle("Chapter " + std::to_string(chapter)).ok());
@@ -243,7 +245,8 @@ TEST_F(ObjectContextPrefetchTest, DeletedObjectsAndRowsGoneFromTheFileAreLeftOut
   ASSERT_TRUE(authors.ok());
   Author* emptied = (*authors)[2];
   FetchRequest bookNamed{"Book"};
-  bookNamed.predicate = Predicate::compare(Book::Key::title, Predicate::Comparison::equal, std::string("Book 2.1"));
+  bookNamed.predicate =
+      Predicate::compare(Book::Key::title, Predicate::Comparison::equal, std::string("Book 2.1"));
   auto gone = context.fetch(bookNamed);
   ASSERT_TRUE(gone.ok() && gone->size() == 1u);
   ASSERT_TRUE(context.deleteObject(gone->front()).ok());
@@ -263,7 +266,8 @@ TEST_F(ObjectContextPrefetchTest, DeletedObjectsAndRowsGoneFromTheFileAreLeftOut
   ASSERT_TRUE(fetched.ok());
   std::vector<ManagedObject*> all(authors->begin(), authors->end()); // the deleted one too
   EXPECT_TRUE(context.prefetch(all, static_cast<std::size_t>(Author::Key::books)).ok());
-  EXPECT_EQ(textsOf(emptied->books(), [](const Book& book) { return book.title(); }, false),
+  EXPECT_EQ(textsOf(
+                emptied->books(), [](const Book& book) { return book.title(); }, false),
             (std::vector<std::string>{"Book 2.0", "Book 2.2"}));
   EXPECT_TRUE(deleted->books().empty());
   EXPECT_EQ(std::find(fetched->begin(), fetched->end(), deleted), fetched->end());

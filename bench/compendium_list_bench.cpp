@@ -25,6 +25,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -107,12 +108,23 @@ void settle() {
 }
 
 struct OpenList {
-  OpenList() {
+  // The list shown and loaded at once; else only shown, loading after its delay as the screen does.
+  explicit OpenList(bool loadAtOnce = true) {
     navigation = std::make_shared<platform::ui::NavigationController>(list);
     window.setRootViewController(navigation);
     window.makeKeyAndVisible();
     window.layoutIfNeeded();
-    load();
+    if (loadAtOnce) load();
+  }
+  // Waits out the screen's delay before it loads (asleep, so not in the cpu time; nothing drawn
+  // meanwhile), then runs its load and shows the rows.
+  void awaitDelayedLoad() {
+    settle();
+    while (list->allObjects.empty()) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(110));
+      settle();
+    }
+    window.layoutIfNeeded();
   }
   void load() {
     list->getData();
@@ -132,9 +144,11 @@ struct OpenList {
 };
 
 // The first open in a session: each iteration on a new container over the store, whose context has
-// read no row yet; the list's own built-in texts are made anew too (a new list each time).
+// read no row yet; the list's own built-in texts are made anew too (a new list each time). The one
+// load is the screen's own, after its delay; cpu time leaves the delay out.
 [[gnu::noinline]] void openFirstList() {
-  OpenList open;
+  OpenList open(false);
+  open.awaitDelayedLoad();
   benchmark::DoNotOptimize(open.list->allObjects.size());
 }
 

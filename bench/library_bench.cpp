@@ -59,7 +59,7 @@ private:
 };
 
 platform::ui::Storyboard& libraryStoryboard() {
-  static platform::ui::Storyboard& storyboard = [] -> platform::ui::Storyboard& {
+  static platform::ui::Storyboard& storyboard = []() -> platform::ui::Storyboard& {
     auto& made = platform::ui::Bundle::registerBundle("bench.library")
                      .addStoryboard(std::make_unique<platform::ui::Storyboard>("Main"));
     addLibraryScenes(made);

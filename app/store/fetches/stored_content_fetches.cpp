@@ -72,8 +72,9 @@ std::vector<QuorinObject*> getStdSubclassesFrom(const CustomPClass& customClass)
 }
 
 std::vector<CustomPRace*> getCustomRaces() {
+  // What a race's subtitle reads of each: its home-made subraces.
   return fetchSortedByName<CustomPRace>(std::nullopt, NameOrder::descending, "error in getCustomRaces()",
-                                        {CustomPRace::Key::customSubraces, CustomPRace::Key::stdSubraces});
+                                        {CustomPRace::Key::customSubraces});
 }
 
 std::vector<CustomPSpell*> getCustomSpells() {

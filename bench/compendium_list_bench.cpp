@@ -25,6 +25,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -62,10 +63,10 @@ void removeStoreFiles(const std::filesystem::path& path) {
 // eight kinds; a tenth of the classes have a subclass.
 class BenchStore {
 public:
-  explicit BenchStore(int homeMade) : homeMade_(homeMade) {
-    const auto path = benchFolder() / ("VelmoraDM-" + std::to_string(homeMade) + ".sqlite");
-    removeStoreFiles(path);
-    auto container = openVelmoraStore(path.string());
+  explicit BenchStore(int homeMade)
+      : homeMade_(homeMade), path_(benchFolder() / ("VelmoraDM-" + std::to_string(homeMade) + ".sqlite")) {
+    removeStoreFiles(path_);
+    auto container = openVelmoraStore(path_.string());
     if (!container) std::abort();
     previous_ = CoreDataStack::replacePersistentContainer(std::move(*container));
     bench::insertHomeMadeObjects(CoreDataStack::persistentContainer().viewContext(), homeMade);
@@ -76,20 +77,29 @@ public:
   BenchStore& operator=(const BenchStore&) = delete;
 
   int homeMade() const { return homeMade_; }
+  // The same file in a new container, so that its context has read nothing yet, as at launch.
+  void reopen() const {
+    (void)CoreDataStack::replacePersistentContainer(nullptr);
+    auto container = openVelmoraStore(path_.string(), {.checkWholeFileLater = true});
+    if (!container) std::abort();
+    (void)CoreDataStack::replacePersistentContainer(std::move(*container));
+  }
 
 private:
   int homeMade_;
+  std::filesystem::path path_;
   std::unique_ptr<platform::store::PersistentContainer> previous_;
 };
 
 // The store with that many home-made objects, made when a benchmark first asks for that count.
 // Made in the static's initialiser, after the program's store statics it uses, so that it ends
 // before them.
-void useStore(int homeMade) {
+const BenchStore& useStore(int homeMade) {
   static std::unique_ptr<BenchStore> store = std::make_unique<BenchStore>(homeMade);
-  if (store->homeMade() == homeMade) return;
+  if (store->homeMade() == homeMade) return *store;
   store.reset();
   store = std::make_unique<BenchStore>(homeMade);
+  return *store;
 }
 
 // Runs what the list queued (its loads answer on later turns of the main queue).
@@ -98,12 +108,23 @@ void settle() {
 }
 
 struct OpenList {
-  OpenList() {
+  // The list shown and loaded at once; else only shown, loading after its delay as the screen does.
+  explicit OpenList(bool loadAtOnce = true) {
     navigation = std::make_shared<platform::ui::NavigationController>(list);
     window.setRootViewController(navigation);
     window.makeKeyAndVisible();
     window.layoutIfNeeded();
-    load();
+    if (loadAtOnce) load();
+  }
+  // Waits out the screen's delay before it loads (asleep, so not in the cpu time; nothing drawn
+  // meanwhile), then runs its load and shows the rows.
+  void awaitDelayedLoad() {
+    settle();
+    while (list->allObjects.empty()) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(110));
+      settle();
+    }
+    window.layoutIfNeeded();
   }
   void load() {
     list->getData();
@@ -122,11 +143,26 @@ struct OpenList {
   std::shared_ptr<platform::ui::NavigationController> navigation;
 };
 
+// The first open in a session: each iteration on a new container over the store, whose context has
+// read no row yet; the list's own built-in texts are made anew too (a new list each time). The one
+// load is the screen's own, after its delay; cpu time leaves the delay out.
+[[gnu::noinline]] void openFirstList() {
+  OpenList open(false);
+  open.awaitDelayedLoad();
+  benchmark::DoNotOptimize(open.list->allObjects.size());
+}
+
 void BM_CompendiumListOpen(benchmark::State& state) {
-  useStore(static_cast<int>(state.range(0)));
+  const BenchStore& store = useStore(static_cast<int>(state.range(0)));
+  // One open beforehand, as in an earlier session: the first open of a new store repairs its old
+  // monsters and saves the compendium's filter, once.
+  store.reopen();
+  { OpenList earlierSession; }
   for (auto _ : state) {
-    OpenList open;
-    benchmark::DoNotOptimize(open.list->allObjects.size());
+    state.PauseTiming();
+    store.reopen();
+    state.ResumeTiming();
+    openFirstList();
   }
 }
 BENCHMARK(BM_CompendiumListOpen)->Arg(kHomeMade)->Arg(10000)->Unit(benchmark::kMillisecond);

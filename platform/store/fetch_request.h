@@ -1,7 +1,8 @@
 #pragma once
 
 // What a fetch asks for: the objects of one entity that match a predicate, in the order of the
-// sort descriptors (ties keep the store's order), at most `fetchLimit` of them.
+// sort descriptors (ties keep the store's order), at most `fetchLimit` of them, with the related
+// rows of `prefetchedRelationships` read alongside.
 
 #include "platform/store/predicate.h"
 #include "platform/store/property_key.h"
@@ -27,6 +28,9 @@ struct FetchRequest {
   std::optional<Predicate> predicate;
   std::vector<SortDescriptor> sortDescriptors;
   std::optional<std::size_t> fetchLimit;
+  /// Relationships of the entity read for every fetched object at once, one statement each, rather
+  /// than one statement per object on first use; they answer the same either way.
+  std::vector<PropertyKey> prefetchedRelationships;
 };
 
 } // namespace platform::store

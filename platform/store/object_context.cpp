@@ -395,6 +395,149 @@ foundation::Status ObjectContext::loadIfLinkTable(ManagedObject& object, std::si
   return {};
 }
 
+// ---- Prefetching ------------------------------------------------------------------------------
+//
+// The same rows as the reads on first use above, for many objects in one statement: the keys go
+// in as one JSON array, as in objectsByKey.
+
+namespace {
+
+// The owners' keys of a map from key to set.
+template <class StatesByKey>
+std::string prefetchKeyArray(const StatesByKey& states) {
+  std::string keys;
+  for (const auto& [key, state] : states)
+    keys += (keys.empty() ? "[" : ",") + std::to_string(key);
+  return keys + "]";
+}
+
+} // namespace
+
+foundation::Status ObjectContext::prefetch(const std::vector<ManagedObject*>& objects, std::size_t property) {
+  if (objects.empty()) return {};
+  const ModelEntity& entity = *objects.front()->entity_;
+  const bool sameEntity = std::all_of(objects.begin(), objects.end(), [&](const ManagedObject* object) {
+    return object->entity_ == &entity;
+  });
+  if (!foundation::check(sameEntity && property < entity.properties.size() &&
+                             !entity.properties[property].description.isAttribute(),
+                         "a prefetch of what is no relationship of the objects"))
+    return {};
+  const ModelProperty& description = entity.properties[property];
+  if (description.description.isToOne()) return prefetchToOne(objects, property);
+  // A new object's sets start loaded, and a deleted one has none.
+  std::vector<std::unique_ptr<ToManyState>> made;
+  std::unordered_map<std::int64_t, ToManyState*> states;
+  std::vector<ManagedObject*> sources;
+  for (ManagedObject* object : objects) {
+    if (object->deleted_ || object->toMany_[property] || states.contains(object->primaryKey_)) continue;
+    made.push_back(std::make_unique<ToManyState>());
+    states.emplace(object->primaryKey_, made.back().get());
+    sources.push_back(object);
+  }
+  if (sources.empty()) return {};
+  auto read = description.storage == PropertyStorage::inverseColumn
+                  ? prefetchMembersByInverse(description, states)
+                  : prefetchMembersByLinkTable(description, states);
+  if (!read) return read;
+  for (std::size_t index = 0; index < sources.size(); ++index)
+    sources[index]->toMany_[property] = std::move(made[index]);
+  return {};
+}
+
+foundation::Status ObjectContext::prefetchToOne(const std::vector<ManagedObject*>& objects,
+                                                std::size_t property) {
+  const std::size_t destination = objects.front()->entity_->properties[property].destinationEntity;
+  std::string keys;
+  for (const ManagedObject* object : objects) {
+    if (object->deleted_) continue;
+    const auto* key = std::get_if<std::int64_t>(&object->columns_[property]);
+    if (key && !existingObject(destination, *key)) keys += (keys.empty() ? "[" : ",") + std::to_string(*key);
+  }
+  if (keys.empty()) return {};
+  // Objects not in memory have no unsaved changes, so their rows are current (as in object()).
+  auto rows = materializeAll(destination, statements_.table(destination).selectByKeys, {keys + "]"});
+  if (!rows) return rows.error();
+  return {};
+}
+
+foundation::Status
+ObjectContext::prefetchMembersByInverse(const ModelProperty& description,
+                                        std::unordered_map<std::int64_t, ToManyState*>& states) {
+  // As storedMembersByInverse: a stored row counts for the owner the file names only while memory
+  // still points it there; then the unwritten objects that now point at an owner.
+  const std::size_t destination = description.destinationEntity;
+  const ModelProperty& inverse = model_.entity(destination).properties[description.inverse];
+  const EntityTableSql& table = statements_.table(destination);
+  const auto column =
+      std::find(table.columnProperties.begin(), table.columnProperties.end(), description.inverse);
+  const int ownerColumn = static_cast<int>(column - table.columnProperties.begin()) + 1;
+  const std::string sql = table.select + " WHERE " + quotedIdentifier(inverse.name()) +
+                          " IN (SELECT value FROM json_each(?1)) ORDER BY \"Z_PK\"";
+  auto statement = database_.statement(sql);
+  if (!statement) return failedRead(statement.error());
+  SqliteStatement& rows = **statement;
+  rows.bindAll({prefetchKeyArray(states)});
+  auto ownerOf = [&](const ManagedObject& member) -> ToManyState* {
+    if (member.deleted_ || member.entity_->index != destination) return nullptr;
+    const auto* key = std::get_if<std::int64_t>(&member.columns_[description.inverse]);
+    if (!key) return nullptr;
+    auto found = states.find(*key);
+    return found == states.end() ? nullptr : found->second;
+  };
+  while (true) {
+    auto row = rows.step();
+    if (!row) return failedRead(row.error());
+    if (!*row) break;
+    const SqlValue stored = rows.column(ownerColumn);
+    ManagedObject* member = materialize(destination, rows);
+    const auto* storedOwner = std::get_if<std::int64_t>(&stored);
+    auto named = storedOwner ? states.find(*storedOwner) : states.end();
+    if (member && named != states.end() && ownerOf(*member) == named->second) named->second->add(member);
+  }
+  for (ManagedObject* member : pendingFlush_) {
+    if (ToManyState* state = ownerOf(*member)) state->add(member);
+  }
+  return {};
+}
+
+foundation::Status
+ObjectContext::prefetchMembersByLinkTable(const ModelProperty& description,
+                                          std::unordered_map<std::int64_t, ToManyState*>& states) {
+  // As storedMembersByLinkTable: the rows of an unloaded set are current.
+  const std::size_t destination = description.destinationEntity;
+  const EntityTableSql& table = statements_.table(destination);
+  const std::string link = quotedIdentifier(description.linkTable);
+  const std::string members = quotedIdentifier(model_.entity(destination).name);
+  const std::string sql = "SELECT " + table.columns + ", " + link + ".\"Z_OWNER\", " + link +
+                          ".\"Z_POSITION\" FROM " + members + " JOIN " + link + " ON " + link +
+                          ".\"Z_MEMBER\" = " + members + ".\"Z_PK\" WHERE " + link +
+                          ".\"Z_OWNER\" IN (SELECT value FROM json_each(?1)) ORDER BY " + link +
+                          ".\"Z_OWNER\", " + link + ".\"Z_POSITION\"";
+  auto statement = database_.statement(sql);
+  if (!statement) return failedRead(statement.error());
+  SqliteStatement& rows = **statement;
+  rows.bindAll({prefetchKeyArray(states)});
+  const int ownerColumn = static_cast<int>(table.columnProperties.size()) + 1;
+  while (true) {
+    auto row = rows.step();
+    if (!row) return failedRead(row.error());
+    if (!*row) break;
+    const SqlValue owner = rows.column(ownerColumn);
+    const SqlValue position = rows.column(ownerColumn + 1);
+    const auto* ownerKey = std::get_if<std::int64_t>(&owner);
+    auto found = ownerKey ? states.find(*ownerKey) : states.end();
+    if (found == states.end()) continue;
+    ToManyState& state = *found->second;
+    if (const auto* stored = std::get_if<std::int64_t>(&position))
+      state.nextPosition = std::max(state.nextPosition, *stored + 1);
+    if (ManagedObject* member = materialize(destination, rows)) state.add(member);
+  }
+  for (auto& [key, state] : states)
+    state->written = state->members.size(); // as the file holds them
+  return {};
+}
+
 foundation::Status ObjectContext::prepareToOneChange(ManagedObject& source, std::size_t property,
                                                      ManagedObject* destination) {
   std::size_t inverse = source.entity_->properties[property].inverse;
@@ -933,7 +1076,24 @@ foundation::Status ObjectContext::save() {
 
 foundation::Expected<std::vector<ManagedObject*>> ObjectContext::fetch(const FetchRequest& request) {
   auto objects = fetchMatching(request);
-  if (!objects) ++failedReads_;
+  if (!objects) {
+    ++failedReads_;
+    return objects;
+  }
+  const ModelEntity* entity = model_.entityNamed(request.entityName);
+  for (const PropertyKey& key : request.prefetchedRelationships) {
+    auto index = entity ? key.resolve(*entity) : std::nullopt;
+    if (!index || entity->properties[*index].description.isAttribute()) {
+      foundation::programmerError("Fetch of " + request.entityName + " prefetching unknown relationship \"" +
+                                  key.description() + "\"");
+      continue;
+    }
+    if (auto read = prefetch(*objects, *index); !read) {
+      // Nothing changed: each object reads the relationship on first use, which reports a failure
+      // as it would without the prefetch.
+      continue;
+    }
+  }
   return objects;
 }
 

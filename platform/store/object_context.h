@@ -83,6 +83,12 @@ public:
   /// cannot sort by, or a bad predicate is a bug: it stops a debug build; a release build logs it
   /// and gets no objects (for a bad sort key, the objects without that order).
   foundation::Expected<std::vector<ManagedObject*>> fetch(const FetchRequest& request);
+  /// Reads the relationship `property` of every object in `objects` (all of one entity) that has
+  /// not read it yet, in one statement: the related objects of a to-one, the members of a to-many.
+  /// Afterwards it answers as if each object had read it on first use; objects already in memory
+  /// are never read again, so unsaved changes stay. A read that fails changes nothing (each object
+  /// then reads it on first use) and gives the error.
+  foundation::Status prefetch(const std::vector<ManagedObject*>& objects, std::size_t property);
   /// How many reads have failed so far: fetches, and relationships read on first use. A screen
   /// whose rows come through layers that turn a failed read into no rows compares it before and
   /// after reading, so that it can say the list could not be read rather than show it empty.
@@ -139,6 +145,11 @@ private:
   foundation::Status storedMembersByInverse(const ManagedObject& source, const ModelProperty& description,
                                             ToManyState& state);
   foundation::Status loadIfLinkTable(ManagedObject& object, std::size_t property);
+  foundation::Status prefetchToOne(const std::vector<ManagedObject*>& objects, std::size_t property);
+  foundation::Status prefetchMembersByInverse(const ModelProperty& description,
+                                              std::unordered_map<std::int64_t, ToManyState*>& states);
+  foundation::Status prefetchMembersByLinkTable(const ModelProperty& description,
+                                                std::unordered_map<std::int64_t, ToManyState*>& states);
 
   // Relationship changes, in two steps: `prepare…` reads every set and object the change will touch
   // (and refuses it when a read fails), then `apply…`, `link` and `unlink` change memory only and

@@ -1,8 +1,9 @@
 #pragma once
 
 // The shape shared by the fetches of home-made content: one entity, an optional predicate, sorted
-// by `name`, run on the view context. A failed fetch is never the caller's problem: it writes its
-// console line and gives no objects.
+// by `name`, run on the view context, with the relationships its callers read of every object
+// prefetched. A failed fetch is never the caller's problem: it writes its console line and gives no
+// objects.
 
 #include "app/store/core_data_stack.h"
 #include "app/store/fetches/fetch_failure.h"
@@ -21,10 +22,12 @@ enum class NameOrder { ascending, descending };
 
 template <class Entity>
 std::vector<Entity*> fetchSortedByName(std::optional<platform::store::Predicate> predicate, NameOrder order,
-                                       std::string_view failureLine) {
+                                       std::string_view failureLine,
+                                       std::vector<platform::store::PropertyKey> prefetched = {}) {
   platform::store::FetchRequest request{std::string(Entity::entityName())};
   request.predicate = std::move(predicate);
   request.sortDescriptors = {{Entity::Key::name, order == NameOrder::ascending}};
+  request.prefetchedRelationships = std::move(prefetched);
   auto objects = CoreDataStack::persistentContainer().viewContext().template fetch<Entity>(request);
   if (!objects) {
     logFetchFailure(failureLine, objects.error());

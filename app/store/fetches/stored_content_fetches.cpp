@@ -57,7 +57,10 @@ std::vector<CustomPSubclass*> getCustomSubclasses() {
 }
 
 std::vector<CustomPClass*> getCustomClasses() {
-  return fetchSortedByName<CustomPClass>(std::nullopt, NameOrder::descending, "error in getCustomClasses()");
+  // What a class's subtitle and subclass list read of each.
+  return fetchSortedByName<CustomPClass>(
+      std::nullopt, NameOrder::descending, "error in getCustomClasses()",
+      {CustomPClass::Key::customSubclasses, CustomPClass::Key::stdSubclasses});
 }
 
 std::vector<QuorinObject*> getStdSubclassesFrom(const CustomPClass& customClass) {
@@ -69,11 +72,15 @@ std::vector<QuorinObject*> getStdSubclassesFrom(const CustomPClass& customClass)
 }
 
 std::vector<CustomPRace*> getCustomRaces() {
-  return fetchSortedByName<CustomPRace>(std::nullopt, NameOrder::descending, "error in getCustomRaces()");
+  // What a race's subtitle reads of each: its home-made subraces.
+  return fetchSortedByName<CustomPRace>(std::nullopt, NameOrder::descending, "error in getCustomRaces()",
+                                        {CustomPRace::Key::customSubraces});
 }
 
 std::vector<CustomPSpell*> getCustomSpells() {
-  return fetchSortedByName<CustomPSpell>(std::nullopt, NameOrder::descending, "error in getCustomSpells()");
+  // What a spell's subtitle reads of each: its casters.
+  return fetchSortedByName<CustomPSpell>(std::nullopt, NameOrder::descending, "error in getCustomSpells()",
+                                         {CustomPSpell::Key::stdCasters, CustomPSpell::Key::customCasters});
 }
 
 std::vector<CustomPEldritchInvocation*> getCustomEldritchInvocations() {
@@ -99,7 +106,9 @@ std::vector<QuorinObject*> getStdSubracesFrom(const CustomPRace& race) {
 }
 
 std::vector<CustomPMonster*> getCustomMonsters() {
-  return fetchSortedByName<CustomPMonster>(std::nullopt, NameOrder::ascending, "error getting monsters");
+  // What a monster's subtitle reads of each: its size and alignment records.
+  return fetchSortedByName<CustomPMonster>(std::nullopt, NameOrder::ascending, "error getting monsters",
+                                           {CustomPMonster::Key::sizes, CustomPMonster::Key::alignments});
 }
 
 void getCustomMonsters(std::function<void(const std::vector<CustomPMonster*>& monsters)> completion) {

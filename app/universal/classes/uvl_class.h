@@ -83,6 +83,8 @@ public:
   /// names; a built-in class's own and the stored subclasses that name it as their parent. With
   /// `withFeatures` each subclass's cache holds its prepared features.
   std::vector<std::shared_ptr<UVLSubclass>> subclasses(bool withFeatures) const;
+  /// How many `subclasses` gives, without making them.
+  std::size_t subclassCount() const;
 
   /// The stored entity when the wrapper reads it and it is still there; null otherwise.
   CustomPClass* liveCustomClass() const;

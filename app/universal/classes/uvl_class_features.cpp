@@ -16,6 +16,7 @@ using quorin::DnDSubclasses;
 namespace {
 
 constexpr auto kClassFeaturesErrorName = "error";
+constexpr std::string_view kSubclassReferenceType = "subclass";
 
 std::shared_ptr<UVLSubclass> builtInSubclass(DnDSubclasses subclass) {
   return std::make_shared<UVLSubclass>(UVLSubclass{false, subclass, nullptr, {}});
@@ -25,18 +26,20 @@ std::shared_ptr<UVLSubclass> classFeaturesStoredSubclass(CustomPSubclass* stored
   return std::make_shared<UVLSubclass>(UVLSubclass{true, std::nullopt, stored, {}});
 }
 
+// The built-in subclass a stored class's reference names; none (logged) for an unknown name.
+std::optional<DnDSubclasses> referencedSubclass(const QuorinObject& reference) {
+  auto subclass = DnDSubclasses::actions().getSubclassFrom(reference.name());
+  if (!subclass) platform::foundation::log("not valid subclass");
+  return subclass;
+}
+
 UVLSubclass::List subclassesOfStoredClass(CustomPClass& stored) {
   UVLSubclass::List subclasses;
   for (CustomPSubclass* subclass : stored.customSubclasses())
     subclasses.push_back(classFeaturesStoredSubclass(subclass));
-  for (const QuorinObject* reference : getStdSubclassesFrom(stored)) {
-    const auto subclass = DnDSubclasses::actions().getSubclassFrom(reference->name());
-    if (!subclass) {
-      platform::foundation::log("not valid subclass");
-      continue;
-    }
-    subclasses.push_back(builtInSubclass(*subclass));
-  }
+  for (const QuorinObject* reference : getStdSubclassesFrom(stored))
+    if (const auto subclass = referencedSubclass(*reference))
+      subclasses.push_back(builtInSubclass(*subclass));
   return subclasses;
 }
 
@@ -50,6 +53,22 @@ bool belongsUnder(const CustomPSubclass& stored, DnDClasses builtInClass) {
     return false;
   }
   return parent->rawValue() == builtInClass.rawValue();
+}
+
+// The references the class holds, read with the list's classes, rather than one fetch per class:
+// the rows getStdSubclassesFrom fetches.
+std::size_t subclassCountOfStoredClass(const CustomPClass& stored) {
+  std::size_t count = stored.customSubclasses().size();
+  for (const QuorinObject* reference : stored.stdSubclasses())
+    if (reference->type() == kSubclassReferenceType && referencedSubclass(*reference)) ++count;
+  return count;
+}
+
+std::size_t subclassCountOfBuiltInClass(DnDClasses builtInClass) {
+  std::size_t count = builtInClass.subclasses().size();
+  for (const CustomPSubclass* stored : getCustomSubclasses())
+    if (belongsUnder(*stored, builtInClass)) ++count;
+  return count;
 }
 
 UVLSubclass::List subclassesOfBuiltInClass(DnDClasses builtInClass) {
@@ -103,6 +122,14 @@ UVLSubclass::List UVLClass::subclasses(bool withFeatures) const {
       prepareFeatures(*subclass);
   sortSubclassesByName(list);
   return list;
+}
+
+std::size_t UVLClass::subclassCount() const {
+  if (isCustom) {
+    CustomPClass* stored = liveCustomClass();
+    return stored ? subclassCountOfStoredClass(*stored) : 0;
+  }
+  return classSTD ? subclassCountOfBuiltInClass(*classSTD) : 0;
 }
 
 } // namespace velmora

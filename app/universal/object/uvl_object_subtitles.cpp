@@ -36,7 +36,7 @@ std::string countText(std::size_t count, const std::string& singular, const std:
 
 std::optional<std::string> classSubtitle(const UVLObject& object) {
   if (!object.uvlClass) return std::nullopt;
-  return countText(object.uvlClass->subclasses(false).size(), "subclass", "subclasses");
+  return countText(object.uvlClass->subclassCount(), "subclass", "subclasses");
 }
 
 std::optional<std::string> raceSubtitle(const UVLObject& object) {

@@ -5,14 +5,21 @@
 #include "app/store/testing/write_lock.h"
 #include "app/store/velmora_model.h"
 #include "app/universal/classes/uvl_class.h"
+#include "app/universal/classes/uvl_subclass.h"
 #include "app/universal/features/dnd_cache.h"
 #include "app/universal/features/uvl_feature_container.h"
+#include "app/universal/monsters/uvl_monster.h"
+#include "app/universal/object/content_lists.h"
 #include "app/universal/object/object_deletion.h"
+#include "app/universal/races/uvl_race.h"
+#include "app/universal/races/uvl_subrace.h"
 #include "platform/foundation/log.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace velmora {
@@ -93,6 +100,118 @@ TEST(UVLObjectSubtitleTest, EachKindSaysWhatMattersAboutIt) {
   };
   for (const auto& [object, subtitle] : cases)
     EXPECT_EQ(object->subtitle(), subtitle) << object->type.rawValue();
+}
+
+// Home-made objects of the kinds whose subtitles read related rows, each with and without them.
+void fillSubtitleFixture(platform::store::ObjectContext& context) {
+  auto named = [](auto* object, const std::string& name) {
+    EXPECT_TRUE(object->setName(name).ok());
+    return object;
+  };
+  auto reference = [&](const std::string& name, const std::string& type) {
+    auto* made = named(context.insert<QuorinObject>(), name);
+    EXPECT_TRUE(made->setType(type).ok());
+    return made;
+  };
+  named(context.insert<CustomPClass>(), "Bare class");
+  auto* full = named(context.insert<CustomPClass>(), "Full class");
+  for (const char* path : {"Path of ash", "Path of bone"}) {
+    auto* subclass = named(context.insert<CustomPSubclass>(), path);
+    EXPECT_TRUE(subclass->setIsCustomClass(true).ok());
+    EXPECT_TRUE(subclass->setCustomClass(full).ok());
+  }
+  for (const auto& [name, type] :
+       {std::pair{"Champion", "subclass"}, std::pair{"Nobody", "subclass"}, std::pair{"Champion", "feature"}})
+    EXPECT_TRUE(full->addToStdSubclasses(reference(name, type)).ok());
+  auto* orphan = named(context.insert<CustomPSubclass>(), "Orphan path");
+  EXPECT_TRUE(orphan->setStdClassName("fighter").ok());
+
+  named(context.insert<CustomPRace>(), "Bare race");
+  auto* race = named(context.insert<CustomPRace>(), "Full race");
+  auto* subrace = named(context.insert<CustomPSubrace>(), "Zephyr");
+  EXPECT_TRUE(subrace->setIsCustomRace(true).ok());
+  EXPECT_TRUE(race->addToCustomSubraces(subrace).ok());
+  EXPECT_TRUE(race->addToStdSubraces(reference("Lightfoot", "subrace")).ok());
+
+  named(context.insert<CustomPSpell>(), "Bare spell");
+  auto* spell = named(context.insert<CustomPSpell>(), "Full spell");
+  EXPECT_TRUE(spell->addToStdCasters(reference("Wizard", "spell")).ok());
+  EXPECT_TRUE(spell->addToCustomCasters(full).ok());
+
+  named(context.insert<CustomPMonster>(), "Bare monster");
+  auto* monster = named(context.insert<CustomPMonster>(), "Full monster");
+  EXPECT_TRUE(monster->setSize(std::string("Large")).ok());
+  EXPECT_TRUE(monster->setAlignment(std::string("Lawful Evil")).ok());
+  EXPECT_TRUE(monster->setRace(std::string("giant")).ok());
+
+  named(context.insert<CustomPDeity>(), "Bare deity");
+  EXPECT_TRUE(named(context.insert<CustomPDeity>(), "Full deity")->setDomains("Life#####Light").ok());
+}
+
+using SubtitleKey = std::tuple<std::string, std::string, bool>; // kind, name, home-made
+
+// The list's subtitles, in a context that has read nothing: relationships come prefetched with
+// their objects and a class's subclasses are counted, not made; they must read as each object
+// alone, reading its rows one by one, says.
+TEST(UVLObjectSubtitleTest, TheListsTextsAreThoseOfEachObjectReadAlone) {
+  ScopedStore store;
+  fillSubtitleFixture(store.context());
+  ASSERT_TRUE(CoreDataStack::saveContext());
+  (void)allObjects(); // repairs the monsters' size and alignment records once, as a first list does
+  ASSERT_TRUE(CoreDataStack::saveContext());
+  store.reopen();
+  std::map<SubtitleKey, std::string> listed;
+  for (const UVLObjectPtr& object : allObjects())
+    listed[{object->type.rawValue(), object->name(), object->isCustom()}] = object->subtitle();
+
+  store.reopen();
+  std::vector<UVLObjectPtr> alone;
+  for (CustomPClass* stored : testing::storedRecords<CustomPClass>())
+    alone.push_back(UVLObject::make(homeMadeClass(stored)));
+  for (CustomPSubclass* stored : testing::storedRecords<CustomPSubclass>())
+    alone.push_back(
+        UVLObject::make(std::make_shared<UVLSubclass>(UVLSubclass{true, std::nullopt, stored, {}})));
+  for (CustomPRace* stored : testing::storedRecords<CustomPRace>())
+    alone.push_back(UVLObject::make(std::make_shared<UVLRace>(UVLRace{true, std::nullopt, stored, {}})));
+  for (CustomPSubrace* stored : testing::storedRecords<CustomPSubrace>())
+    alone.push_back(
+        UVLObject::make(std::make_shared<UVLSubrace>(UVLSubrace{true, std::nullopt, stored, {}})));
+  for (CustomPSpell* stored : testing::storedRecords<CustomPSpell>())
+    alone.push_back(UVLSpell{true, std::nullopt, stored}.asObject());
+  for (CustomPMonster* stored : testing::storedRecords<CustomPMonster>())
+    alone.push_back(UVLMonster{true, std::nullopt, stored}.asObject());
+  for (CustomPDeity* stored : testing::storedRecords<CustomPDeity>())
+    alone.push_back(deityObject(stored));
+  ASSERT_EQ(alone.size(), 14u);
+  for (const UVLObjectPtr& object : alone) {
+    const SubtitleKey key{object->type.rawValue(), object->name(), true};
+    ASSERT_TRUE(listed.contains(key)) << object->name();
+    EXPECT_EQ(listed[key], object->subtitle()) << object->name();
+  }
+  // Built-in classes: the count of the subclasses each makes, home-made ones naming it included.
+  std::size_t builtInClasses = 0;
+  for (const auto& [key, subtitle] : listed) {
+    const auto& [kind, name, homeMade] = key;
+    if (homeMade || kind != UVLType(UVLType::classObject).rawValue()) continue;
+    ++builtInClasses;
+    for (const auto& uvlClass : UVLClass::allClasses(true, false, false))
+      if (uvlClass->name() == name) {
+        const std::size_t count = uvlClass->subclasses(false).size();
+        EXPECT_EQ(subtitle, std::to_string(count) + (count == 1 ? " subclass" : " subclasses")) << name;
+      }
+  }
+  EXPECT_GT(builtInClasses, 10u);
+  const std::map<std::string, std::string> expected{
+      {"Bare class", "No subclasses"}, {"Full class", "3 subclasses"},
+      {"Full race", "2 subraces"},     {"Full spell", "FULL CLASS, WIZ"},
+      {"Full deity", "Life, Light"},   {"Orphan path", "subclass of Fighter"},
+  };
+  for (const auto& [name, subtitle] : expected) {
+    auto found = std::find_if(listed.begin(), listed.end(),
+                              [&](const auto& entry) { return std::get<1>(entry.first) == name; });
+    ASSERT_NE(found, listed.end()) << name;
+    EXPECT_EQ(found->second, subtitle) << name;
+  }
 }
 
 TEST(UVLObjectDeleteTest, BuiltInObjectsAreRefusedAndMissingEntitiesReported) {

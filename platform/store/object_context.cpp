@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <numeric>
+#include <optional>
+#include <string>
 #include <unordered_set>
 
 namespace platform::store {
@@ -1113,7 +1116,9 @@ foundation::Expected<std::vector<ManagedObject*>> ObjectContext::fetchMatching(c
     sql += " WHERE " + condition.text;
     values = std::move(condition.values);
   }
-  sql += " ORDER BY ";
+  const EntityTableSql& table = statements_.table(entity->index);
+  std::vector<RowOrder> order;
+  std::string orderSql = " ORDER BY ";
   for (const auto& sort : request.sortDescriptors) {
     auto index = sort.key.resolve(*entity);
     if (!index || entity->properties[*index].storage != PropertyStorage::column) {
@@ -1121,18 +1126,105 @@ foundation::Expected<std::vector<ManagedObject*>> ObjectContext::fetchMatching(c
                                   sort.key.description() + "\"");
       continue;
     }
-    sql += quotedIdentifier(entity->properties[*index].name()) + (sort.ascending ? " ASC, " : " DESC, ");
+    orderSql += quotedIdentifier(entity->properties[*index].name()) + (sort.ascending ? " ASC, " : " DESC, ");
+    const auto column = std::ranges::find(table.columnProperties, *index) - table.columnProperties.begin();
+    order.push_back({static_cast<int>(column) + 1, sort.ascending});
   }
-  sql += "\"Z_PK\"";
+  orderSql += "\"Z_PK\"";
+  // A context that has read none of the entity's objects reads every row at once, sorted here:
+  // SQLite would copy every column of every row into its sorter and read them all back.
+  if (identity_[entity->index].empty() && !request.fetchLimit)
+    return materializeSorted(entity->index, table.select + sql, values, order);
+  sql += orderSql;
   if (request.fetchLimit) {
     sql += " LIMIT ?";
     values.emplace_back(std::in_place_type<std::int64_t>, static_cast<std::int64_t>(*request.fetchLimit));
   }
   // With objects of the entity in memory, the keys come first, and only rows not yet in memory are
-  // read whole; a context that has read none of them reads every row at once.
-  const EntityTableSql& table = statements_.table(entity->index);
+  // read whole.
   if (identity_[entity->index].empty()) return materializeAll(entity->index, table.select + sql, values);
   return objectsByKey(entity->index, table.selectKeys + sql, values);
+}
+
+namespace {
+
+// The order of one text column, NULL first, then the key: what most fetches sort by (names), without
+// comparing storage classes. None when a value is neither text nor NULL.
+std::optional<std::vector<ManagedObject*>> sortedByOneText(const std::vector<ManagedObject*>& objects,
+                                                           const std::vector<SqlValue>& values,
+                                                           bool ascending) {
+  struct Keyed {
+    const std::string* text; // none for NULL
+    std::int64_t key;
+    ManagedObject* object;
+  };
+  std::vector<Keyed> keyed;
+  keyed.reserve(objects.size());
+  for (std::size_t index = 0; index < objects.size(); ++index) {
+    const auto* text = std::get_if<std::string>(&values[index]);
+    if (!text && !std::holds_alternative<std::monostate>(values[index])) return std::nullopt;
+    keyed.push_back({text, objects[index]->primaryKey(), objects[index]});
+  }
+  std::ranges::sort(keyed, [ascending](const Keyed& left, const Keyed& right) {
+    // Text compares byte for byte, as the binary collation does.
+    const int compared = left.text && right.text ? left.text->compare(*right.text)
+                                                 : (left.text != nullptr) - (right.text != nullptr);
+    if (compared != 0) return ascending ? compared < 0 : compared > 0;
+    return left.key < right.key;
+  });
+  std::vector<ManagedObject*> sorted;
+  sorted.reserve(keyed.size());
+  for (const Keyed& entry : keyed)
+    sorted.push_back(entry.object);
+  return sorted;
+}
+
+} // namespace
+
+foundation::Expected<std::vector<ManagedObject*>>
+ObjectContext::materializeSorted(std::size_t entity, const std::string& sql,
+                                 const std::vector<SqlValue>& values, const std::vector<RowOrder>& order) {
+  auto statement = database_.statement(sql);
+  if (!statement) return failedRead(statement.error());
+  SqliteStatement& rows = **statement;
+  rows.bindAll(values);
+  // Each object with the values it sorts by as the row holds them, one after another.
+  std::vector<ManagedObject*> objects;
+  std::vector<SqlValue> sortValues;
+  while (true) {
+    auto row = rows.step();
+    if (!row) return failedRead(row.error());
+    if (!*row) break;
+    const std::size_t read = sortValues.size();
+    for (const RowOrder& sort : order)
+      sortValues.push_back(rows.column(sort.column));
+    if (ManagedObject* object = materialize(entity, rows)) {
+      objects.push_back(object);
+    } else {
+      sortValues.resize(read);
+    }
+  }
+  if (order.size() == 1) {
+    if (auto sorted = sortedByOneText(objects, sortValues, order.front().ascending))
+      return std::move(*sorted);
+  }
+  // As SQLite's ORDER BY: each value in its order, then the key.
+  std::vector<std::size_t> positions(objects.size());
+  std::iota(positions.begin(), positions.end(), std::size_t{0});
+  const auto before = [&](std::size_t left, std::size_t right) {
+    for (std::size_t sort = 0; sort < order.size(); ++sort) {
+      const int compared =
+          compareAsSqlite(sortValues[left * order.size() + sort], sortValues[right * order.size() + sort]);
+      if (compared != 0) return order[sort].ascending ? compared < 0 : compared > 0;
+    }
+    return objects[left]->primaryKey_ < objects[right]->primaryKey_;
+  };
+  std::ranges::sort(positions, before);
+  std::vector<ManagedObject*> sorted;
+  sorted.reserve(objects.size());
+  for (const std::size_t position : positions)
+    sorted.push_back(objects[position]);
+  return sorted;
 }
 
 foundation::Expected<std::vector<ManagedObject*>>

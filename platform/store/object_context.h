@@ -129,6 +129,15 @@ private:
                                                                    const std::vector<SqlValue>& values);
   foundation::Expected<std::vector<ManagedObject*>> materializeRows(std::size_t entity,
                                                                     SqliteStatement& rows);
+  /// A column of the entity's select (0 is the key) that a fetch sorts by.
+  struct RowOrder {
+    int column = 0;
+    bool ascending = true;
+  };
+  foundation::Expected<std::vector<ManagedObject*>> materializeSorted(std::size_t entity,
+                                                                      const std::string& sql,
+                                                                      const std::vector<SqlValue>& values,
+                                                                      const std::vector<RowOrder>& order);
   std::int64_t nextKey(std::size_t entity);
   foundation::Expected<std::int64_t> largestStoredKey(std::size_t entity);
   foundation::Status claimKeys();

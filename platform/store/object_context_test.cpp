@@ -770,6 +770,7 @@ TEST_F(BlockedFileTest, AReadThatEndsTheTransactionLosesNoChange) {
   };
   FetchRequest sortedTags{"Tag"};
   sortedTags.sortDescriptors = {{Tag::Key::name}};
+  sortedTags.fetchLimit = 3000; // limited, so that SQLite itself sorts the rows
   const std::vector<Case> cases{
       {"a fetch",
        [&](ObjectContext& context, Book&) {

@@ -188,6 +188,89 @@ TEST(PersistentContainerTest, RealNumbersSurviveSaveAndReopenExactly) {
 }
 
 // Values another program wrote: reading them is defined, never an overflowing conversion.
+// A sorted fetch gives SQLite's own order over the stored values, whichever way it is read: a fresh
+// context reading every row, a limited fetch, a context with some of the objects in memory; names
+// missing, equal, of other storage classes, accented; ascending, descending, two keys, a predicate.
+TEST(PersistentContainerTest, SortedFetchesGiveTheOrderOfTheStoredValues) {
+  TemporaryFolder folder;
+  std::string path = folder.file("library.sqlite");
+  {
+    auto store = openLibrary(path);
+    for (int i = 0; i < 12; ++i) {
+      auto* made = store->viewContext().insert<Author>();
+      EXPECT_TRUE(made->setIndex(i % 3).ok());
+      EXPECT_TRUE(made->setType(i % 2 == 0 ? "poet" : "novelist").ok());
+    }
+    ASSERT_TRUE(store->viewContext().save().ok());
+  }
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    // Keys 1 to 12; key 1 keeps no name, the names of 4 and 9 are equal, 10's is data (another
+    // program wrote it); 6's index is a real.
+    const std::string names =
+        "UPDATE Author SET name = CASE Z_PK WHEN 2 THEN 'b' WHEN 3 THEN 'a' WHEN 4 THEN 'Zed' "
+        "WHEN 5 THEN '' WHEN 6 THEN 'a b' WHEN 7 THEN 12 WHEN 8 THEN '\xC3\xA9' "
+        "WHEN 9 THEN 'Zed' WHEN 10 THEN x'00' WHEN 11 THEN 'ab' WHEN 12 THEN 'B' END;"
+        "UPDATE Author SET \"index\" = 1.5 WHERE Z_PK = 6";
+    ASSERT_EQ(sqlite3_exec(db, names.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+  }
+  struct Case {
+    std::vector<SortDescriptor> order;
+    std::optional<Predicate> predicate;
+    std::string sql; // the same order in SQL
+  };
+  const std::vector<Case> cases{
+      {{{Author::Key::name}}, std::nullopt, "ORDER BY name, Z_PK"},
+      {{{Author::Key::name, false}}, std::nullopt, "ORDER BY name DESC, Z_PK"},
+      {{{Author::Key::type, false}, {Author::Key::name}}, std::nullopt, "ORDER BY type DESC, name, Z_PK"},
+      {{{Author::Key::index}, {Author::Key::name, false}},
+       std::nullopt,
+       "ORDER BY \"index\", name DESC, Z_PK"},
+      {{{Author::Key::name}},
+       Predicate::compare(Author::Key::index, Predicate::Comparison::greater, std::int64_t{0}),
+       "WHERE \"index\" > 0 ORDER BY name, Z_PK"},
+      {{}, std::nullopt, "ORDER BY Z_PK"},
+  };
+  const auto storedOrder = [&](const std::string& sql) {
+    auto database = SqliteDatabase::open(path, "");
+    EXPECT_TRUE(database.ok());
+    std::vector<std::int64_t> keys;
+    auto rows = (*database)->query("SELECT Z_PK FROM Author " + sql, {});
+    EXPECT_TRUE(rows.ok());
+    for (const auto& row : *rows)
+      keys.push_back(std::get<std::int64_t>(row.at(0)));
+    return keys;
+  };
+  const auto keysOf = [](const foundation::Expected<std::vector<Author*>>& authors) {
+    std::vector<std::int64_t> keys;
+    EXPECT_TRUE(authors.ok());
+    if (authors.ok()) {
+      for (const Author* author : *authors)
+        keys.push_back(author->primaryKey());
+    }
+    return keys;
+  };
+  for (std::size_t index = 0; index < cases.size(); ++index) {
+    const Case& c = cases[index];
+    const std::vector<std::int64_t> expected = storedOrder(c.sql);
+    ASSERT_FALSE(expected.empty()) << c.sql;
+    FetchRequest request{"Author"};
+    request.sortDescriptors = c.order;
+    request.predicate = c.predicate;
+    EXPECT_EQ(keysOf(openLibrary(path)->viewContext().fetch<Author>(request)), expected)
+        << c.sql << ", every row read at once";
+    auto store = openLibrary(path);
+    ObjectContext& context = store->viewContext();
+    auto limited = request;
+    limited.fetchLimit = 5;
+    const std::vector<std::int64_t> firstFive(expected.begin(), expected.begin() + 5);
+    EXPECT_EQ(keysOf(context.fetch<Author>(limited)), firstFive) << c.sql << ", limited";
+    EXPECT_EQ(keysOf(context.fetch<Author>(request)), expected) << c.sql << ", with some objects in memory";
+  }
+}
+
 TEST(PersistentContainerTest, StoredValuesThatDoNotFitReadClamped) {
   TemporaryFolder folder;
   std::string path = folder.file("library.sqlite");

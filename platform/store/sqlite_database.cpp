@@ -5,6 +5,9 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
+#include <cstring>
+#include <variant>
 
 namespace platform::store {
 
@@ -27,6 +30,52 @@ std::string quotedIdentifier(std::string_view name) {
   }
   quoted.append(name).push_back('"');
   return quoted;
+}
+
+namespace {
+
+// NULL, numbers, text, data: the storage classes in SQLite's order.
+int storageRank(const SqlValue& value) {
+  constexpr std::array<int, std::variant_size_v<SqlValue>> kRanks{0, 1, 1, 2, 3};
+  return kRanks[value.index()];
+}
+
+template <class Number>
+int threeWay(const Number& left, const Number& right) {
+  return (left > right) - (left < right);
+}
+
+// An integer against a real, exactly: the long double holds every 64-bit integer.
+int compareNumbers(const SqlValue& left, const SqlValue& right) {
+  const auto asLong = [](const SqlValue& value) {
+    const auto* integer = std::get_if<std::int64_t>(&value);
+    return integer ? static_cast<long double>(*integer) : static_cast<long double>(std::get<double>(value));
+  };
+  const auto* leftInteger = std::get_if<std::int64_t>(&left);
+  const auto* rightInteger = std::get_if<std::int64_t>(&right);
+  if (leftInteger && rightInteger) return threeWay(*leftInteger, *rightInteger);
+  return threeWay(asLong(left), asLong(right));
+}
+
+template <class Bytes>
+int compareBytes(const Bytes& left, const Bytes& right) {
+  const std::size_t shared = std::min(left.size(), right.size());
+  const int order = shared == 0 ? 0 : std::memcmp(left.data(), right.data(), shared);
+  if (order != 0) return order;
+  return threeWay(left.size(), right.size());
+}
+
+} // namespace
+
+int compareAsSqlite(const SqlValue& left, const SqlValue& right) {
+  const int leftRank = storageRank(left);
+  const int rightRank = storageRank(right);
+  if (leftRank != rightRank) return threeWay(leftRank, rightRank);
+  if (const auto* text = std::get_if<std::string>(&left))
+    return compareBytes(*text, std::get<std::string>(right));
+  if (const auto* data = std::get_if<Data>(&left)) return compareBytes(*data, std::get<Data>(right));
+  if (leftRank == 0) return 0;
+  return compareNumbers(left, right);
 }
 
 SqliteStatement::~SqliteStatement() {

@@ -23,6 +23,10 @@ namespace platform::store {
 /// `name` as a quoted SQL identifier ("order" stays a column name, never a keyword).
 std::string quotedIdentifier(std::string_view name);
 
+/// How SQLite orders two column values with the binary collation (`ORDER BY` ascending): NULL, then
+/// numbers by value, then text and then data, each byte for byte. Negative, zero or positive.
+int compareAsSqlite(const SqlValue& left, const SqlValue& right);
+
 class SqliteStatement {
 public:
   explicit SqliteStatement(sqlite3_stmt* statement) : statement_(statement) {}

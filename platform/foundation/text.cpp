@@ -136,6 +136,10 @@ std::string nfc(std::string_view text) {
   return toUtf8(normalized(fromUtf8(text)));
 }
 
+void makeNfc(std::string& text) {
+  if (!isAscii(text)) text = toUtf8(normalized(fromUtf8(text)));
+}
+
 bool nfcEquals(std::string_view lhs, std::string_view rhs) {
   if (lhs == rhs) return true;
   if (isAscii(lhs) && isAscii(rhs)) return false;

@@ -13,6 +13,9 @@ namespace platform::foundation {
 
 /// The NFC normal form of `text`. Invalid UTF-8 sequences become U+FFFD.
 std::string nfc(std::string_view text);
+/// Puts `text` in its NFC normal form in place; plain ASCII text, as most names are, is left as it is
+/// without a copy.
+void makeNfc(std::string& text);
 /// True when both texts are equal after NFC normalisation.
 bool nfcEquals(std::string_view lhs, std::string_view rhs);
 /// Code-point order after NFC: negative, zero or positive like `strcmp`.

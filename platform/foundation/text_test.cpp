@@ -40,6 +40,16 @@ TEST(TextNfc, EqualityAndOrderAreTakenAfterNormalisation) {
   EXPECT_EQ(nfc("e\u0301"), "\u00e9");
 }
 
+// In place, the very text `nfc` gives: plain ASCII, composed and decomposed letters, invalid bytes.
+TEST(TextNfc, MakeNfcGivesTheNormalForm) {
+  for (const std::string text : {"", "Home monster 12", "e\u0301clair", "\u00e9clair", "Stra\u00dfe",
+                                 "A\u030a", "\xC3", "a\xFF", "\uFB01ne"}) {
+    std::string made = text;
+    makeNfc(made);
+    EXPECT_EQ(made, nfc(text)) << text;
+  }
+}
+
 TEST(TextNfc, NfcLessSortsVariantsTogether) {
   std::vector<std::string> names = {"\u00e9clair", "Zed", "eclair", "e\u0301clair", "Ab"};
   std::stable_sort(names.begin(), names.end(), NfcLess{});

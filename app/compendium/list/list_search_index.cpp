@@ -48,11 +48,12 @@ std::uint32_t ListSearchIndex::entryOf(const UVLObjectPtr& object, bool fromKept
     entry.sortName = keep(keptText(kept->second.sortName));
     return found->second;
   }
-  const std::string name = object->name();
+  std::string name = object->name();
   const std::string key = searchKey(name);
   entry.name = keep(key);
   entry.nameBytes = ByteSet::of(key);
-  entry.sortName = keep(platform::foundation::nfc(name));
+  platform::foundation::makeNfc(name);
+  entry.sortName = keep(name);
   return found->second;
 }
 
@@ -113,7 +114,10 @@ void ListSearchIndex::prepare(const UVLObjectList& pool) {
   owners_.reserve(owners_.size() + pool.size());
   entryIndex_.reserve(entryIndex_.size() + pool.size());
   const bool fromKept = keptTextsHold();
-  if (keptTexts_.empty()) keptTexts_.reserve(pool.size() * kTextBytesPerObject);
+  if (keptTexts_.empty()) {
+    keptTexts_.reserve(pool.size() * kTextBytesPerObject);
+    kept_.reserve(pool.size());
+  }
   for (const UVLObjectPtr& object : pool) {
     if (object == nullptr) continue;
     const std::uint32_t index = entryOf(object, fromKept);

@@ -92,6 +92,20 @@ TEST(ContentListsTest, SortingIsPlainTextOrderAndStable) {
   EXPECT_EQ(objects[3], firstApple);
 }
 
+// A decomposed name sorts as its composed form, equal to it, so the two keep their gathered order.
+TEST(ContentListsTest, DecomposedNamesSortAsTheirComposedForm) {
+  ScopedStore store;
+  UVLObjectList objects;
+  for (const std::string name : {"\u00e9clair", "f", "e\u0301clair", "eclair", "\u00e9clair"}) {
+    auto* deity = store.context().insert<CustomPDeity>();
+    EXPECT_TRUE(deity->setName(name).ok());
+    objects.push_back(UVLDeity{true, std::nullopt, deity}.asObject());
+  }
+  const UVLObjectList gathered = objects;
+  sortObjectsByName(objects);
+  EXPECT_EQ(objects, (UVLObjectList{gathered[3], gathered[1], gathered[0], gathered[2], gathered[4]}));
+}
+
 TEST(ContentListsTest, TileListsTakeOnlyTheChosenKindsGroupedByKind) {
   ScopedStore store;
   for (const std::string name : {"b map", "a map"}) {

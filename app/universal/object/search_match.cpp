@@ -18,16 +18,22 @@ namespace {
 // Plain ASCII, as most names and subtitles are: the same steps in one pass over one copy (a list
 // load cleans every object's texts). None when the text holds anything else.
 std::optional<std::string> asciiSearchKey(std::string_view text) {
-  std::string key;
-  key.reserve(text.size());
-  for (const char c : text) {
-    if (static_cast<unsigned char>(c) >= 0x80) return std::nullopt;
+  if (!std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+    return std::nullopt;
+  // Apostrophes go before the blanks are trimmed, so the ends lose both.
+  const auto dropped = [](char c) {
+    return c == '\'' || foundation::isWhitespaceOrNewline(static_cast<char32_t>(c));
+  };
+  const auto first = std::ranges::find_if_not(text, dropped);
+  const auto last = std::find_if_not(text.rbegin(), std::make_reverse_iterator(first), dropped).base();
+  std::string key(static_cast<std::size_t>(last - first), '\0');
+  char* out = key.data();
+  for (auto at = first; at != last; ++at) {
+    const char c = *at;
     if (c == '\'') continue;
-    key.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+    *out++ = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
   }
-  const auto kept = [](char c) { return !foundation::isWhitespaceOrNewline(static_cast<char32_t>(c)); };
-  key.erase(std::find_if(key.rbegin(), key.rend(), kept).base(), key.end());
-  key.erase(key.begin(), std::find_if(key.begin(), key.end(), kept));
+  key.resize(static_cast<std::size_t>(out - key.data()));
   return key;
 }
 

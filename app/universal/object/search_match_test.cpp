@@ -4,10 +4,13 @@
 #include "app/store/velmora_model.h"
 #include "app/universal/deities/uvl_deity.h"
 #include "app/universal/object/uvl_object.h"
+#include "platform/foundation/diacritics.h"
+#include "platform/foundation/text.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 namespace velmora {
 namespace {
@@ -32,6 +35,45 @@ TEST(SearchMatch, TheSearchKeyDropsApostrophesAccentsCaseAndOuterBlanks) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(searchKey(c.text), c.key) << "[" << c.text << "]";
+}
+
+// The one pass over plain ASCII gives exactly the key of the general steps, which every text takes.
+TEST(SearchMatch, TheSearchKeyOfEveryTextIsThatOfTheGeneralSteps) {
+  namespace foundation = platform::foundation;
+  const auto generalKey = [](std::string_view text) {
+    std::string cleaned = foundation::replacingOccurrences(text, "'", "");
+    cleaned = foundation::replacingOccurrences(cleaned, "\u2019", "");
+    return foundation::trimmingWhitespaceAndNewlines(
+        foundation::lowercased(foundation::removingDiacritics(cleaned)));
+  };
+  const std::string texts[] = {
+      "Home monster 1249",
+      "ACID SPLASH",
+      "MiXeD CaSe",
+      "",
+      " ",
+      "'",
+      "''x''",
+      " ' x ' ",
+      "x' ",
+      "\t\n\v\f\r",
+      "1st-level (ritual), 2/3: 50% [DC 15]!",
+      "a\x1c\x1f",
+      "~`@#$^&*_+=|\\<>?",
+      "Caf\u00e9",
+      "E\u0301clair",
+      "Stra\u00dfe",
+      "\u1e9e",
+      "\ufb01re \ufb02y",
+      "\u00c6ther",
+      "\u0130stanbul",
+      "Home \u00e9pee",
+      "\u00a0x",
+      "x\u2019s",
+      "\xff",
+  };
+  for (const std::string& text : texts)
+    EXPECT_EQ(searchKey(text), generalKey(text)) << "[" << text << "]";
 }
 
 TEST(SearchMatch, NameThenSubtitleThenKindWithoutApostrophesOrCase) {

@@ -190,7 +190,7 @@ TEST(PersistentContainerTest, RealNumbersSurviveSaveAndReopenExactly) {
 // Values another program wrote: reading them is defined, never an overflowing conversion.
 // A sorted fetch gives SQLite's own order over the stored values, whichever way it is read: a fresh
 // context reading every row, a limited fetch, a context with some of the objects in memory; names
-// missing, equal, of other storage classes, accented; ascending, descending, two keys, a predicate.
+// missing, equal, of other storage classes, accented; ascending, descending, two keys, predicates.
 TEST(PersistentContainerTest, SortedFetchesGiveTheOrderOfTheStoredValues) {
   TemporaryFolder folder;
   std::string path = folder.file("library.sqlite");
@@ -206,11 +206,12 @@ TEST(PersistentContainerTest, SortedFetchesGiveTheOrderOfTheStoredValues) {
   {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    // Keys 1 to 12; key 1 keeps no name, the names of 4 and 9 are equal, 10's is data (another
-    // program wrote it); 6's index is a real.
+    // Keys 1 to 12; key 1 keeps no name, the names of 4 and 9 are equal, and of 3 and 7, 10's is
+    // data (another program wrote it); 6's index is a real. The poets (odd keys) have only text
+    // names or none.
     const std::string names =
         "UPDATE Author SET name = CASE Z_PK WHEN 2 THEN 'b' WHEN 3 THEN 'a' WHEN 4 THEN 'Zed' "
-        "WHEN 5 THEN '' WHEN 6 THEN 'a b' WHEN 7 THEN 12 WHEN 8 THEN '\xC3\xA9' "
+        "WHEN 5 THEN '' WHEN 6 THEN 'a b' WHEN 7 THEN 'a' WHEN 8 THEN '\xC3\xA9' "
         "WHEN 9 THEN 'Zed' WHEN 10 THEN x'00' WHEN 11 THEN 'ab' WHEN 12 THEN 'B' END;"
         "UPDATE Author SET \"index\" = 1.5 WHERE Z_PK = 6";
     ASSERT_EQ(sqlite3_exec(db, names.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
@@ -231,6 +232,12 @@ TEST(PersistentContainerTest, SortedFetchesGiveTheOrderOfTheStoredValues) {
       {{{Author::Key::name}},
        Predicate::compare(Author::Key::index, Predicate::Comparison::greater, std::int64_t{0}),
        "WHERE \"index\" > 0 ORDER BY name, Z_PK"},
+      {{{Author::Key::name}},
+       Predicate::compare(Author::Key::type, Predicate::Comparison::equal, std::string("poet")),
+       "WHERE type = 'poet' ORDER BY name, Z_PK"},
+      {{{Author::Key::name, false}},
+       Predicate::compare(Author::Key::type, Predicate::Comparison::equal, std::string("poet")),
+       "WHERE type = 'poet' ORDER BY name DESC, Z_PK"},
       {{}, std::nullopt, "ORDER BY Z_PK"},
   };
   const auto storedOrder = [&](const std::string& sql) {

@@ -11,6 +11,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <future>
+#include <malloc.h>
 #include <mutex>
 #include <optional>
 #include <utility>
@@ -83,11 +84,18 @@ void openStoreInBackground() {
   std::lock_guard lock(shared().mutex);
   if (shared().container || shared().background.valid()) return;
   shared().background = std::async(std::launch::async, [] {
-    std::lock_guard opening(shared().opening);
-    std::string failure;
-    if (openShared(failure)) return;
-    std::lock_guard lock(shared().mutex);
-    shared().openFailure = std::move(failure);
+    {
+      std::lock_guard opening(shared().opening);
+      std::string failure;
+      if (!openShared(failure)) {
+        std::lock_guard lock(shared().mutex);
+        shared().openFailure = std::move(failure);
+        return;
+      }
+    }
+    // What the open freed (on a new store: the tables it made and their pages) stays in this
+    // thread's own heap, which the main thread never draws from, unless given back.
+    malloc_trim(0);
   });
 }
 

@@ -95,15 +95,16 @@ PersistentContainer::open(const std::string& path, ManagedObjectModel model, Opt
   if (auto claimed = claimStoreFile(**database, model); !claimed) return openError(path, claimed.error());
   if (auto prepared = prepareConnection(**database); !prepared) return openError(path, prepared.error());
   if (auto applied = applySchema(**database, model); !applied) return openError(path, applied.error());
-  // The pages read or written to check and make the tables (all of them, for a new store) would
-  // stay in the page cache, unused, for as long as the program runs.
-  sqlite3_db_release_memory((*database)->handle());
   std::unique_ptr<PersistentContainer> container(new PersistentContainer());
   container->path_ = path;
   container->model_ = std::make_unique<ManagedObjectModel>(std::move(model));
   container->database_ = std::move(*database);
   container->context_ = std::make_unique<ObjectContext>(*container->database_, *container->model_);
   if (auto keys = container->context_->readKeys(); !keys) return openError(path, keys.error());
+  // The pages read or written to check and make the tables (all of them, for a new store) and to
+  // read their keys (the last page of each) would stay in the page cache, unused, for as long as
+  // the program runs.
+  sqlite3_db_release_memory(container->database_->handle());
   if (!options.checkWholeFileLater) container->startWholeFileCheck();
   return container;
 }

@@ -460,9 +460,10 @@ TEST(LayerCoveredShadowTest, AShadowUnderItsCasterShowsWhatItShowsDrawnWhole) {
   }
 }
 
-// A plain view's look is copied from one drawing of it from its second paint on; a view of another
-// class draws its look anew each time. Over a striped ground both give the same pixels, rows that
-// are opaque or not, painted once or again.
+// A plain view's look is copied from one drawing of it from its second paint on, unless it is a
+// square fill on whole pixels, which is filled each time; a view of another class draws its look
+// anew each time. Over a striped ground both give the same pixels, rows that are opaque or not,
+// painted once or again.
 TEST(LayerCopiedLookTest, ACopiedLookGivesThePixelsOfTheLookDrawnAnew) {
   class DrawnAnew : public View {
   public:
@@ -476,6 +477,7 @@ TEST(LayerCopiedLookTest, ACopiedLookGivesThePixelsOfTheLookDrawnAnew) {
   };
   const std::vector<Case> cases{
       {"a square opaque background", 0, Color(0.2, 0.6, 0.3), {}},
+      {"a square translucent background", 0, Color(0.2, 0.6, 0.3, 0.5), {}},
       {"a rounded opaque background", 15, Color(0.2, 0.6, 0.3), {}},
       {"a rounded translucent background", 15, Color(0.2, 0.6, 0.3, 0.5), {}},
       {"a rounded opaque gradient", 15, std::nullopt, {Color(0.9, 0.3, 0.1), Color(0.2, 0.1, 0.7)}},

@@ -238,6 +238,9 @@ std::optional<std::vector<double>> lookKey(const QPainter& painter, const Layer&
     add({double(rgba >> 32), double(rgba & 0xffffffffU)});
   };
   add({bounds.minX(), bounds.minY(), bounds.width(), bounds.height()});
+  // A square fill on whole pixels is one rectangle fill, cheaper than the copy; its image would
+  // hold a screen-sized picture for a screen's background.
+  if (background && layer.hasSquareCorners() && onWholePixels(painter, bounds)) return std::nullopt;
   if (background) {
     addColor(*background);
     return key;

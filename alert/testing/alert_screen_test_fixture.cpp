@@ -31,7 +31,9 @@ QuorinAlert* AlertScreenTest::alertShowing(std::string_view text, AlertText matc
 }
 
 QuorinAlert* AlertScreenTest::topAlert() {
-  const auto alerts = platform::ui::subviewsOf<QuorinAlert>(*root().view());
+  platform::ui::ViewController* shown = window().rootViewController();
+  if (shown == nullptr) return nullptr;
+  const auto alerts = platform::ui::subviewsOf<QuorinAlert>(*shown->view());
   return alerts.empty() ? nullptr : alerts.back();
 }
 

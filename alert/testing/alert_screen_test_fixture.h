@@ -37,7 +37,8 @@ protected:
   /// The alert that shows `text`; null when none does.
   QuorinAlert* alertShowing(std::string_view text, AlertText match = AlertText::whole);
 
-  /// The alert shown last over the root; null when none is.
+  /// The alert shown last over the window's root screen (the fixture's root, or the screen a test
+  /// made the root); null when none is.
   QuorinAlert* topAlert();
 
   /// Presses `button` of the alert's bottom buttons as its button view hands a tap on (the

@@ -47,13 +47,7 @@ void AlertScreenTest::tapButton(QuorinAlert* alert, QuorinAlertButton button, Af
   ASSERT_NE(alert, nullptr);
   ASSERT_NE(alert->view->buttons, nullptr);
   tap(alert->view->buttons->button(button));
-  switch (after) {
-  case AfterTap::settle:
-    settle();
-    return;
-  case AfterTap::nothing:
-    return;
-  }
+  if (after == AfterTap::settle) settle();
 }
 
 void AlertScreenTest::dismissAlert(std::string_view text, AlertText match) {

@@ -6,8 +6,7 @@
 
 #include "alert/quorin_alert.h"
 #include "alert/quorin_alert_button_cell_state.h"
-#include "alert/quorin_alert_button_view.h"
-#include "alert/quorin_alert_view.h"
+#include "alert/testing/alert_screen_test_fixture.h"
 #include "app/character_editor/character_editor_scenes.h"
 #include "app/character_editor/character_editor_storyboard.h"
 #include "app/character_editor/vl_create_class_object.h"
@@ -80,7 +79,7 @@ CampaignCharacterValues storedMultiClassCharacter() {
   return values;
 }
 
-class CharacterEditorTest : public platform::ui::testing::ScreenTest {
+class CharacterEditorTest : public quorin_alert::testing::AlertScreenTest {
 protected:
   CharacterEditorTest()
       : storyboard_(platform::ui::Bundle::registerBundle("test.character.editor")
@@ -117,18 +116,6 @@ protected:
     auto* found = platform::ui::findSubview<Pane>(page(shown));
     EXPECT_NE(found, nullptr) << shown.rawValue();
     return *found;
-  }
-
-  QuorinAlert* alertShowing(std::string_view text) {
-    for (platform::ui::View* view = find(text); view != nullptr; view = view->superview())
-      if (auto* alert = dynamic_cast<QuorinAlert*>(view)) return alert;
-    return nullptr;
-  }
-
-  void press(QuorinAlert* alert, QuorinAlertButton button) {
-    ASSERT_NE(alert, nullptr);
-    alert->view->buttons->buttonPressed(alert->view->buttons->button(button));
-    settle();
   }
 
   /// Types `text` into the number field of the page and ends the entry.

@@ -4,8 +4,7 @@
 // nothing, and a home-made entry's card opens the child on that entry.
 
 #include "alert/quorin_alert.h"
-#include "alert/quorin_alert_button_view.h"
-#include "alert/quorin_alert_view.h"
+#include "alert/testing/alert_screen_test_fixture.h"
 #include "app/creators/armor/custom_armor_creation_vc.h"
 #include "app/creators/background/custom_background_creation_vc.h"
 #include "app/creators/class_creator/custom_class_creation_vc.h"
@@ -34,7 +33,6 @@
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/storyboard.h"
 #include "platform/ui/subview_search.h"
-#include "platform/ui/testing/screen_test_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -158,7 +156,7 @@ std::vector<ChildCreatorCase> childCreatorCases() {
   };
 }
 
-class ChildCreatorTest : public platform::ui::testing::ScreenTest {
+class ChildCreatorTest : public quorin_alert::testing::AlertScreenTest {
 protected:
   ChildCreatorTest()
       : storyboard_(platform::ui::Bundle::registerBundle("test.child.creators")
@@ -193,18 +191,6 @@ protected:
     picker->optionCompletion(row.createNewOption);
     settle();
     return child();
-  }
-
-  QuorinAlert* alertShowing(std::string_view text) {
-    for (platform::ui::View* view = find(text); view != nullptr; view = view->superview())
-      if (auto* alert = dynamic_cast<QuorinAlert*>(view)) return alert;
-    return nullptr;
-  }
-
-  void press(QuorinAlert* alert, QuorinAlertButton button) {
-    ASSERT_NE(alert, nullptr);
-    alert->view->buttons->buttonPressed(alert->view->buttons->button(button));
-    settle();
   }
 
   testing::ScopedStore store_;

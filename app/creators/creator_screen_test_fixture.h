@@ -6,8 +6,7 @@
 // its kept state.
 
 #include "alert/quorin_alert.h"
-#include "alert/quorin_alert_button_view.h"
-#include "alert/quorin_alert_view.h"
+#include "alert/testing/alert_screen_test_fixture.h"
 #include "app/creators/creator_storyboard.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/ui/compendium_delegate.h"
@@ -38,7 +37,7 @@ namespace velmora::testing {
 
 /// `Page` is the creator's page enumeration.
 template <class Creator, class Page>
-class CreatorScreenTest : public platform::ui::testing::ScreenTest {
+class CreatorScreenTest : public quorin_alert::testing::AlertScreenTest {
 protected:
   explicit CreatorScreenTest(const char* bundle)
       : storyboard_(platform::ui::Bundle::registerBundle(bundle).addStoryboard(
@@ -123,19 +122,6 @@ protected:
     for (std::size_t index = 0; index < creator_->pages().size(); ++index)
       if (creator_->vloPages->visibility[index]) titles.push_back(creator_->pages()[index].title);
     return titles;
-  }
-
-  /// The alert that shows `text`; null when none does.
-  quorin_alert::QuorinAlert* alertShowing(std::string_view text) {
-    for (platform::ui::View* view = find(text); view != nullptr; view = view->superview())
-      if (auto* alert = dynamic_cast<quorin_alert::QuorinAlert*>(view)) return alert;
-    return nullptr;
-  }
-
-  void press(quorin_alert::QuorinAlert* alert, quorin_alert::QuorinAlertButton button) {
-    ASSERT_NE(alert, nullptr);
-    alert->view->buttons->buttonPressed(alert->view->buttons->button(button));
-    settle();
   }
 
   void save() {

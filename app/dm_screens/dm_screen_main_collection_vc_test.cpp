@@ -4,7 +4,7 @@
 #include "app/dm_screens/dm_screen_main_collection_vc.h"
 
 #include "alert/quorin_alert.h"
-#include "alert/quorin_alert_button_view.h"
+#include "alert/testing/alert_screen_test_fixture.h"
 #include "app/dm_screens/dm_screen_scenes.h"
 #include "app/dm_screens/dm_screen_storyboard.h"
 #include "app/dm_screens/tiles/dm_screen_encounter_table_alert.h"
@@ -29,7 +29,6 @@
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/segue.h"
 #include "platform/ui/storyboard.h"
-#include "platform/ui/subview_search.h"
 #include "platform/ui/testing/screen_test_fixture.h"
 #include "platform/ui/testing/touch_helpers.h"
 
@@ -71,7 +70,7 @@ public:
   std::optional<DnDLocation> conductor;
 };
 
-class DMScreenTest : public platform::ui::testing::ScreenTest {
+class DMScreenTest : public quorin_alert::testing::AlertScreenTest {
 protected:
   DMScreenTest()
       : storyboard_(platform::ui::Bundle::registerBundle("test.dm.screen")
@@ -118,13 +117,6 @@ protected:
   void search(const std::string& text) {
     screen_->searchBar->setText(text);
     screen_->textDidChange(*screen_->searchBar, text);
-    settle();
-  }
-
-  void answerAlert(QuorinAlertButton button) {
-    const auto alerts = platform::ui::subviewsOf<QuorinAlert>(*window().rootViewController()->view());
-    ASSERT_FALSE(alerts.empty());
-    tap(platform::ui::findSubview<quorin_alert::QuorinAlertButtonView>(*alerts.back())->button(button));
     settle();
   }
 
@@ -254,11 +246,11 @@ TEST_F(DMScreenTest, HidingAsksAndShowHiddenKeepsTheTileDimmed) {
   screen.promptVisibilityToggle(0);
   settle();
   EXPECT_TRUE(shows("Would you like to hide this tile (Calculator)?"));
-  answerAlert(QuorinAlertButton::doubleTextLeft);
+  tapButton(topAlert(), QuorinAlertButton::doubleTextLeft);
   EXPECT_EQ(names().front(), "Calculator");
   screen.promptVisibilityToggle(0);
   settle();
-  answerAlert(QuorinAlertButton::doubleTextRight);
+  tapButton(topAlert(), QuorinAlertButton::doubleTextRight);
   EXPECT_EQ(names().front(), "Compendium Cards");
   EXPECT_EQ(screen.uvlOptions.size(), kBuiltInTiles - 1);
 
@@ -307,15 +299,15 @@ TEST_F(DMScreenTest, FoldersAreMadeFromTheNameAndColourPrompts) {
   auto& screen = openScreen();
   screen.addPressed();
   settle();
-  answerAlert(QuorinAlertButton::doubleIconRight);
+  tapButton(topAlert(), QuorinAlertButton::doubleIconRight);
   EXPECT_TRUE(getMainScreen()->folders().empty());
 
   screen.addPressed();
   settle();
   type("Rules");
-  answerAlert(QuorinAlertButton::doubleIconRight);
+  tapButton(topAlert(), QuorinAlertButton::doubleIconRight);
   EXPECT_TRUE(shows("What color would you like to associate with this folder?"));
-  answerAlert(QuorinAlertButton::doubleIconRight);
+  tapButton(topAlert(), QuorinAlertButton::doubleIconRight);
   ASSERT_EQ(getMainScreen()->folders().size(), 1u);
   EXPECT_EQ(names().front(), "Rules");
   EXPECT_EQ(getMainScreen()->folders().front()->order(), 0);
@@ -524,11 +516,11 @@ TEST_F(DMScreenTest, ResettingACampaignScreenAsksThenCopiesTheMainScreenAgain) {
   ASSERT_EQ(screen.uvlOptions.size(), kBuiltInTiles - 1);
   screen.resetScreenButtonPressed();
   settle();
-  answerAlert(QuorinAlertButton::doubleTextLeft);
+  tapButton(topAlert(), QuorinAlertButton::doubleTextLeft);
   EXPECT_EQ(screen.uvlOptions.size(), kBuiltInTiles - 1);
   screen.resetScreenButtonPressed();
   settle();
-  answerAlert(QuorinAlertButton::doubleTextRight);
+  tapButton(topAlert(), QuorinAlertButton::doubleTextRight);
   EXPECT_EQ(screen.uvlOptions.size(), kBuiltInTiles);
   EXPECT_EQ(getScreen(*campaign)->options().size(), kBuiltInTiles);
   // The main screen is left as it was.

@@ -4,6 +4,7 @@
 #include "app/library/library_vc.h"
 
 #include "alert/quorin_alert.h"
+#include "alert/testing/alert_screen_test_fixture.h"
 #include "app/library/library_scenes.h"
 #include "app/library/library_storyboard.h"
 #include "app/library/library_viewer_vc.h"
@@ -59,7 +60,7 @@ std::string contentsOf(const fs::path& file) {
   return bytes.str();
 }
 
-class LibraryTest : public platform::ui::testing::ScreenTest {
+class LibraryTest : public quorin_alert::testing::AlertScreenTest {
 protected:
   LibraryTest()
       : storyboard_(platform::ui::Bundle::registerBundle("test.library")
@@ -80,18 +81,6 @@ protected:
     const fs::path file = fs::path(store_.folder()) / name;
     std::ofstream(file, std::ios::binary) << bytes;
     return file;
-  }
-
-  QuorinAlert* alertShowing(std::string_view text) {
-    for (platform::ui::View* view = find(text); view != nullptr; view = view->superview())
-      if (auto* alert = dynamic_cast<QuorinAlert*>(view)) return alert;
-    return nullptr;
-  }
-
-  void press(QuorinAlert* alert, QuorinAlertButton button) {
-    ASSERT_NE(alert, nullptr);
-    alert->view->buttons->buttonPressed(alert->view->buttons->button(button));
-    settle();
   }
 
   // Picks `file` in the add row's dialog and answers the two prompts; a colour of none leaves the

@@ -6,7 +6,7 @@
 #include "app/tracker/initiative_container_vc.h"
 
 #include "alert/quorin_alert.h"
-#include "alert/quorin_alert_button_view.h"
+#include "alert/testing/alert_screen_test_fixture.h"
 #include "app/services/initiative/participant_store.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/save_observer.h"
@@ -24,7 +24,6 @@
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/subview_search.h"
 #include "platform/ui/swipe_action.h"
-#include "platform/ui/testing/screen_test_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +39,7 @@ namespace {
 
 using velmora::testing::namesOf;
 
-class InitiativeScreenTest : public platform::ui::testing::ScreenTest {
+class InitiativeScreenTest : public quorin_alert::testing::AlertScreenTest {
 protected:
   InitiativeScreenTest() { session_ = store_.context().insert<Session>(); }
 
@@ -271,11 +270,7 @@ TEST_F(InitiativeScreenTest, AMonsterCountThatDoesNotFitIsRefusedAtEntryAndAFitt
     list().askCount(goblin, true);
     settle();
     type(count);
-    auto alerts = platform::ui::subviewsOf<quorin_alert::QuorinAlert>(*window().rootViewController()->view());
-    ASSERT_FALSE(alerts.empty());
-    tap(platform::ui::findSubview<quorin_alert::QuorinAlertButtonView>(*alerts.back())
-            ->button(quorin_alert::QuorinAlertButton::doubleIconRight));
-    settle();
+    tapButton(topAlert(), quorin_alert::QuorinAlertButton::doubleIconRight);
   };
   enterCount("40000");
   EXPECT_TRUE(shows("At most 32767 creatures can be added at once."));

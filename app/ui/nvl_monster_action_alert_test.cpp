@@ -1,12 +1,11 @@
 #include "app/ui/nvl_monster_action_alert.h"
 
 #include "alert/quorin_alert.h"
-#include "alert/quorin_alert_button_view.h"
+#include "alert/testing/alert_screen_test_fixture.h"
 #include "platform/graphics/color.h"
 #include "platform/ui/button.h"
 #include "platform/ui/picker_view.h"
 #include "platform/ui/subview_search.h"
-#include "platform/ui/testing/screen_test_fixture.h"
 
 #include <QPointer>
 #include <gtest/gtest.h>
@@ -44,7 +43,7 @@ VLMonsterAction shownBite(std::int64_t toHit = 4, std::vector<std::shared_ptr<VL
                                          "The target is grappled."));
 }
 
-class MonsterActionAlert : public platform::ui::testing::ScreenTest {
+class MonsterActionAlert : public quorin_alert::testing::AlertScreenTest {
 protected:
   void SetUp() override {
     ScreenTest::SetUp();
@@ -93,10 +92,7 @@ protected:
   void closePrompt(const std::string& title) {
     QuorinAlert* shown = prompt(title);
     ASSERT_NE(shown, nullptr) << title;
-    auto* buttons = findSubview<quorin_alert::QuorinAlertButtonView>(*shown);
-    ASSERT_NE(buttons, nullptr);
-    tap(buttons->button(QuorinAlertButton::singleIcon));
-    settle();
+    tapButton(shown, QuorinAlertButton::singleIcon);
   }
   bool isOpen() const { return !card.isNull(); }
 

@@ -3,10 +3,8 @@
 #include "app/ui/quorin_stat_picker_alert.h"
 
 #include "alert/quorin_alert_button_list_view.h"
-#include "alert/quorin_alert_button_view.h"
+#include "alert/testing/alert_screen_test_fixture.h"
 #include "framework/support/settings.h"
-#include "platform/ui/subview_search.h"
-#include "platform/ui/testing/screen_test_fixture.h"
 
 #include <QPointer>
 #include <gtest/gtest.h>
@@ -25,7 +23,7 @@ using quorin_alert::QuorinAlert;
 using quorin_alert::QuorinAlertButton;
 using quorin_alert::QuorinAlertShape;
 
-class PickerAlerts : public platform::ui::testing::ScreenTest {
+class PickerAlerts : public quorin_alert::testing::AlertScreenTest {
 protected:
   template <class Alert>
   Alert& show(std::unique_ptr<Alert> alert) {
@@ -34,12 +32,7 @@ protected:
     settle();
     return presented;
   }
-  void pressBottom(QuorinAlertButton button) {
-    auto* buttons = platform::ui::findSubview<quorin_alert::QuorinAlertButtonView>(*shown);
-    ASSERT_NE(buttons, nullptr);
-    tap(buttons->button(button));
-    settle();
-  }
+  void pressBottom(QuorinAlertButton button) { tapButton(shown, button); }
   void press(const std::string& row) {
     tap(row);
     settle();

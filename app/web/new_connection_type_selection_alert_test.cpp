@@ -4,12 +4,10 @@
 #include "app/web/new_connection_type_selection_alert.h"
 
 #include "alert/quorin_alert.h"
-#include "alert/quorin_alert_button_view.h"
-#include "alert/quorin_alert_view.h"
+#include "alert/testing/alert_screen_test_fixture.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/universal/web/character_web_store.h"
 #include "platform/ui/subview_search.h"
-#include "platform/ui/testing/screen_test_fixture.h"
 #include "platform/ui/view_controller.h"
 #include "platform/ui/window.h"
 
@@ -25,25 +23,13 @@ namespace {
 using quorin_alert::QuorinAlert;
 using quorin_alert::QuorinAlertButton;
 
-class RelationshipAlertTest : public platform::ui::testing::ScreenTest {
+class RelationshipAlertTest : public quorin_alert::testing::AlertScreenTest {
 protected:
-  QuorinAlert* alertShowing(std::string_view text) {
-    for (platform::ui::View* view = find(text); view != nullptr; view = view->superview())
-      if (auto* alert = dynamic_cast<QuorinAlert*>(view)) return alert;
-    return nullptr;
-  }
-
   /// The open alert other than `under`.
   QuorinAlert* alertOver(const QuorinAlert& under) {
     return platform::ui::findSubview<QuorinAlert>(
         *window().rootViewController()->view(),
         [&under](const QuorinAlert& alert) { return &alert != &under; });
-  }
-
-  void press(QuorinAlert* alert, QuorinAlertButton button) {
-    ASSERT_NE(alert, nullptr);
-    alert->view->buttons->buttonPressed(alert->view->buttons->button(button));
-    settle();
   }
 
   QuorinAlert& ask(CWLine* line) {

@@ -4,6 +4,7 @@
 #include "app/campaigns/creator/new_create_campaign_vc.h"
 
 #include "alert/quorin_alert.h"
+#include "alert/testing/alert_screen_test_fixture.h"
 #include "app/campaigns/campaign_scenes.h"
 #include "app/campaigns/campaign_storyboard.h"
 #include "app/content-codec/codec.h"
@@ -31,7 +32,7 @@ namespace {
 
 using Page = CCampaignPages::Case;
 
-class NewCampaignCreatorTest : public platform::ui::testing::ScreenTest {
+class NewCampaignCreatorTest : public quorin_alert::testing::AlertScreenTest {
 protected:
   NewCampaignCreatorTest()
       : storyboard_(platform::ui::Bundle::registerBundle("test.campaign.creator")
@@ -51,20 +52,6 @@ protected:
     const std::filesystem::path path = std::filesystem::path(folder_.path().toStdString()) / name;
     std::ofstream(path, std::ios::binary) << bytes;
     return path;
-  }
-
-  /// The alert that shows `text`; null when none does.
-  quorin_alert::QuorinAlert* alertShowing(std::string_view text) {
-    for (platform::ui::View* view = find(text); view != nullptr; view = view->superview())
-      if (auto* alert = dynamic_cast<quorin_alert::QuorinAlert*>(view)) return alert;
-    return nullptr;
-  }
-
-  /// Presses a bottom button of `alert` as a tap does: its completion, then the alert's own handling.
-  void press(quorin_alert::QuorinAlert* alert, quorin_alert::QuorinAlertButton button) {
-    ASSERT_NE(alert, nullptr);
-    alert->view->buttons->buttonPressed(alert->view->buttons->button(button));
-    settle();
   }
 
   testing::ScopedStore store_;

@@ -5,8 +5,8 @@
 #include "app/campaigns/encounters/encounter_runner.h"
 
 #include "alert/quorin_alert.h"
-#include "alert/quorin_alert_button_view.h"
 #include "alert/quorin_alert_content_views.h"
+#include "alert/testing/alert_screen_test_fixture.h"
 #include "app/campaigns/campaign_scenes.h"
 #include "app/campaigns/campaign_storyboard.h"
 #include "app/campaigns/encounters/encounter_builder.h"
@@ -65,7 +65,7 @@ std::vector<Snapshot> snapshotOf(const std::vector<CDInitiativeParticipant*>& ro
   return result;
 }
 
-class EncounterScreensTest : public platform::ui::testing::ScreenTest {
+class EncounterScreensTest : public quorin_alert::testing::AlertScreenTest {
 protected:
   EncounterScreensTest()
       : storyboard_(platform::ui::Bundle::registerBundle("test.campaign.encounters")
@@ -115,8 +115,7 @@ protected:
   void answerTextPrompt(const std::string& text) {
     quorin_alert::QuorinAlert& prompt = *shownOf<quorin_alert::QuorinAlert>().back();
     prompt.view->textfieldModule->textfield->setText(text);
-    tap(prompt.view->buttons->button(quorin_alert::QuorinAlertButton::singleIcon));
-    settle();
+    tapButton(&prompt, quorin_alert::QuorinAlertButton::singleIcon);
   }
 
   template <class Alert>

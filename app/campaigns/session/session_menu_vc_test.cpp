@@ -5,6 +5,7 @@
 #include "app/campaigns/session/session_menu_vc.h"
 
 #include "alert/quorin_alert.h"
+#include "alert/testing/alert_screen_test_fixture.h"
 #include "app/campaigns/campaign_scenes.h"
 #include "app/campaigns/campaign_storyboard.h"
 #include "app/campaigns/hub/campaign_menu_vc.h"
@@ -39,7 +40,7 @@
 namespace velmora {
 namespace {
 
-class SessionScreenTest : public platform::ui::testing::ScreenTest {
+class SessionScreenTest : public quorin_alert::testing::AlertScreenTest {
 protected:
   SessionScreenTest()
       : storyboard_(platform::ui::Bundle::registerBundle("test.campaign.session")
@@ -103,20 +104,6 @@ protected:
   std::shared_ptr<platform::services::testing::ScriptedFileDialogs> dialogs_ =
       std::make_shared<platform::services::testing::ScriptedFileDialogs>();
   platform::services::ScopedFileDialogs scopedDialogs_{dialogs_};
-
-  /// The alert that shows `text`; null when none does.
-  quorin_alert::QuorinAlert* alertShowing(std::string_view text) {
-    for (platform::ui::View* view = find(text); view != nullptr; view = view->superview())
-      if (auto* alert = dynamic_cast<quorin_alert::QuorinAlert*>(view)) return alert;
-    return nullptr;
-  }
-
-  /// Presses a bottom button of `alert` as a tap does: its completion, then the alert's own handling.
-  void press(quorin_alert::QuorinAlert* alert, quorin_alert::QuorinAlertButton button) {
-    ASSERT_NE(alert, nullptr);
-    alert->view->buttons->buttonPressed(alert->view->buttons->button(button));
-    settle();
-  }
 
   testing::ScopedStore store_;
   Campaign* campaign_ = nullptr;

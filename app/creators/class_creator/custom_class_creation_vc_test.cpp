@@ -6,8 +6,7 @@
 #include "app/creators/class_creator/custom_class_creation_vc.h"
 
 #include "alert/quorin_alert.h"
-#include "alert/quorin_alert_button_view.h"
-#include "alert/quorin_alert_view.h"
+#include "alert/testing/alert_screen_test_fixture.h"
 #include "app/creators/creator_scenes.h"
 #include "app/creators/creator_screen_test_fixture.h"
 #include "app/creators/creator_storyboard.h"
@@ -36,7 +35,6 @@
 #include "platform/ui/storyboard.h"
 #include "platform/ui/subview_search.h"
 #include "platform/ui/testing/screen_test_fixture.h"
-#include "platform/ui/testing/view_finder.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -104,26 +102,12 @@ protected:
       titles.push_back(lister.VLOListPaneItemFor(list, row)->title);
     return titles;
   }
-  /// The first visible view whose text holds `part`.
-  platform::ui::View* findPart(std::string_view part) { return findPartIn(window(), part); }
-  static platform::ui::View* findPartIn(platform::ui::View& view, std::string_view part) {
-    if (view.isHidden()) return nullptr;
-    if (const auto text = platform::ui::input::textOf(view); text && text->find(part) != std::string::npos)
-      return &view;
-    for (platform::ui::View* subview : view.subviews())
-      if (auto* found = findPartIn(*subview, part)) return found;
-    return nullptr;
-  }
+  /// The alert whose text holds `text` (the creator's messages go on after what is asked).
   QuorinAlert* alertShowing(std::string_view text) {
-    for (platform::ui::View* view = findPart(text); view != nullptr; view = view->superview())
-      if (auto* alert = dynamic_cast<QuorinAlert*>(view)) return alert;
-    return nullptr;
+    return CreatorScreenTest::alertShowing(text, quorin_alert::testing::AlertText::part);
   }
   void dismissAlert(std::string_view text) {
-    QuorinAlert* alert = alertShowing(text);
-    ASSERT_NE(alert, nullptr) << text;
-    alert->dismiss();
-    settle();
+    CreatorScreenTest::dismissAlert(text, quorin_alert::testing::AlertText::part);
   }
   /// A caster with the wizard's list: ability, prepared half caster and two levels of slots.
   void makeCaster() {

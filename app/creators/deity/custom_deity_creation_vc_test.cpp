@@ -6,6 +6,7 @@
 #include "app/creators/deity/custom_deity_creation_vc.h"
 
 #include "alert/quorin_alert.h"
+#include "alert/testing/alert_screen_test_fixture.h"
 #include "app/creators/creator_scenes.h"
 #include "app/creators/creator_screen_test_fixture.h"
 #include "app/store/testing/stored_records.h"
@@ -56,11 +57,9 @@ protected:
     creator_->VLOPagesButtonPressed(shown.index(), button);
     settle();
   }
-  /// The alert that shows `text`; the god-of prompts repeat the page's own title and question, so
-  /// a text the page shows too means the one alert open.
+  /// The alert that shows `text`; the god-of prompts repeat the page's own title and question.
   QuorinAlert* alertShowing(std::string_view text) {
-    if (QuorinAlert* alert = CreatorScreenTest::alertShowing(text)) return alert;
-    return shows(text) ? findVisible<QuorinAlert>() : nullptr;
+    return CreatorScreenTest::alertShowing(text, quorin_alert::testing::AlertText::wholeAlsoUnder);
   }
   /// Writes `text` into the open prompt titled `title` and closes it by a tap beside it.
   void answer(std::string_view title, const std::string& text) {

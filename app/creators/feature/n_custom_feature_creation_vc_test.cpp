@@ -7,8 +7,7 @@
 #include "app/creators/special_effects/special_effects_creation_vc.h"
 
 #include "alert/quorin_alert.h"
-#include "alert/quorin_alert_button_view.h"
-#include "alert/quorin_alert_view.h"
+#include "alert/testing/alert_screen_test_fixture.h"
 #include "app/creators/creator_scenes.h"
 #include "app/creators/creator_storyboard.h"
 #include "app/services/filters/vl_filter_features.h"
@@ -27,7 +26,6 @@
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/storyboard.h"
 #include "platform/ui/subview_search.h"
-#include "platform/ui/testing/screen_test_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +50,7 @@ struct RecordingParent : CustomCreationDelegate {
   void didUpdateChildObject() override { ++updated; }
 };
 
-class FeatureCreatorTest : public platform::ui::testing::ScreenTest {
+class FeatureCreatorTest : public quorin_alert::testing::AlertScreenTest {
 protected:
   FeatureCreatorTest()
       : storyboard_(platform::ui::Bundle::registerBundle("test.feature.creator")
@@ -103,18 +101,6 @@ protected:
     const auto& offered = NCustomFeatureCreationVC::offeredKinds();
     const auto row = std::find(offered.begin(), offered.end(), kind) - offered.begin();
     creator_->chooseSpecialEffectKind(row);
-    settle();
-  }
-
-  QuorinAlert* alertShowing(std::string_view text) {
-    for (platform::ui::View* view = find(text); view != nullptr; view = view->superview())
-      if (auto* alert = dynamic_cast<QuorinAlert*>(view)) return alert;
-    return nullptr;
-  }
-
-  void press(QuorinAlert* alert, QuorinAlertButton button) {
-    ASSERT_NE(alert, nullptr);
-    alert->view->buttons->buttonPressed(alert->view->buttons->button(button));
     settle();
   }
 

@@ -5,7 +5,7 @@
 #include "app/creators/features/vle_quick_create_feature_vc.h"
 
 #include "alert/quorin_alert.h"
-#include "alert/quorin_alert_button_view.h"
+#include "alert/testing/alert_screen_test_fixture.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/testing/stored_records.h"
 #include "app/universal/features/testing/feature_cache_fixture.h"
@@ -45,7 +45,7 @@ constexpr std::int64_t kDescriptionElement = 3;
 
 // The quick feature sheet presented over the window's root, against a fresh store and an empty
 // feature cache, with counters for both closures.
-class QuickFeatureSheet : public platform::ui::testing::ScreenTest {
+class QuickFeatureSheet : public quorin_alert::testing::AlertScreenTest {
 protected:
   QuickFeatureSheet() { open(); }
 
@@ -107,9 +107,8 @@ protected:
     const double rowHeight = open.front()->rowHeightForComponent(*wheel, 0).value_or(0);
     drag(*wheel, middle, {middle.x, middle.y - static_cast<double>(to - from) * rowHeight - 5});
     settle();
-    auto* buttons = findSubview<quorin_alert::QuorinAlertButtonView>(*open.front());
-    ASSERT_NE(buttons, nullptr);
-    tap(buttons->button(quorin_alert::QuorinAlertButton::singleIcon));
+    tapButton(open.front(), quorin_alert::QuorinAlertButton::singleIcon,
+              quorin_alert::testing::AfterTap::nothing);
   }
 
   velmora::testing::ScopedStore store;

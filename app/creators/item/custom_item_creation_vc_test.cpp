@@ -6,6 +6,7 @@
 #include "app/creators/item/custom_item_creation_vc.h"
 
 #include "alert/quorin_alert.h"
+#include "alert/testing/alert_screen_test_fixture.h"
 #include "app/creators/creator_scenes.h"
 #include "app/creators/creator_screen_test_fixture.h"
 #include "app/creators/item/create_item_coder_object.h"
@@ -66,8 +67,7 @@ protected:
                        });
   }
   QuorinAlert* alertShowing(std::string_view text) {
-    if (QuorinAlert* alert = CreatorScreenTest::alertShowing(text)) return alert;
-    return shows(text) ? findVisible<QuorinAlert>() : nullptr;
+    return CreatorScreenTest::alertShowing(text, quorin_alert::testing::AlertText::wholeAlsoUnder);
   }
   void answer(std::string_view text, const std::string& typed) {
     QuorinAlert* prompt = alertShowing(text);

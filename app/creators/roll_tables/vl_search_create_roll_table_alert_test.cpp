@@ -4,7 +4,7 @@
 #include "app/creators/roll_tables/vl_search_create_roll_table_alert.h"
 
 #include "alert/quorin_alert.h"
-#include "alert/quorin_alert_button_view.h"
+#include "alert/testing/alert_screen_test_fixture.h"
 #include "app/ui/content_alerts/vl_search_uvl_object_alert.h"
 #include "app/ui/dice_picker/dice_picker_columns.h"
 #include "app/ui/dice_picker/quorin_dice_picker_alert.h"
@@ -12,7 +12,6 @@
 #include "platform/foundation/random_source.h"
 #include "platform/ui/search_bar.h"
 #include "platform/ui/subview_search.h"
-#include "platform/ui/testing/screen_test_fixture.h"
 #include "platform/ui/text_field.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +27,7 @@ std::shared_ptr<VLCustomRollTableOption> tableOption(std::int64_t lower, std::op
   return std::make_shared<VLCustomRollTableOption>(lower, upper, std::move(result), nullptr);
 }
 
-class RollTableEditorTest : public platform::ui::testing::ScreenTest {
+class RollTableEditorTest : public quorin_alert::testing::AlertScreenTest {
 protected:
   VLSearchCreateRollTableAlert& open(const VLCustomRollTable* previous) {
     editor_ = &quorin::VLSearchAlert::present(
@@ -40,14 +39,6 @@ protected:
         &root());
     settle();
     return *editor_;
-  }
-
-  /// Presses a bottom button of the alert on top.
-  void pressOnAlert(quorin_alert::QuorinAlertButton button) {
-    const auto alerts = platform::ui::subviewsOf<quorin_alert::QuorinAlert>(*root().view());
-    ASSERT_FALSE(alerts.empty());
-    tap(platform::ui::findSubview<quorin_alert::QuorinAlertButtonView>(*alerts.back())->button(button));
-    settle();
   }
 
   int answers = 0;
@@ -125,10 +116,10 @@ TEST_F(RollTableEditorTest, TheOptionPromptsRowsAddAndEditOptions) {
   settle();
   ASSERT_TRUE(shows("What would you like the result of this roll range to be?"));
   type("Gems");
-  pressOnAlert(QuorinAlertButton::singleIcon);
+  tapButton(topAlert(), QuorinAlertButton::singleIcon);
   EXPECT_TRUE(shows("Result : Gems"));
   snapshot("custom-option");
-  pressOnAlert(QuorinAlertButton::doubleIconRight);
+  tapButton(topAlert(), QuorinAlertButton::doubleIconRight);
   ASSERT_EQ(editor.draft.tempOptions.size(), 2u);
   EXPECT_EQ(editor.draft.tempOptions[1]->lower, 3);
   EXPECT_EQ(editor.draft.tempOptions[1]->result, "Gems");
@@ -144,20 +135,20 @@ TEST_F(RollTableEditorTest, TheOptionPromptsRowsAddAndEditOptions) {
   ASSERT_TRUE(shows("What would you like the result of this roll range to be?"));
   root().view()->endEditing(); // the keyboard goes down, as a tap beside it takes it down
   settle();
-  pressOnAlert(QuorinAlertButton::doubleTextRightIconLeftText);
+  tapButton(topAlert(), QuorinAlertButton::doubleTextRightIconLeftText);
   const auto pickers = platform::ui::subviewsOf<QuorinDicePickerAlert>(*root().view());
   ASSERT_EQ(pickers.size(), 1u);
   pickers.front()->setPicker(std::vector<std::int64_t>{2, 4, dice_picker::kNoModifierRow});
-  pressOnAlert(QuorinAlertButton::doubleIconRight);
-  pressOnAlert(QuorinAlertButton::doubleTextRightIconRightText);
+  tapButton(topAlert(), QuorinAlertButton::doubleIconRight);
+  tapButton(topAlert(), QuorinAlertButton::doubleTextRightIconRightText);
   const auto objects = platform::ui::subviewsOf<VLSearchUVLObjectAlert>(*root().view());
   ASSERT_EQ(objects.size(), 1u);
   objects.front()->view->searchBar->searchTextField()->insertText("Aboleth");
   settle();
   objects.front()->didSelectRowAt(*objects.front()->view->table, {0, 0});
   settle();
-  pressOnAlert(QuorinAlertButton::doubleTextRightIconIcon);
-  pressOnAlert(QuorinAlertButton::doubleIconRight);
+  tapButton(topAlert(), QuorinAlertButton::doubleTextRightIconIcon);
+  tapButton(topAlert(), QuorinAlertButton::doubleIconRight);
   EXPECT_EQ(editor.draft.tempOptions[0]->result, "Gold ###2d6### @@@Aboleth@@@ ");
   EXPECT_EQ(given.options[0]->result, "Gold");
   platform::foundation::SeededRandomSource source(7);

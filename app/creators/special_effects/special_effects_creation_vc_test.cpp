@@ -10,6 +10,7 @@
 #include "alert/quorin_alert_button_view.h"
 #include "alert/quorin_alert_content_views.h"
 #include "alert/quorin_alert_view.h"
+#include "alert/testing/alert_screen_test_fixture.h"
 #include "app/creators/creator_scenes.h"
 #include "app/creators/creator_storyboard.h"
 #include "app/creators/item/custom_item_creation_vc.h"
@@ -40,7 +41,6 @@
 #include "platform/ui/segue.h"
 #include "platform/ui/storyboard.h"
 #include "platform/ui/subview_search.h"
-#include "platform/ui/testing/screen_test_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -80,7 +80,7 @@ constexpr platform::ui::SceneId<TestFeatureCreator> kCaller{"testFeatureCreator"
 constexpr platform::ui::SceneId<platform::ui::NavigationController> kCallerNavigation{
     "testFeatureCreatorNavigation"};
 
-class SpecialEffectCreatorTest : public platform::ui::testing::ScreenTest {
+class SpecialEffectCreatorTest : public quorin_alert::testing::AlertScreenTest {
 protected:
   SpecialEffectCreatorTest()
       : storyboard_(platform::ui::Bundle::registerBundle("test.special.effect.creator")
@@ -181,12 +181,6 @@ protected:
     return navigation != nullptr ? dynamic_cast<Child*>(navigation->topViewController()) : nullptr;
   }
 
-  QuorinAlert* alertShowing(std::string_view text) {
-    for (platform::ui::View* view = find(text); view != nullptr; view = view->superview())
-      if (auto* alert = dynamic_cast<QuorinAlert*>(view)) return alert;
-    return nullptr;
-  }
-
   /// The list pane of `page`, shown.
   vlo::VLOListPane* listOn(CSEPages page) {
     goTo(page);
@@ -214,12 +208,6 @@ protected:
     ASSERT_NE(field, nullptr);
     field->setText(entry);
     press(alert, button);
-  }
-
-  void press(QuorinAlert* alert, QuorinAlertButton button) {
-    ASSERT_NE(alert, nullptr);
-    alert->view->buttons->buttonPressed(alert->view->buttons->button(button));
-    settle();
   }
 
   testing::ScopedStore store_;

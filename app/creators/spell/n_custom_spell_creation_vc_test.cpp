@@ -6,8 +6,8 @@
 #include "app/creators/spell/n_custom_spell_creation_vc.h"
 
 #include "alert/quorin_alert.h"
-#include "alert/quorin_alert_button_view.h"
 #include "alert/quorin_alert_view.h"
+#include "alert/testing/alert_screen_test_fixture.h"
 #include "app/creators/creator_scenes.h"
 #include "app/creators/creator_storyboard.h"
 #include "app/store/core_data_stack.h"
@@ -87,7 +87,7 @@ CustomPSpell* storeTestSpell(const std::string& name, std::int64_t level = 1) {
   return stored.ok() ? *stored : nullptr;
 }
 
-class SpellCreatorTest : public platform::ui::testing::ScreenTest {
+class SpellCreatorTest : public quorin_alert::testing::AlertScreenTest {
 protected:
   SpellCreatorTest()
       : storyboard_(platform::ui::Bundle::registerBundle("test.spell.creator")
@@ -122,18 +122,6 @@ protected:
 
   void pressPage(CustSpPage page, vlo::VLOPageButton button) {
     creator_->VLOPagesButtonPressed(page.index(), button);
-    settle();
-  }
-
-  QuorinAlert* alertShowing(std::string_view text) {
-    for (platform::ui::View* view = find(text); view != nullptr; view = view->superview())
-      if (auto* alert = dynamic_cast<QuorinAlert*>(view)) return alert;
-    return nullptr;
-  }
-
-  void press(QuorinAlert* alert, QuorinAlertButton button) {
-    ASSERT_NE(alert, nullptr);
-    alert->view->buttons->buttonPressed(alert->view->buttons->button(button));
     settle();
   }
 

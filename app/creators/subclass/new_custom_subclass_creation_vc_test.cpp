@@ -7,6 +7,7 @@
 #include "app/creators/subclass/new_custom_subclass_creation_vc.h"
 
 #include "alert/quorin_alert.h"
+#include "alert/testing/alert_screen_test_fixture.h"
 #include "app/creators/class_creator/custom_class_creation_vc.h"
 #include "app/creators/creator_scenes.h"
 #include "app/creators/creator_screen_test_fixture.h"
@@ -31,7 +32,6 @@
 #include "platform/ui/storyboard.h"
 #include "platform/ui/subview_search.h"
 #include "platform/ui/testing/screen_test_fixture.h"
-#include "platform/ui/testing/view_finder.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -111,24 +111,8 @@ protected:
     }
     return found;
   }
-  /// The first visible view whose text holds `part`.
-  platform::ui::View* findPart(std::string_view part) { return findPartIn(window(), part); }
-  static platform::ui::View* findPartIn(platform::ui::View& view, std::string_view part) {
-    if (view.isHidden()) return nullptr;
-    if (const auto text = platform::ui::input::textOf(view); text && text->find(part) != std::string::npos)
-      return &view;
-    for (platform::ui::View* subview : view.subviews())
-      if (auto* found = findPartIn(*subview, part)) return found;
-    return nullptr;
-  }
   void dismissAlert(std::string_view text) {
-    for (platform::ui::View* view = findPart(text); view != nullptr; view = view->superview())
-      if (auto* alert = dynamic_cast<QuorinAlert*>(view)) {
-        alert->dismiss();
-        settle();
-        return;
-      }
-    ADD_FAILURE() << "no alert shows " << text;
+    CreatorScreenTest::dismissAlert(text, quorin_alert::testing::AlertText::part);
   }
   std::vector<std::string> subclassSpellNames() const {
     std::vector<std::string> names;

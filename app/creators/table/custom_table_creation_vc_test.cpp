@@ -5,8 +5,7 @@
 #include "app/creators/table/custom_table_creation_vc.h"
 
 #include "alert/quorin_alert.h"
-#include "alert/quorin_alert_button_view.h"
-#include "alert/quorin_alert_view.h"
+#include "alert/testing/alert_screen_test_fixture.h"
 #include "app/creators/creator_scenes.h"
 #include "app/creators/creator_storyboard.h"
 #include "app/creators/feature/n_custom_feature_creation_vc.h"
@@ -15,7 +14,6 @@
 #include "platform/ui/bundle.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/storyboard.h"
-#include "platform/ui/testing/screen_test_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +50,7 @@ TEST(TableCreatorColumns, ANewColumnTakesWhatIsLeftOfTheRowOrOne) {
   }
 }
 
-class TableCreatorTest : public platform::ui::testing::ScreenTest {
+class TableCreatorTest : public quorin_alert::testing::AlertScreenTest {
 protected:
   TableCreatorTest()
       : storyboard_(platform::ui::Bundle::registerBundle("test.table.creator")
@@ -84,18 +82,6 @@ protected:
   }
 
   bool tableCreatorShown() { return feature_->presentedViewController() != nullptr; }
-
-  QuorinAlert* alertShowing(std::string_view text) {
-    for (platform::ui::View* view = find(text); view != nullptr; view = view->superview())
-      if (auto* alert = dynamic_cast<QuorinAlert*>(view)) return alert;
-    return nullptr;
-  }
-
-  void press(QuorinAlert* alert, QuorinAlertButton button) {
-    ASSERT_NE(alert, nullptr);
-    alert->view->buttons->buttonPressed(alert->view->buttons->button(button));
-    settle();
-  }
 
   testing::ScopedStore store_;
   platform::ui::Storyboard& storyboard_;

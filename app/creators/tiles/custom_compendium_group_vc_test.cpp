@@ -5,8 +5,6 @@
 #include "app/creators/tiles/custom_compendium_group_vc.h"
 
 #include "alert/quorin_alert.h"
-#include "alert/quorin_alert_button_view.h"
-#include "alert/quorin_alert_view.h"
 #include "app/creators/creator_scenes.h"
 #include "app/creators/creator_storyboard.h"
 #include "app/creators/tiles/tile_creator_test_fixture.h"
@@ -85,8 +83,7 @@ TEST_F(CompendiumGroupCreatorTest, TheNameComesFirstThenAtLeastOneItem) {
   EXPECT_FALSE(shows("You haven't selected any compendium items yet!"));
   QuorinAlert* alert = alertShowing("Please give your DM screen tile a name!");
   ASSERT_NE(alert, nullptr);
-  alert->view->buttons->buttonPressed(alert->view->buttons->button(QuorinAlertButton::singleIcon));
-  settle();
+  press(alert, QuorinAlertButton::singleIcon);
   creator_->basics.name = "  Blasts ";
   save();
   EXPECT_TRUE(shows("You haven't selected any compendium items yet!"));

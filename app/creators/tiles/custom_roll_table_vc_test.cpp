@@ -5,8 +5,6 @@
 #include "app/creators/tiles/custom_roll_table_vc.h"
 
 #include "alert/quorin_alert.h"
-#include "alert/quorin_alert_button_view.h"
-#include "alert/quorin_alert_view.h"
 #include "app/creators/creator_scenes.h"
 #include "app/creators/creator_storyboard.h"
 #include "app/creators/tiles/tile_creator_test_fixture.h"
@@ -84,8 +82,7 @@ protected:
     settle();
     QuorinAlert* alert = alertShowing(refusal);
     ASSERT_NE(alert, nullptr) << refusal;
-    alert->view->buttons->buttonPressed(alert->view->buttons->button(QuorinAlertButton::singleIcon));
-    settle();
+    press(alert, QuorinAlertButton::singleIcon);
     EXPECT_TRUE(shows(pageTitle)) << refusal;
   }
 };

@@ -4,8 +4,7 @@
 // opened from its navigation scene for a new tile or an edit, and presses on its alerts.
 
 #include "alert/quorin_alert.h"
-#include "alert/quorin_alert_button_view.h"
-#include "alert/quorin_alert_view.h"
+#include "alert/testing/alert_screen_test_fixture.h"
 #include "app/creators/creator_storyboard.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/testing/scoped_store.h"
@@ -16,7 +15,6 @@
 #include "platform/ui/bundle.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/storyboard.h"
-#include "platform/ui/testing/screen_test_fixture.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -25,7 +23,7 @@
 namespace velmora::testing {
 
 template <class Creator, class Entity>
-class TileCreatorTest : public platform::ui::testing::ScreenTest {
+class TileCreatorTest : public quorin_alert::testing::AlertScreenTest {
 protected:
   /// `field` is the option's field that holds a stored tile of the kind.
   TileCreatorTest(const char* bundle,
@@ -54,19 +52,6 @@ protected:
   }
 
   bool isOpen() { return root().presentedViewController() != nullptr; }
-
-  /// The alert that shows `text`; null when none does.
-  quorin_alert::QuorinAlert* alertShowing(std::string_view text) {
-    for (platform::ui::View* view = find(text); view != nullptr; view = view->superview())
-      if (auto* alert = dynamic_cast<quorin_alert::QuorinAlert*>(view)) return alert;
-    return nullptr;
-  }
-
-  void press(quorin_alert::QuorinAlert* alert, quorin_alert::QuorinAlertButton button) {
-    ASSERT_NE(alert, nullptr);
-    alert->view->buttons->buttonPressed(alert->view->buttons->button(button));
-    settle();
-  }
 
   /// Chooses row `row` of a list alert.
   void choose(quorin_alert::QuorinAlert* alert, std::int64_t row) {

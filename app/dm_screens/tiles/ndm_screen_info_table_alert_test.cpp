@@ -4,14 +4,13 @@
 #include "app/dm_screens/tiles/ndm_screen_info_table_alert.h"
 
 #include "alert/quorin_alert.h"
-#include "alert/quorin_alert_button_view.h"
+#include "alert/testing/alert_screen_test_fixture.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/velmora_model.h"
 #include "app/universal/roll_tables/testing/scripted_faces.h"
 #include "framework/models/vl_entry.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/random_source.h"
-#include "platform/ui/subview_search.h"
 #include "platform/ui/testing/screen_test_fixture.h"
 
 #include <QPointer>
@@ -30,7 +29,7 @@ using quorin_alert::QuorinAlert;
 using quorin_alert::QuorinAlertButton;
 using velmora::testing::ScriptedFaces;
 
-class InfoTableAlert : public platform::ui::testing::ScreenTest {
+class InfoTableAlert : public quorin_alert::testing::AlertScreenTest {
 protected:
   InfoTableAlert() { openWindow(platform::ui::testing::ScreenSize::phone); }
 
@@ -72,11 +71,6 @@ protected:
     return shown;
   }
 
-  QuorinAlert* rollAlert() {
-    const auto alerts = platform::ui::subviewsOf<QuorinAlert>(*window().rootViewController()->view());
-    return alerts.empty() ? nullptr : alerts.back();
-  }
-
   void press(std::int64_t tag, std::deque<std::int64_t> faces) {
     platform::foundation::ScopedRandomSource scoped(std::make_shared<ScriptedFaces>(std::move(faces)));
     alert_->rollPressed(tag);
@@ -85,10 +79,7 @@ protected:
 
   void answer(QuorinAlertButton button, std::deque<std::int64_t> faces = {}) {
     platform::foundation::ScopedRandomSource scoped(std::make_shared<ScriptedFaces>(std::move(faces)));
-    QuorinAlert* shown = rollAlert();
-    ASSERT_NE(shown, nullptr);
-    tap(platform::ui::findSubview<quorin_alert::QuorinAlertButtonView>(*shown)->button(button));
-    settle();
+    tapButton(topAlert(), button);
   }
 
   // What the roll said, before the "Roll!" alert's own lines.
@@ -134,13 +125,13 @@ TEST_F(InfoTableAlert, WithoutAnOptionNothingRolls) {
   alert_->rollPressed(0);
   settle();
   EXPECT_EQ(log.lines(), std::vector<std::string>{"no option pressed"});
-  EXPECT_EQ(rollAlert(), nullptr);
+  EXPECT_EQ(topAlert(), nullptr);
 }
 
 TEST_F(InfoTableAlert, ANumberedRollShowsItsNumberAndReRollsUntilClosed) {
   open(rollTable("Something Happens!", "somethingHappensTable"));
   press(0, {7});
-  QuorinAlert* shown = rollAlert();
+  QuorinAlert* shown = topAlert();
   ASSERT_NE(shown, nullptr);
   ASSERT_TRUE(shown->subTitleContent);
   EXPECT_EQ(shown->titleContent, "Roll!");
@@ -149,10 +140,10 @@ TEST_F(InfoTableAlert, ANumberedRollShowsItsNumberAndReRollsUntilClosed) {
   snapshot("rolled");
 
   answer(QuorinAlertButton::doubleIconRight, {3});
-  ASSERT_EQ(rollAlert(), shown);
+  ASSERT_EQ(topAlert(), shown);
   EXPECT_TRUE(shown->subTitleContent->starts_with("You rolled a 3\r\n")) << *shown->subTitleContent;
   answer(QuorinAlertButton::doubleIconLeft);
-  EXPECT_EQ(rollAlert(), nullptr);
+  EXPECT_EQ(topAlert(), nullptr);
   EXPECT_TRUE(alert_);
 }
 
@@ -163,15 +154,15 @@ TEST_F(InfoTableAlert, NamesFollowTheGenderButtonAndTheReRollKeepsIt) {
   platform::foundation::LogCapture log;
   press(NDMScreenInfoTableView::kFemaleTag, {1});
   EXPECT_EQ(firstLines(log, 2), (std::vector<std::string>{"name roll table", "FEMALE name roll table"}));
-  EXPECT_EQ(rollAlert()->subTitleContent, name(dwarves, quorin::DnDGender::female, 1));
+  EXPECT_EQ(topAlert()->subTitleContent, name(dwarves, quorin::DnDGender::female, 1));
   answer(QuorinAlertButton::doubleIconRight, {2});
-  EXPECT_EQ(rollAlert()->subTitleContent, name(dwarves, quorin::DnDGender::female, 2));
+  EXPECT_EQ(topAlert()->subTitleContent, name(dwarves, quorin::DnDGender::female, 2));
   answer(QuorinAlertButton::doubleIconLeft);
 
   log.clear();
   press(NDMScreenInfoTableView::kMaleTag, {1});
   EXPECT_EQ(firstLines(log, 2), (std::vector<std::string>{"name roll table", "MALE name roll table"}));
-  EXPECT_EQ(rollAlert()->subTitleContent, name(dwarves, quorin::DnDGender::male, 1));
+  EXPECT_EQ(topAlert()->subTitleContent, name(dwarves, quorin::DnDGender::male, 1));
 }
 
 TEST_F(InfoTableAlert, GenasiNamesFollowTheElementButton) {
@@ -197,7 +188,7 @@ TEST_F(InfoTableAlert, GenasiNamesFollowTheElementButton) {
     }
     press(tag, {2});
     ScriptedFaces faces({2});
-    EXPECT_EQ(rollAlert()->subTitleContent, genasi.randomName(std::nullopt, element, faces)) << tag;
+    EXPECT_EQ(topAlert()->subTitleContent, genasi.randomName(std::nullopt, element, faces)) << tag;
     answer(QuorinAlertButton::doubleIconLeft);
   }
 }

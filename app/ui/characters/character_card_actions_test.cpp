@@ -1,7 +1,7 @@
 #include "app/ui/characters/character_card_actions.h"
 
 #include "alert/quorin_alert.h"
-#include "alert/quorin_alert_button_view.h"
+#include "alert/testing/alert_screen_test_fixture.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/ui/content_alerts/vl_search_uvl_object_alert.h"
 #include "app/universal/characters/campaign_character_content.h"
@@ -11,8 +11,6 @@
 #include "framework/ui/cards/quorin_card_alert_view.h"
 #include "framework/ui/viewers/vl_image_viewer_alert.h"
 #include "platform/foundation/random_source.h"
-#include "platform/ui/subview_search.h"
-#include "platform/ui/testing/screen_test_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +30,7 @@ using testing::CharacterDraft;
 using testing::insertCharacter;
 using Actions = std::vector<QuorinCardActions>;
 
-class CharacterCardActionsTest : public platform::ui::testing::ScreenTest {
+class CharacterCardActionsTest : public quorin_alert::testing::AlertScreenTest {
 protected:
   CardPresenter presenter() { return root().weak_from_this(); }
 
@@ -42,17 +40,6 @@ protected:
     openCharacterCard(character, std::move(options));
     settle();
     return findVisible<quorin::QuorinCardAlert>();
-  }
-
-  // A bottom button of the alert, tapped as the user taps it.
-  void pressOn(QuorinAlert& alert, QuorinAlertButton button) {
-    tap(platform::ui::findSubview<quorin_alert::QuorinAlertButtonView>(alert)->button(button));
-  }
-
-  // The alert shown last.
-  QuorinAlert* topAlert() {
-    const auto alerts = platform::ui::subviewsOf<QuorinAlert>(*root().view());
-    return alerts.empty() ? nullptr : alerts.back();
   }
 
   void press(quorin::QuorinCardAlert& card, const QuorinCardActions& action) {
@@ -184,18 +171,15 @@ TEST_F(CharacterCardActionsTest, AnAttackIsRolledAndRolledAgainUnlessTheCallerTa
   EXPECT_NE(critical.find("\r\n\r\nDamage : 11\r\n"), std::string::npos) << critical;
   snapshot("attack-result");
 
-  pressOn(*result, QuorinAlertButton::doubleIconRight);
-  settle();
+  tapButton(result, QuorinAlertButton::doubleIconRight);
   ASSERT_NE(topAlert(), nullptr);
   EXPECT_EQ(topAlert()->subTitleContent.value_or("").rfind("To-Hit : 7\r\n", 0), 0U)
       << "the re-roll replaces the text: " << topAlert()->subTitleContent.value_or("");
 
-  pressOn(*result, QuorinAlertButton::doubleIconLeft);
-  settle();
+  tapButton(result, QuorinAlertButton::doubleIconLeft);
   QuorinAlert* list = topAlert();
   ASSERT_NE(list, nullptr);
-  pressOn(*list, QuorinAlertButton::singleIcon);
-  settle();
+  tapButton(list, QuorinAlertButton::singleIcon);
   EXPECT_FALSE(shows("What would you like to roll?")) << "the list closes with its cancel button";
   EXPECT_FALSE(shows("Longsword")) << "and so does the result";
 
@@ -222,9 +206,8 @@ TEST_F(CharacterCardActionsTest, ARerollAfterTheResultClosedDoesNothing) {
   settle();
   QuorinAlert* result = topAlert();
   ASSERT_NE(result, nullptr);
-  pressOn(*result, QuorinAlertButton::doubleIconLeft);
-  pressOn(*result, QuorinAlertButton::doubleIconRight);
-  settle();
+  tapButton(result, QuorinAlertButton::doubleIconLeft, quorin_alert::testing::AfterTap::nothing);
+  tapButton(result, QuorinAlertButton::doubleIconRight);
   EXPECT_FALSE(shows("Dagger"));
 }
 

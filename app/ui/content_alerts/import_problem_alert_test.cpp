@@ -1,9 +1,9 @@
 #include "app/ui/content_alerts/import_problem_alert.h"
 
 #include "alert/quorin_alert.h"
+#include "alert/testing/alert_screen_test_fixture.h"
 #include "platform/services/mail_handler.h"
 #include "platform/services/pasteboard.h"
-#include "platform/ui/testing/screen_test_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +38,7 @@ private:
   bool available_;
 };
 
-class ImportProblemAlertTest : public platform::ui::testing::ScreenTest {
+class ImportProblemAlertTest : public quorin_alert::testing::AlertScreenTest {
 protected:
   std::weak_ptr<platform::ui::ViewController> presenter() { return root().weak_from_this(); }
 
@@ -50,11 +50,6 @@ protected:
     auto* alert = findVisible<QuorinAlert>();
     EXPECT_NE(alert, nullptr);
     return *alert;
-  }
-
-  void press(QuorinAlert& alert, QuorinAlertButton button) {
-    tap(alert.view->buttons->button(button));
-    settle();
   }
 
   std::string mailText() const {
@@ -93,10 +88,10 @@ TEST_F(ImportProblemAlertTest, ShowsTheErrorAndCopiesItOnlyWhenAsked) {
     EXPECT_EQ(Pasteboard::general().string(), "what the user copied");
     if (!c.error) snapshot("no-error");
 
-    press(alert, QuorinAlertButton::doubleTextRightIconLeftText);
+    tapButton(&alert, QuorinAlertButton::doubleTextRightIconLeftText);
     EXPECT_EQ(Pasteboard::general().string(), c.shown);
     EXPECT_TRUE(shows("Invalid")) << "copying keeps the alert open";
-    press(alert, QuorinAlertButton::doubleTextRightIconIcon);
+    tapButton(&alert, QuorinAlertButton::doubleTextRightIconIcon);
     EXPECT_FALSE(shows("Invalid"));
   }
 }
@@ -105,7 +100,7 @@ TEST_F(ImportProblemAlertTest, ContactPreparesTheSupportMailWithTheErrorUnchange
   const auto handler = std::make_shared<RecordingMailHandler>(true);
   const platform::services::ScopedMailHandler scoped(handler);
   const std::string error = "line one\r\nline two";
-  press(open(error, presenter()), QuorinAlertButton::doubleTextRightIconRightText);
+  tapButton(&open(error, presenter()), QuorinAlertButton::doubleTextRightIconRightText);
 
   EXPECT_FALSE(shows("Invalid"));
   ASSERT_EQ(handler->opened.size(), 1U);
@@ -123,12 +118,12 @@ TEST_F(ImportProblemAlertTest, ContactPreparesTheSupportMailWithTheErrorUnchange
 TEST_F(ImportProblemAlertTest, TheIconOnlyClosesAndNoMailProgramSaysOopsEvenWithThePresenterGone) {
   const auto handler = std::make_shared<RecordingMailHandler>(false);
   const platform::services::ScopedMailHandler scoped(handler);
-  press(open("bad", presenter()), QuorinAlertButton::doubleTextRightIconIcon);
+  tapButton(&open("bad", presenter()), QuorinAlertButton::doubleTextRightIconIcon);
   EXPECT_FALSE(shows("Invalid"));
   EXPECT_FALSE(shows("Oops"));
 
-  press(open("bad", std::weak_ptr<platform::ui::ViewController>()),
-        QuorinAlertButton::doubleTextRightIconRightText);
+  tapButton(&open("bad", std::weak_ptr<platform::ui::ViewController>()),
+            QuorinAlertButton::doubleTextRightIconRightText);
   EXPECT_TRUE(shows("Oops"));
   EXPECT_TRUE(shows(ImportProblemTexts::kNoMailMessage));
   snapshot("no-mail");
@@ -139,8 +134,8 @@ TEST_F(ImportProblemAlertTest, TheIconOnlyClosesAndNoMailProgramSaysOopsEvenWith
 TEST_F(ImportProblemAlertTest, NoMailIsPreparedOnceThePresenterHasGone) {
   const auto handler = std::make_shared<RecordingMailHandler>(true);
   const platform::services::ScopedMailHandler scoped(handler);
-  press(open("bad", std::weak_ptr<platform::ui::ViewController>()),
-        QuorinAlertButton::doubleTextRightIconRightText);
+  tapButton(&open("bad", std::weak_ptr<platform::ui::ViewController>()),
+            QuorinAlertButton::doubleTextRightIconRightText);
   EXPECT_TRUE(handler->opened.empty());
   EXPECT_TRUE(outcomes.empty());
   EXPECT_FALSE(shows("Oops"));

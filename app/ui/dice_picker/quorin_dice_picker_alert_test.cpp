@@ -1,9 +1,8 @@
 #include "app/ui/dice_picker/quorin_dice_picker_alert.h"
 
-#include "alert/quorin_alert_button_view.h"
+#include "alert/testing/alert_screen_test_fixture.h"
 #include "app/ui/dice_picker/dice_picker_columns.h"
 #include "platform/ui/subview_search.h"
-#include "platform/ui/testing/screen_test_fixture.h"
 
 #include <QPointer>
 #include <gtest/gtest.h>
@@ -20,7 +19,7 @@ using quorin::VLDiceRoll;
 using quorin_alert::QuorinAlertButton;
 using Rows = std::vector<std::int64_t>;
 
-class DicePicker : public platform::ui::testing::ScreenTest {
+class DicePicker : public quorin_alert::testing::AlertScreenTest {
 protected:
   QuorinDicePickerAlert& show(std::unique_ptr<QuorinDicePickerAlert> alert) {
     QuorinDicePickerAlert& presented = quorin_alert::QuorinAlert::present(std::move(alert), &root());
@@ -28,12 +27,7 @@ protected:
     settle();
     return presented;
   }
-  void press(QuorinAlertButton button) {
-    auto* buttons = platform::ui::findSubview<quorin_alert::QuorinAlertButtonView>(*shown);
-    ASSERT_NE(buttons, nullptr);
-    tap(buttons->button(button));
-    settle();
-  }
+  void press(QuorinAlertButton button) { tapButton(shown, button); }
   void select(const Rows& rows) {
     shown->setPicker(rows);
     settle();
@@ -105,9 +99,7 @@ TEST_F(DicePicker, WithOptionsTheAverageDamageRidesOnTheAnswer) {
   for (auto* candidate : platform::ui::subviewsOf<quorin_alert::QuorinAlert>(*root().view()))
     if (candidate != &alert) prompt = candidate;
   ASSERT_NE(prompt, nullptr);
-  tap(platform::ui::findSubview<quorin_alert::QuorinAlertButtonView>(*prompt)->button(
-      QuorinAlertButton::singleIcon));
-  settle();
+  tapButton(prompt, QuorinAlertButton::singleIcon);
   EXPECT_EQ(alert.avgDamage, 12);
   press(QuorinAlertButton::doubleTextRightIconIcon);
   settle();

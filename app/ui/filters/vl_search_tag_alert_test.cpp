@@ -1,7 +1,7 @@
 #include "app/ui/filters/vl_search_tag_alert.h"
 
 #include "alert/quorin_alert.h"
-#include "alert/quorin_alert_button_view.h"
+#include "alert/testing/alert_screen_test_fixture.h"
 #include "app/store/testing/names_of.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/velmora_model.h"
@@ -64,23 +64,11 @@ protected:
     return states;
   }
 
-  QuorinAlert* prompt() {
-    const auto alerts = platform::ui::subviewsOf<QuorinAlert>(*root().view());
-    return alerts.empty() ? nullptr : alerts.back();
-  }
-
-  void pressOnPrompt(QuorinAlertButton button) {
-    QuorinAlert* shown = prompt();
-    ASSERT_NE(shown, nullptr);
-    tap(platform::ui::findSubview<quorin_alert::QuorinAlertButtonView>(*shown)->button(button));
-    settle();
-  }
-
   void addTag(const std::string& typed) {
     press(*alert->view->option1);
     ASSERT_TRUE(shows("Name"));
-    prompt()->setTextfield(std::optional<std::string>(typed));
-    pressOnPrompt(QuorinAlertButton::singleTextRightIconText);
+    topAlert()->setTextfield(std::optional<std::string>(typed));
+    tapButton(topAlert(), QuorinAlertButton::singleTextRightIconText);
   }
 
   void deleteRow(std::size_t row) {
@@ -163,8 +151,8 @@ TEST_F(TagAlertTest, BlankAndRepeatedNamesInAnyCaseStoreNothing) {
   }
   // The cancel icon closes the prompt without storing.
   press(*shown.view->option1);
-  prompt()->setTextfield(std::optional<std::string>("Dragon"));
-  pressOnPrompt(QuorinAlertButton::singleTextRightIconIcon);
+  topAlert()->setTextfield(std::optional<std::string>("Dragon"));
+  tapButton(topAlert(), QuorinAlertButton::singleTextRightIconIcon);
   EXPECT_EQ(storedTags(), 2U);
 }
 
@@ -172,11 +160,11 @@ TEST_F(TagAlertTest, DeletingAHomeMadeTagAsksFirstAndItNeverComesBack) {
   VLSearchTagAlert& shown = open(Tags{tags[rowOf("Boss")], tags[rowOf("Villain")]}, true);
   deleteRow(rowOf("Boss"));
   ASSERT_TRUE(shows("Are you sure you want to delete this tag?"));
-  pressOnPrompt(QuorinAlertButton::doubleTextLeft);
+  tapButton(topAlert(), QuorinAlertButton::doubleTextLeft);
   EXPECT_EQ(storedTags(), 2U) << "No keeps it";
 
   deleteRow(rowOf("Boss"));
-  pressOnPrompt(QuorinAlertButton::doubleTextRight);
+  tapButton(topAlert(), QuorinAlertButton::doubleTextRight);
   EXPECT_EQ(storedTags(), 1U);
   EXPECT_EQ(std::ranges::count(shown.all, "Boss"), 0);
   EXPECT_EQ(shown.getStates(), statesOn({"Villain"}));

@@ -1,15 +1,13 @@
 #include "app/ui/quick_rolls/vl_quick_roll_alert.h"
 
 #include "alert/quorin_alert.h"
-#include "alert/quorin_alert_button_view.h"
+#include "alert/testing/alert_screen_test_fixture.h"
 #include "app/services/quick_rolls/saved_roll_lines.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/velmora_model.h"
 #include "app/universal/roll_tables/testing/scripted_faces.h"
 #include "platform/foundation/log.h"
 #include "platform/store/object_context.h"
-#include "platform/ui/subview_search.h"
-#include "platform/ui/testing/screen_test_fixture.h"
 #include "platform/ui/testing/touch_helpers.h"
 
 #include <QPointer>
@@ -35,7 +33,7 @@ public:
   std::optional<platform::graphics::Color> rollOwnerColor() override { return std::nullopt; }
 };
 
-class QuickRollModal : public platform::ui::testing::ScreenTest {
+class QuickRollModal : public quorin_alert::testing::AlertScreenTest {
 protected:
   QuickRollModal() {
     auto made = std::make_unique<VLQuickRollAlert>();
@@ -44,16 +42,6 @@ protected:
     settle();
   }
   VLQuickRollAlertView& composer() { return *modal->view; }
-  QuorinAlert* topAlert() {
-    const auto alerts = platform::ui::subviewsOf<QuorinAlert>(*root().view());
-    return alerts.empty() ? nullptr : alerts.back();
-  }
-  void pressOnAlert(QuorinAlertButton button) {
-    QuorinAlert* alert = topAlert();
-    ASSERT_NE(alert, nullptr);
-    tap(platform::ui::findSubview<quorin_alert::QuorinAlertButtonView>(*alert)->button(button));
-    settle();
-  }
   void add(Kind kind) {
     composer().addComponent(kind);
     settle();
@@ -115,7 +103,7 @@ TEST_F(QuickRollModal, AFlatOnlyRollCannotBeRerolledAndResetReturnsToTheList) {
 TEST_F(QuickRollModal, TheChooserOffersBothGroupsAndCancellingAddsNothing) {
   add(Kind::proficiencyBonus);
   EXPECT_TRUE(shows("Add to..."));
-  pressOnAlert(QuorinAlertButton::singleIcon);
+  tapButton(topAlert(), QuorinAlertButton::singleIcon);
   EXPECT_TRUE(composer().objects.empty());
   EXPECT_FALSE(shows("Add to...")) << "cancelled";
 
@@ -144,7 +132,7 @@ TEST_F(QuickRollModal, InitiativeNeedsADiceCheckAndSaysSo) {
   add(Kind::initiativeModifier);
   EXPECT_TRUE(shows("This quick roll type requires that you have the Dice Check roll type in your list."));
   EXPECT_EQ(kinds(), std::vector<std::string>{"toHit"});
-  pressOnAlert(QuorinAlertButton::singleIcon);
+  tapButton(topAlert(), QuorinAlertButton::singleIcon);
 
   composer().objects.clear();
   add(Kind::diceCheck);
@@ -166,7 +154,7 @@ TEST_F(QuickRollModal, DeletingATo_HitTakesItsCriticalAndAdvantage) {
   composer().showOptions({0, 0});
   settle();
   EXPECT_TRUE(shows("🔴 Off"));
-  pressOnAlert(QuorinAlertButton::doubleTextRightIconRightText);
+  tapButton(topAlert(), QuorinAlertButton::doubleTextRightIconRightText);
   EXPECT_EQ(kinds(), std::vector<std::string>{"flat"});
 }
 
@@ -178,12 +166,12 @@ TEST_F(QuickRollModal, SwitchingOffKeepsTheRowInPlace) {
   settle();
   composer().showOptions({0, 1});
   settle();
-  pressOnAlert(QuorinAlertButton::doubleTextRightIconLeftText);
+  tapButton(topAlert(), QuorinAlertButton::doubleTextRightIconLeftText);
   EXPECT_TRUE(composer().objects[1]->isOff);
   composer().showOptions({0, 1});
   settle();
   EXPECT_TRUE(shows("🟢 On"));
-  pressOnAlert(QuorinAlertButton::doubleTextRightIconLeftText);
+  tapButton(topAlert(), QuorinAlertButton::doubleTextRightIconLeftText);
   EXPECT_FALSE(composer().objects[1]->isOff);
   EXPECT_EQ(kinds(), (std::vector<std::string>{"toHit", "flat"}));
 }
@@ -243,7 +231,7 @@ TEST_F(QuickRollModal, ClosingWithUpdateOnDismissAsksForANameAndSaves) {
   EXPECT_TRUE(modal.isNull());
   ASSERT_TRUE(shows("Name"));
   type("Longsword");
-  pressOnAlert(QuorinAlertButton::doubleIconRight);
+  tapButton(topAlert(), QuorinAlertButton::doubleIconRight);
   settle();
   const auto rolls = store.context().fetch<SavedRoll>(platform::store::FetchRequest("SavedRoll"));
   ASSERT_TRUE(rolls);
@@ -257,7 +245,7 @@ TEST_F(QuickRollModal, ClearingKeepsTheTitleOnlyWhenClosingSaves) {
   composer().title->setText("Longsword");
   composer().confirmClear();
   settle();
-  pressOnAlert(QuorinAlertButton::doubleTextRight);
+  tapButton(topAlert(), QuorinAlertButton::doubleTextRight);
   EXPECT_TRUE(composer().objects.empty());
   EXPECT_EQ(composer().title->text(), "Quick Roller");
   EXPECT_FALSE(shown(composer().trash));
@@ -311,7 +299,7 @@ TEST_F(QuickRollModal, TheMultiplierTakesOnlyAWholeDecimal) {
     settle();
     ASSERT_TRUE(shows("Multiplier"));
     topAlert()->setTextfield(std::optional<std::string>(text));
-    pressOnAlert(QuorinAlertButton::singleIcon);
+    tapButton(topAlert(), QuorinAlertButton::singleIcon);
     EXPECT_EQ(bonus->m1, 1.5) << "set by the first text and kept by the others";
   }
   EXPECT_TRUE(shows("1.5X"));

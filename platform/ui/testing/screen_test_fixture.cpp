@@ -109,6 +109,10 @@ View* ScreenTest::find(std::string_view text) {
   return input::findVisibleViewWithText(*window_, text);
 }
 
+View* ScreenTest::findPart(std::string_view part) {
+  return input::findShownViewHoldingText(*window_, part);
+}
+
 std::vector<View*> ScreenTest::visibleViews() {
   std::vector<View*> found;
   collectVisible(*window_, found);

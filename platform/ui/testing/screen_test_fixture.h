@@ -78,6 +78,9 @@ protected:
   View* find(std::string_view text);
   /// Whether some view on screen shows `text`.
   bool shows(std::string_view text) { return find(text) != nullptr; }
+  /// The first view in the window, none of it or above it hidden, whose text holds `part` (a
+  /// message that goes on after it); null when there is none.
+  View* findPart(std::string_view part);
   /// The first view of class `T` on screen in the window, depth first; null when there is none.
   template <class T>
   T* findVisible() {

@@ -71,6 +71,14 @@ View* findVisibleViewWithText(View& root, std::string_view text) {
   return nullptr;
 }
 
+View* findShownViewHoldingText(View& root, std::string_view part) {
+  if (root.isHidden()) return nullptr;
+  if (const auto text = textOf(root); text && text->find(part) != std::string::npos) return &root;
+  for (View* subview : root.subviews())
+    if (View* found = findShownViewHoldingText(*subview, part)) return found;
+  return nullptr;
+}
+
 namespace detail {
 void collectWithTag(View& root, std::int64_t tag, std::vector<View*>& found) {
   if (root.tag() == tag) found.push_back(&root);

@@ -27,6 +27,9 @@ std::vector<View*> findViewsWithText(View& root, std::string_view text);
 bool isOnScreen(const View& view);
 /// The first view in `root`'s tree that shows exactly `text` and is on screen; null when none is.
 View* findVisibleViewWithText(View& root, std::string_view text);
+/// The first view in `root`'s tree (root included), it and the views above it up to `root` not
+/// hidden, whose text holds `part`; transparency is not looked at. Null when there is none.
+View* findShownViewHoldingText(View& root, std::string_view part);
 
 /// The first view in `root`'s tree with `tag` that is a `T`; null when there is none.
 template <typename T = View>

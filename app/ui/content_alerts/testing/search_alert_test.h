@@ -3,18 +3,18 @@
 // The steps the tests of pickers over content share: pressing an alert's own buttons, tapping a
 // row as the table reports it, and counting the cards opened on the top-most screen.
 
+#include "alert/testing/alert_screen_test_fixture.h"
 #include "framework/ui/cards/quorin_card_alert.h"
 #include "framework/ui/vl_search_alert.h"
 #include "platform/ui/button.h"
 #include "platform/ui/subview_search.h"
-#include "platform/ui/testing/screen_test_fixture.h"
 
 #include <cstddef>
 #include <cstdint>
 
 namespace velmora::testing {
 
-class SearchAlertTest : public platform::ui::testing::ScreenTest {
+class SearchAlertTest : public quorin_alert::testing::AlertScreenTest {
 protected:
   /// As a tap on the button does.
   void press(platform::ui::Button& button) {

@@ -6,13 +6,11 @@
 #include "app/ui/creator/page_wrappers/vlo_tags_page_wrapper.h"
 
 #include "alert/quorin_alert.h"
-#include "alert/quorin_alert_button_view.h"
-#include "alert/quorin_alert_view.h"
+#include "alert/testing/alert_screen_test_fixture.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/universal/settings/creation_defaults.h"
 #include "pages/vlo_list_pane.h"
 #include "platform/ui/navigation_controller.h"
-#include "platform/ui/testing/screen_test_fixture.h"
 #include "platform/ui/text_field.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +38,7 @@ struct Host : VLOListSubclassDelegate {
   void VLOListSubclassUpdatePageVisibility() override {}
 };
 
-class PageWrappersTest : public platform::ui::testing::ScreenTest {
+class PageWrappersTest : public quorin_alert::testing::AlertScreenTest {
 protected:
   PageWrappersTest() {
     source->delegate = tags->delegate = &host;
@@ -56,18 +54,6 @@ protected:
       shown.push_back(wrapper.VLOListPaneItemFor(pane, row)->title + " / " +
                       wrapper.VLOListPaneItemFor(pane, row)->subtitle);
     return shown;
-  }
-
-  QuorinAlert* alertShowing(std::string_view text) {
-    for (platform::ui::View* view = find(text); view != nullptr; view = view->superview())
-      if (auto* alert = dynamic_cast<QuorinAlert*>(view)) return alert;
-    return nullptr;
-  }
-
-  void press(QuorinAlert* alert, QuorinAlertButton button) {
-    ASSERT_NE(alert, nullptr);
-    alert->view->buttons->buttonPressed(alert->view->buttons->button(button));
-    settle();
   }
 
   testing::ScopedStore store;

@@ -14,6 +14,7 @@
 #include "alert/quorin_alert_button_view.h"
 #include "alert/quorin_alert_content_views.h"
 #include "alert/quorin_alert_view.h"
+#include "alert/testing/alert_screen_test_fixture.h"
 #include "app/store/testing/scoped_store.h"
 #include "framework/ui/vl_search_alert.h"
 #include "pages/kit/wrapping_list_buttons.h"
@@ -23,7 +24,6 @@
 #include "pages/vlo_wrapping_list_pane.h"
 #include "platform/ui/picker_view.h"
 #include "platform/ui/subview_search.h"
-#include "platform/ui/testing/screen_test_fixture.h"
 #include "platform/ui/text_field.h"
 #include "platform/ui/text_view.h"
 
@@ -73,20 +73,8 @@ struct PickerHost : VLOPickerSubclassDelegate {
   void VLOPickerSubclassUpdatePageVisibility() override { notices.emplace_back("visibility"); }
 };
 
-class SharedPageWrappersTest : public platform::ui::testing::ScreenTest {
+class SharedPageWrappersTest : public quorin_alert::testing::AlertScreenTest {
 protected:
-  QuorinAlert* alertShowing(std::string_view text) {
-    for (platform::ui::View* view = find(text); view != nullptr; view = view->superview())
-      if (auto* alert = dynamic_cast<QuorinAlert*>(view)) return alert;
-    return nullptr;
-  }
-
-  void press(QuorinAlert* alert, QuorinAlertButton button) {
-    ASSERT_NE(alert, nullptr);
-    alert->view->buttons->buttonPressed(alert->view->buttons->button(button));
-    settle();
-  }
-
   /// Writes `text` into the prompt showing `title` and closes it by a tap beside it.
   void answer(std::string_view title, const std::string& text) {
     QuorinAlert* prompt = alertShowing(title);

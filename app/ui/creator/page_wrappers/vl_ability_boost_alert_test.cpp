@@ -4,11 +4,9 @@
 #include "app/ui/creator/page_wrappers/vl_ability_boost_alert.h"
 
 #include "alert/quorin_alert.h"
-#include "alert/quorin_alert_button_view.h"
-#include "alert/quorin_alert_view.h"
+#include "alert/testing/alert_screen_test_fixture.h"
 #include "platform/ui/picker_view.h"
 #include "platform/ui/subview_search.h"
-#include "platform/ui/testing/screen_test_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -24,19 +22,13 @@ using quorin::DnDStats;
 using quorin_alert::QuorinAlert;
 using quorin_alert::QuorinAlertButton;
 
-class AbilityBoostAlertTest : public platform::ui::testing::ScreenTest {
+class AbilityBoostAlertTest : public quorin_alert::testing::AlertScreenTest {
 protected:
   void open(const std::optional<VLAbilityBoost>& previous) {
     alert = &VLAbilityBoostAlert::present(
         root(), previous, [this](const VLAbilityBoost& boost) { saved.push_back(boost.readableText()); },
         [this] { ++deleted; });
     settle();
-  }
-
-  QuorinAlert* alertShowing(std::string_view text) {
-    for (platform::ui::View* view = find(text); view != nullptr; view = view->superview())
-      if (auto* shown = dynamic_cast<QuorinAlert*>(view)) return shown;
-    return nullptr;
   }
 
   /// Turns the wheel of the picker showing `title` to `row` and closes it by a tap beside it.
@@ -50,6 +42,7 @@ protected:
     settle();
   }
 
+  using AlertScreenTest::press;
   void press(std::string_view text) {
     tap(text);
     settle();
@@ -90,9 +83,7 @@ TEST_F(AbilityBoostAlertTest, TooFewAbilitiesAreRefusedWithTheSheetKeptOpen) {
   EXPECT_TRUE(shows("Invalid"));
   EXPECT_TRUE(saved.empty());
   ASSERT_FALSE(alert.isNull());
-  QuorinAlert* refusal = alertShowing("Invalid");
-  refusal->view->buttons->buttonPressed(refusal->view->buttons->button(QuorinAlertButton::singleIcon));
-  settle();
+  press(alertShowing("Invalid"), QuorinAlertButton::singleIcon);
   press("Cancel");
   EXPECT_TRUE(alert.isNull());
   EXPECT_TRUE(saved.empty());
@@ -103,15 +94,13 @@ TEST_F(AbilityBoostAlertTest, DeletingAnEditedBonusAsksFirst) {
   press("Delete");
   QuorinAlert* question = alertShowing("Are you sure you want to delete this ability score increase?");
   ASSERT_NE(question, nullptr);
-  question->view->buttons->buttonPressed(question->view->buttons->button(QuorinAlertButton::doubleTextLeft));
-  settle();
+  press(question, QuorinAlertButton::doubleTextLeft);
   EXPECT_EQ(deleted, 0);
   ASSERT_FALSE(alert.isNull());
   press("Delete");
   question = alertShowing("Are you sure you want to delete this ability score increase?");
   ASSERT_NE(question, nullptr);
-  question->view->buttons->buttonPressed(question->view->buttons->button(QuorinAlertButton::doubleTextRight));
-  settle();
+  press(question, QuorinAlertButton::doubleTextRight);
   EXPECT_EQ(deleted, 1);
   EXPECT_TRUE(alert.isNull());
   EXPECT_TRUE(saved.empty());

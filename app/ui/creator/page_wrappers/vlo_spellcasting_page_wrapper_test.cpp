@@ -6,10 +6,10 @@
 
 #include "alert/quorin_alert.h"
 #include "alert/quorin_alert_button_cell_state.h"
+#include "alert/testing/alert_screen_test_fixture.h"
 #include "app/ui/content_alerts/vl_search_uvl_object_alert.h"
 #include "framework/rules/dnd_stats.h"
 #include "pages/vlo_list_pane.h"
-#include "platform/ui/testing/screen_test_fixture.h"
 #include "platform/ui/view.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +34,7 @@ struct SpellcastingHost : VLOListSubclassDelegate, VLOSpellcastingPageDelegate {
   std::string VLOSpellcastingPageCreationName() override { return name; }
 };
 
-class SpellcastingPageTest : public platform::ui::testing::ScreenTest {
+class SpellcastingPageTest : public quorin_alert::testing::AlertScreenTest {
 protected:
   SpellcastingPageTest() {
     wrapper_->pageName = "spells";
@@ -53,11 +53,6 @@ protected:
   void press(std::int64_t row) {
     wrapper_->VLOListPanePressedFor(pane_, row);
     settle();
-  }
-  quorin_alert::QuorinAlert* alertShowing(std::string_view text) {
-    for (platform::ui::View* view = find(text); view != nullptr; view = view->superview())
-      if (auto* alert = dynamic_cast<quorin_alert::QuorinAlert*>(view)) return alert;
-    return nullptr;
   }
   /// The wheel's preset row of the picker asking `question`; then answers `row` by closing it.
   std::int64_t pick(std::string_view question, std::int64_t row) {

@@ -82,27 +82,42 @@ private:
 
 // The program's window, as a card finds it: a tablet held upright, so cards open in their vertical
 // form at the window's size.
-struct UprightTabletWindow : platform::ui::ApplicationDelegate {
+struct ProgramWindow : platform::ui::ApplicationDelegate {
   platform::ui::Window* window() const override { return &shown; }
-  mutable platform::ui::Window shown{platform::graphics::Size{820, 1180}};
+  mutable platform::ui::Window shown{kUprightTablet};
+  static constexpr platform::graphics::Size kUprightTablet{820, 1180};
 };
 
 // Its widgets go before Qt's application object does.
-void openProgramWindow() {
-  static UprightTabletWindow* programWindow = nullptr;
+platform::ui::Window& programWindow() {
+  static ProgramWindow* delegate = nullptr;
   static platform::ui::Application* application = nullptr;
-  if (application != nullptr) return;
-  programWindow = new UprightTabletWindow;
-  application = new platform::ui::Application(*programWindow);
-  qAddPostRoutine([] {
-    delete std::exchange(application, nullptr);
-    delete std::exchange(programWindow, nullptr);
-  });
+  if (application == nullptr) {
+    delegate = new ProgramWindow;
+    application = new platform::ui::Application(*delegate);
+    qAddPostRoutine([] {
+      delete std::exchange(application, nullptr);
+      delete std::exchange(delegate, nullptr);
+    });
+  }
+  return delegate->shown;
 }
+
+// The tablet turned on its side while alive: cards open in their horizontal form, the tablet's own.
+class SidewaysTablet {
+public:
+  SidewaysTablet() { programWindow().setFrame({{0, 0}, {kSize.height, kSize.width}}); }
+  ~SidewaysTablet() { programWindow().setFrame({{0, 0}, kSize}); }
+  SidewaysTablet(const SidewaysTablet&) = delete;
+  SidewaysTablet& operator=(const SidewaysTablet&) = delete;
+
+private:
+  static constexpr platform::graphics::Size kSize = ProgramWindow::kUprightTablet;
+};
 
 BenchStore& benchStore() {
   platform::ui::FontLibrary::registerBundledFonts();
-  openProgramWindow();
+  programWindow();
   static BenchStore store;
   return store;
 }
@@ -224,5 +239,12 @@ void BM_OpenMonkCard(benchmark::State& state) {
   openCardAgainAndAgain(state, UVLType::classObject, "Monk");
 }
 BENCHMARK(BM_OpenMonkCard)->Unit(benchmark::kMillisecond);
+
+// The same on a tablet held sideways: the description in the horizontal card's scroll view.
+void BM_OpenMonkCardSideways(benchmark::State& state) {
+  const SidewaysTablet sideways;
+  openCardAgainAndAgain(state, UVLType::classObject, "Monk");
+}
+BENCHMARK(BM_OpenMonkCardSideways)->Unit(benchmark::kMillisecond);
 
 } // namespace

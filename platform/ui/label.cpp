@@ -377,15 +377,17 @@ void Label::drawAttributedText(QPainter& painter, const Rect& rect) {
   const double top = rect.minY() + std::max(0.0, (rect.height() - lines.height) / 2);
   painter.save();
   painter.setClipRect(rect.toQt(), Qt::IntersectClip);
-  // Only the lines near what the painter can draw on: a long text in a scroll view shows a screen
-  // of it. Glyphs reach past their line's box, by less than a line.
+  // Lines below what the painter can draw on are left out: a long text in a scroll view opens at
+  // its top and shows a screen of it. Glyphs reach past their line's box, by less than a line.
+  // The lines above are drawn (and clipped) as before: Qt fixes how finely a face's glyphs are
+  // placed from the first glyph it draws, so every later text keeps its pixels.
   const QRectF reach = labelReachablePart(painter, rect.toQt());
   if (!reach.isEmpty()) {
-    const QRectF nearReach =
-        reach.adjusted(-lines.tallestLine, -lines.tallestLine, lines.tallestLine, lines.tallestLine);
+    const double textTop = std::min(top, rect.minY()) - lines.tallestLine;
+    const QRectF drawn(rect.minX(), textTop, rect.width(), reach.bottom() + lines.tallestLine - textTop);
     painter.setPen(textColor_.toQColor());
     for (std::size_t index = 0; index < lines.shown; ++index)
-      lines.paragraphs[index]->draw(&painter, QPointF(rect.minX(), top), {}, nearReach);
+      lines.paragraphs[index]->draw(&painter, QPointF(rect.minX(), top), {}, drawn);
   }
   painter.restore();
 }

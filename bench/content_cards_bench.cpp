@@ -1,5 +1,6 @@
 // Opening content cards: the card of every built-in object once, and of 1,000 home-made ones in a
-// fresh store, each built, filled, laid out at a tablet card's width and drawn. Each iteration
+// fresh store, each built, filled, laid out and drawn as the program opens it in the window of a
+// tablet held upright (the vertical card, as on a phone): what the window shows. Each iteration
 // times every card on its own and reports the median and the slowest card, with the kind of the
 // slowest in the label, in wall time and in the time the main thread spent (cpu_ counters: on a
 // loaded machine the wall time also counts the waits). One 60 Hz frame is 16.7 ms; the goal is every
@@ -12,11 +13,15 @@
 #include "app/universal/object/content_lists.h"
 #include "app/universal/object/uvl_object.h"
 #include "platform/foundation/log.h"
+#include "platform/ui/application.h"
+#include "platform/ui/application_delegate.h"
 #include "platform/ui/font_library.h"
 #include "platform/ui/main_queue.h"
+#include "platform/ui/window.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
 #include <QImage>
 
 #include <algorithm>
@@ -27,6 +32,7 @@
 #include <memory>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -74,8 +80,44 @@ private:
   std::unique_ptr<platform::store::PersistentContainer> previous_;
 };
 
+// The program's window, as a card finds it: a tablet held upright, so cards open in their vertical
+// form at the window's size.
+struct ProgramWindow : platform::ui::ApplicationDelegate {
+  platform::ui::Window* window() const override { return &shown; }
+  mutable platform::ui::Window shown{kUprightTablet};
+  static constexpr platform::graphics::Size kUprightTablet{820, 1180};
+};
+
+// Its widgets go before Qt's application object does.
+platform::ui::Window& programWindow() {
+  static ProgramWindow* delegate = nullptr;
+  static platform::ui::Application* application = nullptr;
+  if (application == nullptr) {
+    delegate = new ProgramWindow;
+    application = new platform::ui::Application(*delegate);
+    qAddPostRoutine([] {
+      delete std::exchange(application, nullptr);
+      delete std::exchange(delegate, nullptr);
+    });
+  }
+  return delegate->shown;
+}
+
+// The tablet turned on its side while alive: cards open in their horizontal form, the tablet's own.
+class SidewaysTablet {
+public:
+  SidewaysTablet() { programWindow().setFrame({{0, 0}, {kSize.height, kSize.width}}); }
+  ~SidewaysTablet() { programWindow().setFrame({{0, 0}, kSize}); }
+  SidewaysTablet(const SidewaysTablet&) = delete;
+  SidewaysTablet& operator=(const SidewaysTablet&) = delete;
+
+private:
+  static constexpr platform::graphics::Size kSize = ProgramWindow::kUprightTablet;
+};
+
 BenchStore& benchStore() {
   platform::ui::FontLibrary::registerBundledFonts();
+  programWindow();
   static BenchStore store;
   return store;
 }
@@ -93,16 +135,14 @@ void countMedianAndSlowest(benchmark::State& state, const std::string& prefix, s
   state.counters[prefix + "slowest_ms"] = millis.empty() ? 0 : millis.back();
 }
 
-// Build, fill, lay out and draw one card; the class card's body arrives on the next queue turn.
+// Build, fill, fit as showing it does, lay out and draw one card as the window shows it (the top of
+// a tall card); the class card's body arrives on the next queue turn.
 void openCard(const UVLObjectPtr& object) {
   auto card = presentContentDetail(object, {}, true);
-  card->setFrame({{0, 0}, {1024, 768}});
-  card->view->setFrame({{0, 0}, {1024, 768}});
-  card->view->switchToVertical();
-  platform::ui::MainQueue::main().runUntilIdle();
   card->view->fitVerticalCard();
-  card->view->layoutIfNeeded();
-  const QImage image = card->view->vert->renderedImage();
+  card->view->horz->fitScrollContents();
+  platform::ui::MainQueue::main().runUntilIdle();
+  const QImage image = card->view->renderedImage();
   benchmark::DoNotOptimize(image.constBits());
 }
 
@@ -199,5 +239,12 @@ void BM_OpenMonkCard(benchmark::State& state) {
   openCardAgainAndAgain(state, UVLType::classObject, "Monk");
 }
 BENCHMARK(BM_OpenMonkCard)->Unit(benchmark::kMillisecond);
+
+// The same on a tablet held sideways: the description in the horizontal card's scroll view.
+void BM_OpenMonkCardSideways(benchmark::State& state) {
+  const SidewaysTablet sideways;
+  openCardAgainAndAgain(state, UVLType::classObject, "Monk");
+}
+BENCHMARK(BM_OpenMonkCardSideways)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "platform/foundation/assert.h"
 #include "platform/ui/text_format.h"
 #include "platform/ui/text_picture.h"
+#include "platform/ui/widget_clip.h"
 
 namespace platform::ui {
 
@@ -152,6 +153,7 @@ struct ShapedParagraphs {
   std::size_t shown = 0;
   double width = 0;
   double height = 0;
+  double tallestLine = 0;
 };
 
 namespace {
@@ -185,6 +187,7 @@ void breakParagraphs(ShapedParagraphs& text, double width, std::int64_t maxLines
   text.shown = 0;
   text.width = 0;
   text.height = 0;
+  text.tallestLine = 0;
   std::int64_t lineCount = 0;
   for (const auto& layout : text.paragraphs) {
     if (maxLines > 0 && lineCount >= maxLines) break;
@@ -194,11 +197,25 @@ void breakParagraphs(ShapedParagraphs& text, double width, std::int64_t maxLines
       line.setPosition({0, text.height});
       text.height += line.height();
       text.width = std::max(text.width, line.naturalTextWidth());
+      text.tallestLine = std::max(text.tallestLine, line.height());
       if (maxLines > 0 && ++lineCount >= maxLines) break;
     }
     layout->endLayout();
     ++text.shown;
   }
+}
+
+// What of `rect` (the painter's coordinates) the painter can draw on: within its own clip and the
+// clip of the widget it paints (what shows of a label in a scroll view).
+QRectF labelReachablePart(const QPainter& painter, const QRectF& rect) {
+  QRectF reach = rect;
+  if (painter.hasClipping()) reach &= painter.clipBoundingRect();
+  if (const QRegion device = WidgetClip::drawable(painter); !device.isEmpty()) {
+    bool invertible = false;
+    const QTransform toPainter = painter.deviceTransform().inverted(&invertible);
+    if (invertible) reach &= toPainter.mapRect(QRectF(device.boundingRect()));
+  }
+  return reach;
 }
 
 using ShapedLines = QHash<std::pair<QString, QFont>, std::shared_ptr<const QTextLayout>>;
@@ -360,9 +377,18 @@ void Label::drawAttributedText(QPainter& painter, const Rect& rect) {
   const double top = rect.minY() + std::max(0.0, (rect.height() - lines.height) / 2);
   painter.save();
   painter.setClipRect(rect.toQt(), Qt::IntersectClip);
-  painter.setPen(textColor_.toQColor());
-  for (std::size_t index = 0; index < lines.shown; ++index)
-    lines.paragraphs[index]->draw(&painter, QPointF(rect.minX(), top));
+  // Lines below what the painter can draw on are left out: a long text in a scroll view opens at
+  // its top and shows a screen of it. Glyphs reach past their line's box, by less than a line.
+  // The lines above are drawn (and clipped) as before: Qt fixes how finely a face's glyphs are
+  // placed from the first glyph it draws, so every later text keeps its pixels.
+  const QRectF reach = labelReachablePart(painter, rect.toQt());
+  if (!reach.isEmpty()) {
+    const double textTop = std::min(top, rect.minY()) - lines.tallestLine;
+    const QRectF drawn(rect.minX(), textTop, rect.width(), reach.bottom() + lines.tallestLine - textTop);
+    painter.setPen(textColor_.toQColor());
+    for (std::size_t index = 0; index < lines.shown; ++index)
+      lines.paragraphs[index]->draw(&painter, QPointF(rect.minX(), top), {}, drawn);
+  }
   painter.restore();
 }
 

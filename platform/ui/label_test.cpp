@@ -529,6 +529,51 @@ TEST(LabelTest, AttributedTextMeasuredAtOtherWidthsDrawsAsAFreshLabel) {
   }
 }
 
+// A long text in a scroll view shows a part of itself: that part has the pixels of the whole text
+// drawn, lines cut at the edges, glyphs reaching past their lines and a scaled picture included.
+TEST(LabelTest, APartlyShownAttributedTextDrawsWhatShowsAsTheWholeTextDoes) {
+  foundation::AttributedString text;
+  for (int index = 0; index < 12; ++index) {
+    foundation::TextAttributes heading = coloured(0.6, 0.1, 0.2, 20 + index % 3 * 6);
+    heading.bold = true;
+    text.append("Ågile Ç Fighting Style " + std::to_string(index) + "\n", heading);
+    text.append("Jumpy quills gyrate; a flurry of blows falls on the foe, and a step of the wind carries "
+                "the monk past the guard.\n",
+                coloured(0.1, 0.1, 0.1));
+  }
+  constexpr double kWidth = 230;
+  struct Shown {
+    explicit Shown(const foundation::AttributedString& text, double top, double height, double labelHeight)
+        : view({0, 0, kWidth, height}), label(view.add<Label>(graphics::Rect(0, -top, kWidth, labelHeight))) {
+      view.setBackgroundColor(graphics::Color::white());
+      label.setNumberOfLines(0);
+      label.setAttributedText(text);
+    }
+    View view;
+    Label& label;
+  };
+  Label measuring;
+  measuring.setNumberOfLines(0);
+  measuring.setAttributedText(text);
+  const double height = measuring.sizeThatFits({kWidth, 0}).height;
+  ASSERT_GT(height, 600);
+  Shown whole(text, 0, height, height);
+  struct Case {
+    double top;
+    double height;
+    double scale;
+  };
+  for (const Case& c : {Case{0, 120, 1}, Case{137, 93, 1}, Case{height - 100, 100, 1}, Case{301, 75, 2},
+                        Case{std::floor(height / 2), 160, 2}}) {
+    SCOPED_TRACE(c.top);
+    Shown part(text, c.top, c.height, height);
+    const QImage expected = whole.view.renderedImage(c.scale).copy(QRect(
+        0, static_cast<int>(std::lround(c.top * c.scale)), static_cast<int>(std::ceil(kWidth * c.scale)),
+        static_cast<int>(std::ceil(c.height * c.scale))));
+    EXPECT_EQ(part.view.renderedImage(c.scale), expected);
+  }
+}
+
 TEST(LabelTest, MeasuringAgainAtAKnownWidthDoesNotLayOutTheText) {
   Label wrapped({0, 0, 120, 40});
   wrapped.setNumberOfLines(0);

@@ -361,16 +361,16 @@ void TableView::recycleAllCells() {
   }
 }
 
-void TableView::animateOut(TableViewCell* cell) {
+void TableView::animateOut(TableViewCell* cell, std::optional<IndexPath> row) {
   leaving_.push_back(cell);
   QPointer<TableView> self(this);
   QPointer<TableViewCell> leaving(cell);
   View::animate(
       rowAnimationSeconds, [cell] { cell->setAlpha(0); },
-      [self, leaving](bool) {
+      [self, leaving, row](bool) {
         if (!self || !leaving || std::erase(self->leaving_, leaving.data()) == 0) return;
         leaving->setAlpha(1);
-        self->enqueue(leaving);
+        self->enqueue(leaving, row);
       });
 }
 
@@ -866,7 +866,9 @@ void TableView::applyBatch(Batch batch) {
   }
   const bool animated = batch.animation != RowAnimation::none;
   const DeferredHiding deferred(*this);
-  auto retire = [&](TableViewCell* cell) { animated ? animateOut(cell) : enqueue(cell); };
+  auto retire = [&](TableViewCell* cell, std::optional<IndexPath> row) {
+    animated ? animateOut(cell, row) : enqueue(cell, row);
+  };
   std::map<IndexPath, TableViewCell*> before = std::exchange(visible_, {});
   const std::set<IndexPath> selectedBefore = std::exchange(selected_, {});
   static const std::set<std::int64_t> kNone;
@@ -876,7 +878,7 @@ void TableView::applyBatch(Batch batch) {
       dropSupplementaries(section);
       section = buildSection(s);
       for (auto& [indexPath, cell] : before)
-        if (indexPath.section == s) retire(std::exchange(cell, nullptr));
+        if (indexPath.section == s) retire(std::exchange(cell, nullptr), indexPath);
       continue;
     }
     const auto* deleted = lookUp(batch.deleted, s);
@@ -909,7 +911,8 @@ void TableView::applyBatch(Batch batch) {
       if (indexPath.section != s || !cell) continue;
       const std::int64_t row = newRowOf[indexPath.row];
       if (row < 0 || batch.reloaded.contains(indexPath)) {
-        retire(std::exchange(cell, nullptr));
+        // A reloaded row's cell is the one to give that row back; a deleted row's shows nothing.
+        retire(std::exchange(cell, nullptr), row < 0 ? std::nullopt : std::optional(IndexPath{s, row}));
         continue;
       }
       visible_[{s, row}] = cell;

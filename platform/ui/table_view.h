@@ -285,7 +285,8 @@ private:
   std::pair<std::int64_t, std::int64_t> rowsInRange(const Section& section, double top, double bottom) const;
   void applyBatch(Batch batch);
   bool batchMatchesDataSource(const Batch& batch) const;
-  void animateOut(TableViewCell* cell);
+  /// Fades a cell out, then pools it as the cell that showed `row`.
+  void animateOut(TableViewCell* cell, std::optional<IndexPath> row);
   void applyMove(IndexPath from, IndexPath to);
   void dressCell(IndexPath indexPath, TableViewCell& cell);
 

@@ -701,6 +701,24 @@ TEST_F(TableViewTest, ReloadSectionsReadsTheSectionAgain) {
   expectCellsMatchRows();
 }
 
+// Cells faded out by an animated reload go back to the rows they left: the next reload finds each
+// row's cell set up for it already.
+TEST_F(TableViewTest, AnAnimatedReloadGivesEachRowTheCellThatFadedOutOfIt) {
+  load({numbered(6)});
+  std::map<IndexPath, TableViewCell*> first;
+  for (const IndexPath& row : table->indexPathsForVisibleRows())
+    first[row] = table->cellForRow(row);
+  table->reloadSections({0}, TableView::RowAnimation::automatic);
+  for (const auto& [row, cell] : first)
+    EXPECT_NE(table->cellForRow(row), cell) << row.row; // the first cells are still fading
+  clock.advance(TableView::rowAnimationSeconds + 0.01);
+  table->reloadSections({0}, TableView::RowAnimation::automatic);
+  for (const auto& [row, cell] : first)
+    EXPECT_EQ(table->cellForRow(row), cell) << row.row;
+  clock.advance(1);
+  expectCellsMatchRows();
+}
+
 TEST_F(TableViewTest, BatchUpdatesMoveCellsAndSelectionWithTheirRows) {
   load({numbered(8)});
   TableViewCell* row5 = table->cellForRow({0, 5});

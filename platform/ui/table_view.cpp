@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 #include <typeinfo>
@@ -79,7 +80,7 @@ public:
   static std::optional<std::string> of(const TableViewCell& cell, double width, double height,
                                        double trailingReserve) {
     RowMeasureKey key;
-    key.add(typeid(cell).name());
+    key.add(typeid(cell));
     key.add(cell.reuseIdentifier());
     key.add(width), key.add(height), key.add(trailingReserve);
     key.add(static_cast<double>(Appearance::current().style()));
@@ -99,6 +100,11 @@ private:
     add(static_cast<double>(text.size()));
     bytes_.append(text);
   }
+  // A class's name is one string in the program, so its place names the class in fewer bytes (a
+  // class named twice only keys twice).
+  void add(const std::type_info& type) {
+    add(static_cast<double>(reinterpret_cast<std::uintptr_t>(type.name())));
+  }
   void add(graphics::Size size) { add(size.width), add(size.height); }
   void add(graphics::EdgeInsets insets) {
     add(insets.top), add(insets.left), add(insets.bottom), add(insets.right);
@@ -112,7 +118,7 @@ private:
 
   /// Whether a constraint mentions the view or one below it; none when the key cannot be made.
   std::optional<bool> addSubtree(const View& view, bool root) {
-    add(typeid(view).name());
+    add(typeid(view));
     add(view.isHidden() ? 1.0 : 0.0);
     add(view.translatesAutoresizingMaskIntoConstraints() ? 1.0 : 0.0);
     for (const LayoutAxis axis : {LayoutAxis::horizontal, LayoutAxis::vertical})
@@ -122,7 +128,7 @@ private:
     const std::vector<std::shared_ptr<LayoutConstraint>> constraints =
         LayoutEngine::shared().constraintsOf(&view);
     for (const std::shared_ptr<LayoutConstraint>& constraint : constraints)
-      if (!addConstraint(*constraint)) return std::nullopt;
+      if (!addConstraint(*constraint, numbers_.at(&view))) return std::nullopt;
     bool mentioned = !constraints.empty();
     for (const View* subview : view.subviews()) {
       const std::optional<bool> below = addSubtree(*subview, false);
@@ -153,14 +159,20 @@ private:
     return true;
   }
 
-  bool addConstraint(const LayoutConstraint& constraint) {
+  /// Each constraint is keyed once, at the first of its views that the walk meets.
+  bool addConstraint(const LayoutConstraint& constraint, double walking) {
+    double first = walking;
+    for (const LayoutConstraint::Term& term : constraint.terms()) {
+      const auto found = numbers_.find(term.anchor.view());
+      if (found == numbers_.end()) return false;
+      first = std::min(first, found->second);
+    }
+    if (first != walking) return true;
     add(static_cast<double>(constraint.relation()));
     add(constraint.constant());
     add(constraint.priority());
     for (const LayoutConstraint::Term& term : constraint.terms()) {
-      const auto found = numbers_.find(term.anchor.view());
-      if (found == numbers_.end()) return false;
-      add(found->second);
+      add(numbers_.at(term.anchor.view()));
       add(static_cast<double>(term.anchor.attribute()));
       add(term.anchor.isMarginsGuide() ? 1.0 : 0.0);
       add(term.coefficient);
@@ -555,7 +567,7 @@ double TableView::measureAnew(IndexPath indexPath, TableViewCell& cell) {
 void TableView::rememberMeasuredHeight(const std::string& key, double height) {
   // Rows of a few contents at a few widths come back on every reload; a table of many different
   // rows starts over now and then rather than keep them all.
-  constexpr std::size_t kMeasuredHeightsKept = 256;
+  constexpr std::size_t kMeasuredHeightsKept = 64;
   if (measuredHeights_.size() >= kMeasuredHeightsKept) measuredHeights_.clear();
   measuredHeights_.emplace(key, height);
 }

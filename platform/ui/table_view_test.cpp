@@ -115,6 +115,9 @@ public:
       Label& label = wrappedLabel(*cell);
       label.setFont(font);
       label.setText(cell->text);
+      for (const auto& constraint : LayoutEngine::shared().constraintsOf(&label))
+        if (constraint->terms().front().anchor.attribute() == LayoutAttribute::top)
+          constraint->setConstant(topPadding);
     }
     if (selfSizing && cell->contentView()->subviews().empty()) {
       auto* block = new Block(static_cast<double>(cell->text.size()) * 10);
@@ -148,6 +151,7 @@ public:
   bool selfSizing = false;
   bool wrapsText = false;
   graphics::Font font = graphics::Font::system(17); // a label's own
+  double topPadding = kTextPadding;                 // above a wrapped text
 };
 
 class TableRecorder : public TableViewDelegate {
@@ -450,11 +454,13 @@ TEST_F(WrappedRowsTest, RowsAreMeasuredAgainOnlyWhenWhatTheirHeightComesFromChan
       {"the width", [this] { resize(240); }, true},
       {"the font", [this] { rows.font = graphics::Font::system(22); }, true},
       {"the appearance", [] { Appearance::current().setStyle(InterfaceStyle::dark); }, true},
+      {"the space above the text", [this] { rows.topPadding = 20; }, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     resize(320);
     rows.font = graphics::Font::system(17);
+    rows.topPadding = kTextPadding;
     Appearance::current().setStyle(InterfaceStyle::light);
     load({paragraphs(12)});
     table->layoutIfNeeded();

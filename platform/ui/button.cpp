@@ -45,6 +45,10 @@ std::optional<T> Button::lookUp(const std::map<ControlStates, T>& values) const 
 }
 
 void Button::setTitle(std::optional<std::string> title, ControlState state) {
+  // A row set up again with its own title: nothing to measure or lay out anew.
+  if (const auto found = titles_.find(bits(state));
+      title ? found != titles_.end() && found->second == *title : found == titles_.end())
+    return;
   if (title)
     titles_[bits(state)] = std::move(*title);
   else

@@ -37,6 +37,36 @@ TEST(ButtonTest, StatesWithoutTheirOwnTitleShowTheNormalOne) {
   }
 }
 
+// Setting the title a state already has changes nothing, so the button is not laid out again (a
+// reused row sets its titles on every reload); any other title shows and lays out anew.
+TEST(ButtonTest, OnlyATitleThatDiffersLaysTheButtonOutAgain) {
+  struct Case {
+    const char* name;
+    std::optional<std::string> title;
+    ControlState state;
+    bool laysOut;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"the same title", "Sword", ControlState::normal, false, "Sword"},
+      {"another title", "Axe", ControlState::normal, true, "Axe"},
+      {"no title where there was one", std::nullopt, ControlState::normal, true, ""},
+      {"a title for a state without one", "Sword", ControlState::highlighted, true, "Sword"},
+      {"no title for a state without one", std::nullopt, ControlState::selected, false, "Sword"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Button button(ButtonType::custom, {0, 0, 120, 40});
+    button.setTitle("Sword");
+    button.layoutIfNeeded();
+    ASSERT_FALSE(button.needsLayout());
+    button.setTitle(c.title, c.state);
+    EXPECT_EQ(button.needsLayout(), c.laysOut);
+    EXPECT_EQ(button.titleLabel()->text(), c.shown);
+    EXPECT_EQ(button.title(c.state), c.title);
+  }
+}
+
 TEST(ButtonTest, TitleColoursFollowStateAndType) {
   Button custom;
   EXPECT_EQ(custom.currentTitleColor(), graphics::Color::white());

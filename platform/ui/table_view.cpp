@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+#include <typeinfo>
 
 #include <QPainter>
 #include <QPointer>
@@ -9,7 +13,9 @@
 
 #include "platform/graphics/font.h"
 #include "platform/ui/animator.h"
+#include "platform/ui/appearance.h"
 #include "platform/ui/control.h"
+#include "platform/ui/label.h"
 #include "platform/ui/layout_engine.h"
 #include "platform/ui/nib.h"
 #include "platform/ui/pan_gesture_recognizer.h"
@@ -61,6 +67,121 @@ private:
   QString title_;
   TableView::Style style_;
   bool footer_;
+};
+
+// What an automatic row's measured height is made from: the cell's class, the width and height it
+// is measured at, the appearance, and for each view of its content its class, visibility,
+// placement, priorities, margins, intrinsic size (a plain label's text, font and line count) and
+// the constraints that mention it. Rows with equal keys measure to the same height. None when the
+// content holds what the key cannot see: a view other than a plain label whose size follows its
+// width, attributed text, or a constraint reaching out of the content.
+class RowMeasureKey {
+public:
+  static std::optional<std::string> of(const TableViewCell& cell, double width, double height,
+                                       double trailingReserve) {
+    RowMeasureKey key;
+    key.add(typeid(cell));
+    key.add(cell.reuseIdentifier());
+    key.add(width), key.add(height), key.add(trailingReserve);
+    key.add(static_cast<double>(Appearance::current().style()));
+    const View& content = *cell.contentView();
+    key.numberSubtree(content);
+    if (!key.addSubtree(content, true)) return std::nullopt;
+    return std::move(key.bytes_);
+  }
+
+private:
+  void add(double value) {
+    char raw[sizeof value];
+    std::memcpy(raw, &value, sizeof value);
+    bytes_.append(raw, sizeof raw);
+  }
+  void add(std::string_view text) {
+    add(static_cast<double>(text.size()));
+    bytes_.append(text);
+  }
+  // A class's name is one string in the program, so its place names the class in fewer bytes (a
+  // class named twice only keys twice).
+  void add(const std::type_info& type) {
+    add(static_cast<double>(reinterpret_cast<std::uintptr_t>(type.name())));
+  }
+  void add(graphics::Size size) { add(size.width), add(size.height); }
+  void add(graphics::EdgeInsets insets) {
+    add(insets.top), add(insets.left), add(insets.bottom), add(insets.right);
+  }
+  // Views are named by the order of a walk, so that the cells of one class compare.
+  void numberSubtree(const View& view) {
+    numbers_.emplace(&view, static_cast<double>(numbers_.size()));
+    for (const View* subview : view.subviews())
+      numberSubtree(*subview);
+  }
+
+  /// Whether a constraint mentions the view or one below it; none when the key cannot be made.
+  std::optional<bool> addSubtree(const View& view, bool root) {
+    add(typeid(view));
+    add(view.isHidden() ? 1.0 : 0.0);
+    add(view.translatesAutoresizingMaskIntoConstraints() ? 1.0 : 0.0);
+    for (const LayoutAxis axis : {LayoutAxis::horizontal, LayoutAxis::vertical})
+      add(view.contentHuggingPriority(axis)), add(view.contentCompressionResistancePriority(axis));
+    add(view.layoutMargins());
+    if (!addIntrinsicSize(view)) return std::nullopt;
+    const std::vector<std::shared_ptr<LayoutConstraint>> constraints =
+        LayoutEngine::shared().constraintsOf(&view);
+    for (const std::shared_ptr<LayoutConstraint>& constraint : constraints)
+      if (!addConstraint(*constraint, numbers_.at(&view))) return std::nullopt;
+    bool mentioned = !constraints.empty();
+    for (const View* subview : view.subviews()) {
+      const std::optional<bool> below = addSubtree(*subview, false);
+      if (!below) return std::nullopt;
+      mentioned |= *below;
+    }
+    // A view placed by code counts where constraints reach it or its subviews (a button's title
+    // placed by the button does not); the content's own frame is the row's, keyed above.
+    if (!root && mentioned && view.translatesAutoresizingMaskIntoConstraints()) {
+      const graphics::Rect frame = view.frame();
+      add(frame.minX()), add(frame.minY()), add(frame.size);
+    }
+    return mentioned;
+  }
+
+  bool addIntrinsicSize(const View& view) {
+    if (typeid(view) == typeid(Label)) {
+      const auto& label = static_cast<const Label&>(view);
+      if (label.attributedText()) return false;
+      add(label.text());
+      add(label.font().fontName()), add(label.font().pointSize());
+      add(label.font().qFont().key().toStdString());
+      add(static_cast<double>(label.numberOfLines()));
+      return true;
+    }
+    if (view.intrinsicContentSizeDependsOnWidth()) return false;
+    add(view.intrinsicContentSize());
+    return true;
+  }
+
+  /// Each constraint is keyed once, at the first of its views that the walk meets.
+  bool addConstraint(const LayoutConstraint& constraint, double walking) {
+    double first = walking;
+    for (const LayoutConstraint::Term& term : constraint.terms()) {
+      const auto found = numbers_.find(term.anchor.view());
+      if (found == numbers_.end()) return false;
+      first = std::min(first, found->second);
+    }
+    if (first != walking) return true;
+    add(static_cast<double>(constraint.relation()));
+    add(constraint.constant());
+    add(constraint.priority());
+    for (const LayoutConstraint::Term& term : constraint.terms()) {
+      add(numbers_.at(term.anchor.view()));
+      add(static_cast<double>(term.anchor.attribute()));
+      add(term.anchor.isMarginsGuide() ? 1.0 : 0.0);
+      add(term.coefficient);
+    }
+    return true;
+  }
+
+  std::string bytes_;
+  std::unordered_map<const View*, double> numbers_;
 };
 
 template <class Map, class Key>
@@ -252,16 +373,16 @@ void TableView::recycleAllCells() {
   }
 }
 
-void TableView::animateOut(TableViewCell* cell) {
+void TableView::animateOut(TableViewCell* cell, std::optional<IndexPath> row) {
   leaving_.push_back(cell);
   QPointer<TableView> self(this);
   QPointer<TableViewCell> leaving(cell);
   View::animate(
       rowAnimationSeconds, [cell] { cell->setAlpha(0); },
-      [self, leaving](bool) {
+      [self, leaving, row](bool) {
         if (!self || !leaving || std::erase(self->leaving_, leaving.data()) == 0) return;
         leaving->setAlpha(1);
-        self->enqueue(leaving);
+        self->enqueue(leaving, row);
       });
 }
 
@@ -418,15 +539,37 @@ std::pair<std::int64_t, std::int64_t> TableView::rowsInRange(const Section& sect
 bool TableView::measure(IndexPath indexPath, TableViewCell& cell) {
   Section& section = sections_[indexPath.section];
   const double width = bounds().width();
-  cell.setFrame({0, section.tops[indexPath.row], width, section.heights[indexPath.row]});
-  // Wrapped text breaks its lines at its current width: give it the row's width before measuring.
-  cell.layoutIfNeeded();
-  double height = cell.sizeThatFits({width, 0}).height;
-  if (height <= 0) height = estimatedRowHeight_; // nothing to measure by
+  const std::optional<std::string> key =
+      RowMeasureKey::of(cell, width, section.heights[indexPath.row], cell.trailingReserve());
+  double height = 0;
+  if (const double* known = key ? lookUp(measuredHeights_, *key) : nullptr) {
+    height = *known;
+  } else {
+    height = measureAnew(indexPath, cell);
+    if (key) rememberMeasuredHeight(*key, height);
+  }
   section.sizing[indexPath.row] = RowSizing::measured;
   if (height == section.heights[indexPath.row]) return false;
   section.heights[indexPath.row] = height;
   return true;
+}
+
+double TableView::measureAnew(IndexPath indexPath, TableViewCell& cell) {
+  const Section& section = sections_[indexPath.section];
+  const double width = bounds().width();
+  cell.setFrame({0, section.tops[indexPath.row], width, section.heights[indexPath.row]});
+  // Wrapped text breaks its lines at its current width: give it the row's width before measuring.
+  cell.layoutIfNeeded();
+  const double height = cell.sizeThatFits({width, 0}).height;
+  return height > 0 ? height : estimatedRowHeight_; // nothing to measure by
+}
+
+void TableView::rememberMeasuredHeight(const std::string& key, double height) {
+  // Rows of a few contents at a few widths come back on every reload; a table of many different
+  // rows starts over now and then rather than keep them all.
+  constexpr std::size_t kMeasuredHeightsKept = 64;
+  if (measuredHeights_.size() >= kMeasuredHeightsKept) measuredHeights_.clear();
+  measuredHeights_.emplace(key, height);
 }
 
 void TableView::dressCell(IndexPath indexPath, TableViewCell& cell) {
@@ -454,8 +597,6 @@ void TableView::placeCell(IndexPath indexPath, TableViewCell& cell, bool animate
       cell.setFrame(frame);
     }
   }
-  // A row on screen is laid out now, not at the next turn, so that touches find its content.
-  if (cell.needsLayout()) cell.layoutIfNeeded();
 }
 
 void TableView::tile() {
@@ -465,6 +606,7 @@ void TableView::tile() {
 void TableView::tileAnimated(bool animated) {
   if (!loaded_ || !dataSource_) return;
   std::vector<TableViewCell*> made;
+  const bool measurable = bounds().width() > 0;
   for (int pass = 0; pass < kTilePasses; ++pass) {
     const Rect visible = bounds();
     std::set<IndexPath> wanted;
@@ -494,22 +636,29 @@ void TableView::tileAnimated(bool animated) {
         visible_[indexPath] = cell;
         made.push_back(cell);
       }
-      // New rows, and rows on screen whose width changed since they were measured.
-      if (sections_[indexPath.section].sizing[indexPath.row] == RowSizing::estimated)
+      // New rows, and rows on screen whose width changed since they were measured; a table
+      // without a width yet (laid out before its superview) waits for one.
+      if (measurable && sections_[indexPath.section].sizing[indexPath.row] == RowSizing::estimated)
         moved |= measure(indexPath, *cell);
     }
     if (!moved) break;
     recomputeTops();
   }
+  std::vector<QPointer<TableViewCell>> placed;
   for (const auto& [indexPath, cell] : visible_) {
     if (reorder_ && reorder_->from == indexPath) continue;
     const bool fresh = std::find(made.begin(), made.end(), cell) != made.end();
     placeCell(indexPath, *cell, animated && !fresh);
+    placed.emplace_back(cell);
     if (fresh && animated) {
       cell->setAlpha(0);
       View::animate(rowAnimationSeconds, [cell] { cell->setAlpha(1); });
     }
   }
+  // A row on screen is laid out now, not at the next turn, so that touches find its content; all
+  // rows placed first, so that their tree is solved once for them all.
+  for (const QPointer<TableViewCell>& cell : placed)
+    if (cell && cell->needsLayout()) cell->layoutIfNeeded();
   const double width = bounds().width();
   for (const Section& section : sections_) {
     if (section.header) section.header->setFrame({0, section.top, width, section.headerHeight});
@@ -729,7 +878,9 @@ void TableView::applyBatch(Batch batch) {
   }
   const bool animated = batch.animation != RowAnimation::none;
   const DeferredHiding deferred(*this);
-  auto retire = [&](TableViewCell* cell) { animated ? animateOut(cell) : enqueue(cell); };
+  auto retire = [&](TableViewCell* cell, std::optional<IndexPath> row) {
+    animated ? animateOut(cell, row) : enqueue(cell, row);
+  };
   std::map<IndexPath, TableViewCell*> before = std::exchange(visible_, {});
   const std::set<IndexPath> selectedBefore = std::exchange(selected_, {});
   static const std::set<std::int64_t> kNone;
@@ -739,7 +890,7 @@ void TableView::applyBatch(Batch batch) {
       dropSupplementaries(section);
       section = buildSection(s);
       for (auto& [indexPath, cell] : before)
-        if (indexPath.section == s) retire(std::exchange(cell, nullptr));
+        if (indexPath.section == s) retire(std::exchange(cell, nullptr), indexPath);
       continue;
     }
     const auto* deleted = lookUp(batch.deleted, s);
@@ -772,7 +923,8 @@ void TableView::applyBatch(Batch batch) {
       if (indexPath.section != s || !cell) continue;
       const std::int64_t row = newRowOf[indexPath.row];
       if (row < 0 || batch.reloaded.contains(indexPath)) {
-        retire(std::exchange(cell, nullptr));
+        // A reloaded row's cell is the one to give that row back; a deleted row's shows nothing.
+        retire(std::exchange(cell, nullptr), row < 0 ? std::nullopt : std::optional(IndexPath{s, row}));
         continue;
       }
       visible_[{s, row}] = cell;

@@ -250,9 +250,13 @@ private:
   void tile();
   /// Brings the on-screen cells in line with the rows; `animated` glides moved rows and fades in new ones.
   void tileAnimated(bool animated);
+  /// Gives the cell its row's frame; `tileAnimated` lays the rows out once all are placed.
   void placeCell(IndexPath indexPath, TableViewCell& cell, bool animated);
   TableViewCell* makeCell(IndexPath indexPath);
+  /// Measures an automatic row, or takes the height a row of the same content measured to.
   bool measure(IndexPath indexPath, TableViewCell& cell);
+  double measureAnew(IndexPath indexPath, TableViewCell& cell);
+  void rememberMeasuredHeight(const std::string& key, double height);
   /// Pools `cell`; `row` is the row it showed, which a later dequeue for that row prefers.
   void enqueue(TableViewCell* cell, std::optional<IndexPath> row = std::nullopt);
   /// The pooled cell of `identifier` that last showed `row`, taken from the pool; null for none.
@@ -281,7 +285,8 @@ private:
   std::pair<std::int64_t, std::int64_t> rowsInRange(const Section& section, double top, double bottom) const;
   void applyBatch(Batch batch);
   bool batchMatchesDataSource(const Batch& batch) const;
-  void animateOut(TableViewCell* cell);
+  /// Fades a cell out, then pools it as the cell that showed `row`.
+  void animateOut(TableViewCell* cell, std::optional<IndexPath> row);
   void applyMove(IndexPath from, IndexPath to);
   void dressCell(IndexPath indexPath, TableViewCell& cell);
 
@@ -311,6 +316,8 @@ private:
   /// own cell back, already placed and laid out, instead of moving every cell to another row.
   std::unordered_map<const TableViewCell*, IndexPath> pooledRows_;
   std::map<std::string, CellBuilder> builders_;
+  /// Heights automatic rows measured to, by what their height is made from (see `measure`).
+  std::unordered_map<std::string, double> measuredHeights_;
   std::vector<TableViewCell*> leaving_;               // fading out after a delete or reload
   std::vector<QPointer<TableViewCell>> awaitingHide_; // pooled while hiding is deferred
   bool deferHiding_ = false;

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/animator.h"
+#include "platform/ui/appearance.h"
 #include "platform/ui/control.h"
 #include "platform/ui/label.h"
 #include "platform/ui/layout_constraint.h"
@@ -110,7 +111,14 @@ public:
   TableViewCell* cellForRowAt(TableView& table, IndexPath indexPath) override {
     auto* cell = &table.dequeue<TextCell>("text", indexPath);
     cell->text = sections[indexPath.section][indexPath.row];
-    if (wrapsText) wrappedLabel(*cell).setText(cell->text);
+    if (wrapsText) {
+      Label& label = wrappedLabel(*cell);
+      label.setFont(font);
+      label.setText(cell->text);
+      for (const auto& constraint : LayoutEngine::shared().constraintsOf(&label))
+        if (constraint->terms().front().anchor.attribute() == LayoutAttribute::top)
+          constraint->setConstant(topPadding);
+    }
     if (selfSizing && cell->contentView()->subviews().empty()) {
       auto* block = new Block(static_cast<double>(cell->text.size()) * 10);
       cell->contentView()->addSubview(block);
@@ -142,6 +150,8 @@ public:
   std::int64_t lockedRow = -1;
   bool selfSizing = false;
   bool wrapsText = false;
+  graphics::Font font = graphics::Font::system(17); // a label's own
+  double topPadding = kTextPadding;                 // above a wrapped text
 };
 
 class TableRecorder : public TableViewDelegate {
@@ -361,6 +371,30 @@ protected:
     }
     expectCellsMatchRows();
   }
+  /// The table's rows and on-screen cells are those of a new table over the same rows.
+  void expectSameAsAFreshTable() {
+    View freshWindow(window->frame());
+    auto* fresh = new TableView(table->frame()); // owned by its window
+    freshWindow.addSubview(fresh);
+    fresh->registerClass<TextCell>("text");
+    fresh->setRowHeight(TableView::automaticDimension);
+    fresh->setDataSource(&rows);
+    fresh->layoutIfNeeded();
+    EXPECT_EQ(fresh->contentSize(), table->contentSize());
+    EXPECT_EQ(fresh->indexPathsForVisibleRows(), table->indexPathsForVisibleRows());
+    for (const IndexPath& indexPath : table->indexPathsForVisibleRows()) {
+      SCOPED_TRACE(indexPath.row);
+      EXPECT_EQ(fresh->rectForRow(indexPath), table->rectForRow(indexPath));
+      TableViewCell* made = fresh->cellForRow(indexPath);
+      TableViewCell* shown = table->cellForRow(indexPath);
+      ASSERT_NE(made, nullptr);
+      EXPECT_EQ(made->frame(), shown->frame());
+      EXPECT_EQ(made->contentView()->frame(), shown->contentView()->frame());
+      EXPECT_EQ(wrappedLabel(*made).frame(), wrappedLabel(*shown).frame());
+      EXPECT_EQ(wrappedLabel(*made).font().pointSize(), wrappedLabel(*shown).font().pointSize());
+    }
+    fresh->setDataSource(nullptr);
+  }
   /// The content offset that puts `share` of the row above the top of the visible area.
   double offsetShowing(IndexPath indexPath, double share) const {
     const Rect row = table->rectForRow(indexPath);
@@ -402,6 +436,43 @@ TEST_F(WrappedRowsTest, AReloadGivesEachRowItsOwnCellBackLaidOutForItsNewText) {
     expectVisibleRowsFitTheirText();
     load({{"one"}});
   }
+}
+
+// A reload takes the heights that rows of the same content measured to before, whichever cell
+// shows them; a row whose text, font, width or appearance differs is measured again. Either way
+// the rows, their heights and their cells' layout are those of a table that measures afresh.
+TEST_F(WrappedRowsTest, RowsAreMeasuredAgainOnlyWhenWhatTheirHeightComesFromChanged) {
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+    bool measures;
+  };
+  const std::vector<Case> cases = {
+      {"nothing", [] {}, false},
+      {"two rows' texts swapped", [this] { std::swap(rows.sections[0][0], rows.sections[0][1]); }, false},
+      {"one text", [this] { rows.sections[0][2] += " and a wyvern"; }, true},
+      {"the width", [this] { resize(240); }, true},
+      {"the font", [this] { rows.font = graphics::Font::system(22); }, true},
+      {"the appearance", [] { Appearance::current().setStyle(InterfaceStyle::dark); }, true},
+      {"the space above the text", [this] { rows.topPadding = 20; }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    resize(320);
+    rows.font = graphics::Font::system(17);
+    rows.topPadding = kTextPadding;
+    Appearance::current().setStyle(InterfaceStyle::light);
+    load({paragraphs(12)});
+    table->layoutIfNeeded();
+    TextCell::measured = 0;
+    c.change();
+    table->reloadData();
+    table->layoutIfNeeded();
+    EXPECT_EQ(TextCell::measured > 0, c.measures);
+    expectCellsMatchRows();
+    expectSameAsAFreshTable();
+  }
+  Appearance::current().setStyle(InterfaceStyle::light);
 }
 
 TEST_F(WrappedRowsTest, NarrowingGrowsWrappedRowsAndWideningShrinksThem) {
@@ -632,6 +703,24 @@ TEST_F(TableViewTest, ReloadSectionsReadsTheSectionAgain) {
   EXPECT_EQ(table->numberOfRowsInSection(1), 5);
   EXPECT_EQ(textAt({1, 4}), "c4");
   EXPECT_EQ(textAt({0, 2}), "a2");
+  clock.advance(1);
+  expectCellsMatchRows();
+}
+
+// Cells faded out by an animated reload go back to the rows they left: the next reload finds each
+// row's cell set up for it already.
+TEST_F(TableViewTest, AnAnimatedReloadGivesEachRowTheCellThatFadedOutOfIt) {
+  load({numbered(6)});
+  std::map<IndexPath, TableViewCell*> first;
+  for (const IndexPath& row : table->indexPathsForVisibleRows())
+    first[row] = table->cellForRow(row);
+  table->reloadSections({0}, TableView::RowAnimation::automatic);
+  for (const auto& [row, cell] : first)
+    EXPECT_NE(table->cellForRow(row), cell) << row.row; // the first cells are still fading
+  clock.advance(TableView::rowAnimationSeconds + 0.01);
+  table->reloadSections({0}, TableView::RowAnimation::automatic);
+  for (const auto& [row, cell] : first)
+    EXPECT_EQ(table->cellForRow(row), cell) << row.row;
   clock.advance(1);
   expectCellsMatchRows();
 }

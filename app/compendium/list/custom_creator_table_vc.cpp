@@ -23,9 +23,11 @@
 #include "platform/foundation/assert.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/text.h"
+#include "platform/graphics/font.h"
 #include "platform/ui/bar_button_item.h"
 #include "platform/ui/font_library.h"
 #include "platform/ui/keyboard_notifications.h"
+#include "platform/ui/label.h"
 #include "platform/ui/layout_constraint.h"
 #include "platform/ui/main_queue.h"
 #include "platform/ui/navigation_controller.h"
@@ -625,7 +627,12 @@ platform::ui::TableViewCell* CustomCreatorTableVC::guideCell(platform::ui::Table
   cell.subtitle->setText(subtitle);
   cell.bubble->setTitle(bubble);
   // The guide's bubbles hold one symbol, drawn at the size of the row's title to be read at once.
-  cell.bubble->titleLabel()->setFont(platform::ui::FontLibrary::font("Montserrat-Bold", kGuideSymbolSize));
+  // A cell that showed a guide row has that font already: setting it again would measure anew.
+  const platform::graphics::Font symbolFont =
+      platform::ui::FontLibrary::font("Montserrat-Bold", kGuideSymbolSize);
+  platform::ui::Label& symbol = *cell.bubble->titleLabel();
+  if (symbol.font().qFont() != symbolFont.qFont() || symbol.font().pointSize() != symbolFont.pointSize())
+    symbol.setFont(symbolFont);
   cell.bubble->setBackgroundColor(row.color);
   return &cell;
 }

@@ -24,12 +24,15 @@
 #include "app/universal/object/uvl_object_export.h"
 #include "app/universal/settings/settings_key.h"
 #include "framework/kit/quorin_buttons.h"
+#include "framework/ui/quorin_exp_search_cell.h"
 #include "framework/ui/quorin_search_cell.h"
 #include "framework/ui/vl_search_alert.h"
 #include "platform/foundation/log.h"
+#include "platform/foundation/text.h"
 #include "platform/services/pasteboard.h"
 #include "platform/store/fetch_request.h"
 #include "platform/ui/bundle.h"
+#include "platform/ui/font_library.h"
 #include "platform/ui/keyboard_notifications.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/storyboard.h"
@@ -285,6 +288,61 @@ TEST_F(CompendiumListTest, EachFirstLetterFillsTheLastSearchsCellsAsNewOnesForIt
     }
     search("");
     EXPECT_EQ(list.displayMode(), Mode::guide);
+  }
+}
+
+// The guide after each kind switch, whose rows take back cells and heights where their content is
+// unchanged: every row shows its texts at the height and in the layout of a cell made for them
+// alone, also after the remembered kind renames the "CREATE" row and in either appearance.
+TEST_F(CompendiumListTest, GuideRowsShownAgainAreLaidOutAsNewCellsForTheirTexts) {
+  using platform::ui::InterfaceStyle;
+  CustomCreatorTableVC& list = openList();
+  struct Step {
+    InterfaceStyle style;
+    std::optional<std::size_t> remembered; // a creation choice remembered before the switch
+  };
+  // Spells show their filtered rows; each switch back to all of them shows the guide again.
+  const Step steps[] = {{InterfaceStyle::light, 0},
+                        {InterfaceStyle::dark, creationChoices().size() - 1},
+                        {InterfaceStyle::dark, 0},
+                        {InterfaceStyle::light, 0}};
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.style == InterfaceStyle::dark ? "dark" : "light");
+    const platform::ui::ScopedInterfaceStyle style(step.style);
+    pickKind("Spells");
+    if (step.remembered) rememberCreation(creationChoices()[*step.remembered]);
+    pickKind("All");
+    ASSERT_EQ(list.displayMode(), Mode::guide);
+    const std::optional<CreationChoice> last = lastCreationKind();
+    const std::string create =
+        "CREATE " +
+        (last ? platform::foundation::uppercased(last->variant.value_or(last->kind.proper())) : "NONE");
+    auto& table = *list.tableView;
+    bool createShown = false;
+    for (const platform::ui::IndexPath& row : table.indexPathsForVisibleRows()) {
+      SCOPED_TRACE(row.row);
+      auto* shown = dynamic_cast<quorin::QuorinExpSearchCell*>(table.cellForRow(row));
+      ASSERT_NE(shown, nullptr);
+      EXPECT_EQ(shown->frame(), table.rectForRow(row));
+      createShown |= shown->title->text() == create;
+      quorin::QuorinExpSearchCell fresh;
+      fresh.title->setText(shown->title->text());
+      fresh.subtitle->setText(shown->subtitle->text());
+      fresh.bubble->setTitle(shown->bubble->currentTitle());
+      fresh.bubble->titleLabel()->setFont(platform::ui::FontLibrary::font("Montserrat-Bold", 20));
+      EXPECT_EQ(shown->bubble->titleLabel()->font().pointSize(), 20);
+      const platform::graphics::Size size = shown->frame().size;
+      fresh.setFrame({{0, 0}, {size.width, 44}});
+      fresh.layoutIfNeeded();
+      EXPECT_EQ(fresh.sizeThatFits({size.width, 0}).height, size.height);
+      fresh.setFrame({{0, 0}, size});
+      fresh.layoutIfNeeded();
+      for (auto part : {&quorin::QuorinExpSearchCell::title, &quorin::QuorinExpSearchCell::subtitle})
+        EXPECT_EQ((shown->*part)->frame(), (fresh.*part)->frame());
+      EXPECT_EQ(shown->bubble->frame(), fresh.bubble->frame());
+      EXPECT_EQ(shown->backer->frame(), fresh.backer->frame());
+    }
+    EXPECT_TRUE(createShown) << create;
   }
 }
 

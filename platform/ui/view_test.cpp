@@ -13,6 +13,8 @@
 
 #include "platform/graphics/testing/geometry_printing.h"
 #include "platform/ui/animator.h"
+#include "platform/ui/gradient_layer.h"
+#include "platform/ui/label.h"
 #include "platform/ui/testing/touch_helpers.h"
 
 namespace platform::ui {
@@ -428,6 +430,96 @@ TEST(ViewAppearanceTest, AScaledRenderDrawsAnOffsetTranslucentViewWhole) {
   EXPECT_EQ(pixel(120, 145), nearCorner);
   EXPECT_EQ(pixel(185, 40), nearCorner);
   EXPECT_EQ(pixel(195, 155), QColor(Qt::white).name()) << "outside the veil";
+}
+
+// Paint events that reach `watched` or a widget inside it.
+class PaintEventCount : public QObject {
+public:
+  explicit PaintEventCount(QWidget& watched) : watched_(watched) { qApp->installEventFilter(this); }
+  ~PaintEventCount() override { qApp->removeEventFilter(this); }
+  int count = 0;
+
+protected:
+  bool eventFilter(QObject* object, QEvent* event) override {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (event->type() == QEvent::Paint && widget && (widget == &watched_ || watched_.isAncestorOf(widget)))
+      ++count;
+    return false;
+  }
+
+private:
+  QWidget& watched_;
+};
+
+// A fading card (rounded, with a shadowed badge, a clipping gradient and a line of text) over a
+// striped ground, drawn through a painter (as snapshots are) and onto an image (as the window's
+// backing store is): its own paint pass draws the faded subtree, with the pixels of Qt's own render,
+// which a plain widget inside keeps drawing it. Fades of the pass send no paint event into it.
+TEST(ViewFadeTest, AFadeDrawnByTheViewsOwnPassGivesThePixelsOfQtsRender) {
+  struct Case {
+    const char* name;
+    Rect frame;
+    double alpha;
+  };
+  const std::vector<Case> cases{
+      {"inside the canvas", Rect(10, 10, 100, 70), 0.5},
+      {"faint", Rect(10, 10, 100, 70), 0.07},
+      {"almost opaque", Rect(10, 10, 100, 70), 0.96},
+      {"past the canvas's edge", Rect(70, 50, 100, 70), 0.35},
+      {"off whole points", Rect(10.5, 10.25, 100, 70), 0.6},
+  };
+  struct Pictures {
+    QImage throughPainter;
+    QImage onImage;
+    int paintEvents = 0;
+  };
+  const auto paint = [](const Case& each, bool byQt) {
+    View canvas(Rect(0, 0, 140, 110));
+    canvas.setBackgroundColor(graphics::Color::white());
+    for (int stripe = 0; stripe < 7; ++stripe) {
+      auto& band = canvas.add<View>(Rect(stripe * 20, 0, 10, 110));
+      band.setBackgroundColor(graphics::Color(0.1 * stripe, 0.7, 0.3));
+    }
+    auto& card = canvas.add<View>(each.frame);
+    card.setBackgroundColor(graphics::Color(0.2, 0.3, 0.9));
+    card.layer().setCornerRadius(12);
+    auto& badge = card.add<View>(Rect(8, 8, 30, 30));
+    badge.setBackgroundColor(graphics::Color(1, 0.8, 0));
+    badge.layer().setCornerRadius(6);
+    badge.layer().setShadowOpacity(0.6);
+    badge.layer().setShadowRadius(3);
+    badge.layer().setShadowOffset({2, 3});
+    auto& rounded = card.add<View>(Rect(50, 8, 40, 30));
+    rounded.layer().setCornerRadius(10);
+    rounded.setClipsToBounds(true);
+    auto gradient = std::make_shared<GradientLayer>();
+    gradient->setFrame(Rect(0, 0, 40, 30));
+    gradient->setColors({graphics::Color(0.95, 0.35, 0.15), graphics::Color(0.7, 0.13, 0.2)});
+    rounded.layer().insertSublayer(gradient, 0);
+    auto& text = card.add<Label>(Rect(8, 44, 90, 20));
+    text.setText("Fading row");
+    text.setTextColor(graphics::Color::white());
+    if (byQt) new QWidget(&card);
+    card.setAlpha(each.alpha);
+    Pictures pictures;
+    const PaintEventCount events(card);
+    pictures.throughPainter = canvas.renderedImage();
+    pictures.onImage = QImage(canvas.size(), QImage::Format_ARGB32_Premultiplied);
+    pictures.onImage.fill(Qt::transparent);
+    canvas.render(&pictures.onImage, QPoint(), QRegion(), QWidget::DrawChildren);
+    pictures.paintEvents = events.count;
+    return pictures;
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    const Pictures own = paint(each, false);
+    const Pictures byQt = paint(each, true);
+    EXPECT_EQ(own.throughPainter, byQt.throughPainter);
+    EXPECT_EQ(own.onImage, byQt.onImage);
+    EXPECT_NE(own.onImage, paint({each.name, each.frame, 1}, false).onImage) << "the fade shows";
+    EXPECT_EQ(own.paintEvents, 0);
+    EXPECT_GT(byQt.paintEvents, 0);
+  }
 }
 
 TEST(ViewEditingTest, EndEditingTakesFocusFromTheSubtree) {

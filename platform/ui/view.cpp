@@ -422,6 +422,7 @@ AnimatedValue View::animatedValue(AnimatedProperty property, bool presented) con
 }
 
 void View::setPresentation(AnimatedProperty property, const std::optional<AnimatedValue>& value) {
+  const std::optional<QRectF> shownBefore = footprint();
   switch (property) {
   case AnimatedProperty::center:
     presentation_.center = value ? std::optional(std::get<Point>(*value)) : std::nullopt;
@@ -442,7 +443,7 @@ void View::setPresentation(AnimatedProperty property, const std::optional<Animat
     break;
   }
   showGeometry();
-  if (View* superview = this->superview()) superview->update();
+  updateSuperviewWhereShown(shownBefore);
 }
 
 Rect View::frame() const {
@@ -600,25 +601,27 @@ std::optional<QRectF> View::footprint() const {
 
 void View::geometryChanged(bool sizeChanged, bool subviewsMoved, std::optional<QRectF> shownBefore) {
   showGeometry(subviewsMoved);
-  if (View* superview = this->superview()) {
-    const std::optional<QRectF> shown = footprint();
-    if (shownBefore && shown) {
-      // Apart: a line's box before and after may be far apart, and the box around both large.
-      superview->updateArea(*shownBefore);
-      superview->updateArea(*shown);
-    } else {
-      superview->update();
-    }
-  }
+  updateSuperviewWhereShown(shownBefore);
   if (sizeChanged) setNeedsLayout();
   LayoutEngine::shared().viewGeometryChanged(this);
+}
+
+void View::updateSuperviewWhereShown(std::optional<QRectF> shownBefore) {
+  View* superview = this->superview();
+  if (!superview) return;
+  const std::optional<QRectF> shown = footprint();
+  if (!shownBefore || !shown) return superview->update();
+  // Apart: a line's box before and after may be far apart, and the box around both large.
+  superview->updateArea(*shownBefore);
+  if (*shown != *shownBefore) superview->updateArea(*shown);
 }
 
 void View::setAlpha(double alpha) {
   Animator::shared().willChange(*this, AnimatedProperty::alpha);
   alpha_ = std::clamp(alpha, 0.0, 1.0);
   applyAlpha();
-  if (View* superview = this->superview()) superview->update();
+  // A fade (a pulsing button, a row fading out) changes the pixels of this view and its shadow only.
+  updateSuperviewWhereShown(footprint());
 }
 
 // Qt's opacity effect renders the view into a new pixmap at every paint through QWidget::render,

@@ -282,6 +282,9 @@ private:
   /// its `footprint` then) and shows now; all of it when that is not known.
   void geometryChanged(bool sizeChanged, bool subviewsMoved = true,
                        std::optional<QRectF> shownBefore = std::nullopt);
+  /// Repaints the superview where the view showed before (`shownBefore`) and shows now; all of it
+  /// when either is not known.
+  void updateSuperviewWhereShown(std::optional<QRectF> shownBefore);
   /// Where this view and what it draws of its subtree may paint, in its bounds coordinates (as
   /// shown): its bounds, as Qt cuts a widget's painting at its rectangle; a subtree an ancestor
   /// draws through a transform reaches as far as its subviews. None when a shape sublayer's

@@ -9,6 +9,7 @@
 #include <QContextMenuEvent>
 #include <QGraphicsOpacityEffect>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <gtest/gtest.h>
 
 #include "platform/graphics/testing/geometry_printing.h"
@@ -432,18 +433,21 @@ TEST(ViewAppearanceTest, AScaledRenderDrawsAnOffsetTranslucentViewWhole) {
   EXPECT_EQ(pixel(195, 155), QColor(Qt::white).name()) << "outside the veil";
 }
 
-// Paint events that reach `watched` or a widget inside it.
+// Paint events that reach `watched` or a widget inside it, and what they repaint of `watched`.
 class PaintEventCount : public QObject {
 public:
   explicit PaintEventCount(QWidget& watched) : watched_(watched) { qApp->installEventFilter(this); }
   ~PaintEventCount() override { qApp->removeEventFilter(this); }
   int count = 0;
+  QRegion repainted;
 
 protected:
   bool eventFilter(QObject* object, QEvent* event) override {
     auto* widget = qobject_cast<QWidget*>(object);
-    if (event->type() == QEvent::Paint && widget && (widget == &watched_ || watched_.isAncestorOf(widget)))
-      ++count;
+    if (event->type() != QEvent::Paint || !widget || (widget != &watched_ && !watched_.isAncestorOf(widget)))
+      return false;
+    ++count;
+    if (widget == &watched_) repainted += static_cast<QPaintEvent*>(event)->region();
     return false;
   }
 
@@ -520,6 +524,56 @@ TEST(ViewFadeTest, AFadeDrawnByTheViewsOwnPassGivesThePixelsOfQtsRender) {
     EXPECT_EQ(own.paintEvents, 0);
     EXPECT_GT(byQt.paintEvents, 0);
   }
+}
+
+// A fade, set or animated, repaints the fading view and its shadow in its superview, not the
+// views beside it: a pulsing button leaves the rest of its bar as drawn.
+TEST(ViewFadeTest, AFadeRepaintsOnlyWhereTheFadingViewShows) {
+  View root(Rect(0, 0, 320, 100));
+  root.setBackgroundColor(graphics::Color::white());
+  auto& bar = root.add<View>(Rect(0, 20, 320, 60));
+  bar.setBackgroundColor(graphics::Color(0.9, 0.9, 0.95));
+  std::vector<View*> buttons;
+  for (int index = 0; index < 3; ++index) {
+    auto& button = bar.add<View>(Rect(20 + index * 100, 10, 60, 40));
+    button.setBackgroundColor(graphics::Color(0.3, 0.2, 0.8));
+    button.layer().setShadowOpacity(0.5);
+    button.layer().setShadowRadius(4);
+    button.layer().setShadowOffset({0, 2});
+    buttons.push_back(&button);
+  }
+  root.show();
+  drainEvents();
+  // The button with its shadow's reach, in the bar's pixels.
+  const auto shownArea = [](const View& button) {
+    return QRect(button.geometry()).adjusted(-14, -14, 14, 16);
+  };
+  const auto expectRepaintedAround = [&](const PaintEventCount& events, std::size_t faded) {
+    ASSERT_FALSE(events.repainted.isEmpty());
+    EXPECT_TRUE(events.repainted.contains(buttons[faded]->geometry()));
+    EXPECT_TRUE(shownArea(*buttons[faded]).contains(events.repainted.boundingRect()))
+        << "repainted " << events.repainted.boundingRect().x() << ","
+        << events.repainted.boundingRect().width();
+    for (std::size_t other = 0; other < buttons.size(); ++other)
+      if (other != faded) EXPECT_FALSE(events.repainted.intersects(buttons[other]->geometry())) << other;
+  };
+  {
+    const PaintEventCount events(bar);
+    buttons[1]->setAlpha(0.5);
+    drainEvents();
+    SCOPED_TRACE("set");
+    expectRepaintedAround(events, 1);
+  }
+  TestClock clock;
+  View::animate(1, [&] { buttons[2]->setAlpha(0.2); });
+  drainEvents();
+  const PaintEventCount events(bar);
+  clock.advance(0.5);
+  drainEvents();
+  SCOPED_TRACE("animated");
+  EXPECT_LT(buttons[2]->presentedAlpha(), 1);
+  EXPECT_GT(buttons[2]->presentedAlpha(), 0.2);
+  expectRepaintedAround(events, 2);
 }
 
 TEST(ViewEditingTest, EndEditingTakesFocusFromTheSubtree) {

@@ -634,25 +634,26 @@ public:
 
 protected:
   void draw(QPainter* painter) override {
-    const QTransform& world = painter->worldTransform();
+    const QTransform world = painter->worldTransform(); // a copy: the painter is saved and reset below
     const auto whole = [](double value) { return value == std::round(value); };
     // Fully shown or gone, Qt's effect draws without an image; other cases stay Qt's.
     if (qFuzzyIsNull(opacity()) || qFuzzyIsNull(opacity() - 1) || world.type() > QTransform::TxTranslate ||
         !whole(world.dx()) || !whole(world.dy()) || painter->device()->devicePixelRatio() != 1 ||
-        !view_.mask().isEmpty() || !view_.paintsItsSubtreeAlone())
+        !view_.paintsItsSubtreeAlone())
       return QGraphicsOpacityEffect::draw(painter);
     QImage& image = keptImage(view_.size());
     image.fill(Qt::transparent);
-    // As Qt renders the widget: under a system clip of its rectangle, its painter started as a
-    // painter on the widget starts.
-    image.paintEngine()->setSystemClip(QRegion(view_.rect()));
+    // As Qt renders the widget: under a system clip of its rectangle within its mask, its painter
+    // started as a painter on the widget starts.
+    const QRegion shown = view_.mask().isEmpty() ? QRegion(view_.rect()) : view_.mask() & view_.rect();
+    image.paintEngine()->setSystemClip(shown);
     {
       QPainter own(&image);
       own.setRenderHint(QPainter::Antialiasing);
       own.setPen(QPen(view_.palette().brush(view_.foregroundRole()), 1));
       own.setBackground(view_.palette().brush(view_.backgroundRole()));
       own.setFont(QFont(view_.font(), &view_));
-      view_.paintPass(own, QRegion(view_.rect()), view_.subviewsPaintedHere());
+      view_.paintPass(own, shown, view_.subviewsPaintedHere());
     }
     image.paintEngine()->setSystemClip(QRegion());
     painter->save();

@@ -455,15 +455,17 @@ private:
   QWidget& watched_;
 };
 
-// A fading card (rounded, with a shadowed badge, a clipping gradient and a line of text) over a
-// striped ground, drawn through a painter (as snapshots are) and onto an image (as the window's
-// backing store is): its own paint pass draws the faded subtree, with the pixels of Qt's own render,
-// which a plain widget inside keeps drawing it. Fades of the pass send no paint event into it.
+// A fading card (rounded, clipping to its corners or not, with a shadowed badge reaching into its
+// corner, a clipping gradient and a line of text) over a striped ground, drawn through a painter (as
+// snapshots are) and onto an image (as the window's backing store is): its own paint pass draws the faded
+// subtree, with the pixels of Qt's own render, which a plain widget inside keeps drawing it. Fades of the
+// pass send no paint event into it.
 TEST(ViewFadeTest, AFadeDrawnByTheViewsOwnPassGivesThePixelsOfQtsRender) {
   struct Case {
     const char* name;
     Rect frame;
     double alpha;
+    bool clips = false;
   };
   const std::vector<Case> cases{
       {"inside the canvas", Rect(10, 10, 100, 70), 0.5},
@@ -471,6 +473,8 @@ TEST(ViewFadeTest, AFadeDrawnByTheViewsOwnPassGivesThePixelsOfQtsRender) {
       {"almost opaque", Rect(10, 10, 100, 70), 0.96},
       {"past the canvas's edge", Rect(70, 50, 100, 70), 0.35},
       {"off whole points", Rect(10.5, 10.25, 100, 70), 0.6},
+      {"clipped to its rounded corners", Rect(10, 10, 100, 70), 0.45, true},
+      {"clipped, past the canvas's edge", Rect(70, 50, 100, 70), 0.8, true},
   };
   struct Pictures {
     QImage throughPainter;
@@ -487,7 +491,8 @@ TEST(ViewFadeTest, AFadeDrawnByTheViewsOwnPassGivesThePixelsOfQtsRender) {
     auto& card = canvas.add<View>(each.frame);
     card.setBackgroundColor(graphics::Color(0.2, 0.3, 0.9));
     card.layer().setCornerRadius(12);
-    auto& badge = card.add<View>(Rect(8, 8, 30, 30));
+    card.setClipsToBounds(each.clips);
+    auto& badge = card.add<View>(Rect(-4, -4, 30, 30)); // into the card's corner
     badge.setBackgroundColor(graphics::Color(1, 0.8, 0));
     badge.layer().setCornerRadius(6);
     badge.layer().setShadowOpacity(0.6);
@@ -520,7 +525,7 @@ TEST(ViewFadeTest, AFadeDrawnByTheViewsOwnPassGivesThePixelsOfQtsRender) {
     const Pictures byQt = paint(each, true);
     EXPECT_EQ(own.throughPainter, byQt.throughPainter);
     EXPECT_EQ(own.onImage, byQt.onImage);
-    EXPECT_NE(own.onImage, paint({each.name, each.frame, 1}, false).onImage) << "the fade shows";
+    EXPECT_NE(own.onImage, paint({each.name, each.frame, 1, each.clips}, false).onImage) << "the fade shows";
     EXPECT_EQ(own.paintEvents, 0);
     EXPECT_GT(byQt.paintEvents, 0);
   }

@@ -425,6 +425,7 @@ AnimatedValue View::animatedValue(AnimatedProperty property, bool presented) con
 }
 
 void View::setPresentation(AnimatedProperty property, const std::optional<AnimatedValue>& value) {
+  const std::optional<QRectF> shownBefore = footprint();
   switch (property) {
   case AnimatedProperty::center:
     presentation_.center = value ? std::optional(std::get<Point>(*value)) : std::nullopt;
@@ -445,7 +446,7 @@ void View::setPresentation(AnimatedProperty property, const std::optional<Animat
     break;
   }
   showGeometry();
-  if (View* superview = this->superview()) superview->update();
+  updateSuperviewWhereShown(shownBefore);
 }
 
 Rect View::frame() const {
@@ -603,26 +604,82 @@ std::optional<QRectF> View::footprint() const {
 
 void View::geometryChanged(bool sizeChanged, bool subviewsMoved, std::optional<QRectF> shownBefore) {
   showGeometry(subviewsMoved);
-  if (View* superview = this->superview()) {
-    const std::optional<QRectF> shown = footprint();
-    if (shownBefore && shown) {
-      // Apart: a line's box before and after may be far apart, and the box around both large.
-      superview->updateArea(*shownBefore);
-      superview->updateArea(*shown);
-    } else {
-      superview->update();
-    }
-  }
+  updateSuperviewWhereShown(shownBefore);
   if (sizeChanged) setNeedsLayout();
   LayoutEngine::shared().viewGeometryChanged(this);
+}
+
+void View::updateSuperviewWhereShown(std::optional<QRectF> shownBefore) {
+  View* superview = this->superview();
+  if (!superview) return;
+  const std::optional<QRectF> shown = footprint();
+  if (!shownBefore || !shown) return superview->update();
+  // Apart: a line's box before and after may be far apart, and the box around both large.
+  superview->updateArea(*shownBefore);
+  if (*shown != *shownBefore) superview->updateArea(*shown);
 }
 
 void View::setAlpha(double alpha) {
   Animator::shared().willChange(*this, AnimatedProperty::alpha);
   alpha_ = std::clamp(alpha, 0.0, 1.0);
   applyAlpha();
-  if (View* superview = this->superview()) superview->update();
+  // A fade (a pulsing button, a row fading out) changes the pixels of this view and its shadow only.
+  updateSuperviewWhereShown(footprint());
 }
+
+// Qt's opacity effect renders the view into a new pixmap at every paint through QWidget::render,
+// which first walks every widget of the window (the pooled cells too) for pending move and resize
+// events. A view whose own paint pass paints its whole subtree is drawn by that pass into a kept
+// image instead: the pixels Qt's render gives, without the walk or a new image per frame.
+class View::FadeEffect final : public QGraphicsOpacityEffect {
+public:
+  explicit FadeEffect(View& view) : QGraphicsOpacityEffect(&view), view_(view) {}
+
+protected:
+  void draw(QPainter* painter) override {
+    const QTransform world = painter->worldTransform(); // a copy: the painter is saved and reset below
+    const auto whole = [](double value) { return value == std::round(value); };
+    // Fully shown or gone, Qt's effect draws without an image; other cases stay Qt's.
+    if (qFuzzyIsNull(opacity()) || qFuzzyIsNull(opacity() - 1) || world.type() > QTransform::TxTranslate ||
+        !whole(world.dx()) || !whole(world.dy()) || painter->device()->devicePixelRatio() != 1 ||
+        !view_.paintsItsSubtreeAlone())
+      return QGraphicsOpacityEffect::draw(painter);
+    QImage& image = keptImage(view_.size());
+    image.fill(Qt::transparent);
+    // As Qt renders the widget: under a system clip of its rectangle within its mask, its painter
+    // started as a painter on the widget starts.
+    const QRegion shown = view_.mask().isEmpty() ? QRegion(view_.rect()) : view_.mask() & view_.rect();
+    image.paintEngine()->setSystemClip(shown);
+    {
+      QPainter own(&image);
+      own.setRenderHint(QPainter::Antialiasing);
+      own.setPen(QPen(view_.palette().brush(view_.foregroundRole()), 1));
+      own.setBackground(view_.palette().brush(view_.backgroundRole()));
+      own.setFont(QFont(view_.font(), &view_));
+      view_.paintPass(own, shown, view_.subviewsPaintedHere());
+    }
+    image.paintEngine()->setSystemClip(QRegion());
+    painter->save();
+    painter->setOpacity(opacity());
+    painter->setWorldTransform(QTransform());
+    painter->drawImage(QPoint(static_cast<int>(world.dx()), static_cast<int>(world.dy())), image);
+    painter->restore();
+  }
+
+private:
+  // One image per size, shared: a fade paints its view alone, with no other fade inside it. Bounded
+  // (emptied whole when full) and never torn down, as its images must not outlive the application.
+  static QImage& keptImage(QSize size) {
+    constexpr std::size_t kMostKept = 8;
+    static auto* kept = new std::vector<QImage>;
+    for (QImage& image : *kept)
+      if (image.size() == size) return image;
+    if (kept->size() >= kMostKept) kept->clear();
+    return kept->emplace_back(size, QImage::Format_ARGB32_Premultiplied);
+  }
+
+  View& view_;
+};
 
 void View::applyAlpha() {
   if (presentedAlpha() >= 1) {
@@ -631,7 +688,7 @@ void View::applyAlpha() {
   }
   auto* effect = qobject_cast<QGraphicsOpacityEffect*>(graphicsEffect());
   if (!effect) {
-    effect = new QGraphicsOpacityEffect(this); // owned by this widget
+    effect = new FadeEffect(*this); // owned by this widget
     setGraphicsEffect(effect);
   }
   effect->setOpacity(presentedAlpha());
@@ -1296,18 +1353,21 @@ void View::paintEvent(QPaintEvent* event) {
   // A plain view (or one of a class that draws nothing of its own) with no background, sublayer,
   // border or shadow below it shows nothing: it needs no painter unless it paints subviews (the
   // grouping views of a cell are many).
-  const bool shows = showsLayer();
-  if (!shows && inPlace.empty()) return;
+  if (!showsLayer() && inPlace.empty()) return;
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
-  if (shows) {
+  paintPass(painter, event->region(), inPlace);
+}
+
+void View::paintPass(QPainter& painter, const QRegion& region, const std::vector<View*>& inPlace) {
+  if (showsLayer()) {
     painter.setTransform(toWidget());
     paintLayer(painter);
-    paintSubviews(painter, event->region(), drawsSubviews());
+    paintSubviews(painter, region, drawsSubviews());
     painter.resetTransform();
   }
   for (View* subview : inPlace)
-    subview->paintWidgetInPlace(painter, QPoint(0, 0), event->region(), true);
+    subview->paintWidgetInPlace(painter, QPoint(0, 0), region, true);
 }
 
 bool View::showsLayer() const {
@@ -1320,7 +1380,11 @@ bool View::showsLayer() const {
 }
 
 bool View::paintableInSuperview() const {
-  if (drawsSubviews() || graphicsEffect() || isWindow() || internalWinId() || autoFillBackground() ||
+  return !graphicsEffect() && paintsItsSubtreeAlone();
+}
+
+bool View::paintsItsSubtreeAlone() const {
+  if (drawsSubviews() || isWindow() || internalWinId() || autoFillBackground() ||
       testAttribute(Qt::WA_OpaquePaintEvent))
     return false;
   // Other widgets inside (a text field's editor) paint themselves.

@@ -259,6 +259,7 @@ private:
   friend class Animator;
   friend class Layer;
   friend class LayoutEngine;
+  class FadeEffect;
   struct Presentation {
     std::optional<graphics::Point> center;
     std::optional<graphics::Rect> bounds;
@@ -281,6 +282,9 @@ private:
   /// its `footprint` then) and shows now; all of it when that is not known.
   void geometryChanged(bool sizeChanged, bool subviewsMoved = true,
                        std::optional<QRectF> shownBefore = std::nullopt);
+  /// Repaints the superview where the view showed before (`shownBefore`) and shows now; all of it
+  /// when either is not known.
+  void updateSuperviewWhereShown(std::optional<QRectF> shownBefore);
   /// Where this view and what it draws of its subtree may paint, in its bounds coordinates (as
   /// shown): its bounds, as Qt cuts a widget's painting at its rectangle; a subtree an ancestor
   /// draws through a transform reaches as far as its subviews. None when a shape sublayer's
@@ -320,6 +324,8 @@ private:
   /// Whether this view's widget and those below it can be painted in the superview's paint pass:
   /// views only, shown by Qt at their rectangles, without an effect.
   bool paintableInSuperview() const;
+  /// The same but for an effect on this view itself: what a fade draws of it is its own paint pass.
+  bool paintsItsSubtreeAlone() const;
   /// Keeps Qt from painting the widget (its superview's pass paints it), or lets it again.
   void setPaintedBySuperview(bool painted);
   /// The subviews this view's paint pass paints in place of Qt, in drawing order.
@@ -328,6 +334,8 @@ private:
   /// (the painter's coordinates; the superview's widget at `superviewOrigin`). `paintersLook`:
   /// the painter's pen, background and font are those of the superview's widget.
   void paintWidgetInPlace(QPainter& painter, QPoint superviewOrigin, const QRegion& clip, bool paintersLook);
+  /// This widget's paint pass over `region`, with `inPlace` its subviews painted here.
+  void paintPass(QPainter& painter, const QRegion& region, const std::vector<View*>& inPlace);
   /// Whether the view's layer shows anything (its fill, sublayers, border, its subviews' shadows).
   bool showsLayer() const;
   void pinScreenWhileOffscreen();

@@ -9,10 +9,13 @@
 #include <QContextMenuEvent>
 #include <QGraphicsOpacityEffect>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <gtest/gtest.h>
 
 #include "platform/graphics/testing/geometry_printing.h"
 #include "platform/ui/animator.h"
+#include "platform/ui/gradient_layer.h"
+#include "platform/ui/label.h"
 #include "platform/ui/testing/touch_helpers.h"
 
 namespace platform::ui {
@@ -428,6 +431,154 @@ TEST(ViewAppearanceTest, AScaledRenderDrawsAnOffsetTranslucentViewWhole) {
   EXPECT_EQ(pixel(120, 145), nearCorner);
   EXPECT_EQ(pixel(185, 40), nearCorner);
   EXPECT_EQ(pixel(195, 155), QColor(Qt::white).name()) << "outside the veil";
+}
+
+// Paint events that reach `watched` or a widget inside it, and what they repaint of `watched`.
+class PaintEventCount : public QObject {
+public:
+  explicit PaintEventCount(QWidget& watched) : watched_(watched) { qApp->installEventFilter(this); }
+  ~PaintEventCount() override { qApp->removeEventFilter(this); }
+  int count = 0;
+  QRegion repainted;
+
+protected:
+  bool eventFilter(QObject* object, QEvent* event) override {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (event->type() != QEvent::Paint || !widget || (widget != &watched_ && !watched_.isAncestorOf(widget)))
+      return false;
+    ++count;
+    if (widget == &watched_) repainted += static_cast<QPaintEvent*>(event)->region();
+    return false;
+  }
+
+private:
+  QWidget& watched_;
+};
+
+// A fading card (rounded, clipping to its corners or not, with a shadowed badge reaching into its
+// corner, a clipping gradient and a line of text) over a striped ground, drawn through a painter (as
+// snapshots are) and onto an image (as the window's backing store is): its own paint pass draws the faded
+// subtree, with the pixels of Qt's own render, which a plain widget inside keeps drawing it. Fades of the
+// pass send no paint event into it.
+TEST(ViewFadeTest, AFadeDrawnByTheViewsOwnPassGivesThePixelsOfQtsRender) {
+  struct Case {
+    const char* name;
+    Rect frame;
+    double alpha;
+    bool clips = false;
+  };
+  const std::vector<Case> cases{
+      {"inside the canvas", Rect(10, 10, 100, 70), 0.5},
+      {"faint", Rect(10, 10, 100, 70), 0.07},
+      {"almost opaque", Rect(10, 10, 100, 70), 0.96},
+      {"past the canvas's edge", Rect(70, 50, 100, 70), 0.35},
+      {"off whole points", Rect(10.5, 10.25, 100, 70), 0.6},
+      {"clipped to its rounded corners", Rect(10, 10, 100, 70), 0.45, true},
+      {"clipped, past the canvas's edge", Rect(70, 50, 100, 70), 0.8, true},
+  };
+  struct Pictures {
+    QImage throughPainter;
+    QImage onImage;
+    int paintEvents = 0;
+  };
+  const auto paint = [](const Case& each, bool byQt) {
+    View canvas(Rect(0, 0, 140, 110));
+    canvas.setBackgroundColor(graphics::Color::white());
+    for (int stripe = 0; stripe < 7; ++stripe) {
+      auto& band = canvas.add<View>(Rect(stripe * 20, 0, 10, 110));
+      band.setBackgroundColor(graphics::Color(0.1 * stripe, 0.7, 0.3));
+    }
+    auto& card = canvas.add<View>(each.frame);
+    card.setBackgroundColor(graphics::Color(0.2, 0.3, 0.9));
+    card.layer().setCornerRadius(12);
+    card.setClipsToBounds(each.clips);
+    auto& badge = card.add<View>(Rect(-4, -4, 30, 30)); // into the card's corner
+    badge.setBackgroundColor(graphics::Color(1, 0.8, 0));
+    badge.layer().setCornerRadius(6);
+    badge.layer().setShadowOpacity(0.6);
+    badge.layer().setShadowRadius(3);
+    badge.layer().setShadowOffset({2, 3});
+    auto& rounded = card.add<View>(Rect(50, 8, 40, 30));
+    rounded.layer().setCornerRadius(10);
+    rounded.setClipsToBounds(true);
+    auto gradient = std::make_shared<GradientLayer>();
+    gradient->setFrame(Rect(0, 0, 40, 30));
+    gradient->setColors({graphics::Color(0.95, 0.35, 0.15), graphics::Color(0.7, 0.13, 0.2)});
+    rounded.layer().insertSublayer(gradient, 0);
+    auto& text = card.add<Label>(Rect(8, 44, 90, 20));
+    text.setText("Fading row");
+    text.setTextColor(graphics::Color::white());
+    if (byQt) new QWidget(&card);
+    card.setAlpha(each.alpha);
+    Pictures pictures;
+    const PaintEventCount events(card);
+    pictures.throughPainter = canvas.renderedImage();
+    pictures.onImage = QImage(canvas.size(), QImage::Format_ARGB32_Premultiplied);
+    pictures.onImage.fill(Qt::transparent);
+    canvas.render(&pictures.onImage, QPoint(), QRegion(), QWidget::DrawChildren);
+    pictures.paintEvents = events.count;
+    return pictures;
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    const Pictures own = paint(each, false);
+    const Pictures byQt = paint(each, true);
+    EXPECT_EQ(own.throughPainter, byQt.throughPainter);
+    EXPECT_EQ(own.onImage, byQt.onImage);
+    EXPECT_NE(own.onImage, paint({each.name, each.frame, 1, each.clips}, false).onImage) << "the fade shows";
+    EXPECT_EQ(own.paintEvents, 0);
+    EXPECT_GT(byQt.paintEvents, 0);
+  }
+}
+
+// A fade, set or animated, repaints the fading view and its shadow in its superview, not the
+// views beside it: a pulsing button leaves the rest of its bar as drawn.
+TEST(ViewFadeTest, AFadeRepaintsOnlyWhereTheFadingViewShows) {
+  View root(Rect(0, 0, 320, 100));
+  root.setBackgroundColor(graphics::Color::white());
+  auto& bar = root.add<View>(Rect(0, 20, 320, 60));
+  bar.setBackgroundColor(graphics::Color(0.9, 0.9, 0.95));
+  std::vector<View*> buttons;
+  for (int index = 0; index < 3; ++index) {
+    auto& button = bar.add<View>(Rect(20 + index * 100, 10, 60, 40));
+    button.setBackgroundColor(graphics::Color(0.3, 0.2, 0.8));
+    button.layer().setShadowOpacity(0.5);
+    button.layer().setShadowRadius(4);
+    button.layer().setShadowOffset({0, 2});
+    buttons.push_back(&button);
+  }
+  root.show();
+  drainEvents();
+  // The button with its shadow's reach, in the bar's pixels.
+  const auto shownArea = [](const View& button) {
+    return QRect(button.geometry()).adjusted(-14, -14, 14, 16);
+  };
+  const auto expectRepaintedAround = [&](const PaintEventCount& events, std::size_t faded) {
+    ASSERT_FALSE(events.repainted.isEmpty());
+    EXPECT_TRUE(events.repainted.contains(buttons[faded]->geometry()));
+    EXPECT_TRUE(shownArea(*buttons[faded]).contains(events.repainted.boundingRect()))
+        << "repainted " << events.repainted.boundingRect().x() << ","
+        << events.repainted.boundingRect().width();
+    for (std::size_t other = 0; other < buttons.size(); ++other)
+      if (other != faded) EXPECT_FALSE(events.repainted.intersects(buttons[other]->geometry())) << other;
+  };
+  {
+    const PaintEventCount events(bar);
+    buttons[1]->setAlpha(0.5);
+    drainEvents();
+    SCOPED_TRACE("set");
+    expectRepaintedAround(events, 1);
+  }
+  TestClock clock;
+  View::animate(1, [&] { buttons[2]->setAlpha(0.2); });
+  drainEvents();
+  const PaintEventCount events(bar);
+  clock.advance(0.5);
+  drainEvents();
+  SCOPED_TRACE("animated");
+  EXPECT_LT(buttons[2]->presentedAlpha(), 1);
+  EXPECT_GT(buttons[2]->presentedAlpha(), 0.2);
+  expectRepaintedAround(events, 2);
 }
 
 TEST(ViewEditingTest, EndEditingTakesFocusFromTheSubtree) {

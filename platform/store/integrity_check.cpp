@@ -5,8 +5,6 @@
 
 #include <sqlite3.h>
 
-#include <malloc.h>
-
 #include <string>
 
 namespace platform::store {
@@ -49,15 +47,10 @@ void IntegrityCheck::run() {
   if (!sized && !stop_)
     foundation::log("The store's check keeps SQLite's page cache: " + sized.error().message);
   auto found = findDamage(*database_);
-  {
-    std::lock_guard lock(mutex_);
-    // Done with the file: its connection, schema and cache go now rather than with the store.
-    database_.reset();
-    if (found && *found) damage_ = **found;
-  }
-  // What the connection took was freed into this thread's own heap, which no other thread draws
-  // from: given back rather than kept for as long as the program runs.
-  malloc_trim(0);
+  std::lock_guard lock(mutex_);
+  // Done with the file: its connection, schema and cache go now rather than with the store.
+  database_.reset();
+  if (found && *found) damage_ = **found;
 }
 
 foundation::Status IntegrityCheck::result() {

@@ -157,7 +157,8 @@ TEST(UVLObjectSubtitleTest, TheListsTextsAreThoseOfEachObjectReadAlone) {
   ScopedStore store;
   fillSubtitleFixture(store.context());
   ASSERT_TRUE(CoreDataStack::saveContext());
-  (void)allObjects(); // repairs the monsters' size and alignment records once, as a first list does
+  // A first list repairs the monsters' size and alignment records once.
+  ASSERT_FALSE(allObjects().empty());
   ASSERT_TRUE(CoreDataStack::saveContext());
   store.reopen();
   std::map<SubtitleKey, std::string> listed;

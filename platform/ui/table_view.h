@@ -126,6 +126,12 @@ public:
   std::int64_t numberOfRowsInSection(std::int64_t section) const;
   /// The cell of an on-screen row; null for a row off screen or out of range.
   TableViewCell* cellForRow(IndexPath indexPath) const;
+  /// The cell of an on-screen row as `Cell`; null off screen or for a cell of another class.
+  template <class Cell>
+  Cell* visibleCell(IndexPath indexPath) const {
+    static_assert(std::is_base_of_v<TableViewCell, Cell>, "rows show table cells only");
+    return dynamic_cast<Cell*>(cellForRow(indexPath));
+  }
   std::vector<TableViewCell*> visibleCells() const;
   std::vector<IndexPath> indexPathsForVisibleRows() const;
   std::optional<IndexPath> indexPathForCell(const TableViewCell* cell) const;

@@ -24,6 +24,7 @@
 #include "platform/foundation/log.h"
 #include "platform/foundation/text.h"
 #include "platform/graphics/font.h"
+#include "platform/ui/animator.h"
 #include "platform/ui/bar_button_item.h"
 #include "platform/ui/font_library.h"
 #include "platform/ui/keyboard_notifications.h"
@@ -111,6 +112,56 @@ constexpr std::array<GuideRow, 8> kGuideRows{{
     {"ADVANCED", "Press here if you would like to see ADVANCED settings.", "⚙️", kGuideGrey,
      GuideAction::advanced},
 }};
+
+// What a guide row shows; the "CREATE" row of the kind created last is written as it stands now.
+struct GuideRowShown {
+  std::string title;
+  std::string subtitle;
+  std::string bubble;
+  Color color;
+};
+
+GuideRowShown guideRowShown(std::size_t index) {
+  const GuideRow& row = kGuideRows[index];
+  if (row.action != GuideAction::createLast) return {row.title, row.subtitle, row.bubble, row.color};
+  const std::optional<CreationChoice> last = lastCreationKind();
+  const std::string name =
+      last ? platform::foundation::uppercased(last->variant.value_or(last->kind.proper())) : "NONE";
+  return {"CREATE " + name, "Press here if you would like to use the CREATE " + name + " module.",
+          last ? last->kind.icon() : "⭐️", row.color};
+}
+
+// The guide's bubbles hold one symbol, drawn at the size of the row's title to be read at once.
+platform::graphics::Font guideSymbolFont() {
+  return platform::ui::FontLibrary::font("Montserrat-Bold", kGuideSymbolSize);
+}
+
+bool guideLabelHasFont(const platform::ui::Label& label, const platform::graphics::Font& font) {
+  return label.font().qFont() == font.qFont() && label.font().pointSize() == font.pointSize();
+}
+
+// Whether every guide row is on screen, settled (not fading, pressed or selected), in a cell
+// showing what the row shows now: loading the guide again would fade each row into itself.
+bool guideRowsShownAsTheyStand(const platform::ui::TableView& table) {
+  if (table.numberOfSections() != 1 || table.numberOfRowsInSection(0) != std::ssize(kGuideRows) ||
+      !table.indexPathsForSelectedRows().empty() ||
+      table.indexPathsForVisibleRows().size() != kGuideRows.size())
+    return false;
+  const platform::graphics::Font symbolFont = guideSymbolFont();
+  for (std::size_t index = 0; index < kGuideRows.size(); ++index) {
+    const auto* cell = table.visibleCell<quorin::QuorinExpSearchCell>(
+        {.section = 0, .row = static_cast<std::int64_t>(index)});
+    if (cell == nullptr || cell->isHighlighted() || cell->alpha() != 1 ||
+        platform::ui::Animator::shared().isAnimating(*cell))
+      return false;
+    const GuideRowShown row = guideRowShown(index);
+    if (cell->title->text() != row.title || cell->subtitle->text() != row.subtitle ||
+        cell->bubble->title() != row.bubble || cell->bubble->backgroundColor() != row.color ||
+        !guideLabelHasFont(*cell->bubble->titleLabel(), symbolFont))
+      return false;
+  }
+  return true;
+}
 
 } // namespace
 
@@ -451,7 +502,9 @@ bool CustomCreatorTableVC::keptRowsAfterFailedRead(const ReadFailureWatch& watch
 
 void CustomCreatorTableVC::reloadListAnimated() {
   later([this] {
-    tableView->reloadSections({0}, platform::ui::TableView::RowAnimation::automatic);
+    // Guide rows faded into the same guide rows would show nothing new: they stay as they are.
+    if (displayMode() != DisplayMode::guide || !guideRowsShownAsTheyStand(*tableView))
+      tableView->reloadSections({0}, platform::ui::TableView::RowAnimation::automatic);
     loader->stopAnimating();
     view()->setUserInteractionEnabled(true);
     if (isSearching()) filterObjects(searchBar->text());
@@ -611,28 +664,14 @@ platform::ui::TableViewCell* CustomCreatorTableVC::cellForRowAt(platform::ui::Ta
 platform::ui::TableViewCell* CustomCreatorTableVC::guideCell(platform::ui::TableView& table,
                                                              platform::ui::IndexPath indexPath) {
   auto& cell = table.dequeue<quorin::QuorinExpSearchCell>(kExpTileCell, indexPath);
-  const GuideRow& row = kGuideRows[static_cast<std::size_t>(indexPath.row)];
-  std::string title = row.title;
-  std::string subtitle = row.subtitle;
-  std::string bubble = row.bubble;
-  if (row.action == GuideAction::createLast) {
-    const std::optional<CreationChoice> last = lastCreationKind();
-    const std::string name =
-        last ? platform::foundation::uppercased(last->variant.value_or(last->kind.proper())) : "NONE";
-    title = "CREATE " + name;
-    subtitle = "Press here if you would like to use the CREATE " + name + " module.";
-    bubble = last ? last->kind.icon() : "⭐️";
-  }
-  cell.title->setText(title);
-  cell.subtitle->setText(subtitle);
-  cell.bubble->setTitle(bubble);
-  // The guide's bubbles hold one symbol, drawn at the size of the row's title to be read at once.
+  const GuideRowShown row = guideRowShown(static_cast<std::size_t>(indexPath.row));
+  cell.title->setText(row.title);
+  cell.subtitle->setText(row.subtitle);
+  cell.bubble->setTitle(row.bubble);
   // A cell that showed a guide row has that font already: setting it again would measure anew.
-  const platform::graphics::Font symbolFont =
-      platform::ui::FontLibrary::font("Montserrat-Bold", kGuideSymbolSize);
+  const platform::graphics::Font symbolFont = guideSymbolFont();
   platform::ui::Label& symbol = *cell.bubble->titleLabel();
-  if (symbol.font().qFont() != symbolFont.qFont() || symbol.font().pointSize() != symbolFont.pointSize())
-    symbol.setFont(symbolFont);
+  if (!guideLabelHasFont(symbol, symbolFont)) symbol.setFont(symbolFont);
   cell.bubble->setBackgroundColor(row.color);
   return &cell;
 }

@@ -31,6 +31,7 @@
 #include "platform/foundation/text.h"
 #include "platform/services/pasteboard.h"
 #include "platform/store/fetch_request.h"
+#include "platform/ui/animator.h"
 #include "platform/ui/bundle.h"
 #include "platform/ui/font_library.h"
 #include "platform/ui/keyboard_notifications.h"
@@ -44,6 +45,7 @@
 
 #include <QKeySequence>
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
@@ -64,10 +66,18 @@ protected:
   }
 
   CustomCreatorTableVC& openList() {
+    showList();
+    settle();
+    return *list_;
+  }
+
+  /// The list shown and laid out, before its load's delay has passed.
+  CustomCreatorTableVC& showList() {
     list_ = storyboard_.instantiate(scene::creator);
     navigation_ = std::make_shared<platform::ui::NavigationController>(list_);
     window().setRootViewController(navigation_);
-    settle();
+    runUntilIdle();
+    window().layoutIfNeeded();
     return *list_;
   }
 
@@ -343,6 +353,70 @@ TEST_F(CompendiumListTest, GuideRowsShownAgainAreLaidOutAsNewCellsForTheirTexts)
       EXPECT_EQ(shown->backer->frame(), fresh.backer->frame());
     }
     EXPECT_TRUE(createShown) << create;
+  }
+}
+
+// The guide shows under the loader from the first layout; the load after the screen's delay fades
+// its rows into new ones only where the rows then differ from what shows.
+TEST_F(CompendiumListTest, TheFirstLoadFadesTheGuideRowsOnlyWhenWhatTheyShowChanged) {
+  struct Case {
+    const char* name;
+    // Done after the first layout, before the load.
+    std::function<void(CustomCreatorTableVC&)> meanwhile;
+    bool fades;
+  };
+  const Case cases[] = {
+      {"nothing changed", [](CustomCreatorTableVC&) {}, false},
+      {"a kind created meanwhile", [](CustomCreatorTableVC&) { rememberCreation(creationChoices().front()); },
+       true},
+      {"a row selected",
+       [](CustomCreatorTableVC& list) {
+         list.tableView->selectRow(platform::ui::IndexPath{.section = 0, .row = 2}, false,
+                                   platform::ui::TableView::ScrollPosition::none);
+       },
+       true},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    saveStringSetting("", SettingsKey(SettingsKey::CCDLastCreationType).key());
+    auto& table = *showList().tableView;
+    ASSERT_TRUE(list_->allObjects.empty()) << "loaded before its delay";
+    const std::vector<platform::ui::TableViewCell*> first = table.visibleCells();
+    ASSERT_EQ(first.size(), 8U);
+    test.meanwhile(*list_);
+
+    settle(CustomCreatorTableVC::kLoadDelay + platform::ui::TableView::rowAnimationSeconds / 2);
+    ASSERT_FALSE(list_->allObjects.empty());
+    const std::vector<platform::ui::TableViewCell*> shown = table.visibleCells();
+    ASSERT_EQ(shown.size(), 8U);
+    for (std::size_t row = 0; row < shown.size(); ++row) {
+      SCOPED_TRACE(row);
+      if (test.fades) {
+        EXPECT_EQ(std::ranges::find(first, shown[row]), first.end()) << "a row kept the cell it faded out of";
+        EXPECT_GT(shown[row]->presentedAlpha(), 0);
+        EXPECT_LT(shown[row]->presentedAlpha(), 1);
+        EXPECT_EQ(first[row]->superview(), &table);
+        EXPECT_LT(first[row]->presentedAlpha(), 1) << "the old row is not fading out";
+      } else {
+        EXPECT_EQ(shown[row], first[row]);
+        EXPECT_EQ(shown[row]->presentedAlpha(), 1);
+        EXPECT_FALSE(platform::ui::Animator::shared().isAnimating(*shown[row]));
+      }
+    }
+
+    settle();
+    const std::optional<CreationChoice> last = lastCreationKind();
+    const std::string create =
+        "CREATE " +
+        (last ? platform::foundation::uppercased(last->variant.value_or(last->kind.proper())) : "NONE");
+    EXPECT_EQ(rowTitles(), (std::vector<std::string>{"SEARCH", "FILTER", "ADVANCED FILTERS", "IMPORT",
+                                                     "EXPORT", "CREATE", create, "ADVANCED"}));
+    EXPECT_TRUE(table.indexPathsForSelectedRows().empty());
+    for (platform::ui::TableViewCell* cell : table.visibleCells()) {
+      EXPECT_EQ(cell->presentedAlpha(), 1);
+      EXPECT_EQ(cell->frame(), table.rectForRow(*table.indexPathForCell(cell)));
+    }
+    EXPECT_TRUE(table.isConsistent());
   }
 }
 

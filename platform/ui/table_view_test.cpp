@@ -1073,6 +1073,22 @@ TEST_F(TableViewTest, DequeueGivesTheRegisteredCellClass) {
   delete &cell;
 }
 
+TEST_F(TableViewTest, AVisibleCellIsGivenAsItsClassOnlyWhileItsRowIsOnScreen) {
+  class OtherCell : public TableViewCell {};
+  load({numbered(40)});
+  TextCell* first = table->visibleCell<TextCell>({0, 0});
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first, table->cellForRow({0, 0}));
+  EXPECT_EQ(first->text, "row 0");
+  EXPECT_EQ(table->visibleCell<OtherCell>({0, 0}), nullptr);
+  EXPECT_EQ(table->visibleCell<TextCell>({0, 30}), nullptr);
+  EXPECT_EQ(table->visibleCell<TextCell>({1, 0}), nullptr);
+  table->setContentOffset({0, 30 * 44});
+  EXPECT_EQ(table->visibleCell<TextCell>({0, 0}), nullptr);
+  ASSERT_NE(table->visibleCell<TextCell>({0, 30}), nullptr);
+  EXPECT_EQ(table->visibleCell<TextCell>({0, 30})->text, "row 30");
+}
+
 // A cell of another class would be written through the wrong type: every build stops there.
 TEST_F(TableViewTest, DequeueOfAnotherCellClassIsABug) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");

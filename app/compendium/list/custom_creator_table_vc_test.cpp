@@ -71,6 +71,13 @@ protected:
     return *list_;
   }
 
+  /// The title of the guide's row that creates the kind created last.
+  static std::string createLastTitle() {
+    const std::optional<CreationChoice> last = lastCreationKind();
+    return "CREATE " +
+           (last ? platform::foundation::uppercased(last->variant.value_or(last->kind.proper())) : "NONE");
+  }
+
   /// The list shown and laid out, before its load's delay has passed.
   CustomCreatorTableVC& showList() {
     list_ = storyboard_.instantiate(scene::creator);
@@ -323,10 +330,7 @@ TEST_F(CompendiumListTest, GuideRowsShownAgainAreLaidOutAsNewCellsForTheirTexts)
     if (step.remembered) rememberCreation(creationChoices()[*step.remembered]);
     pickKind("All");
     ASSERT_EQ(list.displayMode(), Mode::guide);
-    const std::optional<CreationChoice> last = lastCreationKind();
-    const std::string create =
-        "CREATE " +
-        (last ? platform::foundation::uppercased(last->variant.value_or(last->kind.proper())) : "NONE");
+    const std::string create = createLastTitle();
     auto& table = *list.tableView;
     bool createShown = false;
     for (const platform::ui::IndexPath& row : table.indexPathsForVisibleRows()) {
@@ -405,10 +409,7 @@ TEST_F(CompendiumListTest, TheFirstLoadFadesTheGuideRowsOnlyWhenWhatTheyShowChan
     }
 
     settle();
-    const std::optional<CreationChoice> last = lastCreationKind();
-    const std::string create =
-        "CREATE " +
-        (last ? platform::foundation::uppercased(last->variant.value_or(last->kind.proper())) : "NONE");
+    const std::string create = createLastTitle();
     EXPECT_EQ(rowTitles(), (std::vector<std::string>{"SEARCH", "FILTER", "ADVANCED FILTERS", "IMPORT",
                                                      "EXPORT", "CREATE", create, "ADVANCED"}));
     EXPECT_TRUE(table.indexPathsForSelectedRows().empty());

@@ -150,6 +150,11 @@ public:
 /// Same name (lower-cased, trimmed) and same kind; built-in or home-made does not count.
 bool operator==(const UVLObject& lhs, const UVLObject& rhs);
 
+/// Makes the subtitles of `objects` that have none yet, in order, each as `subtitle()` makes it
+/// alone, but reading the rows that many of them read whole (built-in classes', built-in spells')
+/// once for all of them.
+void makeSubtitles(const UVLObjectList& objects);
+
 } // namespace velmora
 
 template <>

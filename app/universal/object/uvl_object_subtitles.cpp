@@ -19,8 +19,10 @@
 #include "framework/support/text_helpers.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/text.h"
+#include "platform/store/fetch_request.h"
 
 #include <array>
+#include <unordered_map>
 
 namespace velmora {
 
@@ -71,10 +73,10 @@ std::optional<std::string> armorSubtitle(const UVLObject& object) {
   return std::nullopt;
 }
 
-std::optional<std::string> spellSubtitle(const UVLObject& object) {
-  if (!object.spell) return std::nullopt;
+// The casters' short names in capitals; none without casters.
+std::optional<std::string> castersText(const std::vector<std::shared_ptr<UVLClass>>& classes) {
   std::vector<std::string> casters;
-  for (const auto& caster : object.spell->casterClasses()) {
+  for (const auto& caster : classes) {
     std::string label;
     if (caster->isCustom) {
       const CustomPClass* stored = liveEntity(caster->customClass);
@@ -87,6 +89,11 @@ std::optional<std::string> spellSubtitle(const UVLObject& object) {
   const std::string text = quorin::joinedText(casters, ", ");
   if (text.empty()) return std::nullopt;
   return text;
+}
+
+std::optional<std::string> spellSubtitle(const UVLObject& object) {
+  if (!object.spell) return std::nullopt;
+  return castersText(object.spell->casterClasses());
 }
 
 std::optional<std::string> featureSubtitle(const UVLObject& object) {
@@ -178,6 +185,59 @@ constexpr std::array<SubtitleOf, 23> kSubtitles{
     noSubtitle,    pdfLocationSubtitle, noSubtitle,
 };
 
+// Rows that the subtitles of many objects of a list read whole, read once for the list: every
+// home-made subclass (each built-in class counts those naming it) and the references of home-made
+// classes' spell lists (each built-in spell names the classes listing it). None when the list has
+// fewer than two such readers, or when the read fails.
+struct SharedSubtitleRows {
+  std::optional<std::vector<CustomPSubclass*>> homeMadeSubclasses;
+  std::optional<std::unordered_map<std::string, std::vector<QuorinObject*>>> spellReferences;
+};
+
+bool readsEveryHomeMadeSubclass(const UVLObject& object) {
+  return object.type == UVLType::classObject && object.uvlClass && !object.uvlClass->isCustom &&
+         object.uvlClass->classSTD;
+}
+
+bool readsEverySpellReference(const UVLObject& object) {
+  return object.type == UVLType::spell && object.spell && !object.spell->isCustom && object.spell->spell;
+}
+
+SharedSubtitleRows sharedSubtitleRowsOf(const UVLObjectList& objects) {
+  std::size_t classes = 0;
+  std::size_t spells = 0;
+  for (const UVLObjectPtr& object : objects) {
+    if (object == nullptr || object->cacheSubtitle) continue;
+    classes += readsEveryHomeMadeSubclass(*object) ? 1 : 0;
+    spells += readsEverySpellReference(*object) ? 1 : 0;
+  }
+  SharedSubtitleRows rows;
+  auto& context = CoreDataStack::persistentContainer().viewContext();
+  if (classes > 1) {
+    // As `getCustomSubclasses` reads them for each class alone.
+    platform::store::FetchRequest request{std::string(CustomPSubclass::entityName())};
+    request.sortDescriptors = {{CustomPSubclass::Key::name, false}};
+    if (auto subclasses = context.fetch<CustomPSubclass>(request))
+      rows.homeMadeSubclasses = std::move(*subclasses);
+  }
+  if (spells > 1)
+    if (auto references = builtInSpellReferences()) rows.spellReferences = std::move(*references);
+  return rows;
+}
+
+// The subtitle from the shared rows; none when its rows were not read.
+std::optional<std::string> sharedRowsSubtitle(const UVLObject& object, const SharedSubtitleRows& rows) {
+  if (rows.homeMadeSubclasses && readsEveryHomeMadeSubclass(object))
+    return countText(builtInSubclassCount(*object.uvlClass->classSTD, *rows.homeMadeSubclasses), "subclass",
+                     "subclasses");
+  if (!rows.spellReferences || !readsEverySpellReference(object)) return std::nullopt;
+  const quorin::DnDSpells spell = *object.spell->spell;
+  const auto found = rows.spellReferences->find(spell.recordName());
+  auto custom = found == rows.spellReferences->end() ? std::vector<std::shared_ptr<UVLClass>>{}
+                                                     : customCastersAmong(found->second);
+  return castersText(builtInCasterClasses(spell, std::move(custom))).value_or(object.type.proper());
+}
+
 // The stored entity behind a home-made object, whatever its class.
 template <class Entity>
 platform::store::ManagedObject* entityOf(Entity* entity) {
@@ -243,6 +303,19 @@ std::string UVLObject::subtitle() {
   if (!cacheSubtitle)
     cacheSubtitle = kSubtitles[static_cast<std::size_t>(type.value())](*this).value_or(type.proper());
   return *cacheSubtitle;
+}
+
+void makeSubtitles(const UVLObjectList& objects) {
+  // In list order, so that what the reads log comes as when each object is read alone; an object
+  // whose shared rows could not be read reads its own, and logs, as alone.
+  const SharedSubtitleRows rows = sharedSubtitleRowsOf(objects);
+  for (const UVLObjectPtr& object : objects) {
+    if (object == nullptr || object->cacheSubtitle) continue;
+    if (std::optional<std::string> text = sharedRowsSubtitle(*object, rows))
+      object->cacheSubtitle = std::move(text);
+    else
+      (void)object->subtitle();
+  }
 }
 
 platform::store::ManagedObject* UVLObject::storedEntity() const {

@@ -115,7 +115,7 @@ public:
   /// The short second line of pickers and lists (a class's subclass count, a spell's casters, …),
   /// the kind's display name when there is nothing to say. Computed on the first call and kept,
   /// even when the content changes.
-  std::string subtitle();
+  const std::string& subtitle();
   /// Deletes the stored entity behind a home-made object and saves; a built-in object or a missing
   /// entity is only reported on the console. Deleting a feature empties the feature cache first.
   void delete_();

@@ -4,6 +4,7 @@
 #include "app/universal/object/uvl_object.h"
 
 #include "app/store/core_data_stack.h"
+#include "app/store/fetches/stored_content_fetches.h"
 #include "app/store/live_entity.h"
 #include "app/store/velmora_model.h"
 #include "app/universal/backgrounds/uvl_background.h"
@@ -19,7 +20,6 @@
 #include "framework/support/text_helpers.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/text.h"
-#include "platform/store/fetch_request.h"
 
 #include <array>
 #include <unordered_map>
@@ -192,6 +192,8 @@ constexpr std::array<SubtitleOf, 23> kSubtitles{
 struct SharedSubtitleRows {
   std::optional<std::vector<CustomPSubclass*>> homeMadeSubclasses;
   std::optional<std::unordered_map<std::string, std::vector<QuorinObject*>>> spellReferences;
+  std::optional<std::vector<CustomPSubrace*>> homeMadeSubraces;
+  std::optional<std::unordered_map<const CustomPRace*, std::vector<QuorinObject*>>> subraceReferences;
 };
 
 bool readsEveryHomeMadeSubclass(const UVLObject& object) {
@@ -203,30 +205,61 @@ bool readsEverySpellReference(const UVLObject& object) {
   return object.type == UVLType::spell && object.spell && !object.spell->isCustom && object.spell->spell;
 }
 
+bool readsEveryHomeMadeSubrace(const UVLObject& object) {
+  return object.type == UVLType::race && object.race && !object.race->isCustom && object.race->race;
+}
+
+const CustomPRace* homeMadeRaceOf(const UVLObject& object) {
+  const bool homeMade = object.type == UVLType::race && object.race && object.race->isCustom;
+  return homeMade ? liveEntity(object.race->customRace) : nullptr;
+}
+
+template <class Rows>
+void keepRead(std::optional<Rows>& kept, platform::foundation::Expected<Rows> read) {
+  if (read) kept = std::move(*read);
+}
+
 SharedSubtitleRows sharedSubtitleRowsOf(const UVLObjectList& objects) {
   std::size_t classes = 0;
   std::size_t spells = 0;
+  std::size_t builtInRaces = 0;
+  std::size_t homeMadeRaces = 0;
   for (const UVLObjectPtr& object : objects) {
     if (object == nullptr || object->cacheSubtitle) continue;
     classes += readsEveryHomeMadeSubclass(*object) ? 1 : 0;
     spells += readsEverySpellReference(*object) ? 1 : 0;
+    builtInRaces += readsEveryHomeMadeSubrace(*object) ? 1 : 0;
+    homeMadeRaces += homeMadeRaceOf(*object) != nullptr ? 1 : 0;
   }
   SharedSubtitleRows rows;
-  auto& context = CoreDataStack::persistentContainer().viewContext();
-  if (classes > 1) {
-    // As `getCustomSubclasses` reads them for each class alone.
-    platform::store::FetchRequest request{std::string(CustomPSubclass::entityName())};
-    request.sortDescriptors = {{CustomPSubclass::Key::name, false}};
-    if (auto subclasses = context.fetch<CustomPSubclass>(request))
-      rows.homeMadeSubclasses = std::move(*subclasses);
-  }
-  if (spells > 1)
-    if (auto references = builtInSpellReferences()) rows.spellReferences = std::move(*references);
+  if (classes > 1) keepRead(rows.homeMadeSubclasses, tryGetCustomSubclasses());
+  if (spells > 1) keepRead(rows.spellReferences, builtInSpellReferences());
+  if (builtInRaces > 1) keepRead(rows.homeMadeSubraces, tryGetCustomSubraces());
+  if (homeMadeRaces > 1)
+    if (auto references = tryGetStdSubraceReferences()) {
+      auto& byRace = rows.subraceReferences.emplace();
+      for (QuorinObject* reference : *references)
+        if (const CustomPRace* race = reference->cRace()) byRace[race].push_back(reference);
+    }
   return rows;
+}
+
+// A race's subtitle from the shared rows; none when its rows were not read.
+std::optional<std::string> sharedRowsRaceSubtitle(const UVLObject& object, const SharedSubtitleRows& rows) {
+  if (rows.homeMadeSubraces && readsEveryHomeMadeSubrace(object))
+    return countText(builtInSubraceCount(*object.race->race, *rows.homeMadeSubraces), "subrace", "subraces");
+  const CustomPRace* stored = homeMadeRaceOf(object);
+  if (!rows.subraceReferences || stored == nullptr) return std::nullopt;
+  const auto found = rows.subraceReferences->find(stored);
+  const std::size_t count = found == rows.subraceReferences->end()
+                                ? homeMadeSubraceCount(*stored, {})
+                                : homeMadeSubraceCount(*stored, found->second);
+  return countText(count, "subrace", "subraces");
 }
 
 // The subtitle from the shared rows; none when its rows were not read.
 std::optional<std::string> sharedRowsSubtitle(const UVLObject& object, const SharedSubtitleRows& rows) {
+  if (object.type == UVLType::race) return sharedRowsRaceSubtitle(object, rows);
   if (rows.homeMadeSubclasses && readsEveryHomeMadeSubclass(object))
     return countText(builtInSubclassCount(*object.uvlClass->classSTD, *rows.homeMadeSubclasses), "subclass",
                      "subclasses");
@@ -299,7 +332,7 @@ platform::store::ManagedObject* storedEntityOf(const UVLObject& object) {
 
 } // namespace
 
-std::string UVLObject::subtitle() {
+const std::string& UVLObject::subtitle() {
   if (!cacheSubtitle)
     cacheSubtitle = kSubtitles[static_cast<std::size_t>(type.value())](*this).value_or(type.proper());
   return *cacheSubtitle;

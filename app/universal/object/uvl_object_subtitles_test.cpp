@@ -13,6 +13,7 @@
 #include "app/universal/object/object_deletion.h"
 #include "app/universal/races/uvl_race.h"
 #include "app/universal/races/uvl_subrace.h"
+#include "framework/data/races/dnd_subraces.h"
 #include "platform/foundation/log.h"
 
 #include <gtest/gtest.h>
@@ -217,7 +218,8 @@ TEST(UVLObjectSubtitleTest, TheListsTextsAreThoseOfEachObjectReadAlone) {
 }
 
 // Home-made classes that list built-in spells (one twice, one spell by two classes, a reference to
-// a spell without a class) and subclasses under built-in classes, one of them naming no class.
+// a spell without a class), subclasses under built-in classes (one naming no class), a home-made
+// race with references to a built-in subrace and to none, a home-made subrace of a built-in race.
 void fillSharedRowsFixture(platform::store::ObjectContext& context) {
   const auto listing = [&](CustomPClass* caster, quorin::DnDSpells spell) {
     auto* reference = context.insert<QuorinObject>();
@@ -237,6 +239,17 @@ void fillSharedRowsFixture(platform::store::ObjectContext& context) {
   listing(alchemist, quorin::DnDSpells::fireball);
   listing(alchemist, quorin::DnDSpells::bless);
   listing(nullptr, quorin::DnDSpells::bless);
+  auto* windFolk = context.insert<CustomPRace>();
+  EXPECT_TRUE(windFolk->setName(std::string("Wind folk")).ok());
+  for (const char* subrace : {"Lightfoot", "Nothing like it"}) {
+    auto* reference = context.insert<QuorinObject>();
+    EXPECT_TRUE(reference->setName(std::string(subrace)).ok());
+    EXPECT_TRUE(reference->setType(std::string("subrace")).ok());
+    EXPECT_TRUE(windFolk->addToStdSubraces(reference).ok());
+  }
+  auto* skyElf = context.insert<CustomPSubrace>();
+  EXPECT_TRUE(skyElf->setName(std::string("Sky elf")).ok());
+  EXPECT_TRUE(skyElf->setRaceName(std::string("elf")).ok());
   for (const auto& [name, className] :
        {std::pair{"Path of rust", "fighter"}, std::pair{"Lost path", "nobody"}}) {
     auto* subclass = context.insert<CustomPSubclass>();
@@ -295,18 +308,18 @@ TEST(UVLObjectSubtitleTest, SubtitlesMadeTogetherAreThoseMadeAlone) {
   }
 }
 
-// The texts the shared rows give: home-made casters after the built-in ones, each stored class once;
-// home-made subclasses counted under the class they name.
-TEST(UVLObjectSubtitleTest, BuiltInClassesAndSpellsCountTheirHomeMadeRows) {
+// The texts the shared rows give: casters by name, each stored class once; home-made subclasses and
+// subraces counted under the class or race they name; references to no subrace not counted.
+TEST(UVLObjectSubtitleTest, BuiltInContentCountsItsHomeMadeRows) {
   ScopedStore store;
   fillSharedRowsFixture(store.context());
   ASSERT_TRUE(CoreDataStack::saveContext());
   store.reopen();
   const UVLObjectList objects = allObjects();
   makeSubtitles(objects);
-  const auto subtitleOf = [&](const std::string& kind, const std::string& name) {
+  const auto subtitleOf = [&](const std::string& kind, const std::string& name, bool homeMade = false) {
     for (const UVLObjectPtr& object : objects)
-      if (object->type.rawValue() == kind && object->name() == name && !object->isCustom())
+      if (object->type.rawValue() == kind && object->name() == name && object->isCustom() == homeMade)
         return object->cacheSubtitle.value_or("none made");
     return std::string("not listed");
   };
@@ -316,6 +329,10 @@ TEST(UVLObjectSubtitleTest, BuiltInClassesAndSpellsCountTheirHomeMadeRows) {
             fighterSubclasses + " subclasses");
   EXPECT_EQ(subtitleOf(UVLType(UVLType::spell).rawValue(), "Fireball"), "ALCHEMIST, SORC, WITCH, WIZ");
   EXPECT_EQ(subtitleOf(UVLType(UVLType::spell).rawValue(), "Bless"), "ALCHEMIST, CLER, PAL");
+  EXPECT_EQ(subtitleOf(UVLType(UVLType::race).rawValue(), "Wind folk", true), "1 subrace");
+  const std::size_t elfSubraces =
+      quorin::DnDSubraces::actions().getSubracesFor(quorin::DnDRaces(quorin::DnDRaces::elf)).size() + 1;
+  EXPECT_EQ(subtitleOf(UVLType(UVLType::race).rawValue(), "Elf"), std::to_string(elfSubraces) + " subraces");
 }
 
 TEST(UVLObjectDeleteTest, BuiltInObjectsAreRefusedAndMissingEntitiesReported) {

@@ -186,9 +186,11 @@ constexpr std::array<SubtitleOf, 23> kSubtitles{
 };
 
 // Rows that the subtitles of many objects of a list read whole, read once for the list: every
-// home-made subclass (each built-in class counts those naming it) and the references of home-made
-// classes' spell lists (each built-in spell names the classes listing it). None when the list has
-// fewer than two such readers, or when the read fails.
+// home-made subclass (each built-in class counts those naming it), the references of home-made
+// classes' spell lists (each built-in spell names the classes listing it), every home-made subrace
+// (each built-in race counts those naming it) and the references of home-made races to built-in
+// subraces (each race counts its own). None when fewer than two objects read them, or when the read
+// fails.
 struct SharedSubtitleRows {
   std::optional<std::vector<CustomPSubclass*>> homeMadeSubclasses;
   std::optional<std::unordered_map<std::string, std::vector<QuorinObject*>>> spellReferences;

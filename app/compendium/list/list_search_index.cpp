@@ -118,10 +118,19 @@ void ListSearchIndex::prepare(const UVLObjectList& pool) {
     keptTexts_.reserve(pool.size() * kTextBytesPerObject);
     kept_.reserve(pool.size());
   }
+  std::vector<std::uint32_t> lacking;
+  UVLObjectList lackingObjects;
   for (const UVLObjectPtr& object : pool) {
     if (object == nullptr) continue;
     const std::uint32_t index = entryOf(object, fromKept);
     if (entries_[index].hasSubtitle) continue;
+    lacking.push_back(index);
+    lackingObjects.push_back(object);
+  }
+  // The rows several subtitles read are read once for all of them.
+  makeSubtitles(lackingObjects);
+  for (const std::uint32_t index : lacking) {
+    if (entries_[index].hasSubtitle) continue; // an object met twice
     makeSubtitle(entries_[index]);
     keepTexts(index);
   }

@@ -4,6 +4,7 @@
 #include "app/services/filters/filter_option_lists.h"
 #include "app/services/filters/vl_filter_manager.h"
 #include "app/store/core_data_stack.h"
+#include "app/store/fetches/stored_content_fetches.h"
 #include "app/store/live_entity.h"
 #include "app/universal/classes/uvl_class.h"
 #include "app/universal/object/uvl_object.h"
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <array>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 namespace velmora {
@@ -238,7 +240,28 @@ std::optional<SelectedSpellcasters> VLFilterSpells::selectedSpellcasters() const
   return selected;
 }
 
-std::optional<SpellFilterSelection> VLFilterSpells::selection() const {
+bool VLFilterSpells::namesAClass() const {
+  const auto records = saved->spellcasters();
+  if (records.empty()) return false;
+  std::unordered_set<std::string> named;
+  for (const VLCDFilterSpellcasters* record : records)
+    named.insert(classKey(record->name().value_or("")));
+  // The same read of the home-made classes as `selectedSpellcasters`, so a failure logs alike; the
+  // classes are only named, not made and sorted.
+  const std::vector<CustomPClass*> homeMade = getCustomClasses();
+  const auto namesOne = [&named](const UVLClass& uvlClass) {
+    return named.contains(classKey(uvlClass.name()));
+  };
+  return std::ranges::any_of(quorin::DnDClasses::constants::ogl(),
+                             [&](quorin::DnDClasses builtIn) {
+                               return namesOne(UVLClass{false, builtIn, nullptr, {}});
+                             }) ||
+         std::ranges::any_of(homeMade, [&](CustomPClass* entity) {
+           return namesOne(UVLClass{true, std::nullopt, entity, {}});
+         });
+}
+
+std::optional<SpellFilterSelection> VLFilterSpells::flagSelection() const {
   if (saved == nullptr) return std::nullopt;
   SpellFilterSelection selection;
   if (auto alphabet = selectedAlphabet()) {
@@ -250,10 +273,15 @@ std::optional<SpellFilterSelection> VLFilterSpells::selection() const {
     selection.levels = levels->levels;
   }
   selection.schools = selectedSchools()->schools;
-  selection.spellcasters = selectedSpellcasters()->classes;
   selection.damage = selectedDamageTypes()->kinds;
   selection.ritual = saved->ritual();
   selection.sources = selectedSources()->types;
+  return selection;
+}
+
+std::optional<SpellFilterSelection> VLFilterSpells::selection() const {
+  auto selection = flagSelection();
+  if (selection) selection->spellcasters = selectedSpellcasters()->classes;
   return selection;
 }
 
@@ -275,11 +303,12 @@ std::optional<SpellFilterTexts> VLFilterSpells::simplifiedFilters() const {
 }
 
 bool VLFilterSpells::isActive() const {
-  const auto values = selection();
+  const auto values = flagSelection();
   if (!values) return false;
+  const bool namesClasses = namesAClass();
   return isPartlyChosen(values->letters.size(), 36) || isPartlyChosen(values->sources.size(), 4) ||
          isPartlyChosen(values->levels.size(), 10) || isPartlyChosen(values->schools.size(), 8) ||
-         isPartlyChosen(values->damage.size(), 19) || values->ritual || !values->spellcasters.empty();
+         isPartlyChosen(values->damage.size(), 19) || values->ritual || namesClasses;
 }
 
 void VLFilterSpells::saveSpellFilter(const SpellFilterChoices& choices) {

@@ -132,6 +132,12 @@ public:
   /// `spells` that pass, stable-sorted by level then name in the selection's directions.
   static std::vector<UVLSpell> filtered(const std::vector<UVLSpell>& spells,
                                         const SpellFilterSelection& selection);
+
+private:
+  /// `selection()` but for the classes.
+  std::optional<SpellFilterSelection> flagSelection() const;
+  /// Whether `selectedSpellcasters()` finds a class, without making the classes.
+  bool namesAClass() const;
 };
 
 } // namespace velmora

@@ -5,6 +5,7 @@
 #include "app/store/core_data_stack.h"
 #include "app/store/testing/names_of.h"
 #include "app/store/testing/scoped_store.h"
+#include "app/store/testing/write_lock.h"
 #include "app/store/velmora_model.h"
 #include "app/universal/classes/uvl_class.h"
 #include "app/universal/object/uvl_object.h"
@@ -148,6 +149,48 @@ TEST(VLFilterSpellsTest, AFreshFilterChoosesEveryCasterAndIsActive) {
   EXPECT_TRUE(filter.isActive());
   filter.saveSpellFilter(noSpellChosen());
   EXPECT_FALSE(filter.isActive());
+}
+
+// Only the class block narrows: the filter is active exactly when a stored name names a class,
+// built-in or home-made, as the selection reads it; a failed read logs as the selection's does.
+TEST(VLFilterSpellsTest, StoredClassNamesMakeTheFilterActiveOnlyWhenTheyNameAClass) {
+  const struct {
+    std::vector<std::string> names;
+    bool active;
+  } cases[] = {
+      {{}, false},
+      {{"Gone Class"}, false},
+      {{" wizard "}, true},
+      {{"Hex Smith"}, true},
+      {{"Gone Class", "hex smith"}, true},
+  };
+  for (const auto& [names, active] : cases) {
+    SCOPED_TRACE(names.empty() ? "no names" : names.front());
+    ScopedStore store(testing::failingFast());
+    EXPECT_TRUE(store.context().insert<CustomPClass>()->setName(std::string("Hex Smith")).ok());
+    VLFilterSpells filter = boundSpellFilter();
+    filter.saveSpellFilter(noSpellChosen());
+    for (const std::string& name : names) {
+      auto* record = store.context().insert<VLCDFilterSpellcasters>();
+      ASSERT_TRUE(record->setName(name).ok());
+      ASSERT_TRUE(record->setManager(filter.saved).ok());
+    }
+    ASSERT_TRUE(CoreDataStack::saveContext());
+    EXPECT_EQ(filter.isActive(), active);
+    EXPECT_EQ(filter.isActive(), !filter.selectedSpellcasters()->names.empty());
+
+    // A change not yet written makes the read of the classes write first, which the lock refuses.
+    EXPECT_TRUE(store.context().insert<CustomPClass>()->setName(std::string("Pending")).ok());
+    testing::WriteLock lock(store.path());
+    ASSERT_TRUE(lock.isHeld());
+    platform::foundation::LogCapture selectionLog;
+    (void)filter.selection();
+    const std::vector<std::string> selectionLines = selectionLog.lines();
+    platform::foundation::LogCapture activeLog;
+    (void)filter.isActive();
+    EXPECT_EQ(activeLog.lines(), selectionLines);
+    EXPECT_EQ(selectionLines.empty(), names.empty());
+  }
 }
 
 struct SpellRow {

@@ -20,15 +20,23 @@ namespace velmora {
 
 enum class NameOrder { ascending, descending };
 
+/// The same fetch for a caller that answers a failure itself: the store's error, nothing logged.
 template <class Entity>
-std::vector<Entity*> fetchSortedByName(std::optional<platform::store::Predicate> predicate, NameOrder order,
-                                       std::string_view failureLine,
-                                       std::vector<platform::store::PropertyKey> prefetched = {}) {
+platform::foundation::Expected<std::vector<Entity*>>
+tryFetchSortedByName(std::optional<platform::store::Predicate> predicate, NameOrder order,
+                     std::vector<platform::store::PropertyKey> prefetched = {}) {
   platform::store::FetchRequest request{std::string(Entity::entityName())};
   request.predicate = std::move(predicate);
   request.sortDescriptors = {{Entity::Key::name, order == NameOrder::ascending}};
   request.prefetchedRelationships = std::move(prefetched);
-  auto objects = CoreDataStack::persistentContainer().viewContext().template fetch<Entity>(request);
+  return CoreDataStack::persistentContainer().viewContext().template fetch<Entity>(request);
+}
+
+template <class Entity>
+std::vector<Entity*> fetchSortedByName(std::optional<platform::store::Predicate> predicate, NameOrder order,
+                                       std::string_view failureLine,
+                                       std::vector<platform::store::PropertyKey> prefetched = {}) {
+  auto objects = tryFetchSortedByName<Entity>(std::move(predicate), order, std::move(prefetched));
   if (!objects) {
     logFetchFailure(failureLine, objects.error());
     return {};

@@ -56,6 +56,10 @@ std::vector<CustomPSubclass*> getCustomSubclasses() {
                                             "error in getCustomSubclasses()");
 }
 
+platform::foundation::Expected<std::vector<CustomPSubclass*>> tryGetCustomSubclasses() {
+  return tryFetchSortedByName<CustomPSubclass>(std::nullopt, NameOrder::descending);
+}
+
 std::vector<CustomPClass*> getCustomClasses() {
   // What a class's subtitle and subclass list read of each.
   return fetchSortedByName<CustomPClass>(
@@ -93,6 +97,10 @@ std::vector<CustomPSubrace*> getCustomSubraces() {
                                            "error in getCustomSubraces()");
 }
 
+platform::foundation::Expected<std::vector<CustomPSubrace*>> tryGetCustomSubraces() {
+  return tryFetchSortedByName<CustomPSubrace>(std::nullopt, NameOrder::descending);
+}
+
 std::vector<CustomPLanguage*> getCustomLanguages() {
   return fetchSortedByName<CustomPLanguage>(std::nullopt, NameOrder::ascending,
                                             "error in getCustomLanguages()");
@@ -103,6 +111,12 @@ std::vector<QuorinObject*> getStdSubracesFrom(const CustomPRace& race) {
                    Predicate::compare(QuorinObject::Key::type, Predicate::Comparison::equal, subraceType);
   return fetchSortedByName<QuorinObject>(std::move(predicate), NameOrder::ascending,
                                          "error getStdSubracesFrom");
+}
+
+platform::foundation::Expected<std::vector<QuorinObject*>> tryGetStdSubraceReferences() {
+  return tryFetchSortedByName<QuorinObject>(
+      Predicate::compare(QuorinObject::Key::type, Predicate::Comparison::equal, subraceType),
+      NameOrder::ascending);
 }
 
 std::vector<CustomPMonster*> getCustomMonsters() {

@@ -7,6 +7,7 @@
 // (for the subrace references "error getStdSubracesFrom") and gives an empty list.
 
 #include "app/store/velmora_model.h"
+#include "platform/foundation/expected.h"
 
 #include <filesystem>
 #include <functional>
@@ -35,6 +36,12 @@ std::vector<CustomPSubrace*> getCustomSubraces();
 std::vector<CustomPLanguage*> getCustomLanguages();
 /// The references to built-in subraces attached to `race` (not its home-made subraces).
 std::vector<QuorinObject*> getStdSubracesFrom(const CustomPRace& race);
+/// The same reads for a caller that answers a failure itself (the store's error, nothing logged),
+/// and, for the subrace references, those of every home-made race at once, in the order each race's
+/// read gives its own: one read for a whole list.
+platform::foundation::Expected<std::vector<CustomPSubclass*>> tryGetCustomSubclasses();
+platform::foundation::Expected<std::vector<CustomPSubrace*>> tryGetCustomSubraces();
+platform::foundation::Expected<std::vector<QuorinObject*>> tryGetStdSubraceReferences();
 
 /// Every home-made monster by name A to Z (unnamed first); a failed fetch logs "error getting
 /// monsters".

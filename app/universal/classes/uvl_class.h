@@ -116,6 +116,11 @@ public:
                             std::function<void(const List& classes)> completion);
 };
 
+/// `subclassCount()` of the built-in `builtInClass` when the home-made subclasses are `homeMade` (as
+/// `getCustomSubclasses` gives them): one read for every built-in class of a list.
+std::size_t builtInSubclassCount(quorin::DnDClasses builtInClass,
+                                 const std::vector<CustomPSubclass*>& homeMade);
+
 /// The built-in classes of `table`'s spell lists, in list order, then the given stored classes.
 UVLClass::List casterClassesFrom(const quorin::VLSpellTable& table,
                                  const std::vector<CustomPClass*>& storedCasters);

@@ -64,13 +64,6 @@ std::size_t subclassCountOfStoredClass(const CustomPClass& stored) {
   return count;
 }
 
-std::size_t subclassCountOfBuiltInClass(DnDClasses builtInClass) {
-  std::size_t count = builtInClass.subclasses().size();
-  for (const CustomPSubclass* stored : getCustomSubclasses())
-    if (belongsUnder(*stored, builtInClass)) ++count;
-  return count;
-}
-
 UVLSubclass::List subclassesOfBuiltInClass(DnDClasses builtInClass) {
   UVLSubclass::List subclasses;
   for (const DnDSubclasses subclass : builtInClass.subclasses())
@@ -129,7 +122,14 @@ std::size_t UVLClass::subclassCount() const {
     CustomPClass* stored = liveCustomClass();
     return stored ? subclassCountOfStoredClass(*stored) : 0;
   }
-  return classSTD ? subclassCountOfBuiltInClass(*classSTD) : 0;
+  return classSTD ? builtInSubclassCount(*classSTD, getCustomSubclasses()) : 0;
+}
+
+std::size_t builtInSubclassCount(DnDClasses builtInClass, const std::vector<CustomPSubclass*>& homeMade) {
+  std::size_t count = builtInClass.subclasses().size();
+  for (const CustomPSubclass* stored : homeMade)
+    if (belongsUnder(*stored, builtInClass)) ++count;
+  return count;
 }
 
 } // namespace velmora

@@ -129,6 +129,15 @@ std::optional<VLMonster> monsterRecordOf(const UVLMonster& wrapper) {
   return wrapper.monster->object();
 }
 
+std::string sizeTypeAlignmentText(const std::vector<DnDSizes>& sizes,
+                                  const std::vector<DnDAlignment>& alignments, const std::string& race) {
+  std::vector<std::string> sizeNames;
+  for (DnDSizes size : sizes)
+    sizeNames.push_back(foundation::capitalized(size.rawValue()));
+  return foundation::lowercased(DnDAlignment::actions{}.getReadableFrom(alignments)) + ", " +
+         foundation::lowercased(quorin::joinedText(sizeNames, "/")) + " " + foundation::lowercased(race);
+}
+
 } // namespace
 
 CustomPMonster* UVLMonster::stored() const {
@@ -307,11 +316,12 @@ std::vector<DnDAlignment> UVLMonster::alignments() const {
 }
 
 std::string UVLMonster::sizeTypeAlignment() const {
-  std::vector<std::string> sizeNames;
-  for (DnDSizes size : sizes())
-    sizeNames.push_back(foundation::capitalized(size.rawValue()));
-  return foundation::lowercased(DnDAlignment::actions{}.getReadableFrom(alignments())) + ", " +
-         foundation::lowercased(quorin::joinedText(sizeNames, "/")) + " " + foundation::lowercased(race());
+  // A built-in monster's record is made anew on each read: one serves the three parts.
+  if (anyStored() == nullptr)
+    if (const auto record = monsterRecordOf(*this))
+      return sizeTypeAlignmentText(record->sizes(), record->alignments(), record->race().proper());
+  const std::vector<DnDSizes> sizes = this->sizes();
+  return sizeTypeAlignmentText(sizes, alignments(), race());
 }
 
 std::optional<std::int64_t> UVLMonster::hitPoints() const {

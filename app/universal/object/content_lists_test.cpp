@@ -1,5 +1,6 @@
 #include "app/universal/object/content_lists.h"
 
+#include "app/store/name_order.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/velmora_model.h"
 #include "app/universal/object/uvl_object.h"
@@ -9,9 +10,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -104,6 +108,57 @@ TEST(ContentListsTest, DecomposedNamesSortAsTheirComposedForm) {
   const UVLObjectList gathered = objects;
   sortObjectsByName(objects);
   EXPECT_EQ(objects, (UVLObjectList{gathered[3], gathered[1], gathered[0], gathered[2], gathered[4]}));
+}
+
+// Lists gathered from sorted lists, one after another (runs of every length, equal names within and
+// across runs, decomposed names), and lists in no order: the order of a plain stable sort.
+TEST(ContentListsTest, GatheredRunsSortAsAStableSortWould) {
+  const std::vector<std::string> pool{"apple", "Apple", "b", "e\u0301clair", "\u00e9clair", "eclair",
+                                      "zeta",  "1st",   ""};
+  std::uint32_t seed = 7;
+  const auto next = [&seed] {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) & 0x7FFF;
+  };
+  const auto randomNames = [&](std::size_t count) {
+    std::vector<std::string> names;
+    for (std::size_t index = 0; index < count; ++index)
+      names.push_back(pool[next() % pool.size()]);
+    return names;
+  };
+  const auto sortedRuns = [&](std::size_t runs) {
+    std::vector<std::string> names;
+    for (std::size_t run = 0; run < runs; ++run) {
+      std::vector<std::string> part = randomNames(next() % 9);
+      std::ranges::stable_sort(part, {},
+                               [](const std::string& name) { return platform::foundation::nfc(name); });
+      names.insert(names.end(), part.begin(), part.end());
+    }
+    return names;
+  };
+  std::vector<std::string> descending = randomNames(40);
+  std::ranges::sort(descending, std::greater<>());
+  const std::vector<std::vector<std::string>> cases{
+      {},
+      {"one"},
+      randomNames(2),
+      sortedRuns(1),
+      sortedRuns(2),
+      sortedRuns(3),
+      sortedRuns(17),
+      randomNames(200),
+      descending,
+  };
+  for (const std::vector<std::string>& names : cases) {
+    std::vector<std::pair<std::string, std::size_t>> items;
+    for (std::size_t index = 0; index < names.size(); ++index)
+      items.emplace_back(names[index], index);
+    auto expected = items;
+    std::ranges::stable_sort(expected, {},
+                             [](const auto& item) { return platform::foundation::nfc(item.first); });
+    stableSortByName(items, [](const auto& item) { return item.first; });
+    EXPECT_EQ(items, expected) << names.size() << " names";
+  }
 }
 
 TEST(ContentListsTest, TileListsTakeOnlyTheChosenKindsGroupedByKind) {

@@ -115,7 +115,7 @@ public:
   /// The short second line of pickers and lists (a class's subclass count, a spell's casters, …),
   /// the kind's display name when there is nothing to say. Computed on the first call and kept,
   /// even when the content changes.
-  std::string subtitle();
+  const std::string& subtitle();
   /// Deletes the stored entity behind a home-made object and saves; a built-in object or a missing
   /// entity is only reported on the console. Deleting a feature empties the feature cache first.
   void delete_();
@@ -149,6 +149,11 @@ public:
 
 /// Same name (lower-cased, trimmed) and same kind; built-in or home-made does not count.
 bool operator==(const UVLObject& lhs, const UVLObject& rhs);
+
+/// Makes the subtitles of `objects` that have none yet, in order, each as `subtitle()` makes it
+/// alone, but reading the rows that many of them read whole (built-in classes', built-in spells')
+/// once for all of them.
+void makeSubtitles(const UVLObjectList& objects);
 
 } // namespace velmora
 

@@ -27,6 +27,7 @@
 
 #include <array>
 #include <string_view>
+#include <type_traits>
 
 namespace velmora {
 
@@ -40,8 +41,14 @@ struct ContentView {
   bool present = false;
   bool isCustom = false;
   bool hasStored = false;
-  std::optional<std::string> storedName;
-  const VLCDSource* storedSource = nullptr;
+  // The stored entity, whose name and source are read only when asked: most questions (is it
+  // home-made, its colour) read neither, and a name read is a copy.
+  const void* entity = nullptr;
+  std::optional<std::string> (*nameOf)(const void* entity) = nullptr;
+  const VLCDSource* (*sourceOf)(const void* entity) = nullptr;
+
+  std::optional<std::string> storedName() const { return hasStored ? nameOf(entity) : std::nullopt; }
+  const VLCDSource* storedSource() const { return hasStored ? sourceOf(entity) : nullptr; }
 };
 
 template <class Wrapper>
@@ -63,9 +70,15 @@ ContentView viewOf(const UVLObject& object) {
   view.isCustom = wrapper->isCustom;
   if (!wrapper->isCustom) return view;
   if (const auto* entity = liveEntity(wrapper->*Stored)) {
+    using Entity = std::remove_cvref_t<decltype(*entity)>;
     view.hasStored = true;
-    view.storedName = entity->name();
-    view.storedSource = entity->source();
+    view.entity = entity;
+    view.nameOf = [](const void* stored) -> std::optional<std::string> {
+      return static_cast<const Entity*>(stored)->name();
+    };
+    view.sourceOf = [](const void* stored) -> const VLCDSource* {
+      return static_cast<const Entity*>(stored)->source();
+    };
   }
   return view;
 }
@@ -98,7 +111,7 @@ struct ObjectKindsKindRow {
 
 template <std::string_view const& Fallback>
 std::string storedOr(const ContentView& view) {
-  return view.storedName.value_or(std::string(Fallback));
+  return view.storedName().value_or(std::string(Fallback));
 }
 
 constexpr std::string_view kError = "error";
@@ -246,7 +259,7 @@ const auto& kindRows() {
       // selectionGroup
       {viewOf<&UVLObject::selectionGroup, &UVLSelectionGroup::customSelectionGroup>,
        [](const UVLObject& object, const ContentView& view) {
-         if (view.isCustom) return view.storedName.value_or("custom selection group - error");
+         if (view.isCustom) return view.storedName().value_or("custom selection group - error");
          const auto& builtIn = object.selectionGroup->selectionGroup;
          return builtIn ? platform::foundation::trimmingWhitespaceAndNewlines(
                               quorin::readableFromKey(builtIn->rawValue()))
@@ -272,7 +285,7 @@ const auto& kindRows() {
       // language
       {viewOf<&UVLObject::language, &UVLLanguage::customLanguage>,
        [](const UVLObject& object, const ContentView& view) {
-         if (view.isCustom) return view.storedName.value_or("error - custom language");
+         if (view.isCustom) return view.storedName().value_or("error - custom language");
          return objectKindsProperOr(object.language->language, "error - standard language");
        },
        kindColor, [](const UVLObject& object) { return object.language->tags(); }},
@@ -330,7 +343,7 @@ std::shared_ptr<quorin::VLSource> UVLObject::source() const {
   const ObjectKindsKindRow& row = objectKindsRowOf(type);
   const ContentView view = row.view(*this);
   if (!view.present) return nullptr;
-  if (view.isCustom) return view.hasStored ? getSourceFrom(view.storedSource) : nullptr;
+  if (view.isCustom) return view.hasStored ? getSourceFrom(view.storedSource()) : nullptr;
   if (row.builtInHasReferenceSource)
     return std::make_shared<quorin::VLSource>(quorin::DnDBooks::systemReferenceDocument,
                                               quorin::DnDSourceType::canon);
@@ -344,7 +357,7 @@ std::optional<quorin::DnDSourceType> UVLObject::sourceType() const {
   if (!view.present) return std::nullopt;
   if (!view.isCustom) return quorin::DnDSourceType::canon;
   if (!view.hasStored) return std::nullopt;
-  return getSourceFrom(view.storedSource)->sourceType;
+  return getSourceFrom(view.storedSource())->sourceType;
 }
 
 } // namespace velmora

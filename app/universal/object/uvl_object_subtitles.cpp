@@ -4,6 +4,7 @@
 #include "app/universal/object/uvl_object.h"
 
 #include "app/store/core_data_stack.h"
+#include "app/store/fetches/stored_content_fetches.h"
 #include "app/store/live_entity.h"
 #include "app/store/velmora_model.h"
 #include "app/universal/backgrounds/uvl_background.h"
@@ -21,6 +22,7 @@
 #include "platform/foundation/text.h"
 
 #include <array>
+#include <unordered_map>
 
 namespace velmora {
 
@@ -71,10 +73,10 @@ std::optional<std::string> armorSubtitle(const UVLObject& object) {
   return std::nullopt;
 }
 
-std::optional<std::string> spellSubtitle(const UVLObject& object) {
-  if (!object.spell) return std::nullopt;
+// The casters' short names in capitals; none without casters.
+std::optional<std::string> castersText(const std::vector<std::shared_ptr<UVLClass>>& classes) {
   std::vector<std::string> casters;
-  for (const auto& caster : object.spell->casterClasses()) {
+  for (const auto& caster : classes) {
     std::string label;
     if (caster->isCustom) {
       const CustomPClass* stored = liveEntity(caster->customClass);
@@ -87,6 +89,11 @@ std::optional<std::string> spellSubtitle(const UVLObject& object) {
   const std::string text = quorin::joinedText(casters, ", ");
   if (text.empty()) return std::nullopt;
   return text;
+}
+
+std::optional<std::string> spellSubtitle(const UVLObject& object) {
+  if (!object.spell) return std::nullopt;
+  return castersText(object.spell->casterClasses());
 }
 
 std::optional<std::string> featureSubtitle(const UVLObject& object) {
@@ -178,6 +185,94 @@ constexpr std::array<SubtitleOf, 23> kSubtitles{
     noSubtitle,    pdfLocationSubtitle, noSubtitle,
 };
 
+// Rows that the subtitles of many objects of a list read whole, read once for the list: every
+// home-made subclass (each built-in class counts those naming it), the references of home-made
+// classes' spell lists (each built-in spell names the classes listing it), every home-made subrace
+// (each built-in race counts those naming it) and the references of home-made races to built-in
+// subraces (each race counts its own). None when fewer than two objects read them, or when the read
+// fails.
+struct SharedSubtitleRows {
+  std::optional<std::vector<CustomPSubclass*>> homeMadeSubclasses;
+  std::optional<std::unordered_map<std::string, std::vector<QuorinObject*>>> spellReferences;
+  std::optional<std::vector<CustomPSubrace*>> homeMadeSubraces;
+  std::optional<std::unordered_map<const CustomPRace*, std::vector<QuorinObject*>>> subraceReferences;
+};
+
+bool readsEveryHomeMadeSubclass(const UVLObject& object) {
+  return object.type == UVLType::classObject && object.uvlClass && !object.uvlClass->isCustom &&
+         object.uvlClass->classSTD;
+}
+
+bool readsEverySpellReference(const UVLObject& object) {
+  return object.type == UVLType::spell && object.spell && !object.spell->isCustom && object.spell->spell;
+}
+
+bool readsEveryHomeMadeSubrace(const UVLObject& object) {
+  return object.type == UVLType::race && object.race && !object.race->isCustom && object.race->race;
+}
+
+const CustomPRace* homeMadeRaceOf(const UVLObject& object) {
+  const bool homeMade = object.type == UVLType::race && object.race && object.race->isCustom;
+  return homeMade ? liveEntity(object.race->customRace) : nullptr;
+}
+
+template <class Rows>
+void keepRead(std::optional<Rows>& kept, platform::foundation::Expected<Rows> read) {
+  if (read) kept = std::move(*read);
+}
+
+SharedSubtitleRows sharedSubtitleRowsOf(const UVLObjectList& objects) {
+  std::size_t classes = 0;
+  std::size_t spells = 0;
+  std::size_t builtInRaces = 0;
+  std::size_t homeMadeRaces = 0;
+  for (const UVLObjectPtr& object : objects) {
+    if (object == nullptr || object->cacheSubtitle) continue;
+    classes += readsEveryHomeMadeSubclass(*object) ? 1 : 0;
+    spells += readsEverySpellReference(*object) ? 1 : 0;
+    builtInRaces += readsEveryHomeMadeSubrace(*object) ? 1 : 0;
+    homeMadeRaces += homeMadeRaceOf(*object) != nullptr ? 1 : 0;
+  }
+  SharedSubtitleRows rows;
+  if (classes > 1) keepRead(rows.homeMadeSubclasses, tryGetCustomSubclasses());
+  if (spells > 1) keepRead(rows.spellReferences, builtInSpellReferences());
+  if (builtInRaces > 1) keepRead(rows.homeMadeSubraces, tryGetCustomSubraces());
+  if (homeMadeRaces > 1)
+    if (auto references = tryGetStdSubraceReferences()) {
+      auto& byRace = rows.subraceReferences.emplace();
+      for (QuorinObject* reference : *references)
+        if (const CustomPRace* race = reference->cRace()) byRace[race].push_back(reference);
+    }
+  return rows;
+}
+
+// A race's subtitle from the shared rows; none when its rows were not read.
+std::optional<std::string> sharedRowsRaceSubtitle(const UVLObject& object, const SharedSubtitleRows& rows) {
+  if (rows.homeMadeSubraces && readsEveryHomeMadeSubrace(object))
+    return countText(builtInSubraceCount(*object.race->race, *rows.homeMadeSubraces), "subrace", "subraces");
+  const CustomPRace* stored = homeMadeRaceOf(object);
+  if (!rows.subraceReferences || stored == nullptr) return std::nullopt;
+  const auto found = rows.subraceReferences->find(stored);
+  const std::size_t count = found == rows.subraceReferences->end()
+                                ? homeMadeSubraceCount(*stored, {})
+                                : homeMadeSubraceCount(*stored, found->second);
+  return countText(count, "subrace", "subraces");
+}
+
+// The subtitle from the shared rows; none when its rows were not read.
+std::optional<std::string> sharedRowsSubtitle(const UVLObject& object, const SharedSubtitleRows& rows) {
+  if (object.type == UVLType::race) return sharedRowsRaceSubtitle(object, rows);
+  if (rows.homeMadeSubclasses && readsEveryHomeMadeSubclass(object))
+    return countText(builtInSubclassCount(*object.uvlClass->classSTD, *rows.homeMadeSubclasses), "subclass",
+                     "subclasses");
+  if (!rows.spellReferences || !readsEverySpellReference(object)) return std::nullopt;
+  const quorin::DnDSpells spell = *object.spell->spell;
+  const auto found = rows.spellReferences->find(spell.recordName());
+  auto custom = found == rows.spellReferences->end() ? std::vector<std::shared_ptr<UVLClass>>{}
+                                                     : customCastersAmong(found->second);
+  return castersText(builtInCasterClasses(spell, std::move(custom))).value_or(object.type.proper());
+}
+
 // The stored entity behind a home-made object, whatever its class.
 template <class Entity>
 platform::store::ManagedObject* entityOf(Entity* entity) {
@@ -239,10 +334,23 @@ platform::store::ManagedObject* storedEntityOf(const UVLObject& object) {
 
 } // namespace
 
-std::string UVLObject::subtitle() {
+const std::string& UVLObject::subtitle() {
   if (!cacheSubtitle)
     cacheSubtitle = kSubtitles[static_cast<std::size_t>(type.value())](*this).value_or(type.proper());
   return *cacheSubtitle;
+}
+
+void makeSubtitles(const UVLObjectList& objects) {
+  // In list order, so that what the reads log comes as when each object is read alone; an object
+  // whose shared rows could not be read reads its own, and logs, as alone.
+  const SharedSubtitleRows rows = sharedSubtitleRowsOf(objects);
+  for (const UVLObjectPtr& object : objects) {
+    if (object == nullptr || object->cacheSubtitle) continue;
+    if (std::optional<std::string> text = sharedRowsSubtitle(*object, rows))
+      object->cacheSubtitle = std::move(text);
+    else
+      (void)object->subtitle();
+  }
 }
 
 platform::store::ManagedObject* UVLObject::storedEntity() const {

@@ -13,11 +13,13 @@
 #include "app/universal/object/object_deletion.h"
 #include "app/universal/races/uvl_race.h"
 #include "app/universal/races/uvl_subrace.h"
+#include "framework/data/races/dnd_subraces.h"
 #include "platform/foundation/log.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -213,6 +215,124 @@ TEST(UVLObjectSubtitleTest, TheListsTextsAreThoseOfEachObjectReadAlone) {
     ASSERT_NE(found, listed.end()) << name;
     EXPECT_EQ(found->second, subtitle) << name;
   }
+}
+
+// Home-made classes that list built-in spells (one twice, one spell by two classes, a reference to
+// a spell without a class), subclasses under built-in classes (one naming no class), a home-made
+// race with references to a built-in subrace and to none, a home-made subrace of a built-in race.
+void fillSharedRowsFixture(platform::store::ObjectContext& context) {
+  const auto listing = [&](CustomPClass* caster, quorin::DnDSpells spell) {
+    auto* reference = context.insert<QuorinObject>();
+    EXPECT_TRUE(reference->setName(spell.recordName()).ok());
+    EXPECT_TRUE(reference->setType(std::string("spell")).ok());
+    if (caster != nullptr) EXPECT_TRUE(caster->addToStdSpells(reference).ok());
+  };
+  const auto caster = [&](const std::string& name) {
+    auto* made = context.insert<CustomPClass>();
+    EXPECT_TRUE(made->setName(name).ok());
+    return made;
+  };
+  CustomPClass* witch = caster("Witch");
+  CustomPClass* alchemist = caster("Alchemist");
+  listing(witch, quorin::DnDSpells::fireball);
+  listing(witch, quorin::DnDSpells::fireball);
+  listing(alchemist, quorin::DnDSpells::fireball);
+  listing(alchemist, quorin::DnDSpells::bless);
+  listing(nullptr, quorin::DnDSpells::bless);
+  auto* windFolk = context.insert<CustomPRace>();
+  EXPECT_TRUE(windFolk->setName(std::string("Wind folk")).ok());
+  for (const char* subrace : {"Lightfoot", "Nothing like it"}) {
+    auto* reference = context.insert<QuorinObject>();
+    EXPECT_TRUE(reference->setName(std::string(subrace)).ok());
+    EXPECT_TRUE(reference->setType(std::string("subrace")).ok());
+    EXPECT_TRUE(windFolk->addToStdSubraces(reference).ok());
+  }
+  auto* skyElf = context.insert<CustomPSubrace>();
+  EXPECT_TRUE(skyElf->setName(std::string("Sky elf")).ok());
+  EXPECT_TRUE(skyElf->setRaceName(std::string("elf")).ok());
+  for (const auto& [name, className] :
+       {std::pair{"Path of rust", "fighter"}, std::pair{"Lost path", "nobody"}}) {
+    auto* subclass = context.insert<CustomPSubclass>();
+    EXPECT_TRUE(subclass->setName(std::string(name)).ok());
+    EXPECT_TRUE(subclass->setStdClassName(std::string(className)).ok());
+  }
+}
+
+// Every object's subtitle, made the list's way (the shared rows read once) and each alone, in a
+// context that has read nothing: the same texts and the same console lines, also when the reads fail.
+TEST(UVLObjectSubtitleTest, SubtitlesMadeTogetherAreThoseMadeAlone) {
+  const struct {
+    const char* name;
+    bool relatedRows;
+    bool readsFail;
+  } cases[] = {{"with related rows", true, false},
+               {"without related rows", false, false},
+               {"with failing reads", true, true}};
+  for (const auto& [name, relatedRows, readsFail] : cases) {
+    SCOPED_TRACE(name);
+    ScopedStore store(testing::failingFast());
+    if (relatedRows) {
+      fillSubtitleFixture(store.context());
+      fillSharedRowsFixture(store.context());
+    }
+    ASSERT_TRUE(CoreDataStack::saveContext());
+    ASSERT_FALSE(allObjects().empty()); // the monsters' records repaired once
+    ASSERT_TRUE(CoreDataStack::saveContext());
+    store.reopen();
+    const UVLObjectList together = allObjects();
+    const UVLObjectList alone = allObjects();
+    ASSERT_EQ(together.size(), alone.size());
+    std::optional<testing::WriteLock> lock;
+    if (readsFail) {
+      // A change not yet written makes every read write first, which the lock refuses.
+      EXPECT_TRUE(store.context().insert<CustomPLanguage>()->setName(std::string("Pending")).ok());
+      lock.emplace(store.path());
+      ASSERT_TRUE(lock->isHeld());
+    }
+    std::vector<std::string> togetherTexts;
+    std::vector<std::string> togetherLines;
+    {
+      platform::foundation::LogCapture log;
+      makeSubtitles(together);
+      for (const UVLObjectPtr& object : together)
+        togetherTexts.push_back(object->subtitle());
+      togetherLines = log.lines();
+    }
+    platform::foundation::LogCapture log;
+    for (std::size_t index = 0; index < alone.size(); ++index) {
+      ASSERT_EQ(alone[index]->name(), together[index]->name());
+      EXPECT_EQ(alone[index]->subtitle(), togetherTexts[index]) << alone[index]->name();
+    }
+    EXPECT_EQ(log.lines(), togetherLines);
+    EXPECT_EQ(togetherLines.empty(), !relatedRows && !readsFail);
+  }
+}
+
+// The texts the shared rows give: casters by name, each stored class once; home-made subclasses and
+// subraces counted under the class or race they name; references to no subrace not counted.
+TEST(UVLObjectSubtitleTest, BuiltInContentCountsItsHomeMadeRows) {
+  ScopedStore store;
+  fillSharedRowsFixture(store.context());
+  ASSERT_TRUE(CoreDataStack::saveContext());
+  store.reopen();
+  const UVLObjectList objects = allObjects();
+  makeSubtitles(objects);
+  const auto subtitleOf = [&](const std::string& kind, const std::string& name, bool homeMade = false) {
+    for (const UVLObjectPtr& object : objects)
+      if (object->type.rawValue() == kind && object->name() == name && object->isCustom() == homeMade)
+        return object->cacheSubtitle.value_or("none made");
+    return std::string("not listed");
+  };
+  const std::string fighterSubclasses =
+      std::to_string(quorin::DnDClasses(quorin::DnDClasses::fighter).subclasses().size() + 1);
+  EXPECT_EQ(subtitleOf(UVLType(UVLType::classObject).rawValue(), "Fighter"),
+            fighterSubclasses + " subclasses");
+  EXPECT_EQ(subtitleOf(UVLType(UVLType::spell).rawValue(), "Fireball"), "ALCHEMIST, SORC, WITCH, WIZ");
+  EXPECT_EQ(subtitleOf(UVLType(UVLType::spell).rawValue(), "Bless"), "ALCHEMIST, CLER, PAL");
+  EXPECT_EQ(subtitleOf(UVLType(UVLType::race).rawValue(), "Wind folk", true), "1 subrace");
+  const std::size_t elfSubraces =
+      quorin::DnDSubraces::actions().getSubracesFor(quorin::DnDRaces(quorin::DnDRaces::elf)).size() + 1;
+  EXPECT_EQ(subtitleOf(UVLType(UVLType::race).rawValue(), "Elf"), std::to_string(elfSubraces) + " subraces");
 }
 
 TEST(UVLObjectDeleteTest, BuiltInObjectsAreRefusedAndMissingEntitiesReported) {

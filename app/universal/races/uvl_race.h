@@ -120,6 +120,13 @@ private:
   UVLFeatureContainerList customFeatures() const;
 };
 
+/// How many `subraces(false)` gives, from rows read once for every race of a list: for the built-in
+/// `race` when the home-made subraces are `homeMade` (as `getCustomSubraces` gives them), for the
+/// home-made `stored` when its references to built-in subraces are `references` (as
+/// `getStdSubracesFrom` gives them).
+std::size_t builtInSubraceCount(quorin::DnDRaces race, const std::vector<CustomPSubrace*>& homeMade);
+std::size_t homeMadeSubraceCount(const CustomPRace& stored, const std::vector<QuorinObject*>& references);
+
 } // namespace velmora
 
 template <>

@@ -36,7 +36,32 @@ UVLFeatureContainerList featuresOfSubraces(const std::vector<std::shared_ptr<UVL
   return features;
 }
 
+// A home-made subrace belongs under a built-in race when its parent is no home-made race and its
+// stored race name designates that race.
+bool belongsUnderBuiltInRace(const CustomPSubrace& subrace, quorin::DnDRaces race) {
+  if (subrace.isCustomRace()) return false;
+  const auto parent = quorin::DnDRaces::actions().getRaceFrom(subrace.raceName());
+  return parent && parent->rawValue() == race.rawValue();
+}
+
+bool namesBuiltInSubrace(const QuorinObject& reference) {
+  return quorin::DnDSubraces::actions().getSubraceFrom(reference.name()).has_value();
+}
+
 } // namespace
+
+std::size_t builtInSubraceCount(quorin::DnDRaces race, const std::vector<CustomPSubrace*>& homeMade) {
+  return quorin::DnDSubraces::actions().getSubracesFor(race).size() +
+         static_cast<std::size_t>(std::ranges::count_if(homeMade, [race](const CustomPSubrace* subrace) {
+           return belongsUnderBuiltInRace(*subrace, race);
+         }));
+}
+
+std::size_t homeMadeSubraceCount(const CustomPRace& stored, const std::vector<QuorinObject*>& references) {
+  return stored.customSubraces().size() +
+         static_cast<std::size_t>(std::ranges::count_if(
+             references, [](const QuorinObject* reference) { return namesBuiltInSubrace(*reference); }));
+}
 
 bool UVLRace::isBuiltInTieflingWithSubraces() const {
   return !isCustom && race && race->rawValue() == "tiefling" && !subraces(false).empty();
@@ -76,12 +101,9 @@ std::vector<std::shared_ptr<UVLSubrace>> UVLRace::subraces(bool cacheFeatures) c
   } else if (!isCustom && race) {
     for (quorin::DnDSubraces subrace : quorin::DnDSubraces::actions().getSubracesFor(*race))
       subraces.push_back(std::make_shared<UVLSubrace>(UVLSubrace{false, subrace, nullptr, {}}));
-    for (CustomPSubrace* subrace : getCustomSubraces()) {
-      if (subrace->isCustomRace()) continue;
-      const auto parent = quorin::DnDRaces::actions().getRaceFrom(subrace->raceName());
-      if (parent && parent->rawValue() == race->rawValue())
+    for (CustomPSubrace* subrace : getCustomSubraces())
+      if (belongsUnderBuiltInRace(*subrace, *race))
         subraces.push_back(std::make_shared<UVLSubrace>(UVLSubrace{true, std::nullopt, subrace, {}}));
-    }
   }
   if (cacheFeatures)
     for (const auto& subrace : subraces)

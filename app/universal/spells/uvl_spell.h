@@ -6,12 +6,14 @@
 #include "framework/data/spells/dnd_spells.h"
 #include "framework/rules/dnd_damage_types.h"
 #include "framework/rules/dnd_spell_schools.h"
+#include "platform/foundation/expected.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace quorin {
@@ -73,6 +75,17 @@ std::string spellNamesText(const std::vector<UVLSpell>& spells);
 /// The home-made classes that put the built-in `spell` on their spell list, each stored class once,
 /// in the order the store gives their references. Never changes the store.
 std::vector<std::shared_ptr<UVLClass>> customCasters(quorin::DnDSpells spell);
+/// The same over references already read (a spell's, in the order `customCasters` reads them).
+std::vector<std::shared_ptr<UVLClass>> customCastersAmong(const std::vector<QuorinObject*>& references);
+/// The references that put a built-in spell on a home-made class's spell list, by the spell's record
+/// name, each spell's in the order `customCasters` reads them: one read for every built-in spell of
+/// a list. The store's error when the read fails (nothing logged).
+platform::foundation::Expected<std::unordered_map<std::string, std::vector<QuorinObject*>>>
+builtInSpellReferences();
+/// What `casterClasses()` gives for the built-in `spell` whose home-made casters are `custom` (as
+/// `customCasters` gives them).
+std::vector<std::shared_ptr<UVLClass>> builtInCasterClasses(quorin::DnDSpells spell,
+                                                            std::vector<std::shared_ptr<UVLClass>> custom);
 
 } // namespace velmora
 

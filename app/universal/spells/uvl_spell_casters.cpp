@@ -44,14 +44,24 @@ ClassList homeMadeSpellCasters(const CustomPSpell& stored) {
   return classes;
 }
 
-ClassList builtInSpellCasters(quorin::DnDSpells spell) {
+ClassList builtInSpellCasters(quorin::DnDSpells spell, ClassList custom) {
   ClassList classes;
   const quorin::VLSpell record = spell.object();
   for (const quorin::DnDSpellCastingClasses list : record.classes())
     classes.push_back(spellCastersBuiltInClass(list.correspondingClass()));
-  for (auto& uvlClass : customCasters(spell))
+  for (auto& uvlClass : custom)
     classes.push_back(std::move(uvlClass));
   return classes;
+}
+
+// Stable: among equal names the built-in classes, gathered first, stay first.
+ClassList sortedCasters(ClassList classes) {
+  stableSortByName(classes, [](const auto& uvlClass) { return uvlClass->name(); });
+  return classes;
+}
+
+Predicate spellReferencesPredicate() {
+  return Predicate::compare(QuorinObject::Key::type, Predicate::Comparison::equal, spellReferenceType);
 }
 
 std::string firstLetter(const std::string& name) {
@@ -79,21 +89,43 @@ ClassList customCasters(quorin::DnDSpells spell) {
   platform::store::FetchRequest request{std::string(QuorinObject::entityName())};
   request.predicate =
       Predicate::compare(QuorinObject::Key::name, Predicate::Comparison::equal, spell.recordName()) &&
-      Predicate::compare(QuorinObject::Key::type, Predicate::Comparison::equal, spellReferenceType);
+      spellReferencesPredicate();
   auto references = CoreDataStack::persistentContainer().viewContext().fetch<QuorinObject>(request);
   if (!references) {
     logFetchFailure("error in customCasters(ofStandardSpell:)", references.error());
     return {};
   }
+  return customCastersAmong(*references);
+}
+
+ClassList customCastersAmong(const std::vector<QuorinObject*>& references) {
   // Two references to one class are one caster. Classes are told apart by the stored object, not by
   // name: two home-made classes may share a name and both list the spell.
   ClassList classes;
   std::unordered_set<const CustomPClass*> seen;
-  for (const QuorinObject* reference : *references)
+  for (const QuorinObject* reference : references)
     if (CustomPClass* storedClass = reference->cClassStdSpell();
         storedClass && seen.insert(storedClass).second)
       classes.push_back(homeMadeClass(storedClass));
   return classes;
+}
+
+platform::foundation::Expected<std::unordered_map<std::string, std::vector<QuorinObject*>>>
+builtInSpellReferences() {
+  // Without a sort both this read and one spell's come in key order, so each spell's references
+  // keep the order of its own read; a reference without a name names no spell.
+  platform::store::FetchRequest request{std::string(QuorinObject::entityName())};
+  request.predicate = spellReferencesPredicate();
+  auto references = CoreDataStack::persistentContainer().viewContext().fetch<QuorinObject>(request);
+  if (!references) return references.error();
+  std::unordered_map<std::string, std::vector<QuorinObject*>> byName;
+  for (QuorinObject* reference : *references)
+    if (std::optional<std::string> name = reference->name()) byName[std::move(*name)].push_back(reference);
+  return byName;
+}
+
+ClassList builtInCasterClasses(quorin::DnDSpells spell, ClassList custom) {
+  return sortedCasters(builtInSpellCasters(spell, std::move(custom)));
 }
 
 ClassList UVLSpell::casterClasses() const {
@@ -106,11 +138,9 @@ ClassList UVLSpell::casterClasses() const {
     }
     classes = homeMadeSpellCasters(*stored);
   } else if (spell) {
-    classes = builtInSpellCasters(*spell);
+    classes = builtInSpellCasters(*spell, customCasters(*spell));
   }
-  // Stable: among equal names the built-in classes, gathered first, stay first.
-  stableSortByName(classes, [](const auto& uvlClass) { return uvlClass->name(); });
-  return classes;
+  return sortedCasters(std::move(classes));
 }
 
 std::optional<quorin::DnDSpellSchools> UVLSpell::school() const {

@@ -157,7 +157,8 @@ bool breaksOnWorkers(std::size_t bytes, std::size_t paragraphs) {
   return bytes >= smallestShapedOnWorkers && paragraphs > 1 && shapingWorkers() != nullptr;
 }
 
-std::vector<ParagraphLines> breakOnWorkers(const AttributedString& text, const std::vector<TextParagraph>& paragraphs,
+std::vector<ParagraphLines> breakOnWorkers(const AttributedString& text,
+                                           const std::vector<TextParagraph>& paragraphs,
                                            const ParagraphStyle& style, double width) {
   std::vector<ParagraphLines> lines(paragraphs.size());
   QThreadPool* workers = shapingWorkers();

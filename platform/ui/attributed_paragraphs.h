@@ -40,8 +40,9 @@ struct ParagraphStyle {
 
 /// `paragraph` of `text` in `layoutFont` (`style.base`'s font, or a copy of it that shares nothing
 /// with another thread), with its runs' formats; not yet broken into lines.
-std::unique_ptr<QTextLayout> paragraphLayout(const foundation::AttributedString& text, TextParagraph paragraph,
-                                             const ParagraphStyle& style, const QFont& layoutFont);
+std::unique_ptr<QTextLayout> paragraphLayout(const foundation::AttributedString& text,
+                                             TextParagraph paragraph, const ParagraphStyle& style,
+                                             const QFont& layoutFont);
 
 /// The lines of a paragraph broken at a width.
 struct ParagraphLines {

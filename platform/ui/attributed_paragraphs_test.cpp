@@ -43,11 +43,13 @@ AttributedString mixedText(int paragraphs) {
 }
 
 // What breaking each paragraph on this thread, one after the other, gives.
-std::vector<ParagraphLines> brokenHere(const AttributedString& text, const std::vector<TextParagraph>& paragraphs,
+std::vector<ParagraphLines> brokenHere(const AttributedString& text,
+                                       const std::vector<TextParagraph>& paragraphs,
                                        const ParagraphStyle& style, double width) {
   std::vector<ParagraphLines> lines;
   for (const TextParagraph& paragraph : paragraphs)
-    lines.push_back(breakParagraph(*paragraphLayout(text, paragraph, style, style.base.qFont()), width, 0, 0));
+    lines.push_back(
+        breakParagraph(*paragraphLayout(text, paragraph, style, style.base.qFont()), width, 0, 0));
   return lines;
 }
 
@@ -61,8 +63,9 @@ TEST(AttributedParagraphsTest, WorkersBreakEveryParagraphAsOneThreadDoes) {
     Qt::Alignment alignment;
     bool wrap;
   };
-  for (const Case& c : {Case{"Montserrat-Regular", Qt::AlignLeft, true}, Case{"Montserrat-Light", Qt::AlignRight, true},
-                        Case{"LiberationSans", Qt::AlignHCenter, true}, Case{"Montserrat-SemiBold", Qt::AlignLeft, false}}) {
+  for (const Case& c :
+       {Case{"Montserrat-Regular", Qt::AlignLeft, true}, Case{"Montserrat-Light", Qt::AlignRight, true},
+        Case{"LiberationSans", Qt::AlignHCenter, true}, Case{"Montserrat-SemiBold", Qt::AlignLeft, false}}) {
     const ParagraphStyle style{FontLibrary::font(c.base, 15), c.alignment, c.wrap};
     for (const double width : {1e7, 568.0, 233.5, 41.0, 1.0}) {
       SCOPED_TRACE(std::string(c.base) + " at " + std::to_string(width));

@@ -634,19 +634,25 @@ TEST(LabelTest, ALongTextBrokenOnWorkersMeasuresAndDrawsAsOneBrokenWhereItDraws)
                                 {"scaled", 903, 140, 2},
                                 {"near the end", -1, 120, 1}};
   const foundation::AttributedString text = description(16, 0.6);
+  const double wholeHeight = Shown(text, 0, 10).label.frame().height();
+  ASSERT_GT(wholeHeight, 1500);
+  const auto topOf = [&](const Case& c) { return c.top < 0 ? wholeHeight - c.height : c.top; };
   const auto drawn = [&](bool onWorkers, const Case& c, const std::function<void(Label&)>& change) {
     const TextsOnWorkers workers(onWorkers);
-    Shown measuring(text, 0, 10);
-    const double whole = measuring.label.frame().height();
-    const double top = c.top < 0 ? whole - c.height : c.top;
-    Shown shown(text, top, c.height > 0 ? c.height : whole);
+    Shown shown(text, topOf(c), c.height > 0 ? c.height : wholeHeight);
     change(shown.label);
     return shown.view.renderedImage(c.scale);
   };
   const std::function<void(Label&)> unchanged = [](Label&) {};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(drawn(true, c, unchanged), drawn(false, c, unchanged));
+    const QImage part = drawn(true, c, unchanged);
+    EXPECT_EQ(part, drawn(false, c, unchanged));
+    // The same part of the whole text drawn: the paragraphs broken where they are drawn lie where
+    // the workers measured them.
+    const QImage whole = drawn(false, Case{"whole", 0, 0, c.scale}, unchanged);
+    EXPECT_EQ(part, whole.copy(QRect(0, static_cast<int>(std::lround(topOf(c) * c.scale)), part.width(),
+                                     part.height())));
   }
   // Another text after the first was measured and drawn on workers: none of the first is kept.
   const std::function<void(Label&)> retexted = [&](Label& label) {

@@ -53,16 +53,12 @@ QList<QTextLayout::FormatRange> paragraphFormats(const AttributedString& text, c
   return formats;
 }
 
-// A font equal to `font` with a private part of its own: copies of a QFont share one, whose font
-// engine each thread that draws with it swaps for one of its own thread.
-QFont fontOfItsOwn(const QFont& font) {
-  QFont copy(font);
-  const uint resolved = copy.resolveMask();
-  // With its mark cleared, setting the strategy it has copies the private part, engine left out.
-  copy.setResolveMask(resolved & ~QFont::StyleStrategyResolved);
-  copy.setStyleStrategy(font.styleStrategy());
-  copy.setResolveMask(resolved);
-  return copy;
+// `font` with a QFont private part of its own. Copies of a QFont share one, in which each thread
+// that lays out with it sets a font engine of its own thread: a worker's copies of this one are
+// read and written by that worker alone. Made on the thread that owns `font`.
+graphics::Font fontOfItsOwn(const graphics::Font& font) {
+  // A size set anew gives the copy its own part; the size set back makes it equal to `font`.
+  return font.withSize(font.pointSize() + 1).withSize(font.pointSize());
 }
 
 // Kept while the application object lives: its threads' font caches must go before Qt's font
@@ -159,22 +155,29 @@ bool breaksOnWorkers(std::size_t bytes, std::size_t paragraphs) {
 
 std::vector<ParagraphLines> breakOnWorkers(const AttributedString& text,
                                            const std::vector<TextParagraph>& paragraphs,
-                                           const ParagraphStyle& style, double width) {
+                                           const ParagraphStyle& style, double width,
+                                           const BreakParagraphHere& firstShareHere) {
   std::vector<ParagraphLines> lines(paragraphs.size());
   QThreadPool* workers = shapingWorkers();
-  const auto shares = shapingShares(paragraphs, static_cast<std::size_t>(workers->maxThreadCount()));
-  // This thread waits here, so `text`, `style` and `lines` outlive every worker's use of them; each
-  // worker writes only its own paragraphs' lines.
-  std::latch done(static_cast<std::ptrdiff_t>(shares.size()));
-  for (const auto& [first, last] : shares) {
-    workers->start([&, first = first, last = last, font = fontOfItsOwn(style.base.qFont())] {
+  const std::size_t here = firstShareHere ? 1 : 0;
+  const auto shares = shapingShares(paragraphs, static_cast<std::size_t>(workers->maxThreadCount()) + here);
+  // This thread waits here, so `text` and `lines` outlive every worker's use of them; each worker
+  // writes only its own paragraphs' lines.
+  std::latch done(static_cast<std::ptrdiff_t>(shares.size() - std::min(here, shares.size())));
+  for (std::size_t share = here; share < shares.size(); ++share) {
+    ParagraphStyle own{fontOfItsOwn(style.base), style.alignment, style.wrap};
+    workers->start([&, first = shares[share].first, last = shares[share].second, own = std::move(own)] {
       for (std::size_t index = first; index < last; ++index) {
-        const std::unique_ptr<QTextLayout> layout = paragraphLayout(text, paragraphs[index], style, font);
+        const std::unique_ptr<QTextLayout> layout =
+            paragraphLayout(text, paragraphs[index], own, own.base.qFont());
         lines[index] = breakParagraph(*layout, width, 0, 0);
       }
       done.count_down();
     });
   }
+  if (here > 0 && !shares.empty())
+    for (std::size_t index = shares.front().first; index < shares.front().second; ++index)
+      lines[index] = firstShareHere(index);
   done.wait();
   return lines;
 }

@@ -9,6 +9,7 @@
 // thread) and frees its layouts before it finishes: nothing it shaped is drawn or kept.
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -61,10 +62,15 @@ bool breaksOnWorkers(std::size_t bytes, std::size_t paragraphs);
 std::size_t smallestTextOnWorkers();
 void setSmallestTextOnWorkers(std::size_t bytes);
 
+/// Breaks the paragraph of that index on the calling thread, the paragraphs before it broken.
+using BreakParagraphHere = std::function<ParagraphLines(std::size_t paragraph)>;
+
 /// Every paragraph of `text` broken into lines of `width`, with no limit on lines, shaped on worker
-/// threads; returns when all are done.
+/// threads; returns when all are done. With `firstShareHere`, the calling thread breaks the first
+/// paragraphs through it meanwhile, a share as long as a worker's, in order.
 std::vector<ParagraphLines> breakOnWorkers(const foundation::AttributedString& text,
                                            const std::vector<TextParagraph>& paragraphs,
-                                           const ParagraphStyle& style, double width);
+                                           const ParagraphStyle& style, double width,
+                                           const BreakParagraphHere& firstShareHere = {});
 
 } // namespace platform::ui

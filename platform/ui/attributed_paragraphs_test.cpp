@@ -70,12 +70,25 @@ TEST(AttributedParagraphsTest, WorkersBreakEveryParagraphAsOneThreadDoes) {
     for (const double width : {1e7, 568.0, 233.5, 41.0, 1.0}) {
       SCOPED_TRACE(std::string(c.base) + " at " + std::to_string(width));
       const std::vector<ParagraphLines> expected = brokenHere(text, paragraphs, style, width);
-      const std::vector<ParagraphLines> lines = breakOnWorkers(text, paragraphs, style, width);
-      ASSERT_EQ(lines.size(), expected.size());
-      for (std::size_t index = 0; index < lines.size(); ++index) {
-        EXPECT_EQ(lines[index].heights, expected[index].heights) << "paragraph " << index;
-        EXPECT_EQ(lines[index].width, expected[index].width) << "paragraph " << index;
+      // All on workers, and the first share on this thread meanwhile, in order.
+      std::vector<std::size_t> brokenHereInOrder;
+      const BreakParagraphHere here = [&](std::size_t index) {
+        brokenHereInOrder.push_back(index);
+        return breakParagraph(*paragraphLayout(text, paragraphs[index], style, style.base.qFont()), width, 0,
+                              0);
+      };
+      for (const BreakParagraphHere& firstShare : {BreakParagraphHere(), here}) {
+        const std::vector<ParagraphLines> lines = breakOnWorkers(text, paragraphs, style, width, firstShare);
+        ASSERT_EQ(lines.size(), expected.size());
+        for (std::size_t index = 0; index < lines.size(); ++index) {
+          EXPECT_EQ(lines[index].heights, expected[index].heights) << "paragraph " << index;
+          EXPECT_EQ(lines[index].width, expected[index].width) << "paragraph " << index;
+        }
       }
+      ASSERT_FALSE(brokenHereInOrder.empty());
+      EXPECT_LT(brokenHereInOrder.size(), paragraphs.size() / 2);
+      for (std::size_t index = 0; index < brokenHereInOrder.size(); ++index)
+        EXPECT_EQ(brokenHereInOrder[index], index);
     }
   }
 }

@@ -262,6 +262,12 @@ void drawLine(QPainter& painter, const std::shared_ptr<const QTextLayout>& layou
   layout->draw(&painter, QPointF(x, y + (lineHeight - textHeight) / 2));
 }
 
+bool showsWithItsSuperviews(const View& view) {
+  for (const View* shown = &view; shown != nullptr; shown = shown->superview())
+    if (shown->isHidden()) return false;
+  return true;
+}
+
 } // namespace
 
 Label::Label(Rect frame) : View(frame), font_(graphics::Font::system(kDefaultFontSize)) {
@@ -407,8 +413,19 @@ const ShapedParagraphs& Label::attributedLines(double width) const {
   // break side by side.
   TextBreaking breaking(width);
   if (numberOfLines_ == 0 && breaksOnWorkers(attributedText_->length(), text.paragraphs.size())) {
+    // A label that shows breaks the first paragraphs itself, into the layouts it draws its top
+    // from; one that does not show leaves them all to the workers.
+    double top = 0;
+    const BreakParagraphHere breakHere = [&](std::size_t index) {
+      ParagraphLines lines = breakParagraph(paragraphLayoutAt(text, *attributedText_, index), width, top, 0);
+      text.layoutWidths[index] = width;
+      for (const double line : lines.heights)
+        top += line;
+      return lines;
+    };
     for (const ParagraphLines& paragraph :
-         breakOnWorkers(*attributedText_, text.paragraphs, text.style, width))
+         breakOnWorkers(*attributedText_, text.paragraphs, text.style, width,
+                        showsWithItsSuperviews(*this) ? breakHere : nullptr))
       breaking.add(paragraph);
   } else {
     breaking = breakParagraphsHere(text, *attributedText_, width, numberOfLines_);

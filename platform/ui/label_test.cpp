@@ -661,21 +661,34 @@ TEST(LabelTest, ALongTextBrokenOnWorkersMeasuresAndDrawsAsOneBrokenWhereItDraws)
     label.setFrame({0, label.frame().minY(), kWidth, label.sizeThatFits({kWidth, 0}).height});
   };
   EXPECT_EQ(drawn(true, cases[2], retexted), drawn(false, cases[2], retexted)) << "another text";
+  // Measured while hidden (the workers break every paragraph), then shown.
+  const std::function<void(Label&)> measuredHidden = [&](Label& label) {
+    label.setHidden(true);
+    label.setAttributedText(description(13, 0.4));
+    label.setFrame({0, label.frame().minY(), kWidth, label.sizeThatFits({kWidth, 0}).height});
+    label.setHidden(false);
+  };
+  EXPECT_EQ(drawn(true, cases[2], measuredHidden), drawn(false, cases[2], measuredHidden)) << "hidden";
 
   for (const double width : {1e7, 900.0, kWidth, 97.0, 12.0}) {
     SCOPED_TRACE(width);
     std::vector<graphics::Size> sizes;
-    for (const bool onWorkers : {true, false}) {
+    // On workers shown, on workers only (hidden), and here.
+    for (const auto& [onWorkers, hidden] :
+         {std::pair{true, false}, std::pair{true, true}, std::pair{false, false}}) {
       const TextsOnWorkers workers(onWorkers);
       Label label;
+      label.setHidden(hidden);
       label.setNumberOfLines(0);
       label.setAttributedText(text);
       sizes.push_back(label.sizeThatFits({width, 0}));
       label.setFont(graphics::Font::system(12, graphics::FontWeight::semibold));
       sizes.push_back(label.sizeThatFits({width, 0}));
     }
-    EXPECT_EQ(sizes[0], sizes[2]);
-    EXPECT_EQ(sizes[1], sizes[3]) << "another font";
+    for (const std::size_t other : {2, 4}) {
+      EXPECT_EQ(sizes[0], sizes[other]);
+      EXPECT_EQ(sizes[1], sizes[other + 1]) << "another font";
+    }
   }
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <latch>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include <QCoreApplication>

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
@@ -13,15 +15,13 @@
 #include <QTextLayout>
 
 #include "platform/foundation/assert.h"
-#include "platform/ui/text_format.h"
+#include "platform/ui/attributed_paragraphs.h"
 #include "platform/ui/text_picture.h"
 #include "platform/ui/widget_clip.h"
 
 namespace platform::ui {
 
 using foundation::AttributedString;
-using foundation::ParagraphAlignment;
-using foundation::TextAttributes;
 using graphics::Rect;
 using graphics::Size;
 
@@ -114,95 +114,88 @@ TextLines breakLines(const QString& text, const QFont& font, double width, std::
   return result;
 }
 
-Qt::Alignment qtAlignment(ParagraphAlignment alignment) {
-  constexpr std::array<Qt::AlignmentFlag, 4> kFlags{Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight,
-                                                    Qt::AlignJustify};
-  return kFlags[static_cast<std::size_t>(alignment)];
-}
-
-int utf16Length(const std::string& text, std::size_t from, std::size_t to) {
-  return static_cast<int>(QString::fromUtf8(text.data() + from, static_cast<qsizetype>(to - from)).size());
-}
-
-// The formats of the runs that fall inside the paragraph at bytes [start, end) of `text`.
-QList<QTextLayout::FormatRange> paragraphFormats(const AttributedString& text, const graphics::Font& base,
-                                                 std::size_t start, std::size_t end) {
-  QList<QTextLayout::FormatRange> formats;
-  for (const foundation::AttributeRun& run : text.runs()) {
-    const std::size_t from = std::max(run.location, start);
-    const std::size_t to = std::min(run.location + run.length, end);
-    if (from >= to) continue;
-    QTextLayout::FormatRange range;
-    range.start = utf16Length(text.string(), start, from);
-    range.length = utf16Length(text.string(), from, to);
-    range.format = charFormat(base, run.attributes);
-    formats.push_back(range);
-  }
-  return formats;
-}
-
 } // namespace
 
-// Each paragraph of the attributed text with its runs' formats, shaped the first time it is broken
-// into lines and keeping its glyphs: measuring at another width and drawing break the kept glyphs
-// again instead of shaping the text anew.
-struct ShapedParagraphs {
-  std::vector<std::unique_ptr<QTextLayout>> paragraphs;
-  // What the last breaking made: the paragraphs [0, shown) hold lines stacked from y 0.
-  std::optional<double> brokenAt;
-  std::size_t shown = 0;
-  double width = 0;
+// The attributed text's paragraphs broken into lines at one width, stacked from y 0: the
+// paragraphs [0, shown) hold lines (with `maxLines` above 0, those after the last line hold none).
+struct TextBreaking {
+  explicit TextBreaking(double width) : width(width) {}
+
+  double width;
+  std::vector<double> tops;            // of each shown paragraph's first line
+  std::vector<std::size_t> lineCounts; // of each shown paragraph
+  double textWidth = 0;
   double height = 0;
   double tallestLine = 0;
+
+  std::size_t shown() const { return tops.size(); }
+  double bottom(std::size_t paragraph) const {
+    return paragraph + 1 < shown() ? tops[paragraph + 1] : height;
+  }
+  void add(const ParagraphLines& lines) {
+    tops.push_back(height);
+    lineCounts.push_back(lines.heights.size());
+    for (const double line : lines.heights) {
+      height += line;
+      tallestLine = std::max(tallestLine, line);
+    }
+    textWidth = std::max(textWidth, lines.width);
+  }
+};
+
+// The attributed text's paragraphs, each laid out with its runs' formats the first time it is
+// broken here and keeping its glyphs, and the text's breakings at the last few widths measured.
+// A long text is broken on workers: a paragraph is then shaped here only when it is drawn.
+struct ShapedParagraphs {
+  ShapedParagraphs(const AttributedString& text, ParagraphStyle style)
+      : paragraphs(textParagraphs(text.string())), style(std::move(style)), layouts(paragraphs.size()),
+        layoutWidths(paragraphs.size()) {}
+
+  std::vector<TextParagraph> paragraphs;
+  ParagraphStyle style;
+  std::vector<std::unique_ptr<QTextLayout>> layouts; // none until broken here
+  std::vector<std::optional<double>> layoutWidths;   // the width each layout's lines are broken at
+  std::array<std::optional<TextBreaking>, 4> breakings;
+  std::size_t nextBreaking = 0; // the oldest, replaced next
+  const TextBreaking* current = nullptr;
 };
 
 namespace {
 
-std::unique_ptr<ShapedParagraphs> shapeParagraphs(const AttributedString& text, const graphics::Font& base,
-                                                  TextAlignment alignment, bool wrap) {
-  auto result = std::make_unique<ShapedParagraphs>();
-  const std::string& all = text.string();
-  for (std::size_t start = 0; start < all.size();) {
-    std::size_t end = std::min(all.find('\n', start), all.size());
-    const std::size_t next = end + 1;
-    if (end > start && all[end - 1] == '\r') --end;
-    auto layout = std::make_unique<QTextLayout>(
-        QString::fromUtf8(all.data() + start, static_cast<qsizetype>(end - start)), base.qFont());
-    layout->setFormats(paragraphFormats(text, base, start, end));
-    const auto paragraphAlignment = end > start ? text.attributes(start).alignment : std::nullopt;
-    QTextOption option(paragraphAlignment ? qtAlignment(*paragraphAlignment) : qtAlignment(alignment));
-    option.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
-    layout->setTextOption(option);
-    layout->setCacheEnabled(true);
-    result->paragraphs.push_back(std::move(layout));
-    start = next;
-  }
-  return result;
+QTextLayout& paragraphLayoutAt(ShapedParagraphs& text, const AttributedString& string, std::size_t index) {
+  std::unique_ptr<QTextLayout>& layout = text.layouts[index];
+  if (!layout) layout = paragraphLayout(string, text.paragraphs[index], text.style, text.style.base.qFont());
+  return *layout;
 }
 
-// Breaks the paragraphs into lines at `width`, stacked from y 0; with `maxLines` above 0 the lines
-// stop there, and the paragraphs after the last line hold none to draw.
-void breakParagraphs(ShapedParagraphs& text, double width, std::int64_t maxLines) {
-  text.brokenAt = width;
-  text.shown = 0;
-  text.width = 0;
-  text.height = 0;
-  text.tallestLine = 0;
-  std::int64_t lineCount = 0;
-  for (const auto& layout : text.paragraphs) {
-    if (maxLines > 0 && lineCount >= maxLines) break;
-    layout->beginLayout();
-    for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
-      line.setLineWidth(width);
-      line.setPosition({0, text.height});
-      text.height += line.height();
-      text.width = std::max(text.width, line.naturalTextWidth());
-      text.tallestLine = std::max(text.tallestLine, line.height());
-      if (maxLines > 0 && ++lineCount >= maxLines) break;
-    }
-    layout->endLayout();
-    ++text.shown;
+// Breaks the paragraphs here into lines at `width`, stacked from y 0; with `maxLines` above 0 the
+// lines stop there.
+TextBreaking breakParagraphsHere(ShapedParagraphs& text, const AttributedString& string, double width,
+                                 std::int64_t maxLines) {
+  TextBreaking breaking(width);
+  std::size_t lineCount = 0;
+  const auto most = static_cast<std::size_t>(std::max<std::int64_t>(0, maxLines));
+  for (std::size_t index = 0; index < text.paragraphs.size(); ++index) {
+    if (most > 0 && lineCount >= most) break;
+    const ParagraphLines lines = breakParagraph(paragraphLayoutAt(text, string, index), width,
+                                                breaking.height, most > 0 ? most - lineCount : 0);
+    text.layoutWidths[index] = width;
+    lineCount += lines.heights.size();
+    breaking.add(lines);
   }
+  return breaking;
+}
+
+// The paragraph's layout with the lines of `breaking`, broken again here when its lines were broken
+// at another width (or on a worker).
+QTextLayout& brokenParagraph(ShapedParagraphs& text, const AttributedString& string, std::size_t index,
+                             const TextBreaking& breaking) {
+  QTextLayout& layout = paragraphLayoutAt(text, string, index);
+  if (text.layoutWidths[index] != breaking.width) {
+    breakParagraph(layout, breaking.width, breaking.tops[index], breaking.lineCounts[index]);
+    text.layoutWidths[index] = breaking.width;
+  }
+  return layout;
 }
 
 // What of `rect` (the painter's coordinates) the painter can draw on: within its own clip and the
@@ -267,6 +260,12 @@ void drawLine(QPainter& painter, const std::shared_ptr<const QTextLayout>& layou
     x += (rect.width() - line.naturalTextWidth()) / 2;
   const double textHeight = line.y() + line.height();
   layout->draw(&painter, QPointF(x, y + (lineHeight - textHeight) / 2));
+}
+
+bool showsWithItsSuperviews(const View& view) {
+  for (const View* shown = &view; shown != nullptr; shown = shown->superview())
+    if (shown->isHidden()) return false;
+  return true;
 }
 
 } // namespace
@@ -349,8 +348,8 @@ Size Label::layOutToMeasure(double width) const {
   ++textMeasurements_;
   const bool wrap = numberOfLines_ != 1;
   if (attributedText_) {
-    const ShapedParagraphs& lines = attributedLines(width);
-    return {std::ceil(lines.width), std::ceil(lines.height)};
+    const TextBreaking& lines = *attributedLines(width).current;
+    return {std::ceil(lines.textWidth), std::ceil(lines.height)};
   }
   const TextLines lines =
       breakLines(QString::fromStdString(text_), font_.qFont(), width, numberOfLines_, wrap);
@@ -373,7 +372,7 @@ void Label::draw(QPainter& painter, const Rect& rect) {
 
 // Lines that do not fit are clipped at the bounds; the text starts at the top when it is taller.
 void Label::drawAttributedText(QPainter& painter, const Rect& rect) {
-  const ShapedParagraphs& lines = attributedLines(rect.width());
+  const TextBreaking& lines = *attributedLines(rect.width()).current;
   const double top = rect.minY() + std::max(0.0, (rect.height() - lines.height) / 2);
   painter.save();
   painter.setClipRect(rect.toQt(), Qt::IntersectClip);
@@ -386,17 +385,56 @@ void Label::drawAttributedText(QPainter& painter, const Rect& rect) {
     const double textTop = std::min(top, rect.minY()) - lines.tallestLine;
     const QRectF drawn(rect.minX(), textTop, rect.width(), reach.bottom() + lines.tallestLine - textTop);
     painter.setPen(textColor_.toQColor());
-    for (std::size_t index = 0; index < lines.shown; ++index)
-      lines.paragraphs[index]->draw(&painter, QPointF(rect.minX(), top), {}, drawn);
+    for (std::size_t index = 0; index < lines.shown(); ++index) {
+      // A paragraph none of whose lines the clip keeps draws nothing, so it is not laid out (a
+      // pixel of margin over Qt's own test of each line).
+      if (top + lines.bottom(index) < drawn.top() - 1 || top + lines.tops[index] > drawn.bottom() + 1)
+        continue;
+      brokenParagraph(*shapedParagraphs_, *attributedText_, index, lines)
+          .draw(&painter, QPointF(rect.minX(), top), {}, drawn);
+    }
   }
   painter.restore();
 }
 
 const ShapedParagraphs& Label::attributedLines(double width) const {
+  const bool wrap = numberOfLines_ != 1;
   if (!shapedParagraphs_)
-    shapedParagraphs_ = shapeParagraphs(*attributedText_, font_, alignment_, numberOfLines_ != 1);
-  if (shapedParagraphs_->brokenAt != width) breakParagraphs(*shapedParagraphs_, width, numberOfLines_);
-  return *shapedParagraphs_;
+    shapedParagraphs_ = std::make_unique<ShapedParagraphs>(
+        *attributedText_, ParagraphStyle{font_, qtAlignment(alignment_), wrap});
+  ShapedParagraphs& text = *shapedParagraphs_;
+  if (text.current != nullptr && text.current->width == width) return text;
+  for (const std::optional<TextBreaking>& breaking : text.breakings)
+    if (breaking && breaking->width == width) {
+      text.current = &*breaking;
+      return text;
+    }
+  // Lines without a limit need no line counted before a paragraph is broken, so the paragraphs can
+  // break side by side.
+  TextBreaking breaking(width);
+  if (numberOfLines_ == 0 && breaksOnWorkers(attributedText_->length(), text.paragraphs.size())) {
+    // A label that shows breaks the first paragraphs itself, into the layouts it draws its top
+    // from; one that does not show leaves them all to the workers.
+    double top = 0;
+    const BreakParagraphHere breakHere = [&](std::size_t index) {
+      ParagraphLines lines = breakParagraph(paragraphLayoutAt(text, *attributedText_, index), width, top, 0);
+      text.layoutWidths[index] = width;
+      for (const double line : lines.heights)
+        top += line;
+      return lines;
+    };
+    for (const ParagraphLines& paragraph :
+         breakOnWorkers(*attributedText_, text.paragraphs, text.style, width,
+                        showsWithItsSuperviews(*this) ? breakHere : nullptr))
+      breaking.add(paragraph);
+  } else {
+    breaking = breakParagraphsHere(text, *attributedText_, width, numberOfLines_);
+  }
+  std::optional<TextBreaking>& slot = text.breakings[text.nextBreaking];
+  text.nextBreaking = (text.nextBreaking + 1) % text.breakings.size();
+  slot = std::move(breaking);
+  text.current = &*slot;
+  return text;
 }
 
 void Label::drawText(QPainter& painter, const Rect& rect) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
+#include "platform/ui/attributed_paragraphs.h"
 #include "platform/ui/layout_constraint.h"
 
 namespace platform::ui {
@@ -571,6 +573,122 @@ TEST(LabelTest, APartlyShownAttributedTextDrawsWhatShowsAsTheWholeTextDoes) {
         0, static_cast<int>(std::lround(c.top * c.scale)), static_cast<int>(std::ceil(kWidth * c.scale)),
         static_cast<int>(std::ceil(c.height * c.scale))));
     EXPECT_EQ(part.view.renderedImage(c.scale), expected);
+  }
+}
+
+// While alive, texts of every length are broken on workers, or none is.
+class TextsOnWorkers {
+public:
+  explicit TextsOnWorkers(bool all) : before_(smallestTextOnWorkers()) {
+    setSmallestTextOnWorkers(all ? 0 : std::numeric_limits<std::size_t>::max());
+  }
+  ~TextsOnWorkers() { setSmallestTextOnWorkers(before_); }
+  TextsOnWorkers(const TextsOnWorkers&) = delete;
+  TextsOnWorkers& operator=(const TextsOnWorkers&) = delete;
+
+private:
+  std::size_t before_;
+};
+
+// A long text broken on workers measures at every width, and draws whole, in part through a
+// window, scaled, and after a new text, what the same text broken on the drawing thread does.
+TEST(LabelTest, ALongTextBrokenOnWorkersMeasuresAndDrawsAsOneBrokenWhereItDraws) {
+  const auto description = [](int paragraphs, double red) {
+    foundation::AttributedString text;
+    for (int index = 0; index < paragraphs; ++index) {
+      foundation::TextAttributes heading = coloured(red, 0.1, 0.2, 19 + index % 3 * 5);
+      heading.bold = true;
+      if (index % 4 == 3) heading.alignment = foundation::ParagraphAlignment::center;
+      text.append("Ågile Ç Unarmored Movement " + std::to_string(index) + "\n", heading);
+      foundation::TextAttributes justified = coloured(0.1, 0.1, 0.1);
+      if (index % 2 == 1) justified.alignment = foundation::ParagraphAlignment::justified;
+      text.append("Your speed rises by ten feet while you wear no armor; at higher levels you move along "
+                  "vertical surfaces and across liquids on your turn, without falling (\u2192 \u6b65).\r\n",
+                  justified);
+      text.append("Evasion", coloured(0.2, 0.5, 0.1));
+      text.append(" halves the damage again.\n\n", coloured(0.1, 0.1, 0.1));
+    }
+    return text;
+  };
+  constexpr double kWidth = 260;
+  struct Shown {
+    Shown(const foundation::AttributedString& text, double top, double height)
+        : view({0, 0, kWidth, height}), label(view.add<Label>(graphics::Rect(0, -top, kWidth, 10))) {
+      view.setBackgroundColor(graphics::Color::white());
+      label.setNumberOfLines(0);
+      label.setAttributedText(text);
+      label.setFrame({0, -top, kWidth, label.sizeThatFits({kWidth, 0}).height});
+    }
+    View view;
+    Label& label;
+  };
+  struct Case {
+    const char* name;
+    double top;
+    double height;
+    double scale;
+  };
+  const std::vector<Case> cases{{"whole", 0, 0, 1},
+                                {"top of a screen", 0, 180, 1},
+                                {"cut lines", 611, 97, 1},
+                                {"scaled", 903, 140, 2},
+                                {"near the end", -1, 120, 1}};
+  const foundation::AttributedString text = description(16, 0.6);
+  const double wholeHeight = Shown(text, 0, 10).label.frame().height();
+  ASSERT_GT(wholeHeight, 1500);
+  const auto topOf = [&](const Case& c) { return c.top < 0 ? wholeHeight - c.height : c.top; };
+  const auto drawn = [&](bool onWorkers, const Case& c, const std::function<void(Label&)>& change) {
+    const TextsOnWorkers workers(onWorkers);
+    Shown shown(text, topOf(c), c.height > 0 ? c.height : wholeHeight);
+    change(shown.label);
+    return shown.view.renderedImage(c.scale);
+  };
+  const std::function<void(Label&)> unchanged = [](Label&) {};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QImage part = drawn(true, c, unchanged);
+    EXPECT_EQ(part, drawn(false, c, unchanged));
+    // The same part of the whole text drawn: the paragraphs broken where they are drawn lie where
+    // the workers measured them.
+    const QImage whole = drawn(false, Case{"whole", 0, 0, c.scale}, unchanged);
+    EXPECT_EQ(part, whole.copy(QRect(0, static_cast<int>(std::lround(topOf(c) * c.scale)), part.width(),
+                                     part.height())));
+  }
+  // Another text after the first was measured and drawn on workers: none of the first is kept.
+  const std::function<void(Label&)> retexted = [&](Label& label) {
+    label.renderedImage();
+    label.setAttributedText(description(11, 0.2));
+    label.setFrame({0, label.frame().minY(), kWidth, label.sizeThatFits({kWidth, 0}).height});
+  };
+  EXPECT_EQ(drawn(true, cases[2], retexted), drawn(false, cases[2], retexted)) << "another text";
+  // Measured while hidden (the workers break every paragraph), then shown.
+  const std::function<void(Label&)> measuredHidden = [&](Label& label) {
+    label.setHidden(true);
+    label.setAttributedText(description(13, 0.4));
+    label.setFrame({0, label.frame().minY(), kWidth, label.sizeThatFits({kWidth, 0}).height});
+    label.setHidden(false);
+  };
+  EXPECT_EQ(drawn(true, cases[2], measuredHidden), drawn(false, cases[2], measuredHidden)) << "hidden";
+
+  for (const double width : {1e7, 900.0, kWidth, 97.0, 12.0}) {
+    SCOPED_TRACE(width);
+    std::vector<graphics::Size> sizes;
+    // On workers shown, on workers only (hidden), and here.
+    for (const auto& [onWorkers, hidden] :
+         {std::pair{true, false}, std::pair{true, true}, std::pair{false, false}}) {
+      const TextsOnWorkers workers(onWorkers);
+      Label label;
+      label.setHidden(hidden);
+      label.setNumberOfLines(0);
+      label.setAttributedText(text);
+      sizes.push_back(label.sizeThatFits({width, 0}));
+      label.setFont(graphics::Font::system(12, graphics::FontWeight::semibold));
+      sizes.push_back(label.sizeThatFits({width, 0}));
+    }
+    for (const std::size_t other : {2, 4}) {
+      EXPECT_EQ(sizes[0], sizes[other]);
+      EXPECT_EQ(sizes[1], sizes[other + 1]) << "another font";
+    }
   }
 }
 

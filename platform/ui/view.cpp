@@ -26,6 +26,8 @@
 #include <QVector2D>
 #include <QWheelEvent>
 
+#include <sys/mman.h>
+
 #include "platform/foundation/assert.h"
 #include "platform/foundation/log.h"
 #include "platform/ui/animator.h"
@@ -374,6 +376,60 @@ constexpr QEvent::Type kLookEvents[] = {QEvent::PaletteChange,
 constexpr QEvent::Type kPlaceEvents[] = {QEvent::Move, QEvent::Resize,       QEvent::Show,
                                          QEvent::Hide, QEvent::ZOrderChange, QEvent::ParentChange};
 
+// The pixels of the pictures that fades keep, mapped apart from the heap: a burst of fades holds
+// dozens of row-sized pictures at once (a screenful of rows fading out, one fading in, more when
+// loads come quickly), and heap memory freed after them would stay with the process. Pixels given
+// back are taken again while fades go on, without new page faults; once no fade keeps a picture,
+// they are unmapped.
+struct FadePictureMemory {
+  std::vector<std::pair<void*, std::size_t>> unused;
+  std::size_t unusedBytes = 0;
+  std::size_t takenBytes = 0;
+};
+constexpr std::size_t kMostFadePictureBytes = std::size_t(32) << 20;
+
+// Never torn down: a view destroyed after the statics still gives its picture back.
+FadePictureMemory& fadePictureMemory() {
+  static auto* memory = new FadePictureMemory;
+  return *memory;
+}
+
+void unmapUnusedFadePictures(FadePictureMemory& memory) {
+  for (const auto& [pixels, bytes] : memory.unused)
+    munmap(pixels, bytes);
+  memory.unused.clear();
+  memory.unusedBytes = 0;
+}
+
+// None when the pictures kept hold the most already, or the memory cannot be had.
+void* takeFadePicturePixels(std::size_t bytes) {
+  FadePictureMemory& memory = fadePictureMemory();
+  if (bytes == 0 || memory.takenBytes + bytes > kMostFadePictureBytes) return nullptr;
+  void* pixels = nullptr;
+  if (const auto found = std::find_if(memory.unused.begin(), memory.unused.end(),
+                                      [bytes](const auto& unused) { return unused.second == bytes; });
+      found != memory.unused.end()) {
+    pixels = found->first;
+    memory.unused.erase(found);
+    memory.unusedBytes -= bytes;
+  } else {
+    if (memory.takenBytes + memory.unusedBytes + bytes > kMostFadePictureBytes)
+      unmapUnusedFadePictures(memory);
+    pixels = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (pixels == MAP_FAILED) return nullptr;
+  }
+  memory.takenBytes += bytes;
+  return pixels;
+}
+
+void giveBackFadePicturePixels(void* pixels, std::size_t bytes) {
+  FadePictureMemory& memory = fadePictureMemory();
+  memory.takenBytes -= bytes;
+  memory.unused.emplace_back(pixels, bytes);
+  memory.unusedBytes += bytes;
+  if (memory.takenBytes == 0) unmapUnusedFadePictures(memory);
+}
+
 QRect roundedToPixels(const QRectF& rect) {
   const int left = static_cast<int>(std::lround(rect.left()));
   const int top = static_cast<int>(std::lround(rect.top()));
@@ -702,7 +758,8 @@ public:
   /// Frees the kept picture (the view is gone from sight).
   void releasePicture() {
     if (!kept_) return;
-    keptBytes() -= static_cast<std::size_t>(kept_->image.sizeInBytes());
+    kept_->image = QImage(); // before its pixels go
+    giveBackFadePicturePixels(kept_->pixels, kept_->bytes);
     kept_.reset();
   }
 
@@ -740,7 +797,9 @@ private:
     bool operator==(const Stamp&) const = default;
   };
   struct Picture {
-    QImage image;
+    void* pixels;
+    std::size_t bytes;
+    QImage image; // on `pixels`
     Stamp stamp;
   };
 
@@ -766,11 +825,15 @@ private:
     const Stamp stamp = stampNow(); // before painting: a change made by the paint paints again next time
     if (kept_ && kept_->stamp == stamp) return kept_->image;
     if (kept_ && (kept_->image.size() != stamp.size || !keepable())) releasePicture();
-    const auto bytes = std::size_t(4) * std::size_t(stamp.size.width()) * std::size_t(stamp.size.height());
-    if (!kept_ && keepable() && keptBytes() + bytes <= kMostKeptBytes) {
-      kept_.emplace(Picture{QImage(stamp.size, QImage::Format_ARGB32_Premultiplied), {}});
-      keptBytes() += static_cast<std::size_t>(kept_->image.sizeInBytes());
-    }
+    const int width = std::max(0, stamp.size.width());
+    const auto bytes = std::size_t(4) * std::size_t(width) * std::size_t(std::max(0, stamp.size.height()));
+    if (!kept_ && keepable())
+      if (void* pixels = takeFadePicturePixels(bytes))
+        kept_.emplace(Picture{pixels,
+                              bytes,
+                              QImage(static_cast<uchar*>(pixels), width, stamp.size.height(), width * 4,
+                                     QImage::Format_ARGB32_Premultiplied),
+                              {}});
     QImage& image = kept_ ? kept_->image : sharedImage(stamp.size);
     paint(image, stamp.shown);
     if (kept_) kept_->stamp = stamp;
@@ -791,13 +854,6 @@ private:
       view_.paintPass(own, shown, view_.subviewsPaintedHere());
     }
     image.paintEngine()->setSystemClip(QRegion());
-  }
-
-  // The pictures kept by all fades at once: a screenful of rows fading out and one fading in.
-  static constexpr std::size_t kMostKeptBytes = std::size_t(16) << 20;
-  static std::size_t& keptBytes() {
-    static std::size_t bytes = 0;
-    return bytes;
   }
 
   // For fades whose pictures are not kept: one image per size, shared, as a fade paints its view

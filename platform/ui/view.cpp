@@ -930,10 +930,6 @@ void View::inheritedTintChanged() {
     if (!subview->tintColor_) subview->inheritedTintChanged();
 }
 
-View* View::superview() const {
-  return superview_;
-}
-
 void View::addSubview(View* view) {
   insertSubview(view, subviews_.size());
 }

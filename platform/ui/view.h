@@ -91,7 +91,7 @@ public:
   const Layer& layer() const { return layer_; }
 
   // The tree.
-  View* superview() const;
+  View* superview() const { return superview_; }
   /// Subviews from back to front, in the order they were added.
   const std::vector<View*>& subviews() const { return subviews_; }
   /// Adds `view` at the front; a view in another superview moves here (text editing inside it

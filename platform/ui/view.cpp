@@ -1,6 +1,7 @@
 #include "platform/ui/view.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -25,9 +26,12 @@
 #include <QVector2D>
 #include <QWheelEvent>
 
+#include <sys/mman.h>
+
 #include "platform/foundation/assert.h"
 #include "platform/foundation/log.h"
 #include "platform/ui/animator.h"
+#include "platform/ui/appearance.h"
 #include "platform/ui/gradient_layer.h"
 #include "platform/ui/kept_edge.h"
 #include "platform/ui/layer_only_classes.h"
@@ -344,6 +348,88 @@ QRect pixelsAround(const QRectF& rect, const QRect& within, int edge) {
   return near.isEmpty() ? QRect() : near.toAlignedRect();
 }
 
+// Exactly, not as QRectF's fuzzy comparison: a move by a sliver may still change a smoothed edge.
+bool sameRectangle(const std::optional<QRectF>& one, const std::optional<QRectF>& other) {
+  return one && other && one->x() == other->x() && one->y() == other->y() && one->width() == other->width() &&
+         one->height() == other->height();
+}
+
+// Qt events that tell of a change Qt made to a widget itself, which our setters do not see: those
+// of its look change what it paints, those of its place what its superview paints.
+constexpr QEvent::Type kLookEvents[] = {QEvent::PaletteChange,
+                                        QEvent::ApplicationPaletteChange,
+                                        QEvent::FontChange,
+                                        QEvent::ApplicationFontChange,
+                                        QEvent::StyleChange,
+                                        QEvent::ThemeChange,
+                                        QEvent::LayoutDirectionChange,
+                                        QEvent::LocaleChange,
+                                        QEvent::LanguageChange,
+                                        QEvent::EnabledChange,
+                                        QEvent::ActivationChange,
+                                        QEvent::FocusIn,
+                                        QEvent::FocusOut,
+                                        QEvent::Polish,
+                                        QEvent::ChildAdded,
+                                        QEvent::ChildRemoved,
+                                        QEvent::ScreenChangeInternal};
+constexpr QEvent::Type kPlaceEvents[] = {QEvent::Move, QEvent::Resize,       QEvent::Show,
+                                         QEvent::Hide, QEvent::ZOrderChange, QEvent::ParentChange};
+
+// The pixels of the pictures that fades keep, mapped apart from the heap: a burst of fades holds
+// dozens of row-sized pictures at once (a screenful of rows fading out, one fading in, more when
+// loads come quickly), and heap memory freed after them would stay with the process. Pixels given
+// back are taken again while fades go on, without new page faults; once no fade keeps a picture,
+// they are unmapped.
+struct FadePictureMemory {
+  std::vector<std::pair<void*, std::size_t>> unused;
+  std::size_t unusedBytes = 0;
+  std::size_t takenBytes = 0;
+};
+constexpr std::size_t kMostFadePictureBytes = std::size_t(32) << 20;
+
+// Never torn down: a view destroyed after the statics still gives its picture back.
+FadePictureMemory& fadePictureMemory() {
+  static auto* memory = new FadePictureMemory;
+  return *memory;
+}
+
+void unmapUnusedFadePictures(FadePictureMemory& memory) {
+  for (const auto& [pixels, bytes] : memory.unused)
+    munmap(pixels, bytes);
+  memory.unused.clear();
+  memory.unusedBytes = 0;
+}
+
+// None when the pictures kept hold the most already, or the memory cannot be had.
+void* takeFadePicturePixels(std::size_t bytes) {
+  FadePictureMemory& memory = fadePictureMemory();
+  if (bytes == 0 || memory.takenBytes + bytes > kMostFadePictureBytes) return nullptr;
+  void* pixels = nullptr;
+  if (const auto found = std::find_if(memory.unused.begin(), memory.unused.end(),
+                                      [bytes](const auto& unused) { return unused.second == bytes; });
+      found != memory.unused.end()) {
+    pixels = found->first;
+    memory.unused.erase(found);
+    memory.unusedBytes -= bytes;
+  } else {
+    if (memory.takenBytes + memory.unusedBytes + bytes > kMostFadePictureBytes)
+      unmapUnusedFadePictures(memory);
+    pixels = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (pixels == MAP_FAILED) return nullptr;
+  }
+  memory.takenBytes += bytes;
+  return pixels;
+}
+
+void giveBackFadePicturePixels(void* pixels, std::size_t bytes) {
+  FadePictureMemory& memory = fadePictureMemory();
+  memory.takenBytes -= bytes;
+  memory.unused.emplace_back(pixels, bytes);
+  memory.unusedBytes += bytes;
+  if (memory.takenBytes == 0) unmapUnusedFadePictures(memory);
+}
+
 QRect roundedToPixels(const QRectF& rect) {
   const int left = static_cast<int>(std::lround(rect.left()));
   const int top = static_cast<int>(std::lround(rect.top()));
@@ -445,7 +531,9 @@ void View::setPresentation(AnimatedProperty property, const std::optional<Animat
     presentation_.transform = value ? std::optional(std::get<QTransform>(*value)) : std::nullopt;
     break;
   }
-  showGeometry();
+  // A move or a fade shows the same picture elsewhere or fainter; the superview's changes.
+  showGeometry(true, property != AnimatedProperty::center && property != AnimatedProperty::alpha);
+  if (View* superview = this->superview()) superview->subtreeChanged();
   updateSuperviewWhereShown(shownBefore);
 }
 
@@ -504,12 +592,13 @@ QTransform View::toWidget() const {
 // widgets from the subview's alone: when this view scrolls, only its direct subviews' widgets move
 // (a scroll step would otherwise place every widget of every cell), and when it moves or resizes,
 // none do (a layout pass would otherwise place each subview's widget twice).
-void View::showGeometry(bool subviewsMoved) {
+void View::showGeometry(bool subviewsMoved, bool pictureChanged) {
   const QPointF offset = superview() ? superview()->subviewOffset() : QPointF(0, 0);
   setGeometry(roundedToPixels(presentedFrame().toQt().translated(offset)));
   if (subviewsMoved) placeSubviewWidgets();
   applyClip();
-  update();
+  if (pictureChanged) subtreeChanged();
+  requestRepaint();
 }
 
 void View::placeSubviewWidgets() {
@@ -540,6 +629,26 @@ void View::showWidget() {
 }
 
 void View::update() {
+  subtreeChanged();
+  requestRepaint();
+}
+
+void View::update(const QRect& rect) {
+  subtreeChanged();
+  QWidget::update(rect);
+}
+
+void View::update(const QRegion& region) {
+  subtreeChanged();
+  QWidget::update(region);
+}
+
+void View::subtreeChanged() {
+  for (View* view = this; view; view = view->superview_)
+    ++view->changes_;
+}
+
+void View::requestRepaint() {
   View* painted = this;
   bool placed = true; // the widgets in between stand where their views show
   // Qt paints no widget below one whose updates are off, also one added since the last paint.
@@ -603,7 +712,12 @@ std::optional<QRectF> View::footprint() const {
 }
 
 void View::geometryChanged(bool sizeChanged, bool subviewsMoved, std::optional<QRectF> shownBefore) {
-  showGeometry(subviewsMoved);
+  const bool pictureChanged = sizeChanged || subviewsMoved;
+  showGeometry(subviewsMoved, pictureChanged);
+  // A layout pass sets many frames to what they were: those change no picture above.
+  if (View* superview = this->superview();
+      superview && (pictureChanged || !sameRectangle(footprint(), shownBefore)))
+    superview->subtreeChanged();
   updateSuperviewWhereShown(shownBefore);
   if (sizeChanged) setNeedsLayout();
   LayoutEngine::shared().viewGeometryChanged(this);
@@ -623,17 +737,31 @@ void View::setAlpha(double alpha) {
   Animator::shared().willChange(*this, AnimatedProperty::alpha);
   alpha_ = std::clamp(alpha, 0.0, 1.0);
   applyAlpha();
+  if (View* superview = this->superview()) superview->subtreeChanged();
   // A fade (a pulsing button, a row fading out) changes the pixels of this view and its shadow only.
   updateSuperviewWhereShown(footprint());
 }
 
 // Qt's opacity effect renders the view into a new pixmap at every paint through QWidget::render,
 // which first walks every widget of the window (the pooled cells too) for pending move and resize
-// events. A view whose own paint pass paints its whole subtree is drawn by that pass into a kept
-// image instead: the pixels Qt's render gives, without the walk or a new image per frame.
+// events. A view whose own paint pass paints its whole subtree is drawn by that pass into an image
+// instead: the pixels Qt's render gives, without the walk or a new image per frame. A row fading
+// for 0.3 s looks the same at every frame but for its opacity: its picture is kept and only
+// composited again while nothing it was painted from changed (see `Stamp`).
 class View::FadeEffect final : public QGraphicsOpacityEffect {
 public:
   explicit FadeEffect(View& view) : QGraphicsOpacityEffect(&view), view_(view) {}
+  ~FadeEffect() override { releasePicture(); }
+  FadeEffect(const FadeEffect&) = delete;
+  FadeEffect& operator=(const FadeEffect&) = delete;
+
+  /// Frees the kept picture (the view is gone from sight).
+  void releasePicture() {
+    if (!kept_) return;
+    kept_->image = QImage(); // before its pixels go
+    giveBackFadePicturePixels(kept_->pixels, kept_->bytes);
+    kept_.reset();
+  }
 
 protected:
   void draw(QPainter* painter) override {
@@ -642,13 +770,80 @@ protected:
     // Fully shown or gone, Qt's effect draws without an image; other cases stay Qt's.
     if (qFuzzyIsNull(opacity()) || qFuzzyIsNull(opacity() - 1) || world.type() > QTransform::TxTranslate ||
         !whole(world.dx()) || !whole(world.dy()) || painter->device()->devicePixelRatio() != 1 ||
-        !view_.paintsItsSubtreeAlone())
+        !view_.paintsItsSubtreeAlone()) {
+      releasePicture();
       return QGraphicsOpacityEffect::draw(painter);
-    QImage& image = keptImage(view_.size());
+    }
+    const QImage& image = picture();
+    painter->save();
+    painter->setOpacity(opacity());
+    painter->setWorldTransform(QTransform());
+    painter->drawImage(QPoint(static_cast<int>(world.dx()), static_cast<int>(world.dy())), image);
+    painter->restore();
+  }
+
+private:
+  // What a picture is painted from besides the views' own state, whose every change raises the
+  // view's change count: where the view stands in its widget (to the sliver of a pixel), Qt's clip
+  // of the widget, the painter's look, and the light or dark style that views read as they draw.
+  struct Stamp {
+    std::uint64_t changes = 0;
+    QSize size;
+    std::array<qreal, 6> toWidget{};
+    QRegion shown;
+    qint64 palette = 0;
+    QFont font;
+    InterfaceStyle style = InterfaceStyle::light;
+    bool operator==(const Stamp&) const = default;
+  };
+  struct Picture {
+    void* pixels;
+    std::size_t bytes;
+    QImage image; // on `pixels`
+    Stamp stamp;
+  };
+
+  Stamp stampNow() const {
+    const QTransform toWidget = view_.toWidget();
+    return {view_.changes_,
+            view_.size(),
+            {toWidget.m11(), toWidget.m12(), toWidget.m21(), toWidget.m22(), toWidget.dx(), toWidget.dy()},
+            view_.mask().isEmpty() ? QRegion(view_.rect()) : view_.mask() & view_.rect(),
+            view_.palette().cacheKey(),
+            view_.font(),
+            Appearance::current().style()};
+  }
+
+  // A plain view's fill leaves out what a later sibling covers (see `coveredByLaterSibling`): its
+  // picture follows its siblings too, whose changes do not reach its count.
+  bool keepable() const {
+    const View* superview = view_.superview();
+    return typeid(view_) != typeid(View) || !superview || superview->subviews().back() == &view_;
+  }
+
+  const QImage& picture() {
+    const Stamp stamp = stampNow(); // before painting: a change made by the paint paints again next time
+    if (kept_ && kept_->stamp == stamp) return kept_->image;
+    if (kept_ && (kept_->image.size() != stamp.size || !keepable())) releasePicture();
+    const int width = std::max(0, stamp.size.width());
+    const auto bytes = std::size_t(4) * std::size_t(width) * std::size_t(std::max(0, stamp.size.height()));
+    if (!kept_ && keepable())
+      if (void* pixels = takeFadePicturePixels(bytes))
+        kept_.emplace(Picture{pixels,
+                              bytes,
+                              QImage(static_cast<uchar*>(pixels), width, stamp.size.height(), width * 4,
+                                     QImage::Format_ARGB32_Premultiplied),
+                              {}});
+    QImage& image = kept_ ? kept_->image : sharedImage(stamp.size);
+    paint(image, stamp.shown);
+    if (kept_) kept_->stamp = stamp;
+    return image;
+  }
+
+  // As Qt renders the widget: under a system clip of its rectangle within its mask, its painter
+  // started as a painter on the widget starts.
+  void paint(QImage& image, const QRegion& shown) {
     image.fill(Qt::transparent);
-    // As Qt renders the widget: under a system clip of its rectangle within its mask, its painter
-    // started as a painter on the widget starts.
-    const QRegion shown = view_.mask().isEmpty() ? QRegion(view_.rect()) : view_.mask() & view_.rect();
     image.paintEngine()->setSystemClip(shown);
     {
       QPainter own(&image);
@@ -659,17 +854,12 @@ protected:
       view_.paintPass(own, shown, view_.subviewsPaintedHere());
     }
     image.paintEngine()->setSystemClip(QRegion());
-    painter->save();
-    painter->setOpacity(opacity());
-    painter->setWorldTransform(QTransform());
-    painter->drawImage(QPoint(static_cast<int>(world.dx()), static_cast<int>(world.dy())), image);
-    painter->restore();
   }
 
-private:
-  // One image per size, shared: a fade paints its view alone, with no other fade inside it. Bounded
-  // (emptied whole when full) and never torn down, as its images must not outlive the application.
-  static QImage& keptImage(QSize size) {
+  // For fades whose pictures are not kept: one image per size, shared, as a fade paints its view
+  // alone, with no other fade inside it. Bounded (emptied whole when full) and never torn down, as
+  // its images must not outlive the application.
+  static QImage& sharedImage(QSize size) {
     constexpr std::size_t kMostKept = 8;
     static auto* kept = new std::vector<QImage>;
     for (QImage& image : *kept)
@@ -679,6 +869,7 @@ private:
   }
 
   View& view_;
+  std::optional<Picture> kept_;
 };
 
 void View::applyAlpha() {
@@ -692,6 +883,8 @@ void View::applyAlpha() {
     setGraphicsEffect(effect);
   }
   effect->setOpacity(presentedAlpha());
+  // Faded out, the view shows nothing until it fades in again, whose picture may differ.
+  if (auto* fade = dynamic_cast<FadeEffect*>(effect); fade && presentedAlpha() <= 0) fade->releasePicture();
 }
 
 void View::setHidden(bool hidden) {
@@ -735,10 +928,6 @@ void View::inheritedTintChanged() {
   tintColorDidChange();
   for (View* subview : subviews_)
     if (!subview->tintColor_) subview->inheritedTintChanged();
-}
-
-View* View::superview() const {
-  return superview_;
 }
 
 void View::addSubview(View* view) {
@@ -1105,7 +1294,22 @@ Point View::windowPoint(QPointF widgetPoint) const {
   return convertPoint(Point::fromQt(toWidget().inverted().map(widgetPoint)), nullptr);
 }
 
+void View::noteQtChange(const QEvent& event) {
+  const QEvent::Type type = event.type();
+  const auto among = [type](const auto& types) {
+    return std::find(std::begin(types), std::end(types), type) != std::end(types);
+  };
+  if (among(kLookEvents))
+    subtreeChanged();
+  else if (superview_ && among(kPlaceEvents))
+    superview_->subtreeChanged();
+  // Gone from sight, a fading view needs its picture no more.
+  if (type != QEvent::Hide) return;
+  if (auto* fade = dynamic_cast<FadeEffect*>(graphicsEffect())) fade->releasePicture();
+}
+
 bool View::event(QEvent* event) {
+  noteQtChange(*event);
   const auto touchAt = [this](const QEventPoint& point, QPointF position, int identifier) {
     constexpr double kFrame = 1.0 / 60;
     // Each finger's last location, kept here since events sent by hand carry none.

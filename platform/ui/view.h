@@ -91,7 +91,7 @@ public:
   const Layer& layer() const { return layer_; }
 
   // The tree.
-  View* superview() const;
+  View* superview() const { return superview_; }
   /// Subviews from back to front, in the order they were added.
   const std::vector<View*>& subviews() const { return subviews_; }
   /// Adds `view` at the front; a view in another superview moves here (text editing inside it
@@ -231,8 +231,11 @@ public:
   AnimatedValue animatedValue(AnimatedProperty property, bool presented) const;
 
   /// Schedules a repaint of what shows this view: its widget, or the ancestor that draws it.
-  using QWidget::update;
   void update();
+  /// Qt's repaint of a part of the widget; like `update`, it tells the views above of the change.
+  void update(const QRect& rect);
+  void update(const QRegion& region);
+  void update(int x, int y, int width, int height) { update(QRect(x, y, width, height)); }
 
   /// Called once on every view a nib made, after the nib's builder has made them all and connected
   /// their outlets.
@@ -270,8 +273,17 @@ private:
   void setPresentation(AnimatedProperty property, const std::optional<AnimatedValue>& value);
   /// Places the widget; `subviewsMoved` places the subviews' widgets too, as a change of the bounds
   /// origin or of the transform moves them. A new center or size leaves them where they are.
-  void showGeometry(bool subviewsMoved = true);
+  /// `pictureChanged`: what the view paints in its widget changed too, not only where it stands.
+  void showGeometry(bool subviewsMoved = true, bool pictureChanged = true);
   void placeSubviewWidgets();
+  /// Raises the change count of this view and of every view above it: what their widgets paint
+  /// may have changed.
+  void subtreeChanged();
+  /// The repaint `update` schedules, without raising the change count (the view only moved or faded).
+  void requestRepaint();
+  /// Raises the change counts that a Qt event tells of: a change of the widget's look (palette,
+  /// font, style, focus, children) changes its picture; one of its place, its superview's.
+  void noteQtChange(const QEvent& event);
   graphics::Point windowPoint(QPointF widgetPoint) const;
   bool pointerZoomEvent(QEvent* event);
   /// A right click or the menu key: a context-menu request from the front-most view there.
@@ -383,6 +395,9 @@ private:
   bool paintedBySuperview_ = false;
   /// A window without a native window keeps the screen its first paint found (see paintEvent).
   bool screenPinned_ = false;
+  /// Raised by every change of what this view's widget paints, its subviews' included (see
+  /// `subtreeChanged`): a fading view keeps the picture it painted while the count stands.
+  std::uint64_t changes_ = 0;
   std::int64_t tag_ = 0;
   std::optional<graphics::Color> backgroundColor_;
   std::optional<graphics::Color> tintColor_;

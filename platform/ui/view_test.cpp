@@ -8,13 +8,16 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QGraphicsOpacityEffect>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <gtest/gtest.h>
 
 #include "platform/graphics/testing/geometry_printing.h"
 #include "platform/ui/animator.h"
+#include "platform/ui/appearance.h"
 #include "platform/ui/gradient_layer.h"
+#include "platform/ui/image_view.h"
 #include "platform/ui/label.h"
 #include "platform/ui/testing/touch_helpers.h"
 
@@ -579,6 +582,191 @@ TEST(ViewFadeTest, AFadeRepaintsOnlyWhereTheFadingViewShows) {
   EXPECT_LT(buttons[2]->presentedAlpha(), 1);
   EXPECT_GT(buttons[2]->presentedAlpha(), 0.2);
   expectRepaintedAround(events, 2);
+}
+
+// Draws a bar in the painter's pen (the widget's palette), a word in its font, a mark in the colour
+// of the light or dark style and one in its tint: what Qt, the style and its superviews give a view as
+// it draws; counts its draws.
+class LookDrawingView : public View {
+public:
+  using View::View;
+  int draws = 0;
+
+protected:
+  void draw(QPainter& painter, const Rect&) override {
+    ++draws;
+    painter.drawLine(QPointF(2, 2), QPointF(30, 2));
+    painter.drawText(QPointF(2, 16), QStringLiteral("Look"));
+    const bool dark = Appearance::current().isDark();
+    painter.fillRect(QRectF(34, 2, 6, 6), dark ? Qt::white : Qt::darkGreen);
+    painter.fillRect(QRectF(34, 10, 6, 6), tintColor().toQColor());
+  }
+};
+
+// A row of a list as it fades: a label, an image, a coloured box with a box inside, a rounded
+// gradient, a shadowed badge and a view that draws with Qt's palette and font, over a striped ground.
+struct FadingRowFixture {
+  class Row : public View {
+  public:
+    using View::View;
+  };
+  FadingRowFixture() {
+    canvas.setBackgroundColor(graphics::Color::white());
+    for (int stripe = 0; stripe < 10; ++stripe)
+      canvas.add<View>(Rect(stripe * 20, 0, 4, 90))
+          .setBackgroundColor(graphics::Color(0.1 * stripe, 0.7, 0.3));
+    row.setBackgroundColor(graphics::Color(0.95, 0.95, 0.97));
+    label.setText("Fading row");
+    label.setTextColor(graphics::Color(0.1, 0.1, 0.2));
+    QImage pixels(12, 12, QImage::Format_ARGB32_Premultiplied);
+    pixels.fill(QColor(200, 40, 40));
+    image.setImage(graphics::Image(pixels));
+    box.setBackgroundColor(graphics::Color(0.2, 0.4, 0.9));
+    inner.setBackgroundColor(graphics::Color(1, 0.9, 0.2));
+    rounded.layer().setCornerRadius(8);
+    rounded.setClipsToBounds(true);
+    gradient->setFrame(Rect(0, 0, 30, 24));
+    gradient->setColors({graphics::Color(0.95, 0.35, 0.15), graphics::Color(0.7, 0.13, 0.2)});
+    rounded.layer().insertSublayer(gradient, 0);
+    badge.setBackgroundColor(graphics::Color(0.3, 0.8, 0.4));
+    badge.layer().setCornerRadius(5);
+    badge.layer().setShadowOpacity(0.6);
+    badge.layer().setShadowRadius(3);
+    badge.layer().setShadowOffset({1, 2});
+  }
+  void fade(double alpha) { row.setAlpha(alpha); }
+  // As the window's backing store paints: the canvas onto an image.
+  QImage frame() {
+    QImage pixels(canvas.size(), QImage::Format_ARGB32_Premultiplied);
+    pixels.fill(Qt::transparent);
+    canvas.render(&pixels, QPoint(), QRegion(), QWidget::DrawChildren);
+    return pixels;
+  }
+
+  View canvas{Rect(0, 0, 200, 90)};
+  Row& row = canvas.add<Row>(Rect(10.25, 12, 170, 64));
+  Label& label = row.add<Label>(Rect(8, 6, 90, 20));
+  ImageView& image = row.add<ImageView>(Rect(104, 6, 12, 12));
+  View& box = row.add<View>(Rect(8, 30, 40, 26));
+  View& inner = box.add<View>(Rect(4, 4, 12, 12));
+  View& rounded = row.add<View>(Rect(56, 30, 30, 24));
+  std::shared_ptr<GradientLayer> gradient = std::make_shared<GradientLayer>();
+  View& badge = row.add<View>(Rect(80, 32, 16, 16)); // over the gradient's corner
+  LookDrawingView& looks = row.add<LookDrawingView>(Rect(120, 24, 44, 30));
+};
+
+// A fading row keeps its picture from frame to frame, and a change of anything it shows, made while it
+// fades, shows in the next frame as in a row painted afresh with it: a kept picture would not.
+TEST(ViewFadeTest, AFadingRowShowsAChangeMadeWhileItFadesAtTheNextFrame) {
+  struct Case {
+    const char* name;
+    std::function<void(FadingRowFixture&)> change;
+  };
+  const std::vector<Case> cases{
+      {"label text", [](FadingRowFixture& row) { row.label.setText("Other words"); }},
+      {"label colour", [](FadingRowFixture& row) { row.label.setTextColor(graphics::Color(0.9, 0.1, 0.1)); }},
+      {"image",
+       [](FadingRowFixture& row) { row.image.setImage(graphics::Image::filled(graphics::Color(0, 0, 1))); }},
+      {"background colour",
+       [](FadingRowFixture& row) { row.box.setBackgroundColor(graphics::Color(0, 0, 0)); }},
+      {"the row's own colour",
+       [](FadingRowFixture& row) { row.row.setBackgroundColor(graphics::Color(0, 1, 1)); }},
+      {"subview frame", [](FadingRowFixture& row) { row.box.setFrame(Rect(12, 28, 40, 26)); }},
+      {"subview moved by a sliver",
+       [](FadingRowFixture& row) {
+         row.box.setCenter({28.5, 43});
+       }},
+      {"a subview's subview frame", [](FadingRowFixture& row) { row.inner.setFrame(Rect(20, 6, 12, 12)); }},
+      {"subview hidden", [](FadingRowFixture& row) { row.box.setHidden(true); }},
+      {"subview added",
+       [](FadingRowFixture& row) {
+         row.row.add<View>(Rect(130, 4, 20, 14)).setBackgroundColor(graphics::Color(0.5, 0, 0.5));
+       }},
+      {"subview removed",
+       [](FadingRowFixture& row) {
+         row.badge.removeFromSuperview();
+         delete &row.badge;
+       }},
+      {"subview sent to the back", [](FadingRowFixture& row) { row.row.sendSubviewToBack(&row.badge); }},
+      {"subview fading", [](FadingRowFixture& row) { row.box.setAlpha(0.5); }},
+      {"gradient colours",
+       [](FadingRowFixture& row) {
+         row.gradient->setColors({graphics::Color(0.1, 0.9, 0.1), graphics::Color(0.1, 0.1, 0.9)});
+       }},
+      {"corner radius", [](FadingRowFixture& row) { row.rounded.layer().setCornerRadius(2); }},
+      {"shadow", [](FadingRowFixture& row) { row.badge.layer().setShadowRadius(6); }},
+      {"border", [](FadingRowFixture& row) { row.box.layer().setBorderWidth(2); }},
+      {"tint", [](FadingRowFixture& row) { row.row.setTintColor(graphics::Color(1, 0, 0)); }},
+      {"scrolled", [](FadingRowFixture& row) { row.row.setBounds(Rect(4, 2, 170, 64)); }},
+      {"row moved by a sliver",
+       [](FadingRowFixture& row) {
+         row.row.setCenter({95.5, 44.25});
+       }},
+      {"row resized", [](FadingRowFixture& row) { row.row.setFrame(Rect(10.25, 12, 170, 70)); }},
+      {"Qt's palette",
+       [](FadingRowFixture& row) {
+         QPalette palette = row.row.palette();
+         palette.setColor(QPalette::WindowText, Qt::red);
+         row.row.setPalette(palette);
+       }},
+      {"Qt's font",
+       [](FadingRowFixture& row) {
+         QFont font = row.row.font();
+         font.setPointSize(font.pointSize() + 4);
+         row.row.setFont(font);
+       }},
+      {"Qt widget shown inside",
+       [](FadingRowFixture& row) {
+         (new QLabel(QStringLiteral("Qt"), &row.looks))->setGeometry(0, 0, 40, 20);
+       }},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    FadingRowFixture kept;
+    kept.fade(0.5);
+    const QImage before = kept.frame();
+    each.change(kept);
+    kept.fade(0.4);
+    FadingRowFixture fresh;
+    each.change(fresh);
+    fresh.fade(0.4);
+    const QImage after = kept.frame();
+    EXPECT_EQ(after, fresh.frame());
+    FadingRowFixture unchanged;
+    unchanged.fade(0.4);
+    EXPECT_NE(after, unchanged.frame()) << "the change shows";
+  }
+  {
+    SCOPED_TRACE("light and dark");
+    FadingRowFixture kept;
+    kept.fade(0.5);
+    kept.frame();
+    const ScopedInterfaceStyle dark(Appearance::current().isDark() ? InterfaceStyle::light
+                                                                   : InterfaceStyle::dark);
+    FadingRowFixture fresh;
+    fresh.fade(0.5);
+    EXPECT_EQ(kept.frame(), fresh.frame());
+  }
+}
+
+// While nothing in it changes, a fading row is not painted again at each frame, and its frames are
+// those of a row painted afresh at each opacity.
+TEST(ViewFadeTest, AnUnchangedFadingRowIsComposedAgainFromItsKeptPicture) {
+  FadingRowFixture kept;
+  kept.fade(0.2);
+  kept.frame();
+  const int draws = kept.looks.draws;
+  ASSERT_GT(draws, 0);
+  for (const double alpha : {0.3, 0.55, 0.9}) {
+    SCOPED_TRACE(alpha);
+    kept.fade(alpha);
+    kept.label.setText("Fading row"); // the same text: nothing changes
+    const QImage frame = kept.frame();
+    FadingRowFixture fresh;
+    fresh.fade(alpha);
+    EXPECT_EQ(frame, fresh.frame());
+    EXPECT_EQ(kept.looks.draws, draws) << "painted again";
+  }
 }
 
 TEST(ViewEditingTest, EndEditingTakesFocusFromTheSubtree) {

@@ -1209,6 +1209,7 @@ std::optional<ReadAhead::Rows> ObjectContext::rowsReadAhead(const std::string& s
 }
 
 std::vector<ManagedObject*> ObjectContext::materializeReadAhead(std::size_t entity, ReadAhead::Rows rows) {
+  ++readAheadFetches_;
   std::vector<ManagedObject*> objects;
   objects.reserve(rows.order.size());
   identity_[entity].reserve(identity_[entity].size() + rows.order.size());

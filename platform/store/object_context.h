@@ -94,6 +94,12 @@ public:
   void readAhead(const std::vector<FetchRequest>& requests, ReadAhead::Opener open);
   /// Drops the rows read ahead that no fetch took, and stops reading more.
   void endReadAhead() { readAhead_.reset(); }
+  /// Waits until the rows asked for by `readAhead` are read (tests: a fetch never needs to).
+  void awaitReadAhead() {
+    if (readAhead_) readAhead_->awaitReads();
+  }
+  /// How many fetches took rows read ahead rather than reading them.
+  std::uint64_t readAheadFetchCount() const { return readAheadFetches_; }
   /// Reads the relationship `property` of every object in `objects` (all of one entity) that has
   /// not read it yet, in one statement: the related objects of a to-one, the members of a to-many.
   /// Afterwards it answers as if each object had read it on first use; objects already in memory
@@ -256,6 +262,7 @@ private:
   std::unique_ptr<ReadAhead> readAhead_;
   std::uint64_t readAheadCommits_ = 0;
   std::int64_t readAheadVersion_ = 0;
+  std::uint64_t readAheadFetches_ = 0;
 };
 
 } // namespace platform::store

@@ -27,6 +27,14 @@ std::optional<ReadAhead::Rows> ReadAhead::take(std::size_t index) {
   return std::move(rows_[index]);
 }
 
+void ReadAhead::awaitReads() {
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [&] {
+    return std::ranges::none_of(
+        states_, [](State state) { return state == State::waiting || state == State::reading; });
+  });
+}
+
 void ReadAhead::run(const Opener& open) {
   if (auto database = open()) {
     readAll(**database);

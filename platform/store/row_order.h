@@ -32,11 +32,11 @@ std::vector<std::size_t> positionsInOrder(std::size_t count, const std::vector<R
   std::iota(positions.begin(), positions.end(), std::size_t{0});
   // One text column, NULL first: what most fetches sort by (names), without comparing storage
   // classes. Text compares byte for byte, as the binary collation does.
-  const bool oneText = order.size() == 1 && std::all_of(positions.begin(), positions.end(), [&](std::size_t row) {
-                         const SqlValue& stored = value(row, 0);
-                         return std::holds_alternative<std::string>(stored) ||
-                                std::holds_alternative<std::monostate>(stored);
-                       });
+  const bool oneText =
+      order.size() == 1 && std::all_of(positions.begin(), positions.end(), [&](std::size_t row) {
+        const SqlValue& stored = value(row, 0);
+        return std::holds_alternative<std::string>(stored) || std::holds_alternative<std::monostate>(stored);
+      });
   if (oneText) {
     struct Keyed {
       const std::string* text; // none for NULL

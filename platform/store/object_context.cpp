@@ -457,12 +457,25 @@ foundation::Status ObjectContext::prefetchToOne(const std::vector<ManagedObject*
                                                 std::size_t property) {
   const std::size_t destination = objects.front()->entity_->properties[property].destinationEntity;
   std::string keys;
+  std::unordered_set<std::int64_t> missing;
   for (const ManagedObject* object : objects) {
     if (object->deleted_) continue;
     const auto* key = std::get_if<std::int64_t>(&object->columns_[property]);
-    if (key && !existingObject(destination, *key)) keys += (keys.empty() ? "[" : ",") + std::to_string(*key);
+    if (key && !existingObject(destination, *key) && missing.insert(*key).second)
+      keys += (keys.empty() ? "[" : ",") + std::to_string(*key);
   }
   if (keys.empty()) return {};
+  // Every row of the destination read ahead holds the missing ones; the rest are not wanted.
+  if (auto rows = rowsReadAhead(statements_.table(destination).select, {}, {})) {
+    ++readAheadFetches_;
+    for (const std::size_t position : rows->order) {
+      SqlValue* row = rows->values.data() + position * rows->columns;
+      const std::int64_t key = std::get<std::int64_t>(row[0]);
+      if (missing.contains(key))
+        materializeWith(destination, key, [row](std::size_t column) { return std::move(row[column]); });
+    }
+    return {};
+  }
   // Objects not in memory have no unsaved changes, so their rows are current (as in object()).
   auto rows = materializeAll(destination, statements_.table(destination).selectByKeys, {keys + "]"});
   if (!rows) return rows.error();

@@ -29,10 +29,7 @@ std::optional<ReadAhead::Rows> ReadAhead::take(std::size_t index) {
 
 void ReadAhead::awaitReads() {
   std::unique_lock lock(mutex_);
-  changed_.wait(lock, [&] {
-    return std::ranges::none_of(
-        states_, [](State state) { return state == State::waiting || state == State::reading; });
-  });
+  changed_.wait(lock, [&] { return readsEnded_; });
 }
 
 void ReadAhead::run(const Opener& open) {
@@ -42,6 +39,11 @@ void ReadAhead::run(const Opener& open) {
   // A connection that failed leaves every read to its fetch.
   for (std::size_t index = 0; index < reads_.size(); ++index)
     finish(index, std::nullopt);
+  {
+    std::lock_guard lock(mutex_);
+    readsEnded_ = true; // and the connection closed
+  }
+  changed_.notify_all();
   dropUntaken();
 }
 

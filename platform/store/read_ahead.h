@@ -58,7 +58,8 @@ public:
   /// reading them again; none when the thread has not come to them yet (it then leaves them), when
   /// their read or the connection failed, or when they were taken or dropped.
   std::optional<Rows> take(std::size_t index);
-  /// Waits until every read has ended (tests: a fetch never needs to).
+  /// Waits until every read has ended and the thread's connection is closed (tests: a fetch never
+  /// needs to).
   void awaitReads();
   /// How long rows wait to be taken once every read has ended.
   static constexpr std::chrono::milliseconds kKeepTime{2000};
@@ -77,6 +78,7 @@ private:
   std::condition_variable changed_;
   std::vector<State> states_;
   std::vector<Rows> rows_;
+  bool readsEnded_ = false;
   bool stopping_ = false;
   std::atomic<bool> stop_{false};
   std::thread thread_; // last: it starts once the rest is made

@@ -38,7 +38,8 @@ void fillLibrary(const std::string& path) {
     ASSERT_TRUE(author->setRating(index * 0.25).ok());
     ASSERT_TRUE(author->setType(index % 2 == 0 ? "poet" : "novelist").ok());
     if (index % 3 == 0) ASSERT_TRUE(author->setPhoto(Data{1, 0, static_cast<std::uint8_t>(index)}).ok());
-    if (index % 4 == 0) ASSERT_TRUE(author->setBiography(RichText{"<b>" + std::to_string(index) + "</b>"}).ok());
+    if (index % 4 == 0)
+      ASSERT_TRUE(author->setBiography(RichText{"<b>" + std::to_string(index) + "</b>"}).ok());
     if (index % 5 != 0) ASSERT_TRUE(author->setPublisher(publishers[index % 2]).ok());
   }
   ASSERT_TRUE(context.save().ok());
@@ -59,7 +60,8 @@ FetchRequest authorsByName(bool ascending) {
 
 FetchRequest poets() {
   FetchRequest request = authorsByName(false);
-  request.predicate = Predicate::compare(Author::Key::type, Predicate::Comparison::equal, std::string("poet"));
+  request.predicate =
+      Predicate::compare(Author::Key::type, Predicate::Comparison::equal, std::string("poet"));
   return request;
 }
 
@@ -106,20 +108,22 @@ struct Case {
   /// Before the read ahead begins, and between its end and the fetch.
   std::function<void(ObjectContext&)> before;
   std::function<void(ObjectContext&, const std::string& path)> between;
-  bool served = false;
+  /// How many fetches and prefetches take rows read ahead.
+  std::uint64_t served = 0;
   bool late = false; ///< the worker waits for the gate, which opens after the fetch
 };
 
 // A fetch that takes rows read ahead gives exactly what it gives reading them itself: the same objects,
 // values, order and related objects, and the same failure; and it takes them only while the file and
 // the context are as they were when the read began, the request is the same and reads every row, and
-// the worker had read them.
+// the worker had read them. A prefetch of related objects takes them from every row of their entity
+// read ahead.
 TEST(ReadAheadTest, AFetchGivesWhatItWouldReadWhetherOrNotItTakesRowsReadAhead) {
   FaultVfs::instance().reset(); // registers it
   TemporaryFolder folder;
   const std::string pristine = folder.file("pristine.sqlite");
   fillLibrary(pristine);
-  const std::vector<FetchRequest> readAhead{authorsByName(false), poets()};
+  const std::vector<FetchRequest> readAhead{authorsByName(false), poets(), FetchRequest{"Publisher"}};
   const auto failingOpen = [](const std::string&, Gate&) -> ReadAhead::Opener {
     return [] { return foundation::Expected<std::unique_ptr<SqliteDatabase>>(foundation::Error{"no file"}); };
   };
@@ -153,8 +157,8 @@ TEST(ReadAheadTest, AFetchGivesWhatItWouldReadWhetherOrNotItTakesRowsReadAhead) 
     };
   };
   std::vector<Case> cases{
-      {.name = "nothing changed", .served = true},
-      {.name = "the same filter", .fetch = poets(), .served = true},
+      {.name = "nothing changed", .served = 1},
+      {.name = "the same filter", .fetch = poets(), .served = 1},
       {.name = "with its publishers prefetched",
        .fetch =
            [] {
@@ -162,7 +166,7 @@ TEST(ReadAheadTest, AFetchGivesWhatItWouldReadWhetherOrNotItTakesRowsReadAhead) 
              request.prefetchedRelationships = {Author::Key::publisher};
              return request;
            }(),
-       .served = true},
+       .served = 2},
       {.name = "another order", .fetch = authorsByName(true)},
       {.name = "another filter",
        .fetch =
@@ -193,7 +197,8 @@ TEST(ReadAheadTest, AFetchGivesWhatItWouldReadWhetherOrNotItTakesRowsReadAhead) 
              for (ManagedObject* publisher : *context.fetch(all))
                ASSERT_TRUE(static_cast<Publisher*>(publisher)->setName(std::string("Renamed")).ok());
              ASSERT_TRUE(context.save().ok());
-           }},
+           },
+       .served = 1},
       {.name = "an unsaved insert",
        .between =
            [](ObjectContext& context, const std::string&) {
@@ -203,8 +208,10 @@ TEST(ReadAheadTest, AFetchGivesWhatItWouldReadWhetherOrNotItTakesRowsReadAhead) 
        .between =
            [](ObjectContext& context, const std::string&) {
              FetchRequest all{"Publisher"};
-             ASSERT_TRUE(static_cast<Publisher*>(context.fetch(all)->front())->setName(std::string("New")).ok());
-           }},
+             ASSERT_TRUE(
+                 static_cast<Publisher*>(context.fetch(all)->front())->setName(std::string("New")).ok());
+           },
+       .served = 1},
       {.name = "another connection's commit",
        .between =
            [](ObjectContext&, const std::string& path) {
@@ -235,7 +242,7 @@ TEST(ReadAheadTest, AFetchGivesWhatItWouldReadWhetherOrNotItTakesRowsReadAhead) 
         if (!c.late) context.awaitReadAhead();
         if (c.between) c.between(context, path);
         outcomes.push_back(outcomeOf(context, c.fetch));
-        EXPECT_EQ(context.readAheadFetchCount(), ahead && c.served ? 1u : 0u) << c.name;
+        EXPECT_EQ(context.readAheadFetchCount(), ahead ? c.served : 0u) << c.name;
         FaultVfs::instance().reset();
         gate.opening.set_value();
       }

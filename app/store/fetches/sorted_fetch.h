@@ -20,14 +20,24 @@ namespace velmora {
 
 enum class NameOrder { ascending, descending };
 
+/// What `fetchSortedByName` asks the store for.
 template <class Entity>
-std::vector<Entity*> fetchSortedByName(std::optional<platform::store::Predicate> predicate, NameOrder order,
-                                       std::string_view failureLine,
-                                       std::vector<platform::store::PropertyKey> prefetched = {}) {
+platform::store::FetchRequest nameSortedRequest(std::optional<platform::store::Predicate> predicate,
+                                                NameOrder order,
+                                                std::vector<platform::store::PropertyKey> prefetched = {}) {
   platform::store::FetchRequest request{std::string(Entity::entityName())};
   request.predicate = std::move(predicate);
   request.sortDescriptors = {{Entity::Key::name, order == NameOrder::ascending}};
   request.prefetchedRelationships = std::move(prefetched);
+  return request;
+}
+
+template <class Entity>
+std::vector<Entity*> fetchSortedByName(std::optional<platform::store::Predicate> predicate, NameOrder order,
+                                       std::string_view failureLine,
+                                       std::vector<platform::store::PropertyKey> prefetched = {}) {
+  const platform::store::FetchRequest request =
+      nameSortedRequest<Entity>(std::move(predicate), order, std::move(prefetched));
   auto objects = CoreDataStack::persistentContainer().viewContext().template fetch<Entity>(request);
   if (!objects) {
     logFetchFailure(failureLine, objects.error());

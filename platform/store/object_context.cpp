@@ -419,6 +419,17 @@ std::string prefetchKeyArray(const StatesByKey& states) {
   return keys + "]";
 }
 
+// Whether every owner column of `rows` holds a key or nothing: then the owners a statement's `IN`
+// would match are those equal to a key.
+bool ownersAreKeys(const ReadAhead::Rows& rows, int ownerColumn) {
+  for (std::size_t row = 0; row < rows.order.size(); ++row) {
+    const SqlValue& owner = rows.values[row * rows.columns + static_cast<std::size_t>(ownerColumn)];
+    if (!std::holds_alternative<std::int64_t>(owner) && !std::holds_alternative<std::monostate>(owner))
+      return false;
+  }
+  return true;
+}
+
 } // namespace
 
 foundation::Status ObjectContext::prefetch(const std::vector<ManagedObject*>& objects, std::size_t property) {
@@ -493,12 +504,6 @@ ObjectContext::prefetchMembersByInverse(const ModelProperty& description,
   const auto column =
       std::find(table.columnProperties.begin(), table.columnProperties.end(), description.inverse);
   const int ownerColumn = static_cast<int>(column - table.columnProperties.begin()) + 1;
-  const std::string sql = table.select + " WHERE " + quotedIdentifier(inverse.name()) +
-                          " IN (SELECT value FROM json_each(?1)) ORDER BY \"Z_PK\"";
-  auto statement = database_.statement(sql);
-  if (!statement) return failedRead(statement.error());
-  SqliteStatement& rows = **statement;
-  rows.bindAll({prefetchKeyArray(states)});
   auto ownerOf = [&](const ManagedObject& member) -> ToManyState* {
     if (member.deleted_ || member.entity_->index != destination) return nullptr;
     const auto* key = std::get_if<std::int64_t>(&member.columns_[description.inverse]);
@@ -506,15 +511,39 @@ ObjectContext::prefetchMembersByInverse(const ModelProperty& description,
     auto found = states.find(*key);
     return found == states.end() ? nullptr : found->second;
   };
-  while (true) {
-    auto row = rows.step();
-    if (!row) return failedRead(row.error());
-    if (!*row) break;
-    const SqlValue stored = rows.column(ownerColumn);
-    ManagedObject* member = materialize(destination, rows);
+  // A stored row whose owner is one of the sets': its object joins the set it still points at.
+  auto add = [&](ManagedObject* member, const SqlValue& stored) {
     const auto* storedOwner = std::get_if<std::int64_t>(&stored);
     auto named = storedOwner ? states.find(*storedOwner) : states.end();
     if (member && named != states.end() && ownerOf(*member) == named->second) named->second->add(member);
+  };
+  if (auto read = rowsReadAhead(table.select, {}, {}); read && ownersAreKeys(*read, ownerColumn)) {
+    // Every row of the members' entity, in key order: those the statement below would give are the
+    // rows whose owner is one of the sets'.
+    ++readAheadFetches_;
+    for (const std::size_t position : read->order) {
+      SqlValue* row = read->values.data() + position * read->columns;
+      const auto* storedOwner = std::get_if<std::int64_t>(&row[ownerColumn]);
+      if (!storedOwner || !states.contains(*storedOwner)) continue;
+      const SqlValue stored = row[ownerColumn];
+      add(materializeWith(destination, std::get<std::int64_t>(row[0]),
+                          [row](std::size_t column) { return std::move(row[column]); }),
+          stored);
+    }
+  } else {
+    const std::string sql = table.select + " WHERE " + quotedIdentifier(inverse.name()) +
+                            " IN (SELECT value FROM json_each(?1)) ORDER BY \"Z_PK\"";
+    auto statement = database_.statement(sql);
+    if (!statement) return failedRead(statement.error());
+    SqliteStatement& rows = **statement;
+    rows.bindAll({prefetchKeyArray(states)});
+    while (true) {
+      auto row = rows.step();
+      if (!row) return failedRead(row.error());
+      if (!*row) break;
+      const SqlValue stored = rows.column(ownerColumn);
+      add(materialize(destination, rows), stored);
+    }
   }
   for (ManagedObject* member : pendingFlush_) {
     if (ToManyState* state = ownerOf(*member)) state->add(member);

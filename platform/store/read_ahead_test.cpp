@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -86,7 +87,14 @@ Outcome outcomeOf(ObjectContext& context, const FetchRequest& request) {
     }
     Publisher* publisher = author->publisher();
     values.emplace_back(publisher ? SqlValue(publisher->primaryKey()) : SqlValue{});
-    if (publisher) values.emplace_back(publisher->name() ? SqlValue(*publisher->name()) : SqlValue{});
+    if (publisher) {
+      values.emplace_back(publisher->name() ? SqlValue(*publisher->name()) : SqlValue{});
+      std::vector<std::int64_t> colleagues;
+      for (const Author* colleague : publisher->authors())
+        colleagues.push_back(colleague->primaryKey());
+      std::ranges::sort(colleagues);
+      values.insert(values.end(), colleagues.begin(), colleagues.end());
+    }
     outcome.objects.push_back(std::move(values));
   }
   outcome.failedReads = context.failedReadCount() - failedBefore;
@@ -116,14 +124,15 @@ struct Case {
 // A fetch that takes rows read ahead gives exactly what it gives reading them itself: the same objects,
 // values, order and related objects, and the same failure; and it takes them only while the file and
 // the context are as they were when the read began, the request is the same and reads every row, and
-// the worker had read them. A prefetch of related objects takes them from every row of their entity
-// read ahead.
+// the worker had read them. A prefetch of related objects (to-one, or a set kept in its members'
+// column) takes them from every row of their entity read ahead.
 TEST(ReadAheadTest, AFetchGivesWhatItWouldReadWhetherOrNotItTakesRowsReadAhead) {
   FaultVfs::instance().reset(); // registers it
   TemporaryFolder folder;
   const std::string pristine = folder.file("pristine.sqlite");
   fillLibrary(pristine);
-  const std::vector<FetchRequest> readAhead{authorsByName(false), poets(), FetchRequest{"Publisher"}};
+  const std::vector<FetchRequest> readAhead{authorsByName(false), poets(), FetchRequest{"Publisher"},
+                                            FetchRequest{"Author"}};
   const auto failingOpen = [](const std::string&, Gate&) -> ReadAhead::Opener {
     return [] { return foundation::Expected<std::unique_ptr<SqliteDatabase>>(foundation::Error{"no file"}); };
   };
@@ -166,6 +175,14 @@ TEST(ReadAheadTest, AFetchGivesWhatItWouldReadWhetherOrNotItTakesRowsReadAhead) 
              request.prefetchedRelationships = {Author::Key::publisher};
              return request;
            }(),
+       .served = 2},
+      {.name = "after the publishers with their authors",
+       .between =
+           [](ObjectContext& context, const std::string&) {
+             FetchRequest publishers{"Publisher"};
+             publishers.prefetchedRelationships = {Publisher::Key::authors};
+             ASSERT_EQ(context.fetch(publishers)->size(), 3u);
+           },
        .served = 2},
       {.name = "another order", .fetch = authorsByName(true)},
       {.name = "another filter",

@@ -21,6 +21,7 @@
 #include "platform/ui/main_queue.h"
 
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -139,33 +140,41 @@ UVLObjectList gatherAllObjects(const std::function<UVLFeatureContainerList()>& f
   return objects;
 }
 
-// The fetches of every row of a kind that the gathering makes (and of the records its monsters read
-// with them), in its order. A fetch left out here,
-// or asked otherwise than the gathering asks it, is read as it would be without.
+// The fetches of every row of a kind that the gathering makes, in its order, and every row of the
+// entities it prefetches with them (a class's subclasses, a race's subraces, a monster's size and
+// alignment records). A fetch left out here, or asked otherwise than the gathering asks it, is read
+// as it would be without.
 std::vector<platform::store::FetchRequest> allObjectsReadAheadRequests() {
   constexpr NameOrder zToA = NameOrder::descending;
   constexpr NameOrder aToZ = NameOrder::ascending;
+  const auto everyRow = [](std::string_view entity) {
+    return platform::store::FetchRequest{std::string(entity)};
+  };
   return {
       nameSortedRequest<CustomPWeapon>(std::nullopt, zToA),
-      nameSortedRequest<CustomPArmor>(std::nullopt, zToA), nameSortedRequest<CustomPItem>(std::nullopt, zToA),
+      nameSortedRequest<CustomPArmor>(std::nullopt, zToA),
+      nameSortedRequest<CustomPItem>(std::nullopt, zToA),
       nameSortedRequest<CustomPMagicItem>(std::nullopt, zToA),
       nameSortedRequest<CustomPSpell>(std::nullopt, zToA),
-      nameSortedRequest<CustomPClass>(std::nullopt, zToA), nameSortedRequest<CustomPRace>(std::nullopt, zToA),
+      nameSortedRequest<CustomPClass>(std::nullopt, zToA),
+      everyRow(CustomPSubclass::entityName()),
+      nameSortedRequest<CustomPRace>(std::nullopt, zToA),
+      everyRow(CustomPSubrace::entityName()),
       nameSortedRequest<CustomPSubrace>(std::nullopt, zToA),
       nameSortedRequest<CustomPBackground>(std::nullopt, zToA),
       nameSortedRequest<CustomPEldritchInvocation>(std::nullopt, aToZ),
       nameSortedRequest<CustomPLanguage>(std::nullopt, aToZ),
       nameSortedRequest<CustomPMonster>(std::nullopt, aToZ),
-      // Every monster's size and alignment records, read with the monsters.
-      platform::store::FetchRequest{std::string(VLCDFilterSize::entityName())},
-      platform::store::FetchRequest{std::string(CustomPAlignment::entityName())},
+      everyRow(VLCDFilterSize::entityName()),
+      everyRow(CustomPAlignment::entityName()),
       nameSortedRequest<CustomPSelectionGroup>(std::nullopt, aToZ),
       nameSortedRequest<CustomPDeity>(std::nullopt, aToZ),
       nameSortedRequest<CDMSSimpleText>(std::nullopt, aToZ),
       nameSortedRequest<CDMSGlossaryDropdown>(std::nullopt, aToZ),
       nameSortedRequest<CDMSScrollableImage>(std::nullopt, aToZ),
       nameSortedRequest<CDMSPDFLocation>(std::nullopt, aToZ),
-      nameSortedRequest<CDMSCompendiumGroup>(std::nullopt, aToZ)};
+      nameSortedRequest<CDMSCompendiumGroup>(std::nullopt, aToZ),
+  };
 }
 
 } // namespace

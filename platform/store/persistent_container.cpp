@@ -82,6 +82,7 @@ foundation::Status prepareConnection(SqliteDatabase& database) {
 }
 
 constexpr std::chrono::milliseconds kReadAheadBusyTimeout{50};
+constexpr int kReadAheadCacheKibibytes = 256;
 
 foundation::Error openError(const std::string& path, const foundation::Error& cause) {
   return foundation::Error{"The store at \"" + path + "\" could not be opened: " + cause.message};
@@ -122,8 +123,13 @@ void PersistentContainer::readAhead(const std::vector<FetchRequest>& requests) {
   if (path_ == ":memory:") return;
   context_->readAhead(requests, [path = path_, vfs = vfs_] {
     auto database = SqliteDatabase::openReadOnly(path, vfs);
+    if (!database) return database;
     // A read that waits long for a lock is no read ahead: its fetch reads it instead.
-    if (database) (*database)->setBusyTimeout(kReadAheadBusyTimeout);
+    (*database)->setBusyTimeout(kReadAheadBusyTimeout);
+    // Each page is read once, so a small cache serves (SQLite's default grows to 2 MiB).
+    if (auto sized = (*database)->execute("PRAGMA cache_size = -" + std::to_string(kReadAheadCacheKibibytes));
+        !sized)
+      return foundation::Expected<std::unique_ptr<SqliteDatabase>>(sized.error());
     return database;
   });
 }

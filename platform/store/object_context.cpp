@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <numeric>
 #include <optional>
 #include <string>
 #include <unordered_set>
@@ -251,10 +250,11 @@ foundation::Expected<ManagedObject*> ObjectContext::object(std::size_t entity, s
   return objects->empty() ? nullptr : objects->front();
 }
 
-ManagedObject* ObjectContext::materialize(std::size_t entity, const SqliteStatement& row) {
+template <class ColumnValue>
+ManagedObject* ObjectContext::materializeWith(std::size_t entity, std::int64_t key,
+                                              const ColumnValue& columnValue) {
   // An object in memory is the truth, so its row is not read again: a repeat fetch costs a key per
   // row, not a copy of every column (images included).
-  std::int64_t key = std::get<std::int64_t>(row.column(0));
   auto [slot, added] = identity_[entity].try_emplace(key, nullptr);
   if (!added) return slot->second->deleted_ ? nullptr : slot->second;
   const ModelEntity& description = model_.entity(entity);
@@ -263,13 +263,18 @@ ManagedObject* ObjectContext::materialize(std::size_t entity, const SqliteStatem
   object->rowWritten_ = true;
   const auto& columnProperties = statements_.table(entity).columnProperties;
   for (std::size_t column = 0; column < columnProperties.size(); ++column) {
-    SqlValue value = row.column(static_cast<int>(column + 1));
+    SqlValue value = columnValue(column + 1);
     const PropertyDescription& property = description.properties[columnProperties[column]].description;
     if (std::holds_alternative<Data>(value) && property.isAttribute())
       value = loadedForm(property.attributeType, std::move(value));
     object->columns_[columnProperties[column]] = std::move(value);
   }
   return object;
+}
+
+ManagedObject* ObjectContext::materialize(std::size_t entity, const SqliteStatement& row) {
+  return materializeWith(entity, std::get<std::int64_t>(row.column(0)),
+                         [&](std::size_t column) { return row.column(static_cast<int>(column)); });
 }
 
 foundation::Expected<std::vector<ManagedObject*>>
@@ -414,6 +419,17 @@ std::string prefetchKeyArray(const StatesByKey& states) {
   return keys + "]";
 }
 
+// Whether every owner column of `rows` holds a key or nothing: then the owners a statement's `IN`
+// would match are those equal to a key.
+bool ownersAreKeys(const ReadAhead::Rows& rows, int ownerColumn) {
+  for (std::size_t row = 0; row < rows.order.size(); ++row) {
+    const SqlValue& owner = rows.values[row * rows.columns + static_cast<std::size_t>(ownerColumn)];
+    if (!std::holds_alternative<std::int64_t>(owner) && !std::holds_alternative<std::monostate>(owner))
+      return false;
+  }
+  return true;
+}
+
 } // namespace
 
 foundation::Status ObjectContext::prefetch(const std::vector<ManagedObject*>& objects, std::size_t property) {
@@ -452,12 +468,25 @@ foundation::Status ObjectContext::prefetchToOne(const std::vector<ManagedObject*
                                                 std::size_t property) {
   const std::size_t destination = objects.front()->entity_->properties[property].destinationEntity;
   std::string keys;
+  std::unordered_set<std::int64_t> missing;
   for (const ManagedObject* object : objects) {
     if (object->deleted_) continue;
     const auto* key = std::get_if<std::int64_t>(&object->columns_[property]);
-    if (key && !existingObject(destination, *key)) keys += (keys.empty() ? "[" : ",") + std::to_string(*key);
+    if (key && !existingObject(destination, *key) && missing.insert(*key).second)
+      keys += (keys.empty() ? "[" : ",") + std::to_string(*key);
   }
   if (keys.empty()) return {};
+  // Every row of the destination read ahead holds the missing ones; the rest are not wanted.
+  if (auto rows = rowsReadAhead(statements_.table(destination).select, {}, {})) {
+    ++readAheadFetches_;
+    for (const std::size_t position : rows->order) {
+      SqlValue* row = rows->values.data() + position * rows->columns;
+      const std::int64_t key = std::get<std::int64_t>(row[0]);
+      if (missing.contains(key))
+        materializeWith(destination, key, [row](std::size_t column) { return std::move(row[column]); });
+    }
+    return {};
+  }
   // Objects not in memory have no unsaved changes, so their rows are current (as in object()).
   auto rows = materializeAll(destination, statements_.table(destination).selectByKeys, {keys + "]"});
   if (!rows) return rows.error();
@@ -475,12 +504,6 @@ ObjectContext::prefetchMembersByInverse(const ModelProperty& description,
   const auto column =
       std::find(table.columnProperties.begin(), table.columnProperties.end(), description.inverse);
   const int ownerColumn = static_cast<int>(column - table.columnProperties.begin()) + 1;
-  const std::string sql = table.select + " WHERE " + quotedIdentifier(inverse.name()) +
-                          " IN (SELECT value FROM json_each(?1)) ORDER BY \"Z_PK\"";
-  auto statement = database_.statement(sql);
-  if (!statement) return failedRead(statement.error());
-  SqliteStatement& rows = **statement;
-  rows.bindAll({prefetchKeyArray(states)});
   auto ownerOf = [&](const ManagedObject& member) -> ToManyState* {
     if (member.deleted_ || member.entity_->index != destination) return nullptr;
     const auto* key = std::get_if<std::int64_t>(&member.columns_[description.inverse]);
@@ -488,15 +511,39 @@ ObjectContext::prefetchMembersByInverse(const ModelProperty& description,
     auto found = states.find(*key);
     return found == states.end() ? nullptr : found->second;
   };
-  while (true) {
-    auto row = rows.step();
-    if (!row) return failedRead(row.error());
-    if (!*row) break;
-    const SqlValue stored = rows.column(ownerColumn);
-    ManagedObject* member = materialize(destination, rows);
+  // A stored row whose owner is one of the sets': its object joins the set it still points at.
+  auto add = [&](ManagedObject* member, const SqlValue& stored) {
     const auto* storedOwner = std::get_if<std::int64_t>(&stored);
     auto named = storedOwner ? states.find(*storedOwner) : states.end();
     if (member && named != states.end() && ownerOf(*member) == named->second) named->second->add(member);
+  };
+  if (auto read = rowsReadAhead(table.select, {}, {}); read && ownersAreKeys(*read, ownerColumn)) {
+    // Every row of the members' entity, in key order: those the statement below would give are the
+    // rows whose owner is one of the sets'.
+    ++readAheadFetches_;
+    for (const std::size_t position : read->order) {
+      SqlValue* row = read->values.data() + position * read->columns;
+      const auto* storedOwner = std::get_if<std::int64_t>(&row[ownerColumn]);
+      if (!storedOwner || !states.contains(*storedOwner)) continue;
+      const SqlValue stored = row[ownerColumn];
+      add(materializeWith(destination, std::get<std::int64_t>(row[0]),
+                          [row](std::size_t column) { return std::move(row[column]); }),
+          stored);
+    }
+  } else {
+    const std::string sql = table.select + " WHERE " + quotedIdentifier(inverse.name()) +
+                            " IN (SELECT value FROM json_each(?1)) ORDER BY \"Z_PK\"";
+    auto statement = database_.statement(sql);
+    if (!statement) return failedRead(statement.error());
+    SqliteStatement& rows = **statement;
+    rows.bindAll({prefetchKeyArray(states)});
+    while (true) {
+      auto row = rows.step();
+      if (!row) return failedRead(row.error());
+      if (!*row) break;
+      const SqlValue stored = rows.column(ownerColumn);
+      add(materialize(destination, rows), stored);
+    }
   }
   for (ManagedObject* member : pendingFlush_) {
     if (ToManyState* state = ownerOf(*member)) state->add(member);
@@ -1059,6 +1106,7 @@ foundation::Status ObjectContext::save() {
     foundation::log("Unresolved error " + result.error().message);
     return result;
   }
+  readAhead_.reset(); // rows of the file before this commit
   for (ManagedObject* object : uncommitted_) {
     object->uncommitted_ = false;
     object->inserted_ = false;
@@ -1100,6 +1148,32 @@ foundation::Expected<std::vector<ManagedObject*>> ObjectContext::fetch(const Fet
   return objects;
 }
 
+ObjectContext::FetchSql ObjectContext::fetchSql(const ModelEntity& entity,
+                                                const FetchRequest& request) const {
+  FetchSql fetch;
+  if (request.predicate) {
+    SqlCondition condition = request.predicate->sql(entity);
+    fetch.where = " WHERE " + condition.text;
+    fetch.values = std::move(condition.values);
+  }
+  const EntityTableSql& table = statements_.table(entity.index);
+  fetch.orderBy = " ORDER BY ";
+  for (const auto& sort : request.sortDescriptors) {
+    auto index = sort.key.resolve(entity);
+    if (!index || entity.properties[*index].storage != PropertyStorage::column) {
+      foundation::programmerError("Fetch of " + entity.name + " sorted by unknown key \"" +
+                                  sort.key.description() + "\"");
+      continue;
+    }
+    fetch.orderBy +=
+        quotedIdentifier(entity.properties[*index].name()) + (sort.ascending ? " ASC, " : " DESC, ");
+    const auto column = std::ranges::find(table.columnProperties, *index) - table.columnProperties.begin();
+    fetch.order.push_back({static_cast<int>(column) + 1, sort.ascending});
+  }
+  fetch.orderBy += "\"Z_PK\"";
+  return fetch;
+}
+
 foundation::Expected<std::vector<ManagedObject*>> ObjectContext::fetchMatching(const FetchRequest& request) {
   const ModelEntity* entity = model_.entityNamed(request.entityName);
   if (!entity) {
@@ -1109,33 +1183,18 @@ foundation::Expected<std::vector<ManagedObject*>> ObjectContext::fetchMatching(c
   // Written first: the flush may move new objects to other keys (see claimKeys), and the
   // predicate names objects by their keys.
   if (auto written = flush(); !written) return written.error();
-  std::string sql;
-  std::vector<SqlValue> values;
-  if (request.predicate) {
-    SqlCondition condition = request.predicate->sql(*entity);
-    sql += " WHERE " + condition.text;
-    values = std::move(condition.values);
-  }
+  FetchSql fetch = fetchSql(*entity, request);
   const EntityTableSql& table = statements_.table(entity->index);
-  std::vector<RowOrder> order;
-  std::string orderSql = " ORDER BY ";
-  for (const auto& sort : request.sortDescriptors) {
-    auto index = sort.key.resolve(*entity);
-    if (!index || entity->properties[*index].storage != PropertyStorage::column) {
-      foundation::programmerError("Fetch of " + entity->name + " sorted by unknown key \"" +
-                                  sort.key.description() + "\"");
-      continue;
-    }
-    orderSql += quotedIdentifier(entity->properties[*index].name()) + (sort.ascending ? " ASC, " : " DESC, ");
-    const auto column = std::ranges::find(table.columnProperties, *index) - table.columnProperties.begin();
-    order.push_back({static_cast<int>(column) + 1, sort.ascending});
-  }
-  orderSql += "\"Z_PK\"";
+  std::string sql = fetch.where;
+  std::vector<SqlValue>& values = fetch.values;
   // A context that has read none of the entity's objects reads every row at once, sorted here:
   // SQLite would copy every column of every row into its sorter and read them all back.
-  if (identity_[entity->index].empty() && !request.fetchLimit)
-    return materializeSorted(entity->index, table.select + sql, values, order);
-  sql += orderSql;
+  if (identity_[entity->index].empty() && !request.fetchLimit) {
+    if (auto rows = rowsReadAhead(table.select + sql, values, fetch.order))
+      return materializeReadAhead(entity->index, std::move(*rows));
+    return materializeSorted(entity->index, table.select + sql, values, fetch.order);
+  }
+  sql += fetch.orderBy;
   if (request.fetchLimit) {
     sql += " LIMIT ?";
     values.emplace_back(std::in_place_type<std::int64_t>, static_cast<std::int64_t>(*request.fetchLimit));
@@ -1146,40 +1205,64 @@ foundation::Expected<std::vector<ManagedObject*>> ObjectContext::fetchMatching(c
   return objectsByKey(entity->index, table.selectKeys + sql, values);
 }
 
-namespace {
-
-// The order of one text column, NULL first, then the key: what most fetches sort by (names), without
-// comparing storage classes. None when a value is neither text nor NULL.
-std::optional<std::vector<ManagedObject*>> sortedByOneText(const std::vector<ManagedObject*>& objects,
-                                                           const std::vector<SqlValue>& values,
-                                                           bool ascending) {
-  struct Keyed {
-    const std::string* text; // none for NULL
-    std::int64_t key;
-    ManagedObject* object;
-  };
-  std::vector<Keyed> keyed;
-  keyed.reserve(objects.size());
-  for (std::size_t index = 0; index < objects.size(); ++index) {
-    const auto* text = std::get_if<std::string>(&values[index]);
-    if (!text && !std::holds_alternative<std::monostate>(values[index])) return std::nullopt;
-    keyed.push_back({text, objects[index]->primaryKey(), objects[index]});
+void ObjectContext::readAhead(const std::vector<FetchRequest>& requests, ReadAhead::Opener open) {
+  readAhead_.reset();
+  // Read before the thread begins: any commit from now on shows in them.
+  auto version = database_.dataVersion();
+  if (!version) return; // nothing to tell a changed file by: every fetch reads as it would
+  std::vector<ReadAhead::Read> reads;
+  for (const FetchRequest& request : requests) {
+    const ModelEntity* entity = model_.entityNamed(request.entityName);
+    if (!entity || request.fetchLimit) continue;
+    FetchSql fetch = fetchSql(*entity, request);
+    const EntityTableSql& table = statements_.table(entity->index);
+    reads.push_back({.sql = table.select + fetch.where,
+                     .values = std::move(fetch.values),
+                     .columns = table.columnProperties.size() + 1,
+                     .order = std::move(fetch.order)});
   }
-  std::ranges::sort(keyed, [ascending](const Keyed& left, const Keyed& right) {
-    // Text compares byte for byte, as the binary collation does.
-    const int compared = left.text && right.text ? left.text->compare(*right.text)
-                                                 : (left.text != nullptr) - (right.text != nullptr);
-    if (compared != 0) return ascending ? compared < 0 : compared > 0;
-    return left.key < right.key;
-  });
-  std::vector<ManagedObject*> sorted;
-  sorted.reserve(keyed.size());
-  for (const Keyed& entry : keyed)
-    sorted.push_back(entry.object);
-  return sorted;
+  readAheadCommits_ = database_.commitCount();
+  readAheadVersion_ = *version;
+  readAhead_ = std::make_unique<ReadAhead>(std::move(open), std::move(reads));
 }
 
-} // namespace
+bool ObjectContext::readAheadIsCurrent() {
+  // An open transaction holds writes the other connection cannot see.
+  if (!uncommitted_.empty() || database_.inTransaction() || database_.commitCount() != readAheadCommits_)
+    return false;
+  auto version = database_.dataVersion();
+  return version && *version == readAheadVersion_;
+}
+
+std::optional<ReadAhead::Rows> ObjectContext::rowsReadAhead(const std::string& sql,
+                                                            const std::vector<SqlValue>& values,
+                                                            const std::vector<RowOrder>& order) {
+  if (!readAhead_) return std::nullopt;
+  const auto& reads = readAhead_->reads();
+  const auto read = std::ranges::find_if(reads, [&](const ReadAhead::Read& candidate) {
+    return candidate.sql == sql && candidate.values == values && candidate.order == order;
+  });
+  if (read == reads.end()) return std::nullopt;
+  if (!readAheadIsCurrent()) {
+    readAhead_.reset();
+    return std::nullopt;
+  }
+  return readAhead_->take(static_cast<std::size_t>(read - reads.begin()));
+}
+
+std::vector<ManagedObject*> ObjectContext::materializeReadAhead(std::size_t entity, ReadAhead::Rows rows) {
+  ++readAheadFetches_;
+  std::vector<ManagedObject*> objects;
+  objects.reserve(rows.order.size());
+  identity_[entity].reserve(identity_[entity].size() + rows.order.size());
+  for (const std::size_t position : rows.order) {
+    SqlValue* row = rows.values.data() + position * rows.columns;
+    ManagedObject* object = materializeWith(entity, std::get<std::int64_t>(row[0]),
+                                            [row](std::size_t column) { return std::move(row[column]); });
+    if (object) objects.push_back(object);
+  }
+  return objects;
+}
 
 foundation::Expected<std::vector<ManagedObject*>>
 ObjectContext::materializeSorted(std::size_t entity, const std::string& sql,
@@ -1204,25 +1287,13 @@ ObjectContext::materializeSorted(std::size_t entity, const std::string& sql,
       sortValues.resize(read);
     }
   }
-  if (order.size() == 1) {
-    if (auto sorted = sortedByOneText(objects, sortValues, order.front().ascending))
-      return std::move(*sorted);
-  }
-  // As SQLite's ORDER BY: each value in its order, then the key.
-  std::vector<std::size_t> positions(objects.size());
-  std::iota(positions.begin(), positions.end(), std::size_t{0});
-  const auto before = [&](std::size_t left, std::size_t right) {
-    for (std::size_t sort = 0; sort < order.size(); ++sort) {
-      const int compared =
-          compareAsSqlite(sortValues[left * order.size() + sort], sortValues[right * order.size() + sort]);
-      if (compared != 0) return order[sort].ascending ? compared < 0 : compared > 0;
-    }
-    return objects[left]->primaryKey_ < objects[right]->primaryKey_;
+  const auto stored = [&](std::size_t object, std::size_t sort) -> const SqlValue& {
+    return sortValues[object * order.size() + sort];
   };
-  std::ranges::sort(positions, before);
+  const auto key = [&](std::size_t object) { return objects[object]->primaryKey_; };
   std::vector<ManagedObject*> sorted;
   sorted.reserve(objects.size());
-  for (const std::size_t position : positions)
+  for (const std::size_t position : positionsInOrder(objects.size(), order, stored, key))
     sorted.push_back(objects[position]);
   return sorted;
 }

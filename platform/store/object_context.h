@@ -21,6 +21,8 @@
 #include "platform/store/integrity_check.h"
 #include "platform/store/managed_object.h"
 #include "platform/store/managed_object_model.h"
+#include "platform/store/read_ahead.h"
+#include "platform/store/row_order.h"
 #include "platform/store/row_statements.h"
 #include "platform/store/sqlite_database.h"
 #include "platform/store/store_schema.h"
@@ -83,6 +85,21 @@ public:
   /// cannot sort by, or a bad predicate is a bug: it stops a debug build; a release build logs it
   /// and gets no objects (for a bad sort key, the objects without that order).
   foundation::Expected<std::vector<ManagedObject*>> fetch(const FetchRequest& request);
+  /// Starts reading, on a thread of its own through the read-only connection `open` gives, the rows
+  /// that the fetches among `requests` that read every matching row (no fetch limit) will ask for.
+  /// Such a fetch of an entity with no objects in memory then takes those rows rather than reading
+  /// them, while the file is as it was when this began (no commit since, by this connection or
+  /// another, and no unsaved change); otherwise, or when the thread failed or has not come to them
+  /// yet, it reads as it would without. Replaces the rows of an earlier call.
+  void readAhead(const std::vector<FetchRequest>& requests, ReadAhead::Opener open);
+  /// Drops the rows read ahead that no fetch took, and stops reading more.
+  void endReadAhead() { readAhead_.reset(); }
+  /// Waits until the rows asked for by `readAhead` are read (tests: a fetch never needs to).
+  void awaitReadAhead() {
+    if (readAhead_) readAhead_->awaitReads();
+  }
+  /// How many fetches took rows read ahead rather than reading them.
+  std::uint64_t readAheadFetchCount() const { return readAheadFetches_; }
   /// Reads the relationship `property` of every object in `objects` (all of one entity) that has
   /// not read it yet, in one statement: the related objects of a to-one, the members of a to-many.
   /// Afterwards it answers as if each object had read it on first use; objects already in memory
@@ -123,17 +140,14 @@ private:
   ManagedObject* existingObject(std::size_t entity, std::int64_t key) const;
   foundation::Expected<ManagedObject*> object(std::size_t entity, std::int64_t key);
   ManagedObject* materialize(std::size_t entity, const SqliteStatement& row);
+  template <class ColumnValue>
+  ManagedObject* materializeWith(std::size_t entity, std::int64_t key, const ColumnValue& columnValue);
   foundation::Expected<std::vector<ManagedObject*>> objectsByKey(std::size_t entity, const std::string& sql,
                                                                  const std::vector<SqlValue>& values);
   foundation::Expected<std::vector<ManagedObject*>> materializeAll(std::size_t entity, const std::string& sql,
                                                                    const std::vector<SqlValue>& values);
   foundation::Expected<std::vector<ManagedObject*>> materializeRows(std::size_t entity,
                                                                     SqliteStatement& rows);
-  /// A column of the entity's select (0 is the key) that a fetch sorts by.
-  struct RowOrder {
-    int column = 0;
-    bool ascending = true;
-  };
   foundation::Expected<std::vector<ManagedObject*>> materializeSorted(std::size_t entity,
                                                                       const std::string& sql,
                                                                       const std::vector<SqlValue>& values,
@@ -145,6 +159,20 @@ private:
   foundation::Status recordKeys();
   foundation::Error failedRead(foundation::Error error);
   foundation::Expected<std::vector<ManagedObject*>> fetchMatching(const FetchRequest& request);
+  /// What a fetch of `entity` reads: its condition (" WHERE ...", or empty), the values bound to it
+  /// and the columns it sorts by.
+  struct FetchSql {
+    std::string where;
+    std::vector<SqlValue> values;
+    std::vector<RowOrder> order;
+    std::string orderBy; ///< " ORDER BY ..., "Z_PK""
+  };
+  FetchSql fetchSql(const ModelEntity& entity, const FetchRequest& request) const;
+  /// The rows read ahead for a fetch of every row `sql` gives with `values` bound, in `order`.
+  std::optional<ReadAhead::Rows> rowsReadAhead(const std::string& sql, const std::vector<SqlValue>& values,
+                                               const std::vector<RowOrder>& order);
+  bool readAheadIsCurrent();
+  std::vector<ManagedObject*> materializeReadAhead(std::size_t entity, ReadAhead::Rows rows);
 
   // Relationship reads. None of them writes; a read that fails gives its error.
   foundation::Expected<ManagedObject*> relatedObject(const ManagedObject& source, std::size_t property);
@@ -229,6 +257,12 @@ private:
   std::uint64_t changeStamp_;
   std::vector<std::uint64_t> entityStamps_; ///< by entity: `changeStamp_` at its last change
   const IntegrityCheck* integrity_ = nullptr;
+  /// Rows read ahead, taken while the file is as it was when the read began: this connection's
+  /// commit count and the file's data version then.
+  std::unique_ptr<ReadAhead> readAhead_;
+  std::uint64_t readAheadCommits_ = 0;
+  std::int64_t readAheadVersion_ = 0;
+  std::uint64_t readAheadFetches_ = 0;
 };
 
 } // namespace platform::store

@@ -81,6 +81,9 @@ foundation::Status prepareConnection(SqliteDatabase& database) {
   return {};
 }
 
+constexpr std::chrono::milliseconds kReadAheadBusyTimeout{50};
+constexpr int kReadAheadCacheKibibytes = 256;
+
 foundation::Error openError(const std::string& path, const foundation::Error& cause) {
   return foundation::Error{"The store at \"" + path + "\" could not be opened: " + cause.message};
 }
@@ -97,6 +100,7 @@ PersistentContainer::open(const std::string& path, ManagedObjectModel model, Opt
   if (auto applied = applySchema(**database, model); !applied) return openError(path, applied.error());
   std::unique_ptr<PersistentContainer> container(new PersistentContainer());
   container->path_ = path;
+  container->vfs_ = options.vfs;
   container->model_ = std::make_unique<ManagedObjectModel>(std::move(model));
   container->database_ = std::move(*database);
   container->context_ = std::make_unique<ObjectContext>(*container->database_, *container->model_);
@@ -113,6 +117,21 @@ void PersistentContainer::startWholeFileCheck() {
   if (integrity_ || path_ == ":memory:") return;
   integrity_ = std::make_unique<IntegrityCheck>(path_);
   context_->refuseSavesOnDamage(*integrity_);
+}
+
+void PersistentContainer::readAhead(const std::vector<FetchRequest>& requests) {
+  if (path_ == ":memory:") return;
+  context_->readAhead(requests, [path = path_, vfs = vfs_] {
+    auto database = SqliteDatabase::openReadOnly(path, vfs);
+    if (!database) return database;
+    // A read that waits long for a lock is no read ahead: its fetch reads it instead.
+    (*database)->setBusyTimeout(kReadAheadBusyTimeout);
+    // Each page is read once, so a small cache serves (SQLite's default grows to 2 MiB).
+    if (auto sized = (*database)->execute("PRAGMA cache_size = -" + std::to_string(kReadAheadCacheKibibytes));
+        !sized)
+      return foundation::Expected<std::unique_ptr<SqliteDatabase>>(sized.error());
+    return database;
+  });
 }
 
 foundation::Status PersistentContainer::checkWholeFile() {

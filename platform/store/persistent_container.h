@@ -14,6 +14,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace platform::store {
 
@@ -48,6 +49,10 @@ public:
   /// Begins the background check of the whole file when it waits; otherwise does nothing. Main
   /// thread, as the view context.
   void startWholeFileCheck();
+  /// Has the view context read ahead, on a thread of its own through a read-only connection of its
+  /// own, the rows that `requests` will ask for (see ObjectContext::readAhead). Main thread, as the
+  /// view context; a store in memory reads nothing ahead.
+  void readAhead(const std::vector<FetchRequest>& requests);
   /// Waits for the background check of the whole file (begun now when it waited): success, or the
   /// damage it found.
   foundation::Status checkWholeFile();
@@ -56,6 +61,7 @@ private:
   PersistentContainer() = default;
 
   std::string path_;
+  std::string vfs_;
   std::unique_ptr<ManagedObjectModel> model_;
   std::unique_ptr<SqliteDatabase> database_;
   std::unique_ptr<ObjectContext> context_;

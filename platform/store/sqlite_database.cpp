@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <optional>
 #include <variant>
 
 namespace platform::store {
@@ -15,6 +16,12 @@ namespace {
 
 foundation::Error errorOf(sqlite3* db, std::string_view what) {
   return foundation::Error{std::string(what) + ": " + (db ? sqlite3_errmsg(db) : "out of memory")};
+}
+
+// SQLite calls it as a transaction that wrote (or could have) commits; zero lets the commit go on.
+int countCommit(void* commits) {
+  ++*static_cast<std::uint64_t*>(commits);
+  return 0;
 }
 
 } // namespace
@@ -169,8 +176,9 @@ foundation::Expected<std::unique_ptr<SqliteDatabase>> SqliteDatabase::open(const
   return open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, vfs);
 }
 
-foundation::Expected<std::unique_ptr<SqliteDatabase>> SqliteDatabase::openReadOnly(const std::string& path) {
-  return open(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, {});
+foundation::Expected<std::unique_ptr<SqliteDatabase>> SqliteDatabase::openReadOnly(const std::string& path,
+                                                                                   const std::string& vfs) {
+  return open(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, vfs);
 }
 
 foundation::Expected<std::unique_ptr<SqliteDatabase>> SqliteDatabase::open(const std::string& path, int flags,
@@ -186,7 +194,9 @@ foundation::Expected<std::unique_ptr<SqliteDatabase>> SqliteDatabase::open(const
   // Double-quoted text is an identifier only: a misspelt column never turns into a string.
   sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
   sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
-  return std::unique_ptr<SqliteDatabase>(new SqliteDatabase(db));
+  std::unique_ptr<SqliteDatabase> database(new SqliteDatabase(db));
+  sqlite3_commit_hook(db, countCommit, &database->commits_);
+  return database;
 }
 
 SqliteDatabase::~SqliteDatabase() {
@@ -260,6 +270,17 @@ foundation::Status SqliteDatabase::write(const std::string& sql, const std::vect
 
 void SqliteDatabase::setBusyTimeout(std::chrono::milliseconds timeout) {
   sqlite3_busy_timeout(db_, static_cast<int>(timeout.count()));
+}
+
+foundation::Expected<std::int64_t> SqliteDatabase::dataVersion() {
+  std::optional<std::int64_t> version;
+  auto read = forEachRow("PRAGMA data_version", {}, [&](const SqliteStatement& row) {
+    const SqlValue value = row.column(0);
+    if (const auto* number = std::get_if<std::int64_t>(&value)) version = *number;
+  });
+  if (!read) return read.error();
+  if (!version) return foundation::Error{"SQLite gave no data version"};
+  return *version;
 }
 
 bool SqliteDatabase::inTransaction() const {

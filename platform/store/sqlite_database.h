@@ -64,8 +64,9 @@ public:
   /// `vfs` names a registered SQLite VFS, empty for the default one.
   static foundation::Expected<std::unique_ptr<SqliteDatabase>> open(const std::string& path,
                                                                     const std::string& vfs);
-  /// Opens the existing file at `path` for reading only, through the default VFS.
-  static foundation::Expected<std::unique_ptr<SqliteDatabase>> openReadOnly(const std::string& path);
+  /// Opens the existing file at `path` for reading only, through the default VFS or `vfs`.
+  static foundation::Expected<std::unique_ptr<SqliteDatabase>> openReadOnly(const std::string& path,
+                                                                            const std::string& vfs = {});
   ~SqliteDatabase();
   SqliteDatabase(const SqliteDatabase&) = delete;
   SqliteDatabase& operator=(const SqliteDatabase&) = delete;
@@ -88,6 +89,10 @@ public:
   void setBusyTimeout(std::chrono::milliseconds timeout);
 
   bool inTransaction() const;
+  /// How many transactions that could write this connection has committed.
+  std::uint64_t commitCount() const { return commits_; }
+  /// SQLite's `data_version`: it moves on each commit that another connection made to the file.
+  foundation::Expected<std::int64_t> dataVersion();
   /// Ends the open transaction without its changes, if one is open. SQLite may have rolled it back
   /// already; a rollback that fails leaves the connection to undo it when it closes, and is logged.
   void rollBackIfOpen();
@@ -113,6 +118,7 @@ private:
   foundation::Error error(std::string_view what) const;
 
   sqlite3* db_;
+  std::uint64_t commits_ = 0;
   std::map<std::string, std::unique_ptr<SqliteStatement>, std::less<>> statements_;
 };
 

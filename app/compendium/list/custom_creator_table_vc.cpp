@@ -182,6 +182,9 @@ void CustomCreatorTableVC::viewDidLoad() {
 void CustomCreatorTableVC::viewWillAppear(bool animated) {
   ScreenController::viewWillAppear(animated);
   startLoading();
+  // The store reads the rows on another thread meanwhile.
+  if (type == DnDCompendiumTypes::compendium && !hasReloadedContent && !keptLists_.everything())
+    readAheadAllObjects();
   platform::ui::MainQueue::main().asyncAfter(kLoadDelay, [self = weak_from_this(), this] {
     if (!self.expired()) getData();
   });

@@ -20,16 +20,25 @@ namespace velmora {
 
 enum class NameOrder { ascending, descending };
 
+/// What `fetchSortedByName` asks the store for.
+template <class Entity>
+platform::store::FetchRequest nameSortedRequest(std::optional<platform::store::Predicate> predicate,
+                                                NameOrder order,
+                                                std::vector<platform::store::PropertyKey> prefetched = {}) {
+  platform::store::FetchRequest request{std::string(Entity::entityName())};
+  request.predicate = std::move(predicate);
+  request.sortDescriptors = {{Entity::Key::name, order == NameOrder::ascending}};
+  request.prefetchedRelationships = std::move(prefetched);
+  return request;
+}
+
 /// The same fetch for a caller that answers a failure itself: the store's error, nothing logged.
 template <class Entity>
 platform::foundation::Expected<std::vector<Entity*>>
 tryFetchSortedByName(std::optional<platform::store::Predicate> predicate, NameOrder order,
                      std::vector<platform::store::PropertyKey> prefetched = {}) {
-  platform::store::FetchRequest request{std::string(Entity::entityName())};
-  request.predicate = std::move(predicate);
-  request.sortDescriptors = {{Entity::Key::name, order == NameOrder::ascending}};
-  request.prefetchedRelationships = std::move(prefetched);
-  return CoreDataStack::persistentContainer().viewContext().template fetch<Entity>(request);
+  return CoreDataStack::persistentContainer().viewContext().template fetch<Entity>(
+      nameSortedRequest<Entity>(std::move(predicate), order, std::move(prefetched)));
 }
 
 template <class Entity>

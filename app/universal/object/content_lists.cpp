@@ -1,6 +1,8 @@
 #include "app/universal/object/content_lists.h"
 
+#include "app/store/core_data_stack.h"
 #include "app/store/fetches/dm_screen_tile_fetches.h"
+#include "app/store/fetches/sorted_fetch.h"
 #include "app/store/name_order.h"
 #include "app/universal/backgrounds/uvl_background.h"
 #include "app/universal/classes/uvl_class.h"
@@ -18,7 +20,10 @@
 #include "app/universal/spells/spell_lists.h"
 #include "platform/ui/main_queue.h"
 
+#include <optional>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 namespace velmora {
 
@@ -129,8 +134,47 @@ UVLObjectList gatherAllObjects(const std::function<UVLFeatureContainerList()>& f
   appendObjects<&UVLObject::spell>(objects, UVLType::spell, spells);
   appendObjects<&UVLObject::monster>(objects, UVLType::monster, monsters);
   appendObjects<&UVLObject::language>(objects, UVLType::language, languages);
+  // Rows read ahead that the gathering did not take go now.
+  CoreDataStack::persistentContainer().viewContext().endReadAhead();
   sortObjectsByName(objects);
   return objects;
+}
+
+// The fetches of every row of a kind that the gathering makes, in its order, and every row of the
+// entities it prefetches with them (a class's subclasses, a race's subraces, a monster's size and
+// alignment records). A fetch left out here, or asked otherwise than the gathering asks it, is read
+// as it would be without.
+std::vector<platform::store::FetchRequest> allObjectsReadAheadRequests() {
+  constexpr NameOrder zToA = NameOrder::descending;
+  constexpr NameOrder aToZ = NameOrder::ascending;
+  const auto everyRow = [](std::string_view entity) {
+    return platform::store::FetchRequest{std::string(entity)};
+  };
+  return {
+      nameSortedRequest<CustomPWeapon>(std::nullopt, zToA),
+      nameSortedRequest<CustomPArmor>(std::nullopt, zToA),
+      nameSortedRequest<CustomPItem>(std::nullopt, zToA),
+      nameSortedRequest<CustomPMagicItem>(std::nullopt, zToA),
+      nameSortedRequest<CustomPSpell>(std::nullopt, zToA),
+      nameSortedRequest<CustomPClass>(std::nullopt, zToA),
+      everyRow(CustomPSubclass::entityName()),
+      nameSortedRequest<CustomPRace>(std::nullopt, zToA),
+      everyRow(CustomPSubrace::entityName()),
+      nameSortedRequest<CustomPSubrace>(std::nullopt, zToA),
+      nameSortedRequest<CustomPBackground>(std::nullopt, zToA),
+      nameSortedRequest<CustomPEldritchInvocation>(std::nullopt, aToZ),
+      nameSortedRequest<CustomPLanguage>(std::nullopt, aToZ),
+      nameSortedRequest<CustomPMonster>(std::nullopt, aToZ),
+      everyRow(VLCDFilterSize::entityName()),
+      everyRow(CustomPAlignment::entityName()),
+      nameSortedRequest<CustomPSelectionGroup>(std::nullopt, aToZ),
+      nameSortedRequest<CustomPDeity>(std::nullopt, aToZ),
+      nameSortedRequest<CDMSSimpleText>(std::nullopt, aToZ),
+      nameSortedRequest<CDMSGlossaryDropdown>(std::nullopt, aToZ),
+      nameSortedRequest<CDMSScrollableImage>(std::nullopt, aToZ),
+      nameSortedRequest<CDMSPDFLocation>(std::nullopt, aToZ),
+      nameSortedRequest<CDMSCompendiumGroup>(std::nullopt, aToZ),
+  };
 }
 
 } // namespace
@@ -146,6 +190,10 @@ UVLObjectList allObjects() {
 void getAllObjects(UVLObjectListCompletion completion) {
   platform::ui::MainQueue::main().async([objects = gatherAllObjects(UVLFeatureContainer::allFeatContainers),
                                          completion = std::move(completion)] { completion(objects); });
+}
+
+void readAheadAllObjects() {
+  CoreDataStack::persistentContainer().readAhead(allObjectsReadAheadRequests());
 }
 
 UVLObjectList allDMScreenTileObjects(const DMScreenTileKinds& kinds) {

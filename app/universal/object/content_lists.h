@@ -34,6 +34,11 @@ UVLObjectList allObjects();
 /// handed to `completion` on a later turn of the main queue.
 void getAllObjects(UVLObjectListCompletion completion);
 
+/// Has the store read ahead, on a thread of its own, the home-made rows that `getAllObjects` will
+/// fetch whole, so that a gathering soon after takes them rather than reading them (a list's load
+/// delay). Main thread.
+void readAheadAllObjects();
+
 /// The stored tiles of the chosen kinds, grouped by kind in the order of `DMScreenTileKinds`, each
 /// kind A to Z; not sorted across kinds.
 UVLObjectList allDMScreenTileObjects(const DMScreenTileKinds& kinds);

@@ -1,0 +1,273 @@
+#include "platform/store/read_ahead.h"
+
+#include "platform/foundation/log.h"
+#include "platform/store/persistent_container.h"
+#include "platform/store/testing/fault_vfs.h"
+#include "platform/store/testing/library_model.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <future>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform::store {
+namespace {
+
+using namespace testing;
+
+// Authors of every kind of value: missing and equal names, data, reals, dates, rich text, some with a
+// publisher; publishers with and without authors.
+void fillLibrary(const std::string& path) {
+  auto store = openLibrary(path);
+  ObjectContext& context = store->viewContext();
+  std::vector<Publisher*> publishers;
+  for (const char* name : {"Quire", "Folio", "Octavo"}) {
+    publishers.push_back(context.insert<Publisher>());
+    ASSERT_TRUE(publishers.back()->setName(std::string(name)).ok());
+  }
+  for (int index = 0; index < 40; ++index) {
+    auto* author = context.insert<Author>();
+    if (index % 7 != 0) ASSERT_TRUE(author->setName("Author " + std::to_string(index % 13)).ok());
+    ASSERT_TRUE(author->setIndex(index % 5).ok());
+    ASSERT_TRUE(author->setRating(index * 0.25).ok());
+    ASSERT_TRUE(author->setType(index % 2 == 0 ? "poet" : "novelist").ok());
+    if (index % 3 == 0) ASSERT_TRUE(author->setPhoto(Data{1, 0, static_cast<std::uint8_t>(index)}).ok());
+    if (index % 4 == 0)
+      ASSERT_TRUE(author->setBiography(RichText{"<b>" + std::to_string(index) + "</b>"}).ok());
+    if (index % 5 != 0) ASSERT_TRUE(author->setPublisher(publishers[index % 2]).ok());
+  }
+  ASSERT_TRUE(context.save().ok());
+}
+
+void commitFromAnotherConnection(const std::string& path, const std::string& sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  sqlite3_close(db);
+}
+
+FetchRequest authorsByName(bool ascending) {
+  FetchRequest request{"Author"};
+  request.sortDescriptors = {{Author::Key::name, ascending}, {Author::Key::rating}};
+  return request;
+}
+
+FetchRequest poets() {
+  FetchRequest request = authorsByName(false);
+  request.predicate =
+      Predicate::compare(Author::Key::type, Predicate::Comparison::equal, std::string("poet"));
+  return request;
+}
+
+// What a fetch gave: whether it failed, the objects in order with every column and related
+// publisher's key, and how many reads failed.
+struct Outcome {
+  bool failed = false;
+  std::vector<std::vector<SqlValue>> objects;
+  std::uint64_t failedReads = 0;
+  friend bool operator==(const Outcome&, const Outcome&) = default;
+};
+
+Outcome outcomeOf(ObjectContext& context, const FetchRequest& request) {
+  const std::uint64_t failedBefore = context.failedReadCount();
+  auto fetched = context.fetch<Author>(request);
+  Outcome outcome{.failed = !fetched.ok()};
+  for (Author* author : fetched.ok() ? *fetched : std::vector<Author*>{}) {
+    std::vector<SqlValue> values{author->primaryKey()};
+    for (std::size_t property = 0; property < author->entity().properties.size(); ++property) {
+      if (!author->entity().properties[property].description.isToMany())
+        values.push_back(author->columnValue(property));
+    }
+    Publisher* publisher = author->publisher();
+    values.emplace_back(publisher ? SqlValue(publisher->primaryKey()) : SqlValue{});
+    if (publisher) {
+      values.emplace_back(publisher->name() ? SqlValue(*publisher->name()) : SqlValue{});
+      std::vector<std::int64_t> colleagues;
+      for (const Author* colleague : publisher->authors())
+        colleagues.push_back(colleague->primaryKey());
+      std::ranges::sort(colleagues);
+      values.insert(values.end(), colleagues.begin(), colleagues.end());
+    }
+    outcome.objects.push_back(std::move(values));
+  }
+  outcome.failedReads = context.failedReadCount() - failedBefore;
+  EXPECT_TRUE(context.isConsistent());
+  return outcome;
+}
+
+// A worker that opens its connection only once let through: one that is late.
+struct Gate {
+  std::promise<void> opening;
+  std::shared_future<void> opened = opening.get_future().share();
+};
+
+struct Case {
+  const char* name;
+  FetchRequest fetch = authorsByName(false);
+  /// Opens the worker's connection (the file's path given); none: the container's own.
+  std::function<ReadAhead::Opener(const std::string& path, Gate& gate)> opener;
+  /// Before the read ahead begins, and between its end and the fetch.
+  std::function<void(ObjectContext&)> before;
+  std::function<void(ObjectContext&, const std::string& path)> between;
+  /// How many fetches and prefetches take rows read ahead.
+  std::uint64_t served = 0;
+  bool late = false; ///< the worker waits for the gate, which opens after the fetch
+};
+
+// A fetch that takes rows read ahead gives exactly what it gives reading them itself: the same objects,
+// values, order and related objects, and the same failure; and it takes them only while the file and
+// the context are as they were when the read began, the request is the same and reads every row, and
+// the worker had read them. A prefetch of related objects (to-one, or a set kept in its members'
+// column) takes them from every row of their entity read ahead.
+TEST(ReadAheadTest, AFetchGivesWhatItWouldReadWhetherOrNotItTakesRowsReadAhead) {
+  FaultVfs::instance().reset(); // registers it
+  TemporaryFolder folder;
+  const std::string pristine = folder.file("pristine.sqlite");
+  fillLibrary(pristine);
+  const std::vector<FetchRequest> readAhead{authorsByName(false), poets(), FetchRequest{"Publisher"},
+                                            FetchRequest{"Author"}};
+  const auto failingOpen = [](const std::string&, Gate&) -> ReadAhead::Opener {
+    return [] { return foundation::Expected<std::unique_ptr<SqliteDatabase>>(foundation::Error{"no file"}); };
+  };
+  const auto openWithoutTables = [&folder](const std::string&, Gate&) -> ReadAhead::Opener {
+    const std::string empty = folder.file("empty.sqlite");
+    commitFromAnotherConnection(empty, "CREATE TABLE IF NOT EXISTS Other (x)");
+    return [empty] { return SqliteDatabase::openReadOnly(empty); };
+  };
+  // A copy whose table of authors is overwritten: the worker's statements prepare, its steps fail.
+  const auto openDamaged = [&folder](const std::string& path, Gate&) -> ReadAhead::Opener {
+    const std::string damaged = folder.file("damaged.sqlite");
+    std::filesystem::remove(damaged);
+    std::int64_t root = 0;
+    {
+      auto source = SqliteDatabase::openReadOnly(path);
+      EXPECT_TRUE(source.ok() && (*source)->execute("VACUUM INTO '" + damaged + "'").ok());
+      auto rows = (*source)->query("SELECT rootpage FROM sqlite_schema WHERE name = 'Author'", {});
+      EXPECT_TRUE(rows.ok() && rows->size() == 1);
+      if (rows.ok() && rows->size() == 1) root = std::get<std::int64_t>(rows->front().front());
+    }
+    std::fstream file(damaged, std::ios::binary | std::ios::in | std::ios::out);
+    const std::string garbage(4096, '\x5a');
+    file.seekp((root - 1) * 4096);
+    file.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
+    return [damaged] { return SqliteDatabase::openReadOnly(damaged); };
+  };
+  const auto lateOpen = [](const std::string& path, Gate& gate) -> ReadAhead::Opener {
+    return [path, opened = gate.opened] {
+      opened.wait();
+      return SqliteDatabase::openReadOnly(path);
+    };
+  };
+  std::vector<Case> cases{
+      {.name = "nothing changed", .served = 1},
+      {.name = "the same filter", .fetch = poets(), .served = 1},
+      {.name = "with its publishers prefetched",
+       .fetch =
+           [] {
+             FetchRequest request = authorsByName(false);
+             request.prefetchedRelationships = {Author::Key::publisher};
+             return request;
+           }(),
+       .served = 2},
+      {.name = "after the publishers with their authors",
+       .between =
+           [](ObjectContext& context, const std::string&) {
+             FetchRequest publishers{"Publisher"};
+             publishers.prefetchedRelationships = {Publisher::Key::authors};
+             ASSERT_EQ(context.fetch(publishers)->size(), 3u);
+           },
+       .served = 2},
+      {.name = "another order", .fetch = authorsByName(true)},
+      {.name = "another filter",
+       .fetch =
+           [] {
+             FetchRequest request = poets();
+             request.predicate =
+                 Predicate::compare(Author::Key::type, Predicate::Comparison::equal, std::string("novelist"));
+             return request;
+           }()},
+      {.name = "a limited fetch",
+       .fetch =
+           [] {
+             FetchRequest request = authorsByName(false);
+             request.fetchLimit = 50;
+             return request;
+           }()},
+      {.name = "an author in memory",
+       .before =
+           [](ObjectContext& context) {
+             FetchRequest one = authorsByName(true);
+             one.fetchLimit = 1;
+             ASSERT_EQ(context.fetch(one)->size(), 1u);
+           }},
+      {.name = "a save between",
+       .between =
+           [](ObjectContext& context, const std::string&) {
+             FetchRequest all{"Publisher"};
+             for (ManagedObject* publisher : *context.fetch(all))
+               ASSERT_TRUE(static_cast<Publisher*>(publisher)->setName(std::string("Renamed")).ok());
+             ASSERT_TRUE(context.save().ok());
+           },
+       .served = 1},
+      {.name = "an unsaved insert",
+       .between =
+           [](ObjectContext& context, const std::string&) {
+             ASSERT_TRUE(context.insert<Author>()->setName(std::string("Author 5")).ok());
+           }},
+      {.name = "an unsaved change to a publisher",
+       .between =
+           [](ObjectContext& context, const std::string&) {
+             FetchRequest all{"Publisher"};
+             ASSERT_TRUE(
+                 static_cast<Publisher*>(context.fetch(all)->front())->setName(std::string("New")).ok());
+           },
+       .served = 1},
+      {.name = "another connection's commit",
+       .between =
+           [](ObjectContext&, const std::string& path) {
+             commitFromAnotherConnection(path, "UPDATE Author SET name = 'Zed' WHERE Z_PK % 4 = 1");
+           }},
+      {.name = "every read failing", .before = [](ObjectContext&) { FaultVfs::instance().failReads(true); }},
+      {.name = "a worker reading a damaged file", .opener = openDamaged},
+      {.name = "a worker that cannot open the file", .opener = failingOpen},
+      {.name = "a worker whose reads fail", .opener = openWithoutTables},
+      {.name = "a late worker", .opener = lateOpen, .late = true},
+  };
+  for (const Case& c : cases) {
+    std::vector<Outcome> outcomes;
+    for (const bool ahead : {false, true}) {
+      const std::string path = folder.file(std::string(ahead ? "ahead-" : "direct-") + c.name + ".sqlite");
+      std::filesystem::copy_file(pristine, path);
+      Gate gate;
+      {
+        foundation::LogCapture log;
+        auto store = openLibrary(path, FaultVfs::kName);
+        ObjectContext& context = store->viewContext();
+        if (c.before) c.before(context);
+        if (ahead && c.opener) {
+          context.readAhead(readAhead, c.opener(path, gate));
+        } else if (ahead) {
+          store->readAhead(readAhead);
+        }
+        if (!c.late) context.awaitReadAhead();
+        if (c.between) c.between(context, path);
+        outcomes.push_back(outcomeOf(context, c.fetch));
+        EXPECT_EQ(context.readAheadFetchCount(), ahead ? c.served : 0u) << c.name;
+        FaultVfs::instance().reset();
+        gate.opening.set_value();
+      }
+    }
+    EXPECT_EQ(outcomes[1], outcomes[0]) << c.name;
+    EXPECT_FALSE(outcomes[0].objects.empty() && !outcomes[0].failed) << c.name;
+  }
+}
+
+} // namespace
+} // namespace platform::store

@@ -139,8 +139,7 @@ void countMedianAndSlowest(benchmark::State& state, const std::string& prefix, s
 // a tall card); the class card's body arrives on the next queue turn.
 void openCard(const UVLObjectPtr& object) {
   auto card = presentContentDetail(object, {}, true);
-  card->view->fitVerticalCard();
-  card->view->horz->fitScrollContents();
+  card->view->fitCards();
   platform::ui::MainQueue::main().runUntilIdle();
   const QImage image = card->view->renderedImage();
   benchmark::DoNotOptimize(image.constBits());

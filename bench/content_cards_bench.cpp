@@ -239,6 +239,12 @@ void BM_OpenMonkCard(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenMonkCard)->Unit(benchmark::kMillisecond);
 
+// The slowest spell card: a long plain-text description.
+void BM_OpenPrismaticWallCard(benchmark::State& state) {
+  openCardAgainAndAgain(state, UVLType::spell, "Prismatic Wall");
+}
+BENCHMARK(BM_OpenPrismaticWallCard)->Unit(benchmark::kMillisecond);
+
 // The same on a tablet held sideways: the description in the horizontal card's scroll view.
 void BM_OpenMonkCardSideways(benchmark::State& state) {
   const SidewaysTablet sideways;

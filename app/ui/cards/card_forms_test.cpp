@@ -52,7 +52,8 @@ struct CardFormsFixture : ::testing::Test {
   std::unique_ptr<QuorinCardAlert> open(const UVLObjectPtr& object, Size window) {
     program.shown.setFrame({{0, 0}, window});
     auto card = presentContentDetail(object, {}, true);
-    card->setButton({QuorinCardActions::fourSquare, QuorinCardActions::space, QuorinCardActions::dismiss}, {});
+    card->setButton({QuorinCardActions::fourSquare, QuorinCardActions::space, QuorinCardActions::dismiss},
+                    {});
     card->setUpCardStackButtonsWith("Variants", {"One", "Two"}, {Color::black(), Color::white()},
                                     [](std::int64_t) {});
     card->view->fitCards();

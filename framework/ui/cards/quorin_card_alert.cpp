@@ -1,6 +1,5 @@
 #include "framework/ui/cards/quorin_card_alert.h"
 
-
 #include <QPointer>
 
 #include "framework/kit/alert_host.h"

@@ -86,9 +86,6 @@ void QuorinCardAlertView::buildHorizontal() {
   contentView->insertSubview(&landscape, 1);
   pinCardEdges(landscape, *contentView, {kHorzMargin, kHorzMargin, kHorzMargin, kHorzMargin});
   landscape.delegate = this;
-  const Color row = usesDarkAppearance() ? kCardDarkRaised : kCardLightSurface;
-  for (View* container : {landscape.horzActions, landscape.horzSecondaryActions})
-    container->setBackgroundColor(row);
   if (showsVertical_) landscape.setHidden(*showsVertical_);
   horz_ = &landscape;
   for (const auto& change : std::exchange(horzChanges_, {}))
@@ -124,6 +121,10 @@ void QuorinCardAlertView::updateColors() {
   const Color row = usesDarkAppearance() ? kCardDarkRaised : kCardLightSurface;
   for (View* container : {vertActions, secondaryActionStack})
     container->setBackgroundColor(row);
+  changeHorizontal([row](QuorinCardHorzView& card) {
+    for (View* container : {card.horzActions, card.horzSecondaryActions})
+      container->setBackgroundColor(row);
+  });
 }
 
 void QuorinCardAlertView::layoutSubviews() {

@@ -29,19 +29,19 @@ using platform::graphics::Size;
 using quorin::QuorinCardActions;
 using quorin::QuorinCardAlert;
 
-constexpr Size kUpright{820, 1180};
-constexpr Size kSideways{1180, 820};
+constexpr Size kCardFormsUpright{820, 1180};
+constexpr Size kCardFormsSideways{1180, 820};
 
-struct ProgramWindow : platform::ui::ApplicationDelegate {
+struct CardFormsWindow : platform::ui::ApplicationDelegate {
   platform::ui::Window* window() const override { return &shown; }
-  mutable platform::ui::Window shown{kUpright};
+  mutable platform::ui::Window shown{kCardFormsUpright};
 };
 
 // The program's window, turned as a case asks, with the program's fonts.
 struct CardFormsFixture : ::testing::Test {
   testing::ScopedStore store;
   platform::ui::input::VirtualTime time;
-  ProgramWindow program;
+  CardFormsWindow program;
   platform::ui::Application application{program};
 
   void SetUp() override { platform::ui::FontLibrary::registerBundledFonts(); }
@@ -81,10 +81,10 @@ TEST_F(CardFormsFixture, AFormBuiltOnATurnShowsAsACardOpenedInIt) {
     Size to;
   };
   const std::vector<Case> cases{
-      {"long text, upright to sideways", monk.asObject(), kUpright, kSideways},
-      {"long text, sideways to upright", monk.asObject(), kSideways, kUpright},
-      {"monster, upright to sideways", dragon.asObject(), kUpright, kSideways},
-      {"monster, sideways to upright", dragon.asObject(), kSideways, kUpright},
+      {"long text, upright to sideways", monk.asObject(), kCardFormsUpright, kCardFormsSideways},
+      {"long text, sideways to upright", monk.asObject(), kCardFormsSideways, kCardFormsUpright},
+      {"monster, upright to sideways", dragon.asObject(), kCardFormsUpright, kCardFormsSideways},
+      {"monster, sideways to upright", dragon.asObject(), kCardFormsSideways, kCardFormsUpright},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -209,7 +209,7 @@ Button* QuorinCardAlertView::horzSecondaryAction(std::int64_t index) {
 
 namespace {
 
-void showAll(const std::array<Button*, kRowLength>& row) {
+void showEveryRowButton(const std::array<Button*, kRowLength>& row) {
   for (Button* button : row)
     button->setHidden(false);
 }
@@ -217,13 +217,13 @@ void showAll(const std::array<Button*, kRowLength>& row) {
 } // namespace
 
 void QuorinCardAlertView::showAllActionButtons() {
-  showAll(vertAction);
-  changeHorizontal([](QuorinCardHorzView& card) { showAll(card.primaryButtons()); });
+  showEveryRowButton(vertAction);
+  changeHorizontal([](QuorinCardHorzView& card) { showEveryRowButton(card.primaryButtons()); });
 }
 
 void QuorinCardAlertView::showAllSecondaryActionButtons() {
-  showAll(vertSecondaryAction);
-  changeHorizontal([](QuorinCardHorzView& card) { showAll(card.secondaryButtons()); });
+  showEveryRowButton(vertSecondaryAction);
+  changeHorizontal([](QuorinCardHorzView& card) { showEveryRowButton(card.secondaryButtons()); });
 }
 
 void QuorinCardAlertView::configureActionButtons(const std::vector<QuorinCardActions>& list) {

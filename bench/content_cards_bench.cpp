@@ -139,8 +139,7 @@ void countMedianAndSlowest(benchmark::State& state, const std::string& prefix, s
 // a tall card); the class card's body arrives on the next queue turn.
 void openCard(const UVLObjectPtr& object) {
   auto card = presentContentDetail(object, {}, true);
-  card->view->fitVerticalCard();
-  card->view->horz->fitScrollContents();
+  card->view->fitCards();
   platform::ui::MainQueue::main().runUntilIdle();
   const QImage image = card->view->renderedImage();
   benchmark::DoNotOptimize(image.constBits());
@@ -239,6 +238,12 @@ void BM_OpenMonkCard(benchmark::State& state) {
   openCardAgainAndAgain(state, UVLType::classObject, "Monk");
 }
 BENCHMARK(BM_OpenMonkCard)->Unit(benchmark::kMillisecond);
+
+// The slowest spell card: a long plain-text description.
+void BM_OpenPrismaticWallCard(benchmark::State& state) {
+  openCardAgainAndAgain(state, UVLType::spell, "Prismatic Wall");
+}
+BENCHMARK(BM_OpenPrismaticWallCard)->Unit(benchmark::kMillisecond);
 
 // The same on a tablet held sideways: the description in the horizontal card's scroll view.
 void BM_OpenMonkCardSideways(benchmark::State& state) {

@@ -62,10 +62,7 @@ void renderBodyLater(std::string markup, QuorinCardView& layout, VLTextStyleGrou
     if (body.isNull()) return;
     body->setAttributedText(styles.render(markup));
     // A card already on screen measured an empty body; it is measured again with this one.
-    if (quorin::QuorinCardAlertView* card = enclosingCard(body)) {
-      card->fitVerticalCard();
-      card->horz->fitScrollContents();
-    }
+    if (quorin::QuorinCardAlertView* card = enclosingCard(body)) card->fitCards();
   });
 }
 

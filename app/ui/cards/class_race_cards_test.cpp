@@ -83,10 +83,10 @@ TEST(ClassCardTest, ACardOnScreenGrowsToTheLateBody) {
   card->setFrame({{0, 0}, {390, 844}});
   card->view->setFrame({{0, 0}, {390, 844}});
   card->view->switchToVertical();
-  const double before = card->view->vert->frame().height();
+  const double before = card->view->vert()->frame().height();
   runQueue();
-  EXPECT_GT(card->view->vert->frame().height(), before + 100);
-  EXPECT_GT(card->view->vert->bottomView()->rightOne->frame().height(), 100);
+  EXPECT_GT(card->view->vert()->frame().height(), before + 100);
+  EXPECT_GT(card->view->vert()->bottomView()->rightOne->frame().height(), 100);
 }
 
 TEST(RaceCardTest, BuiltInAndBareRaces) {

@@ -89,22 +89,18 @@ void setBadge(quorin::QuorinCardTopView& top, const std::string& title, Color co
   top.subbubbleIsHidden(true);
 }
 
-std::array<quorin::QuorinCardView*, 2> cardLayouts(quorin::QuorinCardAlertView& card) {
-  return {card.horz, card.vert};
-}
-
 void clearLowerLabel(quorin::QuorinCardAlertView& card) {
-  for (quorin::QuorinCardView* layout : cardLayouts(card)) {
-    layout->topView()->shouldShowLeftLowerLabel(false);
-    layout->topView()->leftLowerLabel->setText("");
-  }
+  card.changeForms([](quorin::QuorinCardView& layout) {
+    layout.topView()->shouldShowLeftLowerLabel(false);
+    layout.topView()->leftLowerLabel->setText("");
+  });
 }
 
 void resetCardExtras(quorin::QuorinCardAlertView& card) {
-  for (quorin::QuorinCardView* layout : cardLayouts(card)) {
-    layout->topView()->shouldShowStats(false);
-    layout->topView()->stats->setUpFor({});
-  }
+  card.changeForms([](quorin::QuorinCardView& layout) {
+    layout.topView()->shouldShowStats(false);
+    layout.topView()->stats->setUpFor({});
+  });
   clearLowerLabel(card);
 }
 

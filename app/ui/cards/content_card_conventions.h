@@ -2,7 +2,9 @@
 
 // What every content card's filler shares: the two per-card style sets, the labelled line, the
 // origin icon, the source-and-tags footer and the resets of the optional header parts. A filler
-// writes the same content into both layouts of a card, the horizontal one first.
+// writes the same content into both layouts of a card, the horizontal one first, through
+// `QuorinCardAlertView::changeForms`: a layout not built yet gets it when it is, so what a filler
+// writes holds its own copy of the content.
 
 #include "app/ui/vl_fonts.h"
 #include "app/universal/forward.h"
@@ -11,7 +13,6 @@
 #include "framework/ui/cards/quorin_card_alert_view.h"
 #include "framework/ui/cards/quorin_card_view.h"
 
-#include <array>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -63,22 +64,19 @@ void setBadge(quorin::QuorinCardTopView& top, const std::string& title, platform
 void resetCardExtras(quorin::QuorinCardAlertView& card);
 /// Both layouts: the lower label hidden and emptied.
 void clearLowerLabel(quorin::QuorinCardAlertView& card);
-/// The two layouts, horizontal first.
-std::array<quorin::QuorinCardView*, 2> cardLayouts(quorin::QuorinCardAlertView& card);
 
 /// A filler of one layout.
 template <class Value>
 using LayoutBuilder = void (*)(const Value& value, quorin::QuorinCardView& layout);
 
 /// The layout-builder sequence: the card colour, the extras reset, then `builder` on the
-/// horizontal and the vertical layout.
+/// horizontal and the vertical layout, with a copy of `value`.
 template <class Value>
 void fillWithBuilder(quorin::QuorinCardAlertView& card, const Value& value, platform::graphics::Color color,
                      LayoutBuilder<Value> builder) {
   card.setActionButtons(color);
   resetCardExtras(card);
-  for (quorin::QuorinCardView* layout : cardLayouts(card))
-    builder(value, *layout);
+  card.changeForms([value, builder](quorin::QuorinCardView& layout) { builder(value, layout); });
 }
 
 } // namespace velmora

@@ -56,8 +56,8 @@ TEST_F(ContentCardPresenterTest, EveryKindFillsBothLayoutsAlike) {
         fixture.builtIn(), fixture.homeMade(fixture.storeEntity(store, "Mine")), fixture.homeMade(nullptr)};
     for (const UVLObjectPtr& object : objects) {
       const auto card = presentContentDetail(object, {}, false);
-      const auto horizontal = headerOf(*card->view->horz);
-      EXPECT_EQ(horizontal, headerOf(*card->view->vert));
+      const auto horizontal = headerOf(*card->view->horz());
+      EXPECT_EQ(horizontal, headerOf(*card->view->vert()));
       EXPECT_EQ(card->view->actions, newCardActions());
       if (object->isCustom() && object->name().rfind("error", 0) == 0) continue;
       EXPECT_EQ(horizontal[0], object->name());
@@ -72,7 +72,7 @@ TEST_F(ContentCardPresenterTest, TilesAndMissingPayloadsGiveAnEmptyCard) {
                              UVLType::magicItem, UVLType::deity}) {
     SCOPED_TRACE(kind.rawValue());
     const auto card = presentContentDetail(std::make_shared<UVLObject>(kind), {}, true);
-    EXPECT_EQ(headerOf(*card->view->horz), headerOf(*blank.view->horz));
+    EXPECT_EQ(headerOf(*card->view->horz()), headerOf(*blank.view->horz()));
     EXPECT_EQ(rgbText(*card->view->color), rgbText(*blank.view->color));
     EXPECT_EQ(card->view->actions, newCardActions());
   }

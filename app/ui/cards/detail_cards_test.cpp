@@ -37,7 +37,7 @@ TEST(DetailCardsTest, DeitiesBuiltInHomeMadeAndGone) {
   EXPECT_FALSE(lost.originIconShown);
   EXPECT_EQ(lost.lines, std::vector<ShownLine>(6, std::nullopt));
   EXPECT_EQ(lost.bottom, (std::vector<std::string>{"No additional information.", "", ""}));
-  EXPECT_EQ(rgbText(*lostCard->view->vert->topView()->bubble->backgroundColor()), "119,5,3");
+  EXPECT_EQ(rgbText(*lostCard->view->vert()->topView()->bubble->backgroundColor()), "119,5,3");
 
   const ShownLayout zeus =
       testing::shownCard(*makeCardAlert(UVLDeity{false, quorin::DnDDeity::zeus, nullptr})->view);

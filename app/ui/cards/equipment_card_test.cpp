@@ -144,8 +144,8 @@ TEST(EquipmentCardTest, EachKindShowsItsLinesInTheirSlots) {
   for (const CardCase& one : cases) {
     SCOPED_TRACE(one.what);
     const auto card = makeCardAlert(one.equipment);
-    for (const quorin::QuorinCardView* layout : {static_cast<quorin::QuorinCardView*>(card->view->horz),
-                                                 static_cast<quorin::QuorinCardView*>(card->view->vert)}) {
+    for (const quorin::QuorinCardView* layout : {static_cast<quorin::QuorinCardView*>(card->view->horz()),
+                                                 static_cast<quorin::QuorinCardView*>(card->view->vert())}) {
       const auto& top = *layout->topView();
       EXPECT_EQ(top.name->text(), one.equipment.name());
       EXPECT_EQ(top.subtitle->text(), one.subtitle);
@@ -158,7 +158,7 @@ TEST(EquipmentCardTest, EachKindShowsItsLinesInTheirSlots) {
     }
   }
   const auto wandCard = makeCardAlert(homeMadeMagicItem(wand));
-  const std::string body = wandCard->view->vert->bottomView()->rightOne->text();
+  const std::string body = wandCard->view->vert()->bottomView()->rightOne->text();
   EXPECT_NE(body.find("Additional Information\r\nCrackles."), std::string::npos) << body;
 }
 
@@ -167,17 +167,17 @@ TEST(EquipmentCardTest, EachKindShowsItsLinesInTheirSlots) {
 TEST(EquipmentCardTest, FooterAndMissingPayloads) {
   ScopedStore store;
   const auto card = makeCardAlert(builtInEquipmentOfType(DnDEquipmentType::weapon, DnDEquipment::longsword));
-  const std::string footer = card->view->horz->bottomView()->rightThree->text();
+  const std::string footer = card->view->horz()->bottomView()->rightThree->text();
   EXPECT_NE(footer.find("\r\n\r\nTags: "), std::string::npos) << footer;
 
   const quorin::QuorinCardVertView fresh;
   const auto empty = makeCardAlert(withoutPayload(DnDEquipmentType::magicItem));
-  EXPECT_EQ(empty->view->vert->topView()->name->text(), "error");
-  EXPECT_EQ(empty->view->vert->topView()->subtitle->text(), fresh.topView()->subtitle->text());
-  EXPECT_EQ(empty->view->vert->bottomView()->rightThree->text(), fresh.bottomView()->rightThree->text());
+  EXPECT_EQ(empty->view->vert()->topView()->name->text(), "error");
+  EXPECT_EQ(empty->view->vert()->topView()->subtitle->text(), fresh.topView()->subtitle->text());
+  EXPECT_EQ(empty->view->vert()->bottomView()->rightThree->text(), fresh.bottomView()->rightThree->text());
 
   const auto weapon = makeCardAlert(withoutPayload(DnDEquipmentType::weapon));
-  EXPECT_EQ(weapon->view->vert->topView()->subtitle->text(), "weapon");
+  EXPECT_EQ(weapon->view->vert()->topView()->subtitle->text(), "weapon");
 }
 
 } // namespace

@@ -42,18 +42,18 @@ const KindLook kSelectionGroup{Color::fromRgb255(53, 65, 71), "SG", Color::fromR
 // The card colour and reset, then `fill` on each layout after its header basics.
 void fillCard(QuorinCardAlertView& card, const KindLook& look, const std::string& name,
               const std::string& subtitle, std::optional<quorin::DnDSourceType> sourceType,
-              const std::function<void(QuorinCardView&)>& fill) {
+              std::function<void(QuorinCardView&)> fill) {
   card.setActionButtons(look.card);
   resetCardExtras(card);
-  for (QuorinCardView* layout : cardLayouts(card)) {
-    layout->resetHidden();
-    QuorinCardTopView& top = *layout->topView();
+  card.changeForms([look, name, subtitle, sourceType, fill = std::move(fill)](QuorinCardView& layout) {
+    layout.resetHidden();
+    QuorinCardTopView& top = *layout.topView();
     top.name->setText(name);
     top.subtitle->setText(subtitle);
     setBadge(top, look.badge, look.bubble);
     setOriginIcon(top, sourceType);
-    fill(*layout);
-  }
+    fill(layout);
+  });
 }
 
 void clearTopExtras(QuorinCardTopView& top) {
@@ -122,7 +122,7 @@ void fillInvocationLines(QuorinCardView& layout, const UVLEldritchInvocation& in
 void fillBackgroundCard(QuorinCardAlertView& card, const UVLBackground& background) {
   fillCard(card, kBackground, background.name(),
            std::string(customOrStandard(background.isCustom)) + " background", background.sourceType(),
-           [&](QuorinCardView& layout) {
+           [background](QuorinCardView& layout) {
              const VLTextStyleGroup lineStyles = cardLineStyles();
              const VLTextStyleGroup descriptionStyles = cardDescriptionStyles();
              QuorinCardTopView& top = *layout.topView();
@@ -145,7 +145,7 @@ void fillInvocationCard(QuorinCardAlertView& card, const UVLEldritchInvocation& 
   const UVLObjectPtr object = invocation.asObject();
   const auto source = object->source();
   fillCard(card, kInvocation, invocation.name(), "eldritch invocation", object->sourceType(),
-           [&](QuorinCardView& layout) {
+           [invocation, facts, source](QuorinCardView& layout) {
              clearTopExtras(*layout.topView());
              fillInvocationLines(layout, invocation, facts);
              quorin::QuorinCardBottomView& bottom = *layout.bottomView();
@@ -158,21 +158,22 @@ void fillInvocationCard(QuorinCardAlertView& card, const UVLEldritchInvocation& 
 void fillLanguageCard(QuorinCardAlertView& card, const UVLLanguage& language) {
   const UVLObjectPtr object = language.asObject();
   const auto source = object->source();
-  fillCard(card, kLanguage, language.name(), "language", object->sourceType(), [&](QuorinCardView& layout) {
-    QuorinCardTopView& top = *layout.topView();
-    hideLines(top, 0, 5);
-    setPlainText(*top.leftSix, "");
-    quorin::QuorinCardBottomView& bottom = *layout.bottomView();
-    setPlainText(*bottom.rightOne, "");
-    setPlainText(*bottom.rightTwo, "");
-    setPlainText(*bottom.rightThree, sourceAndTagsText(source.get(), language.tags()));
-  });
+  fillCard(card, kLanguage, language.name(), "language", object->sourceType(),
+           [language, source](QuorinCardView& layout) {
+             QuorinCardTopView& top = *layout.topView();
+             hideLines(top, 0, 5);
+             setPlainText(*top.leftSix, "");
+             quorin::QuorinCardBottomView& bottom = *layout.bottomView();
+             setPlainText(*bottom.rightOne, "");
+             setPlainText(*bottom.rightTwo, "");
+             setPlainText(*bottom.rightThree, sourceAndTagsText(source.get(), language.tags()));
+           });
 }
 
 void fillSelectionGroupCard(QuorinCardAlertView& card, const UVLSelectionGroup& group) {
   const std::size_t itemCount = group.items().size();
   fillCard(card, kSelectionGroup, group.name(), "selection group", group.sourceType(),
-           [&](QuorinCardView& layout) {
+           [group, itemCount](QuorinCardView& layout) {
              const VLTextStyleGroup lineStyles = cardLineStyles();
              const VLTextStyleGroup descriptionStyles = cardDescriptionStyles();
              QuorinCardTopView& top = *layout.topView();

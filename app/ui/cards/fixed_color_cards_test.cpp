@@ -92,7 +92,7 @@ TEST(FixedColorCardsTest, FixedLooksAndMissingRecords) {
   EXPECT_EQ(acolyteShown.subtitle, "standard background");
   EXPECT_EQ(acolyteShown.badge, "B");
   EXPECT_EQ(rgbText(*background->view->color), "53,115,195");
-  EXPECT_EQ(rgbText(*background->view->vert->topView()->bubble->backgroundColor()), "51,119,204");
+  EXPECT_EQ(rgbText(*background->view->vert()->topView()->bubble->backgroundColor()), "51,119,204");
   EXPECT_EQ(acolyteShown.lines[0]->rfind("Skill Proficiencies : ", 0), 0u);
   EXPECT_EQ(acolyteShown.lines[5], "");
 

@@ -89,8 +89,8 @@ void fillMonsterCard(quorin::QuorinCardAlertView& card, const UVLMonster& monste
   const Color color = monster.asObject()->color();
   card.setActionButtons(color);
   const std::string body = monsterActionSections(monster);
-  for (quorin::QuorinCardView* layout : cardLayouts(card))
-    fillLayout(*layout, monster, color, body);
+  card.changeForms(
+      [monster, color, body](quorin::QuorinCardView& layout) { fillLayout(layout, monster, color, body); });
 }
 
 } // namespace velmora

@@ -59,10 +59,10 @@ TEST(MonsterCardTest, HeaderAndColours) {
   EXPECT_EQ(shown.lines[2], "Speed : " + goblin.speedText());
   EXPECT_EQ(shown.lines[3], std::nullopt);
   EXPECT_EQ(shown.bottom[0].rfind("ACTIONS\r\n", 0), 0u);
-  EXPECT_FALSE(card->view->vert->topView()->stats->isHidden());
+  EXPECT_FALSE(card->view->vert()->topView()->stats->isHidden());
   const std::string band = rgbText(quorin::DnDMonster::actions{}.colorFor(0.25));
   EXPECT_EQ(rgbText(*card->view->color), band);
-  EXPECT_EQ(rgbText(*card->view->horz->topView()->bubble->backgroundColor()), band);
+  EXPECT_EQ(rgbText(*card->view->horz()->topView()->bubble->backgroundColor()), band);
 
   UVLMonster lost;
   lost.isCustom = true;

@@ -120,8 +120,9 @@ void fillSpellCard(quorin::QuorinCardAlertView& card, const UVLSpell& spell) {
   const Color color = facts.school ? facts.school->color() : Color::fromRgb255(241, 90, 37);
   card.setActionButtons(color);
   resetCardExtras(card);
-  for (quorin::QuorinCardView* layout : cardLayouts(card))
-    spellCardFillLayout(*layout, spell, facts, color);
+  card.changeForms([spell, facts, color](quorin::QuorinCardView& layout) {
+    spellCardFillLayout(layout, spell, facts, color);
+  });
 }
 
 } // namespace velmora

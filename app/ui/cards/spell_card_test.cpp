@@ -32,14 +32,14 @@ struct Shown {
 
 Shown shownOf(const UVLSpell& spell) {
   const auto card = makeCardAlert(spell);
-  const auto& top = *card->view->vert->topView();
+  const auto& top = *card->view->vert()->topView();
   Shown shown{top.name->text(), top.subtitle->text(), top.bubble->title().value_or(""), {}, "", "", ""};
   for (platform::ui::Label* label : top.leftLabels())
     shown.lines.push_back(label->isHidden() ? std::nullopt : std::optional(label->text()));
-  shown.description = card->view->vert->bottomView()->rightOne->text();
-  shown.information = card->view->vert->bottomView()->rightTwo->text();
+  shown.description = card->view->vert()->bottomView()->rightOne->text();
+  shown.information = card->view->vert()->bottomView()->rightTwo->text();
   shown.color = rgbText(*card->view->color);
-  EXPECT_EQ(top.name->text(), card->view->horz->topView()->name->text());
+  EXPECT_EQ(top.name->text(), card->view->horz()->topView()->name->text());
   return shown;
 }
 

@@ -142,8 +142,7 @@ void fillCharacterCard(quorin::QuorinCardAlertView& card, const CampaignCharacte
   const CharacterCardTexts texts = textsOf(character);
   card.setActionButtons(texts.color);
   clearLowerLabel(card);
-  for (quorin::QuorinCardView* layout : cardLayouts(card))
-    characterCardFillLayout(*layout, texts);
+  card.changeForms([texts](quorin::QuorinCardView& layout) { characterCardFillLayout(layout, texts); });
 }
 
 } // namespace velmora

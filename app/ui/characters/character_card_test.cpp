@@ -48,7 +48,7 @@ TEST(CharacterCardTest, AFullCharacterFillsEverySlot) {
             "Magic Items : No magic items");
   EXPECT_EQ(shown.bottom[2], "Additional Information : Owes the harbour master a favour.");
 
-  const auto& top = *card->view->vert->topView();
+  const auto& top = *card->view->vert()->topView();
   EXPECT_FALSE(top.stats->isHidden());
   EXPECT_EQ(card->view->color, quorin::DuDIvozar::actions{}.colorFrom(4));
 }

@@ -1,7 +1,5 @@
 #include "framework/ui/cards/quorin_card_alert.h"
 
-#include <array>
-
 #include <QPointer>
 
 #include "framework/kit/alert_host.h"
@@ -74,16 +72,16 @@ void QuorinCardAlert::setUpAlert() {
   content.delegate = this;
   view = &content;
   QPointer<QuorinCardAlert> self = this;
-  const std::array<View*, 4> tapTargets{backgroundView, view->vert, view->vertContentView,
-                                        view->vertScrollview};
   const auto closeTap = [self](auto&) {
     if (self) self->didTappedOnBackgroundView();
   };
   backgroundView->addGestureRecognizer(
       std::make_shared<platform::ui::BackdropTapGestureRecognizer>(closeTap));
-  for (View* target : tapTargets)
-    if (target != backgroundView)
-      target->addGestureRecognizer(std::make_shared<platform::ui::TapGestureRecognizer>(closeTap));
+  view->changeVertical([closeTap](QuorinCardVertView& card) {
+    card.addGestureRecognizer(std::make_shared<platform::ui::TapGestureRecognizer>(closeTap));
+  });
+  for (View* target : {view->vertContentView, static_cast<View*>(view->vertScrollview)})
+    target->addGestureRecognizer(std::make_shared<platform::ui::TapGestureRecognizer>(closeTap));
   addTransitionObserver();
   applyLayoutMode();
   layOutCardNow(*view);
@@ -116,17 +114,14 @@ void QuorinCardAlert::setUpCardStackButtonsWith(const std::string& title,
                                                 const std::vector<std::string>& names,
                                                 const std::vector<Color>& colors,
                                                 IndexCompletion newCompletion) {
-  QuorinCardVertView& vertical = *view->vert;
-  QuorinCardHorzView& horizontal = *view->horz;
   const bool usable = !names.empty() && names.size() == colors.size();
-  vertical.cardStack->setHidden(!usable);
-  horizontal.cardStack->setHidden(!usable);
-  if (!usable) return;
-  vertical.cardStackTitle->setText(title);
-  horizontal.cardStackTitle->setText(title);
-  for (std::size_t index = 0; index < names.size(); ++index) {
-    for (platform::ui::StackView* stack : {vertical.cardStack, horizontal.cardStack}) {
-      auto& button = stack->add<QuorinButton>();
+  QPointer<QuorinCardAlert> self = this;
+  const auto fill = [self, usable, title, names, colors](auto& card) {
+    card.cardStack->setHidden(!usable);
+    if (!usable) return;
+    card.cardStackTitle->setText(title);
+    for (std::size_t index = 0; index < names.size(); ++index) {
+      auto& button = card.cardStack->template add<QuorinButton>();
       button.setTitle(names[index]);
       button.setTag(static_cast<std::int64_t>(index));
       button.setBackgroundColor(colors[index]);
@@ -134,16 +129,18 @@ void QuorinCardAlert::setUpCardStackButtonsWith(const std::string& title,
       button.titleLabel()->setFont(
           platform::ui::FontLibrary::font("Montserrat-Medium", kStackButtonFontSize));
       button.setContentEdgeInsets({0, kStackButtonInset, 0, kStackButtonInset});
-      QPointer<QuorinCardAlert> self = this;
-      button.addTarget(this, platform::ui::ControlEvent::touchUpInside,
+      button.addTarget(self.data(), platform::ui::ControlEvent::touchUpInside,
                        [self, &button](platform::ui::Control&) {
                          if (self) self->cardStackButtonPressed(button);
                        });
       button.setTranslatesAutoresizingMaskIntoConstraints(false);
       button.heightAnchor().constraintEqualToConstant(kStackButtonHeight)->setActive(true);
-      stack->addArrangedSubview(&button);
+      card.cardStack->addArrangedSubview(&button);
     }
-  }
+  };
+  view->changeVertical(fill);
+  view->changeHorizontal(fill);
+  if (!usable) return;
   indexCompletion = std::move(newCompletion);
 }
 
@@ -229,8 +226,7 @@ void QuorinCardAlert::presentOn(View* host, Rect hostFrame, bool coverBackground
     host->bringSubviewToFront(this);
   }
   // The host filled the cards after creation.
-  view->fitVerticalCard();
-  view->horz->fitScrollContents();
+  view->fitCards();
   QPointer<QuorinCardAlert> self = this;
   View::animate(kBackgroundFadeIn, [self] {
     if (self) self->backgroundView->setAlpha(kShownBackgroundAlpha);

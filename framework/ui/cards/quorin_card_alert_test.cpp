@@ -124,10 +124,10 @@ TEST_F(CardAlertFixture, BackgroundTapsCloseWithoutACompletion) {
   time.advance(0.5);
   EXPECT_EQ(alert.superview(), nullptr);
   EXPECT_TRUE(calls.empty());
-  EXPECT_EQ(alert.view->vert->gestureRecognizers().size(), 1u);
+  EXPECT_EQ(alert.view->vert()->gestureRecognizers().size(), 1u);
   EXPECT_EQ(alert.view->vertContentView->gestureRecognizers().size(), 1u);
   EXPECT_FALSE(alert.view->vertScrollview->gestureRecognizers().empty());
-  EXPECT_TRUE(alert.view->horz->gestureRecognizers().empty());
+  EXPECT_TRUE(alert.view->horz()->gestureRecognizers().empty());
 }
 
 TEST_F(CardAlertFixture, AClosedAlertShownAgainIsVisible) {
@@ -177,13 +177,13 @@ TEST_F(CardAlertFixture, CardStackButtonsReportToTheDelegateThenTheCompletion) {
   alert.setUpCardStackButtonsWith(
       "Variants", {"Young", "Adult"}, {Color::black(), Color::white()},
       [this](std::int64_t index) { calls.push_back("completion " + std::to_string(index)); });
-  for (platform::ui::StackView* stack : {alert.view->vert->cardStack, alert.view->horz->cardStack}) {
+  for (platform::ui::StackView* stack : {alert.view->vert()->cardStack, alert.view->horz()->cardStack}) {
     EXPECT_FALSE(stack->isHidden());
     ASSERT_EQ(stack->arrangedSubviews().size(), 2u);
   }
-  EXPECT_EQ(alert.view->vert->cardStackTitle->text(), "Variants");
-  EXPECT_EQ(alert.view->horz->cardStackTitle->text(), "Variants");
-  platform::ui::View* second = alert.view->horz->cardStack->arrangedSubviews()[1];
+  EXPECT_EQ(alert.view->vert()->cardStackTitle->text(), "Variants");
+  EXPECT_EQ(alert.view->horz()->cardStackTitle->text(), "Variants");
+  platform::ui::View* second = alert.view->horz()->cardStack->arrangedSubviews()[1];
   EXPECT_EQ(second->tag(), 1);
   EXPECT_EQ(second->backgroundColor(), Color::white());
   alert.show();
@@ -198,8 +198,8 @@ TEST_F(CardAlertFixture, MismatchedCardStackListsHideBothStacks) {
   QuorinCardAlert alert;
   alert.setUpCardStackButtonsWith("Variants", {"Young", "Adult"},
                                   {Color::black(), Color::white(), Color::black()}, [](std::int64_t) {});
-  EXPECT_TRUE(alert.view->vert->cardStack->isHidden());
-  EXPECT_TRUE(alert.view->horz->cardStack->isHidden());
+  EXPECT_TRUE(alert.view->vert()->cardStack->isHidden());
+  EXPECT_TRUE(alert.view->horz()->cardStack->isHidden());
   EXPECT_FALSE(alert.indexCompletion);
 }
 
@@ -223,11 +223,11 @@ TEST_F(CardAlertFixture, LayoutFollowsTheWindowShapeAndSplitScreen) {
     programDelegate.shown = &appWindow;
     platform::ui::Application application(programDelegate);
     QuorinCardAlert alert;
-    EXPECT_EQ(alert.view->horz->isHidden(), c.vertical) << c.name;
+    EXPECT_EQ(alert.view->horz()->isHidden(), c.vertical) << c.name;
     EXPECT_EQ(alert.view->vertScrollview->isHidden(), !c.vertical) << c.name;
   }
   QuorinCardAlert withoutWindow;
-  EXPECT_FALSE(withoutWindow.view->horz->isHidden()) << "no window: the horizontal layout";
+  EXPECT_FALSE(withoutWindow.view->horz()->isHidden()) << "no window: the horizontal layout";
 }
 
 TEST_F(CardAlertFixture, SizeChangesCoverTheNewWindowUnlessTheDeviceLiesFlat) {
@@ -244,7 +244,7 @@ TEST_F(CardAlertFixture, SizeChangesCoverTheNewWindowUnlessTheDeviceLiesFlat) {
   platform::foundation::NotificationCenter::defaultCenter().post("ViewTransitionedNotification");
   time.advance(0.5);
   EXPECT_EQ(alert.frame().size, (Size{1180, 820}));
-  EXPECT_FALSE(alert.view->horz->isHidden());
+  EXPECT_FALSE(alert.view->horz()->isHidden());
 
   application.setDeviceOrientation(platform::ui::DeviceOrientation::portrait);
   platform::foundation::NotificationCenter::defaultCenter().post("ViewTransitionedNotification");
@@ -253,7 +253,7 @@ TEST_F(CardAlertFixture, SizeChangesCoverTheNewWindowUnlessTheDeviceLiesFlat) {
   EXPECT_EQ(alert.backgroundView->frame().size, (Size{820, 1180}));
   EXPECT_EQ(alert.view->frame().size, (Size{820, 1180}));
   EXPECT_EQ(alert.view->center(), alert.backgroundView->center());
-  EXPECT_TRUE(alert.view->horz->isHidden());
+  EXPECT_TRUE(alert.view->horz()->isHidden());
   alert.removeFromSuperview();
 }
 

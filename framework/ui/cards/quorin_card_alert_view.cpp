@@ -1,6 +1,7 @@
 #include "framework/ui/cards/quorin_card_alert_view.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "framework/kit/dark_appearance.h"
 #include "framework/kit/library_nib.h"
@@ -26,7 +27,6 @@ constexpr std::size_t kRowLength = 6;
 QuorinCardAlertView::QuorinCardAlertView(Rect frame) : View(frame) {
   contentView = &loadContentView(*this, "QuorinCardAlertView", &QuorinCardAlertView::nib);
   pinCardEdges(*contentView, *this);
-  horz->delegate = this;
   updateColors();
 }
 
@@ -36,9 +36,6 @@ std::unique_ptr<View> QuorinCardAlertView::nib(const platform::ui::NibOwner& own
   auto& scroll = root->add<platform::ui::ScrollView>();
   scroll.setAlwaysBounceVertical(true);
   auto& scrollContent = scroll.add<View>();
-  auto& card = scrollContent.add<QuorinCardVertView>();
-  auto& landscape = root->add<QuorinCardHorzView>();
-  pinCardEdges(landscape, *root, {kHorzMargin, kHorzMargin, kHorzMargin, kHorzMargin});
   auto secondary = makeCardActionRow(*root, [alertView](Button& sender) {
     if (alertView != nullptr) alertView->secondaryVertButtonActionPressed(sender);
   });
@@ -62,8 +59,6 @@ std::unique_ptr<View> QuorinCardAlertView::nib(const platform::ui::NibOwner& own
   scroll.setDelegate(alertView);
   alertView->vertScrollview = &scroll;
   alertView->vertContentView = &scrollContent;
-  alertView->vert = &card;
-  alertView->horz = &landscape;
   alertView->vertActions = primary.container;
   alertView->vertActionStack = primary.stack;
   alertView->vertAction = primary.buttons;
@@ -75,10 +70,61 @@ std::unique_ptr<View> QuorinCardAlertView::nib(const platform::ui::NibOwner& own
   return root;
 }
 
+QuorinCardHorzView* QuorinCardAlertView::horz() {
+  if (horz_ == nullptr) buildHorizontal();
+  return horz_;
+}
+
+QuorinCardVertView* QuorinCardAlertView::vert() {
+  if (vert_ == nullptr) buildVertical();
+  return vert_;
+}
+
+void QuorinCardAlertView::buildHorizontal() {
+  auto& landscape = contentView->add<QuorinCardHorzView>();
+  // Above the scroll view and below the vertical rows, where it always was.
+  contentView->insertSubview(&landscape, 1);
+  pinCardEdges(landscape, *contentView, {kHorzMargin, kHorzMargin, kHorzMargin, kHorzMargin});
+  landscape.delegate = this;
+  if (showsVertical_) landscape.setHidden(*showsVertical_);
+  horz_ = &landscape;
+  for (const auto& change : std::exchange(horzChanges_, {}))
+    change(landscape);
+}
+
+void QuorinCardAlertView::buildVertical() {
+  vert_ = &vertContentView->add<QuorinCardVertView>();
+  for (const auto& change : std::exchange(vertChanges_, {}))
+    change(*vert_);
+}
+
+void QuorinCardAlertView::changeHorizontal(std::function<void(QuorinCardHorzView&)> change) {
+  if (horz_ != nullptr)
+    change(*horz_);
+  else
+    horzChanges_.push_back(std::move(change));
+}
+
+void QuorinCardAlertView::changeVertical(std::function<void(QuorinCardVertView&)> change) {
+  if (vert_ != nullptr)
+    change(*vert_);
+  else
+    vertChanges_.push_back(std::move(change));
+}
+
+void QuorinCardAlertView::changeForms(const std::function<void(QuorinCardView&)>& change) {
+  changeHorizontal(change);
+  changeVertical(change);
+}
+
 void QuorinCardAlertView::updateColors() {
   const Color row = usesDarkAppearance() ? kCardDarkRaised : kCardLightSurface;
-  for (View* container : {vertActions, secondaryActionStack, horz->horzActions, horz->horzSecondaryActions})
+  for (View* container : {vertActions, secondaryActionStack})
     container->setBackgroundColor(row);
+  changeHorizontal([row](QuorinCardHorzView& card) {
+    for (View* container : {card.horzActions, card.horzSecondaryActions})
+      container->setBackgroundColor(row);
+  });
 }
 
 void QuorinCardAlertView::layoutSubviews() {
@@ -93,15 +139,22 @@ void QuorinCardAlertView::fitVerticalCard() {
   const double scrollWidth = vertScrollview->bounds().size.width;
   fittedWidth_ = scrollWidth;
   const double width = std::max(0.0, std::min(scrollWidth - 2 * kVertMargin, kVertMaximumWidth));
-  const double height = vert->fittingHeight(width);
-  vert->setFrame(Rect{{(scrollWidth - width) / 2, kVertTop}, {width, height}});
+  const double height = vert()->fittingHeight(width);
+  vert_->setFrame(Rect{{(scrollWidth - width) / 2, kVertTop}, {width, height}});
   const double contentHeight = kVertTop + height + kVertMargin;
   vertContentView->setFrame(Rect{{0, 0}, {scrollWidth, contentHeight}});
   vertScrollview->setContentSize({scrollWidth, contentHeight});
 }
 
+void QuorinCardAlertView::fitCards() {
+  fitVerticalCard();
+  if (horz_ != nullptr) horz_->fitScrollContents();
+}
+
 void QuorinCardAlertView::switchToVertical() {
-  horz->setHidden(true);
+  showsVertical_ = true;
+  if (horz_ != nullptr) horz_->setHidden(true);
+  vert();
   vertScrollview->setHidden(false);
   vertActions->setHidden(false);
   secondaryActionStack->setHidden(secondaryActions.empty());
@@ -110,66 +163,87 @@ void QuorinCardAlertView::switchToVertical() {
 }
 
 void QuorinCardAlertView::switchToHorizontal() {
-  horz->setHidden(false);
+  showsVertical_ = false;
+  horz()->setHidden(false);
   vertScrollview->setHidden(true);
   vertActions->setHidden(true);
   // The vertical secondary row would show behind the horizontal card's own.
   secondaryActionStack->setHidden(true);
   layOutCardNow(*this);
-  horz->fitScrollContents();
+  horz_->fitScrollContents();
 }
 
-std::vector<Button*> QuorinCardAlertView::actionsArray() const {
+std::vector<Button*> QuorinCardAlertView::actionsArray() {
   std::vector<Button*> all;
-  for (const auto& row : {vertAction, vertSecondaryAction, horz->primaryButtons(), horz->secondaryButtons()})
+  for (const auto& row :
+       {vertAction, vertSecondaryAction, horz()->primaryButtons(), horz_->secondaryButtons()})
     all.insert(all.end(), row.begin(), row.end());
   return all;
 }
 
 void QuorinCardAlertView::setActionButtons(Color newColor) {
   color = newColor;
-  const Color text = cardTitleColor(newColor);
-  for (Button* button : actionsArray()) {
-    button->setBackgroundColor(newColor);
-    button->setTitleColor(text);
-    button->setTintColor(text);
-  }
+  const auto paint = [newColor, text = cardTitleColor(newColor)](const auto& rows) {
+    for (const auto& row : rows)
+      for (Button* button : row) {
+        button->setBackgroundColor(newColor);
+        button->setTitleColor(text);
+        button->setTintColor(text);
+      }
+  };
+  paint(std::array{vertAction, vertSecondaryAction});
+  changeHorizontal([paint](QuorinCardHorzView& card) {
+    paint(std::array{card.primaryButtons(), card.secondaryButtons()});
+  });
 }
 
-Button* QuorinCardAlertView::horzAction(std::int64_t index) const {
+Button* QuorinCardAlertView::horzAction(std::int64_t index) {
   if (index < 0 || index >= static_cast<std::int64_t>(kRowLength)) return nullptr;
-  return horz->primaryButtons()[static_cast<std::size_t>(index)];
+  return horz()->primaryButtons()[static_cast<std::size_t>(index)];
 }
 
-Button* QuorinCardAlertView::horzSecondaryAction(std::int64_t index) const {
+Button* QuorinCardAlertView::horzSecondaryAction(std::int64_t index) {
   if (index < 0 || index >= static_cast<std::int64_t>(kRowLength)) return nullptr;
-  return horz->secondaryButtons()[static_cast<std::size_t>(index)];
+  return horz()->secondaryButtons()[static_cast<std::size_t>(index)];
 }
+
+namespace {
+
+void showEveryRowButton(const std::array<Button*, kRowLength>& row) {
+  for (Button* button : row)
+    button->setHidden(false);
+}
+
+} // namespace
 
 void QuorinCardAlertView::showAllActionButtons() {
-  for (const auto& row : {vertAction, horz->primaryButtons()})
-    for (Button* button : row)
-      button->setHidden(false);
+  showEveryRowButton(vertAction);
+  changeHorizontal([](QuorinCardHorzView& card) { showEveryRowButton(card.primaryButtons()); });
 }
 
 void QuorinCardAlertView::showAllSecondaryActionButtons() {
-  for (const auto& row : {vertSecondaryAction, horz->secondaryButtons()})
-    for (Button* button : row)
-      button->setHidden(false);
+  showEveryRowButton(vertSecondaryAction);
+  changeHorizontal([](QuorinCardHorzView& card) { showEveryRowButton(card.secondaryButtons()); });
 }
 
 void QuorinCardAlertView::configureActionButtons(const std::vector<QuorinCardActions>& list) {
   showAllActionButtons();
   actions = list;
-  configureRow(list, vertAction, *vertActionStack, horz->primaryButtons(), *horz->horzActionStack);
+  if (list.size() > kRowLength) platform::foundation::log("configureActionButtons more than six actions");
+  configureRow(list, vertAction, *vertActionStack, color);
+  changeHorizontal([list, shade = color](QuorinCardHorzView& card) {
+    configureRow(list, card.primaryButtons(), *card.horzActionStack, shade);
+  });
 }
 
 void QuorinCardAlertView::makeRoomForSecondaryActions() {
   primaryActionsBottomConstraint->setConstant(kRoomyPrimaryActionsBottom);
-  horz->horzActionBottomConstraint->setConstant(kRoomyHorzActionBottom);
   vertScrollviewBottomConstraint->setConstant(kRoomyVertScrollviewBottom);
-  horz->horzLeftScrollviewBottomConstraint->setConstant(kRoomyHorzScrollviewBottom);
-  horz->horzRightScrollviewBottomConstraint->setConstant(kRoomyHorzScrollviewBottom);
+  changeHorizontal([](QuorinCardHorzView& card) {
+    card.horzActionBottomConstraint->setConstant(kRoomyHorzActionBottom);
+    card.horzLeftScrollviewBottomConstraint->setConstant(kRoomyHorzScrollviewBottom);
+    card.horzRightScrollviewBottomConstraint->setConstant(kRoomyHorzScrollviewBottom);
+  });
 }
 
 void QuorinCardAlertView::configureSecondaryActionButtons(const std::vector<QuorinCardActions>& list) {
@@ -177,35 +251,33 @@ void QuorinCardAlertView::configureSecondaryActionButtons(const std::vector<Quor
   makeRoomForSecondaryActions();
   secondaryActions = list;
   if (!list.empty()) secondaryActionStack->setHidden(false);
-  configureRow(list, vertSecondaryAction, *vertSecondaryActionStack, horz->secondaryButtons(),
-               *horz->horzSecondaryActionStack);
+  if (list.size() > kRowLength) platform::foundation::log("configureActionButtons more than six actions");
+  configureRow(list, vertSecondaryAction, *vertSecondaryActionStack, color);
+  changeHorizontal([list, shade = color](QuorinCardHorzView& card) {
+    configureRow(list, card.secondaryButtons(), *card.horzSecondaryActionStack, shade);
+  });
 }
 
-// Passes from the last action to the first, each moving its buttons to the front of their rows,
-// so both rows end up in list order; buttons beyond the list are hidden.
+// Passes from the last action to the first, each moving its button to the front of the row, so
+// the row ends up in list order; buttons beyond the list are hidden.
 void QuorinCardAlertView::configureRow(const std::vector<QuorinCardActions>& list,
-                                       const std::array<Button*, 6>& vertical,
-                                       platform::ui::StackView& verticalStack,
-                                       const std::array<Button*, 6>& horizontal,
-                                       platform::ui::StackView& horizontalStack) {
+                                       const std::array<Button*, 6>& buttons, platform::ui::StackView& stack,
+                                       std::optional<Color> color) {
   if (list.empty()) return;
-  if (list.size() > kRowLength) platform::foundation::log("configureActionButtons more than six actions");
   const std::size_t count = std::min(list.size(), kRowLength);
   for (std::size_t pass = 0; pass < kRowLength; ++pass) {
     if (pass >= count) {
-      vertical[pass]->setHidden(true);
-      horizontal[pass]->setHidden(true);
+      buttons[pass]->setHidden(true);
       continue;
     }
     const std::size_t position = count - 1 - pass;
-    verticalStack.insertArrangedSubview(vertical[position], 0);
-    horizontalStack.insertArrangedSubview(horizontal[position], 0);
-    configureButton(*vertical[position], list[position]);
-    configureButton(*horizontal[position], list[position]);
+    stack.insertArrangedSubview(buttons[position], 0);
+    configureButton(*buttons[position], list[position], color);
   }
 }
 
-void QuorinCardAlertView::configureButton(Button& button, const QuorinCardActions& action) const {
+void QuorinCardAlertView::configureButton(Button& button, const QuorinCardActions& action,
+                                          std::optional<Color> color) {
   const Color text = cardTitleColor(color);
   const Color background = color.value_or(kCardAccent);
   if (action.value() == QuorinCardActions::space) {

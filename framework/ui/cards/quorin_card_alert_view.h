@@ -4,8 +4,12 @@
 // row of action buttons under it, and a horizontal card with rows of its own. Only one of the two
 // cards shows at a time. Lists of actions become configured buttons on both cards at once,
 // coloured to match the card; taps reach the delegate as actions.
+//
+// A card is built in the form it first shows; the other form is built when it first shows or is
+// asked for, and then gets every change made to the forms so far, in the order they were made.
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -63,8 +67,6 @@ public:
   platform::ui::View* contentView = nullptr;
   platform::ui::View* vertContentView = nullptr;
   platform::ui::StackView* vertActionStack = nullptr;
-  QuorinCardHorzView* horz = nullptr;
-  QuorinCardVertView* vert = nullptr;
   platform::ui::ScrollView* vertScrollview = nullptr;
   platform::ui::View* vertActions = nullptr;
   std::array<platform::ui::Button*, 6> vertAction{};
@@ -79,16 +81,26 @@ public:
   /// Observed, not owned (the card alert).
   QuorinCardAlertViewDelegate* delegate = nullptr;
 
+  /// The two forms, built on first use (this view's subviews own them).
+  QuorinCardHorzView* horz();
+  QuorinCardVertView* vert();
+  /// Runs `change` on the horizontal form now when it is built, else once it is.
+  void changeHorizontal(std::function<void(QuorinCardHorzView&)> change);
+  void changeVertical(std::function<void(QuorinCardVertView&)> change);
+  /// The same `change` for both forms, horizontal first: how a host writes its content into the
+  /// card. It must hold what it writes (it may run later).
+  void changeForms(const std::function<void(QuorinCardView&)>& change);
+
   void switchToVertical();
   void switchToHorizontal();
   /// The 24 action buttons: vertical primary, vertical secondary, horizontal primary, horizontal
   /// secondary, six each.
-  std::vector<platform::ui::Button*> actionsArray() const;
+  std::vector<platform::ui::Button*> actionsArray();
   /// Card colour of every action button, with a title and tint colour that reads on it.
   void setActionButtons(platform::graphics::Color newColor);
   /// The horizontal card's button at `index` (0 to 5) of each row; none elsewhere.
-  platform::ui::Button* horzAction(std::int64_t index) const;
-  platform::ui::Button* horzSecondaryAction(std::int64_t index) const;
+  platform::ui::Button* horzAction(std::int64_t index);
+  platform::ui::Button* horzSecondaryAction(std::int64_t index);
   void showAllActionButtons();
   void showAllSecondaryActionButtons();
   /// Up to six actions on the primary row of both cards, in list order; the rest hidden. An empty
@@ -109,21 +121,31 @@ public:
   /// content while it is on screen calls it too. Nothing while the horizontal card shows: the
   /// switch to the vertical one fits it.
   void fitVerticalCard();
+  /// Fits both forms as a width change does (the hidden one waits until it shows).
+  void fitCards();
   /// Refits the cards when the width changed.
   void layoutSubviews() override;
 
 private:
   void updateColors();
-  void configureRow(const std::vector<QuorinCardActions>& list,
-                    const std::array<platform::ui::Button*, 6>& vertical,
-                    platform::ui::StackView& verticalStack,
-                    const std::array<platform::ui::Button*, 6>& horizontal,
-                    platform::ui::StackView& horizontalStack);
-  void configureButton(platform::ui::Button& button, const QuorinCardActions& action) const;
+  void buildHorizontal();
+  void buildVertical();
+  static void configureRow(const std::vector<QuorinCardActions>& list,
+                           const std::array<platform::ui::Button*, 6>& buttons,
+                           platform::ui::StackView& stack, std::optional<platform::graphics::Color> color);
+  static void configureButton(platform::ui::Button& button, const QuorinCardActions& action,
+                              std::optional<platform::graphics::Color> color);
   /// The action at `tag` of `list`; none for a tag outside it.
   static std::optional<QuorinCardActions> actionAt(const std::vector<QuorinCardActions>& list,
                                                    std::int64_t tag);
 
+  QuorinCardHorzView* horz_ = nullptr;
+  QuorinCardVertView* vert_ = nullptr;
+  // What happened to a form before it was built, replayed once it is.
+  std::vector<std::function<void(QuorinCardHorzView&)>> horzChanges_;
+  std::vector<std::function<void(QuorinCardVertView&)>> vertChanges_;
+  /// The last switch's choice; none before the first, when both forms show.
+  std::optional<bool> showsVertical_;
   double fittedWidth_ = -1;
 };
 

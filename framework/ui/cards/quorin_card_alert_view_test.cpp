@@ -44,8 +44,8 @@ TEST_F(AlertViewFixture, ADismissOnlyRowShowsOneCancelButtonInBothCards) {
   view.configureActionButtons({Action::dismiss});
   const std::vector<bool> oneShown{false, true, true, true, true, true};
   EXPECT_EQ(hidden(view.vertAction), oneShown);
-  EXPECT_EQ(hidden(view.horz->primaryButtons()), oneShown);
-  for (Button* button : {view.vertAction[0], view.horz->horzAction1}) {
+  EXPECT_EQ(hidden(view.horz()->primaryButtons()), oneShown);
+  for (Button* button : {view.vertAction[0], view.horz()->horzAction1}) {
     ASSERT_TRUE(button->image().has_value());
     EXPECT_EQ(button->image()->pixels(), Action(Action::dismiss).icon().pixels());
     EXPECT_EQ(button->title(), "");
@@ -58,14 +58,14 @@ TEST_F(AlertViewFixture, ADismissOnlyRowShowsOneCancelButtonInBothCards) {
 TEST_F(AlertViewFixture, TitledGapAndIconButtonsShowInListOrderAndReportTheirActions) {
   view.configureActionButtons({Action::dismiss, Action::roll});
   view.configureActionButtons({Action::titled("Roll"), Action::space, Action::dismiss});
-  for (platform::ui::StackView* stack : {view.vertActionStack, view.horz->horzActionStack}) {
+  for (platform::ui::StackView* stack : {view.vertActionStack, view.horz()->horzActionStack}) {
     const auto& arranged = stack->arrangedSubviews();
     ASSERT_GE(arranged.size(), 3u);
     EXPECT_EQ(arranged[0]->tag(), 0);
     EXPECT_EQ(arranged[1]->tag(), 1);
     EXPECT_EQ(arranged[2]->tag(), 2);
   }
-  for (const auto& row : {view.vertAction, view.horz->primaryButtons()}) {
+  for (const auto& row : {view.vertAction, view.horz()->primaryButtons()}) {
     EXPECT_EQ(row[0]->title(), "Roll");
     EXPECT_FALSE(row[0]->image().has_value());
     EXPECT_EQ(row[0]->contentEdgeInsets(), (platform::graphics::EdgeInsets{0, 16, 0, 16}));
@@ -96,7 +96,7 @@ TEST_F(AlertViewFixture, CardColourDecidesTheTitleAndIconColour) {
       EXPECT_EQ(button->tintColor(), c.text);
     }
     EXPECT_EQ(view.vertAction[0]->titleColor(), c.text);
-    EXPECT_EQ(view.horz->horzAction2->tintColor(), c.text);
+    EXPECT_EQ(view.horz()->horzAction2->tintColor(), c.text);
   }
   EXPECT_EQ(view.actionsArray().size(), 24u);
 }
@@ -106,16 +106,16 @@ TEST_F(AlertViewFixture, SecondaryActionsMakeRoomEvenWhenEmpty) {
   view.configureSecondaryActionButtons({});
   EXPECT_EQ(view.primaryActionsBottomConstraint->constant(), 82);
   EXPECT_EQ(view.vertScrollviewBottomConstraint->constant(), 132);
-  EXPECT_EQ(view.horz->horzActionBottomConstraint->constant(), 64);
-  EXPECT_EQ(view.horz->horzLeftScrollviewBottomConstraint->constant(), 82);
-  EXPECT_EQ(view.horz->horzRightScrollviewBottomConstraint->constant(), 82);
+  EXPECT_EQ(view.horz()->horzActionBottomConstraint->constant(), 64);
+  EXPECT_EQ(view.horz()->horzLeftScrollviewBottomConstraint->constant(), 82);
+  EXPECT_EQ(view.horz()->horzRightScrollviewBottomConstraint->constant(), 82);
   EXPECT_TRUE(view.secondaryActionStack->isHidden()) << "an empty list shows no row";
 
   view.configureSecondaryActionButtons({Action::pencil, Action::titled("Edit")});
   EXPECT_FALSE(view.secondaryActionStack->isHidden());
   const std::vector<bool> twoShown{false, false, true, true, true, true};
   EXPECT_EQ(hidden(view.vertSecondaryAction), twoShown);
-  EXPECT_EQ(hidden(view.horz->secondaryButtons()), twoShown);
+  EXPECT_EQ(hidden(view.horz()->secondaryButtons()), twoShown);
   view.secondaryVertButtonActionPressed(*view.vertSecondaryAction[1]);
   view.horzSecondaryActionPressed(0);
   EXPECT_EQ(delegate.calls, (std::vector<std::string>{"secondary text (Edit)", "secondary pencil"}));
@@ -142,12 +142,12 @@ TEST_F(AlertViewFixture, OnlyOneCardFormShows) {
   view.configureSecondaryActionButtons({Action::trash});
   view.switchToHorizontal();
   EXPECT_TRUE(view.secondaryActionStack->isHidden());
-  EXPECT_FALSE(view.horz->isHidden());
+  EXPECT_FALSE(view.horz()->isHidden());
   EXPECT_TRUE(view.vertScrollview->isHidden());
   EXPECT_TRUE(view.vertActions->isHidden());
   view.switchToVertical();
   EXPECT_FALSE(view.secondaryActionStack->isHidden());
-  EXPECT_TRUE(view.horz->isHidden());
+  EXPECT_TRUE(view.horz()->isHidden());
   EXPECT_FALSE(view.vertScrollview->isHidden());
   EXPECT_FALSE(view.vertActions->isHidden());
 }
@@ -159,8 +159,10 @@ TEST(QuorinCardAlertViewLayoutTest, VerticalCardSitsInItsScrollViewOnPhoneAndTab
   };
   for (const Case& c : {Case{{390, 844}, 358}, Case{{820, 1180}, 600}}) {
     QuorinCardAlertView view(Rect{{0, 0}, c.size});
+    // Both forms built before the layout (a form is built when first asked for).
+    view.horz();
     view.layoutIfNeeded();
-    const Rect card = view.vert->frame();
+    const Rect card = view.vert()->frame();
     EXPECT_EQ(card.width(), c.cardWidth);
     EXPECT_EQ(card.midX(), c.size.width / 2);
     EXPECT_EQ(card.minY(), QuorinCardAlertView::kVertTop);
@@ -168,7 +170,7 @@ TEST(QuorinCardAlertViewLayoutTest, VerticalCardSitsInItsScrollViewOnPhoneAndTab
     EXPECT_EQ(view.vertScrollview->contentSize().height, card.maxY() + QuorinCardAlertView::kVertMargin);
     EXPECT_EQ(view.vertActions->frame().maxY(), c.size.height - QuorinCardAlertView::kPrimaryActionsBottom);
     EXPECT_EQ(view.vertActions->frame().height(), 48);
-    EXPECT_EQ(view.horz->frame(), (Rect{{24, 24}, {c.size.width - 48, c.size.height - 48}}));
+    EXPECT_EQ(view.horz()->frame(), (Rect{{24, 24}, {c.size.width - 48, c.size.height - 48}}));
   }
 }
 
@@ -185,23 +187,23 @@ TEST(QuorinCardAlertViewLayoutTest, TheFormFilledWhileHiddenFitsItsContentWhenIt
   const auto filledWhile = [&](bool vertical) {
     auto view = std::make_unique<QuorinCardAlertView>(Rect{{0, 0}, {820, 1180}});
     vertical ? view->switchToVertical() : view->switchToHorizontal();
-    fill(*view->vert);
-    fill(*view->horz);
+    fill(*view->vert());
+    fill(*view->horz());
     view->fitVerticalCard();
-    view->horz->fitScrollContents();
+    view->horz()->fitScrollContents();
     return view;
   };
   const auto vertical = [](QuorinCardAlertView& view) {
-    return std::pair(view.vert->frame(), view.vertScrollview->contentSize());
+    return std::pair(view.vert()->frame(), view.vertScrollview->contentSize());
   };
   const auto horizontal = [](QuorinCardAlertView& view) {
-    return std::pair(view.horz->leftScrollview->contentSize(), view.horz->rightScrollview->contentSize());
+    return std::pair(view.horz()->leftScrollview->contentSize(), view.horz()->rightScrollview->contentSize());
   };
   const auto shownVertical = filledWhile(true);
   const auto shownHorizontal = filledWhile(false);
   const auto empty = std::make_unique<QuorinCardAlertView>(Rect{{0, 0}, {820, 1180}});
   empty->switchToVertical();
-  EXPECT_GT(shownVertical->vert->frame().height(), empty->vert->frame().height())
+  EXPECT_GT(shownVertical->vert()->frame().height(), empty->vert()->frame().height())
       << "the text makes it taller";
 
   const auto laterVertical = filledWhile(false);

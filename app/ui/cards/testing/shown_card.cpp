@@ -19,9 +19,9 @@ ShownLayout shownLayout(const quorin::QuorinCardView& layout) {
   return shown;
 }
 
-ShownLayout shownCard(const quorin::QuorinCardAlertView& card) {
-  const ShownLayout vertical = shownLayout(*card.vert);
-  EXPECT_EQ(shownLayout(*card.horz), vertical);
+ShownLayout shownCard(quorin::QuorinCardAlertView& card) {
+  const ShownLayout vertical = shownLayout(*card.vert());
+  EXPECT_EQ(shownLayout(*card.horz()), vertical);
   return vertical;
 }
 

@@ -28,7 +28,7 @@ struct ShownLayout {
 
 ShownLayout shownLayout(const quorin::QuorinCardView& layout);
 /// The vertical layout, having checked that the horizontal one shows the same.
-ShownLayout shownCard(const quorin::QuorinCardAlertView& card);
+ShownLayout shownCard(quorin::QuorinCardAlertView& card);
 std::string rgbText(const platform::graphics::Color& color);
 
 } // namespace velmora::testing

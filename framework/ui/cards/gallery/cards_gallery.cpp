@@ -139,12 +139,12 @@ void renderAlert(Gallery& gallery, Size size, const std::string& name) {
   platform::ui::ViewController& controller = *screen.controller;
   QuorinCardAlert alert(controller.view()->bounds());
   alert.view->setActionButtons(kBand);
-  fillMonster(*alert.view->vert->topView());
-  fillMonster(*alert.view->horz->topView());
-  alert.view->vert->topView()->bubbleColor(kBand);
-  alert.view->horz->topView()->bubbleColor(kBand);
-  fillBottom(*alert.view->vert->bottomView());
-  fillBottom(*alert.view->horz->bottomView());
+  fillMonster(*alert.view->vert()->topView());
+  fillMonster(*alert.view->horz()->topView());
+  alert.view->vert()->topView()->bubbleColor(kBand);
+  alert.view->horz()->topView()->bubbleColor(kBand);
+  fillBottom(*alert.view->vert()->bottomView());
+  fillBottom(*alert.view->horz()->bottomView());
   alert.setButton({QuorinCardActions::roll, QuorinCardActions::space, QuorinCardActions::favorite,
                    QuorinCardActions::dismiss},
                   nullptr);

@@ -146,10 +146,11 @@ struct OpenList {
 // The first open in a session: each iteration on a new container over the store, whose context has
 // read no row yet; the list's own built-in texts are made anew too (a new list each time). The one
 // load is the screen's own, after its delay; cpu time leaves the delay out.
-[[gnu::noinline]] void openFirstList() {
-  OpenList open(false);
-  open.awaitDelayedLoad();
-  benchmark::DoNotOptimize(open.list->allObjects.size());
+[[gnu::noinline]] std::unique_ptr<OpenList> openFirstList() {
+  auto open = std::make_unique<OpenList>(false);
+  open->awaitDelayedLoad();
+  benchmark::DoNotOptimize(open->list->allObjects.size());
+  return open;
 }
 
 void BM_CompendiumListOpen(benchmark::State& state) {
@@ -162,7 +163,11 @@ void BM_CompendiumListOpen(benchmark::State& state) {
     state.PauseTiming();
     store.reopen();
     state.ResumeTiming();
-    openFirstList();
+    std::unique_ptr<OpenList> open = openFirstList();
+    // Closing the screen is a step of its own, not part of opening it.
+    state.PauseTiming();
+    open.reset();
+    state.ResumeTiming();
   }
 }
 BENCHMARK(BM_CompendiumListOpen)->Arg(kHomeMade)->Arg(10000)->Unit(benchmark::kMillisecond);

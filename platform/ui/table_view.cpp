@@ -280,8 +280,9 @@ void TableView::prepareCells(const std::string& identifier, std::size_t count) {
     held += cell->reuseIdentifier() == identifier ? 1 : 0;
   for (; held < count; ++held) {
     TableViewCell* cell = (*builder)(identifier);
-    adopt(cell);
+    // Hidden before it joins the table: shown there first, Qt would show its whole tree for nothing.
     cell->setHidden(true);
+    adopt(cell);
     pooled.push_back(cell);
   }
 }
@@ -321,8 +322,9 @@ TableViewCell* TableView::takeCellLastShownAt(const std::string& identifier, Ind
 }
 
 void TableView::adopt(TableViewCell* cell) {
-  addSubview(cell); // owned by the table, as every cell it shows
+  // Kept first, so that a hidden cell joins the table's solve at once rather than one of its own.
   LayoutEngine::shared().keepInTreeWhileHidden(cell);
+  addSubview(cell); // owned by the table, as every cell it shows
 }
 
 void TableView::enqueue(TableViewCell* cell, std::optional<IndexPath> row) {

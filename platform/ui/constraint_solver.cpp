@@ -12,6 +12,13 @@
 namespace platform::ui {
 namespace {
 
+// Solves ask for room a screen's worth ahead each time: growing by exactly what is asked would
+// copy the whole table on every solve that adds a little.
+template <class Vector>
+void reserveAtLeast(Vector& vector, std::size_t count) {
+  if (count > vector.capacity()) vector.reserve(std::max(count, 2 * vector.capacity()));
+}
+
 constexpr double kEpsilon = 1.0e-8;
 bool nearZero(double value) {
   return std::abs(value) < kEpsilon;
@@ -259,13 +266,13 @@ struct Symbols {
     columns.resize(count);
   }
   void reserve(std::size_t count, std::size_t cellCount) {
-    cells.reserve(cellCount);
-    kinds.reserve(count);
-    basic.reserve(count);
-    inObjective.reserve(count);
-    objective.reserve(count);
-    rows.reserve(count);
-    columns.reserve(count);
+    reserveAtLeast(cells, cellCount);
+    reserveAtLeast(kinds, count);
+    reserveAtLeast(basic, count);
+    reserveAtLeast(inObjective, count);
+    reserveAtLeast(objective, count);
+    reserveAtLeast(rows, count);
+    reserveAtLeast(columns, count);
   }
   Symbol add(Kind kind) {
     const auto symbol = static_cast<Symbol>(size());
@@ -526,8 +533,8 @@ public:
     unusedTerms_ = 0;
   }
   void reserve(std::size_t count, std::size_t termCount) {
-    entries_.reserve(count);
-    terms_.reserve(termCount);
+    reserveAtLeast(entries_, count);
+    reserveAtLeast(terms_, termCount);
     makeRoom(count);
   }
   /// Takes over `other`'s constraints, whose ids this table does not hold.

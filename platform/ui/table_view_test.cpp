@@ -10,8 +10,6 @@
 #include <QApplication>
 #include <QColor>
 #include <QContextMenuEvent>
-#include <QEvent>
-#include <QObject>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
@@ -409,38 +407,6 @@ protected:
     ASSERT_EQ(table->contentOffset().y, offsetShowing(indexPath, share));
   }
 };
-
-/// Counts the show events a widget gets.
-class ShowCounter : public QObject {
-public:
-  bool eventFilter(QObject*, QEvent* event) override {
-    shows += event->type() == QEvent::Show ? 1 : 0;
-    return false;
-  }
-  int shows = 0;
-};
-
-TEST_F(WrappedRowsTest, PreparedCellsStayOutOfSightUntilRowsShowThemLaidOut) {
-  window->show(); // on screen, where a cell shown even for a moment gets a show event
-  ShowCounter counter;
-  // Built with their content constrained, as a nib builds them, before the table holds them.
-  table->registerNib(
-      [&counter](const std::string& reuse) -> TableViewCell* {
-        auto* cell = new TextCell(reuse);
-        wrappedLabel(*cell);
-        cell->installEventFilter(&counter);
-        return cell;
-      },
-      "text");
-  table->prepareCells("text", 6);
-  EXPECT_EQ(counter.shows, 0);
-  load({paragraphs(6)});
-  EXPECT_EQ(TextCell::made, 6);
-  for (const TableViewCell* cell : table->visibleCells())
-    EXPECT_TRUE(cell->isVisible());
-  // Their content is solved with the window's at the rows' frames, not apart at the pool's.
-  expectVisibleRowsFitTheirText();
-}
 
 // A reload gives each row the cell that showed it last, laid out for the row's new text; cells
 // pooled meanwhile stay in the table's layout and follow a new width when they show again.

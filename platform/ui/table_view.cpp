@@ -280,9 +280,8 @@ void TableView::prepareCells(const std::string& identifier, std::size_t count) {
     held += cell->reuseIdentifier() == identifier ? 1 : 0;
   for (; held < count; ++held) {
     TableViewCell* cell = (*builder)(identifier);
-    // Hidden before it joins the table: shown there first, Qt would show its whole tree for nothing.
-    cell->setHidden(true);
     adopt(cell);
+    cell->setHidden(true);
     pooled.push_back(cell);
   }
 }
@@ -322,9 +321,8 @@ TableViewCell* TableView::takeCellLastShownAt(const std::string& identifier, Ind
 }
 
 void TableView::adopt(TableViewCell* cell) {
-  // Kept first, so that a hidden cell joins the table's solve at once rather than one of its own.
-  LayoutEngine::shared().keepInTreeWhileHidden(cell);
   addSubview(cell); // owned by the table, as every cell it shows
+  LayoutEngine::shared().keepInTreeWhileHidden(cell);
 }
 
 void TableView::enqueue(TableViewCell* cell, std::optional<IndexPath> row) {

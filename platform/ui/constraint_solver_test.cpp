@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -410,6 +411,23 @@ TEST(ConstraintSolverTest, ReplacingWishesManyTimesSolvesAsAFreshSolverWould) {
   }
   older.expectSolvedAsFresh(row.solver, olderWished, "absorbed, then replaced");
   row.expectSolvedAsFresh(row.solver, wished, "absorbing, then replaced");
+}
+
+// A layout pass asks for room before each solve, a little or a screen's worth: the tables grow
+// while rows are replaced and taken back, and the solution must not notice.
+TEST(ConstraintSolverTest, RoomAskedBeforeChangesSolvesAsAFreshSolverWould) {
+  for (const std::size_t room : {std::size_t{1}, std::size_t{7}, std::size_t{64}, std::size_t{5000}}) {
+    std::vector<double> wished(8, 60);
+    BoxRow row(wished);
+    for (int round = 0; round < 300; ++round) {
+      row.solver.reserve(room * static_cast<std::size_t>(round % 3 + 1));
+      const std::size_t box = round % wished.size();
+      wished[box] = 40 + (round * 37) % 90;
+      row.replaceWish(row.solver, box, wished[box]);
+    }
+    const std::string when = "room for " + std::to_string(room);
+    row.expectSolvedAsFresh(row.solver, wished, when.c_str());
+  }
 }
 
 // Boxes that must each stand right of one shared edge, which they all wish closer: the edge's

@@ -9,6 +9,28 @@
 
 namespace platform::ui {
 
+namespace {
+
+template <typename Value>
+bool same(const Value& left, const Value& right) {
+  return left == right;
+}
+// Colours that read back alike as 0-255 compare equal, yet can paint apart.
+bool same(const graphics::Color& left, const graphics::Color& right) {
+  return left.red() == right.red() && left.green() == right.green() && left.blue() == right.blue() &&
+         left.alpha() == right.alpha();
+}
+
+// A value set again changes nothing: the view is neither repainted nor loses the pictures it keeps.
+template <typename Value>
+bool replaced(Value& field, Value value) {
+  if (same(field, value)) return false;
+  field = std::move(value);
+  return true;
+}
+
+} // namespace
+
 QPainterPath roundedRectPath(const graphics::Rect& rect, double radius, Corners corners) {
   QPainterPath path;
   const double r = std::clamp(radius, 0.0, std::min(rect.width(), rect.height()) / 2);
@@ -39,12 +61,10 @@ Layer::~Layer() {
 }
 
 void Layer::setCornerRadius(double radius) {
-  cornerRadius_ = radius;
-  geometryChanged();
+  if (replaced(cornerRadius_, radius)) geometryChanged();
 }
 void Layer::setMaskedCorners(Corners corners) {
-  maskedCorners_ = corners;
-  geometryChanged();
+  if (replaced(maskedCorners_, corners)) geometryChanged();
 }
 QPainterPath Layer::outline() const {
   const graphics::Rect bounds = view_.presentedBounds();
@@ -92,28 +112,22 @@ const QRegion& Layer::widgetMask() const {
 }
 
 void Layer::setBorderWidth(double width) {
-  borderWidth_ = width;
-  changed();
+  if (replaced(borderWidth_, width)) changed();
 }
 void Layer::setBorderColor(graphics::Color color) {
-  borderColor_ = color;
-  changed();
+  if (replaced(borderColor_, color)) changed();
 }
 void Layer::setShadowColor(graphics::Color color) {
-  shadowColor_ = color;
-  changed();
+  if (replaced(shadowColor_, color)) changed();
 }
 void Layer::setShadowOpacity(double opacity) {
-  shadowOpacity_ = std::clamp(opacity, 0.0, 1.0);
-  changed();
+  if (replaced(shadowOpacity_, std::clamp(opacity, 0.0, 1.0))) changed();
 }
 void Layer::setShadowOffset(graphics::Size offset) {
-  shadowOffset_ = offset;
-  changed();
+  if (replaced(shadowOffset_, offset)) changed();
 }
 void Layer::setShadowRadius(double radius) {
-  shadowRadius_ = std::max(radius, 0.0);
-  changed();
+  if (replaced(shadowRadius_, std::max(radius, 0.0))) changed();
 }
 void Layer::setShadowPath(std::optional<QPainterPath> path) {
   shadowPath_ = std::move(path);
@@ -124,8 +138,7 @@ bool Layer::castsShadow() const {
 }
 
 void Layer::setMasksToBounds(bool masks) {
-  masksToBounds_ = masks;
-  geometryChanged();
+  if (replaced(masksToBounds_, masks)) geometryChanged();
 }
 
 void Layer::insertSublayer(std::shared_ptr<Sublayer> sublayer, std::size_t index) {

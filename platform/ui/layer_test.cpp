@@ -12,6 +12,7 @@
 
 #include "platform/graphics/testing/geometry_printing.h"
 #include "platform/ui/gradient_layer.h"
+#include "platform/ui/testing/kept_screen.h"
 #include "platform/ui/text_field.h"
 #include "platform/ui/view.h"
 
@@ -527,6 +528,63 @@ TEST(LayerSublayersTest, InsertKeepsOrderAndMovesBetweenLayers) {
   second.layer().addSublayer(a);
   EXPECT_EQ(first.layer().sublayers(), (std::vector<std::shared_ptr<Sublayer>>{b, c}));
   EXPECT_EQ(a->superlayer(), &second.layer());
+}
+
+// Styles are applied again on every layout: a value the layer already has repaints nothing, and a
+// new one still repaints the card.
+TEST(LayerValueTest, AValueSetAgainRepaintsNothingAndANewOneRepaintsTheCard) {
+  struct Case {
+    const char* name;
+    std::function<void(Layer& layer)> setAgain;
+    std::function<void(Layer& layer)> setNew;
+  };
+  const std::vector<Case> cases{
+      {"corner radius", [](Layer& layer) { layer.setCornerRadius(8); },
+       [](Layer& layer) { layer.setCornerRadius(9); }},
+      {"masked corners", [](Layer& layer) { layer.setMaskedCorners(kAllCorners); },
+       [](Layer& layer) { layer.setMaskedCorners(static_cast<Corners>(Corner::minXMinY)); }},
+      {"masks to bounds", [](Layer& layer) { layer.setMasksToBounds(true); },
+       [](Layer& layer) { layer.setMasksToBounds(false); }},
+      {"border width", [](Layer& layer) { layer.setBorderWidth(2); },
+       [](Layer& layer) { layer.setBorderWidth(3); }},
+      {"border colour", [](Layer& layer) { layer.setBorderColor(Color(0, 0, 0.5)); },
+       [](Layer& layer) { layer.setBorderColor(Color(0, 0, 0.5 + 1.0 / 1024)); }},
+      {"shadow colour", [](Layer& layer) { layer.setShadowColor(Color::black()); },
+       [](Layer& layer) { layer.setShadowColor(Color(0, 0, 1)); }},
+      {"shadow opacity", [](Layer& layer) { layer.setShadowOpacity(2); },
+       [](Layer& layer) { layer.setShadowOpacity(0.5); }},
+      {"shadow offset",
+       [](Layer& layer) {
+         layer.setShadowOffset({0, 3});
+       },
+       [](Layer& layer) {
+         layer.setShadowOffset({0, 4});
+       }},
+      {"shadow radius", [](Layer& layer) { layer.setShadowRadius(-1); },
+       [](Layer& layer) { layer.setShadowRadius(3); }},
+  };
+  for (const Case& value : cases) {
+    SCOPED_TRACE(value.name);
+    View window(Rect(0, 0, 200, 200));
+    window.setBackgroundColor(Color::white());
+    View& card = window.add<View>(Rect(50, 50, 100, 60));
+    card.setBackgroundColor(Color(1, 0, 0));
+    Layer& layer = card.layer();
+    layer.setCornerRadius(8);
+    layer.setMasksToBounds(true);
+    layer.setBorderWidth(2);
+    layer.setBorderColor(Color(0, 0, 0.5));
+    layer.setShadowColor(Color::black());
+    layer.setShadowOpacity(1);
+    layer.setShadowOffset({0, 3});
+    layer.setShadowRadius(0);
+    window.show();
+    testing::KeptScreen kept(window);
+    value.setAgain(layer);
+    EXPECT_TRUE(kept.repaint().isEmpty());
+    value.setNew(layer);
+    EXPECT_TRUE(kept.repaint().intersects(QRect(50, 50, 100, 60)));
+  }
 }
 
 } // namespace

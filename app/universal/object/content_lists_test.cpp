@@ -81,6 +81,49 @@ TEST(ContentListsTest, HomeMadeContentJoinsUnderItsOwnNameEvenWhenItRepeatsABuil
   EXPECT_EQ(countsByKind(objects).at("simpleText"), 1u);
 }
 
+// Built-in and home-made items of several kinds under one name, its case and accent variants (the
+// accented one given composed and decomposed, and stored composed): one fixed order, kind by kind
+// as the list gathers them, built-in before home-made within a kind, equal names as stored.
+TEST(ContentListsTest, EqualNamesAcrossKindsAndOriginsKeepTheGatheredOrder) {
+  ScopedStore store;
+  const std::string composed = "Fir\u00e9ball";
+  const std::string decomposed = "Fire\u0301ball";
+  for (const std::string& name : {std::string("fireball"), composed, std::string("Fireball"), decomposed}) {
+    EXPECT_TRUE(store.context().insert<CustomPSpell>()->setName(name).ok());
+    EXPECT_TRUE(store.context().insert<CustomPDeity>()->setName(name).ok());
+  }
+  for (const std::string name : {"Longsword", "longsword"})
+    EXPECT_TRUE(store.context().insert<CustomPWeapon>()->setName(name).ok());
+  EXPECT_TRUE(store.context().insert<CustomPMonster>()->setName("Fireball").ok());
+  EXPECT_TRUE(store.context().insert<CDMSSimpleText>()->setName("Fireball").ok());
+
+  const std::set<std::string> asked{"fireball", "fir\u00e9ball", "longsword"};
+  for (const UVLObjectList& objects : {allObjects(), deliveredAllObjects()}) {
+    std::vector<std::string> seen;
+    for (const UVLObjectPtr& object : objects) {
+      const std::string name = object->name();
+      if (!asked.contains(platform::foundation::lowercased(platform::foundation::nfc(name)))) continue;
+      seen.push_back(name + " " + object->type.rawValue() + (object->isCustom() ? " home-made" : ""));
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{
+                        "Fireball simpleText home-made",
+                        "Fireball deity home-made",
+                        "Fireball spell",
+                        "Fireball spell home-made",
+                        "Fireball monster home-made",
+                        composed + " deity home-made",
+                        composed + " deity home-made",
+                        composed + " spell home-made",
+                        composed + " spell home-made",
+                        "Longsword weapon",
+                        "Longsword weapon home-made",
+                        "fireball deity home-made",
+                        "fireball spell home-made",
+                        "longsword weapon home-made",
+                    }));
+  }
+}
+
 TEST(ContentListsTest, SortingIsPlainTextOrderAndStable) {
   ScopedStore store;
   UVLObjectList objects;

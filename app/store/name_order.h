@@ -23,6 +23,14 @@ struct NameSortedList {
   std::vector<std::string> names;
 };
 
+/// The first eight bytes of `name`, big-endian, zeros past its end.
+inline std::uint64_t nameOrderPrefix(const std::string& name) {
+  std::uint64_t prefix = 0;
+  for (std::size_t at = 0; at < 8; ++at)
+    prefix = (prefix << 8) | (at < name.size() ? static_cast<unsigned char>(name[at]) : 0u);
+  return prefix;
+}
+
 /// The positions of `names` (composed) in sorted order.
 inline std::vector<std::uint32_t> nameSortedPositions(const std::vector<std::string>& names) {
   // Positions are sorted rather than the names themselves, and equal names by position: the order
@@ -30,7 +38,12 @@ inline std::vector<std::uint32_t> nameSortedPositions(const std::vector<std::str
   // strings. With positions breaking ties the order is total, so runs may merge in any pairing.
   std::vector<std::uint32_t> order(names.size());
   std::iota(order.begin(), order.end(), std::uint32_t{0});
-  const auto less = [&names](std::uint32_t left, std::uint32_t right) {
+  // The first eight bytes as one number, zeros after the end, order as the names do: most
+  // comparisons end there without reading the texts.
+  std::vector<std::uint64_t> prefixes(names.size());
+  std::ranges::transform(names, prefixes.begin(), nameOrderPrefix);
+  const auto less = [&names, &prefixes](std::uint32_t left, std::uint32_t right) {
+    if (prefixes[left] != prefixes[right]) return prefixes[left] < prefixes[right];
     const int compared = names[left].compare(names[right]);
     return compared < 0 || (compared == 0 && left < right);
   };

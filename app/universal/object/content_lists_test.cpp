@@ -199,8 +199,48 @@ TEST(ContentListsTest, GatheredRunsSortAsAStableSortWould) {
     auto expected = items;
     std::ranges::stable_sort(expected, {},
                              [](const auto& item) { return platform::foundation::nfc(item.first); });
+    const auto kept = sortedByNameKeepingNames(items, [](const auto& item) { return item.first; });
     stableSortByName(items, [](const auto& item) { return item.first; });
     EXPECT_EQ(items, expected) << names.size() << " names";
+    EXPECT_EQ(kept.items, expected) << names.size() << " names";
+    std::vector<std::string> expectedNames;
+    for (const auto& item : expected)
+      expectedNames.push_back(platform::foundation::nfc(item.first));
+    EXPECT_EQ(kept.names, expectedNames) << names.size() << " names";
+  }
+}
+
+// Names that differ only past the eighth byte, or end there, or carry bytes above 0x7F or a zero.
+TEST(ContentListsTest, LongAndByteEdgeNamesSortAsPlainText) {
+  const std::vector<std::string> names{
+      "abcdefghZ", "abcdefgh", "abcdefghA", "abcdefg",  std::string("abc\0", 4),
+      "abc",       "\xc3\xa9", "z",         "abcdefgh", "\x7f"};
+  std::vector<std::pair<std::string, std::size_t>> items;
+  for (std::size_t index = 0; index < names.size(); ++index)
+    items.emplace_back(names[index], index);
+  auto expected = items;
+  std::ranges::stable_sort(expected, {}, [](const auto& item) { return item.first; });
+  stableSortByName(items, [](const auto& item) { return item.first; });
+  EXPECT_EQ(items, expected);
+}
+
+// Home-made items without a name, or a magic item with a bonus, sort under the name they show.
+TEST(ContentListsTest, NamelessAndBonusItemsSortUnderTheNameTheyShow) {
+  ScopedStore store;
+  store.context().insert<CustomPSpell>();
+  store.context().insert<CustomPMonster>();
+  store.context().insert<CustomPWeapon>();
+  store.context().insert<CustomPDeity>();
+  auto* magicItem = store.context().insert<CustomPMagicItem>();
+  EXPECT_TRUE(magicItem->setName("Zzz Blade").ok());
+  EXPECT_TRUE(magicItem->setMagicBonus(2).ok());
+  for (const UVLObjectList& objects : {allObjects(), deliveredAllObjects()}) {
+    EXPECT_TRUE(isSortedByName(objects));
+    std::vector<std::string> homeMade;
+    for (const UVLObjectPtr& object : objects)
+      if (object->isCustom()) homeMade.push_back(object->name() + " " + object->type.rawValue());
+    EXPECT_EQ(homeMade.size(), 5u);
+    EXPECT_NE(std::ranges::find(homeMade, "Zzz Blade +2 magicItem"), homeMade.end());
   }
 }
 

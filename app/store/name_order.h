@@ -35,11 +35,10 @@ inline std::uint64_t nameOrderPrefix(const std::string& name) {
 inline std::vector<std::uint32_t> nameSortedPositions(const std::vector<std::string>& names) {
   // Positions are sorted rather than the names themselves, and equal names by position: the order
   // of a stable sort. UTF-8 byte order is code-point order, so composed names compare as plain
-  // strings. With positions breaking ties the order is total, so runs may merge in any pairing.
+  // strings.
   std::vector<std::uint32_t> order(names.size());
   std::iota(order.begin(), order.end(), std::uint32_t{0});
-  // The first eight bytes as one number, zeros after the end, order as the names do: most
-  // comparisons end there without reading the texts.
+  // Prefixes order as the names do: most comparisons end there without reading the texts.
   std::vector<std::uint64_t> prefixes(names.size());
   std::ranges::transform(names, prefixes.begin(), nameOrderPrefix);
   const auto less = [&names, &prefixes](std::uint32_t left, std::uint32_t right) {

@@ -16,21 +16,33 @@
 
 namespace velmora {
 
-/// Sorts `items` in place by `nameOf(item)` (a text).
-template <typename Item, typename NameOf>
-void stableSortByName(std::vector<Item>& items, NameOf nameOf) {
+/// Items with the names they are sorted by, composed, one per item in the same order.
+template <typename Item>
+struct NameSortedList {
+  std::vector<Item> items;
   std::vector<std::string> names;
-  names.reserve(items.size());
-  for (const Item& item : items) {
-    names.emplace_back(nameOf(item));
-    platform::foundation::makeNfc(names.back());
-  }
+};
+
+/// The first eight bytes of `name`, big-endian, zeros past its end.
+inline std::uint64_t nameOrderPrefix(const std::string& name) {
+  std::uint64_t prefix = 0;
+  for (std::size_t at = 0; at < 8; ++at)
+    prefix = (prefix << 8) | (at < name.size() ? static_cast<unsigned char>(name[at]) : 0u);
+  return prefix;
+}
+
+/// The positions of `names` (composed) in sorted order.
+inline std::vector<std::uint32_t> nameSortedPositions(const std::vector<std::string>& names) {
   // Positions are sorted rather than the names themselves, and equal names by position: the order
   // of a stable sort. UTF-8 byte order is code-point order, so composed names compare as plain
   // strings.
-  std::vector<std::uint32_t> order(items.size());
+  std::vector<std::uint32_t> order(names.size());
   std::iota(order.begin(), order.end(), std::uint32_t{0});
-  const auto less = [&names](std::uint32_t left, std::uint32_t right) {
+  // Prefixes order as the names do: most comparisons end there without reading the texts.
+  std::vector<std::uint64_t> prefixes(names.size());
+  std::ranges::transform(names, prefixes.begin(), nameOrderPrefix);
+  const auto less = [&names, &prefixes](std::uint32_t left, std::uint32_t right) {
+    if (prefixes[left] != prefixes[right]) return prefixes[left] < prefixes[right];
     const int compared = names[left].compare(names[right]);
     return compared < 0 || (compared == 0 && left < right);
   };
@@ -40,26 +52,74 @@ void stableSortByName(std::vector<Item>& items, NameOf nameOf) {
   for (std::size_t at = 1; at < order.size(); ++at)
     if (less(order[at], order[at - 1])) bounds.push_back(at);
   bounds.push_back(order.size());
+  std::vector<std::uint32_t> merged(order.size());
   while (bounds.size() > 2) {
     const std::size_t runs = bounds.size() - 1;
-    std::vector<std::size_t> merged;
+    std::vector<std::size_t> mergedBounds;
+    const auto at = [](std::vector<std::uint32_t>& positions, std::size_t offset) {
+      return positions.begin() + static_cast<std::ptrdiff_t>(offset);
+    };
     std::size_t run = 0;
     for (; run + 2 <= runs; run += 2) {
-      const auto at = [&order, &bounds](std::size_t bound) {
-        return order.begin() + static_cast<std::ptrdiff_t>(bounds[bound]);
-      };
-      std::inplace_merge(at(run), at(run + 1), at(run + 2), less);
-      merged.push_back(bounds[run]);
+      std::merge(at(order, bounds[run]), at(order, bounds[run + 1]), at(order, bounds[run + 1]),
+                 at(order, bounds[run + 2]), at(merged, bounds[run]), less);
+      mergedBounds.push_back(bounds[run]);
     }
-    if (run < runs) merged.push_back(bounds[run]);
-    merged.push_back(bounds[runs]);
-    bounds = std::move(merged);
+    if (run < runs) {
+      std::copy(at(order, bounds[run]), at(order, bounds[runs]), at(merged, bounds[run]));
+      mergedBounds.push_back(bounds[run]);
+    }
+    mergedBounds.push_back(bounds[runs]);
+    order.swap(merged);
+    bounds = std::move(mergedBounds);
   }
+  return order;
+}
+
+/// `items` taken in the order of `positions`.
+template <typename Item>
+void takeInOrder(std::vector<Item>& items, const std::vector<std::uint32_t>& positions) {
   std::vector<Item> sorted;
   sorted.reserve(items.size());
-  for (const std::uint32_t position : order)
+  for (const std::uint32_t position : positions)
     sorted.push_back(std::move(items[position]));
   items = std::move(sorted);
+}
+
+/// Sorts `list.items` in place by `list.names` (composed already), and the names with them.
+template <typename Item>
+void stableSortByNames(NameSortedList<Item>& list) {
+  const std::vector<std::uint32_t> positions = nameSortedPositions(list.names);
+  takeInOrder(list.items, positions);
+  takeInOrder(list.names, positions);
+}
+
+/// The names of `items` by `nameOf(item)` (a text), each read once and composed.
+template <typename Item, typename NameOf>
+std::vector<std::string> composedNames(const std::vector<Item>& items, NameOf nameOf) {
+  std::vector<std::string> names;
+  names.reserve(items.size());
+  for (const Item& item : items) {
+    names.emplace_back(nameOf(item));
+    platform::foundation::makeNfc(names.back());
+  }
+  return names;
+}
+
+/// `items` sorted by `nameOf(item)` (a text), with the names, so that a list gathered from it need
+/// not read them again.
+template <typename Item, typename NameOf>
+NameSortedList<Item> sortedByNameKeepingNames(std::vector<Item> items, NameOf nameOf) {
+  NameSortedList<Item> list{std::move(items), {}};
+  list.names = composedNames(list.items, nameOf);
+  stableSortByNames(list);
+  return list;
+}
+
+/// Sorts `items` in place by `nameOf(item)` (a text).
+template <typename Item, typename NameOf>
+void stableSortByName(std::vector<Item>& items, NameOf nameOf) {
+  takeInOrder(items, nameSortedPositions(composedNames(items, nameOf)));
 }
 
 } // namespace velmora

@@ -21,6 +21,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 namespace velmora {
 
@@ -44,7 +45,7 @@ std::optional<TileEntity> screenOptionDescribe(const Entity* entity, DnDDMScreen
 
 // The one entity that is set, in the order the tile kinds are listed.
 std::optional<TileEntity> tileEntity(const UVLDMScreenOption& option) {
-  const std::array<std::optional<TileEntity>, 7> entities{
+  std::array<std::optional<TileEntity>, 7> entities{
       screenOptionDescribe(option.customInformationTable, DnDDMScreenTileType::informationTable),
       screenOptionDescribe(option.customRollTable, DnDDMScreenTileType::rollTable),
       screenOptionDescribe(option.customSimpleText, DnDDMScreenTileType::simpleText),
@@ -53,8 +54,8 @@ std::optional<TileEntity> tileEntity(const UVLDMScreenOption& option) {
       screenOptionDescribe(option.customPDFLocation, DnDDMScreenTileType::pdfLocation),
       screenOptionDescribe(option.customCompendiumGroup, DnDDMScreenTileType::compendiumGroup),
   };
-  for (const auto& entity : entities) {
-    if (entity) return entity;
+  for (auto& entity : entities) {
+    if (entity) return std::move(entity);
   }
   return std::nullopt;
 }
@@ -192,9 +193,9 @@ std::string UVLDMScreenOption::name() const {
     if (screenOption == nullptr) return "error - screen option";
     return screenOption->name().value_or("error - screen option");
   }
-  const std::optional<TileEntity> entity = tileEntity(*this);
+  std::optional<TileEntity> entity = tileEntity(*this);
   if (!entity) return "error - custom screen option";
-  if (entity->name) return *entity->name;
+  if (entity->name) return std::move(*entity->name);
   const std::optional<DnDDMScreenTileType> kind = tileType();
   return "name error - " + (kind ? quorin::readableFromKey(kind->rawValue()) : std::string("ERR"));
 }

@@ -1,12 +1,16 @@
 #include "app/universal/equipment/equipment_lists.h"
 
+#include "app/store/fetches/stored_content_fetches.h"
 #include "app/store/name_order.h"
 #include "app/universal/equipment/equipment_sources.h"
+#include "app/universal/equipment/kind_lists.h"
 #include "framework/support/match_rule.h"
 #include "platform/ui/main_queue.h"
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
+#include <string>
 #include <utility>
 
 namespace velmora {
@@ -17,13 +21,20 @@ namespace {
 
 using EquipmentList = std::vector<UVLEquipment>;
 
-/// The four kinds' lists as their providers deliver them.
+/// The four kinds' lists as their providers deliver them, each with the names it is sorted by.
 struct KindLists {
-  std::vector<UVLWeapon> weapons;
-  std::vector<UVLArmor> armor;
-  std::vector<UVLItem> items;
-  std::vector<UVLMagicItem> magicItems;
+  NameSortedList<UVLWeapon> weapons;
+  NameSortedList<UVLArmor> armor;
+  NameSortedList<UVLItem> items;
+  NameSortedList<UVLMagicItem> magicItems;
 };
+
+// A delivered list, sorted already, with its names read now.
+template <class Payload>
+NameSortedList<Payload> withNames(std::vector<Payload> payloads) {
+  std::vector<std::string> names = composedNames(payloads, kindListsNameOf<Payload>);
+  return {std::move(payloads), std::move(names)};
+}
 
 struct KindFlags {
   bool weapons;
@@ -32,26 +43,28 @@ struct KindFlags {
   bool magicItems;
 };
 
+// A piece's name is its payload's, so the kind lists' names serve the joined list.
 template <class Payload>
-void appendKind(EquipmentList& list, std::vector<Payload> payloads, DnDEquipmentType type,
+void appendKind(NameSortedList<UVLEquipment>& list, NameSortedList<Payload> payloads, DnDEquipmentType type,
                 std::optional<Payload> UVLEquipment::*field) {
-  for (Payload& payload : payloads) {
+  for (Payload& payload : payloads.items) {
     UVLEquipment equipment;
     equipment.type = type;
     equipment.*field = std::move(payload);
-    list.push_back(std::move(equipment));
+    list.items.push_back(std::move(equipment));
   }
+  std::ranges::move(payloads.names, std::back_inserter(list.names));
 }
 
-EquipmentList joinedAndSorted(KindLists lists, KindFlags flags) {
-  EquipmentList list;
+NameSortedList<UVLEquipment> joinedAndSorted(KindLists lists, KindFlags flags) {
+  NameSortedList<UVLEquipment> list;
   if (flags.weapons)
     appendKind(list, std::move(lists.weapons), DnDEquipmentType::weapon, &UVLEquipment::weapon);
   if (flags.armor) appendKind(list, std::move(lists.armor), DnDEquipmentType::armor, &UVLEquipment::armor);
   if (flags.items) appendKind(list, std::move(lists.items), DnDEquipmentType::item, &UVLEquipment::item);
   if (flags.magicItems)
     appendKind(list, std::move(lists.magicItems), DnDEquipmentType::magicItem, &UVLEquipment::magicItem);
-  stableSortByName(list, [](const UVLEquipment& equipment) { return equipment.name(); });
+  stableSortByNames(list);
   return list;
 }
 
@@ -77,11 +90,19 @@ void postToMainQueue(std::function<void()> task) {
 } // namespace
 
 EquipmentList allEquipment(bool weapons, bool armor, bool items, bool magicItems) {
+  return allEquipmentKeepingNames(weapons, armor, items, magicItems).items;
+}
+
+NameSortedList<UVLEquipment> allEquipmentKeepingNames(bool weapons, bool armor, bool items, bool magicItems) {
+  // Each kind as its own `all…` lists it, with the names kept.
   KindLists lists;
-  if (weapons) lists.weapons = UVLWeapon::allWeapons();
-  if (armor) lists.armor = UVLArmor::allArmor();
-  if (items) lists.items = UVLItem::allItems();
-  if (magicItems) lists.magicItems = UVLMagicItem::allMagicItems();
+  if (weapons)
+    lists.weapons = builtInFirstKeepingNames<UVLWeapon>(DnDEquipmentType::weapon, getCustomWeapons());
+  if (armor) lists.armor = builtInFirstKeepingNames<UVLArmor>(DnDEquipmentType::armor, getCustomArmor());
+  if (items) lists.items = builtInFirstKeepingNames<UVLItem>(DnDEquipmentType::item, getCustomItems());
+  if (magicItems)
+    lists.magicItems =
+        builtInFirstKeepingNames<UVLMagicItem>(DnDEquipmentType::magicItem, getCustomMagicItems());
   return joinedAndSorted(std::move(lists), {weapons, armor, items, magicItems});
 }
 
@@ -91,15 +112,20 @@ void getAllEquipment(bool weapons, bool armor, bool items, bool magicItems,
   const KindFlags flags{weapons, armor, items, magicItems};
   UVLWeapon::getAllWeapons(
       [lists, flags, completion = std::move(completion)](std::vector<UVLWeapon> delivered) {
-        lists->weapons = std::move(delivered);
+        lists->weapons.items = std::move(delivered);
         UVLArmor::getCustomArmor([lists, flags, completion](std::vector<UVLArmor> delivered) {
-          lists->armor = std::move(delivered);
+          lists->armor.items = std::move(delivered);
           UVLItem::getCustomItem([lists, flags, completion](std::vector<UVLItem> delivered) {
-            lists->items = std::move(delivered);
+            lists->items.items = std::move(delivered);
             UVLMagicItem::getAllMagicItems([lists, flags, completion](std::vector<UVLMagicItem> delivered) {
-              lists->magicItems = std::move(delivered);
-              postToMainQueue(
-                  [lists, flags, completion] { completion(joinedAndSorted(std::move(*lists), flags)); });
+              lists->magicItems.items = std::move(delivered);
+              postToMainQueue([lists, flags, completion] {
+                // The names are read here, when the joined list is sorted, as the pieces are now.
+                KindLists named{
+                    withNames(std::move(lists->weapons.items)), withNames(std::move(lists->armor.items)),
+                    withNames(std::move(lists->items.items)), withNames(std::move(lists->magicItems.items))};
+                completion(joinedAndSorted(std::move(named), flags).items);
+              });
             });
           });
         });

@@ -5,6 +5,7 @@
 // (plain code-point order, case-sensitive, stable: weapons, armor, items, magic items among equal
 // names). A name matches a value when both are equal once lower-cased and trimmed.
 
+#include "app/store/name_order.h"
 #include "app/universal/equipment/uvl_equipment.h"
 
 #include <functional>
@@ -16,6 +17,8 @@ namespace velmora {
 
 /// Every built-in and stored piece of the chosen kinds; a kind not chosen is not fetched.
 std::vector<UVLEquipment> allEquipment(bool weapons, bool armor, bool items, bool magicItems);
+/// `allEquipment` with the names it was sorted by.
+NameSortedList<UVLEquipment> allEquipmentKeepingNames(bool weapons, bool armor, bool items, bool magicItems);
 /// The same list from the four kinds' providers, chained one after another whatever the flags; the
 /// completion runs once, on a later turn of the main queue.
 void getAllEquipment(bool weapons, bool armor, bool items, bool magicItems,

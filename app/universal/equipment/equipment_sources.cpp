@@ -3,8 +3,10 @@
 #include "app/store/stored_dice.h"
 #include "app/universal/tags/uvl_tag.h"
 #include "framework/models/vl_equipment.h"
+#include "framework/records/equipment/dnd_magic_item_builders.h"
 #include "framework/support/text_helpers.h"
 
+#include <utility>
 #include <variant>
 
 namespace velmora {
@@ -41,15 +43,15 @@ std::shared_ptr<quorin::VLMagicItem> magicItemRecordOf(const std::optional<DnDEq
 }
 
 std::string recordNameOf(const std::optional<DnDEquipment>& equipment) {
-  return equipment ? equipment->object().proper() : std::string();
+  return equipment ? quorin::equipmentRecordName(*equipment) : std::string();
 }
 
 double recordWeightOf(const std::optional<DnDEquipment>& equipment) {
   return equipment ? equipment->object().weight().value_or(0) : 0;
 }
 
-std::string storedText(const std::optional<std::string>& text) {
-  return text.value_or(std::string());
+std::string storedText(std::optional<std::string> text) {
+  return std::move(text).value_or(std::string());
 }
 
 std::optional<quorin::DnDCurrency> storedCurrency(const std::optional<std::string>& text) {

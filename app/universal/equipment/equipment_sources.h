@@ -35,7 +35,7 @@ std::string recordNameOf(const std::optional<quorin::DnDEquipment>& equipment);
 double recordWeightOf(const std::optional<quorin::DnDEquipment>& equipment);
 
 /// A stored name, or the empty text when there is none.
-std::string storedText(const std::optional<std::string>& text);
+std::string storedText(std::optional<std::string> text);
 
 /// The coin a stored text names by name or short code; none for no text or no match.
 std::optional<quorin::DnDCurrency> storedCurrency(const std::optional<std::string>& text);

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -29,18 +30,35 @@ void appendStored(std::vector<Wrapper>& list, const std::vector<Entity*>& entiti
 }
 
 template <class Wrapper>
+std::string kindListsNameOf(const Wrapper& wrapper) {
+  return wrapper.name();
+}
+
+template <class Wrapper>
 std::vector<Wrapper> sortedByName(std::vector<Wrapper> list) {
-  stableSortByName(list, [](const Wrapper& wrapper) { return wrapper.name(); });
+  stableSortByName(list, kindListsNameOf<Wrapper>);
+  return list;
+}
+
+template <class Wrapper, class Entity>
+std::vector<Wrapper> builtInThenStored(quorin::DnDEquipmentType type, const std::vector<Entity*>& entities) {
+  std::vector<Wrapper> list;
+  appendBuiltIn(list, type);
+  appendStored(list, entities);
   return list;
 }
 
 /// Every built-in case of the kind, then the stored entities, by name.
 template <class Wrapper, class Entity>
 std::vector<Wrapper> builtInFirst(quorin::DnDEquipmentType type, const std::vector<Entity*>& entities) {
-  std::vector<Wrapper> list;
-  appendBuiltIn(list, type);
-  appendStored(list, entities);
-  return sortedByName(std::move(list));
+  return sortedByName(builtInThenStored<Wrapper>(type, entities));
+}
+
+/// `builtInFirst` with the names it was sorted by.
+template <class Wrapper, class Entity>
+NameSortedList<Wrapper> builtInFirstKeepingNames(quorin::DnDEquipmentType type,
+                                                 const std::vector<Entity*>& entities) {
+  return sortedByNameKeepingNames(builtInThenStored<Wrapper>(type, entities), kindListsNameOf<Wrapper>);
 }
 
 /// The entities fetched already, then every built-in case of the kind, by name, handed to

@@ -73,10 +73,11 @@ std::string UVLMagicItem::name() const {
   if (!isCustom) return recordNameOf(magicItem);
   const CustomPMagicItem* entity = liveEntity(customMagicItem);
   if (entity == nullptr) return {};
-  const auto storedName = entity->name();
-  if (entity->magicBonus() == 0) return storedText(storedName);
+  auto storedName = entity->name();
+  const auto magicBonus = entity->magicBonus();
+  if (magicBonus == 0) return storedText(std::move(storedName));
   if (!storedName) return "❌ Magic Item Error";
-  return *storedName + " " + quorin::signedText(entity->magicBonus());
+  return *storedName + " " + quorin::signedText(magicBonus);
 }
 
 std::optional<DnDMagicItemType> UVLMagicItem::baseType() const {

@@ -9,6 +9,7 @@
 #include "platform/ui/main_queue.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 namespace velmora {
@@ -21,14 +22,23 @@ std::string normalised(std::string_view name) {
   return foundation::nfc(foundation::trimmingWhitespaceAndNewlines(foundation::lowercased(name)));
 }
 
-UVLMonsterList monstersWith(const std::vector<CustomPMonster*>& customMonsters) {
+UVLMonsterList unsortedMonstersWith(const std::vector<CustomPMonster*>& customMonsters) {
   UVLMonsterList monsters;
   monsters.reserve(quorin::DnDMonster::allCases().size() + customMonsters.size());
   for (quorin::DnDMonster monster : quorin::DnDMonster::allCases())
     monsters.push_back(std::make_shared<UVLMonster>(UVLMonster{false, monster, nullptr}));
   for (CustomPMonster* monster : customMonsters)
     monsters.push_back(std::make_shared<UVLMonster>(UVLMonster{true, std::nullopt, monster}));
-  stableSortByName(monsters, [](const std::shared_ptr<UVLMonster>& monster) { return monster->name(); });
+  return monsters;
+}
+
+std::string monsterListsNameOf(const std::shared_ptr<UVLMonster>& monster) {
+  return monster->name();
+}
+
+UVLMonsterList monstersWith(const std::vector<CustomPMonster*>& customMonsters) {
+  UVLMonsterList monsters = unsortedMonstersWith(customMonsters);
+  stableSortByName(monsters, monsterListsNameOf);
   return monsters;
 }
 
@@ -48,6 +58,11 @@ std::optional<foundation::Data> monsterListsPictureDataOf(const UVLMonster& mons
 UVLMonsterList allMonsters() {
   repairOldStoredMonsters();
   return monstersWith(getCustomMonsters());
+}
+
+NameSortedList<std::shared_ptr<UVLMonster>> allMonstersKeepingNames() {
+  repairOldStoredMonsters();
+  return sortedByNameKeepingNames(unsortedMonstersWith(getCustomMonsters()), monsterListsNameOf);
 }
 
 void allMonsters(const std::vector<CustomPMonster*>& customMonsters,

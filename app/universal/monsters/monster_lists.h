@@ -4,6 +4,7 @@
 // asynchronous ones run their work on a later turn of the main queue and call their completion
 // there, never within the call.
 
+#include "app/store/name_order.h"
 #include "app/universal/monsters/uvl_monster.h"
 #include "platform/graphics/image.h"
 
@@ -20,6 +21,8 @@ using UVLMonsterList = std::vector<std::shared_ptr<UVLMonster>>;
 /// Every built-in monster, then every stored one, sorted by name as plain text (stable, so a
 /// built-in monster precedes a home-made one of the same name). Main thread.
 UVLMonsterList allMonsters();
+/// `allMonsters` with the names it was sorted by.
+NameSortedList<std::shared_ptr<UVLMonster>> allMonstersKeepingNames();
 /// The same list made from the given stored monsters instead of a fetch.
 void allMonsters(const std::vector<CustomPMonster*>& customMonsters,
                  std::function<void(const UVLMonsterList&)> completion);

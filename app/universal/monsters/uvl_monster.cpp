@@ -44,8 +44,8 @@ bool isAlive(const platform::store::ManagedObject* object) {
   return object && !object->isDeleted();
 }
 
-std::string orError(const std::optional<std::string>& text) {
-  return text.value_or(errorText);
+std::string orError(std::optional<std::string> text) {
+  return std::move(text).value_or(errorText);
 }
 
 std::vector<VLMonsterAction> convertAll(const std::vector<CustomPMonsterAction*>& stored) {

@@ -18,9 +18,15 @@
 #include "app/universal/races/uvl_subrace.h"
 #include "app/universal/selection_groups/uvl_selection_group.h"
 #include "app/universal/spells/spell_lists.h"
+#include "platform/foundation/text.h"
 #include "platform/ui/main_queue.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -34,23 +40,70 @@ void contentListsAppend(UVLObjectList& objects, UVLType kind, Payload payload) {
   objects.push_back(objectWith<Field>(kind, std::move(payload)));
 }
 
-// Each equipment entry under its own type; an entry without the payload of its type is left out.
-void appendEquipment(UVLObjectList& objects, const std::vector<UVLEquipment>& equipment) {
-  for (const UVLEquipment& entry : equipment) {
-    switch (entry.type.value()) {
-    case quorin::DnDEquipmentType::weapon:
-      if (entry.weapon) contentListsAppend<&UVLObject::weapon>(objects, UVLType::weapon, *entry.weapon);
-      break;
-    case quorin::DnDEquipmentType::armor:
-      if (entry.armor) contentListsAppend<&UVLObject::armor>(objects, UVLType::armor, *entry.armor);
-      break;
-    case quorin::DnDEquipmentType::item:
-      if (entry.item) contentListsAppend<&UVLObject::item>(objects, UVLType::item, *entry.item);
-      break;
-    case quorin::DnDEquipmentType::magicItem:
-      if (entry.magicItem)
-        contentListsAppend<&UVLObject::magicItem>(objects, UVLType::magicItem, *entry.magicItem);
-      break;
+// The gathered objects with the names they sort by, composed, one per object. Lists that come
+// with the names they were sorted by hand them over; the others' names are read at the end.
+struct NamedObjects {
+  UVLObjectList objects;
+  std::vector<std::string> names;
+  std::vector<std::size_t> unnamed;
+
+  void appendUnnamed(UVLObjectList more) {
+    for (UVLObjectPtr& object : more) {
+      unnamed.push_back(objects.size());
+      objects.push_back(std::move(object));
+      names.emplace_back();
+    }
+  }
+
+  void readUnnamed() {
+    for (const std::size_t at : unnamed) {
+      names[at] = objects[at]->name();
+      platform::foundation::makeNfc(names[at]);
+    }
+    unnamed.clear();
+  }
+};
+
+template <auto Field, class List>
+void appendUnnamed(NamedObjects& gathered, UVLType kind, const List& payloads) {
+  UVLObjectList objects;
+  objects.reserve(payloads.size());
+  appendObjects<Field>(objects, kind, payloads);
+  gathered.appendUnnamed(std::move(objects));
+}
+
+// An object's name is its payload's for these kinds, so the list's names serve.
+template <auto Field, class Payload>
+void appendNamed(NamedObjects& gathered, UVLType kind, NameSortedList<Payload> list) {
+  for (Payload& payload : list.items)
+    gathered.objects.push_back(objectWith<Field>(kind, std::move(payload)));
+  std::ranges::move(list.names, std::back_inserter(gathered.names));
+}
+
+// The entry as an object of its own type; none without the payload of its type.
+UVLObjectPtr equipmentObject(UVLEquipment& entry) {
+  switch (entry.type.value()) {
+  case quorin::DnDEquipmentType::weapon:
+    return entry.weapon ? objectWith<&UVLObject::weapon>(UVLType::weapon, std::move(*entry.weapon)) : nullptr;
+  case quorin::DnDEquipmentType::armor:
+    return entry.armor ? objectWith<&UVLObject::armor>(UVLType::armor, std::move(*entry.armor)) : nullptr;
+  case quorin::DnDEquipmentType::item:
+    return entry.item ? objectWith<&UVLObject::item>(UVLType::item, std::move(*entry.item)) : nullptr;
+  case quorin::DnDEquipmentType::magicItem:
+    return entry.magicItem
+               ? objectWith<&UVLObject::magicItem>(UVLType::magicItem, std::move(*entry.magicItem))
+               : nullptr;
+  }
+  return nullptr;
+}
+
+// Each equipment entry under its own type, its name being its payload's; an entry without the
+// payload of its type is left out.
+void appendEquipment(NamedObjects& gathered, NameSortedList<UVLEquipment> equipment) {
+  for (std::size_t at = 0; at < equipment.items.size(); ++at) {
+    if (UVLObjectPtr object = equipmentObject(equipment.items[at])) {
+      gathered.objects.push_back(std::move(object));
+      gathered.names.push_back(std::move(equipment.names[at]));
     }
   }
 }
@@ -106,8 +159,8 @@ UVLObjectList buildDMScreenTileObjects(const DMScreenTileKinds& kinds, const Fet
 // are asked) and appended in another fixed order; `features` is asked between the backgrounds and
 // the invocations.
 UVLObjectList gatherAllObjects(const std::function<UVLFeatureContainerList()>& features) {
-  const auto equipment = allEquipment(true, true, true, true);
-  const auto spells = allSpells(true, true);
+  auto equipment = allEquipmentKeepingNames(true, true, true, true);
+  auto spells = allSpellsKeepingNames(true, true);
   const auto classes = UVLClass::allClasses(true, true, false);
   const auto subclasses = UVLSubclass::allSubclasses();
   const auto races = UVLRace::allRaces(true, true, false);
@@ -116,28 +169,31 @@ UVLObjectList gatherAllObjects(const std::function<UVLFeatureContainerList()>& f
   const UVLFeatureContainerList featureContainers = features();
   const auto invocations = allEldritchInvocations();
   const auto languages = UVLLanguage::allLanguages();
-  const auto monsters = allMonsters();
+  auto monsters = allMonstersKeepingNames();
   const auto selectionGroups = UVLSelectionGroup::allSelectionGroups(true, true);
   const auto deities = allDeities();
-  UVLObjectList objects = allDMScreenTileObjects(DMScreenTileKinds::all());
+  NamedObjects gathered;
+  gathered.appendUnnamed(allDMScreenTileObjects(DMScreenTileKinds::all()));
 
-  appendObjects<&UVLObject::selectionGroup>(objects, UVLType::selectionGroup, selectionGroups);
-  appendObjects<&UVLObject::deity>(objects, UVLType::deity, deities);
-  appendObjects<&UVLObject::invocation>(objects, UVLType::eldritchInvocation, invocations);
-  appendObjects<&UVLObject::uvlClass>(objects, UVLType::classObject, classes);
-  appendObjects<&UVLObject::subclass>(objects, UVLType::subclass, subclasses);
-  appendObjects<&UVLObject::subrace>(objects, UVLType::subrace, subraces);
-  appendObjects<&UVLObject::race>(objects, UVLType::race, races);
-  appendObjects<&UVLObject::background>(objects, UVLType::background, backgrounds);
-  appendObjects<&UVLObject::feature>(objects, UVLType::feature, featureContainers);
-  appendEquipment(objects, equipment);
-  appendObjects<&UVLObject::spell>(objects, UVLType::spell, spells);
-  appendObjects<&UVLObject::monster>(objects, UVLType::monster, monsters);
-  appendObjects<&UVLObject::language>(objects, UVLType::language, languages);
+  appendUnnamed<&UVLObject::selectionGroup>(gathered, UVLType::selectionGroup, selectionGroups);
+  appendUnnamed<&UVLObject::deity>(gathered, UVLType::deity, deities);
+  appendUnnamed<&UVLObject::invocation>(gathered, UVLType::eldritchInvocation, invocations);
+  appendUnnamed<&UVLObject::uvlClass>(gathered, UVLType::classObject, classes);
+  appendUnnamed<&UVLObject::subclass>(gathered, UVLType::subclass, subclasses);
+  appendUnnamed<&UVLObject::subrace>(gathered, UVLType::subrace, subraces);
+  appendUnnamed<&UVLObject::race>(gathered, UVLType::race, races);
+  appendUnnamed<&UVLObject::background>(gathered, UVLType::background, backgrounds);
+  appendUnnamed<&UVLObject::feature>(gathered, UVLType::feature, featureContainers);
+  appendEquipment(gathered, std::move(equipment));
+  appendNamed<&UVLObject::spell>(gathered, UVLType::spell, std::move(spells));
+  appendNamed<&UVLObject::monster>(gathered, UVLType::monster, std::move(monsters));
+  appendUnnamed<&UVLObject::language>(gathered, UVLType::language, languages);
   // Rows read ahead that the gathering did not take go now.
   CoreDataStack::persistentContainer().viewContext().endReadAhead();
-  sortObjectsByName(objects);
-  return objects;
+  gathered.readUnnamed();
+  const std::vector<std::uint32_t> positions = nameSortedPositions(gathered.names);
+  takeInOrder(gathered.objects, positions);
+  return std::move(gathered.objects);
 }
 
 // The fetches of every row of a kind that the gathering makes, in its order, and every row of the

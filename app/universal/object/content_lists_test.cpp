@@ -81,6 +81,49 @@ TEST(ContentListsTest, HomeMadeContentJoinsUnderItsOwnNameEvenWhenItRepeatsABuil
   EXPECT_EQ(countsByKind(objects).at("simpleText"), 1u);
 }
 
+// Built-in and home-made items of several kinds under one name, its case and accent variants (the
+// accented one given composed and decomposed, and stored composed): one fixed order, kind by kind
+// as the list gathers them, built-in before home-made within a kind, equal names as stored.
+TEST(ContentListsTest, EqualNamesAcrossKindsAndOriginsKeepTheGatheredOrder) {
+  ScopedStore store;
+  const std::string composed = "Fir\u00e9ball";
+  const std::string decomposed = "Fire\u0301ball";
+  for (const std::string& name : {std::string("fireball"), composed, std::string("Fireball"), decomposed}) {
+    EXPECT_TRUE(store.context().insert<CustomPSpell>()->setName(name).ok());
+    EXPECT_TRUE(store.context().insert<CustomPDeity>()->setName(name).ok());
+  }
+  for (const std::string name : {"Longsword", "longsword"})
+    EXPECT_TRUE(store.context().insert<CustomPWeapon>()->setName(name).ok());
+  EXPECT_TRUE(store.context().insert<CustomPMonster>()->setName("Fireball").ok());
+  EXPECT_TRUE(store.context().insert<CDMSSimpleText>()->setName("Fireball").ok());
+
+  const std::set<std::string> asked{"fireball", "fir\u00e9ball", "longsword"};
+  for (const UVLObjectList& objects : {allObjects(), deliveredAllObjects()}) {
+    std::vector<std::string> seen;
+    for (const UVLObjectPtr& object : objects) {
+      const std::string name = object->name();
+      if (!asked.contains(platform::foundation::lowercased(platform::foundation::nfc(name)))) continue;
+      seen.push_back(name + " " + object->type.rawValue() + (object->isCustom() ? " home-made" : ""));
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{
+                        "Fireball simpleText home-made",
+                        "Fireball deity home-made",
+                        "Fireball spell",
+                        "Fireball spell home-made",
+                        "Fireball monster home-made",
+                        composed + " deity home-made",
+                        composed + " deity home-made",
+                        composed + " spell home-made",
+                        composed + " spell home-made",
+                        "Longsword weapon",
+                        "Longsword weapon home-made",
+                        "fireball deity home-made",
+                        "fireball spell home-made",
+                        "longsword weapon home-made",
+                    }));
+  }
+}
+
 TEST(ContentListsTest, SortingIsPlainTextOrderAndStable) {
   ScopedStore store;
   UVLObjectList objects;
@@ -156,8 +199,48 @@ TEST(ContentListsTest, GatheredRunsSortAsAStableSortWould) {
     auto expected = items;
     std::ranges::stable_sort(expected, {},
                              [](const auto& item) { return platform::foundation::nfc(item.first); });
+    const auto kept = sortedByNameKeepingNames(items, [](const auto& item) { return item.first; });
     stableSortByName(items, [](const auto& item) { return item.first; });
     EXPECT_EQ(items, expected) << names.size() << " names";
+    EXPECT_EQ(kept.items, expected) << names.size() << " names";
+    std::vector<std::string> expectedNames;
+    for (const auto& item : expected)
+      expectedNames.push_back(platform::foundation::nfc(item.first));
+    EXPECT_EQ(kept.names, expectedNames) << names.size() << " names";
+  }
+}
+
+// Names that differ only past the eighth byte, or end there, or carry bytes above 0x7F or a zero.
+TEST(ContentListsTest, LongAndByteEdgeNamesSortAsPlainText) {
+  const std::vector<std::string> names{
+      "abcdefghZ", "abcdefgh", "abcdefghA", "abcdefg",  std::string("abc\0", 4),
+      "abc",       "\xc3\xa9", "z",         "abcdefgh", "\x7f"};
+  std::vector<std::pair<std::string, std::size_t>> items;
+  for (std::size_t index = 0; index < names.size(); ++index)
+    items.emplace_back(names[index], index);
+  auto expected = items;
+  std::ranges::stable_sort(expected, {}, [](const auto& item) { return item.first; });
+  stableSortByName(items, [](const auto& item) { return item.first; });
+  EXPECT_EQ(items, expected);
+}
+
+// Home-made items without a name, or a magic item with a bonus, sort under the name they show.
+TEST(ContentListsTest, NamelessAndBonusItemsSortUnderTheNameTheyShow) {
+  ScopedStore store;
+  store.context().insert<CustomPSpell>();
+  store.context().insert<CustomPMonster>();
+  store.context().insert<CustomPWeapon>();
+  store.context().insert<CustomPDeity>();
+  auto* magicItem = store.context().insert<CustomPMagicItem>();
+  EXPECT_TRUE(magicItem->setName("Zzz Blade").ok());
+  EXPECT_TRUE(magicItem->setMagicBonus(2).ok());
+  for (const UVLObjectList& objects : {allObjects(), deliveredAllObjects()}) {
+    EXPECT_TRUE(isSortedByName(objects));
+    std::vector<std::string> homeMade;
+    for (const UVLObjectPtr& object : objects)
+      if (object->isCustom()) homeMade.push_back(object->name() + " " + object->type.rawValue());
+    EXPECT_EQ(homeMade.size(), 5u);
+    EXPECT_NE(std::ranges::find(homeMade, "Zzz Blade +2 magicItem"), homeMade.end());
   }
 }
 

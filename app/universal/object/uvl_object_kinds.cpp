@@ -8,6 +8,7 @@
 #include "app/universal/backgrounds/uvl_background.h"
 #include "app/universal/classes/uvl_class.h"
 #include "app/universal/classes/uvl_subclass.h"
+#include "app/universal/equipment/equipment_sources.h"
 #include "app/universal/features/uvl_feature_container.h"
 #include "app/universal/monsters/uvl_monster.h"
 #include "app/universal/races/uvl_race.h"
@@ -124,7 +125,7 @@ std::string objectKindsProperOr(const std::optional<Case>& builtIn, std::string_
 
 std::string equipmentName(const std::optional<quorin::DnDEquipment>& builtIn, const ContentView& view) {
   if (view.isCustom) return storedOr<kEmpty>(view);
-  return builtIn ? builtIn->object().proper() : "";
+  return recordNameOf(builtIn);
 }
 
 // Colours.

@@ -10,6 +10,7 @@
 #include "platform/ui/main_queue.h"
 
 #include <algorithm>
+#include <string>
 #include <unordered_set>
 #include <utility>
 
@@ -44,9 +45,7 @@ bool hasSpellcastingSubclass(const UVLClass& uvlClass) {
   });
 }
 
-} // namespace
-
-std::vector<UVLSpell> allSpells(bool includeBuiltIn, bool includeCustom) {
+std::vector<UVLSpell> unsortedSpells(bool includeBuiltIn, bool includeCustom) {
   std::vector<UVLSpell> spells;
   if (includeBuiltIn)
     for (const quorin::DnDSpells spell : quorin::DnDSpells::constants::ogl())
@@ -54,8 +53,23 @@ std::vector<UVLSpell> allSpells(bool includeBuiltIn, bool includeCustom) {
   if (includeCustom)
     for (CustomPSpell* stored : getCustomSpells())
       spells.push_back(UVLSpell{true, std::nullopt, stored});
-  stableSortByName(spells, [](const UVLSpell& spell) { return spell.name(); });
   return spells;
+}
+
+std::string spellListsNameOf(const UVLSpell& spell) {
+  return spell.name();
+}
+
+} // namespace
+
+std::vector<UVLSpell> allSpells(bool includeBuiltIn, bool includeCustom) {
+  std::vector<UVLSpell> spells = unsortedSpells(includeBuiltIn, includeCustom);
+  stableSortByName(spells, spellListsNameOf);
+  return spells;
+}
+
+NameSortedList<UVLSpell> allSpellsKeepingNames(bool includeBuiltIn, bool includeCustom) {
+  return sortedByNameKeepingNames(unsortedSpells(includeBuiltIn, includeCustom), spellListsNameOf);
 }
 
 std::vector<UVLSpell> spells(const std::vector<std::string>& names) {

@@ -3,6 +3,7 @@
 // Lists of spells, built-in and home-made, and look-ups of spells by name. Every call builds its
 // list afresh; nothing is kept between calls. Main thread only.
 
+#include "app/store/name_order.h"
 #include "app/universal/forward.h"
 #include "app/universal/spells/uvl_spell.h"
 
@@ -17,6 +18,8 @@ namespace velmora {
 /// The open-content built-in spells and the stored spells, as asked, by name (plain text order,
 /// stable: a built-in spell before a home-made one of the same name).
 std::vector<UVLSpell> allSpells(bool includeBuiltIn, bool includeCustom);
+/// `allSpells` with the names it was sorted by.
+NameSortedList<UVLSpell> allSpellsKeepingNames(bool includeBuiltIn, bool includeCustom);
 /// The spells of `allSpells` whose lower-cased name equals one of `names` trimmed and lower-cased,
 /// each once, in the order of the full list.
 std::vector<UVLSpell> spells(const std::vector<std::string>& names);

@@ -3,10 +3,12 @@
 #include "framework/data/equipment/dnd_equipment_records.h"
 #include "framework/records/equipment/dnd_equipment_positions.h"
 #include "framework/support/case_subset.h"
+#include "platform/foundation/assert.h"
 
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -35,13 +37,30 @@ constexpr std::array<DnDRarity::Case, 3> kWeaponRarities{DnDRarity::uncommon, Dn
 constexpr std::array<DnDRarity::Case, 3> kArmorRarities{DnDRarity::rare, DnDRarity::veryRare,
                                                         DnDRarity::legendary};
 
+std::size_t variantBonus(std::size_t offset) {
+  return offset % 3 + 1;
+}
+
+std::string variantName(DnDEquipment base, std::size_t offset) {
+  return base.proper() + " +" + std::to_string(variantBonus(offset));
+}
+
+DnDEquipment variantWeaponBase(std::size_t offset) {
+  return kVariantWeapons[offset / 3];
+}
+
+// The armour variants follow the armour of the catalogue in its order.
+DnDEquipment variantArmorBase(std::size_t offset) {
+  return DnDEquipment(static_cast<E::Case>(offset / 3));
+}
+
 VLEquipment variantObject(DnDMagicItemType type, DnDEquipment base, std::size_t offset,
                           const std::array<DnDRarity::Case, 3>& rarities) {
-  const std::size_t bonus = offset % 3 + 1;
-  return std::make_shared<VLMagicItem>(type, base.proper() + " +" + std::to_string(bonus), "", false,
-                                       rarities[bonus - 1], false, std::nullopt, std::nullopt, std::nullopt,
-                                       std::nullopt, std::vector<DnDEquipment>{base},
-                                       static_cast<std::int64_t>(bonus), std::nullopt, std::nullopt);
+  const std::size_t bonus = variantBonus(offset);
+  return std::make_shared<VLMagicItem>(type, variantName(base, offset), "", false, rarities[bonus - 1], false,
+                                       std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+                                       std::vector<DnDEquipment>{base}, static_cast<std::int64_t>(bonus),
+                                       std::nullopt, std::nullopt);
 }
 
 template <typename Element>
@@ -85,15 +104,13 @@ std::optional<double> weightOf(const MagicItemRecordRow& row) {
 std::optional<VLEquipment> magicWeaponObject(DnDEquipment item) {
   if (equipmentBlockOf(item) != EquipmentBlock::magicWeapon) return std::nullopt;
   const std::size_t offset = item.value() - E::battleaxePlusOne;
-  return variantObject(DnDMagicItemType::weapon, kVariantWeapons[offset / 3], offset, kWeaponRarities);
+  return variantObject(DnDMagicItemType::weapon, variantWeaponBase(offset), offset, kWeaponRarities);
 }
 
 std::optional<VLEquipment> magicArmorObject(DnDEquipment item) {
   if (equipmentBlockOf(item) != EquipmentBlock::magicArmor) return std::nullopt;
-  // The armour variants follow the armour of the catalogue in its order.
   const std::size_t offset = item.value() - E::paddedPlusOne;
-  return variantObject(DnDMagicItemType::armor, DnDEquipment(static_cast<E::Case>(offset / 3)), offset,
-                       kArmorRarities);
+  return variantObject(DnDMagicItemType::armor, variantArmorBase(offset), offset, kArmorRarities);
 }
 
 std::optional<VLEquipment> magicItemObject(DnDEquipment item) {
@@ -108,6 +125,26 @@ std::optional<VLEquipment> magicItemObject(DnDEquipment item) {
                                        row.attunement, row.rarity, row.wondrous, weightOf(row), price.cost,
                                        price.currency, rollsOf(row), relatedItems(row), magicBonus,
                                        presentUnlessEmpty(magicItemFeatureRows(row)), isContainer);
+}
+
+std::string equipmentRecordName(DnDEquipment item) {
+  switch (equipmentBlockOf(item)) {
+  case EquipmentBlock::armor:
+  case EquipmentBlock::weapon:
+  case EquipmentBlock::item:
+    return item.proper();
+  case EquipmentBlock::magicItem:
+    return magicItemName(item);
+  case EquipmentBlock::magicWeapon: {
+    const std::size_t offset = item.value() - E::battleaxePlusOne;
+    return variantName(variantWeaponBase(offset), offset);
+  }
+  case EquipmentBlock::magicArmor: {
+    const std::size_t offset = item.value() - E::paddedPlusOne;
+    return variantName(variantArmorBase(offset), offset);
+  }
+  }
+  platform::foundation::unreachable("unknown equipment block");
 }
 
 } // namespace quorin

@@ -8,6 +8,7 @@
 #include "framework/models/vl_equipment.h"
 
 #include <optional>
+#include <string>
 
 namespace quorin {
 
@@ -18,5 +19,9 @@ std::optional<VLEquipment> magicArmorObject(DnDEquipment item);
 /// The record of a magic item of the rules, from `adamantineArmor` to `wingsOfFlying`; none for
 /// every other case.
 std::optional<VLEquipment> magicItemObject(DnDEquipment item);
+
+/// The name the case's record carries, `object().proper()`, without building the record: lists
+/// read it for every built-in item they sort.
+std::string equipmentRecordName(DnDEquipment item);
 
 } // namespace quorin

@@ -79,6 +79,15 @@ TEST(DnDMagicItemBuildersTest, EveryVariantIsPlainAndNamedAsInTheCatalogue) {
   }
 }
 
+// Every case of every block, so that a variant or a renamed ammunition read by position cannot
+// drift from the record it stands for.
+TEST(DnDMagicItemBuildersTest, RecordNameIsTheBuiltRecordsName) {
+  for (const E item : E::allCases())
+    EXPECT_EQ(equipmentRecordName(item), item.object().proper()) << item.rawValue();
+  EXPECT_EQ(equipmentRecordName(E::ammunitionPlusTwo), "Ammunition +2");
+  EXPECT_EQ(equipmentRecordName(E::warPickPlusTwo), "War Pick +2");
+}
+
 TEST(DnDMagicItemBuildersTest, EachBuilderAnswersOnlyForItsBlock) {
   const E samples[] = {E::plate,           E::net,           E::backpack,
                        E::adamantineArmor, E::wingsOfFlying, E::battleaxePlusOne,

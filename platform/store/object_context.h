@@ -24,6 +24,7 @@
 #include "platform/store/read_ahead.h"
 #include "platform/store/row_order.h"
 #include "platform/store/row_statements.h"
+#include "platform/store/row_values.h"
 #include "platform/store/sqlite_database.h"
 #include "platform/store/store_schema.h"
 
@@ -31,6 +32,7 @@
 #include <memory>
 #include <memory_resource>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
@@ -135,7 +137,9 @@ private:
 
   using ObjectSet = std::unordered_set<const ManagedObject*>;
 
-  ManagedObject* makeObject(const ModelEntity& entity, std::int64_t key);
+  /// A new object without its row, whose values go in `columns` (by property index) when given, or
+  /// else in the context's memory, all NULL.
+  ManagedObject* makeObject(const ModelEntity& entity, std::int64_t key, std::span<SqlValue> columns = {});
   void releaseColumns(ManagedObject& object);
   ManagedObject* existingObject(std::size_t entity, std::int64_t key) const;
   foundation::Expected<ManagedObject*> object(std::size_t entity, std::int64_t key);
@@ -168,11 +172,21 @@ private:
     std::string orderBy; ///< " ORDER BY ..., "Z_PK""
   };
   FetchSql fetchSql(const ModelEntity& entity, const FetchRequest& request) const;
-  /// The rows read ahead for a fetch of every row `sql` gives with `values` bound, in `order`.
-  std::optional<ReadAhead::Rows> rowsReadAhead(const std::string& sql, const std::vector<SqlValue>& values,
-                                               const std::vector<RowOrder>& order);
+  // What the fetches and prefetches read ahead: a fetch's rows, every row of an entity, and the
+  // rows of a to-many relationship for every owner.
+  ReadAhead::RowShape rowShape(std::size_t entity, std::size_t extraColumns) const;
+  ReadAhead::Read fetchRead(const ModelEntity& entity, const FetchRequest& request) const;
+  ReadAhead::Read everyRowRead(std::size_t entity) const;
+  ReadAhead::Read membersRead(const ModelProperty& relationship) const;
+  /// The rows read ahead for `wanted`, once.
+  std::optional<ReadAhead::Rows> rowsReadAhead(const ReadAhead::Read& wanted);
   bool readAheadIsCurrent();
   std::vector<ManagedObject*> materializeReadAhead(std::size_t entity, ReadAhead::Rows rows);
+  /// The object of row `row` of `rows` (of `entity`): the one in memory (none when deleted), or
+  /// one made from the row's values. `adopt` (only when every row is taken once): a new object
+  /// keeps its values where they lie, and the context the rows' memory (see finishTaking).
+  ManagedObject* objectOfRow(std::size_t entity, ReadAhead::Rows& rows, std::size_t row, bool adopt);
+  void finishTaking(ReadAhead::Rows rows, bool adopted);
 
   // Relationship reads. None of them writes; a read that fails gives its error.
   foundation::Expected<ManagedObject*> relatedObject(const ManagedObject& source, std::size_t property);
@@ -252,6 +266,8 @@ private:
   /// By entity: it has a to-many relationship (an object of another entity needs no sets).
   std::vector<bool> hasToMany_;
   std::vector<ManagedObject*> owned_; ///< every object made, ended with the context
+  /// The memory of rows read ahead whose values objects keep; freed after the objects.
+  std::vector<RowValues::Storage> adoptedRows_;
   std::vector<ManagedObject*> pendingFlush_;
   std::vector<ManagedObject*> uncommitted_;
   std::uint64_t changeStamp_;

@@ -1235,13 +1235,16 @@ foundation::Expected<std::vector<ManagedObject*>> ObjectContext::fetchMatching(c
   const EntityTableSql& table = statements_.table(entity->index);
   std::string sql = fetch.where;
   std::vector<SqlValue>& values = fetch.values;
+  // Rows read ahead while the file is as it was hold every object as memory does (see
+  // readAheadIsCurrent), so they answer whatever is in memory.
+  if (readAhead_ && !request.fetchLimit) {
+    if (auto rows = rowsReadAhead({.sql = table.select + sql, .values = values, .order = fetch.order}))
+      return materializeReadAhead(entity->index, std::move(*rows));
+  }
   // A context that has read none of the entity's objects reads every row at once, sorted here:
   // SQLite would copy every column of every row into its sorter and read them all back.
-  if (identity_[entity->index].empty() && !request.fetchLimit) {
-    if (auto rows = rowsReadAhead(fetchRead(*entity, request)))
-      return materializeReadAhead(entity->index, std::move(*rows));
+  if (identity_[entity->index].empty() && !request.fetchLimit)
     return materializeSorted(entity->index, table.select + sql, values, fetch.order);
-  }
   sql += fetch.orderBy;
   if (request.fetchLimit) {
     sql += " LIMIT ?";
@@ -1280,6 +1283,7 @@ void ObjectContext::readAhead(const std::vector<FetchRequest>& requests, ReadAhe
   }
   readAheadCommits_ = database_.commitCount();
   readAheadVersion_ = *version;
+  readAheadReads_ = reads.size();
   readAhead_ = std::make_unique<ReadAhead>(std::move(open), std::move(reads));
 }
 
@@ -1351,13 +1355,14 @@ std::optional<ReadAhead::Rows> ObjectContext::rowsReadAhead(const ReadAhead::Rea
 
 std::vector<ManagedObject*> ObjectContext::materializeReadAhead(std::size_t entity, ReadAhead::Rows rows) {
   ++readAheadFetches_;
+  const bool adopt = identity_[entity].empty(); // else the rows of objects in memory are not kept
   std::vector<ManagedObject*> objects;
   objects.reserve(rows.order.size());
   identity_[entity].reserve(identity_[entity].size() + rows.order.size());
   for (const std::size_t position : rows.order) {
-    if (ManagedObject* object = objectOfRow(entity, rows, position, true)) objects.push_back(object);
+    if (ManagedObject* object = objectOfRow(entity, rows, position, adopt)) objects.push_back(object);
   }
-  finishTaking(std::move(rows), true);
+  finishTaking(std::move(rows), adopt);
   return objects;
 }
 

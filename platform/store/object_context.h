@@ -89,10 +89,10 @@ public:
   foundation::Expected<std::vector<ManagedObject*>> fetch(const FetchRequest& request);
   /// Starts reading, on a thread of its own through the read-only connection `open` gives, the rows
   /// that the fetches among `requests` that read every matching row (no fetch limit) will ask for.
-  /// Such a fetch of an entity with no objects in memory then takes those rows rather than reading
-  /// them, while the file is as it was when this began (no commit since, by this connection or
-  /// another, and no unsaved change); otherwise, or when the thread failed or has not come to them
-  /// yet, it reads as it would without. Replaces the rows of an earlier call.
+  /// Such a fetch then takes those rows rather than reading them, while the file is as it was when
+  /// this began (no commit since, by this connection or another, and no unsaved change); otherwise,
+  /// or when the thread failed or has not come to them yet, it reads as it would without. So do
+  /// the prefetches the requests name. Replaces the rows of an earlier call.
   void readAhead(const std::vector<FetchRequest>& requests, ReadAhead::Opener open);
   /// Drops the rows read ahead that no fetch took, and stops reading more.
   void endReadAhead() { readAhead_.reset(); }
@@ -102,6 +102,9 @@ public:
   }
   /// How many fetches took rows read ahead rather than reading them.
   std::uint64_t readAheadFetchCount() const { return readAheadFetches_; }
+  /// How many reads the last `readAhead` asked for: one per request, and one per relationship
+  /// prefetched that another does not read already.
+  std::size_t readAheadReadCount() const { return readAheadReads_; }
   /// Reads the relationship `property` of every object in `objects` (all of one entity) that has
   /// not read it yet, in one statement: the related objects of a to-one, the members of a to-many.
   /// Afterwards it answers as if each object had read it on first use; objects already in memory
@@ -279,6 +282,7 @@ private:
   std::uint64_t readAheadCommits_ = 0;
   std::int64_t readAheadVersion_ = 0;
   std::uint64_t readAheadFetches_ = 0;
+  std::size_t readAheadReads_ = 0;
 };
 
 } // namespace platform::store

@@ -38,8 +38,9 @@ RowValues::Storage RowValues::release() {
 }
 
 void RowValues::reallocate(std::size_t capacity) {
-  Storage moved(capacity * width_ == 0 ? nullptr
-                                       : static_cast<SqlValue*>(::operator new(capacity * width_ * sizeof(SqlValue))));
+  Storage moved(capacity * width_ == 0
+                    ? nullptr
+                    : static_cast<SqlValue*>(::operator new(capacity* width_ * sizeof(SqlValue))));
   std::uninitialized_move_n(values_.get(), rows_ * width_, moved.get());
   std::destroy_n(values_.get(), rows_ * width_);
   values_ = std::move(moved);

@@ -78,14 +78,21 @@ ManagedObject* ObjectContext::makeObject(const ModelEntity& entity, std::int64_t
     columns = {made, count};
   }
   object->columns_ = columns;
-  if (hasToMany_[entity.index]) object->toMany_.resize(count);
+  if (hasToMany_[entity.index]) {
+    using Set = std::unique_ptr<ToManyState>;
+    auto* sets = static_cast<Set*>(memory_.allocate(count * sizeof(Set), alignof(Set)));
+    std::uninitialized_value_construct_n(sets, count);
+    object->toMany_ = {sets, count};
+  }
   return object;
 }
 
-void ObjectContext::releaseColumns(ManagedObject& object) {
-  // Their memory stays with the context, but text and data go now.
+void ObjectContext::releaseValues(ManagedObject& object) {
+  // Their memory stays with the context, but text, data and sets go now.
   std::destroy(object.columns_.begin(), object.columns_.end());
   object.columns_ = {};
+  std::destroy(object.toMany_.begin(), object.toMany_.end());
+  object.toMany_ = {};
 }
 
 foundation::Expected<std::int64_t> ObjectContext::largestStoredKey(std::size_t entity) {
@@ -449,10 +456,15 @@ foundation::Status ObjectContext::prefetch(const std::vector<ManagedObject*>& ob
     return {};
   const ModelProperty& description = entity.properties[property];
   if (description.description.isToOne()) return prefetchToOne(objects, property);
-  // A new object's sets start loaded, and a deleted one has none.
+  // A new object's sets start loaded, and a deleted one has none. The map lives as long as the
+  // read: its entries come from one buffer, freed at once.
+  std::pmr::monotonic_buffer_resource entries;
   std::vector<std::unique_ptr<ToManyState>> made;
-  std::unordered_map<std::int64_t, ToManyState*> states;
+  StatesByOwner states(&entries);
+  states.reserve(objects.size());
+  made.reserve(objects.size());
   std::vector<ManagedObject*> sources;
+  sources.reserve(objects.size());
   for (ManagedObject* object : objects) {
     if (object->deleted_ || object->toMany_[property] || states.contains(object->primaryKey_)) continue;
     made.push_back(std::make_unique<ToManyState>());
@@ -510,9 +522,8 @@ foundation::Status ObjectContext::prefetchToOne(const std::vector<ManagedObject*
   return {};
 }
 
-foundation::Status
-ObjectContext::prefetchMembersByInverse(const ModelProperty& description,
-                                        std::unordered_map<std::int64_t, ToManyState*>& states) {
+foundation::Status ObjectContext::prefetchMembersByInverse(const ModelProperty& description,
+                                                           StatesByOwner& states) {
   // As storedMembersByInverse: a stored row counts for the owner the file names only while memory
   // still points it there; then the unwritten objects that now point at an owner.
   const std::size_t destination = description.destinationEntity;
@@ -579,9 +590,8 @@ ObjectContext::prefetchMembersByInverse(const ModelProperty& description,
   return {};
 }
 
-foundation::Status
-ObjectContext::prefetchMembersByLinkTable(const ModelProperty& description,
-                                          std::unordered_map<std::int64_t, ToManyState*>& states) {
+foundation::Status ObjectContext::prefetchMembersByLinkTable(const ModelProperty& description,
+                                                             StatesByOwner& states) {
   // As storedMembersByLinkTable: the rows of an unloaded set are current.
   const std::size_t destination = description.destinationEntity;
   // A link row of one of the sets: its member joins the set.
@@ -936,8 +946,7 @@ foundation::Status ObjectContext::deleteObject(ManagedObject* object) {
     detach(*member, deleting);
   for (ManagedObject* member : *closure) {
     member->deleted_ = true;
-    releaseColumns(*member);
-    member->toMany_.clear();
+    releaseValues(*member);
     markChanged(*member);
   }
   return {};

@@ -139,11 +139,13 @@ private:
   using ToManyState = ManagedObject::ToManyState;
 
   using ObjectSet = std::unordered_set<const ManagedObject*>;
+  /// The sets a prefetch reads, by their owners' keys.
+  using StatesByOwner = std::pmr::unordered_map<std::int64_t, ToManyState*>;
 
   /// A new object without its row, whose values go in `columns` (by property index) when given, or
   /// else in the context's memory, all NULL.
   ManagedObject* makeObject(const ModelEntity& entity, std::int64_t key, std::span<SqlValue> columns = {});
-  void releaseColumns(ManagedObject& object);
+  void releaseValues(ManagedObject& object);
   ManagedObject* existingObject(std::size_t entity, std::int64_t key) const;
   foundation::Expected<ManagedObject*> object(std::size_t entity, std::int64_t key);
   ManagedObject* materialize(std::size_t entity, const SqliteStatement& row);
@@ -200,10 +202,8 @@ private:
                                             ToManyState& state);
   foundation::Status loadIfLinkTable(ManagedObject& object, std::size_t property);
   foundation::Status prefetchToOne(const std::vector<ManagedObject*>& objects, std::size_t property);
-  foundation::Status prefetchMembersByInverse(const ModelProperty& description,
-                                              std::unordered_map<std::int64_t, ToManyState*>& states);
-  foundation::Status prefetchMembersByLinkTable(const ModelProperty& description,
-                                                std::unordered_map<std::int64_t, ToManyState*>& states);
+  foundation::Status prefetchMembersByInverse(const ModelProperty& description, StatesByOwner& states);
+  foundation::Status prefetchMembersByLinkTable(const ModelProperty& description, StatesByOwner& states);
 
   // Relationship changes, in two steps: `prepare…` reads every set and object the change will touch
   // (and refuses it when a read fails), then `apply…`, `link` and `unlink` change memory only and

@@ -26,7 +26,10 @@ namespace platform::store {
 class ManagedObject {
 public:
   ManagedObject() = default;
-  virtual ~ManagedObject() { std::destroy(columns_.begin(), columns_.end()); }
+  virtual ~ManagedObject() {
+    std::destroy(columns_.begin(), columns_.end());
+    std::destroy(toMany_.begin(), toMany_.end());
+  }
   ManagedObject(const ManagedObject&) = delete;
   ManagedObject& operator=(const ManagedObject&) = delete;
 
@@ -122,8 +125,9 @@ private:
   /// By property index, in the context's memory (see ObjectContext::makeObject); to-ones hold
   /// primary keys. Empty for a deleted object.
   std::span<SqlValue> columns_;
-  /// By property index, null until loaded; empty for an entity without to-many relationships.
-  std::vector<std::unique_ptr<ToManyState>> toMany_;
+  /// By property index, null until loaded, in the context's memory as `columns_`; empty for an
+  /// entity without to-many relationships.
+  std::span<std::unique_ptr<ToManyState>> toMany_;
 };
 
 } // namespace platform::store

@@ -64,24 +64,35 @@ ManagedObject* ObjectContext::insertObject(std::string_view entityName) {
   return object;
 }
 
-ManagedObject* ObjectContext::makeObject(const ModelEntity& entity, std::int64_t key) {
+ManagedObject* ObjectContext::makeObject(const ModelEntity& entity, std::int64_t key,
+                                         std::span<SqlValue> columns) {
   ManagedObject* object = entity.factory ? entity.factory(memory_) : makeObjectIn<ManagedObject>(memory_);
   owned_.push_back(object);
   object->context_ = this;
   object->entity_ = &entity;
   object->primaryKey_ = key;
   const std::size_t count = entity.properties.size();
-  auto* columns = static_cast<SqlValue*>(memory_.allocate(count * sizeof(SqlValue), alignof(SqlValue)));
-  std::uninitialized_default_construct_n(columns, count);
-  object->columns_ = {columns, count};
-  if (hasToMany_[entity.index]) object->toMany_.resize(count);
+  if (columns.size() != count) {
+    auto* made = static_cast<SqlValue*>(memory_.allocate(count * sizeof(SqlValue), alignof(SqlValue)));
+    std::uninitialized_default_construct_n(made, count);
+    columns = {made, count};
+  }
+  object->columns_ = columns;
+  if (hasToMany_[entity.index]) {
+    using Set = std::unique_ptr<ToManyState>;
+    auto* sets = static_cast<Set*>(memory_.allocate(count * sizeof(Set), alignof(Set)));
+    std::uninitialized_value_construct_n(sets, count);
+    object->toMany_ = {sets, count};
+  }
   return object;
 }
 
-void ObjectContext::releaseColumns(ManagedObject& object) {
-  // Their memory stays with the context, but text and data go now.
+void ObjectContext::releaseValues(ManagedObject& object) {
+  // Their memory stays with the context, but text, data and sets go now.
   std::destroy(object.columns_.begin(), object.columns_.end());
   object.columns_ = {};
+  std::destroy(object.toMany_.begin(), object.toMany_.end());
+  object.toMany_ = {};
 }
 
 foundation::Expected<std::int64_t> ObjectContext::largestStoredKey(std::size_t entity) {
@@ -419,12 +430,13 @@ std::string prefetchKeyArray(const StatesByKey& states) {
   return keys + "]";
 }
 
-// Whether every owner column of `rows` holds a key or nothing: then the owners a statement's `IN`
-// would match are those equal to a key.
-bool ownersAreKeys(const ReadAhead::Rows& rows, int ownerColumn) {
-  for (std::size_t row = 0; row < rows.order.size(); ++row) {
-    const SqlValue& owner = rows.values[row * rows.columns + static_cast<std::size_t>(ownerColumn)];
-    if (!std::holds_alternative<std::int64_t>(owner) && !std::holds_alternative<std::monostate>(owner))
+// Whether the owner `owner(row)` of each of `count` rows is a key or nothing: then the owners a
+// statement's `IN` would match are those equal to a key.
+template <class Owner>
+bool ownersAreKeys(std::size_t count, const Owner& owner) {
+  for (std::size_t row = 0; row < count; ++row) {
+    const SqlValue& value = owner(row);
+    if (!std::holds_alternative<std::int64_t>(value) && !std::holds_alternative<std::monostate>(value))
       return false;
   }
   return true;
@@ -444,10 +456,15 @@ foundation::Status ObjectContext::prefetch(const std::vector<ManagedObject*>& ob
     return {};
   const ModelProperty& description = entity.properties[property];
   if (description.description.isToOne()) return prefetchToOne(objects, property);
-  // A new object's sets start loaded, and a deleted one has none.
+  // A new object's sets start loaded, and a deleted one has none. The map lives as long as the
+  // read: its entries come from one buffer, freed at once.
+  std::pmr::monotonic_buffer_resource entries;
   std::vector<std::unique_ptr<ToManyState>> made;
-  std::unordered_map<std::int64_t, ToManyState*> states;
+  StatesByOwner states(&entries);
+  states.reserve(objects.size());
+  made.reserve(objects.size());
   std::vector<ManagedObject*> sources;
+  sources.reserve(objects.size());
   for (ManagedObject* object : objects) {
     if (object->deleted_ || object->toMany_[property] || states.contains(object->primaryKey_)) continue;
     made.push_back(std::make_unique<ToManyState>());
@@ -467,25 +484,37 @@ foundation::Status ObjectContext::prefetch(const std::vector<ManagedObject*>& ob
 foundation::Status ObjectContext::prefetchToOne(const std::vector<ManagedObject*>& objects,
                                                 std::size_t property) {
   const std::size_t destination = objects.front()->entity_->properties[property].destinationEntity;
-  std::string keys;
-  std::unordered_set<std::int64_t> missing;
+  std::vector<std::int64_t> missing;
   for (const ManagedObject* object : objects) {
     if (object->deleted_) continue;
     const auto* key = std::get_if<std::int64_t>(&object->columns_[property]);
-    if (key && !existingObject(destination, *key) && missing.insert(*key).second)
-      keys += (keys.empty() ? "[" : ",") + std::to_string(*key);
+    if (key && !existingObject(destination, *key)) missing.push_back(*key);
   }
-  if (keys.empty()) return {};
-  // Every row of the destination read ahead holds the missing ones; the rest are not wanted.
-  if (auto rows = rowsReadAhead(statements_.table(destination).select, {}, {})) {
+  if (missing.empty()) return {};
+  // Every row of the destination read ahead, in key order, holds the missing ones; the rest are not
+  // wanted.
+  if (auto rows = rowsReadAhead(everyRowRead(destination))) {
     ++readAheadFetches_;
+    std::ranges::sort(missing);
+    std::vector<std::size_t> wanted;
+    auto next = missing.begin();
     for (const std::size_t position : rows->order) {
-      SqlValue* row = rows->values.data() + position * rows->columns;
-      const std::int64_t key = std::get<std::int64_t>(row[0]);
-      if (missing.contains(key))
-        materializeWith(destination, key, [row](std::size_t column) { return std::move(row[column]); });
+      const std::int64_t key = rows->keys[position];
+      while (next != missing.end() && *next < key)
+        ++next;
+      if (next == missing.end()) break;
+      if (*next == key) wanted.push_back(position);
     }
+    const bool adopt = wanted.size() == rows->keys.size();
+    for (const std::size_t position : wanted)
+      objectOfRow(destination, *rows, position, adopt);
+    finishTaking(std::move(*rows), adopt);
     return {};
+  }
+  std::string keys;
+  std::unordered_set<std::int64_t> listed;
+  for (const std::int64_t key : missing) {
+    if (listed.insert(key).second) keys += (keys.empty() ? "[" : ",") + std::to_string(key);
   }
   // Objects not in memory have no unsaved changes, so their rows are current (as in object()).
   auto rows = materializeAll(destination, statements_.table(destination).selectByKeys, {keys + "]"});
@@ -493,9 +522,8 @@ foundation::Status ObjectContext::prefetchToOne(const std::vector<ManagedObject*
   return {};
 }
 
-foundation::Status
-ObjectContext::prefetchMembersByInverse(const ModelProperty& description,
-                                        std::unordered_map<std::int64_t, ToManyState*>& states) {
+foundation::Status ObjectContext::prefetchMembersByInverse(const ModelProperty& description,
+                                                           StatesByOwner& states) {
   // As storedMembersByInverse: a stored row counts for the owner the file names only while memory
   // still points it there; then the unwritten objects that now point at an owner.
   const std::size_t destination = description.destinationEntity;
@@ -517,19 +545,30 @@ ObjectContext::prefetchMembersByInverse(const ModelProperty& description,
     auto named = storedOwner ? states.find(*storedOwner) : states.end();
     if (member && named != states.end() && ownerOf(*member) == named->second) named->second->add(member);
   };
-  if (auto read = rowsReadAhead(table.select, {}, {}); read && ownersAreKeys(*read, ownerColumn)) {
-    // Every row of the members' entity, in key order: those the statement below would give are the
-    // rows whose owner is one of the sets'.
+  // Every row of the members' entity, or every row that names an owner, in key order: those the
+  // statement below would give are the rows whose owner is one of the sets'.
+  std::optional<ReadAhead::Rows> read = rowsReadAhead(everyRowRead(destination));
+  if (!read) read = rowsReadAhead(membersRead(description));
+  const auto storedOwner = [&](std::size_t row) -> const SqlValue& {
+    return read->values.row(row)[description.inverse];
+  };
+  if (read && !ownersAreKeys(read->keys.size(), storedOwner)) {
+    finishTaking(std::move(*read), false);
+    read.reset();
+  }
+  if (read) {
     ++readAheadFetches_;
+    std::vector<std::size_t> wanted;
     for (const std::size_t position : read->order) {
-      SqlValue* row = read->values.data() + position * read->columns;
-      const auto* storedOwner = std::get_if<std::int64_t>(&row[ownerColumn]);
-      if (!storedOwner || !states.contains(*storedOwner)) continue;
-      const SqlValue stored = row[ownerColumn];
-      add(materializeWith(destination, std::get<std::int64_t>(row[0]),
-                          [row](std::size_t column) { return std::move(row[column]); }),
-          stored);
+      const auto* owner = std::get_if<std::int64_t>(&storedOwner(position));
+      if (owner && states.contains(*owner)) wanted.push_back(position);
     }
+    const bool adopt = wanted.size() == read->keys.size();
+    for (const std::size_t position : wanted) {
+      const SqlValue stored = storedOwner(position); // before the row's values move
+      add(objectOfRow(destination, *read, position, adopt), stored);
+    }
+    finishTaking(std::move(*read), adopt);
   } else {
     const std::string sql = table.select + " WHERE " + quotedIdentifier(inverse.name()) +
                             " IN (SELECT value FROM json_each(?1)) ORDER BY \"Z_PK\"";
@@ -551,37 +590,56 @@ ObjectContext::prefetchMembersByInverse(const ModelProperty& description,
   return {};
 }
 
-foundation::Status
-ObjectContext::prefetchMembersByLinkTable(const ModelProperty& description,
-                                          std::unordered_map<std::int64_t, ToManyState*>& states) {
+foundation::Status ObjectContext::prefetchMembersByLinkTable(const ModelProperty& description,
+                                                             StatesByOwner& states) {
   // As storedMembersByLinkTable: the rows of an unloaded set are current.
   const std::size_t destination = description.destinationEntity;
-  const EntityTableSql& table = statements_.table(destination);
-  const std::string link = quotedIdentifier(description.linkTable);
-  const std::string members = quotedIdentifier(model_.entity(destination).name);
-  const std::string sql = "SELECT " + table.columns + ", " + link + ".\"Z_OWNER\", " + link +
-                          ".\"Z_POSITION\" FROM " + members + " JOIN " + link + " ON " + link +
-                          ".\"Z_MEMBER\" = " + members + ".\"Z_PK\" WHERE " + link +
-                          ".\"Z_OWNER\" IN (SELECT value FROM json_each(?1)) ORDER BY " + link +
-                          ".\"Z_OWNER\", " + link + ".\"Z_POSITION\"";
-  auto statement = database_.statement(sql);
-  if (!statement) return failedRead(statement.error());
-  SqliteStatement& rows = **statement;
-  rows.bindAll({prefetchKeyArray(states)});
-  const int ownerColumn = static_cast<int>(table.columnProperties.size()) + 1;
-  while (true) {
-    auto row = rows.step();
-    if (!row) return failedRead(row.error());
-    if (!*row) break;
-    const SqlValue owner = rows.column(ownerColumn);
-    const SqlValue position = rows.column(ownerColumn + 1);
+  // A link row of one of the sets: its member joins the set.
+  const auto add = [&](const SqlValue& owner, const SqlValue& position, const auto& member) {
     const auto* ownerKey = std::get_if<std::int64_t>(&owner);
     auto found = ownerKey ? states.find(*ownerKey) : states.end();
-    if (found == states.end()) continue;
+    if (found == states.end()) return;
     ToManyState& state = *found->second;
     if (const auto* stored = std::get_if<std::int64_t>(&position))
       state.nextPosition = std::max(state.nextPosition, *stored + 1);
-    if (ManagedObject* member = materialize(destination, rows)) state.add(member);
+    if (ManagedObject* made = member()) state.add(made);
+  };
+  const ReadAhead::Read everyLink = membersRead(description);
+  std::optional<ReadAhead::Rows> read = rowsReadAhead(everyLink);
+  if (read && !ownersAreKeys(read->keys.size(),
+                             [&](std::size_t row) -> const SqlValue& { return read->extra(row, 0); })) {
+    finishTaking(std::move(*read), false);
+    read.reset();
+  }
+  if (read) {
+    // Every link row of the relationship, in the order below: those of the sets are the rows the
+    // statement below would give.
+    ++readAheadFetches_;
+    const bool adopt = std::ranges::all_of(read->order, [&](std::size_t row) {
+      const auto* owner = std::get_if<std::int64_t>(&read->extra(row, 0));
+      return owner && states.contains(*owner);
+    });
+    for (const std::size_t row : read->order)
+      add(read->extra(row, 0), read->extra(row, 1),
+          [&] { return objectOfRow(destination, *read, row, adopt); });
+    finishTaking(std::move(*read), adopt);
+  } else {
+    const std::string sql = everyLink.sql + " WHERE " + quotedIdentifier(description.linkTable) +
+                            ".\"Z_OWNER\" IN (SELECT value FROM json_each(?1)) ORDER BY " +
+                            quotedIdentifier(description.linkTable) + ".\"Z_OWNER\", " +
+                            quotedIdentifier(description.linkTable) + ".\"Z_POSITION\"";
+    auto statement = database_.statement(sql);
+    if (!statement) return failedRead(statement.error());
+    SqliteStatement& rows = **statement;
+    rows.bindAll({prefetchKeyArray(states)});
+    const int ownerColumn = static_cast<int>(statements_.table(destination).columnProperties.size()) + 1;
+    while (true) {
+      auto row = rows.step();
+      if (!row) return failedRead(row.error());
+      if (!*row) break;
+      add(rows.column(ownerColumn), rows.column(ownerColumn + 1),
+          [&] { return materialize(destination, rows); });
+    }
   }
   for (auto& [key, state] : states)
     state->written = state->members.size(); // as the file holds them
@@ -888,8 +946,7 @@ foundation::Status ObjectContext::deleteObject(ManagedObject* object) {
     detach(*member, deleting);
   for (ManagedObject* member : *closure) {
     member->deleted_ = true;
-    releaseColumns(*member);
-    member->toMany_.clear();
+    releaseValues(*member);
     markChanged(*member);
   }
   return {};
@@ -1187,13 +1244,16 @@ foundation::Expected<std::vector<ManagedObject*>> ObjectContext::fetchMatching(c
   const EntityTableSql& table = statements_.table(entity->index);
   std::string sql = fetch.where;
   std::vector<SqlValue>& values = fetch.values;
+  // Rows read ahead while the file is as it was hold every object as memory does (see
+  // readAheadIsCurrent), so they answer whatever is in memory.
+  if (readAhead_ && !request.fetchLimit) {
+    if (auto rows = rowsReadAhead({.sql = table.select + sql, .values = values, .order = fetch.order}))
+      return materializeReadAhead(entity->index, std::move(*rows));
+  }
   // A context that has read none of the entity's objects reads every row at once, sorted here:
   // SQLite would copy every column of every row into its sorter and read them all back.
-  if (identity_[entity->index].empty() && !request.fetchLimit) {
-    if (auto rows = rowsReadAhead(table.select + sql, values, fetch.order))
-      return materializeReadAhead(entity->index, std::move(*rows));
+  if (identity_[entity->index].empty() && !request.fetchLimit)
     return materializeSorted(entity->index, table.select + sql, values, fetch.order);
-  }
   sql += fetch.orderBy;
   if (request.fetchLimit) {
     sql += " LIMIT ?";
@@ -1211,19 +1271,72 @@ void ObjectContext::readAhead(const std::vector<FetchRequest>& requests, ReadAhe
   auto version = database_.dataVersion();
   if (!version) return; // nothing to tell a changed file by: every fetch reads as it would
   std::vector<ReadAhead::Read> reads;
+  const auto add = [&reads](ReadAhead::Read read) {
+    const bool listed = std::ranges::any_of(reads, [&](const ReadAhead::Read& other) {
+      return other.sql == read.sql && other.values == read.values && other.order == read.order;
+    });
+    if (!listed) reads.push_back(std::move(read));
+  };
   for (const FetchRequest& request : requests) {
     const ModelEntity* entity = model_.entityNamed(request.entityName);
     if (!entity || request.fetchLimit) continue;
-    FetchSql fetch = fetchSql(*entity, request);
-    const EntityTableSql& table = statements_.table(entity->index);
-    reads.push_back({.sql = table.select + fetch.where,
-                     .values = std::move(fetch.values),
-                     .columns = table.columnProperties.size() + 1,
-                     .order = std::move(fetch.order)});
+    add(fetchRead(*entity, request));
+    // What its prefetches read, right after it: they follow the fetch.
+    for (const PropertyKey& key : request.prefetchedRelationships) {
+      auto index = key.resolve(*entity);
+      if (!index || entity->properties[*index].description.isAttribute()) continue;
+      const ModelProperty& relationship = entity->properties[*index];
+      add(relationship.description.isToOne() ? everyRowRead(relationship.destinationEntity)
+                                             : membersRead(relationship));
+    }
   }
   readAheadCommits_ = database_.commitCount();
   readAheadVersion_ = *version;
+  readAheadReads_ = reads.size();
   readAhead_ = std::make_unique<ReadAhead>(std::move(open), std::move(reads));
+}
+
+ReadAhead::RowShape ObjectContext::rowShape(std::size_t entity, std::size_t extraColumns) const {
+  const ModelEntity& description = model_.entity(entity);
+  ReadAhead::RowShape shape{.properties = description.properties.size(), .extraColumns = extraColumns};
+  for (const std::size_t property : statements_.table(entity).columnProperties) {
+    const PropertyDescription& column = description.properties[property].description;
+    shape.targets.push_back(
+        {.property = property,
+         .attribute = column.isAttribute() ? std::optional(column.attributeType) : std::nullopt});
+  }
+  return shape;
+}
+
+ReadAhead::Read ObjectContext::fetchRead(const ModelEntity& entity, const FetchRequest& request) const {
+  FetchSql fetch = fetchSql(entity, request);
+  return {.sql = statements_.table(entity.index).select + fetch.where,
+          .values = std::move(fetch.values),
+          .order = std::move(fetch.order),
+          .shape = rowShape(entity.index, 0)};
+}
+
+ReadAhead::Read ObjectContext::everyRowRead(std::size_t entity) const {
+  return {.sql = statements_.table(entity).select, .shape = rowShape(entity, 0)};
+}
+
+ReadAhead::Read ObjectContext::membersRead(const ModelProperty& relationship) const {
+  const std::size_t destination = relationship.destinationEntity;
+  const EntityTableSql& table = statements_.table(destination);
+  if (relationship.storage == PropertyStorage::inverseColumn) {
+    // The rows that name an owner, in key order.
+    const ModelProperty& inverse = model_.entity(destination).properties[relationship.inverse];
+    return {.sql = table.select + " WHERE " + quotedIdentifier(inverse.name()) + " IS NOT NULL",
+            .shape = rowShape(destination, 0)};
+  }
+  // Every link row with its member's row, its owner and its position, by owner and position.
+  const std::string link = quotedIdentifier(relationship.linkTable);
+  const std::string members = quotedIdentifier(model_.entity(destination).name);
+  const int ownerColumn = static_cast<int>(table.columnProperties.size()) + 1;
+  return {.sql = "SELECT " + table.columns + ", " + link + ".\"Z_OWNER\", " + link + ".\"Z_POSITION\" FROM " +
+                 members + " JOIN " + link + " ON " + link + ".\"Z_MEMBER\" = " + members + ".\"Z_PK\"",
+          .order = {{ownerColumn, true}, {ownerColumn + 1, true}},
+          .shape = rowShape(destination, 2)};
 }
 
 bool ObjectContext::readAheadIsCurrent() {
@@ -1234,13 +1347,12 @@ bool ObjectContext::readAheadIsCurrent() {
   return version && *version == readAheadVersion_;
 }
 
-std::optional<ReadAhead::Rows> ObjectContext::rowsReadAhead(const std::string& sql,
-                                                            const std::vector<SqlValue>& values,
-                                                            const std::vector<RowOrder>& order) {
+std::optional<ReadAhead::Rows> ObjectContext::rowsReadAhead(const ReadAhead::Read& wanted) {
   if (!readAhead_) return std::nullopt;
   const auto& reads = readAhead_->reads();
   const auto read = std::ranges::find_if(reads, [&](const ReadAhead::Read& candidate) {
-    return candidate.sql == sql && candidate.values == values && candidate.order == order;
+    return candidate.sql == wanted.sql && candidate.values == wanted.values &&
+           candidate.order == wanted.order;
   });
   if (read == reads.end()) return std::nullopt;
   if (!readAheadIsCurrent()) {
@@ -1252,16 +1364,37 @@ std::optional<ReadAhead::Rows> ObjectContext::rowsReadAhead(const std::string& s
 
 std::vector<ManagedObject*> ObjectContext::materializeReadAhead(std::size_t entity, ReadAhead::Rows rows) {
   ++readAheadFetches_;
+  const bool adopt = identity_[entity].empty(); // else the rows of objects in memory are not kept
   std::vector<ManagedObject*> objects;
   objects.reserve(rows.order.size());
   identity_[entity].reserve(identity_[entity].size() + rows.order.size());
   for (const std::size_t position : rows.order) {
-    SqlValue* row = rows.values.data() + position * rows.columns;
-    ManagedObject* object = materializeWith(entity, std::get<std::int64_t>(row[0]),
-                                            [row](std::size_t column) { return std::move(row[column]); });
-    if (object) objects.push_back(object);
+    if (ManagedObject* object = objectOfRow(entity, rows, position, adopt)) objects.push_back(object);
   }
+  finishTaking(std::move(rows), adopt);
   return objects;
+}
+
+ManagedObject* ObjectContext::objectOfRow(std::size_t entity, ReadAhead::Rows& rows, std::size_t row,
+                                          bool adopt) {
+  // As materializeWith: an object in memory is the truth.
+  std::span<SqlValue> values = rows.values.row(row);
+  const std::int64_t key = rows.keys[row];
+  auto [slot, added] = identity_[entity].try_emplace(key, nullptr);
+  if (!added) {
+    if (adopt) std::destroy(values.begin(), values.end()); // nothing keeps them
+    return slot->second->deleted_ ? nullptr : slot->second;
+  }
+  ManagedObject* object = makeObject(model_.entity(entity), key, adopt ? values : std::span<SqlValue>{});
+  if (!adopt) std::ranges::move(values, object->columns_.begin());
+  slot->second = object;
+  object->rowWritten_ = true;
+  return object;
+}
+
+void ObjectContext::finishTaking(ReadAhead::Rows rows, bool adopted) {
+  if (adopted) adoptedRows_.push_back(rows.values.release());
+  if (readAhead_) readAhead_->discard(std::move(rows));
 }
 
 foundation::Expected<std::vector<ManagedObject*>>

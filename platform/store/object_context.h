@@ -24,6 +24,7 @@
 #include "platform/store/read_ahead.h"
 #include "platform/store/row_order.h"
 #include "platform/store/row_statements.h"
+#include "platform/store/row_values.h"
 #include "platform/store/sqlite_database.h"
 #include "platform/store/store_schema.h"
 
@@ -31,6 +32,7 @@
 #include <memory>
 #include <memory_resource>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
@@ -87,10 +89,10 @@ public:
   foundation::Expected<std::vector<ManagedObject*>> fetch(const FetchRequest& request);
   /// Starts reading, on a thread of its own through the read-only connection `open` gives, the rows
   /// that the fetches among `requests` that read every matching row (no fetch limit) will ask for.
-  /// Such a fetch of an entity with no objects in memory then takes those rows rather than reading
-  /// them, while the file is as it was when this began (no commit since, by this connection or
-  /// another, and no unsaved change); otherwise, or when the thread failed or has not come to them
-  /// yet, it reads as it would without. Replaces the rows of an earlier call.
+  /// Such a fetch then takes those rows rather than reading them, while the file is as it was when
+  /// this began (no commit since, by this connection or another, and no unsaved change); otherwise,
+  /// or when the thread failed or has not come to them yet, it reads as it would without. So do
+  /// the prefetches the requests name. Replaces the rows of an earlier call.
   void readAhead(const std::vector<FetchRequest>& requests, ReadAhead::Opener open);
   /// Drops the rows read ahead that no fetch took, and stops reading more.
   void endReadAhead() { readAhead_.reset(); }
@@ -100,6 +102,9 @@ public:
   }
   /// How many fetches took rows read ahead rather than reading them.
   std::uint64_t readAheadFetchCount() const { return readAheadFetches_; }
+  /// How many reads the last `readAhead` asked for: one per request, and one per relationship
+  /// prefetched that another does not read already.
+  std::size_t readAheadReadCount() const { return readAheadReads_; }
   /// Reads the relationship `property` of every object in `objects` (all of one entity) that has
   /// not read it yet, in one statement: the related objects of a to-one, the members of a to-many.
   /// Afterwards it answers as if each object had read it on first use; objects already in memory
@@ -134,9 +139,13 @@ private:
   using ToManyState = ManagedObject::ToManyState;
 
   using ObjectSet = std::unordered_set<const ManagedObject*>;
+  /// The sets a prefetch reads, by their owners' keys.
+  using StatesByOwner = std::pmr::unordered_map<std::int64_t, ToManyState*>;
 
-  ManagedObject* makeObject(const ModelEntity& entity, std::int64_t key);
-  void releaseColumns(ManagedObject& object);
+  /// A new object without its row, whose values go in `columns` (by property index) when given, or
+  /// else in the context's memory, all NULL.
+  ManagedObject* makeObject(const ModelEntity& entity, std::int64_t key, std::span<SqlValue> columns = {});
+  void releaseValues(ManagedObject& object);
   ManagedObject* existingObject(std::size_t entity, std::int64_t key) const;
   foundation::Expected<ManagedObject*> object(std::size_t entity, std::int64_t key);
   ManagedObject* materialize(std::size_t entity, const SqliteStatement& row);
@@ -168,11 +177,21 @@ private:
     std::string orderBy; ///< " ORDER BY ..., "Z_PK""
   };
   FetchSql fetchSql(const ModelEntity& entity, const FetchRequest& request) const;
-  /// The rows read ahead for a fetch of every row `sql` gives with `values` bound, in `order`.
-  std::optional<ReadAhead::Rows> rowsReadAhead(const std::string& sql, const std::vector<SqlValue>& values,
-                                               const std::vector<RowOrder>& order);
+  // What the fetches and prefetches read ahead: a fetch's rows, every row of an entity, and the
+  // rows of a to-many relationship for every owner.
+  ReadAhead::RowShape rowShape(std::size_t entity, std::size_t extraColumns) const;
+  ReadAhead::Read fetchRead(const ModelEntity& entity, const FetchRequest& request) const;
+  ReadAhead::Read everyRowRead(std::size_t entity) const;
+  ReadAhead::Read membersRead(const ModelProperty& relationship) const;
+  /// The rows read ahead for `wanted`, once.
+  std::optional<ReadAhead::Rows> rowsReadAhead(const ReadAhead::Read& wanted);
   bool readAheadIsCurrent();
   std::vector<ManagedObject*> materializeReadAhead(std::size_t entity, ReadAhead::Rows rows);
+  /// The object of row `row` of `rows` (of `entity`): the one in memory (none when deleted), or
+  /// one made from the row's values. `adopt` (only when every row is taken once): a new object
+  /// keeps its values where they lie, and the context the rows' memory (see finishTaking).
+  ManagedObject* objectOfRow(std::size_t entity, ReadAhead::Rows& rows, std::size_t row, bool adopt);
+  void finishTaking(ReadAhead::Rows rows, bool adopted);
 
   // Relationship reads. None of them writes; a read that fails gives its error.
   foundation::Expected<ManagedObject*> relatedObject(const ManagedObject& source, std::size_t property);
@@ -183,10 +202,8 @@ private:
                                             ToManyState& state);
   foundation::Status loadIfLinkTable(ManagedObject& object, std::size_t property);
   foundation::Status prefetchToOne(const std::vector<ManagedObject*>& objects, std::size_t property);
-  foundation::Status prefetchMembersByInverse(const ModelProperty& description,
-                                              std::unordered_map<std::int64_t, ToManyState*>& states);
-  foundation::Status prefetchMembersByLinkTable(const ModelProperty& description,
-                                                std::unordered_map<std::int64_t, ToManyState*>& states);
+  foundation::Status prefetchMembersByInverse(const ModelProperty& description, StatesByOwner& states);
+  foundation::Status prefetchMembersByLinkTable(const ModelProperty& description, StatesByOwner& states);
 
   // Relationship changes, in two steps: `prepare…` reads every set and object the change will touch
   // (and refuses it when a read fails), then `apply…`, `link` and `unlink` change memory only and
@@ -252,6 +269,8 @@ private:
   /// By entity: it has a to-many relationship (an object of another entity needs no sets).
   std::vector<bool> hasToMany_;
   std::vector<ManagedObject*> owned_; ///< every object made, ended with the context
+  /// The memory of rows read ahead whose values objects keep; freed after the objects.
+  std::vector<RowValues::Storage> adoptedRows_;
   std::vector<ManagedObject*> pendingFlush_;
   std::vector<ManagedObject*> uncommitted_;
   std::uint64_t changeStamp_;
@@ -263,6 +282,7 @@ private:
   std::uint64_t readAheadCommits_ = 0;
   std::int64_t readAheadVersion_ = 0;
   std::uint64_t readAheadFetches_ = 0;
+  std::size_t readAheadReads_ = 0;
 };
 
 } // namespace platform::store

@@ -1,7 +1,9 @@
 #include "platform/store/read_ahead.h"
 
 #include <algorithm>
+#include <span>
 #include <utility>
+#include <variant>
 
 namespace platform::store {
 
@@ -24,7 +26,21 @@ std::optional<ReadAhead::Rows> ReadAhead::take(std::size_t index) {
   changed_.wait(lock, [&] { return states_[index] != State::reading; });
   const State state = std::exchange(states_[index], State::gone);
   if (state != State::ready) return std::nullopt;
+  ++taken_;
   return std::move(rows_[index]);
+}
+
+void ReadAhead::discard(Rows rows) {
+  {
+    std::lock_guard lock(mutex_);
+    if (taken_ > 0) --taken_;
+    if (freeing_) {
+      discarded_.push_back(std::move(rows));
+      changed_.notify_all();
+      return;
+    }
+  }
+  // The thread has ended: they go here, outside the lock.
 }
 
 void ReadAhead::awaitReads() {
@@ -44,7 +60,7 @@ void ReadAhead::run(const Opener& open) {
     readsEnded_ = true; // and the connection closed
   }
   changed_.notify_all();
-  dropUntaken();
+  freeLeftovers();
 }
 
 void ReadAhead::readAll(SqliteDatabase& database) {
@@ -67,24 +83,45 @@ foundation::Expected<ReadAhead::Rows> ReadAhead::read(SqliteDatabase& database, 
   if (!statement) return statement.error();
   SqliteStatement& rows = **statement;
   rows.bindAll(read.values);
-  Rows result{.columns = read.columns};
-  const int columns = static_cast<int>(read.columns);
+  const RowShape& shape = read.shape;
+  Rows result{.values = RowValues(shape.properties), .extraColumns = shape.extraColumns};
+  const int entityColumns = static_cast<int>(shape.targets.size()) + 1;
+  const int extraColumns = static_cast<int>(shape.extraColumns);
   while (!stop_) {
     auto row = rows.step();
     if (!row) return row.error();
     if (!*row) break;
-    for (int column = 0; column < columns; ++column)
-      result.values.push_back(rows.column(column));
+    result.keys.push_back(std::get<std::int64_t>(rows.column(0)));
+    std::span<SqlValue> values = result.values.appendRow();
+    for (int column = 1; column < entityColumns; ++column)
+      values[shape.targets[static_cast<std::size_t>(column - 1)].property] = rows.column(column);
+    for (int column = 0; column < extraColumns; ++column)
+      result.extras.push_back(rows.column(entityColumns + column));
   }
   rows.reset();
   if (stop_) return foundation::Error{"the read ahead was stopped"};
-  const std::size_t count = read.columns == 0 ? 0 : result.values.size() / read.columns;
+  result.values.shrinkToFit();
+  // Ordered by the values as stored, as SQLite orders them; loaded after.
   const auto stored = [&](std::size_t row, std::size_t sort) -> const SqlValue& {
-    return result.values[row * read.columns + static_cast<std::size_t>(read.order[sort].column)];
+    const int column = read.order[sort].column;
+    if (column >= entityColumns) return result.extra(row, static_cast<std::size_t>(column - entityColumns));
+    return result.values.row(row)[shape.targets[static_cast<std::size_t>(column - 1)].property];
   };
-  const auto key = [&](std::size_t row) { return std::get<std::int64_t>(result.values[row * read.columns]); };
-  result.order = positionsInOrder(count, read.order, stored, key);
+  const auto key = [&](std::size_t row) { return result.keys[row]; };
+  result.order = positionsInOrder(result.keys.size(), read.order, stored, key);
+  loadValues(result, shape);
   return result;
+}
+
+void ReadAhead::loadValues(Rows& rows, const RowShape& shape) const {
+  for (std::size_t row = 0; row < rows.keys.size(); ++row) {
+    std::span<SqlValue> values = rows.values.row(row);
+    for (const ColumnTarget& target : shape.targets) {
+      SqlValue& value = values[target.property];
+      if (target.attribute && std::holds_alternative<Data>(value))
+        value = loadedForm(*target.attribute, std::move(value));
+    }
+  }
 }
 
 void ReadAhead::finish(std::size_t index, std::optional<Rows> rows) {
@@ -100,20 +137,35 @@ void ReadAhead::finish(std::size_t index, std::optional<Rows> rows) {
   changed_.notify_all();
 }
 
-void ReadAhead::dropUntaken() {
-  std::vector<Rows> dropped;
-  {
-    std::unique_lock lock(mutex_);
-    changed_.wait_for(lock, kKeepTime, [&] {
-      return stopping_ || std::ranges::none_of(states_, [](State state) { return state == State::ready; });
-    });
-    for (std::size_t index = 0; index < states_.size(); ++index) {
-      if (states_[index] != State::ready) continue;
-      states_[index] = State::gone;
-      dropped.push_back(std::move(rows_[index]));
+void ReadAhead::freeLeftovers() {
+  const auto deadline = std::chrono::steady_clock::now() + kKeepTime;
+  const auto isReady = [](State state) { return state == State::ready; };
+  std::unique_lock lock(mutex_);
+  while (true) {
+    std::vector<Rows> freed = std::exchange(discarded_, {});
+    if (stopping_ || std::chrono::steady_clock::now() >= deadline) {
+      for (std::size_t index = 0; index < states_.size(); ++index) {
+        if (states_[index] != State::ready) continue;
+        states_[index] = State::gone;
+        freed.push_back(std::move(rows_[index]));
+      }
+    }
+    if (!freed.empty()) {
+      // Outside the lock: a fetch may be waiting for it.
+      lock.unlock();
+      freed.clear();
+      lock.lock();
+      continue;
+    }
+    const bool anyReady = std::ranges::any_of(states_, isReady);
+    if (stopping_ || (!anyReady && taken_ == 0)) break;
+    if (anyReady) {
+      changed_.wait_until(lock, deadline);
+    } else {
+      changed_.wait(lock);
     }
   }
-  // Freed here, outside the lock: a fetch may be waiting for it.
+  freeing_ = false;
 }
 
 } // namespace platform::store

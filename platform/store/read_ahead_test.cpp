@@ -23,7 +23,8 @@ namespace {
 using namespace testing;
 
 // Authors of every kind of value: missing and equal names, data, reals, dates, rich text, some with a
-// publisher; publishers with and without authors.
+// publisher; publishers with and without authors; books with and without an author, with tags
+// shared between them and linked in differing orders.
 void fillLibrary(const std::string& path) {
   auto store = openLibrary(path);
   ObjectContext& context = store->viewContext();
@@ -32,8 +33,9 @@ void fillLibrary(const std::string& path) {
     publishers.push_back(context.insert<Publisher>());
     ASSERT_TRUE(publishers.back()->setName(std::string(name)).ok());
   }
+  std::vector<Author*> authors;
   for (int index = 0; index < 40; ++index) {
-    auto* author = context.insert<Author>();
+    auto* author = authors.emplace_back(context.insert<Author>());
     if (index % 7 != 0) ASSERT_TRUE(author->setName("Author " + std::to_string(index % 13)).ok());
     ASSERT_TRUE(author->setIndex(index % 5).ok());
     ASSERT_TRUE(author->setRating(index * 0.25).ok());
@@ -42,6 +44,19 @@ void fillLibrary(const std::string& path) {
     if (index % 4 == 0)
       ASSERT_TRUE(author->setBiography(RichText{"<b>" + std::to_string(index) + "</b>"}).ok());
     if (index % 5 != 0) ASSERT_TRUE(author->setPublisher(publishers[index % 2]).ok());
+  }
+  std::vector<Tag*> tags;
+  for (const char* name : {"verse", "war", "sea", "home"}) {
+    tags.push_back(context.insert<Tag>());
+    ASSERT_TRUE(tags.back()->setName(std::string(name)).ok());
+  }
+  for (int index = 0; index < 24; ++index) {
+    auto* book = context.insert<Book>();
+    ASSERT_TRUE(book->setTitle("Book " + std::to_string(index % 9)).ok());
+    if (index % 6 != 5) ASSERT_TRUE(book->setAuthor(authors[(index * 7) % 40]).ok());
+    if (index % 3 == 0) continue;
+    ASSERT_TRUE(book->addToTags(tags[(index + 1) % 4]).ok());
+    ASSERT_TRUE(book->addToTags(tags[index % 4]).ok());
   }
   ASSERT_TRUE(context.save().ok());
 }
@@ -56,6 +71,19 @@ void commitFromAnotherConnection(const std::string& path, const std::string& sql
 FetchRequest authorsByName(bool ascending) {
   FetchRequest request{"Author"};
   request.sortDescriptors = {{Author::Key::name, ascending}, {Author::Key::rating}};
+  return request;
+}
+
+FetchRequest authorsWithBooks() {
+  FetchRequest request = authorsByName(false);
+  request.prefetchedRelationships = {Author::Key::books};
+  return request;
+}
+
+FetchRequest booksWithTags() {
+  FetchRequest request{"Book"};
+  request.sortDescriptors = {{Book::Key::title}};
+  request.prefetchedRelationships = {Book::Key::tags};
   return request;
 }
 
@@ -95,6 +123,13 @@ Outcome outcomeOf(ObjectContext& context, const FetchRequest& request) {
       std::ranges::sort(colleagues);
       values.insert(values.end(), colleagues.begin(), colleagues.end());
     }
+    // In the order the sets give them.
+    for (const Book* book : author->books()) {
+      values.emplace_back(book->primaryKey());
+      values.emplace_back(book->title() ? SqlValue(*book->title()) : SqlValue{});
+      for (const Tag* tag : book->tags())
+        values.emplace_back(tag->primaryKey());
+    }
     outcome.objects.push_back(std::move(values));
   }
   outcome.failedReads = context.failedReadCount() - failedBefore;
@@ -124,15 +159,17 @@ struct Case {
 // A fetch that takes rows read ahead gives exactly what it gives reading them itself: the same objects,
 // values, order and related objects, and the same failure; and it takes them only while the file and
 // the context are as they were when the read began, the request is the same and reads every row, and
-// the worker had read them. A prefetch of related objects (to-one, or a set kept in its members'
-// column) takes them from every row of their entity read ahead.
+// the worker had read them. A prefetch of related objects takes them from the rows read ahead for
+// it (a set kept in its members' column: those that name an owner; a link table: every link with
+// its member) or from every row of their entity.
 TEST(ReadAheadTest, AFetchGivesWhatItWouldReadWhetherOrNotItTakesRowsReadAhead) {
   FaultVfs::instance().reset(); // registers it
   TemporaryFolder folder;
   const std::string pristine = folder.file("pristine.sqlite");
   fillLibrary(pristine);
-  const std::vector<FetchRequest> readAhead{authorsByName(false), poets(), FetchRequest{"Publisher"},
-                                            FetchRequest{"Author"}};
+  const std::vector<FetchRequest> readAhead{authorsByName(false),      poets(),
+                                            FetchRequest{"Publisher"}, FetchRequest{"Author"},
+                                            authorsWithBooks(),        booksWithTags()};
   const auto failingOpen = [](const std::string&, Gate&) -> ReadAhead::Opener {
     return [] { return foundation::Expected<std::unique_ptr<SqliteDatabase>>(foundation::Error{"no file"}); };
   };
@@ -183,7 +220,12 @@ TEST(ReadAheadTest, AFetchGivesWhatItWouldReadWhetherOrNotItTakesRowsReadAhead) 
              publishers.prefetchedRelationships = {Publisher::Key::authors};
              ASSERT_EQ(context.fetch(publishers)->size(), 3u);
            },
-       .served = 2},
+       .served = 3},
+      {.name = "with its books prefetched", .fetch = authorsWithBooks(), .served = 2},
+      {.name = "after the books with their tags",
+       .between = [](ObjectContext& context,
+                     const std::string&) { ASSERT_EQ(context.fetch(booksWithTags())->size(), 24u); },
+       .served = 3},
       {.name = "another order", .fetch = authorsByName(true)},
       {.name = "another filter",
        .fetch =
@@ -206,7 +248,8 @@ TEST(ReadAheadTest, AFetchGivesWhatItWouldReadWhetherOrNotItTakesRowsReadAhead) 
              FetchRequest one = authorsByName(true);
              one.fetchLimit = 1;
              ASSERT_EQ(context.fetch(one)->size(), 1u);
-           }},
+           },
+       .served = 1},
       {.name = "a save between",
        .between =
            [](ObjectContext& context, const std::string&) {

@@ -196,33 +196,30 @@ UVLObjectList gatherAllObjects(const std::function<UVLFeatureContainerList()>& f
   return std::move(gathered.objects);
 }
 
-// The fetches of every row of a kind that the gathering makes, in its order, and every row of the
-// entities it prefetches with them (a class's subclasses, a race's subraces, a monster's size and
-// alignment records). A fetch left out here, or asked otherwise than the gathering asks it, is read
-// as it would be without.
+// The fetches of every row of a kind that the gathering makes, in its order, with the relationships
+// it prefetches (a class's subclasses, a race's subraces, a spell's casters, a monster's size and
+// alignment records), which are read ahead with them. A fetch left out here, or asked otherwise
+// than the gathering asks it, is read as it would be without.
 std::vector<platform::store::FetchRequest> allObjectsReadAheadRequests() {
   constexpr NameOrder zToA = NameOrder::descending;
   constexpr NameOrder aToZ = NameOrder::ascending;
-  const auto everyRow = [](std::string_view entity) {
-    return platform::store::FetchRequest{std::string(entity)};
-  };
   return {
       nameSortedRequest<CustomPWeapon>(std::nullopt, zToA),
       nameSortedRequest<CustomPArmor>(std::nullopt, zToA),
       nameSortedRequest<CustomPItem>(std::nullopt, zToA),
       nameSortedRequest<CustomPMagicItem>(std::nullopt, zToA),
-      nameSortedRequest<CustomPSpell>(std::nullopt, zToA),
-      nameSortedRequest<CustomPClass>(std::nullopt, zToA),
-      everyRow(CustomPSubclass::entityName()),
-      nameSortedRequest<CustomPRace>(std::nullopt, zToA),
-      everyRow(CustomPSubrace::entityName()),
+      nameSortedRequest<CustomPSpell>(std::nullopt, zToA,
+                                      {CustomPSpell::Key::stdCasters, CustomPSpell::Key::customCasters}),
+      nameSortedRequest<CustomPClass>(
+          std::nullopt, zToA, {CustomPClass::Key::customSubclasses, CustomPClass::Key::stdSubclasses}),
+      nameSortedRequest<CustomPSubclass>(std::nullopt, zToA),
+      nameSortedRequest<CustomPRace>(std::nullopt, zToA, {CustomPRace::Key::customSubraces}),
       nameSortedRequest<CustomPSubrace>(std::nullopt, zToA),
       nameSortedRequest<CustomPBackground>(std::nullopt, zToA),
       nameSortedRequest<CustomPEldritchInvocation>(std::nullopt, aToZ),
       nameSortedRequest<CustomPLanguage>(std::nullopt, aToZ),
-      nameSortedRequest<CustomPMonster>(std::nullopt, aToZ),
-      everyRow(VLCDFilterSize::entityName()),
-      everyRow(CustomPAlignment::entityName()),
+      nameSortedRequest<CustomPMonster>(std::nullopt, aToZ,
+                                        {CustomPMonster::Key::sizes, CustomPMonster::Key::alignments}),
       nameSortedRequest<CustomPSelectionGroup>(std::nullopt, aToZ),
       nameSortedRequest<CustomPDeity>(std::nullopt, aToZ),
       nameSortedRequest<CDMSSimpleText>(std::nullopt, aToZ),

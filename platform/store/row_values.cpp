@@ -1,0 +1,50 @@
+#include "platform/store/row_values.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace platform::store {
+
+RowValues::RowValues(RowValues&& other) noexcept
+    : values_(std::move(other.values_)), width_(other.width_), rows_(std::exchange(other.rows_, 0)),
+      capacity_(std::exchange(other.capacity_, 0)) {}
+
+RowValues& RowValues::operator=(RowValues&& other) noexcept {
+  if (this == &other) return *this;
+  std::destroy_n(values_.get(), rows_ * width_);
+  values_ = std::move(other.values_);
+  width_ = other.width_;
+  rows_ = std::exchange(other.rows_, 0);
+  capacity_ = std::exchange(other.capacity_, 0);
+  return *this;
+}
+
+std::span<SqlValue> RowValues::appendRow() {
+  constexpr std::size_t kFirstCapacity = 64;
+  if (rows_ == capacity_) reallocate(std::max(kFirstCapacity, capacity_ * 2));
+  SqlValue* first = values_.get() + rows_ * width_;
+  std::uninitialized_default_construct_n(first, width_);
+  ++rows_;
+  return {first, width_};
+}
+
+void RowValues::shrinkToFit() {
+  if (rows_ < capacity_) reallocate(rows_);
+}
+
+RowValues::Storage RowValues::release() {
+  rows_ = capacity_ = 0;
+  return std::move(values_);
+}
+
+void RowValues::reallocate(std::size_t capacity) {
+  Storage moved(capacity * width_ == 0
+                    ? nullptr
+                    : static_cast<SqlValue*>(::operator new(capacity* width_ * sizeof(SqlValue))));
+  std::uninitialized_move_n(values_.get(), rows_ * width_, moved.get());
+  std::destroy_n(values_.get(), rows_ * width_);
+  values_ = std::move(moved);
+  capacity_ = capacity;
+}
+
+} // namespace platform::store

@@ -35,7 +35,7 @@ std::uint32_t ListSearchIndex::enter(ObjectTexts& object) {
   if (!isNew) return found->second;
   Entry& entry = entries_.emplace_back();
   entry.object = object.object;
-  entry.kind = object.kind;
+  entry.kind = kindOf(object.type);
   if (object.kept) {
     const std::string_view name = keptText(object.kept->name);
     const std::string_view subtitle = keptText(object.kept->subtitle);
@@ -58,7 +58,8 @@ std::uint32_t ListSearchIndex::enter(ObjectTexts& object) {
 std::uint32_t ListSearchIndex::entryOf(const UVLObjectPtr& object) {
   if (const auto found = entryIndex_.find(object.get()); found != entryIndex_.end()) return found->second;
   owners_.push_back(object);
-  ObjectTexts texts{.object = object.get(), .kind = kindOf(*object), .name = object->name()};
+  ObjectTexts texts{
+      .object = object.get(), .type = static_cast<std::size_t>(object->type.value()), .name = object->name()};
   return enter(texts);
 }
 
@@ -95,11 +96,10 @@ std::string_view ListSearchIndex::keptText(TextSpan span) const {
   return std::string_view(keptTexts_).substr(span.at, span.size);
 }
 
-std::uint16_t ListSearchIndex::kindOf(const UVLObject& object) {
-  const auto type = static_cast<std::size_t>(object.type.value());
+std::uint16_t ListSearchIndex::kindOf(std::size_t type) {
   const auto found = std::ranges::find(kinds_, type, &KindKey::type);
   if (found != kinds_.end()) return static_cast<std::uint16_t>(found - kinds_.begin());
-  kinds_.push_back({type, searchKey(object.type.proper())});
+  kinds_.push_back({type, searchKey(UVLType(static_cast<UVLType::Case>(type)).proper())});
   return static_cast<std::uint16_t>(kinds_.size() - 1);
 }
 
@@ -129,7 +129,6 @@ ListSearchIndex::TextsToMake ListSearchIndex::readTexts(const UVLObjectList& poo
     texts.entry = entry;
     if (entry == kNoEntry) {
       owners_.push_back(object);
-      texts.kind = kindOf(*object);
       const auto kept = fromKept ? kept_.find(texts.stored) : kept_.end();
       if (kept != kept_.end() && kept->second.type == texts.type) {
         texts.kept = kept->second;

@@ -114,10 +114,9 @@ private:
     const void* stored = nullptr;
     std::size_t type = 0;
     std::uint32_t entry = kNoEntry; // its entry, when it has one already (without a subtitle)
-    std::uint16_t kind = 0;
-    std::optional<KeptTexts> kept; // then neither name nor subtitle was read
-    std::string name;              // only when it had no entry
-    TextSpan subtitle;             // in `TextsToMake::subtitles`
+    std::optional<KeptTexts> kept;  // then neither name nor subtitle was read
+    std::string name;               // only when it had no entry
+    TextSpan subtitle;              // in `TextsToMake::subtitles`
   };
   struct TextsToMake {
     std::vector<ObjectTexts> objects; // in pool order
@@ -143,7 +142,6 @@ private:
   TextsToMake readTexts(const UVLObjectList& pool, bool fromKept);
   std::uint32_t entryOf(const UVLObjectPtr& object);
   bool keptTextsHold();
-  std::uint16_t kindOf(const UVLObject& object);
   void startWorker(TextsToMake toMake);
   bool handToWorker(const UVLObjectList& pool);
   void awaitWorker();
@@ -154,6 +152,7 @@ private:
   void alignTo(const Pool& pool);
   void rankNames();
   std::uint32_t enter(ObjectTexts& object);
+  std::uint16_t kindOf(std::size_t type);
   void keepTexts(const ObjectTexts& object);
   TextSpan keep(std::string_view key);
   std::string_view keptText(TextSpan span) const;
@@ -167,6 +166,7 @@ private:
   std::string texts_;          // every kept name and subtitle, cleaned, and sort name
   std::vector<Entry> entries_; // in the order their objects were first met
   std::unordered_map<const UVLObject*, std::uint32_t> entryIndex_;
+  std::vector<KindKey> kinds_;    // the same for every object of one kind
   std::size_t rankedEntries_ = 0; // the entries `rankNames` ranked last
   std::string keptTexts_;
   std::unordered_map<const void*, KeptTexts> kept_; // by stored entity
@@ -174,7 +174,6 @@ private:
   std::vector<std::uint32_t> aligned_;
   // The main thread's alone.
   std::vector<UVLObjectPtr> owners_; // keeps the objects, so their addresses are not reused
-  std::vector<KindKey> kinds_;       // the same for every object of one kind
   std::uint64_t keptStamp_ = 0;      // the store's change stamp the kept texts were made at
   const UVLObjectPtr* alignedPool_ = nullptr;
   std::size_t alignedSize_ = 0;

@@ -212,15 +212,23 @@ TEST_F(ListSearchIndexTest, CallsWhileTheTextsAreMadeFindWhatTheRankedSearchFind
       {"the texts prepared twice", [&pool](ListSearchIndex& index) { index.prepare(pool); }},
   };
   const std::vector<std::string> terms{"s", "st", "sto", "é", "1", "14", "keeper", "sea k", "dei", "x"};
+  struct Search {
+    const UVLObjectList* pool;
+    std::string term;
+    UVLObjectList expected;
+  };
+  std::vector<Search> searches;
+  for (const UVLObjectList* searched : {&pool, &part, &backwards})
+    for (const std::string& term : terms)
+      searches.push_back({searched, term, rankedSearch(term, *searched)});
   for (const Step& step : steps) {
     ListSearchIndex index;
     index.prepare(pool);
     step.apply(index);
-    for (const UVLObjectList* searched : {&pool, &part, &backwards}) {
-      for (const std::string& term : terms) {
-        SCOPED_TRACE(step.what + ", " + std::to_string(searched->size()) + " objects, term '" + term + "'");
-        EXPECT_EQ(index.search(term, *searched), rankedSearch(term, *searched));
-      }
+    for (const Search& search : searches) {
+      SCOPED_TRACE(step.what + ", " + std::to_string(search.pool->size()) + " objects, term '" + search.term +
+                   "'");
+      EXPECT_EQ(index.search(search.term, *search.pool), search.expected);
     }
   }
 }

@@ -114,6 +114,7 @@ ListSearchIndex::TextsToMake ListSearchIndex::readTexts(const UVLObjectList& poo
   TextsToMake toMake;
   toMake.poolSize = pool.size();
   toMake.objects.reserve(pool.size());
+  owners_.reserve(owners_.size() + pool.size());
   UVLObjectList lacking;
   for (const UVLObjectPtr& object : pool) {
     if (object == nullptr) continue;

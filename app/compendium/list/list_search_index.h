@@ -106,7 +106,6 @@ private:
     std::uint32_t nameRank;
     std::uint32_t position;
   };
-  // The term as the entries are tested against it.
   // An object's texts as the main thread read them for the worker: its name and subtitle as they
   // are, or the texts kept for its stored entity.
   struct ObjectTexts {
@@ -123,6 +122,7 @@ private:
     std::string subtitles;
     std::size_t poolSize = 0;
   };
+  // The term as the entries are tested against it.
   struct Wanted {
     std::string key;
     ByteSet bytes;

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <numeric>
 
 namespace velmora {
@@ -28,33 +29,38 @@ ListSearchIndex::TextSpan ListSearchIndex::keep(std::string_view key) {
   return span;
 }
 
-std::uint32_t ListSearchIndex::entryOf(const UVLObjectPtr& object, bool fromKept) {
+std::uint32_t ListSearchIndex::enter(ObjectTexts& object) {
   const auto [found, isNew] =
-      entryIndex_.try_emplace(object.get(), static_cast<std::uint32_t>(entries_.size()));
+      entryIndex_.try_emplace(object.object, static_cast<std::uint32_t>(entries_.size()));
   if (!isNew) return found->second;
   Entry& entry = entries_.emplace_back();
-  entry.object = object.get();
-  entry.kind = kindOf(*object);
-  owners_.push_back(object);
-  const auto kept = fromKept ? kept_.find(object->storedEntity()) : kept_.end();
-  if (kept != kept_.end() && kept->second.type == static_cast<std::size_t>(object->type.value())) {
-    const std::string_view name = keptText(kept->second.name);
-    const std::string_view subtitle = keptText(kept->second.subtitle);
+  entry.object = object.object;
+  entry.kind = kindOf(object.type);
+  if (object.kept) {
+    const std::string_view name = keptText(object.kept->name);
+    const std::string_view subtitle = keptText(object.kept->subtitle);
     entry.name = keep(name);
     entry.nameBytes = ByteSet::of(name);
     entry.subtitle = keep(subtitle);
     entry.subtitleBytes = ByteSet::of(subtitle);
     entry.hasSubtitle = true;
-    entry.sortName = keep(keptText(kept->second.sortName));
+    entry.sortName = keep(keptText(object.kept->sortName));
     return found->second;
   }
-  std::string name = object->name();
-  const std::string key = searchKey(name);
+  const std::string key = searchKey(object.name);
   entry.name = keep(key);
   entry.nameBytes = ByteSet::of(key);
-  platform::foundation::makeNfc(name);
-  entry.sortName = keep(name);
+  platform::foundation::makeNfc(object.name);
+  entry.sortName = keep(object.name);
   return found->second;
+}
+
+std::uint32_t ListSearchIndex::entryOf(const UVLObjectPtr& object) {
+  if (const auto found = entryIndex_.find(object.get()); found != entryIndex_.end()) return found->second;
+  owners_.push_back(object);
+  ObjectTexts texts{
+      .object = object.get(), .type = static_cast<std::size_t>(object->type.value()), .name = object->name()};
+  return enter(texts);
 }
 
 bool ListSearchIndex::keptTextsHold() {
@@ -66,10 +72,9 @@ bool ListSearchIndex::keptTextsHold() {
   return false;
 }
 
-void ListSearchIndex::keepTexts(std::uint32_t index) {
-  const Entry& entry = entries_[index];
-  const void* stored = entry.object->storedEntity();
-  if (stored == nullptr) return;
+void ListSearchIndex::keepTexts(const ObjectTexts& object) {
+  if (object.stored == nullptr) return;
+  const Entry& entry = entries_[object.entry];
   const auto keptSpan = [this](std::string_view text) {
     const TextSpan span{static_cast<std::uint32_t>(keptTexts_.size()),
                         static_cast<std::uint32_t>(text.size())};
@@ -77,10 +82,9 @@ void ListSearchIndex::keepTexts(std::uint32_t index) {
     return span;
   };
   const std::string_view texts(texts_);
-  kept_[stored] = {static_cast<std::size_t>(entry.object->type.value()),
-                   keptSpan(texts.substr(entry.name.at, entry.name.size)),
-                   keptSpan(texts.substr(entry.subtitle.at, entry.subtitle.size)),
-                   keptSpan(texts.substr(entry.sortName.at, entry.sortName.size))};
+  kept_[object.stored] = {object.type, keptSpan(texts.substr(entry.name.at, entry.name.size)),
+                          keptSpan(texts.substr(entry.subtitle.at, entry.subtitle.size)),
+                          keptSpan(texts.substr(entry.sortName.at, entry.sortName.size))};
 }
 
 std::string_view ListSearchIndex::sortName(std::uint32_t entry) const {
@@ -92,50 +96,133 @@ std::string_view ListSearchIndex::keptText(TextSpan span) const {
   return std::string_view(keptTexts_).substr(span.at, span.size);
 }
 
-std::uint16_t ListSearchIndex::kindOf(const UVLObject& object) {
-  const auto type = static_cast<std::size_t>(object.type.value());
+std::uint16_t ListSearchIndex::kindOf(std::size_t type) {
   const auto found = std::ranges::find(kinds_, type, &KindKey::type);
   if (found != kinds_.end()) return static_cast<std::uint16_t>(found - kinds_.begin());
-  kinds_.push_back({type, searchKey(object.type.proper())});
+  kinds_.push_back({type, searchKey(UVLType(static_cast<UVLType::Case>(type)).proper())});
   return static_cast<std::uint16_t>(kinds_.size() - 1);
 }
 
-void ListSearchIndex::makeSubtitle(Entry& entry) {
-  const std::string key = searchKey(entry.object->subtitle());
+void ListSearchIndex::makeSubtitle(Entry& entry, std::string_view subtitle) {
+  const std::string key = searchKey(subtitle);
   entry.subtitle = keep(key);
   entry.subtitleBytes = ByteSet::of(key);
   entry.hasSubtitle = true;
 }
 
-void ListSearchIndex::prepare(const UVLObjectList& pool) {
-  // Room for the texts at once: a buffer grown by doubling leaves its old copies behind in the heap.
-  texts_.reserve(texts_.size() + pool.size() * kTextBytesPerObject);
-  entries_.reserve(entries_.size() + pool.size());
+ListSearchIndex::TextsToMake ListSearchIndex::readTexts(const UVLObjectList& pool, bool fromKept) {
+  TextsToMake toMake;
+  toMake.poolSize = pool.size();
+  toMake.objects.reserve(pool.size());
   owners_.reserve(owners_.size() + pool.size());
-  entryIndex_.reserve(entryIndex_.size() + pool.size());
-  const bool fromKept = keptTextsHold();
-  if (keptTexts_.empty()) {
-    keptTexts_.reserve(pool.size() * kTextBytesPerObject);
-    kept_.reserve(pool.size());
-  }
-  std::vector<std::uint32_t> lacking;
-  UVLObjectList lackingObjects;
+  UVLObjectList lacking;
   for (const UVLObjectPtr& object : pool) {
     if (object == nullptr) continue;
-    const std::uint32_t index = entryOf(object, fromKept);
-    if (entries_[index].hasSubtitle) continue;
-    lacking.push_back(index);
-    lackingObjects.push_back(object);
+    std::uint32_t entry = kNoEntry;
+    if (const auto found = entryIndex_.find(object.get()); found != entryIndex_.end()) {
+      if (entries_[found->second].hasSubtitle) continue;
+      entry = found->second;
+    }
+    ObjectTexts& texts = toMake.objects.emplace_back();
+    texts.object = object.get();
+    texts.stored = object->storedEntity();
+    texts.type = static_cast<std::size_t>(object->type.value());
+    texts.entry = entry;
+    if (entry == kNoEntry) {
+      owners_.push_back(object);
+      const auto kept = fromKept ? kept_.find(texts.stored) : kept_.end();
+      if (kept != kept_.end() && kept->second.type == texts.type) {
+        texts.kept = kept->second;
+        continue;
+      }
+      texts.name = object->name();
+    }
+    lacking.push_back(object);
   }
   // The rows several subtitles read are read once for all of them.
-  makeSubtitles(lackingObjects);
-  for (const std::uint32_t index : lacking) {
-    if (entries_[index].hasSubtitle) continue; // an object met twice
-    makeSubtitle(entries_[index]);
-    keepTexts(index);
+  makeSubtitles(lacking);
+  // Subtitles average well under this, so the buffer grows once at most.
+  toMake.subtitles.reserve(lacking.size() * kSubtitleBytesPerObject);
+  for (ObjectTexts& texts : toMake.objects) {
+    if (texts.kept) continue;
+    const std::string& subtitle = texts.object->subtitle();
+    texts.subtitle = {static_cast<std::uint32_t>(toMake.subtitles.size()),
+                      static_cast<std::uint32_t>(subtitle.size())};
+    toMake.subtitles.append(subtitle);
   }
+  return toMake;
+}
+
+void ListSearchIndex::prepare(const UVLObjectList& pool) {
+  awaitWorker();
+  TextsToMake toMake = readTexts(pool, keptTextsHold());
   // Objects whose texts were kept bring no new names: the ranks stand.
+  if (toMake.objects.empty() && entries_.size() == rankedEntries_) return;
+  startWorker(std::move(toMake));
+}
+
+void ListSearchIndex::makeTexts(TextsToMake& toMake) {
+  // Room for the texts at once: a buffer grown by doubling leaves its old copies behind in the heap.
+  texts_.reserve(texts_.size() + toMake.poolSize * kTextBytesPerObject);
+  entries_.reserve(entries_.size() + toMake.poolSize);
+  entryIndex_.reserve(entryIndex_.size() + toMake.poolSize);
+  if (keptTexts_.empty()) {
+    keptTexts_.reserve(toMake.poolSize * kTextBytesPerObject);
+    kept_.reserve(toMake.poolSize);
+  }
+  // Every name first, then the subtitles: kept texts are all copied before any is kept anew.
+  for (ObjectTexts& object : toMake.objects) {
+    if (stopping_) return;
+    if (object.entry == kNoEntry) object.entry = enter(object);
+  }
+  const std::string_view subtitles(toMake.subtitles);
+  for (const ObjectTexts& object : toMake.objects) {
+    if (stopping_) return;
+    Entry& entry = entries_[object.entry];
+    if (entry.hasSubtitle) continue; // kept texts, or an object met twice
+    makeSubtitle(entry, subtitles.substr(object.subtitle.at, object.subtitle.size));
+    keepTexts(object);
+  }
   if (entries_.size() != rankedEntries_) rankNames();
+}
+
+void ListSearchIndex::startWorker(TextsToMake toMake) {
+  workerDone_ = false;
+  worker_ = std::thread([this, toMake = std::move(toMake)]() mutable {
+    makeTexts(toMake);
+    alignHandedPools();
+  });
+}
+
+void ListSearchIndex::alignHandedPools() {
+  std::unique_lock lock(handOver_);
+  while (poolToAlign_ && !stopping_) {
+    const std::vector<const UVLObject*> pool = std::move(*poolToAlign_);
+    poolToAlign_.reset();
+    lock.unlock();
+    alignTo(pool);
+    lock.lock();
+  }
+  workerDone_ = true;
+}
+
+bool ListSearchIndex::handToWorker(const UVLObjectList& pool) {
+  if (!worker_.joinable()) return false;
+  std::vector<const UVLObject*> objects(pool.size());
+  std::ranges::transform(pool, objects.begin(), [](const UVLObjectPtr& object) { return object.get(); });
+  const std::scoped_lock lock(handOver_);
+  if (workerDone_) return false;
+  poolToAlign_ = std::move(objects);
+  return true;
+}
+
+void ListSearchIndex::awaitWorker() {
+  if (worker_.joinable()) worker_.join();
+}
+
+ListSearchIndex::~ListSearchIndex() {
+  stopping_ = true;
+  awaitWorker();
 }
 
 void ListSearchIndex::rankNames() {
@@ -154,24 +241,34 @@ void ListSearchIndex::rankNames() {
   rankedEntries_ = entries_.size();
 }
 
-void ListSearchIndex::align(const UVLObjectList& pool) {
+template <class Pool>
+void ListSearchIndex::alignTo(const Pool& pool) {
   aligned_.resize(pool.size());
   // A pool mostly holds the objects in the order their texts were made (the loaded list, or a
-  // part of it), so the next entry is tried before the look-up.
+  // part of it), so the next entry is tried before the look-up. An object without texts is given
+  // its entry by the search that meets it.
   std::size_t next = 0;
   for (std::size_t position = 0; position < pool.size(); ++position) {
-    const UVLObjectPtr& object = pool[position];
-    if (object == nullptr) {
-      aligned_[position] = kNoEntry;
+    const UVLObject* object = std::to_address(pool[position]);
+    aligned_[position] = kNoEntry;
+    if (object == nullptr) continue;
+    if (next < entries_.size() && entries_[next].object == object) {
+      aligned_[position] = static_cast<std::uint32_t>(next);
+    } else if (const auto found = entryIndex_.find(object); found != entryIndex_.end()) {
+      aligned_[position] = found->second;
+    } else {
       continue;
     }
-    const bool isNext = next < entries_.size() && entries_[next].object == object.get();
-    const std::uint32_t entry = isNext ? static_cast<std::uint32_t>(next) : entryOf(object);
-    aligned_[position] = entry;
-    next = entry + std::size_t{1};
+    next = aligned_[position] + std::size_t{1};
   }
+}
+
+void ListSearchIndex::align(const UVLObjectList& pool) {
   alignedPool_ = pool.data();
   alignedSize_ = pool.size();
+  if (handToWorker(pool)) return;
+  awaitWorker();
+  alignTo(pool);
 }
 
 inline bool ListSearchIndex::holds(const Wanted& wanted, const ByteSet& bytes, TextSpan text) const {
@@ -184,7 +281,7 @@ inline ListSearchIndex::Tier ListSearchIndex::tierOf(const Wanted& wanted, const
                                                      std::uint32_t index) {
   Entry* entry = &entries_[index];
   if (holds(wanted, entry->nameBytes, entry->name)) return Tier::name;
-  if (!entry->hasSubtitle) makeSubtitle(*entry);
+  if (!entry->hasSubtitle) makeSubtitle(*entry, entry->object->subtitle());
   if (holds(wanted, entry->subtitleBytes, entry->subtitle)) return Tier::subtitle;
   if (kindHolds[entry->kind]) return Tier::kind;
   return Tier::none;
@@ -204,6 +301,7 @@ void ListSearchIndex::order(std::vector<Match>& matches, bool ranked) const {
 }
 
 UVLObjectList ListSearchIndex::search(std::string_view term, const UVLObjectList& pool) {
+  awaitWorker();
   Wanted wanted;
   wanted.key = searchKey(term);
   wanted.bytes = ByteSet::of(wanted.key);
@@ -260,6 +358,7 @@ UVLObjectList ListSearchIndex::search(std::string_view term, const UVLObjectList
 }
 
 void ListSearchIndex::reset() {
+  awaitWorker();
   texts_.clear();
   entries_.clear();
   owners_.clear();
@@ -269,6 +368,7 @@ void ListSearchIndex::reset() {
 }
 
 void ListSearchIndex::forgetPools() {
+  awaitWorker();
   aligned_.clear();
   alignedPool_ = nullptr;
   alignedSize_ = 0;

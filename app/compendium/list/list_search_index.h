@@ -13,13 +13,23 @@
 // The kept texts lie one after another in one buffer, each with the set of bytes it holds: a text
 // that lacks a byte of the term is passed over without reading it, and a term of one plain
 // character (every first letter) is answered by the sets alone.
+//
+// Only reading the objects' names and subtitles needs the main thread: `prepare` reads them and
+// hands them to a worker thread of this index, which cleans them and keeps them. The worker reads no
+// object, only the plain texts and addresses it was handed; every call but `forgetMatches` waits for
+// it first (an `align` meanwhile is handed to it), so that the worker alone touches what it builds
+// while it runs.
 
 #include "app/universal/forward.h"
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -27,12 +37,19 @@ namespace velmora {
 
 class ListSearchIndex {
 public:
+  ListSearchIndex() = default;
+  /// Stops the worker where it is: what it makes would be dropped.
+  ~ListSearchIndex();
+  ListSearchIndex(const ListSearchIndex&) = delete;
+  ListSearchIndex& operator=(const ListSearchIndex&) = delete;
+
   /// What `rankedSearch(term, pool)` finds, in the same order.
   UVLObjectList search(std::string_view term, const UVLObjectList& pool);
-  /// Makes and keeps the texts of every object of the pool that has none yet.
+  /// Makes and keeps the texts of every object of the pool that has none yet: reads them here and
+  /// leaves the rest to the worker.
   void prepare(const UVLObjectList& pool);
   /// Readies searches of `pool` (the loaded objects or a part of them, prepared), so that the next
-  /// search does not have to.
+  /// search does not have to; done by the worker after the texts when it is still making them.
   void align(const UVLObjectList& pool);
   /// Forgets the loaded objects' texts and the matches; called whenever the loaded objects change.
   /// Home-made objects' texts stay kept for the next load while the store does not change.
@@ -89,6 +106,22 @@ private:
     std::uint32_t nameRank;
     std::uint32_t position;
   };
+  // An object's texts as the main thread read them for the worker: its name and subtitle as they
+  // are, or the texts kept for its stored entity.
+  struct ObjectTexts {
+    UVLObject* object = nullptr;
+    const void* stored = nullptr;
+    std::size_t type = 0;
+    std::uint32_t entry = kNoEntry; // its entry, when it has one already (without a subtitle)
+    std::optional<KeptTexts> kept;  // then neither name nor subtitle was read
+    std::string name;               // only when it had no entry
+    TextSpan subtitle;              // in `TextsToMake::subtitles`
+  };
+  struct TextsToMake {
+    std::vector<ObjectTexts> objects; // in pool order
+    std::string subtitles;
+    std::size_t poolSize = 0;
+  };
   // The term as the entries are tested against it.
   struct Wanted {
     std::string key;
@@ -99,34 +132,49 @@ private:
   static constexpr std::uint32_t kNoEntry = UINT32_MAX;
   // A name, a subtitle and a sort name as most objects have them, in bytes.
   static constexpr std::size_t kTextBytesPerObject = 64;
+  // A subtitle as most objects have it, in bytes.
+  static constexpr std::size_t kSubtitleBytesPerObject = 32;
   // Where a term was found, best first: the ranked search scores these 1, 0.75 and 0.5.
   enum class Tier : std::uint8_t { name, subtitle, kind, none };
   static constexpr std::size_t kTiers = 3;
 
-  void rankNames();
-  std::uint32_t entryOf(const UVLObjectPtr& object, bool fromKept = false);
-  void keepTexts(std::uint32_t entry);
+  // On the main thread.
+  TextsToMake readTexts(const UVLObjectList& pool, bool fromKept);
+  std::uint32_t entryOf(const UVLObjectPtr& object);
   bool keptTextsHold();
-  std::uint16_t kindOf(const UVLObject& object);
+  void startWorker(TextsToMake toMake);
+  bool handToWorker(const UVLObjectList& pool);
+  void awaitWorker();
+  // On the worker while it runs, else on the main thread.
+  void makeTexts(TextsToMake& toMake);
+  void alignHandedPools();
+  template <class Pool>
+  void alignTo(const Pool& pool);
+  void rankNames();
+  std::uint32_t enter(ObjectTexts& object);
+  std::uint16_t kindOf(std::size_t type);
+  void keepTexts(const ObjectTexts& object);
   TextSpan keep(std::string_view key);
   std::string_view keptText(TextSpan span) const;
   std::string_view sortName(std::uint32_t entry) const;
-  void makeSubtitle(Entry& entry);
+  void makeSubtitle(Entry& entry, std::string_view subtitle);
   bool holds(const Wanted& wanted, const ByteSet& bytes, TextSpan text) const;
   Tier tierOf(const Wanted& wanted, const std::vector<bool>& kindHolds, std::uint32_t entry);
   void order(std::vector<Match>& matches, bool ranked) const;
 
-  std::string texts_;                // every kept name and subtitle, cleaned, and sort name
-  std::vector<Entry> entries_;       // in the order their objects were first met
-  std::vector<UVLObjectPtr> owners_; // keeps the objects, so their addresses are not reused
+  // Made by the worker while it runs.
+  std::string texts_;          // every kept name and subtitle, cleaned, and sort name
+  std::vector<Entry> entries_; // in the order their objects were first met
   std::unordered_map<const UVLObject*, std::uint32_t> entryIndex_;
   std::vector<KindKey> kinds_;    // the same for every object of one kind
   std::size_t rankedEntries_ = 0; // the entries `rankNames` ranked last
   std::string keptTexts_;
   std::unordered_map<const void*, KeptTexts> kept_; // by stored entity
-  std::uint64_t keptStamp_ = 0;                     // the store's change stamp they were made at
   // The entry of each place of the pool searched last (`alignedPool_`, `alignedSize_`).
   std::vector<std::uint32_t> aligned_;
+  // The main thread's alone.
+  std::vector<UVLObjectPtr> owners_; // keeps the objects, so their addresses are not reused
+  std::uint64_t keptStamp_ = 0;      // the store's change stamp the kept texts were made at
   const UVLObjectPtr* alignedPool_ = nullptr;
   std::size_t alignedSize_ = 0;
   // The previous search: its pool, cleaned term and the pool positions it matched.
@@ -134,6 +182,12 @@ private:
   std::size_t lastPoolSize_ = 0;
   std::string lastWanted_;
   std::vector<std::uint32_t> lastMatches_;
+  // What the worker is handed while it runs, and its end.
+  std::mutex handOver_; // of the two below
+  std::optional<std::vector<const UVLObject*>> poolToAlign_;
+  bool workerDone_ = false;
+  std::atomic<bool> stopping_{false};
+  std::thread worker_; // last: it starts once the rest is made
 };
 
 } // namespace velmora

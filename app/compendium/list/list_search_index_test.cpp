@@ -1,5 +1,5 @@
 // The list's kept search against the plain ranked search: typed a key at a time, taken back,
-// changed, and over a pool filled anew in place.
+// changed, over a pool filled anew in place, and while the texts are still being made.
 
 #include "app/compendium/list/list_search_index.h"
 
@@ -27,10 +27,23 @@ protected:
     return object;
   }
 
+  // Enough home-made deities that their texts are still being made when the next call comes.
+  UVLObjectList manyDeities() {
+    const std::vector<std::string> words{"Storm", "Sea", "Ash", "Éclair", "Tide", "Sun"};
+    UVLObjectList objects;
+    for (std::size_t index = 0; index < kManyDeities; ++index) {
+      const std::string& word = words[index % words.size()];
+      objects.push_back(deity(word + " " + std::to_string(kManyDeities - index),
+                              words[(index / words.size()) % words.size()] + " keeper"));
+    }
+    return objects;
+  }
+
   static std::vector<std::string> names(const UVLObjectList& objects) {
     return UVLObject::names(objects, false);
   }
 
+  static constexpr std::size_t kManyDeities = 1500;
   testing::ScopedStore store_;
 };
 
@@ -165,6 +178,93 @@ TEST_F(ListSearchIndexTest, APoolFilledAnewInPlaceIsSearchedWhole) {
   EXPECT_EQ(names(index.search("stor", pool)), (std::vector<std::string>{"Storm A", "Storm B"}));
   index.reset();
   EXPECT_EQ(names(index.search("storm", pool)), (std::vector<std::string>{"Storm A", "Storm B"}));
+}
+
+// Each call that comes while the texts are still being made, then searches: every one finds what the
+// ranked search finds, as when it comes after.
+TEST_F(ListSearchIndexTest, CallsWhileTheTextsAreMadeFindWhatTheRankedSearchFinds) {
+  const UVLObjectList pool = manyDeities();
+  const UVLObjectList part(pool.begin() + 100, pool.begin() + 400);
+  const UVLObjectList backwards(pool.rbegin(), pool.rend());
+  struct Step {
+    std::string what;
+    std::function<void(ListSearchIndex&)> apply;
+  };
+  const std::vector<Step> steps{
+      {"nothing", [](ListSearchIndex&) {}},
+      {"the pool aligned", [&pool](ListSearchIndex& index) { index.align(pool); }},
+      {"a part, then the pool backwards aligned",
+       [&part, &backwards](ListSearchIndex& index) {
+         index.align(part);
+         index.align(backwards);
+       }},
+      {"the pools forgotten and the texts prepared again",
+       [&pool](ListSearchIndex& index) {
+         index.forgetPools();
+         index.prepare(pool);
+       }},
+      {"a reset and the texts prepared again",
+       [&pool](ListSearchIndex& index) {
+         index.reset();
+         index.prepare(pool);
+         index.align(pool);
+       }},
+      {"the texts prepared twice", [&pool](ListSearchIndex& index) { index.prepare(pool); }},
+  };
+  const std::vector<std::string> terms{"s", "st", "sto", "é", "1", "14", "keeper", "sea k", "dei", "x"};
+  struct Search {
+    const UVLObjectList* pool;
+    std::string term;
+    UVLObjectList expected;
+  };
+  std::vector<Search> searches;
+  for (const UVLObjectList* searched : {&pool, &part, &backwards})
+    for (const std::string& term : terms)
+      searches.push_back({searched, term, rankedSearch(term, *searched)});
+  for (const Step& step : steps) {
+    ListSearchIndex index;
+    index.prepare(pool);
+    step.apply(index);
+    for (const Search& search : searches) {
+      SCOPED_TRACE(step.what + ", " + std::to_string(search.pool->size()) + " objects, term '" + search.term +
+                   "'");
+      EXPECT_EQ(index.search(search.term, *search.pool), search.expected);
+    }
+  }
+}
+
+// A reset while the texts are made waits for them: the next load of the same stored deities takes
+// the kept ones (here the first load's subtitles, the objects of the second bearing others).
+TEST_F(ListSearchIndexTest, AResetWhileTheTextsAreMadeStillKeepsThemForTheNextLoad) {
+  const UVLObjectList firstLoad = manyDeities();
+  UVLObjectList secondLoad;
+  for (const UVLObjectPtr& object : firstLoad) {
+    secondLoad.push_back(UVLDeity{true, std::nullopt, object->deity->customDeity}.asObject());
+    secondLoad.back()->cacheSubtitle = "Other";
+  }
+  ListSearchIndex index;
+  index.prepare(firstLoad);
+  index.reset();
+  index.prepare(secondLoad);
+  for (const std::string& term : {"keeper", "sea keeper", "other", "storm 1"}) {
+    SCOPED_TRACE("term '" + std::string(term) + "'");
+    EXPECT_EQ(names(index.search(term, secondLoad)), names(rankedSearch(term, firstLoad)));
+  }
+}
+
+// An index ended while its texts are made stops there and lets every object go.
+TEST_F(ListSearchIndexTest, AnIndexEndedWhileTheTextsAreMadeLetsItsObjectsGo) {
+  const UVLObjectList pool = manyDeities();
+  for (const bool aligned : {false, true}) {
+    SCOPED_TRACE(aligned ? "aligned" : "not aligned");
+    {
+      ListSearchIndex index;
+      index.prepare(pool);
+      if (aligned) index.align(pool);
+    }
+    for (const UVLObjectPtr& object : pool)
+      ASSERT_EQ(object.use_count(), 1);
+  }
 }
 
 } // namespace

@@ -179,15 +179,23 @@ std::string uppercased(std::string_view text) {
   return toUtf8(unicode);
 }
 
+void capitalize(std::string& text) {
+  if (!isAscii(text)) {
+    text = capitalized(text);
+    return;
+  }
+  bool startsWord = true;
+  for (char& c : text) {
+    const bool separator = isAsciiWhitespace(static_cast<char32_t>(c));
+    if (!separator) c = startsWord ? asciiUpper(c) : asciiLower(c);
+    startsWord = separator;
+  }
+}
+
 std::string capitalized(std::string_view text) {
   if (isAscii(text)) {
     std::string result(text);
-    bool startsWord = true;
-    for (char& c : result) {
-      const bool separator = isAsciiWhitespace(static_cast<char32_t>(c));
-      if (!separator) c = startsWord ? asciiUpper(c) : asciiLower(c);
-      startsWord = separator;
-    }
+    capitalize(result);
     return result;
   }
   icu::UnicodeString unicode = fromUtf8(text);

@@ -104,6 +104,9 @@ TEST(TextCase, CapitalizedTitleCasesTheFirstCharacterOfEveryWord) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.input);
     EXPECT_EQ(capitalized(c.input), c.expected);
+    std::string inPlace = c.input;
+    capitalize(inPlace);
+    EXPECT_EQ(inPlace, c.expected);
   }
 }
 

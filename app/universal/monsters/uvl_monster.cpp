@@ -18,6 +18,7 @@
 #include "platform/foundation/log.h"
 #include "platform/foundation/text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <span>
@@ -144,6 +145,38 @@ std::string sizeTypeAlignmentText(std::span<const DnDSizes> sizes,
   text += ' ';
   text += foundation::lowercased(race);
   return text;
+}
+
+// The same text with every word capitalised. Plain ASCII is cased byte by byte, so then the parts
+// as read, capitalised, give the same bytes without lower-casing each part first.
+std::string capitalizedSizeTypeAlignmentText(std::span<const DnDSizes> sizes,
+                                             const std::vector<DnDAlignment>& alignments,
+                                             std::string_view race) {
+  std::string text = DnDAlignment::actions{}.getReadableFrom(alignments);
+  text += ", ";
+  for (std::size_t at = 0; at < sizes.size(); ++at) {
+    if (at > 0) text += '/';
+    text += sizes[at].rawValue();
+  }
+  text += ' ';
+  text += race;
+  const bool ascii = std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (!ascii) return foundation::capitalized(sizeTypeAlignmentText(sizes, alignments, race));
+  foundation::capitalize(text);
+  return text;
+}
+
+using SizeTypeAlignmentText = std::string (*)(std::span<const DnDSizes>, const std::vector<DnDAlignment>&,
+                                              std::string_view);
+
+// A built-in monster's three parts are read from its constant row, not a whole stat block.
+std::string fromSizeTypeAlignment(const UVLMonster& monster, bool anyStored, SizeTypeAlignmentText text) {
+  if (!anyStored && !monster.isCustom && monster.monster) {
+    const quorin::MonsterRecordRow& row = quorin::monsterRecordRow(*monster.monster);
+    return text(std::span(&row.size, 1), {row.alignment}, row.race.proper());
+  }
+  const std::vector<DnDSizes> sizes = monster.sizes();
+  return text(sizes, monster.alignments(), monster.race());
 }
 
 } // namespace
@@ -324,13 +357,11 @@ std::vector<DnDAlignment> UVLMonster::alignments() const {
 }
 
 std::string UVLMonster::sizeTypeAlignment() const {
-  // A built-in monster's three parts are read from its constant row, not a whole stat block.
-  if (anyStored() == nullptr && !isCustom && monster) {
-    const quorin::MonsterRecordRow& row = quorin::monsterRecordRow(*monster);
-    return sizeTypeAlignmentText(std::span(&row.size, 1), {row.alignment}, row.race.proper());
-  }
-  const std::vector<DnDSizes> sizes = this->sizes();
-  return sizeTypeAlignmentText(sizes, alignments(), race());
+  return fromSizeTypeAlignment(*this, anyStored() != nullptr, sizeTypeAlignmentText);
+}
+
+std::string UVLMonster::capitalizedSizeTypeAlignment() const {
+  return fromSizeTypeAlignment(*this, anyStored() != nullptr, capitalizedSizeTypeAlignmentText);
 }
 
 std::optional<std::int64_t> UVLMonster::hitPoints() const {

@@ -52,8 +52,9 @@ std::optional<std::string> weaponSubtitle(const UVLObject& object) {
   const auto equipment = object.equipment();
   if (!equipment || !equipment->weapon) return std::nullopt;
   const auto complexity = equipment->weapon->complexity();
+  if (!complexity) return std::nullopt;
   const auto range = equipment->weapon->range();
-  if (!complexity || !range) return std::nullopt;
+  if (!range) return std::nullopt;
   return capitalized(complexity->rawValue()) + " " + capitalized(range->rawValue());
 }
 
@@ -148,7 +149,7 @@ std::optional<std::string> invocationSubtitle(const UVLObject& object) {
 
 std::optional<std::string> monsterSubtitle(const UVLObject& object) {
   if (!object.monster) return std::nullopt;
-  return capitalized(object.monster->sizeTypeAlignment());
+  return object.monster->capitalizedSizeTypeAlignment();
 }
 
 // The stored domains, one text with `tagSeparator` between them, joined by ", " as their non-blank

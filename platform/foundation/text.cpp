@@ -96,6 +96,11 @@ char asciiUpper(char c) {
   return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
+// The white space of the ASCII range, tab to carriage return and the space, without asking ICU.
+bool isAsciiWhitespace(char32_t c) {
+  return c == U' ' || (c >= U'\t' && c <= U'\r');
+}
+
 template <typename Predicate>
 std::string trimming(std::string_view text, Predicate shouldTrim) {
   if (isAscii(text)) {
@@ -174,15 +179,23 @@ std::string uppercased(std::string_view text) {
   return toUtf8(unicode);
 }
 
+void capitalize(std::string& text) {
+  if (!isAscii(text)) {
+    text = capitalized(text);
+    return;
+  }
+  bool startsWord = true;
+  for (char& c : text) {
+    const bool separator = isAsciiWhitespace(static_cast<char32_t>(c));
+    if (!separator) c = startsWord ? asciiUpper(c) : asciiLower(c);
+    startsWord = separator;
+  }
+}
+
 std::string capitalized(std::string_view text) {
   if (isAscii(text)) {
     std::string result(text);
-    bool startsWord = true;
-    for (char& c : result) {
-      const bool separator = isWhitespaceOrNewline(static_cast<char32_t>(c));
-      if (!separator) c = startsWord ? asciiUpper(c) : asciiLower(c);
-      startsWord = separator;
-    }
+    capitalize(result);
     return result;
   }
   icu::UnicodeString unicode = fromUtf8(text);
@@ -212,6 +225,7 @@ bool isWhitespace(char32_t codePoint) {
 }
 
 bool isWhitespaceOrNewline(char32_t codePoint) {
+  if (codePoint < 0x80) return isAsciiWhitespace(codePoint);
   return u_isUWhiteSpace(static_cast<UChar32>(codePoint)) != 0;
 }
 

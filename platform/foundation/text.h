@@ -32,6 +32,8 @@ std::string uppercased(std::string_view text);
 /// Word capitalisation: in every run of characters between white space or line breaks, the first
 /// character becomes upper (title) case and all others lower case.
 std::string capitalized(std::string_view text);
+/// `capitalized` in place: plain ASCII text keeps its buffer.
+void capitalize(std::string& text);
 
 /// True for a code point of the Unicode white-space set that is not a line break (blank, tab, …).
 bool isWhitespace(char32_t codePoint);

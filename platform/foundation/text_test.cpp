@@ -104,6 +104,23 @@ TEST(TextCase, CapitalizedTitleCasesTheFirstCharacterOfEveryWord) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.input);
     EXPECT_EQ(capitalized(c.input), c.expected);
+    std::string inPlace = c.input;
+    capitalize(inPlace);
+    EXPECT_EQ(inPlace, c.expected);
+  }
+}
+
+// Plain ASCII is cased byte by byte: its word breaks must be ICU's white space, no more (the
+// information separators 0x1C-0x1F, which some libraries count as space) and no less (\v, \f).
+TEST(TextCase, CapitalizedBreaksASCIIWordsAtICUWhiteSpaceOnly) {
+  const std::string spaces = "\t\n\v\f\r ";
+  for (char c = 0; c < 0x7F; ++c) {
+    const bool breaks = spaces.find(c) != std::string::npos;
+    SCOPED_TRACE(static_cast<int>(c));
+    EXPECT_EQ(isWhitespaceOrNewline(static_cast<char32_t>(c)), breaks);
+    const char inWord = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    EXPECT_EQ(capitalized(std::string("aB") + c + "cD"),
+              std::string("Ab") + (breaks ? c : inWord) + (breaks ? "Cd" : "cd"));
   }
 }
 

@@ -10,6 +10,7 @@
 #include "app/universal/tags/uvl_tag.h"
 #include "framework/models/dnd_monster_races.h"
 #include "framework/models/vl_monster.h"
+#include "framework/records/monsters/dnd_monster_records.h"
 #include "framework/rules/dnd_damage_types.h"
 #include "framework/rules/dnd_monster_attack_shape.h"
 #include "framework/rules/dnd_monster_attack_type.h"
@@ -17,8 +18,10 @@
 #include "platform/foundation/log.h"
 #include "platform/foundation/text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <span>
 #include <utility>
 
 namespace velmora {
@@ -129,13 +132,51 @@ std::optional<VLMonster> monsterRecordOf(const UVLMonster& wrapper) {
   return wrapper.monster->object();
 }
 
-std::string sizeTypeAlignmentText(const std::vector<DnDSizes>& sizes,
-                                  const std::vector<DnDAlignment>& alignments, const std::string& race) {
-  std::vector<std::string> sizeNames;
-  for (DnDSizes size : sizes)
-    sizeNames.push_back(foundation::capitalized(size.rawValue()));
-  return foundation::lowercased(DnDAlignment::actions{}.getReadableFrom(alignments)) + ", " +
-         foundation::lowercased(quorin::joinedText(sizeNames, "/")) + " " + foundation::lowercased(race);
+// Each part lower-cased on its own; the sizes' raw values are plain ASCII, so each lower-cased
+// alone reads as their joined text lower-cased.
+std::string sizeTypeAlignmentText(std::span<const DnDSizes> sizes,
+                                  const std::vector<DnDAlignment>& alignments, std::string_view race) {
+  std::string text = foundation::lowercased(DnDAlignment::actions{}.getReadableFrom(alignments));
+  text += ", ";
+  for (std::size_t at = 0; at < sizes.size(); ++at) {
+    if (at > 0) text += '/';
+    text += foundation::lowercased(sizes[at].rawValue());
+  }
+  text += ' ';
+  text += foundation::lowercased(race);
+  return text;
+}
+
+// The same text with every word capitalised. Plain ASCII is cased byte by byte, so then the parts
+// as read, capitalised, give the same bytes without lower-casing each part first.
+std::string capitalizedSizeTypeAlignmentText(std::span<const DnDSizes> sizes,
+                                             const std::vector<DnDAlignment>& alignments,
+                                             std::string_view race) {
+  std::string text = DnDAlignment::actions{}.getReadableFrom(alignments);
+  text += ", ";
+  for (std::size_t at = 0; at < sizes.size(); ++at) {
+    if (at > 0) text += '/';
+    text += sizes[at].rawValue();
+  }
+  text += ' ';
+  text += race;
+  const bool ascii = std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (!ascii) return foundation::capitalized(sizeTypeAlignmentText(sizes, alignments, race));
+  foundation::capitalize(text);
+  return text;
+}
+
+using SizeTypeAlignmentText = std::string (*)(std::span<const DnDSizes>, const std::vector<DnDAlignment>&,
+                                              std::string_view);
+
+// A built-in monster's three parts are read from its constant row, not a whole stat block.
+std::string fromSizeTypeAlignment(const UVLMonster& monster, bool anyStored, SizeTypeAlignmentText text) {
+  if (!anyStored && !monster.isCustom && monster.monster) {
+    const quorin::MonsterRecordRow& row = quorin::monsterRecordRow(*monster.monster);
+    return text(std::span(&row.size, 1), {row.alignment}, row.race.proper());
+  }
+  const std::vector<DnDSizes> sizes = monster.sizes();
+  return text(sizes, monster.alignments(), monster.race());
 }
 
 } // namespace
@@ -316,12 +357,11 @@ std::vector<DnDAlignment> UVLMonster::alignments() const {
 }
 
 std::string UVLMonster::sizeTypeAlignment() const {
-  // A built-in monster's record is made anew on each read: one serves the three parts.
-  if (anyStored() == nullptr)
-    if (const auto record = monsterRecordOf(*this))
-      return sizeTypeAlignmentText(record->sizes(), record->alignments(), record->race().proper());
-  const std::vector<DnDSizes> sizes = this->sizes();
-  return sizeTypeAlignmentText(sizes, alignments(), race());
+  return fromSizeTypeAlignment(*this, anyStored() != nullptr, sizeTypeAlignmentText);
+}
+
+std::string UVLMonster::capitalizedSizeTypeAlignment() const {
+  return fromSizeTypeAlignment(*this, anyStored() != nullptr, capitalizedSizeTypeAlignmentText);
 }
 
 std::optional<std::int64_t> UVLMonster::hitPoints() const {

@@ -44,6 +44,8 @@ public:
   std::string name() const;
   /// "lawful evil, large dragon"; may repair the stored alignment and size records.
   std::string sizeTypeAlignment() const;
+  /// `sizeTypeAlignment()` with every word capitalised: "Lawful Evil, Large Dragon".
+  std::string capitalizedSizeTypeAlignment() const;
   std::string challengeRatingString() const;
   /// Speed, climb, fly, hover, burrow, swim; -1 for a movement the monster lacks.
   std::vector<std::int64_t> movementValues() const;

@@ -10,6 +10,7 @@
 #include "app/universal/object/uvl_object.h"
 #include "framework/models/vl_monster.h"
 #include "platform/foundation/log.h"
+#include "platform/foundation/text.h"
 
 #include <gtest/gtest.h>
 
@@ -408,6 +409,39 @@ TEST(UVLMonster, SizeTypeAlignmentOfHomeMadeMonsters) {
   EXPECT_EQ(homeMadeMonster(stored).sizeTypeAlignment(), "chaotic neutral, medium/large monstrosity");
   ASSERT_TRUE(setStoredSizes({}, *stored));
   EXPECT_EQ(homeMadeMonster(stored).sizeTypeAlignment(), "chaotic neutral,  monstrosity");
+}
+
+// The list's subtitle: every word of the line capitalised, as the line itself capitalised reads,
+// also when the type is not plain ASCII (the dotted capital I lower-cases to two code points).
+TEST(UVLMonster, CapitalizedSizeTypeAlignmentIsTheLineCapitalized) {
+  ScopedStore store;
+  const auto homeMade = [](const std::string& race, const std::vector<DnDSizes>& sizes,
+                           const std::vector<DnDAlignment>& alignments) {
+    auto* stored = insertMonster("Shifter " + race);
+    EXPECT_TRUE(stored->setRace(race));
+    EXPECT_TRUE(setStoredAlignments(alignments, *stored));
+    EXPECT_TRUE(setStoredSizes(sizes, *stored));
+    return homeMadeMonster(stored);
+  };
+  const struct {
+    UVLMonster monster;
+    std::string capitalized;
+  } cases[] = {
+      {builtInMonster(DnDMonster::youngBlueDragon), "Lawful Evil, Large Dragon"},
+      {builtInMonster(DnDMonster::acolyte), "Any Alignment, Medium Humanoid"},
+      {homeMade("sea MONSTER", {DnDSizes::medium, DnDSizes::large}, {DnDAlignment::chaoticNeutral}),
+       "Chaotic Neutral, Medium/large Sea Monster"},
+      {homeMade("", {}, {}), "Unaligned,  "},
+      {homeMade("\u0130nce", {DnDSizes::huge}, {DnDAlignment::lawfulGood}), "Lawful Good, Huge I\u0307nce"},
+      {homeMade("\u00e9lan vital", {DnDSizes::tiny}, {DnDAlignment::lawfulGood}),
+       "Lawful Good, Tiny \u00c9lan Vital"},
+  };
+  for (const auto& [monster, capitalized] : cases) {
+    SCOPED_TRACE(capitalized);
+    EXPECT_EQ(monster.capitalizedSizeTypeAlignment(), capitalized);
+    EXPECT_EQ(monster.capitalizedSizeTypeAlignment(),
+              platform::foundation::capitalized(monster.sizeTypeAlignment()));
+  }
 }
 
 TEST(UVLMonster, DeletedEntityFallsBack) {

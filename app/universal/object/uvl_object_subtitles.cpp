@@ -31,9 +31,11 @@ namespace {
 using platform::foundation::capitalized;
 
 // "No subraces", "1 subrace", "3 subraces".
-std::string countText(std::size_t count, const std::string& singular, const std::string& plural) {
-  if (count == 0) return "No " + plural;
-  return std::to_string(count) + " " + (count == 1 ? singular : plural);
+std::string countText(std::size_t count, std::string_view singular, std::string_view plural) {
+  std::string text = count == 0 ? std::string("No") : std::to_string(count);
+  text += ' ';
+  text += count == 1 ? singular : plural;
+  return text;
 }
 
 std::optional<std::string> classSubtitle(const UVLObject& object) {
@@ -50,8 +52,9 @@ std::optional<std::string> weaponSubtitle(const UVLObject& object) {
   const auto equipment = object.equipment();
   if (!equipment || !equipment->weapon) return std::nullopt;
   const auto complexity = equipment->weapon->complexity();
+  if (!complexity) return std::nullopt;
   const auto range = equipment->weapon->range();
-  if (!complexity || !range) return std::nullopt;
+  if (!range) return std::nullopt;
   return capitalized(complexity->rawValue()) + " " + capitalized(range->rawValue());
 }
 
@@ -75,18 +78,19 @@ std::optional<std::string> armorSubtitle(const UVLObject& object) {
 
 // The casters' short names in capitals; none without casters.
 std::optional<std::string> castersText(const std::vector<std::shared_ptr<UVLClass>>& classes) {
-  std::vector<std::string> casters;
+  std::string text;
   for (const auto& caster : classes) {
     std::string label;
     if (caster->isCustom) {
       const CustomPClass* stored = liveEntity(caster->customClass);
       label = stored == nullptr ? "error" : stored->name().value_or("error");
-    } else {
-      label = caster->classSTD ? caster->classSTD->short_() : "";
+    } else if (caster->classSTD) {
+      label = caster->classSTD->short_();
     }
-    casters.push_back(platform::foundation::uppercased(label));
+    // Joined as the texts would be: an empty label before the first non-empty one adds nothing.
+    if (!text.empty()) text += ", ";
+    text += platform::foundation::uppercased(label);
   }
-  const std::string text = quorin::joinedText(casters, ", ");
   if (text.empty()) return std::nullopt;
   return text;
 }
@@ -145,19 +149,33 @@ std::optional<std::string> invocationSubtitle(const UVLObject& object) {
 
 std::optional<std::string> monsterSubtitle(const UVLObject& object) {
   if (!object.monster) return std::nullopt;
-  return capitalized(object.monster->sizeTypeAlignment());
+  return object.monster->capitalizedSizeTypeAlignment();
+}
+
+// The stored domains, one text with `tagSeparator` between them, joined by ", " as their non-blank
+// components would be joined (empty pieces before the first non-empty one add nothing), without
+// making each piece.
+std::string joinedStoredDomains(std::string_view stored) {
+  std::size_t found = stored.find(tagSeparator);
+  if (found == std::string_view::npos) return quorin::isBlank(stored) ? std::string() : std::string(stored);
+  std::string text;
+  for (std::size_t start = 0;; found = stored.find(tagSeparator, start)) {
+    if (!text.empty()) text += ", ";
+    text += stored.substr(start, found - start);
+    if (found == std::string_view::npos) return text;
+    start = found + tagSeparator.size();
+  }
 }
 
 std::optional<std::string> deitySubtitle(const UVLObject& object) {
   if (!object.deity) return std::nullopt;
-  std::vector<std::string> domains;
+  std::string text;
   if (object.deity->isCustom) {
     const CustomPDeity* stored = liveEntity(object.deity->customDeity);
-    if (stored != nullptr) domains = quorin::nonBlankComponents(stored->domains().value_or(""), tagSeparator);
+    if (stored != nullptr) text = joinedStoredDomains(stored->domains().value_or(""));
   } else if (object.deity->deity) {
-    domains = object.deity->deity->domains();
+    text = quorin::joinedText(object.deity->deity->domains(), ", ");
   }
-  const std::string text = quorin::joinedText(domains, ", ");
   if (text.empty()) return std::nullopt;
   return text;
 }
@@ -335,8 +353,10 @@ platform::store::ManagedObject* storedEntityOf(const UVLObject& object) {
 } // namespace
 
 const std::string& UVLObject::subtitle() {
-  if (!cacheSubtitle)
-    cacheSubtitle = kSubtitles[static_cast<std::size_t>(type.value())](*this).value_or(type.proper());
+  if (!cacheSubtitle) {
+    cacheSubtitle = kSubtitles[static_cast<std::size_t>(type.value())](*this);
+    if (!cacheSubtitle) cacheSubtitle = type.proper();
+  }
   return *cacheSubtitle;
 }
 

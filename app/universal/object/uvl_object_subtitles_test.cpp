@@ -1,5 +1,6 @@
 #include "app/universal/object/uvl_object.h"
 
+#include "app/store/stored_monster_parts.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/testing/stored_records.h"
 #include "app/store/testing/write_lock.h"
@@ -11,6 +12,7 @@
 #include "app/universal/monsters/uvl_monster.h"
 #include "app/universal/object/content_lists.h"
 #include "app/universal/object/object_deletion.h"
+#include "app/universal/object/object_payload.h"
 #include "app/universal/races/uvl_race.h"
 #include "app/universal/races/uvl_subrace.h"
 #include "framework/data/races/dnd_subraces.h"
@@ -18,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -102,6 +105,92 @@ TEST(UVLObjectSubtitleTest, EachKindSaysWhatMattersAboutIt) {
   };
   for (const auto& [object, subtitle] : cases)
     EXPECT_EQ(object->subtitle(), subtitle) << object->type.rawValue();
+}
+
+// Texts as each kind has always written them, for cases at the edges of their formatting: a
+// deity's stored domains with empty and blank pieces, casters whose label is empty, a monster
+// whose type is not plain ASCII. Made alone and made with the list's shared rows, the same bytes.
+TEST(UVLObjectSubtitleTest, EdgeCasesKeepTheirTextsAloneAndTogether) {
+  ScopedStore store;
+  const auto deity = [&](const std::string& domains) {
+    auto* stored = store.context().insert<CustomPDeity>();
+    EXPECT_TRUE(stored->setDomains(domains).ok());
+    return stored;
+  };
+  auto* pieces = deity("#####Life##### #####Light#####");
+  auto* blank = deity("   ");
+  auto* separators = deity("##########");
+  auto* single = deity("Trickery");
+  auto* unnamed = store.context().insert<CustomPClass>();
+  EXPECT_TRUE(unnamed->setName(std::string()).ok());
+  auto* witch = store.context().insert<CustomPClass>();
+  EXPECT_TRUE(witch->setName("Witch").ok());
+  auto* subclass = store.context().insert<CustomPSubclass>();
+  EXPECT_TRUE(subclass->setIsCustomClass(true).ok());
+  EXPECT_TRUE(subclass->setCustomClass(witch).ok());
+  auto* hex = store.context().insert<CustomPSpell>();
+  auto* wizard = store.context().insert<QuorinObject>();
+  EXPECT_TRUE(wizard->setName(std::string("Wizard")).ok());
+  EXPECT_TRUE(wizard->setType(std::string("spell")).ok());
+  EXPECT_TRUE(hex->addToStdCasters(wizard).ok());
+  EXPECT_TRUE(hex->addToCustomCasters(witch).ok());
+  EXPECT_TRUE(hex->addToCustomCasters(unnamed).ok());
+  auto* ince = store.context().insert<CustomPMonster>();
+  EXPECT_TRUE(ince->setRace(std::string("\u0130nce")).ok());
+  EXPECT_TRUE(setStoredSizes({quorin::DnDSizes::huge, quorin::DnDSizes::gargantuan}, *ince).ok());
+  EXPECT_TRUE(setStoredAlignments({quorin::DnDAlignment::lawfulGood}, *ince).ok());
+  ASSERT_TRUE(CoreDataStack::saveContext());
+
+  const struct {
+    std::function<UVLObjectPtr()> make;
+    std::string subtitle;
+  } cases[] = {
+      {[&] { return deityObject(pieces); }, "Life,  , Light, "},
+      {[&] { return deityObject(blank); }, "Deity"},
+      {[&] { return deityObject(separators); }, "Deity"},
+      {[&] { return deityObject(single); }, "Trickery"},
+      {[&] {
+         return UVLSpell{true, std::nullopt, hex}.asObject();
+       },
+       "WITCH, WIZ"},
+      {[&] {
+         return UVLSpell{false, quorin::DnDSpells::fireball, nullptr}.asObject();
+       },
+       "SORC, WIZ"},
+      {[&] {
+         return UVLSpell{false, quorin::DnDSpells::bless, nullptr}.asObject();
+       },
+       "CLER, PAL"},
+      {[&] { return UVLObject::make(homeMadeClass(witch)); }, "1 subclass"},
+      {[&] { return UVLObject::make(homeMadeClass(unnamed)); }, "No subclasses"},
+      {[&] {
+         return UVLMonster{true, std::nullopt, ince}.asObject();
+       },
+       "Lawful Good, Huge/gargantuan I\u0307nce"},
+      {[&] {
+         return UVLMonster{false, quorin::DnDMonster::willOWisp, nullptr}.asObject();
+       },
+       "Chaotic Evil, Tiny Undead"},
+      {[&] {
+         return objectWith<&UVLObject::weapon>(UVLType::weapon,
+                                               UVLWeapon{false, quorin::DnDEquipment::longsword, nullptr});
+       },
+       "Martial Melee"},
+      {[&] {
+         return objectWith<&UVLObject::magicItem>(
+             UVLType::magicItem, UVLMagicItem{false, quorin::DnDEquipment::bagOfHolding, nullptr});
+       },
+       "Uncommon Magic Item"},
+  };
+  UVLObjectList together;
+  for (const auto& c : cases)
+    together.push_back(c.make());
+  makeSubtitles(together);
+  for (std::size_t index = 0; index < together.size(); ++index) {
+    SCOPED_TRACE(cases[index].subtitle);
+    EXPECT_EQ(cases[index].make()->subtitle(), cases[index].subtitle);
+    EXPECT_EQ(together[index]->cacheSubtitle.value_or("none made"), cases[index].subtitle);
+  }
 }
 
 // Home-made objects of the kinds whose subtitles read related rows, each with and without them.

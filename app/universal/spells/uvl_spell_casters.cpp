@@ -8,6 +8,7 @@
 #include "app/store/name_order.h"
 #include "app/store/velmora_model.h"
 #include "app/universal/classes/uvl_class.h"
+#include "framework/data/spells/dnd_spell_records.h"
 #include "framework/models/vl_spell.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/text.h"
@@ -45,9 +46,11 @@ ClassList homeMadeSpellCasters(const CustomPSpell& stored) {
 }
 
 ClassList builtInSpellCasters(quorin::DnDSpells spell, ClassList custom) {
+  // The classes' constant rows, not the whole record with its texts.
+  const auto lists = quorin::spellClassRows(quorin::spellRecordRow(spell));
   ClassList classes;
-  const quorin::VLSpell record = spell.object();
-  for (const quorin::DnDSpellCastingClasses list : record.classes())
+  classes.reserve(lists.size() + custom.size());
+  for (const quorin::DnDSpellCastingClasses list : lists)
     classes.push_back(spellCastersBuiltInClass(list.correspondingClass()));
   for (auto& uvlClass : custom)
     classes.push_back(std::move(uvlClass));
@@ -56,6 +59,7 @@ ClassList builtInSpellCasters(quorin::DnDSpells spell, ClassList custom) {
 
 // Stable: among equal names the built-in classes, gathered first, stay first.
 ClassList sortedCasters(ClassList classes) {
+  if (classes.size() < 2) return classes;
   stableSortByName(classes, [](const auto& uvlClass) { return uvlClass->name(); });
   return classes;
 }

@@ -41,6 +41,7 @@
 #include "platform/ui/shadow_cache.h"
 #include "platform/ui/text_input_session.h"
 #include "platform/ui/touch_dispatcher.h"
+#include "platform/ui/whole_pixels.h"
 #include "platform/ui/widget_clip.h"
 
 namespace platform::ui {
@@ -76,19 +77,6 @@ bool placesByRectangle(const QTransform& transform) {
 // Pixels per point of a mapping, for images drawn through it.
 double pixelsPerPoint(const QTransform& transform) {
   return std::max(1.0, std::sqrt(std::abs(transform.determinant())));
-}
-
-// A rectangle on whole device pixels covers each pixel wholly or not at all: filling or clipping to
-// it as a rectangle gives the pixels its outline path gives, without rasterizing the path.
-bool onWholePixels(const QTransform& toDevice, const Rect& rect) {
-  if (toDevice.type() > QTransform::TxScale) return false;
-  const QRectF device = toDevice.mapRect(rect.toQt());
-  const auto whole = [](double value) { return value == std::round(value); };
-  return whole(device.left()) && whole(device.top()) && whole(device.right()) && whole(device.bottom());
-}
-
-bool onWholePixels(const QPainter& painter, const Rect& rect) {
-  return onWholePixels(painter.deviceTransform(), rect);
 }
 
 bool hasOpaqueBackground(const View& view) {
@@ -643,6 +631,12 @@ void View::update(const QRegion& region) {
   QWidget::update(region);
 }
 
+void View::repaintWhereShown(const View& subview) {
+  subtreeChanged();
+  if (const std::optional<QRectF> area = subview.footprint()) return updateArea(*area);
+  requestRepaint();
+}
+
 void View::subtreeChanged() {
   for (View* view = this; view; view = view->superview_)
     ++view->changes_;
@@ -899,7 +893,7 @@ void View::setHidden(bool hidden) {
   hidden_ = hidden;
   showWidget();
   if (View* superview = this->superview()) {
-    superview->update();
+    superview->repaintWhereShown(*this);
     superview->didChangeHiddenOfSubview(*this);
   }
   LayoutEngine::shared().viewGeometryChanged(this);
@@ -955,7 +949,8 @@ void View::insertSubview(View* view, std::size_t index) {
   index = std::min(index, subviews_.size());
   subviews_.insert(subviews_.begin() + static_cast<std::ptrdiff_t>(index), view);
   view->setDrawnBySuperview(drawsSubviews());
-  view->geometryChanged(false);
+  // Only where the view shows changes here (a table adds many cells under a screenful of rows).
+  view->geometryChanged(false, true, view->footprint());
   view->showWidget();
   view->setNeedsLayout();
   stackSubview(view, index, newlyParented);
@@ -1050,7 +1045,7 @@ void View::stackSubview(View* view, std::size_t index, bool newlyParented) {
   } else if (!newlyParented || subviewsOffZeroZ_ != 0) {
     view->raise();
   }
-  update();
+  repaintWhereShown(*view);
 }
 
 View* View::drawnAbove(const View& view, std::size_t index) const {

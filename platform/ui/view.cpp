@@ -631,12 +631,6 @@ void View::update(const QRegion& region) {
   QWidget::update(region);
 }
 
-void View::repaintWhereShown(const View& subview) {
-  subtreeChanged();
-  if (const std::optional<QRectF> area = subview.footprint()) return updateArea(*area);
-  requestRepaint();
-}
-
 void View::subtreeChanged() {
   for (View* view = this; view; view = view->superview_)
     ++view->changes_;
@@ -893,7 +887,7 @@ void View::setHidden(bool hidden) {
   hidden_ = hidden;
   showWidget();
   if (View* superview = this->superview()) {
-    superview->repaintWhereShown(*this);
+    superview->update();
     superview->didChangeHiddenOfSubview(*this);
   }
   LayoutEngine::shared().viewGeometryChanged(this);
@@ -949,8 +943,7 @@ void View::insertSubview(View* view, std::size_t index) {
   index = std::min(index, subviews_.size());
   subviews_.insert(subviews_.begin() + static_cast<std::ptrdiff_t>(index), view);
   view->setDrawnBySuperview(drawsSubviews());
-  // Only where the view shows changes here (a table adds many cells under a screenful of rows).
-  view->geometryChanged(false, true, view->footprint());
+  view->geometryChanged(false);
   view->showWidget();
   view->setNeedsLayout();
   stackSubview(view, index, newlyParented);
@@ -1045,7 +1038,7 @@ void View::stackSubview(View* view, std::size_t index, bool newlyParented) {
   } else if (!newlyParented || subviewsOffZeroZ_ != 0) {
     view->raise();
   }
-  repaintWhereShown(*view);
+  update();
 }
 
 View* View::drawnAbove(const View& view, std::size_t index) const {

@@ -279,9 +279,6 @@ private:
   /// Raises the change count of this view and of every view above it: what their widgets paint
   /// may have changed.
   void subtreeChanged();
-  /// `update` for a change of `subview` alone (added, restacked, hidden or shown): the repaint
-  /// covers what it shows (all of the view when that is not known).
-  void repaintWhereShown(const View& subview);
   /// The repaint `update` schedules, without raising the change count (the view only moved or faded).
   void requestRepaint();
   /// Raises the change counts that a Qt event tells of: a change of the widget's look (palette,

@@ -149,45 +149,5 @@ TEST(ViewRepaintTest, AViewHiddenOrChangedInsideAZoomedCanvasRepaintsItsPlace) {
   }
 }
 
-// A table adds and hides cells under rows that stay as they are: a change of one subview's
-// presence or order repaints where that subview shows, not its whole superview.
-TEST(ViewRepaintTest, ASubviewAddedRestackedHiddenOrShownRepaintsItsPlaceOnly) {
-  struct Case {
-    const char* name;
-    std::function<void(Screen&)> change;
-    std::function<void(Screen&)> setUp = {};
-  };
-  const std::vector<Case> changes{
-      {"added with a shadow",
-       [](Screen& s) {
-         auto* added = new View(Rect(300, 250, 90, 60));
-         added->setBackgroundColor(Color::fromRgb255(118, 156, 71));
-         added->layer().setShadowOpacity(0.5);
-         added->layer().setShadowRadius(4);
-         s.canvas.addSubview(added);
-       }},
-      {"added at the back", [](Screen& s) { s.canvas.insertSubview(new View(Rect(200, 260, 80, 80)), 0); }},
-      {"brought to the front", [](Screen& s) { s.canvas.bringSubviewToFront(&s.nearChip); }},
-      {"hidden", [](Screen& s) { s.card.setHidden(true); }},
-      {"shown", [](Screen& s) { s.card.setHidden(false); }, [](Screen& s) { s.card.setHidden(true); }},
-  };
-  for (const double zoom : {1.0, 0.5, 1.5}) {
-    for (const Case& change : changes) {
-      SCOPED_TRACE(std::string(change.name) + " at zoom " + std::to_string(zoom));
-      Screen screen(zoom);
-      if (change.setUp) {
-        change.setUp(screen);
-        screen.repaint();
-      }
-      const QRect far = Screen::place(screen.farChip);
-      change.change(screen);
-      const QRegion repainted = screen.repaint();
-      EXPECT_FALSE(repainted.isEmpty());
-      EXPECT_FALSE(repainted.intersects(far)) << "a view far away";
-      EXPECT_EQ(screen.stalePixels(), 0);
-    }
-  }
-}
-
 } // namespace
 } // namespace platform::ui

@@ -338,23 +338,37 @@ Size Label::measured(double width) const {
   const double key = numberOfLines_ != 1 ? width : kUnbounded;
   for (const std::optional<MeasuredSize>& entry : measuredSizes_)
     if (entry && entry->width == key) return entry->size;
-  const Size size = layOutToMeasure(key);
-  measuredSizes_[nextMeasuredSlot_] = MeasuredSize{key, size};
+  std::optional<MeasuredSize>& slot = measuredSizes_[nextMeasuredSlot_];
+  slot = layOutToMeasure(key);
   nextMeasuredSlot_ = (nextMeasuredSlot_ + 1) % kMeasuredSizes;
-  return size;
+  return slot->size;
 }
 
-Size Label::layOutToMeasure(double width) const {
+Label::MeasuredSize Label::layOutToMeasure(double width) const {
   ++textMeasurements_;
   const bool wrap = numberOfLines_ != 1;
   if (attributedText_) {
     const TextBreaking& lines = *attributedLines(width).current;
-    return {std::ceil(lines.textWidth), std::ceil(lines.height)};
+    return {width, {std::ceil(lines.textWidth), std::ceil(lines.height)}, {}};
   }
-  const TextLines lines =
-      breakLines(QString::fromStdString(text_), font_.qFont(), width, numberOfLines_, wrap);
-  if (lines.lines.empty()) return {0, 0};
-  return {std::ceil(lines.width), std::ceil(lines.lineHeight * static_cast<double>(lines.lines.size()))};
+  TextLines lines = breakLines(QString::fromStdString(text_), font_.qFont(), width, numberOfLines_, wrap);
+  if (lines.lines.empty()) return {width, {0, 0}, {}};
+  const Size size{std::ceil(lines.width),
+                  std::ceil(lines.lineHeight * static_cast<double>(lines.lines.size()))};
+  return {width, size, std::move(lines.lines)};
+}
+
+const std::vector<QString>* Label::measuredLines(double width) const {
+  if (attributedText_) return nullptr;
+  // One line is measured unbounded: that line shows as it is wherever it fits whole, unless the
+  // text has more paragraphs, whose cut end depends on the width.
+  const bool oneLine = numberOfLines_ == 1;
+  if (oneLine && text_.find('\n') != std::string::npos) return nullptr;
+  for (const std::optional<MeasuredSize>& entry : measuredSizes_)
+    if (entry && !entry->lines.empty() &&
+        (oneLine ? entry->width == kUnbounded && entry->size.width <= width : entry->width == width))
+      return &entry->lines;
+  return nullptr;
 }
 
 Size Label::intrinsicContentSize() const {
@@ -485,8 +499,11 @@ void Label::drawText(QPainter& painter, const Rect& rect) {
 // Only whole lines that fit the height are shown; the last shown one takes the ellipsis.
 const Label::ShownLines& Label::shownLines(Size size) const {
   if (shownLines_ && shownLines_->size == size) return *shownLines_;
-  TextLines lines = breakLines(QString::fromStdString(text_), font_.qFont(), size.width, numberOfLines_,
-                               numberOfLines_ != 1);
+  // The text was mostly broken to measure it already.
+  const std::vector<QString>* measured = measuredLines(size.width);
+  TextLines lines = measured ? TextLines{*measured, 0, QFontMetricsF(font_.qFont()).lineSpacing()}
+                             : breakLines(QString::fromStdString(text_), font_.qFont(), size.width,
+                                          numberOfLines_, numberOfLines_ != 1);
   const auto fitting = static_cast<std::size_t>(
       std::max(1.0, std::floor((size.height + 0.5) / std::max(lines.lineHeight, 1.0))));
   if (lines.lines.size() > fitting) {

@@ -73,17 +73,21 @@ protected:
   void draw(QPainter& painter, const graphics::Rect& rect) override;
 
 private:
-  /// A size measured at `width`, kept until something that measuring reads changes.
+  /// A size measured at `width`, kept until something that measuring reads changes; with the
+  /// plain text's lines broken for it, which drawing at that width shows.
   struct MeasuredSize {
     double width = 0;
     graphics::Size size;
+    std::vector<QString> lines;
   };
   // Layout asks every label for its size on every solve, mostly at the one or two widths it
   // lives at, so a few entries serve it.
   static constexpr std::size_t kMeasuredSizes = 4;
 
   graphics::Size measured(double width) const;
-  graphics::Size layOutToMeasure(double width) const;
+  MeasuredSize layOutToMeasure(double width) const;
+  /// The plain text's lines as measured for drawing at `width`; null when no measuring broke them so.
+  const std::vector<QString>* measuredLines(double width) const;
   void drawAttributedText(QPainter& painter, const graphics::Rect& rect);
   /// The attributed text broken into lines at `width`, its glyphs shaped once and kept.
   const ShapedParagraphs& attributedLines(double width) const;

@@ -314,6 +314,17 @@ TEST_F(LabelMeasuringTest, EveryChangeThatAffectsMeasuringGivesTheNewSize) {
          l.setFrame({0, 0, kNarrowWidth, 40});
        },
        true},
+      {"one line cut by a narrower frame", [](Label& l) { l.setNumberOfLines(1); },
+       [](Label& l) {
+         l.setFrame({0, 0, kNarrowWidth, 40});
+       },
+       false},
+      {"one line of two paragraphs",
+       [](Label& l) {
+         l.setNumberOfLines(1);
+         l.setFrame({0, 0, 400, 40});
+       },
+       [](Label& l) { l.setText("one two\nthree"); }, false},
       {"alignment of attributed text",
        [](Label& l) { l.setAttributedText(sized("one two three four five", 17)); },
        [](Label& l) { l.setTextAlignment(TextAlignment::center); }, false},
@@ -324,6 +335,8 @@ TEST_F(LabelMeasuringTest, EveryChangeThatAffectsMeasuringGivesTheNewSize) {
     c.change(*label);
     const std::vector<graphics::Size> expected = sizes(*makeLabel(c, true));
     EXPECT_EQ(sizes(*label), expected) << c.name;
+    // Drawing at a width measured shows the lines measuring broke: those of the change.
+    EXPECT_EQ(label->displayedLines(), makeLabel(c, true)->displayedLines()) << c.name;
     if (c.changesSize) {
       EXPECT_NE(before, expected) << c.name;
     }

@@ -6,6 +6,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image_view.h"
 #include "platform/ui/text_field.h"
+#include "platform/ui/whole_pixels.h"
 
 namespace platform::ui {
 
@@ -154,7 +155,14 @@ void SearchBar::layoutSubviews() {
 
 void SearchBar::draw(QPainter& painter, const Rect&) {
   if (backgroundImage_ && !backgroundImage_->isEmpty()) {
-    painter.drawImage(bounds().toQt(), backgroundImage_->forDisplay(tintColor()).pixels());
+    const QImage shown = backgroundImage_->forDisplay(tintColor()).pixels();
+    // A bar's one-colour background stretched over whole pixels is a fill: stretching samples the
+    // one pixel for each of them, at a cost the bar's every repaint paid.
+    if (shown.size() == QSize(1, 1) && qAlpha(shown.pixel(0, 0)) == 255 && painter.opacity() == 1 &&
+        painter.compositionMode() == QPainter::CompositionMode_SourceOver && onWholePixels(painter, bounds()))
+      painter.fillRect(bounds().toQt(), QColor::fromRgb(shown.pixel(0, 0)));
+    else
+      painter.drawImage(bounds().toQt(), shown);
   } else if (barTintColor_) {
     painter.fillRect(bounds().toQt(), barTintColor_->toQColor());
   }

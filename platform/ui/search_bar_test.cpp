@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 #include "platform/ui/button.h"
@@ -123,6 +124,42 @@ TEST_F(SearchBarTest, TheStylingHooksReachTheFieldTheIconAndTheBar) {
 
   bar->setBackgroundImage(graphics::Image::filled(red));
   EXPECT_EQ(pixelAt(2, 2), red.toQColor()) << "a background image covers the tint";
+}
+
+// The background image stretched over the bar, as painted by hand, against the bar's own picture
+// along its top edge (above the field), where only the background shows.
+TEST(SearchBarBackgroundTest, AOneColourBackgroundGivesThePixelsOfTheStretchedImage) {
+  struct Case {
+    double width;
+    double scale;
+    Color color;
+  };
+  const Case cases[] = {
+      {400, 1, Color::fromRgb255(240, 240, 240)},
+      {400, 2, Color::fromRgb255(28, 28, 30)},
+      {401, 1.5, Color::fromRgb255(240, 240, 240)},  // off whole pixels
+      {400, 1, Color::fromRgb255(200, 40, 40, 0.5)}, // translucent
+  };
+  for (const Case& test : cases) {
+    SearchBar bar(Rect(0, 0, test.width, SearchBar::defaultHeight));
+    const graphics::Image background = graphics::Image::filled(test.color);
+    bar.setBackgroundImage(background);
+    bar.layoutIfNeeded();
+    const QImage shown = bar.renderedImage(test.scale);
+    QImage expected(shown.size(), shown.format());
+    expected.fill(Qt::transparent);
+    {
+      QPainter painter(&expected);
+      painter.setRenderHint(QPainter::Antialiasing);
+      painter.scale(test.scale, test.scale);
+      painter.drawImage(bar.bounds().toQt(), background.pixels());
+    }
+    const int rows = static_cast<int>(8 * test.scale); // above the field
+    for (int y = 0; y < rows; ++y)
+      for (int x = 0; x < shown.width(); ++x)
+        ASSERT_EQ(shown.pixel(x, y), expected.pixel(x, y))
+            << "at " << x << "," << y << " for width " << test.width << " at scale " << test.scale;
+  }
 }
 
 TEST(SearchBarDefaultsTest, DefaultTextAttributesReachFieldsLaidOutAfterwards) {

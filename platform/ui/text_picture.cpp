@@ -80,7 +80,8 @@ QRect footprintOf(const PictureKey& key, const std::function<void(QPainter&)>& p
   for (const QColor ground : {QColor(Qt::black), QColor(Qt::white)}) {
     QImage image(pixels.size(), QImage::Format(key.format));
     image.fill(ground);
-    const QImage plain = image.copy();
+    // Every row starts as the first: one row of the ground to compare with, not a copy of all.
+    const QImage plain = image.copy(0, 0, image.width(), 1);
     {
       QPainter painter(&image);
       painter.setRenderHints(key.hints);
@@ -91,7 +92,7 @@ QRect footprintOf(const PictureKey& key, const std::function<void(QPainter&)>& p
     for (int y = 0; y < image.height(); ++y) {
       const auto columns =
           changedColumns(reinterpret_cast<const quint32*>(image.constScanLine(y)),
-                         reinterpret_cast<const quint32*>(plain.constScanLine(y)), image.width());
+                         reinterpret_cast<const quint32*>(plain.constScanLine(0)), image.width());
       if (columns) changed |= QRect(QPoint(columns->first, y), QPoint(columns->second, y));
     }
   }

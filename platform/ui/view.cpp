@@ -41,6 +41,7 @@
 #include "platform/ui/shadow_cache.h"
 #include "platform/ui/text_input_session.h"
 #include "platform/ui/touch_dispatcher.h"
+#include "platform/ui/whole_pixels.h"
 #include "platform/ui/widget_clip.h"
 
 namespace platform::ui {
@@ -76,19 +77,6 @@ bool placesByRectangle(const QTransform& transform) {
 // Pixels per point of a mapping, for images drawn through it.
 double pixelsPerPoint(const QTransform& transform) {
   return std::max(1.0, std::sqrt(std::abs(transform.determinant())));
-}
-
-// A rectangle on whole device pixels covers each pixel wholly or not at all: filling or clipping to
-// it as a rectangle gives the pixels its outline path gives, without rasterizing the path.
-bool onWholePixels(const QTransform& toDevice, const Rect& rect) {
-  if (toDevice.type() > QTransform::TxScale) return false;
-  const QRectF device = toDevice.mapRect(rect.toQt());
-  const auto whole = [](double value) { return value == std::round(value); };
-  return whole(device.left()) && whole(device.top()) && whole(device.right()) && whole(device.bottom());
-}
-
-bool onWholePixels(const QPainter& painter, const Rect& rect) {
-  return onWholePixels(painter.deviceTransform(), rect);
 }
 
 bool hasOpaqueBackground(const View& view) {

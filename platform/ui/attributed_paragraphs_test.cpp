@@ -85,8 +85,10 @@ TEST(AttributedParagraphsTest, WorkersBreakEveryParagraphAsOneThreadDoes) {
           EXPECT_EQ(lines[index].width, expected[index].width) << "paragraph " << index;
         }
       }
+      // This thread broke the first paragraphs, each once and in order, and left the rest to the
+      // workers. How long its share is follows the number of workers, so the machine's cores.
       ASSERT_FALSE(brokenHereInOrder.empty());
-      EXPECT_LT(brokenHereInOrder.size(), paragraphs.size() / 2);
+      EXPECT_LT(brokenHereInOrder.size(), paragraphs.size());
       for (std::size_t index = 0; index < brokenHereInOrder.size(); ++index)
         EXPECT_EQ(brokenHereInOrder[index], index);
     }

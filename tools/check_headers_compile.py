@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Fails when a header does not compile on its own.
 
-    python3 tools/check_headers_compile.py --compile-commands FILE [--root DIR] [--jobs N] [HEADER...]
+    python3 tools/check_headers_compile.py --compile-commands FILE [--root DIR] [--jobs N]
+        [--shard I/N] [--cache DIR] [HEADER...]
 
 A unity build hides a header that leans on what an earlier file of its batch included. Each
 tracked header (or each one named) is compiled alone, syntax only, with the flags of the target
@@ -9,25 +10,43 @@ that builds the files beside it: the source of the same name, else another sourc
 else of the nearest folder above. Headers of folders no target builds (bench/ in the test build)
 are skipped and counted. The flags come from the build folder's compile_commands.json; unity
 batches are read to find which target builds each source.
+
+Compiling every header takes most of an hour of one core, so a header that compiled is
+remembered, keyed by what the compiler read: the compiler, the flags and the header's
+preprocessed text. A header whose own text and every file it read are as they were when it
+compiled is known at once; one that changed is preprocessed and compiled only when its
+preprocessed text is new. Paths inside the checkout and the build folder are keyed relative to
+them, so checkouts share what they compiled. The cache lives in a folder of the compiler cache's
+(`ccache -k cache_dir`), or --cache; a header that failed is never remembered.
 """
 
 import argparse
+import hashlib
 import json
 import os
 import re
 import shlex
+import shutil
 import subprocess
 import sys
+import threading
 import time
-from concurrent.futures import ThreadPoolExecutor
+import zlib
+from concurrent.futures import ThreadPoolExecutor, as_completed
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
 UNITY_INCLUDE = re.compile(r'^#include "([^"]+)"', re.M)
+# The files a preprocessed text came from, as its line markers name them.
+LINE_MARKER = re.compile(rb'^# \d+ "([^"<][^"]*)"', re.M)
 # Flags that make objects or only slow a syntax check down; the rest (defines, include folders,
 # language and warnings) are what the header must compile under.
 DROPPED_WITH_VALUE = {"-o", "-c", "-MF", "-MT", "-MQ"}
 DROPPED_PREFIXES = ("-fsanitize", "-fno-sanitize", "-g", "-fPIC", "-ffile-prefix-map", "-MD", "-MMD")
+CACHE_FOLDER = "velmora-header-check"
+# Entries not used for this long are removed at the end of a run.
+CACHE_DAYS = 30
+PROGRESS_SECONDS = 20
 
 
 def source_flags(compile_commands):
@@ -65,24 +84,194 @@ def flags_for(header, flags, by_folder):
     return None
 
 
-def compile_alone(header, arguments):
-    # Included from a file of its own rather than compiled as the main file, where `#pragma once`
-    # would not stop an include cycle from reading it twice.
-    command = [*arguments, "-fsyntax-only", "-x", "c++", "-"]
-    result = subprocess.run(command, input=f'#include "{header}"\n', capture_output=True, text=True)
-    return result.returncode, result.stderr
+def default_cache():
+    """The compiler cache's folder (it is shared between checkouts), else the user's cache folder."""
+    if shutil.which("ccache"):
+        found = subprocess.run(["ccache", "-k", "cache_dir"], capture_output=True, text=True)
+        if found.returncode == 0 and found.stdout.strip():
+            return Path(found.stdout.strip()) / CACHE_FOLDER
+    return Path(os.environ.get("XDG_CACHE_HOME") or Path.home() / ".cache") / CACHE_FOLDER
+
+
+def default_jobs():
+    if os.environ.get("JOBS", "").isdigit() and int(os.environ["JOBS"]) > 0:
+        return int(os.environ["JOBS"])
+    return len(os.sched_getaffinity(0))
+
+
+def digest(*parts):
+    hashed = hashlib.sha256()
+    for part in parts:
+        data = part if isinstance(part, bytes) else str(part).encode()
+        hashed.update(len(data).to_bytes(8, "little"))
+        hashed.update(data)
+    return hashed.hexdigest()
+
+
+class Places:
+    """Paths of the checkout and the build folder written as the same words in every checkout."""
+
+    def __init__(self, root, build):
+        # Longest first: the build folder usually lies inside the checkout.
+        self.places = sorted([(str(build), "@BUILD@"), (str(root), "@ROOT@")], key=lambda p: -len(p[0]))
+
+    def portable(self, text):
+        for place, word in self.places:
+            text = text.replace(place, word)
+        return text
+
+    def portable_bytes(self, data):
+        for place, word in self.places:
+            data = data.replace(place.encode(), word.encode())
+        return data
+
+    def local(self, text):
+        for place, word in self.places:
+            text = text.replace(word, place)
+        return text
+
+
+class Cache:
+    """Headers that compiled: `known/` holds, by the header's own text and flags, the files it read
+    with their contents' hashes; `compiled/` holds, by its preprocessed text and flags, a mark."""
+
+    def __init__(self, folder):
+        self.folder = folder
+        self.file_hashes = {}
+        self.lock = threading.Lock()
+
+    def path(self, kind, key):
+        return self.folder / kind / key[:2] / key[2:]
+
+    def file_hash(self, name):
+        with self.lock:
+            if name in self.file_hashes:
+                return self.file_hashes[name]
+        try:
+            found = hashlib.sha256(Path(name).read_bytes()).hexdigest()
+        except OSError:
+            found = None
+        with self.lock:
+            self.file_hashes[name] = found
+        return found
+
+    def read(self, kind, key):
+        path = self.path(kind, key)
+        try:
+            text = zlib.decompress(path.read_bytes()).decode("utf-8")
+            os.utime(path)
+            return text
+        except (OSError, zlib.error, UnicodeDecodeError):
+            return None
+
+    def write(self, kind, key, text):
+        path = self.path(kind, key)
+        try:
+            path.parent.mkdir(parents=True, exist_ok=True)
+            # Written whole, then renamed: a checkout reading it meanwhile sees it or nothing.
+            temporary = path.with_name(f"{path.name}.{os.getpid()}.{threading.get_ident()}")
+            temporary.write_bytes(zlib.compress(text.encode("utf-8")))
+            os.replace(temporary, path)
+        except OSError as error:
+            print(f"header check: cannot write its cache ({error}); it compiles again next time")
+
+    def prune(self):
+        oldest = time.time() - CACHE_DAYS * 86400
+        for kind in ("known", "compiled"):
+            for path in (self.folder / kind).glob("*/*"):
+                try:
+                    if path.stat().st_mtime < oldest:
+                        path.unlink()
+                except OSError:
+                    pass
+
+
+class Checker:
+    def __init__(self, root, build, cache):
+        self.root = root
+        self.places = Places(root, build)
+        self.cache = cache
+        self.compilers = {}
+        self.lock = threading.Lock()
+
+    def compiler_identity(self, compiler):
+        with self.lock:
+            if compiler not in self.compilers:
+                version = subprocess.run([compiler, "--version"], capture_output=True, text=True).stdout
+                # A compiler installed anew under the same version text is another compiler.
+                program = Path(shutil.which(compiler) or compiler).resolve().stat()
+                self.compilers[compiler] = digest(compiler, version, program.st_size, program.st_mtime_ns)
+            return self.compilers[compiler]
+
+    def run(self, arguments, header, *mode):
+        # Included from a file of its own rather than compiled as the main file, where `#pragma once`
+        # would not stop an include cycle from reading it twice.
+        return subprocess.run([*arguments, *mode, "-x", "c++", "-"], input=f'#include "{header}"\n'.encode(),
+                              capture_output=True)
+
+    def check(self, header, arguments):
+        """(passed, errors, whether the cache knew it)."""
+        if self.cache is None:
+            result = self.run(arguments, header, "-fsyntax-only")
+            return result.returncode == 0, result.stderr.decode(errors="replace"), False
+        flags = digest(self.compiler_identity(arguments[0]), *map(self.places.portable, arguments))
+        relative = self.places.portable(str(header))
+        own_text = self.cache.file_hash(str(header))
+        known_key = digest("known", flags, relative, own_text)
+        known = self.cache.read("known", known_key)
+        if known is not None and self.read_as_before(known):
+            return True, "", True
+
+        preprocessed = self.run(arguments, header, "-E")
+        compiled_key = None
+        if preprocessed.returncode == 0:
+            compiled_key = digest("compiled", flags, self.places.portable_bytes(preprocessed.stdout))
+            if self.cache.read("compiled", compiled_key) is not None:
+                self.remember(known_key, preprocessed.stdout)
+                return True, "", True
+        result = self.run(arguments, header, "-fsyntax-only")
+        if result.returncode != 0:
+            return False, result.stderr.decode(errors="replace"), False
+        if compiled_key is not None:
+            self.cache.write("compiled", compiled_key, "compiled\n")
+            self.remember(known_key, preprocessed.stdout)
+        return True, "", False
+
+    def files_hash(self, names):
+        """One hash of the contents of `names` (portable), none when one of them is gone."""
+        hashes = [self.cache.file_hash(self.places.local(name)) for name in names]
+        return None if None in hashes else digest(*names, *hashes)
+
+    def read_as_before(self, known):
+        names = known.split("\n")
+        return self.files_hash(names[1:]) == names[0]
+
+    def remember(self, known_key, preprocessed):
+        names = sorted({self.places.portable(os.path.normpath(name.decode(errors="surrogateescape")))
+                        for name in LINE_MARKER.findall(preprocessed)})
+        hashed = self.files_hash(names)
+        if hashed is not None:  # else a file it read is gone already: nothing to key on
+            self.cache.write("known", known_key, "\n".join([hashed, *names]))
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--compile-commands", required=True)
     parser.add_argument("--root", type=Path, default=ROOT)
-    parser.add_argument("--jobs", type=int, default=os.cpu_count())
+    parser.add_argument("--jobs", type=int, default=default_jobs(),
+                        help="compilers at once (default: $JOBS, else the processors this may use)")
+    parser.add_argument("--shard", default="1/1", help="I/N: only every Nth header, from the Ith")
+    parser.add_argument("--cache", type=Path, help="the cache folder (default: beside the compiler cache's)")
+    parser.add_argument("--no-cache", action="store_true", help="compile every header")
     parser.add_argument("headers", nargs="*")
     args = parser.parse_args()
     root = args.root.resolve()
+    shard, shards = (int(part) for part in args.shard.split("/"))
+    if not 1 <= shard <= shards:
+        parser.error(f"--shard {args.shard}: I must be between 1 and N")
 
-    flags = source_flags(args.compile_commands)
+    compile_commands = Path(args.compile_commands).resolve()
+    flags = source_flags(compile_commands)
     by_folder = {}
     for source in sorted(flags, key=lambda path: (path.stem.endswith("_test"), str(path))):
         by_folder.setdefault(source.parent, flags[source])
@@ -90,20 +279,42 @@ def main():
         headers = [Path(name).resolve() for name in args.headers]
     else:
         listed = subprocess.run(["git", "ls-files", "-z", "*.h"], cwd=root, check=True, capture_output=True)
-        headers = [root / name for name in listed.stdout.decode().split("\0") if name]
+        headers = [root / name for name in sorted(listed.stdout.decode().split("\0")) if name]
+    headers = headers[shard - 1::shards]
 
     jobs = [(header, flags_for(header, flags, by_folder)) for header in headers]
     skipped = [header for header, arguments in jobs if arguments is None]
     jobs = [(header, arguments) for header, arguments in jobs if arguments is not None]
+    cache = None if args.no_cache else Cache((args.cache or default_cache()).resolve())
+    checker = Checker(root, compile_commands.parent, cache)
+    where = f"cache {cache.folder}" if cache else "no cache"
+    print(f"{len(jobs)} headers to compile alone with {args.jobs} jobs ({where})", flush=True)
+
     started = time.monotonic()
-    with ThreadPoolExecutor(max_workers=args.jobs) as pool:
-        results = list(pool.map(lambda job: (job[0], *compile_alone(*job)), jobs))
-    failed = [(header, errors) for header, code, errors in results if code != 0]
-    for header, errors in failed:
+    failed = []
+    done = known = 0
+    last_report = started
+    with ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
+        futures = {pool.submit(checker.check, header, arguments): header for header, arguments in jobs}
+        for future in as_completed(futures):
+            passed, errors, was_known = future.result()
+            done += 1
+            known += was_known
+            if not passed:
+                failed.append((futures[future], errors))
+            now = time.monotonic()
+            if now - last_report >= PROGRESS_SECONDS:
+                last_report = now
+                print(f"  {done}/{len(jobs)} headers, {known} known from the cache, {len(failed)} failed, "
+                      f"{now - started:.0f} s", flush=True)
+    for header, errors in sorted(failed):
         print(f"{header.relative_to(root)} does not compile on its own:\n{errors}")
+    if cache:
+        cache.prune()
     seconds = time.monotonic() - started
     print(f"{len(jobs)} headers compiled alone in {seconds:.0f} s with {args.jobs} jobs, "
-          f"{len(failed)} failed, {len(skipped)} skipped (no target builds their folder)")
+          f"{known} known from the cache, {len(failed)} failed, "
+          f"{len(skipped)} skipped (no target builds their folder)")
     return 1 if failed else 0
 
 

@@ -1,0 +1,111 @@
+#!/usr/bin/env python3
+"""Checks that the header check refuses a header that leans on an earlier include, from an empty cache
+and from a warm one, and compiles again what a change reaches.
+
+    python3 tools/check_headers_compile_test.py
+"""
+
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+SCRIPT = Path(__file__).resolve().parent / "check_headers_compile.py"
+COMPILER = shutil.which("clang++-16") or shutil.which("c++")
+
+# A folder of a small project: `names.h` compiles alone; `leaning.h` uses std::string and
+# std::vector while including only <vector>, as a unity batch lets it when an earlier file included
+# <string>; `counted.h` compiles only while `limits.h`, which it includes, defines kLimit.
+FILES = {
+    "lib/limits.h": "#pragma once\ninline constexpr int kLimit = 3;\n",
+    "lib/names.h": "#pragma once\n#include <string>\ninline std::string name() { return \"x\"; }\n",
+    "lib/counted.h": '#pragma once\n#include "lib/limits.h"\ninline int counted() { return kLimit; }\n',
+    "lib/leaning.h": "#pragma once\n#include <vector>\ninline std::vector<std::string> names() { return {}; }\n",
+    "lib/lib.cpp": '#include "lib/names.h"\n',
+}
+
+
+@unittest.skipUnless(COMPILER, "no C++ compiler")
+class HeaderCheckTest(unittest.TestCase):
+    def setUp(self):
+        self.folder = Path(tempfile.mkdtemp())
+        self.addCleanup(shutil.rmtree, self.folder)
+        self.cache = self.folder / "cache"
+        self.root = self.checkout("one")
+
+    def checkout(self, name):
+        root = self.folder / name
+        for path, text in FILES.items():
+            (root / path).parent.mkdir(parents=True, exist_ok=True)
+            (root / path).write_text(text)
+        build = root / "build"
+        build.mkdir()
+        command = [COMPILER, f"-I{root}", "-std=c++20", "-Wall", "-Werror", "-c", str(root / "lib/lib.cpp")]
+        (build / "compile_commands.json").write_text(
+            json.dumps([{"directory": str(build), "file": str(root / "lib/lib.cpp"), "arguments": command}]))
+        return root
+
+    def check(self, root, *headers):
+        """(exit code, output) of a run over `headers` of `root`."""
+        result = subprocess.run(
+            [sys.executable, str(SCRIPT), "--compile-commands", str(root / "build/compile_commands.json"),
+             "--root", str(root), "--cache", str(self.cache), "--jobs", "2",
+             *(str(root / "lib" / header) for header in headers)],
+            capture_output=True, text=True, cwd=root)
+        return result.returncode, result.stdout
+
+    def assertRun(self, root, headers, failing, known):
+        code, output = self.check(root, *headers)
+        self.assertEqual(code, 1 if failing else 0, output)
+        for header in headers:
+            refused = f"lib/{header} does not compile on its own" in output
+            self.assertEqual(refused, header in failing, f"{header}: {output}")
+        self.assertIn(f"{known} known from the cache, {len(failing)} failed", output)
+
+    def test_a_header_leaning_on_an_earlier_include_fails_cold_and_warm(self):
+        headers = ["names.h", "counted.h", "leaning.h"]
+        for run in ("cold", "warm", "warm again"):
+            with self.subTest(run):
+                # The headers that compiled are known once they have; the one that failed never is.
+                self.assertRun(self.root, headers, failing={"leaning.h"}, known=0 if run == "cold" else 2)
+
+    def test_a_change_compiles_again_the_headers_it_reaches(self):
+        self.assertRun(self.root, ["names.h", "counted.h"], failing=set(), known=0)
+        limits = self.root / "lib/limits.h"
+        # An include that the header no longer gets through another.
+        cases = [
+            ("an included header breaks it", "#pragma once\n", {"counted.h"}, 1),
+            ("the include mended", FILES["lib/limits.h"], set(), 2),
+            # Known by its preprocessed text, which did not change.
+            ("an included header changes, not what it gives", FILES["lib/limits.h"] + "// kLimit\n", set(), 2),
+            ("the header itself breaks", None, {"names.h"}, 1),
+        ]
+        for name, limits_text, failing, known in cases:
+            with self.subTest(name):
+                if limits_text is not None:
+                    limits.write_text(limits_text)
+                else:
+                    (self.root / "lib/names.h").write_text("#pragma once\ninline std::string name();\n")
+                self.assertRun(self.root, ["names.h", "counted.h"], failing, known)
+
+    def test_a_second_checkout_takes_what_the_first_compiled(self):
+        self.assertRun(self.root, ["names.h", "counted.h", "leaning.h"], failing={"leaning.h"}, known=0)
+        other = self.checkout("two")
+        self.assertRun(other, ["names.h", "counted.h", "leaning.h"], failing={"leaning.h"}, known=2)
+
+    def test_other_flags_compile_again(self):
+        self.assertRun(self.root, ["names.h"], failing=set(), known=0)
+        commands = self.root / "build/compile_commands.json"
+        entries = json.loads(commands.read_text())
+        entries[0]["arguments"].insert(1, "-DSTRICT=1")
+        commands.write_text(json.dumps(entries))
+        self.assertRun(self.root, ["names.h"], failing=set(), known=0)
+
+
+if __name__ == "__main__":
+    os.environ.pop("JOBS", None)
+    unittest.main()

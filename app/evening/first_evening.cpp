@@ -661,15 +661,24 @@ std::vector<std::string> checkNote() {
   return missing;
 }
 
-// The exported files in the documents folder.
-std::vector<std::filesystem::path> exportedFiles() {
+// Where the game master saves the copy the share sheet offers.
+std::filesystem::path savedCopiesFolder() {
+  return platform::foundation::dataDirectory() / "Saved copies";
+}
+
+// The content files in `folder`.
+std::vector<std::filesystem::path> contentFilesIn(const std::filesystem::path& folder) {
   std::vector<std::filesystem::path> files;
   std::error_code error;
-  for (const auto& entry :
-       std::filesystem::directory_iterator(platform::foundation::documentsDirectory(), error))
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error))
     if (entry.path().extension() == ".quorin") files.push_back(entry.path());
   std::ranges::sort(files);
   return files;
+}
+
+// The exported files the game master saved.
+std::vector<std::filesystem::path> exportedFiles() {
+  return contentFilesIn(savedCopiesFolder());
 }
 
 void exportSpell(EveningProgram& program) {
@@ -691,6 +700,8 @@ void exportSpell(EveningProgram& program) {
   tapSearchField(program, *list.searchBar, kSpell);
   tapView(program, *list.exportButton);
   expectShown(program, "Would you like to export the following 1 compendium item(s)?");
+  std::filesystem::create_directories(savedCopiesFolder());
+  program.fileDialogs().folderAnswer = savedCopiesFolder();
   tapText(program, "Yes");
   const auto files = exportedFiles();
   if (files.size() != 1) fail("the export left " + std::to_string(files.size()) + " files");
@@ -713,12 +724,14 @@ void exportSpell(EveningProgram& program) {
       navigation && navigation->presentedViewController())
     navigation->dismiss(false);
   program.settle();
+  program.fileDialogs().folderAnswer.reset();
 }
 
 std::vector<std::string> checkExportedSpell() {
+  if (const auto left = contentFilesIn(platform::foundation::documentsDirectory()); !left.empty())
+    return {"the documents folder keeps " + std::to_string(left.size()) + " shared exports"};
   const auto files = exportedFiles();
-  if (files.size() != 1)
-    return {"the documents folder holds " + std::to_string(files.size()) + " exported files"};
+  if (files.size() != 1) return {"the game master saved " + std::to_string(files.size()) + " exported files"};
   std::ifstream stream(files.front(), std::ios::binary);
   const std::string bytes{std::istreambuf_iterator<char>(stream), {}};
   const auto batch = record::decodeFile<DnDImportBatch>(bytes);

@@ -2,6 +2,7 @@
 
 #include "alert/quorin_alert.h"
 #include "app/content-file/export/campaign_export.h"
+#include "app/content-file/export/shared_export.h"
 #include "app/shell/announcement.h"
 #include "app/shell/dnd_patch_notes.h"
 #include "app/shell/news_vc.h"
@@ -26,7 +27,6 @@
 #include "platform/foundation/log.h"
 #include "platform/foundation/whole_file.h"
 #include "platform/services/review_prompt.h"
-#include "platform/services/share_sheet.h"
 #include "platform/ui/application.h"
 #include "platform/ui/button.h"
 #include "platform/ui/device.h"
@@ -369,7 +369,7 @@ void MainTableVC::exportCampaign(Campaign* campaign) {
     if (!file)
       return later(
           [this] { showMessage("Export Failed", "This campaign could not be exported to a file."); });
-    platform::services::ShareSheet(*file).present([](const platform::services::ShareResult&) {});
+    shareExportedFileOnce(*file, nullptr);
   });
 }
 

@@ -249,6 +249,8 @@ TEST_F(HomeScreenTest, ACampaignExportsToAFileOfferedToShare) {
       record::decodeFile<DnDImportCampaign>(std::string(std::istreambuf_iterator<char>(in), {}));
   ASSERT_TRUE(campaign) << campaign.error().message;
   EXPECT_EQ(campaign->name, "Alpha");
+  for (const auto& left : std::filesystem::directory_iterator(platform::foundation::documentsDirectory()))
+    ADD_FAILURE() << "the shared export stays behind: " << left.path();
 }
 
 // A file that could not be written is told as failed, and nothing is offered to share.

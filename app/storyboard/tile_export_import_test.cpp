@@ -9,9 +9,11 @@
 #include "app/content-codec/codec.h"
 #include "app/content-file/export/dnd_importer.h"
 #include "app/content-file/records/dm_tile_records.h"
+#include "app/content-file/records/dnd_import_batch.h"
 #include "app/shell/dnd_patch_notes.h"
 #include "app/shell/incoming_file.h"
 #include "app/shell/shell_scenes.h"
+#include "app/store/core_data_stack.h"
 #include "app/store/fetches/dm_screen_tile_fetches.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/velmora_model.h"
@@ -36,8 +38,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace velmora {
@@ -148,6 +153,69 @@ TEST_F(TileSharing, ARollTableExportedFromItsDetailScreenImportsBackIntoAFreshDa
   home_->dismiss(false);
   window().setRootViewController(nullptr);
   settle();
+}
+
+CDMSCompendiumGroup* storedGroup(platform::store::ObjectContext& context, const std::string& name,
+                                 const std::vector<std::tuple<std::string, std::string, bool>>& items) {
+  auto* group = context.insert<CDMSCompendiumGroup>();
+  EXPECT_TRUE(group->setName(name).ok());
+  for (const auto& [itemName, type, isCustom] : items) {
+    auto* item = context.insert<CDMSCompendiumGroupItem>();
+    EXPECT_TRUE(item->setName(itemName).ok());
+    EXPECT_TRUE(item->setType(type).ok());
+    EXPECT_TRUE(item->setIsCustom(isCustom).ok());
+    EXPECT_TRUE(item->setGroup(group).ok());
+  }
+  return group;
+}
+
+template <class Record>
+std::vector<std::string> namesIn(const std::optional<std::vector<Record>>& records) {
+  std::vector<std::string> names;
+  for (const Record& record : records.value_or(std::vector<Record>{}))
+    names.push_back(record.name);
+  return names;
+}
+
+// The group arrives with the home-made content it lists, a group inside it with its own; built-in
+// content travels by name in the group alone.
+TEST_F(TileSharing, ACompendiumGroupExportedFromItsDetailScreenCarriesTheHomeMadeContentItLists) {
+  testing::ScopedStore maker;
+  auto& context = maker.context();
+  auto* spell = context.insert<CustomPSpell>();
+  ASSERT_TRUE(spell->setName("Ash Bolt").ok());
+  const auto weather = std::make_shared<VLCustomRollTable>(
+      "Weather", 2, std::vector{std::make_shared<VLCustomRollTableOption>(1, 2, "Clear skies", nullptr)});
+  const auto table = saveRollTableTile(nullptr, {"Weather", "The sky", 2, 1}, weather.get(), false, {});
+  ASSERT_TRUE(table) << table.error().message;
+  storedGroup(context, "Inner", {{"Weather", "rollTable", true}});
+  CDMSCompendiumGroup* harbour = storedGroup(
+      context, "Harbour",
+      {{"Ash Bolt", "spell", true}, {"Goblin", "monster", false}, {"Inner", "compendiumGroup", true}});
+  ASSERT_TRUE(CoreDataStack::saveContext());
+
+  const auto detail = mainStoryboard().instantiate(scene::creatorDetail);
+  detail->customObject = UVLDMScreenOption{.isCustom = true, .customCompendiumGroup = harbour}.uvlObject();
+  window().setRootViewController(std::make_shared<platform::ui::NavigationController>(detail));
+  settle();
+  detail->detailMenuChosen("☁️ Export File");
+  settle();
+  EXPECT_FALSE(shows("Export Failed"));
+  window().setRootViewController(nullptr);
+  settle();
+
+  const std::vector<fs::path> copies = sharedCopies();
+  ASSERT_EQ(copies.size(), 1U);
+  std::ifstream in(copies.front(), std::ios::binary);
+  const auto batch = DnDImporter::parseBatch(std::string(std::istreambuf_iterator<char>(in), {}));
+  ASSERT_TRUE(batch.record) << *batch.error;
+  std::vector<std::string> spells;
+  for (const auto& carried : batch.record->spells)
+    spells.push_back(carried.name);
+  EXPECT_EQ(spells, std::vector<std::string>{"Ash Bolt"});
+  EXPECT_EQ(namesIn(batch.record->compendiumGroups), (std::vector<std::string>{"Harbour", "Inner"}));
+  EXPECT_EQ(namesIn(batch.record->rollTables), std::vector<std::string>{"Weather"});
+  EXPECT_EQ(namesIn(batch.record->monsters), std::vector<std::string>{}) << "built-in content stays by name";
 }
 
 } // namespace

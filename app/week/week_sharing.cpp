@@ -12,6 +12,7 @@
 #include "framework/ui/vl_search_alert.h"
 #include "framework/ui/vl_search_alert_view.h"
 #include "platform/services/file_dialogs.h"
+#include "platform/services/file_placement.h"
 #include "platform/ui/button.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/table_view.h"
@@ -66,7 +67,12 @@ public:
   explicit FolderDialogs(std::filesystem::path folder) : folder_(std::move(folder)) {}
   std::optional<std::filesystem::path> chooseSaveFile(const std::string&,
                                                       const std::filesystem::path& suggested) override {
-    return folder_ / suggested.filename();
+    // A user whom the dialog asks about a file of the same name keeps it and saves under the next.
+    const std::string name = suggested.filename().string();
+    for (std::int64_t number = 1;; ++number) {
+      std::filesystem::path candidate = folder_ / platform::services::numberedFileName(name, number);
+      if (!std::filesystem::exists(candidate)) return candidate;
+    }
   }
   bool offerToShowInFolder(const std::filesystem::path&) override { return false; }
   std::vector<std::filesystem::path> chooseFiles(const std::string&, const std::vector<std::string>&,

@@ -5,6 +5,7 @@
 #include "alert/quorin_alert.h"
 #include "app/compendium/detail/creation_data_dumps.h"
 #include "app/content-file/export/creation_export.h"
+#include "app/content-file/export/shared_export.h"
 #include "app/services/self_test/creation_test_report.h"
 #include "app/store/live_entity.h"
 #include "app/store/velmora_model.h"
@@ -31,7 +32,6 @@
 #include "platform/foundation/assert.h"
 #include "platform/foundation/log.h"
 #include "platform/services/pasteboard.h"
-#include "platform/services/share_sheet.h"
 #include "platform/ui/layout_constraint.h"
 #include "platform/ui/navigation_controller.h"
 
@@ -518,7 +518,7 @@ void CustomCreatorDetailVC::exportCreation() {
         return showMessage("Export Failed",
                            "This " + customObject->type.proper() + " could not be exported to a file.");
       }
-      platform::services::ShareSheet(*file).present([this, self](const platform::services::ShareResult&) {
+      shareExportedFileOnce(*file, [this, self](const platform::services::ShareResult&) {
         laterWhileAlive(self, [this] { stopLoading(); });
       });
     });

@@ -351,6 +351,8 @@ TEST_F(CreatorDetailTest, ExportFileSharesAFileThatImportsBack) {
     copies.push_back(entry.path());
   ASSERT_EQ(copies.size(), 1U);
   EXPECT_TRUE(copies.front().filename().string().starts_with("Gloomfang_customMonster_"));
+  for (const auto& left : std::filesystem::directory_iterator(platform::foundation::documentsDirectory()))
+    ADD_FAILURE() << "the shared export stays behind: " << left.path();
   const auto opened = OpenedContentFile::read(copies.front());
   ASSERT_TRUE(opened) << opened.error().message;
   const ImportFileEntry entry = importFileEntry(*opened);

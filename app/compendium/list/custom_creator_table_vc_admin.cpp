@@ -4,12 +4,13 @@
 #include "alert/quorin_alert.h"
 #include "app/compendium/list/custom_creator_table_vc.h"
 #include "app/content-file/export/dnd_importer.h"
-#include "app/content-file/opened_content_file.h"
+#include "app/content-file/export/start_up_batch.h"
 #include "app/content-file/records/dnd_import_batch.h"
 #include "app/services/self_test/content_test_report.h"
 #include "app/store/fetches/stored_content_fetches.h"
 #include "app/ui/dnd_segue.h"
 #include "app/universal/features/dnd_cache.h"
+#include "app/universal/object/content_lists.h"
 #include "app/universal/settings/settings_key.h"
 #include "framework/look/zi_vu_zeri.h"
 #include "framework/ui/vl_loading.h"
@@ -43,21 +44,6 @@ const std::vector<BatchMenuRow>& batchMenuRows() {
       {"UA", [](CustomCreatorTableVC& list) { list.showUABatchExportPicker(); }},
   };
   return rows;
-}
-
-// The batch shipped with the program, as its file holds it; none when it is missing or unreadable.
-std::optional<DnDImportBatch> shippedStartUpBatch() {
-  const std::optional<std::filesystem::path> shipped = getStartUpBatchURL();
-  if (!shipped) {
-    log("failed to open start up batch");
-    return std::nullopt;
-  }
-  auto opened = OpenedContentFile::read(*shipped);
-  if (!opened) {
-    log("failed to open start up batch");
-    return std::nullopt;
-  }
-  return DnDImporter::parse<DnDImportBatch>(DnDImportType::batch, opened->bytes).record;
 }
 
 // The batch written as a content file named after the batch, with its kind and the date.
@@ -124,10 +110,12 @@ void CustomCreatorTableVC::showContentTestResult(const std::string& report) {
 
 void CustomCreatorTableVC::exportStartUpBatch() {
   DnDCache::shared().clearFeatureCache("");
-  const std::optional<DnDImportBatch> batch = shippedStartUpBatch();
-  const std::optional<std::filesystem::path> file = batch ? writeBatchFile(*batch) : std::nullopt;
-  if (!file) return log("error : no url");
-  shareExportedFile(*file);
+  getAllObjects([self = weak_from_this(), this](const UVLObjectList& objects) {
+    const std::optional<DnDImportBatch> batch = makeStartUpBatch(getStartUpBatchURL(), objects);
+    const std::optional<std::filesystem::path> file = batch ? writeBatchFile(*batch) : std::nullopt;
+    if (!file) return log("error : no url");
+    if (!self.expired()) shareExportedFile(*file);
+  });
 }
 
 } // namespace velmora

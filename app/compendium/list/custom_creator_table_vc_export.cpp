@@ -4,6 +4,7 @@
 #include "alert/quorin_alert.h"
 #include "app/compendium/list/custom_creator_table_vc.h"
 #include "app/content-file/export/homebrew_batch_export.h"
+#include "app/content-file/export/shared_export.h"
 #include "app/services/filters/batch_toggle_categories.h"
 #include "app/ui/cards/content_card_presenter.h"
 #include "app/universal/object/uvl_object.h"
@@ -13,7 +14,6 @@
 #include "framework/ui/vl_loading.h"
 #include "framework/ui/vl_search_alert.h"
 #include "platform/foundation/log.h"
-#include "platform/services/share_sheet.h"
 #include "platform/ui/navigation_controller.h"
 
 #include "app/ui/screen_colors.h"
@@ -75,7 +75,7 @@ void CustomCreatorTableVC::exportObjects(const UVLObjectList& chosen) {
 }
 
 void CustomCreatorTableVC::shareExportedFile(const std::filesystem::path& file) {
-  platform::services::ShareSheet(file).present([self = weak_from_this(), this](const auto&) {
+  shareExportedFileOnce(file, [self = weak_from_this(), this](const auto&) {
     later([self, this] {
       if (self.expired()) return;
       loader->stopAnimating();

@@ -11,6 +11,8 @@
 #include "app/compendium/compendium_storyboard.h"
 #include "app/compendium/list/creation_menu.h"
 #include "app/compendium/list/search_cell_setup.h"
+#include "app/content-file/export/dnd_importer.h"
+#include "app/content-file/records/dnd_import_batch.h"
 #include "app/services/filters/filter_option_lists.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/testing/scoped_store.h"
@@ -30,6 +32,7 @@
 #include "platform/foundation/log.h"
 #include "platform/foundation/text.h"
 #include "platform/services/pasteboard.h"
+#include "platform/services/testing/scripted_file_dialogs.h"
 #include "platform/store/fetch_request.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/bundle.h"
@@ -45,8 +48,11 @@
 
 #include <QKeySequence>
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -1077,6 +1083,58 @@ TEST_F(CompendiumListTest, TheAdministratorGetsTheTestsAndTheBatchMenu) {
   EXPECT_TRUE(list_->view()->isUserInteractionEnabled());
   EXPECT_FALSE(platform::services::Pasteboard::general().string().value_or("").empty());
   saveBoolSetting(false, "isAdmin");
+}
+
+// The administrator's start-up batch is the shipped one made again from the content as it is now:
+// the listed spell as stored today, found by its name however the file spells it.
+TEST_F(CompendiumListTest, TheStartUpBatchExportIsMadeAgainFromTheContentAsItIsNow) {
+  CustomPSpell* spell = storeSpell("Quiet Bolt");
+  ASSERT_TRUE(spell->setCastingTime(std::string("1 bonus action")).ok());
+  ASSERT_TRUE(CoreDataStack::saveContext());
+  const std::filesystem::path resources = store_.folder() / "resources";
+  std::filesystem::create_directories(resources);
+  DnDImportBatch shipped;
+  shipped.spells.push_back({.name = " quiet bolt\n", .castingTime = "1 action"});
+  const auto json = DnDImporter::encodeBatch(shipped);
+  ASSERT_TRUE(json);
+  std::ofstream(resources / "startUp_batch.quorin") << DnDImporter::get(*json);
+  platform::ui::Bundle& bundle = platform::ui::Bundle::main();
+  const std::filesystem::path shippedResources = bundle.resourceFolder();
+  bundle.setResourceFolder(resources);
+  const auto dialogs = std::make_shared<platform::services::testing::ScriptedFileDialogs>();
+  platform::services::ScopedFileDialogs scopedDialogs(dialogs);
+  dialogs->folderAnswer = store_.folder() / "shared";
+  std::filesystem::create_directories(*dialogs->folderAnswer);
+
+  saveBoolSetting(true, "isAdmin");
+  CustomCreatorTableVC& list = openList();
+  list.addButtonPressed();
+  settle();
+  // The row is the menu's last, below its fold: scrolled to as the administrator does.
+  const auto alerts =
+      platform::ui::subviewsOf<quorin_alert::QuorinAlert>(*window().rootViewController()->view());
+  ASSERT_FALSE(alerts.empty());
+  auto* buttons = platform::ui::findSubview<quorin_alert::QuorinAlertButtonListView>(*alerts.back());
+  ASSERT_NE(buttons, nullptr);
+  ASSERT_EQ(menuRows().back(), "☁️ Export Start Up Batch");
+  buttons->list->scrollToRow({.section = 0, .row = static_cast<std::int64_t>(menuRows().size()) - 1},
+                             platform::ui::TableView::ScrollPosition::none, false);
+  settle(0.1);
+  tap("☁️ Export Start Up Batch");
+  settle();
+  bundle.setResourceFolder(shippedResources);
+  saveBoolSetting(false, "isAdmin");
+
+  std::vector<std::filesystem::path> copies;
+  for (const auto& entry : std::filesystem::directory_iterator(*dialogs->folderAnswer))
+    copies.push_back(entry.path());
+  ASSERT_EQ(copies.size(), 1U);
+  std::ifstream in(copies.front(), std::ios::binary);
+  const auto rebuilt = DnDImporter::parseBatch(std::string(std::istreambuf_iterator<char>(in), {}));
+  ASSERT_TRUE(rebuilt.record) << *rebuilt.error;
+  ASSERT_EQ(rebuilt.record->spells.size(), 1U);
+  EXPECT_EQ(rebuilt.record->spells.front().name, "Quiet Bolt");
+  EXPECT_EQ(rebuilt.record->spells.front().castingTime, "1 bonus action");
 }
 
 TEST_F(CompendiumListTest, TheKeyboardRaisesTheTablesBottomEdgeAndTheKindButtonPulses) {

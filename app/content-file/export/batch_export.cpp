@@ -21,6 +21,8 @@
 #include "app/universal/invocations/uvl_eldritch_invocation.h"
 #include "app/universal/languages/uvl_language.h"
 #include "app/universal/monsters/uvl_monster.h"
+#include "app/universal/object/content_lists.h"
+#include "app/universal/object/object_payload.h"
 #include "app/universal/object/uvl_object.h"
 #include "app/universal/races/uvl_race.h"
 #include "app/universal/races/uvl_subrace.h"
@@ -228,7 +230,7 @@ const BatchKind* batchKindOf(UVLType type) {
   return found == kBatchKinds.end() ? nullptr : &*found;
 }
 
-/// Only these kinds of dependency are carried along.
+/// Only these kinds of dependency are carried along; a compendium group carries what it lists.
 bool isCarriedDependency(UVLType type) {
   return type == UVLType::spell || type == UVLType::eldritchInvocation || type == UVLType::feature;
 }
@@ -259,6 +261,8 @@ public:
   }
 
   void addDependencies(const UVLObject& object) {
+    if (object.type == UVLType::compendiumGroup) return addGroupContent(object);
+    if (object.type == UVLType::selectionGroup) addOfferedEquipmentAndDeities(object);
     const auto dependencies = object.dependencies();
     if (!dependencies || dependencies->empty()) return;
     platform::foundation::log(object.name() + " Export Objects : " + quotedList(*dependencies));
@@ -270,8 +274,33 @@ public:
   std::size_t count() const { return batch_.totalCount(); }
 
 private:
+  /// A group travels with the home-made content it lists, each piece with what it needs in turn; a
+  /// group it lists brings its own. Built-in items travel by name in the group's record alone.
+  void addGroupContent(const UVLObject& object) {
+    CDMSCompendiumGroup* group = storedCompendiumGroup(object);
+    if (group == nullptr) return;
+    if (!allObjects_) allObjects_ = allObjects();
+    const auto items = findCompendiumGroupItems(storedCompendiumGroupItems(group->items()), *allObjects_);
+    for (const UVLObjectPtr& item : items.found)
+      if (item && add(*item)) addDependencies(*item);
+  }
+
+  /// The home-made items and deities a group offers are no dependencies of it, yet an option
+  /// naming one resolves only where it exists: they travel with the group.
+  void addOfferedEquipmentAndDeities(const UVLObject& object) {
+    if (!storedSelectionGroup(object)) return;
+    const std::optional<SelectionGroupContent> content = object.selectionGroup->customItemContent();
+    if (!content) return;
+    for (CustomPItem* item : content->items)
+      add(*objectWith<&UVLObject::item>(UVLType::item, UVLItem{true, std::nullopt, item}));
+    for (CustomPDeity* deity : content->deities)
+      add(*objectWith<&UVLObject::deity>(UVLType::deity, UVLDeity{true, std::nullopt, deity}));
+  }
+
   DnDImportBatch batch_;
   std::set<const void*> written_;
+  /// Gathered once, when the first group needs its items found.
+  std::optional<UVLObjectList> allObjects_;
 };
 
 } // namespace

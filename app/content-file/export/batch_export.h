@@ -1,7 +1,9 @@
 #pragma once
 
 // The batch of a list of content objects, for a batch file: each home-made object's record, then
-// the records of the home-made spells, invocations and features it depends on.
+// the records of the home-made spells, invocations and features it depends on; a compendium group's
+// record, then the home-made content it lists; a selection group also the home-made items and
+// deities its options name.
 
 #include "app/content-file/records/dnd_import_batch.h"
 #include "app/universal/forward.h"

@@ -5,10 +5,13 @@
 #include "app/store/testing/scoped_store.h"
 #include "app/store/velmora_model.h"
 #include "app/universal/object/uvl_object.h"
+#include "app/universal/selection_groups/uvl_selection_group.h"
 #include "platform/foundation/log.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -114,6 +117,59 @@ TEST(BatchExportTest, TheSameContentGivesTheSameFile) {
   const auto back = DnDImporter::parseBatch(DnDImporter::get(*first));
   ASSERT_TRUE(back.record) << *back.error;
   EXPECT_EQ(back.record->totalCount(), 2u);
+}
+
+// An option naming a home-made tool or deity resolves only where that exists: the group's file
+// carries them, and a group of tools carries no deity nor a group of deities a tool.
+TEST(BatchExportTest, ASelectionGroupCarriesTheHomeMadeToolsAndDeitiesItOffers) {
+  ScopedStore store;
+  auto* chart = store.context().insert<CustomPItem>();
+  ASSERT_TRUE(chart->setName("Tide Chart").ok());
+  auto* brine = store.context().insert<CustomPDeity>();
+  ASSERT_TRUE(brine->setName("Mother Brine").ok());
+  struct Case {
+    const char* type;
+    std::function<void(CustomPSelectionItem&)> link;
+    std::vector<std::string> items;
+    std::vector<std::string> deities;
+  };
+  const std::vector<Case> cases{
+      {"toolProficiency",
+       [&](CustomPSelectionItem& entry) { EXPECT_TRUE(entry.setCustomTool(chart).ok()); },
+       {"Tide Chart"},
+       {}},
+      {"deity",
+       [&](CustomPSelectionItem& entry) { EXPECT_TRUE(entry.setCustomDeity(brine).ok()); },
+       {},
+       {"Mother Brine"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    auto* group = store.context().insert<CustomPSelectionGroup>();
+    EXPECT_TRUE(group->setName(std::string("Offers ") + c.type).ok());
+    EXPECT_TRUE(group->setType(std::string(c.type)).ok());
+    auto* entry = store.context().insert<CustomPSelectionItem>();
+    EXPECT_TRUE(entry->setName(std::string("anything")).ok());
+    EXPECT_TRUE(entry->setType(std::string(c.type)).ok());
+    EXPECT_TRUE(entry->setIsCustom(true).ok());
+    c.link(*entry);
+    EXPECT_TRUE(entry->setGroup(group).ok());
+    auto object = std::make_shared<UVLObject>(UVLType::selectionGroup);
+    object->selectionGroup = std::make_shared<UVLSelectionGroup>();
+    object->selectionGroup->isCustom = true;
+    object->selectionGroup->customSelectionGroup = group;
+
+    const DnDImportBatch batch = makeExportBatch({object});
+    EXPECT_EQ(batch.selectionGroup.size(), 1u);
+    std::vector<std::string> items;
+    for (const auto& item : batch.items)
+      items.push_back(item.name);
+    std::vector<std::string> deities;
+    for (const auto& deity : batch.deities.value_or(std::vector<DnDImportCustomDeity>{}))
+      deities.push_back(deity.name);
+    EXPECT_EQ(items, c.items);
+    EXPECT_EQ(deities, c.deities);
+  }
 }
 
 } // namespace

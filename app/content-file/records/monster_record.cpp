@@ -23,13 +23,6 @@ std::vector<CustomPMonsterAction*> monsterRecordInStoredOrder(std::vector<Custom
   return entries;
 }
 
-std::vector<VLMonsterAction> storedActions(const std::vector<CustomPMonsterAction*>& entries) {
-  std::vector<VLMonsterAction> actions;
-  for (const CustomPMonsterAction* entry : monsterRecordInStoredOrder(entries))
-    if (auto action = convert(entry)) actions.push_back(std::move(*action));
-  return actions;
-}
-
 std::vector<quorin::VLMonsterAttribute> storedTraits(const std::vector<CustomPMonsterAction*>& entries) {
   std::vector<quorin::VLMonsterAttribute> traits;
   for (const CustomPMonsterAction* entry : monsterRecordInStoredOrder(entries))
@@ -127,6 +120,24 @@ std::vector<DnDImportCustomMonsterAction> actionRecords(const std::vector<VLMons
   return records;
 }
 
+namespace {
+
+// The monster's view of an attack has no description of its own; the stored one is written so
+// that nothing typed is lost on the way through a file.
+std::vector<DnDImportCustomMonsterAction>
+storedActionRecords(const std::vector<CustomPMonsterAction*>& entries, const std::string& type) {
+  std::vector<DnDImportCustomMonsterAction> records;
+  for (const CustomPMonsterAction* entry : monsterRecordInStoredOrder(entries)) {
+    auto action = convert(entry);
+    if (!action) continue;
+    records.push_back(actionRecord(*action, type));
+    if (action->attack()) records.back().actionDescription = entry->actionDescription().value_or("");
+  }
+  return records;
+}
+
+} // namespace
+
 DnDImportCustomMonster monsterRecord(CustomPMonster& monster) {
   const UVLMonster wrapper{true, std::nullopt, &monster};
   DnDImportCustomMonster record;
@@ -144,11 +155,11 @@ DnDImportCustomMonster monsterRecord(CustomPMonster& monster) {
   record.stats = scoresRecord(monster.stats());
   record.skills = DnDImportSkills::fromSkills(toSkills(monster.skills()));
   record.monsterTraits = traitRecords(storedTraits(monster.monsterTraits()));
-  record.actions = actionRecords(storedActions(monster.actions()), "action");
-  record.legendaryActions = actionRecords(storedActions(monster.legendaryActions()), "legendaryAction");
+  record.actions = storedActionRecords(monster.actions(), "action");
+  record.legendaryActions = storedActionRecords(monster.legendaryActions(), "legendaryAction");
   record.legendaryActionsDescription = monster.legendaryActionDescription();
-  record.reactions = actionRecords(storedActions(monster.reactions()), "reaction");
-  record.bonusActions = actionRecords(storedActions(monster.bonusActions()), "bonusAction");
+  record.reactions = storedActionRecords(monster.reactions(), "reaction");
+  record.bonusActions = storedActionRecords(monster.bonusActions(), "bonusAction");
   record.alignments = DnDImportAlignment::fromAlignments(wrapper.alignments());
   record.sizes = DnDImportSizes::fromSizes(wrapper.sizes());
   record.source = DnDImportSource::fromStored(monster.source());

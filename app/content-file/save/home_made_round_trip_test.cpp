@@ -114,6 +114,9 @@ void fitSubclass(DnDImportCustomSubclass& subclass) {
   leveled(subclass.newFeatures);
   subclass.className = "Wizard";
   subclass.name = "Lone Subclass";
+  // Under a built-in class, casting from its own list: no home-made class comes with it.
+  subclass.classObject.reset();
+  subclass.customSpellcastingClasses.reset();
 }
 
 /// The committed class with levels of increases and a subclass that casts no spells: the nested
@@ -139,6 +142,8 @@ void fitMagicItem(DnDImportCustomMagicItem& record) {
   record.customArmors.reset();
   record.currency = "Gold";
   record.rarity = "Rare";
+  // Not any weapon: the two base weapons are the item's.
+  record.isAnyVariant = false;
   for (DnDImportFeat& property : record.properties)
     if (property.customFeat) property.customFeat->type = "leveledFeature";
 }
@@ -156,6 +161,35 @@ void fitSelectionGroup(DnDImportSelectionGroup& group) {
   group.items = {feature, invocation};
 }
 
+/// The committed spell of a school the creators offer.
+void fitSpell(DnDImportCustomSpell& spell) {
+  spell.school = "Evocation";
+}
+
+/// The committed invocation granting a spell of a school the creators offer.
+void fitInvocation(DnDImportCustomEldritchInvocation& invocation) {
+  for (DnDImportSpell& spell : invocation.spells)
+    if (spell.customSpell) fitSpell(*spell.customSpell);
+}
+
+/// The committed monster with a described attack in each list of actions, as a creator writes one.
+void fitMonster(DnDImportCustomMonster& record) {
+  const auto attack = [](DnDImportCustomMonsterAction& action, const char* description) {
+    action.attackType = "Melee";
+    action.targetType = "single target";
+    action.actionDescription = description;
+    action.reach = "5 ft.";
+    action.damageDice = std::vector<DnDImportDamageDice>{
+        {.dice = std::make_shared<quorin::VLDice>(2, 6, 3), .damageType = "fire", .standardDamage = 10}};
+  };
+  for (auto* list : {&record.actions, &record.legendaryActions, &record.reactions})
+    if (!list->empty()) attack(list->front(), "Melee Weapon Attack.");
+  DnDImportCustomMonsterAction bonus = record.actions.front();
+  attack(bonus, "Bonus Attack.");
+  bonus.type = "bonusAction";
+  record.bonusActions = std::vector<DnDImportCustomMonsterAction>{bonus};
+}
+
 void saveCustomLanguages(std::vector<DnDImportCustomLanguage> records, ImportProgress progress,
                          ImportCompletion completion) {
   std::vector<DnDImportLanguage> entries;
@@ -168,7 +202,7 @@ std::vector<KindCase> kindCases() {
   return {
       kindCase<DnDImportCustomSpell, CustomPSpell>(
           "customSpell", saveSpells, [](CustomPSpell& s) { return DnDImportCustomSpell::fromStored(s); },
-          [](DnDImportCustomSpell& r) { r.level = 40000; }, "level"),
+          [](DnDImportCustomSpell& r) { r.level = 40000; }, "level", fitSpell),
       kindCase<DnDImportWeapon, CustomPWeapon>(
           "customWeapon", saveWeapons, [](CustomPWeapon& w) { return weaponRecord(w); },
           [](DnDImportWeapon& r) { r.costValue = 1e20; }, "costValue"),
@@ -183,7 +217,7 @@ std::vector<KindCase> kindCases() {
           [](CustomPEldritchInvocation& i) {
             return std::optional<DnDImportCustomEldritchInvocation>(eldritchInvocationRecord(i));
           },
-          [](DnDImportCustomEldritchInvocation& r) { r.level = 40000; }, "level"),
+          [](DnDImportCustomEldritchInvocation& r) { r.level = 40000; }, "level", fitInvocation),
       kindCase<DnDImportCustomFeature, CustomPFeature>(
           "customFeature", saveFeatures,
           // The variant travels inside the record of its feature.
@@ -213,7 +247,7 @@ std::vector<KindCase> kindCases() {
       kindCase<DnDImportCustomMonster, CustomPMonster>(
           "customMonster", saveMonsters,
           [](CustomPMonster& m) { return std::optional<DnDImportCustomMonster>(monsterRecord(m)); },
-          [](DnDImportCustomMonster& r) { r.ac = 40000; }, "ac"),
+          [](DnDImportCustomMonster& r) { r.ac = 40000; }, "ac", fitMonster),
       // A nested subrace that does not fit refuses its race; the race keeps its sizes and the
       // built-in subrace it lists.
       kindCase<DnDImportCustomRace, CustomPRace>(
@@ -301,6 +335,26 @@ TEST(SaveHomeMadeKinds, EveryKindRoundTripsAndUpdatesWithoutDuplicating) {
     FreshStore fresh;
     EXPECT_EQ(outcomeOf(saveFile(c, first.front())), "new saved");
     EXPECT_EQ(c.exported(), first);
+  }
+}
+
+// What a store holds of a record comes back into a fresh store from the record's exported file,
+// field by field: nothing the exporter writes is lost, blanked or reset on the way.
+TEST(SaveHomeMadeKinds, EveryStoredFieldComesBackFromTheExportedFile) {
+  for (const KindCase& c : kindCases()) {
+    SCOPED_TRACE(c.kind);
+    std::vector<std::string> exported;
+    std::string held;
+    {
+      FreshStore store;
+      EXPECT_EQ(outcomeOf(saveFile(c, c.fullFile)), "new saved");
+      exported = c.exported();
+      held = storedContents(velmora::testing::StoredColumns::attributes);
+    }
+    ASSERT_EQ(exported.size(), 1u);
+    FreshStore fresh;
+    EXPECT_EQ(outcomeOf(saveFile(c, exported.front())), "new saved");
+    EXPECT_EQ(storedContents(velmora::testing::StoredColumns::attributes), held) << exported.front();
   }
 }
 
@@ -552,6 +606,8 @@ DnDImportCustomMagicItem magicItem(std::string name, std::string type, std::stri
   record.itemType = std::move(itemType);
   record.magicBonus = bonus;
   record.rarity = "Rare";
+  // Not any weapon: the two base weapons are the item's.
+  record.isAnyVariant = false;
   record.currency = "Gold";
   return record;
 }

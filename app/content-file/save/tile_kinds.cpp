@@ -32,7 +32,7 @@ template <class Entity>
 using TileWritten = std::function<void(Expected<Entity*> written, std::optional<std::string> note)>;
 
 template <class Record, class Entity>
-struct TileKind {
+struct TileSaveKind {
   UVLType kind;
   /// "Simple Texts": the empty list's text.
   std::string pluralKind;
@@ -90,7 +90,7 @@ foundation::Status checkTileLook(const Record& record) {
 }
 
 template <class Record, class Entity>
-void importTile(const TileKind<Record, Entity>& kind, const Record& record, ImportCompletion completion) {
+void importTile(const TileSaveKind<Record, Entity>& kind, const Record& record, ImportCompletion completion) {
   platform::ui::MainQueue::main().async([&kind, record, completion] {
     const std::string kindWord = kind.kind.proper();
     if (const auto look = checkTileLook(record); !look)
@@ -117,7 +117,7 @@ void importTile(const TileKind<Record, Entity>& kind, const Record& record, Impo
 }
 
 template <class Record, class Entity>
-void saveTiles(const TileKind<Record, Entity>& kind, std::vector<Record> records, ImportProgress progress,
+void saveTiles(const TileSaveKind<Record, Entity>& kind, std::vector<Record> records, ImportProgress progress,
                ImportCompletion completion) {
   auto list = std::make_shared<const std::vector<Record>>(std::move(records));
   walkImportList(
@@ -281,21 +281,21 @@ void writeImportedRollTable(const DnDImportRollTableDMTile& record, CDMSRollTabl
 
 using Option = UVLDMScreenOption;
 
-const TileKind<DnDImportInformationTableDMTile, CDMSInformationTable> informationTableTiles{
+const TileSaveKind<DnDImportInformationTableDMTile, CDMSInformationTable> informationTableTiles{
     UVLType::informationTable, "Information Tables", &Option::customInformationTable,
     tileWrittenAtOnce(writeImportedInformationTable)};
-const TileKind<DnDImportRollTableDMTile, CDMSRollTable> rollTableTiles{
+const TileSaveKind<DnDImportRollTableDMTile, CDMSRollTable> rollTableTiles{
     UVLType::rollTable, "Roll Tables", &Option::customRollTable, writeImportedRollTable};
-const TileKind<DnDImportSimpleTextDMTile, CDMSSimpleText> simpleTextTiles{
+const TileSaveKind<DnDImportSimpleTextDMTile, CDMSSimpleText> simpleTextTiles{
     UVLType::simpleText, "Simple Texts", &Option::customSimpleText,
     tileWrittenAtOnce(writeImportedSimpleText)};
-const TileKind<DnDImportGlossaryDropdownDMTile, CDMSGlossaryDropdown> glossaryDropdownTiles{
+const TileSaveKind<DnDImportGlossaryDropdownDMTile, CDMSGlossaryDropdown> glossaryDropdownTiles{
     UVLType::dropdownGlossary, "Dropdown Glossaries", &Option::customGlossaryDropdown,
     tileWrittenAtOnce(writeImportedGlossary)};
-const TileKind<DnDImportScrollableImageDMTile, CDMSScrollableImage> scrollableImageTiles{
+const TileSaveKind<DnDImportScrollableImageDMTile, CDMSScrollableImage> scrollableImageTiles{
     UVLType::scrollableImage, "Scrollable Images", &Option::customScrollableImage,
     tileWrittenAtOnce(writeImportedScrollableImage)};
-const TileKind<DnDImportCompendiumGroupDMTile, CDMSCompendiumGroup> compendiumGroupTiles{
+const TileSaveKind<DnDImportCompendiumGroupDMTile, CDMSCompendiumGroup> compendiumGroupTiles{
     UVLType::compendiumGroup, "Compendium Groups", &Option::customCompendiumGroup,
     writeImportedCompendiumGroup};
 

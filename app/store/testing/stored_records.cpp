@@ -22,7 +22,7 @@ std::string columnText(const platform::store::SqlValue& value) {
 
 } // namespace
 
-std::string storedContents() {
+std::string storedContents(StoredColumns columns) {
   auto& container = CoreDataStack::persistentContainer();
   std::vector<std::string> lines;
   for (const auto& entity : container.model().entities()) {
@@ -31,9 +31,11 @@ std::string storedContents() {
     if (!objects) continue;
     for (const platform::store::ManagedObject* object : *objects) {
       std::string line = entity.name;
-      for (std::size_t index = 0; index < entity.properties.size(); ++index)
-        line +=
-            " " + entity.properties[index].description.name + "=" + columnText(object->columnValue(index));
+      for (std::size_t index = 0; index < entity.properties.size(); ++index) {
+        const auto& description = entity.properties[index].description;
+        if (columns == StoredColumns::attributes && !description.isAttribute()) continue;
+        line += " " + description.name + "=" + columnText(object->columnValue(index));
+      }
       lines.push_back(std::move(line));
     }
   }

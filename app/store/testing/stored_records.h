@@ -41,10 +41,14 @@ std::vector<std::string> setFlagNames(const platform::store::ManagedObject& obje
 std::map<std::string, std::int64_t> integerAttributes(const platform::store::ManagedObject& object,
                                                       const std::vector<std::string>& names);
 
+/// Which columns `storedContents` writes: all of them, or the attributes alone, which two stores
+/// holding the same content have alike whatever keys their rows were given.
+enum class StoredColumns : std::uint8_t { all, attributes };
+
 /// Every object of every entity in the view context with its column values (a to-one as the key
 /// it names), one line each, sorted: two equal texts mean the same stored state. Call it on a
 /// freshly opened store to read what the file holds.
-std::string storedContents();
+std::string storedContents(StoredColumns columns = StoredColumns::all);
 
 /// The names of stored references of `type` ("tag", "feature", "spell", ...), sorted.
 std::vector<std::string> referenceNames(const std::string& type);

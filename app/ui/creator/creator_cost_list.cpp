@@ -5,6 +5,7 @@
 #include "app/ui/screen_colors.h"
 #include "framework/look/zi_vu_zeri.h"
 #include "platform/foundation/text.h"
+#include "platform/ui/navigation_controller.h"
 
 #include <algorithm>
 #include <string_view>

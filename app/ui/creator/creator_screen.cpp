@@ -142,9 +142,7 @@ void CreatorScreen::setUpPrevious() {
   // over it.
   if (editedObject() == nullptr || restored_) {
     later([this] { hideLoader(); });
-    if (restored_) return fillPanes();
-    // A new creation starts on its name: the keyboard is there at once, whatever had it before.
-    if (auto* field = creatorPaneOf<vlo::VLOTextfieldPane>(vloPages, 0)) field->startEditing();
+    if (restored_) fillPanes();
     return;
   }
   log("need to set up previous " + kind_.creationName);

@@ -196,7 +196,10 @@ VLOPage* VLOPages::makePage(std::int64_t index, double width) {
 
 void VLOPages::placePane(std::int64_t index, VLOPage& page) {
   auto [options, pane] = delegate_->VLOPagesPaneFor(index);
-  if (pane) pane->setTag(index);
+  if (pane) {
+    pane->setTag(index);
+    pane->didTakePageTag();
+  }
   // The page takes a pane it can place; one without an area goes with `pane`.
   if (options && pane) page.addAndConstrainTo(options, pane.release());
 }

@@ -28,6 +28,9 @@ public:
   /// Runs after every layout of the form: a text box pane shrunk for the keyboard that no longer
   /// edits goes back to its resting height; other panes do nothing.
   virtual void restoreOriginalHeight() {}
+  /// Runs once the form has tagged the pane with its page's position. A delegate that tells its
+  /// panes apart by that tag answers anew from now on; a pane that asked it before reloads.
+  virtual void didTakePageTag() {}
 
 private:
   VLOPaneEditingDelegate* editingDelegate_ = nullptr;

@@ -75,6 +75,10 @@ void VLOPickerPane::reloadPickerData() {
   picker->reloadAllComponents();
 }
 
+void VLOPickerPane::didTakePageTag() {
+  reloadPickerData();
+}
+
 std::int64_t VLOPickerPane::numberOfComponentsInPickerView(PickerView&) {
   return 1;
 }

@@ -48,6 +48,8 @@ public:
   /// Turns the wheel to `index` without animation, telling no one.
   void setUpSelected(std::int64_t index);
   void reloadPickerData();
+  /// The rows asked for before the tag may be another page's: they are asked again.
+  void didTakePageTag() override;
 
   std::int64_t numberOfComponentsInPickerView(platform::ui::PickerView& picker) override;
   std::int64_t numberOfRowsInComponent(platform::ui::PickerView& picker, std::int64_t component) override;

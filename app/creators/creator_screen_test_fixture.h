@@ -15,11 +15,14 @@
 #include "pages/vlo_pages.h"
 #include "pages/vlo_picker_pane.h"
 #include "platform/ui/bundle.h"
+#include "platform/ui/label.h"
 #include "platform/ui/navigation_controller.h"
+#include "platform/ui/picker_view.h"
 #include "platform/ui/state_restoration.h"
 #include "platform/ui/storyboard.h"
 #include "platform/ui/subview_search.h"
 #include "platform/ui/testing/screen_test_fixture.h"
+#include "platform/ui/testing/touch_helpers.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -82,6 +85,60 @@ protected:
   void pick(Page page, std::int64_t row) {
     creator_->VLOPickerPaneDidSelect(pane<vlo::VLOPickerPane>(page), row);
     settle();
+  }
+
+  /// The wheel of the page `key`, brought on view.
+  platform::ui::PickerView& wheelOf(const std::string& key) {
+    creator_->goToPage(key);
+    settle();
+    auto* page = creator_->vloPages->getPageAt(creator_->pageIndex(key).value_or(-1));
+    auto* pane = page == nullptr ? nullptr : platform::ui::findSubview<vlo::VLOPickerPane>(*page);
+    EXPECT_NE(pane, nullptr) << key;
+    return *pane->picker;
+  }
+
+  /// The text of the wheel's row in its band, as the user reads it.
+  static std::string rowInBand(platform::ui::PickerView& wheel) {
+    const auto* label =
+        dynamic_cast<const platform::ui::Label*>(wheel.viewForRow(wheel.selectedRowInComponent(0), 0));
+    return label != nullptr ? label->text() : std::string();
+  }
+
+  /// A tap on the row just over (`-1`) or under (`1`) the band, which turns the wheel by one row.
+  void tapNextRow(platform::ui::PickerView& wheel, int direction) {
+    const auto size = wheel.bounds().size;
+    const platform::graphics::Point at{size.width / 2,
+                                       size.height / 2 + direction * wheel.rowSizeForComponent(0).height};
+    platform::ui::input::press(wheel, at);
+    platform::ui::input::release(wheel, at);
+    settle();
+  }
+
+  /// Every row the wheel of page `key` offers, read in its band as the user turns it from the top
+  /// to the bottom; the wheel is left on its last row.
+  std::vector<std::string> wheelRows(const std::string& key) {
+    auto& wheel = wheelOf(key);
+    for (std::int64_t row = wheel.selectedRowInComponent(0); row > 0; --row)
+      tapNextRow(wheel, -1);
+    std::vector<std::string> shown;
+    for (std::int64_t last = -1; wheel.selectedRowInComponent(0) != last;) {
+      last = wheel.selectedRowInComponent(0);
+      shown.push_back(rowInBand(wheel));
+      tapNextRow(wheel, 1);
+    }
+    return shown;
+  }
+
+  /// Turns the wheel of page `key` by taps until the row `title` is in its band.
+  void turnWheelTo(const std::string& key, const std::string& title) {
+    auto& wheel = wheelOf(key);
+    for (const int direction : {-1, 1})
+      for (std::int64_t last = -1; wheel.selectedRowInComponent(0) != last;) {
+        if (rowInBand(wheel) == title) return;
+        last = wheel.selectedRowInComponent(0);
+        tapNextRow(wheel, direction);
+      }
+    ADD_FAILURE() << "the wheel of \"" << key << "\" offers no row \"" << title << "\"";
   }
 
   /// What a list page shows: "title / subtitle", with " / icon" and " / dim" where they apply.

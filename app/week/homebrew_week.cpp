@@ -52,8 +52,10 @@
 #include "pages/vlo_textbox_pane.h"
 #include "pages/vlo_textfield_pane.h"
 #include "platform/graphics/pdf_writer.h"
+#include "platform/ui/label.h"
 #include "platform/ui/navigation_bar.h"
 #include "platform/ui/navigation_controller.h"
+#include "platform/ui/picker_view.h"
 #include "platform/ui/search_bar.h"
 #include "platform/ui/subview_search.h"
 #include "platform/ui/table_view.h"
@@ -153,6 +155,9 @@ constexpr const char* kClassSubclasses = "What subclasses can this class special
 constexpr const char* kRaceSubraces = "Does this race have any subraces?";
 constexpr const char* kDeityGodOf = "What does this deity have influence over?";
 constexpr const char* kMagicItemBase = "What common item are you magically enhancing?";
+constexpr const char* kMagicItemType = "What type of magic item is this?";
+constexpr const char* kMagicItemRarity = "How rare is your magic item?";
+constexpr const char* kMagicItemRarityRow = "Very Rare";
 constexpr const char* kTileSays = "What do you want this tile to say?";
 constexpr const char* kTileText = "No ship leaves the harbour after the evening bell.";
 // The image page asks what the review page asks.
@@ -431,6 +436,33 @@ CreatorFill enterInRow(const char* question, const char* row, const char* number
   };
 }
 
+// The page asking `question` turned to, and its wheel turned by taps on the row next to its band
+// until `row` rests there.
+CreatorFill turnWheel(const char* question, const char* row) {
+  return [question, row](EveningProgram& program, CreatorScreen& creator) {
+    turnTo(program, creator, question);
+    auto* wheel = platform::ui::findSubview<platform::ui::PickerView>(pageOnView(program, creator));
+    if (wheel == nullptr) fail(std::string("the page asking \"") + question + "\" has no wheel");
+    const auto inBand = [wheel] {
+      const auto* label =
+          dynamic_cast<const platform::ui::Label*>(wheel->viewForRow(wheel->selectedRowInComponent(0), 0));
+      return label != nullptr ? label->text() : std::string();
+    };
+    for (const int direction : {1, -1})
+      for (std::int64_t last = -1; wheel->selectedRowInComponent(0) != last;) {
+        if (inBand() == row) return;
+        last = wheel->selectedRowInComponent(0);
+        const auto size = wheel->bounds().size;
+        const platform::graphics::Point at{
+            size.width / 2, size.height / 2 + direction * wheel->rowSizeForComponent(0).height};
+        platform::ui::input::press(*wheel, at);
+        platform::ui::input::release(*wheel, at);
+        program.settle();
+      }
+    fail(std::string("the wheel asking \"") + question + "\" offers no row \"" + row + "\"");
+  };
+}
+
 // The page asking `question` turned to, its "Select" button pressed and the picker's row `row`
 // chosen; a picker of several choices is confirmed.
 CreatorFill choose(const char* question, const char* row) {
@@ -608,6 +640,26 @@ EveningStep tileCreation(const char* step, const char* menuRow, const char* kind
   made.check = [kindWord, name, more] {
     std::vector<std::string> missing = expectTile<Entity>(kindWord, name);
     if (more != nullptr) std::ranges::move(more(), std::back_inserter(missing));
+    return missing;
+  };
+  return made;
+}
+
+// A very rare magic weapon: the type wheel turned through to "Item" and back to "Weapon", the
+// weapon as its base, the rarity turned to on its wheel.
+EveningStep magicItemOnTheWeapon() {
+  EveningStep made = namedCreation<CustomMagicItemCreationVC, CustomPMagicItem>(
+      "a very rare magic item on the weapon, its type and rarity picked on the wheels", "🔮 Magic Item",
+      "magic item", kMagicItem,
+      inTurn({turnWheel(kMagicItemType, "Item"), turnWheel(kMagicItemType, "Weapon"),
+              choose(kMagicItemBase, kWeapon), turnWheel(kMagicItemRarity, kMagicItemRarityRow)}));
+  made.check = [] {
+    std::vector<std::string> missing = expectStored<CustomPMagicItem>("magic item", kMagicItem);
+    const CustomPMagicItem* item = storedNamed<CustomPMagicItem>(kMagicItem);
+    const auto rarity =
+        item == nullptr ? std::nullopt : quorin::DnDRarity::actions{}.getRarityFrom(item->rarity());
+    if (item != nullptr && (!rarity || rarity->proper() != kMagicItemRarityRow))
+      missing.push_back(std::string("the magic item \"") + kMagicItem + "\" is not " + kMagicItemRarityRow);
     return missing;
   };
   return made;
@@ -1020,9 +1072,7 @@ const std::vector<EveningStep>& homebrewWeekMakingSteps() {
           "an eldritch invocation with its description", "⚡️ Eldritch Invocation", "invocation",
           kInvocation, describe(kInvocationDoes, kInvocationText)),
       namedCreation<CustomWeaponCreationVC, CustomPWeapon>("a weapon", "⚔️ Weapon", "weapon", kWeapon),
-      namedCreation<CustomMagicItemCreationVC, CustomPMagicItem>("a magic item on the weapon", "🔮 Magic Item",
-                                                                 "magic item", kMagicItem,
-                                                                 choose(kMagicItemBase, kWeapon)),
+      magicItemOnTheWeapon(),
       namedCreation<CustomArmorCreationVC, CustomPArmor>("an armor with its armor class", "🛡 Armor",
                                                          "armor", kArmor, enterNumber(kArmorBase, "13")),
       featureWithEffectsAndTable(),

@@ -240,7 +240,11 @@ void CustomCreatorTableVC::openItem(const UVLObjectPtr& object) {
 }
 
 void CustomCreatorTableVC::showCard(const UVLObjectPtr& object) {
-  std::unique_ptr<quorin::QuorinCardAlert> card = presentContentDetail(object, weak_from_this(), true);
+  // Over the navigation controller, whose view covers the whole window; what the card's buttons
+  // open goes there too, in front of the card rather than under it.
+  platform::ui::ViewController* host = navigationController();
+  if (host == nullptr) host = this;
+  std::unique_ptr<quorin::QuorinCardAlert> card = presentContentDetail(object, host->weak_from_this(), true);
   if (object->isCustom()) {
     card->setButtonSecondary({quorin::QuorinCardActions::titled("Edit")},
                              [this, object, shown = QPointer<quorin::QuorinCardAlert>(card.get())](
@@ -252,9 +256,7 @@ void CustomCreatorTableVC::showCard(const UVLObjectPtr& object) {
                                });
                              });
   }
-  // Over the navigation controller, whose view covers the whole window.
-  platform::ui::ViewController* host = navigationController();
-  quorin::QuorinCardAlert::present(std::move(card), host != nullptr ? host : this);
+  quorin::QuorinCardAlert::present(std::move(card), host);
 }
 
 void CustomCreatorTableVC::showRowMenu(const UVLObjectPtr& object) {

@@ -17,7 +17,10 @@
 #include "app/store/core_data_stack.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/testing/write_lock.h"
+#include "app/ui/card_actions/content_card_actions.h"
+#include "app/ui/cards/content_card_presenter.h"
 #include "app/ui/content_alerts/vl_search_source_book_alert.h"
+#include "app/ui/content_alerts/vl_search_uvl_object_alert.h"
 #include "app/ui/dnd_segue.h"
 #include "app/ui/filters/vl_search_tag_alert.h"
 #include "app/ui/store_failure_alert.h"
@@ -26,6 +29,8 @@
 #include "app/universal/object/uvl_object_export.h"
 #include "app/universal/settings/settings_key.h"
 #include "framework/kit/quorin_buttons.h"
+#include "framework/ui/cards/quorin_card_alert.h"
+#include "framework/ui/cards/quorin_card_alert_view.h"
 #include "framework/ui/quorin_exp_search_cell.h"
 #include "framework/ui/quorin_search_cell.h"
 #include "framework/ui/vl_search_alert.h"
@@ -234,6 +239,36 @@ TEST_F(CompendiumListTest, AFreshListShowsTheEightGuideRowsAndTheKindCreatedLast
   list.tableView->reloadData();
   settle();
   EXPECT_EQ(rowTitles()[6], "CREATE RACE");
+}
+
+// The race card's connections button, tapped on the card a row of the list opened: the list it
+// opens takes the clicks at its middle, in front of the card.
+TEST_F(CompendiumListTest, AListOpenedFromACardComesInFrontOfTheCard) {
+  const ContentCardActionSets saved = ContentCardActionSets::shared();
+  installContentCardActions();
+  openList();
+  search("Dwarf");
+  const std::vector<std::string> titles = rowTitles();
+  const auto dwarf = std::ranges::find(titles, "Dwarf");
+  ASSERT_NE(dwarf, titles.end());
+  tapRow(dwarf - titles.begin());
+  auto* card = findVisible<quorin::QuorinCardAlert>();
+  ASSERT_NE(card, nullptr);
+  platform::ui::Button* connections = nullptr;
+  for (const auto& row : {card->view->vertAction, card->view->horz()->primaryButtons()})
+    for (platform::ui::Button* button : row)
+      if (connections == nullptr && platform::ui::input::isOnScreen(*button)) connections = button;
+  ASSERT_NE(connections, nullptr);
+  tap(*connections);
+  settle();
+  auto* list = findVisible<VLSearchUVLObjectAlert>();
+  ASSERT_NE(list, nullptr);
+  EXPECT_TRUE(shows("Dwarf Connections"));
+  platform::ui::View& root = *window().rootViewController()->view();
+  const platform::graphics::Rect body = list->view->convertRect(list->view->bounds(), &root);
+  platform::ui::View* reached = root.hitTest({body.midX(), body.midY()});
+  EXPECT_TRUE(reached != nullptr && reached->isDescendantOf(list)) << "the card is in front of its list";
+  ContentCardActionSets::shared() = saved;
 }
 
 // The round buttons beside the kind button cut whatever reaches their edge: their icons keep clear.

@@ -126,7 +126,8 @@ void setSubclassCardActions(const UVLSubclass& subclass, CardPresenter presenter
   if (subclass.isCustom && subclass.spellTable()) actions.emplace_back(QuorinCardActions::spells);
   if (hasConnections(subclass.asObject())) actions.emplace_back(QuorinCardActions::fourSquare);
   if (!subclass.detailTables().empty()) actions.push_back(tablesAction());
-  card.setActionButtons(withDismiss(std::move(actions)));
+  actions.emplace_back(QuorinCardActions::dismiss);
+  card.setActionButtons(actions);
   card.setButton([subclass, presenter, completion](const QuorinCardActions& action) {
     later([action, subclass, presenter, completion] {
       handleSubclassCardAction(action, subclass, completion, presenter);
@@ -154,7 +155,9 @@ void setEquipmentCardActions(const UVLEquipment& equipment, CardPresenter presen
   Actions actions;
   if (!item.properties.empty()) actions.emplace_back(QuorinCardActions::fourSquare);
   if (!item.tables.empty()) actions.push_back(tablesAction());
-  card.setActionButtons(withDismiss(std::move(actions)));
+  // A magic item's card can always be closed from its row, whatever else it offers.
+  actions.emplace_back(QuorinCardActions::dismiss);
+  card.setActionButtons(actions);
   card.setButton([item = std::move(item), presenter, completion](const QuorinCardActions& action) {
     handleMagicItemCardAction(action, item, completion, presenter);
   });

@@ -9,6 +9,7 @@
 #include "app/universal/classes/uvl_subclass.h"
 #include "app/universal/equipment/equipment_lists.h"
 #include "app/universal/object/uvl_object.h"
+#include "app/writers/equipment_writers.h"
 #include "framework/ui/cards/quorin_card_alert_view.h"
 #include "platform/foundation/log.h"
 #include "platform/ui/subview_search.h"
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -167,6 +169,45 @@ TEST_F(CardActionsTest, AMagicItemListsItsPropertiesAtOnceUnlessTheCallerTakesTh
       *withProperties, presenter(), [&calls] { ++calls; }, taken);
   taken.completion(kConnections);
   EXPECT_EQ(calls, 1);
+}
+
+// What a user sees in a card's button rows: for each button shown, its icon ("icon") or its
+// title; an empty text is a blank button.
+std::vector<std::string> shownButtons(const quorin::QuorinCardAlert& shown) {
+  std::vector<std::string> faces;
+  for (const auto& row : {shown.view->vertAction, shown.view->horz()->primaryButtons()})
+    for (const platform::ui::Button* button : row)
+      if (!button->isHidden()) faces.push_back(button->image() ? "icon" : button->title().value_or(""));
+  return faces;
+}
+
+TEST_F(CardActionsTest, EveryMagicItemCardShowsOnlyFacedButtonsAndCanBeClosed) {
+  MagicItemValues homeMade;
+  homeMade.name = "Lantern of Tides";
+  homeMade.baseKind = quorin::DnDMagicItemType::magical;
+  ASSERT_TRUE(mastermind(nullptr, homeMade).ok());
+  const std::vector<UVLEquipment> items = allEquipment(false, false, false, true);
+  const auto named = [&items](const std::string& name) {
+    const auto found = std::ranges::find_if(
+        items, [&name](const UVLEquipment& item) { return item.name().starts_with(name); });
+    EXPECT_NE(found, items.end()) << name;
+    return found == items.end() ? UVLEquipment{} : *found;
+  };
+  const struct {
+    UVLEquipment item;
+    Actions expected;
+  } cases[] = {
+      {named("Adamantine"), {kDismiss}},
+      {named("Lantern of Tides"), {kDismiss}},
+  };
+  for (const auto& c : cases) {
+    quorin::QuorinCardAlert itemCard;
+    setEquipmentCardActions(c.item, presenter(), {}, itemCard);
+    EXPECT_EQ(itemCard.view->actions, c.expected) << c.item.name();
+    // Both layouts show one faced button per action, none blank.
+    const std::vector<std::string> faces(2 * c.expected.size(), "icon");
+    EXPECT_EQ(shownButtons(itemCard), faces) << c.item.name();
+  }
 }
 
 TEST_F(CardActionsTest, ABuiltInSubclassNeverOffersSpells) {

@@ -259,11 +259,10 @@ void QuorinCardAlertView::configureSecondaryActionButtons(const std::vector<Quor
 }
 
 // Passes from the last action to the first, each moving its button to the front of the row, so
-// the row ends up in list order; buttons beyond the list are hidden.
+// the row ends up in list order; buttons beyond the list are hidden, all of them for an empty list.
 void QuorinCardAlertView::configureRow(const std::vector<QuorinCardActions>& list,
                                        const std::array<Button*, 6>& buttons, platform::ui::StackView& stack,
                                        std::optional<Color> color) {
-  if (list.empty()) return;
   const std::size_t count = std::min(list.size(), kRowLength);
   for (std::size_t pass = 0; pass < kRowLength; ++pass) {
     if (pass >= count) {

@@ -55,6 +55,18 @@ TEST_F(AlertViewFixture, ADismissOnlyRowShowsOneCancelButtonInBothCards) {
   }
 }
 
+TEST_F(AlertViewFixture, AnEmptyListLeavesNoButtonOfAnEarlierListShowing) {
+  const std::vector<bool> noneShown(6, true);
+  view.configureActionButtons({Action::dismiss});
+  view.configureActionButtons({});
+  EXPECT_EQ(hidden(view.vertAction), noneShown);
+  EXPECT_EQ(hidden(view.horz()->primaryButtons()), noneShown);
+  view.configureSecondaryActionButtons({Action::pencil, Action::trash});
+  view.configureSecondaryActionButtons({});
+  EXPECT_EQ(hidden(view.vertSecondaryAction), noneShown);
+  EXPECT_EQ(hidden(view.horz()->secondaryButtons()), noneShown);
+}
+
 TEST_F(AlertViewFixture, TitledGapAndIconButtonsShowInListOrderAndReportTheirActions) {
   view.configureActionButtons({Action::dismiss, Action::roll});
   view.configureActionButtons({Action::titled("Roll"), Action::space, Action::dismiss});

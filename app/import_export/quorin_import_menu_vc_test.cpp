@@ -11,9 +11,12 @@
 #include "app/content-file/import/campaign_import.h"
 #include "app/content-file/records/dnd_import_custom_language.h"
 #include "app/content-file/records/dnd_import_custom_spell.h"
+#include "app/content-file/records/monster_record.h"
 #include "app/store/core_data_manager.h"
 #include "app/store/fetches/stored_content_fetches.h"
 #include "app/store/testing/scoped_store.h"
+#include "app/store/testing/stored_records.h"
+#include "app/store/testing/write_lock.h"
 #include "app/store/view_context.h"
 #include "framework/kit/quorin_buttons.h"
 #include "framework/ui/vl_search_alert.h"
@@ -33,6 +36,8 @@
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -453,6 +458,45 @@ TEST_F(ImportMenuTest, ASessionFileJoinsTheChosenCampaign) {
     EXPECT_EQ(campaign->sessions().size(), campaign->userDefinedName() == "Tuesday Group" ? 1U : 0U);
 }
 
+TEST_F(ImportMenuTest, ASessionFileImportedTwiceIsRefusedNamingTheSessionItRepeats) {
+  DnDImportCampaign campaign;
+  campaign.name = "Tuesday Group";
+  ASSERT_TRUE(createCampaign(campaign));
+  DnDImportSession session;
+  session.name = "The Barrow";
+  session.num = 3;
+  openMenu({file("Barrow.quorin", fileOf(session))});
+  tap("Tuesday Group");
+  settle();
+  ASSERT_TRUE(shows("The session \"The Barrow\" is now in \"Tuesday Group\"."));
+
+  struct Case {
+    std::string name;
+    std::int64_t num;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"The Barrow", 3, true},
+      {"  The Barrow\n", 3, true},
+      {"The Barrow", 4, false},
+      {"The Barrow Again", 3, false},
+  };
+  std::size_t sessions = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name + " " + std::to_string(c.num));
+    session.name = c.name;
+    session.num = c.num;
+    openMenu({file("Barrow again.quorin", fileOf(session))});
+    tap("Tuesday Group");
+    settle();
+    if (!c.refused) ++sessions;
+    EXPECT_EQ(shows("The session could not be imported: \"Tuesday Group\" already has session 3, \"The "
+                    "Barrow\"; nothing was imported."),
+              c.refused);
+    EXPECT_EQ(CoreDataManager::fetchCampaigns().front()->sessions().size(), sessions);
+  }
+}
+
 TEST_F(ImportMenuTest, ACharacterFileJoinsANamedCampaignAfterTheQuestion) {
   DnDImportCampaign campaign;
   campaign.name = "Saturday Group";
@@ -475,6 +519,238 @@ TEST_F(ImportMenuTest, ACharacterFileJoinsANamedCampaignAfterTheQuestion) {
   settle();
   EXPECT_TRUE(shows("Imported"));
   EXPECT_EQ(CoreDataManager::fetchCampaigns().front()->characters().size(), 1U);
+}
+
+/// A campaign file that holds a little of everything: a session with an encounter, tracker rows
+/// and its own screen, a DM screen, a play time, a note, a character and a web.
+DnDImportCampaign fullCampaign(const std::string& name) {
+  DnDImportCampaign campaign;
+  campaign.name = name;
+  DnDImportInitiativeParticipant goblin;
+  goblin.name = "Goblin";
+  goblin.isCustom = true;
+  DnDImportSession session;
+  session.name = "The Barrow";
+  session.num = 1;
+  session.initiativeParticipants = std::vector<DnDImportInitiativeParticipant>{goblin};
+  session.encounters = std::vector<DnDImportEncounter>{{"Ambush", std::vector{goblin}}};
+  session.screen = DnDImportScreen{std::vector<DnDImportScreenOption>{{.name = "Conditions", .order = 1}},
+                                   std::vector<DnDImportScreenFolder>{{.name = "Rules", .order = 2}}};
+  campaign.sessions = std::vector<DnDImportSession>{session};
+  campaign.screen = session.screen;
+  campaign.playTimes = std::vector<DnDImportPlayTime>{{2, 7, true, 30, true}};
+  campaign.notes = std::vector<DnDImportNote>{{.name = "Loot", .content = "12 gp"}};
+  DnDImportDMCharacterInfo mira;
+  mira.name = "Mira";
+  campaign.characters = std::vector<DnDImportDMCharacterInfo>{mira};
+  campaign.web = DnDImportWeb{.name = "Party",
+                              .tokens = std::vector<DnDImportWebToken>{{.name = "Mira"}},
+                              .lines = std::vector<DnDImportWebLine>{{.index = 1}}};
+  return campaign;
+}
+
+TEST_F(ImportMenuTest, ARefusedCampaignFileLeavesTheStoreExactlyAsItWas) {
+  ASSERT_TRUE(createCampaign(fullCampaign("Saturday Group")));
+  struct Case {
+    const char* field;
+    std::function<void(DnDImportCampaign&)> spoil;
+    /// An update keeps the stored campaign's own screen: the file's is not read.
+    bool newOnly = false;
+  };
+  // Each refusal comes after the first session (with its encounter) was made, where it can.
+  const Case cases[] = {
+      {"color1", [](auto& file) { file.color1 = 70000; }},
+      {"icon", [](auto& file) { file.icon = -40000; }},
+      {"screen.options.order", [](auto& file) { file.screen->options->front().order = 40000; }, true},
+      {"screen.folders.color", [](auto& file) { file.screen->folders->front().color = 40000; }, true},
+      {"num",
+       [](auto& file) {
+         file.sessions->push_back(file.sessions->front());
+         file.sessions->back().num = 99999;
+       }},
+      {"hitpoints",
+       [](auto& file) {
+         file.sessions->push_back(file.sessions->front());
+         file.sessions->back().initiativeParticipants->front().hitpoints = 50000;
+       }},
+      {"armorClass",
+       [](auto& file) {
+         file.sessions->push_back(file.sessions->front());
+         file.sessions->back().encounters->front().participants->front().armorClass = 50000;
+       }},
+      {"screen.folders.index",
+       [](auto& file) {
+         file.sessions->push_back(file.sessions->front());
+         file.sessions->back().screen->folders->front().index = 50000;
+       }},
+      {"hour", [](auto& file) { file.playTimes->front().hour = 50000; }},
+      {"color", [](auto& file) { file.notes->front().color = 50000; }},
+      {"hp", [](auto& file) { file.characters->front().hp = 50000; }},
+      {"lines[0].index", [](auto& file) { file.web->lines->front().index = 70000; }},
+  };
+  for (const bool update : {false, true}) {
+    for (const Case& c : cases) {
+      if (update && c.newOnly) continue;
+      SCOPED_TRACE(std::string(c.field) + (update ? " (update)" : " (new campaign)"));
+      const std::string before = testing::storedContents();
+      DnDImportCampaign campaign = fullCampaign(update ? "saturday group" : "Sunday Group");
+      c.spoil(campaign);
+      openMenu({file("Refused.quorin", fileOf(campaign))});
+      if (update) {
+        ASSERT_TRUE(shows("Update"));
+        tap("Yes");
+        settle();
+      }
+      const std::string attempt = update ? "Something went wrong trying to update this campaign."
+                                         : "Something went wrong trying to save this new campaign.";
+      platform::ui::View* message = findPart(attempt + "\rError : ");
+      ASSERT_NE(message, nullptr);
+      const std::string shown = platform::ui::input::textOf(*message).value_or("");
+      EXPECT_NE(shown.find("\"" + std::string(c.field) + "\""), std::string::npos) << shown;
+      EXPECT_EQ(testing::storedContents(), before);
+    }
+  }
+  EXPECT_EQ(finished_, 0);
+}
+
+DnDImportInitiativeParticipant row(const std::string& name, const std::string& npc, bool isPC,
+                                   bool isCustom) {
+  DnDImportInitiativeParticipant participant;
+  participant.name = name;
+  participant.npc = npc;
+  participant.isPC = isPC;
+  participant.isCustom = isCustom;
+  participant.isCustomMonster = npc == "ASHEN WOLF";
+  return participant;
+}
+
+std::vector<std::string> rowNames(const std::vector<CDInitiativeParticipant*>& participants) {
+  std::vector<std::string> names;
+  for (const CDInitiativeParticipant* participant : participants)
+    names.push_back(participant->name().value_or(""));
+  return names;
+}
+
+TEST_F(ImportMenuTest, ACampaignFilesTrackerRowsComeBackAsTheTrackerKeptThem) {
+  auto wolf = record::decodeFile<DnDImportCustomMonster>(corpusFile("customMonster-blank.json"));
+  ASSERT_TRUE(wolf);
+  wolf->name = "Ashen Wolf";
+  ASSERT_TRUE(writeMonster(*wolf, nullptr));
+
+  const auto torch = row("Torch", "", false, true);
+  const auto mira = row("Mira", "", true, false);
+  const auto ashen = row("Ashen Wolf 1", "ASHEN WOLF", false, false);
+  const auto goblin = row("Goblin 1", "goblin", false, false);
+  const auto stranger = row("Stranger", "Nobody Knows", false, false);
+  DnDImportSession session;
+  session.name = "Night One";
+  session.num = 1;
+  session.initiativeParticipants = std::vector{torch, mira, ashen, goblin};
+  session.encounters =
+      std::vector<DnDImportEncounter>{{"Lost", std::vector{stranger}},
+                                      {"Wolves", std::vector{ashen}},
+                                      {"Nobody", std::vector<DnDImportInitiativeParticipant>{}},
+                                      {"Absent", std::nullopt},
+                                      {"Mixed", std::vector{stranger, goblin, torch}}};
+  session.screen =
+      DnDImportScreen{std::vector<DnDImportScreenOption>{{.name = "Conditions", .order = 1}}, std::nullopt};
+  DnDImportCampaign campaign;
+  campaign.name = "Saturday Group";
+  campaign.sessions = std::vector{session};
+  openMenu({file("Saturday.quorin", fileOf(campaign))});
+  ASSERT_TRUE(shows("You have successfully imported a new campaign"));
+
+  store_.reopen();
+  const auto sessions = testing::storedRecords<Session>();
+  ASSERT_EQ(sessions.size(), 1U);
+  ASSERT_EQ(getCustomMonsters().size(), 1U);
+  CustomPMonster* storedWolf = getCustomMonsters().front();
+  const auto rows = sessions.front()->initiativeParticipants();
+  EXPECT_EQ(rowNames(rows), (std::vector<std::string>{"Ashen Wolf 1", "Goblin 1", "Mira", "Torch"}))
+      << "monsters, player characters, custom entries";
+  ASSERT_EQ(rows.size(), 4U);
+  EXPECT_EQ(rows[0]->customMonster(), storedWolf) << "a home-made monster's row finds its card";
+  EXPECT_EQ(rows[1]->customMonster(), nullptr) << "a built-in monster has none";
+  std::map<std::string, std::vector<std::string>> encounters;
+  for (const CustomPEncounter* encounter : sessions.front()->encounters())
+    encounters[encounter->name().value_or("")] = rowNames(encounter->participants());
+  // A list that does not find all its monsters keeps none of them; an encounter left with nobody
+  // is not kept.
+  EXPECT_EQ(encounters, (std::map<std::string, std::vector<std::string>>{{"Mixed", {"Torch"}},
+                                                                         {"Wolves", {"Ashen Wolf 1"}}}));
+  for (const CustomPEncounter* encounter : sessions.front()->encounters())
+    if (encounter->name() == "Wolves")
+      EXPECT_EQ(encounter->participants().front()->customMonster(), storedWolf);
+  ASSERT_NE(sessions.front()->screen(), nullptr) << "the session's own screen";
+  ASSERT_EQ(sessions.front()->screen()->options().size(), 1U);
+  EXPECT_EQ(sessions.front()->screen()->options().front()->name(), "Conditions");
+
+  // A list with a row both a player character and a custom entry keeps none of its rows.
+  campaign.name = "Sunday Group";
+  campaign.sessions->front().initiativeParticipants->push_back(row("Both", "", true, true));
+  campaign.sessions->front().encounters->back().participants->push_back(row("Both", "", true, true));
+  openMenu({file("Sunday.quorin", fileOf(campaign))});
+  ASSERT_TRUE(shows("You have successfully imported a new campaign"));
+  for (const Session* stored : testing::storedRecords<Session>()) {
+    if (stored->name() != "Night One" || stored->campaign()->userDefinedName() != "Sunday Group") continue;
+    EXPECT_TRUE(stored->initiativeParticipants().empty());
+    ASSERT_EQ(stored->encounters().size(), 1U);
+    EXPECT_EQ(stored->encounters().front()->name(), "Wolves");
+  }
+  EXPECT_EQ(testing::storedCount<Session>(), 2U);
+}
+
+TEST_F(ImportMenuTest, AnIncomingFileTheStoreCannotSaveIsReportedFailed) {
+  ASSERT_TRUE(createCampaign(fullCampaign("Saturday Group")));
+  DnDImportSession session;
+  session.name = "Night Two";
+  session.num = 2;
+  DnDImportDMCharacterInfo tor;
+  tor.name = "Tor";
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::function<void()> answer;
+    std::string failure;
+  };
+  const Case cases[] = {
+      {"new campaign", fileOf(fullCampaign("Sunday Group")), [] {},
+       "Something went wrong trying to save this new campaign.\rError : The Campaign could not be saved; the "
+       "changes are kept for the next save."},
+      {"campaign update", fileOf(fullCampaign("Saturday Group")), [this] { tap("Yes"); },
+       "Something went wrong trying to update this campaign.\rError : The Campaign could not be saved; the "
+       "changes are kept for the next save."},
+      {"session", fileOf(session), [this] { tap("Saturday Group"); },
+       "The session could not be imported: The Session could not be saved; the changes are kept for the "
+       "next save."},
+      {"character", fileOf(tor),
+       [this] {
+         tap("Yes");
+         settle();
+         tap("Saturday Group");
+       },
+       "Failed to create a new character in this campaign\rError : The CampaignCharacter could not be "
+       "saved; the changes are kept for the next save."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // Another writer holds the store while the file is imported.
+    testing::WriteLock lock(store_.path());
+    ASSERT_TRUE(lock.isHeld());
+    openMenu({file("Locked.quorin", c.bytes)});
+    c.answer();
+    settle();
+    EXPECT_TRUE(shows(c.failure));
+    EXPECT_FALSE(shows("You have successfully imported a new campaign"));
+    EXPECT_FALSE(shows("You have successfully updated your campaign."));
+    EXPECT_FALSE(shows("Successfully created a new character in this campaign"));
+    // What could not be saved waits for the next save.
+    lock.release();
+    EXPECT_TRUE(CoreDataStack::saveContext());
+  }
+  EXPECT_EQ(finished_, 0);
+  store_.reopen();
+  EXPECT_EQ(CoreDataManager::fetchCampaigns().size(), 2U);
 }
 
 TEST_F(ImportMenuTest, PicturesReplaceTheirMonstersPicturesAndNoMatchHandsTheMenuBack) {

@@ -1,10 +1,13 @@
 // libFuzzer entry point of the import stage that writes: arbitrary bytes read as each kind the
-// import can store and handed to its writer over a store of its own. A refused write that changes
+// import can store (every single-record kind, a batch, a campaign, a session, a character) and
+// handed to its writer over a store of its own. A refused write that changes
 // the store's files stops the run.
 
 #include "app/content-file/fuzz/import_writes.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/velmora_model.h"
+
+#include <QCoreApplication>
 
 #include <cstddef>
 #include <cstdint>
@@ -16,6 +19,11 @@
 namespace {
 
 std::filesystem::path openFuzzStore() {
+  // Batches are saved on turns of the main queue, which runs on the application's event loop.
+  static int argc = 1;
+  static char name[] = "import_fuzzer";
+  static char* argv[] = {name, nullptr};
+  static QCoreApplication application(argc, argv);
   const auto path = std::filesystem::temp_directory_path() / "velmora-import-fuzzer.sqlite";
   for (const char* suffix : {"", "-wal", "-shm", "-journal"})
     std::filesystem::remove(path.string() + suffix);

@@ -1,18 +1,26 @@
 #include "app/content-file/fuzz/import_writes.h"
 
 #include "app/content-file/export/dnd_importer.h"
+#include "app/content-file/import/campaign_character_import.h"
+#include "app/content-file/import/campaign_import.h"
 #include "app/content-file/import/imported_roll_table.h"
 #include "app/content-file/records/deity_record.h"
 #include "app/content-file/records/dnd_import_batch.h"
 #include "app/content-file/records/magic_item_record.h"
 #include "app/content-file/records/monster_record.h"
+#include "app/content-file/save/batch_save_chain.h"
+#include "app/store/core_data_manager.h"
 #include "app/store/core_data_stack.h"
+#include "app/store/view_context.h"
 #include "app/universal/features/uvl_feature_container.h"
 #include "app/writers/dm_screen_tile_writers.h"
 #include "app/writers/spell_writers.h"
+#include "platform/foundation/assert.h"
+#include "platform/ui/main_queue.h"
 
 #include <array>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -44,11 +52,26 @@ TileBasics basicsOf(const Record& tile, const std::string& text) {
   return {.name = tile.name, .description = text, .colorIndex = tile.color, .iconIndex = tile.icon};
 }
 
+/// The campaign that session and character files join: made and saved before the store is read,
+/// so that only the import itself is compared.
+Campaign& joinedCampaign() {
+  constexpr const char* name = "Import Writes Table";
+  for (Campaign* campaign : CoreDataManager::fetchCampaigns())
+    if (campaign->userDefinedName() == name) return *campaign;
+  auto* campaign = viewContext().insert<Campaign>();
+  platform::foundation::checkSucceeded(campaign->setUserDefinedName(std::string(name)),
+                                       "the joined campaign");
+  if (!CoreDataStack::saveContext())
+    platform::foundation::programmerError("the joined campaign was not saved");
+  return *campaign;
+}
+
 /// Decodes the bytes as `Record` and hands it to `store`, which answers whether it was written.
-template <class Record, auto store>
+template <class Record, auto store, bool joinsCampaign = false>
 WriteOutcome decodeAndWrite(std::string_view bytes, const fs::path& storeFile) {
   auto record = decodeFile<Record>(bytes);
   if (!record) return WriteOutcome::notRead;
+  if constexpr (joinsCampaign) static_cast<void>(joinedCampaign());
   const std::string before = storeBytes(storeFile);
   if (store(*record)) return WriteOutcome::written;
   // Whatever a refused write left in the context must not reach the file with the next save.
@@ -111,6 +134,35 @@ bool rollTable(const DnDImportRollTableDMTile& r) {
   return saveRollTableTile(nullptr, basicsOf(r, r.additionalInfo), table.get(), false, {}).ok();
 }
 
+/// The batch as "Import All" saves it, the main queue turning until the chain ends; written when
+/// any record was stored or updated, refused when none was.
+bool batch(const DnDImportBatch& r) {
+  std::optional<ImportResult> result;
+  runBatchImport(r, {}, [&result](ImportResult finished) { result = std::move(finished); });
+  for (int turn = 0; !result && turn < 10000; ++turn)
+    platform::ui::MainQueue::main().runUntilIdle();
+  if (!result) platform::foundation::programmerError("the batch save chain never ended");
+  const std::string none =
+      std::to_string(r.totalCount()) + " of " + std::to_string(r.totalCount()) + " records were not imported";
+  return r.totalCount() > 0 && (result->success || result->reason != none);
+}
+/// A single-record file, imported as a batch of one.
+template <auto list, class Record>
+bool inBatchOfOne(const Record& r) {
+  DnDImportBatch one;
+  one.*list = std::vector{r};
+  return batch(one);
+}
+bool campaign(const DnDImportCampaign& r) {
+  return createCampaign(r).ok();
+}
+bool session(const DnDImportSession& r) {
+  return importSession(joinedCampaign(), r).ok();
+}
+bool character(const DnDImportDMCharacterInfo& r) {
+  return importCharacter(joinedCampaign(), r).starts_with("Successfully");
+}
+
 constexpr auto kImportWritesKinds = std::to_array<ImportWriteKind>({
     {DnDImportType::customWeapon, decodeAndWrite<DnDImportWeapon, weapon>},
     {DnDImportType::customArmor, decodeAndWrite<DnDImportArmor, armor>},
@@ -129,6 +181,24 @@ constexpr auto kImportWritesKinds = std::to_array<ImportWriteKind>({
     {DnDImportType::glossaryDropdownDMS, decodeAndWrite<DnDImportGlossaryDropdownDMTile, glossary>},
     {DnDImportType::informationTableDMS, decodeAndWrite<DnDImportInformationTableDMTile, informationTable>},
     {DnDImportType::rollTableDMS, decodeAndWrite<DnDImportRollTableDMTile, rollTable>},
+    {DnDImportType::customClass,
+     decodeAndWrite<DnDImportCustomClass, inBatchOfOne<&DnDImportBatch::classes, DnDImportCustomClass>>},
+    {DnDImportType::customSubclass,
+     decodeAndWrite<DnDImportCustomSubclass,
+                    inBatchOfOne<&DnDImportBatch::subclasses, DnDImportCustomSubclass>>},
+    {DnDImportType::customSelectionGroup,
+     decodeAndWrite<DnDImportSelectionGroup,
+                    inBatchOfOne<&DnDImportBatch::selectionGroup, DnDImportSelectionGroup>>},
+    {DnDImportType::compendiumGroupDMS,
+     decodeAndWrite<DnDImportCompendiumGroupDMTile,
+                    inBatchOfOne<&DnDImportBatch::compendiumGroups, DnDImportCompendiumGroupDMTile>>},
+    {DnDImportType::scrollableImageDMS,
+     decodeAndWrite<DnDImportScrollableImageDMTile,
+                    inBatchOfOne<&DnDImportBatch::scrollableImages, DnDImportScrollableImageDMTile>>},
+    {DnDImportType::batch, decodeAndWrite<DnDImportBatch, batch>},
+    {DnDImportType::campaign, decodeAndWrite<DnDImportCampaign, campaign>},
+    {DnDImportType::session, decodeAndWrite<DnDImportSession, session, true>},
+    {DnDImportType::characterInfo, decodeAndWrite<DnDImportDMCharacterInfo, character, true>},
 });
 
 } // namespace

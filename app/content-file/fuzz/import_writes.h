@@ -1,8 +1,10 @@
 #pragma once
 
 // The import stage that writes: a file read as each kind the import can store and handed to that
-// kind's writer over the current store. A write the writer refuses must leave the store's files
-// exactly as they were, even after the next save; the fuzzer and the corpus test check it.
+// kind's writer over the current store: every single-record kind, a whole batch through the save
+// chain "Import All" runs, and a campaign, a session and a character as the import menu stores them. A write
+// the writer refuses must leave the store's files exactly as they were, even after the next save; the fuzzer
+// and the corpus test check it.
 
 #include "app/content-codec/dnd_import_type.h"
 

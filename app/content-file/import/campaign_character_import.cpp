@@ -1,6 +1,6 @@
 #include "app/content-file/import/campaign_character_import.h"
 
-#include "app/store/core_data_stack.h"
+#include "app/store/store_edit.h"
 #include "app/store/view_context.h"
 #include "app/universal/equipment/equipment_lists.h"
 #include "app/universal/spells/spell_lists.h"
@@ -90,6 +90,11 @@ CampaignCharacterValues importedValues(const DnDImportDMCharacterInfo& record) {
 
 } // namespace
 
+Status checkImportedCharacter(const DnDImportDMCharacterInfo& record) {
+  if (Status fits = checkImportedActions(record.actions); !fits) return fits;
+  return checkCharacterNumbers(importedValues(record));
+}
+
 CharacterSaveResult saveImportedCharacter(const DnDImportDMCharacterInfo& record,
                                           CampaignCharacter* existing) {
   if (Status fits = checkImportedActions(record.actions); !fits)
@@ -114,18 +119,25 @@ std::vector<CampaignCharacter*> charactersMatching(const std::vector<CampaignCha
 }
 
 std::string importCharacter(Campaign& campaign, const DnDImportDMCharacterInfo& record) {
-  if (const auto matching = charactersMatching(campaign.characters(), record); !matching.empty()) {
-    const CharacterSaveResult result = saveImportedCharacter(record, matching.front());
-    CoreDataStack::saveContext();
-    return result.success ? "Successfully updated character in this campaign"
-                          : "Failed to update a character from this campaign";
+  // The update or the new character and its link to the campaign, in one save.
+  StoreEdit edit("importing a character");
+  const auto matching = charactersMatching(campaign.characters(), record);
+  const bool updates = !matching.empty();
+  const std::string failed = updates ? "Failed to update a character from this campaign"
+                                     : "Failed to create a new character in this campaign";
+  const CharacterSaveResult result = saveImportedCharacter(record, updates ? matching.front() : nullptr);
+  if (!result.success) {
+    if (!updates && result.character) {
+      WriteCheck discarded;
+      deleteRecord(result.character, discarded);
+      platform::foundation::checkSucceeded(discarded.status(), "discarding a refused character");
+    }
+    return failed + "\rError : " + result.errorDescription.value_or("not saved");
   }
-  const CharacterSaveResult result = saveImportedCharacter(record, nullptr);
-  if (result.character && !campaign.addToCharacters(result.character))
-    return "Failed to create a new character in this campaign";
-  CoreDataStack::saveContext();
-  return result.success ? "Successfully created a new character in this campaign"
-                        : "Failed to create a new character in this campaign";
+  if (!updates) edit.change(campaign.addToCharacters(result.character));
+  if (!edit.commit()) return failed + "\rError : " + unsavedWrite(CampaignCharacter::entityName()).message;
+  return updates ? "Successfully updated character in this campaign"
+                 : "Successfully created a new character in this campaign";
 }
 
 } // namespace velmora

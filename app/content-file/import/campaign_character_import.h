@@ -11,6 +11,7 @@
 #include "app/content-file/import/character_save_result.h"
 #include "app/content-file/records/dnd_import_dm_character_info.h"
 #include "app/store/velmora_model.h"
+#include "platform/foundation/expected.h"
 
 #include <string>
 #include <vector>
@@ -23,6 +24,9 @@ namespace velmora {
 /// attached to no campaign or session.
 CharacterSaveResult saveImportedCharacter(const DnDImportDMCharacterInfo& record,
                                           CampaignCharacter* existing);
+
+/// What `saveImportedCharacter` refuses before it writes: every number against its stored field.
+platform::foundation::Status checkImportedCharacter(const DnDImportDMCharacterInfo& record);
 
 /// The characters whose name matches the record's, trimmed and ignoring case, in list order.
 std::vector<CampaignCharacter*> charactersMatching(const std::vector<CampaignCharacter*>& characters,

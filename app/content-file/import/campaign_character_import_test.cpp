@@ -229,11 +229,15 @@ TEST(ImportCharacter, ReportsARefusedCharacterWithTheFailureMessages) {
   auto* campaign = store.context().insert<Campaign>();
   DnDImportDMCharacterInfo record = mira();
   record.ac = 100000;
-  EXPECT_EQ(importCharacter(*campaign, record), "Failed to create a new character in this campaign");
+  // The message names the field and the range it holds, as every other refusal does.
+  const std::string reason =
+      "\rError : The value 100000 does not fit the field \"ac\" (-32768 to 32767); nothing was saved.";
+  EXPECT_EQ(importCharacter(*campaign, record), "Failed to create a new character in this campaign" + reason);
   EXPECT_TRUE(campaign->characters().empty());
+  EXPECT_EQ(storedCount<CampaignCharacter>(), 0u);
 
   ASSERT_EQ(importCharacter(*campaign, mira()), "Successfully created a new character in this campaign");
-  EXPECT_EQ(importCharacter(*campaign, record), "Failed to update a character from this campaign");
+  EXPECT_EQ(importCharacter(*campaign, record), "Failed to update a character from this campaign" + reason);
   EXPECT_EQ(campaign->characters()[0]->ac(), 15);
 }
 

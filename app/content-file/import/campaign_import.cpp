@@ -1,9 +1,13 @@
 #include "app/content-file/import/campaign_import.h"
 
+#include "app/content-file/import/campaign_character_import.h"
 #include "app/content-file/import/campaign_update.h"
-#include "app/store/core_data_stack.h"
+#include "app/store/store_edit.h"
 #include "app/store/view_context.h"
 #include "app/writers/content_writer.h"
+#include "platform/foundation/text.h"
+
+#include <string>
 
 namespace velmora {
 
@@ -12,13 +16,20 @@ namespace {
 using platform::foundation::Error;
 using platform::foundation::Expected;
 
-/// Takes back what a refused import made.
+/// Takes back what a refused import made. Nothing of it was saved, so nothing is saved now either:
+/// a save here would also store whatever else the context holds unsaved.
 void discard(const std::vector<platform::store::ManagedObject*>& made) {
   WriteCheck check;
   for (platform::store::ManagedObject* object : made)
     deleteRecord(object, check);
   platform::foundation::checkSucceeded(check.status(), "discarding a refused campaign");
-  CoreDataStack::saveContext();
+}
+
+/// A session's encounters are only linked to it: they go with it only when listed themselves.
+void holdWithEncounters(Session& session, std::vector<platform::store::ManagedObject*>& made) {
+  made.push_back(&session);
+  for (CustomPEncounter* encounter : session.encounters())
+    made.push_back(encounter);
 }
 
 ScreenOption* insertOption(const DnDImportScreenOption& record, WriteCheck& check) {
@@ -39,11 +50,12 @@ void fillScreen(Screen& screen, const DnDImportScreen& record, WriteCheck& check
     check.stored(screen.addToOptions(insertOption(option, check)));
   for (const DnDImportScreenFolder& folderRecord :
        record.folders.value_or(std::vector<DnDImportScreenFolder>{})) {
-    auto* folder = viewContext().insert<ScreenFolder>();
+    // Checked before the folder is made: a refused folder belongs to no screen to go with.
     check.int16("screen.folders.color", folderRecord.color)
         .int16("screen.folders.index", folderRecord.index)
         .int16("screen.folders.order", folderRecord.order);
     if (!check.ok()) return;
+    auto* folder = viewContext().insert<ScreenFolder>();
     check.stored(folder->setColor(folderRecord.color))
         .stored(folder->setIndex(folderRecord.index))
         .stored(folder->setName(folderRecord.name))
@@ -53,6 +65,43 @@ void fillScreen(Screen& screen, const DnDImportScreen& record, WriteCheck& check
       check.stored(folder->addToOptions(insertOption(option, check)));
     check.stored(screen.addToFolders(folder));
   }
+}
+
+void checkScreen(const DnDImportScreen& record, WriteCheck& check) {
+  for (const DnDImportScreenOption& option : record.options.value_or(std::vector<DnDImportScreenOption>{}))
+    check.int16("screen.options.order", option.order);
+  for (const DnDImportScreenFolder& folder : record.folders.value_or(std::vector<DnDImportScreenFolder>{})) {
+    check.int16("screen.folders.color", folder.color)
+        .int16("screen.folders.index", folder.index)
+        .int16("screen.folders.order", folder.order);
+    for (const DnDImportScreenOption& option : folder.options.value_or(std::vector<DnDImportScreenOption>{}))
+      check.int16("screen.options.order", option.order);
+  }
+}
+
+/// The whole file checked before anything is made, so that a refusal leaves no trace, not even in
+/// the store's file. `readsScreen`: a new campaign stores the file's DM screen, an update keeps its
+/// own.
+platform::foundation::Status checkCampaignFile(const DnDImportCampaign& record, bool readsScreen) {
+  WriteCheck check;
+  check.int16("color1", record.color1).int16("color2", record.color2).int16("icon", record.icon);
+  if (readsScreen && record.screen) checkScreen(*record.screen, check);
+  if (!check.ok()) return check.status();
+  for (const DnDImportSession& session : record.sessions.value_or(std::vector<DnDImportSession>{})) {
+    WriteCheck screen;
+    if (session.screen) checkScreen(*session.screen, screen);
+    auto fits = screen.ok() ? checkSession(session) : screen.status();
+    if (!fits) return Error{"sessions: " + session.name + ": " + fits.error().message};
+  }
+  if (auto fits = checkPlayTimes(record.playTimes.value_or(std::vector<DnDImportPlayTime>{})); !fits)
+    return fits;
+  if (auto fits = checkNotes(record.notes.value_or(std::vector<DnDImportNote>{})); !fits) return fits;
+  for (const DnDImportDMCharacterInfo& character :
+       record.characters.value_or(std::vector<DnDImportDMCharacterInfo>{}))
+    if (auto fits = checkImportedCharacter(character); !fits)
+      return Error{"characters: " + character.name + ": " + fits.error().message};
+  if (record.web) return record.web->checkNumbers();
+  return {};
 }
 
 platform::foundation::Status fillCampaign(Campaign& campaign, const DnDImportCampaign& record) {
@@ -85,7 +134,7 @@ Expected<std::vector<Session*>> createSessions(const DnDImportCampaign& record,
       return Error{"sessions: " + sessionRecord.name + ": " + session.error().message};
     }
     sessions.push_back(*session);
-    made.push_back(*session);
+    holdWithEncounters(**session, made);
     if (!sessionRecord.screen) continue;
     // The session's own DM screen, which the session record's reader leaves to the campaign.
     auto* screen = viewContext().insert<Screen>();
@@ -104,6 +153,9 @@ Expected<std::vector<Session*>> createSessions(const DnDImportCampaign& record,
 } // namespace
 
 Expected<Campaign*> createCampaign(const DnDImportCampaign& record) {
+  // One save for the whole campaign: the update's own save joins this edit.
+  if (auto fits = checkCampaignFile(record, true); !fits) return std::move(fits).error();
+  StoreEdit edit("importing a campaign");
   std::vector<platform::store::ManagedObject*> made;
   auto sessions = createSessions(record, made);
   if (!sessions) return std::move(sessions).error();
@@ -114,13 +166,21 @@ Expected<Campaign*> createCampaign(const DnDImportCampaign& record) {
     return std::move(filled).error();
   }
   if (auto updated = updateCampaign(*campaign, record, *sessions); !updated) {
+    // The characters stand on their own: they do not go with the campaign by themselves.
+    for (CampaignCharacter* character : campaign->characters())
+      made.push_back(character);
     discard(made);
     return std::move(updated).error();
   }
+  if (!edit.commit()) return unsavedWrite(Campaign::entityName());
   return campaign;
 }
 
 platform::foundation::Status updateCampaignFromFile(Campaign& campaign, const DnDImportCampaign& record) {
+  // The stored campaign keeps its own colours and icon, but a file whose numbers do not fit is
+  // refused as a new campaign's would be, rather than reported updated.
+  if (auto fits = checkCampaignFile(record, false); !fits) return fits;
+  StoreEdit edit("updating a campaign from a file");
   std::vector<platform::store::ManagedObject*> made;
   auto sessions = createSessions(record, made);
   if (!sessions) return std::move(sessions).error();
@@ -128,19 +188,38 @@ platform::foundation::Status updateCampaignFromFile(Campaign& campaign, const Dn
     discard(made);
     return updated;
   }
+  if (!edit.commit()) return unsavedWrite(Campaign::entityName());
   return {};
 }
 
+namespace {
+
+bool sameSession(const Session& stored, const DnDImportSession& record) {
+  using platform::foundation::trimmingWhitespaceAndNewlines;
+  return stored.num() == record.num && trimmingWhitespaceAndNewlines(stored.name().value_or("")) ==
+                                           trimmingWhitespaceAndNewlines(record.name);
+}
+
+} // namespace
+
 Expected<Session*> importSession(Campaign& campaign, const DnDImportSession& record) {
+  for (const Session* stored : campaign.sessions())
+    if (sameSession(*stored, record))
+      return Error{"\"" + campaign.userDefinedName().value_or("ERR") + "\" already has session " +
+                   std::to_string(stored->num()) + ", \"" + stored->name().value_or("") +
+                   "\"; nothing was imported."};
+  StoreEdit edit("importing a session");
   auto session = createSession(record);
   if (!session) return std::move(session).error();
   WriteCheck check;
   check.stored(campaign.addToSessions(*session));
   if (!check.ok()) {
-    discard({*session});
+    std::vector<platform::store::ManagedObject*> made;
+    holdWithEncounters(**session, made);
+    discard(made);
     return Error{check.status().error().message};
   }
-  CoreDataStack::saveContext();
+  if (!edit.commit()) return unsavedWrite(Session::entityName());
   return *session;
 }
 

@@ -12,7 +12,8 @@
 
 namespace velmora {
 
-/// The new campaign, saved.
+/// The new campaign, saved once. A refusal leaves nothing of it; a failed save says so and keeps it
+/// for the next save.
 platform::foundation::Expected<Campaign*> createCampaign(const DnDImportCampaign& record);
 
 /// The stored campaign brought up to date from a file of its name: the file's sessions made anew,
@@ -20,9 +21,10 @@ platform::foundation::Expected<Campaign*> createCampaign(const DnDImportCampaign
 /// campaign as it was. Saved.
 platform::foundation::Status updateCampaignFromFile(Campaign& campaign, const DnDImportCampaign& record);
 
-/// A session file's session added to `campaign` as a new session, saved. The sessions it already
-/// has stay, also one of the same number and name. A number that does not fit refuses it, naming the
-/// field, and nothing is stored.
+/// A session file's session added to `campaign` as a new session, saved. A session of the campaign
+/// with the same number and name (trimmed) refuses it, naming that session, so that a file imported
+/// twice gives one session. A number that does not fit refuses it, naming the field, and nothing is
+/// stored; a failed save says so and keeps the session for the next save.
 platform::foundation::Expected<Session*> importSession(Campaign& campaign, const DnDImportSession& record);
 
 } // namespace velmora

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/content-file/import/campaign_character_import.h"
-#include "app/store/core_data_stack.h"
 #include "app/store/view_context.h"
 #include "app/writers/content_writer.h"
 #include "framework/support/match_rule.h"
@@ -37,8 +36,8 @@ struct NewParts {
     deleteAll(notes, check);
     if (characters) deleteAll(*characters, check);
     deleteRecord(web, check);
+    // Unsaved parts need no save to go; one here would store the caller's unfinished import.
     platform::foundation::checkSucceeded(check.status(), "discarding the parts of a refused update");
-    CoreDataStack::saveContext();
   }
 };
 
@@ -172,7 +171,7 @@ Status updateCampaign(Campaign& campaign, const DnDImportCampaign& record,
   }
   // A refused change leaves the update unsaved, so that the file keeps the campaign as it was.
   if (!check.ok()) return check.status();
-  CoreDataStack::saveContext();
+  if (!saveWrite()) return unsavedWrite(Campaign::entityName());
   return {};
 }
 

@@ -15,19 +15,16 @@ DnDImportEncounter DnDImportEncounter::fromStored(const CustomPEncounter& encoun
 
 platform::foundation::Expected<CustomPEncounter*> DnDImportEncounter::insert() const {
   auto& context = CoreDataStack::persistentContainer().viewContext();
+  auto stored =
+      insertParticipants(participants.value_or(std::vector<DnDImportInitiativeParticipant>{}), context);
+  if (!stored) return std::move(stored).error();
+  // An encounter nobody is left to fight is not kept.
+  if (stored->empty()) return nullptr;
   auto* encounter = context.insert<CustomPEncounter>();
   platform::foundation::checkSucceeded(encounter->setName(name), "a new encounter's name or participant");
-  for (const DnDImportInitiativeParticipant& record :
-       participants.value_or(std::vector<DnDImportInitiativeParticipant>{})) {
-    auto participant = record.insertInto(context);
-    if (!participant) {
-      // The encounter's participants go with it.
-      platform::foundation::checkSucceeded(context.deleteObject(encounter), "discarding a new encounter");
-      return std::move(participant).error();
-    }
-    platform::foundation::checkSucceeded(encounter->addToParticipants(*participant),
+  for (CDInitiativeParticipant* participant : *stored)
+    platform::foundation::checkSucceeded(encounter->addToParticipants(participant),
                                          "a new encounter's name or participant");
-  }
   return encounter;
 }
 

@@ -20,9 +20,9 @@ struct DnDImportEncounter {
   /// The record of a stored encounter: "" without a name, its participants left out when it has
   /// none.
   static DnDImportEncounter fromStored(const CustomPEncounter& encounter);
-  /// A new stored encounter with one new participant per record participant, on the view context,
-  /// not linked and not saved. A participant refused for a number that does not fit its field
-  /// refuses the encounter and leaves nothing behind.
+  /// A new stored encounter with its participants stored as `insertParticipants` stores a list, on
+  /// the view context, not linked and not saved; null when none of them is stored (the encounter is
+  /// dropped). A list it refuses refuses the encounter and leaves nothing behind.
   platform::foundation::Expected<CustomPEncounter*> insert() const;
 
   friend bool operator==(const DnDImportEncounter&, const DnDImportEncounter&) = default;

@@ -1,9 +1,13 @@
 #include "app/content-file/records/dnd_import_initiative_participant.h"
 
 #include "app/store/velmora_model.h"
+#include "app/universal/monsters/monster_lists.h"
+#include "app/universal/monsters/uvl_monster.h"
 #include "app/writers/content_writer.h"
+#include "platform/foundation/log.h"
 #include "platform/store/object_context.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -106,6 +110,70 @@ DnDImportInitiativeParticipant::insertInto(platform::store::ObjectContext& conte
     return written.error();
   }
   return participant;
+}
+
+Status checkParticipants(const std::vector<DnDImportInitiativeParticipant>& records) {
+  for (const DnDImportInitiativeParticipant& record : records)
+    if (Status fits = initiativeParticipantCheckNumbers(record); !fits) return fits;
+  return {};
+}
+
+platform::foundation::Expected<std::vector<CDInitiativeParticipant*>>
+insertParticipants(const std::vector<DnDImportInitiativeParticipant>& records,
+                   platform::store::ObjectContext& context) {
+  if (Status fits = checkParticipants(records); !fits) return fits.error();
+  // A row counted in two groups leaves the groups' sizes short of the list's: the list is not kept.
+  if (std::ranges::any_of(records, [](const auto& record) { return record.isPC && record.isCustom; })) {
+    platform::foundation::log("a tracker list with a row both player character and custom entry: none of "
+                              "its rows is kept");
+    return std::vector<CDInitiativeParticipant*>{};
+  }
+  std::vector<const DnDImportInitiativeParticipant*> monsters;
+  std::vector<const DnDImportInitiativeParticipant*> playerCharacters;
+  std::vector<const DnDImportInitiativeParticipant*> customEntries;
+  for (const DnDImportInitiativeParticipant& record : records)
+    (record.isPC ? playerCharacters : record.isCustom ? customEntries : monsters).push_back(&record);
+  UVLMonsterList found;
+  if (!monsters.empty()) {
+    std::vector<std::string> names;
+    for (const DnDImportInitiativeParticipant* record : monsters)
+      names.push_back(record->npc);
+    // A list that does not find every monster keeps none of them: which row lost its monster is
+    // not known.
+    if (auto lookedUp = getMonstersWithNames(names); lookedUp && lookedUp->size() == monsters.size())
+      found = std::move(*lookedUp);
+    else
+      monsters.clear();
+  }
+  std::vector<CDInitiativeParticipant*> stored;
+  const auto discardStored = [&context, &stored] {
+    for (CDInitiativeParticipant* participant : stored)
+      platform::foundation::checkSucceeded(context.deleteObject(participant), "discarding a new participant");
+  };
+  for (std::size_t index = 0; index < monsters.size(); ++index) {
+    auto participant = monsters[index]->insertInto(context);
+    if (!participant) {
+      discardStored();
+      return std::move(participant).error();
+    }
+    stored.push_back(*participant);
+    const UVLMonster& monster = *found[index];
+    if (Status linked = (*participant)->setCustomMonster(monster.isCustom ? monster.customMonster : nullptr);
+        !linked) {
+      discardStored();
+      return std::move(linked).error();
+    }
+  }
+  for (const auto* group : {&playerCharacters, &customEntries})
+    for (const DnDImportInitiativeParticipant* record : *group) {
+      auto participant = record->insertInto(context);
+      if (!participant) {
+        discardStored();
+        return std::move(participant).error();
+      }
+      stored.push_back(*participant);
+    }
+  return stored;
 }
 
 bool operator==(const DnDImportInitiativeParticipant& lhs, const DnDImportInitiativeParticipant& rhs) {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace platform::store {
 class ObjectContext;
@@ -55,6 +56,18 @@ struct DnDImportInitiativeParticipant {
   friend bool operator==(const DnDImportInitiativeParticipant& lhs,
                          const DnDImportInitiativeParticipant& rhs);
 };
+
+/// One tracker list (a session's or a premade encounter's) as new stored participants, in the order
+/// monsters, player characters, custom entries, each group in file order. A monster row is linked
+/// to the stored home-made monster its `npc` names (letter case aside); when some monster row
+/// names no monster at all, no monster row of the list is stored, and a list with a row that is both
+/// a player character and a custom entry keeps no row at all. A number that does not fit refuses
+/// the list, naming the field, and nothing is left behind.
+platform::foundation::Expected<std::vector<CDInitiativeParticipant*>>
+insertParticipants(const std::vector<DnDImportInitiativeParticipant>& records,
+                   platform::store::ObjectContext& context);
+/// The numbers `insertParticipants` refuses, checked without making anything.
+platform::foundation::Status checkParticipants(const std::vector<DnDImportInitiativeParticipant>& records);
 
 } // namespace velmora
 

@@ -29,12 +29,16 @@ std::optional<std::vector<DnDImportNote>> DnDImportNote::notes(const std::vector
   return records;
 }
 
-platform::foundation::Expected<std::vector<VLCDNote*>>
-createNotes(const std::vector<DnDImportNote>& records) {
+platform::foundation::Status checkNotes(const std::vector<DnDImportNote>& records) {
   WriteCheck check;
   for (const auto& record : records)
     check.optionalInt16("color", record.color).optionalInt16("icon", record.icon);
-  if (auto status = check.status(); !status) return std::move(status).error();
+  return check.status();
+}
+
+platform::foundation::Expected<std::vector<VLCDNote*>>
+createNotes(const std::vector<DnDImportNote>& records) {
+  if (auto status = checkNotes(records); !status) return std::move(status).error();
 
   auto& context = CoreDataStack::persistentContainer().viewContext();
   std::vector<VLCDNote*> notes;

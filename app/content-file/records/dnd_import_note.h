@@ -43,6 +43,8 @@ struct DnDImportNote {
 /// text that cannot be read is dropped with an "error:" line on the console. A colour or icon that
 /// does not fit its 16-bit field refuses every note, naming the field, and inserts nothing.
 platform::foundation::Expected<std::vector<VLCDNote*>> createNotes(const std::vector<DnDImportNote>& records);
+/// The numbers `createNotes` checks, for a caller that checks a whole file before making anything.
+platform::foundation::Status checkNotes(const std::vector<DnDImportNote>& records);
 
 } // namespace velmora
 

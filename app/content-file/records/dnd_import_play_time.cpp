@@ -5,12 +5,16 @@
 
 namespace velmora {
 
-platform::foundation::Expected<std::vector<PlayTime*>>
-createPlayTimes(const std::vector<DnDImportPlayTime>& records) {
+platform::foundation::Status checkPlayTimes(const std::vector<DnDImportPlayTime>& records) {
   WriteCheck check;
   for (const DnDImportPlayTime& record : records)
     check.int16("dayOfWeek", record.dayOfWeek).int16("hour", record.hour).int16("minute", record.minute);
-  if (auto status = check.status(); !status) return std::move(status).error();
+  return check.status();
+}
+
+platform::foundation::Expected<std::vector<PlayTime*>>
+createPlayTimes(const std::vector<DnDImportPlayTime>& records) {
+  if (auto status = checkPlayTimes(records); !status) return std::move(status).error();
   auto& context = CoreDataStack::persistentContainer().viewContext();
   std::vector<PlayTime*> playTimes;
   for (const DnDImportPlayTime& record : records) {

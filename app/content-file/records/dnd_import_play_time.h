@@ -21,6 +21,9 @@ struct DnDImportPlayTime {
   friend bool operator==(const DnDImportPlayTime&, const DnDImportPlayTime&) = default;
 };
 
+/// The numbers `createPlayTimes` checks, for a caller that checks a whole file before making anything.
+platform::foundation::Status checkPlayTimes(const std::vector<DnDImportPlayTime>& records);
+
 /// New stored play times on the view context (not linked, not saved), in list order. A number that
 /// does not fit its 16-bit field refuses every play time, naming the field, and inserts nothing.
 platform::foundation::Expected<std::vector<PlayTime*>>

@@ -8,6 +8,8 @@ namespace velmora {
 
 namespace {
 
+using platform::foundation::Error;
+
 template <class Record, class Stored>
 std::optional<std::vector<Record>> recordsOf(const std::vector<Stored*>& stored) {
   if (stored.empty()) return std::nullopt;
@@ -19,16 +21,16 @@ std::optional<std::vector<Record>> recordsOf(const std::vector<Stored*>& stored)
 
 platform::foundation::Status fillSession(Session& session, const DnDImportSession& record) {
   auto& context = CoreDataStack::persistentContainer().viewContext();
-  for (const auto& participant :
-       record.initiativeParticipants.value_or(std::vector<DnDImportInitiativeParticipant>{})) {
-    auto stored = participant.insertInto(context);
-    if (!stored) return std::move(stored).error();
-    platform::foundation::checkSucceeded(session.addToInitiativeParticipants(*stored),
+  auto participants = insertParticipants(
+      record.initiativeParticipants.value_or(std::vector<DnDImportInitiativeParticipant>{}), context);
+  if (!participants) return Error{"initiativeParticipants: " + participants.error().message};
+  for (CDInitiativeParticipant* participant : *participants)
+    platform::foundation::checkSucceeded(session.addToInitiativeParticipants(participant),
                                          "a checked value or link of a new session");
-  }
   for (const DnDImportEncounter& encounter : record.encounters.value_or(std::vector<DnDImportEncounter>{})) {
     auto stored = encounter.insert();
-    if (!stored) return std::move(stored).error();
+    if (!stored) return Error{"encounters: " + encounter.name + ": " + stored.error().message};
+    if (*stored == nullptr) continue;
     platform::foundation::checkSucceeded(session.addToEncounters(*stored),
                                          "a checked value or link of a new session");
   }
@@ -56,13 +58,28 @@ DnDImportSession DnDImportSession::fromStored(const Session& session) {
   return record;
 }
 
-platform::foundation::Expected<Session*> createSession(const DnDImportSession& record) {
+platform::foundation::Status checkSession(const DnDImportSession& record) {
   WriteCheck check;
   check.int16("color1", record.color1)
       .int16("color2", record.color2)
       .int16("num", record.num)
       .int16("time", record.time);
-  if (auto status = check.status(); !status) return std::move(status).error();
+  if (!check.ok()) return check.status();
+  if (auto fits = checkParticipants(
+          record.initiativeParticipants.value_or(std::vector<DnDImportInitiativeParticipant>{}));
+      !fits)
+    return Error{"initiativeParticipants: " + fits.error().message};
+  for (const DnDImportEncounter& encounter : record.encounters.value_or(std::vector<DnDImportEncounter>{}))
+    if (auto fits =
+            checkParticipants(encounter.participants.value_or(std::vector<DnDImportInitiativeParticipant>{}));
+        !fits)
+      return Error{"encounters: " + encounter.name + ": " + fits.error().message};
+  return {};
+}
+
+platform::foundation::Expected<Session*> createSession(const DnDImportSession& record) {
+  // Checked whole first: a refusal makes nothing, so it leaves no trace in the store's file either.
+  if (auto status = checkSession(record); !status) return std::move(status).error();
   auto& context = CoreDataStack::persistentContainer().viewContext();
   auto* session = context.insert<Session>();
   platform::foundation::checkSucceeded(session->setAfterNote(record.afterNote),

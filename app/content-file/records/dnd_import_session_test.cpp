@@ -70,6 +70,7 @@ TEST(SessionRecord, AStoredSessionExportsWhatItWasImportedFrom) {
   std::sort(exported.encounters->begin(), exported.encounters->end(),
             [](const auto& a, const auto& b) { return a.name > b.name; });
   DnDImportSession expected = ambush();
+  expected.encounters->pop_back(); // "Empty" has no participants: it is not kept
   expected.beforeNoteAttributed = exported.beforeNoteAttributed;
   EXPECT_EQ(exported.encounters->at(0).participants->size(), 2u);
   exported.encounters->at(0).participants = expected.encounters->at(0).participants;

@@ -198,12 +198,16 @@ DnDImportWeb DnDImportWeb::fromStored(const CWWeb& web) {
   return exportWeb(web, visited);
 }
 
+Status DnDImportWeb::checkNumbers() const {
+  WriteCheck check;
+  checkWeb(*this, "", check);
+  return check.status();
+}
+
 platform::foundation::Expected<CWWeb*>
 DnDImportWeb::insertInto(platform::store::ObjectContext& context,
                          const std::vector<CampaignCharacter*>& characters) const {
-  WriteCheck check;
-  checkWeb(*this, "", check);
-  if (Status fits = check.status(); !fits) return fits.error();
+  if (Status fits = checkNumbers(); !fits) return fits.error();
   WebMaker maker(context, characters);
   CWWeb* web = maker.make(*this);
   if (maker.status()) return web;

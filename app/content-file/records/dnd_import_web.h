@@ -43,6 +43,8 @@ struct DnDImportWeb {
   /// field refuses the whole web, naming the field, before anything is made.
   platform::foundation::Expected<CWWeb*> insertInto(platform::store::ObjectContext& context,
                                                     const std::vector<CampaignCharacter*>& characters) const;
+  /// The numbers `insertInto` checks, for a caller that checks a whole file before making anything.
+  platform::foundation::Status checkNumbers() const;
 
   friend bool operator==(const DnDImportWeb& lhs, const DnDImportWeb& rhs);
 };

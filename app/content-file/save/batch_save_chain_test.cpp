@@ -154,6 +154,40 @@ TEST(BatchSaveChain, TheResultReflectsEveryRecordThatWasNotStored) {
   EXPECT_EQ(storedCount<CDMSRollTable>(), 0u);
 }
 
+TEST(BatchSaveChain, ARecordWithoutANameIsRefusedWithThatReasonWhateverItsKind) {
+  FreshImportStore fresh;
+  const std::string before = storedContents();
+  DnDImportBatch batch = everySavedKind();
+  batch.classes = {namedRecord<DnDImportCustomClass>("")};
+  batch.subclasses = {subclassRecord("")};
+  batch.races = {namedRecord<DnDImportCustomRace>("")};
+  batch.subraces = {subraceRecord("")};
+  batch.magicItems = std::vector{namedRecord<DnDImportCustomMagicItem>("")};
+  batch.selectionGroup = {namedRecord<DnDImportSelectionGroup>("")};
+  const auto blank = [](auto& records) {
+    for (auto& record : records)
+      record.name = " \n";
+  };
+  blank(batch.spells), blank(batch.weapons), blank(batch.armor), blank(batch.items), blank(batch.feats);
+  blank(batch.backgrounds), blank(*batch.languages), blank(*batch.invocations), blank(*batch.deities);
+  blank(*batch.monsters), blank(*batch.informationTables), blank(*batch.simpleTexts);
+  blank(*batch.scrollableImages), blank(*batch.rollTables), blank(*batch.glossaryDropdowns);
+  blank(*batch.compendiumGroups);
+
+  const ChainOutcome outcome = runChain(batch);
+  ASSERT_TRUE(outcome.result);
+  EXPECT_FALSE(outcome.result->success);
+  const std::string total = std::to_string(batch.totalCount());
+  EXPECT_EQ(outcome.result->reason, total + " of " + total + " records were not imported");
+  const std::string& summary = *outcome.result->errorDescription;
+  std::size_t refused = 0;
+  for (auto at = summary.find("it has no name"); at != std::string::npos;
+       at = summary.find("it has no name", at + 1))
+    ++refused;
+  EXPECT_EQ(std::to_string(refused), total) << summary;
+  EXPECT_EQ(storedContents(), before);
+}
+
 // A carried feature, spell or selection item the store refuses is left out of what carries it, and
 // the line of the record that carried it says so.
 TEST(BatchSaveChain, ACarriedChildTheStoreRefusesIsNamedOnItsCarriersLine) {

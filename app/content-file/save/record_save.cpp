@@ -76,6 +76,11 @@ std::optional<std::string> endLeftOutChildren() {
   return joined;
 }
 
+std::optional<platform::foundation::Error> refusedWithoutName(std::string_view name) {
+  if (!platform::foundation::trimmingWhitespaceAndNewlines(name).empty()) return std::nullopt;
+  return platform::foundation::Error{"it has no name; nothing was saved"};
+}
+
 std::optional<std::string> builtInNamed(const std::vector<std::string>& builtInNames, std::string_view name) {
   for (const std::string& builtIn : builtInNames)
     if (quorin::matchesKey(builtIn, name, quorin::MatchRule::trimmed)) return builtIn;

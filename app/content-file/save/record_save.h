@@ -83,6 +83,10 @@ bool beginLeftOutChildren();
 /// What was left out since the begin, joined by "; "; none when nothing was. Ends the collecting.
 std::optional<std::string> endLeftOutChildren();
 
+/// The refusal of a record without a name (none, or only blanks), which no creator stores either;
+/// none when it has one.
+std::optional<platform::foundation::Error> refusedWithoutName(std::string_view name);
+
 /// The first of the built-in names that `name` matches; none when it matches none.
 std::optional<std::string> builtInNamed(const std::vector<std::string>& builtInNames, std::string_view name);
 
@@ -167,6 +171,7 @@ template <class Record, class Entity>
 platform::foundation::Expected<WrittenRecord<Entity>>
 writeHomeMadeNow(const HomeMadeKind<Record, Entity>& kind, const Record& record) {
   const std::string name = kind.name(record);
+  if (auto unnamed = refusedWithoutName(name)) return std::move(*unnamed);
   if (auto builtIn =
           kind.builtInNamedLike ? kind.builtInNamedLike(name) : builtInNamed(kind.builtInNames(), name))
     return WrittenRecord<Entity>{nullptr, false, *builtIn};

@@ -93,6 +93,8 @@ template <class Record, class Entity>
 void importTile(const TileSaveKind<Record, Entity>& kind, const Record& record, ImportCompletion completion) {
   platform::ui::MainQueue::main().async([&kind, record, completion] {
     const std::string kindWord = kind.kind.proper();
+    if (auto unnamed = refusedWithoutName(record.name))
+      return completion(ImportResult::failed(kindWord, record.name, unnamed->message));
     if (const auto look = checkTileLook(record); !look)
       return completion(ImportResult::failed(kindWord, record.name, look.error().message));
     const auto tiles = storedTilesForImport();

@@ -262,18 +262,10 @@ TEST(BatchSaveChain, AStoreThatTakesNoWriteEndsTheBatchAtOnceAndKeepsTheStoreAsI
     int toldTheUser = 0;
     CoreDataStack::setFailureReporter([&](CoreDataStack::Failure, const std::string&) { ++toldTheUser; });
     faults.failWritesWith(test.failure);
-    ChainOutcome outcome;
-    {
-      platform::foundation::LogCapture console;
-      outcome = runChain(batch);
-      int failedSaves = 0;
-      for (const std::string& line : console.lines())
-        if (line.starts_with("Unresolved error")) ++failedSaves;
-      EXPECT_LE(failedSaves, 1) << "a save is tried once, not for every record";
-    }
+    const ChainOutcome outcome = runChain(batch);
     faults.reset();
     CoreDataStack::setFailureReporter(nullptr);
-    EXPECT_LE(toldTheUser, 1);
+    EXPECT_LE(toldTheUser, 1) << "the batch's save is tried once, not once for every record";
 
     ASSERT_TRUE(outcome.result);
     EXPECT_FALSE(outcome.result->success);

@@ -2,6 +2,8 @@
 // carries, gathered into a batch and written as a batch file's bytes, those bytes read back into the batch
 // record, and the whole round trip; beside the same bytes parsed as plain JSON, the floor that reading is
 // measured against (goals: reading within three times the plain parse, the round trip within 1 s).
+// And the book each of 10,000 rows names, looked up by its stored name as the export picker's rows
+// read their sources.
 
 #include "app/content-file/compendium_groups.h"
 #include "app/content-file/export/batch_export.h"
@@ -10,6 +12,7 @@
 #include "app/store/velmora_model.h"
 #include "app/universal/dm_tiles/uvl_dm_screen_option.h"
 #include "app/universal/object/uvl_object.h"
+#include "framework/rules/dnd_books.h"
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
@@ -19,7 +22,9 @@
 #include <filesystem>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -243,5 +248,20 @@ void BM_ExportAndDecodeAgain(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ExportAndDecodeAgain)->Unit(benchmark::kMillisecond);
+
+void BM_BookOfEachRow(benchmark::State& state) {
+  // Every book's name in turn, and a home-made book that names none.
+  std::vector<std::optional<std::string>> names;
+  for (const auto& name : quorin::DnDBooks::actions().allNames())
+    names.emplace_back(name);
+  names.emplace_back("The Ashen Codex");
+  std::size_t found = 0;
+  for (auto _ : state) {
+    for (std::size_t row = 0; row < 10000; ++row)
+      found += quorin::DnDBooks::actions().getBookFrom(names[row % names.size()]).has_value() ? 1 : 0;
+  }
+  benchmark::DoNotOptimize(found);
+}
+BENCHMARK(BM_BookOfEachRow)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -4,8 +4,14 @@
 // written with the store's own writers and no checks. The longest turn of the main queue during
 // the import is reported too, on the clock and in processor time (the clock's includes the saves'
 // waits for the disk, which a busy machine stretches).
+//
+// "Import All" of 1,000 and 10,000 such records through the whole batch chain, as the import menu
+// runs it, against the same records written by the writers alone in one save, timed in the same
+// iteration: the figure's bar is 2 s for 10,000 records and 3 times the writers. The store's file
+// is in the temporary folder: TMPDIR=/dev/shm measures it on a RAM disk.
 
 #include "app/content-file/records/deity_record.h"
+#include "app/content-file/save/batch_save_chain.h"
 #include "app/content-file/save/home_made_kinds.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/store_edit.h"
@@ -17,10 +23,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <time.h>
 #include <vector>
@@ -137,10 +145,38 @@ const std::vector<std::function<void(Batch&, const std::string&)>>& kindsInTurn(
   return kinds;
 }
 
-Batch mixedBatch() {
+Batch mixedBatch(std::size_t count = kRecords) {
   Batch batch;
-  for (std::size_t index = 0; index < kRecords; ++index)
+  for (std::size_t index = 0; index < count; ++index)
     kindsInTurn()[index % kindsInTurn().size()](batch, "Imported " + std::to_string(index));
+  return batch;
+}
+
+/// Every record of the batch written by the store's writers alone, with no checks.
+void writeAlone(const Batch& batch) {
+  for (const auto& record : batch.spells)
+    if (!mastermind(static_cast<CustomPSpell*>(nullptr), record.toSpellValues({}))) std::abort();
+  for (const auto& record : batch.deities)
+    if (!writeDeity(record, nullptr)) std::abort();
+  for (const auto& record : batch.weapons)
+    if (!writeWeapon(record, nullptr)) std::abort();
+  for (const auto& record : batch.armor)
+    if (!writeArmor(record, nullptr)) std::abort();
+  for (const auto& record : batch.items)
+    if (!writeItem(record, nullptr)) std::abort();
+  for (const auto& record : batch.features)
+    if (!writeFeature(record, nullptr)) std::abort();
+}
+
+/// The batch's records as "Import All" hands them to the chain.
+DnDImportBatch importBatch(const Batch& records) {
+  DnDImportBatch batch;
+  batch.items = records.items;
+  batch.weapons = records.weapons;
+  batch.armor = records.armor;
+  batch.feats = records.features;
+  batch.deities = records.deities;
+  batch.spells = records.spells;
   return batch;
 }
 
@@ -225,23 +261,71 @@ void BM_WritersAloneMixedBatch(benchmark::State& state) {
     const Batch batch = mixedBatch();
     auto store = storeWithItems();
     state.ResumeTiming();
-    for (const auto& record : batch.spells)
-      if (!mastermind(static_cast<CustomPSpell*>(nullptr), record.toSpellValues({}))) std::abort();
-    for (const auto& record : batch.deities)
-      if (!writeDeity(record, nullptr)) std::abort();
-    for (const auto& record : batch.weapons)
-      if (!writeWeapon(record, nullptr)) std::abort();
-    for (const auto& record : batch.armor)
-      if (!writeArmor(record, nullptr)) std::abort();
-    for (const auto& record : batch.items)
-      if (!writeItem(record, nullptr)) std::abort();
-    for (const auto& record : batch.features)
-      if (!writeFeature(record, nullptr)) std::abort();
+    writeAlone(batch);
     state.PauseTiming();
     store.reset();
     state.ResumeTiming();
   }
 }
 BENCHMARK(BM_WritersAloneMixedBatch)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+/// The batch's records written by the store's writers alone, in one save; milliseconds.
+double writersAloneInOneSave(const Batch& batch) {
+  const auto start = std::chrono::steady_clock::now();
+  StoreEdit edit("writing the benchmark's records");
+  writeAlone(batch);
+  if (!edit.commit()) std::abort();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_ImportAllMixedBatch(benchmark::State& state) {
+  const auto count = static_cast<std::size_t>(state.range(0));
+  const Batch records = mixedBatch(count);
+  const DnDImportBatch batch = importBatch(records);
+  std::vector<double> anchors;
+  std::vector<double> imports;
+  LongestTurn longest;
+  for (auto _ : state) {
+    state.PauseTiming();
+    {
+      auto anchorStore = storeWithItems();
+      anchors.push_back(writersAloneInOneSave(records));
+    }
+    auto store = storeWithItems();
+    std::size_t lines = 0;
+    std::optional<ImportResult> result;
+    state.ResumeTiming();
+    const auto start = std::chrono::steady_clock::now();
+    runBatchImport(
+        batch, [&lines](const std::string&) { ++lines; },
+        [&result](ImportResult finished) { result = std::move(finished); });
+    const LongestTurn turn = drainMainQueue();
+    imports.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    state.PauseTiming();
+    if (!result || !result->success || lines != count) {
+      std::fprintf(stderr, "the import failed: %s\n",
+                   result ? result->reason.value_or("").c_str() : "no result");
+      std::abort();
+    }
+    longest.wall = std::max(longest.wall, turn.wall);
+    longest.cpu = std::max(longest.cpu, turn.cpu);
+    store.reset();
+    state.ResumeTiming();
+  }
+  std::ranges::sort(anchors);
+  std::ranges::sort(imports);
+  const double anchor = anchors[anchors.size() / 2];
+  const double imported = imports[imports.size() / 2];
+  state.counters["median_ms"] = imported;
+  state.counters["writers_alone_ms"] = anchor;
+  state.counters["ratio_to_writers"] = imported / anchor;
+  state.counters["bar_ratio"] = 3;
+  state.counters["bar_ms_at_10k"] = 2000;
+  state.counters["us_per_record"] = imported * 1000 / static_cast<double>(count);
+  state.counters["longest_turn_ms"] = longest.wall;
+  state.counters["longest_turn_cpu_ms"] = longest.cpu;
+}
+BENCHMARK(BM_ImportAllMixedBatch)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

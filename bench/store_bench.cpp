@@ -327,6 +327,9 @@ public:
     if (sqlite3_open(path.c_str(), &db_) != SQLITE_OK) std::abort();
     sqlite3_create_function_v2(db_, "velmora_fold", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, fold,
                                nullptr, nullptr, nullptr);
+    // The store's case-insensitive CONTAINS calls it; here as a plain program would write it.
+    sqlite3_create_function_v2(db_, "velmora_folded_contains", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                               foldedContains, nullptr, nullptr, nullptr);
     execute("SELECT count(*) FROM sqlite_master"); // the schema is read, as a store's open reads it
   }
   ~RawConnection() {
@@ -365,6 +368,20 @@ private:
     std::string folded = platform::foundation::lowercased(
         std::string_view(text, static_cast<std::size_t>(sqlite3_value_bytes(arguments[0]))));
     sqlite3_result_text64(context, folded.data(), folded.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+  }
+  /// Whether the lower-case mapping of the text holds the part, which is folded already.
+  static void foldedContains(sqlite3_context* context, int, sqlite3_value** arguments) {
+    if (sqlite3_value_type(arguments[0]) == SQLITE_NULL || sqlite3_value_type(arguments[1]) == SQLITE_NULL)
+      return sqlite3_result_null(context);
+    const auto text = [](sqlite3_value* value) {
+      return std::string_view(reinterpret_cast<const char*>(sqlite3_value_text(value)),
+                              static_cast<std::size_t>(sqlite3_value_bytes(value)));
+    };
+    sqlite3_result_int(context,
+                       platform::foundation::lowercased(text(arguments[0])).find(text(arguments[1])) !=
+                               std::string::npos
+                           ? 1
+                           : 0);
   }
   static SqlValue copied(sqlite3_stmt* statement, int column) {
     switch (sqlite3_column_type(statement, column)) {
@@ -430,7 +447,9 @@ void BM_RawFetchContainsSortedFreshContext(benchmark::State& state) {
     auto raw = std::make_unique<RawConnection>(filledStore());
     state.ResumeTiming();
     sqlite3_stmt* statement = raw->statement(sql);
-    sqlite3_bind_text(statement, 1, "ITEM 1", -1, SQLITE_STATIC);
+    // The values the store binds: the part folded, as the store's function expects it.
+    const auto& part = std::get<std::string>(condition.values.at(0));
+    sqlite3_bind_text(statement, 1, part.c_str(), -1, SQLITE_STATIC);
     found = raw->readAll(statement);
     state.PauseTiming();
     raw.reset();

@@ -11,6 +11,7 @@ timed as processes (`startup_all_records` against `startup_plain`, median of 20 
 --filter is given.
 --pin runs everything on one processor (taskset), so that other work on the machine moves it less.
 A program that fails is named and the run goes on; the exit status then tells it.
+A benchmark with a bar (BARS) shows it beside its figure, with "MISS" when the figure is over it.
 """
 
 import argparse
@@ -33,6 +34,32 @@ STARTED_PROGRAMS = {
     "compendium_memory",
 }
 PROCESS_STARTS = 20
+
+# The bars figures must meet: (program, benchmark name, the figure: "real_time" or a counter, the
+# largest value that meets it). The figure is in the benchmark's own unit.
+BARS = [
+    ("import_save_bench", "BM_ImportAllMixedBatch/10000", "real_time", 2000),
+    ("import_save_bench", "BM_ImportAllMixedBatch/10000", "ratio_to_writers", 3),
+    ("import_save_bench", "BM_ImportAllMixedBatch/1000", "ratio_to_writers", 3),
+    ("note_editor_bench", "BM_NotePasteRestyle", "real_time", 16),
+    ("first_evening_bench", "BM_FirstEvening", "slowest_step_ms", 100),
+    ("homebrew_week_bench", "BM_HomebrewWeek", "gestures_over_goal", 0),
+]
+
+
+def bar_text(program, name, real_time, counters):
+    """The bars of one benchmark with their verdicts; empty when it has none."""
+    verdicts = []
+    for bar_program, bar_name, figure, limit in BARS:
+        # The run's name may carry its settings ("/iterations:3") after the benchmark's.
+        if bar_program != program or not (name == bar_name or name.startswith(bar_name + "/")):
+            continue
+        value = real_time if figure == "real_time" else counters.get(figure)
+        if value is None:
+            verdicts.append(f"bar {figure}<={limit:g}: no figure")
+            continue
+        verdicts.append(f"bar {figure}<={limit:g}: {'ok' if value <= limit else 'MISS'}")
+    return "  ".join(verdicts)
 
 
 def pinned(command, cpu):
@@ -130,7 +157,12 @@ def main():
             print(f"{path.name:<72} {'FAILED':>14}  {' | '.join(error)}")
             continue
         for name, real_time, unit, counters in rows:
-            print(f"{path.name + ': ' + name:<72} {real_time:>11.3f} {unit:<2}  {counter_text(counters)}")
+            bars = bar_text(path.name, name, real_time, counters)
+            print(
+                f"{path.name + ': ' + name:<72} {real_time:>11.3f} {unit:<2}  "
+                + (f"[{bars}]  " if bars else "")
+                + counter_text(counters)
+            )
         sys.stdout.flush()
     plain, records = folder / "startup_plain", folder / "startup_all_records"
     if plain.exists() and records.exists() and not arguments.filter:

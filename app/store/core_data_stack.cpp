@@ -2,6 +2,7 @@
 
 #include "app/store/background_open.h"
 #include "app/store/save_observer.h"
+#include "app/store/store_save.h"
 
 #include "app/store/velmora_model.h"
 #include "platform/foundation/file_paths.h"
@@ -100,13 +101,17 @@ void openStoreInBackground() {
 }
 
 bool CoreDataStack::saveContext() {
-  platform::store::ObjectContext& context = persistentContainer().viewContext();
+  return saveSharedStore().ok();
+}
+
+platform::foundation::Status saveSharedStore() {
+  platform::store::ObjectContext& context = CoreDataStack::persistentContainer().viewContext();
   const bool stores = context.hasChanges();
   // The context logs "Unresolved error ..." itself and keeps the changes when the save fails.
   platform::foundation::Status saved = context.save();
   if (!saved) {
-    reportFailure(Failure::saveFailed, saved.error().message);
-    return false;
+    CoreDataStack::reportFailure(CoreDataStack::Failure::saveFailed, saved.error().message);
+    return saved;
   }
   if (stores) {
     SaveObserver observer;
@@ -116,7 +121,7 @@ bool CoreDataStack::saveContext() {
     }
     if (observer) observer();
   }
-  return true;
+  return {};
 }
 
 void CoreDataStack::setFailureReporter(FailureReporter reporter) {

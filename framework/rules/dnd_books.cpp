@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <string_view>
+#include <unordered_map>
 
 namespace quorin {
 
@@ -96,18 +98,21 @@ std::vector<std::string> DnDBooks::actions::allNames() const {
 
 std::optional<DnDBooks> DnDBooks::actions::getBookFrom(const std::optional<std::string>& string) const {
   if (!string) return std::nullopt;
-  const std::string text = preparedForMatch(*string, MatchRule::trimmed);
-  if (text == preparedForMatch(kMisspeltApocalypseTitle, MatchRule::trimmed) ||
-      text == preparedForMatch(kMisspeltApocalypseKey, MatchRule::trimmed)) {
-    return princesOfTheApocalypse;
-  }
-  for (DnDBooks book : allCases()) {
-    if (preparedForMatch(book.proper(), MatchRule::trimmed) == text ||
-        preparedForMatch(book.rawValue(), MatchRule::trimmed) == text) {
-      return book;
+  // Every book's names folded once: a list of sources looks a book up for each of its rows. The
+  // first book to hold a name keeps it, as a walk over the books in order would find it.
+  static const std::unordered_map<std::string, DnDBooks> booksByName = [] {
+    std::unordered_map<std::string, DnDBooks> names;
+    for (const std::string_view misspelt : {kMisspeltApocalypseTitle, kMisspeltApocalypseKey})
+      names.emplace(preparedForMatch(misspelt, MatchRule::trimmed), princesOfTheApocalypse);
+    for (DnDBooks book : allCases()) {
+      names.emplace(preparedForMatch(book.proper(), MatchRule::trimmed), book);
+      names.emplace(preparedForMatch(book.rawValue(), MatchRule::trimmed), book);
     }
-  }
-  return std::nullopt;
+    return names;
+  }();
+  const auto found = booksByName.find(preparedForMatch(*string, MatchRule::trimmed));
+  if (found == booksByName.end()) return std::nullopt;
+  return found->second;
 }
 
 const std::vector<DnDBooks>& DnDBooks::constants::all() {

@@ -8,6 +8,7 @@
 #include "platform/ui/main_queue.h"
 
 #include <algorithm>
+#include <deque>
 #include <memory>
 #include <utility>
 
@@ -79,7 +80,36 @@ struct ChainRun {
   ImportProgress progress;
   ImportCompletion finish;
   std::vector<KindResult> results;
+  /// Open from the first record to the end.
+  std::unique_ptr<BatchSave> save;
 };
+
+/// Batches asked to save while another one saves, started in turn: a batch's one save is open
+/// from its first record to its end, and two at once would each save the other's records.
+std::deque<std::shared_ptr<ChainRun>>& waitingChains() {
+  static std::deque<std::shared_ptr<ChainRun>> waiting;
+  return waiting;
+}
+
+void runStep(std::shared_ptr<ChainRun> run, std::size_t index);
+
+void startChain(std::shared_ptr<ChainRun> run) {
+  run->save = std::make_unique<BatchSave>();
+  runStep(std::move(run), 0);
+}
+
+/// The text of a kind once the batch's one save failed: every record it stored is not stored.
+std::string unsavedText(const std::string& text, const std::string& why) {
+  std::string unsaved;
+  for (const std::string& line : quorin::nonBlankComponents(text, "\r\n")) {
+    if (!unsaved.empty()) unsaved += "\r\n";
+    if (line.starts_with("✅ "))
+      unsaved += "❌ " + line.substr(std::string_view("✅ ").size()) + ": not saved, " + why;
+    else
+      unsaved += line;
+  }
+  return unsaved;
+}
 
 /// How many lines of a kind's text mark a record as stored, and how many as not.
 std::pair<int, int> markedLines(const std::string& text) {
@@ -92,12 +122,14 @@ std::pair<int, int> markedLines(const std::string& text) {
   return {stored, notStored};
 }
 
-ImportResult summaryOf(const ChainRun& run) {
+ImportResult summaryOf(const ChainRun& run, const platform::foundation::Status& saved) {
   std::vector<std::pair<int, std::string>> sections;
   int stored = 0;
   int notStored = 0;
+  const std::optional<std::string> why =
+      saved ? std::nullopt : std::optional(stoppedBatchReason(saved.error()));
   auto addSection = [&](int order, const std::string& header, const std::optional<std::string>& body) {
-    const std::string text = body.value_or("");
+    const std::string text = why ? unsavedText(body.value_or(""), *why) : body.value_or("");
     const auto [saved, failed] = markedLines(text);
     stored += saved;
     notStored += failed;
@@ -113,12 +145,22 @@ ImportResult summaryOf(const ChainRun& run) {
   if (notStored > 0)
     result.reason = std::to_string(notStored) + " of " + std::to_string(stored + notStored) +
                     " records were not imported";
+  if (why) result.reason = result.reason.value_or("No record was imported") + ": " + *why;
   return result;
 }
 
 void runStep(std::shared_ptr<ChainRun> run, std::size_t index) {
   if (index == steps.size()) {
-    platform::ui::MainQueue::main().async([run] { run->finish(summaryOf(*run)); });
+    platform::ui::MainQueue::main().async([run] {
+      const platform::foundation::Status saved = run->save->commit();
+      run->save.reset();
+      run->finish(summaryOf(*run, saved));
+      if (!waitingChains().empty() && BatchSave::open() == nullptr) {
+        std::shared_ptr<ChainRun> next = std::move(waitingChains().front());
+        waitingChains().pop_front();
+        startChain(std::move(next));
+      }
+    });
     return;
   }
   const BatchSaveStep& step = steps[index];
@@ -139,7 +181,9 @@ void runBatchImport(const DnDImportBatch& batch, ImportProgress progress, Import
   if (batch.totalCount() < 1)
     return finish(
         ImportResult{false, false, "Empty", "There are no new items to save in this batch.", {}, {}});
-  runStep(std::make_shared<ChainRun>(ChainRun{batch, std::move(progress), std::move(finish), {}}), 0);
+  auto run = std::make_shared<ChainRun>(ChainRun{batch, std::move(progress), std::move(finish), {}, {}});
+  if (BatchSave::open() != nullptr) return waitingChains().push_back(std::move(run));
+  startChain(std::move(run));
 }
 
 } // namespace velmora

@@ -2,8 +2,11 @@
 
 // The save of a whole batch: kind by kind in a fixed order, each kind's records one after another
 // through its list link (home_made_kinds.h), one progress line per record, and at the end one
-// result whose text has a section per kind. The result says whether every record was stored:
-// a record that failed or was refused makes it a failure.
+// result whose text has a section per kind. The batch is one save (BatchSave): its records are
+// written as they come and stored together at the end. The result says whether every record was
+// stored: a record that failed or was refused makes it a failure, and a save that failed, or a
+// store that took no write (no space, read-only), stores none of them and says why. A batch asked
+// for while another one saves starts once that one has ended.
 
 #include "app/content-file/records/dnd_import_batch.h"
 #include "app/content-file/save/record_save.h"

@@ -4,12 +4,18 @@
 #include "app/content-file/import/batch/testing/fresh_import_store.h"
 #include "app/content-file/preview/import_preview.h"
 #include "app/content-file/preview/preview_batches.h"
+#include "app/store/core_data_stack.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/testing/stored_records.h"
+#include "app/universal/features/testing/feature_cache_fixture.h"
 #include "platform/foundation/log.h"
+#include "platform/store/testing/fault_vfs.h"
 #include "platform/ui/main_queue.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <chrono>
 
 namespace {
 
@@ -257,6 +263,60 @@ TEST(BatchSaveChain, WhatThePreviewShowsIsSavedOnlyOnceChosen) {
   EXPECT_EQ(referenceNames("feature"), (Names{}));
   EXPECT_EQ(storedCount<CustomPFeature>(), 2u);
   EXPECT_EQ(storedCount<CustomPBackground>(), 2u);
+}
+
+// A store that takes no write, its disk full or its file read-only, fails the batch's first save and
+// every later one: the batch ends there, says why, and the store is as it was before it.
+TEST(BatchSaveChain, AStoreThatTakesNoWriteEndsTheBatchAtOnceAndKeepsTheStoreAsItWas) {
+  struct Case {
+    const char* store;
+    int failure;
+    const char* why;
+  };
+  for (const Case& test :
+       {Case{"a full disk", SQLITE_FULL, "database or disk is full"},
+        Case{"a read-only store", SQLITE_READONLY, "attempt to write a readonly database"}}) {
+    SCOPED_TRACE(test.store);
+    platform::store::testing::FaultVfs& faults = platform::store::testing::FaultVfs::instance();
+    platform::ui::VirtualClock clock;
+    ScopedStore store{
+        {.vfs = platform::store::testing::FaultVfs::kName, .busyTimeout = std::chrono::milliseconds(100)}};
+    ScopedFeatureCache featureCache{[&clock](double seconds) { clock.advance(seconds); }};
+    DnDImportBatch first;
+    first.spells = {namedRecord<DnDImportCustomSpell>("Fire Lance")};
+    ASSERT_TRUE(runChain(first).result->success);
+
+    DnDImportBatch batch;
+    auto lance = namedRecord<DnDImportCustomSpell>("Fire Lance");
+    lance.level = 7;
+    batch.spells = {lance};
+    for (int index = 0; index < 40; ++index)
+      batch.spells.push_back(namedRecord<DnDImportCustomSpell>("Ember " + std::to_string(index)));
+    batch.weapons = {weaponRecord("Ash Axe")};
+    int toldTheUser = 0;
+    CoreDataStack::setFailureReporter([&](CoreDataStack::Failure, const std::string&) { ++toldTheUser; });
+    faults.failWritesWith(test.failure);
+    const ChainOutcome outcome = runChain(batch);
+    faults.reset();
+    CoreDataStack::setFailureReporter(nullptr);
+    EXPECT_LE(toldTheUser, 1) << "the batch's save is tried once, not once for every record";
+
+    ASSERT_TRUE(outcome.result);
+    EXPECT_FALSE(outcome.result->success);
+    EXPECT_EQ(outcome.result->reason.value_or("").rfind("42 of 42 records were not imported: ", 0), 0u)
+        << outcome.result->reason.value_or("");
+    EXPECT_NE(outcome.result->reason.value_or("").find(test.why), std::string::npos)
+        << outcome.result->reason.value_or("");
+    EXPECT_EQ(outcome.result->errorDescription->find("✅"), std::string::npos)
+        << *outcome.result->errorDescription;
+
+    store.reopen();
+    EXPECT_EQ(storedCount<CustomPSpell>(), 1u);
+    EXPECT_EQ(storedCount<CustomPWeapon>(), 0u);
+    const auto spells = storedRecords<CustomPSpell>();
+    ASSERT_EQ(spells.size(), 1u);
+    EXPECT_NE(spells.front()->level(), 7) << "the stored spell is not updated";
+  }
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 #include "app/content-file/save/record_save.h"
 
+#include "app/store/store_save.h"
 #include "framework/support/match_rule.h"
+#include "platform/foundation/assert.h"
 #include "platform/foundation/log.h"
+#include "platform/store/write_refusal.h"
 
 #include <algorithm>
 #include <any>
@@ -26,6 +29,8 @@ struct ImportListWalk {
 void saveFrom(std::shared_ptr<ImportListWalk> walk, std::size_t index);
 
 void recordStep(std::shared_ptr<ImportListWalk> walk, std::size_t index, const ImportResult& result) {
+  if (BatchSave* batch = BatchSave::open(); batch && !result.success && result.reason)
+    batch->stopOn(platform::foundation::Error{*result.reason});
   const std::string name = walk->nameOf(index);
   const std::string line = walk->kindWord + " : " + std::string(outcomeWords(result)) + " " + name;
   if (walk->progress) walk->progress(line);
@@ -42,6 +47,13 @@ void saveFrom(std::shared_ptr<ImportListWalk> walk, std::size_t index) {
     walk->completion(ImportResult::summary(walk->lines, walk->objects));
     return;
   }
+  const BatchSave* batch = BatchSave::open();
+  if (batch && batch->stopped()) {
+    // Not tried: it would only meet the same failure.
+    ImportResult result = ImportResult::failed(walk->kindWord, walk->nameOf(index), "");
+    result.reason = "not tried, " + stoppedBatchReason(*batch->stopped());
+    return recordStep(std::move(walk), index, result);
+  }
   walk->saveOne(index, [walk, index](ImportResult result) {
     platform::ui::MainQueue::main().async(
         [walk, index, result = std::move(result)] { recordStep(walk, index, result); });
@@ -54,7 +66,79 @@ std::optional<std::vector<std::string>>& leftOutChildren() {
   return notes;
 }
 
+/// The batch open on the main thread.
+BatchSave* openBatch = nullptr;
+
 } // namespace
+
+std::string stoppedBatchReason(const platform::foundation::Error& error) {
+  return "the store cannot be written and nothing of the batch was saved (" + error.message + ")";
+}
+
+BatchSave::BatchSave() : enclosing_(openBatch) {
+  if (enclosing_ != nullptr) platform::foundation::programmerError("a batch save inside another");
+  openBatch = this;
+}
+
+BatchSave::~BatchSave() {
+  openBatch = enclosing_;
+}
+
+BatchSave* BatchSave::open() {
+  return openBatch;
+}
+
+bool BatchSave::stopOn(const platform::foundation::Error& error) {
+  if (stopped_) return true;
+  if (!platform::store::refusesEveryWrite(error)) return false;
+  platform::foundation::log("The batch stops: " + error.message);
+  stopped_ = error;
+  return true;
+}
+
+platform::foundation::Status BatchSave::commit() {
+  if (stopped_) return *stopped_;
+  return saveSharedStore();
+}
+
+BatchSave::NameIndex* BatchSave::currentIndex(std::string_view entityName) {
+  const auto found = indexes_.find(std::string(entityName));
+  if (found == indexes_.end()) return nullptr;
+  platform::store::ObjectContext& context = CoreDataStack::persistentContainer().viewContext();
+  const platform::store::ModelEntity* entity = context.model().entityNamed(entityName);
+  if (entity == nullptr || found->second.generation != CoreDataStack::containerGeneration() ||
+      found->second.stamp != context.changeStamp(*entity))
+    return nullptr;
+  return &found->second;
+}
+
+BatchSave::NameIndex&
+BatchSave::replaceIndex(std::string_view entityName,
+                        const std::vector<std::pair<std::string, platform::store::ManagedObject*>>& named) {
+  platform::store::ObjectContext& context = CoreDataStack::persistentContainer().viewContext();
+  NameIndex& index = indexes_[std::string(entityName)];
+  index.byKey.clear();
+  index.generation = CoreDataStack::containerGeneration();
+  const platform::store::ModelEntity* entity = context.model().entityNamed(entityName);
+  index.stamp = entity ? context.changeStamp(*entity) : 0;
+  // In name order, the first of a name is the one a fetch by name would find.
+  for (const auto& [name, object] : named)
+    index.byKey.emplace(quorin::preparedForMatch(name, quorin::MatchRule::trimmed), object);
+  return index;
+}
+
+void BatchSave::keepInStep(std::string_view entityName, platform::store::ManagedObject* entity,
+                           const std::optional<std::string>& name) {
+  const auto found = indexes_.find(std::string(entityName));
+  if (found == indexes_.end() || found->second.generation != CoreDataStack::containerGeneration()) return;
+  platform::store::ObjectContext& context = CoreDataStack::persistentContainer().viewContext();
+  const platform::store::ModelEntity* kind = context.model().entityNamed(entityName);
+  if (kind == nullptr) return;
+  // The batch's own write moved the kind's stamp; what it wrote is now in the index.
+  found->second.byKey.emplace(quorin::preparedForMatch(name.value_or(""), quorin::MatchRule::trimmed),
+                              entity);
+  found->second.stamp = context.changeStamp(*kind);
+}
 
 void noteLeftOutChild(const std::string& sentence) {
   platform::foundation::log(sentence);

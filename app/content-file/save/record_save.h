@@ -5,11 +5,11 @@
 // stored item of its name, or stored as new, and gives one result and one line. A record is written
 // with everything it carries (spells, subclasses, caster classes, base items, features) in one
 // save: the carried records are written by their own kinds' rules inside the carrier's save. Names
-// are compared in NFC, trimmed and ignoring case; the stored items are fetched anew for every
-// record, so a record sees what the records before it wrote. A record the writer refuses (a number
-// that does not fit its field, a save that failed) is "failed" with the writer's reason, as is
-// every record of a kind whose stored items cannot be read, rather than being stored a second time.
-// An update keeps what the record does not carry.
+// are compared in NFC, trimmed and ignoring case; a record sees what the records before it wrote
+// (inside a batch through the batch's index of stored names, else by a fetch). A record the writer
+// refuses (a number that does not fit its field, a save that failed) is "failed" with the writer's
+// reason, as is every record of a kind whose stored items cannot be read, rather than being stored
+// a second time. An update keeps what the record does not carry.
 
 #include "app/content-file/records/record_fields.h"
 #include "app/content-file/records/stored_named.h"
@@ -17,6 +17,7 @@
 #include "app/store/core_data_stack.h"
 #include "app/store/store_edit.h"
 #include "app/writers/content_writer.h"
+#include "framework/support/match_rule.h"
 #include "platform/foundation/expected.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/text.h"
@@ -24,6 +25,7 @@
 #include "platform/ui/main_queue.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -141,15 +143,115 @@ Record keepingStoredFields(Record record, const Entity* previous) {
   return record;
 }
 
+/// The one save of a batch being imported. While one is open (on the main thread, from the batch's
+/// first record to its end, across turns of the main queue), a record's save writes into it and
+/// saves nothing itself, and `commit` then stores every record at once: a thousand records cost one
+/// save, not a thousand. A record's stored twin is found in an index of its kind's stored names,
+/// read once and kept in step with what the batch writes, rather than by a fetch per record. A
+/// failure that no later record can escape (no space left, a read-only store) stops the batch: the
+/// records after it are not tried, and nothing of the batch is saved.
+class BatchSave {
+public:
+  /// Opens the batch; one inside another is a bug.
+  BatchSave();
+  /// Closes the batch; what it wrote and did not commit stays unsaved.
+  ~BatchSave();
+  BatchSave(const BatchSave&) = delete;
+  BatchSave& operator=(const BatchSave&) = delete;
+
+  /// The batch open on the main thread; none outside one.
+  static BatchSave* open();
+
+  /// Why the batch stopped; none while it goes on.
+  const std::optional<platform::foundation::Error>& stopped() const { return stopped_; }
+  /// Stops the batch when `error` is one that no later record can escape; true when it did (or had).
+  bool stopOn(const platform::foundation::Error& error);
+  /// Saves what the batch wrote, once: the error that stopped the batch (nothing is saved then), or
+  /// of the save.
+  platform::foundation::Status commit();
+
+  /// The first stored entity of the kind, in name order, whose name matches `name` under the
+  /// import's name rule; null when none does, or the error of a fetch the store refused.
+  template <class Entity>
+  platform::foundation::Expected<Entity*> storedNamed(std::string_view name);
+  /// Keeps the index of the kind in step with an entity the batch has just written.
+  template <class Entity>
+  void wrote(Entity* entity);
+
+  /// One record's save while it lasts, inside the open batch if any: the outermost record's save
+  /// is the batch's, while one that another record carries hands its refusal on to its carrier's
+  /// as it does outside a batch.
+  class RecordSave {
+  public:
+    RecordSave() : batch_(BatchSave::open()) {
+      if (batch_) ++batch_->openRecords_;
+    }
+    ~RecordSave() {
+      if (batch_) --batch_->openRecords_;
+    }
+    RecordSave(const RecordSave&) = delete;
+    RecordSave& operator=(const RecordSave&) = delete;
+    bool savesWithTheBatch() const { return batch_ && batch_->openRecords_ == 1; }
+
+  private:
+    BatchSave* batch_;
+  };
+
+private:
+  struct NameIndex {
+    std::uint64_t generation = 0; ///< the shared container's, when read
+    std::uint64_t stamp = 0;      ///< the kind's change stamp, when last in step
+    std::unordered_map<std::string, platform::store::ManagedObject*> byKey;
+  };
+  /// The kind's index while it is in step with the store; none when it must be read again.
+  NameIndex* currentIndex(std::string_view entityName);
+  /// The kind's index made anew from its stored entities in name order, with their names.
+  NameIndex& replaceIndex(std::string_view entityName,
+                          const std::vector<std::pair<std::string, platform::store::ManagedObject*>>& named);
+  void keepInStep(std::string_view entityName, platform::store::ManagedObject* entity,
+                  const std::optional<std::string>& name);
+
+  BatchSave* enclosing_ = nullptr;
+  int openRecords_ = 0;
+  std::optional<platform::foundation::Error> stopped_;
+  std::unordered_map<std::string, NameIndex> indexes_;
+};
+
+template <class Entity>
+platform::foundation::Expected<Entity*> BatchSave::storedNamed(std::string_view name) {
+  NameIndex* index = currentIndex(Entity::entityName());
+  if (!index) {
+    auto stored = storedByName<Entity>();
+    if (!stored) return std::move(stored).error();
+    std::vector<std::pair<std::string, platform::store::ManagedObject*>> named;
+    named.reserve(stored->size());
+    for (Entity* entity : *stored)
+      named.emplace_back(entity->name().value_or(""), entity);
+    index = &replaceIndex(Entity::entityName(), named);
+  }
+  const auto found = index->byKey.find(quorin::preparedForMatch(name, quorin::MatchRule::trimmed));
+  if (found == index->byKey.end() || found->second->isDeleted()) return nullptr;
+  return static_cast<Entity*>(found->second);
+}
+
+template <class Entity>
+void BatchSave::wrote(Entity* entity) {
+  keepInStep(Entity::entityName(), entity, entity->name());
+}
+
+/// Why a record was not stored once its batch stopped on `error`.
+std::string stoppedBatchReason(const platform::foundation::Error& error);
+
 /// Runs `write` as one save: the record and every child its writer stores are saved once, at the
 /// end; a refused write saves nothing, and a failed save refuses the record. Inside the save of a
-/// record that carries this one it saves with that record.
+/// record that carries this one it saves with that record, and inside a batch with the batch.
 template <class Entity, class Write>
 platform::foundation::Expected<Entity*> inOneSave(Write write) {
+  const BatchSave::RecordSave record;
   StoreEdit edit("importing a " + std::string(Entity::entityName()));
   platform::foundation::Expected<Entity*> written = write();
   if (!written) return written;
-  if (!edit.commit()) return unsavedWrite(Entity::entityName());
+  if (!(record.savesWithTheBatch() ? edit.ok() : edit.commit())) return unsavedWrite(Entity::entityName());
   return written;
 }
 
@@ -175,16 +277,27 @@ writeHomeMadeNow(const HomeMadeKind<Record, Entity>& kind, const Record& record)
   if (auto builtIn =
           kind.builtInNamedLike ? kind.builtInNamedLike(name) : builtInNamed(kind.builtInNames(), name))
     return WrittenRecord<Entity>{nullptr, false, *builtIn};
-  // A twin found by more than the name sees every stored item; the name alone needs only its
-  // candidates.
-  const auto stored = kind.storedTwin ? storedByName<Entity>() : storedNameCandidates<Entity>(name);
-  if (!stored)
-    return platform::foundation::Error{"the stored " + kind.pluralKind +
-                                       " could not be read: " + stored.error().message};
-  Entity* previous = kind.storedTwin ? kind.storedTwin(*stored, record) : storedNamed(*stored, name);
+  BatchSave* batch = kind.storedTwin ? nullptr : BatchSave::open();
+  Entity* previous = nullptr;
+  if (batch) {
+    auto twin = batch->template storedNamed<Entity>(name);
+    if (!twin)
+      return platform::foundation::Error{"the stored " + kind.pluralKind +
+                                         " could not be read: " + twin.error().message};
+    previous = *twin;
+  } else {
+    // A twin found by more than the name sees every stored item; the name alone needs only its
+    // candidates.
+    const auto stored = kind.storedTwin ? storedByName<Entity>() : storedNameCandidates<Entity>(name);
+    if (!stored)
+      return platform::foundation::Error{"the stored " + kind.pluralKind +
+                                         " could not be read: " + stored.error().message};
+    previous = kind.storedTwin ? kind.storedTwin(*stored, record) : storedNamed(*stored, name);
+  }
   auto written =
       inOneSave<Entity>([&] { return kind.write(keepingStoredFields(record, previous), previous); });
   if (!written) return std::move(written).error();
+  if (batch) batch->wrote(*written);
   return WrittenRecord<Entity>{*written, previous != nullptr, std::nullopt};
 }
 

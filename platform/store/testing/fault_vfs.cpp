@@ -36,6 +36,7 @@ int faultRead(sqlite3_file* file, void* buffer, int amount, sqlite3_int64 offset
 int faultWrite(sqlite3_file* file, const void* buffer, int amount, sqlite3_int64 offset) {
   if (reinterpret_cast<FaultFile*>(file)->temporary && FaultVfs::instance().temporaryWritesFail())
     return SQLITE_FULL;
+  if (const int failure = FaultVfs::instance().writeFailure(); failure != 0) return failure;
   if (FaultVfs::instance().shouldFail()) return SQLITE_IOERR_WRITE;
   return real(file)->pMethods->xWrite(real(file), buffer, amount, offset);
 }
@@ -159,6 +160,7 @@ void FaultVfs::reset() {
   failReads_ = false;
   failSyncs_ = false;
   failTemporaryWrites_ = false;
+  writeFailure_ = 0;
 }
 
 bool FaultVfs::shouldFail() {

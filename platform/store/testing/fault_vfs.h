@@ -25,6 +25,9 @@ public:
   /// While set, every write to a temporary file (a large sort's spill, a statement journal) fails
   /// with "database or disk is full".
   void failTemporaryWrites(bool fail) { failTemporaryWrites_ = fail; }
+  /// While set to a SQLite result code (SQLITE_FULL: the disk is full; SQLITE_READONLY: the file
+  /// became read-only), every write to a file fails with it; 0 lets writes through.
+  void failWritesWith(int code) { writeFailure_ = code; }
   /// Main database files opened from now on are read-only.
   void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
   void reset();
@@ -36,6 +39,7 @@ public:
   bool readsFail() const { return failReads_; }
   bool syncsFail() const { return failSyncs_; }
   bool temporaryWritesFail() const { return failTemporaryWrites_; }
+  int writeFailure() const { return writeFailure_; }
 
 private:
   FaultVfs() = default;
@@ -46,6 +50,7 @@ private:
   bool failReads_ = false;
   bool failSyncs_ = false;
   bool failTemporaryWrites_ = false;
+  int writeFailure_ = 0;
 };
 
 } // namespace platform::store::testing

@@ -79,7 +79,9 @@ const HomeMadeKind<DnDImportCustomMagicItem, CustomPMagicItem> magicItemImportKi
     builtInMagicItemNames,
     writeMagicItemRecord,
     magicItemTwin,
-    "a magic item"};
+    "a magic item",
+    nullptr,
+    magicItemRecord};
 
 } // namespace
 

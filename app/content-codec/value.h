@@ -154,7 +154,8 @@ template <class T>
 inline constexpr bool isOptional<std::shared_ptr<T>> = true;
 
 /// The value of `name` in `object`: absent or null is empty for an optional type and a refusal
-/// ("missing") for any other.
+/// for any other ("missing", or for a null that the file does carry, "null where a value is
+/// required", so that the refusal points at a key of the file).
 template <class T>
 T readKey(const nlohmann::json& object, std::string_view name, Path& path) {
   const auto step = path.enter(name);
@@ -163,7 +164,7 @@ T readKey(const nlohmann::json& object, std::string_view name, Path& path) {
   if constexpr (isOptional<T>) {
     if (absent) return T{};
   } else {
-    if (absent) path.fail("missing");
+    if (absent) path.fail(found == object.end() ? "missing" : "null where a value is required");
   }
   return Value<T>::read(*found, path);
 }

@@ -3,6 +3,7 @@
 #include "app/content-codec/codec.h"
 #include "app/content-file/import/import_type_detection.h"
 #include "app/content-file/import_type_name.h"
+#include "app/content-file/records/dnd_import_selection_group.h"
 #include "platform/foundation/text.h"
 
 #include "platform/foundation/whole_file.h"
@@ -85,6 +86,12 @@ platform::foundation::Expected<OpenedContentFile> OpenedContentFile::read(const 
   if (bytes->empty()) return Error{"\"" + fileName + "\" is empty."};
 
   const ImportTypeDetection detection = getTypeFrom(*bytes);
+  // No kind is tried as a selection group, which would also take every compendium group; one that
+  // comes alone is told apart here rather than refused as whatever kind read furthest.
+  if (!detection.kind && record::decodeFile<DnDImportSelectionGroup>(*bytes))
+    return Error{"\"" + fileName +
+                 "\" holds a selection group on its own: a selection group is imported only inside a batch "
+                 "of custom content, with the content that uses it."};
   if (!detection.kind) return Error{refusedBecause(fileName, detection.report)};
   return OpenedContentFile{std::move(fileName), *detection.kind, std::move(*bytes)};
 }

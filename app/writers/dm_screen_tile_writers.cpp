@@ -62,11 +62,14 @@ WriteCheck& checkRollTable(const VLCustomRollTable& table, int depth, WriteCheck
 
 void writeRollRows(CDMSRollTable& entity, const VLCustomRollTable& table, WriteCheck& check);
 
-// A nested table stored as a table of its own, without description, colour or icon.
+// A nested table stored as a table of its own, without description; its colour and icon are 0
+// unless it came with its own (an imported one).
 CDMSRollTable* storeNestedTable(const VLCustomRollTable& table, WriteCheck& check) {
   auto* nested = writerContext().insert<CDMSRollTable>();
   check.stored(nested->setName(trimmedText(table.name)));
   check.stored(nested->setTableDescription(std::string()));
+  check.stored(nested->setColorIndex(fittedOrZero(table.colorIndex)));
+  check.stored(nested->setIconIndex(fittedOrZero(table.iconIndex)));
   writeRollRows(*nested, table, check);
   return nested;
 }

@@ -27,6 +27,8 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include <algorithm>
 #include <any>
 #include <functional>
@@ -303,6 +305,8 @@ fromSeed(const char* kind, UVLObjectPtr (*writeBack)(const DnDImportBatch&)) {
     if constexpr (requires(Record & r) { r.freePoints; }) record.freePoints = {2, 0, 0, 0, 1, 0};
     // A race's own subraces are left out: subraces have a row of their own.
     if constexpr (requires(Record & r) { r.subraces; }) record.subraces.clear();
+    // The committed feature's type text names no kind of feature, which the import refuses.
+    if constexpr (std::is_same_v<Record, DnDImportCustomFeature>) record.type = "leveledFeature";
     DnDImportBatch batch;
     auto& records = batch.*list;
     if constexpr (requires { records->push_back(record); })

@@ -22,7 +22,7 @@ bool campaignUpdateSameNameLoosely(std::string_view left, std::string_view right
 }
 
 /// What the file brings, made and checked before the campaign changes; absent parts keep what is
-/// stored (play times and notes are replaced by none, as the file says).
+/// stored.
 struct NewParts {
   std::vector<PlayTime*> playTimes;
   std::vector<VLCDNote*> notes;
@@ -151,12 +151,16 @@ Status updateCampaign(Campaign& campaign, const DnDImportCampaign& record,
         check.stored(encounter->setCampaign(&campaign));
     }
   }
-  deleteAll(campaign.playTimes(), check);
-  for (PlayTime* playTime : parts->playTimes)
-    check.stored(campaign.addToPlayTimes(playTime));
-  deleteAll(campaign.notes(), check);
-  for (VLCDNote* note : parts->notes)
-    check.stored(campaign.addToNotes(note));
+  if (record.playTimes) {
+    deleteAll(campaign.playTimes(), check);
+    for (PlayTime* playTime : parts->playTimes)
+      check.stored(campaign.addToPlayTimes(playTime));
+  }
+  if (record.notes) {
+    deleteAll(campaign.notes(), check);
+    for (VLCDNote* note : parts->notes)
+      check.stored(campaign.addToNotes(note));
+  }
   if (parts->characters) {
     deleteAll(campaign.characters(), check);
     for (CampaignCharacter* character : *parts->characters)

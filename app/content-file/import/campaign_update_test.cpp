@@ -88,8 +88,16 @@ TEST(CampaignUpdate, KeysTheFileLeavesOutKeepWhatIsStored) {
   EXPECT_EQ(stored.campaign->webs()[0]->name(), "Old Web");
   ASSERT_EQ(stored.campaign->playTimes().size(), 1u);
   EXPECT_EQ(stored.campaign->playTimes()[0]->hour(), 7);
-  EXPECT_TRUE(stored.campaign->notes().empty()) << "play times and notes are replaced, none by none";
+  EXPECT_EQ(stored.campaign->notes().size(), 1u) << "a file without notes keeps the stored ones";
   EXPECT_EQ(stored.campaign->userDefinedName(), "Ashfall");
+
+  // Without play times the stored ones stay too; a list the file gives, even an empty one, replaces.
+  DnDImportCampaign withoutPlayTimes = ashfall();
+  withoutPlayTimes.notes = std::vector<DnDImportNote>{};
+  ASSERT_TRUE(updateCampaign(*stored.campaign, withoutPlayTimes, {}));
+  ASSERT_EQ(stored.campaign->playTimes().size(), 1u);
+  EXPECT_EQ(stored.campaign->playTimes()[0]->hour(), 7);
+  EXPECT_TRUE(stored.campaign->notes().empty());
 }
 
 TEST(CampaignUpdate, TheFileReplacesSessionsCharactersAndWebAndLinksCharactersByLooseName) {

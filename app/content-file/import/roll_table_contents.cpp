@@ -25,6 +25,8 @@ std::shared_ptr<VLCustomRollTable> nestedTable(const DnDImportTableRow& row) {
   RollTableContents nested = rollTableContents(row.rollTable->rollTables.front());
   auto table = std::make_shared<VLCustomRollTable>();
   table->name = row.rollTable->name;
+  table->iconIndex = row.rollTable->icon;
+  table->colorIndex = row.rollTable->color;
   table->type = nested.dice->type;
   table->options = std::move(nested.options);
   return table;

@@ -2,11 +2,13 @@
 
 #include "app/content-file/import/batch/batch_flattening.h"
 #include "app/content-file/import/batch/batch_lists.h"
+#include "app/content-file/records/magic_item_record.h"
 #include "app/universal/object/content_lists.h"
 #include "app/universal/object/uvl_object.h"
 #include "platform/foundation/log.h"
 #include "platform/ui/main_queue.h"
 
+#include <type_traits>
 #include <utility>
 
 namespace velmora {
@@ -23,6 +25,8 @@ ExistingContentNames ExistingContentNames::gather() {
     if (!object) continue;
     existing.add(object->type, object->name());
     if (object->type == UVLType::monster) ++monsters;
+    if (object->type == UVLType::magicItem && object->isCustom())
+      existing.magicItemNames_.push_back(object->name());
   }
   platform::foundation::log("all monsters : " + std::to_string(monsters));
   return existing;
@@ -44,9 +48,21 @@ BatchClassification classifyAgainstStoredContent(const DnDImportBatch& batch,
     std::vector<Record> newRecords;
     std::vector<Record> updates;
     std::unordered_set<std::string> newNames;
+    std::vector<std::string> magicItemNames = existing.storedMagicItemNames();
     for (const Record& record : list.records(batch)) {
+      if constexpr (std::is_same_v<Record, DnDImportCustomFeature>) {
+        // Neither new nor an update: the save refuses it.
+        if (unknownFeatureTypeReason(record)) continue;
+      }
       const std::string key = importNameKey(record.name);
-      if (existing.has(list.kind(), key) || !newNames.insert(key).second)
+      bool update = existing.has(list.kind(), key);
+      if constexpr (std::is_same_v<Record, DnDImportCustomMagicItem>) {
+        update = update || magicItemTwinAmong(magicItemNames, record);
+        magicItemNames.push_back(magicItemShownName(record));
+      } else {
+        update = !newNames.insert(key).second || update;
+      }
+      if (update)
         updates.push_back(record);
       else
         newRecords.push_back(record);

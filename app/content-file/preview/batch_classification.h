@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 namespace velmora {
 
@@ -30,14 +31,20 @@ public:
   /// `key` as `importNameKey` makes it.
   bool has(UVLType kind, const std::string& key) const;
   void add(UVLType kind, const std::string& name);
+  /// The names the stored home-made magic items are shown by, with their bonus ("Flame Tongue +1").
+  const std::vector<std::string>& storedMagicItemNames() const { return magicItemNames_; }
 
 private:
   static std::size_t slotOf(UVLType kind);
   std::array<std::unordered_set<std::string>, UVLType::compendiumGroup + 1> names_;
+  std::vector<std::string> magicItemNames_;
 };
 
-/// Every record of the batch's 22 content lists in exactly one of the two batches, in list order:
-/// new when nothing existing and no earlier record of its kind has its name.
+/// Every record of the batch's 22 content lists in exactly one of the two batches, in list order
+/// (a feature whose type names no kind in neither: the save refuses it):
+/// new when nothing existing and no earlier record of its kind has its name. A magic item is an
+/// update when a built-in one has its name or it would update a stored or earlier one by the
+/// save's rule (`magicItemTwinAmong`).
 BatchClassification classifyAgainstStoredContent(const DnDImportBatch& batch,
                                                  const ExistingContentNames& existing);
 

@@ -3,12 +3,15 @@
 #include "app/content-file/import/batch/testing/batch_fixtures.h"
 #include "app/content-file/import/batch/testing/fresh_import_store.h"
 #include "app/content-file/preview/preview_batches.h"
+#include "app/content-file/save/batch_save_chain.h"
 #include "app/content-file/save/home_made_kinds.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/testing/stored_records.h"
 #include "platform/ui/main_queue.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace {
 
@@ -126,6 +129,91 @@ TEST(ImportPreview, AFullBatchBecomesTheTreeOfItsStatesWithoutWritingAnything) {
                                       }));
   EXPECT_EQ(preview.leftOut, (std::vector<LeftOutRecord>{{UVLType::weapon, "ash axe"}}));
   EXPECT_EQ(storedContents(), before) << "a preview writes nothing";
+}
+
+DnDImportCustomMagicItem magicWeapon(const std::string& name, std::int64_t bonus) {
+  auto record = namedRecord<DnDImportCustomMagicItem>(name);
+  record.type = "Weapon";
+  record.magicBonus = bonus;
+  record.rarity = "Rare";
+  record.currency = "Gold";
+  return record;
+}
+
+DnDImportCustomFeature featureOfType(const std::string& name, const std::string& type) {
+  DnDImportCustomFeature feature = featureRecord(name);
+  feature.type = type;
+  return feature;
+}
+
+/// Each record's line of "Import All", as the outcome it names: "new saved", "updated", "failed".
+Names importAllOutcomes(const DnDImportBatch& batch) {
+  Names outcomes;
+  bool finished = false;
+  runBatchImport(
+      batch,
+      [&](const std::string& line) {
+        const std::size_t start = line.find(" : ");
+        const std::string rest = start == std::string::npos ? line : line.substr(start + 3);
+        for (const char* word : {"new saved", "updated", "duplicate/no update", "failed"})
+          if (rest.starts_with(word)) return outcomes.push_back(word);
+        outcomes.push_back(line);
+      },
+      [&](ImportResult) { finished = true; });
+  EXPECT_TRUE(platform::ui::MainQueue::main().runUntilIdle());
+  EXPECT_TRUE(finished);
+  return outcomes;
+}
+
+// The mark the preview gives each record is what "Import All" then does with it: a magic item is
+// matched by its name and bonus in both, and a feature whose type names no kind, which no list
+// could show, is failed in both and leaves nothing in the store.
+TEST(ImportPreview, EachRecordsMarkIsWhatImportAllThenDoes) {
+  struct Case {
+    std::string name;
+    std::vector<DnDImportCustomMagicItem> stored;
+    DnDImportBatch batch;
+    Names marks;
+    /// The home-made features stored after "Import All".
+    Names features;
+  };
+  DnDImportBatch sameBonus;
+  sameBonus.magicItems = {magicWeapon("Ember Brand", 1)};
+  DnDImportBatch otherBonus;
+  otherBonus.magicItems = {magicWeapon("ember brand ", 2)};
+  DnDImportBatch features;
+  features.feats = {featureOfType("Aura of Dread", "aura"), featureOfType("Dread Step", "leveledFeature")};
+  const std::vector<Case> cases{
+      {"the stored item of its name and bonus", {magicWeapon("Ember Brand", 1)}, sameBonus, {"⚠️"}, {}},
+      {"another bonus", {magicWeapon("Ember Brand", 1)}, otherBonus, {"✅"}, {}},
+      {"the stored item of its name alone", {magicWeapon("Ember Brand", 0)}, otherBonus, {"⚠️"}, {}},
+      // Nothing may sit in the store that no screen shows.
+      {"a feature type that names no kind", {}, features, {"🛑", "✅"}, {"Dread Step"}},
+  };
+  const std::map<std::string, std::string> outcomeOfMark{
+      {"✅", "new saved"}, {"⚠️", "updated"}, {"🛑", "failed"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FreshImportStore fresh;
+    if (!c.stored.empty()) {
+      saveMagicItems(c.stored, nullptr, [](ImportResult result) { EXPECT_TRUE(result.success); });
+      EXPECT_TRUE(platform::ui::MainQueue::main().runUntilIdle());
+    }
+    const ImportPreview preview = previewOf(c.batch);
+    ASSERT_EQ(preview.groups.size(), 1u);
+    Names marks;
+    Names expected;
+    for (const DnDImporterObjectPtr& node : preview.groups.front()->objects) {
+      marks.push_back(node->importStateSummary());
+      expected.push_back(outcomeOfMark.at(node->importStateSummary()));
+    }
+    EXPECT_EQ(marks, c.marks);
+    EXPECT_EQ(importAllOutcomes(c.batch), expected);
+    Names stored;
+    for (const CustomPFeature* feature : storedRecords<CustomPFeature>())
+      stored.push_back(feature->name().value_or(""));
+    EXPECT_EQ(stored, c.features);
+  }
 }
 
 TEST(ImportPreview, NothingToShowGivesNoGroups) {

@@ -8,6 +8,7 @@
 #include "app/universal/features/uvl_feature_container.h"
 #include "app/universal/tags/uvl_tag.h"
 #include "app/writers/feature_writer.h"
+#include "framework/data/classes/dnd_feature_type.h"
 #include "framework/support/text_helpers.h"
 #include "platform/foundation/text.h"
 
@@ -112,8 +113,14 @@ platform::foundation::Expected<CustomPFeature*> writeFeature(const DnDImportCust
                       record.newEffects ? resolveCarriedEffects(*record.newEffects) : CarriedEffects{});
 }
 
+std::optional<std::string> unknownFeatureTypeReason(const DnDImportCustomFeature& record) {
+  if (quorin::DnDFeatureType::actions().getFeatureTypeFrom(record.type)) return std::nullopt;
+  return "\"type\" is refused (\"" + record.type + "\" names no kind of feature)";
+}
+
 platform::foundation::Expected<CustomPFeature*>
 writeFeature(const DnDImportCustomFeature& record, CustomPFeature* previous, const CarriedEffects& decided) {
+  if (auto unknown = unknownFeatureTypeReason(record)) return platform::foundation::Error{*unknown};
   const auto source = record.source ? record.source->toSource() : nullptr;
   FeatureValues values;
   values.name = record.name;

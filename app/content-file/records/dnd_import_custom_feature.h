@@ -47,11 +47,17 @@ std::optional<DnDImportCustomFeature> customFeatureRecord(UVLFeatureContainer& f
 /// The description of a built-in feature or feat: `isStandard` true, level 0 without one, the
 /// built-in tags by display label ("" without tags).
 DnDImportCustomFeature builtInFeatureRecord(const UVLFeatureContainer& feature);
+/// Why the record cannot be stored where a screen shows it: its type names no kind of feature
+/// (every list and every owner shows a feature by its kind). None when it can. The import preview
+/// marks such a record failed and its writer refuses it, with this reason.
+std::optional<std::string> unknownFeatureTypeReason(const DnDImportCustomFeature& record);
+
 /// Hands the record to the feature writer: a new feature, or `previous` updated, with the effects
 /// its "newEffects" carries (`importedEffectBlock`); a record without them keeps the stored effects.
 /// Selection and granted-feature effects are those `resolveCarriedEffects` builds without a
 /// decision (the import flow's form with the decided ones is in carried_effect_content.h). A level
-/// or effect number that does not fit its stored field refuses the write.
+/// or effect number that does not fit its stored field refuses the write, as does a type that
+/// names no kind of feature.
 platform::foundation::Expected<CustomPFeature*> writeFeature(const DnDImportCustomFeature& record,
                                                              CustomPFeature* previous);
 

@@ -5,6 +5,8 @@
 #include "app/universal/equipment/uvl_magic_item.h"
 #include "app/writers/equipment_writers.h"
 #include "framework/data/equipment/dnd_equipment.h"
+#include "framework/support/match_rule.h"
+#include "platform/foundation/text.h"
 
 namespace velmora {
 
@@ -143,6 +145,24 @@ writeMagicItem(const DnDImportCustomMagicItem& record, const UVLFeatureContainer
   values->propertyFeatures = importedProperties;
   values->baseItems = baseItemsOf(record, importedBaseItems);
   return mastermind(previous, *values);
+}
+
+std::string magicItemShownName(const DnDImportCustomMagicItem& record) {
+  const std::string name = platform::foundation::trimmingWhitespaceAndNewlines(record.name);
+  if (record.magicBonus == 0) return name;
+  return name + " " + (record.magicBonus > 0 ? "+" : "") + std::to_string(record.magicBonus);
+}
+
+std::optional<std::size_t> magicItemTwinAmong(const std::vector<std::string>& shownNames,
+                                              const DnDImportCustomMagicItem& record) {
+  const std::string withBonus = magicItemShownName(record);
+  std::optional<std::size_t> namesake;
+  for (std::size_t index = 0; index < shownNames.size(); ++index) {
+    if (quorin::matchesKey(shownNames[index], withBonus, quorin::MatchRule::trimmed)) return index;
+    if (!namesake && quorin::matchesKey(shownNames[index], record.name, quorin::MatchRule::trimmed))
+      namesake = index;
+  }
+  return namesake;
 }
 
 } // namespace velmora

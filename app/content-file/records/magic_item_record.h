@@ -9,6 +9,9 @@
 #include "app/universal/forward.h"
 #include "platform/foundation/expected.h"
 
+#include <cstddef>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace velmora {
@@ -27,5 +30,13 @@ platform::foundation::Status checkMagicItemRecord(const DnDImportCustomMagicItem
 platform::foundation::Expected<CustomPMagicItem*>
 writeMagicItem(const DnDImportCustomMagicItem& record, const UVLFeatureContainerList& importedProperties,
                const std::vector<UVLEquipment>& importedBaseItems, CustomPMagicItem* previous);
+
+/// Of the names home-made magic items are shown by ("Flame Tongue +1"), the one a record updates:
+/// the first shown by the record's name with its bonus, else the first shown by its name alone;
+/// none when neither. The import preview and the save both decide new or update by it.
+std::optional<std::size_t> magicItemTwinAmong(const std::vector<std::string>& shownNames,
+                                              const DnDImportCustomMagicItem& record);
+/// The name a record's item will be shown by once stored.
+std::string magicItemShownName(const DnDImportCustomMagicItem& record);
 
 } // namespace velmora

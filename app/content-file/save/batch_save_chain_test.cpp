@@ -5,9 +5,11 @@
 #include "app/content-file/preview/import_preview.h"
 #include "app/content-file/preview/preview_batches.h"
 #include "app/store/core_data_stack.h"
+#include "app/store/save_observer.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/testing/stored_records.h"
 #include "app/universal/features/testing/feature_cache_fixture.h"
+#include "app/universal/features/uvl_feature_container.h"
 #include "platform/foundation/log.h"
 #include "platform/store/testing/fault_vfs.h"
 #include "platform/ui/main_queue.h"
@@ -16,6 +18,8 @@
 #include <sqlite3.h>
 
 #include <chrono>
+
+#include <algorithm>
 
 namespace {
 
@@ -225,6 +229,76 @@ TEST(BatchSaveChain, ACarriedChildTheStoreRefusesIsNamedOnItsCarriersLine) {
   EXPECT_EQ(storedCount<CustomPEldritchInvocation>(), 1u);
   EXPECT_EQ(storedCount<CustomPFeature>(), 0u);
   EXPECT_EQ(storedCount<CustomPSpell>(), 0u);
+}
+
+// A feature whose granted-feature effect carries a home-made feature and whose selection effect
+// carries a selection group stores both, and the effects naming them, with itself in its one save,
+// and exports them back; a refused feature leaves nothing of what it carries.
+TEST(BatchSaveChain, AFeatureStoresTheContentItsEffectsCarry) {
+  struct Case {
+    const char* name;
+    std::int64_t level;
+    Names features;
+    Names groups;
+    /// What the stored feature's export carries: the granted feature, then the group.
+    Names exported;
+  };
+  for (const Case& c :
+       {Case{"fits", 3, {"Boon Giver", "Granted Boon"}, {"Boon Choices"}, {"Granted Boon", "Boon Choices"}},
+        Case{"refused", 70000, {}, {}, {}}}) {
+    SCOPED_TRACE(c.name);
+    FreshImportStore fresh;
+    DnDImportEffectsObject grant;
+    grant.type = "freeFeature";
+    grant.b1 = true;
+    grant.freeCustomFeature = std::make_shared<DnDImportCustomFeature>(featureRecord("Granted Boon"));
+    DnDImportSelectionItem glow;
+    glow.type = "simple";
+    glow.name = "Glow";
+    auto choices =
+        std::make_shared<DnDImportSelectionGroup>(namedRecord<DnDImportSelectionGroup>("Boon Choices"));
+    choices->type = "simple";
+    choices->items = {glow};
+    DnDImportEffectsObject choice;
+    choice.type = "simple";
+    choice.i1 = 1;
+    choice.selectionGroup = choices;
+    DnDImportCustomFeature giver = featureRecord("Boon Giver");
+    giver.level = c.level;
+    giver.newEffects.emplace().freeFeatures = std::vector{grant};
+    giver.newEffects->selections = std::vector{choice};
+    DnDImportBatch batch;
+    batch.feats = {giver};
+    int saves = 0;
+    setSaveObserver([&saves] { ++saves; });
+    runChain(batch);
+    setSaveObserver(nullptr);
+    EXPECT_EQ(saves, c.features.empty() ? 0 : 1);
+
+    Names features;
+    Names exported;
+    for (CustomPFeature* feature : storedRecords<CustomPFeature>()) {
+      features.push_back(feature->name().value_or(""));
+      if (feature->name() != "Boon Giver") continue;
+      const auto container = convert(feature);
+      ASSERT_TRUE(container);
+      const auto record = customFeatureRecord(*container);
+      ASSERT_TRUE(record && record->newEffects);
+      for (const DnDImportEffectsObject& effect :
+           record->newEffects->freeFeatures.value_or(std::vector<DnDImportEffectsObject>{}))
+        if (effect.freeCustomFeature) exported.push_back(effect.freeCustomFeature->name);
+      for (const DnDImportEffectsObject& effect :
+           record->newEffects->selections.value_or(std::vector<DnDImportEffectsObject>{}))
+        if (effect.selectionGroup) exported.push_back(effect.selectionGroup->name);
+    }
+    Names groups;
+    for (const CustomPSelectionGroup* group : storedRecords<CustomPSelectionGroup>())
+      groups.push_back(group->name().value_or(""));
+    std::ranges::sort(features);
+    EXPECT_EQ(features, c.features);
+    EXPECT_EQ(groups, c.groups);
+    EXPECT_EQ(exported, c.exported);
+  }
 }
 
 TEST(BatchSaveChain, AnEmptyBatchIsRefusedAtOnce) {

@@ -145,24 +145,38 @@ std::string subclassRecordName(const DnDImportCustomSubclass& record) {
   return record.name;
 }
 
-const HomeMadeKind<DnDImportCustomClass, CustomPClass> classImportKind{"Class", "Classes", classRecordName,
-                                                                       builtInClassNames, writeClassRecord};
+std::optional<DnDImportCustomClass> storedClassRecord(CustomPClass& stored) {
+  return DnDImportCustomClass::fromStored(stored, DnDImportCustomClass::Parts::complete);
+}
+
+const HomeMadeKind<DnDImportCustomClass, CustomPClass> classImportKind{.kindWord = "Class",
+                                                                       .pluralKind = "Classes",
+                                                                       .name = classRecordName,
+                                                                       .builtInNames = builtInClassNames,
+                                                                       .write = writeClassRecord,
+                                                                       .storedRecord = storedClassRecord};
 
 const HomeMadeKind<DnDImportCustomClass, CustomPClass> casterClassImportKind{
     "Class", "Classes", classRecordName, builtInClassNames, writeCasterClass};
 
 const HomeMadeKind<DnDImportCustomSubclass, CustomPSubclass> subclassImportKind{
-    "Subclass", "Subclasses", subclassRecordName, builtInSubclassNames,
-    [](const DnDImportCustomSubclass& record, CustomPSubclass* previous) {
-      return writeSubclassRecord(record, previous, true);
-    }};
+    .kindWord = "Subclass",
+    .pluralKind = "Subclasses",
+    .name = subclassRecordName,
+    .builtInNames = builtInSubclassNames,
+    .write = [](const DnDImportCustomSubclass& record,
+                CustomPSubclass* previous) { return writeSubclassRecord(record, previous, true); },
+    .storedRecord = DnDImportCustomSubclass::fromStored};
 
 /// A class's own subclasses: written without a parent, which the class's write links.
 const HomeMadeKind<DnDImportCustomSubclass, CustomPSubclass> nestedSubclassImportKind{
-    "Subclass", "Subclasses", subclassRecordName, builtInSubclassNames,
-    [](const DnDImportCustomSubclass& record, CustomPSubclass* previous) {
-      return writeSubclassRecord(record, previous, false);
-    }};
+    .kindWord = "Subclass",
+    .pluralKind = "Subclasses",
+    .name = subclassRecordName,
+    .builtInNames = builtInSubclassNames,
+    .write = [](const DnDImportCustomSubclass& record,
+                CustomPSubclass* previous) { return writeSubclassRecord(record, previous, false); },
+    .storedRecord = DnDImportCustomSubclass::fromStored};
 
 const HomeMadeKind<DnDImportCustomClass, CustomPClass>& casterClassKind() {
   return casterClassImportKind;

@@ -131,46 +131,97 @@ platform::foundation::Expected<CustomPSubrace*> writeSubraceWithFeatures(const D
   return writeSubrace(record, importedFeatures, previous);
 }
 
+std::optional<DnDImportCustomFeature> storedFeatureRecord(CustomPFeature& feature) {
+  const auto container = convert(&feature);
+  return container ? customFeatureRecord(*container) : std::nullopt;
+}
+
 const HomeMadeKind<DnDImportCustomSpell, CustomPSpell> spellImportKind{
-    "Spell", "Spells", recordName<DnDImportCustomSpell>,
-    [] { return builtInNamesOf(allSpells(true, false)); }, writeSpell};
+    .kindWord = "Spell",
+    .pluralKind = "Spells",
+    .name = recordName<DnDImportCustomSpell>,
+    .builtInNames = [] { return builtInNamesOf(allSpells(true, false)); },
+    .write = writeSpell,
+    .storedRecord = DnDImportCustomSpell::fromStored};
 
 const HomeMadeKind<DnDImportWeapon, CustomPWeapon> weaponImportKind{
-    "Weapon", "Weapons", recordName<DnDImportWeapon>,
-    [] { return builtInEquipmentNames<UVLWeapon>(quorin::DnDEquipmentType::weapon); }, writeWeapon};
+    .kindWord = "Weapon",
+    .pluralKind = "Weapons",
+    .name = recordName<DnDImportWeapon>,
+    .builtInNames = [] { return builtInEquipmentNames<UVLWeapon>(quorin::DnDEquipmentType::weapon); },
+    .write = writeWeapon,
+    .storedRecord = weaponRecord};
 
 const HomeMadeKind<DnDImportArmor, CustomPArmor> armorImportKind{
-    "Armor", "Armor", recordName<DnDImportArmor>,
-    [] { return builtInEquipmentNames<UVLArmor>(quorin::DnDEquipmentType::armor); }, writeArmor};
+    .kindWord = "Armor",
+    .pluralKind = "Armor",
+    .name = recordName<DnDImportArmor>,
+    .builtInNames = [] { return builtInEquipmentNames<UVLArmor>(quorin::DnDEquipmentType::armor); },
+    .write = writeArmor,
+    .storedRecord = armorRecord};
 
 const HomeMadeKind<DnDImportItem, CustomPItem> itemImportKind{
-    "Item", "Items", recordName<DnDImportItem>,
-    [] { return builtInEquipmentNames<UVLItem>(quorin::DnDEquipmentType::item); }, writeItem};
+    .kindWord = "Item",
+    .pluralKind = "Items",
+    .name = recordName<DnDImportItem>,
+    .builtInNames = [] { return builtInEquipmentNames<UVLItem>(quorin::DnDEquipmentType::item); },
+    .write = writeItem,
+    .storedRecord = itemRecord};
 
 const HomeMadeKind<DnDImportCustomEldritchInvocation, CustomPEldritchInvocation> invocationImportKind{
-    "Eldritch Invocation", "Eldritch Invocations", recordName<DnDImportCustomEldritchInvocation>,
-    [] { return std::vector<std::string>{}; }, writeInvocation};
+    .kindWord = "Eldritch Invocation",
+    .pluralKind = "Eldritch Invocations",
+    .name = recordName<DnDImportCustomEldritchInvocation>,
+    .builtInNames = [] { return std::vector<std::string>{}; },
+    .write = writeInvocation,
+    .storedRecord = eldritchInvocationRecord};
 
 const HomeMadeKind<DnDImportCustomFeature, CustomPFeature> featureImportKind{
-    "Feature", "Features/Feats", recordName<DnDImportCustomFeature>, builtInFeatureNames,
-    writeFeatureWithVariants};
+    .kindWord = "Feature",
+    .pluralKind = "Features/Feats",
+    .name = recordName<DnDImportCustomFeature>,
+    .builtInNames = builtInFeatureNames,
+    .write = writeFeatureWithVariants,
+    .storedRecord = storedFeatureRecord};
 
 const HomeMadeKind<DnDImportCustomBackground, CustomPBackground> backgroundImportKind{
-    "Background", "Backgrounds", recordName<DnDImportCustomBackground>, builtInBackgroundNames,
-    writeBackgroundWithFeatures};
+    .kindWord = "Background",
+    .pluralKind = "Backgrounds",
+    .name = recordName<DnDImportCustomBackground>,
+    .builtInNames = builtInBackgroundNames,
+    .write = writeBackgroundWithFeatures,
+    .storedRecord = backgroundRecord};
 
 const HomeMadeKind<DnDImportCustomDeity, CustomPDeity> deityImportKind{
-    "Deity", "Deities", recordName<DnDImportCustomDeity>, [] { return builtInNamesOf(allDeities()); },
-    writeDeity};
+    .kindWord = "Deity",
+    .pluralKind = "Deities",
+    .name = recordName<DnDImportCustomDeity>,
+    .builtInNames = [] { return builtInNamesOf(allDeities()); },
+    .write = writeDeity,
+    .storedRecord = deityRecord};
 
 const HomeMadeKind<DnDImportCustomMonster, CustomPMonster> monsterImportKind{
-    "Monster", "Monsters", recordName<DnDImportCustomMonster>, builtInMonsterNames, writeMonster};
+    .kindWord = "Monster",
+    .pluralKind = "Monsters",
+    .name = recordName<DnDImportCustomMonster>,
+    .builtInNames = builtInMonsterNames,
+    .write = writeMonster,
+    .storedRecord = monsterRecord};
 
-const HomeMadeKind<DnDImportCustomRace, CustomPRace> raceImportKind{
-    "Race", "Races", recordName<DnDImportCustomRace>, builtInRaceNames, writeRaceWithChildren};
+const HomeMadeKind<DnDImportCustomRace, CustomPRace> raceImportKind{.kindWord = "Race",
+                                                                    .pluralKind = "Races",
+                                                                    .name = recordName<DnDImportCustomRace>,
+                                                                    .builtInNames = builtInRaceNames,
+                                                                    .write = writeRaceWithChildren,
+                                                                    .storedRecord = raceRecord};
 
 const HomeMadeKind<DnDImportCustomSubrace, CustomPSubrace> subraceImportKind{
-    "Subrace", "Subraces", recordName<DnDImportCustomSubrace>, builtInSubraceNames, writeSubraceWithFeatures};
+    .kindWord = "Subrace",
+    .pluralKind = "Subraces",
+    .name = recordName<DnDImportCustomSubrace>,
+    .builtInNames = builtInSubraceNames,
+    .write = writeSubraceWithFeatures,
+    .storedRecord = subraceRecord};
 
 std::vector<std::string> builtInLanguageNames() {
   std::vector<std::string> names;
@@ -186,8 +237,12 @@ platform::foundation::Expected<CustomPLanguage*> writeLanguageRecord(const DnDIm
 }
 
 const HomeMadeKind<DnDImportCustomLanguage, CustomPLanguage> languageImportKind{
-    "Language", "Languages", [](const DnDImportCustomLanguage& record) { return record.name; },
-    builtInLanguageNames, writeLanguageRecord};
+    .kindWord = "Language",
+    .pluralKind = "Languages",
+    .name = [](const DnDImportCustomLanguage& record) { return record.name; },
+    .builtInNames = builtInLanguageNames,
+    .write = writeLanguageRecord,
+    .storedRecord = customLanguageRecord};
 
 } // namespace
 
@@ -231,7 +286,27 @@ void saveEldritchInvocations(std::vector<DnDImportCustomEldritchInvocation> reco
 
 void saveFeatures(std::vector<DnDImportCustomFeature> records, ImportProgress progress,
                   ImportCompletion completion) {
-  saveHomeMade(featureImportKind, std::move(records), std::move(progress), std::move(completion));
+  auto kind = kindForOneList(featureImportKind);
+  auto list = std::make_shared<const std::vector<DnDImportCustomFeature>>(std::move(records));
+  // The items of the groups a feature carries are looked up just before it is written, so that
+  // they see what the features before it stored; the feature is then written with them.
+  walkImportList(
+      list->size(), kind->kindWord, kind->pluralKind,
+      [list](std::size_t index) { return (*list)[index].name; },
+      [kind, list](std::size_t index, ImportCompletion done) {
+        resolveCarriedGroups(
+            (*list)[index], [kind, record = (*list)[index], done](CarriedGroupResolutions groups) {
+              auto withGroups = std::make_shared<HomeMadeKind<DnDImportCustomFeature, CustomPFeature>>(*kind);
+              withGroups->write = [groups = std::move(groups)](const DnDImportCustomFeature& feature,
+                                                               CustomPFeature* previous) {
+                return writeFeatureWithCarried(feature, previous, groups);
+              };
+              importHomeMade(
+                  std::shared_ptr<const HomeMadeKind<DnDImportCustomFeature, CustomPFeature>>(withGroups),
+                  record, done);
+            });
+      },
+      std::move(progress), std::move(completion));
 }
 
 void saveBackgrounds(std::vector<DnDImportCustomBackground> records, ImportProgress progress,

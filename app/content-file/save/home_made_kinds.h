@@ -24,8 +24,12 @@
 #include "app/content-file/records/dnd_import_language.h"
 #include "app/content-file/records/dnd_import_selection_group.h"
 #include "app/content-file/records/dnd_import_weapon.h"
+#include "app/content-file/save/record_children.h"
 #include "app/content-file/save/record_save.h"
 
+#include <functional>
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -55,7 +59,7 @@ void saveArmor(std::vector<DnDImportArmor> records, ImportProgress progress, Imp
 void saveItems(std::vector<DnDImportItem> records, ImportProgress progress, ImportCompletion completion);
 void saveEldritchInvocations(std::vector<DnDImportCustomEldritchInvocation> records, ImportProgress progress,
                              ImportCompletion completion);
-/// Features and feats alike.
+/// Features and feats alike, each with the selection groups and features its effects carry.
 void saveFeatures(std::vector<DnDImportCustomFeature> records, ImportProgress progress,
                   ImportCompletion completion);
 void saveBackgrounds(std::vector<DnDImportCustomBackground> records, ImportProgress progress,
@@ -80,6 +84,17 @@ void saveMagicItems(std::vector<DnDImportCustomMagicItem> records, ImportProgres
 /// are stored with them. A group none of whose items resolves is failed and stores nothing.
 void saveSelectionGroups(std::vector<DnDImportSelectionGroup> records, ImportProgress progress,
                          ImportCompletion completion);
+/// Resolves the items of every selection group the record's selection effects carry, one group
+/// after another on later turns of the main queue (as `resolveItems` does), then hands them on;
+/// writes nothing.
+void resolveCarriedGroups(const DnDImportCustomFeature& record,
+                          std::function<void(CarriedGroupResolutions groups)> then);
+/// A group a feature's selection effect carries, written into the feature's save with the items
+/// `resolution` found for it, as a group of a list is; none when a built-in group has its name or
+/// it was refused (the carrier's line says so).
+CustomPSelectionGroup* writeCarriedSelectionGroup(const DnDImportSelectionGroup& group,
+                                                  const SelectionItemsResolution& resolution);
+
 /// Races with their subraces, languages and features; the built-in subraces they list are attached.
 void saveRaces(std::vector<DnDImportCustomRace> records, ImportProgress progress,
                ImportCompletion completion);

@@ -22,6 +22,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -56,6 +57,8 @@ struct KindCase {
   std::string hostileField;
   /// The full record without its tags.
   std::function<std::string()> untaggedFile;
+  /// The full record with only the keys a file must carry: every optional key left out.
+  std::function<std::string()> requiredKeysFile;
 };
 
 template <class Record, class Entity>
@@ -92,7 +95,15 @@ KindCase kindCase(std::string kind, void (*save)(std::vector<Record>, ImportProg
           },
           [changed, makeHostile] { return changed(makeHostile); },
           std::move(hostileField),
-          [changed] { return changed([](Record& record) { record.tags.reset(); }); }};
+          [changed] { return changed([](Record& record) { record.tags.reset(); }); },
+          [changed] {
+            return changed([](Record& record) {
+              record::forEachKey<Record>([&](const auto& key) {
+                auto& member = record.*key.member;
+                if constexpr (record::isOptional<std::remove_cvref_t<decltype(member)>>) member = {};
+              });
+            });
+          }};
 }
 
 /// The committed files' feature type text names no kind of feature.
@@ -384,6 +395,19 @@ TEST(SaveHomeMadeKinds, AnUpdateWithoutTagsKeepsTheStoredTags) {
     const std::vector<std::string> tagged = c.exported();
     EXPECT_EQ(outcomeOf(saveFile(c, c.untaggedFile())), "updated");
     EXPECT_EQ(c.exported(), tagged);
+  }
+}
+
+// A file that carries only the required keys over a stored item changes none of what it leaves
+// out: the left-out keys are not read as their defaults.
+TEST(SaveHomeMadeKinds, AnUpdateWithOnlyTheRequiredKeysKeepsEveryStoredField) {
+  for (const KindCase& c : kindCases()) {
+    SCOPED_TRACE(c.kind);
+    FreshStore store;
+    saveFile(c, c.fullFile);
+    const std::vector<std::string> full = c.exported();
+    EXPECT_EQ(outcomeOf(saveFile(c, c.requiredKeysFile())), "updated");
+    EXPECT_EQ(c.exported(), full);
   }
 }
 

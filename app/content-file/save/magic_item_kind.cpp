@@ -7,8 +7,6 @@
 #include "app/universal/equipment/uvl_magic_item.h"
 #include "app/universal/equipment/uvl_weapon.h"
 #include "framework/data/equipment/dnd_magic_item_type.h"
-#include "framework/support/match_rule.h"
-#include "platform/foundation/text.h"
 
 #include <string>
 #include <utility>
@@ -26,25 +24,15 @@ std::vector<std::string> builtInMagicItemNames() {
   return names;
 }
 
-/// The name as a stored item with the bonus shows it: "Cursed Blade -1", "Flame Tongue +1".
-std::string magicItemShownName(const std::string& name, std::int64_t bonus) {
-  if (bonus == 0) return name;
-  return name + " " + (bonus > 0 ? "+" : "") + std::to_string(bonus);
-}
-
-/// The stored item shown by the record's name with its bonus, a negative bonus too; else the
-/// first shown by its name alone.
+/// The stored item the record updates, by the rule the import preview shows.
 CustomPMagicItem* magicItemTwin(const std::vector<CustomPMagicItem*>& stored,
                                 const DnDImportCustomMagicItem& record) {
-  const std::string withBonus =
-      magicItemShownName(platform::foundation::trimmingWhitespaceAndNewlines(record.name), record.magicBonus);
-  CustomPMagicItem* namesake = nullptr;
-  for (CustomPMagicItem* item : stored) {
-    const std::string shown = UVLMagicItem{true, std::nullopt, item}.name();
-    if (quorin::matchesKey(shown, withBonus, quorin::MatchRule::trimmed)) return item;
-    if (!namesake && quorin::matchesKey(shown, record.name, quorin::MatchRule::trimmed)) namesake = item;
-  }
-  return namesake;
+  std::vector<std::string> shown;
+  shown.reserve(stored.size());
+  for (CustomPMagicItem* item : stored)
+    shown.push_back(UVLMagicItem{true, std::nullopt, item}.name());
+  const auto twin = magicItemTwinAmong(shown, record);
+  return twin ? stored[*twin] : nullptr;
 }
 
 /// The home-made base items of the list, written by their own kind's rules; one refused or named
@@ -91,7 +79,9 @@ const HomeMadeKind<DnDImportCustomMagicItem, CustomPMagicItem> magicItemImportKi
     builtInMagicItemNames,
     writeMagicItemRecord,
     magicItemTwin,
-    "a magic item"};
+    "a magic item",
+    nullptr,
+    magicItemRecord};
 
 } // namespace
 

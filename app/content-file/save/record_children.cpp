@@ -1,11 +1,13 @@
 #include "app/content-file/save/record_children.h"
 
+#include "app/content-file/import/carried_effect_content.h"
 #include "app/content-file/records/dnd_import_custom_feature.h"
 #include "app/content-file/records/dnd_import_custom_spell.h"
 #include "app/content-file/save/home_made_kinds.h"
 #include "app/content-file/save/record_save.h"
 #include "app/writers/feature_writer.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace velmora {
@@ -31,11 +33,46 @@ importedFeature(const HomeMadeKind<DnDImportCustomFeature, CustomPFeature>& kind
 
 } // namespace
 
-platform::foundation::Expected<CustomPFeature*> writeFeatureWithVariants(const DnDImportCustomFeature& record,
-                                                                         CustomPFeature* previous) {
-  auto written = writeFeature(record, previous);
+// The feature is written first with the effects that need nothing stored, which checks it whole;
+// only then is the carried content written by its kinds' rules (over a stored namesake, as every
+// record of the save is) and the feature written again with the effects naming it, all in its
+// save. A refused feature leaves nothing of what it carries; carried content the store refuses is
+// left out with its effect.
+platform::foundation::Expected<CustomPFeature*>
+writeFeatureWithCarried(const DnDImportCustomFeature& record, CustomPFeature* previous,
+                        const CarriedGroupResolutions& groups) {
+  CarriedEffects decided = record.newEffects ? resolveCarriedEffects(*record.newEffects) : CarriedEffects{};
+  const std::vector<PendingCarriedEffect> pending = std::move(decided.pending);
+  decided.pending.clear();
+  auto written = writeFeature(record, previous, decided);
+  if (!written) return written;
+  const CarriedContentWriters writers{
+      .group = [&groups](const DnDImportSelectionGroup& group, CustomPSelectionGroup* namesake)
+          -> platform::foundation::Expected<CustomPSelectionGroup*> {
+        const auto resolved =
+            std::ranges::find_if(groups, [&](const auto& entry) { return entry.first.get() == &group; });
+        if (resolved != groups.end()) return writeCarriedSelectionGroup(group, resolved->second);
+        // Not looked up (a feature carried inside another record): the stored group of its name
+        // stands for it.
+        if (!namesake) noteLeftOutChild("the selection group " + group.name + " was left out");
+        return namesake;
+      },
+      .feature = [](const DnDImportCustomFeature& feature,
+                    CustomPFeature*) -> platform::foundation::Expected<CustomPFeature*> {
+        return writeCarried(featureKind(), feature);
+      }};
+  for (const PendingCarriedEffect& effect : pending)
+    if (auto applied = applyDecision(effect, ImportDecision::overwrite, writers, decided); !applied)
+      noteLeftOutChild("the content " + effect.name + " could not be saved and was left out (" +
+                       applied.error().message + ")");
+  if (!pending.empty()) written = writeFeature(record, *written, decided);
   if (!written || !record.variants) return written;
   return replaceVariants(**written, importedFeatures(record.variants));
+}
+
+platform::foundation::Expected<CustomPFeature*> writeFeatureWithVariants(const DnDImportCustomFeature& record,
+                                                                         CustomPFeature* previous) {
+  return writeFeatureWithCarried(record, previous, {});
 }
 
 UVLFeatureContainerList importedFeatures(const std::optional<std::vector<DnDImportFeat>>& entries) {

@@ -4,6 +4,7 @@
 // feature list and the spells of its spell list, home-made ones by their own kinds' rules (their
 // lines go to the console only), built-in ones looked up by name.
 
+#include "app/content-file/import/selection_items_resolution.h"
 #include "app/content-file/records/dnd_import_custom_feature.h"
 #include "app/content-file/records/dnd_import_feat.h"
 #include "app/content-file/records/dnd_import_spell.h"
@@ -11,8 +12,10 @@
 #include "app/universal/spells/uvl_spell.h"
 #include "platform/foundation/expected.h"
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -20,8 +23,19 @@ namespace velmora {
 /// Built-in features and feats: a home-made feature may take neither name.
 std::vector<std::string> builtInFeatureNames();
 
-/// A home-made feature written (a new one, or `previous` updated), then the variants it carries
-/// saved as features and named by it; a record without variants keeps the stored ones.
+/// The selection groups a feature's selection effects carry, each with the items it resolves to
+/// (`resolveCarriedGroups`).
+using CarriedGroupResolutions =
+    std::vector<std::pair<std::shared_ptr<DnDImportSelectionGroup>, SelectionItemsResolution>>;
+
+/// A home-made feature written (a new one, or `previous` updated) with the home-made features its
+/// granted-feature effects carry and the groups of `groups` its selection effects carry (a carried
+/// group not among them is left out with its effect), then the variants it carries saved as
+/// features and named by it; a record without variants keeps the stored ones.
+platform::foundation::Expected<CustomPFeature*>
+writeFeatureWithCarried(const DnDImportCustomFeature& record, CustomPFeature* previous,
+                        const CarriedGroupResolutions& groups);
+/// `writeFeatureWithCarried` without resolved groups.
 platform::foundation::Expected<CustomPFeature*> writeFeatureWithVariants(const DnDImportCustomFeature& record,
                                                                          CustomPFeature* previous);
 

@@ -11,6 +11,7 @@
 // reason, as is every record of a kind whose stored items cannot be read, rather than being stored
 // a second time. An update keeps what the record does not carry.
 
+#include "app/content-codec/value.h"
 #include "app/content-file/records/record_fields.h"
 #include "app/content-file/records/stored_named.h"
 #include "app/content-file/save/import_result.h"
@@ -31,6 +32,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -60,6 +62,9 @@ struct HomeMadeKind {
   std::string updatedItem = "an item";
   /// The built-in name a record's name matches; without it, looked for in `builtInNames`.
   std::function<std::optional<std::string>(std::string_view name)> builtInNamedLike{};
+  /// The record of a stored item, as its export writes it: what an update keeps where its file
+  /// carries nothing.
+  std::function<std::optional<Record>(Entity&)> storedRecord{};
 };
 
 /// A built-in item that refused a record, as the refused result carries it.
@@ -134,13 +139,28 @@ platform::foundation::Expected<Entity*> storedEntityNamed(std::string_view name)
   return storedNamed(*candidates, name);
 }
 
-/// The record as it updates `previous`: a record that carries no tags keeps the stored ones.
+/// The record as it updates `previous`: every optional key it leaves empty (its file did not carry
+/// it, and a new record would take the key's default) keeps the value of `stored`, the stored item's
+/// own record. Without that record, a record that carries no tags keeps the stored ones.
 template <class Record, class Entity>
-Record keepingStoredFields(Record record, const Entity* previous) {
-  if constexpr (requires { record.tags; }) {
-    if (previous && !record.tags) record.tags = presentText(previous->tags());
+Record keepingStoredFields(Record updated, const Entity* previous,
+                           const std::optional<Record>& stored = std::nullopt) {
+  if (!previous) return updated;
+  if constexpr (requires { record::Schema<Record>::keys(); }) {
+    if (stored) {
+      record::forEachKey<Record>([&](const auto& key) {
+        auto& member = updated.*key.member;
+        if constexpr (record::isOptional<std::remove_cvref_t<decltype(member)>>) {
+          if (!member) member = (*stored).*key.member;
+        }
+      });
+      return updated;
+    }
   }
-  return record;
+  if constexpr (requires { updated.tags; }) {
+    if (!updated.tags) updated.tags = presentText(previous->tags());
+  }
+  return updated;
 }
 
 /// The one save of a batch being imported. While one is open (on the main thread, from the batch's
@@ -294,8 +314,10 @@ writeHomeMadeNow(const HomeMadeKind<Record, Entity>& kind, const Record& record)
                                          " could not be read: " + stored.error().message};
     previous = kind.storedTwin ? kind.storedTwin(*stored, record) : storedNamed(*stored, name);
   }
-  auto written =
-      inOneSave<Entity>([&] { return kind.write(keepingStoredFields(record, previous), previous); });
+  const std::optional<Record> storedRecord =
+      previous && kind.storedRecord ? kind.storedRecord(*previous) : std::nullopt;
+  auto written = inOneSave<Entity>(
+      [&] { return kind.write(keepingStoredFields(record, previous, storedRecord), previous); });
   if (!written) return std::move(written).error();
   if (batch) batch->wrote(*written);
   return WrittenRecord<Entity>{*written, previous != nullptr, std::nullopt};

@@ -1,11 +1,14 @@
 #include "app/content-file/save/home_made_kinds.h"
 
 #include "app/content-file/import/selection_items_resolution.h"
+#include "app/content-file/records/exported_effects.h"
 #include "app/content-file/records/record_fields.h"
 #include "app/universal/selection_groups/uvl_selection_group.h"
 #include "app/writers/selection_group_writer.h"
 #include "platform/foundation/log.h"
 
+#include <functional>
+#include <memory>
 #include <utility>
 
 namespace velmora {
@@ -33,6 +36,20 @@ void storeHeldBackItems(SelectionItemsResolution& resolution) {
                        applied.error().message + ")");
 }
 
+/// The carried groups of one feature, resolved one after another.
+struct CarriedGroupsRun {
+  CarriedGroupResolutions groups;
+  std::function<void(CarriedGroupResolutions)> then;
+};
+
+void resolveCarriedGroupsFrom(const std::shared_ptr<CarriedGroupsRun>& run, std::size_t index) {
+  if (index == run->groups.size()) return run->then(std::move(run->groups));
+  resolveItems(*run->groups[index].first, [run, index](SelectionItemsResolution resolution) {
+    run->groups[index].second = std::move(resolution);
+    resolveCarriedGroupsFrom(run, index + 1);
+  });
+}
+
 /// A group with the items its options resolved to, just before it is written.
 struct ResolvedSelectionGroup {
   DnDImportSelectionGroup group;
@@ -43,7 +60,8 @@ struct ResolvedSelectionGroup {
 /// a group none of whose items resolves stores nothing and fails.
 Expected<CustomPSelectionGroup*> writeSelectionGroupRecord(const ResolvedSelectionGroup& resolved,
                                                            CustomPSelectionGroup* previous) {
-  const DnDImportSelectionGroup record = keepingStoredFields(resolved.group, previous);
+  const DnDImportSelectionGroup record = keepingStoredFields(
+      resolved.group, previous, previous ? customSelectionGroupRecord(*previous) : std::nullopt);
   const auto source = record.source ? record.source->toSource() : std::make_shared<quorin::VLSource>();
   if (auto refused = WriteCheck().source(source.get()).status(); !refused) return std::move(refused).error();
   SelectionItemsResolution resolution = resolved.resolution;
@@ -62,6 +80,21 @@ const HomeMadeKind<ResolvedSelectionGroup, CustomPSelectionGroup> selectionGroup
     writeSelectionGroupRecord};
 
 } // namespace
+
+CustomPSelectionGroup* writeCarriedSelectionGroup(const DnDImportSelectionGroup& group,
+                                                  const SelectionItemsResolution& resolution) {
+  return writeCarried(selectionGroupImportKind, ResolvedSelectionGroup{group, resolution});
+}
+
+void resolveCarriedGroups(const DnDImportCustomFeature& record,
+                          std::function<void(CarriedGroupResolutions groups)> then) {
+  auto run = std::make_shared<CarriedGroupsRun>();
+  run->then = std::move(then);
+  if (record.newEffects && record.newEffects->selections)
+    for (const DnDImportEffectsObject& effect : *record.newEffects->selections)
+      if (effect.selectionGroup) run->groups.push_back({effect.selectionGroup, {}});
+  resolveCarriedGroupsFrom(run, 0);
+}
 
 void saveSelectionGroups(std::vector<DnDImportSelectionGroup> records, ImportProgress progress,
                          ImportCompletion completion) {

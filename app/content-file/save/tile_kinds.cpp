@@ -251,6 +251,22 @@ Expected<CDMSRollTable*> writeRollTableWithTiers(const DnDImportRollTableDMTile&
                            record.isCombinationTable.value_or(false), tiers);
 }
 
+/// The look of every table nested in the rows that are read (the first table's), at any depth:
+/// stored with the table, it must fit.
+foundation::Status checkNestedTableLooks(const std::vector<std::vector<DnDImportTableRow>>& tables,
+                                         std::size_t depth) {
+  if (depth >= kDeepestTileTiers)
+    return foundation::Error{"roll tables nested more than 32 deep are refused"};
+  if (tables.empty()) return {};
+  for (const DnDImportTableRow& row : tables.front()) {
+    if (!row.rollTable) continue;
+    if (auto look = checkTileLook(*row.rollTable); !look)
+      return foundation::Error{"the nested table " + row.rollTable->name + ": " + look.error().message};
+    if (auto deeper = checkNestedTableLooks(row.rollTable->rollTables, depth + 1); !deeper) return deeper;
+  }
+  return {};
+}
+
 /// The numbers of the table and of every combination table below it, checked before anything is
 /// written: the context keeps what a write refused halfway left in it.
 foundation::Status checkRollTableTree(const DnDImportRollTableDMTile& record, std::size_t depth = 0) {
@@ -262,6 +278,7 @@ foundation::Status checkRollTableTree(const DnDImportRollTableDMTile& record, st
   if (depth > 0)
     if (auto look = checkTileLook(record); !look)
       return foundation::Error{"the combination table " + record.name + ": " + look.error().message};
+  if (auto nested = checkNestedTableLooks(record.rollTables, depth); !nested) return nested;
   for (const DnDImportRollTableDMTile& tier :
        record.combinationTables.value_or(std::vector<DnDImportRollTableDMTile>{}))
     if (auto refused = checkRollTableTree(tier, depth + 1); !refused) return refused;

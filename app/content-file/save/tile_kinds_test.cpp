@@ -267,16 +267,45 @@ TEST(SaveTiles, AColourOrIconThatDoesNotFitRefusesTheTileNewOrUpdated) {
     const TileRun updated = saveTileList(saveSimpleTexts, {text});
     const TileRun added = saveTileList(saveCompendiumGroups, {group});
     const TileRun tiered = saveTileList(saveRollTables, {rollTable("Hoard", {rollTable("Coins"), tier})});
+    // So is a table nested in a row.
+    auto inner = rollTable("Inner");
+    inner.color = c.color;
+    inner.icon = c.icon;
+    auto nesting = rollTable("Nest");
+    nesting.rollTables.front().back().rollTable = std::make_shared<DnDImportRollTableDMTile>(inner);
+    const TileRun nested = saveTileList(saveRollTables, {nesting});
+    EXPECT_EQ(nested.lines, Names{"Roll table : failed Nest"});
     EXPECT_EQ(updated.lines, Names{"Simple Text : failed Weather"});
     EXPECT_EQ(added.lines, Names{"Compendium Group : failed Favourites"});
     EXPECT_EQ(tiered.lines, Names{"Roll table : failed Hoard"});
     EXPECT_NE(tiered.result->errorDescription->find("Gems"), std::string::npos)
         << *tiered.result->errorDescription;
-    for (const TileRun* run : {&updated, &added, &tiered})
+    for (const TileRun* run : {&updated, &added, &tiered, &nested})
       EXPECT_NE(run->result->errorDescription->find("\"" + std::string(c.field) + "\""), std::string::npos)
           << *run->result->errorDescription;
     EXPECT_EQ(storedContents(), before) << "the stored tile keeps its look; nothing new is stored";
   }
+}
+
+// A table nested in a row keeps the icon and colour its file gives it, in the store and in the
+// file exported from it.
+TEST(SaveTiles, ANestedTableKeepsItsIconAndColour) {
+  FreshImportStore fresh;
+  auto inner = rollTable("Gem Kind");
+  inner.icon = 5;
+  inner.color = 7;
+  auto hoard = rollTable("Hoard");
+  hoard.rollTables.front().back().rollTable = std::make_shared<DnDImportRollTableDMTile>(inner);
+  ASSERT_EQ(saveTileList(saveRollTables, {hoard}).lines, Names{"Roll table : new saved Hoard"});
+  const CDMSRollTable* stored = storedRollTable("Hoard");
+  ASSERT_NE(stored, nullptr);
+  const DnDImportRollTableDMTile exported = rollTableRecord(*stored);
+  ASSERT_EQ(exported.rollTables.size(), 1u);
+  ASSERT_EQ(exported.rollTables.front().size(), 2u);
+  const auto& nested = exported.rollTables.front().back().rollTable;
+  ASSERT_TRUE(nested);
+  EXPECT_EQ(nested->icon, 5);
+  EXPECT_EQ(nested->color, 7);
 }
 
 TEST(SaveTiles, StoredTilesThatCannotBeReadRefuseTheRecord) {

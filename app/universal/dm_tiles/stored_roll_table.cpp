@@ -27,6 +27,8 @@ std::shared_ptr<VLCustomRollTable> readTable(const CDMSRollTable& table, int dep
                                              std::unordered_set<const CDMSRollTable*>& open) {
   auto model = std::make_shared<VLCustomRollTable>();
   model->name = table.name().value_or("");
+  model->iconIndex = table.iconIndex();
+  model->colorIndex = table.colorIndex();
   if (depth > kRollTableDeepestNesting || !open.insert(&table).second) return model;
   const std::vector<CDMSTableRow*> rows = rollTableByOrder(table.rows());
   if (!rows.empty()) model->type = rollTableDieFaces(cellText(*rows.front(), 0));

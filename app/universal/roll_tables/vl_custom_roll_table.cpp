@@ -50,6 +50,8 @@ VLCustomRollTable::roll(platform::foundation::RandomSource& source) const {
 std::shared_ptr<VLCustomRollTable> VLCustomRollTable::deepCopy() const {
   auto copy = std::make_shared<VLCustomRollTable>(name, type,
                                                   std::vector<std::shared_ptr<VLCustomRollTableOption>>{});
+  copy->iconIndex = iconIndex;
+  copy->colorIndex = colorIndex;
   copy->options.reserve(options.size());
   for (const auto& option : options)
     copy->options.push_back(option->deepCopy());

@@ -21,6 +21,9 @@ public:
   /// The number of faces of the die.
   std::int64_t type = 20;
   std::vector<std::shared_ptr<VLCustomRollTableOption>> options;
+  /// The look a table nested in a row keeps when stored; a tile's own look is the tile's.
+  std::int64_t iconIndex = 0;
+  std::int64_t colorIndex = 0;
 
   VLCustomRollTable() = default;
   VLCustomRollTable(std::string name, std::int64_t type,

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
@@ -75,6 +76,22 @@ TEST_F(ImportMenuEntryTest, ListsEachFileUnderItsSectionWithItsSubtitle) {
        Section::errors, "\"deep.quorin\""},
       {"empty.quorin", [](const fs::path& p) { writeMenuFile(p, ""); }, Section::errors,
        "\"empty.quorin\" is empty."},
+      // Nothing tries a lone selection group: the refusal says so rather than naming another kind.
+      {"Group.quorin",
+       [](const fs::path& p) { writeMenuFile(p, corpusFile("customSelectionGroup-full.json")); },
+       Section::errors,
+       "\"Group.quorin\" holds a selection group on its own: a selection group is imported only inside a "
+       "batch"},
+      // A list the file gives as null is refused as part of the batch the file is.
+      {"Null list.quorin",
+       [](const fs::path& p) {
+         auto batch = nlohmann::json::parse(corpusFile("batch-full.json"));
+         batch["spells"] = nullptr;
+         writeMenuFile(p, batch.dump());
+       },
+       Section::errors,
+       "\"Null list.quorin\" is not a content file that VelmoraDM can import: read as a Batch of Custom "
+       "Content, \"spells\" is refused (null where a value is required)."},
       {"huge.quorin",
        [](const fs::path& p) {
          writeMenuFile(p, "{");

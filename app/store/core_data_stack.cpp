@@ -100,13 +100,17 @@ void openStoreInBackground() {
 }
 
 bool CoreDataStack::saveContext() {
+  return saveContextStatus().ok();
+}
+
+platform::foundation::Status CoreDataStack::saveContextStatus() {
   platform::store::ObjectContext& context = persistentContainer().viewContext();
   const bool stores = context.hasChanges();
   // The context logs "Unresolved error ..." itself and keeps the changes when the save fails.
   platform::foundation::Status saved = context.save();
   if (!saved) {
     reportFailure(Failure::saveFailed, saved.error().message);
-    return false;
+    return saved;
   }
   if (stores) {
     SaveObserver observer;
@@ -116,7 +120,7 @@ bool CoreDataStack::saveContext() {
     }
     if (observer) observer();
   }
-  return true;
+  return {};
 }
 
 void CoreDataStack::setFailureReporter(FailureReporter reporter) {

@@ -34,6 +34,8 @@ public:
   /// Saves the view context when it has changes. A failed save keeps the changes, is logged and
   /// reported, and gives false; true means everything is stored (or nothing had changed).
   static bool saveContext();
+  /// The same save, giving the store's reason when it fails.
+  static platform::foundation::Status saveContextStatus();
 
   static void setFailureReporter(FailureReporter reporter);
   /// Hands a failure to the installed reporter, if any.

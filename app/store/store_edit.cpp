@@ -42,7 +42,9 @@ bool StoreEdit::commit() {
     CoreDataStack::reportFailure(CoreDataStack::Failure::changeRefused, refusal_->message);
     return false;
   }
-  return CoreDataStack::saveContext();
+  platform::foundation::Status saved = CoreDataStack::saveContextStatus();
+  if (!saved) refusal_ = std::move(saved).error();
+  return saved.ok();
 }
 
 } // namespace velmora

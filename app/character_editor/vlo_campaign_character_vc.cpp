@@ -136,6 +136,12 @@ VLOCampaignCharacterVC::VLOCampaignCharacterVC() : CreatorScreenOf(characterEdit
   setRestorationIdentifier(std::string(scene::campaignCharacter.name));
 }
 
+platform::graphics::Image characterPicturePlaceholder() {
+  // The camera is drawn black; on the dark page it would not be seen.
+  const platform::graphics::Image camera = quorin::ZiVUzeri(quorin::ZiVUzeri::camera).icon();
+  return screen_colors::isDark() ? camera.tinted(platform::graphics::Color::white()) : camera;
+}
+
 void VLOCampaignCharacterVC::receive(CampaignCharacter* edited, Campaign* fromCampaign, Session* fromSession,
                                      bool fromCampaignMenu) {
   previous = edited;
@@ -262,7 +268,7 @@ vlo::VLOPaneRequest VLOCampaignCharacterVC::makePane(NCCPages page) {
     return toggles(quorin::DnDSkills::constants::allNames());
   case NCCPages::image: {
     auto pane = std::make_unique<vlo::VLOImageButtonPane>();
-    pane->set(quorin::ZiVUzeri(quorin::ZiVUzeri::camera).icon());
+    pane->set(characterPicturePlaceholder());
     pane->delegate = this;
     return characterPadded(std::move(pane));
   }

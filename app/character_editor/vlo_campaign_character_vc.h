@@ -34,6 +34,9 @@
 
 namespace velmora {
 
+/// What the picture page shows until a picture is chosen, in the look of the moment.
+platform::graphics::Image characterPicturePlaceholder();
+
 class VLOCampaignCharacterVC : public CreatorScreenOf<CampaignCharacter>,
                                public CharacterEditorReceiver,
                                public vlo::VLONumberfieldPaneDelegate,

@@ -21,19 +21,27 @@
 #include "app/universal/monsters/uvl_monster.h"
 #include "app/universal/spells/spell_lists.h"
 #include "framework/kit/view_transition_singleton.h"
+#include "framework/look/zi_vu_zeri.h"
+#include "pages/quorin_mf_big_box.h"
+#include "pages/vlo_custom_stat_pane.h"
+#include "pages/vlo_image_button_pane.h"
 #include "pages/vlo_list_pane.h"
 #include "pages/vlo_number_field_pane.h"
 #include "pages/vlo_page.h"
 #include "pages/vlo_pages.h"
 #include "pages/vlo_review_pane.h"
+#include "pages/vlo_stat_pane.h"
 #include "platform/foundation/notification_center.h"
 #include "platform/ui/bundle.h"
+#include "platform/ui/image_view.h"
 #include "platform/ui/keyboard_notifications.h"
 #include "platform/ui/label.h"
 #include "platform/ui/navigation_controller.h"
+#include "platform/ui/scroll_view.h"
 #include "platform/ui/storyboard.h"
 #include "platform/ui/subview_search.h"
 #include "platform/ui/testing/screen_test_fixture.h"
+#include "platform/ui/testing/typing.h"
 #include "platform/ui/text_field.h"
 #include "platform/ui/text_view.h"
 #include "platform/ui/window.h"
@@ -140,6 +148,20 @@ protected:
     const auto& pages = NCCPages::reviewPages();
     const auto at = std::ranges::find(pages, shown) - pages.begin();
     return editor_->reviewRows().second.at(static_cast<std::size_t>(at));
+  }
+
+  /// The page on view, by its key.
+  std::string pageOnView() {
+    for (const NCCPages shown : NCCPages::pages())
+      if (editor_->visibleIndex(std::string(shown.rawValue())) == editor_->vloPages->currentPage())
+        return std::string(shown.rawValue());
+    return "<none>";
+  }
+
+  /// The text in the alert's field.
+  static std::string alertField(QuorinAlert* alert) {
+    auto* field = alert != nullptr ? platform::ui::findSubview<platform::ui::TextField>(*alert) : nullptr;
+    return field != nullptr ? field->text() : "<no field>";
   }
 
   void save() {
@@ -471,6 +493,152 @@ TEST_F(CharacterEditorTest, LeavingANewCharacterAsksAndNoKeepsEverything) {
   press(alertShowing("Exiting"), QuorinAlertButton::doubleTextRight);
   EXPECT_FALSE(isOpen());
   EXPECT_TRUE(storedRecords<CampaignCharacter>().empty());
+}
+
+// The scores typed one after another: a tap on a score in edit mode opens its prompt, "Next" goes
+// on to the next ability, charisma's prompt ends the chain with its icon alone, and every number
+// reaches the scores and the pane.
+TEST_F(CharacterEditorTest, TheScorePromptsChainThroughAllSixAbilities) {
+  open();
+  goTo(NCCPages::stats);
+  auto& stats = pane<vlo::VLOStatPane>(NCCPages::stats);
+  tap(*stats.custom->edit);
+  settle();
+  tap(*stats.custom->table->cellForRow({0, 0}));
+  settle();
+  const std::vector<std::string> abilities{"Strength",     "Dexterity", "Constitution",
+                                           "Intelligence", "Wisdom",    "Charisma"};
+  const std::vector<std::string> typed{"15", "16", "13", "8", "12", "10"};
+  for (std::size_t index = 0; index < abilities.size(); ++index) {
+    SCOPED_TRACE(abilities[index]);
+    QuorinAlert* prompt = alertShowing("What is this character's " + abilities[index] + " ability score?",
+                                       quorin_alert::testing::AlertText::part);
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_TRUE(shows(abilities[index]));
+    EXPECT_EQ(alertField(prompt), "") << "a score of 0 opens with an empty field";
+    type(typed[index]);
+    if (index + 1 < abilities.size()) {
+      tapButton(prompt, QuorinAlertButton::singleTextRightIconText);
+    } else {
+      EXPECT_FALSE(shows("Next")) << "charisma has only its icon";
+      tapButton(prompt, QuorinAlertButton::singleIcon);
+    }
+  }
+  EXPECT_FALSE(shows("What is this character's Charisma ability score?"));
+  EXPECT_EQ(editor_->values.stats, (std::array<std::int64_t, 6>{15, 16, 13, 8, 12, 10}));
+  EXPECT_EQ(stats.getStats(), (std::vector<std::int64_t>{15, 16, 13, 8, 12, 10}));
+
+  // A stored score opens its prompt with it; closing an emptied field stores 0.
+  tap(*stats.custom->table->cellForRow({0, 0}));
+  settle();
+  QuorinAlert* strength = alertShowing("What is this character's Strength ability score?");
+  ASSERT_NE(strength, nullptr);
+  EXPECT_EQ(alertField(strength), "15");
+  ASSERT_TRUE(platform::ui::input::deleteBackward());
+  ASSERT_TRUE(platform::ui::input::deleteBackward());
+  EXPECT_EQ(alertField(strength), "");
+  tapButton(strength, QuorinAlertButton::singleTextRightIconIcon);
+  EXPECT_EQ(editor_->values.stats[0], 0);
+  EXPECT_EQ(stats.getStats()[0], 0);
+  // The dexterity prompt that "Next" would have opened did not open: the icon closed the chain.
+  EXPECT_FALSE(shows("What is this character's Dexterity ability score?"));
+}
+
+// The review page moves the user to a page and changes nothing: the card's menu goes to the
+// card's four fields, every box asks before going to its page, the race box offers the race or
+// the subrace, and "No" stays on the review.
+TEST_F(CharacterEditorTest, TheReviewsCardAndBoxesGoToTheirPages) {
+  open();
+  const auto review = [this]() -> vlo::VLOReviewPane& {
+    goTo(NCCPages::review);
+    return pane<vlo::VLOReviewPane>(NCCPages::review);
+  };
+  const std::vector<std::pair<std::string, NCCPages>> menu{{"Icon", NCCPages::icon},
+                                                           {"Color", NCCPages::color},
+                                                           {"Name", NCCPages::name},
+                                                           {"Player Name", NCCPages::playerName}};
+  for (const auto& [row, page] : menu) {
+    SCOPED_TRACE(row);
+    tap(*review().card);
+    settle();
+    QuorinAlert* menuAlert = alertShowing("What would you like to edit?");
+    ASSERT_NE(menuAlert, nullptr);
+    auto* entry = platform::ui::findSubview<platform::ui::Label>(
+        *menuAlert, [&row](const platform::ui::Label& label) { return label.text() == row; });
+    ASSERT_NE(entry, nullptr);
+    tap(*entry);
+    settle();
+    EXPECT_EQ(pageOnView(), page.rawValue());
+  }
+
+  const auto boxes = [&review] {
+    std::vector<vlo::QuorinMFBigBox*> found;
+    for (platform::ui::View* box : review().reviewContentStack->arrangedSubviews())
+      if (auto* titled = dynamic_cast<vlo::QuorinMFBigBox*>(box)) found.push_back(titled);
+    return found;
+  };
+  const auto& pages = NCCPages::reviewPages();
+  ASSERT_EQ(boxes().size(), pages.size());
+  // The user scrolls the review until the box shows, then taps it.
+  const auto tapBox = [this, &boxes](std::size_t index) {
+    vlo::QuorinMFBigBox* box = boxes()[index];
+    for (platform::ui::View* up = box->superview(); up != nullptr; up = up->superview())
+      if (auto* scroll = dynamic_cast<platform::ui::ScrollView*>(up)) {
+        scroll->scrollRectToVisible(box->convertRect(box->bounds(), scroll), false);
+        break;
+      }
+    settle();
+    tap(*box);
+    settle();
+  };
+  for (std::size_t index = 0; index < pages.size(); ++index) {
+    const NCCPages page = pages[index];
+    SCOPED_TRACE(page.rawValue());
+    if (page == NCCPages::race) {
+      for (const auto& [button, target] : std::vector<std::pair<QuorinAlertButton, NCCPages>>{
+               {QuorinAlertButton::doubleTextLeft, NCCPages::race},
+               {QuorinAlertButton::doubleTextRight, NCCPages::subrace}}) {
+        tapBox(index);
+        QuorinAlert* question = alertShowing("Do you want to edit your character's race/subrace?",
+                                             quorin_alert::testing::AlertText::part);
+        ASSERT_NE(question, nullptr);
+        tapButton(question, button);
+        EXPECT_EQ(pageOnView(), target.rawValue());
+      }
+      continue;
+    }
+    const std::string question =
+        "Do you want to edit your character's " + platform::foundation::lowercased(page.title()) + "?";
+    tapBox(index);
+    QuorinAlert* asked = alertShowing(question, quorin_alert::testing::AlertText::part);
+    ASSERT_NE(asked, nullptr);
+    tapButton(asked, QuorinAlertButton::doubleTextLeft);
+    EXPECT_EQ(pageOnView(), "review") << "No stays";
+    tapBox(index);
+    asked = alertShowing(question, quorin_alert::testing::AlertText::part);
+    ASSERT_NE(asked, nullptr);
+    tapButton(asked, QuorinAlertButton::doubleTextRight);
+    EXPECT_EQ(pageOnView(), page.rawValue());
+  }
+  EXPECT_TRUE(storedRecords<CampaignCharacter>().empty()) << "the shortcuts save nothing";
+}
+
+// The picture page's camera stands out from the page in both looks: black on the coloured page,
+// white on the dark one.
+TEST_F(CharacterEditorTest, ThePicturePlaceholderShowsOnTheDarkPage) {
+  const platform::graphics::Image camera = quorin::ZiVUzeri(quorin::ZiVUzeri::camera).icon();
+  for (const auto& [style, shown] :
+       std::vector<std::pair<platform::ui::InterfaceStyle, platform::graphics::Image>>{
+           {platform::ui::InterfaceStyle::light, camera},
+           {platform::ui::InterfaceStyle::dark, camera.tinted(platform::graphics::Color::white())}}) {
+    SCOPED_TRACE(style == platform::ui::InterfaceStyle::dark ? "dark" : "light");
+    openWindow(platform::ui::testing::ScreenSize::phone, style);
+    open();
+    goTo(NCCPages::image);
+    const auto& picture = pane<vlo::VLOImageButtonPane>(NCCPages::image).image->image();
+    ASSERT_TRUE(picture.has_value());
+    EXPECT_EQ(picture->pngData(), shown.pngData());
+  }
 }
 
 } // namespace

@@ -34,6 +34,11 @@
 #include "platform/ui/storyboard.h"
 #include "platform/ui/subview_search.h"
 
+#include "app/ui/creator/creator_screen.h"
+#include "app/ui/creator/page_wrappers/vlo_tags_page_wrapper.h"
+#include "app/universal/features/dnd_cache.h"
+#include "pages/vlo_review_pane.h"
+#include "platform/ui/label.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -392,6 +397,158 @@ INSTANTIATE_TEST_SUITE_P(ChildCreators, ChildCreatorCaseTest, ::testing::ValuesI
                          [](const ::testing::TestParamInfo<ChildCreatorCase>& info) {
                            return info.param.label;
                          });
+
+// What holds for every creator alike, one table of creators per rule: a copy of a built-in
+// template is never marked as built-in content, an unnamed creation's review card, and the texts
+// of the questions.
+class EveryCreatorTest : public quorin_alert::testing::AlertScreenTest {
+protected:
+  EveryCreatorTest()
+      : storyboard_(platform::ui::Bundle::registerBundle("test.every.creator")
+                        .addStoryboard(std::make_unique<platform::ui::Storyboard>("Main"))) {
+    addCreatorScenes(storyboard_);
+    DnDCache::shared().clearFeatureCache("test");
+  }
+
+  CreatorScreen* open(platform::ui::SceneId<platform::ui::NavigationController> scene) {
+    navigation_ = storyboard_.instantiate(scene);
+    auto* creator = dynamic_cast<CreatorScreen*>(navigation_->topViewController());
+    navigation_->setModalPresentationStyle(platform::ui::ModalPresentationStyle::fullScreen);
+    present(navigation_);
+    return creator;
+  }
+
+  /// The first row the template list shows: on a fresh store, a built-in one.
+  std::string tapFirstTemplate() {
+    const quorin::VLSearchAlert* shownList = findVisible<quorin::VLSearchAlert>();
+    if (shownList == nullptr) return "";
+    const quorin::VLSearchAlert& list = *shownList;
+    auto* label =
+        platform::ui::findSubview<platform::ui::Label>(list, [&list](const platform::ui::Label& shown) {
+          return std::find(list.all.begin(), list.all.end(), shown.text()) != list.all.end();
+        });
+    if (label == nullptr) return "";
+    const std::string name = label->text();
+    tap(*label);
+    settle();
+    return name;
+  }
+
+  /// The texts of the review card, title first.
+  static std::vector<std::string> reviewCard(CreatorScreen& creator) {
+    std::vector<std::string> texts;
+    auto* review = platform::ui::findSubview<vlo::VLOReviewPane>(*creator.view());
+    if (review == nullptr) return texts;
+    for (platform::ui::View* part : review->card->group(vlo::VLOCardState::long_))
+      if (auto* label = dynamic_cast<platform::ui::Label*>(part)) texts.push_back(label->text());
+    return texts;
+  }
+
+  testing::ScopedStore store_;
+  platform::ui::Storyboard& storyboard_;
+  std::shared_ptr<platform::ui::NavigationController> navigation_;
+};
+
+TEST_F(EveryCreatorTest, ABuiltInTemplateNeverMarksTheCopyAsBuiltInContent) {
+  struct Case {
+    const char* creator;
+    platform::ui::SceneId<platform::ui::NavigationController> scene;
+  };
+  const std::vector<Case> cases{
+      {"armor", scene::armorCreatorNavigation},
+      {"background", scene::backgroundCreatorNavigation},
+      {"class", scene::classCreatorNavigation},
+      {"deity", scene::deityCreatorNavigation},
+      {"feature", scene::customFeatureCreation},
+      {"invocation", scene::invocationCreatorNavigation},
+      {"item", scene::itemCreatorNavigation},
+      {"magic item", scene::magicItemCreatorNavigation},
+      {"monster", scene::monsterCreatorNavigation},
+      {"race", scene::raceCreatorNavigation},
+      {"selection group", scene::selectionGroupCreatorNavigation},
+      {"spell", scene::spellCreatorNavigation},
+      {"subclass", scene::subclassCreatorNavigation},
+      {"subrace", scene::subraceCreatorNavigation},
+      {"weapon", scene::weaponCreatorNavigation},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.creator);
+    CreatorScreen* creator = open(each.scene);
+    ASSERT_NE(creator, nullptr);
+    tap("Start from...");
+    settle();
+    const std::string chosen = tapFirstTemplate();
+    ASSERT_FALSE(chosen.empty()) << "no template was offered";
+    // Some creators ask what to copy first; the whole template is the case here.
+    if (shows("Yes")) {
+      tap("Yes");
+      settle();
+    }
+    EXPECT_TRUE(shows("Copied")) << chosen;
+    EXPECT_FALSE(creator->tagsWrapper->tags.empty()) << chosen << ": the template's other tags are kept";
+    for (const UVLTag& tag : creator->tagsWrapper->tags)
+      EXPECT_FALSE(!tag.isCustom && tag.tag == quorin::DnDTags::hardcodedContent) << chosen;
+    root().dismiss(false);
+    settle();
+  }
+}
+
+TEST_F(EveryCreatorTest, AnUnnamedCreationsReviewCardSaysSo) {
+  struct Case {
+    const char* creator;
+    platform::ui::SceneId<platform::ui::NavigationController> scene;
+    const char* title;
+    /// The card's second subtitle; empty: not looked at.
+    const char* kindText;
+  };
+  const std::vector<Case> cases{
+      {"deity", scene::deityCreatorNavigation, "❌ None", "Deity"},
+      {"feature", scene::customFeatureCreation, "❌ None", ""},
+      {"feat", scene::featCreatorNavigation, "❌ None", ""},
+      {"fighting style", scene::fightingStyleCreatorNavigation, "❌ None", ""},
+      {"metamagic", scene::metamagicAugmentCreatorNavigation, "❌ None", ""},
+      {"pact boon", scene::pactBoonCreatorNavigation, "❌ None", ""},
+      {"table", scene::tableCreatorNavigation, "None", "table"},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.creator);
+    CreatorScreen* creator = open(each.scene);
+    ASSERT_NE(creator, nullptr);
+    creator->goToPage("review");
+    settle();
+    const std::vector<std::string> card = reviewCard(*creator);
+    ASSERT_GE(card.size(), 3U);
+    EXPECT_EQ(card[0], each.title);
+    if (*each.kindText != 0) EXPECT_EQ(card[2], each.kindText);
+    root().dismiss(false);
+    settle();
+  }
+}
+
+TEST_F(EveryCreatorTest, QuestionsReadAsWritten) {
+  struct Case {
+    const char* creator;
+    platform::ui::SceneId<platform::ui::NavigationController> scene;
+    const char* page;
+    const char* question;
+  };
+  const std::vector<Case> cases{
+      {"item", scene::itemCreatorNavigation, "tool",
+       "Is this custom item you're creating considered a tool (can a character have proficiency with it)?"},
+      {"armor", scene::armorCreatorNavigation, "stealthDisadvantage",
+       "Does this new armor you're creating give its user disadvantage on stealth checks?"},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.creator);
+    CreatorScreen* creator = open(each.scene);
+    ASSERT_NE(creator, nullptr);
+    creator->goToPage(each.page);
+    settle();
+    EXPECT_TRUE(shows(each.question));
+    root().dismiss(false);
+    settle();
+  }
+}
 
 } // namespace
 } // namespace velmora

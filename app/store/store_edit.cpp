@@ -1,6 +1,7 @@
 #include "app/store/store_edit.h"
 
 #include "app/store/core_data_stack.h"
+#include "app/store/store_save.h"
 #include "platform/foundation/assert.h"
 #include "platform/foundation/log.h"
 
@@ -42,7 +43,9 @@ bool StoreEdit::commit() {
     CoreDataStack::reportFailure(CoreDataStack::Failure::changeRefused, refusal_->message);
     return false;
   }
-  return CoreDataStack::saveContext();
+  platform::foundation::Status saved = saveSharedStore();
+  if (!saved) refusal_ = std::move(saved).error();
+  return saved.ok();
 }
 
 } // namespace velmora

@@ -49,6 +49,9 @@ public:
   /// Saves once when no change was refused. A refusal or a failed save is reported to the user and
   /// gives false; true means the action is stored.
   bool commit();
+  /// Why the edit is not stored: the first refused change or the failed save; none after a stored
+  /// commit.
+  const std::optional<platform::foundation::Error>& failure() const { return refusal_; }
 
 private:
   std::string action_;

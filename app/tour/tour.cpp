@@ -1421,7 +1421,9 @@ const std::vector<Stop>& stops() {
        [](MainTableVC& home) {
          CustomEldritchInvocationCreationVC* creator = fillInvocationCreator(home, "review");
          if (creator == nullptr) return false;
+         // The description emptied as the user would, its box with it.
          creator->tempContent.clear();
+         creator->fillPanes();
          creator->validateCreation();
          return true;
        },

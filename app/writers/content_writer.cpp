@@ -104,11 +104,13 @@ VLCDSource* makeSourceRecord(const quorin::VLSource& source) {
   return createCDSource(source);
 }
 
-bool saveWrite() {
+platform::foundation::Status saveWrite() {
   // Inside an open edit (a record saved with its children) the write is part of that edit's one
   // save; on its own it saves now.
   StoreEdit edit("writing home-made content");
-  return edit.commit();
+  if (edit.commit()) return {};
+  if (const auto& failure = edit.failure()) return *failure;
+  return Error{"the store did not take the changes."};
 }
 
 Error unsavedWrite(std::string_view entityName) {

@@ -114,7 +114,8 @@ void replaceSource(Entity& entity, const quorin::VLSource* source, WriteCheck& c
 
 platform::store::ObjectContext& writerContext();
 VLCDSource* makeSourceRecord(const quorin::VLSource& source);
-bool saveWrite();
+/// The store's reason when the save fails.
+platform::foundation::Status saveWrite();
 platform::foundation::Error unsavedWrite(std::string_view entityName);
 
 template <class Record>
@@ -166,7 +167,8 @@ void replaceLanguageLinks(Owner& owner, const std::vector<UVLLanguage>& language
 template <class Entity>
 platform::foundation::Expected<Entity*> finishWrite(Entity* entity, const WriteCheck& check) {
   if (!check.ok()) return check.status().error();
-  if (!saveWrite()) return unsavedWrite(Entity::entityName());
+  // The creator that asked for the write names the kind; the store says why.
+  if (auto saved = saveWrite(); !saved) return std::move(saved).error();
   return entity;
 }
 

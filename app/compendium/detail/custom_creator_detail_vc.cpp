@@ -519,7 +519,11 @@ void CustomCreatorDetailVC::exportCreation() {
                            "This " + customObject->type.proper() + " could not be exported to a file.");
       }
       shareExportedFileOnce(*file, [this, self](const platform::services::ShareResult&) {
-        laterWhileAlive(self, [this] { stopLoading(); });
+        laterWhileAlive(self, [this] {
+          stopLoading();
+          if (const auto note = featSelectionsLeftBehind({customObject}))
+            showMessage("Feat Selections", *note);
+        });
       });
     });
   });

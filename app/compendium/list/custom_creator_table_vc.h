@@ -261,7 +261,9 @@ private:
   void askYesNo(const std::string& title, const std::string& message, std::function<void()> onYes,
                 quorin_alert::QuorinAlertShape shape = quorin_alert::QuorinAlertShape::square);
   void batchPickerTogglePressed(quorin::VLSearchAlert& picker, const UVLObjectList& pickerObjects);
-  void shareExportedFile(const std::filesystem::path& file);
+  /// `leftBehind`: what the file could not carry, said once the file is shared.
+  void shareExportedFile(const std::filesystem::path& file,
+                         std::optional<std::string> leftBehind = std::nullopt);
   UVLObjectPtr itemAt(platform::ui::IndexPath indexPath) const;
   bool isSearching() const;
   platform::ui::TableViewCell* guideCell(platform::ui::TableView& table, platform::ui::IndexPath indexPath);

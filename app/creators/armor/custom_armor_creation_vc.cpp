@@ -486,13 +486,14 @@ platform::foundation::Expected<platform::store::ManagedObject*> CustomArmorCreat
 }
 
 void CustomArmorCreationVC::didStore(platform::store::ManagedObject* stored, bool wasEdit) {
-  if (!delegate) return;
+  const auto parent = delegate.lock();
+  if (!parent) return;
   // An edit changes armor the parent already holds: it hears of an update, not of a new one.
-  if (wasEdit) return delegate->didUpdateChildObject();
+  if (wasEdit) return parent->didUpdateChildObject();
   UVLEquipment piece;
   piece.type = quorin::DnDEquipmentType::armor;
   piece.armor = UVLArmor{true, std::nullopt, asEntity<CustomPArmor>(stored)};
-  delegate->didCreateArmor(UVLObject::make(piece));
+  parent->didCreateArmor(UVLObject::make(piece));
 }
 
 // Kept state: the name, notes, source, tags and page are the frame's. The armour-class kind is kept

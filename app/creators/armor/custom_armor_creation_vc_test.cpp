@@ -262,6 +262,18 @@ TEST_F(ArmorCreatorTest, ANewArmorIsHandedToTheParent) {
   creator_->baseAC = 12;
   save();
   EXPECT_EQ(parent->heard, std::vector<std::string>{"new Hide Coat"});
+
+  // The creator does not keep a parent that has gone; it then saves without telling anyone.
+  open();
+  auto gone = std::make_shared<ArmorParent>();
+  const std::weak_ptr<ArmorParent> watched = gone;
+  creator_->delegate = gone;
+  gone.reset();
+  EXPECT_TRUE(watched.expired());
+  creator_->name = "Bark Coat";
+  creator_->baseAC = 11;
+  save();
+  EXPECT_EQ(storedRecords<CustomPArmor>().size(), 2U);
 }
 
 TEST_F(ArmorCreatorTest, ARestartKeepsABonusArmorWithItsBonusTagsAndSource) {

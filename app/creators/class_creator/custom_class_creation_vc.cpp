@@ -61,6 +61,9 @@ using platform::graphics::Color;
 using quorin::DnDArmorType;
 using quorin::DnDLevels;
 using quorin::DnDStats;
+
+const quorin::VLWeaponCombination kFirearmMelee{quorin::DnDWeaponComplexity::firearm,
+                                                quorin::DnDWeaponRange::melee};
 using quorin_alert::QuorinAlertButton;
 using vlo::VLOPageButton;
 
@@ -1197,6 +1200,10 @@ void CustomClassCreationVC::encodeOwn(platform::ui::KeyedCoder& coder) {
   record.otherWeaponProficiencies = classEntryNames(tempWeaponProficiencies);
   const auto flags = classWeaponGroupFlags(tempWeaponProficiencyCombinations);
   record.weaponProficiencies.assign(flags.begin(), flags.end());
+  // No row stands for firearm melee weapons, so the row flags alone would drop them.
+  coder.encodeBool(restorationKey("firearmMeleeWeapons"),
+                   std::ranges::find(tempWeaponProficiencyCombinations, kFirearmMelee) !=
+                       tempWeaponProficiencyCombinations.end());
   coder.encodeData(restorationKey("coder_object"), restorationData(record));
 }
 
@@ -1232,6 +1239,8 @@ void CustomClassCreationVC::decodeOwn(const platform::ui::KeyedCoder& coder) {
   for (std::size_t row = 0; row < flags.size() && row < record->weaponProficiencies.size(); ++row)
     flags[row] = record->weaponProficiencies[row];
   tempWeaponProficiencyCombinations = classWeaponCombinations(flags);
+  if (coder.decodeBool(restorationKey("firearmMeleeWeapons")))
+    tempWeaponProficiencyCombinations.push_back(kFirearmMelee);
   restoreContent(std::move(*record));
 }
 

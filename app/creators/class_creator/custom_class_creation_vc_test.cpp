@@ -540,5 +540,39 @@ TEST_F(ClassCreatorTest, ARestartReopensTheUnfinishedClass) {
   snapshot("restored");
 }
 
+// No row of the weapon page stands for firearm melee weapons: a class that has them keeps them
+// through the store, a restart in the middle of an edit and the save after it.
+TEST_F(ClassCreatorTest, FirearmMeleeWeaponsSurviveARestartAndTheSaveAfterIt) {
+  const quorin::VLWeaponCombination firearmMelee{quorin::DnDWeaponComplexity::firearm,
+                                                 quorin::DnDWeaponRange::melee};
+  const quorin::VLWeaponCombination martialMelee{quorin::DnDWeaponComplexity::martial,
+                                                 quorin::DnDWeaponRange::melee};
+  ClassValues kept;
+  kept.name = "Gunblade";
+  kept.description = "Steel and powder.";
+  kept.hitDie = 10;
+  auto weapons =
+      std::make_shared<VLSEEquipmentProficiency>(quorin::DnDSpecialEffectType::weapon, std::nullopt);
+  weapons->weaponCombinations = {martialMelee, firearmMelee};
+  kept.weaponProficiencies = weapons;
+  ASSERT_TRUE(mastermind(nullptr, kept).ok());
+  const auto storedCombinations = [] {
+    const auto classes = storedRecords<CustomPClass>();
+    EXPECT_EQ(classes.size(), 1U);
+    const auto effect = UVLClass{true, std::nullopt, classes.front(), {}}.weaponProficiencyEffect();
+    return effect ? effect->weaponCombinations : std::vector<quorin::VLWeaponCombination>{};
+  };
+  ASSERT_EQ(storedCombinations(), (std::vector<quorin::VLWeaponCombination>{martialMelee, firearmMelee}));
+
+  open(UVLClass{true, std::nullopt, storedRecords<CustomPClass>().front(), {}}.asObject());
+  goTo(CustCPage::weaponProficiencies);
+  creator_ = restart();
+  ASSERT_NE(creator_, nullptr);
+  EXPECT_EQ(creator_->tempWeaponProficiencyCombinations,
+            (std::vector<quorin::VLWeaponCombination>{martialMelee, firearmMelee}));
+  save();
+  EXPECT_EQ(storedCombinations(), (std::vector<quorin::VLWeaponCombination>{martialMelee, firearmMelee}));
+}
+
 } // namespace
 } // namespace velmora

@@ -49,6 +49,8 @@ CreatorKind deityCreatorKind() {
   CreatorKind kind;
   kind.creationName = "deity";
   kind.creationColor = CustomDeityCreationVC::kCreationColor;
+  kind.unnamedTitle = "❌ None";
+  kind.tellsContentChanged = false;
   return kind;
 }
 

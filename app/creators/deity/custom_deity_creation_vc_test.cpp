@@ -22,6 +22,8 @@
 #include "platform/ui/subview_search.h"
 #include "platform/ui/text_field.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -41,8 +43,9 @@ using vlo::VLOPageButton;
 
 struct DeityOpener : CompendiumDelegate {
   std::vector<bool> changes;
+  int refreshes = 0;
   void compendiumContentChanged(bool changed) override { changes.push_back(changed); }
-  void compendiumRefresh() override {}
+  void compendiumRefresh() override { ++refreshes; }
 };
 
 class DeityCreatorTest : public testing::CreatorScreenTest<CustomDeityCreationVC, CDPages> {
@@ -51,6 +54,12 @@ protected:
 
   CustomDeityCreationVC& open(UVLObjectPtr record = nullptr) {
     return openCreator(scene::deityCreatorNavigation, opener_, std::move(record));
+  }
+
+  void pressEscape() {
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window().nativeWindow(), &key);
+    settle();
   }
 
   void pressButton(CDPages shown, VLOPageButton button) {
@@ -140,7 +149,15 @@ TEST_F(DeityCreatorTest, AFullDeityIsChosenTypedReviewedAndStored) {
   EXPECT_EQ(stored[0]->alignment(), "Chaotic Evil");
   EXPECT_EQ(stored[0]->color(), 25);
   EXPECT_EQ(stored[0]->pantheon(), "Sea Court");
-  EXPECT_EQ(opener_->changes, std::vector<bool>{true});
+  // The homebrew list reloads after a write and hears nothing else, neither then nor on "Exit".
+  EXPECT_EQ(opener_->refreshes, 1);
+  EXPECT_TRUE(opener_->changes.empty());
+  open();
+  pressEscape();
+  press(alertShowing("Exiting"), QuorinAlertButton::doubleTextLeft);
+  EXPECT_FALSE(isOpen());
+  EXPECT_TRUE(opener_->changes.empty());
+  EXPECT_EQ(opener_->refreshes, 1);
 }
 
 // The editor's cancel icon leaves the entry as it was; only a confirmed trash removes it.

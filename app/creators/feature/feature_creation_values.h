@@ -4,7 +4,6 @@
 // effect chosen for it (each a page of the creator) and one list of effects per kind.
 
 #include "app/universal/creator_pages/cf_pages.h"
-#include "app/universal/effects/vlse_feat_selection.h"
 #include "app/universal/stored_effects/feature_special_effects.h"
 #include "framework/data/classes/dnd_feature_type.h"
 #include "framework/rules/dnd_duration.h"
@@ -29,8 +28,6 @@ struct FeatureCreationValues {
   std::string textbox;
   /// The effect lists; its pages and flags are filled only for the write.
   FeatureEffectBlock effects;
-  /// Kept while the feature is made; the stored effects have no place for them.
-  SharedEffects<VLSEFeatSelection> featSelections;
 
   bool has(CFPages kind) const { return std::find(kinds.begin(), kinds.end(), kind) != kinds.end(); }
   bool isLeveled() const { return type == quorin::DnDFeatureType::leveledFeature; }

@@ -182,7 +182,7 @@ SharedEffects<Effect>* featureListFor(FeatureCreationValues& values, FeaturePage
   if constexpr (std::is_same_v<Effect, VLSESpells>) return &e.spells;
   if constexpr (std::is_same_v<Effect, quorin::VLSESpellAttackBonus>) return &e.spellAttackBonuses;
   if constexpr (std::is_same_v<Effect, quorin::VLSESpellSaveDC>) return &e.spellSaveDCs;
-  if constexpr (std::is_same_v<Effect, VLSEFeatSelection>) return &values.featSelections;
+  if constexpr (std::is_same_v<Effect, VLSEFeatSelection>) return &values.effects.featSelections;
   return nullptr;
 }
 

@@ -57,7 +57,7 @@ TEST(FeatureEffectIntake, NewEffectsJoinTheirListOrAreRefusedWithTheirKindsText)
   EXPECT_TRUE(takeNew(values, FeaturePage::featSelection,
                       std::make_shared<VLSEFeatSelection>(std::nullopt, 1, std::vector<UVLFeat>{}, true))
                   .accepted);
-  EXPECT_EQ(values.featSelections.size(), 1u);
+  EXPECT_EQ(values.effects.featSelections.size(), 1u);
 }
 
 TEST(FeatureEffectIntake, AnEditReplacesItsOwnRowAndARefusedEditKeepsTheOldOne) {

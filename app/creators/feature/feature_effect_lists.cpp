@@ -213,9 +213,9 @@ std::vector<FeatureEffectList> makeFeatureEffectLists() {
   rows.push_back(featureListOf<VLSEEquipmentProficiency>(
       FeaturePage::weaponProficiency, FEATURE_LIST(weaponProficiencies),
       {"Weapon Proficiency", "Weapon Proficiency"}, kNoVariant, true, &C::getWeaponProficiencyEffects));
-  rows.push_back(featureListOf<VLSEFeatSelection>(
-      FeaturePage::featSelection, [](auto& values) -> auto& { return values.featSelections; },
-      {"Feat Selection", "Feat Selection"}, kNoVariant, false, nullptr));
+  rows.push_back(featureListOf<VLSEFeatSelection>(FeaturePage::featSelection, FEATURE_LIST(featSelections),
+                                                  {"Feat Selection", "Feat Selection"}, kNoVariant, false,
+                                                  &C::getFeatSelectionEffects));
   return rows;
 }
 

@@ -6,6 +6,7 @@
 #include "app/ui/cards/content_card_presenter.h"
 #include "app/ui/content_alerts/vl_search_uvl_object_alert.h"
 #include "app/ui/creator/creator_alerts.h"
+#include "app/ui/creator/creator_entries.h"
 #include "app/ui/dnd_segue.h"
 #include "app/ui/nvl_table_alert.h"
 #include "app/ui/screen_colors.h"
@@ -48,6 +49,7 @@ CreatorKind featureCreatorKind(DnDFeatureType type) {
   CreatorKind kind;
   kind.creationName = "feature";
   kind.creationColor = NCustomFeatureCreationVC::kCreationColor;
+  kind.unnamedTitle = "❌ None";
   if (type != DnDFeatureType::leveledFeature && type != DnDFeatureType::noLevelFeature) {
     kind.creationName = platform::foundation::lowercased(type.proper());
     if (type != DnDFeatureType::feat) kind.creationColor = type.color();
@@ -858,7 +860,7 @@ void NCustomFeatureCreationVC::applyTemplate(const UVLFeatureContainer& feature)
   for (const FeatureEffectList& list : featureEffectLists())
     list.copyFrom(values, feature);
   values.duration = feature.duration();
-  tagsWrapper->tags = feature.tags();
+  tagsWrapper->tags = templateTags(feature.tags());
   fillPanes();
   updateVisibility();
   updateSpellsPageButtons();
@@ -955,6 +957,10 @@ platform::foundation::Expected<platform::store::ManagedObject*> NCustomFeatureCr
   written.tagNames = tagsWrapper->names();
   FeatureEffectBlock effects = values.effects;
   effects.pages = values.kinds;
+  // No kind of the menu stands for feat selections: they come from the special-effect creator, and
+  // are written whenever the feature has any.
+  if (!effects.featSelections.empty() && !values.has(FeaturePage::featSelection))
+    effects.pages.push_back(FeaturePage::featSelection);
   effects.toggleable = values.has(FeaturePage::toggle);
   effects.hasCustomContent = values.has(FeaturePage::textbox);
   effects.content = values.textbox;

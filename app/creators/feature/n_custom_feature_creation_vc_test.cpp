@@ -600,5 +600,53 @@ TEST_F(FeatureCreatorTest, AStoredFeaturesEffectsAreInItsReviewAndTheFeatureFilt
   }
 }
 
+// A feat selection is kept like every other effect: stored, shown on the detail screen, read back
+// when the feature is edited and stored again with the next save; the export says it stays behind.
+TEST_F(FeatureCreatorTest, AFeatSelectionIsStoredShownAndKeptThroughAnEdit) {
+  ASSERT_TRUE(mastermind(nullptr, FeatureValues{"Tough Mind", "Text", "feat", 1, nullptr, {}, {}}).ok());
+  UVLFeat toughMind{true, std::nullopt, storedRecords<CustomPFeature>().front()};
+  NCustomFeatureCreationVC& creator = open();
+  creator.values.name = "Battle Trance";
+  creator.values.content = "Focus sharpens.";
+  // The special-effect creator hands the finished effect over.
+  creator.addFeatSelectionEffect(std::make_shared<VLSEFeatSelection>(
+      4, 1, std::vector<UVLFeat>{UVLFeat{false, quorin::DnDFeats::grappler, nullptr}, toughMind}, false));
+  creator.fillPanes();
+  creator.validateCreation();
+  settle();
+  const std::string text =
+      "This special effect allows you to choose 1 feat(s) from Grappler, Tough Mind @ level 4";
+  const auto named = [](const std::string& name) {
+    for (CustomPFeature* feature : storedRecords<CustomPFeature>())
+      if (feature->name() == name) return convert(feature);
+    return std::shared_ptr<UVLFeatureContainer>();
+  };
+  const auto storedFeature = [&named] { return named("Battle Trance"); };
+  auto container = storedFeature();
+  ASSERT_NE(container, nullptr);
+  ASSERT_EQ(container->getFeatSelectionEffects().size(), 1u);
+  EXPECT_EQ(container->getFeatSelectionEffects().front()->readable(), text);
+  const auto review = reviewOf(*container);
+  ASSERT_TRUE(review.has_value());
+  EXPECT_NE(std::find(review->contents.begin(), review->contents.end(), text), review->contents.end());
+  const auto note = featSelectionsLeftBehind({container->asObject()});
+  ASSERT_TRUE(note.has_value());
+  EXPECT_NE(note->find("Battle Trance"), std::string::npos);
+  EXPECT_FALSE(featSelectionsLeftBehind({named("Tough Mind")->asObject()}))
+      << "a feature without feat selections leaves nothing behind";
+
+  root().dismiss(false);
+  settle();
+  NCustomFeatureCreationVC& edit = open(scene::customFeatureCreation, container->asObject());
+  settle();
+  EXPECT_EQ(rowTitles(FeaturePage::featSelection), std::vector<std::string>{"Feat Selection - Level 4"});
+  edit.validateCreation();
+  settle();
+  container = storedFeature();
+  ASSERT_NE(container, nullptr);
+  ASSERT_EQ(container->getFeatSelectionEffects().size(), 1u) << "a second save keeps it";
+  EXPECT_EQ(container->getFeatSelectionEffects().front()->readable(), text);
+}
+
 } // namespace
 } // namespace velmora

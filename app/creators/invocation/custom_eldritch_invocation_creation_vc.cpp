@@ -7,6 +7,7 @@
 #include "app/ui/cards/content_card_presenter.h"
 #include "app/ui/content_alerts/vl_search_uvl_object_alert.h"
 #include "app/ui/creator/creator_alerts.h"
+#include "app/ui/creator/creator_entries.h"
 #include "app/ui/dnd_segue.h"
 #include "app/universal/features/custom_feature_fetches.h"
 #include "app/universal/invocations/uvl_eldritch_invocation.h"
@@ -480,9 +481,7 @@ void CustomEldritchInvocationCreationVC::useTemplate(const UVLEldritchInvocation
   }
   tempPact = invocation.pactFeature();
   tempSpells = invocation.spells();
-  tagsWrapper->tags.clear();
-  for (const UVLTag& tag : invocation.tags())
-    if (tag.isCustom || tag.tag != quorin::DnDTags::hardcodedContent) tagsWrapper->tags.push_back(tag);
+  tagsWrapper->tags = templateTags(invocation.tags());
   fillPanes();
   informCreator(navigationController(), "Copied",
                 "Your creation is now using the " + templateName + " eldritch invocation as a template.");

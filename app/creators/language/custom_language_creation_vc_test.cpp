@@ -250,6 +250,10 @@ TEST_F(LanguageCreatorTest, ARefusedSaveKeepsTheCreatorOpenWithEverything) {
     platform::foundation::LogCapture console;
     save();
     EXPECT_TRUE(alertShowing("Not Saved") != nullptr);
+    // Named as the user knows it, with the store's own reason.
+    EXPECT_NE(findPart("This language could not be saved: "), nullptr);
+    EXPECT_EQ(findPart("CustomPLanguage"), nullptr);
+    EXPECT_NE(findPart("locked"), nullptr);
     EXPECT_TRUE(isOpen());
     EXPECT_EQ(creator.values.name, "Thieves' Cant \U0001F5E1");
     EXPECT_EQ(creator.values.additionalInformation.size(), huge.size());

@@ -13,6 +13,7 @@
 #include "app/ui/cards/content_card_presenter.h"
 #include "app/ui/content_alerts/vl_search_uvl_object_alert.h"
 #include "app/ui/creator/creator_alerts.h"
+#include "app/ui/creator/creator_entries.h"
 #include "app/ui/later.h"
 #include "app/ui/nvl_name_description_alert.h"
 #include "app/universal/deities/uvl_deity.h"
@@ -910,7 +911,7 @@ void CustomFeatureGroupCreationVC::applyTemplate(const UVLSelectionGroup& group)
   tempGroupType = group.groupType().value_or(DnDFeatureGroupType::custom);
   tempGroupItems = group.items();
   sortByName(tempGroupItems);
-  tagsWrapper->tags = group.tags();
+  tagsWrapper->tags = templateTags(group.tags());
   informCreator(navigationController(), "Copied",
                 "Your creation is now using the " + group.name() + " " + kind().creationName +
                     " as a template.");

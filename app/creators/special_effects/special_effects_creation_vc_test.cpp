@@ -449,7 +449,8 @@ TEST_F(SpecialEffectCreatorTest, ALanguageMadeFromThePickerJoinsTheOnesChosenAnd
   auto* card = findVisible<quorin::QuorinCardAlert>();
   ASSERT_NE(card, nullptr);
   snapshot("language-card");
-  card->actionPressed(quorin::QuorinCardActions::titled("Edit"));
+  // The card's own button, as a finger taps it.
+  tap("Edit");
   settle();
   child = childShown<CustomLanguageCreationVC>();
   ASSERT_NE(child, nullptr);

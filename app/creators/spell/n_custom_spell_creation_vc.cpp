@@ -6,6 +6,7 @@
 #include "app/creators/spell/spell_damage_window.h"
 #include "app/ui/content_alerts/vl_search_uvl_object_alert.h"
 #include "app/ui/creator/creator_alerts.h"
+#include "app/ui/creator/creator_entries.h"
 #include "app/ui/screen_colors.h"
 #include "app/ui/vl_search_autofill_alert.h"
 #include "app/universal/object/uvl_object.h"
@@ -556,10 +557,7 @@ void NCustomSpellCreationVC::useTemplate(const UVLSpell& spell) {
     return;
   }
   tempConcentration = spell.isConcentration();
-  // A home-made spell is never tagged as built-in content, whatever its template was.
-  tagsWrapper->tags.clear();
-  for (const UVLTag& tag : spell.tags())
-    if (tag.isCustom || tag.tag != quorin::DnDTags::hardcodedContent) tagsWrapper->tags.push_back(tag);
+  tagsWrapper->tags = templateTags(spell.tags());
   tempClassesThatKnow = spellCasterValues(spell.casterClasses());
   tempDamage = spell.damageDice();
   boundSpellDamage(tempDamage);

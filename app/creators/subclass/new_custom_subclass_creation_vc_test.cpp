@@ -25,6 +25,7 @@
 #include "app/writers/subclass_writer.h"
 #include "pages/vlo_list_pane.h"
 #include "pages/vlo_pages.h"
+#include "pages/vlo_picker_pane.h"
 #include "platform/foundation/text.h"
 #include "platform/ui/bundle.h"
 #include "platform/ui/navigation_controller.h"
@@ -496,6 +497,35 @@ TEST(CreateSubclassCoderObject, KeepsItsListsAndATableOnlyForACaster) {
   // Every list is required.
   const std::string partial = R"({"features":[],"customSpellList":[]})";
   EXPECT_FALSE(parseCreateSubclassCoderObject({partial.begin(), partial.end()}));
+}
+
+// A spell made through "Create New" is saved by the spell creator itself and comes back into the
+// subclass's list: a level-2 spell needs no more than a name and a description.
+TEST_F(SubclassCreatorTest, ASpellSavedInTheChildCreatorJoinsTheList) {
+  open();
+  makeListCaster({"Shield"});
+  creator_->presentSpellListPicker(allSpells(true, true));
+  settle();
+  tap("Create New");
+  settle();
+  auto* child = dynamic_cast<platform::ui::NavigationController*>(navigation_->presentedViewController());
+  ASSERT_NE(child, nullptr);
+  auto* spell = dynamic_cast<NCustomSpellCreationVC*>(child->topViewController());
+  ASSERT_NE(spell, nullptr);
+  spell->tempName = "Ember Ward";
+  spell->tempOfficialDescription = "A ward of embers circles you.";
+  spell->fillPanes();
+  spell->goToPage("level");
+  settle();
+  spell->VLOPickerPaneDidSelect(
+      *platform::ui::findSubview<vlo::VLOPickerPane>(*spell->vloPages->getPageAt(*spell->pageIndex("level"))),
+      2);
+  settle();
+  spell->validateCreation();
+  settle();
+  EXPECT_FALSE(shows("Come on!"));
+  EXPECT_EQ(navigation_->presentedViewController(), nullptr) << "the spell creator closed";
+  EXPECT_EQ(subclassSpellNames(), (std::vector<std::string>{"Shield", "Ember Ward"}));
 }
 
 } // namespace

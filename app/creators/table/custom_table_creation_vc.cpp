@@ -30,6 +30,7 @@ constexpr Color kTableDarkGrey(0.20784313725490197, 0.2549019607843137, 0.278431
 CreatorKind tableCreatorKind() {
   CreatorKind kind;
   kind.creationName = "table";
+  kind.cardKindText = "table";
   kind.creationColor = CustomTableCreationVC::kCreationColor;
   kind.icon = quorin::ZiVUzeri::wizard;
   return kind;

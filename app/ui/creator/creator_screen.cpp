@@ -495,7 +495,8 @@ void CreatorScreen::fillReviewCard(vlo::VLOReviewPane& pane) {
   const CreatorPage* namePage = pageWithPane(CreatorPane::textfield);
   const std::string name = namePage != nullptr && namePage->text != nullptr ? *namePage->text : "";
   pane.card->setUp(vlo::VLOCardState::long_, quorin::nonBlank(name, kind_.unnamedTitle), kind_.cardSubtitle,
-                   quorin::camelCaseToWords(kind_.creationName), std::vector{kind_.icon.icon()});
+                   kind_.cardKindText.value_or(quorin::camelCaseToWords(kind_.creationName)),
+                   std::vector{kind_.icon.icon()});
   pane.card->set(kind_.creationColor, kind_.creationColor.darkened(20));
   const auto& type = sourceWrapper->source->sourceType;
   pane.card->set(type ? std::optional(type->icon()) : std::nullopt);
@@ -571,7 +572,8 @@ void CreatorScreen::exitWithoutSaving() {
   platform::store::ManagedObject* edited = editedObject();
   if (edited != nullptr && editedKind() && setEditingMark(*edited, false) && !CoreDataStack::saveContext())
     log("The edit mark of the " + kind_.creationName + " stays until its next save");
-  if (auto opener = compendiumDelegate.lock()) opener->compendiumContentChanged(false);
+  if (auto opener = compendiumDelegate.lock(); opener && kind_.tellsContentChanged)
+    opener->compendiumContentChanged(false);
   leave();
 }
 
@@ -638,6 +640,16 @@ void CreatorScreen::finishValidation(bool nameTaken) {
   if (const CreatorPage* namePage = pageWithPane(CreatorPane::textfield)) goToPage(namePage->key);
 }
 
+namespace {
+
+/// The store's reason as a sentence of the message: it may come without its full stop.
+std::string refusedSaveReason(std::string reason) {
+  if (reason.empty() || std::string_view(".!?").find(reason.back()) == std::string_view::npos) reason += ".";
+  return reason;
+}
+
+} // namespace
+
 void CreatorScreen::storeCreation() {
   const bool wasEdit = editedObject() != nullptr;
   auto stored = write();
@@ -648,13 +660,14 @@ void CreatorScreen::storeCreation() {
       log("The unsaved " + kind_.creationName + " could not be removed");
     isSaving_ = false;
     informCreator(navigationController(), "Not Saved",
-                  "Your " + kind_.creationName + " could not be saved: " + stored.error().message +
+                  "This " + kind_.creationName +
+                      " could not be saved: " + refusedSaveReason(stored.error().message) +
                       " Everything you entered is still here, so you can try again.");
     return;
   }
   if (auto opener = compendiumDelegate.lock()) {
     opener->compendiumRefresh();
-    opener->compendiumContentChanged(true);
+    if (kind_.tellsContentChanged) opener->compendiumContentChanged(true);
   }
   didStore(*stored, wasEdit);
   leave();

@@ -57,10 +57,15 @@ struct CreatorKind {
   std::string cardSubtitle = "Custom";
   /// The review card's title while the name is blank.
   std::string unnamedTitle = "None";
+  /// The review card's second subtitle; none: `creationName` in capitalised words.
+  std::optional<std::string> cardKindText;
   /// The Save button's background; none: the creation colour.
   std::optional<platform::graphics::Color> saveColor;
   /// The review page's button.
   std::string saveTitle = "Save";
+  /// Whether the opener hears `compendiumContentChanged` after a write and on "Exit"; it is asked
+  /// to refresh after a write either way.
+  bool tellsContentChanged = true;
 };
 
 /// One page of a creator.

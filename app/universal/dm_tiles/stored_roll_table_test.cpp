@@ -7,6 +7,7 @@
 #include "app/universal/roll_tables/testing/scripted_faces.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -58,6 +59,27 @@ TEST_F(StoredRollTableTest, ADieOfNoFacesRollsNothingEvenWhereARowHoldsZero) {
     ASSERT_EQ(model->options.size(), 1U) << die;
     testing::ScriptedFaces faces({1});
     EXPECT_EQ(model->roll(faces), std::make_pair(std::int64_t{0}, std::string("None"))) << die;
+  }
+}
+
+// An option of one value is stored with equal bounds and read back without an upper bound: the
+// list shows the same text either way, rolls the same and stores the same rows again.
+TEST_F(StoredRollTableTest, EqualBoundsReadBackAsOneValueWithTheSameText) {
+  struct Case {
+    std::int16_t lower;
+    std::int16_t upper;
+    std::optional<std::int64_t> readUpper;
+    std::string text;
+  };
+  for (const Case& each : std::vector<Case>{{7, 7, std::nullopt, "7"}, {3, 5, 5, "3-5"}}) {
+    CDMSRollTable& table = tableWithHeader("d8");
+    CDMSTableRow* row = addRow(table, 1, {each.text, "Gold"});
+    EXPECT_TRUE(row->setStartProbability(each.lower));
+    EXPECT_TRUE(row->setEndProbability(each.upper));
+    const auto model = customRollTableFrom(table);
+    ASSERT_EQ(model->options.size(), 1U) << each.text;
+    EXPECT_EQ(model->options.front()->upper, each.readUpper) << each.text;
+    EXPECT_EQ(model->options.front()->rangeText(), each.text);
   }
 }
 

@@ -49,6 +49,7 @@ namespace velmora {
 
 class VLSEAttack;
 class VLSEEquipmentProficiency;
+class VLSEFeatSelection;
 class VLSEFeatures;
 class VLSELanguage;
 class VLSEPrerequisite;
@@ -224,6 +225,7 @@ public:
   EffectList<quorin::VLSESpellAttackBonus> spellAttackBonusEffects;
   EffectList<quorin::VLSEConditions> resistanceEffects;
   EffectList<quorin::VLSESpellSaveDC> spellSaveDCEffects;
+  EffectList<VLSEFeatSelection> featSelectionEffects;
 
   /// Empties the lists that cacheEffects() fills and the cached variants; no longer cached.
   void clearCache();
@@ -262,6 +264,8 @@ public:
   EffectList<quorin::VLSEDeathSavingThrows> getDeathSavingThrowEffects() const;
   EffectList<quorin::VLSECharges> getChargeEffects() const;
   EffectList<VLSESpells> getSpellEffects() const;
+  /// Home-made features only: no built-in feature lets the character pick feats this way.
+  EffectList<VLSEFeatSelection> getFeatSelectionEffects() const;
 
   // What a home-made feature's stored effects hold, as counts, creator pages and readable text;
   // a built-in feature has none.
@@ -288,6 +292,11 @@ std::shared_ptr<UVLFeatureContainer> convert(std::optional<quorin::DnDFeatures> 
 std::shared_ptr<UVLFeatureContainer> convert(const UVLFeat& feat);
 /// The kind of a built-in feature: its option kind, else leveled from level 1 and no-level below.
 quorin::DnDFeatureType builtInFeatureType(quorin::DnDFeatures feature);
+
+/// Content files have no key for a feature's feat selections: an export carries the feature
+/// without them. The note an export shows: it names the home-made features among `objects`, or
+/// among the content they carry along, whose feat selections stay behind; none when nothing does.
+std::optional<std::string> featSelectionsLeftBehind(const UVLObjectList& objects);
 
 } // namespace velmora
 

@@ -6,6 +6,7 @@
 #include "app/universal/effects/built_in_effects.h"
 #include "app/universal/effects/vlse_attack.h"
 #include "app/universal/effects/vlse_equipment_proficiency.h"
+#include "app/universal/effects/vlse_feat_selection.h"
 #include "app/universal/effects/vlse_features.h"
 #include "app/universal/effects/vlse_language.h"
 #include "app/universal/effects/vlse_prerequisite.h"
@@ -189,6 +190,7 @@ void UVLFeatureContainer::clearCache() {
   spellSaveDCEffects.clear();
   resistanceEffects.clear();
   initiativeEffects.clear();
+  featSelectionEffects.clear();
   cachedVariants.clear();
   isCached = false;
 }
@@ -217,6 +219,7 @@ void UVLFeatureContainer::cacheEffects() {
   spellSaveDCEffects = getSpellSaveDCEffects();
   resistanceEffects = getResistanceEffects();
   initiativeEffects = getInitiativeEffects();
+  featSelectionEffects = getFeatSelectionEffects();
   cachedVariants = variants();
 }
 
@@ -389,6 +392,12 @@ EffectList<VLSELanguage> UVLFeatureContainer::getLanguageEffects() const {
   return effectsOfKind(*this, languageEffects, kKind, [](DnDFeatures feature) {
     return sortedByLevel(velmora::languageEffects(orEmpty(feature.languageOptions())));
   });
+}
+
+EffectList<VLSEFeatSelection> UVLFeatureContainer::getFeatSelectionEffects() const {
+  static constexpr StoredKind<VLSEFeatSelection> kKind{&CustomPEffects::featSelections,
+                                                       makeFeatSelectionEffect, kLogged, "feat selection"};
+  return effectsOfKind(*this, featSelectionEffects, kKind, noBuiltIn<VLSEFeatSelection>);
 }
 
 EffectList<quorin::VLSEHitpoints> UVLFeatureContainer::getHitpointEffects() const {

@@ -7,11 +7,13 @@
 #include "app/universal/creator_pages/cf_pages.h"
 #include "app/universal/effects/vlse_attack.h"
 #include "app/universal/effects/vlse_equipment_proficiency.h"
+#include "app/universal/effects/vlse_feat_selection.h"
 #include "app/universal/effects/vlse_features.h"
 #include "app/universal/effects/vlse_language.h"
 #include "app/universal/effects/vlse_prerequisite.h"
 #include "app/universal/effects/vlse_selection_group.h"
 #include "app/universal/effects/vlse_spells.h"
+#include "app/universal/object/uvl_object.h"
 #include "framework/effects/vlse_ability_score.h"
 #include "framework/effects/vlse_armor_class.h"
 #include "framework/effects/vlse_charges.h"
@@ -33,6 +35,7 @@
 #include "framework/rules/dnd_duration.h"
 #include "framework/support/text_helpers.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 
@@ -124,6 +127,7 @@ const std::vector<PageRule>& pageRules() {
       {CFPages::conditions, hasMember(&CustomPEffects::resistances)},
       {CFPages::spellAttackBonus, hasMember(&CustomPEffects::spellAttackBonuses)},
       {CFPages::spellSaveDC, hasMember(&CustomPEffects::spellSaveDCs)},
+      {CFPages::featSelection, hasMember(&CustomPEffects::featSelections)},
   };
   return rules;
 }
@@ -257,6 +261,9 @@ std::optional<EffectSections> UVLFeatureContainer::specialEffectSections() const
     case CFPages::spellSaveDC:
       add(page, paragraphs(getSpellSaveDCEffects()));
       break;
+    case CFPages::featSelection:
+      add(page, paragraphs(getFeatSelectionEffects()));
+      break;
     // Concentration, death saving throws and the custom text are listed as pages but described
     // elsewhere; the other pages hold no effects.
     case CFPages::name:
@@ -268,7 +275,6 @@ std::optional<EffectSections> UVLFeatureContainer::specialEffectSections() const
     case CFPages::deathSavingThrows:
     case CFPages::textbox:
     case CFPages::dice:
-    case CFPages::featSelection:
     case CFPages::senses:
     case CFPages::spellSlots:
     case CFPages::spellcastingAbility:
@@ -289,6 +295,26 @@ std::optional<std::string> UVLFeatureContainer::specialEffectsText() const {
   for (std::size_t index = 0; index < sections->first.size(); ++index)
     blocks.push_back(sections->first[index] + "\r\n" + sections->second[index]);
   return quorin::joinedText(blocks, "\r\n\r\n");
+}
+
+std::optional<std::string> featSelectionsLeftBehind(const UVLObjectList& objects) {
+  std::vector<std::string> names;
+  const auto note = [&names](const UVLObject& object) {
+    if (object.type != UVLType::feature || !object.isCustom() || !object.feature) return;
+    if (object.feature->getFeatSelectionEffects().empty()) return;
+    const std::string name = object.name();
+    if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+  };
+  for (const UVLObjectPtr& object : objects) {
+    if (!object) continue;
+    note(*object);
+    if (const auto dependencies = object->dependencies())
+      for (const UVLObjectPtr& dependency : *dependencies)
+        if (dependency) note(*dependency);
+  }
+  if (names.empty()) return std::nullopt;
+  return "Content files have no place for feat selections, so the feat selections of " +
+         quorin::joinedText(names, ", ") + " stay behind in VelmoraDM. Everything else is in the file.";
 }
 
 } // namespace velmora

@@ -161,6 +161,10 @@ constexpr PageWriter kPageWriters[] = {
      [](E& e, const SpecialEffectsBlock& b) {
        replaceList(e, &E::equations, &E::addToEquations, b.equations, kStored);
      }},
+    {CFPages::featSelection,
+     [](E& e, const SpecialEffectsBlock& b) {
+       replaceList(e, &E::featSelections, &E::addToFeatSelections, b.featSelections, kStored);
+     }},
     {CFPages::features,
      [](E& e, const SpecialEffectsBlock& b) {
        replaceNumberedList(e, &E::freeFeatures, &E::addToFreeFeatures, b.freeFeatures, &VLSEFeatures::i2,

@@ -9,6 +9,7 @@
 #include "app/universal/creator_pages/cf_pages.h"
 #include "app/universal/effects/vlse_attack.h"
 #include "app/universal/effects/vlse_equipment_proficiency.h"
+#include "app/universal/effects/vlse_feat_selection.h"
 #include "app/universal/effects/vlse_features.h"
 #include "app/universal/effects/vlse_language.h"
 #include "app/universal/effects/vlse_prerequisite.h"
@@ -82,6 +83,7 @@ struct FeatureEffectBlock {
   SharedEffects<VLSESpells> spells;
   SharedEffects<quorin::VLSEConcentration> concentrations;
   SharedEffects<quorin::VLSEDeathSavingThrows> deathSavingThrows;
+  SharedEffects<VLSEFeatSelection> featSelections;
 };
 
 /// Deletes the feature's effects record and gives it a new one holding the block's effects. A

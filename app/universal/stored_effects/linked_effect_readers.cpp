@@ -1,6 +1,7 @@
 #include "app/universal/stored_effects/linked_effect_readers.h"
 
 #include "app/store/fetches/stored_content_fetches.h"
+#include "app/store/fetches/stored_features_by_type.h"
 #include "app/store/stored_dice.h"
 #include "app/universal/classes/uvl_class.h"
 #include "app/universal/equipment/equipment_lists.h"
@@ -15,6 +16,7 @@
 #include "app/universal/stored_effects/stored_effect_slots.h"
 #include "framework/data/classes/dnd_classes.h"
 #include "framework/effects/prerequisite_kind.h"
+#include "framework/models/vl_feat.h"
 #include "framework/support/text_helpers.h"
 #include "platform/foundation/assert.h"
 #include "platform/foundation/text.h"
@@ -89,6 +91,20 @@ std::optional<UVLLanguage> languageFrom(const ConnectorName& connector) {
   const auto language = quorin::DnDLanguages::actions().getLanguageFrom(connector.name);
   if (!language) return std::nullopt;
   return UVLLanguage{false, language, nullptr};
+}
+
+std::optional<UVLFeat> featFrom(const VLCDConnector& connector) {
+  const std::optional<std::string> name = connector.name();
+  if (connector.isCustom()) {
+    CustomPFeature* stored = effectReadersFirstNamed(getCustomFeats(), name);
+    if (stored == nullptr) return std::nullopt;
+    return UVLFeat{true, std::nullopt, stored};
+  }
+  if (!name) return std::nullopt;
+  const std::string wanted = effectReadersLowered(*name);
+  for (const quorin::DnDFeats feat : quorin::DnDFeats::constants::all())
+    if (effectReadersLowered(feat.object().name()) == wanted) return UVLFeat{false, feat, nullptr};
+  return std::nullopt;
 }
 
 template <class Item>
@@ -349,6 +365,20 @@ std::shared_ptr<VLSEAttack> makeDamageEffect(StoredEffect record) {
 }
 std::shared_ptr<VLSELanguage> makeLanguageEffect(StoredEffect record) {
   return record ? readLanguageEffect(StoredEffectRecordView(*record)) : nullptr;
+}
+std::shared_ptr<VLSEFeatSelection> makeFeatSelectionEffect(StoredEffect record) {
+  if (record == nullptr) return nullptr;
+  // In the user's order, which is the order the connectors were made in.
+  std::vector<VLCDConnector*> connectors = record->feats();
+  std::erase(connectors, nullptr);
+  std::sort(connectors.begin(), connectors.end(), [](const VLCDConnector* lhs, const VLCDConnector* rhs) {
+    return lhs->primaryKey() < rhs->primaryKey();
+  });
+  std::vector<UVLFeat> feats;
+  for (const VLCDConnector* connector : connectors)
+    if (auto feat = featFrom(*connector)) feats.push_back(std::move(*feat));
+  return std::make_shared<VLSEFeatSelection>(storedLevel(*record), std::int64_t{record->i1()},
+                                             std::move(feats), record->b1());
 }
 std::shared_ptr<VLSEPrerequisite> makePrerequisiteEffect(StoredEffect record) {
   return record ? readPrerequisiteEffect(StoredEffectRecordView(*record)) : nullptr;

@@ -8,6 +8,7 @@
 
 #include "app/universal/effects/vlse_attack.h"
 #include "app/universal/effects/vlse_equipment_proficiency.h"
+#include "app/universal/effects/vlse_feat_selection.h"
 #include "app/universal/effects/vlse_language.h"
 #include "app/universal/effects/vlse_prerequisite.h"
 #include "app/universal/effects/vlse_selection_group.h"
@@ -39,6 +40,8 @@ std::shared_ptr<VLSEAttack> readDamageEffect(const EffectRecordView& record);
 /// Languages sorted by name.
 std::shared_ptr<VLSELanguage> makeLanguageEffect(StoredEffect record);
 std::shared_ptr<VLSELanguage> readLanguageEffect(const EffectRecordView& record);
+/// Feats that no longer resolve are left out; a record of any feat keeps none.
+std::shared_ptr<VLSEFeatSelection> makeFeatSelectionEffect(StoredEffect record);
 /// The race or subrace a connector names, looked up afresh: a built-in one by its name, a
 /// home-made one among the stored ones by name in any letter case. None without a connector or
 /// for a name that matches nothing.

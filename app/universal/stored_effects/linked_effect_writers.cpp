@@ -222,6 +222,21 @@ CustomPNSpecialEffectObject* storedEffect(const VLSEFeatures& freeFeature) {
   return record;
 }
 
+CustomPNSpecialEffectObject* storedEffect(const VLSEFeatSelection& featSelection) {
+  if (!fitsInt16({featSelection.level, featSelection.i1})) return nullptr;
+  auto* record = newEffectRecord(featSelection.level, std::nullopt);
+  platform::foundation::checkSucceeded(record->setI1(storedInt16(featSelection.i1.value_or(0))),
+                                       "a clamped value or link of a new effect record");
+  platform::foundation::checkSucceeded(record->setB1(featSelection.isAny),
+                                       "a clamped value or link of a new effect record");
+  if (!featSelection.isAny)
+    for (const UVLFeat& feat : featSelection.feats)
+      platform::foundation::checkSucceeded(
+          record->addToFeats(makeConnector("feat", feat.name(), feat.isCustom)),
+          "a clamped value or link of a new effect record");
+  return record;
+}
+
 CDMSInformationTable* storedTable(const quorin::VLSETable& table) {
   if (!fitsOrders(table)) return nullptr;
   auto& context = CoreDataStack::persistentContainer().viewContext();

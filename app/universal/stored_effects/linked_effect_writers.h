@@ -9,6 +9,7 @@
 #include "app/store/velmora_model.h"
 #include "app/universal/effects/vlse_attack.h"
 #include "app/universal/effects/vlse_equipment_proficiency.h"
+#include "app/universal/effects/vlse_feat_selection.h"
 #include "app/universal/effects/vlse_features.h"
 #include "app/universal/effects/vlse_language.h"
 #include "app/universal/effects/vlse_prerequisite.h"
@@ -40,6 +41,8 @@ CustomPNSpecialEffectObject* storedEffect(const VLSESpells& spells);
 CustomPNSpecialEffectObject* storedEffect(const VLSESelectionGroup& selection);
 /// Refused without a feature; a home-made feature is linked as well as named.
 CustomPNSpecialEffectObject* storedEffect(const VLSEFeatures& freeFeature);
+/// The count in `i1`, any feat in `b1` and the feats named by connectors ("feat"), in order.
+CustomPNSpecialEffectObject* storedEffect(const VLSEFeatSelection& featSelection);
 /// A new information table with its rows and cells in order, saved; null for more rows or cells
 /// than a 16-bit order can number.
 CDMSInformationTable* storedTable(const quorin::VLSETable& table);

@@ -101,11 +101,14 @@ constexpr EffectSlot<FF> kFreeFeature[] = {{K::i2, &FF::i2}};
 
 using Complexity = quorin::DnDWeaponComplexity;
 using Range = quorin::DnDWeaponRange;
-const WeaponGroupSlot kWeaponGroups[] = {{{Complexity::martial, Range::melee}, K::b1, K::s1},
-                                         {{Complexity::martial, Range::ranged}, K::b2, K::s2},
-                                         {{Complexity::simple, Range::melee}, K::b3, K::s3},
-                                         {{Complexity::simple, Range::ranged}, K::b4, K::s4},
-                                         {{Complexity::firearm, Range::ranged}, K::b5, K::s5}};
+const WeaponGroupSlot kWeaponGroups[] = {
+    {{Complexity::martial, Range::melee}, K::b1, K::s1},
+    {{Complexity::martial, Range::ranged}, K::b2, K::s2},
+    {{Complexity::simple, Range::melee}, K::b3, K::s3},
+    {{Complexity::simple, Range::ranged}, K::b4, K::s4},
+    {{Complexity::firearm, Range::ranged}, K::b5, K::s5},
+    // Free in both lists; a class's firearm melee weapons were lost on save.
+    {{Complexity::firearm, Range::melee}, K::b6, K::s6}};
 
 constexpr ArmorTypeSlot kArmorTypes[] = {{quorin::DnDArmorType::light, K::b1},
                                          {quorin::DnDArmorType::medium, K::b2},

@@ -65,7 +65,7 @@ EffectSlots<VLSESpells> spellsAlwaysPrepared();
 EffectSlots<VLSEFeatures> freeFeature();
 
 /// A weapon group and the slots that name it: a flag in weapon proficiencies, the text "1" in
-/// to-hit and damage effects. Firearm melee weapons have no slot.
+/// to-hit and damage effects.
 struct WeaponGroupSlot {
   quorin::VLWeaponCombination group;
   EffectKey proficiencyFlag;

@@ -219,6 +219,9 @@ void QuorinCardAlert::presentOn(View* host, Rect hostFrame, bool coverBackground
   setAlpha(1);
   backgroundView->setAlpha(0);
   view->setAlpha(0);
+  // The card fills its host, whatever size it was made at: a card made before its window had a
+  // size would otherwise show its buttons outside itself, where no tap reaches them.
+  view->setFrame(Rect{{0, 0}, hostFrame.size});
   const Point resting = center();
   view->setCenter({resting.x, resting.y + kEntranceDrop});
   if (host != nullptr) {

@@ -36,6 +36,7 @@ int faultRead(sqlite3_file* file, void* buffer, int amount, sqlite3_int64 offset
 int faultWrite(sqlite3_file* file, const void* buffer, int amount, sqlite3_int64 offset) {
   if (reinterpret_cast<FaultFile*>(file)->temporary && FaultVfs::instance().temporaryWritesFail())
     return SQLITE_FULL;
+  if (FaultVfs::instance().diskFull()) return SQLITE_FULL;
   if (FaultVfs::instance().shouldFail()) return SQLITE_IOERR_WRITE;
   return real(file)->pMethods->xWrite(real(file), buffer, amount, offset);
 }
@@ -127,12 +128,18 @@ int faultOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags
   return result;
 }
 
+int faultSleep(sqlite3_vfs*, int microseconds) {
+  FaultVfs::instance().addSleep(microseconds);
+  return microseconds;
+}
+
 sqlite3_vfs makeVfs() {
   sqlite3_vfs vfs = *underlying();
   vfs.szOsFile = static_cast<int>(sizeof(FaultFile)) + underlying()->szOsFile;
   vfs.zName = FaultVfs::kName;
   vfs.pNext = nullptr;
   vfs.xOpen = faultOpen;
+  vfs.xSleep = faultSleep;
   return vfs;
 }
 
@@ -156,6 +163,8 @@ void FaultVfs::reset() {
   countdown_ = 0;
   fired_ = false;
   readOnly_ = false;
+  diskFull_ = false;
+  sleptMicroseconds_ = 0;
   failReads_ = false;
   failSyncs_ = false;
   failTemporaryWrites_ = false;

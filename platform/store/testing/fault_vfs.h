@@ -3,7 +3,8 @@
 // A SQLite VFS for tests that wraps the default one and can fail the Nth file write (xWrite,
 // xTruncate or xSync with an I/O error; taking the log's write lock with "busy", as when another
 // writer holds it), fail every read, fail every write to a temporary file (as a full temporary
-// folder), or open main database files read-only as if the file could not be written. Registered
+// folder), fail every write as a full disk, or open main database files read-only as if the file
+// could not be written. It counts the waits for a lock instead of sleeping them. Registered
 // under `kName` on first use.
 
 namespace platform::store::testing {
@@ -27,6 +28,12 @@ public:
   void failTemporaryWrites(bool fail) { failTemporaryWrites_ = fail; }
   /// Main database files opened from now on are read-only.
   void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
+  /// While set, every write to the store's files fails with "database or disk is full".
+  void setDiskFull(bool full) { diskFull_ = full; }
+  /// The seconds SQLite asked to sleep through this VFS (waiting for a lock), counted rather than
+  /// slept: a virtual clock of the wait.
+  double sleptSeconds() const { return static_cast<double>(sleptMicroseconds_) / 1e6; }
+  void addSleep(long long microseconds) { sleptMicroseconds_ += microseconds; }
   void reset();
   bool fired() const { return fired_; }
 
@@ -36,6 +43,7 @@ public:
   bool readsFail() const { return failReads_; }
   bool syncsFail() const { return failSyncs_; }
   bool temporaryWritesFail() const { return failTemporaryWrites_; }
+  bool diskFull() const { return diskFull_; }
 
 private:
   FaultVfs() = default;
@@ -46,6 +54,8 @@ private:
   bool failReads_ = false;
   bool failSyncs_ = false;
   bool failTemporaryWrites_ = false;
+  bool diskFull_ = false;
+  long long sleptMicroseconds_ = 0;
 };
 
 } // namespace platform::store::testing

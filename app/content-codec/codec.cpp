@@ -8,7 +8,7 @@
 namespace velmora::record {
 namespace {
 
-// What the reader's tree costs in memory, per piece (the allocator's chunks on a 64-bit system): a
+// What the reader's tree costs in memory, for each kind of node (the allocator's chunks on 64 bits): a
 // value's slot in its list (room to grow included), an object's map, a member's node with its key,
 // a text's own buffer past the short ones kept in place.
 constexpr std::size_t kSlotBytes = 32;

@@ -2,43 +2,60 @@
 
 #include <optional>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace velmora::record {
 namespace {
 
-/// Checks syntax, nesting and keys without building anything, so that a hostile file never becomes
-/// a deep tree of values.
+// What the reader's tree costs in memory, for each kind of node (the allocator's chunks on 64 bits): a
+// value's slot in its list (room to grow included), an object's map, a member's node with its key,
+// a text's own buffer past the short ones kept in place.
+constexpr std::size_t kSlotBytes = 32;
+constexpr std::size_t kObjectBytes = 64;
+constexpr std::size_t kMemberBytes = 96;
+constexpr std::size_t kTextBytes = 48;
+constexpr std::size_t kShortText = 15;
+
+std::size_t heapOf(std::size_t length) {
+  return length > kShortText ? length + 1 + 16 : 0;
+}
+
+/// Checks syntax, nesting, keys and what the tree would cost without building anything, so that a
+/// hostile file never becomes a deep tree of values, nor one larger than the reading bound.
 class NestingCheck : public nlohmann::json_sax<nlohmann::json> {
 public:
   bool tooDeep() const { return tooDeep_; }
+  explicit NestingCheck(std::size_t mostTreeBytes) : mostTreeBytes_(mostTreeBytes) {}
+  bool tooLarge() const { return tooLarge_; }
   /// A key written twice in one object, when one is.
   const std::optional<std::string>& repeatedKey() const { return repeatedKey_; }
   const std::string& syntaxError() const { return syntaxError_; }
 
-  bool null() override { return true; }
-  bool boolean(bool) override { return true; }
-  bool number_integer(number_integer_t) override { return true; }
-  bool number_unsigned(number_unsigned_t) override { return true; }
-  bool number_float(number_float_t, const string_t&) override { return true; }
-  bool string(string_t&) override { return true; }
-  bool binary(binary_t&) override { return true; }
+  bool null() override { return cost(kSlotBytes); }
+  bool boolean(bool) override { return cost(kSlotBytes); }
+  bool number_integer(number_integer_t) override { return cost(kSlotBytes); }
+  bool number_unsigned(number_unsigned_t) override { return cost(kSlotBytes); }
+  bool number_float(number_float_t, const string_t&) override { return cost(kSlotBytes); }
+  bool string(string_t& text) override { return cost(kSlotBytes + kTextBytes + heapOf(text.size())); }
+  bool binary(binary_t& bytes) override { return cost(kSlotBytes + kTextBytes + bytes.size()); }
   // A repeated key is refused, whatever its values: which one a reader keeps is not for a file to
   // leave open.
   bool key(string_t& name) override {
+    if (!cost(kMemberBytes + heapOf(name.size()))) return false;
     if (keysOfOpenObjects_.back().insert(name).second) return true;
     repeatedKey_ = name;
     return false;
   }
   bool start_object(std::size_t) override {
     keysOfOpenObjects_.emplace_back();
-    return open(objects_, maximumNesting);
+    return cost(kSlotBytes + kObjectBytes) && open(objects_, maximumNesting);
   }
   bool end_object() override {
     keysOfOpenObjects_.pop_back();
     return close(objects_);
   }
-  bool start_array(std::size_t) override { return open(lists_, maximumListNesting); }
+  bool start_array(std::size_t) override { return cost(kSlotBytes * 2) && open(lists_, maximumListNesting); }
   bool end_array() override { return close(lists_); }
   bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) override {
     syntaxError_ = error.what();
@@ -46,6 +63,11 @@ public:
   }
 
 private:
+  bool cost(std::size_t bytes) {
+    treeBytes_ += bytes;
+    tooLarge_ = treeBytes_ > mostTreeBytes_;
+    return !tooLarge_;
+  }
   bool open(int& depth, int limit) {
     tooDeep_ = ++depth > limit;
     return !tooDeep_;
@@ -58,6 +80,9 @@ private:
   int objects_ = 0;
   int lists_ = 0;
   bool tooDeep_ = false;
+  bool tooLarge_ = false;
+  std::size_t mostTreeBytes_;
+  std::size_t treeBytes_ = 0;
   std::vector<std::set<std::string>> keysOfOpenObjects_;
   std::optional<std::string> repeatedKey_;
   std::string syntaxError_;
@@ -66,15 +91,23 @@ private:
 } // namespace
 
 platform::foundation::Expected<nlohmann::json> parseFile(std::string_view bytes) {
+  return parseFile(bytes, maximumReadingBytes);
+}
+
+platform::foundation::Expected<nlohmann::json> parseFile(std::string_view bytes, std::size_t mostTreeBytes) {
   using platform::foundation::Error;
   if (bytes.size() > maximumFileSize) return Error{"The file is larger than 64 MiB."};
   // The JSON reader takes a NUL byte for the end of the text and would accept whatever follows it;
   // JSON allows none anywhere, not even inside a text.
   if (bytes.find('\0') != std::string_view::npos)
     return Error{"The file is not valid JSON: it holds a NUL byte."};
-  NestingCheck check;
+  NestingCheck check(mostTreeBytes);
   if (!nlohmann::json::sax_parse(bytes.begin(), bytes.end(), &check)) {
     if (check.tooDeep()) return Error{"The file nests its content deeper than 32 levels."};
+    if (check.tooLarge())
+      return Error{"The file holds too many records and values to read at once: reading them would take more "
+                   "than " +
+                   std::to_string(mostTreeBytes / (1024 * 1024)) + " MiB."};
     if (check.repeatedKey())
       return Error{"The file gives the key \"" + *check.repeatedKey() + "\" twice in one record."};
     return Error{"The file is not valid JSON: " + check.syntaxError()};

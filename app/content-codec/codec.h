@@ -17,6 +17,11 @@ namespace velmora::record {
 
 /// Files above this size are refused before they are parsed.
 inline constexpr std::size_t maximumFileSize = std::size_t{64} * 1024 * 1024;
+/// What the tree of a file's values may take in memory once read (as the reader builds it, worked
+/// out before it is built): with the file itself and the records made from it, reading a file of
+/// the largest size stays within about a gigabyte, where a file of 20 million empty records would
+/// otherwise take more than two.
+inline constexpr std::size_t maximumReadingBytes = std::size_t{640} * 1024 * 1024;
 /// Records nested in records (equipment in bags, features in features, roll tables in rows, webs
 /// in webs): at most this many JSON objects open at once.
 inline constexpr int maximumNesting = 32;
@@ -35,8 +40,11 @@ nlohmann::json encode(const T& record) {
   return Value<T>::write(record);
 }
 
-/// The JSON of a file within the size and nesting limits, or why it is refused.
+/// The JSON of a file within the size, nesting and reading limits, or why it is refused.
 platform::foundation::Expected<nlohmann::json> parseFile(std::string_view bytes);
+/// As above, with `mostTreeBytes` in place of maximumReadingBytes (tests: a small bound shows the
+/// refusal without files of tens of megabytes).
+platform::foundation::Expected<nlohmann::json> parseFile(std::string_view bytes, std::size_t mostTreeBytes);
 
 /// The file's text, compact. Text that is not valid UTF-8 is written with replacement characters
 /// rather than failing the whole file.

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <stdexcept>
+#include <string>
 
 namespace velmora::record {
 namespace {
@@ -104,6 +105,37 @@ TEST(ContentFile, RefusesFilesAboveTheSizeLimitBeforeReadingThem) {
   const auto refused = decodeFile<Chain>(record + std::string(maximumFileSize + 1 - record.size(), ' '));
   ASSERT_FALSE(refused.ok());
   EXPECT_TRUE(mentions(refused.error(), "64 MiB")) << refused.error().message;
+}
+
+// What a file costs once read is bound by its values, not its bytes: empty records cost most for
+// their size, spaces nothing, a text its length. Shown with a bound of 1 MiB.
+TEST(ContentFile, RefusesAFileWhoseValuesWouldTakeMoreThanTheReadingBound) {
+  constexpr std::size_t kBound = std::size_t{1024} * 1024;
+  const auto records = [](int count) {
+    std::string list = "[{}";
+    for (int record = 1; record < count; ++record)
+      list += ",{}";
+    return list + "]";
+  };
+  const struct {
+    const char* what;
+    std::string bytes;
+    bool read;
+  } cases[] = {
+      {"5,000 empty records", records(5000), true},
+      {"20,000 empty records", records(20000), false},
+      {"one record and 4 MB of spaces", R"({"level": 7})" + std::string(4'000'000, ' '), true},
+      {"a text of 2 MB", "[\"" + std::string(2'000'000, 'a') + "\"]", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto parsed = parseFile(c.bytes, kBound);
+    EXPECT_EQ(parsed.ok(), c.read);
+    if (!parsed.ok())
+      EXPECT_EQ(parsed.error().message, "The file holds too many records and values to read at once: reading "
+                                        "them would take more than 1 MiB.");
+  }
+  EXPECT_TRUE(parseFile(records(20000)).ok()) << "within the program's own bound";
 }
 
 TEST(ContentFile, RefusesTextThatIsNotJson) {

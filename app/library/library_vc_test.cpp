@@ -19,10 +19,14 @@
 #include "platform/services/file_dialogs.h"
 #include "platform/services/testing/scripted_file_dialogs.h"
 #include "platform/ui/bundle.h"
+#include "platform/ui/navigation_bar.h"
 #include "platform/ui/navigation_controller.h"
+#include "platform/ui/pdf_check.h"
 #include "platform/ui/storyboard.h"
 #include "platform/ui/subview_search.h"
 #include "platform/ui/table_view.h"
+#include "platform/ui/testing/hostile_pdf.h"
+#include "platform/ui/testing/outside_work.h"
 #include "platform/ui/testing/screen_test_fixture.h"
 
 #include <QImage>
@@ -89,6 +93,7 @@ protected:
     dialogs_->filesAnswer = {file};
     tap(*library_->tableView()->cellForRow({.section = 0, .row = std::ssize(library_->files)}));
     settle();
+    waitForChecks();
     QuorinAlert* prompt = alertShowing("What do you want to call this new file?");
     if (prompt == nullptr) return;
     type(name);
@@ -98,6 +103,12 @@ protected:
     if (!color) return press(colors, QuorinAlertButton::doubleIconLeft);
     colors->setCollection(*color);
     press(colors, QuorinAlertButton::doubleIconRight);
+  }
+
+  // The document's check runs in a process of its own, which virtual time does not hurry.
+  void waitForChecks() {
+    ASSERT_TRUE(platform::ui::input::waitForPdfChecks());
+    settle();
   }
 
   LibraryViewerVC* viewerShown() {
@@ -218,6 +229,61 @@ TEST_F(LibraryTest, AnImportLeftOrRefusedStoresNothing) {
   EXPECT_TRUE(storedNames().empty());
 }
 
+// A document that keeps the PDF reader busy for ever is read in a process of its own: the add row
+// says so once the budget is spent and keeps nothing, and the user may stop the wait before.
+TEST_F(LibraryTest, AnImportedDocumentThatCannotBeReadInTimeIsRefusedWithItsReason) {
+  openLibrary();
+  const fs::path loop = writeOutside("Loop.pdf", platform::ui::testing::selfNamingPageTree());
+  dialogs_->filesAnswer = {loop};
+  tap(*library_->tableView()->cellForRow({.section = 0, .row = 0}));
+  settle();
+  QuorinAlert* checking = alertShowing(QuorinFileBrowser::kCheckingText);
+  ASSERT_NE(checking, nullptr);
+  press(checking, QuorinAlertButton::singleIcon);
+  EXPECT_EQ(platform::ui::PdfCheck::runningCount(), 0);
+  settle(platform::ui::PdfCheck::defaultBudget + 1);
+  EXPECT_FALSE(shows(QuorinFileBrowser::kCheckingText));
+  EXPECT_FALSE(shows("What do you want to call this new file?"));
+
+  tap(*library_->tableView()->cellForRow({.section = 0, .row = 0}));
+  settle();
+  ASSERT_NE(alertShowing(QuorinFileBrowser::kCheckingText), nullptr);
+  settle(platform::ui::PdfCheck::defaultBudget + 1);
+  waitForChecks();
+  EXPECT_TRUE(shows("\"Loop.pdf\" could not be opened: reading it takes longer than 20 seconds."));
+  EXPECT_FALSE(shows("What do you want to call this new file?"));
+  EXPECT_TRUE(storedNames().empty());
+  EXPECT_TRUE(fs::is_empty(platform::foundation::documentsDirectory()));
+  snapshot("import-refused");
+}
+
+// A document kept before it could be checked opens in the error state with its reason, and the
+// back button leaves the wait.
+TEST_F(LibraryTest, TheViewerRefusesADocumentThatCannotBeReadInTime) {
+  addDocumentToLibrary(platform::ui::testing::selfNamingPageTree(), "Loop", 1).value();
+  LibraryVC& library = openLibrary();
+  for (const bool waits : {false, true}) {
+    tap(*library.tableView()->cellForRow({.section = 0, .row = 0}));
+    settle();
+    LibraryViewerVC* viewer = viewerShown();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(viewer->isCheckingDocument());
+    if (!waits) {
+      tap(*viewer->navigationController()->navigationBar().viewForItem(*viewer->backButton));
+      settle();
+      EXPECT_EQ(viewerShown(), nullptr);
+      EXPECT_EQ(platform::ui::PdfCheck::runningCount(), 0);
+      continue;
+    }
+    settle(platform::ui::PdfCheck::defaultBudget + 1);
+    waitForChecks();
+    EXPECT_EQ(viewer->title(), "Error");
+    EXPECT_TRUE(shows("\"Loop\" could not be opened: reading it takes longer than 20 seconds."));
+    EXPECT_FALSE(viewer->pdfView->hasDocument());
+    snapshot("viewer-refused");
+  }
+}
+
 TEST_F(LibraryTest, DeletingAfterTheQuestionRemovesTheRowTheEntryAndTheFile) {
   addDocumentToLibrary(pdfOfPages(1), "Tomb", 1).value();
   LibraryVC& library = openLibrary();
@@ -264,6 +330,7 @@ TEST_F(LibraryTest, TheViewerReopensADocumentWhereTheReaderLeftIt) {
   LibraryVC& library = openLibrary();
   tap(*library.tableView()->cellForRow({.section = 0, .row = 0}));
   settle();
+  waitForChecks();
   LibraryViewerVC* viewer = viewerShown();
   ASSERT_NE(viewer, nullptr);
   EXPECT_EQ(viewer->title(), "Atlas");
@@ -283,6 +350,7 @@ TEST_F(LibraryTest, TheViewerReopensADocumentWhereTheReaderLeftIt) {
 
   tap(*library.tableView()->cellForRow({.section = 0, .row = 0}));
   settle();
+  waitForChecks();
   viewer = viewerShown();
   ASSERT_NE(viewer, nullptr);
   EXPECT_EQ(viewer->pdfView->currentPage(), 4);
@@ -323,6 +391,7 @@ TEST_F(LibraryTest, ViewingAPlaceStoresNothingAndSelectingOneHandsItBack) {
     navigation->setViewControllers({viewer}, false);
     window().setRootViewController(navigation);
     settle();
+    waitForChecks();
     EXPECT_EQ(viewer->pdfView->currentPage(), 2);
     EXPECT_DOUBLE_EQ(viewer->pdfView->scaleFactor(), 1.0);
     if (mode.information) {
@@ -354,6 +423,7 @@ TEST_F(LibraryTest, AMissingDocumentOpensInTheErrorStateAndOnePageHasNoPagePicke
     navigation->setViewControllers({viewer}, false);
     window().setRootViewController(navigation);
     settle();
+    waitForChecks();
     viewer->showPagePicker();
     settle();
     EXPECT_FALSE(shows("Select a page to jump to."));

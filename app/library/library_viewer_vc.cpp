@@ -12,6 +12,8 @@
 #include "platform/ui/navigation_controller.h"
 
 #include <QPointer>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 namespace velmora {
@@ -101,10 +103,21 @@ void LibraryViewerVC::loadDocument() {
   const auto path = libraryDocumentPath(*file->name());
   later([this] { startLoading(); });
   setTitle(file->name().value_or("Viewer"));
-  const bool loaded = path && pdfView->loadDocument(*path);
-  if (!loaded) log("couldnt get data at url");
-  restoreDocumentPosition(loaded);
   if (previousAdditionalInformation) navigationItem().setRightBarButtonItems({pageButton, infoButton});
+  std::error_code missing;
+  if (!path || !std::filesystem::exists(*path, missing)) return restoreDocumentPosition(false);
+  // The document is read here only once a process of its own has read it within the budget.
+  check_ = std::make_unique<platform::ui::PdfCheck>(
+      *path, [this, path = *path, name = *file->name()](std::optional<std::string> refusal) {
+        if (refusal) {
+          log("pdf refused: " + *refusal);
+          showError(platform::ui::PdfCheck::refusalText(name, *refusal));
+          return later([this] { stopLoading(); });
+        }
+        const bool loaded = pdfView->loadDocument(path);
+        if (!loaded) log("couldnt get data at url");
+        restoreDocumentPosition(loaded);
+      });
 }
 
 void LibraryViewerVC::restoreDocumentPosition(bool loaded) {
@@ -146,8 +159,9 @@ void LibraryViewerVC::stopLoading() {
   view()->setUserInteractionEnabled(true);
 }
 
-void LibraryViewerVC::showError() {
+void LibraryViewerVC::showError(const std::string& text) {
   setTitle("Error");
+  errorLabel->setText(text);
   if (pdfView != nullptr) pdfView->setHidden(true);
   errorLabel->setHidden(false);
   view()->bringSubviewToFront(errorLabel);
@@ -186,6 +200,8 @@ void LibraryViewerVC::showPagePicker() {
 }
 
 void LibraryViewerVC::closeViewer() {
+  // Leaving while the document is checked stops the check: the user waits for nothing.
+  check_.reset();
   const auto page = pdfView != nullptr ? pdfView->currentPage() : std::nullopt;
   if (file != nullptr && page) {
     const platform::graphics::Rect rect = pdfView->convertRectToPage(pdfView->bounds(), *page);

@@ -11,6 +11,7 @@
 #include "framework/ui/vl_loading.h"
 #include "platform/ui/bar_button_item.h"
 #include "platform/ui/label.h"
+#include "platform/ui/pdf_check.h"
 #include "platform/ui/pdf_view.h"
 #include "platform/ui/view_controller.h"
 
@@ -47,8 +48,11 @@ public:
   void viewDidLoad() override;
 
   void showAdditionalInformation();
+  /// Checks the document in a process of its own, then shows it; the back button leaves the check.
   void loadDocument();
-  void showError();
+  /// Whether the document is still being checked before it is shown.
+  bool isCheckingDocument() const { return check_ && check_->isRunning(); }
+  void showError(const std::string& text = kErrorText);
   void showPagePicker();
   void closeViewer();
 
@@ -57,6 +61,8 @@ private:
   void restoreDocumentPosition(bool loaded);
   void startLoading();
   void stopLoading();
+
+  std::unique_ptr<platform::ui::PdfCheck> check_;
 };
 
 } // namespace velmora

@@ -10,6 +10,7 @@
 #include "platform/graphics/pdf_writer.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/table_view.h"
+#include "platform/ui/testing/outside_work.h"
 #include "platform/ui/testing/touch_helpers.h"
 
 #include <QColor>
@@ -86,6 +87,7 @@ bool openLibraryViewerPagePicker(MainTableVC& home) {
   platform::ui::TableViewCell* first = library.tableView()->cellForRow({.section = 0, .row = 0});
   if (first == nullptr) return false;
   platform::ui::input::tap(*first);
+  if (!platform::ui::input::waitForPdfChecks()) return false;
   LibraryViewerVC* viewer = viewerOver(*home.navigationController());
   if (viewer == nullptr) viewer = viewerOver(library);
   if (viewer == nullptr) return false;
@@ -111,6 +113,7 @@ bool openLibraryViewerAtTilePlace(MainTableVC& home) {
   shown->setModalPresentationStyle(platform::ui::ModalPresentationStyle::fullScreen);
   navigation->present(shown, false);
   viewer->loadViewIfNeeded();
+  if (!platform::ui::input::waitForPdfChecks()) return false;
   viewer->showAdditionalInformation();
   return true;
 }

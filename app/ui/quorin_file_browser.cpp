@@ -31,7 +31,7 @@ using Presenter = std::weak_ptr<platform::ui::ViewController>;
 // A library document is read whole into memory; larger files are refused like unreadable ones.
 constexpr std::size_t kLargestDocument = std::size_t{512} * 1024 * 1024;
 
-void showMessage(const Presenter& presenter, const char* title, const char* text) {
+void showMessage(const Presenter& presenter, const char* title, const std::string& text) {
   const auto shownOn = presenter.lock();
   if (!shownOn) return;
   auto alert = QuorinAlert::message(title, text);
@@ -90,8 +90,36 @@ void QuorinFileBrowser::browse() {
       log("Error");
       return showMessage(parent, kReadFailureTitle, kReadFailureText);
     }
-    if (dataCompletion) dataCompletion(std::move(*data));
+    check(file, std::move(*data));
   });
+}
+
+void QuorinFileBrowser::check(const std::filesystem::path& file, std::string data) {
+  const auto shownOn = parent.lock();
+  if (!shownOn) return;
+  // A document the viewer could not read is not kept: it is read first in a process of its own.
+  auto waiting = QuorinAlert::message(kCheckingTitle, kCheckingText);
+  const QPointer<QuorinAlert> shown(waiting.get());
+  waiting->setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()},
+                     [this](QuorinAlertButton) { check_.reset(); });
+  waiting->allowBackgroundDismiss = false;
+  QuorinAlert::present(std::move(waiting), &topMostController(*shownOn));
+  auto bytes = std::make_shared<std::string>(std::move(data));
+  // What runs once the check ends holds copies, not the browser, which its owner may drop by then.
+  check_ =
+      std::make_unique<platform::ui::PdfCheck>(file, [presenter = parent, completion = dataCompletion, file,
+                                                      shown, bytes](std::optional<std::string> refusal) {
+        if (shown) shown->dismiss();
+        laterWhileAlive(presenter, [presenter, completion, file, refusal, bytes] {
+          if (!refusal) {
+            if (completion) completion(std::move(*bytes));
+            return;
+          }
+          log("pdf refused: " + *refusal);
+          showMessage(presenter, kReadFailureTitle,
+                      platform::ui::PdfCheck::refusalText(file.filename().string(), *refusal));
+        });
+      });
 }
 
 void QuorinFileBrowser::importDocument(Presenter presenter, std::string data, Completion completion) {

@@ -6,6 +6,7 @@
 
 #include "app/store/velmora_model.h"
 #include "platform/ui/forward.h"
+#include "platform/ui/pdf_check.h"
 
 #include <functional>
 #include <memory>
@@ -21,7 +22,9 @@ public:
   std::weak_ptr<platform::ui::ViewController> parent;
 
   /// The file dialog for one PDF document. A picked file whose extension is not exactly "pdf" is
-  /// ignored; one that cannot be read is told with the read-failure alert.
+  /// ignored; one that cannot be read is told with the read-failure alert. The document is checked
+  /// before it is read (pdf_check.h), under an alert whose button stops the check; one refused is
+  /// told with its reason ("… could not be opened: …").
   void browse();
 
   /// Asks the name and then the colour of the new document and adds it to the library. The
@@ -35,6 +38,13 @@ public:
                                                   "library. You can only store pdf files in your library.";
   static constexpr const char* kSaveFailureTitle = "Error";
   static constexpr const char* kSaveFailureText = "Failed to save this document in your library.";
+  static constexpr const char* kCheckingTitle = "Checking";
+  static constexpr const char* kCheckingText = "Reading the document before it joins your library...";
+
+private:
+  void check(const std::filesystem::path& file, std::string data);
+
+  std::unique_ptr<platform::ui::PdfCheck> check_;
 };
 
 } // namespace velmora

@@ -59,6 +59,7 @@
 #include "platform/ui/search_bar.h"
 #include "platform/ui/subview_search.h"
 #include "platform/ui/table_view.h"
+#include "platform/ui/testing/outside_work.h"
 #include "platform/ui/testing/touch_helpers.h"
 #include "platform/ui/testing/view_finder.h"
 #include "platform/ui/text_field.h"
@@ -753,6 +754,8 @@ void quitInTheMiddleOfACreator(EveningProgram& program) {
 void pickPlaceInHandout(EveningProgram& program, CreatorScreen& creator) {
   tick(kPdfTileLocation, "Pick Location")(program, creator);
   program.settle(1);
+  if (!platform::ui::input::waitForPdfChecks()) fail("the handout's check did not end");
+  program.settle(1);
   platform::ui::NavigationController* over = &creatorNavigation(program);
   if (auto* presented = dynamic_cast<platform::ui::NavigationController*>(over->presentedViewController()))
     over = presented;
@@ -1041,6 +1044,8 @@ void importHandout(EveningProgram& program) {
   program.fileDialogs().filesAnswer = {handout};
   evening::tapRow(program, *library.tableView(), {.section = 0, .row = std::ssize(library.files)});
   program.fileDialogs().filesAnswer.clear();
+  if (!platform::ui::input::waitForPdfChecks()) fail("the handout's check did not end");
+  program.settle();
   auto& naming = evening::alertShowing(program, "What do you want to call this new file?");
   evening::typeText(program, kHandout);
   evening::pressAlertButton(program, naming, quorin_alert::QuorinAlertButton::doubleIconRight);

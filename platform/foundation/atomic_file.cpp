@@ -5,8 +5,11 @@
 
 #include <cerrno>
 #include <cstring>
+#include <exception>
+#include <fstream>
 #include <string>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform::foundation {
@@ -35,9 +38,24 @@ bool giveName(SettingsDisk& disk, const std::string& temporary, const std::files
 
 } // namespace
 
+mode_t currentUmask() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("Umask:", 0) != 0) continue;
+    try {
+      return static_cast<mode_t>(std::stoul(line.substr(6), nullptr, 8) & 0777);
+    } catch (const std::exception&) {
+      break;
+    }
+  }
+  return 022; // the usual mask, where the kernel does not tell
+}
+
 // The flush comes before the name: without it a crash just after the rename can leave the new name
 // on a file whose content never reached the disk.
-bool writeFileAtomically(const std::filesystem::path& file, std::string_view bytes, ExistingFile existing) {
+bool writeFileAtomically(const std::filesystem::path& file, std::string_view bytes, ExistingFile existing,
+                         FileReaders readers) {
   SettingsDisk& disk = SettingsDisk::current();
   std::string temporary = file.string() + ".XXXXXX";
   const int descriptor = disk.createTemporary(temporary);
@@ -45,7 +63,10 @@ bool writeFileAtomically(const std::filesystem::path& file, std::string_view byt
     log("Could not write " + file.string() + ": " + std::strerror(errno));
     return false;
   }
-  const bool written = writeAll(disk, descriptor, bytes) && disk.sync(descriptor) == 0;
+  // The temporary file is made for its owner alone; a file to share takes the user's usual mode.
+  const bool moded =
+      readers == FileReaders::owner || ::fchmod(descriptor, static_cast<mode_t>(0666 & ~currentUmask())) == 0;
+  const bool written = moded && writeAll(disk, descriptor, bytes) && disk.sync(descriptor) == 0;
   const int writeError = errno;
   const bool closed = ::close(descriptor) == 0;
   if (written && closed && giveName(disk, temporary, file, existing)) return true;

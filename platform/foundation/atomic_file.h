@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string_view>
 
+#include <sys/types.h>
+
 namespace platform::foundation {
 
 enum class ExistingFile {
@@ -16,9 +18,22 @@ enum class ExistingFile {
   keep,
 };
 
+enum class FileReaders {
+  /// Only its owner may read or write the file (the program's own settings).
+  owner,
+  /// The mode the user's other files get (their umask over read and write for all): a file meant
+  /// for sharing, which another user of a shared folder must be able to open.
+  usual,
+};
+
 /// True when `file` holds `bytes`; false (logged, errno set) when any step failed, and then no
 /// temporary file is left behind and `file` is as it was.
 bool writeFileAtomically(const std::filesystem::path& file, std::string_view bytes,
-                         ExistingFile existing = ExistingFile::replace);
+                         ExistingFile existing = ExistingFile::replace,
+                         FileReaders readers = FileReaders::owner);
+
+/// The process's file mode creation mask, read without changing it (umask() can only be read by
+/// setting it, which races with other threads creating files).
+mode_t currentUmask();
 
 } // namespace platform::foundation

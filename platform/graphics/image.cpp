@@ -34,11 +34,13 @@ foundation::Error tooLarge(const QSize& size) {
           " pixels, more than VelmoraDM can show"};
 }
 
-foundation::Expected<QImage> renderedSvg(const QByteArray& data, std::string_view holdsNoPicture) {
+foundation::Expected<QImage> renderedSvg(const QByteArray& data, std::string_view holdsNoPicture,
+                                         Image::Origin origin) {
   QSvgRenderer renderer(data);
   if (!renderer.isValid() || renderer.defaultSize().isEmpty())
     return foundation::Error{std::string(holdsNoPicture)};
   if (!fitsTheAllocationLimit(renderer.defaultSize())) return tooLarge(renderer.defaultSize());
+  if (origin == Image::Origin::outside) return foundation::Error{Image::kDrawingRefused};
   QImage image(renderer.defaultSize(), QImage::Format_ARGB32_Premultiplied);
   if (image.isNull()) return foundation::Error{std::string(holdsNoPicture)};
   image.fill(Qt::transparent);
@@ -52,7 +54,8 @@ struct Decoded {
   bool drawn = false; // from a vector picture, which can be drawn again at any size
 };
 
-foundation::Expected<Decoded> decoded(const QByteArray& data, std::string_view holdsNoPicture) {
+foundation::Expected<Decoded> decoded(const QByteArray& data, std::string_view holdsNoPicture,
+                                      Image::Origin origin) {
   QBuffer buffer;
   buffer.setData(data);
   buffer.open(QIODevice::ReadOnly);
@@ -61,10 +64,12 @@ foundation::Expected<Decoded> decoded(const QByteArray& data, std::string_view h
     const QSize size = reader.size();
     if (size.isValid() && !fitsTheAllocationLimit(size)) return tooLarge(size);
     const bool vector = reader.format().startsWith("svg");
+    // Whatever its name says, a drawing from outside is refused before it is drawn.
+    if (vector && origin == Image::Origin::outside) return foundation::Error{Image::kDrawingRefused};
     QImage image = reader.read();
     if (!image.isNull()) return Decoded{std::move(image), vector};
   }
-  foundation::Expected<QImage> drawn = renderedSvg(data, holdsNoPicture);
+  foundation::Expected<QImage> drawn = renderedSvg(data, holdsNoPicture, origin);
   if (!drawn) return std::move(drawn).error();
   return Decoded{std::move(*drawn), true};
 }
@@ -82,7 +87,7 @@ std::optional<Image> Image::named(std::string_view name, const std::filesystem::
     const std::filesystem::path file = folder / (std::string(name) + std::string(extension));
     std::error_code error;
     if (!std::filesystem::exists(file, error)) continue;
-    if (auto image = readFile(file)) return std::move(*image);
+    if (auto image = readFile(file, "does not hold a picture", Origin::program)) return std::move(*image);
   }
   return std::nullopt;
 }
@@ -92,10 +97,10 @@ std::optional<Image> Image::fromData(std::span<const std::uint8_t> data) {
   return std::nullopt;
 }
 
-foundation::Expected<Image> Image::decode(std::span<const std::uint8_t> data,
-                                          std::string_view holdsNoPicture) {
+foundation::Expected<Image> Image::decode(std::span<const std::uint8_t> data, std::string_view holdsNoPicture,
+                                          Origin origin) {
   const QByteArray bytes(reinterpret_cast<const char*>(data.data()), static_cast<qsizetype>(data.size()));
-  foundation::Expected<Decoded> image = decoded(bytes, holdsNoPicture);
+  foundation::Expected<Decoded> image = decoded(bytes, holdsNoPicture, origin);
   if (!image) return std::move(image).error();
   Image result(std::move(image->pixels));
   if (image->drawn) result.vector_ = std::make_shared<const QByteArray>(bytes);
@@ -135,11 +140,11 @@ Image Image::sharpAt(QSize pixelSize) const {
 }
 
 foundation::Expected<Image> Image::readFile(const std::filesystem::path& file,
-                                            std::string_view holdsNoPicture) {
+                                            std::string_view holdsNoPicture, Origin origin) {
   const foundation::Expected<std::string> bytes = foundation::readWholeFile(file, kMaximumFileBytes);
   if (!bytes) return bytes.error();
   const auto* first = reinterpret_cast<const std::uint8_t*>(bytes->data());
-  foundation::Expected<Image> image = decode({first, bytes->size()}, holdsNoPicture);
+  foundation::Expected<Image> image = decode({first, bytes->size()}, holdsNoPicture, origin);
   if (!image)
     return foundation::Error{"\"" + foundation::displayedFileName(file) + "\" " + image.error().message +
                              "."};

@@ -39,16 +39,25 @@ public:
   static std::optional<Image> fromData(std::span<const std::uint8_t> data);
   /// Files of pictures are held to the size of content files: nothing larger is read.
   static constexpr std::size_t kMaximumFileBytes = std::size_t{64} * 1024 * 1024;
+  /// Where a picture comes from. The program's own pictures may be vector drawings (SVG); one from
+  /// outside (a file the user picked, a content file) must be a bitmap: drawing an SVG costs its
+  /// paths whatever its size (ten thousand paths in 270 KB take half a minute), work no bound on
+  /// bytes or pixels limits, and a photo or a map is never one.
+  enum class Origin : std::uint8_t { program, outside };
   /// Decodes as `fromData` does, within Qt's allocation limit for every format (an SVG's declared
   /// size counts like a PNG's); the error is what to say after the file's name: `holdsNoPicture`,
-  /// or that the picture is too large to show.
+  /// that the picture is too large to show, or that a drawing from outside is not taken.
   static foundation::Expected<Image> decode(std::span<const std::uint8_t> data,
-                                            std::string_view holdsNoPicture = "does not hold a picture");
-  /// The picture in `file`, which the user chose or a content file brought: read through the one
-  /// reader of whole files (regular files of at most kMaximumFileBytes) and decoded as above. The
-  /// error is a sentence that names the file.
+                                            std::string_view holdsNoPicture = "does not hold a picture",
+                                            Origin origin = Origin::program);
+  static constexpr const char* kDrawingRefused =
+      "is a drawing (SVG), not a photo or a bitmap picture: save it as PNG or JPEG first";
+  /// The picture in `file`, which the user chose or a content file brought (outside, unless said):
+  /// read through the one reader of whole files (regular files of at most kMaximumFileBytes) and
+  /// decoded as above. The error is a sentence that names the file.
   static foundation::Expected<Image> readFile(const std::filesystem::path& file,
-                                              std::string_view holdsNoPicture = "does not hold a picture");
+                                              std::string_view holdsNoPicture = "does not hold a picture",
+                                              Origin origin = Origin::outside);
   /// A 1 × 1 point image filled with `color`, transparency kept.
   static Image filled(const Color& color);
 

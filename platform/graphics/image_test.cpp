@@ -162,6 +162,8 @@ TEST(ImageTest, PicturesFromFilesAreBoundedAndRefusedWithAReason) {
   const std::filesystem::path base = folder.path().toStdString();
   const std::string hugeSvg =
       R"(<svg xmlns="http://www.w3.org/2000/svg" width="20000" height="20000"><rect width="1" height="1"/></svg>)";
+  const std::string smallSvg =
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="3"><rect width="1" height="1"/></svg>)";
   struct Case {
     const char* name;
     std::function<void(const std::filesystem::path&)> make;
@@ -193,6 +195,10 @@ TEST(ImageTest, PicturesFromFilesAreBoundedAndRefusedWithAReason) {
        " is larger than 64 MiB."},
       {"Text.png", [](const std::filesystem::path& path) { std::ofstream(path) << "hello"; },
        " does not hold a picture."},
+      {"Drawing.svg", [&](const std::filesystem::path& path) { std::ofstream(path) << smallSvg; },
+       " is a drawing (SVG), not a photo or a bitmap picture: save it as PNG or JPEG first."},
+      {"Drawing.png", [&](const std::filesystem::path& path) { std::ofstream(path) << smallSvg; },
+       " is a drawing (SVG), not a photo or a bitmap picture: save it as PNG or JPEG first."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -25,6 +25,8 @@ constexpr std::array<bool, 2> kSourceAvailable{true, false}; // indexed by Image
 std::string imageNameFilter() {
   std::string patterns;
   for (const QByteArray& format : QImageReader::supportedImageFormats()) {
+    // Drawings are refused as pictures (graphics::Image::Origin): the dialog does not offer them.
+    if (format.toLower().startsWith("svg")) continue;
     const std::string extension = format.toLower().toStdString();
     patterns += (patterns.empty() ? "*." : " *.") + extension + " *." + format.toUpper().toStdString();
   }

@@ -2,12 +2,14 @@
 
 #include <fstream>
 #include <memory>
+#include <string>
 
 #include <QColor>
 #include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "platform/graphics/image.h"
 #include "platform/services/file_dialogs.h"
 #include "platform/services/testing/scripted_file_dialogs.h"
 
@@ -113,6 +115,31 @@ TEST_F(ImagePickerTest, UnreadableAndOversizedFilesAreRefusedWithASentence) {
     const auto sentence = std::any_cast<std::string>(pick.info.at(ImagePickerInfoKey::refusal));
     EXPECT_NE(sentence.find(file.filename().string()), std::string::npos) << sentence;
   }
+}
+
+// Drawing an SVG costs its paths, which no bound on bytes or pixels limits: the picker does not
+// offer drawings, and one picked anyway (named as a photo, too) is refused unread, saying why.
+TEST_F(ImagePickerTest, ADrawingIsNotOfferedAndIsRefusedWhateverItsName) {
+  std::string paths = R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="200">)";
+  for (int path = 0; path < 10000; ++path)
+    paths += "<path d=\"M" + std::to_string(path % 200) + " 0 L200 200 L0 " + std::to_string(path % 200) +
+             " Z\" fill=\"#a0a0a0\" fill-opacity=\"0.01\"/>";
+  paths += "</svg>";
+  for (const char* name : {"map.svg", "map.png", "map.jpg"}) {
+    SCOPED_TRACE(name);
+    const std::filesystem::path file = imageFile_.parent_path() / name;
+    std::ofstream(file) << paths;
+    dialogs_->filesAnswer = {file};
+    const Pick pick = pickWith(ImagePickerSource::photoLibrary, false);
+    EXPECT_EQ(pick.outcome, ImagePickerOutcome::refused);
+    ASSERT_EQ(pick.info.count(ImagePickerInfoKey::refusal), 1u);
+    EXPECT_EQ(std::any_cast<std::string>(pick.info.at(ImagePickerInfoKey::refusal)),
+              "\"" + std::string(name) + "\" " + graphics::Image::kDrawingRefused + ".");
+  }
+  const std::string offered = dialogs_->filesRequests.front().nameFilters.front();
+  EXPECT_EQ(offered.find("svg"), std::string::npos) << offered;
+  EXPECT_EQ(offered.find("SVG"), std::string::npos) << offered;
+  EXPECT_NE(offered.find("*.png"), std::string::npos) << offered;
 }
 
 } // namespace

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <random>
+#include <string_view>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -17,6 +20,7 @@
 #include <QObject>
 #include <QSocketNotifier>
 #include <QStandardPaths>
+#include <QStringList>
 #include <QSysInfo>
 #include <QTimer>
 #include <QtEndian>
@@ -39,8 +43,14 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr const char* kLockFileName = "instance.lock";
+constexpr const char* kSocketFileName = "instance.socket";
+constexpr const char* kKeptFolderName = "handed-over";
+constexpr const char* kKeptSuffix = ".json";
+// A kept list a copy took: renamed so, until its files were opened.
+constexpr const char* kTakenPrefix = "taken-";
 constexpr const char* kServerPrefix = "VelmoraDM-";
 constexpr const char* kOpenKey = "open";
+constexpr const char* kKeptKey = "kept";
 constexpr qsizetype kLengthBytes = 4;
 constexpr qsizetype kServerHashDigits = 32;
 constexpr char kTaken = 1;
@@ -99,6 +109,39 @@ std::optional<sockaddr_un> socketAddress(const std::string& path) {
   if (path.empty() || path.size() >= sizeof address.sun_path) return std::nullopt;
   std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
   return address;
+}
+
+/// A descriptor of a folder, closed when it ends.
+class OwnedFolder {
+public:
+  explicit OwnedFolder(const std::filesystem::path& folder)
+      : descriptor_(::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC)) {}
+  ~OwnedFolder() {
+    if (descriptor_ >= 0) ::close(descriptor_);
+  }
+  OwnedFolder(const OwnedFolder&) = delete;
+  OwnedFolder& operator=(const OwnedFolder&) = delete;
+  int get() const { return descriptor_; }
+
+private:
+  int descriptor_;
+};
+
+/// The address of the file `name` in `folder`: its path, or, when that is too long for a socket's
+/// address, the same file reached through `held`, the folder's open descriptor.
+std::optional<sockaddr_un> addressIn(const std::filesystem::path& folder, const char* name,
+                                     const OwnedFolder& held) {
+  if (auto direct = socketAddress((folder / name).string())) return direct;
+  if (held.get() < 0) return std::nullopt;
+  return socketAddress("/proc/self/fd/" + std::to_string(held.get()) + "/" + name);
+}
+
+/// Whether `name` is one that a start gives its kept list: letters and digits, then the suffix.
+bool isKeptName(const std::string& name) {
+  const std::string_view suffix = kKeptSuffix;
+  if (name.size() <= suffix.size() || !name.ends_with(suffix)) return false;
+  return std::ranges::all_of(name.substr(0, name.size() - suffix.size()),
+                             [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'); });
 }
 
 int newSocket() {
@@ -164,7 +207,7 @@ Answer answerOf(int socket, Clock::time_point deadline) {
 /// taken or dropped, when the start hangs up, or when the message has not arrived in time.
 class IncomingConnection : public QObject {
 public:
-  using Deliver = std::function<void(const std::vector<std::string>&)>;
+  using Deliver = std::function<void(const SingleInstanceGuard::Handed&)>;
 
   IncomingConnection(int socket, QObject& parent, Deliver deliver)
       : QObject(&parent), socket_(socket), watch_(socket, QSocketNotifier::Read),
@@ -208,13 +251,15 @@ private:
     if (length == 0 || length > SingleInstanceGuard::kMaximumMessageBytes) return drop();
     if (buffer_.size() < wholeSize()) return Progress::waiting;
     if (moreBytesWaiting()) return drop(); // more than one message
-    std::optional<std::vector<std::string>> files =
+    std::optional<SingleInstanceGuard::Handed> handed =
         SingleInstanceGuard::filesInMessage(buffer_.sliced(kLengthBytes));
-    if (!files) return drop();
-    (void)::send(socket_, &kTaken, 1, MSG_NOSIGNAL);
+    if (!handed) return drop();
+    // A start that is gone by now misses the answer; its kept list still holds the files.
+    if (::send(socket_, &kTaken, 1, MSG_NOSIGNAL) != 1)
+      foundation::log("A later start left before it heard that its files were taken");
     const Deliver deliver = deliver_; // this connection is ended before the files are opened
     end();
-    deliver(*files);
+    deliver(*handed);
     return Progress::ended;
   }
 
@@ -252,11 +297,13 @@ private:
 
 } // namespace
 
-SingleInstanceGuard::SingleInstanceGuard(std::filesystem::path dataFolder, FilesHandler handler)
-    : dataFolder_(std::move(dataFolder)), handler_(std::move(handler)) {}
+SingleInstanceGuard::SingleInstanceGuard(std::filesystem::path dataFolder, FilesHandler handler,
+                                         std::chrono::milliseconds handOverTime)
+    : dataFolder_(std::move(dataFolder)), handler_(std::move(handler)), handOverTime_(handOverTime) {}
 
 SingleInstanceGuard::~SingleInstanceGuard() {
   stopListening();
+  if (kept_ >= 0) ::close(kept_); // the list stays for the copy that opens it
   // The file stays: removing it could let a start that opened it before lock a name no longer used.
   if (lock_ >= 0) ::close(lock_);
 }
@@ -265,26 +312,37 @@ SingleInstanceGuard::Outcome SingleInstanceGuard::tryBecomePrimary(const std::ve
   if (lock_ >= 0) return Outcome::primary;
   std::error_code error;
   std::filesystem::create_directories(dataFolder_, error);
-  const QByteArray request = message(fileUrls);
-  const Clock::time_point deadline = Clock::now() + kHandOverTime;
+  const Clock::time_point deadline = Clock::now() + handOverTime_;
+  QByteArray request;
   for (;;) {
     switch (takeLock()) {
     case LockAttempt::taken:
+      forgetKept(); // this copy opens its files itself
       listen();
+      openLeftLists();
       return Outcome::primary;
     case LockAttempt::impossible:
+      forgetKept();
       return Outcome::unusable;
     case LockAttempt::held:
       break;
     }
+    // Kept before the first hand-over, so that no answer lost on the way loses the files.
+    if (request.isEmpty() && !fileUrls.empty() && kept_ < 0 && !keep(fileUrls))
+      foundation::log("The files handed to the running copy could not be kept in case it does not open them");
+    if (request.isEmpty()) request = message(fileUrls);
     if (request.isEmpty()) {
       foundation::log("Too many files to hand to the running copy of the program");
+      forgetKept();
       return Outcome::notAnswered;
     }
     switch (handOver(request, deadline)) {
     case Delivery::taken:
+      ::close(std::exchange(kept_, -1)); // the copy took the list, or the next one finds it
       return Outcome::handedOver;
     case Delivery::notTaken:
+      // The list stays: the copy opens it once it answers, or the next copy to hold the folder.
+      ::close(std::exchange(kept_, -1));
       return Outcome::notAnswered;
     case Delivery::noCopyListening:
     case Delivery::hungUp:
@@ -330,66 +388,196 @@ void SingleInstanceGuard::describeHolder() const {
 }
 
 QString SingleInstanceGuard::serverName(const std::filesystem::path& dataFolder) {
+  return QString::fromStdString((canonicalFolder(dataFolder) / kSocketFileName).string());
+}
+
+QString SingleInstanceGuard::fallbackServerName(const std::filesystem::path& dataFolder) {
   const QByteArray folder = QByteArray::fromStdString(canonicalFolder(dataFolder).string());
   const QByteArray hash =
       QCryptographicHash::hash(folder, QCryptographicHash::Sha256).toHex().left(kServerHashDigits);
   return folderOfSockets() + QLatin1Char('/') + QLatin1String(kServerPrefix) + QString::fromLatin1(hash);
 }
 
-QByteArray SingleInstanceGuard::message(const std::vector<std::string>& fileUrls) {
+std::filesystem::path SingleInstanceGuard::keptFolder(const std::filesystem::path& dataFolder) {
+  return dataFolder / kKeptFolderName;
+}
+
+QByteArray SingleInstanceGuard::message(const std::vector<std::string>& fileUrls) const {
   if (fileUrls.size() > kMaximumFiles) return {};
   QJsonArray list;
   for (const std::string& url : fileUrls)
     list.append(QString::fromStdString(url));
-  const QByteArray body = QJsonDocument(QJsonObject{{kOpenKey, list}}).toJson(QJsonDocument::Compact);
+  QJsonObject object{{kOpenKey, list}};
+  if (!keptName_.empty()) object.insert(kKeptKey, QString::fromStdString(keptName_));
+  const QByteArray body = QJsonDocument(object).toJson(QJsonDocument::Compact);
   if (static_cast<std::size_t>(body.size()) > kMaximumMessageBytes) return {};
   QByteArray length(kLengthBytes, '\0');
   qToBigEndian(static_cast<quint32>(body.size()), length.data());
   return length + body;
 }
 
-std::optional<std::vector<std::string>> SingleInstanceGuard::filesInMessage(const QByteArray& body) {
+std::optional<SingleInstanceGuard::Handed> SingleInstanceGuard::filesInMessage(const QByteArray& body) {
   QJsonParseError error{};
   const QJsonDocument document = QJsonDocument::fromJson(body, &error);
   if (error.error != QJsonParseError::NoError || !document.isObject()) return std::nullopt;
   const QJsonObject object = document.object();
-  if (object.size() != 1 || !object.value(kOpenKey).isArray()) return std::nullopt;
+  if (!object.value(kOpenKey).isArray()) return std::nullopt;
+  Handed handed;
+  if (object.size() == 2) {
+    const QJsonValue kept = object.value(kKeptKey);
+    if (!kept.isString() || !isKeptName(kept.toString().toStdString())) return std::nullopt;
+    handed.kept = kept.toString().toStdString();
+  } else if (object.size() != 1) {
+    return std::nullopt;
+  }
   const QJsonArray list = object.value(kOpenKey).toArray();
   if (static_cast<std::size_t>(list.size()) > kMaximumFiles) return std::nullopt;
-  std::vector<std::string> files;
   for (const QJsonValue& item : list) {
     std::optional<std::string> url = item.isString() ? localFileUrl(item.toString()) : std::nullopt;
     if (!url) return std::nullopt;
-    files.push_back(std::move(*url));
+    handed.fileUrls.push_back(std::move(*url));
   }
-  return files;
+  return handed;
+}
+
+bool SingleInstanceGuard::keep(const std::vector<std::string>& fileUrls) {
+  const std::filesystem::path folder = keptFolder(dataFolder_);
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  std::random_device random;
+  std::string name;
+  for (int part = 0; part < 4; ++part) {
+    char digits[9];
+    std::snprintf(digits, sizeof digits, "%08x", static_cast<unsigned>(random()));
+    name += digits;
+  }
+  name += kKeptSuffix;
+  // Written under a name no copy reads, locked, then named: a copy never reads half a list, and a
+  // list whose start still lives is left to that start.
+  const std::filesystem::path part = folder / (name + ".part");
+  const int descriptor = ::open(part.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (descriptor < 0) return false;
+  const QByteArray body = QJsonDocument(QJsonObject{{kOpenKey, QJsonArray::fromStringList([&] {
+                                                       QStringList urls;
+                                                       for (const std::string& url : fileUrls)
+                                                         urls.append(QString::fromStdString(url));
+                                                       return urls;
+                                                     }())}})
+                              .toJson(QJsonDocument::Compact);
+  const bool written =
+      ::flock(descriptor, LOCK_EX) == 0 &&
+      ::write(descriptor, body.constData(), static_cast<std::size_t>(body.size())) == body.size() &&
+      ::fsync(descriptor) == 0 && ::rename(part.c_str(), (folder / name).c_str()) == 0;
+  if (!written) {
+    ::unlink(part.c_str());
+    ::close(descriptor);
+    return false;
+  }
+  kept_ = descriptor;
+  keptName_ = name;
+  return true;
+}
+
+void SingleInstanceGuard::forgetKept() {
+  if (kept_ < 0) return;
+  ::unlink((keptFolder(dataFolder_) / keptName_).c_str());
+  ::close(std::exchange(kept_, -1));
+  keptName_.clear();
+}
+
+bool SingleInstanceGuard::takeKept(const std::string& name, std::string& takenPath) const {
+  if (name.empty()) return false;
+  const std::filesystem::path folder = keptFolder(dataFolder_);
+  const std::filesystem::path taken = folder / (kTakenPrefix + name);
+  if (::rename((folder / name).c_str(), taken.c_str()) != 0) return false;
+  takenPath = taken.string();
+  return true;
+}
+
+void SingleInstanceGuard::deliver(const std::vector<std::string>& fileUrls, std::string takenPath) {
+  handler_(fileUrls, [takenPath = std::move(takenPath)] {
+    if (!takenPath.empty()) ::unlink(takenPath.c_str());
+  });
+}
+
+void SingleInstanceGuard::openLeftLists() {
+  const std::filesystem::path folder = keptFolder(dataFolder_);
+  std::error_code error;
+  std::vector<std::filesystem::path> lists;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    if (entry.is_regular_file(error)) lists.push_back(entry.path());
+  }
+  std::ranges::sort(lists); // a stable order: lists a copy took, then the rest
+  for (const std::filesystem::path& list : lists) {
+    const std::string name = list.filename().string();
+    const bool taken = name.starts_with(kTakenPrefix) && isKeptName(name.substr(std::strlen(kTakenPrefix)));
+    const int descriptor = ::open(list.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (descriptor < 0) continue;
+    // A start that still lives holds its list: it hands it to this copy itself.
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+      ::close(descriptor);
+      continue;
+    }
+    if (!taken && !isKeptName(name)) { // half written by a start that ended
+      ::unlink(list.c_str());
+      ::close(descriptor);
+      continue;
+    }
+    QByteArray body;
+    std::array<char, 16 * 1024> chunk{};
+    ssize_t count = 0;
+    while (static_cast<std::size_t>(body.size()) <= kMaximumMessageBytes &&
+           (count = ::read(descriptor, chunk.data(), chunk.size())) > 0)
+      body.append(chunk.data(), count);
+    ::close(descriptor);
+    const std::optional<Handed> handed =
+        static_cast<std::size_t>(body.size()) <= kMaximumMessageBytes ? filesInMessage(body) : std::nullopt;
+    if (!handed) {
+      foundation::log("Dropped a list of handed-over files that could not be read: " + name);
+      ::unlink(list.c_str());
+      continue;
+    }
+    std::string takenPath = list.string();
+    if (!taken) {
+      if (!takeKept(name, takenPath)) continue;
+    }
+    deliver(handed->fileUrls, std::move(takenPath));
+  }
 }
 
 void SingleInstanceGuard::listen() {
-  const std::string path = serverName(dataFolder_).toStdString();
-  const std::optional<sockaddr_un> address = socketAddress(path);
-  const int socket = address ? newSocket() : -1;
-  if (socket < 0) {
-    foundation::log("Later starts cannot hand files to this copy: no socket at " + path);
+  // In the folder, so that every start that reaches the folder finds it; else in the runtime folder.
+  const OwnedFolder folder(dataFolder_);
+  const std::filesystem::path inFolder = dataFolder_ / kSocketFileName;
+  const std::optional<sockaddr_un> address = addressIn(dataFolder_, kSocketFileName, folder);
+  if (address && listenAt(*address, inFolder.string())) return;
+  const std::string fallback = fallbackServerName(dataFolder_).toStdString();
+  if (const std::optional<sockaddr_un> other = socketAddress(fallback); other && listenAt(*other, fallback))
     return;
-  }
+  foundation::log("Later starts cannot hand files to this copy: no socket in " + dataFolder_.string() +
+                  " or at " + fallback);
+}
+
+bool SingleInstanceGuard::listenAt(const sockaddr_un& address, const std::string& path) {
+  const int socket = newSocket();
+  if (socket < 0) return false;
   serverSocket_ = socket;
   // This copy holds the lock, so a socket already there was left by a copy that was killed.
-  ::unlink(path.c_str());
-  if (::bind(socket, asGeneric(*address), sizeof *address) != 0) {
-    foundation::log("Later starts cannot hand files to this copy: " + std::string(std::strerror(errno)));
-    return stopListening();
+  ::unlink(address.sun_path);
+  const bool bound = ::bind(socket, asGeneric(address), sizeof address) == 0;
+  // Only this user may connect; set before listening, so that no start reaches it earlier.
+  if (!bound || ::chmod(address.sun_path, S_IRUSR | S_IWUSR) != 0 || ::listen(socket, SOMAXCONN) != 0) {
+    foundation::log("Later starts cannot hand files to this copy at " + path + ": " + std::strerror(errno));
+    if (bound) ::unlink(address.sun_path);
+    stopListening();
+    return false;
   }
   serverPath_ = path;
-  // Only this user may connect; set before listening, so that no start reaches it earlier.
-  if (::chmod(path.c_str(), S_IRUSR | S_IWUSR) != 0 || ::listen(socket, SOMAXCONN) != 0) {
-    foundation::log("Later starts cannot hand files to this copy: " + std::string(std::strerror(errno)));
-    return stopListening();
-  }
   connections_ = std::make_unique<QObject>();
   serverWatch_ = std::make_unique<QSocketNotifier>(socket, QSocketNotifier::Read);
   QObject::connect(serverWatch_.get(), &QSocketNotifier::activated, serverWatch_.get(),
                    [this] { acceptConnections(); });
+  return true;
 }
 
 void SingleInstanceGuard::acceptConnections() {
@@ -398,8 +586,12 @@ void SingleInstanceGuard::acceptConnections() {
     if (socket < 0 && errno == EINTR) continue;
     if (socket < 0) return; // none waiting
     // Owned by `connections_`, which it leaves once ended.
-    new IncomingConnection(socket, *connections_,
-                           [this](const std::vector<std::string>& files) { handler_(files); });
+    new IncomingConnection(socket, *connections_, [this](const Handed& handed) {
+      std::string takenPath;
+      if (!handed.kept.empty() && !takeKept(handed.kept, takenPath))
+        foundation::log("The list of a later start was gone before this copy took it");
+      deliver(handed.fileUrls, std::move(takenPath));
+    });
   }
 }
 
@@ -414,21 +606,27 @@ void SingleInstanceGuard::stopListening() {
 
 SingleInstanceGuard::Delivery SingleInstanceGuard::handOver(const QByteArray& request,
                                                             Clock::time_point deadline) const {
-  const std::optional<sockaddr_un> address = socketAddress(serverName(dataFolder_).toStdString());
-  const OwnedSocket socket(address ? newSocket() : -1);
-  if (socket.get() < 0 || !connectTo(socket.get(), *address, std::chrono::milliseconds(kConnectWaitMs)))
-    return Delivery::noCopyListening;
-  if (!sendAll(socket.get(), request, deadline))
-    return Clock::now() >= deadline ? Delivery::notTaken : Delivery::hungUp;
-  switch (answerOf(socket.get(), deadline)) {
-  case Answer::taken:
-    return Delivery::taken;
-  case Answer::hungUp:
-    return Delivery::hungUp;
-  case Answer::none:
-    return Delivery::notTaken;
+  const OwnedFolder folder(dataFolder_);
+  const std::optional<sockaddr_un> inFolder = addressIn(dataFolder_, kSocketFileName, folder);
+  const std::optional<sockaddr_un> fallback = socketAddress(fallbackServerName(dataFolder_).toStdString());
+  for (const std::optional<sockaddr_un>& address : {inFolder, fallback}) {
+    if (!address) continue;
+    const OwnedSocket socket(newSocket());
+    if (socket.get() < 0 || !connectTo(socket.get(), *address, std::chrono::milliseconds(kConnectWaitMs)))
+      continue;
+    if (!sendAll(socket.get(), request, deadline))
+      return Clock::now() >= deadline ? Delivery::notTaken : Delivery::hungUp;
+    switch (answerOf(socket.get(), deadline)) {
+    case Answer::taken:
+      return Delivery::taken;
+    case Answer::hungUp:
+      return Delivery::hungUp;
+    case Answer::none:
+      return Delivery::notTaken;
+    }
+    foundation::unreachable("an answer of the running copy");
   }
-  foundation::unreachable("an answer of the running copy");
+  return Delivery::noCopyListening;
 }
 
 } // namespace platform::services

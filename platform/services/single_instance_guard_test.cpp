@@ -1,7 +1,9 @@
 #include "platform/services/single_instance_guard.h"
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <memory>
 #include <string>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QSysInfo>
@@ -30,21 +33,28 @@ namespace {
 using Outcome = SingleInstanceGuard::Outcome;
 using Files = std::vector<std::string>;
 
-// A copy of the program that runs on a folder and keeps what later starts hand it.
+// A copy of the program that runs on a folder and keeps what later starts hand it; it opens them
+// at once, unless told it quits before it opens anything.
 struct RunningCopy {
-  explicit RunningCopy(const std::filesystem::path& folder)
-      : guard(folder, [this](const Files& files) { received.push_back(files); }) {}
+  explicit RunningCopy(const std::filesystem::path& folder, bool opens = true)
+      : guard(folder, [this, opens](const Files& files, const std::function<void()>& opened) {
+          received.push_back(files);
+          if (opens) opened();
+        }) {}
   SingleInstanceGuard guard;
   std::vector<Files> received;
 };
 
 // Another start, on a thread of its own: it waits for the running copy's answer while the test's
-// event loop lets that copy read.
-Outcome startAgain(const std::filesystem::path& folder, const Files& files) {
+// event loop lets that copy read, unless the copy is stopped.
+Outcome startAgain(const std::filesystem::path& folder, const Files& files, bool copyRuns = true,
+                   std::chrono::milliseconds handOverTime = SingleInstanceGuard::kHandOverTime) {
   std::future<Outcome> outcome = std::async(std::launch::async, [&] {
-    SingleInstanceGuard guard(folder, [](const Files&) {});
+    SingleInstanceGuard guard(
+        folder, [](const Files&, const std::function<void()>&) {}, handOverTime);
     return guard.tryBecomePrimary(files);
   });
+  if (!copyRuns) return outcome.get();
   while (outcome.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready)
     QCoreApplication::processEvents();
   QCoreApplication::processEvents();
@@ -75,6 +85,8 @@ TEST(SingleInstanceGuardTest, OtherDataFoldersRunSideBySide) {
   EXPECT_EQ(first.guard.tryBecomePrimary({}), Outcome::primary);
   EXPECT_EQ(second.guard.tryBecomePrimary({}), Outcome::primary);
   EXPECT_NE(SingleInstanceGuard::serverName(pathOf(one)), SingleInstanceGuard::serverName(pathOf(other)));
+  EXPECT_NE(SingleInstanceGuard::fallbackServerName(pathOf(one)),
+            SingleInstanceGuard::fallbackServerName(pathOf(other)));
 }
 
 TEST(SingleInstanceGuardTest, OneFolderByAnotherPathIsTheSameFolder) {
@@ -92,7 +104,7 @@ TEST(SingleInstanceGuardTest, ACopyThatWasKilledDoesNotBlockTheNextStart) {
   const pid_t child = fork();
   ASSERT_NE(child, -1);
   if (child == 0) {
-    SingleInstanceGuard guard(pathOf(folder), [](const Files&) {});
+    SingleInstanceGuard guard(pathOf(folder), [](const Files&, const std::function<void()>&) {});
     // Ends without giving the folder up, as a killed copy does: the lock and the socket stay.
     _exit(guard.tryBecomePrimary({}) == Outcome::primary ? 0 : 1);
   }
@@ -135,7 +147,7 @@ TEST(SingleInstanceGuardTest, AFolderWhereNoLockCanBeMadeCannotBeUsed) {
   QTemporaryDir folder;
   std::filesystem::create_directory(pathOf(folder) / "instance.lock"); // a folder where the file should be
   foundation::LogCapture log;
-  SingleInstanceGuard guard(pathOf(folder), [](const Files&) {});
+  SingleInstanceGuard guard(pathOf(folder), [](const Files&, const std::function<void()>&) {});
   EXPECT_EQ(guard.tryBecomePrimary({"file:///a.quorin"}), Outcome::unusable);
   EXPECT_NE(guard.problem().find("cannot be used"), std::string::npos) << guard.problem();
   EXPECT_NE(guard.problem().find("Is a directory"), std::string::npos) << guard.problem();
@@ -153,7 +165,7 @@ TEST(SingleInstanceGuardTest, AStartThatMeetsAQuittingCopyRunsWithItsFiles) {
   // A thread of Qt's: the start becomes the running copy there and listens.
   Outcome outcome = Outcome::notAnswered;
   const std::unique_ptr<QThread> start(QThread::create([&] {
-    SingleInstanceGuard guard(pathOf(folder), [](const Files&) {});
+    SingleInstanceGuard guard(pathOf(folder), [](const Files&, const std::function<void()>&) {});
     outcome = guard.tryBecomePrimary({"file:///a.quorin"});
   }));
   start->start();
@@ -189,6 +201,82 @@ TEST(SingleInstanceGuardTest, AGuardThatEndsGivesTheFolderUp) {
   EXPECT_EQ(second.guard.tryBecomePrimary({}), Outcome::primary);
 }
 
+std::size_t keptLists(const std::filesystem::path& folder) {
+  std::error_code error;
+  std::size_t count = 0;
+  for (const auto& entry :
+       std::filesystem::directory_iterator(SingleInstanceGuard::keptFolder(folder), error))
+    count += entry.is_regular_file() ? 1 : 0;
+  return count;
+}
+
+// The socket is in the data folder, beside its lock: a start finds the copy through the folder
+// whatever path or runtime folder it has, also when the folder's path is too long for a socket's
+// address.
+TEST(SingleInstanceGuardTest, TheCopyIsFoundThroughTheFolderItself) {
+  QTemporaryDir base;
+  const std::filesystem::path deep = pathOf(base) / std::string(60, 'd') / std::string(60, 'e');
+  std::filesystem::create_directories(deep);
+  for (const std::filesystem::path& folder : {pathOf(base), deep}) {
+    SCOPED_TRACE(folder.string());
+    RunningCopy first(folder);
+    ASSERT_EQ(first.guard.tryBecomePrimary({}), Outcome::primary);
+    EXPECT_EQ(std::filesystem::status(folder / "instance.socket").type(), std::filesystem::file_type::socket);
+    EXPECT_EQ(startAgain(folder, {"file:///a.quorin"}), Outcome::handedOver);
+    EXPECT_EQ(first.received, (std::vector<Files>{{"file:///a.quorin"}}));
+    EXPECT_EQ(keptLists(folder), 0u);
+  }
+}
+
+// A copy that does not answer (stopped, hung) gets the files once it runs again, and the start
+// that gave up keeps them meanwhile; a copy that quits before it opened what it took, or before it
+// read a start's message, leaves them to the next copy. Each file opens exactly once.
+TEST(SingleInstanceGuardTest, HandedFilesOpenExactlyOnceWhateverTheCopyDoes) {
+  constexpr std::chrono::milliseconds kBriefly{300};
+  QTemporaryDir folder;
+  {
+    RunningCopy stopped(pathOf(folder));
+    ASSERT_EQ(stopped.guard.tryBecomePrimary({}), Outcome::primary);
+    EXPECT_EQ(startAgain(pathOf(folder), {"file:///late.quorin"}, false, kBriefly), Outcome::notAnswered);
+    EXPECT_EQ(keptLists(pathOf(folder)), 1u);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (stopped.received.empty() && std::chrono::steady_clock::now() < deadline)
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(stopped.received, (std::vector<Files>{{"file:///late.quorin"}}));
+    EXPECT_EQ(keptLists(pathOf(folder)), 0u);
+  }
+  {
+    RunningCopy quitting(pathOf(folder), false);
+    ASSERT_EQ(quitting.guard.tryBecomePrimary({}), Outcome::primary);
+    EXPECT_TRUE(quitting.received.empty());
+    EXPECT_EQ(startAgain(pathOf(folder), {"file:///taken.quorin"}), Outcome::handedOver);
+    EXPECT_EQ(quitting.received, (std::vector<Files>{{"file:///taken.quorin"}}));
+    // It quits here without opening them, and without reading the next start's message.
+    EXPECT_EQ(startAgain(pathOf(folder), {"file:///unread.quorin"}, false, kBriefly), Outcome::notAnswered);
+  }
+  {
+    RunningCopy next(pathOf(folder));
+    ASSERT_EQ(next.guard.tryBecomePrimary({}), Outcome::primary);
+    std::vector<Files> received = next.received;
+    std::ranges::sort(received);
+    EXPECT_EQ(received, (std::vector<Files>{{"file:///taken.quorin"}, {"file:///unread.quorin"}}));
+    EXPECT_EQ(keptLists(pathOf(folder)), 0u);
+  }
+  RunningCopy last(pathOf(folder));
+  ASSERT_EQ(last.guard.tryBecomePrimary({}), Outcome::primary);
+  EXPECT_TRUE(last.received.empty());
+}
+
+// A start that finds the copy quitting and runs itself opens its own files: it leaves no list for
+// the next copy to open again.
+TEST(SingleInstanceGuardTest, AStartThatRunsItselfLeavesNoList) {
+  QTemporaryDir folder;
+  RunningCopy first(pathOf(folder));
+  ASSERT_EQ(first.guard.tryBecomePrimary({"file:///own.quorin"}), Outcome::primary);
+  EXPECT_TRUE(first.received.empty());
+  EXPECT_EQ(keptLists(pathOf(folder)), 0u);
+}
+
 QByteArray framed(const QByteArray& body, quint32 length) {
   QByteArray header(4, '\0');
   qToBigEndian(length, header.data());
@@ -217,6 +305,9 @@ TEST(SingleInstanceGuardTest, OnlyMessagesOfTheExpectedShapeAreTaken) {
       {"another host", framed(R"({"open":["file://server/a.quorin"]})"), false},
       {"a number", framed(R"({"open":[7]})"), false},
       {"two messages", framed(R"({"open":[]})") + framed(R"({"open":[]})"), false},
+      {"a kept list", framed(R"({"open":["file:///a.quorin"],"kept":"0a1b2c.json"})"), true},
+      {"a kept path", framed(R"({"open":["file:///a.quorin"],"kept":"../instance.lock"})"), false},
+      {"a kept number", framed(R"({"open":[],"kept":7})"), false},
   };
   QTemporaryDir folder;
   RunningCopy copy(pathOf(folder));

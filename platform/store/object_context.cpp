@@ -3,6 +3,8 @@
 #include "platform/foundation/assert.h"
 #include "platform/foundation/log.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <atomic>
 #include <optional>
@@ -1151,6 +1153,46 @@ void ObjectContext::rollBackAfterFailure() {
   requeueUncommitted();
 }
 
+namespace {
+
+ObjectContext::SaveFault faultOf(int code) {
+  using Fault = ObjectContext::SaveFault;
+  switch (code & 0xff) {
+  case SQLITE_FULL:
+    return Fault::noSpace;
+  case SQLITE_READONLY:
+  case SQLITE_PERM:
+  case SQLITE_CANTOPEN:
+    return Fault::readOnly;
+  case SQLITE_IOERR:
+    return Fault::diskFailing;
+  case SQLITE_CORRUPT:
+  case SQLITE_NOTADB:
+    return Fault::damaged;
+  case SQLITE_BUSY:
+  case SQLITE_LOCKED:
+    return Fault::busy;
+  }
+  return Fault::changes;
+}
+
+} // namespace
+
+bool ObjectContext::stopsEverySave(SaveFault fault) {
+  switch (fault) {
+  case SaveFault::noSpace:
+  case SaveFault::readOnly:
+  case SaveFault::diskFailing:
+  case SaveFault::damaged:
+    return true;
+  case SaveFault::none:
+  case SaveFault::busy:
+  case SaveFault::changes:
+    return false;
+  }
+  foundation::unreachable("a save fault of no known kind");
+}
+
 foundation::Status ObjectContext::save() {
   if (!hasChanges()) return {};
   std::optional<foundation::Error> damage = integrity_ ? integrity_->damage() : std::nullopt;
@@ -1159,10 +1201,17 @@ foundation::Status ObjectContext::save() {
   if (result) result = recordKeys();
   if (result) result = database_.execute("COMMIT");
   if (!result) {
+    lastSaveFault_ = damage ? SaveFault::damaged : faultOf(SqliteDatabase::lastFailureOnThisThread());
     rollBackAfterFailure();
+    if (lastSaveFault_ == SaveFault::busy)
+      result =
+          foundation::Error{"Another program is writing to the store, so nothing was written; the changes "
+                            "are kept for the next save (" +
+                            result.error().message + ")"};
     foundation::log("Unresolved error " + result.error().message);
     return result;
   }
+  lastSaveFault_ = SaveFault::none;
   readAhead_.reset(); // rows of the file before this commit
   for (ManagedObject* object : uncommitted_) {
     object->uncommitted_ = false;

@@ -76,8 +76,18 @@ public:
   /// from that entity's objects alone still holds while it is the same.
   std::uint64_t changeStamp(const ModelEntity& entity) const { return entityStamps_[entity.index]; }
   /// Writes every change in one transaction. On failure logs "Unresolved error " and the error,
-  /// keeps the changes and returns the error. Does nothing when there are no changes.
+  /// keeps the changes and returns the error. Does nothing when there are no changes. A store that
+  /// another writer holds is not waited for long: the save fails (its error says why) and the
+  /// changes wait for the next save, so that the window keeps answering meanwhile.
   [[nodiscard]] foundation::Status save();
+  /// What stopped a save: the store as a whole (no space left, a read-only file or medium, a
+  /// failing disk, damage), another writer holding it, or the changes themselves.
+  enum class SaveFault : std::uint8_t { none, noSpace, readOnly, diskFailing, damaged, busy, changes };
+  /// The fault of the last save that failed; none once a save succeeds.
+  SaveFault lastSaveFault() const { return lastSaveFault_; }
+  /// Whether no later save can escape `fault` either until the user mends the store, so that work
+  /// of many saves stops at the first one.
+  static bool stopsEverySave(SaveFault fault);
   /// From now on a save fails, keeping its changes, once `check` has found the file damaged.
   void refuseSavesOnDamage(const IntegrityCheck& check) { integrity_ = &check; }
 
@@ -276,6 +286,7 @@ private:
   std::uint64_t changeStamp_;
   std::vector<std::uint64_t> entityStamps_; ///< by entity: `changeStamp_` at its last change
   const IntegrityCheck* integrity_ = nullptr;
+  SaveFault lastSaveFault_ = SaveFault::none;
   /// Rows read ahead, taken while the file is as it was when the read began: this connection's
   /// commit count and the file's data version then.
   std::unique_ptr<ReadAhead> readAhead_;

@@ -24,9 +24,10 @@ public:
     /// A registered SQLite VFS to open the file through (tests inject faults with one); empty for
     /// the default.
     std::string vfs;
-    /// How long a write waits for another connection (another copy of the program) to release the
-    /// file's write lock before it fails.
-    std::chrono::milliseconds busyTimeout{5000};
+    /// How long a write waits for another connection (another program) to release the file's
+    /// write lock before it fails. Short: the main thread waits it, and a save that fails keeps its
+    /// changes for the next one, where a long wait would freeze the window at every save.
+    std::chrono::milliseconds busyTimeout{100};
     /// The check of the whole file waits for `startWholeFileCheck` (or `checkWholeFile`) instead of
     /// beginning at the opening: a launch draws its first frame before the check competes with it.
     bool checkWholeFileLater = false;

@@ -711,7 +711,7 @@ protected:
   FaultVfs& faults = FaultVfs::instance();
 
   /// Through the faulty VFS. A fault on taking the write lock looks like another writer holding
-  /// it: the save gives up at once instead of waiting the program's five seconds for it.
+  /// it: the save gives up at once instead of waiting the program's tenth of a second for it.
   static PersistentContainer::Options faultyOptions() {
     PersistentContainer::Options options;
     options.vfs = FaultVfs::kName;
@@ -753,6 +753,50 @@ TEST_F(FaultTest, ASaveThatCannotWriteFailsKeepsTheChangesAndLogs) {
   for (Tag* stored : fetchAll<Tag>(store->viewContext()))
     names.insert(*stored->name());
   EXPECT_EQ(names, (std::set<std::string>{"new", "added"}));
+}
+
+// A save tells what stopped it: a store no later save can write (work of many saves stops at the
+// first), another writer (waited for only briefly, on the VFS's counted clock, since the main thread
+// waits), or the changes alone. Every kind keeps the changes for a save that can succeed.
+TEST_F(FaultTest, AFailedSaveTellsWhetherTheStoreOrTheChangesStoppedIt) {
+  using Fault = ObjectContext::SaveFault;
+  const struct {
+    const char* name;
+    std::function<void(FaultVfs&)> fault;
+    Fault kind;
+    bool stopsEverySave;
+  } cases[] = {
+      {"a full disk", [](FaultVfs& vfs) { vfs.failWritesWith(SQLITE_FULL); }, Fault::noSpace, true},
+      {"a failing disk", [](FaultVfs& vfs) { vfs.failWrite(2, true); }, Fault::diskFailing, true},
+      {"another writer", [](FaultVfs& vfs) { vfs.failWrite(1, true); }, Fault::busy, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TemporaryFolder folder;
+    const std::string path = folder.file("library.sqlite");
+    PersistentContainer::Options options;
+    options.vfs = FaultVfs::kName;
+    auto store = openLibrary(path, options);
+    ObjectContext& context = store->viewContext();
+    EXPECT_TRUE(context.insert<Tag>()->setName("kept").ok());
+    c.fault(faults);
+    foundation::LogCapture log;
+    const foundation::Status saved = context.save();
+    ASSERT_FALSE(saved.ok());
+    EXPECT_EQ(context.lastSaveFault(), c.kind);
+    EXPECT_EQ(ObjectContext::stopsEverySave(context.lastSaveFault()), c.stopsEverySave);
+    EXPECT_TRUE(context.hasChanges());
+    if (c.kind == Fault::busy) {
+      EXPECT_NE(saved.error().message.find("Another program is writing to the store"), std::string::npos)
+          << saved.error().message;
+      EXPECT_GT(faults.sleptSeconds(), 0.0) << "the wait for the lock is counted";
+      EXPECT_LE(faults.sleptSeconds(), 0.2);
+    }
+    faults.reset();
+    ASSERT_TRUE(context.save().ok());
+    EXPECT_EQ(context.lastSaveFault(), Fault::none);
+  }
+  EXPECT_FALSE(ObjectContext::stopsEverySave(Fault::changes));
 }
 
 // Rows are written from the values the objects hold: each of many inserted rows must read back as

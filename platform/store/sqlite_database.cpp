@@ -14,7 +14,12 @@ namespace platform::store {
 
 namespace {
 
+// The result code of the last failure on this thread: a failed statement is often followed by a
+// rollback, after which the connection no longer tells what failed.
+thread_local int lastFailure = SQLITE_OK;
+
 foundation::Error errorOf(sqlite3* db, std::string_view what) {
+  lastFailure = db ? sqlite3_extended_errcode(db) : SQLITE_NOMEM;
   return foundation::Error{std::string(what) + ": " + (db ? sqlite3_errmsg(db) : "out of memory")};
 }
 
@@ -211,6 +216,7 @@ foundation::Error SqliteDatabase::error(std::string_view what) const {
 foundation::Status SqliteDatabase::execute(const std::string& sql) {
   char* message = nullptr;
   if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &message) == SQLITE_OK) return {};
+  lastFailure = sqlite3_extended_errcode(db_);
   foundation::Error failure{std::string("SQLite failed: ") + (message ? message : sqlite3_errmsg(db_))};
   sqlite3_free(message);
   return failure;
@@ -299,6 +305,10 @@ bool SqliteDatabase::isReadOnly() const {
 
 std::string SqliteDatabase::lastError() const {
   return sqlite3_errmsg(db_);
+}
+
+int SqliteDatabase::lastFailureOnThisThread() {
+  return lastFailure;
 }
 
 bool SqliteDatabase::lastErrorIsDamage() const {

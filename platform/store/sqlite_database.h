@@ -101,6 +101,9 @@ public:
   std::string lastError() const;
   /// True when the last failure was SQLite finding the file damaged or not a database at all.
   bool lastErrorIsDamage() const;
+  /// SQLite's extended result code of the last statement that failed on this thread, through any
+  /// connection: it still tells what failed after the rollback that followed.
+  static int lastFailureOnThisThread();
 
   /// The main file's size and its first bytes (up to `amount`), read through its VFS; empty for a
   /// store that has no file (":memory:").

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <system_error>
@@ -34,6 +35,9 @@ namespace {
 Application* gShared = nullptr;
 
 constexpr std::string_view kQuitAfterLaunchOption = "--quit-after-launch";
+constexpr const char* kNotAnswered =
+    "Another VelmoraDM is open on this data folder and does not answer. The files you opened are kept: "
+    "that copy opens them once it answers, or VelmoraDM opens them at its next start.";
 constexpr int kNoWindowStatus = 3;
 constexpr std::size_t kDeviceTokenWords = 4; // 32 bytes
 
@@ -74,15 +78,19 @@ std::vector<std::string> fileUrlsOf(const std::vector<std::string>& arguments,
 
 // Files handed over by a later start open one per turn of the event loop, so that the copy keeps
 // answering other starts while it reads many; the window comes to the front after the last.
-void openOneAtATime(std::shared_ptr<std::deque<std::string>> urls) {
+// `opened` runs once the last has been handed to the delegate (or waits for it, before the launch).
+void openOneAtATime(std::shared_ptr<std::deque<std::string>> urls, std::function<void()> opened) {
   if (urls->empty()) {
+    if (opened) opened();
     if (Window* window = Window::keyWindow()) window->makeKeyAndVisible();
     return;
   }
   const std::string url = std::move(urls->front());
   urls->pop_front();
   services::OpenUrlDispatcher::shared().open(url, {true});
-  MainQueue::main().async([urls = std::move(urls)]() mutable { openOneAtATime(std::move(urls)); });
+  MainQueue::main().async([urls = std::move(urls), opened = std::move(opened)]() mutable {
+    openOneAtATime(std::move(urls), std::move(opened));
+  });
 }
 
 } // namespace
@@ -115,8 +123,9 @@ int Application::main(int argc, char** argv, const DelegateFactory& makeDelegate
   const std::vector<std::string> files = argumentsWithoutPlatformOptions(arguments);
   // One copy per data folder, so that two copies never write one store: a later start hands its
   // files to the running copy, which opens them and comes to the front, and ends.
-  services::SingleInstanceGuard guard(foundation::dataDirectory(), [](const std::vector<std::string>& urls) {
-    openOneAtATime(std::make_shared<std::deque<std::string>>(urls.begin(), urls.end()));
+  services::SingleInstanceGuard guard(foundation::dataDirectory(), [](const std::vector<std::string>& urls,
+                                                                      std::function<void()> opened) {
+    openOneAtATime(std::make_shared<std::deque<std::string>>(urls.begin(), urls.end()), std::move(opened));
   });
   switch (guard.tryBecomePrimary(fileUrlsOf(files, workingDirectory))) {
   case services::SingleInstanceGuard::Outcome::primary:
@@ -124,9 +133,9 @@ int Application::main(int argc, char** argv, const DelegateFactory& makeDelegate
   case services::SingleInstanceGuard::Outcome::handedOver:
     return 0;
   case services::SingleInstanceGuard::Outcome::notAnswered:
-    foundation::log(
-        "Another VelmoraDM is using this data folder and does not answer; close it and try again");
-    return 1;
+    // Said in a window: a start from the file manager has no console.
+    LaunchFailure::show(kNotAnswered);
+    return LaunchFailure::kExitStatus;
   case services::SingleInstanceGuard::Outcome::unusable:
     LaunchFailure::show(guard.problem());
     return LaunchFailure::kExitStatus;

@@ -5,20 +5,21 @@
 #include "platform/foundation/log.h"
 
 namespace platform::ui {
-namespace {
 
-// The PDF library lies beside this one.
-std::filesystem::path pdfLibraryPath() {
+// The PDF module's files lie beside this library.
+std::filesystem::path pdfModuleFile(const char* name) {
   Dl_info info{};
-  if (dladdr(reinterpret_cast<const void*>(&pdfLibraryPath), &info) == 0 || info.dli_fname == nullptr)
-    return kPdfLibraryFile;
-  return std::filesystem::path(info.dli_fname).parent_path() / kPdfLibraryFile;
+  if (dladdr(reinterpret_cast<const void*>(&pdfModuleFile), &info) == 0 || info.dli_fname == nullptr)
+    return name;
+  return std::filesystem::path(info.dli_fname).parent_path() / name;
 }
+
+namespace {
 
 // Loaded once and kept: the documents it made use its code until the process ends.
 OpenPdfDocument openPdfDocumentEntry() {
   static const OpenPdfDocument entry = [] {
-    const std::filesystem::path path = pdfLibraryPath();
+    const std::filesystem::path path = pdfModuleFile(kPdfLibraryFile);
     void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     void* symbol = library ? dlsym(library, kOpenPdfDocumentSymbol) : nullptr;
     if (!symbol) {

@@ -34,5 +34,9 @@ public:
 using OpenPdfDocument = PdfDocument* (*)(const char* path);
 inline constexpr const char* kOpenPdfDocumentSymbol = "velmora_open_pdf_document";
 inline constexpr const char* kPdfLibraryFile = "libplatform_ui_pdf.so";
+/// The program that checks a document before it is read here (pdf_check.h).
+inline constexpr const char* kPdfCheckerFile = "velmora-pdf-checker";
+/// Where the PDF module's file `name` is: beside the platform's view library.
+std::filesystem::path pdfModuleFile(const char* name);
 
 } // namespace platform::ui

@@ -101,7 +101,10 @@ std::optional<std::filesystem::path> exportContentFile(DnDImportType type, std::
   const std::string stem = name.substr(0, name.size() - extension.size());
   for (int number = 1; number <= mostNumberedNames; ++number) {
     const std::filesystem::path file = folder / numbered(stem, number);
-    if (platform::foundation::writeFileAtomically(file, data, existing)) return file;
+    // A file made to be shared is readable by whoever the user's files usually are.
+    if (platform::foundation::writeFileAtomically(file, data, existing,
+                                                  platform::foundation::FileReaders::usual))
+      return file;
     if (existing == ExistingFile::replace || errno != EEXIST) break;
   }
   platform::foundation::log("error trying to export data to url");

@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace velmora {
 namespace {
 
@@ -198,6 +200,32 @@ TEST_F(ContentFileWriterTest, WritesOnlyIntoTheDocumentsFolder) {
   ASSERT_TRUE(file);
   EXPECT_EQ(file->parent_path(), platform::foundation::documentsDirectory());
   EXPECT_EQ(documents(), std::vector<std::string>{"escape.quorin"});
+}
+
+// A file to share must open for whoever may read the user's files, not only for its owner, and
+// replacing one keeps it so.
+TEST_F(ContentFileWriterTest, AnExportedFileTakesTheUsersUsualMode) {
+  const struct {
+    mode_t umask;
+    fs::perms expected;
+  } cases[] = {
+      {022, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read},
+      {027, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read},
+      {002, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::group_write |
+                fs::perms::others_read},
+  };
+  const mode_t before = ::umask(022);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.umask);
+    ::umask(c.umask);
+    for (const ExistingFile existing : {ExistingFile::keep, ExistingFile::replace}) {
+      const auto file =
+          DnDImporter::exportContentFile(DnDImportType::batch, "{}", "Shared", false, false, existing);
+      ASSERT_TRUE(file);
+      EXPECT_EQ(fs::status(*file).permissions(), c.expected);
+    }
+  }
+  ::umask(before);
 }
 
 TEST_F(ContentFileWriterTest, AFailedWriteIsLoggedAndGivesNoFile) {

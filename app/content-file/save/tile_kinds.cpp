@@ -160,7 +160,8 @@ Expected<CDMSGlossaryDropdown*> writeImportedGlossary(const DnDImportGlossaryDro
 Expected<CDMSScrollableImage*> writeImportedScrollableImage(const DnDImportScrollableImageDMTile& record,
                                                             CDMSScrollableImage* existing) {
   std::optional<platform::graphics::Image> picture;
-  if (auto decoded = platform::graphics::Image::decode(record.image))
+  if (auto decoded = platform::graphics::Image::decode(record.image, "does not hold a picture",
+                                                       platform::graphics::Image::Origin::outside))
     picture = std::move(decoded).value();
   else
     foundation::log("imported scrollable image " + record.name +

@@ -31,6 +31,8 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+
+#include "platform/ui/testing/outside_work.h"
 #include <memory>
 #include <string>
 #include <vector>
@@ -145,6 +147,8 @@ TEST_F(PDFLocationCreatorTest, AnImportedPDFIsChosenAndListedFirst) {
   std::ofstream(picked, std::ios::binary) << onePagePdf();
   dialogs_->filesAnswer = {picked};
   creator_->startImport();
+  settle();
+  ASSERT_TRUE(platform::ui::input::waitForPdfChecks());
   settle();
   QuorinAlert* name = alertShowing("What do you want to call this new file?");
   ASSERT_NE(name, nullptr);

@@ -128,12 +128,18 @@ int faultOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags
   return result;
 }
 
+int faultSleep(sqlite3_vfs*, int microseconds) {
+  FaultVfs::instance().addSleep(microseconds);
+  return microseconds;
+}
+
 sqlite3_vfs makeVfs() {
   sqlite3_vfs vfs = *underlying();
   vfs.szOsFile = static_cast<int>(sizeof(FaultFile)) + underlying()->szOsFile;
   vfs.zName = FaultVfs::kName;
   vfs.pNext = nullptr;
   vfs.xOpen = faultOpen;
+  vfs.xSleep = faultSleep;
   return vfs;
 }
 
@@ -157,6 +163,7 @@ void FaultVfs::reset() {
   countdown_ = 0;
   fired_ = false;
   readOnly_ = false;
+  sleptMicroseconds_ = 0;
   failReads_ = false;
   failSyncs_ = false;
   failTemporaryWrites_ = false;

@@ -3,7 +3,8 @@
 // A SQLite VFS for tests that wraps the default one and can fail the Nth file write (xWrite,
 // xTruncate or xSync with an I/O error; taking the log's write lock with "busy", as when another
 // writer holds it), fail every read, fail every write to a temporary file (as a full temporary
-// folder), or open main database files read-only as if the file could not be written. Registered
+// folder), fail every write with a chosen result code (a full disk, a read-only file), or open main database files read-only as if the file
+// could not be written. It counts the waits for a lock instead of sleeping them. Registered
 // under `kName` on first use.
 
 namespace platform::store::testing {
@@ -30,6 +31,10 @@ public:
   void failWritesWith(int code) { writeFailure_ = code; }
   /// Main database files opened from now on are read-only.
   void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
+  /// The seconds SQLite asked to sleep through this VFS (waiting for a lock), counted rather than
+  /// slept: a virtual clock of the wait.
+  double sleptSeconds() const { return static_cast<double>(sleptMicroseconds_) / 1e6; }
+  void addSleep(long long microseconds) { sleptMicroseconds_ += microseconds; }
   void reset();
   bool fired() const { return fired_; }
 
@@ -51,6 +56,7 @@ private:
   bool failSyncs_ = false;
   bool failTemporaryWrites_ = false;
   int writeFailure_ = 0;
+  long long sleptMicroseconds_ = 0;
 };
 
 } // namespace platform::store::testing

@@ -1,0 +1,27 @@
+#include "platform/ui/testing/outside_work.h"
+
+#include <chrono>
+
+#include <QCoreApplication>
+#include <QEventLoop>
+
+#include "platform/ui/main_queue.h"
+#include "platform/ui/pdf_check.h"
+
+namespace platform::ui::input {
+
+bool waitForOutsideWork(const std::function<bool()>& finished, double seconds) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (!finished()) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    MainQueue::main().runDueTasks();
+  }
+  return true;
+}
+
+bool waitForPdfChecks(double seconds) {
+  return waitForOutsideWork([] { return PdfCheck::runningCount() == 0; }, seconds);
+}
+
+} // namespace platform::ui::input

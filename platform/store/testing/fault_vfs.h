@@ -3,9 +3,9 @@
 // A SQLite VFS for tests that wraps the default one and can fail the Nth file write (xWrite,
 // xTruncate or xSync with an I/O error; taking the log's write lock with "busy", as when another
 // writer holds it), fail every read, fail every write to a temporary file (as a full temporary
-// folder), fail every write with a chosen result code (a full disk, a read-only file), or open main database files read-only as if the file
-// could not be written. It counts the waits for a lock instead of sleeping them. Registered
-// under `kName` on first use.
+// folder), fail every write with a chosen result code (a full disk, a read-only file), or open main database
+// files read-only as if the file could not be written. It counts the waits for a lock instead of sleeping
+// them. Registered under `kName` on first use.
 
 namespace platform::store::testing {
 

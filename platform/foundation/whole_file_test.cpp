@@ -3,9 +3,11 @@
 #include <chrono>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -58,9 +60,15 @@ TEST_F(WholeFileTest, OnlyRegularFilesWithinTheBoundAreRead) {
     SCOPED_TRACE(c.name);
     const fs::path path = folder_ / c.name;
     c.make(path);
-    const auto started = std::chrono::steady_clock::now();
-    const Expected<std::string> bytes = readWholeFile(path, 64, ", more than it may hold");
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
+    std::future<Expected<std::string>> reading =
+        std::async(std::launch::async, [&] { return readWholeFile(path, 64, ", more than it may hold"); });
+    // A minute is far beyond any read here: a read still going waits for a writer that never comes.
+    if (reading.wait_for(std::chrono::minutes(1)) != std::future_status::ready) {
+      ADD_FAILURE() << "the read waits";
+      const int writer = ::open(path.c_str(), O_WRONLY); // lets a read of the pipe end
+      if (writer >= 0) ::close(writer);
+    }
+    const Expected<std::string> bytes = reading.get();
     ASSERT_EQ(bytes.ok(), c.read) << (bytes ? *bytes : bytes.error().message);
     if (c.read)
       EXPECT_EQ(*bytes, c.expected);

@@ -1,10 +1,10 @@
 #include "app/writers/character_writer.h"
 
-#include "app/store/stored_flags.h"
+#include "app/store/condition_ability_flags.h"
 #include "app/store/stored_monster_parts.h"
 #include "app/store/view_context.h"
 #include "app/universal/characters/campaign_character_content.h"
-#include "app/universal/stored/stored_flags.h"
+#include "app/universal/stored/content_flag_records.h"
 #include "app/writers/monster_writer.h"
 
 #include <cstddef>

@@ -1,7 +1,7 @@
 #include "app/writers/class_writer.h"
 
 #include "app/store/stored_ability_flags.h"
-#include "app/universal/stored/stored_flags.h"
+#include "app/universal/stored/content_flag_records.h"
 #include "app/universal/stored_effects/linked_effect_writers.h"
 #include "app/writers/class_content_links.h"
 #include "app/writers/content_writer.h"

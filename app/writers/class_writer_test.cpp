@@ -2,7 +2,7 @@
 
 #include "app/store/testing/scoped_store.h"
 #include "app/store/testing/stored_records.h"
-#include "app/universal/stored/stored_flags.h"
+#include "app/universal/stored/content_flag_records.h"
 #include "app/universal/stored_effects/linked_effect_readers.h"
 #include "platform/foundation/log.h"
 

@@ -1,6 +1,6 @@
 #include "app/writers/equipment_writers.h"
 
-#include "app/universal/stored/stored_flags.h"
+#include "app/universal/stored/content_flag_records.h"
 #include "app/writers/content_writer.h"
 #include "app/writers/renamed_references.h"
 

@@ -3,7 +3,7 @@
 #include "app/store/testing/scoped_store.h"
 #include "app/store/testing/stored_records.h"
 #include "app/universal/monsters/uvl_monster.h"
-#include "app/universal/stored/stored_flags.h"
+#include "app/universal/stored/content_flag_records.h"
 #include "app/universal/stored/stored_source.h"
 #include "app/writers/testing/writer_inputs.h"
 #include "platform/graphics/color.h"

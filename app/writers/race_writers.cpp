@@ -2,7 +2,7 @@
 
 #include "app/store/stored_monster_parts.h"
 #include "app/store/stored_numbers.h"
-#include "app/universal/stored/stored_flags.h"
+#include "app/universal/stored/content_flag_records.h"
 #include "app/universal/stored_effects/rule_effect_writers.h"
 #include "app/writers/class_content_links.h"
 #include "app/writers/content_writer.h"

@@ -4,7 +4,7 @@
 #include "app/content-file/records/dnd_import_conditions.h"
 #include "app/content-file/records/exported_effects.h"
 #include "app/content-file/records/monster_record.h"
-#include "app/store/stored_flags.h"
+#include "app/store/condition_ability_flags.h"
 #include "app/universal/characters/campaign_character_content.h"
 #include "app/universal/characters/campaign_character_summary.h"
 

@@ -3,7 +3,7 @@
 #include "app/content-file/records/record_fields.h"
 #include "app/store/velmora_model.h"
 #include "app/universal/backgrounds/uvl_background.h"
-#include "app/universal/stored/stored_flags.h"
+#include "app/universal/stored/content_flag_records.h"
 #include "app/writers/simple_content_writers.h"
 #include "platform/foundation/text.h"
 

@@ -5,7 +5,7 @@
 #include "app/content-file/records/weapon_proficiency_record.h"
 #include "app/store/stored_ability_flags.h"
 #include "app/universal/classes/uvl_subclass.h"
-#include "app/universal/stored/stored_flags.h"
+#include "app/universal/stored/content_flag_records.h"
 #include "app/universal/stored_effects/linked_effect_readers.h"
 #include "app/universal/tags/uvl_tag.h"
 #include "framework/data/classes/dnd_levels.h"

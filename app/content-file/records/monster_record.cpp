@@ -2,7 +2,7 @@
 
 #include "app/content-file/records/record_fields.h"
 #include "app/universal/monsters/uvl_monster.h"
-#include "app/universal/stored/stored_flags.h"
+#include "app/universal/stored/content_flag_records.h"
 #include "app/writers/monster_writer.h"
 #include "framework/utility/quorin.h"
 

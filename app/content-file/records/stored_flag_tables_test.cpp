@@ -5,8 +5,8 @@
 
 #include "app/content-file/records/dnd_import_custom_class.h"
 #include "app/content-file/records/dnd_import_standard_weapon_properties.h"
+#include "app/store/condition_ability_flags.h"
 #include "app/store/stored_ability_flags.h"
-#include "app/store/stored_flags.h"
 #include "app/store/stored_monster_parts.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/testing/stored_records.h"

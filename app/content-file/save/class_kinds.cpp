@@ -9,7 +9,7 @@
 #include "app/universal/classes/uvl_class.h"
 #include "app/universal/classes/uvl_subclass.h"
 #include "app/universal/languages/uvl_language.h"
-#include "app/universal/stored/stored_flags.h"
+#include "app/universal/stored/content_flag_records.h"
 #include "app/writers/class_writer.h"
 #include "app/writers/subclass_writer.h"
 #include "framework/support/match_rule.h"

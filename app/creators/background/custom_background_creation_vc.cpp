@@ -5,7 +5,7 @@
 #include "app/creators/creator_panes.h"
 #include "app/creators/creator_scenes.h"
 #include "app/creators/feature/n_custom_feature_creation_vc.h"
-#include "app/creators/features/vle_quick_create_feature_vc.h"
+#include "app/creators/quick_feature/vle_quick_create_feature_vc.h"
 #include "app/ui/cards/content_card_presenter.h"
 #include "app/ui/content_alerts/vl_search_uvl_object_alert.h"
 #include "app/ui/creator/child_creator.h"

@@ -14,7 +14,7 @@
 #include "app/universal/backgrounds/uvl_background.h"
 #include "app/universal/features/uvl_feature_container.h"
 #include "app/universal/object/uvl_object.h"
-#include "app/universal/stored/stored_flags.h"
+#include "app/universal/stored/content_flag_records.h"
 #include "framework/ui/cards/quorin_card_actions.h"
 #include "framework/ui/cards/quorin_card_alert.h"
 #include "framework/ui/vl_search_alert.h"

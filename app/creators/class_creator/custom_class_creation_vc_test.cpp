@@ -20,7 +20,7 @@
 #include "app/universal/features/uvl_feature_container.h"
 #include "app/universal/object/uvl_object.h"
 #include "app/universal/spells/spell_lists.h"
-#include "app/universal/stored/stored_flags.h"
+#include "app/universal/stored/content_flag_records.h"
 #include "app/writers/character_writer.h"
 #include "app/writers/equipment_writers.h"
 #include "pages/vlo_list_pane.h"

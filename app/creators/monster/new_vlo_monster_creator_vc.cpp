@@ -15,7 +15,7 @@
 #include "app/universal/monsters/monster_lists.h"
 #include "app/universal/monsters/uvl_monster.h"
 #include "app/universal/object/uvl_object.h"
-#include "app/universal/stored/stored_flags.h"
+#include "app/universal/stored/content_flag_records.h"
 #include "app/universal/stored/stored_source.h"
 #include "app/writers/monster_writer.h"
 #include "framework/data/monsters/dnd_monster.h"

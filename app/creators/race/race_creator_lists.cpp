@@ -3,7 +3,7 @@
 // subraces with their "Create New" and "Quick Create" options.
 
 #include "alert/quorin_alert.h"
-#include "app/creators/features/vle_quick_create_feature_vc.h"
+#include "app/creators/quick_feature/vle_quick_create_feature_vc.h"
 #include "app/creators/race/custom_race_creation_vc.h"
 #include "app/ui/cards/content_card_presenter.h"
 #include "app/ui/content_alerts/vl_search_uvl_object_alert.h"

@@ -5,7 +5,7 @@
 #include "app/creators/creator_panes.h"
 #include "app/creators/creator_scenes.h"
 #include "app/creators/feature/n_custom_feature_creation_vc.h"
-#include "app/creators/features/vle_quick_create_feature_vc.h"
+#include "app/creators/quick_feature/vle_quick_create_feature_vc.h"
 #include "app/creators/spell/n_custom_spell_creation_vc.h"
 #include "app/creators/subclass/create_subclass_coder_object.h"
 #include "app/ui/cards/content_card_presenter.h"

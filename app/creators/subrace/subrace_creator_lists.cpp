@@ -2,7 +2,7 @@
 // and the feature picker with its "Quick Create" and "Create New" options.
 
 #include "alert/quorin_alert.h"
-#include "app/creators/features/vle_quick_create_feature_vc.h"
+#include "app/creators/quick_feature/vle_quick_create_feature_vc.h"
 #include "app/creators/subrace/n_custom_subrace_creation_vc.h"
 #include "app/ui/cards/content_card_presenter.h"
 #include "app/ui/content_alerts/vl_search_uvl_object_alert.h"

@@ -3,7 +3,7 @@
 // The two blocks every filter shares (origin and first letter), their stored flag tables and the
 // two tests that are the same in every filter.
 
-#include "app/services/filters/stored_flags.h"
+#include "app/services/filters/filter_flag_table.h"
 #include "app/store/velmora_model.h"
 #include "framework/rules/dnd_source_type.h"
 

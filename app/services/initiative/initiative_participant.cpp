@@ -1,7 +1,7 @@
 #include "app/services/initiative/initiative_participant.h"
 
+#include "app/store/condition_ability_flags.h"
 #include "app/store/store_edit.h"
-#include "app/store/stored_flags.h"
 #include "app/store/stored_numbers.h"
 #include "app/store/view_context.h"
 #include "framework/look/du_di_vozar.h"

@@ -12,7 +12,7 @@
 #include "app/universal/languages/uvl_language.h"
 #include "app/universal/races/uvl_race.h"
 #include "app/universal/races/uvl_subrace.h"
-#include "app/universal/stored/stored_flags.h"
+#include "app/universal/stored/content_flag_records.h"
 #include "app/universal/stored/stored_source.h"
 #include "framework/data/classes/dnd_levels.h"
 #include "framework/look/zi_vu_zeri.h"

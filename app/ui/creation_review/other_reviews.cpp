@@ -10,7 +10,7 @@
 #include "app/universal/selection_groups/uvl_selection_group.h"
 #include "app/universal/selection_groups/vl_feature_group_item.h"
 #include "app/universal/spells/uvl_spell.h"
-#include "app/universal/stored/stored_flags.h"
+#include "app/universal/stored/content_flag_records.h"
 #include "app/universal/stored/stored_source.h"
 #include "framework/data/classes/dnd_feature_group_type.h"
 #include "framework/data/monsters/dnd_monster.h"

@@ -7,7 +7,7 @@
 #include "app/universal/features/uvl_feature_container.h"
 #include "app/universal/object/uvl_object.h"
 #include "app/universal/races/building_block_features.h"
-#include "app/universal/stored/stored_flags.h"
+#include "app/universal/stored/content_flag_records.h"
 #include "app/universal/stored/stored_source.h"
 #include "app/universal/tags/uvl_tag.h"
 #include "framework/data/classes/vl_starting_equipment_option.h"

@@ -5,7 +5,7 @@
 #include "app/store/velmora_model.h"
 #include "app/universal/features/uvl_feature_container.h"
 #include "app/universal/object/uvl_object.h"
-#include "app/universal/stored/stored_flags.h"
+#include "app/universal/stored/content_flag_records.h"
 #include "app/universal/tags/uvl_tag.h"
 #include "framework/models/vl_source.h"
 #include "platform/foundation/log.h"

@@ -1,10 +1,10 @@
 #include "app/universal/characters/campaign_character_summary.h"
 
-#include "app/store/stored_flags.h"
+#include "app/store/condition_ability_flags.h"
 #include "app/universal/characters/campaign_character_content.h"
 #include "app/universal/equipment/uvl_equipment.h"
 #include "app/universal/spells/uvl_spell.h"
-#include "app/universal/stored/stored_flags.h"
+#include "app/universal/stored/content_flag_records.h"
 #include "framework/rules/dnd_alignment.h"
 #include "framework/rules/dnd_stats.h"
 #include "framework/support/saturating_math.h"

@@ -5,7 +5,7 @@
 #include "app/universal/effects/vlse_equipment_proficiency.h"
 #include "app/universal/equipment/equipment_lists.h"
 #include "app/universal/equipment/uvl_equipment.h"
-#include "app/universal/stored/stored_flags.h"
+#include "app/universal/stored/content_flag_records.h"
 #include "app/universal/stored_effects/linked_effect_readers.h"
 #include "framework/data/classes/vl_starting_equipment_option.h"
 #include "framework/effects/vlse_equipment_proficiency_std.h"

@@ -7,7 +7,7 @@
 #include "app/universal/object/uvl_object.h"
 #include "app/universal/races/race_traits.h"
 #include "app/universal/races/vl_ability_boost.h"
-#include "app/universal/stored/stored_flags.h"
+#include "app/universal/stored/content_flag_records.h"
 #include "app/universal/stored/stored_source.h"
 #include "app/universal/stored_effects/rule_effect_readers.h"
 #include "app/universal/tags/uvl_tag.h"

@@ -11,7 +11,7 @@
 #include "app/universal/races/uvl_race.h"
 #include "app/universal/races/vl_ability_boost.h"
 #include "app/universal/spells/uvl_spell.h"
-#include "app/universal/stored/stored_flags.h"
+#include "app/universal/stored/content_flag_records.h"
 #include "app/universal/stored/stored_source.h"
 #include "app/universal/tags/uvl_tag.h"
 #include "framework/data/classes/dnd_features.h"

@@ -4,7 +4,7 @@
 #include "app/store/fetches/fetch_failure.h"
 #include "app/store/stored_numbers.h"
 #include "app/store/view_context.h"
-#include "app/universal/stored/stored_flags.h"
+#include "app/universal/stored/content_flag_records.h"
 #include "platform/foundation/log.h"
 #include "platform/store/fetch_request.h"
 #include "platform/store/object_context.h"

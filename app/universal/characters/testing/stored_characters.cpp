@@ -1,9 +1,9 @@
 #include "app/universal/characters/testing/stored_characters.h"
 
+#include "app/store/condition_ability_flags.h"
 #include "app/store/core_data_stack.h"
-#include "app/store/stored_flags.h"
 #include "app/store/stored_monster_parts.h"
-#include "app/universal/stored/stored_flags.h"
+#include "app/universal/stored/content_flag_records.h"
 #include "framework/models/vl_monster_action.h"
 
 #include <array>

@@ -1,4 +1,4 @@
-#include "app/creators/features/vle_quick_create_feature_vc.h"
+#include "app/creators/quick_feature/vle_quick_create_feature_vc.h"
 
 #include "alert/quorin_alert.h"
 #include "app/ui/screen.h"

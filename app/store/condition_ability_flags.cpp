@@ -1,4 +1,4 @@
-#include "app/store/stored_flags.h"
+#include "app/store/condition_ability_flags.h"
 
 #include "app/store/core_data_stack.h"
 #include "platform/foundation/log.h"

@@ -2,7 +2,7 @@
 // the test fills the sheet as a user would, checks what the window shows and what the store holds,
 // and keeps a snapshot of each state that matters.
 
-#include "app/creators/features/vle_quick_create_feature_vc.h"
+#include "app/creators/quick_feature/vle_quick_create_feature_vc.h"
 
 #include "alert/quorin_alert.h"
 #include "alert/testing/alert_screen_test_fixture.h"

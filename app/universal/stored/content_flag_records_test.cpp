@@ -1,4 +1,4 @@
-#include "app/universal/stored/stored_flags.h"
+#include "app/universal/stored/content_flag_records.h"
 
 #include "app/store/testing/scoped_store.h"
 #include "app/store/testing/stored_records.h"

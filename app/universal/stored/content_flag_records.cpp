@@ -1,4 +1,4 @@
-#include "app/universal/stored/stored_flags.h"
+#include "app/universal/stored/content_flag_records.h"
 
 #include "app/store/core_data_stack.h"
 #include "app/store/view_context.h"

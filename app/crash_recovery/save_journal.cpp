@@ -1,4 +1,4 @@
-#include "app/evening/save_journal.h"
+#include "app/crash_recovery/save_journal.h"
 
 #include <cerrno>
 #include <fstream>

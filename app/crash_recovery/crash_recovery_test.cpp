@@ -5,8 +5,8 @@
 // save while its folders are copied; each copy is a folder a kill at that moment would leave (the
 // store is written on one thread, so nothing moves during the copy).
 
-#include "app/evening/recovery_scenarios.h"
-#include "app/evening/save_journal.h"
+#include "app/crash_recovery/recovery_scenarios.h"
+#include "app/crash_recovery/save_journal.h"
 #include "app/evening/store_invariants.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/testing/scoped_store.h"

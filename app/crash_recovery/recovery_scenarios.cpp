@@ -1,4 +1,4 @@
-#include "app/evening/recovery_scenarios.h"
+#include "app/crash_recovery/recovery_scenarios.h"
 
 #include "app/campaigns/creator/new_campaign_draft.h"
 #include "app/evening/first_evening.h"

@@ -5,8 +5,8 @@
 //
 //   velmora_crash_recovery_runner <scenario> <data folder> <journal folder> <kept folder>
 
-#include "app/evening/recovery_scenarios.h"
-#include "app/evening/save_journal.h"
+#include "app/crash_recovery/recovery_scenarios.h"
+#include "app/crash_recovery/save_journal.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/save_observer.h"
 #include "platform/store/testing/store_walk.h"

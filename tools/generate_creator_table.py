@@ -7,7 +7,7 @@
 The creators are the controllers of the creator scenes (app/creators/creator_scenes.h); each
 one's kind comes from the kinds table (app/universal/object/uvl_type.def, whose creator segue
 names the controller in app/ui/dnd_segue.def). The other columns are found in the sources: the
-folder of the controller's header, the page list it includes, the values it keeps, the writer
+folder of the controller's header, the page list it includes, the values it fills, the writer
 its folder includes, its screen test, and the tour's stops named after its scenes.
 """
 
@@ -98,11 +98,10 @@ def page_list(header, source):
     return "—"
 
 
-def kept_values(folder, shared_folder):
-    if shared_folder:
-        return "—"
-    found = sorted(path.name for path in folder.glob("*.h")
-                   if path.name.endswith("_coder_object.h") or path.name.endswith("_values.h"))
+def values_types(header, source):
+    """The `…Values` structs the controller's files name: what it fills and hands to its writer."""
+    text = "".join(path.read_text(encoding="utf-8") for path in (header, source) if path.exists())
+    found = sorted(set(re.findall(r"\b([A-Z][A-Za-z]*Values)\b", text)))
     return ", ".join(f"`{name}`" for name in found) or "—"
 
 
@@ -156,7 +155,6 @@ def table():
     for controller, scenes in scenes_by_controller().items():
         header = header_of(controller, headers)
         located.append((controller, scenes, header))
-    folders = [header.parent for _, _, header in located]
     rows = []
     for controller, scenes, header in located:
         source = header.with_suffix(".cpp")
@@ -167,7 +165,7 @@ def table():
             f"`{relative(folder)}/`",
             f"`{controller}` (`{header.name}`)",
             page_list(header, source),
-            kept_values(folder, folders.count(folder) > 1),
+            values_types(header, source),
             writers(header, source, folder),
             f"`{test.name}`" if test.exists() else "—",
             tour_stops(scenes, tour_text),
@@ -183,8 +181,8 @@ def table():
         "(`creator_table_up_to_date`) fails when it is out of date. Do not edit it by hand.",
         "",
         "Every creator stands on the frame in `app/ui/creator/` (the recipe is in `app/README.md`).",
-        "Values: the kept state and values of a folder that holds one creator. Tour stops: the",
-        "pictures of `make tour` named after the creator's scenes.",
+        "Values: the `…Values` structs the creator fills for its writer. Tour stops: the pictures of",
+        "`make tour` named after the creator's scenes.",
         "",
         "| " + " | ".join(columns) + " |",
         "|" + "---|" * len(columns),

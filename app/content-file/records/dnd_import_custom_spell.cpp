@@ -24,9 +24,10 @@ std::string trimmedOrEmpty(const std::optional<std::string>& text) {
   return trimmingWhitespaceAndNewlines(text.value_or(""));
 }
 
+// A school the file gave that names none of the eight is stored as read, and travels on as stored.
 std::string schoolText(const std::optional<std::string>& stored) {
   const auto school = quorin::DnDSpellSchools::actions{}.getSpellSchoolFrom(stored);
-  return school ? school->proper() : "";
+  return school ? school->proper() : trimmedOrEmpty(stored);
 }
 
 bool durationSaysConcentration(const std::optional<std::string>& duration) {

@@ -19,7 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -308,6 +310,31 @@ std::vector<KindCase> kindCases() {
   };
 }
 
+/// Records only a file can hold, beside the creators' own: each must come back as it was stored.
+std::vector<KindCase> fileOnlyCases() {
+  KindCase school = kindCase<DnDImportCustomSpell, CustomPSpell>(
+      "customSpell", saveSpells, [](CustomPSpell& s) { return DnDImportCustomSpell::fromStored(s); },
+      [](DnDImportCustomSpell& r) { r.level = 40000; }, "level");
+  school.kind = "a spell of a school the creators do not offer";
+  KindCase followsClasses = kindCase<DnDImportCustomSubclass, CustomPSubclass>(
+      "customSubclass", saveSubclasses,
+      [](CustomPSubclass& s) { return DnDImportCustomSubclass::fromStored(s); },
+      [](DnDImportCustomSubclass& r) { r.source->page = -40000; }, "page",
+      [](DnDImportCustomSubclass& r) {
+        leveled(r.newFeatures);
+        r.className = "Wizard";
+        r.name = "Lone Subclass";
+        r.hasCustomSpellList = false;
+        r.customSpellList.reset();
+        // The carried class's table has no casting ability, so it travels without one and
+        // nothing of its own list is kept.
+        for (DnDImportCustomClass& caster : r.customSpellcastingClasses.value())
+          caster.hasCustomSpellList = false;
+      });
+  followsClasses.kind = "a subclass casting from the lists of built-in and home-made classes";
+  return {school, followsClasses};
+}
+
 Saved saveFile(const KindCase& c, const std::string& file) {
   Saved saved;
   c.saveFile(
@@ -352,7 +379,9 @@ TEST(SaveHomeMadeKinds, EveryKindRoundTripsAndUpdatesWithoutDuplicating) {
 // What a store holds of a record comes back into a fresh store from the record's exported file,
 // field by field: nothing the exporter writes is lost, blanked or reset on the way.
 TEST(SaveHomeMadeKinds, EveryStoredFieldComesBackFromTheExportedFile) {
-  for (const KindCase& c : kindCases()) {
+  std::vector<KindCase> cases = kindCases();
+  std::ranges::move(fileOnlyCases(), std::back_inserter(cases));
+  for (const KindCase& c : cases) {
     SCOPED_TRACE(c.kind);
     std::vector<std::string> exported;
     std::string held;

@@ -24,6 +24,7 @@
 #include <array>
 #include <chrono>
 #include <optional>
+#include <thread>
 
 namespace velmora::week {
 
@@ -96,6 +97,18 @@ std::vector<std::filesystem::path> sharedFilesWith(const std::string& extension)
   for (const std::filesystem::path& file : filesIn(SharingFolders(lastRoot()).shared))
     if (file.extension() == extension) found.push_back(file);
   return found;
+}
+
+// Work on a thread (a file read or written) ends on a later turn of the main queue: the queue turns,
+// as the window's would, until `busy` is over.
+template <class Busy>
+void waitWhile(EveningProgram& program, Busy busy, const char* stillBusy) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+  while (busy()) {
+    if (std::chrono::steady_clock::now() > deadline) fail(stillBusy);
+    if (!program.clock().runUntilIdle()) fail("a task on the main queue keeps queueing itself");
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
 }
 
 CustomCreatorTableVC& openCompendium(EveningProgram& program) {
@@ -224,6 +237,13 @@ std::vector<std::string> waitForResult(EveningProgram& program) {
   fail("the import shows no result; the screen shows " + evening::textsOnScreen(program.window()));
 }
 
+// Large files are read on a thread while the menu says "Reading...": the user waits for the list.
+void waitForTheReading(EveningProgram& program, const QuorinImportMenuVC& menu) {
+  waitWhile(
+      program, [&menu] { return menu.isReadingFiles(); }, "the import menu is still reading its files");
+  program.settle(1); // the one file's flow, if it starts, comes in
+}
+
 // Closes every message on screen with its close button, as the user does after reading it.
 void closeShownMessages(EveningProgram& program) {
   program.window().layoutIfNeeded();
@@ -304,6 +324,7 @@ PickedFiles pickFilesToImport(EveningProgram& program, const std::filesystem::pa
   evening::tapText(program, "⏬ Import");
   program.settle(1);
   QuorinImportMenuVC& menu = importMenu(program);
+  waitForTheReading(program, menu);
   PickedFiles picked;
   for (const ImportFileEntry& entry : menu.lists.files)
     picked.importable.push_back(entry.fileName);

@@ -9,6 +9,7 @@
 #include "app/week/store_comparison.h"
 #include "framework/kit/quorin_buttons.h"
 #include "framework/ui/tiles/vl_tile_cell.h"
+#include "framework/ui/vl_loading.h"
 #include "framework/ui/vl_search_alert.h"
 #include "framework/ui/vl_search_alert_view.h"
 #include "platform/services/file_dialogs.h"
@@ -126,15 +127,18 @@ void showCompendium(EveningProgram& program) {
   (void)openCompendium(program);
 }
 
-// The list's guide, "EXPORT", then "Export All" of its batch picker, confirmed.
+// The list's guide, "EXPORT", then "Export All" of its batch picker, confirmed; the file is written
+// on a thread while the list's loader turns, and the user waits for it to go.
 void exportAllOfTheList(EveningProgram& program, const char* list) {
-  (void)evening::top<CustomCreatorTableVC>(program, list);
+  const CustomCreatorTableVC& shown = evening::top<CustomCreatorTableVC>(program, list);
   evening::tapText(program, "EXPORT");
   (void)evening::lastShown<quorin::VLSearchAlert>(program, "the batch export picker");
   evening::tapText(program, "Export All");
   evening::expectShown(program, "Export All");
   evening::tapText(program, "Yes");
   program.settle(1);
+  waitWhile(
+      program, [&shown] { return shown.loader->isLoading(); }, "the export is still writing its file");
 }
 
 void exportCompendium(EveningProgram& program) {

@@ -85,7 +85,8 @@ platform::foundation::Expected<OpenedContentFile> OpenedContentFile::read(const 
   std::string fileName = platform::foundation::displayedFileName(path);
   if (bytes->empty()) return Error{"\"" + fileName + "\" is empty."};
 
-  const ImportTypeDetection detection = getTypeFrom(*bytes);
+  ImportTypeReading reading = readTypeAndRecord(*bytes);
+  const ImportTypeDetection& detection = reading.detection;
   // No kind is tried as a selection group, which would also take every compendium group; one that
   // comes alone is told apart here rather than refused as whatever kind read furthest.
   if (!detection.kind && record::decodeFile<DnDImportSelectionGroup>(*bytes))
@@ -93,7 +94,8 @@ platform::foundation::Expected<OpenedContentFile> OpenedContentFile::read(const 
                  "\" holds a selection group on its own: a selection group is imported only inside a batch "
                  "of custom content, with the content that uses it."};
   if (!detection.kind) return Error{refusedBecause(fileName, detection.report)};
-  return OpenedContentFile{std::move(fileName), *detection.kind, std::move(*bytes)};
+  return OpenedContentFile{std::move(fileName), *detection.kind, std::move(*bytes),
+                           std::move(reading.record)};
 }
 
 } // namespace velmora

@@ -21,6 +21,7 @@
 #include "framework/kit/quorin_buttons.h"
 #include "framework/ui/vl_search_alert.h"
 #include "framework/ui/vl_search_alert_view.h"
+#include "platform/foundation/log.h"
 #include "platform/services/file_dialogs.h"
 #include "platform/services/pasteboard.h"
 #include "platform/services/testing/scripted_file_dialogs.h"
@@ -267,6 +268,21 @@ TEST_F(ImportMenuTest, ALargeFileIsReadWhileTheMenuAnswers) {
   ASSERT_EQ(menu_->lists.files.size(), 1U);
   EXPECT_TRUE(menu_->lists.files.front().subtitle().ends_with(" - 48 item(s)"))
       << menu_->lists.files.front().subtitle();
+  settle(2);
+  EXPECT_TRUE(shows("Import Summary")) << "the one file went on into its preview";
+}
+
+// A batch of a few hundred kilobytes takes longer than a frame to read and decode: it is read on
+// the thread too, and its flow starts once it is listed.
+TEST_F(ImportMenuTest, AFileLongerThanAFrameToReadIsReadWhileTheMenuAnswers) {
+  const fs::path file = largeBatchFile("Satchel", 4);
+  ASSERT_LT(fs::file_size(file), std::uintmax_t{1024} * 1024);
+  const platform::foundation::LogCapture console;
+  openMenu({file});
+  EXPECT_TRUE(console.contains("reading 1 import file(s) in the background"));
+  waitForReading();
+  ASSERT_EQ(menu_->lists.files.size(), 1U);
+  EXPECT_EQ(menu_->lists.files.front().subtitle(), "Batch - 4 item(s)");
   settle(2);
   EXPECT_TRUE(shows("Import Summary")) << "the one file went on into its preview";
 }

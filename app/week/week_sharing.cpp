@@ -9,6 +9,7 @@
 #include "app/week/store_comparison.h"
 #include "framework/kit/quorin_buttons.h"
 #include "framework/ui/tiles/vl_tile_cell.h"
+#include "framework/ui/vl_loading.h"
 #include "framework/ui/vl_search_alert.h"
 #include "framework/ui/vl_search_alert_view.h"
 #include "platform/services/file_dialogs.h"
@@ -24,6 +25,7 @@
 #include <array>
 #include <chrono>
 #include <optional>
+#include <thread>
 
 namespace velmora::week {
 
@@ -98,6 +100,18 @@ std::vector<std::filesystem::path> sharedFilesWith(const std::string& extension)
   return found;
 }
 
+// Work on a thread (a file read or written) ends on a later turn of the main queue: the queue turns,
+// as the window's would, until `busy` is over.
+template <class Busy>
+void waitWhile(EveningProgram& program, Busy busy, const char* stillBusy) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+  while (busy()) {
+    if (std::chrono::steady_clock::now() > deadline) fail(stillBusy);
+    if (!program.clock().runUntilIdle()) fail("a task on the main queue keeps queueing itself");
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+}
+
 CustomCreatorTableVC& openCompendium(EveningProgram& program) {
   evening::backHome(program);
   evening::tapBarItem(program, program.home().menuButton, "main menu");
@@ -113,15 +127,18 @@ void showCompendium(EveningProgram& program) {
   (void)openCompendium(program);
 }
 
-// The list's guide, "EXPORT", then "Export All" of its batch picker, confirmed.
+// The list's guide, "EXPORT", then "Export All" of its batch picker, confirmed; the file is written
+// on a thread while the list's loader turns, and the user waits for it to go.
 void exportAllOfTheList(EveningProgram& program, const char* list) {
-  (void)evening::top<CustomCreatorTableVC>(program, list);
+  const CustomCreatorTableVC& shown = evening::top<CustomCreatorTableVC>(program, list);
   evening::tapText(program, "EXPORT");
   (void)evening::lastShown<quorin::VLSearchAlert>(program, "the batch export picker");
   evening::tapText(program, "Export All");
   evening::expectShown(program, "Export All");
   evening::tapText(program, "Yes");
   program.settle(1);
+  waitWhile(
+      program, [&shown] { return shown.loader->isLoading(); }, "the export is still writing its file");
 }
 
 void exportCompendium(EveningProgram& program) {
@@ -224,6 +241,13 @@ std::vector<std::string> waitForResult(EveningProgram& program) {
   fail("the import shows no result; the screen shows " + evening::textsOnScreen(program.window()));
 }
 
+// Large files are read on a thread while the menu says "Reading...": the user waits for the list.
+void waitForTheReading(EveningProgram& program, const QuorinImportMenuVC& menu) {
+  waitWhile(
+      program, [&menu] { return menu.isReadingFiles(); }, "the import menu is still reading its files");
+  program.settle(1); // the one file's flow, if it starts, comes in
+}
+
 // Closes every message on screen with its close button, as the user does after reading it.
 void closeShownMessages(EveningProgram& program) {
   program.window().layoutIfNeeded();
@@ -304,6 +328,7 @@ PickedFiles pickFilesToImport(EveningProgram& program, const std::filesystem::pa
   evening::tapText(program, "⏬ Import");
   program.settle(1);
   QuorinImportMenuVC& menu = importMenu(program);
+  waitForTheReading(program, menu);
   PickedFiles picked;
   for (const ImportFileEntry& entry : menu.lists.files)
     picked.importable.push_back(entry.fileName);

@@ -119,7 +119,7 @@ TEST(NewCampaignDraft, ACustomAdventureStoresItsOwnNameColoursAndIcon) {
 }
 
 OpenedContentFile characterFile(const DnDImportDMCharacterInfo& record) {
-  return {"Vex.quorin", DnDImportType::characterInfo, record::encodeFile(record)};
+  return {"Vex.quorin", DnDImportType::characterInfo, record::encodeFile(record), std::nullopt};
 }
 
 TEST(NewCampaignDraft, ACharacterFileBecomesAnImportedPlayerStoredWhole) {
@@ -153,14 +153,16 @@ TEST(NewCampaignDraft, ACharacterFileBecomesAnImportedPlayerStoredWhole) {
 }
 
 TEST(NewCampaignDraft, FilesOfOtherKindsOrUnreadableOnesAreRefusedWithASentence) {
-  const OpenedContentFile monster{"Goblin.quorin", DnDImportType::customMonster, R"({"name":"Goblin"})"};
+  const OpenedContentFile monster{"Goblin.quorin", DnDImportType::customMonster, R"({"name":"Goblin"})",
+                                  std::nullopt};
   const auto refused = playerFromCharacterFile(monster);
   ASSERT_FALSE(refused);
   EXPECT_NE(refused.error().message.find("\"Goblin.quorin\" holds"), std::string::npos);
   EXPECT_NE(refused.error().message.find("not a character"), std::string::npos);
 
   for (const char* bytes : {"", "{", R"({"name":12})", "[]"}) {
-    const auto broken = playerFromCharacterFile({"Vex.quorin", DnDImportType::characterInfo, bytes});
+    const auto broken =
+        playerFromCharacterFile({"Vex.quorin", DnDImportType::characterInfo, bytes, std::nullopt});
     ASSERT_FALSE(broken) << bytes;
     EXPECT_EQ(broken.error().message.find("\"Vex.quorin\" could not be read"), 0u) << bytes;
   }

@@ -66,13 +66,18 @@ void CustomCreatorTableVC::exportButtonPressed() {
 
 void CustomCreatorTableVC::exportObjects(const UVLObjectList& chosen) {
   startLoading();
-  const std::optional<std::filesystem::path> file = exportBatch(chosen, std::nullopt, true, true);
-  if (!file) {
-    loader->stopAnimating();
-    view()->setUserInteractionEnabled(true);
-    return showMessage("Batch Failed", "Something went wrong with your batch file export.");
-  }
-  shareExportedFile(*file, featSelectionsLeftBehind(chosen));
+  std::optional<std::string> leftBehind = featSelectionsLeftBehind(chosen);
+  exportBatchBeside(chosen, std::nullopt, true, true,
+                    [self = weak_from_this(), this, leftBehind](std::optional<std::filesystem::path> file) {
+                      if (self.expired()) return;
+                      if (!file) {
+                        loader->stopAnimating();
+                        view()->setUserInteractionEnabled(true);
+                        return showMessage("Batch Failed",
+                                           "Something went wrong with your batch file export.");
+                      }
+                      shareExportedFile(*file, leftBehind);
+                    });
 }
 
 void CustomCreatorTableVC::shareExportedFile(const std::filesystem::path& file,

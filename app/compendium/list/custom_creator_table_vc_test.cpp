@@ -53,6 +53,7 @@
 
 #include <QKeySequence>
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -61,6 +62,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace velmora {
@@ -760,6 +762,49 @@ TEST_F(CompendiumListTest, ExportTakesOnlyTheUsersOwnShownCreations) {
   tap(*list.exportButton);
   settle();
   EXPECT_TRUE(shows("Would you like to export the following 1 compendium item(s)?"));
+}
+
+// The batch file is written on a thread while the loader turns and the window answers; the file
+// the user shares holds the shown creations.
+TEST_F(CompendiumListTest, ExportWritesTheBatchBesideTheListAndSharesIt) {
+  for (const char* name : {"Quiet Bolt", "Loud Bolt"})
+    storeSpell(name);
+  const auto dialogs = std::make_shared<platform::services::testing::ScriptedFileDialogs>();
+  platform::services::ScopedFileDialogs scopedDialogs(dialogs);
+  dialogs->folderAnswer = store_.folder() / "shared";
+  std::filesystem::create_directories(*dialogs->folderAnswer);
+  CustomCreatorTableVC& list = openList();
+  search("bolt");
+  tap(*list.exportButton);
+  settle();
+  ASSERT_TRUE(shows("Would you like to export the following 2 compendium item(s)?"));
+  const platform::foundation::LogCapture console;
+  tap("Yes");
+  settle();
+  EXPECT_TRUE(console.contains("writing the batch file in the background"));
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (list.loader->isLoading() && std::chrono::steady_clock::now() < deadline) {
+    runUntilIdle();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ASSERT_FALSE(list.loader->isLoading());
+  EXPECT_TRUE(list.view()->isUserInteractionEnabled());
+  EXPECT_FALSE(shows("Batch Failed"));
+
+  std::vector<std::filesystem::path> copies;
+  for (const auto& entry : std::filesystem::directory_iterator(*dialogs->folderAnswer))
+    copies.push_back(entry.path());
+  ASSERT_EQ(copies.size(), 1U);
+  EXPECT_TRUE(copies.front().filename().string().starts_with("vadUroZiruBatch_batch_"))
+      << copies.front().filename();
+  std::ifstream in(copies.front(), std::ios::binary);
+  const auto shared = DnDImporter::parseBatch(std::string(std::istreambuf_iterator<char>(in), {}));
+  ASSERT_TRUE(shared.record) << *shared.error;
+  std::vector<std::string> names;
+  for (const DnDImportCustomSpell& spell : shared.record->spells)
+    names.push_back(spell.name);
+  std::ranges::sort(names);
+  EXPECT_EQ(names, (std::vector<std::string>{"Loud Bolt", "Quiet Bolt"}));
 }
 
 TEST_F(CompendiumListTest, ABatchToggleSwitchesEveryRowOfItsCategoryAndNoOther) {

@@ -9,6 +9,7 @@
 #include "platform/graphics/color.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,5 +46,12 @@ UVLObjectList canonBatchExportObjects(const UVLObjectList& allObjects);
 std::optional<std::filesystem::path>
 exportBatch(const UVLObjectList& objects, const std::optional<std::string>& name, bool addType, bool addDate,
             platform::foundation::ExistingFile existing = platform::foundation::ExistingFile::keep);
+
+/// As `exportBatch`, with the file's text made and written beside the main queue (a large batch
+/// takes longer than a frame to encode and write): the batch is gathered from the store here, on
+/// the main thread, and `written` is called on a later turn of the main queue with the file, or
+/// none when it could not be written.
+void exportBatchBeside(const UVLObjectList& objects, const std::optional<std::string>& name, bool addType,
+                       bool addDate, std::function<void(std::optional<std::filesystem::path>)> written);
 
 } // namespace velmora

@@ -1,6 +1,8 @@
 #include "app/content-file/import/import_type_detection.h"
 
 #include "app/content-codec/codec.h"
+#include "app/content-file/import/batch/batch_lists.h"
+#include "app/content-file/import/dnd_import_type_uvl_type.h"
 #include "app/content-file/records/dnd_import_armor.h"
 #include "app/content-file/records/dnd_import_batch.h"
 #include "app/content-file/records/dnd_import_campaign.h"
@@ -32,6 +34,8 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <type_traits>
+#include <utility>
 
 namespace velmora {
 namespace {
@@ -41,50 +45,78 @@ using Json = nlohmann::json;
 struct Slot {
   DnDImportType::Case kind;
   std::string_view prefix;
-  /// Why the JSON is not a record of the slot's kind; none when it is.
-  std::optional<std::string> (*refusal)(const Json& json);
+  /// Why the JSON is not a record of the slot's kind; none when it is, and then the record goes
+  /// into `kept` when one is given.
+  std::optional<std::string> (*refusal)(const Json& json, std::optional<ImportFileRecord>* kept);
 };
 
 template <class Record>
-std::optional<std::string> refusal(const Json& json) {
-  auto record = quorin::decodedOrError([&] { return record::decode<Record>(json); });
-  if (record) return std::nullopt;
-  return std::move(record).error().message;
+constexpr bool kIsImportFileRecord =
+    std::is_same_v<Record, DnDImportCampaign> || std::is_same_v<Record, DnDImportSession> ||
+    std::is_same_v<Record, DnDImportDMCharacterInfo> || std::is_same_v<Record, DnDImportBatch>;
+
+// A creation or tile becomes a batch of that one record; none for a kind no batch list holds.
+template <class Record>
+std::optional<ImportFileRecord> asImportFileRecord(DnDImportType kind, Record record) {
+  if constexpr (kIsImportFileRecord<Record>) {
+    return ImportFileRecord(std::move(record));
+  } else {
+    std::optional<ImportFileRecord> taken;
+    const std::optional<UVLType> universal = uvlType(kind);
+    if (!universal) return taken;
+    withBatchList(*universal, [&](auto list) {
+      using List = decltype(list);
+      if constexpr (std::is_same_v<typename List::Record, Record>) {
+        DnDImportBatch batch;
+        List::append(batch, std::move(record));
+        taken = ImportFileRecord(std::move(batch));
+      }
+    });
+    return taken;
+  }
 }
 
-template <class Record>
-constexpr Slot slot(DnDImportType::Case kind, std::string_view prefix) {
-  return {kind, prefix, &refusal<Record>};
+template <class Record, DnDImportType::Case Kind>
+std::optional<std::string> refusal(const Json& json, std::optional<ImportFileRecord>* kept) {
+  auto record = quorin::decodedOrError([&] { return record::decode<Record>(json); });
+  if (!record) return std::move(record).error().message;
+  if (kept != nullptr) *kept = asImportFileRecord(Kind, std::move(*record));
+  return std::nullopt;
+}
+
+template <class Record, DnDImportType::Case Kind>
+constexpr Slot slot(std::string_view prefix) {
+  return {Kind, prefix, &refusal<Record, Kind>};
 }
 
 // The order in which the kinds are tried; it is not the order in which they are declared.
 constexpr auto kSlots = std::to_array<Slot>({
-    slot<DnDImportBatch>(DnDImportType::batch, "Batch Parse: "),
-    slot<DnDImportCustomClass>(DnDImportType::customClass, "Class Parse: "),
-    slot<DnDImportCustomBackground>(DnDImportType::customBackground, "Background Parse: "),
-    slot<DnDImportCustomRace>(DnDImportType::customRace, "Race Parse: "),
-    slot<DnDImportCustomSubrace>(DnDImportType::customSubrace, "Subrace Parse: "),
-    slot<DnDImportCustomSubclass>(DnDImportType::customSubclass, "Subclass Parse: "),
-    slot<DnDImportWeapon>(DnDImportType::customWeapon, "Weapon Parse: "),
-    slot<DnDImportArmor>(DnDImportType::customArmor, "Armor Parse: "),
-    slot<DnDImportItem>(DnDImportType::customItem, "Item Parse: "),
-    slot<DnDImportCustomSpell>(DnDImportType::customSpell, "Spell Parse: "),
-    slot<DnDImportCustomFeature>(DnDImportType::customFeature, "Feature Parse: "),
-    slot<DnDImportCustomMagicItem>(DnDImportType::customMagicItem, "Magic Item Parse: "),
-    slot<DnDImportCustomEldritchInvocation>(DnDImportType::customEldritchInvocation,
-                                            "Eldritch Invo. Parse: "),
-    slot<DnDImportCustomLanguage>(DnDImportType::customLanguage, "Language Parse: "),
-    slot<DnDImportCustomDeity>(DnDImportType::customDeity, "Deity Parse: "),
-    slot<DnDImportCustomMonster>(DnDImportType::customMonster, "Monster Parse: "),
-    slot<DnDImportDMCharacterInfo>(DnDImportType::characterInfo, "DM Character Parse: "),
-    slot<DnDImportCampaign>(DnDImportType::campaign, "Campaign Parse: "),
-    slot<DnDImportSession>(DnDImportType::session, "Session Parse: "),
-    slot<DnDImportInformationTableDMTile>(DnDImportType::informationTableDMS, "Info Table Parse: "),
-    slot<DnDImportRollTableDMTile>(DnDImportType::rollTableDMS, "Roll Table Parse: "),
-    slot<DnDImportSimpleTextDMTile>(DnDImportType::simpleTextDMS, "Simple Text Parse: "),
-    slot<DnDImportScrollableImageDMTile>(DnDImportType::scrollableImageDMS, "Scrollable Image Parse: "),
-    slot<DnDImportGlossaryDropdownDMTile>(DnDImportType::glossaryDropdownDMS, "Glossary Parse: "),
-    slot<DnDImportCompendiumGroupDMTile>(DnDImportType::compendiumGroupDMS, "Compendium Group Parse: "),
+    slot<DnDImportBatch, DnDImportType::batch>("Batch Parse: "),
+    slot<DnDImportCustomClass, DnDImportType::customClass>("Class Parse: "),
+    slot<DnDImportCustomBackground, DnDImportType::customBackground>("Background Parse: "),
+    slot<DnDImportCustomRace, DnDImportType::customRace>("Race Parse: "),
+    slot<DnDImportCustomSubrace, DnDImportType::customSubrace>("Subrace Parse: "),
+    slot<DnDImportCustomSubclass, DnDImportType::customSubclass>("Subclass Parse: "),
+    slot<DnDImportWeapon, DnDImportType::customWeapon>("Weapon Parse: "),
+    slot<DnDImportArmor, DnDImportType::customArmor>("Armor Parse: "),
+    slot<DnDImportItem, DnDImportType::customItem>("Item Parse: "),
+    slot<DnDImportCustomSpell, DnDImportType::customSpell>("Spell Parse: "),
+    slot<DnDImportCustomFeature, DnDImportType::customFeature>("Feature Parse: "),
+    slot<DnDImportCustomMagicItem, DnDImportType::customMagicItem>("Magic Item Parse: "),
+    slot<DnDImportCustomEldritchInvocation, DnDImportType::customEldritchInvocation>(
+        "Eldritch Invo. Parse: "),
+    slot<DnDImportCustomLanguage, DnDImportType::customLanguage>("Language Parse: "),
+    slot<DnDImportCustomDeity, DnDImportType::customDeity>("Deity Parse: "),
+    slot<DnDImportCustomMonster, DnDImportType::customMonster>("Monster Parse: "),
+    slot<DnDImportDMCharacterInfo, DnDImportType::characterInfo>("DM Character Parse: "),
+    slot<DnDImportCampaign, DnDImportType::campaign>("Campaign Parse: "),
+    slot<DnDImportSession, DnDImportType::session>("Session Parse: "),
+    slot<DnDImportInformationTableDMTile, DnDImportType::informationTableDMS>("Info Table Parse: "),
+    slot<DnDImportRollTableDMTile, DnDImportType::rollTableDMS>("Roll Table Parse: "),
+    slot<DnDImportSimpleTextDMTile, DnDImportType::simpleTextDMS>("Simple Text Parse: "),
+    slot<DnDImportScrollableImageDMTile, DnDImportType::scrollableImageDMS>("Scrollable Image Parse: "),
+    slot<DnDImportGlossaryDropdownDMTile, DnDImportType::glossaryDropdownDMS>("Glossary Parse: "),
+    slot<DnDImportCompendiumGroupDMTile, DnDImportType::compendiumGroupDMS>("Compendium Group Parse: "),
 });
 
 constexpr std::string_view kSeparator = "\r\n\r\n";
@@ -103,16 +135,30 @@ std::string_view parsePrefix(DnDImportType kind) {
   return found == kSlots.end() ? std::string_view() : found->prefix;
 }
 
-ImportTypeDetection getTypeFrom(std::string_view data) {
+namespace {
+
+ImportTypeDetection detect(std::string_view data, std::optional<ImportFileRecord>* kept) {
   const auto json = record::parseFile(data);
   std::string report;
   for (const Slot& slot : kSlots) {
-    const std::optional<std::string> reason = json ? slot.refusal(*json) : json.error().message;
+    const std::optional<std::string> reason = json ? slot.refusal(*json, kept) : json.error().message;
     if (!reason) return {slot.kind, std::nullopt};
     append(report, slot.prefix, *reason);
   }
   platform::foundation::log("getTypeFrom(data:) not found");
   return {std::nullopt, std::move(report)};
+}
+
+} // namespace
+
+ImportTypeDetection getTypeFrom(std::string_view data) {
+  return detect(data, nullptr);
+}
+
+ImportTypeReading readTypeAndRecord(std::string_view data) {
+  ImportTypeReading reading;
+  reading.detection = detect(data, &reading.record);
+  return reading;
 }
 
 } // namespace velmora

@@ -7,6 +7,7 @@
 // compendium-group tile would fit too.
 
 #include "app/content-codec/dnd_import_type.h"
+#include "app/content-file/import/import_file_record.h"
 
 #include <optional>
 #include <string>
@@ -29,5 +30,17 @@ std::string_view parsePrefix(DnDImportType kind);
 /// Reads the JSON once and tries each kind on it. Logs "getTypeFrom(data:) not found" when no kind
 /// fits.
 ImportTypeDetection getTypeFrom(std::string_view data);
+
+/// A content file's kind with its record, found on one reading of the JSON: the record is the one
+/// the kind's try decoded, so a file is neither read nor decoded twice.
+struct ImportTypeReading {
+  ImportTypeDetection detection;
+  /// The found kind's record as the import takes it; none when no kind was found, or for a kind no
+  /// batch holds.
+  std::optional<ImportFileRecord> record;
+};
+
+/// As `getTypeFrom`, keeping the record of the kind found.
+ImportTypeReading readTypeAndRecord(std::string_view data);
 
 } // namespace velmora

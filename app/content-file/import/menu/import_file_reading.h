@@ -26,9 +26,11 @@ public:
   /// How one file becomes its entry.
   using Reader = std::function<ImportMenuEntry(const Source& file)>;
 
-  /// Files together larger than this are worth a thread: smaller ones are read at once, so that
-  /// their flow starts without a wait.
-  static constexpr std::uintmax_t kBackgroundBytes = std::uintmax_t{2} * 1024 * 1024;
+  /// Files together larger than this are worth a thread: reading and decoding them may take longer
+  /// than a frame (a batch reads at roughly 10-20 MB a second, so 64 KiB is a few milliseconds with
+  /// room for a slower machine). Smaller ones are read at once, so that their flow starts without a
+  /// wait.
+  static constexpr std::uintmax_t kBackgroundBytes = std::uintmax_t{64} * 1024;
   /// The bytes the files hold together, as far as they can be told before reading.
   static std::uintmax_t sizeOf(const std::vector<Source>& files);
   /// One file's entry, read here and now; a failure of the reading itself is a refused entry.

@@ -1,7 +1,5 @@
 #include "app/content-file/import/menu/import_menu_entry.h"
 
-#include "app/content-file/export/dnd_importer.h"
-#include "app/content-file/import/batch/batch_lists.h"
 #include "app/content-file/import/dnd_import_type_uvl_type.h"
 #include "app/content-file/opened_content_file.h"
 #include "platform/foundation/text.h"
@@ -37,33 +35,6 @@ std::string pictureName(const std::string& fileName, const std::filesystem::path
   for (std::size_t at = name.find(extension); at != std::string::npos; at = name.find(extension, at))
     name.erase(at, extension.size());
   return name;
-}
-
-template <class Record>
-ImportFileEntry decoded(std::string fileName, DnDImportType kind, ParseResult<Record> result,
-                        std::string_view failure) {
-  if (result.record) return {std::move(fileName), kind, "", ImportFileRecord(std::move(*result.record))};
-  return {std::move(fileName), kind,
-          std::string(failure) + "\r\n\r\n" + result.error.value_or("No error description"), std::nullopt};
-}
-
-// A file of one creation or tile, as a batch of that record.
-ParseResult<DnDImportBatch> singleRecordBatch(DnDImportType kind, std::string_view bytes) {
-  ParseResult<DnDImportBatch> result{std::nullopt, "The file holds no kind of content a batch can hold."};
-  const std::optional<UVLType> universal = uvlType(kind);
-  if (!universal) return result;
-  withBatchList(*universal, [&](auto list) {
-    using Record = typename decltype(list)::Record;
-    ParseResult<Record> single = DnDImporter::parse<Record>(kind, bytes);
-    if (!single.record) {
-      result.error = std::move(single.error);
-      return;
-    }
-    DnDImportBatch batch;
-    decltype(list)::append(batch, std::move(*single.record));
-    result = {std::move(batch), std::nullopt};
-  });
-  return result;
 }
 
 } // namespace
@@ -107,46 +78,15 @@ ImportMenuEntry readImportFile(const std::filesystem::path& file) {
   }
   auto opened = OpenedContentFile::read(file);
   if (!opened) return refusedImportFile(std::move(fileName), opened.error().message);
-  return importFileEntry(*opened);
+  return importFileEntry(std::move(*opened));
 }
 
-ImportFileEntry importFileEntry(const OpenedContentFile& file) {
-  const DnDImportType kind = file.kind;
-  switch (kind.value()) {
-  case DnDImportType::campaign:
-    return decoded(file.fileName, kind, DnDImporter::parseCampaign(file.bytes), "Failed DM Campaign import");
-  case DnDImportType::session:
-    return decoded(file.fileName, kind, DnDImporter::parseSession(file.bytes), "Failed DM Session import");
-  case DnDImportType::characterInfo:
-    return decoded(file.fileName, kind, DnDImporter::parseDMCharacter(file.bytes),
-                   "Failed DM character import");
-  case DnDImportType::batch:
-    return decoded(file.fileName, kind, DnDImporter::parseBatch(file.bytes), "Failed batch file import");
-  case DnDImportType::customMonster:
-  case DnDImportType::informationTableDMS:
-  case DnDImportType::rollTableDMS:
-  case DnDImportType::scrollableImageDMS:
-  case DnDImportType::simpleTextDMS:
-  case DnDImportType::glossaryDropdownDMS:
-  case DnDImportType::compendiumGroupDMS:
-  case DnDImportType::customClass:
-  case DnDImportType::customRace:
-  case DnDImportType::customBackground:
-  case DnDImportType::customWeapon:
-  case DnDImportType::customArmor:
-  case DnDImportType::customItem:
-  case DnDImportType::customSpell:
-  case DnDImportType::customFeature:
-  case DnDImportType::customSubrace:
-  case DnDImportType::customSubclass:
-  case DnDImportType::customSelectionGroup:
-  case DnDImportType::customLanguage:
-  case DnDImportType::customEldritchInvocation:
-  case DnDImportType::customMagicItem:
-  case DnDImportType::customDeity:
-    return decoded(file.fileName, kind, singleRecordBatch(kind, file.bytes), "Failed batch file import");
-  }
-  return refusedImportFile(file.fileName, "\"" + file.fileName + "\" is of no kind VelmoraDM imports.");
+ImportFileEntry importFileEntry(OpenedContentFile file) {
+  // The record was decoded while the file's kind was found.
+  if (file.record) return {std::move(file.fileName), file.kind, "", std::move(file.record)};
+  return {std::move(file.fileName), file.kind,
+          "Failed batch file import\r\n\r\nThe file holds no kind of content a batch can hold.",
+          std::nullopt};
 }
 
 } // namespace velmora

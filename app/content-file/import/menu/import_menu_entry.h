@@ -8,10 +8,8 @@
 // so that every file the program exports comes back through the same preview.
 
 #include "app/content-codec/dnd_import_type.h"
-#include "app/content-file/records/dnd_import_batch.h"
-#include "app/content-file/records/dnd_import_campaign.h"
-#include "app/content-file/records/dnd_import_dm_character_info.h"
-#include "app/content-file/records/dnd_import_session.h"
+#include "app/content-file/import/import_file_record.h"
+#include "app/content-file/opened_content_file.h"
 #include "platform/graphics/image.h"
 
 #include <filesystem>
@@ -20,12 +18,6 @@
 #include <variant>
 
 namespace velmora {
-
-struct OpenedContentFile;
-
-/// The record a listed content file holds: what the import menu has a flow for.
-using ImportFileRecord =
-    std::variant<DnDImportCampaign, DnDImportSession, DnDImportDMCharacterInfo, DnDImportBatch>;
 
 struct ImportFileEntry {
   /// "Goblins.quorin".
@@ -62,8 +54,8 @@ bool isPictureExtension(const std::filesystem::path& file);
 /// when larger than a content file may be) decoded as its kind.
 ImportMenuEntry readImportFile(const std::filesystem::path& file);
 
-/// Decodes a content file that was already read and whose kind was found.
-ImportFileEntry importFileEntry(const OpenedContentFile& file);
+/// The entry of a content file that was already read and decoded as its kind.
+ImportFileEntry importFileEntry(OpenedContentFile file);
 
 /// A refused file with the sentence to show.
 ImportFileEntry refusedImportFile(std::string fileName, std::string reason);

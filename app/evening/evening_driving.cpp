@@ -12,7 +12,9 @@
 #include "platform/ui/text_field.h"
 #include "platform/ui/window.h"
 
+#include <chrono>
 #include <functional>
+#include <thread>
 
 namespace velmora::evening {
 
@@ -124,6 +126,15 @@ void backHome(EveningProgram& program) {
   closeAlerts(program.window(), program.clock());
   navigation(program).popToRootViewController(false);
   program.settle();
+}
+
+void waitWhile(EveningProgram& program, const std::function<bool()>& busy, const char* stillBusy) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+  while (busy()) {
+    if (std::chrono::steady_clock::now() > deadline) fail(stillBusy);
+    if (!program.clock().runUntilIdle()) fail("a task on the main queue keeps queueing itself");
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
 }
 
 } // namespace velmora::evening

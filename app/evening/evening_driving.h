@@ -15,6 +15,7 @@
 
 #include <QKeySequence>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -56,6 +57,9 @@ void tapSearchField(EveningProgram& program, platform::ui::SearchBar& bar, std::
 void clearSearchField(EveningProgram& program, platform::ui::SearchBar& bar);
 /// Back to the home screen with nothing over it, as the back buttons would take the user.
 void backHome(EveningProgram& program);
+/// Work on a thread (a file read or written) ends on a later turn of the main queue: the queue turns,
+/// as the window's would, until `busy` is over; fails with `stillBusy` after two minutes.
+void waitWhile(EveningProgram& program, const std::function<bool()>& busy, const char* stillBusy);
 
 /// The controller on top of the navigation, as a `T`.
 template <class T>

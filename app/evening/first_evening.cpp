@@ -42,6 +42,7 @@
 #include "app/writers/spell_writers.h"
 #include "framework/ui/cards/quorin_card_alert.h"
 #include "framework/ui/quorin_search_alert_cell.h"
+#include "framework/ui/vl_loading.h"
 #include "framework/ui/vl_search_alert.h"
 #include "framework/ui/vl_search_alert_view.h"
 #include "pages/vlo_list_pane.h"
@@ -703,6 +704,9 @@ void exportSpell(EveningProgram& program) {
   std::filesystem::create_directories(savedCopiesFolder());
   program.fileDialogs().folderAnswer = savedCopiesFolder();
   tapText(program, "Yes");
+  // The file is written on a thread while the list's loader turns.
+  waitWhile(
+      program, [&list] { return list.loader->isLoading(); }, "the export is still writing its file");
   const auto files = exportedFiles();
   if (files.size() != 1) fail("the export left " + std::to_string(files.size()) + " files");
   // Read back as the file manager hands a file to the program.

@@ -33,6 +33,7 @@ namespace {
 
 using evening::EveningProgram;
 using evening::fail;
+using evening::waitWhile;
 
 constexpr const char* kStoreFile = "VelmoraDM.sqlite";
 // The import's save chain runs on later turns of the main queue; a whole compendium takes a few.
@@ -98,18 +99,6 @@ std::vector<std::filesystem::path> sharedFilesWith(const std::string& extension)
   for (const std::filesystem::path& file : filesIn(SharingFolders(lastRoot()).shared))
     if (file.extension() == extension) found.push_back(file);
   return found;
-}
-
-// Work on a thread (a file read or written) ends on a later turn of the main queue: the queue turns,
-// as the window's would, until `busy` is over.
-template <class Busy>
-void waitWhile(EveningProgram& program, Busy busy, const char* stillBusy) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-  while (busy()) {
-    if (std::chrono::steady_clock::now() > deadline) fail(stillBusy);
-    if (!program.clock().runUntilIdle()) fail("a task on the main queue keeps queueing itself");
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
 }
 
 CustomCreatorTableVC& openCompendium(EveningProgram& program) {

@@ -6,6 +6,7 @@
 #include "app/ui/creator/creator_alerts.h"
 #include "app/ui/creator/creator_cost_list.h"
 #include "app/ui/creator/creator_entries.h"
+#include "app/ui/creator/creator_page_rows.h"
 #include "app/ui/creator/creator_template_picker.h"
 #include "app/ui/later.h"
 #include "app/ui/screen_colors.h"
@@ -113,17 +114,11 @@ std::vector<CreatorPage> CustomArmorCreationVC::makePages() {
   const auto picker = [this] { return creatorPickerPane(this); };
   std::vector<CreatorPage> pages;
   for (const CAPages page : CAPages::allCases()) {
-    CreatorPage row;
-    row.key = std::string(page.rawValue());
-    row.title = page.title();
-    row.question = page.question();
+    CreatorPage row = pageRow(page);
     switch (page.value()) {
     case CAPages::name:
-      row.pane = CreatorPane::textfield;
-      row.text = &name;
-      row.restorationField = "name";
-      row.buttons = {"Start from..."};
-      row.pressed = [this](vlo::VLOPageButton) { showTemplates(); };
+      editsText(row, name, "name");
+      startsFromTemplates(row, [this] { showTemplates(); });
       break;
     case CAPages::armorType:
     case CAPages::armorClassType:
@@ -172,18 +167,13 @@ std::vector<CreatorPage> CustomArmorCreationVC::makePages() {
       row.isShown = [this] { return !hasBaseAC; };
       break;
     case CAPages::additionalInformation:
-      row.pane = CreatorPane::textbox;
-      row.text = &notes;
-      row.restorationField = "additionalInformation";
+      editsText(row, notes, "additionalInformation");
       break;
     case CAPages::source:
-      row.pane = CreatorPane::source;
       break;
     case CAPages::tags:
-      row.pane = CreatorPane::tags;
       break;
     case CAPages::review:
-      row.pane = CreatorPane::review;
       break;
     }
     pages.push_back(std::move(row));

@@ -11,6 +11,7 @@
 #include "app/ui/creator/child_creator.h"
 #include "app/ui/creator/creator_alerts.h"
 #include "app/ui/creator/creator_entries.h"
+#include "app/ui/creator/creator_page_rows.h"
 #include "app/ui/dnd_segue.h"
 #include "app/ui/later.h"
 #include "app/ui/screen_colors.h"
@@ -182,15 +183,10 @@ std::vector<CreatorPage> CustomBackgroundCreationVC::makePages() {
 
   std::vector<CreatorPage> pages;
   for (const CustBPage page : CustBPage::allCases()) {
-    CreatorPage row;
-    row.key = std::string(page.rawValue());
-    row.title = page.title();
-    row.question = page.question();
+    CreatorPage row = pageRow(page);
     switch (page.value()) {
     case CustBPage::name:
-      row.pane = CreatorPane::textfield;
-      row.text = &values.name;
-      row.restorationField = "name";
+      editsText(row, values.name, "name");
       row.buttons = {"Start from..."};
       row.pressed = [this](vlo::VLOPageButton) {
         chooseBackground("Template",
@@ -198,9 +194,7 @@ std::vector<CreatorPage> CustomBackgroundCreationVC::makePages() {
       };
       break;
     case CustBPage::description:
-      row.pane = CreatorPane::textbox;
-      row.text = &values.description;
-      row.restorationField = "additionalInformation";
+      editsText(row, values.description, "additionalInformation");
       row.reviewTitle = "Description";
       break;
     case CustBPage::is2024:
@@ -256,13 +250,10 @@ std::vector<CreatorPage> CustomBackgroundCreationVC::makePages() {
       row.isShown = isClassic;
       break;
     case CustBPage::source:
-      row.pane = CreatorPane::source;
       break;
     case CustBPage::tags:
-      row.pane = CreatorPane::tags;
       break;
     case CustBPage::review:
-      row.pane = CreatorPane::review;
       break;
     }
     pages.push_back(std::move(row));

@@ -18,6 +18,7 @@
 #include "app/ui/creator/child_creator.h"
 #include "app/ui/creator/creator_alerts.h"
 #include "app/ui/creator/creator_entries.h"
+#include "app/ui/creator/creator_page_rows.h"
 #include "app/ui/dnd_segue.h"
 #include "app/ui/later.h"
 #include "app/ui/screen_colors.h"
@@ -205,23 +206,16 @@ std::vector<CreatorPage> CustomClassCreationVC::makePages() {
   };
   std::vector<CreatorPage> pages;
   for (const CustCPage page : CustCPage::ordered()) {
-    CreatorPage row;
-    row.key = std::string(page.rawValue());
-    row.title = page.title();
-    row.question = page.question();
+    CreatorPage row = pageRow(page);
     const auto picks = [this, page](VLOPageButton) { presentContentPicker(page); };
     switch (page.value()) {
     case CustCPage::name:
-      row.pane = CreatorPane::textfield;
-      row.text = &values.name;
-      row.restorationField = "name";
+      editsText(row, values.name, "name");
       row.buttons = {"Start from..."};
       row.pressed = templates(&CustomClassCreationVC::applyClassTemplate, false);
       break;
     case CustCPage::description:
-      row.pane = CreatorPane::textbox;
-      row.text = &values.description;
-      row.restorationField = "additionalInformation";
+      editsText(row, values.description, "additionalInformation");
       break;
     case CustCPage::primaryStats:
     case CustCPage::secondaryStats:
@@ -301,13 +295,10 @@ std::vector<CreatorPage> CustomClassCreationVC::makePages() {
       };
       break;
     case CustCPage::source:
-      row.pane = CreatorPane::source;
       break;
     case CustCPage::tags:
-      row.pane = CreatorPane::tags;
       break;
     case CustCPage::review:
-      row.pane = CreatorPane::review;
       break;
     case CustCPage::languages:
       continue;

@@ -7,6 +7,7 @@
 #include "app/ui/content_alerts/vl_search_uvl_object_alert.h"
 #include "app/ui/creator/creator_alerts.h"
 #include "app/ui/creator/creator_entries.h"
+#include "app/ui/creator/creator_page_rows.h"
 #include "app/ui/later.h"
 #include "app/ui/screen_colors.h"
 #include "app/universal/creator_pages/cd_pages.h"
@@ -94,17 +95,11 @@ std::vector<CreatorPage> CustomDeityCreationVC::makePages() {
   };
   std::vector<CreatorPage> pages;
   for (const CDPages page : CDPages::allCases()) {
-    CreatorPage row;
-    row.key = std::string(page.rawValue());
-    row.title = page.title();
-    row.question = page.question();
+    CreatorPage row = pageRow(page);
     switch (page.value()) {
     case CDPages::name:
-      row.pane = CreatorPane::textfield;
-      row.text = &values.name;
-      row.restorationField = "name";
-      row.buttons = {"Start from..."};
-      row.pressed = [this](vlo::VLOPageButton) { showTemplates(); };
+      editsText(row, values.name, "name");
+      startsFromTemplates(row, [this] { showTemplates(); });
       break;
     case CDPages::godGoddess:
     case CDPages::isRuler:
@@ -133,9 +128,7 @@ std::vector<CreatorPage> CustomDeityCreationVC::makePages() {
       row.reviewText = [this] { return quorin::nonBlank(quorin::joinedText(values.domains, ", "), "None"); };
       break;
     case CDPages::symbol:
-      row.pane = CreatorPane::textbox;
-      row.text = &values.symbol;
-      row.restorationField = "symbol";
+      editsText(row, values.symbol, "symbol");
       row.reviewTitle = "Symbol";
       break;
     case CDPages::color:
@@ -147,27 +140,20 @@ std::vector<CreatorPage> CustomDeityCreationVC::makePages() {
       };
       break;
     case CDPages::pantheon:
-      row.pane = CreatorPane::textfield;
-      row.text = &values.pantheon;
-      row.restorationField = "pantheon";
+      editsText(row, values.pantheon, "pantheon");
       row.reviewTitle = "Pantheon";
       break;
     case CDPages::additionalInformation:
-      row.pane = CreatorPane::textbox;
-      row.text = &values.additionalInformation;
-      row.restorationField = "additionalInformation";
+      editsText(row, values.additionalInformation, "additionalInformation");
       row.reviewTitle = "Additional Information";
       break;
     case CDPages::source:
-      row.pane = CreatorPane::source;
       row.reviewTitle = "Source";
       break;
     case CDPages::tags:
-      row.pane = CreatorPane::tags;
       row.reviewTitle = "Tags";
       break;
     case CDPages::review:
-      row.pane = CreatorPane::review;
       break;
     }
     pages.push_back(std::move(row));

@@ -8,6 +8,7 @@
 #include "app/ui/content_alerts/vl_search_uvl_object_alert.h"
 #include "app/ui/creator/creator_alerts.h"
 #include "app/ui/creator/creator_entries.h"
+#include "app/ui/creator/creator_page_rows.h"
 #include "app/ui/dnd_segue.h"
 #include "app/universal/features/custom_feature_fetches.h"
 #include "app/universal/invocations/uvl_eldritch_invocation.h"
@@ -85,20 +86,13 @@ std::vector<CreatorPage> CustomEldritchInvocationCreationVC::makePages() {
   const auto list = [this] { return creatorListPane(kind().creationColor, this); };
   std::vector<CreatorPage> pages;
   for (const CEIPages page : CEIPages::allCases()) {
-    CreatorPage row;
-    row.key = std::string(page.rawValue());
-    row.title = page.title();
-    row.question = page.question();
+    CreatorPage row = pageRow(page);
     switch (page.value()) {
     case CEIPages::name:
-      row.pane = CreatorPane::textfield;
-      row.text = &tempName;
-      row.restorationField = "name";
+      editsText(row, tempName, "name");
       break;
     case CEIPages::description:
-      row.pane = CreatorPane::textbox;
-      row.text = &tempContent;
-      row.restorationField = "additionalInformation";
+      editsText(row, tempContent, "additionalInformation");
       break;
     case CEIPages::eldritchBlastRequirement:
     case CEIPages::levelRequirement:
@@ -119,13 +113,10 @@ std::vector<CreatorPage> CustomEldritchInvocationCreationVC::makePages() {
       row.pressed = [this](VLOPageButton) { presentSpellPicker(); };
       break;
     case CEIPages::source:
-      row.pane = CreatorPane::source;
       break;
     case CEIPages::tags:
-      row.pane = CreatorPane::tags;
       break;
     case CEIPages::review:
-      row.pane = CreatorPane::review;
       break;
     }
     pages.push_back(std::move(row));

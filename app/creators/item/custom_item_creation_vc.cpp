@@ -7,6 +7,7 @@
 #include "app/ui/creator/creator_cost_list.h"
 #include "app/ui/creator/creator_damage_rolls.h"
 #include "app/ui/creator/creator_entries.h"
+#include "app/ui/creator/creator_page_rows.h"
 #include "app/ui/creator/creator_template_picker.h"
 #include "app/ui/later.h"
 #include "app/ui/screen_colors.h"
@@ -80,17 +81,11 @@ std::vector<CreatorPage> CustomItemCreationVC::makePages() {
   const auto list = [this] { return creatorListPane(kCreationColor, this); };
   std::vector<CreatorPage> pages;
   for (const CIPages page : CIPages::allCases()) {
-    CreatorPage row;
-    row.key = std::string(page.rawValue());
-    row.title = page.title();
-    row.question = page.question();
+    CreatorPage row = pageRow(page);
     switch (page.value()) {
     case CIPages::name:
-      row.pane = CreatorPane::textfield;
-      row.text = &values.name;
-      row.restorationField = "name";
-      row.buttons = {"Start from..."};
-      row.pressed = [this](vlo::VLOPageButton) { showTemplates(); };
+      editsText(row, values.name, "name");
+      startsFromTemplates(row, [this] { showTemplates(); });
       break;
     case CIPages::tool:
       row.makePane = picker;
@@ -130,18 +125,13 @@ std::vector<CreatorPage> CustomItemCreationVC::makePages() {
       };
       break;
     case CIPages::additionalInformation:
-      row.pane = CreatorPane::textbox;
-      row.text = &values.propertiesText;
-      row.restorationField = "additionalInformation";
+      editsText(row, values.propertiesText, "additionalInformation");
       break;
     case CIPages::source:
-      row.pane = CreatorPane::source;
       break;
     case CIPages::tags:
-      row.pane = CreatorPane::tags;
       break;
     case CIPages::review:
-      row.pane = CreatorPane::review;
       break;
     }
     pages.push_back(std::move(row));

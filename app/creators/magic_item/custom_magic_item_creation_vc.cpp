@@ -14,6 +14,7 @@
 #include "app/ui/creator/creator_alerts.h"
 #include "app/ui/creator/creator_cost_list.h"
 #include "app/ui/creator/creator_entries.h"
+#include "app/ui/creator/creator_page_rows.h"
 #include "app/ui/creator/creator_template_picker.h"
 #include "app/ui/later.h"
 #include "app/ui/screen_colors.h"
@@ -199,17 +200,11 @@ std::vector<CreatorPage> CustomMagicItemCreationVC::makePages() {
   const auto list = [this] { return creatorListPane(kCreationColor, this); };
   std::vector<CreatorPage> pages;
   for (const CMIPages page : CMIPages::allCases()) {
-    CreatorPage row;
-    row.key = std::string(page.rawValue());
-    row.title = page.title();
-    row.question = page.question();
+    CreatorPage row = pageRow(page);
     switch (page.value()) {
     case CMIPages::name:
-      row.pane = CreatorPane::textfield;
-      row.text = &name;
-      row.restorationField = "name";
-      row.buttons = {"Start from..."};
-      row.pressed = [this](vlo::VLOPageButton) { showTemplates(); };
+      editsText(row, name, "name");
+      startsFromTemplates(row, [this] { showTemplates(); });
       break;
     case CMIPages::type:
     case CMIPages::rarity:
@@ -258,18 +253,13 @@ std::vector<CreatorPage> CustomMagicItemCreationVC::makePages() {
       };
       break;
     case CMIPages::additionalInformation:
-      row.pane = CreatorPane::textbox;
-      row.text = &notes;
-      row.restorationField = "additionalInformation";
+      editsText(row, notes, "additionalInformation");
       break;
     case CMIPages::source:
-      row.pane = CreatorPane::source;
       break;
     case CMIPages::tags:
-      row.pane = CreatorPane::tags;
       break;
     case CMIPages::review:
-      row.pane = CreatorPane::review;
       break;
     }
     pages.push_back(std::move(row));

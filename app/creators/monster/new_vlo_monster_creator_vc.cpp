@@ -8,6 +8,7 @@
 #include "app/ui/creator/creator_alerts.h"
 #include "app/ui/creator/creator_entries.h"
 #include "app/ui/creator/creator_image_picker.h"
+#include "app/ui/creator/creator_page_rows.h"
 #include "app/ui/dice_picker/quorin_dice_picker_alert.h"
 #include "app/ui/nvl_monster_action_alert.h"
 #include "app/ui/nvl_monster_trait_alert.h"
@@ -161,30 +162,20 @@ NewVLOMonsterCreatorVC::NewVLOMonsterCreatorVC() : CreatorScreenOf(monsterCreato
 std::vector<CreatorPage> NewVLOMonsterCreatorVC::makePages() {
   std::vector<CreatorPage> pages;
   for (const MPages page : MPages::pages()) {
-    CreatorPage row;
-    row.key = std::string(page.rawValue());
-    row.title = page.title();
-    row.question = page.question();
+    CreatorPage row = pageRow(page);
     row.light = page == MPages::stats || page == MPages::picture;
     switch (page.value()) {
     case MPages::name:
-      row.pane = CreatorPane::textfield;
-      row.text = &tempName;
-      row.restorationField = "name";
+      editsText(row, tempName, "name");
       break;
     case MPages::description:
-      row.pane = CreatorPane::textbox;
-      row.text = &tempDescription;
-      row.restorationField = "additionalInformation";
+      editsText(row, tempDescription, "additionalInformation");
       break;
     case MPages::source:
-      row.pane = CreatorPane::source;
       break;
     case MPages::tags:
-      row.pane = CreatorPane::tags;
       break;
     case MPages::review:
-      row.pane = CreatorPane::review;
       break;
     case MPages::actions:
     case MPages::bonusActions:

@@ -9,6 +9,7 @@
 #include "app/ui/creator/child_creator.h"
 #include "app/ui/creator/creator_alerts.h"
 #include "app/ui/creator/creator_entries.h"
+#include "app/ui/creator/creator_page_rows.h"
 #include "app/ui/creator/creator_template_picker.h"
 #include "app/ui/dnd_segue.h"
 #include "app/ui/screen_colors.h"
@@ -188,32 +189,22 @@ CustomRaceCreationVC::CustomRaceCreationVC() : CreatorScreenOf(raceCreatorKind()
 std::vector<CreatorPage> CustomRaceCreationVC::makePages() {
   std::vector<CreatorPage> pages;
   for (const CustRPage page : CustRPage::allCases()) {
-    CreatorPage row;
-    row.key = std::string(page.rawValue());
-    row.title = page.title();
-    row.question = page.question();
+    CreatorPage row = pageRow(page);
     row.light = page == CustRPage::color;
     if (raceIsEarlierEditionPage(page)) row.isShown = [this] { return !tempIs2024; };
     if (page == CustRPage::skills) row.isShown = [this] { return tempNumSkills > 0 || !tempIs2024; };
     switch (page.value()) {
     case CustRPage::name:
-      row.pane = CreatorPane::textfield;
-      row.text = &tempName;
-      row.restorationField = "name";
+      editsText(row, tempName, "name");
       break;
     case CustRPage::description:
-      row.pane = CreatorPane::textbox;
-      row.text = &tempDescription;
-      row.restorationField = "additionalInformation";
+      editsText(row, tempDescription, "additionalInformation");
       break;
     case CustRPage::source:
-      row.pane = CreatorPane::source;
       break;
     case CustRPage::tags:
-      row.pane = CreatorPane::tags;
       break;
     case CustRPage::review:
-      row.pane = CreatorPane::review;
       break;
     case CustRPage::is2024:
     case CustRPage::nameGenerators:

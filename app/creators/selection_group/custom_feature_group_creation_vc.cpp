@@ -387,9 +387,9 @@ std::vector<CreatorPage> CustomFeatureGroupCreationVC::makePages() {
     row.key = std::string(page.rawValue());
     row.title = quorin::camelCaseToWords(page.rawValue());
     row.question = groupPageQuestions().at(page.value());
+    row.pane = page.pane();
     switch (page.value()) {
     case CFGPages::name:
-      row.pane = CreatorPane::textfield;
       row.text = &tempName;
       row.restorationField = "name";
       row.buttons = {"Start from..."};
@@ -425,21 +425,17 @@ std::vector<CreatorPage> CustomFeatureGroupCreationVC::makePages() {
       row.reviewText = [this] { return quorin::nonBlank(optionsText(), "❌ None"); };
       break;
     case CFGPages::additionalInformation:
-      row.pane = CreatorPane::textbox;
       row.text = &tempContent;
       row.restorationField = "additionalInformation";
       row.reviewTitle = "Additional Information";
       break;
     case CFGPages::source:
-      row.pane = CreatorPane::source;
       row.reviewTitle = "Source";
       break;
     case CFGPages::tags:
-      row.pane = CreatorPane::tags;
       row.reviewTitle = "Tags";
       break;
     case CFGPages::review:
-      row.pane = CreatorPane::review;
       break;
     }
     pages.push_back(std::move(row));

@@ -7,6 +7,7 @@
 #include "app/ui/content_alerts/vl_search_uvl_object_alert.h"
 #include "app/ui/creator/creator_alerts.h"
 #include "app/ui/creator/creator_entries.h"
+#include "app/ui/creator/creator_page_rows.h"
 #include "app/ui/screen_colors.h"
 #include "app/ui/vl_search_autofill_alert.h"
 #include "app/universal/object/uvl_object.h"
@@ -81,22 +82,13 @@ NCustomSpellCreationVC::NCustomSpellCreationVC()
 std::vector<CreatorPage> NCustomSpellCreationVC::makePages() {
   const auto picker = [this] { return creatorPickerPane(this); };
   const auto list = [this] { return creatorListPane(kind().creationColor, this); };
-  const auto text = [](CreatorPage& row, std::string& field) {
-    row.pane = CreatorPane::textbox;
-    row.text = &field;
-    row.restorationField = row.key;
-  };
+  const auto text = [](CreatorPage& row, std::string& field) { editsText(row, field, row.key); };
   std::vector<CreatorPage> pages;
   for (const CustSpPage page : CustSpPage::allCases()) {
-    CreatorPage row;
-    row.key = std::string(page.rawValue());
-    row.title = page.title();
-    row.question = page.question();
+    CreatorPage row = pageRow(page);
     switch (page.value()) {
     case CustSpPage::name:
-      row.pane = CreatorPane::textfield;
-      row.text = &tempName;
-      row.restorationField = "name";
+      editsText(row, tempName, "name");
       break;
     case CustSpPage::level:
     case CustSpPage::school:
@@ -145,13 +137,10 @@ std::vector<CreatorPage> NCustomSpellCreationVC::makePages() {
       };
       break;
     case CustSpPage::source:
-      row.pane = CreatorPane::source;
       break;
     case CustSpPage::tags:
-      row.pane = CreatorPane::tags;
       break;
     case CustSpPage::review:
-      row.pane = CreatorPane::review;
       break;
     }
     pages.push_back(std::move(row));

@@ -13,6 +13,7 @@
 #include "app/ui/creator/child_creator.h"
 #include "app/ui/creator/creator_alerts.h"
 #include "app/ui/creator/creator_entries.h"
+#include "app/ui/creator/creator_page_rows.h"
 #include "app/ui/dnd_segue.h"
 #include "app/universal/object/uvl_object.h"
 #include "app/universal/races/race_content_orders.h"
@@ -119,15 +120,10 @@ std::vector<CreatorPage> NewCustomSubclassCreationVC::makePages() {
   };
   std::vector<CreatorPage> pages;
   for (const CustSCPage page : CustSCPage::allCases()) {
-    CreatorPage row;
-    row.key = std::string(page.rawValue());
-    row.title = page.title();
-    row.question = page.question();
+    CreatorPage row = pageRow(page);
     switch (page.value()) {
     case CustSCPage::name:
-      row.pane = CreatorPane::textfield;
-      row.text = &tempName;
-      row.restorationField = "name";
+      editsText(row, tempName, "name");
       row.buttons = {"Start from..."};
       row.pressed = [this](VLOPageButton) {
         later([this] { view()->setUserInteractionEnabled(false); });
@@ -137,9 +133,7 @@ std::vector<CreatorPage> NewCustomSubclassCreationVC::makePages() {
       };
       break;
     case CustSCPage::description:
-      row.pane = CreatorPane::textbox;
-      row.text = &tempDescription;
-      row.restorationField = "additionalInformation";
+      editsText(row, tempDescription, "additionalInformation");
       break;
     case CustSCPage::ofClass:
       row.light = true;
@@ -186,13 +180,10 @@ std::vector<CreatorPage> NewCustomSubclassCreationVC::makePages() {
       row.isShown = [this] { return spellcastingWrapper->isCustomSpellList; };
       break;
     case CustSCPage::source:
-      row.pane = CreatorPane::source;
       break;
     case CustSCPage::tags:
-      row.pane = CreatorPane::tags;
       break;
     case CustSCPage::review:
-      row.pane = CreatorPane::review;
       break;
     }
     pages.push_back(std::move(row));

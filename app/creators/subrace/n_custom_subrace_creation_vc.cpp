@@ -11,6 +11,7 @@
 #include "app/ui/creator/child_creator.h"
 #include "app/ui/creator/creator_alerts.h"
 #include "app/ui/creator/creator_entries.h"
+#include "app/ui/creator/creator_page_rows.h"
 #include "app/ui/creator/creator_template_picker.h"
 #include "app/ui/creator/page_wrappers/vl_ability_boost_alert.h"
 #include "app/ui/dnd_segue.h"
@@ -138,32 +139,22 @@ void NCustomSubraceCreationVC::openFromRace(std::weak_ptr<CustomCreationDelegate
 std::vector<CreatorPage> NCustomSubraceCreationVC::makePages() {
   std::vector<CreatorPage> pages;
   for (const CustSRPage page : CustSRPage::allCases()) {
-    CreatorPage row;
-    row.key = std::string(page.rawValue());
-    row.title = page.title();
-    row.question = page.question();
+    CreatorPage row = pageRow(page);
     row.light = page == CustSRPage::ofRace;
     if (page == CustSRPage::ofRace) row.isShown = [this] { return !creatingFromRace; };
     if (page == CustSRPage::skills) row.isShown = [this] { return tempNumSkills > 0; };
     switch (page.value()) {
     case CustSRPage::name:
-      row.pane = CreatorPane::textfield;
-      row.text = &tempName;
-      row.restorationField = "name";
+      editsText(row, tempName, "name");
       break;
     case CustSRPage::description:
-      row.pane = CreatorPane::textbox;
-      row.text = &tempDescription;
-      row.restorationField = "additionalInformation";
+      editsText(row, tempDescription, "additionalInformation");
       break;
     case CustSRPage::source:
-      row.pane = CreatorPane::source;
       break;
     case CustSRPage::tags:
-      row.pane = CreatorPane::tags;
       break;
     case CustSRPage::review:
-      row.pane = CreatorPane::review;
       break;
     case CustSRPage::ofRace:
     case CustSRPage::abilityBonuses:

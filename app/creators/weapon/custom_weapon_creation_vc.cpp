@@ -9,6 +9,7 @@
 #include "app/ui/creator/creator_cost_list.h"
 #include "app/ui/creator/creator_damage_rolls.h"
 #include "app/ui/creator/creator_entries.h"
+#include "app/ui/creator/creator_page_rows.h"
 #include "app/ui/creator/creator_template_picker.h"
 #include "app/ui/dice_picker/quorin_dice_picker_alert.h"
 #include "app/ui/later.h"
@@ -124,17 +125,11 @@ std::vector<CreatorPage> CustomWeaponCreationVC::makePages() {
   const auto list = [this] { return creatorListPane(kCreationColor, this); };
   std::vector<CreatorPage> pages;
   for (const CWPages page : CWPages::allCases()) {
-    CreatorPage row;
-    row.key = std::string(page.rawValue());
-    row.title = page.title();
-    row.question = page.question();
+    CreatorPage row = pageRow(page);
     switch (page.value()) {
     case CWPages::name:
-      row.pane = CreatorPane::textfield;
-      row.text = &values.name;
-      row.restorationField = "name";
-      row.buttons = {"Start from..."};
-      row.pressed = [this](vlo::VLOPageButton) { showTemplates(); };
+      editsText(row, values.name, "name");
+      startsFromTemplates(row, [this] { showTemplates(); });
       break;
     case CWPages::range:
       row.makePane = picker;
@@ -193,18 +188,13 @@ std::vector<CreatorPage> CustomWeaponCreationVC::makePages() {
       };
       break;
     case CWPages::additionalInformation:
-      row.pane = CreatorPane::textbox;
-      row.text = &values.propertiesText;
-      row.restorationField = "additionalInformation";
+      editsText(row, values.propertiesText, "additionalInformation");
       break;
     case CWPages::source:
-      row.pane = CreatorPane::source;
       break;
     case CWPages::tags:
-      row.pane = CreatorPane::tags;
       break;
     case CWPages::review:
-      row.pane = CreatorPane::review;
       break;
     }
     pages.push_back(std::move(row));

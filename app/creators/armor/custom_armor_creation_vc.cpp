@@ -402,9 +402,7 @@ void CustomArmorCreationVC::applyTemplate(const UVLArmor& armor) {
   strengthRequirement = armor.strengthRequirement();
   tagsWrapper->tags = templateTags(armor.tags());
   fillPanes();
-  informCreator(navigationController(), "Copied",
-                "Your creation is now using the " + armor.name() + " " + kind().creationName +
-                    " as a template.");
+  tellUsingTemplate(armor.name());
 }
 
 // The edited armor, the checks, the name check and the write.

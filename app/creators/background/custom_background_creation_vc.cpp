@@ -602,9 +602,7 @@ void CustomBackgroundCreationVC::applyTemplate(const UVLBackground& background) 
   tagsWrapper->tags = templateTags(background.tags());
   fillPanes();
   refreshReview();
-  informCreator(navigationController(), "Copied",
-                "Your creation is now using the " + background.name() + " " + kind().creationName +
-                    " as a template.");
+  tellUsingTemplate(background.name());
 }
 
 void CustomBackgroundCreationVC::replaceCharacteristics(std::int64_t pageIndex,

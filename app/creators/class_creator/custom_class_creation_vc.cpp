@@ -792,9 +792,7 @@ void CustomClassCreationVC::applyClassTemplate(const UVLClass& template_) {
 void CustomClassCreationVC::applyLevelTemplate(const UVLClass& template_) {
   values.abilityScoreImprovementLevels = template_.levelIncreases();
   fillPanes();
-  informCreator(navigationController(), "Copied",
-                "Your creation is now using the " + template_.name() + " " + kind().creationName +
-                    " as a template.");
+  tellUsingTemplate(template_.name());
 }
 
 void CustomClassCreationVC::applySpellcastingTemplate(const UVLClass& template_) {
@@ -812,9 +810,7 @@ void CustomClassCreationVC::applySpellcastingTemplate(const UVLClass& template_)
   for (const auto& caster : template_.casterClasses())
     if (caster) spellcastingWrapper->tempUVLSpellClasses.push_back(*caster);
   fillPanes();
-  informCreator(navigationController(), "Copied",
-                "Your creation is now using the " + template_.name() + " " + kind().creationName +
-                    " as a template.");
+  tellUsingTemplate(template_.name());
 }
 
 // Child creators.

@@ -438,9 +438,7 @@ void CustomDeityCreationVC::applyTemplate(const UVLDeity& deity) {
   values.pantheon = deity.pantheon();
   tagsWrapper->tags = templateTags(deity.tags());
   fillPanes();
-  informCreator(navigationController(), "Copied",
-                "Your creation is now using the " + deity.name() + " " + kind().creationName +
-                    " as a template.");
+  tellUsingTemplate(deity.name());
 }
 
 // The edited deity, the name check and the write.

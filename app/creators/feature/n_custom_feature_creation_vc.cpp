@@ -854,9 +854,7 @@ void NCustomFeatureCreationVC::applyTemplate(const UVLFeatureContainer& feature)
   updateVisibility();
   updateSpellsPageButtons();
   refreshReview();
-  informCreator(navigationController(), "Copied",
-                "Your creation is now using the " + feature.name() + " " + kind().creationName +
-                    " as a template.");
+  tellUsingTemplate(feature.name());
 }
 
 // Review, checks and the write.

@@ -474,8 +474,7 @@ void CustomEldritchInvocationCreationVC::useTemplate(const UVLEldritchInvocation
   tempSpells = invocation.spells();
   tagsWrapper->tags = templateTags(invocation.tags());
   fillPanes();
-  informCreator(navigationController(), "Copied",
-                "Your creation is now using the " + templateName + " eldritch invocation as a template.");
+  tellUsingTemplate(templateName);
 }
 
 // Review.

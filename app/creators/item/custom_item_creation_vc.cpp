@@ -304,9 +304,7 @@ void CustomItemCreationVC::applyTemplate(const UVLItem& item) {
   tagsWrapper->tags = templateTags(item.tags());
   values.isTool = isForcedTool || item.isTool();
   fillPanes();
-  informCreator(navigationController(), "Copied",
-                "Your creation is now using the " + item.name() + " " + kind().creationName +
-                    " as a template.");
+  tellUsingTemplate(item.name());
 }
 
 // The edited item, the name check and the write.

@@ -747,9 +747,7 @@ void CustomMagicItemCreationVC::applyTemplate(const UVLMagicItem& item) {
     baseArmor = item.baseArmorItems().value_or(std::vector<UVLEquipment>{});
   if (type == DnDMagicItemType::magical) itemType = item.itemType();
   fillPanes();
-  informCreator(navigationController(), "Copied",
-                "Your creation is now using the " + item.name() + " " + kind().creationName +
-                    " as a template.");
+  tellUsingTemplate(item.name());
 }
 
 // The edited item, the checks, the name check and the write.

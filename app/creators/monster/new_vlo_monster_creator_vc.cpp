@@ -718,8 +718,7 @@ void NewVLOMonsterCreatorVC::applyTemplate(const std::shared_ptr<UVLMonster>& mo
       stored != nullptr ? stored->legendaryActionDescription().value_or("") : "";
   tagsWrapper->tags = templateTags(monster->tags());
   reloadAllPanes();
-  informCreator(navigationController(), "Copied",
-                "Your creation is now using the " + monster->name() + " monster as a template.");
+  tellUsingTemplate(monster->name());
 }
 
 // Saving.

@@ -579,8 +579,7 @@ void CustomRaceCreationVC::applyTemplate(const UVLObjectPtr& chosen) {
   tempHeightInches = height ? std::optional(height->second) : std::nullopt;
   tempWeightPounds = race.baseWeight();
   tempWeightPoundsMultiplier = race.weightMultiplier();
-  informCreator(navigationController(), "Copied",
-                "Your creation is now using the " + race.name() + " race as a template.");
+  tellUsingTemplate(race.name());
   reloadAllPanes();
 }
 

@@ -908,9 +908,7 @@ void CustomFeatureGroupCreationVC::applyTemplate(const UVLSelectionGroup& group)
   tempGroupItems = group.items();
   sortByName(tempGroupItems);
   tagsWrapper->tags = templateTags(group.tags());
-  informCreator(navigationController(), "Copied",
-                "Your creation is now using the " + group.name() + " " + kind().creationName +
-                    " as a template.");
+  tellUsingTemplate(group.name());
   fillPanes();
 }
 

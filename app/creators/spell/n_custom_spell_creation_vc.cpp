@@ -552,8 +552,7 @@ void NCustomSpellCreationVC::useTemplate(const UVLSpell& spell) {
   boundSpellDamage(tempDamage);
   fillPanes();
   updateVisibility();
-  informCreator(navigationController(), "Copied",
-                "Your creation is now using the " + templateName + " spell as a template.");
+  tellUsingTemplate(templateName);
 }
 
 // Caster classes.

@@ -468,8 +468,7 @@ void NewCustomSubclassCreationVC::applySpellTableTemplate(const UVLClass& templa
 }
 
 void NewCustomSubclassCreationVC::showCopied(const std::string& name) {
-  informCreator(navigationController(), "Copied",
-                "Your creation is now using the " + name + " " + kind().creationName + " as a template.");
+  tellUsingTemplate(name);
 }
 
 void NewCustomSubclassCreationVC::confirmSpellReset() {

@@ -469,9 +469,7 @@ void NCustomSubraceCreationVC::applyTemplate(const UVLObjectPtr& chosen) {
   // A home-made copy of a built-in subrace is not built-in content.
   tagsWrapper->tags = templateTags(subrace.tags());
   reloadAllPanes();
-  informCreator(navigationController(), "Copied",
-                "Your creation is now using the " + subrace.name() + " " + kind().creationName +
-                    " as a template.");
+  tellUsingTemplate(subrace.name());
 }
 
 // Saving.

@@ -613,9 +613,7 @@ void CustomWeaponCreationVC::applyTemplate(const UVLWeapon& weapon) {
     standard.reloadMagazine = details->reloadMag;
   }
   fillPanes();
-  informCreator(navigationController(), "Copied",
-                "Your creation is now using the " + weapon.name() + " " + kind().creationName +
-                    " as a template.");
+  tellUsingTemplate(weapon.name());
 }
 
 // The edited weapon, the checks, the name check and the write.

@@ -137,6 +137,12 @@ void CreatorScreen::informWhenShown(std::string title, std::string message) {
   informCreator(navigationController(), title, message);
 }
 
+void CreatorScreen::tellUsingTemplate(const std::string& templateName) {
+  informCreator(navigationController(), "Copied",
+                "Your creation is now using the " + templateName + " " + kind_.creationName +
+                    " as a template.");
+}
+
 void CreatorScreen::setUpPrevious() {
   // A restored creator already holds what the user had entered: the stored object is not copied
   // over it.

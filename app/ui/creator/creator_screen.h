@@ -229,6 +229,8 @@ protected:
   /// Tells the user, once a child creator over this one has gone (what is shown over a screen
   /// leaves with it), or at once when none is.
   void informWhenShown(std::string title, std::string message);
+  /// "Copied": the creation now starts from `templateName`, an item of the creator's own kind.
+  void tellUsingTemplate(const std::string& templateName);
   /// A creator whose colour follows a choice (the spell's school) sets it here; the pages take it
   /// at their next recolouring.
   void setCreationColor(platform::graphics::Color color) { kind_.creationColor = color; }

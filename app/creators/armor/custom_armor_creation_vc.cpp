@@ -39,6 +39,7 @@ namespace velmora {
 namespace {
 
 using platform::graphics::Color;
+using platform::ui::KeyedCoder;
 using quorin::DnDArmorType;
 using quorin::DnDCurrency;
 using quorin::DnDRarity;
@@ -487,42 +488,36 @@ void CustomArmorCreationVC::didStore(platform::store::ManagedObject* stored, boo
 // Kept state: the name, notes, source, tags and page are the frame's. The armour-class kind is kept
 // too, so that a shield comes back a bonus armor with its bonus.
 
-void CustomArmorCreationVC::encodeOwn(platform::ui::KeyedCoder& coder) {
-  coder.encodeString(restorationKey("type"), armorType.proper());
-  coder.encodeDouble(restorationKey("weight"), weight);
-  coder.encodeInteger(restorationKey("currency"), armorCaseRow(currency));
-  coder.encodeInteger(restorationKey("cost"), cost);
-  coder.encodeInteger(restorationKey("class_bonus"), bonusAC.value_or(0));
-  coder.encodeInteger(restorationKey("class_base"), baseAC.value_or(0));
-  coder.encodeBool(restorationKey("hasBaseAC"), hasBaseAC);
-  coder.encodeInteger(restorationKey("strength_requirement"), strengthRequirement.value_or(0));
-  coder.encodeInteger(restorationKey("dex_bonus_index"), dexBonusIndex);
-  coder.encodeBool(restorationKey("stealth_disadvantage"), hasStealthDisadvantage);
-  coder.encodeString(restorationKey("rarity"), rarity.proper());
-}
-
-void CustomArmorCreationVC::decodeOwn(const platform::ui::KeyedCoder& coder) {
-  const auto kept = [&coder, this](const char* field) -> std::optional<std::int64_t> {
-    const std::int64_t value = coder.decodeInteger(restorationKey(field));
-    return value != 0 ? std::optional(value) : std::nullopt;
+std::vector<KeptField> CustomArmorCreationVC::keptFields() {
+  return {
+      keptFlag("stealth_disadvantage", hasStealthDisadvantage),
+      keptNumber("dex_bonus_index", dexBonusIndex),
+      keptOptionalNumber("strength_requirement", strengthRequirement),
+      keptOptionalNumber("class_base", baseAC),
+      keptOptionalNumber("class_bonus", bonusAC),
+      // Kept states of before the kind was kept have no key: those come back with a base AC.
+      keptValue(
+          "hasBaseAC",
+          [this](KeyedCoder& coder, const std::string& key) { coder.encodeBool(key, hasBaseAC); },
+          [this](const KeyedCoder& coder, const std::string& key) {
+            hasBaseAC = !coder.containsValue(key) || coder.decodeBool(key);
+          }),
+      keptNumber("cost", cost),
+      keptValue(
+          "currency",
+          [this](KeyedCoder& coder, const std::string& key) {
+            coder.encodeInteger(key, armorCaseRow(currency));
+          },
+          [this](const KeyedCoder& coder, const std::string& key) {
+            if (const auto coin = DnDCurrency::actions{}.getCurrencyFromIndex(coder.decodeInteger(key)))
+              currency = *coin;
+          }),
+      keptDecimal("weight", weight),
+      keptProper<DnDRarity>("rarity", rarity,
+                            [](const auto& name) { return DnDRarity::actions{}.getRarityFrom(name); }),
+      keptProper<DnDArmorType>(
+          "type", armorType, [](const auto& name) { return DnDArmorType::actions{}.getArmorTypeFrom(name); }),
   };
-  hasStealthDisadvantage = coder.decodeBool(restorationKey("stealth_disadvantage"));
-  dexBonusIndex = coder.decodeInteger(restorationKey("dex_bonus_index"));
-  strengthRequirement = kept("strength_requirement");
-  baseAC = kept("class_base");
-  bonusAC = kept("class_bonus");
-  // Kept states of before the kind was kept have no key: those come back with a base AC.
-  hasBaseAC =
-      !coder.containsValue(restorationKey("hasBaseAC")) || coder.decodeBool(restorationKey("hasBaseAC"));
-  cost = coder.decodeInteger(restorationKey("cost"));
-  if (const auto coin =
-          DnDCurrency::actions{}.getCurrencyFromIndex(coder.decodeInteger(restorationKey("currency"))))
-    currency = *coin;
-  weight = coder.decodeDouble(restorationKey("weight"));
-  if (const auto read = DnDRarity::actions{}.getRarityFrom(coder.decodeString(restorationKey("rarity"))))
-    rarity = *read;
-  if (const auto read = DnDArmorType::actions{}.getArmorTypeFrom(coder.decodeString(restorationKey("type"))))
-    armorType = *read;
 }
 
 } // namespace velmora

@@ -46,6 +46,7 @@ namespace velmora {
 namespace {
 
 using platform::graphics::Color;
+using platform::ui::KeyedCoder;
 using quorin::DnDSkills;
 using quorin_alert::QuorinAlert;
 using quorin_alert::QuorinAlertButton;
@@ -825,48 +826,51 @@ platform::foundation::Expected<platform::store::ManagedObject*> CustomBackground
 
 // Kept state: the name, description, source and tags are the frame's.
 
-void CustomBackgroundCreationVC::encodeOwn(platform::ui::KeyedCoder& coder) {
-  coder.encodeInteger(restorationKey("numSkills"), values.numberOfChoices);
-  coder.encodeBool(restorationKey("is2024"), values.is2024);
-  CreateBackgroundCoderObject record;
-  for (const auto& feature : values.features)
-    record.featureNames.push_back(feature->name());
-  record.startingEquipment = startingEquipmentWrapper->startingEquipment;
-  record.freeSkills = DnDImportSkills::fromSkills(freeSkillsWrapper->skills);
-  record.skills = DnDImportSkills::fromSkills(skillsWrapper->skills);
-  record.personalityTraits = values.personalityTraits;
-  record.ideals = values.ideals;
-  record.bonds = values.bonds;
-  record.flaws = values.flaws;
-  record.is2024 = values.is2024;
-  coder.encodeData(restorationKey("coder_object"), restorationData(record));
-}
-
-void CustomBackgroundCreationVC::decodeOwn(const platform::ui::KeyedCoder& coder) {
-  values.numberOfChoices =
-      std::clamp<std::int64_t>(coder.decodeInteger(restorationKey("numSkills")), 0, kMostSkillChoices);
-  values.is2024 = coder.decodeBool(restorationKey("is2024"));
-  const auto data = coder.decodeData(restorationKey("coder_object"));
-  const auto record = data ? parseCreateBackgroundCoderObject(*data) : std::nullopt;
-  if (!record) return;
-  freeSkillsWrapper->skills = record->freeSkills.toSkills();
-  skillsWrapper->skills = record->skills.toSkills();
-  startingEquipmentWrapper->startingEquipment = record->startingEquipment;
-  values.personalityTraits = record->personalityTraits;
-  values.ideals = record->ideals;
-  values.bonds = record->bonds;
-  values.flaws = record->flaws;
-  if (record->featureNames.empty()) return;
-  // The features come back by name: one renamed or deleted meanwhile is left out.
-  UVLFeatureContainer::getAllFeatures(true, [this, self = weak_from_this(), names = record->featureNames](
-                                                const UVLFeatureContainerList& all) {
-    UVLFeatureContainer::features(names, all, [this, self](const UVLFeatureContainerList& found) {
-      laterWhileAlive(self, [this, found] {
-        values.features = found;
-        refreshList(CustBPage::features);
-      });
-    });
-  });
+std::vector<KeptField> CustomBackgroundCreationVC::keptFields() {
+  return {
+      keptNumber("numSkills", values.numberOfChoices, 0, kMostSkillChoices),
+      keptFlag("is2024", values.is2024),
+      keptValue(
+          "coder_object",
+          [this](KeyedCoder& coder, const std::string& key) {
+            CreateBackgroundCoderObject record;
+            for (const auto& feature : values.features)
+              record.featureNames.push_back(feature->name());
+            record.startingEquipment = startingEquipmentWrapper->startingEquipment;
+            record.freeSkills = DnDImportSkills::fromSkills(freeSkillsWrapper->skills);
+            record.skills = DnDImportSkills::fromSkills(skillsWrapper->skills);
+            record.personalityTraits = values.personalityTraits;
+            record.ideals = values.ideals;
+            record.bonds = values.bonds;
+            record.flaws = values.flaws;
+            record.is2024 = values.is2024;
+            coder.encodeData(key, restorationData(record));
+          },
+          [this](const KeyedCoder& coder, const std::string& key) {
+            const auto data = coder.decodeData(key);
+            const auto record = data ? parseCreateBackgroundCoderObject(*data) : std::nullopt;
+            if (!record) return;
+            freeSkillsWrapper->skills = record->freeSkills.toSkills();
+            skillsWrapper->skills = record->skills.toSkills();
+            startingEquipmentWrapper->startingEquipment = record->startingEquipment;
+            values.personalityTraits = record->personalityTraits;
+            values.ideals = record->ideals;
+            values.bonds = record->bonds;
+            values.flaws = record->flaws;
+            if (record->featureNames.empty()) return;
+            // The features come back by name: one renamed or deleted meanwhile is left out.
+            UVLFeatureContainer::getAllFeatures(true, [this, self = weak_from_this(),
+                                                       names = record->featureNames](
+                                                          const UVLFeatureContainerList& all) {
+              UVLFeatureContainer::features(names, all, [this, self](const UVLFeatureContainerList& found) {
+                laterWhileAlive(self, [this, found] {
+                  values.features = found;
+                  refreshList(CustBPage::features);
+                });
+              });
+            });
+          }),
+  };
 }
 
 } // namespace velmora

@@ -36,6 +36,7 @@ namespace velmora {
 namespace {
 
 using platform::graphics::Color;
+using platform::ui::KeyedCoder;
 using quorin::DnDAlignment;
 using quorin_alert::QuorinAlert;
 using quorin_alert::QuorinAlertButton;
@@ -492,27 +493,27 @@ void CustomDeityCreationVC::didStore(platform::store::ManagedObject* stored, boo
 
 // Kept state: the texts, source and tags are the frame's.
 
-void CustomDeityCreationVC::encodeOwn(platform::ui::KeyedCoder& coder) {
-  coder.encodeBool(restorationKey("isGoddess"), values.isGoddess);
-  coder.encodeBool(restorationKey("isRuler"), values.isRuler);
-  coder.encodeString(restorationKey("alignment"), alignment.proper());
-  coder.encodeInteger(restorationKey("color"), values.color);
-  coder.encodeData(restorationKey("coder_object"),
-                   CreateDeityCoderObject{values.godOf, values.domains}.restorationData());
-}
-
-void CustomDeityCreationVC::decodeOwn(const platform::ui::KeyedCoder& coder) {
-  values.isRuler = coder.decodeBool(restorationKey("isRuler"));
-  values.isGoddess = coder.decodeBool(restorationKey("isGoddess"));
-  values.color = coder.decodeInteger(restorationKey("color"));
-  if (const auto kept =
-          DnDAlignment::actions{}.getAlignmentFrom(coder.decodeString(restorationKey("alignment"))))
-    alignment = *kept;
-  const auto data = coder.decodeData(restorationKey("coder_object"));
-  if (const auto lists = data ? CreateDeityCoderObject::parse(*data) : std::nullopt) {
-    values.domains = lists->domains;
-    values.godOf = lists->godOf;
-  }
+std::vector<KeptField> CustomDeityCreationVC::keptFields() {
+  return {
+      keptFlag("isRuler", values.isRuler),
+      keptFlag("isGoddess", values.isGoddess),
+      keptNumber("color", values.color),
+      keptProper<DnDAlignment>(
+          "alignment", alignment,
+          [](const auto& name) { return DnDAlignment::actions{}.getAlignmentFrom(name); }),
+      keptValue(
+          "coder_object",
+          [this](KeyedCoder& coder, const std::string& key) {
+            coder.encodeData(key, CreateDeityCoderObject{values.godOf, values.domains}.restorationData());
+          },
+          [this](const KeyedCoder& coder, const std::string& key) {
+            const auto data = coder.decodeData(key);
+            if (const auto lists = data ? CreateDeityCoderObject::parse(*data) : std::nullopt) {
+              values.domains = lists->domains;
+              values.godOf = lists->godOf;
+            }
+          }),
+  };
 }
 
 } // namespace velmora

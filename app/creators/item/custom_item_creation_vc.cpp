@@ -37,6 +37,7 @@ namespace velmora {
 namespace {
 
 using platform::graphics::Color;
+using platform::ui::KeyedCoder;
 using quorin::DnDCurrency;
 using quorin::DnDRarity;
 
@@ -362,31 +363,41 @@ void CustomItemCreationVC::didStore(platform::store::ManagedObject* stored, bool
 // Kept state: the name, description, source and tags are the frame's; the container flag is kept
 // too, so a container comes back a container.
 
-void CustomItemCreationVC::encodeOwn(platform::ui::KeyedCoder& coder) {
-  coder.encodeDouble(restorationKey("weight"), values.weight);
-  const auto& coins = DnDCurrency::allCases();
-  coder.encodeInteger(restorationKey("currency"), std::ranges::find(coins, currency) - coins.begin());
-  coder.encodeInteger(restorationKey("cost"), values.cost);
-  coder.encodeString(restorationKey("rarity"), rarity.proper());
-  coder.encodeBool(restorationKey("isTool"), values.isTool);
-  coder.encodeBool(restorationKey("isContainer"), values.isContainer);
-  coder.encodeString(restorationKey("coder_object"),
-                     CreateItemCoderObject::from(values.damageDice).restorationText());
-}
-
-void CustomItemCreationVC::decodeOwn(const platform::ui::KeyedCoder& coder) {
-  currency = DnDCurrency::actions{}
-                 .getCurrencyFromIndex(coder.decodeInteger(restorationKey("currency")))
-                 .value_or(DnDCurrency::copper);
-  values.cost = coder.decodeInteger(restorationKey("cost"));
-  values.weight = coder.decodeDouble(restorationKey("weight"));
-  values.isTool = isForcedTool || coder.decodeBool(restorationKey("isTool"));
-  values.isContainer = coder.decodeBool(restorationKey("isContainer"));
-  if (const auto kept = DnDRarity::actions{}.getRarityFrom(coder.decodeString(restorationKey("rarity"))))
-    rarity = *kept;
-  const auto text = coder.decodeString(restorationKey("coder_object"));
-  if (const auto record = text ? CreateItemCoderObject::parse(*text) : std::nullopt)
-    values.damageDice = record->rolls();
+std::vector<KeptField> CustomItemCreationVC::keptFields() {
+  return {
+      keptValue(
+          "currency",
+          [this](KeyedCoder& coder, const std::string& key) {
+            const auto& coins = DnDCurrency::allCases();
+            coder.encodeInteger(key, std::ranges::find(coins, currency) - coins.begin());
+          },
+          [this](const KeyedCoder& coder, const std::string& key) {
+            currency = DnDCurrency::actions{}
+                           .getCurrencyFromIndex(coder.decodeInteger(key))
+                           .value_or(DnDCurrency::copper);
+          }),
+      keptNumber("cost", values.cost),
+      keptDecimal("weight", values.weight),
+      keptValue(
+          "isTool",
+          [this](KeyedCoder& coder, const std::string& key) { coder.encodeBool(key, values.isTool); },
+          [this](const KeyedCoder& coder, const std::string& key) {
+            values.isTool = isForcedTool || coder.decodeBool(key);
+          }),
+      keptFlag("isContainer", values.isContainer),
+      keptProper<DnDRarity>("rarity", rarity,
+                            [](const auto& name) { return DnDRarity::actions{}.getRarityFrom(name); }),
+      keptValue(
+          "coder_object",
+          [this](KeyedCoder& coder, const std::string& key) {
+            coder.encodeString(key, CreateItemCoderObject::from(values.damageDice).restorationText());
+          },
+          [this](const KeyedCoder& coder, const std::string& key) {
+            const auto text = coder.decodeString(key);
+            if (const auto record = text ? CreateItemCoderObject::parse(*text) : std::nullopt)
+              values.damageDice = record->rolls();
+          }),
+  };
 }
 
 } // namespace velmora

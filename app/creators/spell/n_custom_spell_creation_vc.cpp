@@ -42,6 +42,7 @@ namespace {
 
 using platform::foundation::log;
 using platform::graphics::Color;
+using platform::ui::KeyedCoder;
 using quorin::DnDSpellSchools;
 using quorin_alert::QuorinAlertButton;
 using vlo::VLOPageButton;
@@ -834,39 +835,43 @@ void NCustomSpellCreationVC::didStore(platform::store::ManagedObject* stored, bo
 
 // Kept state.
 
-void NCustomSpellCreationVC::encodeOwn(platform::ui::KeyedCoder& coder) {
-  coder.encodeInteger(restorationKey("level"), tempLevel);
-  coder.encodeString(restorationKey("school"), tempSchool.proper());
-  coder.encodeBool(restorationKey("ritual"), tempRitual);
-  coder.encodeInteger(restorationKey("damageIndex"), tempAppliedDamageIndex);
-  coder.encodeData(restorationKey("coder_object"),
-                   restorationData(CreateSpellCoderObject(tempClassesThatKnow, tempDamage)));
-}
-
-void NCustomSpellCreationVC::decodeOwn(const platform::ui::KeyedCoder& coder) {
-  tempAppliedDamageIndex = std::clamp<std::int64_t>(coder.decodeInteger(restorationKey("damageIndex")), 0, 2);
-  tempRitual = coder.decodeBool(restorationKey("ritual"));
-  if (auto school =
-          DnDSpellSchools::actions{}.getSpellSchoolFrom(coder.decodeString(restorationKey("school")))) {
-    tempSchool = *school;
-    setCreationColor(school->color());
-  }
-  tempLevel = std::clamp<std::int64_t>(coder.decodeInteger(restorationKey("level")), 0, kSpellTopLevel);
-  const auto data = coder.decodeData(restorationKey("coder_object"));
-  const auto record = data ? parseCreateSpellCoderObject(*data) : std::nullopt;
-  if (!record) return;
-  tempDamage = record->rolls();
-  UVLClass::getAllClasses(
-      true, true, false,
-      [self = weak_from_this(), this, names = record->classNames](const UVLClass::List& all) {
-        laterWhileAlive(self, [this, names, all] {
-          tempClassesThatKnow.clear();
-          for (const auto& uvlClass : all)
-            if (uvlClass && std::ranges::find(names, uvlClass->name()) != names.end())
-              tempClassesThatKnow.push_back(*uvlClass);
-          reloadList(CustSpPage::classesThatKnow, true);
-        });
-      });
+std::vector<KeptField> NCustomSpellCreationVC::keptFields() {
+  return {
+      keptNumber("damageIndex", tempAppliedDamageIndex, 0, 2),
+      keptFlag("ritual", tempRitual),
+      keptValue(
+          "school",
+          [this](KeyedCoder& coder, const std::string& key) { coder.encodeString(key, tempSchool.proper()); },
+          [this](const KeyedCoder& coder, const std::string& key) {
+            if (auto school = DnDSpellSchools::actions{}.getSpellSchoolFrom(coder.decodeString(key))) {
+              tempSchool = *school;
+              setCreationColor(school->color());
+            }
+          }),
+      keptNumber("level", tempLevel, 0, kSpellTopLevel),
+      keptValue(
+          "coder_object",
+          [this](KeyedCoder& coder, const std::string& key) {
+            coder.encodeData(key, restorationData(CreateSpellCoderObject(tempClassesThatKnow, tempDamage)));
+          },
+          [this](const KeyedCoder& coder, const std::string& key) {
+            const auto data = coder.decodeData(key);
+            const auto record = data ? parseCreateSpellCoderObject(*data) : std::nullopt;
+            if (!record) return;
+            tempDamage = record->rolls();
+            UVLClass::getAllClasses(
+                true, true, false,
+                [self = weak_from_this(), this, names = record->classNames](const UVLClass::List& all) {
+                  laterWhileAlive(self, [this, names, all] {
+                    tempClassesThatKnow.clear();
+                    for (const auto& uvlClass : all)
+                      if (uvlClass && std::ranges::find(names, uvlClass->name()) != names.end())
+                        tempClassesThatKnow.push_back(*uvlClass);
+                    reloadList(CustSpPage::classesThatKnow, true);
+                  });
+                });
+          }),
+  };
 }
 
 } // namespace velmora

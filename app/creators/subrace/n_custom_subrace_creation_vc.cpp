@@ -53,6 +53,7 @@ namespace velmora {
 namespace {
 
 using platform::graphics::Color;
+using platform::ui::KeyedCoder;
 using quorin_alert::QuorinAlertButton;
 using vlo::VLOPageButton;
 using vlo::VLOPageButtonType;
@@ -551,37 +552,46 @@ void NCustomSubraceCreationVC::loadEdited() {
 
 // Kept state: the name, description, source and tags are the frame's.
 
-void NCustomSubraceCreationVC::encodeOwn(platform::ui::KeyedCoder& coder) {
-  coder.encodeString(restorationKey("race"), tempRace ? tempRace->name() : "");
-  coder.encodeInteger(restorationKey("numSkills"), tempNumSkills);
-  CreateSubraceCoderObject record;
-  for (const auto& feature : tempFeatures)
-    if (feature) record.features.push_back(feature->name());
-  abilityBonuses.keep(record.freeBonuses, record.selectAbilityBonuses);
-  record.movement = movementWrapper->movement;
-  record.freeSkills = DnDImportSkills::fromSkills(freeSkillsWrapper->skills);
-  record.skills = DnDImportSkills::fromSkills(skillsWrapper->skills);
-  coder.encodeData(restorationKey("coder_object"), encodeCreateSubraceCoderObject(record));
-}
-
-void NCustomSubraceCreationVC::decodeOwn(const platform::ui::KeyedCoder& coder) {
-  tempNumSkills =
-      std::clamp<std::int64_t>(coder.decodeInteger(restorationKey("numSkills")), 0, kMostSkillChoices);
-  const std::string race = coder.decodeString(restorationKey("race")).value_or("");
-  std::vector<std::string> features;
-  if (const auto data = coder.decodeData(restorationKey("coder_object"))) {
-    auto record = parseCreateSubraceCoderObject(*data);
-    if (record) {
-      abilityBonuses.restore(record->freeBonuses, record->selectAbilityBonuses);
-      freeSkillsWrapper->skills = record->freeSkills.toSkills();
-      skillsWrapper->skills = record->skills.toSkills();
-      if (record->movement.size() == 6) movementWrapper->movement = record->movement;
-      features = record->features;
-    } else {
-      platform::foundation::log("parseCreateSubraceCoderObject : " + record.error().message);
-    }
-  }
-  restoreLookups(race, features);
+std::vector<KeptField> NCustomSubraceCreationVC::keptFields() {
+  return {
+      keptNumber("numSkills", tempNumSkills, 0, kMostSkillChoices),
+      keptValue(
+          "race",
+          [this](KeyedCoder& coder, const std::string& key) {
+            coder.encodeString(key, tempRace ? tempRace->name() : "");
+          },
+          [this](const KeyedCoder& coder, const std::string& key) {
+            restoreLookups(coder.decodeString(key).value_or(""), {});
+          }),
+      keptValue(
+          "coder_object",
+          [this](KeyedCoder& coder, const std::string& key) {
+            CreateSubraceCoderObject record;
+            for (const auto& feature : tempFeatures)
+              if (feature) record.features.push_back(feature->name());
+            abilityBonuses.keep(record.freeBonuses, record.selectAbilityBonuses);
+            record.movement = movementWrapper->movement;
+            record.freeSkills = DnDImportSkills::fromSkills(freeSkillsWrapper->skills);
+            record.skills = DnDImportSkills::fromSkills(skillsWrapper->skills);
+            coder.encodeData(key, encodeCreateSubraceCoderObject(record));
+          },
+          [this](const KeyedCoder& coder, const std::string& key) {
+            std::vector<std::string> features;
+            if (const auto data = coder.decodeData(key)) {
+              auto record = parseCreateSubraceCoderObject(*data);
+              if (record) {
+                abilityBonuses.restore(record->freeBonuses, record->selectAbilityBonuses);
+                freeSkillsWrapper->skills = record->freeSkills.toSkills();
+                skillsWrapper->skills = record->skills.toSkills();
+                if (record->movement.size() == 6) movementWrapper->movement = record->movement;
+                features = record->features;
+              } else {
+                platform::foundation::log("parseCreateSubraceCoderObject : " + record.error().message);
+              }
+            }
+            restoreLookups("", features);
+          }),
+  };
 }
 
 void NCustomSubraceCreationVC::restoreLookups(const std::string& race,

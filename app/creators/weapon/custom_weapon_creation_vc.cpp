@@ -45,6 +45,7 @@ namespace velmora {
 namespace {
 
 using platform::graphics::Color;
+using platform::ui::KeyedCoder;
 using quorin::DnDCurrency;
 using quorin::DnDRarity;
 using quorin::DnDStats;
@@ -693,35 +694,41 @@ void CustomWeaponCreationVC::didStore(platform::store::ManagedObject* stored, bo
 
 // Kept state: the name, notes, source, tags and page are the frame's; the lists go as one record.
 
-void CustomWeaponCreationVC::encodeOwn(platform::ui::KeyedCoder& coder) {
-  coder.encodeString(restorationKey("complexity"), complexity.proper());
-  coder.encodeString(restorationKey("range"), range.proper());
-  coder.encodeDouble(restorationKey("weight"), values.weight);
-  coder.encodeInteger(restorationKey("currency"), weaponCaseRow(currency));
-  coder.encodeInteger(restorationKey("cost"), values.cost);
-  coder.encodeString(restorationKey("rarity"), rarity.proper());
-  // A record that cannot be written is left out rather than kept empty.
-  const std::string record = CreateWeaponCoderObject::from(values).restorationText();
-  if (!record.empty()) coder.encodeString(restorationKey("coder_object"), record);
-}
-
-void CustomWeaponCreationVC::decodeOwn(const platform::ui::KeyedCoder& coder) {
-  currency = DnDCurrency::actions{}
-                 .getCurrencyFromIndex(coder.decodeInteger(restorationKey("currency")))
-                 .value_or(DnDCurrency::copper);
-  values.cost = coder.decodeInteger(restorationKey("cost"));
-  values.weight = coder.decodeDouble(restorationKey("weight"));
-  if (const auto kept = DnDWeaponComplexity::actions{}.getWeaponComplexityFrom(
-          coder.decodeString(restorationKey("complexity"))))
-    complexity = *kept;
-  if (const auto kept =
-          DnDWeaponRange::actions{}.getWeaponRangeFrom(coder.decodeString(restorationKey("range"))))
-    range = *kept;
-  if (const auto kept = DnDRarity::actions{}.getRarityFrom(coder.decodeString(restorationKey("rarity"))))
-    rarity = *kept;
-  const auto text = coder.decodeString(restorationKey("coder_object"));
-  if (const auto record = text ? CreateWeaponCoderObject::parse(*text) : std::nullopt)
-    record->restore(values);
+std::vector<KeptField> CustomWeaponCreationVC::keptFields() {
+  return {
+      keptValue(
+          "currency",
+          [this](KeyedCoder& coder, const std::string& key) {
+            coder.encodeInteger(key, weaponCaseRow(currency));
+          },
+          [this](const KeyedCoder& coder, const std::string& key) {
+            currency = DnDCurrency::actions{}
+                           .getCurrencyFromIndex(coder.decodeInteger(key))
+                           .value_or(DnDCurrency::copper);
+          }),
+      keptNumber("cost", values.cost),
+      keptDecimal("weight", values.weight),
+      keptProper<DnDWeaponComplexity>(
+          "complexity", complexity,
+          [](const auto& name) { return DnDWeaponComplexity::actions{}.getWeaponComplexityFrom(name); }),
+      keptProper<DnDWeaponRange>(
+          "range", range,
+          [](const auto& name) { return DnDWeaponRange::actions{}.getWeaponRangeFrom(name); }),
+      keptProper<DnDRarity>("rarity", rarity,
+                            [](const auto& name) { return DnDRarity::actions{}.getRarityFrom(name); }),
+      // A record that cannot be written is left out rather than kept empty.
+      keptValue(
+          "coder_object",
+          [this](KeyedCoder& coder, const std::string& key) {
+            const std::string record = CreateWeaponCoderObject::from(values).restorationText();
+            if (!record.empty()) coder.encodeString(key, record);
+          },
+          [this](const KeyedCoder& coder, const std::string& key) {
+            const auto text = coder.decodeString(key);
+            if (const auto record = text ? CreateWeaponCoderObject::parse(*text) : std::nullopt)
+              record->restore(values);
+          }),
+  };
 }
 
 } // namespace velmora

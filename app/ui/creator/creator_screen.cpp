@@ -703,7 +703,8 @@ void CreatorScreen::encodeRestorableState(platform::ui::KeyedCoder& coder) {
   } else if (const CreatorPage* shown = vloPages != nullptr ? pageAt(vloPages->currentPage()) : nullptr) {
     coder.encodeString(restorationKey("page"), shown->key);
   }
-  encodeOwn(coder);
+  for (const KeptField& kept : keptFields())
+    kept.encode(coder, restorationKey(kept.field));
   ScreenController::encodeRestorableState(coder);
 }
 
@@ -717,7 +718,8 @@ void CreatorScreen::decodeRestorableState(const platform::ui::KeyedCoder& coder)
   if (auto source = decodeSource(coder, restorationKey("source"))) sourceWrapper->source = std::move(source);
   if (auto names = decodeTags(coder, restorationKey("tags"))) tagsWrapper->tags = getTagsFrom(*names);
   pendingPage_ = coder.decodeString(restorationKey("page"));
-  decodeOwn(coder);
+  for (const KeptField& kept : keptFields())
+    kept.decode(coder, restorationKey(kept.field));
   restored_ = true;
   if (auto* navigation = navigationController())
     navigation->setModalPresentationStyle(platform::ui::ModalPresentationStyle::fullScreen);

@@ -28,6 +28,7 @@
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/state_restoration.h"
 #include "platform/ui/storyboard.h"
+#include "platform/ui/subview_search.h"
 #include "platform/ui/testing/screen_test_fixture.h"
 
 #include <QTemporaryDir>

@@ -365,17 +365,7 @@ void CustomItemCreationVC::didStore(platform::store::ManagedObject* stored, bool
 
 std::vector<KeptField> CustomItemCreationVC::keptFields() {
   return {
-      keptValue(
-          "currency",
-          [this](KeyedCoder& coder, const std::string& key) {
-            const auto& coins = DnDCurrency::allCases();
-            coder.encodeInteger(key, std::ranges::find(coins, currency) - coins.begin());
-          },
-          [this](const KeyedCoder& coder, const std::string& key) {
-            currency = DnDCurrency::actions{}
-                           .getCurrencyFromIndex(coder.decodeInteger(key))
-                           .value_or(DnDCurrency::copper);
-          }),
+      keptCurrency("currency", currency),
       keptNumber("cost", values.cost),
       keptDecimal("weight", values.weight),
       keptValue(

@@ -833,17 +833,7 @@ platform::foundation::Expected<platform::store::ManagedObject*> CustomMagicItemC
 
 std::vector<KeptField> CustomMagicItemCreationVC::keptFields() {
   return {
-      keptValue(
-          "currency",
-          [this](KeyedCoder& coder, const std::string& key) {
-            const auto& coins = DnDCurrency::allCases();
-            coder.encodeInteger(key, std::ranges::find(coins, currency) - coins.begin());
-          },
-          [this](const KeyedCoder& coder, const std::string& key) {
-            currency = DnDCurrency::actions{}
-                           .getCurrencyFromIndex(coder.decodeInteger(key))
-                           .value_or(DnDCurrency::copper);
-          }),
+      keptCurrency("currency", currency),
       keptNumber("cost", cost),
       keptNumber("magicBonus", magicBonus, 0, kMagicBonusRows - 1),
       keptDecimal("weight", weight),

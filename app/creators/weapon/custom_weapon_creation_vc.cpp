@@ -696,16 +696,7 @@ void CustomWeaponCreationVC::didStore(platform::store::ManagedObject* stored, bo
 
 std::vector<KeptField> CustomWeaponCreationVC::keptFields() {
   return {
-      keptValue(
-          "currency",
-          [this](KeyedCoder& coder, const std::string& key) {
-            coder.encodeInteger(key, weaponCaseRow(currency));
-          },
-          [this](const KeyedCoder& coder, const std::string& key) {
-            currency = DnDCurrency::actions{}
-                           .getCurrencyFromIndex(coder.decodeInteger(key))
-                           .value_or(DnDCurrency::copper);
-          }),
+      keptCurrency("currency", currency),
       keptNumber("cost", values.cost),
       keptDecimal("weight", values.weight),
       keptProper<DnDWeaponComplexity>(

@@ -6,6 +6,7 @@
 // frame writes every row when the program quits and reads the rows back in their order at the next
 // launch, so that no value can be written under one key and read under another.
 
+#include "framework/data/equipment/dnd_currency.h"
 #include "platform/ui/keyed_coder.h"
 
 #include <algorithm>
@@ -95,6 +96,20 @@ KeptField keptProper(
           },
           [&member, named = std::move(named)](const platform::ui::KeyedCoder& coder, const std::string& key) {
             if (auto kept = named(coder.decodeString(key))) member = *kept;
+          }};
+}
+
+/// A coin, kept by its position among every coin; a position of no coin comes back as copper.
+inline KeptField keptCurrency(std::string field, quorin::DnDCurrency& member) {
+  return {std::move(field),
+          [&member](platform::ui::KeyedCoder& coder, const std::string& key) {
+            const auto& coins = quorin::DnDCurrency::allCases();
+            coder.encodeInteger(key, std::ranges::find(coins, member) - coins.begin());
+          },
+          [&member](const platform::ui::KeyedCoder& coder, const std::string& key) {
+            member = quorin::DnDCurrency::actions{}
+                         .getCurrencyFromIndex(coder.decodeInteger(key))
+                         .value_or(quorin::DnDCurrency::copper);
           }};
 }
 

@@ -4,6 +4,7 @@
 #include "app/character_editor/character_editor_scenes.h"
 #include "app/ui/content_alerts/vl_search_uvl_object_alert.h"
 #include "app/ui/creator/creator_alerts.h"
+#include "app/ui/creator/creator_page_rows.h"
 #include "app/ui/screen_colors.h"
 #include "app/universal/monsters/monster_lists.h"
 #include "app/universal/monsters/uvl_monster.h"
@@ -155,10 +156,7 @@ void VLOCampaignCharacterVC::receive(CampaignCharacter* edited, Campaign* fromCa
 std::vector<CreatorPage> VLOCampaignCharacterVC::makePages() {
   std::vector<CreatorPage> pages;
   for (const NCCPages page : NCCPages::pages()) {
-    CreatorPage row;
-    row.key = std::string(page.rawValue());
-    row.title = page.title();
-    row.question = page.question();
+    CreatorPage row = pageRow(page);
     row.light = page == NCCPages::stats || page == NCCPages::color;
     row.buttons = characterPageButtons(page);
     row.pressed = [this, page](VLOPageButton type) { VLOPagesButtonPressed(page.index(), type); };
@@ -173,23 +171,17 @@ std::vector<CreatorPage> VLOCampaignCharacterVC::makePages() {
           {NCCPages::background, &CampaignCharacterValues::background},
           {NCCPages::playerName, &CampaignCharacterValues::playerName},
       }};
-      row.pane = CreatorPane::textfield;
       row.text = &(values.*std::ranges::find(kTexts, page.value(), &CharacterTextPage::page)->field);
       row.restorationField = row.key;
       break;
     }
     case NCCPages::subrace:
-      row.pane = CreatorPane::textfield;
-      row.text = &subraceText;
-      row.restorationField = row.key;
+      editsText(row, subraceText, row.key);
       break;
     case NCCPages::additionalNotes:
-      row.pane = CreatorPane::textbox;
-      row.text = &values.additionalNotes;
-      row.restorationField = row.key;
+      editsText(row, values.additionalNotes, row.key);
       break;
     case NCCPages::review:
-      row.pane = CreatorPane::review;
       break;
     case NCCPages::initiativeBonus:
     case NCCPages::ac:

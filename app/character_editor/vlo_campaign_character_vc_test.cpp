@@ -178,22 +178,17 @@ protected:
 };
 
 TEST_F(CharacterEditorTest, ShowsItsTwentyFourPagesInEveryLook) {
-  for (const auto style : {platform::ui::InterfaceStyle::light, platform::ui::InterfaceStyle::dark}) {
-    for (const auto size :
-         {platform::ui::testing::ScreenSize::tablet, platform::ui::testing::ScreenSize::phone}) {
-      openWindow(size, style);
-      root().setRestorationIdentifier("testRoot");
-      open();
-      const std::string look = std::string(style == platform::ui::InterfaceStyle::dark ? "dark" : "light") +
-                               (size == platform::ui::testing::ScreenSize::phone ? "-phone" : "-tablet");
-      for (const NCCPages shown : NCCPages::pages()) {
-        goTo(shown);
-        EXPECT_TRUE(shows(shown.question())) << shown.rawValue();
-        if (shown == NCCPages::name || shown == NCCPages::stats || shown == NCCPages::review)
-          snapshot(std::string(shown.rawValue()) + "-" + look);
-      }
+  forEachLook([&](const platform::ui::testing::Look& each) {
+    root().setRestorationIdentifier("testRoot");
+    open();
+    const std::string look = each.name('-');
+    for (const NCCPages shown : NCCPages::pages()) {
+      goTo(shown);
+      EXPECT_TRUE(shows(shown.question())) << shown.rawValue();
+      if (shown == NCCPages::name || shown == NCCPages::stats || shown == NCCPages::review)
+        snapshot(std::string(shown.rawValue()) + "-" + look);
     }
-  }
+  });
   goTo(NCCPages::name);
   for (const char* button : {"Quick Create", "Template"})
     EXPECT_TRUE(shows(button)) << button;

@@ -12,6 +12,7 @@
 #include "app/content-file/records/dnd_import_batch.h"
 #include "app/shell/dnd_patch_notes.h"
 #include "app/shell/incoming_file.h"
+#include "app/shell/main_table_vc.h"
 #include "app/shell/shell_scenes.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/fetches/dm_screen_tile_fetches.h"

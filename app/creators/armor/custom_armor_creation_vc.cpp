@@ -6,6 +6,7 @@
 #include "app/ui/creator/creator_alerts.h"
 #include "app/ui/creator/creator_cost_list.h"
 #include "app/ui/creator/creator_entries.h"
+#include "app/ui/creator/creator_page_rows.h"
 #include "app/ui/creator/creator_template_picker.h"
 #include "app/ui/later.h"
 #include "app/ui/screen_colors.h"
@@ -38,6 +39,7 @@ namespace velmora {
 namespace {
 
 using platform::graphics::Color;
+using platform::ui::KeyedCoder;
 using quorin::DnDArmorType;
 using quorin::DnDCurrency;
 using quorin::DnDRarity;
@@ -113,17 +115,11 @@ std::vector<CreatorPage> CustomArmorCreationVC::makePages() {
   const auto picker = [this] { return creatorPickerPane(this); };
   std::vector<CreatorPage> pages;
   for (const CAPages page : CAPages::allCases()) {
-    CreatorPage row;
-    row.key = std::string(page.rawValue());
-    row.title = page.title();
-    row.question = page.question();
+    CreatorPage row = pageRow(page);
     switch (page.value()) {
     case CAPages::name:
-      row.pane = CreatorPane::textfield;
-      row.text = &name;
-      row.restorationField = "name";
-      row.buttons = {"Start from..."};
-      row.pressed = [this](vlo::VLOPageButton) { showTemplates(); };
+      editsText(row, name, "name");
+      startsFromTemplates(row, [this] { showTemplates(); });
       break;
     case CAPages::armorType:
     case CAPages::armorClassType:
@@ -172,18 +168,13 @@ std::vector<CreatorPage> CustomArmorCreationVC::makePages() {
       row.isShown = [this] { return !hasBaseAC; };
       break;
     case CAPages::additionalInformation:
-      row.pane = CreatorPane::textbox;
-      row.text = &notes;
-      row.restorationField = "additionalInformation";
+      editsText(row, notes, "additionalInformation");
       break;
     case CAPages::source:
-      row.pane = CreatorPane::source;
       break;
     case CAPages::tags:
-      row.pane = CreatorPane::tags;
       break;
     case CAPages::review:
-      row.pane = CreatorPane::review;
       break;
     }
     pages.push_back(std::move(row));
@@ -412,9 +403,7 @@ void CustomArmorCreationVC::applyTemplate(const UVLArmor& armor) {
   strengthRequirement = armor.strengthRequirement();
   tagsWrapper->tags = templateTags(armor.tags());
   fillPanes();
-  informCreator(navigationController(), "Copied",
-                "Your creation is now using the " + armor.name() + " " + kind().creationName +
-                    " as a template.");
+  tellUsingTemplate(armor.name());
 }
 
 // The edited armor, the checks, the name check and the write.
@@ -499,42 +488,36 @@ void CustomArmorCreationVC::didStore(platform::store::ManagedObject* stored, boo
 // Kept state: the name, notes, source, tags and page are the frame's. The armour-class kind is kept
 // too, so that a shield comes back a bonus armor with its bonus.
 
-void CustomArmorCreationVC::encodeOwn(platform::ui::KeyedCoder& coder) {
-  coder.encodeString(restorationKey("type"), armorType.proper());
-  coder.encodeDouble(restorationKey("weight"), weight);
-  coder.encodeInteger(restorationKey("currency"), armorCaseRow(currency));
-  coder.encodeInteger(restorationKey("cost"), cost);
-  coder.encodeInteger(restorationKey("class_bonus"), bonusAC.value_or(0));
-  coder.encodeInteger(restorationKey("class_base"), baseAC.value_or(0));
-  coder.encodeBool(restorationKey("hasBaseAC"), hasBaseAC);
-  coder.encodeInteger(restorationKey("strength_requirement"), strengthRequirement.value_or(0));
-  coder.encodeInteger(restorationKey("dex_bonus_index"), dexBonusIndex);
-  coder.encodeBool(restorationKey("stealth_disadvantage"), hasStealthDisadvantage);
-  coder.encodeString(restorationKey("rarity"), rarity.proper());
-}
-
-void CustomArmorCreationVC::decodeOwn(const platform::ui::KeyedCoder& coder) {
-  const auto kept = [&coder, this](const char* field) -> std::optional<std::int64_t> {
-    const std::int64_t value = coder.decodeInteger(restorationKey(field));
-    return value != 0 ? std::optional(value) : std::nullopt;
+std::vector<KeptField> CustomArmorCreationVC::keptFields() {
+  return {
+      keptFlag("stealth_disadvantage", hasStealthDisadvantage),
+      keptNumber("dex_bonus_index", dexBonusIndex),
+      keptOptionalNumber("strength_requirement", strengthRequirement),
+      keptOptionalNumber("class_base", baseAC),
+      keptOptionalNumber("class_bonus", bonusAC),
+      // Kept states of before the kind was kept have no key: those come back with a base AC.
+      keptValue(
+          "hasBaseAC",
+          [this](KeyedCoder& coder, const std::string& key) { coder.encodeBool(key, hasBaseAC); },
+          [this](const KeyedCoder& coder, const std::string& key) {
+            hasBaseAC = !coder.containsValue(key) || coder.decodeBool(key);
+          }),
+      keptNumber("cost", cost),
+      keptValue(
+          "currency",
+          [this](KeyedCoder& coder, const std::string& key) {
+            coder.encodeInteger(key, armorCaseRow(currency));
+          },
+          [this](const KeyedCoder& coder, const std::string& key) {
+            if (const auto coin = DnDCurrency::actions{}.getCurrencyFromIndex(coder.decodeInteger(key)))
+              currency = *coin;
+          }),
+      keptDecimal("weight", weight),
+      keptProper<DnDRarity>("rarity", rarity,
+                            [](const auto& name) { return DnDRarity::actions{}.getRarityFrom(name); }),
+      keptProper<DnDArmorType>(
+          "type", armorType, [](const auto& name) { return DnDArmorType::actions{}.getArmorTypeFrom(name); }),
   };
-  hasStealthDisadvantage = coder.decodeBool(restorationKey("stealth_disadvantage"));
-  dexBonusIndex = coder.decodeInteger(restorationKey("dex_bonus_index"));
-  strengthRequirement = kept("strength_requirement");
-  baseAC = kept("class_base");
-  bonusAC = kept("class_bonus");
-  // Kept states of before the kind was kept have no key: those come back with a base AC.
-  hasBaseAC =
-      !coder.containsValue(restorationKey("hasBaseAC")) || coder.decodeBool(restorationKey("hasBaseAC"));
-  cost = coder.decodeInteger(restorationKey("cost"));
-  if (const auto coin =
-          DnDCurrency::actions{}.getCurrencyFromIndex(coder.decodeInteger(restorationKey("currency"))))
-    currency = *coin;
-  weight = coder.decodeDouble(restorationKey("weight"));
-  if (const auto read = DnDRarity::actions{}.getRarityFrom(coder.decodeString(restorationKey("rarity"))))
-    rarity = *read;
-  if (const auto read = DnDArmorType::actions{}.getArmorTypeFrom(coder.decodeString(restorationKey("type"))))
-    armorType = *read;
 }
 
 } // namespace velmora

@@ -11,6 +11,7 @@
 #include "app/ui/creator/child_creator.h"
 #include "app/ui/creator/creator_alerts.h"
 #include "app/ui/creator/creator_entries.h"
+#include "app/ui/creator/creator_page_rows.h"
 #include "app/ui/dnd_segue.h"
 #include "app/ui/later.h"
 #include "app/ui/screen_colors.h"
@@ -45,6 +46,7 @@ namespace velmora {
 namespace {
 
 using platform::graphics::Color;
+using platform::ui::KeyedCoder;
 using quorin::DnDSkills;
 using quorin_alert::QuorinAlert;
 using quorin_alert::QuorinAlertButton;
@@ -182,15 +184,10 @@ std::vector<CreatorPage> CustomBackgroundCreationVC::makePages() {
 
   std::vector<CreatorPage> pages;
   for (const CustBPage page : CustBPage::allCases()) {
-    CreatorPage row;
-    row.key = std::string(page.rawValue());
-    row.title = page.title();
-    row.question = page.question();
+    CreatorPage row = pageRow(page);
     switch (page.value()) {
     case CustBPage::name:
-      row.pane = CreatorPane::textfield;
-      row.text = &values.name;
-      row.restorationField = "name";
+      editsText(row, values.name, "name");
       row.buttons = {"Start from..."};
       row.pressed = [this](vlo::VLOPageButton) {
         chooseBackground("Template",
@@ -198,9 +195,7 @@ std::vector<CreatorPage> CustomBackgroundCreationVC::makePages() {
       };
       break;
     case CustBPage::description:
-      row.pane = CreatorPane::textbox;
-      row.text = &values.description;
-      row.restorationField = "additionalInformation";
+      editsText(row, values.description, "additionalInformation");
       row.reviewTitle = "Description";
       break;
     case CustBPage::is2024:
@@ -256,13 +251,10 @@ std::vector<CreatorPage> CustomBackgroundCreationVC::makePages() {
       row.isShown = isClassic;
       break;
     case CustBPage::source:
-      row.pane = CreatorPane::source;
       break;
     case CustBPage::tags:
-      row.pane = CreatorPane::tags;
       break;
     case CustBPage::review:
-      row.pane = CreatorPane::review;
       break;
     }
     pages.push_back(std::move(row));
@@ -611,9 +603,7 @@ void CustomBackgroundCreationVC::applyTemplate(const UVLBackground& background) 
   tagsWrapper->tags = templateTags(background.tags());
   fillPanes();
   refreshReview();
-  informCreator(navigationController(), "Copied",
-                "Your creation is now using the " + background.name() + " " + kind().creationName +
-                    " as a template.");
+  tellUsingTemplate(background.name());
 }
 
 void CustomBackgroundCreationVC::replaceCharacteristics(std::int64_t pageIndex,
@@ -836,48 +826,51 @@ platform::foundation::Expected<platform::store::ManagedObject*> CustomBackground
 
 // Kept state: the name, description, source and tags are the frame's.
 
-void CustomBackgroundCreationVC::encodeOwn(platform::ui::KeyedCoder& coder) {
-  coder.encodeInteger(restorationKey("numSkills"), values.numberOfChoices);
-  coder.encodeBool(restorationKey("is2024"), values.is2024);
-  CreateBackgroundCoderObject record;
-  for (const auto& feature : values.features)
-    record.featureNames.push_back(feature->name());
-  record.startingEquipment = startingEquipmentWrapper->startingEquipment;
-  record.freeSkills = DnDImportSkills::fromSkills(freeSkillsWrapper->skills);
-  record.skills = DnDImportSkills::fromSkills(skillsWrapper->skills);
-  record.personalityTraits = values.personalityTraits;
-  record.ideals = values.ideals;
-  record.bonds = values.bonds;
-  record.flaws = values.flaws;
-  record.is2024 = values.is2024;
-  coder.encodeData(restorationKey("coder_object"), restorationData(record));
-}
-
-void CustomBackgroundCreationVC::decodeOwn(const platform::ui::KeyedCoder& coder) {
-  values.numberOfChoices =
-      std::clamp<std::int64_t>(coder.decodeInteger(restorationKey("numSkills")), 0, kMostSkillChoices);
-  values.is2024 = coder.decodeBool(restorationKey("is2024"));
-  const auto data = coder.decodeData(restorationKey("coder_object"));
-  const auto record = data ? parseCreateBackgroundCoderObject(*data) : std::nullopt;
-  if (!record) return;
-  freeSkillsWrapper->skills = record->freeSkills.toSkills();
-  skillsWrapper->skills = record->skills.toSkills();
-  startingEquipmentWrapper->startingEquipment = record->startingEquipment;
-  values.personalityTraits = record->personalityTraits;
-  values.ideals = record->ideals;
-  values.bonds = record->bonds;
-  values.flaws = record->flaws;
-  if (record->featureNames.empty()) return;
-  // The features come back by name: one renamed or deleted meanwhile is left out.
-  UVLFeatureContainer::getAllFeatures(true, [this, self = weak_from_this(), names = record->featureNames](
-                                                const UVLFeatureContainerList& all) {
-    UVLFeatureContainer::features(names, all, [this, self](const UVLFeatureContainerList& found) {
-      laterWhileAlive(self, [this, found] {
-        values.features = found;
-        refreshList(CustBPage::features);
-      });
-    });
-  });
+std::vector<KeptField> CustomBackgroundCreationVC::keptFields() {
+  return {
+      keptNumber("numSkills", values.numberOfChoices, 0, kMostSkillChoices),
+      keptFlag("is2024", values.is2024),
+      keptValue(
+          "coder_object",
+          [this](KeyedCoder& coder, const std::string& key) {
+            CreateBackgroundCoderObject record;
+            for (const auto& feature : values.features)
+              record.featureNames.push_back(feature->name());
+            record.startingEquipment = startingEquipmentWrapper->startingEquipment;
+            record.freeSkills = DnDImportSkills::fromSkills(freeSkillsWrapper->skills);
+            record.skills = DnDImportSkills::fromSkills(skillsWrapper->skills);
+            record.personalityTraits = values.personalityTraits;
+            record.ideals = values.ideals;
+            record.bonds = values.bonds;
+            record.flaws = values.flaws;
+            record.is2024 = values.is2024;
+            coder.encodeData(key, restorationData(record));
+          },
+          [this](const KeyedCoder& coder, const std::string& key) {
+            const auto data = coder.decodeData(key);
+            const auto record = data ? parseCreateBackgroundCoderObject(*data) : std::nullopt;
+            if (!record) return;
+            freeSkillsWrapper->skills = record->freeSkills.toSkills();
+            skillsWrapper->skills = record->skills.toSkills();
+            startingEquipmentWrapper->startingEquipment = record->startingEquipment;
+            values.personalityTraits = record->personalityTraits;
+            values.ideals = record->ideals;
+            values.bonds = record->bonds;
+            values.flaws = record->flaws;
+            if (record->featureNames.empty()) return;
+            // The features come back by name: one renamed or deleted meanwhile is left out.
+            UVLFeatureContainer::getAllFeatures(true, [this, self = weak_from_this(),
+                                                       names = record->featureNames](
+                                                          const UVLFeatureContainerList& all) {
+              UVLFeatureContainer::features(names, all, [this, self](const UVLFeatureContainerList& found) {
+                laterWhileAlive(self, [this, found] {
+                  values.features = found;
+                  refreshList(CustBPage::features);
+                });
+              });
+            });
+          }),
+  };
 }
 
 } // namespace velmora

@@ -105,8 +105,7 @@ protected:
   void fetchNames(std::function<void(std::vector<NameCandidate>)> delivered) override;
   platform::foundation::Expected<platform::store::ManagedObject*> write() override;
   std::pair<std::vector<std::string>, std::vector<std::string>> reviewRows() override;
-  void encodeOwn(platform::ui::KeyedCoder& coder) override;
-  void decodeOwn(const platform::ui::KeyedCoder& coder) override;
+  std::vector<KeptField> keptFields() override;
   void fillOwnPanes() override;
 
 private:

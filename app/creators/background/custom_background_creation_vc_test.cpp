@@ -126,22 +126,17 @@ protected:
 };
 
 TEST_F(BackgroundCreatorTest, ShowsItsFifteenPagesInEveryLook) {
-  for (const auto style : {platform::ui::InterfaceStyle::light, platform::ui::InterfaceStyle::dark}) {
-    for (const auto size :
-         {platform::ui::testing::ScreenSize::tablet, platform::ui::testing::ScreenSize::phone}) {
-      openWindow(size, style);
-      root().setRestorationIdentifier("testRoot");
-      open();
-      const std::string look = std::string(style == platform::ui::InterfaceStyle::dark ? "dark" : "light") +
-                               (size == platform::ui::testing::ScreenSize::phone ? "-phone" : "-tablet");
-      for (const CustBPage shown : CustBPage::allCases()) {
-        if (!creator_->vloPages->visibility[static_cast<std::size_t>(shown.index())]) continue;
-        goTo(shown);
-        EXPECT_TRUE(shows(shown.question())) << shown.rawValue();
-        snapshot(std::string(shown.rawValue()) + "-" + look);
-      }
+  forEachLook([&](const platform::ui::testing::Look& each) {
+    root().setRestorationIdentifier("testRoot");
+    open();
+    const std::string look = each.name('-');
+    for (const CustBPage shown : CustBPage::allCases()) {
+      if (!creator_->vloPages->visibility[static_cast<std::size_t>(shown.index())]) continue;
+      goTo(shown);
+      EXPECT_TRUE(shows(shown.question())) << shown.rawValue();
+      snapshot(std::string(shown.rawValue()) + "-" + look);
     }
-  }
+  });
   for (const char* title :
        {"Edition", "# of Skills", "Free Skills", "Starting Equipment", "Personality Traits"})
     EXPECT_EQ(std::ranges::count(shownTitles(), std::string(title)), 1) << title;

@@ -18,6 +18,7 @@
 #include "app/ui/creator/child_creator.h"
 #include "app/ui/creator/creator_alerts.h"
 #include "app/ui/creator/creator_entries.h"
+#include "app/ui/creator/creator_page_rows.h"
 #include "app/ui/dnd_segue.h"
 #include "app/ui/later.h"
 #include "app/ui/screen_colors.h"
@@ -64,6 +65,7 @@ using quorin::DnDStats;
 
 const quorin::VLWeaponCombination kFirearmMelee{quorin::DnDWeaponComplexity::firearm,
                                                 quorin::DnDWeaponRange::melee};
+using platform::ui::KeyedCoder;
 using quorin_alert::QuorinAlertButton;
 using vlo::VLOPageButton;
 
@@ -205,23 +207,16 @@ std::vector<CreatorPage> CustomClassCreationVC::makePages() {
   };
   std::vector<CreatorPage> pages;
   for (const CustCPage page : CustCPage::ordered()) {
-    CreatorPage row;
-    row.key = std::string(page.rawValue());
-    row.title = page.title();
-    row.question = page.question();
+    CreatorPage row = pageRow(page);
     const auto picks = [this, page](VLOPageButton) { presentContentPicker(page); };
     switch (page.value()) {
     case CustCPage::name:
-      row.pane = CreatorPane::textfield;
-      row.text = &values.name;
-      row.restorationField = "name";
+      editsText(row, values.name, "name");
       row.buttons = {"Start from..."};
       row.pressed = templates(&CustomClassCreationVC::applyClassTemplate, false);
       break;
     case CustCPage::description:
-      row.pane = CreatorPane::textbox;
-      row.text = &values.description;
-      row.restorationField = "additionalInformation";
+      editsText(row, values.description, "additionalInformation");
       break;
     case CustCPage::primaryStats:
     case CustCPage::secondaryStats:
@@ -301,13 +296,10 @@ std::vector<CreatorPage> CustomClassCreationVC::makePages() {
       };
       break;
     case CustCPage::source:
-      row.pane = CreatorPane::source;
       break;
     case CustCPage::tags:
-      row.pane = CreatorPane::tags;
       break;
     case CustCPage::review:
-      row.pane = CreatorPane::review;
       break;
     case CustCPage::languages:
       continue;
@@ -801,9 +793,7 @@ void CustomClassCreationVC::applyClassTemplate(const UVLClass& template_) {
 void CustomClassCreationVC::applyLevelTemplate(const UVLClass& template_) {
   values.abilityScoreImprovementLevels = template_.levelIncreases();
   fillPanes();
-  informCreator(navigationController(), "Copied",
-                "Your creation is now using the " + template_.name() + " " + kind().creationName +
-                    " as a template.");
+  tellUsingTemplate(template_.name());
 }
 
 void CustomClassCreationVC::applySpellcastingTemplate(const UVLClass& template_) {
@@ -821,9 +811,7 @@ void CustomClassCreationVC::applySpellcastingTemplate(const UVLClass& template_)
   for (const auto& caster : template_.casterClasses())
     if (caster) spellcastingWrapper->tempUVLSpellClasses.push_back(*caster);
   fillPanes();
-  informCreator(navigationController(), "Copied",
-                "Your creation is now using the " + template_.name() + " " + kind().creationName +
-                    " as a template.");
+  tellUsingTemplate(template_.name());
 }
 
 // Child creators.
@@ -1166,82 +1154,79 @@ void CustomClassCreationVC::didStore(platform::store::ManagedObject*, bool) {}
 
 // Kept state: the texts, source, tags and page are the frame's.
 
-void CustomClassCreationVC::encodeOwn(platform::ui::KeyedCoder& coder) {
-  coder.encodeBool(restorationKey("isCaster"), spellcastingWrapper->isCaster);
-  coder.encodeBool(restorationKey("isCustomSpellList"), spellcastingWrapper->isCustomSpellList);
-  coder.encodeInteger(restorationKey("hitDice"), values.hitDie);
-  coder.encodeInteger(restorationKey("numSkills"), values.numberOfSkillProficiencies);
-  coder.encodeInteger(restorationKey("subclassUnlock"), values.subclassLevel);
-  coder.encodeInteger(restorationKey("icon"), values.iconIndex);
-  coder.encodeInteger(restorationKey("color"), values.colorIndex);
-  coder.encodeInteger(restorationKey("startingGold"), startingEquipmentWrapper->startingGold);
-  coder.encodeInteger(restorationKey("startingGoldMultiplier"),
-                      startingEquipmentWrapper->startingGoldMultiplier);
-  coder.encodeBool(restorationKey("isRollingStartingGold"), startingEquipmentWrapper->isRollingStartingGold);
-  CreateClassCoderObject record;
-  for (const auto& feature : tempFeatures)
-    if (feature) record.features.push_back(feature->name());
-  record.customSpellList = classEntryNames(tempCustomSpellList);
-  record.casterClasses = classEntryNames(spellcastingWrapper->tempUVLSpellClasses);
-  if (spellcastingWrapper->isCaster)
-    record.spellTable = CreateClassCoderObject::keepSpellTable(*spellcastingWrapper->spellTable);
-  record.subclasses = classEntryNames(tempSubclasses);
-  record.primaryStats = DnDImportStats::fromStats(values.primaryAbilities).value_or(DnDImportStats{});
-  record.secondaryStats = DnDImportStats::fromStats(values.secondaryAbilities).value_or(DnDImportStats{});
-  record.armorProficiencies = DnDImportArmorProficiencies::fromArmorTypes(values.armorProficiencies);
-  record.toolProficiencies = classEntryNames(tempToolProficiencies);
-  record.savingThrows = DnDImportStats::fromStats(values.savingThrows).value_or(DnDImportStats{});
-  record.skills = DnDImportSkills::fromSkills(skillsWrapper->skills);
-  record.startingEquipment = startingEquipmentWrapper->startingEquipment;
-  for (const DnDLevels level : values.abilityScoreImprovementLevels)
-    record.abilityScoreIncreases.push_back(level.value());
-  if (const auto& dice = startingEquipmentWrapper->startingGoldRollDice)
-    record.startingGoldRoll = std::make_shared<quorin::VLDice>(dice->num, dice->type, dice->base);
-  record.otherWeaponProficiencies = classEntryNames(tempWeaponProficiencies);
-  const auto flags = classWeaponGroupFlags(tempWeaponProficiencyCombinations);
-  record.weaponProficiencies.assign(flags.begin(), flags.end());
-  // No row stands for firearm melee weapons, so the row flags alone would drop them.
-  coder.encodeBool(restorationKey("firearmMeleeWeapons"),
-                   std::ranges::find(tempWeaponProficiencyCombinations, kFirearmMelee) !=
-                       tempWeaponProficiencyCombinations.end());
-  coder.encodeData(restorationKey("coder_object"), restorationData(record));
-}
-
-void CustomClassCreationVC::decodeOwn(const platform::ui::KeyedCoder& coder) {
-  spellcastingWrapper->isCaster = coder.decodeBool(restorationKey("isCaster"));
-  spellcastingWrapper->isCustomSpellList = coder.decodeBool(restorationKey("isCustomSpellList"));
-  values.hitDie = coder.decodeInteger(restorationKey("hitDice"));
-  values.numberOfSkillProficiencies = coder.decodeInteger(restorationKey("numSkills"));
-  values.subclassLevel = coder.decodeInteger(restorationKey("subclassUnlock"));
-  values.iconIndex = coder.decodeInteger(restorationKey("icon"));
-  values.colorIndex = coder.decodeInteger(restorationKey("color"));
-  startingEquipmentWrapper->startingGold = coder.decodeInteger(restorationKey("startingGold"));
-  startingEquipmentWrapper->startingGoldMultiplier =
-      coder.decodeInteger(restorationKey("startingGoldMultiplier"));
-  startingEquipmentWrapper->isRollingStartingGold = coder.decodeBool(restorationKey("isRollingStartingGold"));
-  const auto data = coder.decodeData(restorationKey("coder_object"));
-  auto record = data ? parseCreateClassCoderObject(*data) : std::nullopt;
-  if (!record) return;
-  spellcastingWrapper->spellTable = record->keptSpellTable();
-  values.primaryAbilities = record->primaryStats.toStats();
-  values.secondaryAbilities = record->secondaryStats.toStats();
-  values.armorProficiencies = record->armorProficiencies.toArmorTypes();
-  values.savingThrows = record->savingThrows.toStats();
-  skillsWrapper->skills = record->skills.toSkills();
-  startingEquipmentWrapper->startingEquipment = record->startingEquipment;
-  if (const auto& roll = record->startingGoldRoll)
-    startingEquipmentWrapper->startingGoldRollDice.emplace(roll->num, roll->type, roll->base);
-  values.abilityScoreImprovementLevels.clear();
-  for (const std::int64_t number : record->abilityScoreIncreases)
-    if (const auto level = DnDLevels::actions{}.getLevelFrom(number))
-      values.abilityScoreImprovementLevels.push_back(*level);
-  std::array<bool, kClassWeaponGroupCount> flags{};
-  for (std::size_t row = 0; row < flags.size() && row < record->weaponProficiencies.size(); ++row)
-    flags[row] = record->weaponProficiencies[row];
-  tempWeaponProficiencyCombinations = classWeaponCombinations(flags);
-  if (coder.decodeBool(restorationKey("firearmMeleeWeapons")))
-    tempWeaponProficiencyCombinations.push_back(kFirearmMelee);
-  restoreContent(std::move(*record));
+std::vector<KeptField> CustomClassCreationVC::keptFields() {
+  return {
+      keptFlag("isCaster", spellcastingWrapper->isCaster),
+      keptFlag("isCustomSpellList", spellcastingWrapper->isCustomSpellList),
+      keptNumber("hitDice", values.hitDie),
+      keptNumber("numSkills", values.numberOfSkillProficiencies),
+      keptNumber("subclassUnlock", values.subclassLevel),
+      keptNumber("icon", values.iconIndex),
+      keptNumber("color", values.colorIndex),
+      keptNumber("startingGold", startingEquipmentWrapper->startingGold),
+      keptNumber("startingGoldMultiplier", startingEquipmentWrapper->startingGoldMultiplier),
+      keptFlag("isRollingStartingGold", startingEquipmentWrapper->isRollingStartingGold),
+      // The firearm melee weapons are kept beside the record and read back with it: no row of its
+      // weapon flags stands for them, so the flags alone would drop them.
+      keptValue(
+          "coder_object",
+          [this](KeyedCoder& coder, const std::string& key) {
+            CreateClassCoderObject record;
+            for (const auto& feature : tempFeatures)
+              if (feature) record.features.push_back(feature->name());
+            record.customSpellList = classEntryNames(tempCustomSpellList);
+            record.casterClasses = classEntryNames(spellcastingWrapper->tempUVLSpellClasses);
+            if (spellcastingWrapper->isCaster)
+              record.spellTable = CreateClassCoderObject::keepSpellTable(*spellcastingWrapper->spellTable);
+            record.subclasses = classEntryNames(tempSubclasses);
+            record.primaryStats =
+                DnDImportStats::fromStats(values.primaryAbilities).value_or(DnDImportStats{});
+            record.secondaryStats =
+                DnDImportStats::fromStats(values.secondaryAbilities).value_or(DnDImportStats{});
+            record.armorProficiencies =
+                DnDImportArmorProficiencies::fromArmorTypes(values.armorProficiencies);
+            record.toolProficiencies = classEntryNames(tempToolProficiencies);
+            record.savingThrows = DnDImportStats::fromStats(values.savingThrows).value_or(DnDImportStats{});
+            record.skills = DnDImportSkills::fromSkills(skillsWrapper->skills);
+            record.startingEquipment = startingEquipmentWrapper->startingEquipment;
+            for (const DnDLevels level : values.abilityScoreImprovementLevels)
+              record.abilityScoreIncreases.push_back(level.value());
+            if (const auto& dice = startingEquipmentWrapper->startingGoldRollDice)
+              record.startingGoldRoll = std::make_shared<quorin::VLDice>(dice->num, dice->type, dice->base);
+            record.otherWeaponProficiencies = classEntryNames(tempWeaponProficiencies);
+            const auto flags = classWeaponGroupFlags(tempWeaponProficiencyCombinations);
+            record.weaponProficiencies.assign(flags.begin(), flags.end());
+            coder.encodeBool(restorationKey("firearmMeleeWeapons"),
+                             std::ranges::find(tempWeaponProficiencyCombinations, kFirearmMelee) !=
+                                 tempWeaponProficiencyCombinations.end());
+            coder.encodeData(key, restorationData(record));
+          },
+          [this](const KeyedCoder& coder, const std::string& key) {
+            const auto data = coder.decodeData(key);
+            auto record = data ? parseCreateClassCoderObject(*data) : std::nullopt;
+            if (!record) return;
+            spellcastingWrapper->spellTable = record->keptSpellTable();
+            values.primaryAbilities = record->primaryStats.toStats();
+            values.secondaryAbilities = record->secondaryStats.toStats();
+            values.armorProficiencies = record->armorProficiencies.toArmorTypes();
+            values.savingThrows = record->savingThrows.toStats();
+            skillsWrapper->skills = record->skills.toSkills();
+            startingEquipmentWrapper->startingEquipment = record->startingEquipment;
+            if (const auto& roll = record->startingGoldRoll)
+              startingEquipmentWrapper->startingGoldRollDice.emplace(roll->num, roll->type, roll->base);
+            values.abilityScoreImprovementLevels.clear();
+            for (const std::int64_t number : record->abilityScoreIncreases)
+              if (const auto level = DnDLevels::actions{}.getLevelFrom(number))
+                values.abilityScoreImprovementLevels.push_back(*level);
+            std::array<bool, kClassWeaponGroupCount> flags{};
+            for (std::size_t row = 0; row < flags.size() && row < record->weaponProficiencies.size(); ++row)
+              flags[row] = record->weaponProficiencies[row];
+            tempWeaponProficiencyCombinations = classWeaponCombinations(flags);
+            if (coder.decodeBool(restorationKey("firearmMeleeWeapons")))
+              tempWeaponProficiencyCombinations.push_back(kFirearmMelee);
+            restoreContent(std::move(*record));
+          }),
+  };
 }
 
 void CustomClassCreationVC::restoreContent(CreateClassCoderObject record) {

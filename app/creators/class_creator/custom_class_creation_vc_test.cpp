@@ -126,32 +126,27 @@ protected:
 };
 
 TEST_F(ClassCreatorTest, ShowsItsTwentyThreePagesWithoutTheCustomListUntilAskedFor) {
-  for (const auto style : {platform::ui::InterfaceStyle::light, platform::ui::InterfaceStyle::dark}) {
-    for (const auto size :
-         {platform::ui::testing::ScreenSize::tablet, platform::ui::testing::ScreenSize::phone}) {
-      openWindow(size, style);
-      open();
-      ASSERT_EQ(creator_->VLOPagesNumberOfPages(), 23);
-      EXPECT_TRUE(shows("What is your new class called?"));
-      const std::string suffix = std::string(style == platform::ui::InterfaceStyle::dark ? "dark" : "light") +
-                                 (size == platform::ui::testing::ScreenSize::phone ? "_phone" : "_tablet");
-      snapshot("name_" + suffix);
-      // The custom spell list shows only with a custom list.
-      EXPECT_FALSE(creator_->visibleIndex("customSpellList"));
-      EXPECT_EQ(creator_->visibleIndex("icon"), 17);
-      creator_->spellcastingWrapper->isCaster = true;
-      creator_->spellcastingWrapper->chooseCustomSpellList();
-      settle();
-      dismissAlert("You can edit the spells that your class can cast by going to the next page");
-      EXPECT_EQ(creator_->visibleIndex("icon"), 18);
-      goTo(CustCPage::review);
-      EXPECT_TRUE(shows("❌ None"));
-      EXPECT_TRUE(shows("❌ No weapon categories or equipment."));
-      snapshot("review_" + suffix);
-      navigation_->dismiss(false);
-      settle();
-    }
-  }
+  forEachLook([&](const platform::ui::testing::Look& look) {
+    open();
+    ASSERT_EQ(creator_->VLOPagesNumberOfPages(), 23);
+    EXPECT_TRUE(shows("What is your new class called?"));
+    const std::string suffix = look.name('_');
+    snapshot("name_" + suffix);
+    // The custom spell list shows only with a custom list.
+    EXPECT_FALSE(creator_->visibleIndex("customSpellList"));
+    EXPECT_EQ(creator_->visibleIndex("icon"), 17);
+    creator_->spellcastingWrapper->isCaster = true;
+    creator_->spellcastingWrapper->chooseCustomSpellList();
+    settle();
+    dismissAlert("You can edit the spells that your class can cast by going to the next page");
+    EXPECT_EQ(creator_->visibleIndex("icon"), 18);
+    goTo(CustCPage::review);
+    EXPECT_TRUE(shows("❌ None"));
+    EXPECT_TRUE(shows("❌ No weapon categories or equipment."));
+    snapshot("review_" + suffix);
+    navigation_->dismiss(false);
+    settle();
+  });
 }
 
 TEST_F(ClassCreatorTest, WheelsAndToggleButtonsSetTheirValues) {

@@ -7,6 +7,7 @@
 #include "app/ui/content_alerts/vl_search_uvl_object_alert.h"
 #include "app/ui/creator/creator_alerts.h"
 #include "app/ui/creator/creator_entries.h"
+#include "app/ui/creator/creator_page_rows.h"
 #include "app/ui/later.h"
 #include "app/ui/screen_colors.h"
 #include "app/universal/creator_pages/cd_pages.h"
@@ -35,6 +36,7 @@ namespace velmora {
 namespace {
 
 using platform::graphics::Color;
+using platform::ui::KeyedCoder;
 using quorin::DnDAlignment;
 using quorin_alert::QuorinAlert;
 using quorin_alert::QuorinAlertButton;
@@ -94,17 +96,11 @@ std::vector<CreatorPage> CustomDeityCreationVC::makePages() {
   };
   std::vector<CreatorPage> pages;
   for (const CDPages page : CDPages::allCases()) {
-    CreatorPage row;
-    row.key = std::string(page.rawValue());
-    row.title = page.title();
-    row.question = page.question();
+    CreatorPage row = pageRow(page);
     switch (page.value()) {
     case CDPages::name:
-      row.pane = CreatorPane::textfield;
-      row.text = &values.name;
-      row.restorationField = "name";
-      row.buttons = {"Start from..."};
-      row.pressed = [this](vlo::VLOPageButton) { showTemplates(); };
+      editsText(row, values.name, "name");
+      startsFromTemplates(row, [this] { showTemplates(); });
       break;
     case CDPages::godGoddess:
     case CDPages::isRuler:
@@ -133,9 +129,7 @@ std::vector<CreatorPage> CustomDeityCreationVC::makePages() {
       row.reviewText = [this] { return quorin::nonBlank(quorin::joinedText(values.domains, ", "), "None"); };
       break;
     case CDPages::symbol:
-      row.pane = CreatorPane::textbox;
-      row.text = &values.symbol;
-      row.restorationField = "symbol";
+      editsText(row, values.symbol, "symbol");
       row.reviewTitle = "Symbol";
       break;
     case CDPages::color:
@@ -147,27 +141,20 @@ std::vector<CreatorPage> CustomDeityCreationVC::makePages() {
       };
       break;
     case CDPages::pantheon:
-      row.pane = CreatorPane::textfield;
-      row.text = &values.pantheon;
-      row.restorationField = "pantheon";
+      editsText(row, values.pantheon, "pantheon");
       row.reviewTitle = "Pantheon";
       break;
     case CDPages::additionalInformation:
-      row.pane = CreatorPane::textbox;
-      row.text = &values.additionalInformation;
-      row.restorationField = "additionalInformation";
+      editsText(row, values.additionalInformation, "additionalInformation");
       row.reviewTitle = "Additional Information";
       break;
     case CDPages::source:
-      row.pane = CreatorPane::source;
       row.reviewTitle = "Source";
       break;
     case CDPages::tags:
-      row.pane = CreatorPane::tags;
       row.reviewTitle = "Tags";
       break;
     case CDPages::review:
-      row.pane = CreatorPane::review;
       break;
     }
     pages.push_back(std::move(row));
@@ -452,9 +439,7 @@ void CustomDeityCreationVC::applyTemplate(const UVLDeity& deity) {
   values.pantheon = deity.pantheon();
   tagsWrapper->tags = templateTags(deity.tags());
   fillPanes();
-  informCreator(navigationController(), "Copied",
-                "Your creation is now using the " + deity.name() + " " + kind().creationName +
-                    " as a template.");
+  tellUsingTemplate(deity.name());
 }
 
 // The edited deity, the name check and the write.
@@ -508,27 +493,27 @@ void CustomDeityCreationVC::didStore(platform::store::ManagedObject* stored, boo
 
 // Kept state: the texts, source and tags are the frame's.
 
-void CustomDeityCreationVC::encodeOwn(platform::ui::KeyedCoder& coder) {
-  coder.encodeBool(restorationKey("isGoddess"), values.isGoddess);
-  coder.encodeBool(restorationKey("isRuler"), values.isRuler);
-  coder.encodeString(restorationKey("alignment"), alignment.proper());
-  coder.encodeInteger(restorationKey("color"), values.color);
-  coder.encodeData(restorationKey("coder_object"),
-                   CreateDeityCoderObject{values.godOf, values.domains}.restorationData());
-}
-
-void CustomDeityCreationVC::decodeOwn(const platform::ui::KeyedCoder& coder) {
-  values.isRuler = coder.decodeBool(restorationKey("isRuler"));
-  values.isGoddess = coder.decodeBool(restorationKey("isGoddess"));
-  values.color = coder.decodeInteger(restorationKey("color"));
-  if (const auto kept =
-          DnDAlignment::actions{}.getAlignmentFrom(coder.decodeString(restorationKey("alignment"))))
-    alignment = *kept;
-  const auto data = coder.decodeData(restorationKey("coder_object"));
-  if (const auto lists = data ? CreateDeityCoderObject::parse(*data) : std::nullopt) {
-    values.domains = lists->domains;
-    values.godOf = lists->godOf;
-  }
+std::vector<KeptField> CustomDeityCreationVC::keptFields() {
+  return {
+      keptFlag("isRuler", values.isRuler),
+      keptFlag("isGoddess", values.isGoddess),
+      keptNumber("color", values.color),
+      keptProper<DnDAlignment>(
+          "alignment", alignment,
+          [](const auto& name) { return DnDAlignment::actions{}.getAlignmentFrom(name); }),
+      keptValue(
+          "coder_object",
+          [this](KeyedCoder& coder, const std::string& key) {
+            coder.encodeData(key, CreateDeityCoderObject{values.godOf, values.domains}.restorationData());
+          },
+          [this](const KeyedCoder& coder, const std::string& key) {
+            const auto data = coder.decodeData(key);
+            if (const auto lists = data ? CreateDeityCoderObject::parse(*data) : std::nullopt) {
+              values.domains = lists->domains;
+              values.godOf = lists->godOf;
+            }
+          }),
+  };
 }
 
 } // namespace velmora

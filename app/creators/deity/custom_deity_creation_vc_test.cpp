@@ -94,27 +94,22 @@ protected:
 };
 
 TEST_F(DeityCreatorTest, ShowsItsThirteenPagesWithTheirQuestions) {
-  for (const auto style : {platform::ui::InterfaceStyle::light, platform::ui::InterfaceStyle::dark}) {
-    for (const auto size :
-         {platform::ui::testing::ScreenSize::tablet, platform::ui::testing::ScreenSize::phone}) {
-      openWindow(size, style);
-      open();
-      ASSERT_EQ(creator_->VLOPagesNumberOfPages(), 13);
-      EXPECT_TRUE(shows("What is the name of this deity?"));
-      EXPECT_TRUE(shows("Start from..."));
-      const std::string suffix = std::string(style == platform::ui::InterfaceStyle::dark ? "dark" : "light") +
-                                 (size == platform::ui::testing::ScreenSize::phone ? "_phone" : "_tablet");
-      snapshot("name_" + suffix);
-      goTo(CDPages::alignment);
-      EXPECT_EQ(creator_->VLOPickerPaneTitleFor(pane<vlo::VLOPickerPane>(CDPages::alignment), 8),
-                "Chaotic Evil");
-      goTo(CDPages::review);
-      EXPECT_TRUE(shows("god"));
-      snapshot("review_" + suffix);
-      navigation_->dismiss(false);
-      settle();
-    }
-  }
+  forEachLook([&](const platform::ui::testing::Look& look) {
+    open();
+    ASSERT_EQ(creator_->VLOPagesNumberOfPages(), 13);
+    EXPECT_TRUE(shows("What is the name of this deity?"));
+    EXPECT_TRUE(shows("Start from..."));
+    const std::string suffix = look.name('_');
+    snapshot("name_" + suffix);
+    goTo(CDPages::alignment);
+    EXPECT_EQ(creator_->VLOPickerPaneTitleFor(pane<vlo::VLOPickerPane>(CDPages::alignment), 8),
+              "Chaotic Evil");
+    goTo(CDPages::review);
+    EXPECT_TRUE(shows("god"));
+    snapshot("review_" + suffix);
+    navigation_->dismiss(false);
+    settle();
+  });
 }
 
 TEST_F(DeityCreatorTest, AFullDeityIsChosenTypedReviewedAndStored) {

@@ -7,6 +7,7 @@
 #include "app/ui/content_alerts/vl_search_uvl_object_alert.h"
 #include "app/ui/creator/creator_alerts.h"
 #include "app/ui/creator/creator_entries.h"
+#include "app/ui/creator/creator_page_rows.h"
 #include "app/ui/dnd_segue.h"
 #include "app/ui/nvl_table_alert.h"
 #include "app/ui/screen_colors.h"
@@ -138,16 +139,6 @@ std::vector<std::pair<std::string, Kind>> featurePrerequisiteOptions(DnDFeatureT
   return options;
 }
 
-std::optional<CreatorPane> framePaneOf(FeaturePage page) {
-  static const std::vector<std::pair<FeaturePage, CreatorPane>> panes = {
-      {FeaturePage::name, CreatorPane::textfield},  {FeaturePage::description, CreatorPane::textbox},
-      {FeaturePage::textbox, CreatorPane::textbox}, {FeaturePage::source, CreatorPane::source},
-      {FeaturePage::tags, CreatorPane::tags},       {FeaturePage::review, CreatorPane::review}};
-  for (const auto& [shown, pane] : panes)
-    if (shown == page) return pane;
-  return std::nullopt;
-}
-
 const std::vector<quorin::DnDDuration>& featureDurations() {
   static const std::vector<quorin::DnDDuration> durations = {
       quorin::DnDDuration::action, quorin::DnDDuration::bonusAction, quorin::DnDDuration::reaction};
@@ -210,16 +201,14 @@ std::vector<CreatorPage> NCustomFeatureCreationVC::makePages() {
     row.question = question(page);
     row.isShown = visibilityOf(page);
     // The frame builds the text, source, tags and review panes; every other page has its own.
-    const std::optional<CreatorPane> framePane = framePaneOf(page);
-    if (framePane) row.pane = *framePane;
+    row.pane = page.pane();
     if (page == FeaturePage::name) {
       row.text = &values.name;
-      row.buttons = {"Start from..."};
-      row.pressed = [this](VLOPageButton) { showTemplates(); };
+      startsFromTemplates(row, [this] { showTemplates(); });
     }
     if (page == FeaturePage::description) row.text = &values.content;
     if (page == FeaturePage::textbox) row.text = &values.textbox;
-    if (!framePane) {
+    if (row.pane == CreatorPane::own) {
       row.makePane = [this, page] { return makePane(page); };
       if (featureEffectList(page) != nullptr) {
         row.buttons = {"Add"};
@@ -865,9 +854,7 @@ void NCustomFeatureCreationVC::applyTemplate(const UVLFeatureContainer& feature)
   updateVisibility();
   updateSpellsPageButtons();
   refreshReview();
-  informCreator(navigationController(), "Copied",
-                "Your creation is now using the " + feature.name() + " " + kind().creationName +
-                    " as a template.");
+  tellUsingTemplate(feature.name());
 }
 
 // Review, checks and the write.

@@ -8,6 +8,7 @@
 #include "app/ui/content_alerts/vl_search_uvl_object_alert.h"
 #include "app/ui/creator/creator_alerts.h"
 #include "app/ui/creator/creator_entries.h"
+#include "app/ui/creator/creator_page_rows.h"
 #include "app/ui/dnd_segue.h"
 #include "app/universal/features/custom_feature_fetches.h"
 #include "app/universal/invocations/uvl_eldritch_invocation.h"
@@ -43,6 +44,7 @@ namespace velmora {
 namespace {
 
 using platform::graphics::Color;
+using platform::ui::KeyedCoder;
 using quorin::QuorinCardActions;
 using vlo::VLOPageButton;
 using vlo::VLOPageButtonType;
@@ -85,20 +87,13 @@ std::vector<CreatorPage> CustomEldritchInvocationCreationVC::makePages() {
   const auto list = [this] { return creatorListPane(kind().creationColor, this); };
   std::vector<CreatorPage> pages;
   for (const CEIPages page : CEIPages::allCases()) {
-    CreatorPage row;
-    row.key = std::string(page.rawValue());
-    row.title = page.title();
-    row.question = page.question();
+    CreatorPage row = pageRow(page);
     switch (page.value()) {
     case CEIPages::name:
-      row.pane = CreatorPane::textfield;
-      row.text = &tempName;
-      row.restorationField = "name";
+      editsText(row, tempName, "name");
       break;
     case CEIPages::description:
-      row.pane = CreatorPane::textbox;
-      row.text = &tempContent;
-      row.restorationField = "additionalInformation";
+      editsText(row, tempContent, "additionalInformation");
       break;
     case CEIPages::eldritchBlastRequirement:
     case CEIPages::levelRequirement:
@@ -119,13 +114,10 @@ std::vector<CreatorPage> CustomEldritchInvocationCreationVC::makePages() {
       row.pressed = [this](VLOPageButton) { presentSpellPicker(); };
       break;
     case CEIPages::source:
-      row.pane = CreatorPane::source;
       break;
     case CEIPages::tags:
-      row.pane = CreatorPane::tags;
       break;
     case CEIPages::review:
-      row.pane = CreatorPane::review;
       break;
     }
     pages.push_back(std::move(row));
@@ -483,8 +475,7 @@ void CustomEldritchInvocationCreationVC::useTemplate(const UVLEldritchInvocation
   tempSpells = invocation.spells();
   tagsWrapper->tags = templateTags(invocation.tags());
   fillPanes();
-  informCreator(navigationController(), "Copied",
-                "Your creation is now using the " + templateName + " eldritch invocation as a template.");
+  tellUsingTemplate(templateName);
 }
 
 // Review.
@@ -576,54 +567,70 @@ void CustomEldritchInvocationCreationVC::didStore(platform::store::ManagedObject
 
 // Kept state: the pact and the spells by name, found again on the way back.
 
-void CustomEldritchInvocationCreationVC::encodeOwn(platform::ui::KeyedCoder& coder) {
-  coder.encodeBool(restorationKey("eldritchBlast"), requiresEldritchBlast);
-  coder.encodeString(restorationKey("pactRequirement"), tempPact ? tempPact->name() : "");
-  coder.encodeInteger(restorationKey("levelRequirement"), tempLevel.value_or(0));
-  coder.encodeBool(restorationKey("shortRest"), requiresShortRest);
-  coder.encodeBool(restorationKey("longRest"), requiresLongRest);
-  std::vector<std::string> names;
-  for (const UVLSpell& spell : tempSpells)
-    names.push_back(spell.name());
-  const std::string record = nlohmann::json{{"spells", names}}.dump();
-  coder.encodeData(restorationKey("coder_object"), {record.begin(), record.end()});
-}
-
-void CustomEldritchInvocationCreationVC::decodeOwn(const platform::ui::KeyedCoder& coder) {
-  requiresEldritchBlast = coder.decodeBool(restorationKey("eldritchBlast"));
-  requiresShortRest = coder.decodeBool(restorationKey("shortRest"));
-  requiresLongRest = coder.decodeBool(restorationKey("longRest"));
-  const std::int64_t level = coder.decodeInteger(restorationKey("levelRequirement"));
-  if (level > 1) tempLevel = std::min(level, kInvocationTopLevel);
-  const auto pact = coder.decodeString(restorationKey("pactRequirement"));
-  if (pact && !pact->empty())
-    UVLFeatureContainer::getAllFeatures(
-        true, [self = weak_from_this(), this, name = *pact](const UVLFeatureContainerList& all) {
-          laterWhileAlive(self, [this, name, all] {
-            const auto found = std::ranges::find_if(
-                all, [&name](const auto& feature) { return feature && feature->name() == name; });
-            if (found == all.end()) return;
-            tempPact = *found;
-            reloadList(CEIPages::pactRequirement, true);
-          });
-        });
-  const auto data = coder.decodeData(restorationKey("coder_object"));
-  const auto record =
-      data ? nlohmann::json::parse(data->begin(), data->end(), nullptr, false) : nlohmann::json();
-  if (!record.is_object() || !record.contains("spells") || !record["spells"].is_array()) {
-    if (data)
-      platform::foundation::log("parseCreateEldritchInvocationCoderObject : not an invocation record");
-    return;
-  }
-  std::vector<std::string> names;
-  for (const auto& name : record["spells"])
-    if (name.is_string()) names.push_back(name.get<std::string>());
-  getSpellsFrom(names, allSpells(true, true), [self = weak_from_this(), this](std::vector<UVLSpell> found) {
-    laterWhileAlive(self, [this, found = std::move(found)] {
-      tempSpells = found;
-      reloadList(CEIPages::spells, true);
-    });
-  });
+std::vector<KeptField> CustomEldritchInvocationCreationVC::keptFields() {
+  return {
+      keptFlag("eldritchBlast", requiresEldritchBlast),
+      keptFlag("shortRest", requiresShortRest),
+      keptFlag("longRest", requiresLongRest),
+      keptValue(
+          "levelRequirement",
+          [this](KeyedCoder& coder, const std::string& key) {
+            coder.encodeInteger(key, tempLevel.value_or(0));
+          },
+          [this](const KeyedCoder& coder, const std::string& key) {
+            const std::int64_t level = coder.decodeInteger(key);
+            if (level > 1) tempLevel = std::min(level, kInvocationTopLevel);
+          }),
+      keptValue(
+          "pactRequirement",
+          [this](KeyedCoder& coder, const std::string& key) {
+            coder.encodeString(key, tempPact ? tempPact->name() : "");
+          },
+          [this](const KeyedCoder& coder, const std::string& key) {
+            const auto pact = coder.decodeString(key);
+            if (pact && !pact->empty())
+              UVLFeatureContainer::getAllFeatures(
+                  true, [self = weak_from_this(), this, name = *pact](const UVLFeatureContainerList& all) {
+                    laterWhileAlive(self, [this, name, all] {
+                      const auto found = std::ranges::find_if(
+                          all, [&name](const auto& feature) { return feature && feature->name() == name; });
+                      if (found == all.end()) return;
+                      tempPact = *found;
+                      reloadList(CEIPages::pactRequirement, true);
+                    });
+                  });
+          }),
+      keptValue(
+          "coder_object",
+          [this](KeyedCoder& coder, const std::string& key) {
+            std::vector<std::string> names;
+            for (const UVLSpell& spell : tempSpells)
+              names.push_back(spell.name());
+            const std::string record = nlohmann::json{{"spells", names}}.dump();
+            coder.encodeData(key, {record.begin(), record.end()});
+          },
+          [this](const KeyedCoder& coder, const std::string& key) {
+            const auto data = coder.decodeData(key);
+            const auto record =
+                data ? nlohmann::json::parse(data->begin(), data->end(), nullptr, false) : nlohmann::json();
+            if (!record.is_object() || !record.contains("spells") || !record["spells"].is_array()) {
+              if (data)
+                platform::foundation::log(
+                    "parseCreateEldritchInvocationCoderObject : not an invocation record");
+              return;
+            }
+            std::vector<std::string> names;
+            for (const auto& name : record["spells"])
+              if (name.is_string()) names.push_back(name.get<std::string>());
+            getSpellsFrom(names, allSpells(true, true),
+                          [self = weak_from_this(), this](std::vector<UVLSpell> found) {
+                            laterWhileAlive(self, [this, found = std::move(found)] {
+                              tempSpells = found;
+                              reloadList(CEIPages::spells, true);
+                            });
+                          });
+          }),
+  };
 }
 
 } // namespace velmora

@@ -117,23 +117,18 @@ protected:
 };
 
 TEST_F(InvocationCreatorTest, ShowsItsTenPagesWithTheirQuestionsInEveryLook) {
-  for (const auto style : {platform::ui::InterfaceStyle::light, platform::ui::InterfaceStyle::dark}) {
-    for (const auto size :
-         {platform::ui::testing::ScreenSize::tablet, platform::ui::testing::ScreenSize::phone}) {
-      openWindow(size, style);
-      root().setRestorationIdentifier("testRoot");
-      open();
-      const std::string look = std::string(style == platform::ui::InterfaceStyle::dark ? "dark" : "light") +
-                               (size == platform::ui::testing::ScreenSize::phone ? "-phone" : "-tablet");
-      for (const CEIPages shown : CEIPages::allCases()) {
-        goTo(shown);
-        EXPECT_TRUE(shows(shown.question())) << shown.rawValue();
-        if (shown == CEIPages::name || shown == CEIPages::review)
-          snapshot(std::string(shown.rawValue()) + "-" + look);
-      }
-      closeCreator();
+  forEachLook([&](const platform::ui::testing::Look& each) {
+    root().setRestorationIdentifier("testRoot");
+    open();
+    const std::string look = each.name('-');
+    for (const CEIPages shown : CEIPages::allCases()) {
+      goTo(shown);
+      EXPECT_TRUE(shows(shown.question())) << shown.rawValue();
+      if (shown == CEIPages::name || shown == CEIPages::review)
+        snapshot(std::string(shown.rawValue()) + "-" + look);
     }
-  }
+    closeCreator();
+  });
   open();
   creator_->showJumpMenu();
   settle();

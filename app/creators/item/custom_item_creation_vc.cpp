@@ -7,6 +7,7 @@
 #include "app/ui/creator/creator_cost_list.h"
 #include "app/ui/creator/creator_damage_rolls.h"
 #include "app/ui/creator/creator_entries.h"
+#include "app/ui/creator/creator_page_rows.h"
 #include "app/ui/creator/creator_template_picker.h"
 #include "app/ui/later.h"
 #include "app/ui/screen_colors.h"
@@ -36,6 +37,7 @@ namespace velmora {
 namespace {
 
 using platform::graphics::Color;
+using platform::ui::KeyedCoder;
 using quorin::DnDCurrency;
 using quorin::DnDRarity;
 
@@ -80,17 +82,11 @@ std::vector<CreatorPage> CustomItemCreationVC::makePages() {
   const auto list = [this] { return creatorListPane(kCreationColor, this); };
   std::vector<CreatorPage> pages;
   for (const CIPages page : CIPages::allCases()) {
-    CreatorPage row;
-    row.key = std::string(page.rawValue());
-    row.title = page.title();
-    row.question = page.question();
+    CreatorPage row = pageRow(page);
     switch (page.value()) {
     case CIPages::name:
-      row.pane = CreatorPane::textfield;
-      row.text = &values.name;
-      row.restorationField = "name";
-      row.buttons = {"Start from..."};
-      row.pressed = [this](vlo::VLOPageButton) { showTemplates(); };
+      editsText(row, values.name, "name");
+      startsFromTemplates(row, [this] { showTemplates(); });
       break;
     case CIPages::tool:
       row.makePane = picker;
@@ -130,18 +126,13 @@ std::vector<CreatorPage> CustomItemCreationVC::makePages() {
       };
       break;
     case CIPages::additionalInformation:
-      row.pane = CreatorPane::textbox;
-      row.text = &values.propertiesText;
-      row.restorationField = "additionalInformation";
+      editsText(row, values.propertiesText, "additionalInformation");
       break;
     case CIPages::source:
-      row.pane = CreatorPane::source;
       break;
     case CIPages::tags:
-      row.pane = CreatorPane::tags;
       break;
     case CIPages::review:
-      row.pane = CreatorPane::review;
       break;
     }
     pages.push_back(std::move(row));
@@ -314,9 +305,7 @@ void CustomItemCreationVC::applyTemplate(const UVLItem& item) {
   tagsWrapper->tags = templateTags(item.tags());
   values.isTool = isForcedTool || item.isTool();
   fillPanes();
-  informCreator(navigationController(), "Copied",
-                "Your creation is now using the " + item.name() + " " + kind().creationName +
-                    " as a template.");
+  tellUsingTemplate(item.name());
 }
 
 // The edited item, the name check and the write.
@@ -374,31 +363,31 @@ void CustomItemCreationVC::didStore(platform::store::ManagedObject* stored, bool
 // Kept state: the name, description, source and tags are the frame's; the container flag is kept
 // too, so a container comes back a container.
 
-void CustomItemCreationVC::encodeOwn(platform::ui::KeyedCoder& coder) {
-  coder.encodeDouble(restorationKey("weight"), values.weight);
-  const auto& coins = DnDCurrency::allCases();
-  coder.encodeInteger(restorationKey("currency"), std::ranges::find(coins, currency) - coins.begin());
-  coder.encodeInteger(restorationKey("cost"), values.cost);
-  coder.encodeString(restorationKey("rarity"), rarity.proper());
-  coder.encodeBool(restorationKey("isTool"), values.isTool);
-  coder.encodeBool(restorationKey("isContainer"), values.isContainer);
-  coder.encodeString(restorationKey("coder_object"),
-                     CreateItemCoderObject::from(values.damageDice).restorationText());
-}
-
-void CustomItemCreationVC::decodeOwn(const platform::ui::KeyedCoder& coder) {
-  currency = DnDCurrency::actions{}
-                 .getCurrencyFromIndex(coder.decodeInteger(restorationKey("currency")))
-                 .value_or(DnDCurrency::copper);
-  values.cost = coder.decodeInteger(restorationKey("cost"));
-  values.weight = coder.decodeDouble(restorationKey("weight"));
-  values.isTool = isForcedTool || coder.decodeBool(restorationKey("isTool"));
-  values.isContainer = coder.decodeBool(restorationKey("isContainer"));
-  if (const auto kept = DnDRarity::actions{}.getRarityFrom(coder.decodeString(restorationKey("rarity"))))
-    rarity = *kept;
-  const auto text = coder.decodeString(restorationKey("coder_object"));
-  if (const auto record = text ? CreateItemCoderObject::parse(*text) : std::nullopt)
-    values.damageDice = record->rolls();
+std::vector<KeptField> CustomItemCreationVC::keptFields() {
+  return {
+      keptCurrency("currency", currency),
+      keptNumber("cost", values.cost),
+      keptDecimal("weight", values.weight),
+      keptValue(
+          "isTool",
+          [this](KeyedCoder& coder, const std::string& key) { coder.encodeBool(key, values.isTool); },
+          [this](const KeyedCoder& coder, const std::string& key) {
+            values.isTool = isForcedTool || coder.decodeBool(key);
+          }),
+      keptFlag("isContainer", values.isContainer),
+      keptProper<DnDRarity>("rarity", rarity,
+                            [](const auto& name) { return DnDRarity::actions{}.getRarityFrom(name); }),
+      keptValue(
+          "coder_object",
+          [this](KeyedCoder& coder, const std::string& key) {
+            coder.encodeString(key, CreateItemCoderObject::from(values.damageDice).restorationText());
+          },
+          [this](const KeyedCoder& coder, const std::string& key) {
+            const auto text = coder.decodeString(key);
+            if (const auto record = text ? CreateItemCoderObject::parse(*text) : std::nullopt)
+              values.damageDice = record->rolls();
+          }),
+  };
 }
 
 } // namespace velmora

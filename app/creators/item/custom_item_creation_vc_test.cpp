@@ -90,23 +90,18 @@ protected:
 };
 
 TEST_F(ItemCreatorTest, ShowsElevenPagesAndTenForAToolAParentAsksFor) {
-  for (const auto style : {platform::ui::InterfaceStyle::light, platform::ui::InterfaceStyle::dark}) {
-    for (const auto size :
-         {platform::ui::testing::ScreenSize::tablet, platform::ui::testing::ScreenSize::phone}) {
-      openWindow(size, style);
-      open();
-      EXPECT_EQ(shownTitles().size(), 11U);
-      EXPECT_TRUE(shows("What is the name of your custom item?"));
-      const std::string suffix = std::string(style == platform::ui::InterfaceStyle::dark ? "dark" : "light") +
-                                 (size == platform::ui::testing::ScreenSize::phone ? "_phone" : "_tablet");
-      snapshot("name_" + suffix);
-      goTo(CIPages::review);
-      EXPECT_TRUE(shows("Free/No Cost/Priceless"));
-      snapshot("review_" + suffix);
-      navigation_->dismiss(false);
-      settle();
-    }
-  }
+  forEachLook([&](const platform::ui::testing::Look& look) {
+    open();
+    EXPECT_EQ(shownTitles().size(), 11U);
+    EXPECT_TRUE(shows("What is the name of your custom item?"));
+    const std::string suffix = look.name('_');
+    snapshot("name_" + suffix);
+    goTo(CIPages::review);
+    EXPECT_TRUE(shows("Free/No Cost/Priceless"));
+    snapshot("review_" + suffix);
+    navigation_->dismiss(false);
+    settle();
+  });
   open(nullptr, true);
   const auto titles = shownTitles();
   EXPECT_EQ(titles.size(), 10U);

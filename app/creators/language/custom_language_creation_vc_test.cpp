@@ -104,21 +104,16 @@ protected:
 };
 
 TEST_F(LanguageCreatorTest, ShowsItsFivePagesWithTheirQuestionsAndButtons) {
-  for (const auto style : {platform::ui::InterfaceStyle::light, platform::ui::InterfaceStyle::dark}) {
-    for (const auto size :
-         {platform::ui::testing::ScreenSize::tablet, platform::ui::testing::ScreenSize::phone}) {
-      openWindow(size, style);
-      root().setRestorationIdentifier("testRoot");
-      open();
-      const std::string look = std::string(style == platform::ui::InterfaceStyle::dark ? "dark" : "light") +
-                               (size == platform::ui::testing::ScreenSize::phone ? "-phone" : "-tablet");
-      for (const CLPages shown : CLPages::allCases()) {
-        goTo(shown);
-        EXPECT_TRUE(shows(shown.question())) << shown.rawValue();
-        snapshot(std::string(shown.rawValue()) + "-" + look);
-      }
+  forEachLook([&](const platform::ui::testing::Look& each) {
+    root().setRestorationIdentifier("testRoot");
+    open();
+    const std::string look = each.name('-');
+    for (const CLPages shown : CLPages::allCases()) {
+      goTo(shown);
+      EXPECT_TRUE(shows(shown.question())) << shown.rawValue();
+      snapshot(std::string(shown.rawValue()) + "-" + look);
     }
-  }
+  });
   EXPECT_TRUE(shows("Save"));
   goTo(CLPages::description);
   for (const char* button : {"Clear", "Paste"})

@@ -14,6 +14,7 @@
 #include "app/ui/creator/creator_alerts.h"
 #include "app/ui/creator/creator_cost_list.h"
 #include "app/ui/creator/creator_entries.h"
+#include "app/ui/creator/creator_page_rows.h"
 #include "app/ui/creator/creator_template_picker.h"
 #include "app/ui/later.h"
 #include "app/ui/screen_colors.h"
@@ -52,6 +53,7 @@ namespace velmora {
 namespace {
 
 using platform::graphics::Color;
+using platform::ui::KeyedCoder;
 using quorin::DnDCurrency;
 using quorin::DnDMagicItemType;
 using quorin::DnDRarity;
@@ -199,17 +201,11 @@ std::vector<CreatorPage> CustomMagicItemCreationVC::makePages() {
   const auto list = [this] { return creatorListPane(kCreationColor, this); };
   std::vector<CreatorPage> pages;
   for (const CMIPages page : CMIPages::allCases()) {
-    CreatorPage row;
-    row.key = std::string(page.rawValue());
-    row.title = page.title();
-    row.question = page.question();
+    CreatorPage row = pageRow(page);
     switch (page.value()) {
     case CMIPages::name:
-      row.pane = CreatorPane::textfield;
-      row.text = &name;
-      row.restorationField = "name";
-      row.buttons = {"Start from..."};
-      row.pressed = [this](vlo::VLOPageButton) { showTemplates(); };
+      editsText(row, name, "name");
+      startsFromTemplates(row, [this] { showTemplates(); });
       break;
     case CMIPages::type:
     case CMIPages::rarity:
@@ -258,18 +254,13 @@ std::vector<CreatorPage> CustomMagicItemCreationVC::makePages() {
       };
       break;
     case CMIPages::additionalInformation:
-      row.pane = CreatorPane::textbox;
-      row.text = &notes;
-      row.restorationField = "additionalInformation";
+      editsText(row, notes, "additionalInformation");
       break;
     case CMIPages::source:
-      row.pane = CreatorPane::source;
       break;
     case CMIPages::tags:
-      row.pane = CreatorPane::tags;
       break;
     case CMIPages::review:
-      row.pane = CreatorPane::review;
       break;
     }
     pages.push_back(std::move(row));
@@ -757,9 +748,7 @@ void CustomMagicItemCreationVC::applyTemplate(const UVLMagicItem& item) {
     baseArmor = item.baseArmorItems().value_or(std::vector<UVLEquipment>{});
   if (type == DnDMagicItemType::magical) itemType = item.itemType();
   fillPanes();
-  informCreator(navigationController(), "Copied",
-                "Your creation is now using the " + item.name() + " " + kind().creationName +
-                    " as a template.");
+  tellUsingTemplate(item.name());
 }
 
 // The edited item, the checks, the name check and the write.
@@ -842,48 +831,50 @@ platform::foundation::Expected<platform::store::ManagedObject*> CustomMagicItemC
 // Kept state: the name, notes, source, tags and page are the frame's; the container flag is kept
 // too, and the base items and properties go by name.
 
-void CustomMagicItemCreationVC::encodeOwn(platform::ui::KeyedCoder& coder) {
-  coder.encodeDouble(restorationKey("weight"), weight);
-  const auto& coins = DnDCurrency::allCases();
-  coder.encodeInteger(restorationKey("currency"), std::ranges::find(coins, currency) - coins.begin());
-  coder.encodeInteger(restorationKey("cost"), cost);
-  coder.encodeString(restorationKey("rarity"), rarity.proper());
-  coder.encodeInteger(restorationKey("magicBonus"), magicBonus);
-  coder.encodeBool(restorationKey("attunement"), requiresAttunement);
-  coder.encodeString(restorationKey("baseType"), type.proper());
-  coder.encodeString(restorationKey("itemBaseType"), itemType ? itemType->proper() : "");
-  coder.encodeBool(restorationKey("isAnyVariant"), isAnyVariant);
-  coder.encodeBool(restorationKey("isContainer"), isContainer);
-  // A record that cannot be written is left out rather than kept empty.
-  const std::string record =
-      CreateMagicItemCoderObject::from(baseWeapons, baseArmor, properties).restorationText();
-  if (!record.empty()) coder.encodeString(restorationKey("coder_object"), record);
-}
-
-void CustomMagicItemCreationVC::decodeOwn(const platform::ui::KeyedCoder& coder) {
-  currency = DnDCurrency::actions{}
-                 .getCurrencyFromIndex(coder.decodeInteger(restorationKey("currency")))
-                 .value_or(DnDCurrency::copper);
-  cost = coder.decodeInteger(restorationKey("cost"));
-  magicBonus =
-      std::clamp<std::int64_t>(coder.decodeInteger(restorationKey("magicBonus")), 0, kMagicBonusRows - 1);
-  weight = coder.decodeDouble(restorationKey("weight"));
-  requiresAttunement = coder.decodeBool(restorationKey("attunement"));
-  isAnyVariant = coder.decodeBool(restorationKey("isAnyVariant"));
-  isContainer = coder.decodeBool(restorationKey("isContainer"));
-  const DnDMagicItemType::actions kinds;
-  if (const auto kept = kinds.getMagicItemTypeFrom(coder.decodeString(restorationKey("baseType"))))
-    type = isBuiltOnBaseItems(*kept) ? *kept : DnDMagicItemType(DnDMagicItemType::magical);
-  if (const auto kept = kinds.getMagicItemTypeFrom(coder.decodeString(restorationKey("itemBaseType"))))
-    itemType = *kept;
-  if (const auto kept = DnDRarity::actions{}.getRarityFrom(coder.decodeString(restorationKey("rarity"))))
-    rarity = *kept;
-  const auto text = coder.decodeString(restorationKey("coder_object"));
-  if (const auto record = text ? CreateMagicItemCoderObject::parse(*text) : std::nullopt) {
-    baseWeapons = record->restoredWeapons();
-    baseArmor = record->restoredArmor();
-    properties = record->restoredFeatures();
-  }
+std::vector<KeptField> CustomMagicItemCreationVC::keptFields() {
+  return {
+      keptCurrency("currency", currency),
+      keptNumber("cost", cost),
+      keptNumber("magicBonus", magicBonus, 0, kMagicBonusRows - 1),
+      keptDecimal("weight", weight),
+      keptFlag("attunement", requiresAttunement),
+      keptFlag("isAnyVariant", isAnyVariant),
+      keptFlag("isContainer", isContainer),
+      keptValue(
+          "baseType",
+          [this](KeyedCoder& coder, const std::string& key) { coder.encodeString(key, type.proper()); },
+          [this](const KeyedCoder& coder, const std::string& key) {
+            if (const auto kept = DnDMagicItemType::actions{}.getMagicItemTypeFrom(coder.decodeString(key)))
+              type = isBuiltOnBaseItems(*kept) ? *kept : DnDMagicItemType(DnDMagicItemType::magical);
+          }),
+      keptValue(
+          "itemBaseType",
+          [this](KeyedCoder& coder, const std::string& key) {
+            coder.encodeString(key, itemType ? itemType->proper() : "");
+          },
+          [this](const KeyedCoder& coder, const std::string& key) {
+            if (const auto kept = DnDMagicItemType::actions{}.getMagicItemTypeFrom(coder.decodeString(key)))
+              itemType = *kept;
+          }),
+      keptProper<DnDRarity>("rarity", rarity,
+                            [](const auto& name) { return DnDRarity::actions{}.getRarityFrom(name); }),
+      keptValue(
+          "coder_object",
+          [this](KeyedCoder& coder, const std::string& key) {
+            // A record that cannot be written is left out rather than kept empty.
+            const std::string record =
+                CreateMagicItemCoderObject::from(baseWeapons, baseArmor, properties).restorationText();
+            if (!record.empty()) coder.encodeString(key, record);
+          },
+          [this](const KeyedCoder& coder, const std::string& key) {
+            const auto text = coder.decodeString(key);
+            if (const auto record = text ? CreateMagicItemCoderObject::parse(*text) : std::nullopt) {
+              baseWeapons = record->restoredWeapons();
+              baseArmor = record->restoredArmor();
+              properties = record->restoredFeatures();
+            }
+          }),
+  };
 }
 
 platform::graphics::Color CustomMagicItemCreationVC::VLOPagePageControlColorFor(std::int64_t pageIndex) {

@@ -8,6 +8,7 @@
 #include "app/ui/creator/creator_alerts.h"
 #include "app/ui/creator/creator_entries.h"
 #include "app/ui/creator/creator_image_picker.h"
+#include "app/ui/creator/creator_page_rows.h"
 #include "app/ui/dice_picker/quorin_dice_picker_alert.h"
 #include "app/ui/nvl_monster_action_alert.h"
 #include "app/ui/nvl_monster_trait_alert.h"
@@ -49,6 +50,7 @@ namespace velmora {
 namespace {
 
 using platform::graphics::Color;
+using platform::ui::KeyedCoder;
 using quorin_alert::QuorinAlert;
 using quorin_alert::QuorinAlertButton;
 using quorin_alert::QuorinAlertButtonStyle;
@@ -161,30 +163,20 @@ NewVLOMonsterCreatorVC::NewVLOMonsterCreatorVC() : CreatorScreenOf(monsterCreato
 std::vector<CreatorPage> NewVLOMonsterCreatorVC::makePages() {
   std::vector<CreatorPage> pages;
   for (const MPages page : MPages::pages()) {
-    CreatorPage row;
-    row.key = std::string(page.rawValue());
-    row.title = page.title();
-    row.question = page.question();
+    CreatorPage row = pageRow(page);
     row.light = page == MPages::stats || page == MPages::picture;
     switch (page.value()) {
     case MPages::name:
-      row.pane = CreatorPane::textfield;
-      row.text = &tempName;
-      row.restorationField = "name";
+      editsText(row, tempName, "name");
       break;
     case MPages::description:
-      row.pane = CreatorPane::textbox;
-      row.text = &tempDescription;
-      row.restorationField = "additionalInformation";
+      editsText(row, tempDescription, "additionalInformation");
       break;
     case MPages::source:
-      row.pane = CreatorPane::source;
       break;
     case MPages::tags:
-      row.pane = CreatorPane::tags;
       break;
     case MPages::review:
-      row.pane = CreatorPane::review;
       break;
     case MPages::actions:
     case MPages::bonusActions:
@@ -372,7 +364,7 @@ void NewVLOMonsterCreatorVC::viewDidAppear(bool animated) {
     stats->reloadAllStats();
   }
   updateLegendaryDescriptionStatus();
-  if (previous == nullptr && !restoredState_)
+  if (previous == nullptr && !wasRestored())
     if (auto* name = paneOf<vlo::VLOTextfieldPane>(MPages::name)) name->startEditing();
 }
 
@@ -727,8 +719,7 @@ void NewVLOMonsterCreatorVC::applyTemplate(const std::shared_ptr<UVLMonster>& mo
       stored != nullptr ? stored->legendaryActionDescription().value_or("") : "";
   tagsWrapper->tags = templateTags(monster->tags());
   reloadAllPanes();
-  informCreator(navigationController(), "Copied",
-                "Your creation is now using the " + monster->name() + " monster as a template.");
+  tellUsingTemplate(monster->name());
 }
 
 // Saving.
@@ -856,76 +847,104 @@ void NewVLOMonsterCreatorVC::loadEdited() {
 
 // Kept state.
 
-void NewVLOMonsterCreatorVC::encodeOwn(platform::ui::KeyedCoder& coder) {
-  coder.encodeString(restorationKey("race"), tempRace.proper());
-  coder.encodeString(restorationKey("customRace"), tempCustomRace.value_or(""));
-  coder.encodeInteger(restorationKey("armorClass"), tempAC);
-  coder.encodeString(restorationKey("armorClassString"), tempACString);
-  coder.encodeInteger(restorationKey("hitpoints"), tempHP);
-  coder.encodeDouble(restorationKey("challengeRating"), tempChallengeRating);
-  coder.encodeInteger(restorationKey("experiencePoints"), tempExperiencePoints);
-  // Beside what the coder object holds: the custom race's use, the legendary text and the picture.
-  coder.encodeBool(restorationKey("usingCustomRace"), isUsingCustomRace);
-  coder.encodeString(restorationKey("legendaryActionsDescription"), tempLegendaryActionsDescription);
-  if (tempImage)
-    if (auto png = tempImage->pngData()) coder.encodeData(restorationKey("picture"), std::move(*png));
-  coder.encodeBool(restorationKey("pictureDidChange"), pictureDidChange);
-
-  CreateMonsterCoderObject record;
-  for (const quorin::DnDAlignment alignment : tempAlignments)
-    record.alignments.push_back(alignment.proper());
-  record.sizes = monsterSizeNames(sizesWrapper->sizes);
-  record.stats = tempStats;
-  record.movement = movementWrapper->movement;
-  record.skills = DnDImportSkills::fromSkills(skillsWrapper->skills);
-  record.traits = traitRecords(tempMonsterTraits);
-  record.actions = actionRecords(tempActions, "action");
-  record.legendaryActions = actionRecords(tempLegendaryActions, "legendaryAction");
-  record.reactions = actionRecords(tempReactions, "reaction");
-  record.bonusActions = actionRecords(tempBonusActions, "bonusActions");
-  record.hpDice = tempHPDice;
-  coder.encodeData(restorationKey("coder_object"), encodeCreateMonsterCoderObject(record));
-}
-
-void NewVLOMonsterCreatorVC::decodeOwn(const platform::ui::KeyedCoder& coder) {
-  restoredState_ = true;
-  tempExperiencePoints = coder.decodeInteger(restorationKey("experiencePoints"));
-  tempAC = coder.decodeInteger(restorationKey("armorClass"));
-  tempHP = coder.decodeInteger(restorationKey("hitpoints"));
-  tempChallengeRating = coder.decodeDouble(restorationKey("challengeRating"));
-  if (const auto race =
-          quorin::DnDMonsterRaces::actions{}.getMonsterRaceFrom(coder.decodeString(restorationKey("race"))))
-    tempRace = *race;
-  if (auto note = coder.decodeString(restorationKey("armorClassString"))) tempACString = std::move(*note);
-  if (auto custom = coder.decodeString(restorationKey("customRace")); custom && !custom->empty())
-    tempCustomRace = std::move(*custom);
-  isUsingCustomRace = coder.decodeBool(restorationKey("usingCustomRace")) && tempCustomRace.has_value();
-  if (auto text = coder.decodeString(restorationKey("legendaryActionsDescription")))
-    tempLegendaryActionsDescription = std::move(*text);
-  if (const auto png = coder.decodeData(restorationKey("picture")))
-    if (auto image = platform::graphics::Image::fromData(*png)) tempImage = std::move(*image);
-  pictureDidChange = coder.decodeBool(restorationKey("pictureDidChange"));
-
-  const auto data = coder.decodeData(restorationKey("coder_object"));
-  if (!data) return;
-  auto record = parseCreateMonsterCoderObject(*data);
-  if (!record) return platform::foundation::log("parseCreateMonsterCoderObject : " + record.error().message);
-  tempAlignments.clear();
-  for (const std::string& name : record->alignments)
-    if (const auto alignment = quorin::DnDAlignment::actions{}.getAlignmentFrom(name))
-      tempAlignments.push_back(*alignment);
-  sizesWrapper->sizes.clear();
-  for (const std::string& name : record->sizes)
-    if (const auto size = quorin::DnDSizes::actions{}.getSizeFrom(name)) sizesWrapper->sizes.push_back(*size);
-  tempStats = monsterSixOr(record->stats, tempStats);
-  movementWrapper->movement = monsterSixOr(record->movement, movementWrapper->movement);
-  skillsWrapper->skills = record->skills.toSkills();
-  tempMonsterTraits = monsterTraitsOf(record->traits);
-  tempActions = DnDImportCustomMonsterAction::toMonsterActions(record->actions);
-  tempLegendaryActions = DnDImportCustomMonsterAction::toMonsterActions(record->legendaryActions);
-  tempBonusActions = DnDImportCustomMonsterAction::toMonsterActions(record->bonusActions);
-  tempReactions = DnDImportCustomMonsterAction::toMonsterActions(record->reactions);
-  tempHPDice = record->hpDice;
+std::vector<KeptField> NewVLOMonsterCreatorVC::keptFields() {
+  return {
+      keptNumber("experiencePoints", tempExperiencePoints),
+      keptNumber("armorClass", tempAC),
+      keptNumber("hitpoints", tempHP),
+      keptDecimal("challengeRating", tempChallengeRating),
+      keptValue(
+          "race",
+          [this](KeyedCoder& coder, const std::string& key) { coder.encodeString(key, tempRace.proper()); },
+          [this](const KeyedCoder& coder, const std::string& key) {
+            if (const auto race =
+                    quorin::DnDMonsterRaces::actions{}.getMonsterRaceFrom(coder.decodeString(key)))
+              tempRace = *race;
+          }),
+      keptValue(
+          "armorClassString",
+          [this](KeyedCoder& coder, const std::string& key) { coder.encodeString(key, tempACString); },
+          [this](const KeyedCoder& coder, const std::string& key) {
+            if (auto note = coder.decodeString(key)) tempACString = std::move(*note);
+          }),
+      keptValue(
+          "customRace",
+          [this](KeyedCoder& coder, const std::string& key) {
+            coder.encodeString(key, tempCustomRace.value_or(""));
+          },
+          [this](const KeyedCoder& coder, const std::string& key) {
+            if (auto custom = coder.decodeString(key); custom && !custom->empty())
+              tempCustomRace = std::move(*custom);
+          }),
+      // Beside what the coder object holds: the custom race's use, the legendary text and the picture.
+      keptValue(
+          "usingCustomRace",
+          [this](KeyedCoder& coder, const std::string& key) { coder.encodeBool(key, isUsingCustomRace); },
+          [this](const KeyedCoder& coder, const std::string& key) {
+            isUsingCustomRace = coder.decodeBool(key) && tempCustomRace.has_value();
+          }),
+      keptValue(
+          "legendaryActionsDescription",
+          [this](KeyedCoder& coder, const std::string& key) {
+            coder.encodeString(key, tempLegendaryActionsDescription);
+          },
+          [this](const KeyedCoder& coder, const std::string& key) {
+            if (auto text = coder.decodeString(key)) tempLegendaryActionsDescription = std::move(*text);
+          }),
+      keptValue(
+          "picture",
+          [this](KeyedCoder& coder, const std::string& key) {
+            if (tempImage)
+              if (auto png = tempImage->pngData()) coder.encodeData(key, std::move(*png));
+          },
+          [this](const KeyedCoder& coder, const std::string& key) {
+            if (const auto png = coder.decodeData(key))
+              if (auto image = platform::graphics::Image::fromData(*png)) tempImage = std::move(*image);
+          }),
+      keptFlag("pictureDidChange", pictureDidChange),
+      keptValue(
+          "coder_object",
+          [this](KeyedCoder& coder, const std::string& key) {
+            CreateMonsterCoderObject record;
+            for (const quorin::DnDAlignment alignment : tempAlignments)
+              record.alignments.push_back(alignment.proper());
+            record.sizes = monsterSizeNames(sizesWrapper->sizes);
+            record.stats = tempStats;
+            record.movement = movementWrapper->movement;
+            record.skills = DnDImportSkills::fromSkills(skillsWrapper->skills);
+            record.traits = traitRecords(tempMonsterTraits);
+            record.actions = actionRecords(tempActions, "action");
+            record.legendaryActions = actionRecords(tempLegendaryActions, "legendaryAction");
+            record.reactions = actionRecords(tempReactions, "reaction");
+            record.bonusActions = actionRecords(tempBonusActions, "bonusActions");
+            record.hpDice = tempHPDice;
+            coder.encodeData(key, encodeCreateMonsterCoderObject(record));
+          },
+          [this](const KeyedCoder& coder, const std::string& key) {
+            const auto data = coder.decodeData(key);
+            if (!data) return;
+            auto record = parseCreateMonsterCoderObject(*data);
+            if (!record)
+              return platform::foundation::log("parseCreateMonsterCoderObject : " + record.error().message);
+            tempAlignments.clear();
+            for (const std::string& name : record->alignments)
+              if (const auto alignment = quorin::DnDAlignment::actions{}.getAlignmentFrom(name))
+                tempAlignments.push_back(*alignment);
+            sizesWrapper->sizes.clear();
+            for (const std::string& name : record->sizes)
+              if (const auto size = quorin::DnDSizes::actions{}.getSizeFrom(name))
+                sizesWrapper->sizes.push_back(*size);
+            tempStats = monsterSixOr(record->stats, tempStats);
+            movementWrapper->movement = monsterSixOr(record->movement, movementWrapper->movement);
+            skillsWrapper->skills = record->skills.toSkills();
+            tempMonsterTraits = monsterTraitsOf(record->traits);
+            tempActions = DnDImportCustomMonsterAction::toMonsterActions(record->actions);
+            tempLegendaryActions = DnDImportCustomMonsterAction::toMonsterActions(record->legendaryActions);
+            tempBonusActions = DnDImportCustomMonsterAction::toMonsterActions(record->bonusActions);
+            tempReactions = DnDImportCustomMonsterAction::toMonsterActions(record->reactions);
+            tempHPDice = record->hpDice;
+          }),
+  };
 }
 
 // The picture.

@@ -192,8 +192,7 @@ protected:
   void didStore(platform::store::ManagedObject* stored, bool wasEdit) override;
   void fillReviewCard(vlo::VLOReviewPane& pane) override;
   std::pair<std::vector<std::string>, std::vector<std::string>> reviewRows() override;
-  void encodeOwn(platform::ui::KeyedCoder& coder) override;
-  void decodeOwn(const platform::ui::KeyedCoder& coder) override;
+  std::vector<KeptField> keptFields() override;
   void fillOwnPanes() override;
 
 private:
@@ -209,8 +208,6 @@ private:
   void askMove(const std::vector<MPages>& targets, const std::string& question, MPages from,
                std::function<void(std::optional<std::int64_t>)> chosen);
   void showTraitEditor(const std::optional<quorin::VLMonsterAttribute>& preset, MPages list);
-
-  bool restoredState_ = false;
 };
 
 } // namespace velmora

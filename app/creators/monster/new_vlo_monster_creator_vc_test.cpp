@@ -162,22 +162,18 @@ protected:
 };
 
 TEST_F(MonsterCreatorTest, ShowsItsPagesInTheirOrderWithTheirButtons) {
-  for (const auto style : {platform::ui::InterfaceStyle::light, platform::ui::InterfaceStyle::dark}) {
-    for (const auto size :
-         {platform::ui::testing::ScreenSize::tablet, platform::ui::testing::ScreenSize::phone}) {
-      openWindow(size, style);
-      root().setRestorationIdentifier("testRoot");
-      open();
-      for (const MPages shown : MPages::pages()) {
-        goTo(shown);
-        EXPECT_TRUE(shows(shown.question())) << shown.rawValue();
-      }
-      for (const MPages shown : {MPages::name, MPages::race, MPages::stats, MPages::review}) {
-        goTo(shown, 4);
-        snapshot(shown.rawValue());
-      }
+  forEachLook([&](const platform::ui::testing::Look&) {
+    root().setRestorationIdentifier("testRoot");
+    open();
+    for (const MPages shown : MPages::pages()) {
+      goTo(shown);
+      EXPECT_TRUE(shows(shown.question())) << shown.rawValue();
     }
-  }
+    for (const MPages shown : {MPages::name, MPages::race, MPages::stats, MPages::review}) {
+      goTo(shown, 4);
+      snapshot(shown.rawValue());
+    }
+  });
   const struct {
     MPages::Case page;
     std::vector<const char*> buttons;

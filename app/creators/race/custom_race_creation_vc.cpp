@@ -9,6 +9,7 @@
 #include "app/ui/creator/child_creator.h"
 #include "app/ui/creator/creator_alerts.h"
 #include "app/ui/creator/creator_entries.h"
+#include "app/ui/creator/creator_page_rows.h"
 #include "app/ui/creator/creator_template_picker.h"
 #include "app/ui/dnd_segue.h"
 #include "app/ui/screen_colors.h"
@@ -49,6 +50,7 @@ namespace velmora {
 namespace {
 
 using platform::graphics::Color;
+using platform::ui::KeyedCoder;
 using quorin_alert::QuorinAlertButton;
 using vlo::VLOPageButton;
 using vlo::VLOPageButtonType;
@@ -188,32 +190,22 @@ CustomRaceCreationVC::CustomRaceCreationVC() : CreatorScreenOf(raceCreatorKind()
 std::vector<CreatorPage> CustomRaceCreationVC::makePages() {
   std::vector<CreatorPage> pages;
   for (const CustRPage page : CustRPage::allCases()) {
-    CreatorPage row;
-    row.key = std::string(page.rawValue());
-    row.title = page.title();
-    row.question = page.question();
+    CreatorPage row = pageRow(page);
     row.light = page == CustRPage::color;
     if (raceIsEarlierEditionPage(page)) row.isShown = [this] { return !tempIs2024; };
     if (page == CustRPage::skills) row.isShown = [this] { return tempNumSkills > 0 || !tempIs2024; };
     switch (page.value()) {
     case CustRPage::name:
-      row.pane = CreatorPane::textfield;
-      row.text = &tempName;
-      row.restorationField = "name";
+      editsText(row, tempName, "name");
       break;
     case CustRPage::description:
-      row.pane = CreatorPane::textbox;
-      row.text = &tempDescription;
-      row.restorationField = "additionalInformation";
+      editsText(row, tempDescription, "additionalInformation");
       break;
     case CustRPage::source:
-      row.pane = CreatorPane::source;
       break;
     case CustRPage::tags:
-      row.pane = CreatorPane::tags;
       break;
     case CustRPage::review:
-      row.pane = CreatorPane::review;
       break;
     case CustRPage::is2024:
     case CustRPage::nameGenerators:
@@ -588,8 +580,7 @@ void CustomRaceCreationVC::applyTemplate(const UVLObjectPtr& chosen) {
   tempHeightInches = height ? std::optional(height->second) : std::nullopt;
   tempWeightPounds = race.baseWeight();
   tempWeightPoundsMultiplier = race.weightMultiplier();
-  informCreator(navigationController(), "Copied",
-                "Your creation is now using the " + race.name() + " race as a template.");
+  tellUsingTemplate(race.name());
   reloadAllPanes();
 }
 
@@ -704,70 +695,73 @@ void CustomRaceCreationVC::loadEdited() {
 
 // Kept state.
 
-void CustomRaceCreationVC::encodeOwn(platform::ui::KeyedCoder& coder) {
-  coder.encodeBool(restorationKey("isNoGenderGenerator"), isNoGenderGenerator);
-  coder.encodeInteger(restorationKey("numSkills"), tempNumSkills);
-  coder.encodeInteger(restorationKey("lowAgeRange"), raceKeptNumber(tempAgeLowerRange));
-  coder.encodeInteger(restorationKey("highAgeRange"), raceKeptNumber(tempAgeHigherRange));
-  coder.encodeInteger(restorationKey("heightFeet"), raceKeptNumber(tempHeightFeet));
-  coder.encodeInteger(restorationKey("heightInches"), raceKeptNumber(tempHeightInches));
-  coder.encodeInteger(restorationKey("weightPounds"), raceKeptNumber(tempWeightPounds));
-  coder.encodeInteger(restorationKey("color"), tempColor);
-  coder.encodeBool(restorationKey("is2024"), tempIs2024);
-
-  CreateRaceCoderObject record;
-  for (const auto& feature : tempFeatures)
-    if (feature) record.features.push_back(feature->name());
-  abilityBonuses.keep(record.freeBonuses, record.selectAbilityBonuses);
-  record.movement = movementWrapper->movement;
-  record.freeSkills = DnDImportSkills::fromSkills(freeSkillsWrapper->skills);
-  record.skills = DnDImportSkills::fromSkills(skillsWrapper->skills);
-  record.noGenderNames = tempNameGenerators;
-  record.maleNames = tempMaleGenerators;
-  record.femaleNames = tempFemaleGenerators;
-  record.sizeModifier = tempSizeModifier;
-  record.weightMultiplier = tempWeightPoundsMultiplier;
-  for (const UVLLanguage& language : tempLanguages)
-    record.languages.push_back(language.name());
-  for (const UVLSubrace& subrace : tempSubraces)
-    record.subraces.push_back(subrace.name());
-  record.sizes = raceSizeNames(sizesWrapper->sizes);
-  coder.encodeData(restorationKey("coder_object"), encodeCreateRaceCoderObject(record));
-}
-
-void CustomRaceCreationVC::decodeOwn(const platform::ui::KeyedCoder& coder) {
-  tempNumSkills = coder.decodeInteger(restorationKey("numSkills"));
-  isNoGenderGenerator = coder.decodeBool(restorationKey("isNoGenderGenerator"));
-  tempIs2024 = coder.decodeBool(restorationKey("is2024"));
+std::vector<KeptField> CustomRaceCreationVC::keptFields() {
   // A number the state does not hold stays not given (the coder would read it as 0).
-  for (const auto& [field, value] :
-       std::initializer_list<std::pair<const char*, std::optional<std::int64_t>*>>{
-           {"lowAgeRange", &tempAgeLowerRange},
-           {"highAgeRange", &tempAgeHigherRange},
-           {"heightFeet", &tempHeightFeet},
-           {"heightInches", &tempHeightInches},
-           {"weightPounds", &tempWeightPounds}})
-    if (coder.containsValue(restorationKey(field)))
-      if (const auto kept = raceNumberOrNone(coder.decodeInteger(restorationKey(field)))) *value = kept;
-  tempColor = coder.decodeInteger(restorationKey("color"));
-
-  const auto data = coder.decodeData(restorationKey("coder_object"));
-  if (!data) return;
-  auto record = parseCreateRaceCoderObject(*data);
-  if (!record) return platform::foundation::log("parseCreateRaceCoderObject : " + record.error().message);
-  abilityBonuses.restore(record->freeBonuses, record->selectAbilityBonuses);
-  freeSkillsWrapper->skills = record->freeSkills.toSkills();
-  skillsWrapper->skills = record->skills.toSkills();
-  sizesWrapper->sizes.clear();
-  for (const std::string& name : record->sizes)
-    if (const auto size = quorin::DnDSizes::actions{}.getSizeFrom(name)) sizesWrapper->sizes.push_back(*size);
-  if (record->movement.size() == 6) movementWrapper->movement = record->movement;
-  tempNameGenerators = record->noGenderNames;
-  tempMaleGenerators = record->maleNames;
-  tempFemaleGenerators = record->femaleNames;
-  tempWeightPoundsMultiplier = record->weightMultiplier;
-  tempSizeModifier = record->sizeModifier;
-  restoreLookups(record->features, record->languages, record->subraces);
+  const auto number = [](std::string field, std::optional<std::int64_t>& member) {
+    return keptValue(
+        std::move(field),
+        [&member](KeyedCoder& coder, const std::string& key) {
+          coder.encodeInteger(key, raceKeptNumber(member));
+        },
+        [&member](const KeyedCoder& coder, const std::string& key) {
+          if (!coder.containsValue(key)) return;
+          if (const auto kept = raceNumberOrNone(coder.decodeInteger(key))) member = kept;
+        });
+  };
+  return {
+      keptNumber("numSkills", tempNumSkills),
+      keptFlag("isNoGenderGenerator", isNoGenderGenerator),
+      keptFlag("is2024", tempIs2024),
+      number("lowAgeRange", tempAgeLowerRange),
+      number("highAgeRange", tempAgeHigherRange),
+      number("heightFeet", tempHeightFeet),
+      number("heightInches", tempHeightInches),
+      number("weightPounds", tempWeightPounds),
+      keptNumber("color", tempColor),
+      keptValue(
+          "coder_object",
+          [this](KeyedCoder& coder, const std::string& key) {
+            CreateRaceCoderObject record;
+            for (const auto& feature : tempFeatures)
+              if (feature) record.features.push_back(feature->name());
+            abilityBonuses.keep(record.freeBonuses, record.selectAbilityBonuses);
+            record.movement = movementWrapper->movement;
+            record.freeSkills = DnDImportSkills::fromSkills(freeSkillsWrapper->skills);
+            record.skills = DnDImportSkills::fromSkills(skillsWrapper->skills);
+            record.noGenderNames = tempNameGenerators;
+            record.maleNames = tempMaleGenerators;
+            record.femaleNames = tempFemaleGenerators;
+            record.sizeModifier = tempSizeModifier;
+            record.weightMultiplier = tempWeightPoundsMultiplier;
+            for (const UVLLanguage& language : tempLanguages)
+              record.languages.push_back(language.name());
+            for (const UVLSubrace& subrace : tempSubraces)
+              record.subraces.push_back(subrace.name());
+            record.sizes = raceSizeNames(sizesWrapper->sizes);
+            coder.encodeData(key, encodeCreateRaceCoderObject(record));
+          },
+          [this](const KeyedCoder& coder, const std::string& key) {
+            const auto data = coder.decodeData(key);
+            if (!data) return;
+            auto record = parseCreateRaceCoderObject(*data);
+            if (!record)
+              return platform::foundation::log("parseCreateRaceCoderObject : " + record.error().message);
+            abilityBonuses.restore(record->freeBonuses, record->selectAbilityBonuses);
+            freeSkillsWrapper->skills = record->freeSkills.toSkills();
+            skillsWrapper->skills = record->skills.toSkills();
+            sizesWrapper->sizes.clear();
+            for (const std::string& name : record->sizes)
+              if (const auto size = quorin::DnDSizes::actions{}.getSizeFrom(name))
+                sizesWrapper->sizes.push_back(*size);
+            if (record->movement.size() == 6) movementWrapper->movement = record->movement;
+            tempNameGenerators = record->noGenderNames;
+            tempMaleGenerators = record->maleNames;
+            tempFemaleGenerators = record->femaleNames;
+            tempWeightPoundsMultiplier = record->weightMultiplier;
+            tempSizeModifier = record->sizeModifier;
+            restoreLookups(record->features, record->languages, record->subraces);
+          }),
+  };
 }
 
 void CustomRaceCreationVC::restoreLookups(const std::vector<std::string>& features,

@@ -177,25 +177,21 @@ protected:
 };
 
 TEST_F(RaceCreatorTest, ShowsItsPagesWithTheirQuestionsAndButtons) {
-  for (const auto style : {platform::ui::InterfaceStyle::light, platform::ui::InterfaceStyle::dark}) {
-    for (const auto size :
-         {platform::ui::testing::ScreenSize::tablet, platform::ui::testing::ScreenSize::phone}) {
-      openWindow(size, style);
-      root().setRestorationIdentifier("testRoot");
-      open();
-      fillComplete("Cliff Strider");
-      for (const CustRPage shown : CustRPage::allCases()) {
-        goTo(shown);
-        EXPECT_TRUE(shows(shown.question())) << shown.rawValue();
-      }
-      for (const CustRPage shown :
-           {CustRPage::name, CustRPage::abilityBonuses, CustRPage::ageRange, CustRPage::heightWeightRange,
-            CustRPage::nameGenerators, CustRPage::review}) {
-        goTo(shown, 4);
-        snapshot(shown.rawValue());
-      }
+  forEachLook([&](const platform::ui::testing::Look&) {
+    root().setRestorationIdentifier("testRoot");
+    open();
+    fillComplete("Cliff Strider");
+    for (const CustRPage shown : CustRPage::allCases()) {
+      goTo(shown);
+      EXPECT_TRUE(shows(shown.question())) << shown.rawValue();
     }
-  }
+    for (const CustRPage shown :
+         {CustRPage::name, CustRPage::abilityBonuses, CustRPage::ageRange, CustRPage::heightWeightRange,
+          CustRPage::nameGenerators, CustRPage::review}) {
+      goTo(shown, 4);
+      snapshot(shown.rawValue());
+    }
+  });
   const struct {
     CustRPage::Case page;
     std::vector<const char*> buttons;

@@ -58,6 +58,7 @@ namespace velmora {
 namespace {
 
 using platform::graphics::Color;
+using platform::ui::KeyedCoder;
 using quorin::DnDFeatureGroupType;
 using quorin::DnDFeatureType;
 using quorin::QuorinCardActions;
@@ -387,9 +388,9 @@ std::vector<CreatorPage> CustomFeatureGroupCreationVC::makePages() {
     row.key = std::string(page.rawValue());
     row.title = quorin::camelCaseToWords(page.rawValue());
     row.question = groupPageQuestions().at(page.value());
+    row.pane = page.pane();
     switch (page.value()) {
     case CFGPages::name:
-      row.pane = CreatorPane::textfield;
       row.text = &tempName;
       row.restorationField = "name";
       row.buttons = {"Start from..."};
@@ -425,21 +426,17 @@ std::vector<CreatorPage> CustomFeatureGroupCreationVC::makePages() {
       row.reviewText = [this] { return quorin::nonBlank(optionsText(), "❌ None"); };
       break;
     case CFGPages::additionalInformation:
-      row.pane = CreatorPane::textbox;
       row.text = &tempContent;
       row.restorationField = "additionalInformation";
       row.reviewTitle = "Additional Information";
       break;
     case CFGPages::source:
-      row.pane = CreatorPane::source;
       row.reviewTitle = "Source";
       break;
     case CFGPages::tags:
-      row.pane = CreatorPane::tags;
       row.reviewTitle = "Tags";
       break;
     case CFGPages::review:
-      row.pane = CreatorPane::review;
       break;
     }
     pages.push_back(std::move(row));
@@ -912,9 +909,7 @@ void CustomFeatureGroupCreationVC::applyTemplate(const UVLSelectionGroup& group)
   tempGroupItems = group.items();
   sortByName(tempGroupItems);
   tagsWrapper->tags = templateTags(group.tags());
-  informCreator(navigationController(), "Copied",
-                "Your creation is now using the " + group.name() + " " + kind().creationName +
-                    " as a template.");
+  tellUsingTemplate(group.name());
   fillPanes();
 }
 
@@ -1016,30 +1011,40 @@ void CustomFeatureGroupCreationVC::didStore(platform::store::ManagedObject* stor
 // Kept state: the texts, source and tags are the frame's; the options go by name and are found
 // again on the way back.
 
-void CustomFeatureGroupCreationVC::encodeOwn(platform::ui::KeyedCoder& coder) {
-  coder.encodeString(restorationKey("groupType"), std::string(tempGroupType.rawValue()));
-  coder.encodeData(restorationKey("coder_object"),
-                   CreateSelectionGroupCoderObject::from(tempGroupItems).restorationData());
-}
-
-void CustomFeatureGroupCreationVC::decodeOwn(const platform::ui::KeyedCoder& coder) {
-  if (const auto type = DnDFeatureGroupType::actions{}.getFeatureGroupTypeFrom(
-          coder.decodeString(restorationKey("groupType"))))
-    tempGroupType = *type;
-  const auto data = coder.decodeData(restorationKey("coder_object"));
-  const auto record = data ? CreateSelectionGroupCoderObject::parse(*data) : std::nullopt;
-  if (!record) return;
-  if (tempGroupType == DnDFeatureGroupType::simple) {
-    tempGroupItems.clear();
-    for (const quorin::VLSimpleSelectionGroupItem& plain : record->simple) {
-      tempGroupItems.emplace_back(DnDFeatureGroupType::simple);
-      tempGroupItems.back().simple = plain;
-    }
-    return;
-  }
-  const std::vector<std::string>* names = record->namesFor(tempGroupType);
-  if (names == nullptr) return;
-  rebuildOptions(*names);
+std::vector<KeptField> CustomFeatureGroupCreationVC::keptFields() {
+  return {
+      keptValue(
+          "groupType",
+          [this](KeyedCoder& coder, const std::string& key) {
+            coder.encodeString(key, std::string(tempGroupType.rawValue()));
+          },
+          [this](const KeyedCoder& coder, const std::string& key) {
+            if (const auto type =
+                    DnDFeatureGroupType::actions{}.getFeatureGroupTypeFrom(coder.decodeString(key)))
+              tempGroupType = *type;
+          }),
+      keptValue(
+          "coder_object",
+          [this](KeyedCoder& coder, const std::string& key) {
+            coder.encodeData(key, CreateSelectionGroupCoderObject::from(tempGroupItems).restorationData());
+          },
+          [this](const KeyedCoder& coder, const std::string& key) {
+            const auto data = coder.decodeData(key);
+            const auto record = data ? CreateSelectionGroupCoderObject::parse(*data) : std::nullopt;
+            if (!record) return;
+            if (tempGroupType == DnDFeatureGroupType::simple) {
+              tempGroupItems.clear();
+              for (const quorin::VLSimpleSelectionGroupItem& plain : record->simple) {
+                tempGroupItems.emplace_back(DnDFeatureGroupType::simple);
+                tempGroupItems.back().simple = plain;
+              }
+              return;
+            }
+            const std::vector<std::string>* names = record->namesFor(tempGroupType);
+            if (names == nullptr) return;
+            rebuildOptions(*names);
+          }),
+  };
 }
 
 void CustomFeatureGroupCreationVC::rebuildOptions(const std::vector<std::string>& names) {

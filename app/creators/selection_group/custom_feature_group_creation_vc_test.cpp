@@ -28,6 +28,7 @@
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/state_restoration.h"
 #include "platform/ui/storyboard.h"
+#include "platform/ui/subview_search.h"
 #include "platform/ui/testing/screen_test_fixture.h"
 
 #include <QTemporaryDir>
@@ -188,30 +189,25 @@ protected:
 };
 
 TEST_F(SelectionGroupCreatorTest, ShowsItsSevenPagesInEveryLookAndHidesAForcedGroupType) {
-  for (const auto style : {platform::ui::InterfaceStyle::light, platform::ui::InterfaceStyle::dark}) {
-    for (const auto size :
-         {platform::ui::testing::ScreenSize::tablet, platform::ui::testing::ScreenSize::phone}) {
-      openWindow(size, style);
-      root().setRestorationIdentifier("testRoot");
-      CustomFeatureGroupCreationVC& creator = open();
-      creator.tempName = "Wild Tongues";
-      creator.tempGroupType = DnDFeatureGroupType::language;
-      creator.tempGroupItems = {languageOption(storeGroupLanguage("Gnollish"))};
-      creator.fillPanes();
-      const std::string look = std::string(style == platform::ui::InterfaceStyle::dark ? "dark" : "light") +
-                               (size == platform::ui::testing::ScreenSize::phone ? "-phone" : "-tablet");
-      for (const CFGPages shown : CFGPages::allCases()) {
-        goTo(shown);
-        EXPECT_EQ(creator.vloPages->currentPage(), shown.index()) << shown.rawValue();
-        if (shown == CFGPages::name || shown == CFGPages::groupType || shown == CFGPages::groupSelection ||
-            shown == CFGPages::review)
-          snapshot(std::string(shown.rawValue()) + "-" + look);
-      }
-      EXPECT_TRUE(shows("How does everything look?"));
-      EXPECT_TRUE(shows("1. Gnollish"));
-      closeCreator();
+  forEachLook([&](const platform::ui::testing::Look& each) {
+    root().setRestorationIdentifier("testRoot");
+    CustomFeatureGroupCreationVC& creator = open();
+    creator.tempName = "Wild Tongues";
+    creator.tempGroupType = DnDFeatureGroupType::language;
+    creator.tempGroupItems = {languageOption(storeGroupLanguage("Gnollish"))};
+    creator.fillPanes();
+    const std::string look = each.name('-');
+    for (const CFGPages shown : CFGPages::allCases()) {
+      goTo(shown);
+      EXPECT_EQ(creator.vloPages->currentPage(), shown.index()) << shown.rawValue();
+      if (shown == CFGPages::name || shown == CFGPages::groupType || shown == CFGPages::groupSelection ||
+          shown == CFGPages::review)
+        snapshot(std::string(shown.rawValue()) + "-" + look);
     }
-  }
+    EXPECT_TRUE(shows("How does everything look?"));
+    EXPECT_TRUE(shows("1. Gnollish"));
+    closeCreator();
+  });
   open();
   goTo(CFGPages::groupType);
   EXPECT_TRUE(shows("Custom"));

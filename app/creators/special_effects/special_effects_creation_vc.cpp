@@ -164,6 +164,68 @@ const std::vector<std::string>& speedTypeKeys() {
   return keys;
 }
 
+/// One row of an effect's list page.
+vlo::VLOListPaneItem effectRow(std::string title, std::string subtitle, bool chosen = true,
+                               std::optional<std::string> detail = std::nullopt, bool deletable = false) {
+  const bool dark = screen_colors::isDark();
+  vlo::VLOListPaneItem item;
+  item.title = std::move(title);
+  item.subtitle = std::move(subtitle);
+  item.detail = std::move(detail);
+  if (deletable) item.icon = quorin::ZiVUzeri(quorin::ZiVUzeri::cancel).icon();
+  item.textColor = dark ? Color::white() : Color::black();
+  item.backerColor = dark ? kEffectCardGrey.lightened(30) : Color::white();
+  item.alpha = chosen ? 1.0 : 0.4;
+  return item;
+}
+
+/// A row for each of `names`.
+std::vector<vlo::VLOListPaneItem> listedRows(std::vector<std::string> names, const std::string& subtitle,
+                                             bool deletable) {
+  std::vector<vlo::VLOListPaneItem> items;
+  for (auto& name : names)
+    items.push_back(effectRow(std::move(name), subtitle, true, std::nullopt, deletable));
+  return items;
+}
+
+/// The name of each item of `list`.
+template <class List, class Name>
+std::vector<std::string> namesOf(const List& list, Name name) {
+  std::vector<std::string> texts;
+  for (const auto& item : list)
+    texts.push_back(name(item));
+  return texts;
+}
+
+/// The rows of a wheel of numbers, signed where `signedRows`; `first` names the first row instead.
+std::vector<std::string> numberRows(const std::vector<std::int64_t>& list, bool signedRows,
+                                    std::optional<std::string> first = {}) {
+  std::vector<std::string> rows;
+  for (const std::int64_t number : list)
+    rows.push_back(signedRows ? quorin::signedText(number) : std::to_string(number));
+  if (first && !rows.empty()) rows.front() = *first;
+  return rows;
+}
+
+/// "No" and "Yes" for `flag`; `after` runs after each choice.
+SpecialEffectsCreationVC::ChoicePage yesNoChoice(bool& flag, std::function<void()> after = {}) {
+  return {[] {
+            return std::vector<std::string>{"No", "Yes"};
+          },
+          [&flag] { return std::optional<std::int64_t>(flag ? 1 : 0); },
+          [&flag, after](std::int64_t row) {
+            flag = row == 1;
+            if (after) after();
+          }};
+}
+
+/// A wheel of fixed rows.
+SpecialEffectsCreationVC::ChoicePage fixedChoice(std::vector<std::string> rows,
+                                                 std::function<std::int64_t()> current,
+                                                 std::function<void(std::int64_t)> choose) {
+  return {[rows] { return rows; }, [current] { return std::optional(current()); }, std::move(choose)};
+}
+
 } // namespace
 
 SpecialEffectsCreationVC::SpecialEffectsCreationVC() : CreatorScreen(specialEffectCreatorKind()) {}
@@ -570,103 +632,29 @@ std::vector<std::int64_t> SpecialEffectsCreationVC::pointsChoices() const {
 }
 
 void SpecialEffectsCreationVC::buildChoicePages() {
-  const auto numbers = [](std::vector<std::int64_t> list, bool signedRows,
-                          std::optional<std::string> first = {}) {
-    std::vector<std::string> rows;
-    for (const std::int64_t number : list)
-      rows.push_back(signedRows ? quorin::signedText(number) : std::to_string(number));
-    if (first && !rows.empty()) rows.front() = *first;
-    return rows;
-  };
-  const auto yesNo = [](bool& flag, std::function<void()> after = {}) {
-    return ChoicePage{[] {
-                        return std::vector<std::string>{"No", "Yes"};
-                      },
-                      [&flag] { return std::optional<std::int64_t>(flag ? 1 : 0); },
-                      [&flag, after](std::int64_t row) {
-                        flag = row == 1;
-                        if (after) after();
-                      }};
-  };
-  const auto fixed = [](std::vector<std::string> rows, std::function<std::int64_t()> current,
-                        std::function<void(std::int64_t)> choose) {
-    return ChoicePage{[rows] { return rows; }, [current] { return std::optional(current()); },
-                      std::move(choose)};
-  };
-  const bool signedPoints =
-      isKind(CFPages::initiative) || isKind(CFPages::passiveInsight) ||
-      isKind(CFPages::passiveInvestigation) || isKind(CFPages::passivePerception) || isKind(CFPages::toHit) ||
-      ((isKind(CFPages::abilityScores) || isKind(CFPages::savingThrows) || isKind(CFPages::skills)) &&
-       values.subKind == Kind::flatBonus);
-  const bool unlimitedPoints = isKind(CFPages::charges) || isKind(CFPages::equations);
-  // The minimum of these kinds is its own value; the others keep their points on that page.
-  const bool minimumOfItsOwn =
-      isKind(CFPages::armorClass) || isKind(CFPages::charges) || isKind(CFPages::equations) ||
-      isKind(CFPages::hitpoints) || isKind(CFPages::initiative) || isKind(CFPages::passiveInsight) ||
-      isKind(CFPages::passiveInvestigation) || isKind(CFPages::passivePerception) ||
-      isKind(CFPages::savingThrows) || isKind(CFPages::skills) || isKind(CFPages::concentration) ||
-      isKind(CFPages::deathSavingThrows) || isKind(CFPages::damage) || isKind(CFPages::toHit) ||
-      isKind(CFPages::spellAttackBonus) || isKind(CFPages::spellSaveDC);
   choicePages_.clear();
-  choicePages_.emplace(P::level, ChoicePage{[this, numbers] { return numbers(levels_, false); },
-                                            [this] { return positionIn(levels_, values.level); },
-                                            [this](std::int64_t row) {
-                                              values.level = levels_[static_cast<std::size_t>(row)];
-                                              if (isKind(CFPages::features)) values.freeFeature = nullptr;
-                                            }});
-  choicePages_.emplace(P::points, ChoicePage{[this, numbers, signedPoints, unlimitedPoints] {
-                                               return numbers(pointsChoices(), signedPoints,
-                                                              unlimitedPoints
-                                                                  ? std::optional<std::string>("Unlimited")
-                                                                  : std::nullopt);
-                                             },
-                                             [this] { return positionIn(pointsChoices(), values.points); },
-                                             [this](std::int64_t row) {
-                                               values.points = pointsChoices()[static_cast<std::size_t>(row)];
-                                               refreshMultiplierButton(P::points);
-                                             }});
-  choicePages_.emplace(P::minimumScore,
-                       ChoicePage{[this, numbers] { return numbers(points_, isKind(CFPages::savingThrows)); },
-                                  [this, minimumOfItsOwn] {
-                                    return positionIn(points_,
-                                                      minimumOfItsOwn ? values.minimum : values.points);
-                                  },
-                                  [this, minimumOfItsOwn](std::int64_t row) {
-                                    (minimumOfItsOwn ? values.minimum : values.points) =
-                                        points_[static_cast<std::size_t>(row)];
-                                  }});
-  choicePages_.emplace(P::maximumScore, ChoicePage{[this, numbers] { return numbers(points_, false); },
-                                                   [this] { return positionIn(points_, values.points); },
-                                                   [this](std::int64_t row) {
-                                                     values.points = points_[static_cast<std::size_t>(row)];
-                                                   }});
-  choicePages_.emplace(P::numberOfStats, ChoicePage{[] {
-                                                      std::vector<std::string> rows{"Any"};
-                                                      for (int count = 1; count <= 6; ++count)
-                                                        rows.push_back(std::to_string(count) + " Unique");
-                                                      return rows;
-                                                    },
-                                                    [this] { return std::optional(values.numberOfStats); },
-                                                    [this](std::int64_t row) {
-                                                      if (row == 0) values.stats.clear();
-                                                      values.numberOfStats = row;
-                                                      refreshToggles(P::abilityScores);
-                                                    }});
-  choicePages_.emplace(P::characterLevel,
-                       yesNo(values.characterLevel, [this] { refreshMultiplierButton(P::characterLevel); }));
+  choicePages_.emplace(P::level, levelChoice());
+  choicePages_.emplace(P::points, pointsChoice());
+  choicePages_.emplace(P::minimumScore, minimumScoreChoice());
+  choicePages_.emplace(P::maximumScore, maximumScoreChoice());
+  choicePages_.emplace(P::numberOfStats, numberOfStatsChoice());
+  choicePages_.emplace(P::characterLevel, yesNoChoice(values.characterLevel, [this] {
+                         refreshMultiplierButton(P::characterLevel);
+                       }));
   choicePages_.emplace(P::classLevel,
-                       yesNo(values.classLevel, [this] { refreshMultiplierButton(P::classLevel); }));
-  choicePages_.emplace(P::proficiencyBonus, yesNo(values.proficiencyBonus,
-                                                  [this] { refreshMultiplierButton(P::proficiencyBonus); }));
-  choicePages_.emplace(P::specialCircumstances, yesNo(values.hasSpecialCircumstances));
-  choicePages_.emplace(P::rounding, fixed(
+                       yesNoChoice(values.classLevel, [this] { refreshMultiplierButton(P::classLevel); }));
+  choicePages_.emplace(P::proficiencyBonus, yesNoChoice(values.proficiencyBonus, [this] {
+                         refreshMultiplierButton(P::proficiencyBonus);
+                       }));
+  choicePages_.emplace(P::specialCircumstances, yesNoChoice(values.hasSpecialCircumstances));
+  choicePages_.emplace(P::rounding, fixedChoice(
                                         {"Down", "Up"}, [this] { return values.roundsUp ? 1 : 0; },
                                         [this](std::int64_t row) { values.roundsUp = row == 1; }));
-  choicePages_.emplace(P::resting, fixed(
+  choicePages_.emplace(P::resting, fixedChoice(
                                        {"Short Rest", "Long Rest", "No Reset", "Next Dawn"},
                                        [this] { return values.restingIndex; },
                                        [this](std::int64_t row) { values.restingIndex = row; }));
-  choicePages_.emplace(P::replace, fixed(
+  choicePages_.emplace(P::replace, fixedChoice(
                                        {"Add", "Replace"}, [this] { return values.doesReplace ? 1 : 0; },
                                        [this](std::int64_t row) {
                                          values.doesReplace = row == 1;
@@ -676,32 +664,103 @@ void SpecialEffectsCreationVC::buildChoicePages() {
                                          refreshRows(P::customEquipmentList);
                                        }));
   choicePages_.emplace(P::groupSelectionType,
-                       fixed(
+                       fixedChoice(
                            {"Any", "Subset"}, [this] { return values.canSelectAny ? 0 : 1; },
                            [this](std::int64_t row) { values.canSelectAny = row == 0; }));
   choicePages_.emplace(
-      P::spellList, fixed(
+      P::spellList, fixedChoice(
                         {"Custom", "Filtered"}, [this] { return values.isCreatingCustomSpellList ? 0 : 1; },
                         [this](std::int64_t row) { values.isCreatingCustomSpellList = row == 0; }));
-  choicePages_.emplace(P::featList, fixed(
+  choicePages_.emplace(P::featList, fixedChoice(
                                         {"Any Feat", "Custom"}, [this] { return values.isAnyFeat ? 0 : 1; },
                                         [this](std::int64_t row) { values.isAnyFeat = row == 0; }));
-  choicePages_.emplace(P::speedType,
-                       ChoicePage{[] {
-                                    return std::vector<std::string>{"Base", "Bonus", "Same As"};
-                                  },
-                                  [this] {
-                                    const auto& keys = speedTypeKeys();
-                                    const auto found = std::find(keys.begin(), keys.end(), values.speedType);
-                                    return std::optional<std::int64_t>(found - keys.begin());
-                                  },
-                                  [this](std::int64_t row) {
-                                    values.speedType = speedTypeKeys()[static_cast<std::size_t>(row)];
-                                    if (values.speedType != kBaseSpeed) values.baseSpeed.reset();
-                                    if (values.speedType != kBonusSpeed) values.bonusSpeed.reset();
-                                    if (values.speedType != kSameAsSpeed) values.sameAsSpeed.reset();
-                                    refreshSpeedFields();
-                                  }});
+  choicePages_.emplace(P::speedType, speedTypeChoice());
+}
+
+SpecialEffectsCreationVC::ChoicePage SpecialEffectsCreationVC::levelChoice() {
+  return ChoicePage{[this] { return numberRows(levels_, false); },
+                    [this] { return positionIn(levels_, values.level); },
+                    [this](std::int64_t row) {
+                      values.level = levels_[static_cast<std::size_t>(row)];
+                      if (isKind(CFPages::features)) values.freeFeature = nullptr;
+                    }};
+}
+
+SpecialEffectsCreationVC::ChoicePage SpecialEffectsCreationVC::pointsChoice() {
+  const bool signedPoints =
+      isKind(CFPages::initiative) || isKind(CFPages::passiveInsight) ||
+      isKind(CFPages::passiveInvestigation) || isKind(CFPages::passivePerception) || isKind(CFPages::toHit) ||
+      ((isKind(CFPages::abilityScores) || isKind(CFPages::savingThrows) || isKind(CFPages::skills)) &&
+       values.subKind == Kind::flatBonus);
+  const bool unlimitedPoints = isKind(CFPages::charges) || isKind(CFPages::equations);
+  return ChoicePage{[this, signedPoints, unlimitedPoints] {
+                      return numberRows(pointsChoices(), signedPoints,
+                                        unlimitedPoints ? std::optional<std::string>("Unlimited")
+                                                        : std::nullopt);
+                    },
+                    [this] { return positionIn(pointsChoices(), values.points); },
+                    [this](std::int64_t row) {
+                      values.points = pointsChoices()[static_cast<std::size_t>(row)];
+                      refreshMultiplierButton(P::points);
+                    }};
+}
+
+SpecialEffectsCreationVC::ChoicePage SpecialEffectsCreationVC::minimumScoreChoice() {
+  // The minimum of these kinds is its own value; the others keep their points on that page.
+  const bool minimumOfItsOwn =
+      isKind(CFPages::armorClass) || isKind(CFPages::charges) || isKind(CFPages::equations) ||
+      isKind(CFPages::hitpoints) || isKind(CFPages::initiative) || isKind(CFPages::passiveInsight) ||
+      isKind(CFPages::passiveInvestigation) || isKind(CFPages::passivePerception) ||
+      isKind(CFPages::savingThrows) || isKind(CFPages::skills) || isKind(CFPages::concentration) ||
+      isKind(CFPages::deathSavingThrows) || isKind(CFPages::damage) || isKind(CFPages::toHit) ||
+      isKind(CFPages::spellAttackBonus) || isKind(CFPages::spellSaveDC);
+  return ChoicePage{[this] { return numberRows(points_, isKind(CFPages::savingThrows)); },
+                    [this, minimumOfItsOwn] {
+                      return positionIn(points_, minimumOfItsOwn ? values.minimum : values.points);
+                    },
+                    [this, minimumOfItsOwn](std::int64_t row) {
+                      (minimumOfItsOwn ? values.minimum : values.points) =
+                          points_[static_cast<std::size_t>(row)];
+                    }};
+}
+
+SpecialEffectsCreationVC::ChoicePage SpecialEffectsCreationVC::maximumScoreChoice() {
+  return ChoicePage{[this] { return numberRows(points_, false); },
+                    [this] { return positionIn(points_, values.points); },
+                    [this](std::int64_t row) { values.points = points_[static_cast<std::size_t>(row)]; }};
+}
+
+SpecialEffectsCreationVC::ChoicePage SpecialEffectsCreationVC::numberOfStatsChoice() {
+  return ChoicePage{[] {
+                      std::vector<std::string> rows{"Any"};
+                      for (int count = 1; count <= 6; ++count)
+                        rows.push_back(std::to_string(count) + " Unique");
+                      return rows;
+                    },
+                    [this] { return std::optional(values.numberOfStats); },
+                    [this](std::int64_t row) {
+                      if (row == 0) values.stats.clear();
+                      values.numberOfStats = row;
+                      refreshToggles(P::abilityScores);
+                    }};
+}
+
+SpecialEffectsCreationVC::ChoicePage SpecialEffectsCreationVC::speedTypeChoice() {
+  return ChoicePage{[] {
+                      return std::vector<std::string>{"Base", "Bonus", "Same As"};
+                    },
+                    [this] {
+                      const auto& keys = speedTypeKeys();
+                      const auto found = std::find(keys.begin(), keys.end(), values.speedType);
+                      return std::optional<std::int64_t>(found - keys.begin());
+                    },
+                    [this](std::int64_t row) {
+                      values.speedType = speedTypeKeys()[static_cast<std::size_t>(row)];
+                      if (values.speedType != kBaseSpeed) values.baseSpeed.reset();
+                      if (values.speedType != kBonusSpeed) values.bonusSpeed.reset();
+                      if (values.speedType != kSameAsSpeed) values.sameAsSpeed.reset();
+                      refreshSpeedFields();
+                    }};
 }
 
 void SpecialEffectsCreationVC::buildTogglePages() {
@@ -796,239 +855,31 @@ void SpecialEffectsCreationVC::buildTogglePages() {
   }
 }
 
+template <class List>
+std::function<void(std::int64_t)> SpecialEffectsCreationVC::removing(List& list, CSEPages page) {
+  return [this, &list, page](std::int64_t index) {
+    if (index < 0 || index >= std::ssize(list)) return;
+    list.erase(list.begin() + index);
+    refreshRows(page);
+    changed();
+  };
+}
+
 void SpecialEffectsCreationVC::buildRowsPages() {
   rowsPages_.clear();
-  const auto row = [](std::string title, std::string subtitle, bool chosen = true,
-                      std::optional<std::string> detail = std::nullopt, bool deletable = false) {
-    const bool dark = screen_colors::isDark();
-    vlo::VLOListPaneItem item;
-    item.title = std::move(title);
-    item.subtitle = std::move(subtitle);
-    item.detail = std::move(detail);
-    if (deletable) item.icon = quorin::ZiVUzeri(quorin::ZiVUzeri::cancel).icon();
-    item.textColor = dark ? Color::white() : Color::black();
-    item.backerColor = dark ? kEffectCardGrey.lightened(30) : Color::white();
-    item.alpha = chosen ? 1.0 : 0.4;
-    return item;
-  };
-  const auto& abilities = quorin::DnDStats::constants::all();
-  rowsPages_.emplace(
-      P::statsMultipliersList,
-      RowsPage{[this, row, &abilities] {
-                 const std::string subtitle = isKind(CFPages::charges)      ? "charges multiplier"
-                                              : isKind(CFPages::armorClass) ? "armor class multiplier"
-                                                                            : "";
-                 std::vector<vlo::VLOListPaneItem> items;
-                 for (const quorin::DnDStats ability : abilities) {
-                   const bool chosen = std::find(values.modifierStats.begin(), values.modifierStats.end(),
-                                                 ability) != values.modifierStats.end();
-                   items.push_back(row(
-                       ability.proper(), subtitle, chosen,
-                       multiplierText(values.multipliers[static_cast<std::size_t>(ability.index())]) + "X"));
-                 }
-                 return items;
-               },
-               [this, &abilities](std::int64_t index) {
-                 const quorin::DnDStats ability = abilities[static_cast<std::size_t>(index)];
-                 const auto found =
-                     std::find(values.modifierStats.begin(), values.modifierStats.end(), ability);
-                 if (found == values.modifierStats.end()) {
-                   values.modifierStats.push_back(ability);
-                   refreshRows(P::statsMultipliersList);
-                   return changed();
-                 }
-                 const auto drop = [this, ability] {
-                   setChoice(values.modifierStats, ability, false);
-                   refreshRows(P::statsMultipliersList);
-                   changed();
-                 };
-                 double& multiplier = values.multipliers[static_cast<std::size_t>(ability.index())];
-                 askMultiplier(
-                     "What is your " + ability.proper() + " multiplier? (closest 0.25X)", multiplier,
-                     [this, &multiplier, drop](double entered) {
-                       // No multiplier takes the ability out of the formula; its old one is kept
-                       // for when it comes back.
-                       if (entered == 0.0) return drop();
-                       multiplier = entered;
-                       refreshRows(P::statsMultipliersList);
-                       changed();
-                     },
-                     drop);
-               },
-               {}});
-  rowsPages_.emplace(
-      P::groupType,
-      RowsPage{
-          [this, row] {
-            std::vector<vlo::VLOListPaneItem> items;
-            for (const auto type : quorin::DnDFeatureGroupType::constants::alphaCustomLast())
-              items.push_back(row(type.proper(), "selection group", type == values.groupType));
-            return items;
-          },
-          [this](std::int64_t index) {
-            const auto type =
-                quorin::DnDFeatureGroupType::constants::alphaCustomLast()[static_cast<std::size_t>(index)];
-            if (type == values.groupType) return;
-            values.groupType = type;
-            values.canSelectAny =
-                type != quorin::DnDFeatureGroupType::custom && type != quorin::DnDFeatureGroupType::simple;
-            values.selectionGroup = nullptr;
-            refreshRows(P::groupType);
-            refreshChoice(P::groupSelectionType);
-            changed();
-          },
-          {}});
-  rowsPages_.emplace(P::sameAsSpeed,
-                     RowsPage{[this, row] {
-                                std::vector<vlo::VLOListPaneItem> items;
-                                std::int64_t number = 0;
-                                for (const Kind kind : speedKinds()) {
-                                  if (kind == values.subKind) continue;
-                                  items.push_back(row(kind.proper(),
-                                                      "speed option " + std::to_string(++number),
-                                                      kind == values.sameAsSpeed));
-                                }
-                                return items;
-                              },
-                              [this](std::int64_t index) {
-                                std::vector<Kind> kinds;
-                                for (const Kind kind : speedKinds())
-                                  if (kind != values.subKind) kinds.push_back(kind);
-                                const Kind chosen = kinds[static_cast<std::size_t>(index)];
-                                if (values.sameAsSpeed == chosen) return;
-                                values.sameAsSpeed = chosen;
-                                refreshRows(P::sameAsSpeed);
-                                changed();
-                              },
-                              {}});
-  if (!isKind(CFPages::armorProficiency)) {
-    const std::string subtitle = isKind(CFPages::weaponProficiency) ? "weapon proficiency" : "weapon";
-    rowsPages_.emplace(P::standardEquipmentButtons,
-                       RowsPage{[this, row, subtitle] {
-                                  std::vector<vlo::VLOListPaneItem> items;
-                                  for (std::size_t group = 0; group < weaponGroups().size(); ++group)
-                                    items.push_back(
-                                        row(weaponGroupTitles()[group], subtitle,
-                                            groupChosen(weaponGroups()[group], values.weaponCombinations)));
-                                  return items;
-                                },
-                                [this](std::int64_t index) {
-                                  const auto& group = weaponGroups()[static_cast<std::size_t>(index)];
-                                  const bool on = !groupChosen(group, values.weaponCombinations);
-                                  for (const auto& pair : group)
-                                    setChoice(values.weaponCombinations, pair, on);
-                                  refreshRows(P::standardEquipmentButtons);
-                                  changed();
-                                },
-                                {}});
-  }
-  const auto listed = [row](auto names, std::string subtitle, bool deletable) {
-    std::vector<vlo::VLOListPaneItem> items;
-    for (auto& name : names)
-      items.push_back(row(std::move(name), subtitle, true, std::nullopt, deletable));
-    return items;
-  };
-  const auto removing = [this](auto& list, CSEPages page) {
-    return [this, &list, page](std::int64_t index) {
-      if (index < 0 || index >= std::ssize(list)) return;
-      list.erase(list.begin() + index);
-      refreshRows(page);
-      changed();
-    };
-  };
-  const auto names = [](const auto& list, auto name) {
-    std::vector<std::string> texts;
-    for (const auto& item : list)
-      texts.push_back(name(item));
-    return texts;
-  };
-  rowsPages_.emplace(P::languages, RowsPage{[this, listed, names] {
-                                              return listed(names(values.languages,
-                                                                  [](const UVLLanguage& language) {
-                                                                    return language.name();
-                                                                  }),
-                                                            "language", true);
-                                            },
-                                            {},
-                                            removing(values.languages, P::languages)});
-  rowsPages_.emplace(P::dice, RowsPage{[this, listed, names] {
-                                         return listed(names(values.dice,
-                                                             [](const auto& roll) {
-                                                               return roll ? roll->readable()
-                                                                           : std::string("error");
-                                                             }),
-                                                       "dice roll", true);
-                                       },
-                                       {},
-                                       removing(values.dice, P::dice)});
-  rowsPages_.emplace(P::customEquipmentList,
-                     RowsPage{[this, row] {
-                                std::vector<vlo::VLOListPaneItem> items;
-                                for (const UVLEquipment& piece : values.equipment)
-                                  items.push_back(
-                                      row(piece.name(), piece.type.proper(), true, std::nullopt, true));
-                                return items;
-                              },
-                              {},
-                              removing(values.equipment, P::customEquipmentList)});
-  rowsPages_.emplace(P::customSpellList,
-                     RowsPage{[this, row] {
-                                std::vector<vlo::VLOListPaneItem> items;
-                                for (const UVLSpell& spell : values.customSpells)
-                                  items.push_back(
-                                      row(spell.name(), spellRowSubtitle(spell), true, std::nullopt, true));
-                                return items;
-                              },
-                              {},
-                              removing(values.customSpells, P::customSpellList)});
-  rowsPages_.emplace(P::race, RowsPage{[this, listed, names] {
-                                         return listed(names(values.races,
-                                                             [](const auto& race) {
-                                                               return race ? race->name()
-                                                                           : std::string("error");
-                                                             }),
-                                                       "race", false);
-                                       },
-                                       {},
-                                       {}});
-  rowsPages_.emplace(P::subrace, RowsPage{[this, listed, names] {
-                                            return listed(names(values.subraces,
-                                                                [](const auto& subrace) {
-                                                                  return subrace ? subrace->name()
-                                                                                 : std::string("error");
-                                                                }),
-                                                          "subrace", false);
-                                          },
-                                          {},
-                                          {}});
-  rowsPages_.emplace(P::customFeatsList,
-                     RowsPage{[this, listed, names] {
-                                return listed(
-                                    names(values.feats, [](const UVLFeat& feat) { return feat.name(); }),
-                                    "feat", false);
-                              },
-                              {},
-                              {}});
-  rowsPages_.emplace(
-      P::standardSpellList,
-      RowsPage{[this, row] {
-                 std::vector<std::string> casters;
-                 for (const auto& caster : values.casters)
-                   if (caster) casters.push_back(caster->name());
-                 std::sort(casters.begin(), casters.end());
-                 std::vector<std::string> levels;
-                 for (const std::int64_t level : values.spellLevels)
-                   levels.push_back(level == 0 ? "Cantrip" : std::to_string(level));
-                 return std::vector<vlo::VLOListPaneItem>{
-                     row("Casters", quorin::nonBlank(quorin::joinedText(casters, ", "), "Any caster")),
-                     row("Schools of Magic",
-                         quorin::nonBlank(quorin::joinedText(properNames(values.schools), ", "),
-                                          "Any school of magic")),
-                     row("Spell Levels",
-                         quorin::nonBlank(quorin::joinedText(levels, ", "), "Any spell level"))};
-               },
-               {},
-               {}});
+  rowsPages_.emplace(P::statsMultipliersList, statsMultipliersListRows());
+  rowsPages_.emplace(P::groupType, groupTypeRows());
+  rowsPages_.emplace(P::sameAsSpeed, sameAsSpeedRows());
+  if (!isKind(CFPages::armorProficiency))
+    rowsPages_.emplace(P::standardEquipmentButtons, standardEquipmentButtonsRows());
+  rowsPages_.emplace(P::languages, languagesRows());
+  rowsPages_.emplace(P::dice, diceRows());
+  rowsPages_.emplace(P::customEquipmentList, customEquipmentListRows());
+  rowsPages_.emplace(P::customSpellList, customSpellListRows());
+  rowsPages_.emplace(P::race, raceRows());
+  rowsPages_.emplace(P::subrace, subraceRows());
+  rowsPages_.emplace(P::customFeatsList, customFeatsListRows());
+  rowsPages_.emplace(P::standardSpellList, standardSpellListRows());
   // A content row opens its card; a roll opens the dice picker on it.
   for (const CSEPages page :
        {P::languages, P::customEquipmentList, P::customSpellList, P::race, P::subrace, P::customFeatsList})
@@ -1041,6 +892,218 @@ void SpecialEffectsCreationVC::buildRowsPages() {
     if (index == 1) selectSchools();
     if (index == 2) selectSpellLevels();
   };
+}
+
+SpecialEffectsCreationVC::RowsPage SpecialEffectsCreationVC::statsMultipliersListRows() {
+  const auto& abilities = quorin::DnDStats::constants::all();
+  return RowsPage{
+      [this, &abilities] {
+        const std::string subtitle = isKind(CFPages::charges)      ? "charges multiplier"
+                                     : isKind(CFPages::armorClass) ? "armor class multiplier"
+                                                                   : "";
+        std::vector<vlo::VLOListPaneItem> items;
+        for (const quorin::DnDStats ability : abilities) {
+          const bool chosen = std::find(values.modifierStats.begin(), values.modifierStats.end(), ability) !=
+                              values.modifierStats.end();
+          items.push_back(
+              effectRow(ability.proper(), subtitle, chosen,
+                        multiplierText(values.multipliers[static_cast<std::size_t>(ability.index())]) + "X"));
+        }
+        return items;
+      },
+      [this, &abilities](std::int64_t index) {
+        const quorin::DnDStats ability = abilities[static_cast<std::size_t>(index)];
+        const auto found = std::find(values.modifierStats.begin(), values.modifierStats.end(), ability);
+        if (found == values.modifierStats.end()) {
+          values.modifierStats.push_back(ability);
+          refreshRows(P::statsMultipliersList);
+          return changed();
+        }
+        const auto drop = [this, ability] {
+          setChoice(values.modifierStats, ability, false);
+          refreshRows(P::statsMultipliersList);
+          changed();
+        };
+        double& multiplier = values.multipliers[static_cast<std::size_t>(ability.index())];
+        askMultiplier(
+            "What is your " + ability.proper() + " multiplier? (closest 0.25X)", multiplier,
+            [this, &multiplier, drop](double entered) {
+              // No multiplier takes the ability out of the formula; its old one is kept
+              // for when it comes back.
+              if (entered == 0.0) return drop();
+              multiplier = entered;
+              refreshRows(P::statsMultipliersList);
+              changed();
+            },
+            drop);
+      },
+      {}};
+}
+
+SpecialEffectsCreationVC::RowsPage SpecialEffectsCreationVC::groupTypeRows() {
+  return RowsPage{
+      [this] {
+        std::vector<vlo::VLOListPaneItem> items;
+        for (const auto type : quorin::DnDFeatureGroupType::constants::alphaCustomLast())
+          items.push_back(effectRow(type.proper(), "selection group", type == values.groupType));
+        return items;
+      },
+      [this](std::int64_t index) {
+        const auto type =
+            quorin::DnDFeatureGroupType::constants::alphaCustomLast()[static_cast<std::size_t>(index)];
+        if (type == values.groupType) return;
+        values.groupType = type;
+        values.canSelectAny =
+            type != quorin::DnDFeatureGroupType::custom && type != quorin::DnDFeatureGroupType::simple;
+        values.selectionGroup = nullptr;
+        refreshRows(P::groupType);
+        refreshChoice(P::groupSelectionType);
+        changed();
+      },
+      {}};
+}
+
+SpecialEffectsCreationVC::RowsPage SpecialEffectsCreationVC::sameAsSpeedRows() {
+  return RowsPage{[this] {
+                    std::vector<vlo::VLOListPaneItem> items;
+                    std::int64_t number = 0;
+                    for (const Kind kind : speedKinds()) {
+                      if (kind == values.subKind) continue;
+                      items.push_back(effectRow(kind.proper(), "speed option " + std::to_string(++number),
+                                                kind == values.sameAsSpeed));
+                    }
+                    return items;
+                  },
+                  [this](std::int64_t index) {
+                    std::vector<Kind> kinds;
+                    for (const Kind kind : speedKinds())
+                      if (kind != values.subKind) kinds.push_back(kind);
+                    const Kind chosen = kinds[static_cast<std::size_t>(index)];
+                    if (values.sameAsSpeed == chosen) return;
+                    values.sameAsSpeed = chosen;
+                    refreshRows(P::sameAsSpeed);
+                    changed();
+                  },
+                  {}};
+}
+
+SpecialEffectsCreationVC::RowsPage SpecialEffectsCreationVC::standardEquipmentButtonsRows() {
+  const std::string subtitle = isKind(CFPages::weaponProficiency) ? "weapon proficiency" : "weapon";
+  return RowsPage{[this, subtitle] {
+                    std::vector<vlo::VLOListPaneItem> items;
+                    for (std::size_t group = 0; group < weaponGroups().size(); ++group)
+                      items.push_back(
+                          effectRow(weaponGroupTitles()[group], subtitle,
+                                    groupChosen(weaponGroups()[group], values.weaponCombinations)));
+                    return items;
+                  },
+                  [this](std::int64_t index) {
+                    const auto& group = weaponGroups()[static_cast<std::size_t>(index)];
+                    const bool on = !groupChosen(group, values.weaponCombinations);
+                    for (const auto& pair : group)
+                      setChoice(values.weaponCombinations, pair, on);
+                    refreshRows(P::standardEquipmentButtons);
+                    changed();
+                  },
+                  {}};
+}
+
+SpecialEffectsCreationVC::RowsPage SpecialEffectsCreationVC::languagesRows() {
+  return RowsPage{[this] {
+                    return listedRows(namesOf(values.languages,
+                                              [](const UVLLanguage& language) { return language.name(); }),
+                                      "language", true);
+                  },
+                  {},
+                  removing(values.languages, P::languages)};
+}
+
+SpecialEffectsCreationVC::RowsPage SpecialEffectsCreationVC::diceRows() {
+  return RowsPage{[this] {
+                    return listedRows(namesOf(values.dice,
+                                              [](const auto& roll) {
+                                                return roll ? roll->readable() : std::string("error");
+                                              }),
+                                      "dice roll", true);
+                  },
+                  {},
+                  removing(values.dice, P::dice)};
+}
+
+SpecialEffectsCreationVC::RowsPage SpecialEffectsCreationVC::customEquipmentListRows() {
+  return RowsPage{[this] {
+                    std::vector<vlo::VLOListPaneItem> items;
+                    for (const UVLEquipment& piece : values.equipment)
+                      items.push_back(effectRow(piece.name(), piece.type.proper(), true, std::nullopt, true));
+                    return items;
+                  },
+                  {},
+                  removing(values.equipment, P::customEquipmentList)};
+}
+
+SpecialEffectsCreationVC::RowsPage SpecialEffectsCreationVC::customSpellListRows() {
+  return RowsPage{[this] {
+                    std::vector<vlo::VLOListPaneItem> items;
+                    for (const UVLSpell& spell : values.customSpells)
+                      items.push_back(
+                          effectRow(spell.name(), spellRowSubtitle(spell), true, std::nullopt, true));
+                    return items;
+                  },
+                  {},
+                  removing(values.customSpells, P::customSpellList)};
+}
+
+SpecialEffectsCreationVC::RowsPage SpecialEffectsCreationVC::raceRows() {
+  return RowsPage{[this] {
+                    return listedRows(
+                        namesOf(values.races,
+                                [](const auto& race) { return race ? race->name() : std::string("error"); }),
+                        "race", false);
+                  },
+                  {},
+                  {}};
+}
+
+SpecialEffectsCreationVC::RowsPage SpecialEffectsCreationVC::subraceRows() {
+  return RowsPage{[this] {
+                    return listedRows(namesOf(values.subraces,
+                                              [](const auto& subrace) {
+                                                return subrace ? subrace->name() : std::string("error");
+                                              }),
+                                      "subrace", false);
+                  },
+                  {},
+                  {}};
+}
+
+SpecialEffectsCreationVC::RowsPage SpecialEffectsCreationVC::customFeatsListRows() {
+  return RowsPage{[this] {
+                    return listedRows(namesOf(values.feats, [](const UVLFeat& feat) { return feat.name(); }),
+                                      "feat", false);
+                  },
+                  {},
+                  {}};
+}
+
+SpecialEffectsCreationVC::RowsPage SpecialEffectsCreationVC::standardSpellListRows() {
+  return RowsPage{
+      [this] {
+        std::vector<std::string> casters;
+        for (const auto& caster : values.casters)
+          if (caster) casters.push_back(caster->name());
+        std::sort(casters.begin(), casters.end());
+        std::vector<std::string> levels;
+        for (const std::int64_t level : values.spellLevels)
+          levels.push_back(level == 0 ? "Cantrip" : std::to_string(level));
+        return std::vector<vlo::VLOListPaneItem>{
+            effectRow("Casters", quorin::nonBlank(quorin::joinedText(casters, ", "), "Any caster")),
+            effectRow("Schools of Magic",
+                      quorin::nonBlank(quorin::joinedText(properNames(values.schools), ", "),
+                                       "Any school of magic")),
+            effectRow("Spell Levels", quorin::nonBlank(quorin::joinedText(levels, ", "), "Any spell level"))};
+      },
+      {},
+      {}};
 }
 
 // Pane answers.

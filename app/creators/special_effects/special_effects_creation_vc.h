@@ -193,8 +193,31 @@ private:
                      std::function<void()> trash = {});
   void changed();
   void buildChoicePages();
+  // The wheel pages whose rows are not fixed, one each.
+  ChoicePage levelChoice();
+  ChoicePage pointsChoice();
+  ChoicePage minimumScoreChoice();
+  ChoicePage maximumScoreChoice();
+  ChoicePage numberOfStatsChoice();
+  ChoicePage speedTypeChoice();
   void buildTogglePages();
   void buildRowsPages();
+  // The list pages, one each.
+  RowsPage statsMultipliersListRows();
+  RowsPage groupTypeRows();
+  RowsPage sameAsSpeedRows();
+  RowsPage standardEquipmentButtonsRows();
+  RowsPage languagesRows();
+  RowsPage diceRows();
+  RowsPage customEquipmentListRows();
+  RowsPage customSpellListRows();
+  RowsPage raceRows();
+  RowsPage subraceRows();
+  RowsPage customFeatsListRows();
+  RowsPage standardSpellListRows();
+  /// A press on the delete icon of a row of `list`, shown on `page`.
+  template <class List>
+  std::function<void(std::int64_t)> removing(List& list, CSEPages page);
   std::vector<std::int64_t> pointsChoices() const;
 
   SpecialEffectOrder order_;

@@ -7,6 +7,7 @@
 #include "app/ui/content_alerts/vl_search_uvl_object_alert.h"
 #include "app/ui/creator/creator_alerts.h"
 #include "app/ui/creator/creator_entries.h"
+#include "app/ui/creator/creator_page_rows.h"
 #include "app/ui/screen_colors.h"
 #include "app/ui/vl_search_autofill_alert.h"
 #include "app/universal/object/uvl_object.h"
@@ -41,6 +42,7 @@ namespace {
 
 using platform::foundation::log;
 using platform::graphics::Color;
+using platform::ui::KeyedCoder;
 using quorin::DnDSpellSchools;
 using quorin_alert::QuorinAlertButton;
 using vlo::VLOPageButton;
@@ -81,22 +83,13 @@ NCustomSpellCreationVC::NCustomSpellCreationVC()
 std::vector<CreatorPage> NCustomSpellCreationVC::makePages() {
   const auto picker = [this] { return creatorPickerPane(this); };
   const auto list = [this] { return creatorListPane(kind().creationColor, this); };
-  const auto text = [](CreatorPage& row, std::string& field) {
-    row.pane = CreatorPane::textbox;
-    row.text = &field;
-    row.restorationField = row.key;
-  };
+  const auto text = [](CreatorPage& row, std::string& field) { editsText(row, field, row.key); };
   std::vector<CreatorPage> pages;
   for (const CustSpPage page : CustSpPage::allCases()) {
-    CreatorPage row;
-    row.key = std::string(page.rawValue());
-    row.title = page.title();
-    row.question = page.question();
+    CreatorPage row = pageRow(page);
     switch (page.value()) {
     case CustSpPage::name:
-      row.pane = CreatorPane::textfield;
-      row.text = &tempName;
-      row.restorationField = "name";
+      editsText(row, tempName, "name");
       break;
     case CustSpPage::level:
     case CustSpPage::school:
@@ -145,13 +138,10 @@ std::vector<CreatorPage> NCustomSpellCreationVC::makePages() {
       };
       break;
     case CustSpPage::source:
-      row.pane = CreatorPane::source;
       break;
     case CustSpPage::tags:
-      row.pane = CreatorPane::tags;
       break;
     case CustSpPage::review:
-      row.pane = CreatorPane::review;
       break;
     }
     pages.push_back(std::move(row));
@@ -563,8 +553,7 @@ void NCustomSpellCreationVC::useTemplate(const UVLSpell& spell) {
   boundSpellDamage(tempDamage);
   fillPanes();
   updateVisibility();
-  informCreator(navigationController(), "Copied",
-                "Your creation is now using the " + templateName + " spell as a template.");
+  tellUsingTemplate(templateName);
 }
 
 // Caster classes.
@@ -846,39 +835,43 @@ void NCustomSpellCreationVC::didStore(platform::store::ManagedObject* stored, bo
 
 // Kept state.
 
-void NCustomSpellCreationVC::encodeOwn(platform::ui::KeyedCoder& coder) {
-  coder.encodeInteger(restorationKey("level"), tempLevel);
-  coder.encodeString(restorationKey("school"), tempSchool.proper());
-  coder.encodeBool(restorationKey("ritual"), tempRitual);
-  coder.encodeInteger(restorationKey("damageIndex"), tempAppliedDamageIndex);
-  coder.encodeData(restorationKey("coder_object"),
-                   restorationData(CreateSpellCoderObject(tempClassesThatKnow, tempDamage)));
-}
-
-void NCustomSpellCreationVC::decodeOwn(const platform::ui::KeyedCoder& coder) {
-  tempAppliedDamageIndex = std::clamp<std::int64_t>(coder.decodeInteger(restorationKey("damageIndex")), 0, 2);
-  tempRitual = coder.decodeBool(restorationKey("ritual"));
-  if (auto school =
-          DnDSpellSchools::actions{}.getSpellSchoolFrom(coder.decodeString(restorationKey("school")))) {
-    tempSchool = *school;
-    setCreationColor(school->color());
-  }
-  tempLevel = std::clamp<std::int64_t>(coder.decodeInteger(restorationKey("level")), 0, kSpellTopLevel);
-  const auto data = coder.decodeData(restorationKey("coder_object"));
-  const auto record = data ? parseCreateSpellCoderObject(*data) : std::nullopt;
-  if (!record) return;
-  tempDamage = record->rolls();
-  UVLClass::getAllClasses(
-      true, true, false,
-      [self = weak_from_this(), this, names = record->classNames](const UVLClass::List& all) {
-        laterWhileAlive(self, [this, names, all] {
-          tempClassesThatKnow.clear();
-          for (const auto& uvlClass : all)
-            if (uvlClass && std::ranges::find(names, uvlClass->name()) != names.end())
-              tempClassesThatKnow.push_back(*uvlClass);
-          reloadList(CustSpPage::classesThatKnow, true);
-        });
-      });
+std::vector<KeptField> NCustomSpellCreationVC::keptFields() {
+  return {
+      keptNumber("damageIndex", tempAppliedDamageIndex, 0, 2),
+      keptFlag("ritual", tempRitual),
+      keptValue(
+          "school",
+          [this](KeyedCoder& coder, const std::string& key) { coder.encodeString(key, tempSchool.proper()); },
+          [this](const KeyedCoder& coder, const std::string& key) {
+            if (auto school = DnDSpellSchools::actions{}.getSpellSchoolFrom(coder.decodeString(key))) {
+              tempSchool = *school;
+              setCreationColor(school->color());
+            }
+          }),
+      keptNumber("level", tempLevel, 0, kSpellTopLevel),
+      keptValue(
+          "coder_object",
+          [this](KeyedCoder& coder, const std::string& key) {
+            coder.encodeData(key, restorationData(CreateSpellCoderObject(tempClassesThatKnow, tempDamage)));
+          },
+          [this](const KeyedCoder& coder, const std::string& key) {
+            const auto data = coder.decodeData(key);
+            const auto record = data ? parseCreateSpellCoderObject(*data) : std::nullopt;
+            if (!record) return;
+            tempDamage = record->rolls();
+            UVLClass::getAllClasses(
+                true, true, false,
+                [self = weak_from_this(), this, names = record->classNames](const UVLClass::List& all) {
+                  laterWhileAlive(self, [this, names, all] {
+                    tempClassesThatKnow.clear();
+                    for (const auto& uvlClass : all)
+                      if (uvlClass && std::ranges::find(names, uvlClass->name()) != names.end())
+                        tempClassesThatKnow.push_back(*uvlClass);
+                    reloadList(CustSpPage::classesThatKnow, true);
+                  });
+                });
+          }),
+  };
 }
 
 } // namespace velmora

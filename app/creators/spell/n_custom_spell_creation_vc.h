@@ -106,8 +106,7 @@ protected:
   void didStore(platform::store::ManagedObject* stored, bool wasEdit) override;
   void fillReviewCard(vlo::VLOReviewPane& pane) override;
   std::pair<std::vector<std::string>, std::vector<std::string>> reviewRows() override;
-  void encodeOwn(platform::ui::KeyedCoder& coder) override;
-  void decodeOwn(const platform::ui::KeyedCoder& coder) override;
+  std::vector<KeptField> keptFields() override;
   void fillOwnPanes() override;
 
 private:

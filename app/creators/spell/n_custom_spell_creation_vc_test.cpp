@@ -183,24 +183,19 @@ protected:
 };
 
 TEST_F(SpellCreatorTest, ShowsItsPagesWithTheirQuestionsInEveryLook) {
-  for (const auto style : {platform::ui::InterfaceStyle::light, platform::ui::InterfaceStyle::dark}) {
-    for (const auto size :
-         {platform::ui::testing::ScreenSize::tablet, platform::ui::testing::ScreenSize::phone}) {
-      openWindow(size, style);
-      root().setRestorationIdentifier("testRoot");
-      open();
-      const std::string look = std::string(style == platform::ui::InterfaceStyle::dark ? "dark" : "light") +
-                               (size == platform::ui::testing::ScreenSize::phone ? "-phone" : "-tablet");
-      for (const CustSpPage shown : CustSpPage::allCases()) {
-        if (shown == CustSpPage::appliedDamage) continue;
-        goTo(shown);
-        EXPECT_TRUE(shows(shown.question())) << shown.rawValue();
-        if (shown == CustSpPage::name || shown == CustSpPage::damage || shown == CustSpPage::review)
-          snapshot(std::string(shown.rawValue()) + "-" + look);
-      }
-      closeCreator();
+  forEachLook([&](const platform::ui::testing::Look& each) {
+    root().setRestorationIdentifier("testRoot");
+    open();
+    const std::string look = each.name('-');
+    for (const CustSpPage shown : CustSpPage::allCases()) {
+      if (shown == CustSpPage::appliedDamage) continue;
+      goTo(shown);
+      EXPECT_TRUE(shows(shown.question())) << shown.rawValue();
+      if (shown == CustSpPage::name || shown == CustSpPage::damage || shown == CustSpPage::review)
+        snapshot(std::string(shown.rawValue()) + "-" + look);
     }
-  }
+    closeCreator();
+  });
   open();
   EXPECT_FALSE(creator_->vloPages->visibility[CustSpPage(CustSpPage::appliedDamage).index()]);
   goTo(CustSpPage::duration);

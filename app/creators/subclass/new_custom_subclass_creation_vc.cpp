@@ -13,6 +13,7 @@
 #include "app/ui/creator/child_creator.h"
 #include "app/ui/creator/creator_alerts.h"
 #include "app/ui/creator/creator_entries.h"
+#include "app/ui/creator/creator_page_rows.h"
 #include "app/ui/dnd_segue.h"
 #include "app/universal/object/uvl_object.h"
 #include "app/universal/races/race_content_orders.h"
@@ -41,6 +42,7 @@ namespace velmora {
 namespace {
 
 using platform::graphics::Color;
+using platform::ui::KeyedCoder;
 using quorin_alert::QuorinAlertButton;
 using vlo::VLOPageButton;
 
@@ -119,15 +121,10 @@ std::vector<CreatorPage> NewCustomSubclassCreationVC::makePages() {
   };
   std::vector<CreatorPage> pages;
   for (const CustSCPage page : CustSCPage::allCases()) {
-    CreatorPage row;
-    row.key = std::string(page.rawValue());
-    row.title = page.title();
-    row.question = page.question();
+    CreatorPage row = pageRow(page);
     switch (page.value()) {
     case CustSCPage::name:
-      row.pane = CreatorPane::textfield;
-      row.text = &tempName;
-      row.restorationField = "name";
+      editsText(row, tempName, "name");
       row.buttons = {"Start from..."};
       row.pressed = [this](VLOPageButton) {
         later([this] { view()->setUserInteractionEnabled(false); });
@@ -137,9 +134,7 @@ std::vector<CreatorPage> NewCustomSubclassCreationVC::makePages() {
       };
       break;
     case CustSCPage::description:
-      row.pane = CreatorPane::textbox;
-      row.text = &tempDescription;
-      row.restorationField = "additionalInformation";
+      editsText(row, tempDescription, "additionalInformation");
       break;
     case CustSCPage::ofClass:
       row.light = true;
@@ -186,13 +181,10 @@ std::vector<CreatorPage> NewCustomSubclassCreationVC::makePages() {
       row.isShown = [this] { return spellcastingWrapper->isCustomSpellList; };
       break;
     case CustSCPage::source:
-      row.pane = CreatorPane::source;
       break;
     case CustSCPage::tags:
-      row.pane = CreatorPane::tags;
       break;
     case CustSCPage::review:
-      row.pane = CreatorPane::review;
       break;
     }
     pages.push_back(std::move(row));
@@ -477,8 +469,7 @@ void NewCustomSubclassCreationVC::applySpellTableTemplate(const UVLClass& templa
 }
 
 void NewCustomSubclassCreationVC::showCopied(const std::string& name) {
-  informCreator(navigationController(), "Copied",
-                "Your creation is now using the " + name + " " + kind().creationName + " as a template.");
+  tellUsingTemplate(name);
 }
 
 void NewCustomSubclassCreationVC::confirmSpellReset() {
@@ -717,43 +708,51 @@ void NewCustomSubclassCreationVC::didStore(platform::store::ManagedObject* store
 
 // Kept state: the texts, source, tags and page are the frame's.
 
-void NewCustomSubclassCreationVC::encodeOwn(platform::ui::KeyedCoder& coder) {
-  const auto& spells = *spellcastingWrapper;
-  coder.encodeString(restorationKey("class"), tempClass ? tempClass->name() : "");
-  coder.encodeBool(restorationKey("isCaster"), spells.isCaster);
-  coder.encodeBool(restorationKey("isCustomSpellList"), spells.isCustomSpellList);
-  CreateSubclassCoderObject record;
-  for (const auto& feature : tempFeatures)
-    if (feature) record.features.push_back(feature->name());
-  record.customSpellList = subclassEntryNames(tempCustomSpellList);
-  record.casterClasses = subclassEntryNames(spells.tempUVLSpellClasses);
-  if (spells.isCaster) record.spellTable = CreateSubclassCoderObject::keepSpellTable(*spells.spellTable);
-  coder.encodeData(restorationKey("coder_object"), restorationData(record));
-}
-
-void NewCustomSubclassCreationVC::decodeOwn(const platform::ui::KeyedCoder& coder) {
-  auto& spells = *spellcastingWrapper;
-  spells.isCaster = coder.decodeBool(restorationKey("isCaster"));
-  spells.isCustomSpellList = coder.decodeBool(restorationKey("isCustomSpellList"));
-  if (const auto parent = coder.decodeString(restorationKey("class"));
-      parent && !platform::foundation::trimmingWhitespaceAndNewlines(*parent).empty()) {
-    const auto found = subclassClassesNamed({*parent});
-    tempClass = found.empty() ? std::nullopt : std::optional(found.front());
-  }
-  const auto data = coder.decodeData(restorationKey("coder_object"));
-  const auto record = data ? parseCreateSubclassCoderObject(*data) : std::nullopt;
-  if (!record) return;
-  spells.spellTable = record->keptSpellTable();
-  spells.tempUVLSpellClasses = subclassClassesNamed(record->casterClasses);
-  tempCustomSpellList = velmora::spells(record->customSpellList);
-  // Features by exact name, in the kept order; a name kept twice comes back twice.
-  const UVLFeatureContainerList all = UVLFeatureContainer::allFeatures(true);
-  tempFeatures.clear();
-  for (const std::string& name : record->features) {
-    const auto match = std::ranges::find_if(
-        all, [&name](const auto& feature) { return feature && feature->name() == name; });
-    if (match != all.end()) tempFeatures.push_back(*match);
-  }
+std::vector<KeptField> NewCustomSubclassCreationVC::keptFields() {
+  return {
+      keptFlag("isCaster", spellcastingWrapper->isCaster),
+      keptFlag("isCustomSpellList", spellcastingWrapper->isCustomSpellList),
+      keptValue(
+          "class",
+          [this](KeyedCoder& coder, const std::string& key) {
+            coder.encodeString(key, tempClass ? tempClass->name() : "");
+          },
+          [this](const KeyedCoder& coder, const std::string& key) {
+            if (const auto parent = coder.decodeString(key);
+                parent && !platform::foundation::trimmingWhitespaceAndNewlines(*parent).empty()) {
+              const auto found = subclassClassesNamed({*parent});
+              tempClass = found.empty() ? std::nullopt : std::optional(found.front());
+            }
+          }),
+      keptValue(
+          "coder_object",
+          [this](KeyedCoder& coder, const std::string& key) {
+            CreateSubclassCoderObject record;
+            for (const auto& feature : tempFeatures)
+              if (feature) record.features.push_back(feature->name());
+            record.customSpellList = subclassEntryNames(tempCustomSpellList);
+            record.casterClasses = subclassEntryNames(spellcastingWrapper->tempUVLSpellClasses);
+            if (spellcastingWrapper->isCaster)
+              record.spellTable = CreateSubclassCoderObject::keepSpellTable(*spellcastingWrapper->spellTable);
+            coder.encodeData(key, restorationData(record));
+          },
+          [this](const KeyedCoder& coder, const std::string& key) {
+            const auto data = coder.decodeData(key);
+            const auto record = data ? parseCreateSubclassCoderObject(*data) : std::nullopt;
+            if (!record) return;
+            spellcastingWrapper->spellTable = record->keptSpellTable();
+            spellcastingWrapper->tempUVLSpellClasses = subclassClassesNamed(record->casterClasses);
+            tempCustomSpellList = velmora::spells(record->customSpellList);
+            // Features by exact name, in the kept order; a name kept twice comes back twice.
+            const UVLFeatureContainerList all = UVLFeatureContainer::allFeatures(true);
+            tempFeatures.clear();
+            for (const std::string& name : record->features) {
+              const auto match = std::ranges::find_if(
+                  all, [&name](const auto& feature) { return feature && feature->name() == name; });
+              if (match != all.end()) tempFeatures.push_back(*match);
+            }
+          }),
+  };
 }
 
 } // namespace velmora

@@ -146,33 +146,28 @@ protected:
 };
 
 TEST_F(SubclassCreatorTest, ShowsItsNinePagesAndTheParentClassCard) {
-  for (const auto style : {platform::ui::InterfaceStyle::light, platform::ui::InterfaceStyle::dark}) {
-    for (const auto size :
-         {platform::ui::testing::ScreenSize::tablet, platform::ui::testing::ScreenSize::phone}) {
-      openWindow(size, style);
-      open();
-      ASSERT_EQ(creator_->VLOPagesNumberOfPages(), 9);
-      EXPECT_TRUE(shows("What is your new subclass called?"));
-      const std::string suffix = std::string(style == platform::ui::InterfaceStyle::dark ? "dark" : "light") +
-                                 (size == platform::ui::testing::ScreenSize::phone ? "_phone" : "_tablet");
-      snapshot("name_" + suffix);
-      // The custom spell list shows only with a custom list; the class page always here.
-      EXPECT_FALSE(creator_->visibleIndex("customSpellList"));
-      EXPECT_EQ(creator_->visibleIndex("ofClass"), 2);
-      EXPECT_EQ(creator_->visibleIndex("review"), 7);
-      goTo(CustSCPage::ofClass);
-      EXPECT_TRUE(shows("None"));
-      creator_->setParentClass(*builtInClass("Wizard"));
-      settle();
-      EXPECT_TRUE(shows("Wizard"));
-      EXPECT_TRUE(shows("Parent"));
-      snapshot("parent_class_" + suffix);
-      goTo(CustSCPage::review);
-      EXPECT_TRUE(shows("❌ None"));
-      EXPECT_TRUE(shows("See the Class Spellcasting Table for more information"));
-      close();
-    }
-  }
+  forEachLook([&](const platform::ui::testing::Look& look) {
+    open();
+    ASSERT_EQ(creator_->VLOPagesNumberOfPages(), 9);
+    EXPECT_TRUE(shows("What is your new subclass called?"));
+    const std::string suffix = look.name('_');
+    snapshot("name_" + suffix);
+    // The custom spell list shows only with a custom list; the class page always here.
+    EXPECT_FALSE(creator_->visibleIndex("customSpellList"));
+    EXPECT_EQ(creator_->visibleIndex("ofClass"), 2);
+    EXPECT_EQ(creator_->visibleIndex("review"), 7);
+    goTo(CustSCPage::ofClass);
+    EXPECT_TRUE(shows("None"));
+    creator_->setParentClass(*builtInClass("Wizard"));
+    settle();
+    EXPECT_TRUE(shows("Wizard"));
+    EXPECT_TRUE(shows("Parent"));
+    snapshot("parent_class_" + suffix);
+    goTo(CustSCPage::review);
+    EXPECT_TRUE(shows("❌ None"));
+    EXPECT_TRUE(shows("See the Class Spellcasting Table for more information"));
+    close();
+  });
 }
 
 TEST_F(SubclassCreatorTest, ListRowsNameTheirLevelsAndTheCrossRemovesExactlyThatRow) {

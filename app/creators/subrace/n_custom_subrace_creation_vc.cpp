@@ -11,6 +11,7 @@
 #include "app/ui/creator/child_creator.h"
 #include "app/ui/creator/creator_alerts.h"
 #include "app/ui/creator/creator_entries.h"
+#include "app/ui/creator/creator_page_rows.h"
 #include "app/ui/creator/creator_template_picker.h"
 #include "app/ui/creator/page_wrappers/vl_ability_boost_alert.h"
 #include "app/ui/dnd_segue.h"
@@ -52,6 +53,7 @@ namespace velmora {
 namespace {
 
 using platform::graphics::Color;
+using platform::ui::KeyedCoder;
 using quorin_alert::QuorinAlertButton;
 using vlo::VLOPageButton;
 using vlo::VLOPageButtonType;
@@ -138,32 +140,22 @@ void NCustomSubraceCreationVC::openFromRace(std::weak_ptr<CustomCreationDelegate
 std::vector<CreatorPage> NCustomSubraceCreationVC::makePages() {
   std::vector<CreatorPage> pages;
   for (const CustSRPage page : CustSRPage::allCases()) {
-    CreatorPage row;
-    row.key = std::string(page.rawValue());
-    row.title = page.title();
-    row.question = page.question();
+    CreatorPage row = pageRow(page);
     row.light = page == CustSRPage::ofRace;
     if (page == CustSRPage::ofRace) row.isShown = [this] { return !creatingFromRace; };
     if (page == CustSRPage::skills) row.isShown = [this] { return tempNumSkills > 0; };
     switch (page.value()) {
     case CustSRPage::name:
-      row.pane = CreatorPane::textfield;
-      row.text = &tempName;
-      row.restorationField = "name";
+      editsText(row, tempName, "name");
       break;
     case CustSRPage::description:
-      row.pane = CreatorPane::textbox;
-      row.text = &tempDescription;
-      row.restorationField = "additionalInformation";
+      editsText(row, tempDescription, "additionalInformation");
       break;
     case CustSRPage::source:
-      row.pane = CreatorPane::source;
       break;
     case CustSRPage::tags:
-      row.pane = CreatorPane::tags;
       break;
     case CustSRPage::review:
-      row.pane = CreatorPane::review;
       break;
     case CustSRPage::ofRace:
     case CustSRPage::abilityBonuses:
@@ -478,9 +470,7 @@ void NCustomSubraceCreationVC::applyTemplate(const UVLObjectPtr& chosen) {
   // A home-made copy of a built-in subrace is not built-in content.
   tagsWrapper->tags = templateTags(subrace.tags());
   reloadAllPanes();
-  informCreator(navigationController(), "Copied",
-                "Your creation is now using the " + subrace.name() + " " + kind().creationName +
-                    " as a template.");
+  tellUsingTemplate(subrace.name());
 }
 
 // Saving.
@@ -562,37 +552,46 @@ void NCustomSubraceCreationVC::loadEdited() {
 
 // Kept state: the name, description, source and tags are the frame's.
 
-void NCustomSubraceCreationVC::encodeOwn(platform::ui::KeyedCoder& coder) {
-  coder.encodeString(restorationKey("race"), tempRace ? tempRace->name() : "");
-  coder.encodeInteger(restorationKey("numSkills"), tempNumSkills);
-  CreateSubraceCoderObject record;
-  for (const auto& feature : tempFeatures)
-    if (feature) record.features.push_back(feature->name());
-  abilityBonuses.keep(record.freeBonuses, record.selectAbilityBonuses);
-  record.movement = movementWrapper->movement;
-  record.freeSkills = DnDImportSkills::fromSkills(freeSkillsWrapper->skills);
-  record.skills = DnDImportSkills::fromSkills(skillsWrapper->skills);
-  coder.encodeData(restorationKey("coder_object"), encodeCreateSubraceCoderObject(record));
-}
-
-void NCustomSubraceCreationVC::decodeOwn(const platform::ui::KeyedCoder& coder) {
-  tempNumSkills =
-      std::clamp<std::int64_t>(coder.decodeInteger(restorationKey("numSkills")), 0, kMostSkillChoices);
-  const std::string race = coder.decodeString(restorationKey("race")).value_or("");
-  std::vector<std::string> features;
-  if (const auto data = coder.decodeData(restorationKey("coder_object"))) {
-    auto record = parseCreateSubraceCoderObject(*data);
-    if (record) {
-      abilityBonuses.restore(record->freeBonuses, record->selectAbilityBonuses);
-      freeSkillsWrapper->skills = record->freeSkills.toSkills();
-      skillsWrapper->skills = record->skills.toSkills();
-      if (record->movement.size() == 6) movementWrapper->movement = record->movement;
-      features = record->features;
-    } else {
-      platform::foundation::log("parseCreateSubraceCoderObject : " + record.error().message);
-    }
-  }
-  restoreLookups(race, features);
+std::vector<KeptField> NCustomSubraceCreationVC::keptFields() {
+  return {
+      keptNumber("numSkills", tempNumSkills, 0, kMostSkillChoices),
+      keptValue(
+          "race",
+          [this](KeyedCoder& coder, const std::string& key) {
+            coder.encodeString(key, tempRace ? tempRace->name() : "");
+          },
+          [this](const KeyedCoder& coder, const std::string& key) {
+            restoreLookups(coder.decodeString(key).value_or(""), {});
+          }),
+      keptValue(
+          "coder_object",
+          [this](KeyedCoder& coder, const std::string& key) {
+            CreateSubraceCoderObject record;
+            for (const auto& feature : tempFeatures)
+              if (feature) record.features.push_back(feature->name());
+            abilityBonuses.keep(record.freeBonuses, record.selectAbilityBonuses);
+            record.movement = movementWrapper->movement;
+            record.freeSkills = DnDImportSkills::fromSkills(freeSkillsWrapper->skills);
+            record.skills = DnDImportSkills::fromSkills(skillsWrapper->skills);
+            coder.encodeData(key, encodeCreateSubraceCoderObject(record));
+          },
+          [this](const KeyedCoder& coder, const std::string& key) {
+            std::vector<std::string> features;
+            if (const auto data = coder.decodeData(key)) {
+              auto record = parseCreateSubraceCoderObject(*data);
+              if (record) {
+                abilityBonuses.restore(record->freeBonuses, record->selectAbilityBonuses);
+                freeSkillsWrapper->skills = record->freeSkills.toSkills();
+                skillsWrapper->skills = record->skills.toSkills();
+                if (record->movement.size() == 6) movementWrapper->movement = record->movement;
+                features = record->features;
+              } else {
+                platform::foundation::log("parseCreateSubraceCoderObject : " + record.error().message);
+              }
+            }
+            restoreLookups("", features);
+          }),
+  };
 }
 
 void NCustomSubraceCreationVC::restoreLookups(const std::string& race,

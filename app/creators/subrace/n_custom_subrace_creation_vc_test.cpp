@@ -169,23 +169,19 @@ protected:
 };
 
 TEST_F(SubraceCreatorTest, ShowsItsPagesWithTheirQuestionsAndButtons) {
-  for (const auto style : {platform::ui::InterfaceStyle::light, platform::ui::InterfaceStyle::dark}) {
-    for (const auto size :
-         {platform::ui::testing::ScreenSize::tablet, platform::ui::testing::ScreenSize::phone}) {
-      openWindow(size, style);
-      root().setRestorationIdentifier("testRoot");
-      open();
-      fillComplete("Marsh Elf");
-      for (const CustSRPage shown : CustSRPage::allCases()) {
-        goTo(shown);
-        EXPECT_TRUE(shows(shown.question())) << shown.rawValue();
-      }
-      for (const CustSRPage shown : {CustSRPage::name, CustSRPage::ofRace, CustSRPage::review}) {
-        goTo(shown, 4);
-        snapshot(shown.rawValue());
-      }
+  forEachLook([&](const platform::ui::testing::Look&) {
+    root().setRestorationIdentifier("testRoot");
+    open();
+    fillComplete("Marsh Elf");
+    for (const CustSRPage shown : CustSRPage::allCases()) {
+      goTo(shown);
+      EXPECT_TRUE(shows(shown.question())) << shown.rawValue();
     }
-  }
+    for (const CustSRPage shown : {CustSRPage::name, CustSRPage::ofRace, CustSRPage::review}) {
+      goTo(shown, 4);
+      snapshot(shown.rawValue());
+    }
+  });
   EXPECT_EQ(CustSRPage(CustSRPage::numSkills).title(), "# of Skills");
   EXPECT_EQ(CustSRPage(CustSRPage::ofRace).title(), "Of Race");
   const struct {

@@ -49,7 +49,7 @@ std::vector<CreatorPage> CustomCompendiumGroupVC::makePages() {
       break;
     case DMSCGPages::additionalInformation: {
       CreatorPage row{.key = compendiumGroupKey(page), .title = page.title(), .question = page.question()};
-      row.pane = CreatorPane::textbox;
+      row.pane = page.pane();
       row.text = &basics.description;
       pages.push_back(std::move(row));
       break;

@@ -60,7 +60,7 @@ std::vector<CreatorPage> CustomGlossaryDropdownVC::makePages() {
       break;
     case DMSGDPages::additionalInformation: {
       CreatorPage row{.key = key(page), .title = page.title(), .question = page.question()};
-      row.pane = CreatorPane::textbox;
+      row.pane = page.pane();
       row.text = &basics.description;
       pages.push_back(std::move(row));
       break;

@@ -70,7 +70,7 @@ std::vector<CreatorPage> CustomInformationTableVC::makePages() {
     }
     case DMSITPages::additionalInformation: {
       CreatorPage row{.key = informationTableKey(page), .title = page.title(), .question = page.question()};
-      row.pane = CreatorPane::textbox;
+      row.pane = page.pane();
       row.text = &basics.description;
       pages.push_back(std::move(row));
       break;

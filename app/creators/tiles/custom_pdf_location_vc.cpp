@@ -81,7 +81,7 @@ std::vector<CreatorPage> CustomPDFLocationVC::makePages() {
       break;
     case DMSPLPages::additionalInformation: {
       CreatorPage row{.key = key(page), .title = page.title(), .question = question(page)};
-      row.pane = CreatorPane::textbox;
+      row.pane = page.pane();
       row.text = &basics.description;
       row.reviewTitle = "Additional Information";
       pages.push_back(std::move(row));

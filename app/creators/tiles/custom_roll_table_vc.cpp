@@ -123,7 +123,7 @@ std::vector<CreatorPage> CustomRollTableVC::makePages() {
     }
     case DMSRTPages::additionalInformation: {
       CreatorPage row{.key = rollTableKey(page), .title = page.title(), .question = page.question()};
-      row.pane = CreatorPane::textbox;
+      row.pane = page.pane();
       row.text = &basics.description;
       pages.push_back(std::move(row));
       break;

@@ -58,7 +58,7 @@ std::vector<CreatorPage> CustomScrollableImageVC::makePages() {
       break;
     case DMSSIPages::additionalInformation: {
       CreatorPage row{.key = key(page), .title = page.title(), .question = page.question()};
-      row.pane = CreatorPane::textbox;
+      row.pane = page.pane();
       row.text = &basics.description;
       pages.push_back(std::move(row));
       break;

@@ -22,7 +22,7 @@ std::vector<CreatorPage> CustomSimpleTextVC::makePages() {
       break;
     case DMSSTPages::simpleTextContent: {
       CreatorPage row{.key = std::move(key), .title = page.title(), .question = page.question()};
-      row.pane = CreatorPane::textbox;
+      row.pane = page.pane();
       row.text = &basics.description;
       row.reviewTitle = "Content";
       pages.push_back(std::move(row));

@@ -9,6 +9,7 @@
 #include "app/ui/creator/creator_cost_list.h"
 #include "app/ui/creator/creator_damage_rolls.h"
 #include "app/ui/creator/creator_entries.h"
+#include "app/ui/creator/creator_page_rows.h"
 #include "app/ui/creator/creator_template_picker.h"
 #include "app/ui/dice_picker/quorin_dice_picker_alert.h"
 #include "app/ui/later.h"
@@ -44,6 +45,7 @@ namespace velmora {
 namespace {
 
 using platform::graphics::Color;
+using platform::ui::KeyedCoder;
 using quorin::DnDCurrency;
 using quorin::DnDRarity;
 using quorin::DnDStats;
@@ -124,17 +126,11 @@ std::vector<CreatorPage> CustomWeaponCreationVC::makePages() {
   const auto list = [this] { return creatorListPane(kCreationColor, this); };
   std::vector<CreatorPage> pages;
   for (const CWPages page : CWPages::allCases()) {
-    CreatorPage row;
-    row.key = std::string(page.rawValue());
-    row.title = page.title();
-    row.question = page.question();
+    CreatorPage row = pageRow(page);
     switch (page.value()) {
     case CWPages::name:
-      row.pane = CreatorPane::textfield;
-      row.text = &values.name;
-      row.restorationField = "name";
-      row.buttons = {"Start from..."};
-      row.pressed = [this](vlo::VLOPageButton) { showTemplates(); };
+      editsText(row, values.name, "name");
+      startsFromTemplates(row, [this] { showTemplates(); });
       break;
     case CWPages::range:
       row.makePane = picker;
@@ -193,18 +189,13 @@ std::vector<CreatorPage> CustomWeaponCreationVC::makePages() {
       };
       break;
     case CWPages::additionalInformation:
-      row.pane = CreatorPane::textbox;
-      row.text = &values.propertiesText;
-      row.restorationField = "additionalInformation";
+      editsText(row, values.propertiesText, "additionalInformation");
       break;
     case CWPages::source:
-      row.pane = CreatorPane::source;
       break;
     case CWPages::tags:
-      row.pane = CreatorPane::tags;
       break;
     case CWPages::review:
-      row.pane = CreatorPane::review;
       break;
     }
     pages.push_back(std::move(row));
@@ -623,9 +614,7 @@ void CustomWeaponCreationVC::applyTemplate(const UVLWeapon& weapon) {
     standard.reloadMagazine = details->reloadMag;
   }
   fillPanes();
-  informCreator(navigationController(), "Copied",
-                "Your creation is now using the " + weapon.name() + " " + kind().creationName +
-                    " as a template.");
+  tellUsingTemplate(weapon.name());
 }
 
 // The edited weapon, the checks, the name check and the write.
@@ -705,35 +694,32 @@ void CustomWeaponCreationVC::didStore(platform::store::ManagedObject* stored, bo
 
 // Kept state: the name, notes, source, tags and page are the frame's; the lists go as one record.
 
-void CustomWeaponCreationVC::encodeOwn(platform::ui::KeyedCoder& coder) {
-  coder.encodeString(restorationKey("complexity"), complexity.proper());
-  coder.encodeString(restorationKey("range"), range.proper());
-  coder.encodeDouble(restorationKey("weight"), values.weight);
-  coder.encodeInteger(restorationKey("currency"), weaponCaseRow(currency));
-  coder.encodeInteger(restorationKey("cost"), values.cost);
-  coder.encodeString(restorationKey("rarity"), rarity.proper());
-  // A record that cannot be written is left out rather than kept empty.
-  const std::string record = CreateWeaponCoderObject::from(values).restorationText();
-  if (!record.empty()) coder.encodeString(restorationKey("coder_object"), record);
-}
-
-void CustomWeaponCreationVC::decodeOwn(const platform::ui::KeyedCoder& coder) {
-  currency = DnDCurrency::actions{}
-                 .getCurrencyFromIndex(coder.decodeInteger(restorationKey("currency")))
-                 .value_or(DnDCurrency::copper);
-  values.cost = coder.decodeInteger(restorationKey("cost"));
-  values.weight = coder.decodeDouble(restorationKey("weight"));
-  if (const auto kept = DnDWeaponComplexity::actions{}.getWeaponComplexityFrom(
-          coder.decodeString(restorationKey("complexity"))))
-    complexity = *kept;
-  if (const auto kept =
-          DnDWeaponRange::actions{}.getWeaponRangeFrom(coder.decodeString(restorationKey("range"))))
-    range = *kept;
-  if (const auto kept = DnDRarity::actions{}.getRarityFrom(coder.decodeString(restorationKey("rarity"))))
-    rarity = *kept;
-  const auto text = coder.decodeString(restorationKey("coder_object"));
-  if (const auto record = text ? CreateWeaponCoderObject::parse(*text) : std::nullopt)
-    record->restore(values);
+std::vector<KeptField> CustomWeaponCreationVC::keptFields() {
+  return {
+      keptCurrency("currency", currency),
+      keptNumber("cost", values.cost),
+      keptDecimal("weight", values.weight),
+      keptProper<DnDWeaponComplexity>(
+          "complexity", complexity,
+          [](const auto& name) { return DnDWeaponComplexity::actions{}.getWeaponComplexityFrom(name); }),
+      keptProper<DnDWeaponRange>(
+          "range", range,
+          [](const auto& name) { return DnDWeaponRange::actions{}.getWeaponRangeFrom(name); }),
+      keptProper<DnDRarity>("rarity", rarity,
+                            [](const auto& name) { return DnDRarity::actions{}.getRarityFrom(name); }),
+      // A record that cannot be written is left out rather than kept empty.
+      keptValue(
+          "coder_object",
+          [this](KeyedCoder& coder, const std::string& key) {
+            const std::string record = CreateWeaponCoderObject::from(values).restorationText();
+            if (!record.empty()) coder.encodeString(key, record);
+          },
+          [this](const KeyedCoder& coder, const std::string& key) {
+            const auto text = coder.decodeString(key);
+            if (const auto record = text ? CreateWeaponCoderObject::parse(*text) : std::nullopt)
+              record->restore(values);
+          }),
+  };
 }
 
 } // namespace velmora

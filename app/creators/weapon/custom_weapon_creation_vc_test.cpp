@@ -216,20 +216,15 @@ protected:
 };
 
 TEST_F(WeaponCreatorTest, ShowsThirteenPagesAndAFirearmIsRangedWithoutItsRangePage) {
-  for (const auto style : {platform::ui::InterfaceStyle::light, platform::ui::InterfaceStyle::dark}) {
-    for (const auto size :
-         {platform::ui::testing::ScreenSize::tablet, platform::ui::testing::ScreenSize::phone}) {
-      openWindow(size, style);
-      open();
-      EXPECT_EQ(shownPages().size(), 13U);
-      EXPECT_TRUE(shows("What is the name of your custom weapon?"));
-      const std::string suffix = std::string(style == platform::ui::InterfaceStyle::dark ? "dark" : "light") +
-                                 (size == platform::ui::testing::ScreenSize::phone ? "_phone" : "_tablet");
-      snapshot("name_" + suffix);
-      navigation_->dismiss(false);
-      settle();
-    }
-  }
+  forEachLook([&](const platform::ui::testing::Look& look) {
+    open();
+    EXPECT_EQ(shownPages().size(), 13U);
+    EXPECT_TRUE(shows("What is the name of your custom weapon?"));
+    const std::string suffix = look.name('_');
+    snapshot("name_" + suffix);
+    navigation_->dismiss(false);
+    settle();
+  });
   open();
   pick(CWPages::complexity, 2);
   EXPECT_EQ(creator_->complexity, DnDWeaponComplexity(DnDWeaponComplexity::firearm));

@@ -137,6 +137,12 @@ void CreatorScreen::informWhenShown(std::string title, std::string message) {
   informCreator(navigationController(), title, message);
 }
 
+void CreatorScreen::tellUsingTemplate(const std::string& templateName) {
+  informCreator(navigationController(), "Copied",
+                "Your creation is now using the " + templateName + " " + kind_.creationName +
+                    " as a template.");
+}
+
 void CreatorScreen::setUpPrevious() {
   // A restored creator already holds what the user had entered: the stored object is not copied
   // over it.
@@ -697,7 +703,8 @@ void CreatorScreen::encodeRestorableState(platform::ui::KeyedCoder& coder) {
   } else if (const CreatorPage* shown = vloPages != nullptr ? pageAt(vloPages->currentPage()) : nullptr) {
     coder.encodeString(restorationKey("page"), shown->key);
   }
-  encodeOwn(coder);
+  for (const KeptField& kept : keptFields())
+    kept.encode(coder, restorationKey(kept.field));
   ScreenController::encodeRestorableState(coder);
 }
 
@@ -711,7 +718,8 @@ void CreatorScreen::decodeRestorableState(const platform::ui::KeyedCoder& coder)
   if (auto source = decodeSource(coder, restorationKey("source"))) sourceWrapper->source = std::move(source);
   if (auto names = decodeTags(coder, restorationKey("tags"))) tagsWrapper->tags = getTagsFrom(*names);
   pendingPage_ = coder.decodeString(restorationKey("page"));
-  decodeOwn(coder);
+  for (const KeptField& kept : keptFields())
+    kept.decode(coder, restorationKey(kept.field));
   restored_ = true;
   if (auto* navigation = navigationController())
     navigation->setModalPresentationStyle(platform::ui::ModalPresentationStyle::fullScreen);

@@ -13,6 +13,7 @@
 #include "app/store/view_context.h"
 #include "app/ui/compendium_delegate.h"
 #include "app/ui/creation_receiver.h"
+#include "app/ui/creator/creator_kept_fields.h"
 #include "app/ui/creator/creator_name_check.h"
 #include "app/ui/creator/page_wrappers/vlo_list_subclass_delegate.h"
 #include "app/ui/creator/page_wrappers/vlo_source_page_wrapper.h"
@@ -221,14 +222,16 @@ protected:
   virtual void fillReviewCard(vlo::VLOReviewPane& pane);
   /// The review rows; the frame's come from the pages in order.
   virtual std::pair<std::vector<std::string>, std::vector<std::string>> reviewRows();
-  /// The creator's own kept values, beside the texts, source and tags the frame keeps.
-  virtual void encodeOwn(platform::ui::KeyedCoder&) {}
-  virtual void decodeOwn(const platform::ui::KeyedCoder&) {}
+  /// The creator's own kept values, beside the texts, source and tags the frame keeps: read back
+  /// in this order.
+  virtual std::vector<KeptField> keptFields() { return {}; }
   /// The own panes write their values back (after a restore or the load of an edited object).
   virtual void fillOwnPanes() {}
   /// Tells the user, once a child creator over this one has gone (what is shown over a screen
   /// leaves with it), or at once when none is.
   void informWhenShown(std::string title, std::string message);
+  /// "Copied": the creation now starts from `templateName`, an item of the creator's own kind.
+  void tellUsingTemplate(const std::string& templateName);
   /// A creator whose colour follows a choice (the spell's school) sets it here; the pages take it
   /// at their next recolouring.
   void setCreationColor(platform::graphics::Color color) { kind_.creationColor = color; }
@@ -238,6 +241,8 @@ protected:
   void holdPendingNew(platform::store::ManagedObject* made) { pendingNew_ = made; }
   /// "create_<kind>_<field>".
   std::string restorationKey(const std::string& field) const;
+  /// Whether the creator came back from the state kept at quitting.
+  bool wasRestored() const { return restored_; }
   /// False while the form builds its panes and before the first appearance has filled them: a
   /// picker's report then is its build, not the user's choice.
   bool takesPaneReports() const {

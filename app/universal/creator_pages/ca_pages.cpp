@@ -14,10 +14,11 @@ struct CaPagesPageRow {
   std::string_view rawValue;
   std::string_view fixedProper;
   std::string_view question;
+  CreatorPane pane;
 };
 
 constexpr auto kCaPagesRows = std::to_array<CaPagesPageRow>({
-#define CA_PAGES_CASE(name, title, question) {#name, title, question},
+#define CA_PAGES_CASE(name, title, question, pane) {#name, title, question, CreatorPane::pane},
 #include "app/universal/creator_pages/ca_pages.def"
 });
 
@@ -38,6 +39,10 @@ std::string CAPages::title() const {
 
 std::string CAPages::question() const {
   return std::string(kCaPagesRows[static_cast<std::size_t>(value())].question);
+}
+
+CreatorPane CAPages::pane() const {
+  return kCaPagesRows[static_cast<std::size_t>(value())].pane;
 }
 
 } // namespace velmora

@@ -3,6 +3,7 @@
 // The pages of the armor creator. The creator keeps no table of its own: page i of its paged form
 // is the case at position i of `allCases()`, built once and shared by every reader.
 
+#include "app/universal/creator_pages/creator_pane.h"
 #include "framework/support/case_table.h"
 
 #include <cstdint>
@@ -30,6 +31,8 @@ public:
   std::string title() const;
   /// What the page asks the user.
   std::string question() const;
+  /// The kind of pane the page shows.
+  CreatorPane pane() const;
 
 private:
   friend CaseTable;

@@ -13,11 +13,12 @@ struct CDPagesRow {
   std::string_view rawValue;
   std::string_view fixedProper;
   std::string_view question;
+  CreatorPane pane;
 };
 
 // Indexed by CDPages::Case.
 constexpr auto kCDPagesRows = std::to_array<CDPagesRow>({
-#define CD_PAGES_CASE(name, title, question) {#name, title, question},
+#define CD_PAGES_CASE(name, title, question, pane) {#name, title, question, CreatorPane::pane},
 #include "app/universal/creator_pages/cd_pages.def"
 });
 
@@ -38,6 +39,10 @@ std::string CDPages::title() const {
 
 std::string CDPages::question() const {
   return std::string(kCDPagesRows[static_cast<std::size_t>(value())].question);
+}
+
+CreatorPane CDPages::pane() const {
+  return kCDPagesRows[static_cast<std::size_t>(value())].pane;
 }
 
 } // namespace velmora

@@ -13,11 +13,12 @@ struct CEIPagesRow {
   std::string_view rawValue;
   std::string_view fixedProper;
   std::string_view question;
+  CreatorPane pane;
 };
 
 // Indexed by CEIPages::Case.
 constexpr auto kCEIPagesRows = std::to_array<CEIPagesRow>({
-#define CEI_PAGES_CASE(name, title, question) {#name, title, question},
+#define CEI_PAGES_CASE(name, title, question, pane) {#name, title, question, CreatorPane::pane},
 #include "app/universal/creator_pages/cei_pages.def"
 });
 
@@ -38,6 +39,10 @@ std::string CEIPages::title() const {
 
 std::string CEIPages::question() const {
   return std::string(kCEIPagesRows[static_cast<std::size_t>(value())].question);
+}
+
+CreatorPane CEIPages::pane() const {
+  return kCEIPagesRows[static_cast<std::size_t>(value())].pane;
 }
 
 } // namespace velmora

@@ -4,6 +4,7 @@
 // kind of special effect a feature can grant, then its source, tags and a review. Pages are compared
 // and stored by raw value, the case name.
 
+#include "app/universal/creator_pages/creator_pane.h"
 #include "framework/support/case_table.h"
 
 #include <cstddef>
@@ -32,6 +33,8 @@ public:
   std::string title() const;
   /// The page's question, shown under its title.
   std::string question() const;
+  /// The kind of pane the page shows.
+  CreatorPane pane() const;
 
 private:
   friend CaseTable;

@@ -12,11 +12,12 @@ namespace {
 struct CFGPagesRow {
   std::string_view rawValue;
   std::string_view fixedProper;
+  CreatorPane pane;
 };
 
 // Indexed by CFGPages::Case.
 constexpr auto kCFGPagesRows = std::to_array<CFGPagesRow>({
-#define CFG_PAGES_CASE(name) {#name, ""},
+#define CFG_PAGES_CASE(name, pane) {#name, "", CreatorPane::pane},
 #include "app/universal/creator_pages/cfg_pages.def"
 });
 
@@ -29,6 +30,10 @@ const CFGPages::Index& CFGPages::caseIndex() {
 
 std::int64_t CFGPages::index() const {
   return pagePosition(*this);
+}
+
+CreatorPane CFGPages::pane() const {
+  return kCFGPagesRows[static_cast<std::size_t>(value())].pane;
 }
 
 } // namespace velmora

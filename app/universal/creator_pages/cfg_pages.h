@@ -3,6 +3,7 @@
 // The pages of the selection-group creator: page i of its paged form is the case at position i of
 // `allCases()`; the creator titles each page and asks its question.
 
+#include "app/universal/creator_pages/creator_pane.h"
 #include "framework/support/case_table.h"
 
 #include <cstddef>
@@ -15,7 +16,7 @@ namespace velmora {
 class CFGPages : public quorin::CaseTable<CFGPages> {
 public:
   enum Case : std::uint8_t {
-#define CFG_PAGES_CASE(name) name,
+#define CFG_PAGES_CASE(name, pane) name,
 #include "app/universal/creator_pages/cfg_pages.def"
   };
 
@@ -28,6 +29,8 @@ public:
 
   /// The page's position in `allCases()`, found by its raw value; 0 when it is not there.
   std::int64_t index() const;
+  /// The kind of pane the page shows.
+  CreatorPane pane() const;
 
 private:
   friend CaseTable;

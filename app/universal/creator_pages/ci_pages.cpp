@@ -13,11 +13,12 @@ struct CIPagesRow {
   std::string_view rawValue;
   std::string_view fixedProper;
   std::string_view question;
+  CreatorPane pane;
 };
 
 // Indexed by CIPages::Case.
 constexpr auto kCIPagesRows = std::to_array<CIPagesRow>({
-#define CI_PAGES_CASE(name, title, question) {#name, title, question},
+#define CI_PAGES_CASE(name, title, question, pane) {#name, title, question, CreatorPane::pane},
 #include "app/universal/creator_pages/ci_pages.def"
 });
 
@@ -38,6 +39,10 @@ std::string CIPages::title() const {
 
 std::string CIPages::question() const {
   return std::string(kCIPagesRows[static_cast<std::size_t>(value())].question);
+}
+
+CreatorPane CIPages::pane() const {
+  return kCIPagesRows[static_cast<std::size_t>(value())].pane;
 }
 
 } // namespace velmora

@@ -13,11 +13,12 @@ struct CMIPagesRow {
   std::string_view rawValue;
   std::string_view fixedProper;
   std::string_view question;
+  CreatorPane pane;
 };
 
 // Indexed by CMIPages::Case.
 constexpr auto kCMIPagesRows = std::to_array<CMIPagesRow>({
-#define CMI_PAGES_CASE(name, title, question) {#name, title, question},
+#define CMI_PAGES_CASE(name, title, question, pane) {#name, title, question, CreatorPane::pane},
 #include "app/universal/creator_pages/cmi_pages.def"
 });
 
@@ -38,6 +39,10 @@ std::string CMIPages::title() const {
 
 std::string CMIPages::question() const {
   return std::string(kCMIPagesRows[static_cast<std::size_t>(value())].question);
+}
+
+CreatorPane CMIPages::pane() const {
+  return kCMIPagesRows[static_cast<std::size_t>(value())].pane;
 }
 
 } // namespace velmora

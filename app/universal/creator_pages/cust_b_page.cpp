@@ -13,11 +13,12 @@ struct CustBPageRow {
   std::string_view rawValue;
   std::string_view fixedProper;
   std::string_view question;
+  CreatorPane pane;
 };
 
 // Indexed by CustBPage::Case.
 constexpr auto kCustBPageRows = std::to_array<CustBPageRow>({
-#define CUST_B_PAGE_CASE(name, title, question) {#name, title, question},
+#define CUST_B_PAGE_CASE(name, title, question, pane) {#name, title, question, CreatorPane::pane},
 #include "app/universal/creator_pages/cust_b_page.def"
 });
 
@@ -38,6 +39,10 @@ std::string CustBPage::title() const {
 
 std::string CustBPage::question() const {
   return std::string(kCustBPageRows[static_cast<std::size_t>(value())].question);
+}
+
+CreatorPane CustBPage::pane() const {
+  return kCustBPageRows[static_cast<std::size_t>(value())].pane;
 }
 
 } // namespace velmora

@@ -11,11 +11,12 @@ struct CustCPageRow {
   std::string_view rawValue;
   std::string_view displayName;
   std::string_view question;
+  CreatorPane pane;
 };
 
 // Indexed by CustCPage::Case.
 constexpr auto kCustCPageRows = std::to_array<CustCPageRow>({
-#define CUST_C_PAGE_CASE(name, title, question) {#name, title, question},
+#define CUST_C_PAGE_CASE(name, title, question, pane) {#name, title, question, CreatorPane::pane},
 #include "app/universal/creator_pages/cust_c_page.def"
 });
 
@@ -66,6 +67,10 @@ std::string CustCPage::title() const {
 
 std::string CustCPage::question() const {
   return std::string(kCustCPageRows[static_cast<std::size_t>(value())].question);
+}
+
+CreatorPane CustCPage::pane() const {
+  return kCustCPageRows[static_cast<std::size_t>(value())].pane;
 }
 
 } // namespace velmora

@@ -4,6 +4,7 @@
 // shows `ordered()`, 23 of the 24 cases (the class creator has no languages page), and a page's
 // position in it is its page index.
 
+#include "app/universal/creator_pages/creator_pane.h"
 #include "framework/support/case_table.h"
 
 #include <cstdint>
@@ -15,7 +16,7 @@ namespace velmora {
 class CustCPage : public quorin::CaseTable<CustCPage> {
 public:
   enum Case : std::uint8_t {
-#define CUST_C_PAGE_CASE(name, title, question) name,
+#define CUST_C_PAGE_CASE(name, title, question, pane) name,
 #include "app/universal/creator_pages/cust_c_page.def"
   };
 
@@ -33,6 +34,8 @@ public:
   std::string title() const;
   /// What the page asks the user.
   std::string question() const;
+  /// The kind of pane the page shows.
+  CreatorPane pane() const;
 
 private:
   friend CaseTable;

@@ -13,11 +13,12 @@ struct CustRPageRow {
   std::string_view rawValue;
   std::string_view fixedProper;
   std::string_view question;
+  CreatorPane pane;
 };
 
 // Indexed by CustRPage::Case.
 constexpr auto kCustRPageRows = std::to_array<CustRPageRow>({
-#define CUST_R_PAGE_CASE(name, title, question) {#name, title, question},
+#define CUST_R_PAGE_CASE(name, title, question, pane) {#name, title, question, CreatorPane::pane},
 #include "app/universal/creator_pages/cust_r_page.def"
 });
 
@@ -38,6 +39,10 @@ std::string CustRPage::title() const {
 
 std::string CustRPage::question() const {
   return std::string(kCustRPageRows[static_cast<std::size_t>(value())].question);
+}
+
+CreatorPane CustRPage::pane() const {
+  return kCustRPageRows[static_cast<std::size_t>(value())].pane;
 }
 
 } // namespace velmora

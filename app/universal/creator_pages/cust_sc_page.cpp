@@ -13,10 +13,11 @@ struct ScPagePageRow {
   std::string_view rawValue;
   std::string_view title;
   std::string_view question;
+  CreatorPane pane;
 };
 
 constexpr auto kScPageRows = std::to_array<ScPagePageRow>({
-#define CUST_SC_PAGE_CASE(name, title, question) {#name, title, question},
+#define CUST_SC_PAGE_CASE(name, title, question, pane) {#name, title, question, CreatorPane::pane},
 #include "app/universal/creator_pages/cust_sc_page.def"
 });
 
@@ -37,6 +38,10 @@ std::string_view CustSCPage::title() const {
 
 std::string_view CustSCPage::question() const {
   return kScPageRows[value_].question;
+}
+
+CreatorPane CustSCPage::pane() const {
+  return kScPageRows[static_cast<std::size_t>(value())].pane;
 }
 
 } // namespace velmora

@@ -3,6 +3,7 @@
 // The pages of the subclass creator. The creator keeps no table of its own: page i of its paged form
 // is the case at position i of `allCases()`, built once and shared by every reader.
 
+#include "app/universal/creator_pages/creator_pane.h"
 #include "framework/support/case_table.h"
 
 #include <cstdint>
@@ -13,7 +14,7 @@ namespace velmora {
 class CustSCPage : public quorin::CaseTable<CustSCPage> {
 public:
   enum Case : std::uint8_t {
-#define CUST_SC_PAGE_CASE(name, title, question) name,
+#define CUST_SC_PAGE_CASE(name, title, question, pane) name,
 #include "app/universal/creator_pages/cust_sc_page.def"
   };
 
@@ -29,6 +30,8 @@ public:
   std::string_view title() const;
   /// The page's prompt, under its title.
   std::string_view question() const;
+  /// The kind of pane the page shows.
+  CreatorPane pane() const;
 
 private:
   friend CaseTable;

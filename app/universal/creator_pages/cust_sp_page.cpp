@@ -13,11 +13,12 @@ struct CustSpPageRow {
   std::string_view rawValue;
   std::string_view fixedProper;
   std::string_view question;
+  CreatorPane pane;
 };
 
 // Indexed by CustSpPage::Case.
 constexpr auto kCustSpPageRows = std::to_array<CustSpPageRow>({
-#define CUST_SP_PAGE_CASE(name, title, question) {#name, title, question},
+#define CUST_SP_PAGE_CASE(name, title, question, pane) {#name, title, question, CreatorPane::pane},
 #include "app/universal/creator_pages/cust_sp_page.def"
 });
 
@@ -38,6 +39,10 @@ std::string CustSpPage::title() const {
 
 std::string CustSpPage::question() const {
   return std::string(kCustSpPageRows[static_cast<std::size_t>(value())].question);
+}
+
+CreatorPane CustSpPage::pane() const {
+  return kCustSpPageRows[static_cast<std::size_t>(value())].pane;
 }
 
 } // namespace velmora

@@ -13,11 +13,12 @@ struct CustSRPageRow {
   std::string_view rawValue;
   std::string_view fixedProper;
   std::string_view question;
+  CreatorPane pane;
 };
 
 // Indexed by CustSRPage::Case.
 constexpr auto kCustSRPageRows = std::to_array<CustSRPageRow>({
-#define CUST_SR_PAGE_CASE(name, title, question) {#name, title, question},
+#define CUST_SR_PAGE_CASE(name, title, question, pane) {#name, title, question, CreatorPane::pane},
 #include "app/universal/creator_pages/cust_sr_page.def"
 });
 
@@ -38,6 +39,10 @@ std::string CustSRPage::title() const {
 
 std::string CustSRPage::question() const {
   return std::string(kCustSRPageRows[static_cast<std::size_t>(value())].question);
+}
+
+CreatorPane CustSRPage::pane() const {
+  return kCustSRPageRows[static_cast<std::size_t>(value())].pane;
 }
 
 } // namespace velmora

@@ -4,6 +4,7 @@
 // `allCases()`, titled by its fixed title or its raw value in words, with its question as the
 // subtitle.
 
+#include "app/universal/creator_pages/creator_pane.h"
 #include "framework/support/case_table.h"
 
 #include <cstddef>
@@ -16,7 +17,7 @@ namespace velmora {
 class CustSRPage : public quorin::CaseTable<CustSRPage> {
 public:
   enum Case : std::uint8_t {
-#define CUST_SR_PAGE_CASE(name, title, question) name,
+#define CUST_SR_PAGE_CASE(name, title, question, pane) name,
 #include "app/universal/creator_pages/cust_sr_page.def"
   };
 
@@ -32,6 +33,8 @@ public:
   std::string title() const;
   /// What the page asks the user.
   std::string question() const;
+  /// The kind of pane the page shows.
+  CreatorPane pane() const;
 
 private:
   friend CaseTable;

@@ -12,11 +12,12 @@ namespace {
 struct CwPagesPageRow {
   std::string_view rawValue;
   std::string_view question;
+  CreatorPane pane;
 };
 
 // Indexed by CWPages::Case.
 constexpr auto kCwPagesRows = std::to_array<CwPagesPageRow>({
-#define CW_PAGES_CASE(name, question) {#name, question},
+#define CW_PAGES_CASE(name, question, pane) {#name, question, CreatorPane::pane},
 #include "app/universal/creator_pages/cw_pages.def"
 });
 
@@ -37,6 +38,10 @@ std::string CWPages::title() const {
 
 std::string CWPages::question() const {
   return std::string(kCwPagesRows[static_cast<std::size_t>(value())].question);
+}
+
+CreatorPane CWPages::pane() const {
+  return kCwPagesRows[static_cast<std::size_t>(value())].pane;
 }
 
 } // namespace velmora

@@ -4,6 +4,7 @@
 // is the case at position i of `allCases()`, titled by its raw value in words, with its question
 // as the subtitle.
 
+#include "app/universal/creator_pages/creator_pane.h"
 #include "framework/support/case_table.h"
 
 #include <cstddef>
@@ -16,7 +17,7 @@ namespace velmora {
 class CWPages : public quorin::CaseTable<CWPages> {
 public:
   enum Case : std::uint8_t {
-#define CW_PAGES_CASE(name, question) name,
+#define CW_PAGES_CASE(name, question, pane) name,
 #include "app/universal/creator_pages/cw_pages.def"
   };
 
@@ -33,6 +34,8 @@ public:
   std::string title() const;
   /// What the page asks the user.
   std::string question() const;
+  /// The kind of pane the page shows.
+  CreatorPane pane() const;
 
 private:
   friend CaseTable;

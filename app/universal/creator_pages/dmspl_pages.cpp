@@ -12,11 +12,12 @@ namespace {
 struct DmsplPagesPageRow {
   std::string_view rawValue;
   std::string_view fixedProper;
+  CreatorPane pane;
 };
 
 // Indexed by DMSPLPages::Case.
 constexpr auto kDmsplPagesRows = std::to_array<DmsplPagesPageRow>({
-#define DMSPL_PAGES_CASE(name, ...) {__VA_ARGS__},
+#define DMSPL_PAGES_CASE(name, rawValue, title, pane) {rawValue, title, CreatorPane::pane},
 #include "app/universal/creator_pages/dmspl_pages.def"
 });
 
@@ -33,6 +34,10 @@ std::string DMSPLPages::title() const {
 
 std::int64_t DMSPLPages::pageIndex() const {
   return pagePosition(*this);
+}
+
+CreatorPane DMSPLPages::pane() const {
+  return kDmsplPagesRows[static_cast<std::size_t>(value())].pane;
 }
 
 } // namespace velmora

@@ -4,6 +4,7 @@
 // The creator keeps no list of its own: page i of its paged form is the case at position i of
 // `allCases()`. Pages are compared and stored by raw value, the case name.
 
+#include "app/universal/creator_pages/creator_pane.h"
 #include "framework/support/case_table.h"
 
 #include <cstddef>
@@ -31,6 +32,8 @@ public:
   std::string title() const;
   /// The page's position in `allCases()`, found by its raw value; 0 when it is not there.
   std::int64_t pageIndex() const;
+  /// The kind of pane the page shows.
+  CreatorPane pane() const;
 
 private:
   friend CaseTable;

@@ -15,11 +15,13 @@ struct MPagesRow {
   std::int64_t position;
   std::string_view fixedTitle;
   std::string_view question;
+  CreatorPane pane;
 };
 
 // Indexed by MPages::Case.
 constexpr auto kMPagesRows = std::to_array<MPagesRow>({
-#define M_PAGES_CASE(name, position, title, question) {#name, position, title, question},
+#define M_PAGES_CASE(name, position, title, question, pane)                                                  \
+  {#name, position, title, question, CreatorPane::pane},
 #include "app/universal/creator_pages/m_pages.def"
 });
 
@@ -55,6 +57,10 @@ std::string MPages::title() const {
 
 std::string MPages::question() const {
   return std::string(kMPagesRows[static_cast<std::size_t>(value_)].question);
+}
+
+CreatorPane MPages::pane() const {
+  return kMPagesRows[static_cast<std::size_t>(value())].pane;
 }
 
 } // namespace velmora

@@ -4,6 +4,7 @@
 // not the declaration order: page i of the form is entry i of `pages()`, and `index()` is a page's
 // position there.
 
+#include "app/universal/creator_pages/creator_pane.h"
 #include "framework/support/case_table.h"
 
 #include <cstddef>
@@ -36,6 +37,8 @@ public:
   std::string title() const;
   /// What the page asks the user.
   std::string question() const;
+  /// The kind of pane the page shows.
+  CreatorPane pane() const;
 
 private:
   friend CaseTable;

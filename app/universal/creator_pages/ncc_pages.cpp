@@ -13,6 +13,7 @@ struct NccPagesPageRow {
   std::string_view rawValue;
   std::string_view displayName;
   std::string_view question;
+  CreatorPane pane;
 };
 
 std::string nccPagesCapitalised(std::string_view rawValue) {
@@ -23,7 +24,7 @@ std::string nccPagesCapitalised(std::string_view rawValue) {
 
 // Indexed by NCCPages::Case; a page without a fixed title shows its raw value capitalised.
 constexpr auto kNccPagesRows = std::to_array<NccPagesPageRow>({
-#define NCC_PAGES_CASE(name, title, question) {#name, title, question},
+#define NCC_PAGES_CASE(name, title, question, pane) {#name, title, question, CreatorPane::pane},
 #include "app/universal/creator_pages/ncc_pages.def"
 #undef NCC_PAGES_CASE
 });
@@ -77,6 +78,10 @@ std::string NCCPages::title() const {
 
 std::string NCCPages::question() const {
   return std::string(kNccPagesRows[static_cast<std::size_t>(value_)].question);
+}
+
+CreatorPane NCCPages::pane() const {
+  return kNccPagesRows[static_cast<std::size_t>(value())].pane;
 }
 
 } // namespace velmora

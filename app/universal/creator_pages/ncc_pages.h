@@ -3,6 +3,7 @@
 // The pages of the campaign character editor, and the one list of pages its review summarises.
 // Both lists are defined here once; every reader shares them.
 
+#include "app/universal/creator_pages/creator_pane.h"
 #include "framework/support/case_table.h"
 
 #include <cstdint>
@@ -40,6 +41,8 @@ public:
   std::int64_t index() const;
   std::string title() const;
   std::string question() const;
+  /// The kind of pane the page shows.
+  CreatorPane pane() const;
 
 private:
   friend CaseTable;

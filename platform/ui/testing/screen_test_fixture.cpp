@@ -59,6 +59,21 @@ void ScreenTest::closeWindow() {
   window_.reset();
 }
 
+std::string Look::name(char separator) const {
+  return std::string(style == InterfaceStyle::dark ? "dark" : "light") + separator +
+         (size == ScreenSize::phone ? "phone" : "tablet");
+}
+
+void ScreenTest::forEachLook(const std::function<void(const Look&)>& check) {
+  for (const InterfaceStyle style : {InterfaceStyle::light, InterfaceStyle::dark})
+    for (const ScreenSize size : {ScreenSize::tablet, ScreenSize::phone}) {
+      const Look look{size, style};
+      SCOPED_TRACE(look.name());
+      openWindow(size, style);
+      check(look);
+    }
+}
+
 void ScreenTest::openWindow(ScreenSize size, InterfaceStyle style) {
   closeWindow();
   size_ = size;

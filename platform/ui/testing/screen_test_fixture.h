@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,6 +34,14 @@ namespace platform::ui::testing {
 
 enum class ScreenSize : std::uint8_t { tablet, phone };
 
+/// One of the four looks a screen is checked in.
+struct Look {
+  ScreenSize size;
+  InterfaceStyle style;
+  /// "light_tablet", "dark_phone": the appearance and the screen, joined by `separator`.
+  std::string name(char separator = '_') const;
+};
+
 class ScreenTest : public ::testing::Test {
 protected:
   /// Opens a tablet window in light appearance.
@@ -43,6 +52,9 @@ protected:
   /// Closes the window, puts the device and appearance of `size` and `style` in force, and opens
   /// a window of that screen's size showing a new plain root controller.
   void openWindow(ScreenSize size, InterfaceStyle style = InterfaceStyle::light);
+  /// Runs `check` in each look, light then dark, each on a tablet then a phone, in a window of its
+  /// own (`openWindow`); a failure names the look.
+  void forEachLook(const std::function<void(const Look&)>& check);
   Window& window() { return *window_; }
   ViewController& root() { return *root_; }
 

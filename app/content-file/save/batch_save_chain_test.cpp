@@ -384,9 +384,18 @@ TEST(BatchSaveChain, AStoreThatTakesNoWriteEndsTheBatchAtOnceAndKeepsTheStoreAsI
     EXPECT_EQ(outcome.result->errorDescription->find("✅"), std::string::npos)
         << *outcome.result->errorDescription;
 
+    // The store takes writes again: the user's next import stores itself and nothing of the
+    // refused batch.
+    DnDImportBatch next;
+    next.languages = std::vector{languageRecord("Cinder Tongue")};
+    const ChainOutcome later = runChain(next);
+    ASSERT_TRUE(later.result);
+    EXPECT_TRUE(later.result->success) << later.result->reason.value_or("");
+
     store.reopen();
     EXPECT_EQ(storedCount<CustomPSpell>(), 1u);
     EXPECT_EQ(storedCount<CustomPWeapon>(), 0u);
+    EXPECT_EQ(storedCount<CustomPLanguage>(), 1u);
     const auto spells = storedRecords<CustomPSpell>();
     ASSERT_EQ(spells.size(), 1u);
     EXPECT_NE(spells.front()->level(), 7) << "the stored spell is not updated";

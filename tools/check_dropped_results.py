@@ -1,14 +1,15 @@
 #!/usr/bin/env python3
-"""Fails when a Status or Expected result is cast to void outside tests.
+"""Fails when a Status, Expected or [[nodiscard]] result is cast to void outside tests.
 
     python3 tools/check_dropped_results.py [--root DIR]
 
 A result that cannot fail where it is made goes through `checkSucceeded`; a store change goes to
 a `StoreEdit`. The check knows which calls give such a result from their declarations: every
-function declared to return `Status` or `Expected<...>` in the tree, and the setters that the
-store's entity macros make for each attribute and relationship of a model file (`set`, `addTo`,
-`removeFrom`). A cast is matched by the name of its outermost call, so a name shared with a
-function of another result type is refused too: write that call without the cast.
+function declared to return `Status` or `Expected<...>` in the tree, every function declared
+`[[nodiscard]]` (whatever it gives: its author said the result must be looked at), and the setters
+that the store's entity macros make for each attribute and relationship of a model file (`set`,
+`addTo`, `removeFrom`). A cast is matched by the name of its outermost call, so a name shared with
+a function of another result type is refused too: write that call without the cast.
 """
 
 import argparse
@@ -26,6 +27,7 @@ EXPECTED_START = re.compile(r"\bExpected<")
 MODEL_SETTER = re.compile(r"STORE_(?:ATTRIBUTE(?:_DEFAULT)?|TO_ONE)\(\s*\w+\s*,\s*\w+\s*,\s*(\w+)")
 MODEL_SET = re.compile(r"STORE_(?:ORDERED_)?TO_MANY\(\s*\w+\s*,\s*\w+\s*,\s*(\w+)")
 CAST = re.compile(r"\(\s*void\s*\)")
+NODISCARD = re.compile(r"\[\[\s*nodiscard\s*(?:\([^)]*\))?\s*\]\]")
 
 
 def is_test(path):
@@ -103,12 +105,40 @@ def result_functions(files):
                 names.update({"set" + name, "addTo" + name, "removeFrom" + name})
             continue
         names.update(STATUS_DECLARATION.findall(text))
+        for match in NODISCARD.finditer(text):
+            declared = declared_name(text, match.end())
+            if declared:
+                names.add(declared)
         for match in EXPECTED_START.finditer(text):
             end = closing(text, match.end() - 1, "<", ">")
             declared = re.match(r"\s*(?:\w+::)*(\w+)\s*\(", text[end:])
             if declared:
                 names.add(declared.group(1))
     return names - {"operator"}
+
+
+def declared_name(text, start):
+    """The name of the function whose declaration begins at `start` (after an attribute): the
+    identifier before its first bracket outside template arguments; None for a class or a
+    variable."""
+    index = start
+    name = None
+    while index < len(text):
+        c = text[index]
+        if c == "<":
+            index = closing(text, index, "<", ">")
+            continue
+        if c == "(":
+            return name
+        if c in ";{=":
+            return None
+        identifier = IDENTIFIER.match(text, index)
+        if identifier:
+            name = identifier.group(0)
+            index = identifier.end()
+            continue
+        index += 1
+    return None
 
 
 def expression_end(text, start):

@@ -16,6 +16,11 @@ HEADER = """
 foundation::Status save();
 platform::foundation::Expected<std::vector<Row*>> fetchRows(int limit);
 bool endEditing();
+[[nodiscard]] bool saveTimes(const Schedule& schedule);
+[[nodiscard]] static std::optional<std::map<int, Row>> rowsOf(int day);
+[[nodiscard("the copy may be refused")]] Copy* copyOf(const Row& row);
+template <class T>
+[[nodiscard]] T* first();
 """
 
 MODEL = """
@@ -51,6 +56,10 @@ class CheckTest(unittest.TestCase):
             "(void)campaign->removeFromSessions(session);",
             "if (ok) (void)a.b().c()->setName(x);",
             "(void) campaign->setName(\n    longName);",
+            "(void)saveTimes(schedule);",
+            "(void)Rows::rowsOf(2);",
+            "(void)copyOf(row);",
+            "(void)first<Row>();",
         ]
         for number, line in enumerate(cases):
             with self.subTest(line=line):

@@ -44,6 +44,8 @@ BARS = [
     ("note_editor_bench", "BM_NotePasteRestyle", "real_time", 16),
     ("first_evening_bench", "BM_FirstEvening", "slowest_step_ms", 100),
     ("homebrew_week_bench", "BM_HomebrewWeek", "gestures_over_goal", 0),
+    ("content_file_memory_bench", "BM_ReadSixtyMegabytesOfEmptyRecords", "peak_MiB", 1024),
+    ("content_file_memory_bench", "BM_ReadTheLargestSpellBatch", "peak_MiB", 1024),
 ]
 
 

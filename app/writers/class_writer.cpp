@@ -38,13 +38,13 @@ void linkSubclasses(CustomPClass& stored, const std::vector<UVLSubclass>& subcla
 
 WriteCheck& checkNumbers(WriteCheck& check, const ClassValues& values) {
   return check.int16("colorIndex", values.colorIndex)
-      .int16("hitDice", values.hitDie)
+      .count("hitDice", values.hitDie)
       .int16("iconIndex", values.iconIndex)
-      .int16("startingGold", values.startingGold)
-      .int16("startingGoldNum", values.startingGoldDiceCount)
-      .int16("startingGoldType", values.startingGoldDiceType)
+      .count("startingGold", values.startingGold)
+      .count("startingGoldNum", values.startingGoldDiceCount)
+      .count("startingGoldType", values.startingGoldDiceType)
       .int16("startingGoldMultiplier", values.startingGoldMultiplier)
-      .int16("numSkillProf", values.numberOfSkillProficiencies)
+      .count("numSkillProf", values.numberOfSkillProficiencies)
       .int16("subclassUnlock", values.subclassLevel)
       .source(values.source);
 }

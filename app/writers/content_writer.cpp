@@ -30,8 +30,8 @@ WriteCheck& WriteCheck::int32(std::string_view field, std::int64_t value) {
 
 WriteCheck& WriteCheck::dice(std::string_view field, const quorin::VLDice& dice) {
   const std::string name(field);
-  return int16(name + ".num", dice.num)
-      .int16(name + ".type", dice.type)
+  return count(name + ".num", dice.num)
+      .count(name + ".type", dice.type)
       .optionalInt16(name + ".base", dice.base);
 }
 
@@ -46,7 +46,7 @@ WriteCheck& WriteCheck::diceRoll(std::string_view field, const quorin::VLDiceRol
 }
 
 WriteCheck& WriteCheck::source(const quorin::VLSource* source) {
-  if (source && source->page && !source->storedPage()) return range("page", *source->page, -32767, 32767);
+  if (source && source->page) return count("page", *source->page);
   return *this;
 }
 
@@ -57,6 +57,10 @@ WriteCheck& WriteCheck::range(std::string_view field, std::int64_t value, std::i
         Error{"The value " + std::to_string(value) + " does not fit the field \"" + std::string(field) +
               "\" (" + std::to_string(lowest) + " to " + std::to_string(highest) + "); nothing was saved."};
   return *this;
+}
+
+WriteCheck& WriteCheck::count(std::string_view field, std::int64_t value) {
+  return range(field, value, 0, std::numeric_limits<std::int16_t>::max());
 }
 
 WriteCheck& WriteCheck::stored(Status status) {

@@ -30,15 +30,20 @@ namespace velmora {
 /// before anything changes, or a store change the store refused.
 class WriteCheck {
 public:
+  /// A number the record's kind gives a range (a spell's level): outside it the write is refused,
+  /// naming the field, as a number too wide for its field is.
+  WriteCheck& range(std::string_view field, std::int64_t value, std::int64_t lowest, std::int64_t highest);
+  /// A count (how many skills, dice, coins) in a 16-bit field: 0 up to the field's largest.
+  WriteCheck& count(std::string_view field, std::int64_t value);
   WriteCheck& int16(std::string_view field, std::int64_t value);
   /// An absent value is stored as a marker and always fits.
   WriteCheck& optionalInt16(std::string_view field, std::optional<std::int64_t> value);
   WriteCheck& int32(std::string_view field, std::int64_t value);
-  /// Count, faces and base of the dice.
+  /// Count, faces (both counts) and base of the dice.
   WriteCheck& dice(std::string_view field, const quorin::VLDice& dice);
   /// The dice and every level and colour number the roll keeps.
   WriteCheck& diceRoll(std::string_view field, const quorin::VLDiceRoll& roll);
-  /// The source's page must fit its 16-bit field; no source always fits.
+  /// The source's page is a page number (0 for none) in its 16-bit field; no source always fits.
   WriteCheck& source(const quorin::VLSource* source);
 
   /// Keeps the result of one store change of the write.
@@ -49,8 +54,6 @@ public:
   platform::foundation::Status status() const;
 
 private:
-  WriteCheck& range(std::string_view field, std::int64_t value, std::int64_t lowest, std::int64_t highest);
-
   std::optional<platform::foundation::Error> refusal_;
 };
 

@@ -70,7 +70,7 @@ Status checkWeapon(const WeaponValues& values) {
   checkRolls(check, values.damageDice);
   if (storesRange(standard))
     check.int16("normalRange", *standard.normalRange).int16("maxRange", *standard.maxRange);
-  if (storesReload(standard)) check.int16("reloadMag", *standard.reloadMagazine);
+  if (storesReload(standard)) check.count("reloadMag", *standard.reloadMagazine);
   if (storesVersatile(standard)) check.dice("versatile", *standard.versatileDice);
   return check.source(values.source).status();
 }

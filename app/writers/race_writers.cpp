@@ -96,7 +96,7 @@ Status checkRace(const RaceValues& values) {
   check.int16("colorIndex", values.colorIndex)
       .optionalInt16("heightFeet", values.heightFeet)
       .optionalInt16("heightInches", values.heightInches)
-      .int16("numSkillProf", values.numberOfSkillProficiencies);
+      .count("numSkillProf", values.numberOfSkillProficiencies);
   if (values.weightMultiplier) check.dice("weightMultiplier", *values.weightMultiplier);
   if (values.sizeModifier) check.dice("sizeModifier", *values.sizeModifier);
   return check.source(values.source).status();
@@ -154,7 +154,7 @@ Expected<CustomPRace*> mastermind(CustomPRace* previous, const RaceValues& value
 Status checkSubrace(const SubraceValues& values) {
   WriteCheck check;
   checkSixes(check, values.speeds, values.abilityBonuses);
-  check.int16("numSkillProf", values.numberOfSkillProficiencies);
+  check.count("numSkillProf", values.numberOfSkillProficiencies);
   return check.source(values.source).status();
 }
 

@@ -69,11 +69,11 @@ Expected<CustomPDeity*> mastermind(CustomPDeity* previous, const DeityValues& va
 
 Expected<CustomPBackground*> mastermind(CustomPBackground* previous, const BackgroundValues& values) {
   const auto refused = WriteCheck()
-                           .int16("startingGold", values.startingGold)
-                           .int16("startingGoldNum", values.startingGoldDiceCount)
-                           .int16("startingGoldType", values.startingGoldDiceType)
+                           .count("startingGold", values.startingGold)
+                           .count("startingGoldNum", values.startingGoldDiceCount)
+                           .count("startingGoldType", values.startingGoldDiceType)
                            .int16("startingGoldMultiplier", values.startingGoldMultiplier)
-                           .int16("numChoices", values.numberOfChoices)
+                           .count("numChoices", values.numberOfChoices)
                            .source(values.source)
                            .status();
   if (!refused) return refused.error();

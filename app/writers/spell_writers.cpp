@@ -11,10 +11,13 @@ using quorin::DnDTags;
 namespace {
 
 constexpr std::int64_t noInvocationLevel = -1;
+/// 0 for a cantrip.
+constexpr std::int64_t kHighestSpellLevel = 9;
 
 platform::foundation::Status checkSpell(const SpellValues& values) {
   WriteCheck check;
-  check.int16("level", values.level).int16("appliedDamageIndex", values.appliedDamageIndex);
+  check.range("level", values.level, 0, kHighestSpellLevel)
+      .int16("appliedDamageIndex", values.appliedDamageIndex);
   for (const auto& roll : values.damageDice)
     if (roll) check.diceRoll("damageDice", *roll);
   return check.source(values.source).status();

@@ -73,20 +73,24 @@ ManagedObject* ObjectContext::makeObject(const ModelEntity& entity, std::int64_t
   object->context_ = this;
   object->entity_ = &entity;
   object->primaryKey_ = key;
-  const std::size_t count = entity.properties.size();
-  if (columns.size() != count) {
+  if (columns.size() == entity.properties.size()) object->columns_ = columns;
+  allocateValues(*object);
+  return object;
+}
+
+void ObjectContext::allocateValues(ManagedObject& object) {
+  const std::size_t count = object.entity_->properties.size();
+  if (object.columns_.size() != count) {
     auto* made = static_cast<SqlValue*>(memory_.allocate(count * sizeof(SqlValue), alignof(SqlValue)));
     std::uninitialized_default_construct_n(made, count);
-    columns = {made, count};
+    object.columns_ = {made, count};
   }
-  object->columns_ = columns;
-  if (hasToMany_[entity.index]) {
+  if (hasToMany_[object.entity_->index]) {
     using Set = std::unique_ptr<ToManyState>;
     auto* sets = static_cast<Set*>(memory_.allocate(count * sizeof(Set), alignof(Set)));
     std::uninitialized_value_construct_n(sets, count);
-    object->toMany_ = {sets, count};
+    object.toMany_ = {sets, count};
   }
-  return object;
 }
 
 void ObjectContext::releaseValues(ManagedObject& object) {
@@ -270,19 +274,24 @@ ManagedObject* ObjectContext::materializeWith(std::size_t entity, std::int64_t k
   // row, not a copy of every column (images included).
   auto [slot, added] = identity_[entity].try_emplace(key, nullptr);
   if (!added) return slot->second->deleted_ ? nullptr : slot->second;
-  const ModelEntity& description = model_.entity(entity);
-  ManagedObject* object = makeObject(description, key);
+  ManagedObject* object = makeObject(model_.entity(entity), key);
   slot->second = object;
   object->rowWritten_ = true;
-  const auto& columnProperties = statements_.table(entity).columnProperties;
+  fillColumns(*object, columnValue);
+  return object;
+}
+
+template <class ColumnValue>
+void ObjectContext::fillColumns(ManagedObject& object, const ColumnValue& columnValue) {
+  const ModelEntity& description = *object.entity_;
+  const auto& columnProperties = statements_.table(description.index).columnProperties;
   for (std::size_t column = 0; column < columnProperties.size(); ++column) {
     SqlValue value = columnValue(column + 1);
     const PropertyDescription& property = description.properties[columnProperties[column]].description;
     if (std::holds_alternative<Data>(value) && property.isAttribute())
       value = loadedForm(property.attributeType, std::move(value));
-    object->columns_[columnProperties[column]] = std::move(value);
+    object.columns_[columnProperties[column]] = std::move(value);
   }
-  return object;
 }
 
 ManagedObject* ObjectContext::materialize(std::size_t entity, const SqliteStatement& row) {
@@ -1101,6 +1110,31 @@ foundation::Status ObjectContext::flushObject(ManagedObject& object) {
   return {};
 }
 
+namespace {
+
+ObjectContext::SaveFault faultOf(int code) {
+  using Fault = ObjectContext::SaveFault;
+  switch (code & 0xff) {
+  case SQLITE_FULL:
+    return Fault::noSpace;
+  case SQLITE_READONLY:
+  case SQLITE_PERM:
+  case SQLITE_CANTOPEN:
+    return Fault::readOnly;
+  case SQLITE_IOERR:
+    return Fault::diskFailing;
+  case SQLITE_CORRUPT:
+  case SQLITE_NOTADB:
+    return Fault::damaged;
+  case SQLITE_BUSY:
+  case SQLITE_LOCKED:
+    return Fault::busy;
+  }
+  return Fault::changes;
+}
+
+} // namespace
+
 foundation::Status ObjectContext::flush() {
   if (!database_.inTransaction()) {
     if (uncommitted_.empty()) return {};
@@ -1109,22 +1143,28 @@ foundation::Status ObjectContext::flush() {
     // lock is taken (or waited for) at once, so a transaction never has to upgrade a read
     // snapshot that another writer made stale.
     requeueUncommitted();
-    if (auto begun = database_.execute("BEGIN IMMEDIATE"); !begun) return begun;
+    if (auto begun = database_.execute("BEGIN IMMEDIATE"); !begun) return writeFailed(begun);
     if (auto claimed = claimKeys(); !claimed) {
       rollBackAfterFailure();
-      return claimed;
+      return writeFailed(claimed);
     }
   }
   for (ManagedObject* object : pendingFlush_) {
     if (auto written = flushObject(*object); !written) {
       rollBackAfterFailure();
-      return written;
+      return writeFailed(written);
     }
   }
+  if (!pendingFlush_.empty()) lastSaveFault_ = SaveFault::none;
   for (ManagedObject* object : pendingFlush_)
     object->needsFlush_ = false;
   pendingFlush_.clear();
   return {};
+}
+
+foundation::Status ObjectContext::writeFailed(foundation::Status failure) {
+  lastSaveFault_ = faultOf(SqliteDatabase::lastFailureOnThisThread());
+  return failure;
 }
 
 void ObjectContext::requeueUncommitted() {
@@ -1152,31 +1192,6 @@ void ObjectContext::rollBackAfterFailure() {
   database_.rollBackIfOpen();
   requeueUncommitted();
 }
-
-namespace {
-
-ObjectContext::SaveFault faultOf(int code) {
-  using Fault = ObjectContext::SaveFault;
-  switch (code & 0xff) {
-  case SQLITE_FULL:
-    return Fault::noSpace;
-  case SQLITE_READONLY:
-  case SQLITE_PERM:
-  case SQLITE_CANTOPEN:
-    return Fault::readOnly;
-  case SQLITE_IOERR:
-    return Fault::diskFailing;
-  case SQLITE_CORRUPT:
-  case SQLITE_NOTADB:
-    return Fault::damaged;
-  case SQLITE_BUSY:
-  case SQLITE_LOCKED:
-    return Fault::busy;
-  }
-  return Fault::changes;
-}
-
-} // namespace
 
 bool ObjectContext::stopsEverySave(SaveFault fault) {
   switch (fault) {
@@ -1226,6 +1241,68 @@ foundation::Status ObjectContext::save() {
   for (std::size_t entity = 0; entity < nextKeys_.size(); ++entity)
     recordedKeys_[entity] = nextKeys_[entity] - 1;
   keysClaimed_.assign(keysClaimed_.size(), false);
+  return {};
+}
+
+foundation::Status ObjectContext::rollback() {
+  if (uncommitted_.empty()) return {};
+  // The file then holds the last saved state; its rows are read before anything changes, so that a
+  // read that fails keeps every change (queued again, as after any lost transaction).
+  database_.rollBackIfOpen();
+  struct StoredRow {
+    ManagedObject* object;
+    std::optional<std::vector<SqlValue>> values; ///< none: never stored, or its row is gone
+  };
+  std::vector<StoredRow> rows;
+  rows.reserve(uncommitted_.size());
+  for (ManagedObject* object : uncommitted_) {
+    StoredRow& stored = rows.emplace_back(StoredRow{object, std::nullopt});
+    if (object->inserted_) continue;
+    const std::size_t entity = object->entity_->index;
+    auto select = statements_.selectRow(entity);
+    if (!select) return failedRead(select.error());
+    (*select)->reset();
+    (*select)->bind(1, object->primaryKey_);
+    auto row = (*select)->step();
+    if (!row) return failedRead(row.error());
+    if (*row) {
+      stored.values.emplace();
+      for (std::size_t column = 0; column <= statements_.table(entity).columnProperties.size(); ++column)
+        stored.values->push_back((*select)->column(static_cast<int>(column)));
+    }
+    (*select)->reset();
+  }
+  for (auto& [object, values] : rows) {
+    object->uncommitted_ = false;
+    object->needsFlush_ = false;
+    object->changedColumns_.clear();
+    if (!values) {
+      if (!object->deleted_) releaseValues(*object);
+      object->deleted_ = true;
+      object->inserted_ = false;
+      object->rowWritten_ = false;
+      identity_[object->entity_->index].erase(object->primaryKey_);
+      continue;
+    }
+    if (object->deleted_) {
+      allocateValues(*object);
+      object->deleted_ = false;
+    } else {
+      std::ranges::fill(object->columns_, SqlValue{});
+    }
+    fillColumns(*object, [&values](std::size_t column) { return (*values)[column]; });
+    object->rowWritten_ = true;
+  }
+  uncommitted_.clear();
+  pendingFlush_.clear();
+  keysClaimed_.assign(keysClaimed_.size(), false);
+  // A set of an unchanged object may hold what the dropped changes linked to it.
+  for (ManagedObject* object : owned_)
+    for (auto& state : object->toMany_)
+      state.reset();
+  readAhead_.reset();
+  changeStamp_ = nextChangeStamp();
+  entityStamps_.assign(entityStamps_.size(), changeStamp_);
   return {};
 }
 

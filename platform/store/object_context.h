@@ -80,14 +80,22 @@ public:
   /// another writer holds is not waited for long: the save fails (its error says why) and the
   /// changes wait for the next save, so that the window keeps answering meanwhile.
   [[nodiscard]] foundation::Status save();
-  /// What stopped a save: the store as a whole (no space left, a read-only file or medium, a
-  /// failing disk, damage), another writer holding it, or the changes themselves.
+  /// What stopped a write to the file: the store as a whole (no space left, a read-only file or
+  /// medium, a failing disk, damage), another writer holding it, or the changes themselves.
   enum class SaveFault : std::uint8_t { none, noSpace, readOnly, diskFailing, damaged, busy, changes };
-  /// The fault of the last save that failed; none once a save succeeds.
+  /// The fault of the last write that failed, a save or the writing of unsaved changes that a fetch
+  /// needs; none once a write succeeds.
   SaveFault lastSaveFault() const { return lastSaveFault_; }
-  /// Whether no later save can escape `fault` either until the user mends the store, so that work
-  /// of many saves stops at the first one.
+  /// Whether no later write can escape `fault` either until the user mends the store, so that work
+  /// of many saves stops at the first one. The one test of a store that takes no write.
   static bool stopsEverySave(SaveFault fault);
+  /// Drops every unsaved change: inserted objects end as deleted ones (their handles stay valid),
+  /// and every other changed or deleted object takes its stored values again; sets are read again
+  /// on first use. For work that was refused as a whole and told the user nothing of it was saved,
+  /// so that no later save writes part of it. Changes an earlier failed save kept go too, so such
+  /// work begins with none. A stored row that cannot be read gives the error, and every change is
+  /// then kept.
+  [[nodiscard]] foundation::Status rollback();
   /// From now on a save fails, keeping its changes, once `check` has found the file damaged.
   void refuseSavesOnDamage(const IntegrityCheck& check) { integrity_ = &check; }
 
@@ -258,6 +266,11 @@ private:
   foundation::Status removeLinks(const ManagedObject& object, std::size_t property);
   void requeueUncommitted();
   void rollBackAfterFailure();
+  /// Keeps the fault of a write that failed and gives its result.
+  foundation::Status writeFailed(foundation::Status failure);
+  void allocateValues(ManagedObject& object);
+  template <class ColumnValue>
+  void fillColumns(ManagedObject& object, const ColumnValue& columnValue);
 
   bool sidesAgree(const ManagedObject& object) const;
 

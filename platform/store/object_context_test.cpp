@@ -559,6 +559,85 @@ TEST_F(ObjectContextTest, EachEntityKeepsTheStampOfItsOwnLastChange) {
   EXPECT_GT(other->viewContext().changeStamp(publishers), context.changeStamp());
 }
 
+TEST_F(ObjectContextTest, ARollbackDropsEveryUnsavedChangeAndTheNextSaveWritesNoneOfThem) {
+  TemporaryFolder folder;
+  const std::string path = folder.file("library.sqlite");
+  auto store = openLibrary(path);
+  auto& files = store->viewContext();
+  auto* ada = files.insert<Author>();
+  ASSERT_TRUE(ada->setName("Ada").ok());
+  auto* bea = files.insert<Author>();
+  ASSERT_TRUE(bea->setName("Bea").ok());
+  auto* tag = files.insert<Tag>();
+  ASSERT_TRUE(tag->setName("fiction").ok());
+  std::map<std::string, Book*> stored;
+  for (const char* title : {"One", "Two"}) {
+    auto* made = files.insert<Book>();
+    ASSERT_TRUE(made->setTitle(title).ok());
+    ASSERT_TRUE(made->setAuthor(ada).ok());
+    stored[title] = made;
+  }
+  ASSERT_TRUE(stored["One"]->addToTags(tag).ok());
+  ASSERT_TRUE(files.save().ok());
+
+  // Changes of every kind, some written into the open transaction by a fetch and some not.
+  auto* added = files.insert<Book>();
+  ASSERT_TRUE(added->setTitle("Added").ok());
+  ASSERT_TRUE(added->setAuthor(ada).ok());
+  ASSERT_TRUE(tag->addToBooks(added).ok());
+  ASSERT_TRUE(stored["Two"]->setTitle("Renamed").ok());
+  ASSERT_TRUE(stored["Two"]->setAuthor(bea).ok());
+  ASSERT_TRUE(files.deleteObject(stored["One"]).ok());
+  FetchRequest books{"Book"};
+  ASSERT_EQ(titles(*files.fetch<Book>(books)), (std::set<std::string>{"Added", "Renamed"}));
+  ASSERT_TRUE(bea->setName("Beatrice").ok());
+  auto* later = files.insert<Author>();
+  ASSERT_TRUE(later->setName("Cy").ok());
+  ASSERT_TRUE(files.hasChanges());
+
+  const std::uint64_t stamp = files.changeStamp();
+  ASSERT_TRUE(files.rollback().ok());
+  EXPECT_FALSE(files.hasChanges());
+  EXPECT_NE(files.changeStamp(), stamp);
+  EXPECT_TRUE(added->isDeleted());
+  EXPECT_TRUE(later->isDeleted());
+  auto expectStoredState = [](ObjectContext& context, std::set<std::string> otherAuthors) {
+    auto fetchedBooks = context.fetch<Book>(FetchRequest{"Book"});
+    ASSERT_TRUE(fetchedBooks.ok());
+    EXPECT_EQ(titles(*fetchedBooks), (std::set<std::string>{"One", "Two"}));
+    auto fetchedAuthors = context.fetch<Author>(FetchRequest{"Author"});
+    ASSERT_TRUE(fetchedAuthors.ok());
+    std::map<std::string, std::set<std::string>> written;
+    for (Author* author : *fetchedAuthors)
+      written[author->name().value_or("-")] = titles(author->books());
+    std::map<std::string, std::set<std::string>> expected{{"Ada", {"One", "Two"}}, {"Bea", {}}};
+    for (const std::string& other : otherAuthors)
+      expected[other] = {};
+    EXPECT_EQ(written, expected);
+    auto fetchedTags = context.fetch<Tag>(FetchRequest{"Tag"});
+    ASSERT_TRUE(fetchedTags.ok());
+    ASSERT_EQ(fetchedTags->size(), 1u);
+    EXPECT_EQ(titles(fetchedTags->front()->books()), std::set<std::string>{"One"});
+    for (Book* book : *fetchedBooks) {
+      ASSERT_NE(book->author(), nullptr);
+      EXPECT_EQ(book->author()->name(), "Ada");
+      EXPECT_EQ(book->tags().size(), book->title() == "One" ? 1u : 0u) << book->title().value_or("-");
+    }
+    EXPECT_TRUE(context.isConsistent());
+  };
+  expectStoredState(files, {});
+  EXPECT_FALSE(stored["One"]->isDeleted());
+  EXPECT_EQ(stored["Two"]->title(), "Two");
+  EXPECT_EQ(bea->name(), "Bea");
+
+  // The next save writes only what came after.
+  ASSERT_TRUE(files.insert<Author>()->setName("Dee").ok());
+  ASSERT_TRUE(files.save().ok());
+  store.reset();
+  auto reopened = openLibrary(path);
+  expectStoredState(reopened->viewContext(), {"Dee"});
+}
+
 // ---- Relationships while the file cannot be written or read ------------------------------------
 
 // A second connection holds the write lock, or reads of the file fail. Loading a relationship must

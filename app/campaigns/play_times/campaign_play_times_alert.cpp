@@ -62,11 +62,12 @@ void CampaignPlayTimesAlert::editDay(std::int64_t day) {
 
 void CampaignPlayTimesAlert::apply(std::int64_t day, const std::shared_ptr<VLPlayTime>& time, bool deleted) {
   schedule_.slots[static_cast<std::size_t>(day)] = deleted ? nullptr : time;
+  // The user was told why a change did not go through; the rows then show what the campaign holds.
+  if (!savePlayTimes(schedule_, campaign_)) schedule_ = PlayTimeSchedule::of(campaign_);
   const PlayTimeRows rows = playTimeRows(schedule_.slots);
   for (std::size_t row = 0; row < rows.texts.size(); ++row)
     setButtonList(rows.texts[row], static_cast<std::int64_t>(row));
   setButtonList(rows.active);
-  (void)savePlayTimes(schedule_, campaign_);
 }
 
 } // namespace velmora

@@ -1,8 +1,7 @@
 #include "app/campaigns/play_times/play_time_slots.h"
 
 #include "app/store/core_data_manager.h"
-#include "app/store/core_data_stack.h"
-#include "platform/foundation/log.h"
+#include "app/store/store_edit.h"
 
 #include <algorithm>
 
@@ -14,20 +13,14 @@ bool isWeekday(std::int64_t day) {
   return day >= 0 && day < VLPlayTime::kDaysInWeek;
 }
 
-bool store(const VLPlayTime& time, Campaign& campaign) {
+void store(const VLPlayTime& time, Campaign& campaign, StoreEdit& edit) {
   auto* stored = campaign.context().insert<PlayTime>();
-  const platform::foundation::Status changes[] = {
-      stored->setDayOfWeek(static_cast<std::int16_t>(time.dayOfWeek)),
-      stored->setHour(static_cast<std::int16_t>(time.hour)),
-      stored->setMinute(static_cast<std::int16_t>(time.minute)),
-      stored->setIsPM(time.isPM),
-      stored->setShouldRemind(time.shouldRemind),
-      campaign.addToPlayTimes(stored),
-  };
-  const auto* failed = std::ranges::find_if(changes, [](const auto& change) { return !change; });
-  if (failed == std::end(changes)) return true;
-  platform::foundation::log("error saving a play time: " + failed->error().message);
-  return false;
+  edit.change(stored->setDayOfWeek(static_cast<std::int16_t>(time.dayOfWeek)))
+      .change(stored->setHour(static_cast<std::int16_t>(time.hour)))
+      .change(stored->setMinute(static_cast<std::int16_t>(time.minute)))
+      .change(stored->setIsPM(time.isPM))
+      .change(stored->setShouldRemind(time.shouldRemind))
+      .change(campaign.addToPlayTimes(stored));
 }
 
 } // namespace
@@ -57,18 +50,17 @@ PlayTimeRows playTimeRows(const PlayTimeSlots& slots) {
 }
 
 bool savePlayTimes(const PlayTimeSchedule& schedule, Campaign& campaign) {
-  bool stored = true;
-  for (PlayTime* old : campaign.playTimes()) {
-    if (const auto deleted = campaign.context().deleteObject(old); !deleted) {
-      platform::foundation::log("error replacing a play time: " + deleted.error().message);
-      stored = false;
-    }
+  StoreEdit edit("saving the play times");
+  for (PlayTime* old : campaign.playTimes())
+    edit.change(campaign.context().deleteObject(old));
+  // A time that could not be taken out stays: adding the new ones beside it would store both.
+  if (edit.ok()) {
+    for (const auto& time : schedule.slots)
+      if (time) store(*time, campaign, edit);
+    for (const auto& time : schedule.unshown)
+      store(*time, campaign, edit);
   }
-  for (const auto& time : schedule.slots)
-    if (time) stored = store(*time, campaign) && stored;
-  for (const auto& time : schedule.unshown)
-    stored = store(*time, campaign) && stored;
-  return CoreDataStack::saveContext() && stored;
+  return edit.commit();
 }
 
 } // namespace velmora

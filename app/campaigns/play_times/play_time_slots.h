@@ -33,7 +33,8 @@ struct PlayTimeRows {
 PlayTimeRows playTimeRows(const PlayTimeSlots& slots);
 
 /// Replaces the campaign's stored times with the filled slots in day order, then the unshown times,
-/// and saves. False when a change or the save failed.
-bool savePlayTimes(const PlayTimeSchedule& schedule, Campaign& campaign);
+/// and saves, as one action. False when a change or the save failed (the user is told why); after a
+/// refused change nothing is saved.
+[[nodiscard]] bool savePlayTimes(const PlayTimeSchedule& schedule, Campaign& campaign);
 
 } // namespace velmora

@@ -18,6 +18,7 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <functional>
 
 #include <algorithm>
 
@@ -339,6 +340,101 @@ TEST(BatchSaveChain, WhatThePreviewShowsIsSavedOnlyOnceChosen) {
   EXPECT_EQ(storedCount<CustomPBackground>(), 2u);
 }
 
+// A number that its kind gives a range (a spell's level, a count of skills or dice) is refused outside
+// it, naming the field, as a number too wide for its field is; -1 where the kind means "none" by it
+// is stored.
+TEST(BatchSaveChain, ANumberOutsideItsKindsRangeIsRefusedNamingTheField) {
+  struct Case {
+    const char* field;
+    std::function<void(DnDImportBatch&)> spoil;
+  };
+  const auto spell = [](std::function<void(DnDImportCustomSpell&)> spoil) {
+    return [spoil](DnDImportBatch& batch) {
+      auto record = namedRecord<DnDImportCustomSpell>("Fire Lance");
+      spoil(record);
+      batch.spells = {record};
+    };
+  };
+  const std::vector<Case> refused{
+      {"level", spell([](DnDImportCustomSpell& s) { s.level = -1; })},
+      {"level", spell([](DnDImportCustomSpell& s) { s.level = 10; })},
+      {"damageDice.num",
+       spell([](DnDImportCustomSpell& s) { s.damageDice = {DnDImportDice{.num = -1, .type = 6}}; })},
+      {"damageDice.type",
+       spell([](DnDImportCustomSpell& s) { s.damageDice = {DnDImportDice{.num = 2, .type = -1}}; })},
+      {"page",
+       spell([](DnDImportCustomSpell& s) { s.source = DnDImportSource{.book = "Ash Codex", .page = -1}; })},
+      {"numChoices",
+       [](DnDImportBatch& batch) {
+         auto record = namedRecord<DnDImportCustomBackground>("Ash Hermit");
+         record.numChoices = -1;
+         batch.backgrounds = {record};
+       }},
+      {"hitDice",
+       [](DnDImportBatch& batch) {
+         auto record = namedRecord<DnDImportCustomClass>("Ash Warden");
+         record.hitDice = -1;
+         batch.classes = {record};
+       }},
+      {"numSkillProf",
+       [](DnDImportBatch& batch) {
+         auto record = namedRecord<DnDImportCustomClass>("Ash Warden");
+         record.hitDice = 8;
+         record.numSelectionSkills = -1;
+         batch.classes = {record};
+       }},
+      {"numSkillProf",
+       [](DnDImportBatch& batch) {
+         auto record = namedRecord<DnDImportCustomRace>("Ashling");
+         record.freePoints = {0, 0, 0, 0, 0, 0};
+         record.numSkillSelections = -1;
+         batch.races = {record};
+       }},
+      {"reloadMag",
+       [](DnDImportBatch& batch) {
+         auto record = weaponRecord("Ash Musket");
+         record.standardProperties = DnDImportStandardWeaponProperties{};
+         record.standardProperties->reload = true;
+         record.standardProperties->reloadMag = -1;
+         batch.weapons = {record};
+       }},
+  };
+  for (const Case& test : refused) {
+    SCOPED_TRACE(test.field);
+    FreshImportStore fresh;
+    const std::string before = storedContents();
+    DnDImportBatch batch;
+    test.spoil(batch);
+    const ChainOutcome outcome = runChain(batch);
+    ASSERT_TRUE(outcome.result);
+    EXPECT_FALSE(outcome.result->success);
+    EXPECT_NE(
+        outcome.result->errorDescription->find("does not fit the field \"" + std::string(test.field) + "\""),
+        std::string::npos)
+        << *outcome.result->errorDescription;
+    EXPECT_EQ(storedContents(), before);
+  }
+
+  FreshImportStore fresh;
+  DnDImportBatch meaningNone;
+  auto invocation = namedRecord<DnDImportCustomEldritchInvocation>("Ash Whisper");
+  invocation.level = -1;
+  meaningNone.invocations = std::vector{invocation};
+  auto warden = namedRecord<DnDImportCustomClass>("Ash Warden");
+  warden.hitDice = 8;
+  warden.subclassUnlockLevel = -1;
+  meaningNone.classes = {warden};
+  auto lance = namedRecord<DnDImportCustomSpell>("Fire Lance");
+  lance.damageDice = {DnDImportDice{.num = 1, .type = 4, .base = -1}};
+  meaningNone.spells = {lance};
+  const ChainOutcome stored = runChain(meaningNone);
+  ASSERT_TRUE(stored.result);
+  EXPECT_TRUE(stored.result->success) << *stored.result->errorDescription;
+  EXPECT_EQ(storedCount<CustomPEldritchInvocation>(), 1u);
+  EXPECT_EQ(storedCount<CustomPClass>(), 1u);
+  EXPECT_EQ(storedCount<CustomPSpell>(), 1u);
+}
+
 // A store that takes no write, its disk full or its file read-only, fails the batch's first save and
 // every later one: the batch ends there, says why, and the store is as it was before it.
 TEST(BatchSaveChain, AStoreThatTakesNoWriteEndsTheBatchAtOnceAndKeepsTheStoreAsItWas) {
@@ -384,9 +480,18 @@ TEST(BatchSaveChain, AStoreThatTakesNoWriteEndsTheBatchAtOnceAndKeepsTheStoreAsI
     EXPECT_EQ(outcome.result->errorDescription->find("✅"), std::string::npos)
         << *outcome.result->errorDescription;
 
+    // The store takes writes again: the user's next import stores itself and nothing of the
+    // refused batch.
+    DnDImportBatch next;
+    next.languages = std::vector{languageRecord("Cinder Tongue")};
+    const ChainOutcome later = runChain(next);
+    ASSERT_TRUE(later.result);
+    EXPECT_TRUE(later.result->success) << later.result->reason.value_or("");
+
     store.reopen();
     EXPECT_EQ(storedCount<CustomPSpell>(), 1u);
     EXPECT_EQ(storedCount<CustomPWeapon>(), 0u);
+    EXPECT_EQ(storedCount<CustomPLanguage>(), 1u);
     const auto spells = storedRecords<CustomPSpell>();
     ASSERT_EQ(spells.size(), 1u);
     EXPECT_NE(spells.front()->level(), 7) << "the stored spell is not updated";

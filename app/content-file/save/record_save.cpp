@@ -1,10 +1,10 @@
 #include "app/content-file/save/record_save.h"
 
 #include "app/store/store_save.h"
+#include "app/store/view_context.h"
 #include "framework/support/match_rule.h"
 #include "platform/foundation/assert.h"
 #include "platform/foundation/log.h"
-#include "platform/store/write_refusal.h"
 
 #include <algorithm>
 #include <any>
@@ -78,6 +78,9 @@ std::string stoppedBatchReason(const platform::foundation::Error& error) {
 BatchSave::BatchSave() : enclosing_(openBatch) {
   if (enclosing_ != nullptr) platform::foundation::programmerError("a batch save inside another");
   openBatch = this;
+  if (viewContext().hasChanges())
+    if (platform::foundation::Status saved = saveSharedStore(); !saved) stopped_ = saved.error();
+  beganClean_ = !viewContext().hasChanges();
 }
 
 BatchSave::~BatchSave() {
@@ -90,21 +93,26 @@ BatchSave* BatchSave::open() {
 
 bool BatchSave::stopOn(const platform::foundation::Error& error) {
   if (stopped_) return true;
-  if (!platform::store::refusesEveryWrite(error)) return false;
+  if (!platform::store::ObjectContext::stopsEverySave(viewContext().lastSaveFault())) return false;
   platform::foundation::log("The batch stops: " + error.message);
   stopped_ = error;
   return true;
 }
 
 platform::foundation::Status BatchSave::commit() {
-  if (stopped_) return *stopped_;
-  return saveSharedStore();
+  platform::foundation::Status saved = stopped_ ? platform::foundation::Status(*stopped_) : saveSharedStore();
+  if (!saved && beganClean_) {
+    // The user is told that nothing of the batch was saved: it must not be saved later either.
+    if (platform::foundation::Status dropped = viewContext().rollback(); !dropped)
+      platform::foundation::log("The unsaved batch could not be dropped: " + dropped.error().message);
+  }
+  return saved;
 }
 
 BatchSave::NameIndex* BatchSave::currentIndex(std::string_view entityName) {
   const auto found = indexes_.find(std::string(entityName));
   if (found == indexes_.end()) return nullptr;
-  platform::store::ObjectContext& context = CoreDataStack::persistentContainer().viewContext();
+  platform::store::ObjectContext& context = viewContext();
   const platform::store::ModelEntity* entity = context.model().entityNamed(entityName);
   if (entity == nullptr || found->second.generation != CoreDataStack::containerGeneration() ||
       found->second.stamp != context.changeStamp(*entity))
@@ -115,7 +123,7 @@ BatchSave::NameIndex* BatchSave::currentIndex(std::string_view entityName) {
 BatchSave::NameIndex&
 BatchSave::replaceIndex(std::string_view entityName,
                         const std::vector<std::pair<std::string, platform::store::ManagedObject*>>& named) {
-  platform::store::ObjectContext& context = CoreDataStack::persistentContainer().viewContext();
+  platform::store::ObjectContext& context = viewContext();
   NameIndex& index = indexes_[std::string(entityName)];
   index.byKey.clear();
   index.generation = CoreDataStack::containerGeneration();
@@ -131,7 +139,7 @@ void BatchSave::keepInStep(std::string_view entityName, platform::store::Managed
                            const std::optional<std::string>& name) {
   const auto found = indexes_.find(std::string(entityName));
   if (found == indexes_.end() || found->second.generation != CoreDataStack::containerGeneration()) return;
-  platform::store::ObjectContext& context = CoreDataStack::persistentContainer().viewContext();
+  platform::store::ObjectContext& context = viewContext();
   const platform::store::ModelEntity* kind = context.model().entityNamed(entityName);
   if (kind == nullptr) return;
   // The batch's own write moved the kind's stamp; what it wrote is now in the index.

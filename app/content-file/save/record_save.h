@@ -172,7 +172,8 @@ Record keepingStoredFields(Record updated, const Entity* previous,
 /// records after it are not tried, and nothing of the batch is saved.
 class BatchSave {
 public:
-  /// Opens the batch; one inside another is a bug.
+  /// Opens the batch; one inside another is a bug. What an earlier failed save kept is saved first,
+  /// so that the batch's changes are its own; when that save fails the batch is stopped at once.
   BatchSave();
   /// Closes the batch; what it wrote and did not commit stays unsaved.
   ~BatchSave();
@@ -184,10 +185,12 @@ public:
 
   /// Why the batch stopped; none while it goes on.
   const std::optional<platform::foundation::Error>& stopped() const { return stopped_; }
-  /// Stops the batch when `error` is one that no later record can escape; true when it did (or had).
+  /// Stops the batch, for `error`, when the store's last write failed in a way that no later record
+  /// can escape; true when it did (or had).
   bool stopOn(const platform::foundation::Error& error);
   /// Saves what the batch wrote, once: the error that stopped the batch (nothing is saved then), or
-  /// of the save.
+  /// of the save. A batch that is not stored drops what it wrote, so that no later save of another
+  /// action stores part of it.
   platform::foundation::Status commit();
 
   /// The first stored entity of the kind, in name order, whose name matches `name` under the
@@ -234,6 +237,9 @@ private:
   BatchSave* enclosing_ = nullptr;
   int openRecords_ = 0;
   std::optional<platform::foundation::Error> stopped_;
+  /// The store held no unsaved change when the batch began: dropping the context's changes then
+  /// drops the batch's alone.
+  bool beganClean_ = false;
   std::unordered_map<std::string, NameIndex> indexes_;
 };
 

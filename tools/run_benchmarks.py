@@ -32,6 +32,7 @@ STARTED_PROGRAMS = {
     "startup_plain",
     "startup_all_records",
     "compendium_memory",
+    "first_card_after_launch",
 }
 PROCESS_STARTS = 20
 
@@ -42,6 +43,8 @@ BARS = [
     ("import_save_bench", "BM_ImportAllMixedBatch/10000", "ratio_to_writers", 3),
     ("import_save_bench", "BM_ImportAllMixedBatch/1000", "ratio_to_writers", 3),
     ("note_editor_bench", "BM_NotePasteRestyle", "real_time", 16),
+    ("first_card_bench", "BM_FirstSpellCardAfterLaunch", "drawn_ms", 16),
+    ("first_card_bench", "BM_FirstMonsterCardAfterLaunch", "drawn_ms", 16),
     ("first_evening_bench", "BM_FirstEvening", "slowest_step_ms", 100),
     ("homebrew_week_bench", "BM_HomebrewWeek", "gestures_over_goal", 0),
 ]

@@ -45,6 +45,9 @@ BARS = [
     ("note_editor_bench", "BM_NotePasteRestyle", "real_time", 16),
     ("first_card_bench", "BM_FirstSpellCardAfterLaunch", "drawn_ms", 16),
     ("first_card_bench", "BM_FirstMonsterCardAfterLaunch", "drawn_ms", 16),
+    ("compendium_list_bench", "BM_CompendiumFirstLetterOfNewList/1000", "real_time", 8),
+    ("compendium_list_bench", "BM_CompendiumFirstLetterOfNewList/10000", "real_time", 8),
+    ("compendium_list_bench", "BM_CompendiumFirstLetterOfNewList/50000", "real_time", 8),
     ("first_evening_bench", "BM_FirstEvening", "slowest_step_ms", 100),
     ("homebrew_week_bench", "BM_HomebrewWeek", "gestures_over_goal", 0),
 ]

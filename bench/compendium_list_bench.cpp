@@ -5,11 +5,15 @@
 // different letter each time, over 1,000, 10,000 and 100,000 home-made objects (goal: 8 ms); the
 // load and first letter over old home-made monsters that lack their size and alignment records;
 // switching to spells and back; opening a folder; a filter answer applied and the list loaded again.
+// The first letter of a newly opened list, drawn, over 1,000, 10,000 and 50,000 home-made objects,
+// beside a plain Qt list (a list view over a sorted filter of the same names) made, drawn and
+// typed into in the same iteration (goal: 8 ms drawn).
 
 #include "app/compendium/list/custom_creator_table_vc.h"
 #include "app/services/filters/filter_option_lists.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/velmora_model.h"
+#include "app/universal/object/uvl_object.h"
 #include "bench/home_made_objects.h"
 #include "bench/median.h"
 #include "platform/foundation/log.h"
@@ -18,6 +22,13 @@
 #include "platform/ui/window.h"
 
 #include <benchmark/benchmark.h>
+
+#include <QImage>
+#include <QListView>
+#include <QPixmap>
+#include <QSortFilterProxyModel>
+#include <QStringListModel>
+#include <QWidget>
 
 #include <algorithm>
 #include <chrono>
@@ -206,6 +217,82 @@ void BM_CompendiumFirstKeystroke(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CompendiumFirstKeystroke)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// A plain Qt list of `names` in a window of the list's size: a list view over a sorted,
+// case-insensitive filter of a string list.
+struct PlainList {
+  explicit PlainList(const QStringList& names) : model(names) {
+    window.resize(1024, 1366);
+    filter.setSourceModel(&model);
+    filter.setFilterCaseSensitivity(Qt::CaseInsensitive);
+    filter.setSortCaseSensitivity(Qt::CaseInsensitive);
+    filter.sort(0);
+    list.setModel(&filter);
+    list.setUniformItemSizes(true);
+    list.resize(window.size());
+    window.show();
+  }
+  QImage drawn() { return window.grab().toImage(); }
+
+  QWidget window;
+  QStringListModel model;
+  QSortFilterProxyModel filter;
+  QListView list{&window};
+};
+
+double millisecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The first letter typed into a list newly opened on a store read afresh, searched, shown and drawn
+// (the time); the list's own work after the open (its search texts and rows made ready) is done
+// first, as it is before a game master's finger reaches the keyboard. The same in the same
+// iteration for a plain Qt list over the same names, made and drawn first ("plain_ms", "ratio":
+// medians of the iterations).
+void BM_CompendiumFirstLetterOfNewList(benchmark::State& state) {
+  const BenchStore& store = useStore(static_cast<int>(state.range(0)));
+  store.reopen();
+  { OpenList earlierSession; }
+  std::vector<double> lists;
+  std::vector<double> plains;
+  std::size_t turn = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    store.reopen();
+    auto open = std::make_unique<OpenList>(false);
+    open->awaitDelayedLoad();
+    settle();
+    benchmark::DoNotOptimize(open->window.nativeWindow().grab().toImage().constBits());
+    QStringList names;
+    for (const UVLObjectPtr& object : open->list->allObjects)
+      names.push_back(QString::fromStdString(object->name()));
+    const char letter = kFirstLetters[turn++ % kFirstLetters.size()];
+    state.ResumeTiming();
+    const auto start = std::chrono::steady_clock::now();
+    typeFirstLetter(*open, letter);
+    benchmark::DoNotOptimize(open->window.nativeWindow().grab().toImage().constBits());
+    lists.push_back(millisecondsSince(start));
+    state.PauseTiming();
+    open.reset();
+    {
+      PlainList plain(names);
+      benchmark::DoNotOptimize(plain.drawn().constBits());
+      const auto plainStart = std::chrono::steady_clock::now();
+      plain.filter.setFilterFixedString(QString(QChar(letter)));
+      benchmark::DoNotOptimize(plain.drawn().constBits());
+      plains.push_back(millisecondsSince(plainStart));
+    }
+    state.ResumeTiming();
+  }
+  state.counters["plain_ms"] = bench::median(plains);
+  state.counters["ratio"] = bench::median(lists) / std::max(1e-6, bench::median(plains));
+}
+BENCHMARK(BM_CompendiumFirstLetterOfNewList)
+    ->Arg(kHomeMade)
+    ->Arg(10000)
+    ->Arg(50000)
+    ->Iterations(9)
+    ->Unit(benchmark::kMillisecond);
 
 // A store of old home-made monsters, each with a size and an alignment text but no records of
 // them, as stores from before those records were kept; a copy of it per iteration, so that every

@@ -1,13 +1,16 @@
 // The compendium's memory: a program of its own that writes a store of home-made objects
 // (10,000 unless given another count), lets go of what writing it took, then opens the compendium
-// list over the store in a tablet-sized window and loads it, as a game master opens it. It prints
-// its resident memory before the list opens and with the list loaded (VmRSS, MiB). Compare with
-// the plain window's peak:
+// list over the store in a tablet-sized window and loads it, as a game master opens it; then types
+// a five-letter search one letter at a time and opens the card of the first row found. It prints
+// its resident memory before the list opens, with the list loaded, after the search and after the
+// card (VmRSS, MiB; goal: 95.4 MiB, i.e. 100 MB, after the search and the card at 10,000). Compare
+// with the plain window's peak:
 //   farm-bench -n 5 -- build/bench/bench/launch_plain_window
 
 #include "app/compendium/list/custom_creator_table_vc.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/velmora_model.h"
+#include "app/ui/content_alerts/content_card_opening.h"
 #include "bench/home_made_objects.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/temporary_data_folder.h"
@@ -24,6 +27,7 @@
 #include <string>
 
 #include <QApplication>
+#include <QPixmap>
 
 namespace {
 
@@ -77,9 +81,24 @@ int main(int argc, char** argv) {
     list->getData();
     if (!platform::ui::MainQueue::main().runUntilIdle()) return EXIT_FAILURE;
     window.layoutIfNeeded();
+    const double loaded = residentMiB();
+    const std::string term = "drago";
+    for (std::size_t length = 1; length <= term.size(); ++length) {
+      list->searchBar->setText(term.substr(0, length));
+      list->textDidChange(*list->searchBar, term.substr(0, length));
+      window.layoutIfNeeded();
+      if (window.nativeWindow().grab().isNull()) return EXIT_FAILURE;
+    }
+    const double searched = residentMiB();
+    if (list->filteredObjects.empty()) return EXIT_FAILURE;
+    showContentCard(list->filteredObjects.front(), list->navigationController()->weak_from_this());
+    if (!platform::ui::MainQueue::main().runUntilIdle()) return EXIT_FAILURE;
+    window.layoutIfNeeded();
+    if (window.nativeWindow().grab().isNull()) return EXIT_FAILURE;
     std::printf("home-made objects %d: resident before the list %.1f MiB, with the list loaded %.1f MiB "
-                "(%zu objects listed)\n",
-                count, before, residentMiB(), list->allObjects.size());
+                "(%zu objects listed), after \"%s\" %.1f MiB, after a card %.1f MiB [bar <=95.4 after the "
+                "card]\n",
+                count, before, loaded, list->allObjects.size(), term.c_str(), searched, residentMiB());
   }
   CoreDataStack::replacePersistentContainer(std::move(previous));
   return EXIT_SUCCESS;

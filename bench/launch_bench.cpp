@@ -24,6 +24,7 @@
 #include "bench/first_frame_watch.h"
 #include "bench/median.h"
 #include "bench/plain_window.h"
+#include "bench/started_program.h"
 #include "platform/foundation/log.h"
 #include "platform/ui/application.h"
 #include "platform/ui/window.h"
@@ -33,8 +34,6 @@
 #include <QWidget>
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -43,6 +42,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -157,39 +157,24 @@ BENCHMARK(BM_PlainWindowWithLabelFrame)->UseManualTime()->Unit(benchmark::kMilli
 
 // --- Started as processes of their own -------------------------------------------------------
 
-/// A program to start, built beside this one.
-std::string programBeside(const char* name) {
-  return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / name).string();
-}
-
 /// Starts `program` and gives the seconds from its start to its first painted frame; waits for it to
 /// end (after the clock stopped).
-double secondsToChildFrame(std::string program) {
-  std::array<int, 2> pipe{};
-  if (::pipe(pipe.data()) != 0) throw std::runtime_error("no pipe for the child");
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, pipe[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addclose(&actions, pipe[0]);
-  posix_spawn_file_actions_addclose(&actions, pipe[1]);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  std::array<char*, 2> arguments{program.data(), nullptr};
-  pid_t process = 0;
+double secondsToChildFrame(const std::string& program) {
   const auto start = Clock::now();
-  const int spawned = posix_spawn(&process, program.c_str(), &actions, nullptr, arguments.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  ::close(pipe[1]);
+  const std::optional<bench::StartedProgram> started = bench::startProgram(program, {});
   std::string output;
   double seconds = -1;
   std::array<char, 256> buffer{};
-  for (ssize_t read = 0; spawned == 0 && (read = ::read(pipe[0], buffer.data(), buffer.size())) > 0;) {
+  for (ssize_t read = 0; started && (read = ::read(started->output, buffer.data(), buffer.size())) > 0;) {
     output.append(buffer.data(), static_cast<std::size_t>(read));
     if (seconds < 0 && output.find(bench::kFrameDrawn) != std::string::npos) seconds = secondsSince(start);
   }
-  ::close(pipe[0]);
   int status = 0;
-  if (spawned == 0) ::waitpid(process, &status, 0);
-  if (spawned != 0 || seconds < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+  if (started) {
+    ::close(started->output);
+    ::waitpid(started->process, &status, 0);
+  }
+  if (!started || seconds < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
     throw std::runtime_error("the child " + program + " drew no frame");
   return seconds;
 }
@@ -201,9 +186,9 @@ void BM_StartedLaunchToHomeScreenFrame(benchmark::State& state) {
   std::vector<double> plain;
   std::vector<double> ratios;
   for (auto _ : state) {
-    const double launch = secondsToChildFrame(programBeside("launch_home_screen"));
+    const double launch = secondsToChildFrame(bench::programBeside("launch_home_screen"));
     state.SetIterationTime(launch);
-    plain.push_back(secondsToChildFrame(programBeside("launch_plain_window")));
+    plain.push_back(secondsToChildFrame(bench::programBeside("launch_plain_window")));
     ratios.push_back(launch / plain.back());
   }
   state.counters["plain_ms"] = median(plain) * 1000;
@@ -213,7 +198,7 @@ BENCHMARK(BM_StartedLaunchToHomeScreenFrame)->UseManualTime()->Unit(benchmark::k
 
 void BM_StartedPlainWindowWithLabelFrame(benchmark::State& state) {
   for (auto _ : state)
-    state.SetIterationTime(secondsToChildFrame(programBeside("launch_plain_window")));
+    state.SetIterationTime(secondsToChildFrame(bench::programBeside("launch_plain_window")));
 }
 BENCHMARK(BM_StartedPlainWindowWithLabelFrame)
     ->UseManualTime()

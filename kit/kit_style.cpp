@@ -46,7 +46,9 @@ void applyKitStyle(platform::ui::View& view, const KitStyle& style) {
   if (style.radius != KitCornerRadius::unchanged) {
     layer.setCornerRadius(kitCornerRadius(style.radius, view.frame().height()));
   }
-  if (style.clips) view.setClipsToBounds(true);
+  // The standard shadow shows outside the outline and so takes the clip off again: setting it first
+  // would clip the view anew twice at every layout pass.
+  if (style.clips && style.shadow != KitShadow::standard) view.setClipsToBounds(true);
   switch (style.shadow) {
   case KitShadow::unchanged:
     return;

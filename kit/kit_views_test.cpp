@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QEvent>
+
 #include "kit/dark_appearance.h"
 #include "kit/gradient_operations.h"
 #include "kit/kit_style.h"
@@ -87,6 +90,42 @@ TEST(KitViewsTest, EachSurfaceLooksAsItsRowSays) {
     }
     laidOut(*view, 0);
     EXPECT_DOUBLE_EQ(view->layer().cornerRadius(), 0) << c.name;
+  }
+}
+
+// The shadowed surfaces (a search row's tile is one) are styled again at every layout pass: with
+// nothing changed, a pass repaints nothing, as a list laid out again paints no row anew.
+TEST(KitViewsTest, AShadowedSurfaceLaidOutAgainRepaintsNothing) {
+  struct PaintCount : QObject {
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::Paint) ++paints;
+      return false;
+    }
+    int paints = 0;
+  };
+  const std::vector<std::pair<std::string, std::function<std::unique_ptr<View>()>>> surfaces{
+      {"QuorinSoftRoundShadowView", [] { return std::make_unique<QuorinSoftRoundShadowView>(); }},
+      {"QuorinStdGryView", [] { return std::make_unique<QuorinStdGryView>(); }},
+  };
+  for (const auto& [name, make] : surfaces) {
+    SCOPED_TRACE(name);
+    View window(Rect(0, 0, 240, 100));
+    auto view = make();
+    View& surface = *view;
+    window.addSubview(view.release());
+    surface.setBackgroundColor(Color::white());
+    surface.setFrame(Rect(10, 10, 200, 60));
+    window.show();
+    surface.layoutSubviews();
+    QApplication::processEvents();
+    PaintCount count;
+    surface.installEventFilter(&count);
+    window.installEventFilter(&count);
+    for (int pass = 0; pass < 3; ++pass)
+      surface.layoutSubviews();
+    QApplication::processEvents();
+    EXPECT_EQ(count.paints, 0);
+    EXPECT_FALSE(surface.clipsToBounds());
   }
 }
 

@@ -32,6 +32,7 @@ STARTED_PROGRAMS = {
     "startup_plain",
     "startup_all_records",
     "compendium_memory",
+    "first_card_after_launch",
 }
 PROCESS_STARTS = 20
 
@@ -42,6 +43,11 @@ BARS = [
     ("import_save_bench", "BM_ImportAllMixedBatch/10000", "ratio_to_writers", 3),
     ("import_save_bench", "BM_ImportAllMixedBatch/1000", "ratio_to_writers", 3),
     ("note_editor_bench", "BM_NotePasteRestyle", "real_time", 16),
+    ("first_card_bench", "BM_FirstSpellCardAfterLaunch", "drawn_ms", 16),
+    ("first_card_bench", "BM_FirstMonsterCardAfterLaunch", "drawn_ms", 16),
+    ("compendium_list_bench", "BM_CompendiumFirstLetterOfNewList/1000", "real_time", 8),
+    ("compendium_list_bench", "BM_CompendiumFirstLetterOfNewList/10000", "real_time", 8),
+    ("compendium_list_bench", "BM_CompendiumFirstLetterOfNewList/50000", "real_time", 8),
     ("first_evening_bench", "BM_FirstEvening", "slowest_step_ms", 100),
     ("homebrew_week_bench", "BM_HomebrewWeek", "gestures_over_goal", 0),
     ("content_file_memory_bench", "BM_ReadSixtyMegabytesOfEmptyRecords", "peak_MiB", 1024),

@@ -173,6 +173,27 @@ protected:
     settle();
   }
 
+  /// Taps the connections button of the card on screen, the card of `name`: the list it opens
+  /// takes the clicks at its middle, in front of the card.
+  void tapConnectionsOfTheCard(const std::string& name) {
+    auto* card = findVisible<quorin::QuorinCardAlert>();
+    ASSERT_NE(card, nullptr);
+    platform::ui::Button* connections = nullptr;
+    for (const auto& row : {card->view->vertAction, card->view->horz()->primaryButtons()})
+      for (platform::ui::Button* button : row)
+        if (connections == nullptr && platform::ui::input::isOnScreen(*button)) connections = button;
+    ASSERT_NE(connections, nullptr);
+    tap(*connections);
+    settle();
+    auto* list = findVisible<VLSearchUVLObjectAlert>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(shows(name + " Connections"));
+    platform::ui::View& root = *window().rootViewController()->view();
+    const platform::graphics::Rect body = list->view->convertRect(list->view->bounds(), &root);
+    platform::ui::View* reached = root.hitTest({body.midX(), body.midY()});
+    EXPECT_TRUE(reached != nullptr && reached->isDescendantOf(list)) << "the card is in front of its list";
+  }
+
   /// The rows of the last alert's button list, those below its fold too.
   std::vector<std::string> menuRows() {
     const auto alerts =
@@ -252,22 +273,7 @@ TEST_F(CompendiumListTest, AListOpenedFromACardComesInFrontOfTheCard) {
   const auto dwarf = std::ranges::find(titles, "Dwarf");
   ASSERT_NE(dwarf, titles.end());
   tapRow(dwarf - titles.begin());
-  auto* card = findVisible<quorin::QuorinCardAlert>();
-  ASSERT_NE(card, nullptr);
-  platform::ui::Button* connections = nullptr;
-  for (const auto& row : {card->view->vertAction, card->view->horz()->primaryButtons()})
-    for (platform::ui::Button* button : row)
-      if (connections == nullptr && platform::ui::input::isOnScreen(*button)) connections = button;
-  ASSERT_NE(connections, nullptr);
-  tap(*connections);
-  settle();
-  auto* list = findVisible<VLSearchUVLObjectAlert>();
-  ASSERT_NE(list, nullptr);
-  EXPECT_TRUE(shows("Dwarf Connections"));
-  platform::ui::View& root = *window().rootViewController()->view();
-  const platform::graphics::Rect body = list->view->convertRect(list->view->bounds(), &root);
-  platform::ui::View* reached = root.hitTest({body.midX(), body.midY()});
-  EXPECT_TRUE(reached != nullptr && reached->isDescendantOf(list)) << "the card is in front of its list";
+  tapConnectionsOfTheCard("Dwarf");
   ContentCardActionSets::shared() = saved;
 }
 
@@ -297,22 +303,7 @@ TEST_F(CompendiumListTest, AListOpenedFromABatchPickersCardComesInFrontOfTheCard
   ASSERT_TRUE(row != nullptr && row->accessoryView() != nullptr);
   tap(*row->accessoryView());
   settle();
-  auto* card = findVisible<quorin::QuorinCardAlert>();
-  ASSERT_NE(card, nullptr);
-  platform::ui::Button* connections = nullptr;
-  for (const auto& buttons : {card->view->vertAction, card->view->horz()->primaryButtons()})
-    for (platform::ui::Button* button : buttons)
-      if (connections == nullptr && platform::ui::input::isOnScreen(*button)) connections = button;
-  ASSERT_NE(connections, nullptr);
-  tap(*connections);
-  settle();
-  auto* list = findVisible<VLSearchUVLObjectAlert>();
-  ASSERT_NE(list, nullptr);
-  EXPECT_TRUE(shows("Stormkin Connections"));
-  platform::ui::View& root = *window().rootViewController()->view();
-  const platform::graphics::Rect body = list->view->convertRect(list->view->bounds(), &root);
-  platform::ui::View* reached = root.hitTest({body.midX(), body.midY()});
-  EXPECT_TRUE(reached != nullptr && reached->isDescendantOf(list)) << "the card is in front of its list";
+  tapConnectionsOfTheCard("Stormkin");
   ContentCardActionSets::shared() = saved;
 }
 

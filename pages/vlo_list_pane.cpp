@@ -65,6 +65,10 @@ std::unique_ptr<View> VLOListPane::nib(const NibOwner& owner) {
     view->setTranslatesAutoresizingMaskIntoConstraints(false);
   // The list ends above the status button while it shows and runs under the pane's edge otherwise.
   auto listBottom = root->bottomAnchor().constraintEqualTo(table.bottomAnchor(), kStatusShownConstant);
+  // A pane not yet given its width (a page built before it is shown) is narrower than the
+  // button's least width: the button then follows the pane instead of contradicting it.
+  auto leastWidth = status.widthAnchor().constraintGreaterThanOrEqualToConstant(kListPaneStatusWidth);
+  leastWidth->setPriority(LayoutConstraint::required - 1);
   LayoutConstraint::activate({
       table.topAnchor().constraintEqualTo(root->topAnchor()),
       table.leadingAnchor().constraintEqualTo(root->leadingAnchor()),
@@ -73,7 +77,7 @@ std::unique_ptr<View> VLOListPane::nib(const NibOwner& owner) {
       status.centerXAnchor().constraintEqualTo(root->centerXAnchor()),
       status.bottomAnchor().constraintEqualTo(root->bottomAnchor(), -kListPaneStatusBottom),
       // A longer status (the starting gold) widens the button rather than being cut off.
-      status.widthAnchor().constraintGreaterThanOrEqualToConstant(kListPaneStatusWidth),
+      leastWidth,
       status.widthAnchor().constraintLessThanOrEqualTo(root->widthAnchor()),
       status.heightAnchor().constraintEqualToConstant(kListPaneStatusHeight),
   });

@@ -1,5 +1,6 @@
 #include "pages/vlo_list_pane.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "pages/kit/quorin_buttons.h"
 #include "pages/kit/quorin_views.h"
 #include "pages/vlo_list_pane_cell.h"
+#include "platform/foundation/log.h"
 #include "platform/foundation/user_defaults.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image_view.h"
@@ -175,6 +177,22 @@ TEST_F(VLOListPaneTest, StatusMovesTheListEdge) {
   EXPECT_DOUBLE_EQ(pane->list->frame().height(), 600 - 44);
   EXPECT_EQ(pane->contentView->subviews().size(), 2u);
   EXPECT_EQ(pane->subviews().size(), 1u);
+}
+
+// A page builds its pane before it gives it a width: laid out so, the status button follows the
+// pane rather than contradicting it, and keeps its least width once the pane has its own.
+TEST_F(VLOListPaneTest, APaneLaidOutBeforeItHasAWidthHasNoConflict) {
+  platform::foundation::LogCapture capture;
+  auto unsized = std::make_unique<platform::ui::Window>(platform::graphics::Size{0, 0});
+  VLOListPane& early = unsized->add<VLOListPane>(Color::fromRgb255(51, 119, 204), true);
+  early.updateStatusWith("♂/♀ Gender");
+  unsized->layoutIfNeeded();
+  for (const std::string& line : capture.lines())
+    EXPECT_EQ(line.find("Unable to simultaneously satisfy constraints"), std::string::npos) << line;
+  early.setFrame(Rect(0, 0, 400, 600));
+  unsized->layoutIfNeeded();
+  EXPECT_GE(early.status->frame().width(), 160);
+  EXPECT_LE(early.status->frame().width(), 400);
 }
 
 TEST_F(VLOListPaneTest, DraggingARowReportsTheMoveOnce) {

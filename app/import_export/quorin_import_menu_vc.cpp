@@ -17,6 +17,7 @@
 #include "platform/graphics/font.h"
 #include "platform/services/document_picker.h"
 #include "platform/services/pasteboard.h"
+#include "platform/ui/font_library.h"
 #include "platform/ui/label.h"
 #include "platform/ui/layout_constraint.h"
 #include "platform/ui/main_queue.h"
@@ -74,10 +75,11 @@ void QuorinImportMenuVC::buildViews() {
   header.setSpacing(4);
   importTitle = &header.arrange<platform::ui::Label>();
   importTitle->setText("Import");
-  importTitle->setFont(platform::graphics::Font::system(28, platform::graphics::FontWeight::bold));
+  importTitle->setFont(platform::ui::FontLibrary::font("Montserrat-Bold", 28));
   importSubtitle = &header.arrange<platform::ui::Label>();
   importSubtitle->setText("Content files (.quorin) and pictures for your monsters. Tap a file to import it.");
   importSubtitle->setNumberOfLines(0);
+  importSubtitle->setFont(platform::ui::FontLibrary::font("Montserrat-Regular", 16));
   auto& buttons = root.add<platform::ui::StackView>();
   buttons.setAxis(platform::ui::LayoutAxis::horizontal);
   buttons.setSpacing(8);
@@ -87,6 +89,7 @@ void QuorinImportMenuVC::buildViews() {
     made.setTitle(title);
     made.setTitleColor(Color::white());
     made.setBackgroundColor(screen_colors::kAppPurple);
+    made.titleLabel()->setFont(platform::ui::FontLibrary::font("Montserrat-Medium", 16));
     made.heightAnchor().constraintEqualToConstant(kButtonHeight)->setActive(true);
     made.addTarget(this, platform::ui::ControlEvent::touchUpInside,
                    [action = std::move(action)](platform::ui::Control&) { action(); });
@@ -337,7 +340,7 @@ QuorinImportMenuVC::viewForHeaderInSection(platform::ui::TableView& tableView, s
       label.topAnchor().constraintEqualTo(header->topAnchor()),
       label.bottomAnchor().constraintEqualTo(header->bottomAnchor()),
   });
-  label.setFont(platform::graphics::Font::system(15, platform::graphics::FontWeight::semibold));
+  label.setFont(platform::ui::FontLibrary::font("Montserrat-SemiBold", 15));
   label.setTextColor(Color::white());
   label.setText(*title);
   return header;

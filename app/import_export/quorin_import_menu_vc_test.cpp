@@ -25,6 +25,8 @@
 #include "platform/services/file_dialogs.h"
 #include "platform/services/pasteboard.h"
 #include "platform/services/testing/scripted_file_dialogs.h"
+#include "platform/ui/button.h"
+#include "platform/ui/font_library.h"
 #include "platform/ui/label.h"
 #include "platform/ui/subview_search.h"
 #include "platform/ui/testing/screen_test_fixture.h"
@@ -184,6 +186,30 @@ TEST_F(ImportMenuTest, ListsFilesPicturesAndErrorsAndCopiesAnError) {
   const auto copied = platform::services::Pasteboard::general().string();
   ASSERT_TRUE(copied);
   EXPECT_TRUE(copied->starts_with("Broken.quorin\r\n\"Broken.quorin\" is not a content file")) << *copied;
+}
+
+// The page's own texts (title, note, buttons, and the section headers it draws itself in the dark
+// look) are in the program's typeface, as every other screen's are.
+TEST_F(ImportMenuTest, ThePagesTextsAreInTheProgramsTypeface) {
+  platform::ui::FontLibrary::registerBundledFonts(); // as the program does when it starts
+  for (const auto style : {platform::ui::InterfaceStyle::light, platform::ui::InterfaceStyle::dark}) {
+    openWindow(platform::ui::testing::ScreenSize::tablet, style);
+    // Several files, so that nothing starts by itself over the page.
+    openMenu({file("Lantern.quorin", fileOf(spellNamed("Glow"))),
+              file("Ember.quorin", fileOf(spellNamed("Ember"))), picture("Goblin.png"),
+              file("Broken.quorin", "{\"spells\": [")});
+    std::vector<std::string> texts{
+        "Import", "Content files (.quorin) and pictures for your monsters. Tap a file to import it.",
+        "Select Files", "Done"};
+    if (style == platform::ui::InterfaceStyle::dark) texts.insert(texts.end(), {"Files", "Images", "Errors"});
+    for (const std::string& text : texts) {
+      platform::ui::View* shown = find(text);
+      auto* label = dynamic_cast<platform::ui::Label*>(shown);
+      if (auto* button = dynamic_cast<platform::ui::Button*>(shown)) label = button->titleLabel();
+      ASSERT_NE(label, nullptr) << text;
+      EXPECT_EQ(label->font().familyName(), "Montserrat") << text;
+    }
+  }
 }
 
 TEST_F(ImportMenuTest, OneCreationsFileImportsThroughThePreviewAsABatchOfOne) {

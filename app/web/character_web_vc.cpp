@@ -495,10 +495,34 @@ Point CharacterWebVC::visibleMiddle() const {
   return scrollView->convertPoint(visible.center(), scrollSubView);
 }
 
+Point CharacterWebVC::freeSpotNear(Point wanted) const {
+  // Tokens added one after the other would all land on the middle of the view; the next free spot
+  // on rings of steps around it keeps each new one clear of those already drawn.
+  const auto covers = [this](Point at) {
+    return std::ranges::any_of(tokens, [at](const MMTokenView* token) {
+      const Point centre = token->center();
+      return std::hypot(centre.x - at.x, centre.y - at.y) < MMTokenView::kSide;
+    });
+  };
+  if (!covers(wanted)) return wanted;
+  constexpr double kStep = MMTokenView::kSide + 10;
+  constexpr int kRings = 12;
+  for (int ring = 1; ring <= kRings; ++ring) {
+    // Equal arcs around each ring, starting to the right of the middle.
+    const int spots = 6 * ring;
+    for (int spot = 0; spot < spots; ++spot) {
+      const double angle = 2 * std::numbers::pi * spot / spots;
+      const Point at{wanted.x + ring * kStep * std::cos(angle), wanted.y + ring * kStep * std::sin(angle)};
+      if (!covers(at)) return at;
+    }
+  }
+  return wanted;
+}
+
 void CharacterWebVC::addNewToken(const std::string& name, std::int64_t iconIndex, std::int64_t color,
                                  CampaignCharacter* character) {
   if (web == nullptr) return;
-  const Point middle = visibleMiddle();
+  const Point middle = freeSpotNear(visibleMiddle());
   CWToken* token =
       createCWToken(name, "", iconIndex, getNextTokenTag(), color, web, middle.x, middle.y, character);
   if (token != nullptr) addTokenView(*token);

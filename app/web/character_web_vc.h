@@ -134,6 +134,7 @@ private:
   void setDeleteEnabled(bool enabled);
   void forget(MMTokenView& token);
   platform::graphics::Point visibleMiddle() const;
+  platform::graphics::Point freeSpotNear(platform::graphics::Point wanted) const;
 };
 
 } // namespace velmora

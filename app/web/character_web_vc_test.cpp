@@ -22,8 +22,11 @@
 #include "platform/ui/storyboard.h"
 #include "platform/ui/testing/kept_screen.h"
 #include "platform/ui/testing/screen_test_fixture.h"
+#include "platform/ui/testing/touch_helpers.h"
 
 #include <gtest/gtest.h>
+
+#include <QFontMetricsF>
 
 #include <algorithm>
 #include <cmath>
@@ -590,6 +593,81 @@ TEST_F(CharacterWebTest, ARelatedTokenTakesTheCardsPlaceAndLaterEditsAreItsOwn) 
   EXPECT_EQ(second->name(), "Mara of the Docks");
   EXPECT_EQ(first->name(), "Vex");
   EXPECT_FALSE(second->note().has_value());
+}
+
+// Tokens added one after the other from the same view do not land on each other: the first takes
+// the middle, each next one the nearest spot that covers no token. Their names are large enough
+// to read at the zoom a new web opens with, on the ring between the disc and the token's edge.
+TEST_F(CharacterWebTest, TokensAddedOneAfterTheOtherStandApartWithReadableNames) {
+  for (const char* name : {"Ilsa Marrow", "Brom Tallow", "Cass Vey"}) {
+    auto* character = store_.context().insert<CampaignCharacter>();
+    EXPECT_TRUE(character->setName(std::string(name)).ok());
+    EXPECT_TRUE(campaign_->addToCharacters(character).ok());
+  }
+  CWWeb& web = *getWeb(*campaign_);
+  open(&web);
+  const platform::graphics::Point middle =
+      screen_->scrollView->convertPoint(screen_->scrollView->bounds().center(), screen_->scrollSubView);
+  for (const char* name : {"Ilsa Marrow", "Brom Tallow", "Cass Vey"}) {
+    tap(*screen_->addButton);
+    settle();
+    tap("Character");
+    settle();
+    tap(name);
+    settle();
+  }
+  ASSERT_EQ(screen_->tokens.size(), 3U);
+  EXPECT_NEAR(screen_->tokens[0]->center().x, middle.x, 0.5);
+  EXPECT_NEAR(screen_->tokens[0]->center().y, middle.y, 0.5);
+  for (std::size_t one = 0; one < 3; ++one)
+    for (std::size_t other = one + 1; other < 3; ++other) {
+      const platform::graphics::Point a = screen_->tokens[one]->center();
+      const platform::graphics::Point b = screen_->tokens[other]->center();
+      EXPECT_GE(std::hypot(a.x - b.x, a.y - b.y), MMTokenView::kSide) << one << " covers " << other;
+    }
+  // Where the store keeps them is where they are drawn.
+  for (MMTokenView* view : screen_->tokens) {
+    const CWToken* stored = getToken(view->tag(), web);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_NEAR(stored->xPos(), view->center().x, 0.5);
+    EXPECT_NEAR(stored->yPos(), view->center().y, 0.5);
+  }
+  const MMTokenView& token = *screen_->tokens[0];
+  const double textHeight = QFontMetricsF(token.nameLabel->font().qFont()).height();
+  EXPECT_GE(token.nameLabel->font().pointSize() * screen_->scrollView->zoomScale(), 10);
+  EXPECT_GE(token.nameLabel->arcRadius() - textHeight / 2, token.colorBackground->frame().width() / 2);
+  snapshot("tokens-added");
+}
+
+// The "New" question and the relationship list close at a tap beside them, as the program's
+// other questions do, and nothing is added.
+TEST_F(CharacterWebTest, TheNewAndRelationshipQuestionsCloseAtATapBesideThem) {
+  CWWeb& web = *getMainWeb();
+  token(web, 0, 300, 300);
+  token(web, 1, 700, 300);
+  open(&web);
+  const auto tapBeside = [this] {
+    auto* alert = findVisible<quorin_alert::QuorinAlert>();
+    ASSERT_NE(alert, nullptr);
+    platform::ui::input::press(*alert->backgroundView, {8, 8});
+    platform::ui::input::release(*alert->backgroundView, {8, 8});
+    settle();
+  };
+  tap(*screen_->addButton);
+  settle();
+  ASSERT_TRUE(shows("What kind of token would you like to add?"));
+  tapBeside();
+  EXPECT_FALSE(shows("What kind of token would you like to add?"));
+  EXPECT_EQ(screen_->tokens.size(), 2U);
+
+  viewOf(0).beginConnectionMode();
+  viewOf(1).beginConnectionMode();
+  settle();
+  ASSERT_TRUE(shows("What kind of relationship is this?"));
+  tapBeside();
+  EXPECT_FALSE(shows("What kind of relationship is this?"));
+  EXPECT_TRUE(screen_->lines.empty());
+  EXPECT_EQ(getLine(0, web), nullptr);
 }
 
 TEST_F(CharacterWebTest, TheWebLooksRightOnEveryScreen) {

@@ -14,9 +14,12 @@ namespace {
 using platform::foundation::log;
 using platform::graphics::Rect;
 
+// A new web opens at half size: the name's font is large enough to read there, and the disc and
+// icon leave the band of the name's arc free.
+constexpr double kTokenNameSize = 22;
 constexpr double kTokenRingInset = 4;
-constexpr double kTokenDiscInset = 26;
-constexpr double kTokenIconInset = 48;
+constexpr double kTokenDiscInset = 38;
+constexpr double kTokenIconInset = 54;
 constexpr double kTokenFullTurn = 360;
 
 Rect insetAround(const Rect& rect, double by) {
@@ -35,7 +38,7 @@ MMTokenView::MMTokenView(Rect frame) : View(frame) {
   icon = &contentView->add<platform::ui::ImageView>();
   icon->setContentMode(platform::ui::ContentMode::scaleAspectFit);
   nameLabel = &contentView->add<CircularLabel>();
-  nameLabel->setFont(platform::ui::FontLibrary::font("Montserrat-Regular", 16));
+  nameLabel->setFont(platform::ui::FontLibrary::font("Montserrat-Regular", kTokenNameSize));
   for (platform::ui::View* part :
        std::initializer_list<platform::ui::View*>{progressIndicator, colorBackground, icon, nameLabel})
     part->setUserInteractionEnabled(false);

@@ -116,7 +116,7 @@ constexpr const char* kGlossaryTile = "Sea Terms";
 constexpr const char* kGroupTile = "Sea Folk";
 // How the two player characters stand to each other on the campaign's web.
 constexpr const char* kHeroesRelationship = "Friend";
-// How far the first hero's token is dragged aside, in canvas points, before the second comes in.
+// How far the first hero's token is dragged aside, in canvas points, once both are on the web.
 constexpr double kTokenDraggedBy = 300;
 constexpr const char* kInformationTile = "Harbour Dues";
 constexpr const char* kRollTile = "What the Nets Bring Up";
@@ -953,14 +953,18 @@ void tapHubAction(EveningProgram& program, CampaignMenuVC& hub, const char* titl
   evening::tapView(program, *buttons[at]);
 }
 
-// The campaign's web from its hub: both player characters as tokens, the first dragged aside to
-// make room for the second, then the two held in turn and joined as friends.
+// The campaign's web from its hub: both player characters as tokens, added one after the other
+// from the same view and so placed apart, the first then dragged further aside, then the two held
+// in turn and joined as friends.
 void joinTheHeroesOnTheWeb(EveningProgram& program) {
   tapHubAction(program, openCampaignHub(program), "🕸 Web");
   auto& web = evening::top<CharacterWebVC>(program, "the character web");
   MMTokenView& first = addHeroToken(program, web, kFirstHero);
-  dragToken(program, web, first, -kTokenDraggedBy);
   MMTokenView& second = addHeroToken(program, web, kSecondHero);
+  const platform::graphics::Point a = first.center();
+  const platform::graphics::Point b = second.center();
+  if (std::hypot(a.x - b.x, a.y - b.y) < MMTokenView::kSide) fail("the second token came in over the first");
+  dragToken(program, web, first, -kTokenDraggedBy);
   holdToken(program, web, first);
   holdToken(program, web, second);
   tapListedRow(program, evening::alertShowing(program, "What kind of relationship is this?"),
@@ -984,9 +988,11 @@ std::vector<std::string> checkHeroesWeb() {
   if (first == nullptr || second == nullptr || web.tokens().size() != 2)
     return {std::string("the web's tokens are not \"") + kFirstHero + "\" and \"" + kSecondHero + "\""};
   std::vector<std::string> missing;
-  // The second came in where the first had been before its drag.
-  if (std::abs(second->xPos() - first->xPos() - kTokenDraggedBy) > 1 ||
-      std::abs(second->yPos() - first->yPos()) > 1)
+  // The second came in beside the first, which was then dragged away from it.
+  if (std::hypot(second->xPos() - first->xPos(), second->yPos() - first->yPos()) < MMTokenView::kSide)
+    missing.push_back(std::string("the tokens of \"") + kFirstHero + "\" and \"" + kSecondHero +
+                      "\" cover each other");
+  if (second->xPos() - first->xPos() < kTokenDraggedBy)
     missing.push_back(std::string("the token of \"") + kFirstHero + "\" is not where it was dragged");
   const std::vector<CWLine*> lines = web.lines();
   const auto joins = [first, second](const CWLine& line) {

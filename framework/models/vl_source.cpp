@@ -108,11 +108,12 @@ void VLSource::saveAsCreationDefault() const {
 }
 
 std::shared_ptr<VLSource> VLSource::creationDefault() {
+  // Every field may have been left empty, which removes its key: a missing key is no fault here.
   return std::make_shared<VLSource>(
-      DnDBooks::actions().getBookFrom(settings::getStringWith(kDefaultBookKey)),
-      settings::getIntWith(kDefaultPageKey), settings::getStringWith(kDefaultNameKey),
-      settings::getStringWith(kDefaultLinkKey),
-      DnDSourceType::actions().getSourceTypeFrom(settings::getStringWith(kDefaultTypeKey)));
+      DnDBooks::actions().getBookFrom(settings::findString(kDefaultBookKey)),
+      settings::findInt(kDefaultPageKey), settings::findString(kDefaultNameKey),
+      settings::findString(kDefaultLinkKey),
+      DnDSourceType::actions().getSourceTypeFrom(settings::findString(kDefaultTypeKey)));
 }
 
 } // namespace quorin

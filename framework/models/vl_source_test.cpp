@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace quorin {
 namespace {
@@ -173,7 +174,7 @@ TEST(VLSourceStoredFormTest, StoredPageRefusesPagesOutsideSixteenBits) {
 
 TEST(VLSourceStoredFormTest, CreationDefaultRoundTripsThroughTheSettings) {
   ScopedUserDefaults scoped;
-  LogCapture capture; // absent keys are reported on the console
+  LogCapture capture;
   const VLSource chosen(std::nullopt, 12, "Homebrew Tome", "https://example.org",
                         DnDSourceType::unearthedArcana);
   chosen.saveAsCreationDefault();
@@ -194,6 +195,8 @@ TEST(VLSourceStoredFormTest, CreationDefaultRoundTripsThroughTheSettings) {
   EXPECT_EQ(back->book, DnDBooks::playersHandbook);
   EXPECT_EQ(back->page, std::nullopt);
   EXPECT_EQ(back->readable(), "Canon\r\nPlayer's Handbook");
+  // The keys of fields left empty are missing by design: reading them is no fault to report.
+  EXPECT_EQ(capture.lines(), std::vector<std::string>{});
 }
 
 } // namespace

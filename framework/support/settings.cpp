@@ -93,9 +93,18 @@ std::optional<std::int64_t> getIntWith(std::string_view key) {
 }
 
 std::optional<std::string> getStringWith(std::string_view key) {
+  auto value = findString(key);
+  if (!value) logMissing("String", key);
+  return value;
+}
+
+std::optional<std::int64_t> findInt(std::string_view key) {
+  return storedInt(key);
+}
+
+std::optional<std::string> findString(std::string_view key) {
   const auto stored = defaults().object(key);
   if (stored && stored->is_string()) return stored->get<std::string>();
-  logMissing("String", key);
   return std::nullopt;
 }
 

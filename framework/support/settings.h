@@ -31,6 +31,10 @@ std::optional<std::int64_t> getIntWith(std::string_view key);
 std::optional<std::string> getStringWith(std::string_view key);
 /// The stored date; when absent logs "Date key doesn't exist : " and the key.
 std::optional<platform::foundation::Date> getDateWith(std::string_view key);
+/// The stored number or text, none when absent, without a console line: for keys whose absence
+/// is an ordinary state (a field left empty removes its key).
+std::optional<std::int64_t> findInt(std::string_view key);
+std::optional<std::string> findString(std::string_view key);
 
 } // namespace settings
 

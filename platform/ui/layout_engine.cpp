@@ -2,7 +2,14 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <unordered_set>
 #include <utility>
+
+#include <cxxabi.h>
 
 #include "platform/foundation/log.h"
 #include "platform/ui/view.h"
@@ -29,6 +36,80 @@ void forEachInSubtree(View* top, Visit visit) {
 bool isHorizontal(LayoutAttribute attribute) {
   return attribute == LayoutAttribute::leading || attribute == LayoutAttribute::trailing ||
          attribute == LayoutAttribute::centerX || attribute == LayoutAttribute::width;
+}
+
+const char* attributeName(LayoutAttribute attribute) {
+  switch (attribute) {
+  case LayoutAttribute::leading:
+    return "leading";
+  case LayoutAttribute::trailing:
+    return "trailing";
+  case LayoutAttribute::top:
+    return "top";
+  case LayoutAttribute::bottom:
+    return "bottom";
+  case LayoutAttribute::width:
+    return "width";
+  case LayoutAttribute::height:
+    return "height";
+  case LayoutAttribute::centerX:
+    return "centerX";
+  case LayoutAttribute::centerY:
+    return "centerY";
+  }
+  return "?";
+}
+
+const char* relationName(ConstraintSolver::Relation relation) {
+  switch (relation) {
+  case ConstraintSolver::Relation::lessOrEqual:
+    return "<=";
+  case ConstraintSolver::Relation::equal:
+    return "==";
+  case ConstraintSolver::Relation::greaterOrEqual:
+    return ">=";
+  }
+  return "?";
+}
+
+/// The view's class without its namespaces, as a developer reads it in the code.
+std::string className(const View& view) {
+  const char* mangled = typeid(view).name();
+  int status = 0;
+  const std::unique_ptr<char, decltype(&std::free)> demangled(
+      abi::__cxa_demangle(mangled, nullptr, nullptr, &status), &std::free);
+  std::string name = status == 0 && demangled ? demangled.get() : mangled;
+  const std::size_t scope = name.rfind("::");
+  return scope == std::string::npos ? name : name.substr(scope + 2);
+}
+
+/// "Label in QuorinAlertView": the view's class and its superview's, enough to find the layout.
+std::string viewName(const View* view) {
+  if (view == nullptr) return "(gone)";
+  std::string name = className(*view);
+  if (!view->objectName().isEmpty()) name += " \"" + view->objectName().toStdString() + "\"";
+  if (const View* parent = view->superview()) name += " in " + className(*parent);
+  return name;
+}
+
+std::string number(double value) {
+  std::string text = std::to_string(value);
+  text.erase(text.find_last_not_of('0') + 1);
+  if (!text.empty() && text.back() == '.') text.pop_back();
+  return text;
+}
+
+/// "Label in QuorinAlertView.top + -1 * View in QuorinAlertView.bottom == 8", one term after
+/// another as the constraint holds them.
+std::string describe(const LayoutConstraint& constraint) {
+  std::string text;
+  for (const LayoutConstraint::Term& term : constraint.terms()) {
+    if (!text.empty()) text += " + ";
+    if (term.coefficient != 1) text += number(term.coefficient) + " * ";
+    text += viewName(term.anchor.view()) + (term.anchor.isMarginsGuide() ? ".margins." : ".") +
+            attributeName(term.anchor.attribute());
+  }
+  return text + " " + relationName(constraint.relation()) + " " + number(constraint.constant());
 }
 
 } // namespace
@@ -775,8 +856,15 @@ void LayoutEngine::install(Installed& installed) {
   solverForm(island, installed);
   installed.id = island.solver.addConstraint(form);
   if (installed.id || form.priority < ConstraintSolver::requiredPriority) return;
-  foundation::log("Unable to simultaneously satisfy constraints; keeping constraint \"" +
-                  installed.constraint->identifier() + "\" at priority 999");
+  const LayoutConstraint& broken = *installed.constraint;
+  std::string what = describe(broken);
+  if (!broken.identifier().empty()) what = "\"" + broken.identifier() + "\" " + what;
+  // Once per distinct conflict: a layout that conflicts is solved again and again, in every
+  // screen that shows it. The engine is the program's one engine, so one set serves.
+  static std::unordered_set<std::string> reported;
+  if (reported.insert(what).second)
+    foundation::log("Unable to simultaneously satisfy constraints; keeping constraint " + what +
+                    " at priority 999");
   form.priority = kBrokenRequiredPriority;
   installed.id = island.solver.addConstraint(form);
   installed.broken = true;

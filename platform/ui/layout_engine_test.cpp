@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -69,6 +70,41 @@ TEST(LayoutEngineTest, TwoWindowsSolveIndependently) {
   EXPECT_GT(b.label->reads, secondReads);
   EXPECT_EQ(b.label->frame().minX(), 40);
   EXPECT_EQ(capture.lines().size(), 1u) << "the second window's conflict, reported by its own pass";
+}
+
+// A broken constraint is named by its views and anchors, so that the layout can be found and
+// mended, and a conflict met again and again, in one window or in many, is reported once. (The
+// widths here are this test's own: another test's conflict may already have been reported.)
+TEST(LayoutEngineTest, AConflictNamesItsViewsAndIsReportedOnce) {
+  foundation::LogCapture capture;
+  const auto conflicting = [] {
+    auto window = std::make_unique<View>(Rect(0, 0, 300, 200));
+    PinnedLabel pinned(*window, 10);
+    pinned.label->widthAnchor().constraintEqualToConstant(123)->setActive(true); // against its edges
+    window->layoutIfNeeded();
+    return std::pair{std::move(window), pinned};
+  };
+  auto [window, pinned] = conflicting();
+  ASSERT_EQ(capture.lines().size(), 1u);
+  const std::string& line = capture.lines().front();
+  EXPECT_TRUE(line.starts_with("Unable to simultaneously satisfy constraints; keeping constraint ")) << line;
+  EXPECT_TRUE(line.ends_with(" at priority 999")) << line;
+  EXPECT_NE(line.find("CountingLabel in View.width == 123"), std::string::npos) << line;
+  EXPECT_EQ(line.find("\"\""), std::string::npos) << "an empty name says nothing: " << line;
+
+  // The same conflict solved again, and in another window: nothing more.
+  for (const double inset : {20.0, 30.0}) {
+    pinned.leading->setConstant(inset);
+    window->layoutIfNeeded();
+  }
+  const auto again = conflicting();
+  EXPECT_EQ(capture.lines().size(), 1u);
+  // Another conflict is a new line.
+  pinned.label->heightAnchor().constraintEqualToConstant(31)->setActive(true);
+  pinned.label->heightAnchor().constraintEqualToConstant(41)->setActive(true);
+  window->layoutIfNeeded();
+  ASSERT_EQ(capture.lines().size(), 2u);
+  EXPECT_NE(capture.lines().back().find(".height == "), std::string::npos) << capture.lines().back();
 }
 
 // A pass looks again only at the views whose own size or place changed, not at the whole window:

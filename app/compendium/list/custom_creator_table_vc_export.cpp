@@ -148,8 +148,13 @@ void CustomCreatorTableVC::showBatchPicker(const UVLObjectList& pickerObjects, c
   picker->setDetailCompletion([this, pickerObjects](std::int64_t row) {
     later([this, pickerObjects, row] {
       if (row < 0 || row >= std::ssize(pickerObjects)) return;
+      // Over the navigation controller, as the picker is; what the card's buttons open goes there
+      // too, in front of the card rather than under it.
+      platform::ui::ViewController* host = navigationController();
+      if (host == nullptr) host = this;
       quorin::QuorinCardAlert::present(
-          presentContentDetail(pickerObjects[static_cast<std::size_t>(row)], weak_from_this(), true));
+          presentContentDetail(pickerObjects[static_cast<std::size_t>(row)], host->weak_from_this(), true),
+          host);
     });
   });
   picker->setConfirmCompletion([this, shown, pickerObjects] {

@@ -175,6 +175,27 @@ protected:
     settle();
   }
 
+  /// Taps the connections button of the card on screen, the card of `name`: the list it opens
+  /// takes the clicks at its middle, in front of the card.
+  void tapConnectionsOfTheCard(const std::string& name) {
+    auto* card = findVisible<quorin::QuorinCardAlert>();
+    ASSERT_NE(card, nullptr);
+    platform::ui::Button* connections = nullptr;
+    for (const auto& row : {card->view->vertAction, card->view->horz()->primaryButtons()})
+      for (platform::ui::Button* button : row)
+        if (connections == nullptr && platform::ui::input::isOnScreen(*button)) connections = button;
+    ASSERT_NE(connections, nullptr);
+    tap(*connections);
+    settle();
+    auto* list = findVisible<VLSearchUVLObjectAlert>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(shows(name + " Connections"));
+    platform::ui::View& root = *window().rootViewController()->view();
+    const platform::graphics::Rect body = list->view->convertRect(list->view->bounds(), &root);
+    platform::ui::View* reached = root.hitTest({body.midX(), body.midY()});
+    EXPECT_TRUE(reached != nullptr && reached->isDescendantOf(list)) << "the card is in front of its list";
+  }
+
   /// The rows of the last alert's button list, those below its fold too.
   std::vector<std::string> menuRows() {
     const auto alerts =
@@ -254,22 +275,37 @@ TEST_F(CompendiumListTest, AListOpenedFromACardComesInFrontOfTheCard) {
   const auto dwarf = std::ranges::find(titles, "Dwarf");
   ASSERT_NE(dwarf, titles.end());
   tapRow(dwarf - titles.begin());
-  auto* card = findVisible<quorin::QuorinCardAlert>();
-  ASSERT_NE(card, nullptr);
-  platform::ui::Button* connections = nullptr;
-  for (const auto& row : {card->view->vertAction, card->view->horz()->primaryButtons()})
-    for (platform::ui::Button* button : row)
-      if (connections == nullptr && platform::ui::input::isOnScreen(*button)) connections = button;
-  ASSERT_NE(connections, nullptr);
-  tap(*connections);
+  tapConnectionsOfTheCard("Dwarf");
+  ContentCardActionSets::shared() = saved;
+}
+
+// The same from the batch export picker: the detail button of a home-made race's row opens its
+// card, whose connections list comes in front of the card.
+TEST_F(CompendiumListTest, AListOpenedFromABatchPickersCardComesInFrontOfTheCard) {
+  const ContentCardActionSets saved = ContentCardActionSets::shared();
+  installContentCardActions();
+  auto* race = store_.context().insert<CustomPRace>();
+  ASSERT_TRUE(race->setName(std::string("Stormkin")).ok());
+  auto* subrace = store_.context().insert<CustomPSubrace>();
+  ASSERT_TRUE(subrace->setName(std::string("Gale Stormkin")).ok());
+  ASSERT_TRUE(subrace->setIsCustomRace(true).ok());
+  ASSERT_TRUE(race->addToCustomSubraces(subrace).ok());
+  ASSERT_TRUE(CoreDataStack::saveContext());
+  openList();
+  const std::vector<std::string> guide = rowTitles();
+  const auto exportRow = std::ranges::find(guide, "EXPORT");
+  ASSERT_NE(exportRow, guide.end());
+  tapRow(exportRow - guide.begin());
+  auto* picker = findVisible<quorin::VLSearchAlert>();
+  ASSERT_NE(picker, nullptr);
+  const auto stormkin = std::ranges::find(picker->all, "Stormkin");
+  ASSERT_NE(stormkin, picker->all.end());
+  platform::ui::TableViewCell* row =
+      picker->view->table->cellForRow({.section = 0, .row = stormkin - picker->all.begin()});
+  ASSERT_TRUE(row != nullptr && row->accessoryView() != nullptr);
+  tap(*row->accessoryView());
   settle();
-  auto* list = findVisible<VLSearchUVLObjectAlert>();
-  ASSERT_NE(list, nullptr);
-  EXPECT_TRUE(shows("Dwarf Connections"));
-  platform::ui::View& root = *window().rootViewController()->view();
-  const platform::graphics::Rect body = list->view->convertRect(list->view->bounds(), &root);
-  platform::ui::View* reached = root.hitTest({body.midX(), body.midY()});
-  EXPECT_TRUE(reached != nullptr && reached->isDescendantOf(list)) << "the card is in front of its list";
+  tapConnectionsOfTheCard("Stormkin");
   ContentCardActionSets::shared() = saved;
 }
 

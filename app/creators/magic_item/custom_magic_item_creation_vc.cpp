@@ -225,6 +225,9 @@ std::vector<CreatorPage> CustomMagicItemCreationVC::makePages() {
       row.makePane = [this] {
         auto pane = std::make_unique<vlo::VLOCardPane>();
         pane->delegate = this;
+        // Its face at once: the page may be built after the creator filled its panes, and a card
+        // without colours shows a spinner.
+        showBaseItem(*pane);
         return vlo::VLOPaneRequest{vlo::VLOPaneConstraintOptions::padded, std::move(pane)};
       };
       row.buttons = {"Select"};
@@ -293,8 +296,10 @@ void CustomMagicItemCreationVC::fillOwnPanes() {
 // The base item.
 
 void CustomMagicItemCreationVC::updateBaseItemCard() {
-  auto* card = magicItemPaneOn<vlo::VLOCardPane>(vloPages, pageIndex("baseItem"));
-  if (card == nullptr) return;
+  if (auto* card = magicItemPaneOn<vlo::VLOCardPane>(vloPages, pageIndex("baseItem"))) showBaseItem(*card);
+}
+
+void CustomMagicItemCreationVC::showBaseItem(vlo::VLOCardPane& card) const {
   struct Face {
     std::string title;
     std::string subtitle;
@@ -337,7 +342,7 @@ void CustomMagicItemCreationVC::updateBaseItemCard() {
     face.title = itemType ? magicalKindName(*itemType) : "\u274C None";
     face.subtitle = itemType ? "" : "No item type selected";
   }
-  card->setCard(face.title, face.subtitle, face.kind, face.icon, face.color, face.color.darkened(20));
+  card.setCard(face.title, face.subtitle, face.kind, face.icon, face.color, face.color.darkened(20));
 }
 
 void CustomMagicItemCreationVC::chooseType(DnDMagicItemType chosen) {

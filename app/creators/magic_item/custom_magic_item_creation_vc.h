@@ -72,6 +72,7 @@ public:
   /// The review's "Properties" line.
   std::string propertiesText() const;
   void updateBaseItemCard();
+  void showBaseItem(vlo::VLOCardPane& card) const;
   void chooseType(quorin::DnDMagicItemType chosen);
   /// The base weapons or armor from `candidates`; "Any" builds on any common one.
   void showBaseItemChooser(const std::vector<UVLEquipment>& candidates);

@@ -147,6 +147,22 @@ TEST_F(MagicItemCreatorTest, EachKindShowsItsPagesAndTheBaseItemCardFollowsTheCh
   EXPECT_NE(std::ranges::find(titles, "Container"), titles.end());
 }
 
+// A new item's base-item card shows what is chosen (nothing yet) in the kind's colour from the
+// first look at its page, not the spinner of a card still waiting for its face.
+TEST_F(MagicItemCreatorTest, ANewItemsBaseItemCardShowsItsFaceAtOnce) {
+  for (const auto style : {platform::ui::InterfaceStyle::light, platform::ui::InterfaceStyle::dark}) {
+    openWindow(platform::ui::testing::ScreenSize::tablet, style);
+    open();
+    goTo(CMIPages::baseItem);
+    const vlo::VLOTileView& card = *pane<vlo::VLOCardPane>(CMIPages::baseItem).card;
+    EXPECT_FALSE(card.skeletonLoader->isAnimating());
+    EXPECT_TRUE(card.color1.has_value());
+    EXPECT_TRUE(shows("No weapon selected"));
+    navigation_->dismiss(false);
+    settle();
+  }
+}
+
 TEST_F(MagicItemCreatorTest, TheBaseItemPageControlTakesTheColourOfTheKind) {
   CustomMagicItemCreationVC& creator = open();
   const std::int64_t baseItem = CMIPages(CMIPages::baseItem).index();

@@ -214,6 +214,8 @@ vlo::VLOPaneRequest NewVLOMonsterCreatorVC::makePane(MPages page) {
     auto pane = std::make_unique<vlo::VLOWrappingListPane>();
     pane->setUpWrappingListFor(names, monsterButtonListColor());
     pane->toggleButtonsAutomatically = true;
+    // No page of these lists has a status to show: an empty one would stand under the buttons.
+    pane->showStatus(false);
     pane->delegate = delegate;
     return monsterPadded(std::move(pane));
   };

@@ -39,6 +39,7 @@
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/stack_view.h"
 #include "platform/ui/subview_search.h"
+#include "platform/ui/testing/view_finder.h"
 #include "platform/ui/text_field.h"
 
 #include <QImage>
@@ -200,6 +201,19 @@ TEST_F(MonsterCreatorTest, ShowsItsPagesInTheirOrderWithTheirButtons) {
   for (const char* title :
        {"Hitpoints", "Armor Class", "Monster Traits", "Experience Points", "Legendary Actions"})
     EXPECT_TRUE(shows(title)) << title;
+}
+
+// The pages of toggle buttons show their buttons and nothing under them: none of them has a status.
+TEST_F(MonsterCreatorTest, TheButtonPagesShowNoEmptyStatusUnderTheirButtons) {
+  open();
+  for (const MPages shown : {MPages::sizes, MPages::alignment, MPages::skills}) {
+    goTo(shown);
+    auto& buttons = pane<vlo::VLOWrappingListPane>(shown);
+    EXPECT_FALSE(platform::ui::input::isOnScreen(*buttons.status)) << shown.rawValue();
+  }
+  goTo(MPages::sizes);
+  EXPECT_TRUE(shows("Medium"));
+  snapshot("sizes");
 }
 
 TEST_F(MonsterCreatorTest, TheChecksRefuseInTheirOrderAndShowThePage) {

@@ -241,6 +241,8 @@ vlo::VLOPaneRequest CustomRaceCreationVC::makePane(CustRPage page) {
     auto pane = std::make_unique<vlo::VLOWrappingListPane>();
     pane->setUpWrappingListFor(names, kCreationColor.lightened(50));
     pane->toggleButtonsAutomatically = true;
+    // No page of these lists has a status to show: an empty one would stand under the buttons.
+    pane->showStatus(false);
     pane->delegate = delegate;
     return racePadded(std::move(pane));
   };

@@ -47,6 +47,7 @@
 #include "platform/ui/storyboard.h"
 #include "platform/ui/subview_search.h"
 #include "platform/ui/testing/screen_test_fixture.h"
+#include "platform/ui/testing/view_finder.h"
 #include "platform/ui/text_field.h"
 #include "platform/ui/text_view.h"
 
@@ -206,6 +207,19 @@ TEST_F(RaceCreatorTest, ShowsItsPagesWithTheirQuestionsAndButtons) {
     for (const char* button : row.buttons)
       EXPECT_TRUE(shows(button)) << CustRPage(row.page).rawValue() << " " << button;
   }
+}
+
+// The pages of toggle buttons show their buttons and nothing under them: none of them has a status.
+TEST_F(RaceCreatorTest, TheButtonPagesShowNoEmptyStatusUnderTheirButtons) {
+  open();
+  for (const CustRPage shown : {CustRPage::sizes, CustRPage::freeSkills, CustRPage::skills}) {
+    goTo(shown);
+    auto& buttons = pane<vlo::VLOWrappingListPane>(shown);
+    EXPECT_FALSE(platform::ui::input::isOnScreen(*buttons.status)) << shown.rawValue();
+    EXPECT_TRUE(shows(shown == CustRPage::sizes ? "Medium" : "Athletics")) << shown.rawValue();
+  }
+  goTo(CustRPage::sizes);
+  snapshot("sizes");
 }
 
 // The 2024 edition hides the earlier edition's pages; the skills page stays while skills are to be

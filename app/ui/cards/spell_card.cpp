@@ -37,8 +37,9 @@ struct SpellFacts {
   std::shared_ptr<quorin::VLSource> source;
 };
 
+// The creator stores a field left untouched as an empty text: shown as a missing one is.
 std::string storedText(const std::optional<std::string>& text) {
-  return text.value_or("None");
+  return text && !text->empty() ? *text : "None";
 }
 
 SpellFacts storedFacts(const CustomPSpell* stored) {

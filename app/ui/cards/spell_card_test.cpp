@@ -85,6 +85,22 @@ TEST(SpellCardTest, BuiltInAndHomeMadeSpells) {
   EXPECT_EQ(oddShown.color, "241,90,37");
   EXPECT_EQ(oddShown.information, "");
 
+  // A spell made in the creator with its texts left untouched stores them empty: each reads
+  // "None" as a missing one does, never a label with nothing after it.
+  auto* untouched = store.context().insert<CustomPSpell>();
+  ASSERT_TRUE(untouched->setName("Blank Page").ok());
+  ASSERT_TRUE(untouched->setSchool("abjuration").ok());
+  ASSERT_TRUE(untouched->setCastingTime(std::string()).ok());
+  ASSERT_TRUE(untouched->setRange(std::string()).ok());
+  ASSERT_TRUE(untouched->setDuration(std::string()).ok());
+  ASSERT_TRUE(untouched->setComponents(std::string()).ok());
+  ASSERT_TRUE(untouched->setOfficialDescription(std::string()).ok());
+  const Shown blank = shownOf(UVLSpell{true, std::nullopt, untouched});
+  EXPECT_EQ(std::vector(blank.lines.begin() + 1, blank.lines.begin() + 5),
+            (std::vector<std::optional<std::string>>{"Casting Time : None", "Range : None", "Duration : None",
+                                                     "Components : None"}));
+  EXPECT_EQ(blank.description, "None");
+
   const Shown missing = shownOf(UVLSpell{true, std::nullopt, nullptr});
   EXPECT_EQ(missing.name, "error");
   EXPECT_EQ(missing.badge, "");

@@ -3,6 +3,7 @@
 #include "app/universal/classes/uvl_class.h"
 #include "app/universal/effects/vlse_equipment_proficiency.h"
 #include "app/universal/features/uvl_feature_container.h"
+#include "app/universal/object/names_carried_along.h"
 #include "framework/support/text_helpers.h"
 #include "platform/foundation/file_paths.h"
 #include "platform/foundation/log.h"
@@ -29,24 +30,14 @@ bool isSavedOntoItself(const std::filesystem::path& file, const platform::servic
 // The content-file record of a class's weapon proficiencies has a flag for five weapon groups:
 // firearm melee weapons are not among them.
 std::optional<std::string> firearmMeleeWeaponsLeftBehind(const UVLObjectList& objects) {
-  std::vector<std::string> names;
-  const auto note = [&names](const UVLObject& object) {
-    if (object.type != UVLType::classObject || !object.isCustom() || !object.uvlClass) return;
+  const quorin::VLWeaponCombination firearmMelee{quorin::DnDWeaponComplexity::firearm,
+                                                 quorin::DnDWeaponRange::melee};
+  const std::vector<std::string> names = namesCarriedAlong(objects, [&firearmMelee](const UVLObject& object) {
+    if (object.type != UVLType::classObject || !object.isCustom() || !object.uvlClass) return false;
     const auto weapons = object.uvlClass->weaponProficiencyEffect();
-    const quorin::VLWeaponCombination firearmMelee{quorin::DnDWeaponComplexity::firearm,
-                                                   quorin::DnDWeaponRange::melee};
-    if (!weapons ||
-        std::ranges::find(weapons->weaponCombinations, firearmMelee) == weapons->weaponCombinations.end())
-      return;
-    if (std::ranges::find(names, object.name()) == names.end()) names.push_back(object.name());
-  };
-  for (const UVLObjectPtr& object : objects) {
-    if (!object) continue;
-    note(*object);
-    if (const auto dependencies = object->dependencies())
-      for (const UVLObjectPtr& dependency : *dependencies)
-        if (dependency) note(*dependency);
-  }
+    return weapons &&
+           std::ranges::find(weapons->weaponCombinations, firearmMelee) != weapons->weaponCombinations.end();
+  });
   if (names.empty()) return std::nullopt;
   return "Content files have no place for firearm melee weapons, so the firearm melee weapon "
          "proficiency of " +

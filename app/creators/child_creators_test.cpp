@@ -33,6 +33,7 @@
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/storyboard.h"
 #include "platform/ui/subview_search.h"
+#include "platform/ui/testing/typing.h"
 
 #include "app/ui/creator/creator_screen.h"
 #include "app/ui/creator/page_wrappers/vlo_tags_page_wrapper.h"
@@ -46,6 +47,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -545,6 +547,35 @@ TEST_F(EveryCreatorTest, QuestionsReadAsWritten) {
     creator->goToPage(each.page);
     settle();
     EXPECT_TRUE(shows(each.question));
+    root().dismiss(false);
+    settle();
+  }
+}
+
+// Typing at once into a creator that has just opened: the name field has the keyboard whatever
+// creator was open before, and the creation holds the name typed.
+TEST_F(EveryCreatorTest, ANameTypedAtOnceLandsInEachCreatorOpenedInTurn) {
+  const std::vector<std::pair<const char*, platform::ui::SceneId<platform::ui::NavigationController>>>
+      creators{
+          {"Spell", scene::spellCreatorNavigation},
+          {"Monster", scene::monsterCreatorNavigation},
+          {"Race", scene::raceCreatorNavigation},
+          {"Class", scene::classCreatorNavigation},
+          {"Magic Item", scene::magicItemCreatorNavigation},
+          {"Feat", scene::featCreatorNavigation},
+          {"Background", scene::backgroundCreatorNavigation},
+          {"Deity", scene::deityCreatorNavigation},
+      };
+  for (const auto& [name, scene] : creators) {
+    SCOPED_TRACE(name);
+    CreatorScreen* creator = open(scene);
+    ASSERT_NE(creator, nullptr);
+    settle();
+    EXPECT_TRUE(platform::ui::input::type(name)) << "nothing has the keyboard";
+    EXPECT_TRUE(platform::ui::input::pressReturn());
+    settle();
+    ASSERT_NE(creator->pages().front().text, nullptr);
+    EXPECT_EQ(*creator->pages().front().text, name);
     root().dismiss(false);
     settle();
   }

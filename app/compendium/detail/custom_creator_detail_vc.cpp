@@ -521,8 +521,7 @@ void CustomCreatorDetailVC::exportCreation() {
       shareExportedFileOnce(*file, [this, self](const platform::services::ShareResult&) {
         laterWhileAlive(self, [this] {
           stopLoading();
-          if (const auto note = featSelectionsLeftBehind({customObject}))
-            showMessage("Feat Selections", *note);
+          if (const auto note = leftBehindNote({customObject})) showMessage(note->title, note->text);
         });
       });
     });

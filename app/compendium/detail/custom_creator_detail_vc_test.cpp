@@ -19,6 +19,7 @@
 #include "app/universal/classes/uvl_class.h"
 #include "app/universal/classes/uvl_subclass.h"
 #include "app/universal/dm_tiles/uvl_dm_screen_option.h"
+#include "app/universal/effects/vlse_equipment_proficiency.h"
 #include "app/universal/equipment/uvl_equipment.h"
 #include "app/universal/features/dnd_cache.h"
 #include "app/universal/features/uvl_feature_container.h"
@@ -26,6 +27,7 @@
 #include "app/universal/object/testing/object_kind_fixtures.h"
 #include "app/universal/settings/settings_key.h"
 #include "app/universal/stored_effects/feature_special_effects.h"
+#include "app/writers/class_writer.h"
 #include "app/writers/feature_writer.h"
 #include "framework/data/classes/dnd_subclasses.h"
 #include "framework/data/equipment/dnd_equipment.h"
@@ -360,6 +362,48 @@ TEST_F(CreatorDetailTest, ExportFileSharesAFileThatImportsBack) {
   ASSERT_TRUE(entry.batch()->monsters);
   ASSERT_EQ(entry.batch()->monsters->size(), 1U);
   EXPECT_EQ(entry.batch()->monsters->front().name, "Gloomfang");
+}
+
+// Content files have no place for firearm melee weapons: the export of a class proficient with
+// them says they stay behind; a class without them exports without a note.
+TEST_F(CreatorDetailTest, AnExportSaysThatAClasssFirearmMeleeWeaponsStayBehind) {
+  const auto dialogs = std::make_shared<platform::services::testing::ScriptedFileDialogs>();
+  platform::services::FileDialogs::replaceStandard(dialogs);
+  dialogs->folderAnswer =
+      std::filesystem::path(platform::foundation::documentsDirectory()).parent_path() / "shared";
+  std::filesystem::create_directories(*dialogs->folderAnswer);
+  const quorin::VLWeaponCombination martialMelee{quorin::DnDWeaponComplexity::martial,
+                                                 quorin::DnDWeaponRange::melee};
+  const quorin::VLWeaponCombination firearmMelee{quorin::DnDWeaponComplexity::firearm,
+                                                 quorin::DnDWeaponRange::melee};
+  struct Case {
+    const char* name;
+    bool firearmMelee;
+  };
+  for (const Case& c : {Case{"Gunblade", true}, Case{"Duelist", false}}) {
+    SCOPED_TRACE(c.name);
+    ClassValues values;
+    values.name = c.name;
+    values.description = "Steel and powder.";
+    values.hitDie = 10;
+    auto weapons =
+        std::make_shared<VLSEEquipmentProficiency>(quorin::DnDSpecialEffectType::weapon, std::nullopt);
+    weapons->weaponCombinations = {martialMelee};
+    if (c.firearmMelee) weapons->weaponCombinations.push_back(firearmMelee);
+    values.weaponProficiencies = weapons;
+    const auto made = mastermind(nullptr, values);
+    ASSERT_TRUE(made.ok());
+    CustomCreatorDetailVC& screen = open(UVLClass{true, std::nullopt, *made, {}}.asObject());
+    screen.showDetailMenu();
+    settle();
+    tap("☁️ Export File");
+    settle();
+    EXPECT_FALSE(shows("Export Failed"));
+    EXPECT_EQ(shows("Firearm Melee Weapons"), c.firearmMelee);
+    EXPECT_EQ(findPart(std::string("the firearm melee weapon proficiency of ") + c.name) != nullptr,
+              c.firearmMelee);
+  }
+  platform::services::FileDialogs::replaceStandard(nullptr);
 }
 
 // The roll table's "Table" box opens its rows, or says that it has none.

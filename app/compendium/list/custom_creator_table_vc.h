@@ -8,6 +8,7 @@
 #include "alert/quorin_alert_type.h"
 #include "app/compendium/list/kept_kind_lists.h"
 #include "app/compendium/list/list_search_index.h"
+#include "app/content-file/export/left_behind_note.h"
 #include "app/services/filters/vl_filter_compendium.h"
 #include "app/services/filters/vl_filter_equipment.h"
 #include "app/services/filters/vl_filter_features.h"
@@ -263,7 +264,7 @@ private:
   void batchPickerTogglePressed(quorin::VLSearchAlert& picker, const UVLObjectList& pickerObjects);
   /// `leftBehind`: what the file could not carry, said once the file is shared.
   void shareExportedFile(const std::filesystem::path& file,
-                         std::optional<std::string> leftBehind = std::nullopt);
+                         std::optional<LeftBehindNote> leftBehind = std::nullopt);
   UVLObjectPtr itemAt(platform::ui::IndexPath indexPath) const;
   bool isSearching() const;
   platform::ui::TableViewCell* guideCell(platform::ui::TableView& table, platform::ui::IndexPath indexPath);

@@ -4,6 +4,7 @@
 #include "alert/quorin_alert.h"
 #include "app/compendium/list/custom_creator_table_vc.h"
 #include "app/content-file/export/dnd_importer.h"
+#include "app/content-file/export/shared_export.h"
 #include "app/content-file/export/start_up_batch.h"
 #include "app/content-file/records/dnd_import_batch.h"
 #include "app/services/self_test/content_test_report.h"

@@ -7,7 +7,6 @@
 #include "app/content-file/export/shared_export.h"
 #include "app/services/filters/batch_toggle_categories.h"
 #include "app/ui/cards/content_card_presenter.h"
-#include "app/universal/features/uvl_feature_container.h"
 #include "app/universal/object/uvl_object.h"
 #include "app/universal/object/uvl_object_export.h"
 #include "framework/look/zi_vu_zeri.h"
@@ -66,7 +65,7 @@ void CustomCreatorTableVC::exportButtonPressed() {
 
 void CustomCreatorTableVC::exportObjects(const UVLObjectList& chosen) {
   startLoading();
-  std::optional<std::string> leftBehind = featSelectionsLeftBehind(chosen);
+  std::optional<LeftBehindNote> leftBehind = leftBehindNote(chosen);
   exportBatchBeside(chosen, std::nullopt, true, true,
                     [self = weak_from_this(), this, leftBehind](std::optional<std::filesystem::path> file) {
                       if (self.expired()) return;
@@ -81,13 +80,13 @@ void CustomCreatorTableVC::exportObjects(const UVLObjectList& chosen) {
 }
 
 void CustomCreatorTableVC::shareExportedFile(const std::filesystem::path& file,
-                                             std::optional<std::string> leftBehind) {
+                                             std::optional<LeftBehindNote> leftBehind) {
   shareExportedFileOnce(file, [self = weak_from_this(), this, leftBehind](const auto&) {
     later([self, this, leftBehind] {
       if (self.expired()) return;
       loader->stopAnimating();
       view()->setUserInteractionEnabled(true);
-      if (leftBehind) showMessage("Feat Selections", *leftBehind);
+      if (leftBehind) showMessage(leftBehind->title, leftBehind->text);
     });
   });
 }

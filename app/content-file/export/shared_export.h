@@ -3,10 +3,14 @@
 // An exported file leaves through the share sheet and is then removed from the documents folder:
 // what stays is the copy the user saved, so the folder does not fill with dated exports.
 
+#include "app/content-file/export/left_behind_note.h"
+#include "app/universal/object/uvl_object.h"
 #include "platform/services/share_sheet.h"
 
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <string>
 
 namespace velmora {
 
@@ -16,5 +20,10 @@ namespace velmora {
 /// "failed to remove url". `completion` is called once, after the removal.
 void shareExportedFileOnce(const std::filesystem::path& file,
                            const std::function<void(const platform::services::ShareResult&)>& completion);
+
+/// The note shown after an export of `objects` about what content files have no place for and so
+/// stays behind: feat selections, and firearm melee weapons of a home-made class among `objects` or
+/// the content they carry along. None when everything is in the file.
+std::optional<LeftBehindNote> leftBehindNote(const UVLObjectList& objects);
 
 } // namespace velmora

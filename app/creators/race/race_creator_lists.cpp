@@ -650,11 +650,10 @@ void CustomRaceCreationVC::selectSubraces() {
       UVLObjectList selected;
       for (const UVLSubrace& subrace : tempSubraces)
         selected.push_back(subrace.asObject());
-      // A subrace is made only for a stored race, so that it is never stored without one.
-      const std::vector<std::string> options =
-          previous != nullptr ? std::vector<std::string>{"Create New"} : std::vector<std::string>{};
+      // A subrace made for a race not stored yet is stored without a race; the race's save ties
+      // it to the race, as it does every subrace on its list.
       presentContentPicker(
-          offered, selected, options, [this](const UVLObjectList& chosen) { takeSubraces(chosen); },
+          offered, selected, {"Create New"}, [this](const UVLObjectList& chosen) { takeSubraces(chosen); },
           [this](std::int64_t) { openChildCreator(CustRPage::subraces, nullptr); });
     });
   });

@@ -20,6 +20,7 @@
 #include "app/store/testing/stored_records.h"
 #include "app/universal/features/uvl_feature_container.h"
 #include "app/universal/object/uvl_object.h"
+#include "app/universal/races/uvl_race.h"
 #include "app/universal/races/uvl_subrace.h"
 #include "app/universal/tags/uvl_tag.h"
 #include "app/writers/race_writers.h"
@@ -436,8 +437,9 @@ TEST_F(SubraceCreatorTest, ANewFeatureComesBackIntoTheSubrace) {
   EXPECT_NE(review()[4].find("Marsh Stride"), std::string::npos);
 }
 
-// The race creator offers a new subrace only for a stored race; the subrace made there is stored
-// as that race's and comes back into its list.
+// The race creator offers a new subrace whether or not the race is stored. For a race still being
+// made, the subrace is stored without a race, comes back into the race's list and is tied to the
+// race by the race's save; for a stored race it is stored as that race's at once.
 TEST_F(SubraceCreatorTest, ANewSubraceGoesBackIntoTheRace) {
   const auto openRace = [this](UVLObjectPtr record) {
     navigation_ = storyboard_.instantiate(scene::raceCreatorNavigation);
@@ -447,34 +449,63 @@ TEST_F(SubraceCreatorTest, ANewSubraceGoesBackIntoTheRace) {
     settle();
     return race;
   };
+  // Made from the subraces page's picker, with the name typed as the creator opens.
+  const auto makeSubrace = [this](CustomRaceCreationVC& race, const std::string& name) {
+    race.goToPage("subraces");
+    settle();
+    const auto subraces = race.pageIndex("subraces");
+    ASSERT_TRUE(subraces.has_value());
+    race.VLOPagesButtonPressed(*subraces, vlo::VLOPageButton::singleText);
+    settle();
+    tap("Create New");
+    settle();
+    creator_ = presentedOver<NCustomSubraceCreationVC>(*navigation_);
+    ASSERT_NE(creator_, nullptr);
+    EXPECT_EQ(std::ranges::count(shownPages(), "ofRace"), 0);
+    type(name + "\n");
+    goTo(CustSRPage::review);
+    creator_->VLOPagesButtonPressed(creator_->pageIndex("review").value_or(-1),
+                                    vlo::VLOPageButton::singleText);
+    settle();
+    EXPECT_EQ(presentedOver<NCustomSubraceCreationVC>(*navigation_), nullptr);
+  };
+
   CustomRaceCreationVC* unsaved = openRace(nullptr);
-  unsaved->selectSubraces();
+  type("Bog Kin\n");
+  makeSubrace(*unsaved, "Mire Kin");
+  ASSERT_EQ(unsaved->tempSubraces.size(), 1U);
+  EXPECT_EQ(unsaved->tempSubraces.front().name(), "Mire Kin");
+  ASSERT_EQ(storedRecords<CustomPSubrace>().size(), 1U);
+  EXPECT_EQ(UVLSubrace({true, std::nullopt, storedRecords<CustomPSubrace>().front(), {}}).parentRace(),
+            nullptr)
+      << "no race is stored yet";
+  unsaved->sizesWrapper->sizes = {quorin::DnDSizes::medium};
+  unsaved->movementWrapper->movement = {30, -1, -1, -1, -1, -1};
+  unsaved->goToPage("review");
   settle();
-  EXPECT_FALSE(shows("Create New"));
-  root().dismiss(false);
+  unsaved->VLOPagesButtonPressed(unsaved->pageIndex("review").value_or(-1), vlo::VLOPageButton::singleText);
   settle();
+  ASSERT_FALSE(isOpen()) << "the race is saved";
+  const auto races = storedRecords<CustomPRace>();
+  ASSERT_EQ(races.size(), 1U);
+  EXPECT_EQ(UVLRace({true, std::nullopt, races.front(), {}}).name(), "Bog Kin");
+  const auto mire =
+      UVLSubrace({true, std::nullopt, storedRecords<CustomPSubrace>().front(), {}}).parentRace();
+  ASSERT_NE(mire, nullptr);
+  EXPECT_EQ(mire->customRace, races.front());
 
   CustomPRace* fen = storeParentRace("Fen Folk");
   CustomRaceCreationVC* race = openRace(UVLRace{true, std::nullopt, fen, {}}.asObject());
-  race->tempName = "Fen Folk of Old";
-  race->selectSubraces();
-  settle();
-  tap("Create New");
-  settle();
-  creator_ = presentedOver<NCustomSubraceCreationVC>(*navigation_);
-  ASSERT_NE(creator_, nullptr);
-  EXPECT_EQ(std::ranges::count(shownPages(), "ofRace"), 0);
-  EXPECT_EQ(reviewCard()[2], "Fen Folk of Old");
-  creator_->tempName = "Reed Kin";
-  creator_->validateCreation();
-  settle();
-  EXPECT_EQ(presentedOver<NCustomSubraceCreationVC>(*navigation_), nullptr);
+  makeSubrace(*race, "Reed Kin");
   ASSERT_EQ(race->tempSubraces.size(), 1U);
   EXPECT_EQ(race->tempSubraces.front().name(), "Reed Kin");
   const auto stored = storedRecords<CustomPSubrace>();
-  ASSERT_EQ(stored.size(), 1U);
-  ASSERT_NE(UVLSubrace({true, std::nullopt, stored.front(), {}}).parentRace(), nullptr);
-  EXPECT_EQ(UVLSubrace({true, std::nullopt, stored.front(), {}}).parentRace()->customRace, fen);
+  const auto reed = std::ranges::find_if(stored, [](CustomPSubrace* subrace) {
+    return UVLSubrace({true, std::nullopt, subrace, {}}).name() == "Reed Kin";
+  });
+  ASSERT_NE(reed, stored.end());
+  ASSERT_NE(UVLSubrace({true, std::nullopt, *reed, {}}).parentRace(), nullptr);
+  EXPECT_EQ(UVLSubrace({true, std::nullopt, *reed, {}}).parentRace()->customRace, fen);
 }
 
 // Quitting with the creator open and launching again brings back every value, the parent race and

@@ -148,7 +148,9 @@ void CreatorScreen::setUpPrevious() {
   // over it.
   if (editedObject() == nullptr || restored_) {
     later([this] { hideLoader(); });
-    if (restored_) fillPanes();
+    if (restored_) return fillPanes();
+    // A new creation starts on its name: the keyboard is there at once, whatever had it before.
+    if (auto* field = creatorPaneOf<vlo::VLOTextfieldPane>(vloPages, 0)) field->startEditing();
     return;
   }
   log("need to set up previous " + kind_.creationName);
@@ -402,28 +404,36 @@ void CreatorScreen::pasteText(const CreatorPage& page) {
 void CreatorScreen::setText(const CreatorPage& page, const std::string& text) {
   if (page.text == nullptr) return;
   *page.text = text;
-  const auto index = pageIndex(page.key);
-  if (index) {
-    if (auto* box = creatorPaneOf<vlo::VLOTextboxPane>(vloPages, *index)) box->textbox->setText(text);
-    if (auto* field = creatorPaneOf<vlo::VLOTextfieldPane>(vloPages, *index)) field->textfield->setText(text);
-  }
+  if (const auto index = pageIndex(page.key)) showText(page, *index, text);
+  refreshReview();
+}
+
+void CreatorScreen::showText(const CreatorPage& page, std::int64_t index, const std::string& text) {
+  auto* box = creatorPaneOf<vlo::VLOTextboxPane>(vloPages, index);
+  auto* field = creatorPaneOf<vlo::VLOTextfieldPane>(vloPages, index);
+  if (box != nullptr) box->textbox->setText(text);
+  if (field != nullptr) field->textfield->setText(text);
+  if (box != nullptr || field != nullptr) shownTexts_.insert_or_assign(page.key, text);
+}
+
+void CreatorScreen::takeEditedText(const vlo::VLOPane& pane, CreatorPane kind, const std::string& text) {
+  const CreatorPage* page = pageAt(pane.tag());
+  if (page == nullptr || page->pane != kind || page->text == nullptr) return;
+  const auto shown = shownTexts_.find(page->key);
+  if (text == (shown == shownTexts_.end() ? std::string() : shown->second)) return;
+  *page->text = text;
+  shownTexts_.insert_or_assign(page->key, text);
   refreshReview();
 }
 
 // Text panes and page wrappers.
 
 void CreatorScreen::VLOTextfieldPaneDidEndEditing(vlo::VLOTextfieldPane& pane, const std::string& text) {
-  const CreatorPage* page = pageAt(pane.tag());
-  if (page == nullptr || page->pane != CreatorPane::textfield || page->text == nullptr) return;
-  *page->text = text;
-  refreshReview();
+  takeEditedText(pane, CreatorPane::textfield, text);
 }
 
 void CreatorScreen::VLOTextboxPaneDidEndEditing(vlo::VLOTextboxPane& pane, const std::string& text) {
-  const CreatorPage* page = pageAt(pane.tag());
-  if (page == nullptr || page->pane != CreatorPane::textbox || page->text == nullptr) return;
-  *page->text = text;
-  refreshReview();
+  takeEditedText(pane, CreatorPane::textbox, text);
 }
 
 void CreatorScreen::VLOListSubclassDidUpdate(const std::string& pageName, bool updateReview) {
@@ -450,11 +460,7 @@ void CreatorScreen::fillPanes() {
 }
 
 void CreatorScreen::fillFramePane(const CreatorPage& page, std::int64_t index) {
-  if (isCreatorTextPage(page) && page.text != nullptr) {
-    if (auto* box = creatorPaneOf<vlo::VLOTextboxPane>(vloPages, index)) box->textbox->setText(*page.text);
-    if (auto* field = creatorPaneOf<vlo::VLOTextfieldPane>(vloPages, index))
-      field->textfield->setText(*page.text);
-  }
+  if (isCreatorTextPage(page) && page.text != nullptr) showText(page, index, *page.text);
   if (page.pane == CreatorPane::source || page.pane == CreatorPane::tags)
     if (auto* list = creatorPaneOf<vlo::VLOListPane>(vloPages, index)) list->refreshList();
 }

@@ -32,6 +32,7 @@
 #include "platform/ui/view_controller.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -264,6 +265,12 @@ private:
   /// Runs `fill` with the form handing out only the pages `reach` allows.
   void withReach(vlo::VLOPages::Reach reach, const std::function<void()>& fill);
   void fillFramePane(const CreatorPage& page, std::int64_t index);
+  /// Puts `text` into the page's text pane, if it is made, and notes it as the text shown there.
+  void showText(const CreatorPage& page, std::int64_t index, const std::string& text);
+  /// Writes a text pane's text into its page's working text, unless it is the text the screen
+  /// last showed there: then the user did not edit it, and the working text may have been set
+  /// meanwhile (a parent creator, a template) without the pane.
+  void takeEditedText(const vlo::VLOPane& pane, CreatorPane kind, const std::string& text);
   void storeCreation();
   void claimEdited(std::int64_t primaryKey);
 
@@ -276,6 +283,8 @@ private:
   /// it is made.
   bool filled_ = false;
   bool reviewShown_ = false;
+  /// By page key, the text each text pane was last given by the screen (none: empty).
+  std::map<std::string, std::string, std::less<>> shownTexts_;
   /// The page to show once the form has appeared (a kept page, or one asked for before).
   std::optional<std::string> pendingPage_;
   /// The object a write of a new creation fills; removed again when the write fails, so that a

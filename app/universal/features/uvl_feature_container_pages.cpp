@@ -13,6 +13,7 @@
 #include "app/universal/effects/vlse_prerequisite.h"
 #include "app/universal/effects/vlse_selection_group.h"
 #include "app/universal/effects/vlse_spells.h"
+#include "app/universal/object/names_carried_along.h"
 #include "app/universal/object/uvl_object.h"
 #include "framework/effects/vlse_ability_score.h"
 #include "framework/effects/vlse_armor_class.h"
@@ -298,20 +299,10 @@ std::optional<std::string> UVLFeatureContainer::specialEffectsText() const {
 }
 
 std::optional<std::string> featSelectionsLeftBehind(const UVLObjectList& objects) {
-  std::vector<std::string> names;
-  const auto note = [&names](const UVLObject& object) {
-    if (object.type != UVLType::feature || !object.isCustom() || !object.feature) return;
-    if (object.feature->getFeatSelectionEffects().empty()) return;
-    const std::string name = object.name();
-    if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
-  };
-  for (const UVLObjectPtr& object : objects) {
-    if (!object) continue;
-    note(*object);
-    if (const auto dependencies = object->dependencies())
-      for (const UVLObjectPtr& dependency : *dependencies)
-        if (dependency) note(*dependency);
-  }
+  const std::vector<std::string> names = namesCarriedAlong(objects, [](const UVLObject& object) {
+    return object.type == UVLType::feature && object.isCustom() && object.feature &&
+           !object.feature->getFeatSelectionEffects().empty();
+  });
   if (names.empty()) return std::nullopt;
   return "Content files have no place for feat selections, so the feat selections of " +
          quorin::joinedText(names, ", ") + " stay behind in VelmoraDM. Everything else is in the file.";

@@ -149,7 +149,8 @@ TEST_F(SimpleTextCreatorTest, SavingStoresTheTrimmedTileOnEveryScreenThenTellsTh
           *creator_->vloPages->getPageAt(DMSSTPages(DMSSTPages::color).index())),
       5);
   goTo(DMSSTPages::review);
-  EXPECT_EQ(reviewCard(), (std::vector<std::string>{"  Table Rules \n", "DM Screen Tile", "Simple Text"}));
+  // The name field has the keyboard from the start, so leaving its page hands back its trimmed text.
+  EXPECT_EQ(reviewCard(), (std::vector<std::string>{"Table Rules", "DM Screen Tile", "Simple Text"}));
   EXPECT_TRUE(shows("\tEvery player rolls in the open.  "));
   settle(4);
   snapshot("review-filled");

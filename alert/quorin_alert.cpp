@@ -46,6 +46,7 @@ using platform::ui::View;
 constexpr double kPaddedInset = 24;
 constexpr double kNotchTopInset = 44;
 constexpr double kPlainTopInset = 20;
+constexpr double kNumberPadWidth = 280;
 constexpr double kKeyboardMoveDuration = 0.5;
 constexpr double kKeyboardMoveDelay = 0.1;
 constexpr double kKeyboardHideDuration = 0.1;
@@ -387,15 +388,23 @@ void QuorinAlert::setTextFieldEntryToNumbers() {
                          });
 }
 
-void QuorinAlert::numPadEditing(platform::ui::TextField& sender) {
+// The number pad's size in the window: no wider than a hand's pad, so that it can sit beside the
+// alert rather than over its buttons.
+Size QuorinAlert::numberPadSize() {
   platform::ui::Application* application = platform::ui::Application::shared();
   platform::ui::Window* window = application == nullptr ? nullptr : application->delegate().window();
   const Size area = window == nullptr ? Size{} : window->frame().size;
-  auto* pad = new QuorinAlertNumberPad(Rect(0, 0, area.width, area.height * 5 * 0.0625));
+  return {std::min(area.width, kNumberPadWidth), area.height * 5 * 0.0625};
+}
+
+void QuorinAlert::numPadEditing(platform::ui::TextField& sender) {
+  const Size size = numberPadSize();
+  auto* pad = new QuorinAlertNumberPad(Rect(0, 0, size.width, size.height));
   pad->setNumberPad(allowDecimals, allowNegatives);
   pad->layoutIfNeeded();
   pad->delegate = this;
   sender.setInputView(pad);
+  sender.setInputPanelKeepsClearOf(view);
   activeTextField_ = &sender;
 }
 
@@ -1103,8 +1112,15 @@ void QuorinAlert::keyboardWillShow(const platform::foundation::Notification& not
   isKeyboardShowing_ = true;
   const auto keyboard = platform::ui::KeyboardNotifications::frameEnd(notification);
   if (!keyboard) return;
-  keyboardHeightCache_ = keyboard->height();
-  const double available = alertHostRect().height() - keyboard->height();
+  // A number field's pad is its keyboard, however high the one announced (none on a desktop): the
+  // card leaves room for the pad and its bar, so that the pad never lands over the card's buttons.
+  double keyboardHeight = keyboard->height();
+  if (view->textfieldModule != nullptr && view->textfieldModule->isNumberfield && textField() != nullptr) {
+    const View* bar = textField()->inputAccessoryView();
+    keyboardHeight = std::max(keyboardHeight, numberPadSize().height + (bar ? bar->bounds().height() : 0));
+  }
+  keyboardHeightCache_ = keyboardHeight;
+  const double available = alertHostRect().height() - keyboardHeight;
   if (!view->shape) return;
   const double top = (isPhoneWithNotch() ? kNotchTopInset : kPlainTopInset) + kPaddedInset;
   Rect target = view->frame();

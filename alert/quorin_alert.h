@@ -246,6 +246,7 @@ public:
   void toolbarDonePressed();
   /// Puts a new number pad in place of the keyboard of `sender`.
   void numPadEditing(platform::ui::TextField& sender);
+  static platform::graphics::Size numberPadSize();
   void numberPadPressed(std::int64_t num) override;
   void sendDeleteButtonPressed() override;
   void sendPlusMinusButtonPressed() override;

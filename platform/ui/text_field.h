@@ -67,6 +67,9 @@ public:
   void reloadInputViews() { session_->reloadInputViews(); }
   /// The panel with the accessory bar and input view on screen while editing, if any.
   View* inputPanel() const { return session_->panel(); }
+  /// The view whose whole area the panel leaves uncovered (the alert card holding the field, with
+  /// its buttons); observed, not owned.
+  void setInputPanelKeepsClearOf(View* view) { session_->setPanelKeepsClearOf(view); }
 
   bool isEditing() const { return session_->isEditing(); }
   bool isFirstResponder() const { return isEditing(); }

@@ -61,7 +61,9 @@ std::optional<bool> tabDirection(const QKeyEvent& key) {
 }
 
 // Puts the panel under its input, or over it when there is no room below, inside the root view.
-void placePanel(View& input, View& panel) {
+// With a view to keep clear of (the card an input sits in, with its buttons), the panel goes under,
+// over, right or left of that view, the first that fits, else along the root's bottom edge.
+void placePanel(View& input, View& panel, View* clearOf) {
   View* root = input.rootView();
   if (panel.superview() != root) return;
   const Rect rootBounds = root->bounds();
@@ -69,6 +71,17 @@ void placePanel(View& input, View& panel) {
   const Rect field = input.convertRect(input.bounds(), root);
   const double x = std::clamp(field.minX(), rootBounds.minX(),
                               std::max(rootBounds.minX(), rootBounds.maxX() - size.width));
+  if (clearOf != nullptr && clearOf->rootView() == root) {
+    const Rect keep = clearOf->convertRect(clearOf->bounds(), root);
+    const double y = std::clamp(field.minY(), rootBounds.minY(),
+                                std::max(rootBounds.minY(), rootBounds.maxY() - size.height));
+    for (const Rect& place : {Rect{{x, keep.maxY()}, size}, Rect{{x, keep.minY() - size.height}, size},
+                              Rect{{keep.maxX(), y}, size}, Rect{{keep.minX() - size.width, y}, size}})
+      if (place.minX() >= rootBounds.minX() && place.maxX() <= rootBounds.maxX() &&
+          place.minY() >= rootBounds.minY() && place.maxY() <= rootBounds.maxY())
+        return panel.setFrame(place);
+    return panel.setFrame({{x, rootBounds.maxY() - size.height}, size});
+  }
   const bool fitsBelow = field.maxY() + size.height <= rootBounds.maxY();
   const double y = fitsBelow ? field.maxY() : std::max(rootBounds.minY(), field.minY() - size.height);
   panel.setFrame({{x, y}, size});
@@ -80,7 +93,8 @@ void placePanel(View& input, View& panel) {
 // panel, it goes with it.
 class PanelAnchor final : public QObject {
 public:
-  PanelAnchor(View& input, View& panel) : QObject(&panel), input_(&input), panel_(&panel) {
+  PanelAnchor(View& input, View& panel, View* clearOf)
+      : QObject(&panel), input_(&input), panel_(&panel), clearOf_(clearOf) {
     const View* root = input.rootView();
     for (View* view = &input; view != nullptr && view != root; view = view->superview()) {
       view->installEventFilter(this);
@@ -97,13 +111,14 @@ public:
 protected:
   bool eventFilter(QObject*, QEvent* event) override {
     const bool moved = event->type() == QEvent::Move || event->type() == QEvent::Resize;
-    if (moved && input_ && panel_) placePanel(*input_, *panel_);
+    if (moved && input_ && panel_) placePanel(*input_, *panel_, clearOf_);
     return false;
   }
 
 private:
   QPointer<View> input_;
   QPointer<View> panel_;
+  QPointer<View> clearOf_;
   std::vector<QPointer<View>> watched_;
 };
 
@@ -312,8 +327,8 @@ void TextInputSession::showPanel() {
     panel->addSubview(input);
   }
   root->addSubview(panel); // the root owns the panel through Qt parenting until it is hidden
-  placePanel(owner_, *panel);
-  new PanelAnchor(owner_, *panel); // owned by the panel
+  placePanel(owner_, *panel, clearOf_);
+  new PanelAnchor(owner_, *panel, clearOf_); // owned by the panel
   new PressWatcher(*panel, [session = QPointer<TextInputSession>(this)](QObject* pressed) {
     if (session) session->endOnClickOutside(pressed);
   }); // owned by the panel

@@ -84,6 +84,8 @@ public:
   void setKeyboardType(KeyboardType type);
   /// Shows the current input view and accessory bar again (after replacing them while editing).
   void reloadInputViews();
+  /// A view the panel keeps clear of, as well as the input (observed): see `placePanel`.
+  void setPanelKeepsClearOf(View* view) { clearOf_ = view; }
   /// The panel on screen while editing; null when nothing is shown.
   View* panel() const { return panel_; }
 
@@ -120,6 +122,7 @@ private:
   QPointer<View> accessory_;
   QPointer<NumberPad> numberPad_; // the pad shown for the number keyboards
   QPointer<View> panel_;
+  QPointer<View> clearOf_;
 };
 
 } // namespace platform::ui

@@ -24,6 +24,7 @@
 #include "pages/vlo_wrapping_list_pane.h"
 #include "platform/ui/picker_view.h"
 #include "platform/ui/subview_search.h"
+#include "platform/ui/testing/typing.h"
 #include "platform/ui/text_field.h"
 #include "platform/ui/text_view.h"
 
@@ -165,6 +166,42 @@ TEST_F(MovementPageTest, SpeedsAreEnteredClearedAndReviewed) {
   EXPECT_EQ(movement->movement[0], VLOMovementPageWrapper::kNoSpeed);
   movement->VLOListPaneDetailPressedFor(pane, 2);
   EXPECT_EQ(movement->reviewText(), "None");
+}
+
+// The number pad of the speed prompt shows beside, under or over the prompt's card, never over its
+// buttons, and inside the window; and the digits typed land in the field.
+TEST_F(MovementPageTest, TheNumberPadLeavesThePromptAndItsButtonsUncovered) {
+  for (const auto size :
+       {platform::ui::testing::ScreenSize::tablet, platform::ui::testing::ScreenSize::phone}) {
+    openWindow(size);
+    movement->VLOListPanePressedFor(pane, 0);
+    settle();
+    QuorinAlert* prompt = alertShowing("Speed");
+    ASSERT_NE(prompt, nullptr);
+    auto* field = platform::ui::findSubview<platform::ui::TextField>(*prompt);
+    ASSERT_NE(field, nullptr);
+    platform::ui::View* panel = field->inputPanel();
+    ASSERT_NE(panel, nullptr) << "the number pad shows at once";
+    platform::ui::View& root = *window().rootViewController()->view();
+    const auto within = [&root](const platform::ui::View& view) {
+      return view.convertRect(view.bounds(), &root);
+    };
+    const platform::graphics::Rect pad = within(*panel);
+    const platform::graphics::Rect card = within(*prompt->view);
+    const bool overlap = pad.minX() < card.maxX() && card.minX() < pad.maxX() && pad.minY() < card.maxY() &&
+                         card.minY() < pad.maxY();
+    EXPECT_FALSE(overlap) << "pad " << pad.minX() << "," << pad.minY() << " " << pad.width() << "x"
+                          << pad.height() << " card " << card.minX() << "," << card.minY() << " "
+                          << card.width() << "x" << card.height();
+    EXPECT_TRUE(pad.minX() >= 0 && pad.minY() >= 0 && pad.maxX() <= root.bounds().maxX() &&
+                pad.maxY() <= root.bounds().maxY());
+    ASSERT_TRUE(platform::ui::input::type("2"));
+    EXPECT_EQ(field->text(), "2");
+    prompt->didTappedOnBackgroundView();
+    settle();
+    EXPECT_EQ(movement->movement[0], 2);
+    movement->takeSpeeds({});
+  }
 }
 
 // A speed the store cannot hold is refused with a message; the speed before it stays.

@@ -308,6 +308,40 @@ TEST(SaveTiles, ANestedTableKeepsItsIconAndColour) {
   EXPECT_EQ(nested->color, 7);
 }
 
+// A nested table is named by its record and titled by its header's second cell; a file that gives
+// the two apart keeps both, in the store and in the file exported from it.
+TEST(SaveTiles, ANestedTableKeepsItsNameAndItsHeadersTitle) {
+  struct Case {
+    const char* title;
+    const char* exportedTitle;
+  };
+  for (const Case& c : {Case{"Kind of gem", "Kind of gem"}, Case{"Gem Kind", "Gem Kind"}}) {
+    SCOPED_TRACE(c.title);
+    FreshImportStore fresh;
+    auto inner = rollTable("Gem Kind");
+    inner.rollTables.front().front() = tileRow({"d4", c.title});
+    auto hoard = rollTable("Hoard");
+    hoard.rollTables.front().front() = tileRow({"d6", "Hoard roll"});
+    hoard.rollTables.front().back().rollTable = std::make_shared<DnDImportRollTableDMTile>(inner);
+    ASSERT_EQ(saveTileList(saveRollTables, {hoard}).lines, Names{"Roll table : new saved Hoard"});
+    const CDMSRollTable* stored = storedRollTable("Hoard");
+    ASSERT_NE(stored, nullptr);
+    const DnDImportRollTableDMTile exported = rollTableRecord(*stored);
+    ASSERT_EQ(exported.rollTables.size(), 1u);
+    ASSERT_EQ(exported.rollTables.front().size(), 2u);
+    EXPECT_EQ(exported.rollTables.front().front().entries.at(1).content, "Hoard roll");
+    const auto& nested = exported.rollTables.front().back().rollTable;
+    ASSERT_TRUE(nested);
+    EXPECT_EQ(nested->name, "Gem Kind");
+    ASSERT_EQ(nested->rollTables.size(), 1u);
+    ASSERT_FALSE(nested->rollTables.front().empty());
+    const DnDImportTableRow& header = nested->rollTables.front().front();
+    ASSERT_EQ(header.entries.size(), 2u);
+    EXPECT_EQ(header.entries[0].content, "d4");
+    EXPECT_EQ(header.entries[1].content, c.exportedTitle);
+  }
+}
+
 TEST(SaveTiles, StoredTilesThatCannotBeReadRefuseTheRecord) {
   velmora::testing::ScopedStore store(velmora::testing::failingFast());
   ASSERT_TRUE(saveSimpleTextTile(nullptr, {"Weather", "", 0, 0}));

@@ -20,6 +20,7 @@
 #include <chrono>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -298,6 +299,88 @@ TEST(BatchSaveChain, AFeatureStoresTheContentItsEffectsCarry) {
     EXPECT_EQ(features, c.features);
     EXPECT_EQ(groups, c.groups);
     EXPECT_EQ(exported, c.exported);
+  }
+}
+
+// A feature carried inside a background, race, class or subclass whose selection effect carries a
+// new selection group stores the group with its carrier, in the carrier's one save, and the
+// stored feature exports it back.
+TEST(BatchSaveChain, AFeatureInsideItsCarrierStoresTheGroupItsSelectionCarries) {
+  struct Case {
+    const char* carrier;
+    std::function<void(DnDImportBatch&, std::vector<DnDImportFeat>)> carry;
+  };
+  const std::vector<Case> cases{
+      {"background",
+       [](DnDImportBatch& batch, std::vector<DnDImportFeat> features) {
+         auto background = namedRecord<DnDImportCustomBackground>("Boon Sage");
+         background.features = std::move(features);
+         batch.backgrounds = {background};
+       }},
+      {"race",
+       [](DnDImportBatch& batch, std::vector<DnDImportFeat> features) {
+         auto race = namedRecord<DnDImportCustomRace>("Boon Folk");
+         race.freePoints = {0, 0, 0, 0, 0, 0};
+         race.newFeatures = std::move(features);
+         batch.races = {race};
+       }},
+      {"class",
+       [](DnDImportBatch& batch, std::vector<DnDImportFeat> features) {
+         auto record = namedRecord<DnDImportCustomClass>("Boon Warden");
+         record.newFeatures = std::move(features);
+         batch.classes = {record};
+       }},
+      {"subclass",
+       [](DnDImportBatch& batch, std::vector<DnDImportFeat> features) {
+         auto record = namedRecord<DnDImportCustomSubclass>("Path of Boons");
+         record.className = "Wizard";
+         record.newFeatures = std::move(features);
+         batch.subclasses = {record};
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.carrier);
+    FreshImportStore fresh;
+    DnDImportSelectionItem glow;
+    glow.type = "simple";
+    glow.name = "Glow";
+    auto choices =
+        std::make_shared<DnDImportSelectionGroup>(namedRecord<DnDImportSelectionGroup>("Boon Choices"));
+    choices->type = "simple";
+    choices->items = {glow};
+    DnDImportEffectsObject choice;
+    choice.type = "simple";
+    choice.i1 = 1;
+    choice.selectionGroup = choices;
+    auto giver = std::make_shared<DnDImportCustomFeature>(featureRecord("Boon Giver"));
+    giver->newEffects.emplace().selections = std::vector{choice};
+    DnDImportBatch batch;
+    c.carry(batch, {DnDImportFeat{true, "Boon Giver", giver}});
+    int saves = 0;
+    setSaveObserver([&saves] { ++saves; });
+    const ChainOutcome outcome = runChain(batch);
+    setSaveObserver(nullptr);
+    ASSERT_TRUE(outcome.result);
+    EXPECT_TRUE(outcome.result->success) << outcome.result->errorDescription.value_or("");
+    EXPECT_EQ(saves, 1);
+    for (const std::string& line : outcome.lines)
+      EXPECT_EQ(line.find("left out"), std::string::npos) << line;
+    Names groups;
+    for (const CustomPSelectionGroup* group : storedRecords<CustomPSelectionGroup>())
+      groups.push_back(group->name().value_or(""));
+    EXPECT_EQ(groups, Names{"Boon Choices"});
+    Names exported;
+    for (CustomPFeature* feature : storedRecords<CustomPFeature>()) {
+      if (feature->name() != "Boon Giver") continue;
+      const auto container = convert(feature);
+      ASSERT_TRUE(container);
+      const auto record = customFeatureRecord(*container);
+      ASSERT_TRUE(record && record->newEffects);
+      for (const DnDImportEffectsObject& effect :
+           record->newEffects->selections.value_or(std::vector<DnDImportEffectsObject>{}))
+        if (effect.selectionGroup) exported.push_back(effect.selectionGroup->name);
+    }
+    EXPECT_EQ(exported, Names{"Boon Choices"});
   }
 }
 

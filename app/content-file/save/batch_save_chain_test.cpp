@@ -232,6 +232,49 @@ TEST(BatchSaveChain, ACarriedChildTheStoreRefusesIsNamedOnItsCarriersLine) {
   EXPECT_EQ(storedCount<CustomPSpell>(), 0u);
 }
 
+/// A selection effect carrying the new group "Boon Choices" of one simple option, "Glow".
+DnDImportEffectsObject boonChoices() {
+  DnDImportSelectionItem glow;
+  glow.type = "simple";
+  glow.name = "Glow";
+  auto choices =
+      std::make_shared<DnDImportSelectionGroup>(namedRecord<DnDImportSelectionGroup>("Boon Choices"));
+  choices->type = "simple";
+  choices->items = {glow};
+  DnDImportEffectsObject choice;
+  choice.type = "simple";
+  choice.i1 = 1;
+  choice.selectionGroup = choices;
+  return choice;
+}
+
+/// What the export of the stored feature `name` carries: the features its effects grant, then the
+/// groups its selections offer.
+Names exportedCarriedContent(const std::string& name) {
+  Names exported;
+  for (CustomPFeature* feature : storedRecords<CustomPFeature>()) {
+    if (feature->name() != name) continue;
+    const auto container = convert(feature);
+    const auto record = container ? customFeatureRecord(*container) : std::nullopt;
+    EXPECT_TRUE(record && record->newEffects);
+    if (!record || !record->newEffects) continue;
+    for (const DnDImportEffectsObject& effect :
+         record->newEffects->freeFeatures.value_or(std::vector<DnDImportEffectsObject>{}))
+      if (effect.freeCustomFeature) exported.push_back(effect.freeCustomFeature->name);
+    for (const DnDImportEffectsObject& effect :
+         record->newEffects->selections.value_or(std::vector<DnDImportEffectsObject>{}))
+      if (effect.selectionGroup) exported.push_back(effect.selectionGroup->name);
+  }
+  return exported;
+}
+
+Names storedGroupNames() {
+  Names groups;
+  for (const CustomPSelectionGroup* group : storedRecords<CustomPSelectionGroup>())
+    groups.push_back(group->name().value_or(""));
+  return groups;
+}
+
 // A feature whose granted-feature effect carries a home-made feature and whose selection effect
 // carries a selection group stores both, and the effects naming them, with itself in its one save,
 // and exports them back; a refused feature leaves nothing of what it carries.
@@ -253,21 +296,10 @@ TEST(BatchSaveChain, AFeatureStoresTheContentItsEffectsCarry) {
     grant.type = "freeFeature";
     grant.b1 = true;
     grant.freeCustomFeature = std::make_shared<DnDImportCustomFeature>(featureRecord("Granted Boon"));
-    DnDImportSelectionItem glow;
-    glow.type = "simple";
-    glow.name = "Glow";
-    auto choices =
-        std::make_shared<DnDImportSelectionGroup>(namedRecord<DnDImportSelectionGroup>("Boon Choices"));
-    choices->type = "simple";
-    choices->items = {glow};
-    DnDImportEffectsObject choice;
-    choice.type = "simple";
-    choice.i1 = 1;
-    choice.selectionGroup = choices;
     DnDImportCustomFeature giver = featureRecord("Boon Giver");
     giver.level = c.level;
     giver.newEffects.emplace().freeFeatures = std::vector{grant};
-    giver.newEffects->selections = std::vector{choice};
+    giver.newEffects->selections = std::vector{boonChoices()};
     DnDImportBatch batch;
     batch.feats = {giver};
     int saves = 0;
@@ -277,28 +309,12 @@ TEST(BatchSaveChain, AFeatureStoresTheContentItsEffectsCarry) {
     EXPECT_EQ(saves, c.features.empty() ? 0 : 1);
 
     Names features;
-    Names exported;
-    for (CustomPFeature* feature : storedRecords<CustomPFeature>()) {
+    for (CustomPFeature* feature : storedRecords<CustomPFeature>())
       features.push_back(feature->name().value_or(""));
-      if (feature->name() != "Boon Giver") continue;
-      const auto container = convert(feature);
-      ASSERT_TRUE(container);
-      const auto record = customFeatureRecord(*container);
-      ASSERT_TRUE(record && record->newEffects);
-      for (const DnDImportEffectsObject& effect :
-           record->newEffects->freeFeatures.value_or(std::vector<DnDImportEffectsObject>{}))
-        if (effect.freeCustomFeature) exported.push_back(effect.freeCustomFeature->name);
-      for (const DnDImportEffectsObject& effect :
-           record->newEffects->selections.value_or(std::vector<DnDImportEffectsObject>{}))
-        if (effect.selectionGroup) exported.push_back(effect.selectionGroup->name);
-    }
-    Names groups;
-    for (const CustomPSelectionGroup* group : storedRecords<CustomPSelectionGroup>())
-      groups.push_back(group->name().value_or(""));
     std::ranges::sort(features);
     EXPECT_EQ(features, c.features);
-    EXPECT_EQ(groups, c.groups);
-    EXPECT_EQ(exported, c.exported);
+    EXPECT_EQ(storedGroupNames(), c.groups);
+    EXPECT_EQ(exportedCarriedContent("Boon Giver"), c.exported);
   }
 }
 
@@ -341,19 +357,8 @@ TEST(BatchSaveChain, AFeatureInsideItsCarrierStoresTheGroupItsSelectionCarries) 
   for (const Case& c : cases) {
     SCOPED_TRACE(c.carrier);
     FreshImportStore fresh;
-    DnDImportSelectionItem glow;
-    glow.type = "simple";
-    glow.name = "Glow";
-    auto choices =
-        std::make_shared<DnDImportSelectionGroup>(namedRecord<DnDImportSelectionGroup>("Boon Choices"));
-    choices->type = "simple";
-    choices->items = {glow};
-    DnDImportEffectsObject choice;
-    choice.type = "simple";
-    choice.i1 = 1;
-    choice.selectionGroup = choices;
     auto giver = std::make_shared<DnDImportCustomFeature>(featureRecord("Boon Giver"));
-    giver->newEffects.emplace().selections = std::vector{choice};
+    giver->newEffects.emplace().selections = std::vector{boonChoices()};
     DnDImportBatch batch;
     c.carry(batch, {DnDImportFeat{true, "Boon Giver", giver}});
     int saves = 0;
@@ -365,22 +370,8 @@ TEST(BatchSaveChain, AFeatureInsideItsCarrierStoresTheGroupItsSelectionCarries) 
     EXPECT_EQ(saves, 1);
     for (const std::string& line : outcome.lines)
       EXPECT_EQ(line.find("left out"), std::string::npos) << line;
-    Names groups;
-    for (const CustomPSelectionGroup* group : storedRecords<CustomPSelectionGroup>())
-      groups.push_back(group->name().value_or(""));
-    EXPECT_EQ(groups, Names{"Boon Choices"});
-    Names exported;
-    for (CustomPFeature* feature : storedRecords<CustomPFeature>()) {
-      if (feature->name() != "Boon Giver") continue;
-      const auto container = convert(feature);
-      ASSERT_TRUE(container);
-      const auto record = customFeatureRecord(*container);
-      ASSERT_TRUE(record && record->newEffects);
-      for (const DnDImportEffectsObject& effect :
-           record->newEffects->selections.value_or(std::vector<DnDImportEffectsObject>{}))
-        if (effect.selectionGroup) exported.push_back(effect.selectionGroup->name);
-    }
-    EXPECT_EQ(exported, Names{"Boon Choices"});
+    EXPECT_EQ(storedGroupNames(), Names{"Boon Choices"});
+    EXPECT_EQ(exportedCarriedContent("Boon Giver"), Names{"Boon Choices"});
   }
 }
 

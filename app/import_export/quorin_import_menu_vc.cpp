@@ -55,7 +55,12 @@ std::optional<Section> sectionAt(std::int64_t section) {
 void QuorinImportMenuVC::receive(ImportMenuOpening opening) {
   pendingFiles_ = std::move(opening.files);
   importMenuDidFinish_ = std::move(opening.importMenuDidFinish);
+  filesRead_ = std::move(opening.filesRead);
   if (!pendingFiles_.empty()) isFirstLoad = false;
+}
+
+void QuorinImportMenuVC::setAside() {
+  if (filesRead_) std::exchange(filesRead_, nullptr)();
 }
 
 void QuorinImportMenuVC::viewDidLoad() {
@@ -134,7 +139,11 @@ void QuorinImportMenuVC::setUpColors() {
 void QuorinImportMenuVC::viewDidAppear(bool animated) {
   ScreenController::viewDidAppear(animated);
   if (std::exchange(isFirstLoad, false)) presentDocumentPicker();
-  if (!pendingFiles_.empty()) readFiles(std::exchange(pendingFiles_, {}), [this] { importFirstFile(); });
+  if (!pendingFiles_.empty())
+    readFiles(std::exchange(pendingFiles_, {}), [this] {
+      setAside(); // read: whoever handed them over may forget them
+      importFirstFile();
+    });
   table->reloadData();
 }
 
@@ -241,6 +250,7 @@ void QuorinImportMenuVC::finishReading(bool cancelled, const std::function<void(
   table->setUserInteractionEnabled(true);
   doneButton->setTitle("Done");
   table->reloadData();
+  if (cancelled) setAside(); // the user stopped it: nothing handed over waits for it any more
   if (!cancelled) then();
 }
 

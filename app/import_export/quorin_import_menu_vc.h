@@ -56,6 +56,7 @@ public:
   quorin::VLLoading* loader = nullptr;
 
   void receive(ImportMenuOpening opening) override;
+  void setAside() override;
 
   void viewDidLoad() override;
   void viewDidAppear(bool animated) override;
@@ -108,6 +109,7 @@ private:
   std::vector<std::filesystem::path> pendingFiles_;
   std::shared_ptr<ImportFileReading> reading_;
   std::function<void()> importMenuDidFinish_;
+  std::function<void()> filesRead_;
 };
 
 } // namespace velmora

@@ -420,9 +420,13 @@ TEST_F(ImportMenuTest, AFileHandedToTheMenuIsReadAsItOpens) {
       settle();
     }
     menu_ = std::make_shared<QuorinImportMenuVC>();
-    menu_->receive({{c.handed}, [this] { ++finished_; }});
+    int toldRead = 0;
+    menu_->receive({{c.handed}, [this] { ++finished_; }, [&toldRead] { ++toldRead; }});
+    EXPECT_EQ(toldRead, 0) << "not read before the menu opens";
     present(menu_);
     settle();
+    // Whoever handed the file over may forget it now, not before.
+    EXPECT_EQ(toldRead, 1);
     fs::remove(c.handed); // read while it could be; never again
     EXPECT_TRUE(dialogs_->filesRequests.empty()) << "a handed file opens no file dialog";
     if (!c.error.empty()) {

@@ -3,6 +3,7 @@
 #include "alert/quorin_alert.h"
 #include "app/shell/main_table_vc.h"
 #include "app/shell/shell_scenes.h"
+#include "app/ui/import_menu_receiver.h"
 #include "framework/ui/cards/quorin_card_alert.h"
 #include "platform/foundation/log.h"
 #include "platform/ui/navigation_controller.h"
@@ -21,7 +22,10 @@ using platform::foundation::log;
 // Closes the screens presented over the navigation and the alerts and cards shown over its
 // screens, so that nothing left up acts on a screen that is no longer on view.
 void closeWhatIsPresented(platform::ui::NavigationController& navigation) {
-  if (navigation.presentedViewController() != nullptr) navigation.dismiss(false);
+  if (platform::ui::ViewController* presented = navigation.presentedViewController()) {
+    if (auto* menu = dynamic_cast<ImportMenuReceiver*>(presented)) menu->setAside();
+    navigation.dismiss(false);
+  }
   const std::vector<platform::ui::View*> covering = navigation.view()->subviews();
   for (platform::ui::View* view : covering) {
     if (auto* alert = dynamic_cast<quorin_alert::QuorinAlert*>(view)) alert->dismiss();
@@ -66,7 +70,7 @@ bool openIncomingFile(platform::ui::Window& window, platform::ui::Storyboard& st
   }
   // The menu reads the file, as it reads picked ones: once, when it opens, and beside the main
   // queue when it is large, so that the window never waits for it.
-  home->showIncomingFile(*path);
+  home->showIncomingFile(*path, options.whenRead);
   return true;
 }
 

@@ -44,7 +44,9 @@ using record::testing::contentsOf;
 class ReceivingImportMenu : public platform::ui::ViewController, public ImportMenuReceiver {
 public:
   void receive(ImportMenuOpening opening) override { received.push_back(std::move(opening)); }
+  void setAside() override { ++setAsideCount; }
   std::vector<ImportMenuOpening> received;
+  int setAsideCount = 0;
 };
 
 constexpr platform::ui::SceneId<ReceivingImportMenu> kImportMenu{"quorinImportMenuVC"};
@@ -78,8 +80,8 @@ protected:
     return contentsOf(committedPath("app/content-file/fuzz/corpus/valid") / "customMonster-blank.json");
   }
 
-  bool open(const std::string& url) {
-    const bool opened = openIncomingFile(window(), storyboard_, url, {true});
+  bool open(const std::string& url, std::function<void()> whenRead = {}) {
+    const bool opened = openIncomingFile(window(), storyboard_, url, {true, std::move(whenRead)});
     settle();
     return opened;
   }
@@ -149,6 +151,35 @@ TEST_F(IncomingFileTest, AFileOpenedOverOtherScreensClosesThemAndShowsTheOneHome
   EXPECT_TRUE(alert.isNull());
   EXPECT_TRUE(card.isNull());
   EXPECT_FALSE(shows("Delete?"));
+}
+
+// A file handed over by another start is kept in the data folder until the program has read it,
+// so that a copy that quits first leaves it to the next: the shell tells it read only through the
+// menu that reads it, and a menu closed for a newer file is told to let its files go.
+TEST_F(IncomingFileTest, AHandedFileIsToldReadOnlyByTheMenuThatReadsIt) {
+  int goblinRead = 0;
+  ASSERT_TRUE(open(fileWith("Goblin.quorin", monsterFile()), [&goblinRead] { ++goblinRead; }));
+  ASSERT_NE(importMenu(), nullptr);
+  ASSERT_EQ(importMenu()->received.size(), 1U);
+  EXPECT_EQ(goblinRead, 0) << "handed to the menu, not read yet";
+  EXPECT_FALSE(home_->incomingFileRead) << "handed on with the file";
+  ASSERT_TRUE(importMenu()->received.front().filesRead);
+  importMenu()->received.front().filesRead();
+  EXPECT_EQ(goblinRead, 1);
+
+  ASSERT_TRUE(open(fileWith("Orc.quorin", monsterFile())));
+  EXPECT_EQ(filesInImportMenu(), std::vector<std::string>{"Orc.quorin"});
+  EXPECT_EQ(goblinRead, 1) << "told once";
+}
+
+TEST_F(IncomingFileTest, AMenuClosedForANewerFileIsToldToLetItsFilesGo) {
+  ASSERT_TRUE(open(fileWith("Goblin.quorin", monsterFile())));
+  const std::shared_ptr<ReceivingImportMenu> first = std::dynamic_pointer_cast<ReceivingImportMenu>(
+      navigation_->presentedViewController()->shared_from_this());
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->setAsideCount, 0);
+  ASSERT_TRUE(open(fileWith("Orc.quorin", monsterFile())));
+  EXPECT_EQ(first->setAsideCount, 1);
 }
 
 TEST_F(IncomingFileTest, AFileOpenedWithoutAHomeScreenInTheStackPushesOne) {

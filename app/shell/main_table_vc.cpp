@@ -108,10 +108,11 @@ void MainTableVC::prepare(platform::ui::Segue& transition, const std::any& sende
   if (transition.is(segue::toImportMenuFromMain)) {
     std::vector<std::filesystem::path> files;
     if (incomingFile) files.push_back(*std::exchange(incomingFile, std::nullopt));
-    transition.destinationAs<ImportMenuReceiver>().receive(
-        {std::move(files), [self = weak_from_this(), this] {
-           if (!self.expired()) reloadCampaigns();
-         }});
+    transition.destinationAs<ImportMenuReceiver>().receive({std::move(files),
+                                                            [self = weak_from_this(), this] {
+                                                              if (!self.expired()) reloadCampaigns();
+                                                            },
+                                                            std::exchange(incomingFileRead, nullptr)});
   }
   if (transition.is(segue::toCalculatorFromMain)) {
     transition.destinationAs<CalculatorReceiver>().openFrom(DnDLocation::main);
@@ -373,8 +374,11 @@ void MainTableVC::exportCampaign(Campaign* campaign) {
   });
 }
 
-void MainTableVC::showIncomingFile(std::filesystem::path file) {
+void MainTableVC::showIncomingFile(std::filesystem::path file, std::function<void()> read) {
+  // A file not yet taken by the menu is set aside for the newer one.
+  if (incomingFileRead) std::exchange(incomingFileRead, nullptr)();
   incomingFile = std::move(file);
+  incomingFileRead = std::move(read);
   openImportMenu();
 }
 

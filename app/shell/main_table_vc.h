@@ -60,8 +60,10 @@ public:
 
   /// The file the program was last asked to open, until the import menu takes it to read.
   std::optional<std::filesystem::path> incomingFile;
-  /// Opens the import menu with `file`, which the menu reads.
-  void showIncomingFile(std::filesystem::path file);
+  /// Told once the menu has read `incomingFile`.
+  std::function<void()> incomingFileRead;
+  /// Opens the import menu with `file`, which the menu reads; `read` is told once it has.
+  void showIncomingFile(std::filesystem::path file, std::function<void()> read = {});
   /// The import menu, with the incoming file when there is one, else opening the file dialog.
   void openImportMenu();
   /// Tells the user why a file handed to the program was not opened (`reason` names the file).

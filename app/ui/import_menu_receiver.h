@@ -16,6 +16,10 @@ struct ImportMenuOpening {
   /// Told when an import started from the menu has finished, so that the opener can reload; may
   /// be empty.
   std::function<void()> importMenuDidFinish;
+  /// Told once the menu has read `files` (or they were set aside for other files): until then
+  /// whoever handed them over keeps them, so that a program that quits first loses none. May be
+  /// empty.
+  std::function<void()> filesRead{};
 };
 
 class ImportMenuReceiver {
@@ -23,6 +27,8 @@ public:
   virtual ~ImportMenuReceiver() = default;
   /// Called before the menu loads.
   virtual void receive(ImportMenuOpening opening) = 0;
+  /// The menu is closed for other files: the files it has not read yet are let go.
+  virtual void setAside() {}
 };
 
 } // namespace velmora

@@ -74,11 +74,11 @@ CDMSRollTable* storeNestedTable(const VLCustomRollTable& table, WriteCheck& chec
   return nested;
 }
 
-// The header ("d20", the name) and one row per option with its range and result.
+// The header ("d20", the title) and one row per option with its range and result.
 void writeRollRows(CDMSRollTable& entity, const VLCustomRollTable& table, WriteCheck& check) {
   CDMSTableRow* header = makeRow(0, true, check);
   check.stored(header->addToEntries(makeCell("d" + std::to_string(table.type), 0, 2.0, check)));
-  check.stored(header->addToEntries(makeCell(table.name, 1, 10.0, check)));
+  check.stored(header->addToEntries(makeCell(table.title(), 1, 10.0, check)));
   check.stored(header->setRollTable(&entity));
   std::int64_t order = 1;
   for (const auto& option : table.options) {

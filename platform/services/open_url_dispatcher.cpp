@@ -111,7 +111,9 @@ std::optional<bool> OpenUrlDispatcher::open(const std::string& url, const OpenUr
     return std::nullopt;
   }
   const Handler handler = handler_; // the delegate may replace itself while it runs
-  return handler(url, options);
+  const bool taken = handler(url, options);
+  if (!taken && options.whenRead) options.whenRead();
+  return taken;
 }
 
 void OpenUrlDispatcher::openArguments(const std::vector<std::string>& arguments,

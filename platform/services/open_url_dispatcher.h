@@ -22,6 +22,9 @@ namespace platform::services {
 struct OpenUrlOptions {
   /// Whether the file is used where it lies rather than as a copy; none when not said.
   std::optional<bool> openInPlace;
+  /// Told once the program has read the file, or turned it away unread; until then whoever
+  /// handed it over keeps it. May be empty.
+  std::function<void()> whenRead{};
 };
 
 /// A local file's address ("file:///home/dm/My%20Campaign.quorin") for an argument that is a path
@@ -50,7 +53,8 @@ public:
 
   /// Registers the delegate's entry (an empty function unregisters) and hands it what waited.
   void setHandler(Handler handler);
-  /// Hands the address to the delegate; none while no delegate is registered (it then waits).
+  /// Hands the address to the delegate; none while no delegate is registered (it then waits). A
+  /// file the delegate does not take is told read at once.
   std::optional<bool> open(const std::string& url, const OpenUrlOptions& options);
   /// Opens the files named by command-line arguments (the ones the program did not take as
   /// options), in order, in place. Arguments that are no file are logged and skipped.

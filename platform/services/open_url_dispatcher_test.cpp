@@ -112,6 +112,29 @@ TEST_F(OpenUrlDispatcherTest, FilesWaitForTheDelegateAndArriveInOrder) {
   EXPECT_EQ(opened_.size(), 4u);
 }
 
+// Whoever handed a file over keeps it until it is told the file was read: a file the delegate
+// does not take is told at once, one it takes (or that waits for it) only when the delegate says.
+TEST_F(OpenUrlDispatcherTest, AFileIsToldReadOnlyWhenTheDelegateTurnsItAwayOrSaysSo) {
+  int read = 0;
+  const OpenUrlOptions options{true, [&read] { ++read; }};
+  dispatcher_.open("file:///waiting.quorin", options);
+  EXPECT_EQ(read, 0) << "waiting for the delegate";
+  std::vector<std::function<void()>> taken;
+  dispatcher_.setHandler([&taken](const std::string&, const OpenUrlOptions& given) {
+    taken.push_back(given.whenRead);
+    return true;
+  });
+  dispatcher_.open("file:///taken.quorin", options);
+  EXPECT_EQ(read, 0) << "taken, not read yet";
+  ASSERT_EQ(taken.size(), 2u);
+  for (const auto& tell : taken)
+    tell();
+  EXPECT_EQ(read, 2);
+  dispatcher_.setHandler(recorder(false));
+  dispatcher_.open("file:///refused.quorin", options);
+  EXPECT_EQ(read, 3) << "turned away";
+}
+
 TEST_F(OpenUrlDispatcherTest, DesktopFileOpenEventsReachTheDelegate) {
   auto dispatcher = std::make_unique<OpenUrlDispatcher>();
   std::vector<std::string> urls;

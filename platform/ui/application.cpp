@@ -76,20 +76,29 @@ std::vector<std::string> fileUrlsOf(const std::vector<std::string>& arguments,
   return urls;
 }
 
+// `opened` once every file of a hand-over was read: a copy that quits before then leaves them kept
+// for the next one.
+std::function<void()> whenAllRead(std::size_t count, std::function<void()> opened) {
+  if (!opened) return {};
+  auto left = std::make_shared<std::size_t>(count);
+  return [left, opened = std::move(opened)] {
+    if (*left > 0 && --*left == 0) opened();
+  };
+}
+
 // Files handed over by a later start open one per turn of the event loop, so that the copy keeps
 // answering other starts while it reads many; the window comes to the front after the last.
-// `opened` runs once the last has been handed to the delegate (or waits for it, before the launch).
-void openOneAtATime(std::shared_ptr<std::deque<std::string>> urls, std::function<void()> opened) {
+// `read` is told of each file once the program has read it (or waits for it, before the launch).
+void openOneAtATime(std::shared_ptr<std::deque<std::string>> urls, std::function<void()> read) {
   if (urls->empty()) {
-    if (opened) opened();
     if (Window* window = Window::keyWindow()) window->makeKeyAndVisible();
     return;
   }
   const std::string url = std::move(urls->front());
   urls->pop_front();
-  services::OpenUrlDispatcher::shared().open(url, {true});
-  MainQueue::main().async([urls = std::move(urls), opened = std::move(opened)]() mutable {
-    openOneAtATime(std::move(urls), std::move(opened));
+  services::OpenUrlDispatcher::shared().open(url, {true, read});
+  MainQueue::main().async([urls = std::move(urls), read = std::move(read)]() mutable {
+    openOneAtATime(std::move(urls), std::move(read));
   });
 }
 
@@ -123,10 +132,16 @@ int Application::main(int argc, char** argv, const DelegateFactory& makeDelegate
   const std::vector<std::string> files = argumentsWithoutPlatformOptions(arguments);
   // One copy per data folder, so that two copies never write one store: a later start hands its
   // files to the running copy, which opens them and comes to the front, and ends.
-  services::SingleInstanceGuard guard(foundation::dataDirectory(), [](const std::vector<std::string>& urls,
-                                                                      std::function<void()> opened) {
-    openOneAtATime(std::make_shared<std::deque<std::string>>(urls.begin(), urls.end()), std::move(opened));
-  });
+  services::SingleInstanceGuard guard(
+      foundation::dataDirectory(), [](const std::vector<std::string>& urls, std::function<void()> opened) {
+        if (urls.empty()) {
+          if (opened) opened();
+          if (Window* window = Window::keyWindow()) window->makeKeyAndVisible();
+          return;
+        }
+        openOneAtATime(std::make_shared<std::deque<std::string>>(urls.begin(), urls.end()),
+                       whenAllRead(urls.size(), std::move(opened)));
+      });
   switch (guard.tryBecomePrimary(fileUrlsOf(files, workingDirectory))) {
   case services::SingleInstanceGuard::Outcome::primary:
     break;

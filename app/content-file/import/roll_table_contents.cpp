@@ -27,6 +27,8 @@ std::shared_ptr<VLCustomRollTable> nestedTable(const DnDImportTableRow& row) {
   table->name = row.rollTable->name;
   table->iconIndex = row.rollTable->icon;
   table->colorIndex = row.rollTable->color;
+  // Named by its record, titled by its header: both travel on.
+  if (nested.name != table->name) table->headerTitle = std::move(nested.name);
   table->type = nested.dice->type;
   table->options = std::move(nested.options);
   return table;

@@ -21,6 +21,7 @@
 #include <functional>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -232,6 +233,49 @@ TEST(BatchSaveChain, ACarriedChildTheStoreRefusesIsNamedOnItsCarriersLine) {
   EXPECT_EQ(storedCount<CustomPSpell>(), 0u);
 }
 
+/// A selection effect carrying the new group "Boon Choices" of one simple option, "Glow".
+DnDImportEffectsObject boonChoices() {
+  DnDImportSelectionItem glow;
+  glow.type = "simple";
+  glow.name = "Glow";
+  auto choices =
+      std::make_shared<DnDImportSelectionGroup>(namedRecord<DnDImportSelectionGroup>("Boon Choices"));
+  choices->type = "simple";
+  choices->items = {glow};
+  DnDImportEffectsObject choice;
+  choice.type = "simple";
+  choice.i1 = 1;
+  choice.selectionGroup = choices;
+  return choice;
+}
+
+/// What the export of the stored feature `name` carries: the features its effects grant, then the
+/// groups its selections offer.
+Names exportedCarriedContent(const std::string& name) {
+  Names exported;
+  for (CustomPFeature* feature : storedRecords<CustomPFeature>()) {
+    if (feature->name() != name) continue;
+    const auto container = convert(feature);
+    const auto record = container ? customFeatureRecord(*container) : std::nullopt;
+    EXPECT_TRUE(record && record->newEffects);
+    if (!record || !record->newEffects) continue;
+    for (const DnDImportEffectsObject& effect :
+         record->newEffects->freeFeatures.value_or(std::vector<DnDImportEffectsObject>{}))
+      if (effect.freeCustomFeature) exported.push_back(effect.freeCustomFeature->name);
+    for (const DnDImportEffectsObject& effect :
+         record->newEffects->selections.value_or(std::vector<DnDImportEffectsObject>{}))
+      if (effect.selectionGroup) exported.push_back(effect.selectionGroup->name);
+  }
+  return exported;
+}
+
+Names storedGroupNames() {
+  Names groups;
+  for (const CustomPSelectionGroup* group : storedRecords<CustomPSelectionGroup>())
+    groups.push_back(group->name().value_or(""));
+  return groups;
+}
+
 // A feature whose granted-feature effect carries a home-made feature and whose selection effect
 // carries a selection group stores both, and the effects naming them, with itself in its one save,
 // and exports them back; a refused feature leaves nothing of what it carries.
@@ -253,21 +297,10 @@ TEST(BatchSaveChain, AFeatureStoresTheContentItsEffectsCarry) {
     grant.type = "freeFeature";
     grant.b1 = true;
     grant.freeCustomFeature = std::make_shared<DnDImportCustomFeature>(featureRecord("Granted Boon"));
-    DnDImportSelectionItem glow;
-    glow.type = "simple";
-    glow.name = "Glow";
-    auto choices =
-        std::make_shared<DnDImportSelectionGroup>(namedRecord<DnDImportSelectionGroup>("Boon Choices"));
-    choices->type = "simple";
-    choices->items = {glow};
-    DnDImportEffectsObject choice;
-    choice.type = "simple";
-    choice.i1 = 1;
-    choice.selectionGroup = choices;
     DnDImportCustomFeature giver = featureRecord("Boon Giver");
     giver.level = c.level;
     giver.newEffects.emplace().freeFeatures = std::vector{grant};
-    giver.newEffects->selections = std::vector{choice};
+    giver.newEffects->selections = std::vector{boonChoices()};
     DnDImportBatch batch;
     batch.feats = {giver};
     int saves = 0;
@@ -277,28 +310,69 @@ TEST(BatchSaveChain, AFeatureStoresTheContentItsEffectsCarry) {
     EXPECT_EQ(saves, c.features.empty() ? 0 : 1);
 
     Names features;
-    Names exported;
-    for (CustomPFeature* feature : storedRecords<CustomPFeature>()) {
+    for (CustomPFeature* feature : storedRecords<CustomPFeature>())
       features.push_back(feature->name().value_or(""));
-      if (feature->name() != "Boon Giver") continue;
-      const auto container = convert(feature);
-      ASSERT_TRUE(container);
-      const auto record = customFeatureRecord(*container);
-      ASSERT_TRUE(record && record->newEffects);
-      for (const DnDImportEffectsObject& effect :
-           record->newEffects->freeFeatures.value_or(std::vector<DnDImportEffectsObject>{}))
-        if (effect.freeCustomFeature) exported.push_back(effect.freeCustomFeature->name);
-      for (const DnDImportEffectsObject& effect :
-           record->newEffects->selections.value_or(std::vector<DnDImportEffectsObject>{}))
-        if (effect.selectionGroup) exported.push_back(effect.selectionGroup->name);
-    }
-    Names groups;
-    for (const CustomPSelectionGroup* group : storedRecords<CustomPSelectionGroup>())
-      groups.push_back(group->name().value_or(""));
     std::ranges::sort(features);
     EXPECT_EQ(features, c.features);
-    EXPECT_EQ(groups, c.groups);
-    EXPECT_EQ(exported, c.exported);
+    EXPECT_EQ(storedGroupNames(), c.groups);
+    EXPECT_EQ(exportedCarriedContent("Boon Giver"), c.exported);
+  }
+}
+
+// A feature carried inside a background, race, class or subclass whose selection effect carries a
+// new selection group stores the group with its carrier, in the carrier's one save, and the
+// stored feature exports it back.
+TEST(BatchSaveChain, AFeatureInsideItsCarrierStoresTheGroupItsSelectionCarries) {
+  struct Case {
+    const char* carrier;
+    std::function<void(DnDImportBatch&, std::vector<DnDImportFeat>)> carry;
+  };
+  const std::vector<Case> cases{
+      {"background",
+       [](DnDImportBatch& batch, std::vector<DnDImportFeat> features) {
+         auto background = namedRecord<DnDImportCustomBackground>("Boon Sage");
+         background.features = std::move(features);
+         batch.backgrounds = {background};
+       }},
+      {"race",
+       [](DnDImportBatch& batch, std::vector<DnDImportFeat> features) {
+         auto race = namedRecord<DnDImportCustomRace>("Boon Folk");
+         race.freePoints = {0, 0, 0, 0, 0, 0};
+         race.newFeatures = std::move(features);
+         batch.races = {race};
+       }},
+      {"class",
+       [](DnDImportBatch& batch, std::vector<DnDImportFeat> features) {
+         auto record = namedRecord<DnDImportCustomClass>("Boon Warden");
+         record.newFeatures = std::move(features);
+         batch.classes = {record};
+       }},
+      {"subclass",
+       [](DnDImportBatch& batch, std::vector<DnDImportFeat> features) {
+         auto record = namedRecord<DnDImportCustomSubclass>("Path of Boons");
+         record.className = "Wizard";
+         record.newFeatures = std::move(features);
+         batch.subclasses = {record};
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.carrier);
+    FreshImportStore fresh;
+    auto giver = std::make_shared<DnDImportCustomFeature>(featureRecord("Boon Giver"));
+    giver->newEffects.emplace().selections = std::vector{boonChoices()};
+    DnDImportBatch batch;
+    c.carry(batch, {DnDImportFeat{true, "Boon Giver", giver}});
+    int saves = 0;
+    setSaveObserver([&saves] { ++saves; });
+    const ChainOutcome outcome = runChain(batch);
+    setSaveObserver(nullptr);
+    ASSERT_TRUE(outcome.result);
+    EXPECT_TRUE(outcome.result->success) << outcome.result->errorDescription.value_or("");
+    EXPECT_EQ(saves, 1);
+    for (const std::string& line : outcome.lines)
+      EXPECT_EQ(line.find("left out"), std::string::npos) << line;
+    EXPECT_EQ(storedGroupNames(), Names{"Boon Choices"});
+    EXPECT_EQ(exportedCarriedContent("Boon Giver"), Names{"Boon Choices"});
   }
 }
 

@@ -195,12 +195,28 @@ std::vector<UVLSubclass> writtenNestedSubclasses(const std::vector<DnDImportSubc
 
 void saveClasses(std::vector<DnDImportCustomClass> records, ImportProgress progress,
                  ImportCompletion completion) {
-  saveHomeMade(classImportKind, std::move(records), std::move(progress), std::move(completion));
+  saveCarriers<DnDImportCustomClass, CustomPClass>(
+      classImportKind, std::move(records),
+      [](const DnDImportCustomClass& record) {
+        std::vector<std::shared_ptr<DnDImportSelectionGroup>> groups;
+        addCarriedGroups(record.newFeatures, groups);
+        for (const DnDImportSubclass& entry : record.subclasses)
+          if (entry.carriesCustomSubclass()) addCarriedGroups(entry.customSubclass->newFeatures, groups);
+        return groups;
+      },
+      std::move(progress), std::move(completion));
 }
 
 void saveSubclasses(std::vector<DnDImportCustomSubclass> records, ImportProgress progress,
                     ImportCompletion completion) {
-  saveHomeMade(subclassImportKind, std::move(records), std::move(progress), std::move(completion));
+  saveCarriers<DnDImportCustomSubclass, CustomPSubclass>(
+      subclassImportKind, std::move(records),
+      [](const DnDImportCustomSubclass& record) {
+        std::vector<std::shared_ptr<DnDImportSelectionGroup>> groups;
+        addCarriedGroups(record.newFeatures, groups);
+        return groups;
+      },
+      std::move(progress), std::move(completion));
 }
 
 } // namespace velmora

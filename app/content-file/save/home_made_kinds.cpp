@@ -311,7 +311,14 @@ void saveFeatures(std::vector<DnDImportCustomFeature> records, ImportProgress pr
 
 void saveBackgrounds(std::vector<DnDImportCustomBackground> records, ImportProgress progress,
                      ImportCompletion completion) {
-  saveHomeMade(backgroundImportKind, std::move(records), std::move(progress), std::move(completion));
+  saveCarriers<DnDImportCustomBackground, CustomPBackground>(
+      backgroundImportKind, std::move(records),
+      [](const DnDImportCustomBackground& background) {
+        std::vector<std::shared_ptr<DnDImportSelectionGroup>> groups;
+        addCarriedGroups(background.features, groups);
+        return groups;
+      },
+      std::move(progress), std::move(completion));
 }
 
 void saveDeities(std::vector<DnDImportCustomDeity> records, ImportProgress progress,
@@ -326,12 +333,29 @@ void saveMonsters(std::vector<DnDImportCustomMonster> records, ImportProgress pr
 
 void saveRaces(std::vector<DnDImportCustomRace> records, ImportProgress progress,
                ImportCompletion completion) {
-  saveHomeMade(raceImportKind, std::move(records), std::move(progress), std::move(completion));
+  saveCarriers<DnDImportCustomRace, CustomPRace>(
+      raceImportKind, std::move(records),
+      [](const DnDImportCustomRace& race) {
+        std::vector<std::shared_ptr<DnDImportSelectionGroup>> groups;
+        addCarriedGroups(race.newFeatures, groups);
+        for (const DnDImportSubrace& subrace : race.subraces)
+          if (const DnDImportCustomSubrace* carried = subrace.homeMadeSubrace())
+            addCarriedGroups(carried->newFeatures, groups);
+        return groups;
+      },
+      std::move(progress), std::move(completion));
 }
 
 void saveSubraces(std::vector<DnDImportCustomSubrace> records, ImportProgress progress,
                   ImportCompletion completion) {
-  saveHomeMade(subraceImportKind, std::move(records), std::move(progress), std::move(completion));
+  saveCarriers<DnDImportCustomSubrace, CustomPSubrace>(
+      subraceImportKind, std::move(records),
+      [](const DnDImportCustomSubrace& subrace) {
+        std::vector<std::shared_ptr<DnDImportSelectionGroup>> groups;
+        addCarriedGroups(subrace.newFeatures, groups);
+        return groups;
+      },
+      std::move(progress), std::move(completion));
 }
 
 void saveSpellEntries(std::vector<DnDImportSpell> entries, ImportProgress progress,

@@ -89,6 +89,37 @@ void saveSelectionGroups(std::vector<DnDImportSelectionGroup> records, ImportPro
 /// writes nothing.
 void resolveCarriedGroups(const DnDImportCustomFeature& record,
                           std::function<void(CarriedGroupResolutions groups)> then);
+/// `resolveCarriedGroups` over the given groups.
+void resolveSelectionGroups(std::vector<std::shared_ptr<DnDImportSelectionGroup>> groups,
+                            std::function<void(CarriedGroupResolutions groups)> then);
+
+/// `saveHomeMade` for a kind whose records carry features: the items of the groups those features'
+/// selection effects carry are looked up just before each record is written (they see what the
+/// records before it stored), and its features are then written with them, in its one save.
+template <class Record, class Entity>
+void saveCarriers(
+    const HomeMadeKind<Record, Entity>& kind, std::vector<Record> records,
+    std::function<std::vector<std::shared_ptr<DnDImportSelectionGroup>>(const Record&)> groupsOf,
+    ImportProgress progress, ImportCompletion completion) {
+  auto shared = kindForOneList(kind);
+  auto list = std::make_shared<const std::vector<Record>>(std::move(records));
+  walkImportList(
+      list->size(), kind.kindWord, kind.pluralKind,
+      [shared, list](std::size_t index) { return shared->name((*list)[index]); },
+      [shared, list, groupsOf](std::size_t index, ImportCompletion done) {
+        resolveSelectionGroups(groupsOf((*list)[index]), [shared, record = (*list)[index],
+                                                          done](CarriedGroupResolutions groups) {
+          auto withGroups = std::make_shared<HomeMadeKind<Record, Entity>>(*shared);
+          withGroups->write = [groups = std::move(groups), write = shared->write](const Record& carrier,
+                                                                                  Entity* previous) {
+            const NestedCarriedGroups nested(groups);
+            return write(carrier, previous);
+          };
+          importHomeMade(std::shared_ptr<const HomeMadeKind<Record, Entity>>(withGroups), record, done);
+        });
+      },
+      std::move(progress), std::move(completion));
+}
 /// A group a feature's selection effect carries, written into the feature's save with the items
 /// `resolution` found for it, as a group of a list is; none when a built-in group has its name or
 /// it was refused (the carrier's line says so).

@@ -52,8 +52,8 @@ writeFeatureWithCarried(const DnDImportCustomFeature& record, CustomPFeature* pr
         const auto resolved =
             std::ranges::find_if(groups, [&](const auto& entry) { return entry.first.get() == &group; });
         if (resolved != groups.end()) return writeCarriedSelectionGroup(group, resolved->second);
-        // Not looked up (a feature carried inside another record): the stored group of its name
-        // stands for it.
+        // Not looked up (a feature carried where no carrier resolves its groups): the stored group
+        // of its name stands for it.
         if (!namesake) noteLeftOutChild("the selection group " + group.name + " was left out");
         return namesake;
       },
@@ -70,9 +70,36 @@ writeFeatureWithCarried(const DnDImportCustomFeature& record, CustomPFeature* pr
   return replaceVariants(**written, importedFeatures(record.variants));
 }
 
+namespace {
+
+const CarriedGroupResolutions* gNestedGroups = nullptr;
+
+} // namespace
+
+void addCarriedGroups(const std::optional<std::vector<DnDImportFeat>>& features,
+                      std::vector<std::shared_ptr<DnDImportSelectionGroup>>& groups) {
+  for (const DnDImportFeat& entry : features.value_or(std::vector<DnDImportFeat>{})) {
+    const DnDImportCustomFeature* feature = entry.homeMadeFeature();
+    if (feature == nullptr) continue;
+    if (feature->newEffects && feature->newEffects->selections)
+      for (const DnDImportEffectsObject& effect : *feature->newEffects->selections)
+        if (effect.selectionGroup) groups.push_back(effect.selectionGroup);
+    addCarriedGroups(feature->variants, groups);
+  }
+}
+
+NestedCarriedGroups::NestedCarriedGroups(const CarriedGroupResolutions& groups) : previous_(gNestedGroups) {
+  gNestedGroups = &groups;
+}
+
+NestedCarriedGroups::~NestedCarriedGroups() {
+  gNestedGroups = previous_;
+}
+
 platform::foundation::Expected<CustomPFeature*> writeFeatureWithVariants(const DnDImportCustomFeature& record,
                                                                          CustomPFeature* previous) {
-  return writeFeatureWithCarried(record, previous, {});
+  return writeFeatureWithCarried(record, previous,
+                                 gNestedGroups ? *gNestedGroups : CarriedGroupResolutions{});
 }
 
 UVLFeatureContainerList importedFeatures(const std::optional<std::vector<DnDImportFeat>>& entries) {

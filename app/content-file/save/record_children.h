@@ -35,7 +35,25 @@ using CarriedGroupResolutions =
 platform::foundation::Expected<CustomPFeature*>
 writeFeatureWithCarried(const DnDImportCustomFeature& record, CustomPFeature* previous,
                         const CarriedGroupResolutions& groups);
-/// `writeFeatureWithCarried` without resolved groups.
+/// The selection groups carried by the selection effects of the home-made features of `features`
+/// and of their variants, appended to `groups`.
+void addCarriedGroups(const std::optional<std::vector<DnDImportFeat>>& features,
+                      std::vector<std::shared_ptr<DnDImportSelectionGroup>>& groups);
+
+/// While it lives, a feature written inside its carrier (a class's, a race's, a background's
+/// feature) is written with these resolved groups of its selection effects. Main thread only.
+class NestedCarriedGroups {
+public:
+  explicit NestedCarriedGroups(const CarriedGroupResolutions& groups);
+  ~NestedCarriedGroups();
+  NestedCarriedGroups(const NestedCarriedGroups&) = delete;
+  NestedCarriedGroups& operator=(const NestedCarriedGroups&) = delete;
+
+private:
+  const CarriedGroupResolutions* previous_;
+};
+
+/// `writeFeatureWithCarried` with the groups of the carrier being written, if any.
 platform::foundation::Expected<CustomPFeature*> writeFeatureWithVariants(const DnDImportCustomFeature& record,
                                                                          CustomPFeature* previous);
 

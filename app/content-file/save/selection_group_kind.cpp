@@ -86,14 +86,22 @@ CustomPSelectionGroup* writeCarriedSelectionGroup(const DnDImportSelectionGroup&
   return writeCarried(selectionGroupImportKind, ResolvedSelectionGroup{group, resolution});
 }
 
-void resolveCarriedGroups(const DnDImportCustomFeature& record,
-                          std::function<void(CarriedGroupResolutions groups)> then) {
+void resolveSelectionGroups(std::vector<std::shared_ptr<DnDImportSelectionGroup>> groups,
+                            std::function<void(CarriedGroupResolutions groups)> then) {
   auto run = std::make_shared<CarriedGroupsRun>();
   run->then = std::move(then);
+  for (std::shared_ptr<DnDImportSelectionGroup>& group : groups)
+    run->groups.push_back({std::move(group), {}});
+  resolveCarriedGroupsFrom(run, 0);
+}
+
+void resolveCarriedGroups(const DnDImportCustomFeature& record,
+                          std::function<void(CarriedGroupResolutions groups)> then) {
+  std::vector<std::shared_ptr<DnDImportSelectionGroup>> groups;
   if (record.newEffects && record.newEffects->selections)
     for (const DnDImportEffectsObject& effect : *record.newEffects->selections)
-      if (effect.selectionGroup) run->groups.push_back({effect.selectionGroup, {}});
-  resolveCarriedGroupsFrom(run, 0);
+      if (effect.selectionGroup) groups.push_back(effect.selectionGroup);
+  resolveSelectionGroups(std::move(groups), std::move(then));
 }
 
 void saveSelectionGroups(std::vector<DnDImportSelectionGroup> records, ImportProgress progress,

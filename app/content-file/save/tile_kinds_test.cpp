@@ -287,6 +287,20 @@ TEST(SaveTiles, AColourOrIconThatDoesNotFitRefusesTheTileNewOrUpdated) {
   }
 }
 
+/// `hoard` with `inner` nested in its one result, saved as a new tile and exported from the store;
+/// none when it was not stored.
+std::optional<DnDImportRollTableDMTile> exportedWithNested(DnDImportRollTableDMTile hoard,
+                                                           const DnDImportRollTableDMTile& inner) {
+  hoard.rollTables.front().back().rollTable = std::make_shared<DnDImportRollTableDMTile>(inner);
+  EXPECT_EQ(saveTileList(saveRollTables, {hoard}).lines, Names{"Roll table : new saved " + hoard.name});
+  const CDMSRollTable* stored = storedRollTable(hoard.name);
+  if (stored == nullptr) return std::nullopt;
+  DnDImportRollTableDMTile exported = rollTableRecord(*stored);
+  EXPECT_EQ(exported.rollTables.size(), 1u);
+  if (exported.rollTables.size() != 1u || exported.rollTables.front().size() != 2u) return std::nullopt;
+  return exported;
+}
+
 // A table nested in a row keeps the icon and colour its file gives it, in the store and in the
 // file exported from it.
 TEST(SaveTiles, ANestedTableKeepsItsIconAndColour) {
@@ -294,18 +308,37 @@ TEST(SaveTiles, ANestedTableKeepsItsIconAndColour) {
   auto inner = rollTable("Gem Kind");
   inner.icon = 5;
   inner.color = 7;
-  auto hoard = rollTable("Hoard");
-  hoard.rollTables.front().back().rollTable = std::make_shared<DnDImportRollTableDMTile>(inner);
-  ASSERT_EQ(saveTileList(saveRollTables, {hoard}).lines, Names{"Roll table : new saved Hoard"});
-  const CDMSRollTable* stored = storedRollTable("Hoard");
-  ASSERT_NE(stored, nullptr);
-  const DnDImportRollTableDMTile exported = rollTableRecord(*stored);
-  ASSERT_EQ(exported.rollTables.size(), 1u);
-  ASSERT_EQ(exported.rollTables.front().size(), 2u);
-  const auto& nested = exported.rollTables.front().back().rollTable;
+  const auto exported = exportedWithNested(rollTable("Hoard"), inner);
+  ASSERT_TRUE(exported);
+  const auto& nested = exported->rollTables.front().back().rollTable;
   ASSERT_TRUE(nested);
   EXPECT_EQ(nested->icon, 5);
   EXPECT_EQ(nested->color, 7);
+}
+
+// A nested table is named by its record and titled by its header's second cell; a file that gives
+// the two apart keeps both, in the store and in the file exported from it.
+TEST(SaveTiles, ANestedTableKeepsItsNameAndItsHeadersTitle) {
+  for (const std::string title : {"Kind of gem", "Gem Kind"}) {
+    SCOPED_TRACE(title);
+    FreshImportStore fresh;
+    auto inner = rollTable("Gem Kind");
+    inner.rollTables.front().front() = tileRow({"d4", title});
+    auto hoard = rollTable("Hoard");
+    hoard.rollTables.front().front() = tileRow({"d6", "Hoard roll"});
+    const auto exported = exportedWithNested(hoard, inner);
+    ASSERT_TRUE(exported);
+    EXPECT_EQ(exported->rollTables.front().front().entries.at(1).content, "Hoard roll");
+    const auto& nested = exported->rollTables.front().back().rollTable;
+    ASSERT_TRUE(nested);
+    EXPECT_EQ(nested->name, "Gem Kind");
+    ASSERT_EQ(nested->rollTables.size(), 1u);
+    ASSERT_FALSE(nested->rollTables.front().empty());
+    const DnDImportTableRow& header = nested->rollTables.front().front();
+    ASSERT_EQ(header.entries.size(), 2u);
+    EXPECT_EQ(header.entries[0].content, "d4");
+    EXPECT_EQ(header.entries[1].content, title);
+  }
 }
 
 TEST(SaveTiles, StoredTilesThatCannotBeReadRefuseTheRecord) {

@@ -12,7 +12,7 @@ namespace {
 
 void appendRows(const VLCustomRollTable& table, std::vector<VLRow>& rows) {
   rows.emplace_back(std::vector{std::make_shared<VLEntry>("d" + std::to_string(table.type), VLTableSize::VL2),
-                                std::make_shared<VLEntry>(table.name, VLTableSize::VL10)},
+                                std::make_shared<VLEntry>(table.title(), VLTableSize::VL10)},
                     true);
   for (const auto& option : table.options) {
     rows.emplace_back(
@@ -28,6 +28,10 @@ void appendRows(const VLCustomRollTable& table, std::vector<VLRow>& rows) {
 VLCustomRollTable::VLCustomRollTable(std::string name, std::int64_t type,
                                      std::vector<std::shared_ptr<VLCustomRollTableOption>> options)
     : name(std::move(name)), type(type), options(std::move(options)) {}
+
+const std::string& VLCustomRollTable::title() const {
+  return headerTitle ? *headerTitle : name;
+}
 
 std::vector<VLRow> VLCustomRollTable::rows() const {
   std::vector<VLRow> rows;
@@ -52,6 +56,7 @@ std::shared_ptr<VLCustomRollTable> VLCustomRollTable::deepCopy() const {
                                                   std::vector<std::shared_ptr<VLCustomRollTableOption>>{});
   copy->iconIndex = iconIndex;
   copy->colorIndex = colorIndex;
+  copy->headerTitle = headerTitle;
   copy->options.reserve(options.size());
   for (const auto& option : options)
     copy->options.push_back(option->deepCopy());

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,15 +25,20 @@ public:
   /// The look a table nested in a row keeps when stored; a tile's own look is the tile's.
   std::int64_t iconIndex = 0;
   std::int64_t colorIndex = 0;
+  /// The header's title where a file gave a nested table one apart from its name; the name
+  /// otherwise.
+  std::optional<std::string> headerTitle;
 
   VLCustomRollTable() = default;
   VLCustomRollTable(std::string name, std::int64_t type,
                     std::vector<std::shared_ptr<VLCustomRollTableOption>> options);
   virtual ~VLCustomRollTable() = default;
 
-  /// A header row ("d20", name) and one row per option, each followed by the rows of its nested
+  /// A header row ("d20", the title) and one row per option, each followed by the rows of its nested
   /// table.
   virtual std::vector<quorin::VLRow> rows() const;
+  /// What the header row shows: `headerTitle` when there is one, else the name.
+  const std::string& title() const;
   /// The value rolled and the text it gives, inline dice rolled. The last row holding the value
   /// wins; "None" when no row holds it. A die of fewer than one face rolls nothing: 0 and "None",
   /// whatever the rows hold.

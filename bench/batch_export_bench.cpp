@@ -3,27 +3,38 @@
 // record, and the whole round trip; beside the same bytes parsed as plain JSON, the floor that reading is
 // measured against (goals: reading within three times the plain parse, the round trip within 1 s).
 // And the book each of 10,000 rows names, looked up by its stored name as the export picker's rows
-// read their sources.
+// read their sources. And the list's export gesture over 10,000 objects: the batch gathered, encoded
+// and written as a file on the main thread, and as the list runs it now, gathered a part of a frame
+// per main-queue turn and written beside the main queue: its first and longest later turn (bar:
+// one frame, 16 ms).
 
 #include "app/content-file/compendium_groups.h"
 #include "app/content-file/export/batch_export.h"
 #include "app/content-file/export/dnd_importer.h"
+#include "app/content-file/export/homebrew_batch_export.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/velmora_model.h"
 #include "app/universal/dm_tiles/uvl_dm_screen_option.h"
 #include "app/universal/object/uvl_object.h"
 #include "framework/rules/dnd_books.h"
+#include "platform/foundation/file_paths.h"
+#include "platform/ui/main_queue.h"
+
+#include "bench/main_queue_turns.h"
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <any>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -35,15 +46,15 @@ constexpr int kObjects = 1000;
 /// The program's store in a fresh file, installed while alive, holding the objects.
 class ExportStore {
 public:
-  ExportStore() {
-    const auto path = std::filesystem::temp_directory_path() / "velmora-batch-export-bench.sqlite";
+  explicit ExportStore(int count = kObjects, const char* file = "velmora-batch-export-bench.sqlite") {
+    const auto path = std::filesystem::temp_directory_path() / file;
     for (const char* suffix : {"", "-wal", "-shm"})
       std::filesystem::remove(path.string() + suffix);
     auto opened = openVelmoraStore(path.string());
     if (!opened) std::abort();
     previous_ = CoreDataStack::replacePersistentContainer(std::move(*opened));
     auto& context = CoreDataStack::persistentContainer().viewContext();
-    for (int i = 0; i < kObjects; ++i)
+    for (int i = 0; i < count; ++i)
       objects_.push_back(makeObject(context, i));
     if (!context.save().ok()) std::abort();
   }
@@ -265,3 +276,45 @@ void BM_BookOfEachRow(benchmark::State& state) {
 BENCHMARK(BM_BookOfEachRow)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+// Made after every benchmark above has run on the smaller store, which it replaces.
+ExportStore& largeStore() {
+  static ExportStore shared(10000, "velmora-batch-export-bench-10k.sqlite");
+  return shared;
+}
+
+void removeExportedFile(const std::optional<std::filesystem::path>& file) {
+  if (!file) std::abort();
+  std::filesystem::remove(*file);
+}
+
+// The gesture as a whole on the main thread, as the list's export once ran it.
+void BM_ExportGestureOfTenThousandWritten(benchmark::State& state) {
+  const UVLObjectList& objects = largeStore().objects();
+  for (auto _ : state)
+    removeExportedFile(exportBatch(objects, std::nullopt, true, true));
+}
+BENCHMARK(BM_ExportGestureOfTenThousandWritten)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The list's export as it runs now: the objects gathered a part of a frame per main-queue turn, then
+// encoded and written beside the main queue, while the queue turns as the window's would.
+void BM_ExportGestureOfTenThousandBeside(benchmark::State& state) {
+  const UVLObjectList& objects = largeStore().objects();
+  double longestTurn = 0;
+  double gathering = 0;
+  const auto owner = std::make_shared<int>(0); // the screen that asks, alive throughout
+  for (auto _ : state) {
+    std::optional<std::optional<std::filesystem::path>> written;
+    const auto start = std::chrono::steady_clock::now();
+    exportBatchBeside(objects, std::nullopt, true, true, owner,
+                      [&written](std::optional<std::filesystem::path> file) { written = std::move(file); });
+    gathering =
+        std::max(gathering,
+                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    longestTurn = std::max(longestTurn, longestTurnUntil([&written] { return written.has_value(); }));
+    removeExportedFile(*written);
+  }
+  state.counters["first_turn_ms"] = gathering;
+  state.counters["longest_later_turn_ms"] = longestTurn;
+}
+BENCHMARK(BM_ExportGestureOfTenThousandBeside)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -3,7 +3,9 @@
 // and a campaign of 50 sessions, each with participants, an encounter and characters, exported as
 // a campaign file's bytes (goal: within 200 ms); and a 60 MB batch file read for the import menu,
 // on the main thread as it once was, and on the reading thread with the longest main-queue turn
-// meanwhile (goal: under 100 ms).
+// meanwhile (goal: under 100 ms). And a batch of about 1.6 MB as the import menu reads it when
+// picked: the reading itself, and the longest main-queue turn while the menu's road reads it
+// (bar: one frame, 16 ms).
 
 #include "app/content-codec/codec.h"
 #include "app/content-file/export/campaign_export.h"
@@ -14,7 +16,10 @@
 #include "app/content-file/preview/import_preview.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/velmora_model.h"
+#include "platform/foundation/whole_file.h"
 #include "platform/ui/main_queue.h"
+
+#include "bench/main_queue_turns.h"
 
 #include <benchmark/benchmark.h>
 
@@ -169,27 +174,96 @@ void SixtyMegabyteFileReadOnTheMainThread(benchmark::State& state) {
 }
 BENCHMARK(SixtyMegabyteFileReadOnTheMainThread)->Unit(benchmark::kMillisecond);
 
+/// The file read on the menu's reading thread into `lists`; the longest main-queue turn meanwhile.
+double readBeside(const std::filesystem::path& file, ImportMenuLists& lists) {
+  bool done = false;
+  auto reading =
+      ImportFileReading::start({file}, {.reading = [](const std::string&, std::size_t, std::size_t) {},
+                                        .read = [&](ImportMenuEntry entry) { lists.add(std::move(entry)); },
+                                        .finished = [&](bool) { done = true; }});
+  return longestTurnUntil([&done] { return done; });
+}
+
 void SixtyMegabyteFileReadBesideTheMainQueue(benchmark::State& state) {
   const auto file = sixtyMegabyteBatchFile();
   double longestTurn = 0;
   for (auto _ : state) {
     ImportMenuLists lists;
-    bool done = false;
-    auto reading =
-        ImportFileReading::start({file}, {.reading = [](const std::string&, std::size_t, std::size_t) {},
-                                          .read = [&](ImportMenuEntry entry) { lists.add(std::move(entry)); },
-                                          .finished = [&](bool) { done = true; }});
-    while (!done) {
-      const auto start = std::chrono::steady_clock::now();
-      platform::ui::MainQueue::main().runUntilIdle();
-      const std::chrono::duration<double, std::milli> turn = std::chrono::steady_clock::now() - start;
-      longestTurn = std::max(longestTurn, turn.count());
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    longestTurn = std::max(longestTurn, readBeside(file, lists));
     if (lists.files.size() != 1) std::abort();
   }
   state.counters["longest_main_turn_ms"] = longestTurn;
 }
 BENCHMARK(SixtyMegabyteFileReadBesideTheMainQueue)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+namespace {
+
+/// A batch file of about 1.6 MB: 20,000 small records of five kinds, as a home-made compendium's
+/// export is.
+std::filesystem::path compendiumSizedBatchFile() {
+  const auto path = std::filesystem::temp_directory_path() / "velmora-compendium-batch-1600k.quorin";
+  if (std::filesystem::exists(path)) return path;
+  DnDImportBatch batch;
+  for (int i = 0; i < 4000; ++i) {
+    const std::string number = std::to_string(i);
+    batch.weapons.push_back(record<DnDImportWeapon>("Weapon " + number));
+    batch.items.push_back(record<DnDImportItem>("Item " + number));
+    batch.spells.push_back(record<DnDImportCustomSpell>("Spell " + number));
+    batch.feats.push_back(record<DnDImportCustomFeature>("Feature " + number));
+    if (!batch.languages) batch.languages.emplace();
+    batch.languages->push_back(record<DnDImportCustomLanguage>("Language " + number));
+  }
+  std::ofstream(path, std::ios::binary) << DnDImporter::get(record::encode(batch));
+  return path;
+}
+
+void CompendiumSizedBatchRead(benchmark::State& state) {
+  const auto file = compendiumSizedBatchFile();
+  for (auto _ : state) {
+    const ImportMenuEntry entry = ImportFileReading::read(file);
+    if (!std::holds_alternative<ImportFileEntry>(entry) || !std::get<ImportFileEntry>(entry).record)
+      std::abort();
+    benchmark::DoNotOptimize(&entry);
+  }
+  state.counters["file_mb"] = static_cast<double>(std::filesystem::file_size(file)) / 1e6;
+}
+BENCHMARK(CompendiumSizedBatchRead)->Unit(benchmark::kMillisecond);
+
+// The reading as it was before the kind's try kept its record: the JSON read and decoded to find
+// the kind, then read and decoded again as that kind.
+void CompendiumSizedBatchReadTwice(benchmark::State& state) {
+  const auto file = compendiumSizedBatchFile();
+  for (auto _ : state) {
+    auto bytes = platform::foundation::readWholeFile(file, record::maximumFileSize, "");
+    if (!bytes || getTypeFrom(*bytes).kind != DnDImportType::batch) std::abort();
+    auto batch = DnDImporter::parseBatch(*bytes);
+    if (!batch.record) std::abort();
+    benchmark::DoNotOptimize(&batch);
+  }
+}
+BENCHMARK(CompendiumSizedBatchReadTwice)->Unit(benchmark::kMillisecond);
+
+// The menu's road: read at once on the main thread when the size rule says so, else on the thread.
+void CompendiumSizedBatchLongestMainTurn(benchmark::State& state) {
+  const auto file = compendiumSizedBatchFile();
+  double longestTurn = 0;
+  for (auto _ : state) {
+    ImportMenuLists lists;
+    if (!ImportFileReading::readsBeside({file})) {
+      const auto start = std::chrono::steady_clock::now();
+      lists.add(ImportFileReading::read(file));
+      const std::chrono::duration<double, std::milli> turn = std::chrono::steady_clock::now() - start;
+      longestTurn = std::max(longestTurn, turn.count());
+    } else {
+      longestTurn = std::max(longestTurn, readBeside(file, lists));
+    }
+    if (lists.files.size() != 1) std::abort();
+  }
+  state.counters["longest_main_turn_ms"] = longestTurn;
+  state.counters["read_beside"] = ImportFileReading::readsBeside({file}) ? 1 : 0;
+}
+BENCHMARK(CompendiumSizedBatchLongestMainTurn)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -66,7 +66,7 @@ void CustomCreatorTableVC::exportButtonPressed() {
 void CustomCreatorTableVC::exportObjects(const UVLObjectList& chosen) {
   startLoading();
   std::optional<LeftBehindNote> leftBehind = leftBehindNote(chosen);
-  exportBatchBeside(chosen, std::nullopt, true, true,
+  exportBatchBeside(chosen, std::nullopt, true, true, weak_from_this(),
                     [self = weak_from_this(), this, leftBehind](std::optional<std::filesystem::path> file) {
                       if (self.expired()) return;
                       if (!file) {

@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <set>
 #include <string>
 #include <tuple>
@@ -242,9 +243,11 @@ std::string quotedList(const UVLObjectList& objects) {
   return text + "]";
 }
 
-class BatchBuilder {
+} // namespace
+
+class ExportBatchGathering::Builder {
 public:
-  BatchBuilder() {
+  Builder() {
     batch_.languages.emplace();
     batch_.invocations.emplace();
   }
@@ -303,16 +306,35 @@ private:
   std::optional<UVLObjectList> allObjects_;
 };
 
-} // namespace
-
 DnDImportBatch makeExportBatch(const UVLObjectList& objects) {
-  BatchBuilder builder;
-  for (const auto& object : objects) {
-    if (object && builder.add(*object)) builder.addDependencies(*object);
+  ExportBatchGathering gathering(objects);
+  // No budget: every object in one go.
+  while (!gathering.addFor(std::chrono::steady_clock::duration::max()))
+    continue;
+  return gathering.take();
+}
+
+ExportBatchGathering::ExportBatchGathering(UVLObjectList objects)
+    : objects_(std::move(objects)), builder_(std::make_unique<Builder>()) {}
+
+ExportBatchGathering::~ExportBatchGathering() = default;
+ExportBatchGathering::ExportBatchGathering(ExportBatchGathering&&) noexcept = default;
+ExportBatchGathering& ExportBatchGathering::operator=(ExportBatchGathering&&) noexcept = default;
+
+bool ExportBatchGathering::addFor(std::chrono::steady_clock::duration budget) {
+  const auto start = std::chrono::steady_clock::now();
+  while (next_ < objects_.size()) {
+    const UVLObjectPtr& object = objects_[next_++];
+    if (object && builder_->add(*object)) builder_->addDependencies(*object);
+    if (std::chrono::steady_clock::now() - start >= budget) break;
   }
-  platform::foundation::log("Created Batch : batch count (" + std::to_string(builder.count()) +
-                            "), original count (" + std::to_string(objects.size()) + ")");
-  return builder.take();
+  return next_ == objects_.size();
+}
+
+DnDImportBatch ExportBatchGathering::take() {
+  platform::foundation::log("Created Batch : batch count (" + std::to_string(builder_->count()) +
+                            "), original count (" + std::to_string(objects_.size()) + ")");
+  return builder_->take();
 }
 
 } // namespace velmora

@@ -8,6 +8,10 @@
 #include "app/content-file/records/dnd_import_batch.h"
 #include "app/universal/forward.h"
 
+#include <chrono>
+#include <cstddef>
+#include <memory>
+
 namespace velmora {
 
 /// Reads the store only. An object is written once however often it is chosen or reached as a
@@ -16,5 +20,28 @@ namespace velmora {
 /// Logs each object's dependencies (name " Export Objects : " ["…", …]) and, at the end,
 /// "Created Batch : batch count (N), original count (M)".
 DnDImportBatch makeExportBatch(const UVLObjectList& objects);
+
+/// `makeExportBatch` in steps, so that a long list is gathered over several turns of the main
+/// queue and the window answers meanwhile. The objects are read when they are added, on the main
+/// thread.
+class ExportBatchGathering {
+public:
+  explicit ExportBatchGathering(UVLObjectList objects);
+  ~ExportBatchGathering();
+  ExportBatchGathering(ExportBatchGathering&&) noexcept;
+  ExportBatchGathering& operator=(ExportBatchGathering&&) noexcept;
+
+  /// Adds the next objects, each with its dependencies, until `budget` has passed (at least one
+  /// object); true once every object is in.
+  bool addFor(std::chrono::steady_clock::duration budget);
+  /// The batch, once every object is in; logs "Created Batch : …".
+  DnDImportBatch take();
+
+private:
+  class Builder;
+  UVLObjectList objects_;
+  std::size_t next_ = 0;
+  std::unique_ptr<Builder> builder_;
+};
 
 } // namespace velmora

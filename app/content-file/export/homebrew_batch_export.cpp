@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <iterator>
+#include <memory>
 #include <thread>
 #include <utility>
 
@@ -35,11 +36,11 @@ struct GatheredBatch {
   std::string fileName;
 };
 
-// On the main thread: the store is read, and DnDImportSingleton left as `encodeBatch` leaves it.
-// The file's base name is taken now, so that the writing reads nothing the main thread may write.
-GatheredBatch gatheredBatch(const UVLObjectList& objects, const std::optional<std::string>& name) {
+// DnDImportSingleton is left as `encodeBatch` leaves it, and the file's base name taken now, so
+// that the writing reads nothing the main thread may write meanwhile.
+std::string batchFileName(const std::optional<std::string>& name) {
   DnDImportSingleton::shared().name = std::string(DnDImporter::batchBaseName);
-  return {makeExportBatch(objects), name && !name->empty() ? *name : std::string(DnDImporter::batchBaseName)};
+  return name && !name->empty() ? *name : std::string(DnDImporter::batchBaseName);
 }
 
 // Touches neither the store nor any screen: it may run on any thread.
@@ -50,6 +51,35 @@ std::optional<std::filesystem::path> writtenBatch(const GatheredBatch& gathered,
   if (data.empty()) return std::nullopt;
   return DnDImporter::exportContentFile(DnDImportType::batch, data, gathered.fileName, addType, addDate,
                                         existing, now);
+}
+
+/// The gathering's share of one main-queue turn: half a frame, so that the window keeps drawing.
+constexpr auto kGatheringTurn = std::chrono::milliseconds(8);
+
+struct BesideExport {
+  ExportBatchGathering gathering;
+  std::string fileName;
+  bool addType;
+  bool addDate;
+  platform::foundation::Date now;
+  std::weak_ptr<const void> owner;
+  std::function<void(std::optional<std::filesystem::path>)> written;
+};
+
+// The objects are read on the main thread, a turn's share at a time; the file is written on a
+// thread of its own, which holds only plain records (no object is let go of off the main thread).
+void continueExport(const std::shared_ptr<BesideExport>& run) {
+  if (run->owner.expired()) return; // the screen that asked is gone, and its objects may be too
+  if (!run->gathering.addFor(kGatheringTurn)) {
+    platform::ui::MainQueue::main().async([run] { continueExport(run); });
+    return;
+  }
+  std::thread([gathered = GatheredBatch{run->gathering.take(), run->fileName}, addType = run->addType,
+               addDate = run->addDate, now = run->now, written = std::move(run->written)] {
+    std::optional<std::filesystem::path> file =
+        writtenBatch(gathered, addType, addDate, platform::foundation::ExistingFile::keep, now);
+    platform::ui::MainQueue::main().async([file = std::move(file), written] { written(file); });
+  }).detach();
 }
 
 platform::foundation::Date timeNow() {
@@ -90,19 +120,17 @@ UVLObjectList canonBatchExportObjects(const UVLObjectList& allObjects) {
 std::optional<std::filesystem::path> exportBatch(const UVLObjectList& objects,
                                                  const std::optional<std::string>& name, bool addType,
                                                  bool addDate, platform::foundation::ExistingFile existing) {
-  return writtenBatch(gatheredBatch(objects, name), addType, addDate, existing, timeNow());
+  std::string fileName = batchFileName(name);
+  return writtenBatch({makeExportBatch(objects), std::move(fileName)}, addType, addDate, existing, timeNow());
 }
 
 void exportBatchBeside(const UVLObjectList& objects, const std::optional<std::string>& name, bool addType,
-                       bool addDate, std::function<void(std::optional<std::filesystem::path>)> written) {
-  const platform::foundation::Date now = timeNow();
+                       bool addDate, std::weak_ptr<const void> owner,
+                       std::function<void(std::optional<std::filesystem::path>)> written) {
   platform::foundation::log("writing the batch file in the background");
-  // Detached: the thread owns what it writes, and its one result goes through the main queue.
-  std::thread([gathered = gatheredBatch(objects, name), addType, addDate, now, written = std::move(written)] {
-    std::optional<std::filesystem::path> file =
-        writtenBatch(gathered, addType, addDate, platform::foundation::ExistingFile::keep, now);
-    platform::ui::MainQueue::main().async([file = std::move(file), written] { written(file); });
-  }).detach();
+  continueExport(
+      std::make_shared<BesideExport>(BesideExport{ExportBatchGathering(objects), batchFileName(name), addType,
+                                                  addDate, timeNow(), std::move(owner), std::move(written)}));
 }
 
 } // namespace velmora

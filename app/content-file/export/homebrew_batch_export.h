@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -47,11 +48,13 @@ std::optional<std::filesystem::path>
 exportBatch(const UVLObjectList& objects, const std::optional<std::string>& name, bool addType, bool addDate,
             platform::foundation::ExistingFile existing = platform::foundation::ExistingFile::keep);
 
-/// As `exportBatch`, with the file's text made and written beside the main queue (a large batch
-/// takes longer than a frame to encode and write): the batch is gathered from the store here, on
-/// the main thread, and `written` is called on a later turn of the main queue with the file, or
-/// none when it could not be written.
+/// As `exportBatch`, without holding the main queue for longer than a part of a frame (a large
+/// batch takes longer than a frame to gather, encode and write): the objects are read on this and
+/// later turns of the main queue, the file's text is made and written on a thread of its own, and
+/// `written` is called on a later turn of the main queue with the file, or none when it could not
+/// be written. Once `owner` is gone, the export stops and `written` is not called.
 void exportBatchBeside(const UVLObjectList& objects, const std::optional<std::string>& name, bool addType,
-                       bool addDate, std::function<void(std::optional<std::filesystem::path>)> written);
+                       bool addDate, std::weak_ptr<const void> owner,
+                       std::function<void(std::optional<std::filesystem::path>)> written);
 
 } // namespace velmora

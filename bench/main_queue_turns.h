@@ -1,0 +1,24 @@
+#pragma once
+
+// Work beside the main queue, waited for as the window's event loop would: the queue turns until
+// the work is over, and the longest turn is what a user would feel.
+
+#include "platform/ui/main_queue.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+/// Turns the main queue until `done()`; gives the longest turn in milliseconds.
+template <class Done>
+double longestTurnUntil(Done done) {
+  double longest = 0;
+  while (!done()) {
+    const auto start = std::chrono::steady_clock::now();
+    platform::ui::MainQueue::main().runUntilIdle();
+    const std::chrono::duration<double, std::milli> turn = std::chrono::steady_clock::now() - start;
+    longest = std::max(longest, turn.count());
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return longest;
+}

@@ -4,7 +4,7 @@
     tools/generate_creator_table.py            write the file
     tools/generate_creator_table.py --check    fail when the committed file differs
 
-The creators are the controllers of the creator scenes (app/creators/creator_scenes.h); each
+The creators are the controllers of the creator scenes (app/ui/creator/creator_scenes.def); each
 one's kind comes from the kinds table (app/universal/object/uvl_type.def, whose creator segue
 names the controller in app/ui/dnd_segue.def). The other columns are found in the sources: the
 folder of the controller's header, the page list it includes, the values it fills, the writer
@@ -20,7 +20,7 @@ REPO = Path(__file__).resolve().parent.parent
 OUT = REPO / "app" / "creators" / "README.md"
 KINDS = REPO / "app" / "universal" / "object" / "uvl_type.def"
 SEGUES = REPO / "app" / "ui" / "dnd_segue.def"
-SCENES = REPO / "app" / "creators" / "creator_scenes.h"
+SCENES = REPO / "app" / "ui" / "creator" / "creator_scenes.def"
 CREATORS = REPO / "app" / "creators"
 TOUR = REPO / "app" / "tour"
 
@@ -56,10 +56,9 @@ def scenes_by_controller():
     """The creator scenes' names by controller class, in the scene table's order."""
     scenes = {}
     text = SCENES.read_text(encoding="utf-8")
-    for match in re.finditer(r"SceneId<(\w+)>\s+(\w+)\{", text):
-        controller, name = match.groups()
-        if controller != "NavigationController":
-            scenes.setdefault(controller, []).append(name)
+    for match in re.finditer(r'^CREATOR_SCENE\((\w+), "[^"]*", (\w+),', text, re.M):
+        name, controller = match.groups()
+        scenes.setdefault(controller, []).append(name)
     if not scenes:
         fail(f"no scenes read from {relative(SCENES)}")
     return scenes
@@ -177,7 +176,7 @@ def table():
         "",
         "Written by `tools/generate_creator_table.py` from the kinds table",
         "(`app/universal/object/uvl_type.def`), the segues (`app/ui/dnd_segue.def`) and the creator",
-        "scenes (`app/creators/creator_scenes.h`); `make generate` writes it again and CTest",
+        "scenes (`app/ui/creator/creator_scenes.def`); `make generate` writes it again and CTest",
         "(`creator_table_up_to_date`) fails when it is out of date. Do not edit it by hand.",
         "",
         "Every creator stands on the frame in `app/ui/creator/` (the recipe is in `app/README.md`).",

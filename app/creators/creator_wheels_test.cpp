@@ -1,8 +1,8 @@
 // Every wheel of every creator, turned by the user's taps: each offers every row of its page, and a
 // stored record opened for editing shows its values in the wheels' bands.
 
-#include "app/creators/creator_scenes.h"
 #include "app/creators/creator_screen_test_fixture.h"
+#include "app/ui/creator/creator_scenes.h"
 #include "app/universal/creator_pages/cmi_pages.h"
 #include "app/universal/equipment/uvl_equipment.h"
 #include "app/universal/equipment/uvl_magic_item.h"

@@ -2,8 +2,8 @@
 // question in every look, every value a creator keeps survives quitting and launching again, and
 // leaving asks first. Each creator's own suite keeps only what is its own.
 
-#include "app/creators/creator_scenes.h"
 #include "app/creators/creator_screen_test_fixture.h"
+#include "app/ui/creator/creator_scenes.h"
 #include "app/ui/creator/creator_screen.h"
 #include "platform/ui/keyed_coder.h"
 

@@ -2,11 +2,11 @@
 
 #include "alert/quorin_alert.h"
 #include "app/creators/creator_panes.h"
-#include "app/creators/creator_scenes.h"
 #include "app/ui/creator/creator_alerts.h"
 #include "app/ui/creator/creator_cost_list.h"
 #include "app/ui/creator/creator_entries.h"
 #include "app/ui/creator/creator_page_rows.h"
+#include "app/ui/creator/creator_scenes.h"
 #include "app/ui/creator/creator_template_picker.h"
 #include "app/ui/later.h"
 #include "app/ui/screen_colors.h"

@@ -56,8 +56,6 @@ public:
   std::int64_t dexBonusIndex = 0;
   std::optional<std::int64_t> strengthRequirement;
   bool hasStealthDisadvantage = false;
-  /// A parent creator that opened this one, told of the new armor or of an update.
-  std::weak_ptr<CustomCreationDelegate> delegate;
 
   /// Copies a chosen armor's values (not its name or source) and says so.
   void applyTemplate(const UVLArmor& armor);

@@ -6,9 +6,9 @@
 #include "app/creators/armor/custom_armor_creation_vc.h"
 
 #include "alert/quorin_alert.h"
-#include "app/creators/creator_scenes.h"
 #include "app/creators/creator_screen_test_fixture.h"
 #include "app/store/testing/stored_records.h"
+#include "app/ui/creator/creator_scenes.h"
 #include "app/universal/creator_pages/ca_pages.h"
 #include "app/universal/equipment/uvl_armor.h"
 #include "app/universal/equipment/uvl_equipment.h"

@@ -3,8 +3,6 @@
 #include "alert/quorin_alert.h"
 #include "app/creators/background/create_background_coder_object.h"
 #include "app/creators/creator_panes.h"
-#include "app/creators/creator_scenes.h"
-#include "app/creators/feature/n_custom_feature_creation_vc.h"
 #include "app/creators/quick_feature/vle_quick_create_feature_vc.h"
 #include "app/ui/cards/content_card_presenter.h"
 #include "app/ui/content_alerts/vl_search_uvl_object_alert.h"
@@ -12,6 +10,7 @@
 #include "app/ui/creator/creator_alerts.h"
 #include "app/ui/creator/creator_entries.h"
 #include "app/ui/creator/creator_page_rows.h"
+#include "app/ui/creator/creator_scenes.h"
 #include "app/ui/dnd_segue.h"
 #include "app/ui/later.h"
 #include "app/ui/screen_colors.h"
@@ -636,8 +635,7 @@ void CustomBackgroundCreationVC::viewDidLoad() {
 
 void CustomBackgroundCreationVC::prepare(platform::ui::Segue& segue, const std::any& sender) {
   CreatorScreenOf::prepare(segue, sender);
-  if (segue.is(segue::toCreateFeatureFromCreateBackground))
-    handToChildCreator(segue.destinationAs<NCustomFeatureCreationVC>(), *this, targetObject);
+  if (opensChildCreator(segue)) handToChildCreator(segue, *this, {targetObject});
 }
 
 void CustomBackgroundCreationVC::didCreateFeature(const UVLObjectPtr& feature) {

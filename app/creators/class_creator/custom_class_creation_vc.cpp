@@ -5,13 +5,7 @@
 #include "app/creators/class_creator/class_weapon_groups.h"
 #include "app/creators/class_creator/create_class_coder_object.h"
 #include "app/creators/creator_panes.h"
-#include "app/creators/creator_scenes.h"
-#include "app/creators/feature/n_custom_feature_creation_vc.h"
-#include "app/creators/item/custom_item_creation_vc.h"
 #include "app/creators/quick_feature/vle_quick_create_feature_vc.h"
-#include "app/creators/spell/n_custom_spell_creation_vc.h"
-#include "app/creators/subclass/new_custom_subclass_creation_vc.h"
-#include "app/creators/weapon/custom_weapon_creation_vc.h"
 #include "app/store/stored_ability_flags.h"
 #include "app/ui/cards/content_card_presenter.h"
 #include "app/ui/content_alerts/vl_search_uvl_object_alert.h"
@@ -19,6 +13,7 @@
 #include "app/ui/creator/creator_alerts.h"
 #include "app/ui/creator/creator_entries.h"
 #include "app/ui/creator/creator_page_rows.h"
+#include "app/ui/creator/creator_scenes.h"
 #include "app/ui/dnd_segue.h"
 #include "app/ui/later.h"
 #include "app/ui/screen_colors.h"
@@ -851,37 +846,16 @@ void CustomClassCreationVC::openSubclassCreator(UVLObjectPtr subclass) {
   performSegue(segue::toCreateSubclassFromCreateClass);
 }
 
-void CustomClassCreationVC::prepareSubclassCreator(platform::ui::Segue& transition) {
-  auto& child = transition.destinationAs<NewCustomSubclassCreationVC>();
-  child.delegate = std::shared_ptr<CustomCreationDelegate>(weak_from_this().lock(), this);
-  // The class is still being built: the subclass shows its working name, colour and icon.
-  child.creatingFromClass = true;
-  child.tempInProcessClass =
-      NewCustomSubclassCreationVC::InProcessClass{values.name, values.colorIndex, values.iconIndex};
-  if (targetObject && targetObject->subclass && targetObject->subclass->isCustom)
-    child.previous = targetObject->subclass->customSubclass;
-}
-
 void CustomClassCreationVC::prepare(platform::ui::Segue& transition, const std::any& sender) {
   CreatorScreenOf::prepare(transition, sender);
-  if (transition.is(segue::toCreateSubclassFromCreateClass)) return prepareSubclassCreator(transition);
-  if (transition.is(segue::toCreateFeatureFromCreateClass))
-    return handToChildCreator(transition.destinationAs<NCustomFeatureCreationVC>(), *this, targetObject);
-  if (transition.is(segue::toCreateWeaponFromCreateClass))
-    return handToChildCreator(transition.destinationAs<CustomWeaponCreationVC>(), *this, targetObject);
-  if (transition.is(segue::toCreateItemFromCreateClass)) {
-    // Made for the tool proficiencies, the item is a tool: the class takes no other.
-    auto& item = transition.destinationAs<CustomItemCreationVC>();
-    item.isForcedTool = true;
-    item.values.isTool = true;
-    return handToChildCreator(item, *this, targetObject);
-  }
-  if (!transition.is(segue::toCreateSpellFromCreateClass)) return;
-  auto& child = transition.destinationAs<NCustomSpellCreationVC>();
-  // The child holds this creator weakly: it lives while the child is over it.
-  child.delegate = std::shared_ptr<CustomCreationDelegate>(weak_from_this().lock(), this);
-  if (targetObject && targetObject->spell && targetObject->spell->isCustom)
-    child.previous = targetObject->spell->customSpell;
+  if (!opensChildCreator(transition)) return;
+  ChildOpening opening{targetObject};
+  // The class is still being built: the subclass shows its working name, colour and icon.
+  if (transition.is(segue::toCreateSubclassFromCreateClass))
+    opening.parent = ParentInCreation{values.name, values.colorIndex, values.iconIndex, nullptr};
+  // Made for the tool proficiencies, the item is a tool: the class takes no other.
+  opening.toolOnly = transition.is(segue::toCreateItemFromCreateClass);
+  handToChildCreator(transition, *this, std::move(opening));
 }
 
 void CustomClassCreationVC::didCreate(const UVLSpell& spell) {

@@ -151,7 +151,6 @@ private:
   void presentContentPicker(CustCPage page);
   void showEntryCard(CustCPage page, std::int64_t index);
   void openSubclassCreator(UVLObjectPtr subclass);
-  void prepareSubclassCreator(platform::ui::Segue& transition);
   /// Opens the child creator of a list's kind on `edited`, or on a new item.
   void openChildCreator(CustCPage page, UVLObjectPtr edited);
   void quickCreateFeature();

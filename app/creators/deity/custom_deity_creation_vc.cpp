@@ -2,12 +2,12 @@
 
 #include "alert/quorin_alert.h"
 #include "app/creators/creator_panes.h"
-#include "app/creators/creator_scenes.h"
 #include "app/creators/deity/create_deity_coder_object.h"
 #include "app/ui/content_alerts/vl_search_uvl_object_alert.h"
 #include "app/ui/creator/creator_alerts.h"
 #include "app/ui/creator/creator_entries.h"
 #include "app/ui/creator/creator_page_rows.h"
+#include "app/ui/creator/creator_scenes.h"
 #include "app/ui/later.h"
 #include "app/ui/screen_colors.h"
 #include "app/universal/creator_pages/cd_pages.h"

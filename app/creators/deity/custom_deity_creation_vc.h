@@ -35,8 +35,6 @@ public:
   /// in the page wrappers until the write.
   DeityValues values;
   quorin::DnDAlignment alignment = quorin::DnDAlignment::constants::std().front();
-  /// The creator that opened this one, told of the new deity or of the update.
-  std::weak_ptr<CustomCreationDelegate> delegate;
 
   /// "goddess of war and wisdom, ruler of the gods", "god".
   std::string godOfDescription() const;

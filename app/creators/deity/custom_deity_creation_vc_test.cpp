@@ -7,9 +7,9 @@
 
 #include "alert/quorin_alert.h"
 #include "alert/testing/alert_screen_test_fixture.h"
-#include "app/creators/creator_scenes.h"
 #include "app/creators/creator_screen_test_fixture.h"
 #include "app/store/testing/stored_records.h"
+#include "app/ui/creator/creator_scenes.h"
 #include "app/universal/creator_pages/cd_pages.h"
 #include "app/universal/deities/uvl_deity.h"
 #include "app/universal/object/uvl_object.h"

@@ -40,8 +40,6 @@ public:
   explicit NCustomFeatureCreationVC(quorin::DnDFeatureType type = quorin::DnDFeatureType::leveledFeature);
 
   FeatureCreationValues values;
-  /// The creator that opened this one, told of the new feature or of the update.
-  std::weak_ptr<CustomCreationDelegate> delegate;
 
   /// The kinds the special-effects page offers, in order.
   static const std::vector<CFPages>& offeredKinds();

@@ -8,12 +8,12 @@
 
 #include "alert/quorin_alert.h"
 #include "alert/testing/alert_screen_test_fixture.h"
-#include "app/creators/creator_scenes.h"
 #include "app/creators/creator_storyboard.h"
 #include "app/services/filters/vl_filter_features.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/testing/stored_records.h"
 #include "app/ui/creation_review/creation_reviews.h"
+#include "app/ui/creator/creator_scenes.h"
 #include "app/universal/features/dnd_cache.h"
 #include "app/universal/object/uvl_object.h"
 #include "app/writers/feature_writer.h"

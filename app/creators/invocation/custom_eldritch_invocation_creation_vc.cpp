@@ -1,14 +1,13 @@
 #include "app/creators/invocation/custom_eldritch_invocation_creation_vc.h"
 
 #include "app/creators/creator_panes.h"
-#include "app/creators/creator_scenes.h"
-#include "app/creators/feature/n_custom_feature_creation_vc.h"
-#include "app/creators/spell/n_custom_spell_creation_vc.h"
 #include "app/ui/cards/content_card_presenter.h"
 #include "app/ui/content_alerts/vl_search_uvl_object_alert.h"
+#include "app/ui/creator/child_creator.h"
 #include "app/ui/creator/creator_alerts.h"
 #include "app/ui/creator/creator_entries.h"
 #include "app/ui/creator/creator_page_rows.h"
+#include "app/ui/creator/creator_scenes.h"
 #include "app/ui/dnd_segue.h"
 #include "app/universal/features/custom_feature_fetches.h"
 #include "app/universal/invocations/uvl_eldritch_invocation.h"
@@ -396,20 +395,8 @@ void CustomEldritchInvocationCreationVC::openSpellCreator(UVLObjectPtr spell) {
 
 void CustomEldritchInvocationCreationVC::prepare(platform::ui::Segue& transition, const std::any& sender) {
   CreatorScreenOf::prepare(transition, sender);
-  if (transition.is(segue::toCreatePactFromCreateEldritchInvocation)) {
-    // The pact boon creator's scene makes a pact boon; it edits the pressed one when home-made.
-    auto& pact = transition.destinationAs<NCustomFeatureCreationVC>();
-    pact.delegate = std::shared_ptr<CustomCreationDelegate>(weak_from_this().lock(), this);
-    if (targetObject && targetObject->feature && targetObject->feature->isCustom)
-      pact.previous = targetObject->feature->customFeature;
-    return;
-  }
-  if (!transition.is(segue::toCreateSpellFromCreateEldritchInvocation)) return;
-  auto& child = transition.destinationAs<NCustomSpellCreationVC>();
-  // The child holds this creator weakly: it lives while the child is over it.
-  child.delegate = std::shared_ptr<CustomCreationDelegate>(weak_from_this().lock(), this);
-  if (targetObject && targetObject->spell && targetObject->spell->isCustom)
-    child.previous = targetObject->spell->customSpell;
+  // The pact boon creator's scene makes a pact boon; it edits the pressed one when home-made.
+  if (opensChildCreator(transition)) handToChildCreator(transition, *this, {targetObject});
 }
 
 void CustomEldritchInvocationCreationVC::didCreate(const UVLSpell& spell) {

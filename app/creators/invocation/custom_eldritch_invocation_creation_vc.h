@@ -47,8 +47,6 @@ public:
   UVLObjectPtr targetObject;
   /// The pact boons offered, built-in then home-made; filled at the first appearance.
   UVLFeatureContainerList allPacts;
-  /// The creator that opened this one; told what was stored.
-  std::weak_ptr<CustomCreationDelegate> delegate;
 
   void viewDidAppear(bool animated) override;
   void prepare(platform::ui::Segue& transition, const std::any& sender) override;

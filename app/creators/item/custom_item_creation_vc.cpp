@@ -1,13 +1,13 @@
 #include "app/creators/item/custom_item_creation_vc.h"
 
 #include "app/creators/creator_panes.h"
-#include "app/creators/creator_scenes.h"
 #include "app/creators/item/create_item_coder_object.h"
 #include "app/ui/creator/creator_alerts.h"
 #include "app/ui/creator/creator_cost_list.h"
 #include "app/ui/creator/creator_damage_rolls.h"
 #include "app/ui/creator/creator_entries.h"
 #include "app/ui/creator/creator_page_rows.h"
+#include "app/ui/creator/creator_scenes.h"
 #include "app/ui/creator/creator_template_picker.h"
 #include "app/ui/later.h"
 #include "app/ui/screen_colors.h"
@@ -312,6 +312,12 @@ void CustomItemCreationVC::applyTemplate(const UVLItem& item) {
 
 void CustomItemCreationVC::takeRecord(const UVLObject& record) {
   if (record.item && record.item->isCustom) previous = record.item->customItem;
+}
+
+void CustomItemCreationVC::takeOpening(const ChildOpening& opening) {
+  if (!opening.toolOnly) return;
+  isForcedTool = true;
+  values.isTool = true;
 }
 
 void CustomItemCreationVC::loadEdited() {

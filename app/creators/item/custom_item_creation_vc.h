@@ -39,8 +39,6 @@ public:
   quorin::DnDCurrency currency = quorin::DnDCurrency::copper;
   quorin::DnDRarity rarity = quorin::DnDRarity::common;
   bool isForcedTool = false;
-  /// The creator that opened this one, told of the new item or of the update.
-  std::weak_ptr<CustomCreationDelegate> delegate;
 
   /// The rolls' texts, one a line.
   std::string damageText() const;
@@ -65,6 +63,7 @@ public:
 protected:
   std::vector<CreatorPage> makePages() override;
   void takeRecord(const UVLObject& record) override;
+  void takeOpening(const ChildOpening& opening) override;
   std::optional<UVLType> editedKind() const override { return UVLType::item; }
   void loadEdited() override;
   void fetchNames(std::function<void(std::vector<NameCandidate>)> delivered) override;

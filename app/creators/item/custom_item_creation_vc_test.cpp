@@ -7,10 +7,10 @@
 
 #include "alert/quorin_alert.h"
 #include "alert/testing/alert_screen_test_fixture.h"
-#include "app/creators/creator_scenes.h"
 #include "app/creators/creator_screen_test_fixture.h"
 #include "app/creators/item/create_item_coder_object.h"
 #include "app/store/testing/stored_records.h"
+#include "app/ui/creator/creator_scenes.h"
 #include "app/ui/dice_picker/quorin_dice_picker_alert.h"
 #include "app/universal/creator_pages/ci_pages.h"
 #include "app/universal/equipment/uvl_equipment.h"

@@ -1,7 +1,7 @@
 #include "app/creators/language/custom_language_creation_vc.h"
 
-#include "app/creators/creator_scenes.h"
 #include "app/store/fetches/stored_content_fetches.h"
+#include "app/ui/creator/creator_scenes.h"
 #include "app/universal/creator_pages/cl_pages.h"
 #include "app/universal/languages/uvl_language.h"
 #include "app/universal/object/uvl_object.h"

@@ -18,10 +18,6 @@ public:
 
   CustomLanguageCreationVC();
 
-  /// The creator that opened this one (the race creator), told of the new language or of an
-  /// update.
-  std::weak_ptr<CustomCreationDelegate> delegate;
-
   /// The working values; the source and tags live in the page wrappers until the write.
   LanguageValues values;
 

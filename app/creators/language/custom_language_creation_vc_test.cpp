@@ -5,11 +5,11 @@
 #include "app/creators/language/custom_language_creation_vc.h"
 
 #include "alert/quorin_alert.h"
-#include "app/creators/creator_scenes.h"
 #include "app/creators/creator_screen_test_fixture.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/testing/stored_records.h"
 #include "app/store/testing/write_lock.h"
+#include "app/ui/creator/creator_scenes.h"
 #include "app/universal/creator_pages/cl_pages.h"
 #include "app/universal/languages/uvl_language.h"
 #include "app/universal/object/editing_object.h"

@@ -1,13 +1,9 @@
 #include "app/creators/magic_item/custom_magic_item_creation_vc.h"
 
 #include "alert/quorin_alert.h"
-#include "app/creators/armor/custom_armor_creation_vc.h"
 #include "app/creators/creator_panes.h"
-#include "app/creators/creator_scenes.h"
-#include "app/creators/feature/n_custom_feature_creation_vc.h"
 #include "app/creators/magic_item/create_magic_item_coder_object.h"
 #include "app/creators/quick_feature/vle_quick_create_feature_vc.h"
-#include "app/creators/weapon/custom_weapon_creation_vc.h"
 #include "app/ui/cards/content_card_presenter.h"
 #include "app/ui/content_alerts/vl_search_uvl_object_alert.h"
 #include "app/ui/creator/child_creator.h"
@@ -15,6 +11,7 @@
 #include "app/ui/creator/creator_cost_list.h"
 #include "app/ui/creator/creator_entries.h"
 #include "app/ui/creator/creator_page_rows.h"
+#include "app/ui/creator/creator_scenes.h"
 #include "app/ui/creator/creator_template_picker.h"
 #include "app/ui/later.h"
 #include "app/ui/screen_colors.h"
@@ -537,12 +534,7 @@ void CustomMagicItemCreationVC::viewDidLoad() {
 
 void CustomMagicItemCreationVC::prepare(platform::ui::Segue& segue, const std::any& sender) {
   CreatorScreenOf::prepare(segue, sender);
-  if (segue.is(segue::toCreateFeatureFromCreateMagicItem))
-    return handToChildCreator(segue.destinationAs<NCustomFeatureCreationVC>(), *this, targetObject);
-  if (segue.is(segue::toCreateWeaponFromCreateMagicItem))
-    return handToChildCreator(segue.destinationAs<CustomWeaponCreationVC>(), *this, targetObject);
-  if (segue.is(segue::toCreateArmorFromCreateMagicItem))
-    handToChildCreator(segue.destinationAs<CustomArmorCreationVC>(), *this, targetObject);
+  if (opensChildCreator(segue)) handToChildCreator(segue, *this, {targetObject});
 }
 
 void CustomMagicItemCreationVC::didCreateFeature(const UVLObjectPtr& feature) {

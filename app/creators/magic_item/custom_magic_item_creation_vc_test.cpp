@@ -6,10 +6,10 @@
 #include "app/creators/magic_item/custom_magic_item_creation_vc.h"
 
 #include "alert/quorin_alert.h"
-#include "app/creators/creator_scenes.h"
 #include "app/creators/creator_screen_test_fixture.h"
 #include "app/creators/magic_item/create_magic_item_coder_object.h"
 #include "app/store/testing/stored_records.h"
+#include "app/ui/creator/creator_scenes.h"
 #include "app/universal/creator_pages/cmi_pages.h"
 #include "app/universal/equipment/uvl_armor.h"
 #include "app/universal/equipment/uvl_equipment.h"

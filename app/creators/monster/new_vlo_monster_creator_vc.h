@@ -53,9 +53,6 @@ public:
 
   NewVLOMonsterCreatorVC();
 
-  /// The parent creator that opened this one; told of the new monster, or of an update.
-  std::weak_ptr<CustomCreationDelegate> delegate;
-
   std::string tempName;
   std::optional<std::string> tempCustomRace;
   std::string tempDescription;

@@ -6,7 +6,6 @@
 
 #include "alert/quorin_alert.h"
 #include "alert/quorin_alert_button_cell_state.h"
-#include "app/creators/creator_scenes.h"
 #include "app/creators/creator_screen_test_fixture.h"
 #include "app/creators/monster/create_monster_coder_object.h"
 #include "app/services/encounters/encounter_monster_values.h"
@@ -15,6 +14,7 @@
 #include "app/services/initiative/participant_store.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/testing/stored_records.h"
+#include "app/ui/creator/creator_scenes.h"
 #include "app/universal/monsters/monster_lists.h"
 #include "app/universal/monsters/uvl_monster.h"
 #include "app/universal/object/uvl_object.h"

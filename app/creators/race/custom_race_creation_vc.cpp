@@ -1,15 +1,12 @@
 #include "app/creators/race/custom_race_creation_vc.h"
 
 #include "app/creators/creator_panes.h"
-#include "app/creators/creator_scenes.h"
-#include "app/creators/feature/n_custom_feature_creation_vc.h"
-#include "app/creators/language/custom_language_creation_vc.h"
 #include "app/creators/race/create_race_coder_object.h"
-#include "app/creators/subrace/n_custom_subrace_creation_vc.h"
 #include "app/ui/creator/child_creator.h"
 #include "app/ui/creator/creator_alerts.h"
 #include "app/ui/creator/creator_entries.h"
 #include "app/ui/creator/creator_page_rows.h"
+#include "app/ui/creator/creator_scenes.h"
 #include "app/ui/creator/creator_template_picker.h"
 #include "app/ui/dnd_segue.h"
 #include "app/ui/screen_colors.h"
@@ -831,24 +828,13 @@ void CustomRaceCreationVC::viewDidLoad() {
 
 void CustomRaceCreationVC::prepare(platform::ui::Segue& segue, const std::any& sender) {
   CreatorScreenOf::prepare(segue, sender);
-  if (segue.is(segue::toCreateSubraceFromCreateRace)) return prepareSubraceCreator(segue);
-  if (segue.is(segue::toCreateFeatureFromCreateRace))
-    return handToChildCreator(segue.destinationAs<NCustomFeatureCreationVC>(), *this, targetObject);
-  if (!segue.is(segue::toCreateLanguageFromCreateRace)) return;
-  auto& child = segue.destinationAs<CustomLanguageCreationVC>();
-  // The child holds this creator weakly: it lives while the child is over it.
-  child.delegate = std::shared_ptr<CustomCreationDelegate>(weak_from_this().lock(), this);
-  if (targetObject && targetObject->language && targetObject->language->isCustom)
-    child.previous = targetObject->language->customLanguage;
-}
-
-void CustomRaceCreationVC::prepareSubraceCreator(platform::ui::Segue& segue) {
-  auto& child = segue.destinationAs<NCustomSubraceCreationVC>();
-  CustomPSubrace* edited = targetObject && targetObject->subrace && targetObject->subrace->isCustom
-                               ? targetObject->subrace->customSubrace
-                               : nullptr;
-  child.openFromRace(std::shared_ptr<CustomCreationDelegate>(weak_from_this().lock(), this), tempName,
-                     tempColor, previous, edited);
+  if (!opensChildCreator(segue)) return;
+  ChildOpening opening{targetObject};
+  // The subrace belongs to the race being made (to its stored record when there is one).
+  if (segue.is(segue::toCreateSubraceFromCreateRace))
+    opening.parent =
+        ParentInCreation{.name = tempName, .colorIndex = tempColor, .iconIndex = 0, .stored = previous};
+  handToChildCreator(segue, *this, std::move(opening));
 }
 
 void CustomRaceCreationVC::didCreateLanguage(const UVLObjectPtr& language) {

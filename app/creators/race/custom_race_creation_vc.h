@@ -164,7 +164,6 @@ public:
   void viewDidLoad() override;
   void prepare(platform::ui::Segue& segue, const std::any& sender) override;
   /// The subrace creator works for this race: a new subrace comes back into it.
-  void prepareSubraceCreator(platform::ui::Segue& segue);
   void didCreateLanguage(const UVLObjectPtr& language) override;
   void didCreateFeature(const UVLObjectPtr& feature) override;
   void didCreateSubrace(const UVLObjectPtr& subrace) override;

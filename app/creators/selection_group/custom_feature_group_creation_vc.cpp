@@ -2,18 +2,13 @@
 
 #include "alert/quorin_alert.h"
 #include "app/creators/creator_panes.h"
-#include "app/creators/creator_scenes.h"
-#include "app/creators/deity/custom_deity_creation_vc.h"
-#include "app/creators/feature/n_custom_feature_creation_vc.h"
-#include "app/creators/invocation/custom_eldritch_invocation_creation_vc.h"
-#include "app/creators/item/custom_item_creation_vc.h"
-#include "app/creators/language/custom_language_creation_vc.h"
-#include "app/creators/monster/new_vlo_monster_creator_vc.h"
 #include "app/creators/selection_group/create_selection_group_coder_object.h"
 #include "app/ui/cards/content_card_presenter.h"
 #include "app/ui/content_alerts/vl_search_uvl_object_alert.h"
+#include "app/ui/creator/child_creator.h"
 #include "app/ui/creator/creator_alerts.h"
 #include "app/ui/creator/creator_entries.h"
+#include "app/ui/creator/creator_scenes.h"
 #include "app/ui/later.h"
 #include "app/ui/nvl_name_description_alert.h"
 #include "app/universal/deities/uvl_deity.h"
@@ -770,47 +765,11 @@ void CustomFeatureGroupCreationVC::editOption(std::size_t index) {
 
 void CustomFeatureGroupCreationVC::prepare(platform::ui::Segue& transition, const std::any& sender) {
   CreatorScreenOf::prepare(transition, sender);
-  // The children hold this creator weakly: it lives while a child is over it.
-  const std::shared_ptr<CustomCreationDelegate> self(weak_from_this().lock(), this);
-  const UVLObjectPtr target = targetObject;
-  for (const auto feature :
-       {segue::toCreateFeatureFromCreateSelectionGroup, segue::toCreateFeatFromCreateSelectionGroup,
-        segue::toCreateFightingStyleFromCreateSelectionGroup,
-        segue::toCreateMetamagicAugmentFromCreateSelectionGroup,
-        segue::toCreatePactBoonFromCreateSelectionGroup}) {
-    if (!transition.is(feature)) continue;
-    auto& child = transition.destinationAs<NCustomFeatureCreationVC>();
-    child.delegate = self;
-    if (target && target->feature && target->feature->isCustom)
-      child.previous = target->feature->customFeature;
-    return;
-  }
-  if (transition.is(segue::toCreateItemFromCreateSelectionGroup)) {
-    auto& child = transition.destinationAs<CustomItemCreationVC>();
-    child.delegate = self;
-    child.isForcedTool = true;
-    child.values.isTool = true;
-    if (target && target->item && target->item->isCustom) child.previous = target->item->customItem;
-  } else if (transition.is(segue::toCreateMonsterFromCreateSelectionGroup)) {
-    auto& child = transition.destinationAs<NewVLOMonsterCreatorVC>();
-    child.delegate = self;
-    if (target && target->monster && target->monster->isCustom)
-      child.previous = target->monster->customMonster;
-  } else if (transition.is(segue::toCreateEldritchInvocationFromCreateSelectionGroup)) {
-    auto& child = transition.destinationAs<CustomEldritchInvocationCreationVC>();
-    child.delegate = self;
-    if (target && target->invocation && target->invocation->isCustom)
-      child.previous = target->invocation->customInvocation;
-  } else if (transition.is(segue::toCreateLanguageFromCreateSelectionGroup)) {
-    auto& child = transition.destinationAs<CustomLanguageCreationVC>();
-    child.delegate = self;
-    if (target && target->language && target->language->isCustom)
-      child.previous = target->language->customLanguage;
-  } else if (transition.is(segue::toCreateDeityFromCreateSelectionGroup)) {
-    auto& child = transition.destinationAs<CustomDeityCreationVC>();
-    child.delegate = self;
-    if (target && target->deity && target->deity->isCustom) child.previous = target->deity->customDeity;
-  }
+  if (!opensChildCreator(transition)) return;
+  ChildOpening opening{targetObject};
+  // An item option is a tool: the group offers no other item.
+  opening.toolOnly = transition.is(segue::toCreateItemFromCreateSelectionGroup);
+  handToChildCreator(transition, *this, std::move(opening));
 }
 
 void CustomFeatureGroupCreationVC::appendChildOption(VLFeatureGroupItem option, bool sorted) {
@@ -962,6 +921,13 @@ void CustomFeatureGroupCreationVC::fetchNames(std::function<void(std::vector<Nam
 void CustomFeatureGroupCreationVC::takeRecord(const UVLObject& record) {
   if (record.selectionGroup && record.selectionGroup->isCustom)
     previous = record.selectionGroup->customSelectionGroup;
+}
+
+void CustomFeatureGroupCreationVC::takeOpening(const ChildOpening& opening) {
+  // A group made for a parent's effect is of the effect's group type, which it cannot change.
+  if (!opening.groupType) return;
+  tempGroupType = *opening.groupType;
+  isForcedGroupType = true;
 }
 
 void CustomFeatureGroupCreationVC::loadEdited() {

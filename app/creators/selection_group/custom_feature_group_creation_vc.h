@@ -53,8 +53,6 @@ public:
   UVLObjectPtr targetObject;
   /// Set by every report of a child creator.
   bool didCreateChildObject = false;
-  /// The creator that opened this one; told what was stored.
-  std::weak_ptr<CustomCreationDelegate> delegate;
 
   /// The group types offered, in the chooser's order.
   static const std::vector<quorin::DnDFeatureGroupType>& offeredGroupTypes();
@@ -105,6 +103,7 @@ public:
 protected:
   std::vector<CreatorPage> makePages() override;
   void takeRecord(const UVLObject& record) override;
+  void takeOpening(const ChildOpening& opening) override;
   std::optional<UVLType> editedKind() const override { return UVLType::selectionGroup; }
   void loadEdited() override;
   std::optional<CreatorProblem> problem() override;

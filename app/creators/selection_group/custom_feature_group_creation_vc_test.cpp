@@ -5,7 +5,6 @@
 
 #include "app/creators/selection_group/custom_feature_group_creation_vc.h"
 
-#include "app/creators/creator_scenes.h"
 #include "app/creators/creator_storyboard.h"
 #include "app/creators/deity/custom_deity_creation_vc.h"
 #include "app/creators/feature/n_custom_feature_creation_vc.h"
@@ -15,6 +14,7 @@
 #include "app/creators/selection_group/create_selection_group_coder_object.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/testing/stored_records.h"
+#include "app/ui/creator/creator_scenes.h"
 #include "app/universal/effects/vlse_selection_group.h"
 #include "app/universal/features/uvl_feature_container.h"
 #include "app/universal/languages/uvl_language.h"

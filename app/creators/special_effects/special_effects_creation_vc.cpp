@@ -1,11 +1,11 @@
 #include "app/creators/special_effects/special_effects_creation_vc.h"
 
-#include "app/creators/creator_scenes.h"
 #include "app/creators/special_effects/equipment_edit_segue.h"
 #include "app/creators/special_effects/special_effect_page_lists.h"
 #include "app/creators/special_effects/special_effect_page_texts.h"
 #include "app/ui/cards/content_card_presenter.h"
 #include "app/ui/creator/creator_alerts.h"
+#include "app/ui/creator/creator_scenes.h"
 #include "app/ui/dnd_segue.h"
 #include "app/ui/screen_colors.h"
 #include "framework/support/text_helpers.h"

@@ -47,8 +47,6 @@ public:
   bool tempConcentration = false;
   std::vector<UVLClass> tempClassesThatKnow;
   SpellDamage tempDamage;
-  /// The creator that opened this one; told what was stored.
-  std::weak_ptr<CustomCreationDelegate> delegate;
   /// Every class when the screen was made: the "every class" test of the review and the buttons.
   UVLClass::List allClasses;
 

@@ -3,10 +3,7 @@
 #include "alert/quorin_alert.h"
 #include "app/creators/class_creator/class_list_rows.h"
 #include "app/creators/creator_panes.h"
-#include "app/creators/creator_scenes.h"
-#include "app/creators/feature/n_custom_feature_creation_vc.h"
 #include "app/creators/quick_feature/vle_quick_create_feature_vc.h"
-#include "app/creators/spell/n_custom_spell_creation_vc.h"
 #include "app/creators/subclass/create_subclass_coder_object.h"
 #include "app/ui/cards/content_card_presenter.h"
 #include "app/ui/content_alerts/vl_search_uvl_object_alert.h"
@@ -14,6 +11,7 @@
 #include "app/ui/creator/creator_alerts.h"
 #include "app/ui/creator/creator_entries.h"
 #include "app/ui/creator/creator_page_rows.h"
+#include "app/ui/creator/creator_scenes.h"
 #include "app/ui/dnd_segue.h"
 #include "app/universal/object/uvl_object.h"
 #include "app/universal/races/race_content_orders.h"
@@ -495,19 +493,7 @@ void NewCustomSubclassCreationVC::openChildCreator(CustSCPage page, UVLObjectPtr
 
 void NewCustomSubclassCreationVC::prepare(platform::ui::Segue& transition, const std::any& sender) {
   CreatorScreenOf::prepare(transition, sender);
-  // The child holds this creator weakly: it lives while the child is over it.
-  const std::shared_ptr<CustomCreationDelegate> parent(weak_from_this().lock(), this);
-  if (transition.is(segue::toCreateSpellFromCreateSubclass)) {
-    auto& child = transition.destinationAs<NCustomSpellCreationVC>();
-    child.delegate = parent;
-    if (targetObject && targetObject->spell && targetObject->spell->isCustom)
-      child.previous = targetObject->spell->customSpell;
-  } else if (transition.is(segue::toCreateFeatureFromCreateSubclass)) {
-    auto& child = transition.destinationAs<NCustomFeatureCreationVC>();
-    child.delegate = parent;
-    if (targetObject && targetObject->feature && targetObject->feature->isCustom)
-      child.previous = targetObject->feature->customFeature;
-  }
+  if (opensChildCreator(transition)) handToChildCreator(transition, *this, {targetObject});
 }
 
 void NewCustomSubclassCreationVC::didCreate(const UVLSpell& spell) {
@@ -611,6 +597,13 @@ std::pair<std::vector<std::string>, std::vector<std::string>> NewCustomSubclassC
 
 void NewCustomSubclassCreationVC::takeRecord(const UVLObject& record) {
   if (record.subclass && record.subclass->isCustom) previous = record.subclass->customSubclass;
+}
+
+void NewCustomSubclassCreationVC::takeOpening(const ChildOpening& opening) {
+  // The class is still being built: the subclass shows its working name, colour and icon.
+  if (!opening.parent) return;
+  creatingFromClass = true;
+  tempInProcessClass = opening.parent;
 }
 
 void NewCustomSubclassCreationVC::loadEdited() {

@@ -7,6 +7,7 @@
 // The frame runs the pages, the name check, the write and the kept state's common part.
 
 #include "app/store/velmora_model.h"
+#include "app/ui/creator/child_creator.h"
 #include "app/ui/creator/creator_screen.h"
 #include "app/ui/creator/custom_creation_delegate.h"
 #include "app/ui/creator/page_wrappers/vlo_spellcasting_page_delegate.h"
@@ -37,13 +38,6 @@ class NewCustomSubclassCreationVC : public CreatorScreenOf<CustomPSubclass>,
 public:
   static constexpr auto kCreationColor = platform::graphics::Color::fromRgb255(107, 152, 63);
 
-  /// The class still being built in the class creator that opened this one.
-  struct InProcessClass {
-    std::string name;
-    std::int64_t colorIndex = 0;
-    std::int64_t iconIndex = 0;
-  };
-
   NewCustomSubclassCreationVC();
 
   /// The working values; the spellcasting, source and tags live in their page wrappers until the
@@ -51,15 +45,14 @@ public:
   std::string tempName;
   std::string tempDescription;
   std::optional<UVLClass> tempClass;
-  std::optional<InProcessClass> tempInProcessClass;
+  /// The class still being built in the class creator that opened this one.
+  std::optional<ParentInCreation> tempInProcessClass;
   /// Opened by the class creator: the parent is the class in creation and the class page hides.
   bool creatingFromClass = false;
   UVLFeatureContainerList tempFeatures;
   std::vector<UVLSpell> tempCustomSpellList;
   std::shared_ptr<VLOSpellcastingPageWrapper> spellcastingWrapper =
       std::make_shared<VLOSpellcastingPageWrapper>();
-  /// The class creator that opened this one; told of the written subclass.
-  std::weak_ptr<CustomCreationDelegate> delegate;
   /// What the next child creator edits; none makes a new one.
   UVLObjectPtr targetObject;
 
@@ -114,6 +107,7 @@ protected:
   std::vector<CreatorPage> makePages() override;
   void viewDidLoad() override;
   void takeRecord(const UVLObject& record) override;
+  void takeOpening(const ChildOpening& opening) override;
   std::optional<UVLType> editedKind() const override { return UVLType::subclass; }
   void loadEdited() override;
   std::optional<CreatorProblem> problem() override;

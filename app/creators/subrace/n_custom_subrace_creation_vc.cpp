@@ -1,8 +1,6 @@
 #include "app/creators/subrace/n_custom_subrace_creation_vc.h"
 
 #include "app/creators/creator_panes.h"
-#include "app/creators/creator_scenes.h"
-#include "app/creators/feature/n_custom_feature_creation_vc.h"
 #include "app/creators/quick_feature/vle_quick_create_feature_vc.h"
 #include "app/creators/race/create_race_coder_object.h"
 #include "app/creators/subrace/create_subrace_coder_object.h"
@@ -12,6 +10,7 @@
 #include "app/ui/creator/creator_alerts.h"
 #include "app/ui/creator/creator_entries.h"
 #include "app/ui/creator/creator_page_rows.h"
+#include "app/ui/creator/creator_scenes.h"
 #include "app/ui/creator/creator_template_picker.h"
 #include "app/ui/creator/page_wrappers/vl_ability_boost_alert.h"
 #include "app/ui/dnd_segue.h"
@@ -122,17 +121,6 @@ NCustomSubraceCreationVC::NCustomSubraceCreationVC() : CreatorScreenOf(subraceCr
 void NCustomSubraceCreationVC::viewDidLoad() {
   CreatorScreenOf::viewDidLoad();
   acceptChildUnwinds(*this, {segue::unwindFromCreateFeatureToCreateSubrace.name});
-}
-
-void NCustomSubraceCreationVC::openFromRace(std::weak_ptr<CustomCreationDelegate> parent,
-                                            const std::string& raceName, std::int64_t raceColor,
-                                            CustomPRace* storedRace, CustomPSubrace* edited) {
-  delegate = std::move(parent);
-  creatingFromRace = true;
-  tempInProcessRace = std::pair{raceName, raceColor};
-  // A race already stored is the subrace's parent from the start: the subrace never stands alone.
-  if (storedRace != nullptr) tempRace = UVLRace{true, std::nullopt, storedRace, {}};
-  if (edited != nullptr) previous = edited;
 }
 
 // Pages and panes.
@@ -534,6 +522,15 @@ void NCustomSubraceCreationVC::takeRecord(const UVLObject& record) {
   if (record.subrace && record.subrace->isCustom) previous = record.subrace->customSubrace;
 }
 
+void NCustomSubraceCreationVC::takeOpening(const ChildOpening& opening) {
+  if (!opening.parent) return;
+  creatingFromRace = true;
+  tempInProcessRace = std::pair{opening.parent->name, opening.parent->colorIndex};
+  // A race already stored is the subrace's parent from the start: the subrace never stands alone.
+  if (auto* race = asEntity<CustomPRace>(opening.parent->stored))
+    tempRace = UVLRace{true, std::nullopt, race, {}};
+}
+
 void NCustomSubraceCreationVC::loadEdited() {
   tempName = previous->name().value_or("");
   tempDescription = previous->subraceDescription().value_or("");
@@ -627,12 +624,7 @@ void NCustomSubraceCreationVC::openFeatureCreator(UVLObjectPtr edited) {
 
 void NCustomSubraceCreationVC::prepare(platform::ui::Segue& segue, const std::any& sender) {
   CreatorScreenOf::prepare(segue, sender);
-  if (!segue.is(segue::toCreateFeatureFromCreateSubrace)) return;
-  auto& child = segue.destinationAs<NCustomFeatureCreationVC>();
-  // The child holds this creator weakly: it lives while the child is over it.
-  child.delegate = std::shared_ptr<CustomCreationDelegate>(weak_from_this().lock(), this);
-  if (targetObject && targetObject->feature && targetObject->feature->isCustom)
-    child.previous = targetObject->feature->customFeature;
+  if (opensChildCreator(segue)) handToChildCreator(segue, *this, {targetObject});
 }
 
 void NCustomSubraceCreationVC::didCreateFeature(const UVLObjectPtr& feature) {

@@ -66,17 +66,10 @@ public:
   /// The list page of both kinds of bonus.
   RaceAbilityBonusList abilityBonuses{tempFreeAbilityBonuses, tempAbilityBonuses};
   bool creatingFromRace = false;
-  /// The creator told of the stored subrace (the race creator that opened this one).
-  std::weak_ptr<CustomCreationDelegate> delegate;
 
   std::shared_ptr<VLOSkillsPaneWrapper> freeSkillsWrapper = std::make_shared<VLOSkillsPaneWrapper>();
   std::shared_ptr<VLOSkillsPaneWrapper> skillsWrapper = std::make_shared<VLOSkillsPaneWrapper>();
   std::shared_ptr<VLOMovementPageWrapper> movementWrapper = std::make_shared<VLOMovementPageWrapper>();
-
-  /// Opened by the race creator for the race it is making (`storedRace` when that race is stored
-  /// already, so that the subrace is written as its own), on `edited` or on a new subrace.
-  void openFromRace(std::weak_ptr<CustomCreationDelegate> parent, const std::string& raceName,
-                    std::int64_t raceColor, CustomPRace* storedRace, CustomPSubrace* edited);
 
   /// The built page; none before the form has built it.
   vlo::VLOPage* page(CustSRPage page) const;
@@ -143,6 +136,7 @@ public:
 protected:
   std::vector<CreatorPage> makePages() override;
   void takeRecord(const UVLObject& record) override;
+  void takeOpening(const ChildOpening& opening) override;
   std::optional<UVLType> editedKind() const override { return UVLType::subrace; }
   void loadEdited() override;
   std::optional<CreatorProblem> problem() override;

@@ -6,10 +6,10 @@
 
 #include "alert/quorin_alert.h"
 #include "alert/testing/alert_screen_test_fixture.h"
-#include "app/creators/creator_scenes.h"
 #include "app/creators/creator_storyboard.h"
 #include "app/creators/feature/n_custom_feature_creation_vc.h"
 #include "app/store/testing/scoped_store.h"
+#include "app/ui/creator/creator_scenes.h"
 #include "platform/foundation/log.h"
 #include "platform/ui/bundle.h"
 #include "platform/ui/navigation_controller.h"

@@ -5,12 +5,12 @@
 #include "app/creators/tiles/custom_compendium_group_vc.h"
 
 #include "alert/quorin_alert.h"
-#include "app/creators/creator_scenes.h"
 #include "app/creators/creator_storyboard.h"
 #include "app/creators/tiles/tile_creator_test_fixture.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/testing/stored_records.h"
+#include "app/ui/creator/creator_scenes.h"
 #include "app/universal/creator_pages/dmscg_pages.h"
 #include "app/universal/object/uvl_object.h"
 #include "platform/ui/bundle.h"

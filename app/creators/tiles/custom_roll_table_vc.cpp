@@ -5,6 +5,7 @@
 #include "app/creators/roll_tables/vl_search_create_roll_table_alert.h"
 #include "app/store/fetches/dm_screen_tile_fetches.h"
 #include "app/ui/content_alerts/vl_search_uvl_object_alert.h"
+#include "app/ui/creator/child_creator.h"
 #include "app/ui/creator/creator_alerts.h"
 #include "app/ui/dnd_segue.h"
 #include "app/ui/nvl_table_alert.h"
@@ -315,10 +316,7 @@ void CustomRollTableVC::keepSelectionAndCreateTable(UVLObjectList picked) {
 
 void CustomRollTableVC::prepare(platform::ui::Segue& transition, const std::any& sender) {
   TileCreatorScreenOf::prepare(transition, sender);
-  if (!transition.is(segue::toCreateRollTableFromCreateRollTable)) return;
-  // The child holds this creator weakly: it lives while the child is over it.
-  transition.destinationAs<CustomRollTableVC>().delegate =
-      std::shared_ptr<CustomCreationDelegate>(weak_from_this().lock(), this);
+  if (opensChildCreator(transition)) handToChildCreator(transition, *this, {});
 }
 
 void CustomRollTableVC::didCreateScreenOption(const UVLObjectPtr& tile) {

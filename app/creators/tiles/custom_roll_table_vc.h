@@ -38,8 +38,6 @@ public:
   UVLObjectList tempTables;
   /// The plain table being built.
   std::shared_ptr<VLCustomRollTable> tempTable;
-  /// The creator that opened this one to make a member; none otherwise.
-  std::weak_ptr<CustomCreationDelegate> delegate;
   /// The combination choice: `state` true for a combination table.
   VLODecisionPageWrapper combinationTableWrapper;
 

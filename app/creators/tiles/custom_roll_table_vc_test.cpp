@@ -5,12 +5,12 @@
 #include "app/creators/tiles/custom_roll_table_vc.h"
 
 #include "alert/quorin_alert.h"
-#include "app/creators/creator_scenes.h"
 #include "app/creators/creator_storyboard.h"
 #include "app/creators/tiles/tile_creator_test_fixture.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/testing/stored_records.h"
+#include "app/ui/creator/creator_scenes.h"
 #include "app/universal/dm_tiles/stored_roll_table.h"
 #include "app/writers/dm_screen_tile_writers.h"
 #include "platform/ui/bundle.h"

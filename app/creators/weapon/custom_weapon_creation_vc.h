@@ -45,8 +45,6 @@ public:
   quorin::DnDWeaponRange range = quorin::DnDWeaponRange::melee;
   quorin::DnDCurrency currency = quorin::DnDCurrency::copper;
   quorin::DnDRarity rarity = quorin::DnDRarity::common;
-  /// A parent creator that opened this one, told of the new weapon or of an update.
-  std::weak_ptr<CustomCreationDelegate> delegate;
 
   /// Copies a chosen weapon's kind, weight, cost, damage, rarity, notes, to-hit abilities, tags and
   /// properties (not its name or source) and says so.

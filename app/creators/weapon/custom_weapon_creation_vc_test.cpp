@@ -6,11 +6,11 @@
 #include "app/creators/weapon/custom_weapon_creation_vc.h"
 
 #include "alert/quorin_alert.h"
-#include "app/creators/creator_scenes.h"
 #include "app/creators/creator_screen_test_fixture.h"
 #include "app/creators/weapon/create_weapon_coder_object.h"
 #include "app/creators/weapon/weapon_property_texts.h"
 #include "app/store/testing/stored_records.h"
+#include "app/ui/creator/creator_scenes.h"
 #include "app/universal/creator_pages/cw_pages.h"
 #include "app/universal/equipment/uvl_equipment.h"
 #include "app/universal/equipment/uvl_weapon.h"

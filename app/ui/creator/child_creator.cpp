@@ -1,6 +1,8 @@
 #include "app/ui/creator/child_creator.h"
 
 #include "app/ui/content_alerts/vl_search_uvl_object_alert.h"
+#include "app/ui/creator/creator_scenes.h"
+#include "app/ui/dnd_segue.h"
 #include "app/ui/screen.h"
 #include "framework/ui/cards/quorin_card_actions.h"
 #include "framework/ui/cards/quorin_card_alert.h"
@@ -11,6 +13,20 @@
 #include <utility>
 
 namespace velmora {
+
+bool opensChildCreator(const platform::ui::Segue& transition) {
+#define CREATOR_SCENE(...)
+#define CREATOR_CHILD(parent, segueName, child)                                                              \
+  if (transition.is(segue::segueName)) return true;
+#define CREATOR_OPENS(...)
+#define CREATOR_UNWIND(...)
+#include "app/ui/creator/creator_scenes.def"
+#undef CREATOR_SCENE
+#undef CREATOR_CHILD
+#undef CREATOR_OPENS
+#undef CREATOR_UNWIND
+  return false;
+}
 
 void offerChildCreation(VLSearchUVLObjectAlert& picker, std::weak_ptr<platform::ui::ViewController> owner,
                         UVLObjectList objects, const std::vector<std::string>& options,

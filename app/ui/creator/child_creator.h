@@ -1,12 +1,14 @@
 #pragma once
 
-// What a parent creator hands a child creator it opens, in its segue preparation: itself as the
-// delegate the child reports its object to, and the stored object to edit when `edited` is a
-// home-made one of the child's kind (none: the child makes a new one). The child never tells the
-// compendium: only the parent's own save does.
+// How a parent creator opens a child creator in its segue preparation, without knowing the
+// child's class: it hands the child creator it finds at the segue's destination itself as the
+// delegate the child reports its object to, the stored object to edit when `edited` is a
+// home-made one of the child's kind (none: the child makes a new one), and what it asks beyond
+// that. The child never tells the compendium: only the parent's own save does.
 
 #include "app/ui/creator/custom_creation_delegate.h"
 #include "app/universal/object/uvl_object.h"
+#include "framework/data/classes/dnd_feature_group_type.h"
 #include "platform/ui/segue.h"
 #include "platform/ui/view_controller.h"
 
@@ -14,9 +16,15 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+namespace platform::store {
+class ManagedObject;
+}
 
 namespace quorin {
 class QuorinCardAlert;
@@ -26,11 +34,47 @@ namespace velmora {
 
 class VLSearchUVLObjectAlert;
 
-template <class Child, class Parent>
-void handToChildCreator(Child& child, Parent& parent, const UVLObjectPtr& edited) {
+/// The class or race a parent creator is still building, which the child it opens belongs to.
+struct ParentInCreation {
+  std::string name;
+  std::int64_t colorIndex = 0;
+  std::int64_t iconIndex = 0;
+  /// The parent's stored record, when it is stored already (an edit).
+  platform::store::ManagedObject* stored = nullptr;
+};
+
+/// What a parent asks of the child creator it opens.
+struct ChildOpening {
+  ChildOpening(UVLObjectPtr edited = nullptr) : edited(std::move(edited)) {}
+
+  /// The object to edit when it is a home-made one of the child's kind; none: a new one.
+  UVLObjectPtr edited;
+  /// An item child makes a tool only: the parent takes no other item.
+  bool toolOnly = false;
+  /// A selection-group child makes a group of this type only.
+  std::optional<quorin::DnDFeatureGroupType> groupType;
+  /// The parent the child belongs to, while it is being built.
+  std::optional<ParentInCreation> parent;
+};
+
+/// A creator a parent creator can open over itself.
+class ChildCreator {
+public:
+  virtual ~ChildCreator() = default;
+  /// Opens for `parent`, which hears of what the child makes.
+  virtual void openAsChild(std::weak_ptr<CustomCreationDelegate> parent, const ChildOpening& opening) = 0;
+};
+
+/// Whether `transition` leads from a creator to a child creator that the creator hands itself to
+/// (a child segue of creator_scenes.def).
+bool opensChildCreator(const platform::ui::Segue& transition);
+
+/// Opens the child creator at `transition`'s destination for `parent`.
+template <class Parent>
+void handToChildCreator(platform::ui::Segue& transition, Parent& parent, ChildOpening opening) {
   // The child's hold shares the parent's ownership: a weak one ends with the parent.
-  child.delegate = std::shared_ptr<CustomCreationDelegate>(parent.weak_from_this().lock(), &parent);
-  child.receive({}, edited);
+  transition.destinationAs<ChildCreator>().openAsChild(
+      std::shared_ptr<CustomCreationDelegate>(parent.weak_from_this().lock(), &parent), opening);
 }
 
 /// Makes `parent` the controller its children's unwind segues walk back to. What a child made has

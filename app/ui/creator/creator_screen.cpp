@@ -72,6 +72,12 @@ void CreatorScreen::receive(std::weak_ptr<CompendiumDelegate> opener, UVLObjectP
   if (record) takeRecord(*record);
 }
 
+void CreatorScreen::openAsChild(std::weak_ptr<CustomCreationDelegate> parent, const ChildOpening& opening) {
+  delegate = std::move(parent);
+  receive({}, opening.edited);
+  takeOpening(opening);
+}
+
 void CreatorScreen::openOnPage(const std::string& pageKey) {
   if (editedObject() != nullptr) goToPage(pageKey);
 }

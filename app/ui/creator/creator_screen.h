@@ -13,6 +13,7 @@
 #include "app/store/view_context.h"
 #include "app/ui/compendium_delegate.h"
 #include "app/ui/creation_receiver.h"
+#include "app/ui/creator/child_creator.h"
 #include "app/ui/creator/creator_kept_fields.h"
 #include "app/ui/creator/creator_name_check.h"
 #include "app/ui/creator/page_wrappers/vlo_list_subclass_delegate.h"
@@ -114,6 +115,7 @@ struct CreatorProblem {
 
 class CreatorScreen : public ScreenController<platform::ui::ViewController>,
                       public CreationReceiver,
+                      public ChildCreator,
                       public vlo::VLOPagesDelegate,
                       public vlo::VLOTextfieldPaneDelegate,
                       public vlo::VLOTextboxPaneDelegate,
@@ -126,6 +128,8 @@ public:
   /// The screen that opened the creator (the homebrew list or detail screen), told after a write
   /// or an exit.
   std::weak_ptr<CompendiumDelegate> compendiumDelegate;
+  /// The parent creator this one was opened over, told of what it makes; none elsewhere.
+  std::weak_ptr<CustomCreationDelegate> delegate;
   vlo::VLOPages* vloPages = nullptr;
   std::shared_ptr<VLOSourcePageWrapper> sourceWrapper = std::make_shared<VLOSourcePageWrapper>();
   std::shared_ptr<VLOTagsPageWrapper> tagsWrapper = std::make_shared<VLOTagsPageWrapper>();
@@ -137,6 +141,7 @@ public:
   void receive(std::weak_ptr<CompendiumDelegate> opener, UVLObjectPtr record) override;
   /// Only a creator opened on a stored object starts on another page than its first.
   void openOnPage(const std::string& pageKey) override;
+  void openAsChild(std::weak_ptr<CustomCreationDelegate> parent, const ChildOpening& opening) override;
 
   void viewDidLoad() override;
   void viewDidAppear(bool animated) override;
@@ -200,6 +205,8 @@ protected:
   virtual platform::store::ManagedObject* editedObject() const = 0;
   /// Takes the object the opener handed over (the item to edit).
   virtual void takeRecord(const UVLObject&) {}
+  /// Takes what a parent creator asks beyond the object to edit (a tool only, its own class).
+  virtual void takeOpening(const ChildOpening&) {}
   /// Takes `object` as the object being edited when it is of the creator's kind; false otherwise.
   virtual bool adoptEdited(platform::store::ManagedObject* object) = 0;
   /// The kind whose edited object survives a restart; none: the creator keeps no edit mark.

@@ -3,13 +3,16 @@
 // What the screen tests of the page-frame creators share: the creators' scenes over a fresh store,
 // the creator opened from its navigation scene as an opener hands it a record, its pages and list
 // panes by page, its alerts, saving, and quitting with the creator open and launching again from
-// its kept state.
+// its kept state; and the tile creators' tests over a store with a main DM screen.
 
 #include "alert/quorin_alert.h"
 #include "alert/testing/alert_screen_test_fixture.h"
 #include "app/creators/creator_storyboard.h"
+#include "app/store/core_data_stack.h"
 #include "app/store/testing/scoped_store.h"
+#include "app/store/velmora_model.h"
 #include "app/ui/compendium_delegate.h"
+#include "app/universal/dm_tiles/uvl_dm_screen_option.h"
 #include "app/universal/object/uvl_object.h"
 #include "pages/vlo_list_pane.h"
 #include "pages/vlo_pages.h"
@@ -213,6 +216,47 @@ protected:
   platform::ui::Storyboard& storyboard_;
   std::shared_ptr<platform::ui::NavigationController> navigation_;
   Creator* creator_ = nullptr;
+};
+
+/// The tile creators take no page enumeration here: they are reached through the frame's page
+/// table.
+struct TilePages;
+
+/// The screen tests of the DM-screen tile creators: a fresh store with a main DM screen, the creator
+/// opened for a new tile or to edit a stored one, and presses on its alerts.
+template <class Creator, class Entity>
+class TileCreatorTest : public CreatorScreenTest<Creator, TilePages> {
+protected:
+  /// `field` is the option's field that holds a stored tile of the kind.
+  TileCreatorTest(const char* bundle,
+                  platform::ui::SceneId<platform::ui::NavigationController> navigationScene,
+                  Entity* UVLDMScreenOption::*field)
+      : CreatorScreenTest<Creator, TilePages>(bundle), navigationScene_(navigationScene), field_(field) {
+    main_ = this->store_.context().template insert<Screen>();
+    EXPECT_TRUE(main_->setIsMain(true));
+    EXPECT_TRUE(CoreDataStack::saveContext());
+  }
+
+  /// `opener` hears of the change, as the compendium or the DM screen that opened the creator.
+  Creator& open(Entity* edited = nullptr, std::weak_ptr<CompendiumDelegate> opener = {}) {
+    UVLDMScreenOption option{.isCustom = true};
+    option.*field_ = edited;
+    Creator& creator =
+        this->openCreator(navigationScene_, std::move(opener), edited ? option.uvlObject() : nullptr);
+    this->settle();
+    return creator;
+  }
+
+  /// Chooses row `row` of a list alert.
+  void choose(quorin_alert::QuorinAlert* alert, std::int64_t row) {
+    ASSERT_NE(alert, nullptr);
+    alert->pressed(row, quorin_alert::QuorinAlertButtonCellState::deselected, std::nullopt);
+    this->settle();
+  }
+
+  Screen* main_ = nullptr;
+  platform::ui::SceneId<platform::ui::NavigationController> navigationScene_;
+  Entity* UVLDMScreenOption::*field_;
 };
 
 } // namespace velmora::testing

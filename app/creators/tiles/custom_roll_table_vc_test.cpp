@@ -5,8 +5,8 @@
 #include "app/creators/tiles/custom_roll_table_vc.h"
 
 #include "alert/quorin_alert.h"
+#include "app/creators/creator_screen_test_fixture.h"
 #include "app/creators/creator_storyboard.h"
-#include "app/creators/tiles/tile_creator_test_fixture.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/testing/stored_records.h"

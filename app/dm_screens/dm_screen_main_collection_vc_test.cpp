@@ -157,8 +157,7 @@ private:
 };
 
 TEST_F(DMScreenTest, HomeShowsTheMainScreenSortedAndStoresThePositions) {
-  for (const auto style : {platform::ui::InterfaceStyle::light, platform::ui::InterfaceStyle::dark}) {
-    openWindow(platform::ui::testing::ScreenSize::phone, style);
+  forEachLook([&](const platform::ui::testing::Look&) {
     auto& screen = openScreen();
     ASSERT_EQ(screen.uvlOptions.size(), kBuiltInTiles);
     // Quick links first, by name; the kinds follow in the filter's order.
@@ -171,7 +170,7 @@ TEST_F(DMScreenTest, HomeShowsTheMainScreenSortedAndStoresThePositions) {
       EXPECT_EQ(screen.uvlOptions[index].option->screenOption->order(), static_cast<std::int64_t>(index));
     EXPECT_TRUE(shows("Calculator"));
     snapshot("main screen");
-  }
+  });
 }
 
 TEST_F(DMScreenTest, ACampaignCopiesTheMainScreenOnceAndKeepsItsOwnOrder) {

@@ -527,10 +527,8 @@ TEST_F(CharacterWebTest, ALinesCardFliesBothPicturesUpAndLeavesDeeperWebDimmed) 
   CWToken* a = token(web, 0, 300, 300, "Ilsa");
   CWToken* b = token(web, 1, 800, 500, "Brom");
   join(web, 0, {a, b});
-  for (const auto size : {ScreenSize::phone, ScreenSize::tablet}) {
-    openWindow(size, platform::ui::InterfaceStyle::light);
+  forEachLook([&](const platform::ui::testing::Look&) {
     open(&web);
-    SCOPED_TRACE(size == ScreenSize::phone ? "phone" : "tablet");
     screen_->linePressed(*screen_->lines.front());
     auto* detail = findVisible<ConnectionDetailAlert>();
     ASSERT_NE(detail, nullptr);
@@ -557,7 +555,7 @@ TEST_F(CharacterWebTest, ALinesCardFliesBothPicturesUpAndLeavesDeeperWebDimmed) 
     EXPECT_DOUBLE_EQ(detail->deepWebButton->presentedAlpha(), 0.4);
     EXPECT_DOUBLE_EQ(detail->backgroundView->presentedAlpha(), WebDetailAlert::kShownAlpha);
     detail->dismiss(false);
-  }
+  });
 }
 
 // Choosing a related token: the picture drops in from above the card with the new token's look,
@@ -675,13 +673,11 @@ TEST_F(CharacterWebTest, TheWebLooksRightOnEveryScreen) {
   CWToken* a = token(web, 0, 300, 250, "Ilsa");
   CWToken* b = token(web, 1, 650, 500, "Brom");
   join(web, 0, {a, b});
-  for (const auto size : {ScreenSize::phone, ScreenSize::tablet})
-    for (const auto style : {platform::ui::InterfaceStyle::light, platform::ui::InterfaceStyle::dark}) {
-      openWindow(size, style);
-      open(&web);
-      EXPECT_TRUE(shows("Brom"));
-      snapshot("web");
-    }
+  forEachLook([&](const platform::ui::testing::Look&) {
+    open(&web);
+    EXPECT_TRUE(shows("Brom"));
+    snapshot("web");
+  });
 }
 
 } // namespace

@@ -112,8 +112,7 @@ private:
 };
 
 TEST_F(CreatorDetailTest, AClassShowsItsReviewAndConnections) {
-  for (const auto style : {platform::ui::InterfaceStyle::light, platform::ui::InterfaceStyle::dark}) {
-    openWindow(platform::ui::testing::ScreenSize::tablet, style);
+  forEachLook([&](const platform::ui::testing::Look&) {
     CustomCreatorDetailVC& screen = open(classWithFeature("Arcane Ward"));
     EXPECT_EQ(screen.title(), "Mage");
     EXPECT_TRUE(shows("Hit Dice"));
@@ -122,7 +121,7 @@ TEST_F(CreatorDetailTest, AClassShowsItsReviewAndConnections) {
     EXPECT_EQ(screen.connections->names, UVLObject::names(screen.tempConnections, false));
     EXPECT_TRUE(shows("Arcane Ward"));
     snapshot("class");
-  }
+  });
 }
 
 TEST_F(CreatorDetailTest, KindsWithoutConnectionsShowThePlaceholder) {

@@ -1105,9 +1105,7 @@ TEST_F(CompendiumListTest, TheTagsBlockOpensThePickerAndStoresTheChoiceAtOnce) {
 // sheet's own area (on a tablet a sheet away from the window's corners), and its panel ends level
 // with the sheet's own buttons, above the home indicator where there is one.
 TEST_F(CompendiumListTest, TheBooksPickerCoversTheFilterSheetAndEndsLevelWithItsButtons) {
-  for (const auto size :
-       {platform::ui::testing::ScreenSize::tablet, platform::ui::testing::ScreenSize::phone}) {
-    openWindow(size);
+  forEachLook([&](const platform::ui::testing::Look& look) {
     CustomCreatorTableVC& list = openList();
     tap(*list.filterButton);
     settle();
@@ -1121,7 +1119,7 @@ TEST_F(CompendiumListTest, TheBooksPickerCoversTheFilterSheetAndEndsLevelWithIts
     ASSERT_NE(picker, nullptr);
     platform::ui::View& sheetView = *sheet->view();
     const platform::graphics::Rect inWindow = sheetView.convertRect(sheetView.bounds(), nullptr);
-    if (size == platform::ui::testing::ScreenSize::tablet)
+    if (look.size == platform::ui::testing::ScreenSize::tablet)
       EXPECT_GT(inWindow.minX(), 0) << "a tablet's sheet stands away from the window's side";
     EXPECT_EQ(picker->superview(), &sheetView);
     EXPECT_EQ(picker->frame(), sheetView.bounds());
@@ -1137,7 +1135,7 @@ TEST_F(CompendiumListTest, TheBooksPickerCoversTheFilterSheetAndEndsLevelWithIts
     picker->dismiss();
     sheet->dismiss(false);
     settle();
-  }
+  });
 }
 
 TEST_F(CompendiumListTest, TheOptionsButtonOpensTheMenuOfTheRowOnView) {

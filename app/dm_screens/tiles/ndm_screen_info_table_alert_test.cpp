@@ -257,9 +257,7 @@ TEST_F(InfoTableAlert, TextsAndTablesOnPhoneAndTabletBreakNoConstraint) {
       quorin::VLRow({std::make_shared<quorin::VLEntry>("Fast", quorin::VLTableSize::VL6),
                      std::make_shared<quorin::VLEntry>("400 ft", quorin::VLTableSize::VL6)},
                     false)};
-  for (const auto size :
-       {platform::ui::testing::ScreenSize::phone, platform::ui::testing::ScreenSize::tablet}) {
-    openWindow(size);
+  forEachLook([&](const platform::ui::testing::Look&) {
     platform::foundation::LogCapture log;
     NDMScreenInfoTableAlert* made = &NDMScreenTileModal::present(
         NDMScreenInfoTableAlert::make("Travel Pace", {platform::graphics::Color::black()},
@@ -271,7 +269,7 @@ TEST_F(InfoTableAlert, TextsAndTablesOnPhoneAndTabletBreakNoConstraint) {
       EXPECT_EQ(line.find("Unable to simultaneously satisfy constraints"), std::string::npos) << line;
     made->dismissView();
     settle();
-  }
+  });
 }
 
 } // namespace

@@ -1,11 +1,11 @@
 #include "app/creators/armor/custom_armor_creation_vc.h"
 
 #include "alert/quorin_alert.h"
-#include "app/creators/creator_panes.h"
 #include "app/ui/creator/creator_alerts.h"
 #include "app/ui/creator/creator_cost_list.h"
 #include "app/ui/creator/creator_entries.h"
 #include "app/ui/creator/creator_page_rows.h"
+#include "app/ui/creator/creator_panes.h"
 #include "app/ui/creator/creator_scenes.h"
 #include "app/ui/creator/creator_template_picker.h"
 #include "app/ui/later.h"

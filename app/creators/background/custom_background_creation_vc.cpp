@@ -2,7 +2,6 @@
 
 #include "alert/quorin_alert.h"
 #include "app/creators/background/create_background_coder_object.h"
-#include "app/creators/creator_panes.h"
 #include "app/creators/quick_feature/vle_quick_create_feature_vc.h"
 #include "app/ui/cards/content_card_presenter.h"
 #include "app/ui/content_alerts/vl_search_uvl_object_alert.h"
@@ -10,6 +9,7 @@
 #include "app/ui/creator/creator_alerts.h"
 #include "app/ui/creator/creator_entries.h"
 #include "app/ui/creator/creator_page_rows.h"
+#include "app/ui/creator/creator_panes.h"
 #include "app/ui/creator/creator_scenes.h"
 #include "app/ui/dnd_segue.h"
 #include "app/ui/later.h"

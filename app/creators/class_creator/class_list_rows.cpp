@@ -1,6 +1,6 @@
 #include "app/creators/class_creator/class_list_rows.h"
 
-#include "app/creators/creator_panes.h"
+#include "app/ui/creator/creator_panes.h"
 #include "framework/look/zi_vu_zeri.h"
 #include "framework/support/text_helpers.h"
 

@@ -1,12 +1,12 @@
 #include "app/creators/deity/custom_deity_creation_vc.h"
 
 #include "alert/quorin_alert.h"
-#include "app/creators/creator_panes.h"
 #include "app/creators/deity/create_deity_coder_object.h"
 #include "app/ui/content_alerts/vl_search_uvl_object_alert.h"
 #include "app/ui/creator/creator_alerts.h"
 #include "app/ui/creator/creator_entries.h"
 #include "app/ui/creator/creator_page_rows.h"
+#include "app/ui/creator/creator_panes.h"
 #include "app/ui/creator/creator_scenes.h"
 #include "app/ui/later.h"
 #include "app/ui/screen_colors.h"

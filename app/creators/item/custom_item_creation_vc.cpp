@@ -1,12 +1,12 @@
 #include "app/creators/item/custom_item_creation_vc.h"
 
-#include "app/creators/creator_panes.h"
 #include "app/creators/item/create_item_coder_object.h"
 #include "app/ui/creator/creator_alerts.h"
 #include "app/ui/creator/creator_cost_list.h"
 #include "app/ui/creator/creator_damage_rolls.h"
 #include "app/ui/creator/creator_entries.h"
 #include "app/ui/creator/creator_page_rows.h"
+#include "app/ui/creator/creator_panes.h"
 #include "app/ui/creator/creator_scenes.h"
 #include "app/ui/creator/creator_template_picker.h"
 #include "app/ui/later.h"

@@ -1,7 +1,6 @@
 #include "app/creators/magic_item/custom_magic_item_creation_vc.h"
 
 #include "alert/quorin_alert.h"
-#include "app/creators/creator_panes.h"
 #include "app/creators/magic_item/create_magic_item_coder_object.h"
 #include "app/creators/quick_feature/vle_quick_create_feature_vc.h"
 #include "app/ui/cards/content_card_presenter.h"
@@ -11,6 +10,7 @@
 #include "app/ui/creator/creator_cost_list.h"
 #include "app/ui/creator/creator_entries.h"
 #include "app/ui/creator/creator_page_rows.h"
+#include "app/ui/creator/creator_panes.h"
 #include "app/ui/creator/creator_scenes.h"
 #include "app/ui/creator/creator_template_picker.h"
 #include "app/ui/later.h"

@@ -1,11 +1,11 @@
 #include "app/creators/race/custom_race_creation_vc.h"
 
-#include "app/creators/creator_panes.h"
 #include "app/creators/race/create_race_coder_object.h"
 #include "app/ui/creator/child_creator.h"
 #include "app/ui/creator/creator_alerts.h"
 #include "app/ui/creator/creator_entries.h"
 #include "app/ui/creator/creator_page_rows.h"
+#include "app/ui/creator/creator_panes.h"
 #include "app/ui/creator/creator_scenes.h"
 #include "app/ui/creator/creator_template_picker.h"
 #include "app/ui/dnd_segue.h"

@@ -1,12 +1,12 @@
 #include "app/creators/spell/n_custom_spell_creation_vc.h"
 
-#include "app/creators/creator_panes.h"
 #include "app/creators/spell/create_spell_coder_object.h"
 #include "app/creators/spell/spell_damage_window.h"
 #include "app/ui/content_alerts/vl_search_uvl_object_alert.h"
 #include "app/ui/creator/creator_alerts.h"
 #include "app/ui/creator/creator_entries.h"
 #include "app/ui/creator/creator_page_rows.h"
+#include "app/ui/creator/creator_panes.h"
 #include "app/ui/creator/creator_scenes.h"
 #include "app/ui/screen_colors.h"
 #include "app/ui/vl_search_autofill_alert.h"

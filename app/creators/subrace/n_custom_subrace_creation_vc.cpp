@@ -1,6 +1,5 @@
 #include "app/creators/subrace/n_custom_subrace_creation_vc.h"
 
-#include "app/creators/creator_panes.h"
 #include "app/creators/quick_feature/vle_quick_create_feature_vc.h"
 #include "app/creators/race/create_race_coder_object.h"
 #include "app/creators/subrace/create_subrace_coder_object.h"
@@ -10,6 +9,7 @@
 #include "app/ui/creator/creator_alerts.h"
 #include "app/ui/creator/creator_entries.h"
 #include "app/ui/creator/creator_page_rows.h"
+#include "app/ui/creator/creator_panes.h"
 #include "app/ui/creator/creator_scenes.h"
 #include "app/ui/creator/creator_template_picker.h"
 #include "app/ui/creator/page_wrappers/vl_ability_boost_alert.h"

@@ -1,7 +1,6 @@
 #include "app/creators/weapon/custom_weapon_creation_vc.h"
 
 #include "alert/quorin_alert.h"
-#include "app/creators/creator_panes.h"
 #include "app/creators/weapon/create_weapon_coder_object.h"
 #include "app/creators/weapon/weapon_property_texts.h"
 #include "app/ui/creator/creator_alerts.h"
@@ -9,6 +8,7 @@
 #include "app/ui/creator/creator_damage_rolls.h"
 #include "app/ui/creator/creator_entries.h"
 #include "app/ui/creator/creator_page_rows.h"
+#include "app/ui/creator/creator_panes.h"
 #include "app/ui/creator/creator_scenes.h"
 #include "app/ui/creator/creator_template_picker.h"
 #include "app/ui/dice_picker/quorin_dice_picker_alert.h"

@@ -323,8 +323,8 @@ void BM_ExportGestureOfTenThousandBeside(benchmark::State& state) {
 BENCHMARK(BM_ExportGestureOfTenThousandBeside)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The same as a game master meets it after a launch: the store's file opened anew and read once as the
-// list's load reads it, then every home-made object of it exported, tiles included (the compendium groups among
-// them find their items among every piece of content, gathered anew from that context).
+// list's load reads it, then every home-made object of it exported, tiles included (the compendium groups
+// among them find their items among every piece of content, gathered anew from that context).
 void BM_ExportGestureOfTenThousandBesideAfterALaunch(benchmark::State& state) {
   const std::filesystem::path& path = largeStore().path();
   double longestTurn = 0;
@@ -350,8 +350,9 @@ void BM_ExportGestureOfTenThousandBesideAfterALaunch(benchmark::State& state) {
     const auto start = std::chrono::steady_clock::now();
     exportBatchBeside(homeMade, std::nullopt, true, true, owner,
                       [&written](std::optional<std::filesystem::path> file) { written = std::move(file); });
-    firstTurn = std::max(
-        firstTurn, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    firstTurn =
+        std::max(firstTurn,
+                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     longestTurn = std::max(longestTurn, longestTurnUntil([&written] { return written.has_value(); }));
     state.PauseTiming();
     removeExportedFile(*written);

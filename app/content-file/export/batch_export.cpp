@@ -279,7 +279,8 @@ public:
   /// True while the object is a stored group whose items cannot be found yet: every piece of
   /// content is gathered first, a step at a time.
   bool awaitsContentFor(const UVLObject& object) const {
-    return !allObjects_ && object.type == UVLType::compendiumGroup && storedCompendiumGroup(object) != nullptr;
+    return !allObjects_ && object.type == UVLType::compendiumGroup &&
+           storedCompendiumGroup(object) != nullptr;
   }
   /// Gathers the next part of every piece of content the groups' items are found among.
   void gatherContentStep() {

@@ -121,10 +121,10 @@ TEST(BatchExportTest, TheSameContentGivesTheSameFile) {
   EXPECT_EQ(back.record->totalCount(), 2u);
 }
 
-// A group's items are found among every piece of content, which takes longer than a frame to
-// gather on a large store: it is gathered one part per share of the gathering, however short the
-// share, so that the main queue turns between the parts. The batch still carries the home-made
-// content the group lists, and only that.
+// A group's items are found among every piece of content: gathered at once, on a large store it made
+// the turn that met the first group longer than a frame. It is gathered one part per share of the
+// gathering, however short the share, so that the main queue turns between the parts. The batch
+// still carries the home-made content the group lists, and only that.
 TEST(BatchExportTest, AGroupsItemsAreFoundInContentGatheredAPartPerShare) {
   ScopedStore store;
   storedSpellObject(store, "Ember Lance");
@@ -146,7 +146,8 @@ TEST(BatchExportTest, AGroupsItemsAreFoundInContentGatheredAPartPerShare) {
   ASSERT_TRUE(batch.compendiumGroups);
   ASSERT_EQ(batch.compendiumGroups->size(), 1u);
   EXPECT_EQ(batch.compendiumGroups->front().items,
-            (std::vector<DnDImportCompendiumGroupItem>{{"Ember Lance", "spell", true}, {"Fireball", "spell", false}}));
+            (std::vector<DnDImportCompendiumGroupItem>{{"Ember Lance", "spell", true},
+                                                       {"Fireball", "spell", false}}));
   EXPECT_EQ(spellNames(batch), std::vector<std::string>{"Ember Lance"});
 }
 

@@ -292,8 +292,9 @@ UVLObjectList allObjects() {
 }
 
 void getAllObjects(UVLObjectListCompletion completion) {
-  platform::ui::MainQueue::main().async([objects = AllObjectsGathering(UVLFeatureContainer::allFeatContainers).whole(),
-                                         completion = std::move(completion)] { completion(objects); });
+  platform::ui::MainQueue::main().async(
+      [objects = AllObjectsGathering(UVLFeatureContainer::allFeatContainers).whole(),
+       completion = std::move(completion)] { completion(objects); });
 }
 
 void readAheadAllObjects() {

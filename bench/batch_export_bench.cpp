@@ -6,7 +6,7 @@
 // read their sources. And the list's export gesture over 10,000 objects: the batch gathered, encoded
 // and written as a file on the main thread, and as the list runs it now, gathered a part of a frame
 // per main-queue turn and written beside the main queue: its first and longest later turn (bar:
-// one frame, 16 ms).
+// one frame, 16 ms), on the store that made the objects and on the store's file opened anew.
 
 #include "app/content-file/compendium_groups.h"
 #include "app/content-file/export/batch_export.h"
@@ -15,6 +15,7 @@
 #include "app/store/core_data_stack.h"
 #include "app/store/velmora_model.h"
 #include "app/universal/dm_tiles/uvl_dm_screen_option.h"
+#include "app/universal/object/content_lists.h"
 #include "app/universal/object/uvl_object.h"
 #include "framework/rules/dnd_books.h"
 #include "platform/foundation/file_paths.h"
@@ -46,11 +47,11 @@ constexpr int kObjects = 1000;
 /// The program's store in a fresh file, installed while alive, holding the objects.
 class ExportStore {
 public:
-  explicit ExportStore(int count = kObjects, const char* file = "velmora-batch-export-bench.sqlite") {
-    const auto path = std::filesystem::temp_directory_path() / file;
+  explicit ExportStore(int count = kObjects, const char* file = "velmora-batch-export-bench.sqlite")
+      : path_(std::filesystem::temp_directory_path() / file) {
     for (const char* suffix : {"", "-wal", "-shm"})
-      std::filesystem::remove(path.string() + suffix);
-    auto opened = openVelmoraStore(path.string());
+      std::filesystem::remove(path_.string() + suffix);
+    auto opened = openVelmoraStore(path_.string());
     if (!opened) std::abort();
     previous_ = CoreDataStack::replacePersistentContainer(std::move(*opened));
     auto& context = CoreDataStack::persistentContainer().viewContext();
@@ -61,6 +62,7 @@ public:
   ~ExportStore() { CoreDataStack::replacePersistentContainer(std::move(previous_)); }
 
   const UVLObjectList& objects() const { return objects_; }
+  const std::filesystem::path& path() const { return path_; }
 
 private:
   static std::string name(const char* kind, int index) {
@@ -213,6 +215,7 @@ private:
     return kMakers[static_cast<std::size_t>(index) % std::size(kMakers)](context, index);
   }
 
+  std::filesystem::path path_;
   std::unique_ptr<platform::store::PersistentContainer> previous_;
   UVLObjectList objects_;
 };
@@ -318,3 +321,47 @@ void BM_ExportGestureOfTenThousandBeside(benchmark::State& state) {
   state.counters["longest_later_turn_ms"] = longestTurn;
 }
 BENCHMARK(BM_ExportGestureOfTenThousandBeside)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same as a game master meets it after a launch: the store's file opened anew and read once as the
+// list's load reads it, then every home-made object of it exported, tiles included (the compendium groups
+// among them find their items among every piece of content, gathered anew from that context).
+void BM_ExportGestureOfTenThousandBesideAfterALaunch(benchmark::State& state) {
+  const std::filesystem::path& path = largeStore().path();
+  double longestTurn = 0;
+  double firstTurn = 0;
+  double contentInOneTurn = 0;
+  const auto owner = std::make_shared<int>(0);
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto opened = openVelmoraStore(path.string());
+    if (!opened) std::abort();
+    auto kept = CoreDataStack::replacePersistentContainer(std::move(*opened));
+    UVLObjectList homeMade;
+    for (const UVLObjectPtr& object : allObjects())
+      if (object->isCustom()) homeMade.push_back(object);
+    // What the export once gathered in one turn at its first group, on the context as it is now.
+    const auto inOneGo = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(allObjects().size());
+    contentInOneTurn = std::max(
+        contentInOneTurn,
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inOneGo).count());
+    state.ResumeTiming();
+    std::optional<std::optional<std::filesystem::path>> written;
+    const auto start = std::chrono::steady_clock::now();
+    exportBatchBeside(homeMade, std::nullopt, true, true, owner,
+                      [&written](std::optional<std::filesystem::path> file) { written = std::move(file); });
+    firstTurn =
+        std::max(firstTurn,
+                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    longestTurn = std::max(longestTurn, longestTurnUntil([&written] { return written.has_value(); }));
+    state.PauseTiming();
+    removeExportedFile(*written);
+    homeMade.clear();
+    CoreDataStack::replacePersistentContainer(std::move(kept));
+    state.ResumeTiming();
+  }
+  state.counters["first_turn_ms"] = firstTurn;
+  state.counters["longest_later_turn_ms"] = longestTurn;
+  state.counters["all_content_at_once_ms"] = contentInOneTurn;
+}
+BENCHMARK(BM_ExportGestureOfTenThousandBesideAfterALaunch)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -12,6 +12,7 @@
 #include "app/store/velmora_model.h"
 #include "app/ui/content_alerts/content_card_opening.h"
 #include "bench/home_made_objects.h"
+#include "platform/foundation/heap.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/temporary_data_folder.h"
 #include "platform/ui/main_queue.h"
@@ -59,6 +60,7 @@ void writeStore(const std::string& path, int count) {
 } // namespace
 
 int main(int argc, char** argv) {
+  platform::foundation::giveLargeBlocksBackWhenFreed(); // as the program does at start
   platform::foundation::TemporaryDataFolder dataFolder;
   if (!dataFolder.isValid()) return EXIT_FAILURE;
   setenv("QT_QPA_PLATFORM", "offscreen", 0);

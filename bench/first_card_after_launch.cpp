@@ -12,6 +12,7 @@
 #include "app/ui/content_alerts/content_card_opening.h"
 #include "app/universal/object/content_lists.h"
 #include "app/universal/object/uvl_object.h"
+#include "platform/foundation/heap.h"
 #include "platform/foundation/log.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/application.h"
@@ -68,6 +69,7 @@ int main(int argc, char** argv) {
   }
   const std::string kind = argv[1];
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  platform::foundation::giveLargeBlocksBackWhenFreed(); // as the program does at start
   int qtArgc = 1;
   QApplication qt(qtArgc, argv);
   const platform::foundation::LogCapture quiet;

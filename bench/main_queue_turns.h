@@ -5,20 +5,26 @@
 
 #include "platform/ui/main_queue.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <chrono>
 #include <thread>
 
-/// Turns the main queue until `done()`; gives the longest turn in milliseconds.
+/// Turns the main queue until `done()`, one turn at a time as the event loop does (its events, then
+/// the tasks due when the turn began; what they queue waits for the next turn); gives the longest
+/// turn in milliseconds.
 template <class Done>
 double longestTurnUntil(Done done) {
   double longest = 0;
   while (!done()) {
     const auto start = std::chrono::steady_clock::now();
-    platform::ui::MainQueue::main().runUntilIdle();
+    QCoreApplication::processEvents();
+    platform::ui::MainQueue::main().runDueTasks();
     const std::chrono::duration<double, std::milli> turn = std::chrono::steady_clock::now() - start;
     longest = std::max(longest, turn.count());
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (platform::ui::MainQueue::main().pendingCount() == 0)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   return longest;
 }

@@ -15,6 +15,7 @@
 
 #include "platform/foundation/assert.h"
 #include "platform/foundation/file_paths.h"
+#include "platform/foundation/heap.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/notification_center.h"
 #include "platform/foundation/random_source.h"
@@ -119,6 +120,7 @@ std::vector<std::string> argumentsWithoutPlatformOptions(const std::vector<std::
 }
 
 int Application::main(int argc, char** argv, const DelegateFactory& makeDelegate) {
+  foundation::giveLargeBlocksBackWhenFreed();
   QApplication qtApplication(argc, argv);
   QApplication::setApplicationName(
       QString::fromStdString(AppInfo::value("CFBundleDisplayName").value_or("")));

@@ -276,6 +276,21 @@ public:
   DnDImportBatch take() { return std::move(batch_); }
   std::size_t count() const { return batch_.totalCount(); }
 
+  /// True while the object is a stored group whose items cannot be found yet: every piece of
+  /// content is gathered first, a step at a time.
+  bool awaitsContentFor(const UVLObject& object) const {
+    return !allObjects_ && object.type == UVLType::compendiumGroup &&
+           storedCompendiumGroup(object) != nullptr;
+  }
+  /// Gathers the next part of every piece of content the groups' items are found among.
+  void gatherContentStep() {
+    if (!content_) content_.emplace();
+    if (content_->step()) {
+      allObjects_ = content_->take();
+      content_.reset();
+    }
+  }
+
 private:
   /// A group travels with the home-made content it lists, each piece with what it needs in turn; a
   /// group it lists brings its own. Built-in items travel by name in the group's record alone.
@@ -303,12 +318,13 @@ private:
   DnDImportBatch batch_;
   std::set<const void*> written_;
   /// Gathered once, when the first group needs its items found.
+  std::optional<AllObjectsGathering> content_;
   std::optional<UVLObjectList> allObjects_;
 };
 
 DnDImportBatch makeExportBatch(const UVLObjectList& objects) {
   ExportBatchGathering gathering(objects);
-  // No budget: every object in one go.
+  // No budget: every object, and each part of the content that groups are found among, now.
   while (!gathering.addFor(std::chrono::steady_clock::duration::max()))
     continue;
   return gathering.take();
@@ -324,7 +340,13 @@ ExportBatchGathering& ExportBatchGathering::operator=(ExportBatchGathering&&) no
 bool ExportBatchGathering::addFor(std::chrono::steady_clock::duration budget) {
   const auto start = std::chrono::steady_clock::now();
   while (next_ < objects_.size()) {
-    const UVLObjectPtr& object = objects_[next_++];
+    const UVLObjectPtr& object = objects_[next_];
+    if (object && builder_->awaitsContentFor(*object)) {
+      // A step can be long on a large store: each ends the share, so that no two meet in a turn.
+      builder_->gatherContentStep();
+      break;
+    }
+    ++next_;
     if (object && builder_->add(*object)) builder_->addDependencies(*object);
     if (std::chrono::steady_clock::now() - start >= budget) break;
   }

@@ -32,7 +32,8 @@ public:
   ExportBatchGathering& operator=(ExportBatchGathering&&) noexcept;
 
   /// Adds the next objects, each with its dependencies, until `budget` has passed (at least one
-  /// object); true once every object is in.
+  /// object); or, before the first stored compendium group, gathers one part of the content its
+  /// items are found among. True once every object is in.
   bool addFor(std::chrono::steady_clock::duration budget);
   /// The batch, once every object is in; logs "Created Batch : …".
   DnDImportBatch take();

@@ -2,6 +2,7 @@
 
 #include "app/content-file/compendium_groups.h"
 #include "app/content-file/export/dnd_importer.h"
+#include "app/store/core_data_stack.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/velmora_model.h"
 #include "app/universal/object/uvl_object.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -117,6 +119,36 @@ TEST(BatchExportTest, TheSameContentGivesTheSameFile) {
   const auto back = DnDImporter::parseBatch(DnDImporter::get(*first));
   ASSERT_TRUE(back.record) << *back.error;
   EXPECT_EQ(back.record->totalCount(), 2u);
+}
+
+// A group's items are found among every piece of content: gathered at once, on a large store it made
+// the turn that met the first group longer than a frame. It is gathered one part per share of the
+// gathering, however short the share, so that the main queue turns between the parts. The batch
+// still carries the home-made content the group lists, and only that.
+TEST(BatchExportTest, AGroupsItemsAreFoundInContentGatheredAPartPerShare) {
+  ScopedStore store;
+  storedSpellObject(store, "Ember Lance");
+  storedSpellObject(store, "Frost Lance");
+  auto* group = storedGroup(store, "Lair", {{"Fireball", "spell"}});
+  auto* homeMade = store.context().insert<CDMSCompendiumGroupItem>();
+  ASSERT_TRUE(homeMade->setName("Ember Lance").ok());
+  ASSERT_TRUE(homeMade->setType("spell").ok());
+  ASSERT_TRUE(homeMade->setIsCustom(true).ok());
+  ASSERT_TRUE(homeMade->setGroup(group).ok());
+  ASSERT_TRUE(CoreDataStack::saveContext());
+
+  ExportBatchGathering gathering({makeCompendiumGroupObject(group)});
+  int shares = 1;
+  while (!gathering.addFor(std::chrono::steady_clock::duration::zero()) && shares < 1000)
+    ++shares;
+  EXPECT_GT(shares, 1) << "the content was gathered in one share";
+  const DnDImportBatch batch = gathering.take();
+  ASSERT_TRUE(batch.compendiumGroups);
+  ASSERT_EQ(batch.compendiumGroups->size(), 1u);
+  EXPECT_EQ(batch.compendiumGroups->front().items,
+            (std::vector<DnDImportCompendiumGroupItem>{{"Ember Lance", "spell", true},
+                                                       {"Fireball", "spell", false}}));
+  EXPECT_EQ(spellNames(batch), std::vector<std::string>{"Ember Lance"});
 }
 
 // An option naming a home-made tool or deity resolves only where that exists: the group's file

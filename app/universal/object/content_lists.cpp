@@ -22,6 +22,7 @@
 #include "platform/ui/main_queue.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -33,16 +34,9 @@
 
 namespace velmora {
 
-namespace {
-
-template <auto Field, class Payload>
-void contentListsAppend(UVLObjectList& objects, UVLType kind, Payload payload) {
-  objects.push_back(objectWith<Field>(kind, std::move(payload)));
-}
-
 // The gathered objects with the names they sort by, composed, one per object. Lists that come
 // with the names they were sorted by hand them over; the others' names are read at the end.
-struct NamedObjects {
+struct AllObjectsNamed {
   UVLObjectList objects;
   std::vector<std::string> names;
   std::vector<std::size_t> unnamed;
@@ -64,8 +58,15 @@ struct NamedObjects {
   }
 };
 
+namespace {
+
+template <auto Field, class Payload>
+void contentListsAppend(UVLObjectList& objects, UVLType kind, Payload payload) {
+  objects.push_back(objectWith<Field>(kind, std::move(payload)));
+}
+
 template <auto Field, class List>
-void appendUnnamed(NamedObjects& gathered, UVLType kind, const List& payloads) {
+void appendUnnamed(AllObjectsNamed& gathered, UVLType kind, const List& payloads) {
   UVLObjectList objects;
   objects.reserve(payloads.size());
   appendObjects<Field>(objects, kind, payloads);
@@ -74,7 +75,7 @@ void appendUnnamed(NamedObjects& gathered, UVLType kind, const List& payloads) {
 
 // An object's name is its payload's for these kinds, so the list's names serve.
 template <auto Field, class Payload>
-void appendNamed(NamedObjects& gathered, UVLType kind, NameSortedList<Payload> list) {
+void appendNamed(AllObjectsNamed& gathered, UVLType kind, NameSortedList<Payload> list) {
   for (Payload& payload : list.items)
     gathered.objects.push_back(objectWith<Field>(kind, std::move(payload)));
   std::ranges::move(list.names, std::back_inserter(gathered.names));
@@ -99,7 +100,7 @@ UVLObjectPtr equipmentObject(UVLEquipment& entry) {
 
 // Each equipment entry under its own type, its name being its payload's; an entry without the
 // payload of its type is left out.
-void appendEquipment(NamedObjects& gathered, NameSortedList<UVLEquipment> equipment) {
+void appendEquipment(AllObjectsNamed& gathered, NameSortedList<UVLEquipment> equipment) {
   for (std::size_t at = 0; at < equipment.items.size(); ++at) {
     if (UVLObjectPtr object = equipmentObject(equipment.items[at])) {
       gathered.objects.push_back(std::move(object));
@@ -155,47 +156,6 @@ UVLObjectList buildDMScreenTileObjects(const DMScreenTileKinds& kinds, const Fet
   return objects;
 }
 
-// The full list, from the kind lists asked in their fixed order (some clean up or cache as they
-// are asked) and appended in another fixed order; `features` is asked between the backgrounds and
-// the invocations.
-UVLObjectList gatherAllObjects(const std::function<UVLFeatureContainerList()>& features) {
-  auto equipment = allEquipmentKeepingNames(true, true, true, true);
-  auto spells = allSpellsKeepingNames(true, true);
-  const auto classes = UVLClass::allClasses(true, true, false);
-  const auto subclasses = UVLSubclass::allSubclasses();
-  const auto races = UVLRace::allRaces(true, true, false);
-  const auto subraces = UVLSubrace::allSubraces();
-  const auto backgrounds = UVLBackground::allBackgrounds(true, true, false);
-  const UVLFeatureContainerList featureContainers = features();
-  const auto invocations = allEldritchInvocations();
-  const auto languages = UVLLanguage::allLanguages();
-  auto monsters = allMonstersKeepingNames();
-  const auto selectionGroups = UVLSelectionGroup::allSelectionGroups(true, true);
-  const auto deities = allDeities();
-  NamedObjects gathered;
-  gathered.appendUnnamed(allDMScreenTileObjects(DMScreenTileKinds::all()));
-
-  appendUnnamed<&UVLObject::selectionGroup>(gathered, UVLType::selectionGroup, selectionGroups);
-  appendUnnamed<&UVLObject::deity>(gathered, UVLType::deity, deities);
-  appendUnnamed<&UVLObject::invocation>(gathered, UVLType::eldritchInvocation, invocations);
-  appendUnnamed<&UVLObject::uvlClass>(gathered, UVLType::classObject, classes);
-  appendUnnamed<&UVLObject::subclass>(gathered, UVLType::subclass, subclasses);
-  appendUnnamed<&UVLObject::subrace>(gathered, UVLType::subrace, subraces);
-  appendUnnamed<&UVLObject::race>(gathered, UVLType::race, races);
-  appendUnnamed<&UVLObject::background>(gathered, UVLType::background, backgrounds);
-  appendUnnamed<&UVLObject::feature>(gathered, UVLType::feature, featureContainers);
-  appendEquipment(gathered, std::move(equipment));
-  appendNamed<&UVLObject::spell>(gathered, UVLType::spell, std::move(spells));
-  appendNamed<&UVLObject::monster>(gathered, UVLType::monster, std::move(monsters));
-  appendUnnamed<&UVLObject::language>(gathered, UVLType::language, languages);
-  // Rows read ahead that the gathering did not take go now.
-  CoreDataStack::persistentContainer().viewContext().endReadAhead();
-  gathered.readUnnamed();
-  const std::vector<std::uint32_t> positions = nameSortedPositions(gathered.names);
-  takeInOrder(gathered.objects, positions);
-  return std::move(gathered.objects);
-}
-
 // The fetches of every row of a kind that the gathering makes, in its order, with the relationships
 // it prefetches (a class's subclasses, a race's subraces, a spell's casters, a monster's size and
 // alignment records), which are read ahead with them. A fetch left out here, or asked otherwise
@@ -236,13 +196,105 @@ void sortObjectsByName(UVLObjectList& objects) {
   stableSortByName(objects, [](const UVLObjectPtr& object) { return object->name(); });
 }
 
+// The full list, from the kind lists asked in their fixed order (some clean up or cache as they
+// are asked) and appended in another fixed order; the features are asked between the backgrounds
+// and the invocations. One step per kind list asked, then one each to append, to name and to sort.
+struct AllObjectsGathering::Steps {
+  std::function<UVLFeatureContainerList()> features;
+  NameSortedList<UVLEquipment> equipment;
+  NameSortedList<UVLSpell> spells;
+  UVLClass::List classes;
+  UVLSubclass::List subclasses;
+  std::vector<std::shared_ptr<UVLRace>> races;
+  std::vector<std::shared_ptr<UVLSubrace>> subraces;
+  std::vector<std::shared_ptr<UVLBackground>> backgrounds;
+  UVLFeatureContainerList featureContainers;
+  decltype(allEldritchInvocations()) invocations;
+  decltype(UVLLanguage::allLanguages()) languages;
+  NameSortedList<std::shared_ptr<UVLMonster>> monsters;
+  decltype(UVLSelectionGroup::allSelectionGroups(true, true)) selectionGroups;
+  decltype(allDeities()) deities;
+  AllObjectsNamed gathered;
+
+  void appendAll() {
+    gathered.appendUnnamed(allDMScreenTileObjects(DMScreenTileKinds::all()));
+    appendUnnamed<&UVLObject::selectionGroup>(gathered, UVLType::selectionGroup, selectionGroups);
+    appendUnnamed<&UVLObject::deity>(gathered, UVLType::deity, deities);
+    appendUnnamed<&UVLObject::invocation>(gathered, UVLType::eldritchInvocation, invocations);
+    appendUnnamed<&UVLObject::uvlClass>(gathered, UVLType::classObject, classes);
+    appendUnnamed<&UVLObject::subclass>(gathered, UVLType::subclass, subclasses);
+    appendUnnamed<&UVLObject::subrace>(gathered, UVLType::subrace, subraces);
+    appendUnnamed<&UVLObject::race>(gathered, UVLType::race, races);
+    appendUnnamed<&UVLObject::background>(gathered, UVLType::background, backgrounds);
+    appendUnnamed<&UVLObject::feature>(gathered, UVLType::feature, featureContainers);
+    appendEquipment(gathered, std::move(equipment));
+    appendNamed<&UVLObject::spell>(gathered, UVLType::spell, std::move(spells));
+    appendNamed<&UVLObject::monster>(gathered, UVLType::monster, std::move(monsters));
+    appendUnnamed<&UVLObject::language>(gathered, UVLType::language, languages);
+    // Rows read ahead that the gathering did not take go now.
+    CoreDataStack::persistentContainer().viewContext().endReadAhead();
+  }
+
+  void sortByName() {
+    const std::vector<std::uint32_t> positions = nameSortedPositions(gathered.names);
+    takeInOrder(gathered.objects, positions);
+  }
+};
+
+AllObjectsGathering::AllObjectsGathering()
+    : AllObjectsGathering([] { return DnDCache::shared().quickFeatureContainers(true); }) {}
+
+AllObjectsGathering::AllObjectsGathering(std::function<UVLFeatureContainerList()> features)
+    : steps_(std::make_unique<Steps>()) {
+  steps_->features = std::move(features);
+}
+
+AllObjectsGathering::~AllObjectsGathering() = default;
+AllObjectsGathering::AllObjectsGathering(AllObjectsGathering&&) noexcept = default;
+AllObjectsGathering& AllObjectsGathering::operator=(AllObjectsGathering&&) noexcept = default;
+
+bool AllObjectsGathering::step() {
+  using Step = void (*)(Steps&);
+  static constexpr auto steps = std::to_array<Step>({
+      [](Steps& s) { s.equipment = allEquipmentKeepingNames(true, true, true, true); },
+      [](Steps& s) { s.spells = allSpellsKeepingNames(true, true); },
+      [](Steps& s) { s.classes = UVLClass::allClasses(true, true, false); },
+      [](Steps& s) { s.subclasses = UVLSubclass::allSubclasses(); },
+      [](Steps& s) { s.races = UVLRace::allRaces(true, true, false); },
+      [](Steps& s) { s.subraces = UVLSubrace::allSubraces(); },
+      [](Steps& s) { s.backgrounds = UVLBackground::allBackgrounds(true, true, false); },
+      [](Steps& s) { s.featureContainers = s.features(); },
+      [](Steps& s) { s.invocations = allEldritchInvocations(); },
+      [](Steps& s) { s.languages = UVLLanguage::allLanguages(); },
+      [](Steps& s) { s.monsters = allMonstersKeepingNames(); },
+      [](Steps& s) { s.selectionGroups = UVLSelectionGroup::allSelectionGroups(true, true); },
+      [](Steps& s) { s.deities = allDeities(); },
+      [](Steps& s) { s.appendAll(); },
+      [](Steps& s) { s.gathered.readUnnamed(); },
+      [](Steps& s) { s.sortByName(); },
+  });
+  if (next_ < steps.size()) steps[next_++](*steps_);
+  return next_ == steps.size();
+}
+
+UVLObjectList AllObjectsGathering::take() {
+  return std::move(steps_->gathered.objects);
+}
+
+UVLObjectList AllObjectsGathering::whole() {
+  while (!step())
+    continue;
+  return take();
+}
+
 UVLObjectList allObjects() {
-  return gatherAllObjects([] { return DnDCache::shared().quickFeatureContainers(true); });
+  return AllObjectsGathering().whole();
 }
 
 void getAllObjects(UVLObjectListCompletion completion) {
-  platform::ui::MainQueue::main().async([objects = gatherAllObjects(UVLFeatureContainer::allFeatContainers),
-                                         completion = std::move(completion)] { completion(objects); });
+  platform::ui::MainQueue::main().async(
+      [objects = AllObjectsGathering(UVLFeatureContainer::allFeatContainers).whole(),
+       completion = std::move(completion)] { completion(objects); });
 }
 
 void readAheadAllObjects() {

@@ -5,7 +5,9 @@
 
 #include "app/universal/forward.h"
 
+#include <cstddef>
 #include <functional>
+#include <memory>
 
 namespace velmora {
 
@@ -33,6 +35,33 @@ UVLObjectList allObjects();
 /// Every item of every kind, sorted by name, with feats as the only features; built now and
 /// handed to `completion` on a later turn of the main queue.
 void getAllObjects(UVLObjectListCompletion completion);
+
+/// `allObjects()` a part at a time, for work that leaves the main queue between parts: each step
+/// asks the store for one kind list, or makes the list of what was asked. The list is the one
+/// `allObjects()` gives, each kind as it was stored when its step ran.
+class AllObjectsGathering {
+public:
+  AllObjectsGathering();
+  ~AllObjectsGathering();
+  AllObjectsGathering(AllObjectsGathering&&) noexcept;
+  AllObjectsGathering& operator=(AllObjectsGathering&&) noexcept;
+
+  /// Does the next part; true once the list is made.
+  bool step();
+  /// The list, once `step` said it is made.
+  UVLObjectList take();
+  /// Every step left now, then the list.
+  UVLObjectList whole();
+
+private:
+  friend void getAllObjects(UVLObjectListCompletion completion);
+  /// With `features` as the list's features.
+  explicit AllObjectsGathering(std::function<UVLFeatureContainerList()> features);
+
+  struct Steps;
+  std::unique_ptr<Steps> steps_;
+  std::size_t next_ = 0;
+};
 
 /// Has the store read ahead, on a thread of its own, the home-made rows that `getAllObjects` will
 /// fetch whole, so that a gathering soon after takes them rather than reading them (a list's load

@@ -1,0 +1,18 @@
+#pragma once
+
+// The process's heap, as the program sets it up before anything else runs.
+
+#include <malloc.h>
+
+namespace platform::foundation {
+
+/// Blocks of a mebibyte or more (window-sized images, the buffers of whole lists) are mapped on
+/// their own and given back to the system as soon as they are freed. Left to itself the allocator
+/// raises that bound to the largest block freed so far, after which the pages of every freed image
+/// of that size stay with the process.
+inline void giveLargeBlocksBackWhenFreed() {
+  constexpr int kLargeBlockBytes = 1 << 20;
+  mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+}
+
+} // namespace platform::foundation

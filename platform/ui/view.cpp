@@ -755,8 +755,8 @@ protected:
   void draw(QPainter* painter) override {
     const QTransform world = painter->worldTransform(); // a copy: the painter is saved and reset below
     const auto whole = [](double value) { return value == std::round(value); };
-    // Fully shown or gone, Qt's effect draws without an image; other cases stay Qt's.
-    if (qFuzzyIsNull(opacity()) || qFuzzyIsNull(opacity() - 1) || world.type() > QTransform::TxTranslate ||
+    // Gone, Qt's effect draws nothing (a view shown fully has no effect); other cases stay Qt's.
+    if (qFuzzyIsNull(opacity()) || world.type() > QTransform::TxTranslate ||
         !whole(world.dx()) || !whole(world.dy()) || painter->device()->devicePixelRatio() != 1 ||
         !view_.paintsItsSubtreeAlone()) {
       releasePicture();
@@ -861,7 +861,9 @@ private:
 };
 
 void View::applyAlpha() {
-  if (presentedAlpha() >= 1) {
+  // Qt draws an effect within a hair of opaque (a fade's last frames can leave one) as its source
+  // alone, moved twice by the view's place when drawn through a painter: such a view has none.
+  if (qFuzzyIsNull(presentedAlpha() - 1) || presentedAlpha() >= 1) {
     setGraphicsEffect(nullptr);
     return;
   }

@@ -762,6 +762,16 @@ protected:
       releasePicture();
       return QGraphicsOpacityEffect::draw(painter);
     }
+    if (const std::optional<QColor> fill = soleFill()) {
+      releasePicture();
+      painter->save();
+      painter->setOpacity(opacity());
+      // A tile of the colour, not the colour itself: Qt composites a texture at the painter's
+      // opacity as it does the picture (a plain colour's alpha it rounds otherwise).
+      painter->fillRect(QRect(QPoint(0, 0), view_.size()), QBrush(solidTile(*fill)));
+      painter->restore();
+      return;
+    }
     const QImage& image = picture();
     painter->save();
     painter->setOpacity(opacity());
@@ -800,6 +810,37 @@ private:
             view_.palette().cacheKey(),
             view_.font(),
             Appearance::current().style()};
+  }
+
+  // A plain view that shows one colour on whole pixels and nothing else (a dimming backdrop) is
+  // filled at its opacity, the pixels of its picture composited: a window-sized picture painted at
+  // every frame of a fade cost three passes over it.
+  std::optional<QColor> soleFill() const {
+    const Layer& layer = view_.layer_;
+    if (typeid(view_) != typeid(View) || !view_.mask().isEmpty() || !layer.sublayers().empty() ||
+        layer.borderWidth() > 0 || !layer.hasSquareCorners() || !view_.toWidget().isIdentity())
+      return std::nullopt;
+    const QObjectList& children = view_.children();
+    if (std::any_of(children.begin(), children.end(), [](const QObject* child) {
+          const auto* widget = qobject_cast<const QWidget*>(child);
+          return widget && !widget->isHidden();
+        }))
+      return std::nullopt;
+    const auto background = std::get<std::optional<graphics::Color>>(
+        view_.animatedValue(AnimatedProperty::backgroundColor, true));
+    if (!background) return std::nullopt;
+    return background->toQColor();
+  }
+
+  // Filled as the picture would be: a translucent colour painted over nothing.
+  static const QImage& solidTile(const QColor& color) {
+    static auto* tile = new QImage(64, 4, QImage::Format_ARGB32_Premultiplied);
+    static QColor filledWith; // none yet
+    if (color == filledWith) return *tile;
+    tile->fill(Qt::transparent);
+    QPainter(tile).fillRect(tile->rect(), color);
+    filledWith = color;
+    return *tile;
   }
 
   // A plain view's fill leaves out what a later sibling covers (see `coveredByLaterSibling`): its

@@ -548,6 +548,46 @@ int largestChannelDifference(const QImage& one, const QImage& other) {
   return largest;
 }
 
+// A fading backdrop (a plain view of one colour over whole pixels, as a card's dimming is) gives
+// the pixels of Qt's render over a striped ground, alone in its superview or under a later sibling.
+TEST(ViewFadeTest, AFadingBackdropGivesThePixelsOfQtsRender) {
+  struct Case {
+    const char* name;
+    graphics::Color color;
+    double alpha;
+    bool underASibling;
+  };
+  const std::vector<Case> cases{
+      {"black, dimming", graphics::Color::black(), 0.35, false},
+      {"black, faint", graphics::Color::black(), 0.04, true},
+      {"coloured", graphics::Color(0.2, 0.5, 0.9), 0.6, false},
+      {"translucent colour, under a card", graphics::Color(0.9, 0.3, 0.1, 0.5), 0.8, true},
+  };
+  const auto paint = [](const Case& each, bool byQt) {
+    View canvas(Rect(0, 0, 140, 110));
+    canvas.setBackgroundColor(graphics::Color::white());
+    for (int stripe = 0; stripe < 7; ++stripe)
+      canvas.add<View>(Rect(stripe * 20, 0, 10, 110)).setBackgroundColor(graphics::Color(0.1 * stripe, 0.7, 0.3));
+    auto& alert = canvas.add<View>(Rect(0, 0, 140, 110));
+    auto& backdrop = alert.add<View>(Rect(6, 4, 120, 100));
+    backdrop.setBackgroundColor(each.color);
+    if (each.underASibling) alert.add<View>(Rect(20, 30, 60, 40)).setBackgroundColor(graphics::Color(1, 0.9, 0.2));
+    if (byQt) new QWidget(&backdrop);
+    backdrop.setAlpha(each.alpha);
+    QImage onImage(canvas.size(), QImage::Format_ARGB32_Premultiplied);
+    onImage.fill(Qt::transparent);
+    canvas.render(&onImage, QPoint(), QRegion(), QWidget::DrawChildren);
+    return std::pair{canvas.renderedImage(), onImage};
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    const auto own = paint(each, false);
+    const auto byQt = paint(each, true);
+    EXPECT_EQ(largestChannelDifference(own.first, byQt.first), 0);
+    EXPECT_EQ(largestChannelDifference(own.second, byQt.second), 0);
+  }
+}
+
 // A fade's last frames can leave a view a hair short of opaque, which Qt takes for opaque: the view
 // is drawn at its place, through a painter (as snapshots are) and onto an image, as when opaque,
 // nested or not, painted by its own pass or by Qt.

@@ -756,9 +756,8 @@ protected:
     const QTransform world = painter->worldTransform(); // a copy: the painter is saved and reset below
     const auto whole = [](double value) { return value == std::round(value); };
     // Gone, Qt's effect draws nothing (a view shown fully has no effect); other cases stay Qt's.
-    if (qFuzzyIsNull(opacity()) || world.type() > QTransform::TxTranslate ||
-        !whole(world.dx()) || !whole(world.dy()) || painter->device()->devicePixelRatio() != 1 ||
-        !view_.paintsItsSubtreeAlone()) {
+    if (qFuzzyIsNull(opacity()) || world.type() > QTransform::TxTranslate || !whole(world.dx()) ||
+        !whole(world.dy()) || painter->device()->devicePixelRatio() != 1 || !view_.paintsItsSubtreeAlone()) {
       releasePicture();
       return QGraphicsOpacityEffect::draw(painter);
     }

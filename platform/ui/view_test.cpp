@@ -567,11 +567,13 @@ TEST(ViewFadeTest, AFadingBackdropGivesThePixelsOfQtsRender) {
     View canvas(Rect(0, 0, 140, 110));
     canvas.setBackgroundColor(graphics::Color::white());
     for (int stripe = 0; stripe < 7; ++stripe)
-      canvas.add<View>(Rect(stripe * 20, 0, 10, 110)).setBackgroundColor(graphics::Color(0.1 * stripe, 0.7, 0.3));
+      canvas.add<View>(Rect(stripe * 20, 0, 10, 110))
+          .setBackgroundColor(graphics::Color(0.1 * stripe, 0.7, 0.3));
     auto& alert = canvas.add<View>(Rect(0, 0, 140, 110));
     auto& backdrop = alert.add<View>(Rect(6, 4, 120, 100));
     backdrop.setBackgroundColor(each.color);
-    if (each.underASibling) alert.add<View>(Rect(20, 30, 60, 40)).setBackgroundColor(graphics::Color(1, 0.9, 0.2));
+    if (each.underASibling)
+      alert.add<View>(Rect(20, 30, 60, 40)).setBackgroundColor(graphics::Color(1, 0.9, 0.2));
     if (byQt) new QWidget(&backdrop);
     backdrop.setAlpha(each.alpha);
     QImage onImage(canvas.size(), QImage::Format_ARGB32_Premultiplied);

@@ -225,7 +225,8 @@ TEST_F(SpellCreatorTest, TheEditingBannerFadesInAtItsPlaceClearOfTheQuestion) {
     tap("Done"); // the name field has the keyboard from the start
     settle();
     tap(*pane->textfield);
-    const platform::graphics::Rect banner = name.bannerBacker->convertRect(name.bannerBacker->bounds(), nullptr);
+    const platform::graphics::Rect banner =
+        name.bannerBacker->convertRect(name.bannerBacker->bounds(), nullptr);
     const platform::graphics::Rect question = name.subtitle->convertRect(name.subtitle->bounds(), nullptr);
     EXPECT_LE(banner.maxY(), question.minY()) << "over the question";
     const QColor backing = name.bannerBacker->backgroundColor()->toQColor();

@@ -817,7 +817,8 @@ private:
   std::optional<QColor> soleFill() const {
     const Layer& layer = view_.layer_;
     if (typeid(view_) != typeid(View) || !view_.mask().isEmpty() || !layer.sublayers().empty() ||
-        layer.borderWidth() > 0 || !layer.hasSquareCorners() || !view_.toWidget().isIdentity())
+        layer.borderWidth() > 0 || !layer.hasSquareCorners() || !view_.toWidget().isIdentity() ||
+        view_.presentedBounds().toQt() != QRectF(view_.rect())) // its edges on whole pixels too
       return std::nullopt;
     const QObjectList& children = view_.children();
     if (std::any_of(children.begin(), children.end(), [](const QObject* child) {

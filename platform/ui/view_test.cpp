@@ -556,12 +556,14 @@ TEST(ViewFadeTest, AFadingBackdropGivesThePixelsOfQtsRender) {
     graphics::Color color;
     double alpha;
     bool underASibling;
+    Size size{120, 100};
   };
   const std::vector<Case> cases{
       {"black, dimming", graphics::Color::black(), 0.35, false},
       {"black, faint", graphics::Color::black(), 0.04, true},
       {"coloured", graphics::Color(0.2, 0.5, 0.9), 0.6, false},
       {"translucent colour, under a card", graphics::Color(0.9, 0.3, 0.1, 0.5), 0.8, true},
+      {"a size off whole points", graphics::Color(0.2, 0.5, 0.9), 0.6, false, Size(120.5, 99.75)},
   };
   const auto paint = [](const Case& each, bool byQt) {
     View canvas(Rect(0, 0, 140, 110));
@@ -570,7 +572,7 @@ TEST(ViewFadeTest, AFadingBackdropGivesThePixelsOfQtsRender) {
       canvas.add<View>(Rect(stripe * 20, 0, 10, 110))
           .setBackgroundColor(graphics::Color(0.1 * stripe, 0.7, 0.3));
     auto& alert = canvas.add<View>(Rect(0, 0, 140, 110));
-    auto& backdrop = alert.add<View>(Rect(6, 4, 120, 100));
+    auto& backdrop = alert.add<View>(Rect(Point(6, 4), each.size));
     backdrop.setBackgroundColor(each.color);
     if (each.underASibling)
       alert.add<View>(Rect(20, 30, 60, 40)).setBackgroundColor(graphics::Color(1, 0.9, 0.2));

@@ -61,7 +61,6 @@ constexpr double kPageStatusHeight = 28;
 constexpr double kHeaderHeight = 108;
 constexpr double kButtonBarHeight = 50;
 constexpr double kBottomMargin = 20;
-constexpr double kBannerHeight = 40;
 
 // One bottom button of a layout: what it shows and what it reports.
 enum class ButtonKind : std::uint8_t { text, icon };
@@ -140,7 +139,9 @@ std::unique_ptr<View> VLOPage::nib(const NibOwner& owner) {
       bannerTop,
       backer.leadingAnchor().constraintEqualTo(root->leadingAnchor(), kMargin),
       backer.trailingAnchor().constraintEqualTo(root->trailingAnchor(), -kMargin),
-      backer.heightAnchor().constraintEqualToConstant(kBannerHeight),
+      // It ends with the title it stands for: lowered on a device without a notch, it stays clear
+      // of the question below.
+      backer.bottomAnchor().constraintEqualTo(root->topAnchor(), kMargin + kTitleHeight),
   });
   pinEdges(banner, backer);
   if (page == nullptr) return root;

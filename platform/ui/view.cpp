@@ -755,12 +755,21 @@ protected:
   void draw(QPainter* painter) override {
     const QTransform world = painter->worldTransform(); // a copy: the painter is saved and reset below
     const auto whole = [](double value) { return value == std::round(value); };
-    // Fully shown or gone, Qt's effect draws without an image; other cases stay Qt's.
-    if (qFuzzyIsNull(opacity()) || qFuzzyIsNull(opacity() - 1) || world.type() > QTransform::TxTranslate ||
-        !whole(world.dx()) || !whole(world.dy()) || painter->device()->devicePixelRatio() != 1 ||
-        !view_.paintsItsSubtreeAlone()) {
+    // Gone, Qt's effect draws nothing (a view shown fully has no effect); other cases stay Qt's.
+    if (qFuzzyIsNull(opacity()) || world.type() > QTransform::TxTranslate || !whole(world.dx()) ||
+        !whole(world.dy()) || painter->device()->devicePixelRatio() != 1 || !view_.paintsItsSubtreeAlone()) {
       releasePicture();
       return QGraphicsOpacityEffect::draw(painter);
+    }
+    if (const std::optional<QColor> fill = soleFill()) {
+      releasePicture();
+      painter->save();
+      painter->setOpacity(opacity());
+      // A tile of the colour, not the colour itself: Qt composites a texture at the painter's
+      // opacity as it does the picture (a plain colour's alpha it rounds otherwise).
+      painter->fillRect(QRect(QPoint(0, 0), view_.size()), QBrush(solidTile(*fill)));
+      painter->restore();
+      return;
     }
     const QImage& image = picture();
     painter->save();
@@ -800,6 +809,38 @@ private:
             view_.palette().cacheKey(),
             view_.font(),
             Appearance::current().style()};
+  }
+
+  // A plain view that shows one colour on whole pixels and nothing else (a dimming backdrop) is
+  // filled at its opacity, the pixels of its picture composited: a window-sized picture painted at
+  // every frame of a fade cost three passes over it.
+  std::optional<QColor> soleFill() const {
+    const Layer& layer = view_.layer_;
+    if (typeid(view_) != typeid(View) || !view_.mask().isEmpty() || !layer.sublayers().empty() ||
+        layer.borderWidth() > 0 || !layer.hasSquareCorners() || !view_.toWidget().isIdentity() ||
+        view_.presentedBounds().toQt() != QRectF(view_.rect())) // its edges on whole pixels too
+      return std::nullopt;
+    const QObjectList& children = view_.children();
+    if (std::any_of(children.begin(), children.end(), [](const QObject* child) {
+          const auto* widget = qobject_cast<const QWidget*>(child);
+          return widget && !widget->isHidden();
+        }))
+      return std::nullopt;
+    const auto background = std::get<std::optional<graphics::Color>>(
+        view_.animatedValue(AnimatedProperty::backgroundColor, true));
+    if (!background) return std::nullopt;
+    return background->toQColor();
+  }
+
+  // Filled as the picture would be: a translucent colour painted over nothing.
+  static const QImage& solidTile(const QColor& color) {
+    static auto* tile = new QImage(64, 4, QImage::Format_ARGB32_Premultiplied);
+    static QColor filledWith; // none yet
+    if (color == filledWith) return *tile;
+    tile->fill(Qt::transparent);
+    QPainter(tile).fillRect(tile->rect(), color);
+    filledWith = color;
+    return *tile;
   }
 
   // A plain view's fill leaves out what a later sibling covers (see `coveredByLaterSibling`): its
@@ -861,7 +902,9 @@ private:
 };
 
 void View::applyAlpha() {
-  if (presentedAlpha() >= 1) {
+  // Qt draws an effect within a hair of opaque (a fade's last frames can leave one) as its source
+  // alone, moved twice by the view's place when drawn through a painter: such a view has none.
+  if (qFuzzyIsNull(presentedAlpha() - 1) || presentedAlpha() >= 1) {
     setGraphicsEffect(nullptr);
     return;
   }

@@ -1,5 +1,7 @@
 #include "platform/ui/view.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -531,6 +533,114 @@ TEST(ViewFadeTest, AFadeDrawnByTheViewsOwnPassGivesThePixelsOfQtsRender) {
     EXPECT_NE(own.onImage, paint({each.name, each.frame, 1, each.clips}, false).onImage) << "the fade shows";
     EXPECT_EQ(own.paintEvents, 0);
     EXPECT_GT(byQt.paintEvents, 0);
+  }
+}
+
+int largestChannelDifference(const QImage& one, const QImage& other) {
+  int largest = one.size() == other.size() ? 0 : 255;
+  for (int y = 0; largest < 255 && y < one.height(); ++y)
+    for (int x = 0; x < one.width(); ++x) {
+      const QRgb a = one.pixel(x, y);
+      const QRgb b = other.pixel(x, y);
+      largest = std::max({largest, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                          std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+    }
+  return largest;
+}
+
+// A fading backdrop (a plain view of one colour over whole pixels, as a card's dimming is) gives
+// the pixels of Qt's render over a striped ground, alone in its superview or under a later sibling.
+TEST(ViewFadeTest, AFadingBackdropGivesThePixelsOfQtsRender) {
+  struct Case {
+    const char* name;
+    graphics::Color color;
+    double alpha;
+    bool underASibling;
+    Size size{120, 100};
+  };
+  const std::vector<Case> cases{
+      {"black, dimming", graphics::Color::black(), 0.35, false},
+      {"black, faint", graphics::Color::black(), 0.04, true},
+      {"coloured", graphics::Color(0.2, 0.5, 0.9), 0.6, false},
+      {"translucent colour, under a card", graphics::Color(0.9, 0.3, 0.1, 0.5), 0.8, true},
+      {"a size off whole points", graphics::Color(0.2, 0.5, 0.9), 0.6, false, Size(120.5, 99.75)},
+  };
+  const auto paint = [](const Case& each, bool byQt) {
+    View canvas(Rect(0, 0, 140, 110));
+    canvas.setBackgroundColor(graphics::Color::white());
+    for (int stripe = 0; stripe < 7; ++stripe)
+      canvas.add<View>(Rect(stripe * 20, 0, 10, 110))
+          .setBackgroundColor(graphics::Color(0.1 * stripe, 0.7, 0.3));
+    auto& alert = canvas.add<View>(Rect(0, 0, 140, 110));
+    auto& backdrop = alert.add<View>(Rect(Point(6, 4), each.size));
+    backdrop.setBackgroundColor(each.color);
+    if (each.underASibling)
+      alert.add<View>(Rect(20, 30, 60, 40)).setBackgroundColor(graphics::Color(1, 0.9, 0.2));
+    if (byQt) new QWidget(&backdrop);
+    backdrop.setAlpha(each.alpha);
+    QImage onImage(canvas.size(), QImage::Format_ARGB32_Premultiplied);
+    onImage.fill(Qt::transparent);
+    canvas.render(&onImage, QPoint(), QRegion(), QWidget::DrawChildren);
+    return std::pair{canvas.renderedImage(), onImage};
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    const auto own = paint(each, false);
+    const auto byQt = paint(each, true);
+    EXPECT_EQ(largestChannelDifference(own.first, byQt.first), 0);
+    EXPECT_EQ(largestChannelDifference(own.second, byQt.second), 0);
+  }
+}
+
+// A fade's last frames can leave a view a hair short of opaque, which Qt takes for opaque: the view
+// is drawn at its place, through a painter (as snapshots are) and onto an image, as when opaque,
+// nested or not, painted by its own pass or by Qt.
+TEST(ViewFadeTest, AViewAHairShortOfOpaqueIsDrawnAtItsPlace) {
+  struct Case {
+    const char* name;
+    double alpha;
+    bool nested;
+    bool byQt;
+  };
+  const std::vector<Case> cases{
+      {"a fade's last frame", 1 - 5e-14, false, false},
+      {"a fade's last frame, nested", 1 - 5e-14, true, false},
+      {"within Qt's opaque, nested", 1 - 1e-12, true, false},
+      {"a fade's last frame, nested, painted by Qt", 1 - 5e-14, true, true},
+  };
+  struct Pictures {
+    QImage throughPainter;
+    QImage onImage;
+  };
+  const auto paint = [](const Case& each, double alpha) {
+    View canvas(Rect(0, 0, 200, 140));
+    canvas.setBackgroundColor(graphics::Color::white());
+    View* host = &canvas;
+    if (each.nested) {
+      host = &canvas.add<View>(Rect(10, 30, 180, 100));
+      host->setBackgroundColor(graphics::Color(0.8, 0.3, 0.2));
+    }
+    auto& banner = host->add<View>(Rect(16, 20, 140, 40));
+    banner.setBackgroundColor(graphics::Color(0.95, 0.95, 0.97));
+    banner.layer().setCornerRadius(20);
+    banner.layer().setShadowOpacity(0.6);
+    banner.layer().setShadowRadius(3);
+    auto& text = banner.add<Label>(Rect(10, 10, 120, 20));
+    text.setText("Editing Name...");
+    if (each.byQt) new QWidget(&banner);
+    banner.setAlpha(alpha);
+    Pictures pictures{canvas.renderedImage(), QImage(canvas.size(), QImage::Format_ARGB32_Premultiplied)};
+    pictures.onImage.fill(Qt::transparent);
+    canvas.render(&pictures.onImage, QPoint(), QRegion(), QWidget::DrawChildren);
+    return pictures;
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    const Pictures opaque = paint(each, 1);
+    const Pictures almost = paint(each, each.alpha);
+    // The shadow is cast at the view's alpha: a level off at most.
+    EXPECT_LE(largestChannelDifference(almost.throughPainter, opaque.throughPainter), 1);
+    EXPECT_LE(largestChannelDifference(almost.onImage, opaque.onImage), 1);
   }
 }
 

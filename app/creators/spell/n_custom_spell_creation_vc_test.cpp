@@ -22,6 +22,7 @@
 #include "pages/vlo_pages.h"
 #include "pages/vlo_review_pane.h"
 #include "pages/vlo_textbox_pane.h"
+#include "pages/vlo_textfield_pane.h"
 #include "platform/ui/bundle.h"
 #include "platform/ui/label.h"
 #include "platform/ui/navigation_controller.h"
@@ -29,12 +30,16 @@
 #include "platform/ui/storyboard.h"
 #include "platform/ui/subview_search.h"
 #include "platform/ui/testing/screen_test_fixture.h"
+#include "platform/ui/text_field.h"
 #include "platform/ui/text_view.h"
 
+#include <QColor>
+#include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -206,6 +211,41 @@ TEST_F(SpellCreatorTest, ShowsItsPagesWithTheirQuestionsInEveryLook) {
   for (const char* title : {"Casting Time", "Classes That Know", "Additional Info", "Review"})
     EXPECT_TRUE(shows(title)) << title;
   EXPECT_FALSE(shows("Applied Damage"));
+}
+
+// The name field taken up again with a tap: the "Editing Name..." banner fades in where it stands
+// at every frame, to its last, over the title and clear of the question, in every look.
+TEST_F(SpellCreatorTest, TheEditingBannerFadesInAtItsPlaceClearOfTheQuestion) {
+  forEachLook([&](const platform::ui::testing::Look&) {
+    root().setRestorationIdentifier("testRoot");
+    open();
+    vlo::VLOPage& name = page(CustSpPage::name);
+    auto* pane = platform::ui::findSubview<vlo::VLOTextfieldPane>(name);
+    ASSERT_NE(pane, nullptr);
+    tap("Done"); // the name field has the keyboard from the start
+    settle();
+    tap(*pane->textfield);
+    const platform::graphics::Rect banner =
+        name.bannerBacker->convertRect(name.bannerBacker->bounds(), nullptr);
+    const platform::graphics::Rect question = name.subtitle->convertRect(name.subtitle->bounds(), nullptr);
+    EXPECT_LE(banner.maxY(), question.minY()) << "over the question";
+    const QColor backing = name.bannerBacker->backgroundColor()->toQColor();
+    for (int frame = 1; frame <= 15; ++frame) {
+      time().advance(1.0 / 60);
+      const QImage picture = window().renderedImage();
+      // Inside the banner's rounded left end, left of its centred text.
+      const QColor shown = picture.pixelColor(int(banner.minX() + banner.height()), int(banner.midY()));
+      const double alpha = name.bannerBacker->presentedAlpha();
+      SCOPED_TRACE("frame " + std::to_string(frame) + " at alpha " + std::to_string(alpha));
+      if (alpha > 0.99) {
+        EXPECT_LE(std::abs(shown.red() - backing.red()), 2);
+        EXPECT_LE(std::abs(shown.green() - backing.green()), 2);
+        EXPECT_LE(std::abs(shown.blue() - backing.blue()), 2);
+      }
+    }
+    EXPECT_TRUE(shows("Editing Name..."));
+    closeCreator();
+  });
 }
 
 TEST_F(SpellCreatorTest, SavingStoresTheSpellOnceAndTellsTheOpenerAndTheParent) {

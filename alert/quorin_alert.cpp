@@ -404,12 +404,10 @@ void QuorinAlert::setTextFieldEntryToNumbers() {
 }
 
 // The number pad's size in the window: no wider than a hand's pad, so that it can sit beside the
-// alert rather than over its buttons. Without a running program (a screen test) the window is the
-// key window.
+// alert rather than over its buttons.
 Size QuorinAlert::numberPadSize() {
   platform::ui::Application* application = platform::ui::Application::shared();
-  platform::ui::Window* window =
-      application == nullptr ? platform::ui::Window::keyWindow() : application->delegate().window();
+  platform::ui::Window* window = application == nullptr ? nullptr : application->delegate().window();
   const Size area = window == nullptr ? Size{} : window->frame().size;
   return {std::min(area.width, kNumberPadWidth), area.height * 5 * 0.0625};
 }

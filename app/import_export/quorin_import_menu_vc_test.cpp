@@ -667,7 +667,8 @@ TEST_F(ImportMenuTest, ACampaignFileWithoutANameIsRefusedForThat) {
     SCOPED_TRACE("\"" + name + "\"");
     const std::string before = testing::storedContents();
     openMenu({file("Nameless.quorin", fileOf(fullCampaign(name)))});
-    platform::ui::View* message = findPart("Something went wrong trying to save this new campaign.\rError : ");
+    platform::ui::View* message =
+        findPart("Something went wrong trying to save this new campaign.\rError : ");
     ASSERT_NE(message, nullptr);
     EXPECT_NE(platform::ui::input::textOf(*message).value_or("").find("it has no name; nothing was saved"),
               std::string::npos);

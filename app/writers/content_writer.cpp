@@ -20,8 +20,8 @@ namespace {
 
 // The rows of a spell table and the spell levels of a row's slots, as a content file names them.
 constexpr std::array<std::string_view, 20> kSpellTableRowKeys{
-    "one",    "two",    "three",    "four",     "five",    "six",       "seven",
-    "eight",  "nine",   "ten",      "eleven",   "twelve",  "thirteen",  "fourteen",
+    "one",     "two",     "three",     "four",     "five",     "six",      "seven",
+    "eight",   "nine",    "ten",       "eleven",   "twelve",   "thirteen", "fourteen",
     "fifteen", "sixteen", "seventeen", "eighteen", "nineteen", "twenty"};
 
 } // namespace

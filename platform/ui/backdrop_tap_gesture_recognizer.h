@@ -3,8 +3,8 @@
 // The tap on an alert's dimmed backdrop, and the keys that stand in for it at a desktop: Esc in
 // the window runs the front-most shown backdrop's action as a tap there would (an alert that
 // ignores backdrop taps ignores Esc too), or the alert's own Esc action when it has one, and Enter
-// runs that alert's primary action when it has one and no text input is being edited. The window answers the keys; each alert only declares its backdrop
-// with this recognizer.
+// runs that alert's primary action when it has one and no text input is being edited. The window
+// answers the keys; each alert only declares its backdrop with this recognizer.
 
 #include <functional>
 #include <memory>

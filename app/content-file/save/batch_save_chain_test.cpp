@@ -445,22 +445,22 @@ TEST(BatchSaveChain, ANumberOutsideItsKindsRangeIsRefusedNamingTheField) {
       batch.classes = {record};
     };
   };
-  const auto casterSubclass = [table](SpoilTable spoil) {
-    return [table, spoil](DnDImportBatch& batch) {
-      auto record = namedRecord<DnDImportCustomSubclass>("Ash Circle");
-      record.className = "Wizard";
-      record.spellTable = table(spoil);
-      batch.subclasses = {record};
+  const auto castingSubclass = [table](const char* className, SpoilTable spoil) {
+    auto record = namedRecord<DnDImportCustomSubclass>("Ash Circle");
+    record.className = className;
+    record.spellTable = table(std::move(spoil));
+    return record;
+  };
+  const auto casterSubclass = [castingSubclass](SpoilTable spoil) {
+    return [castingSubclass, spoil](DnDImportBatch& batch) {
+      batch.subclasses = {castingSubclass("Wizard", spoil)};
     };
   };
-  const auto classWithCasterSubclass = [table](SpoilTable spoil) {
-    return [table, spoil](DnDImportBatch& batch) {
-      auto subclass = namedRecord<DnDImportCustomSubclass>("Ash Circle");
-      subclass.className = "Ash Warden";
-      subclass.spellTable = table(spoil);
+  const auto classWithCasterSubclass = [castingSubclass](SpoilTable spoil) {
+    return [castingSubclass, spoil](DnDImportBatch& batch) {
       auto record = namedRecord<DnDImportCustomClass>("Ash Warden");
       record.hitDice = 8;
-      record.subclasses = {DnDImportSubclass::wrapping(subclass)};
+      record.subclasses = {DnDImportSubclass::wrapping(castingSubclass("Ash Warden", spoil))};
       batch.classes = {record};
     };
   };

@@ -88,7 +88,8 @@ Expected<CustomPClass*> writeClassRecord(const DnDImportCustomClass& record, Cus
   if (auto refused = checkClass(values); !refused) return std::move(refused).error();
   for (const DnDImportSubclass& entry : record.subclasses)
     if (entry.carriesCustomSubclass())
-      if (auto refused = checkSubclassRecord(*entry.customSubclass); !refused) return std::move(refused).error();
+      if (auto refused = checkSubclassRecord(*entry.customSubclass); !refused)
+        return std::move(refused).error();
   if (previous && values.freeSkills.empty()) values.freeSkills = getSkillsFrom(previous->freeSkills());
   if (previous && !record.newLanguages) {
     values.languages = UVLLanguage::grantedBy(*previous);

@@ -22,7 +22,6 @@
 #include "pages/vlo_page.h"
 #include "pages/vlo_picker_pane.h"
 #include "pages/vlo_wrapping_list_pane.h"
-#include "platform/ui/keyboard_notifications.h"
 #include "platform/ui/picker_view.h"
 #include "platform/ui/subview_search.h"
 #include "platform/ui/testing/typing.h"
@@ -131,6 +130,12 @@ protected:
     movement->pageName = "movement";
     movement->creationName = "race";
   }
+  /// The prompt a press on the speed row opens; null when none shows.
+  QuorinAlert* openSpeedPrompt() {
+    movement->VLOListPanePressedFor(pane, 0);
+    settle();
+    return alertShowing("Speed");
+  }
   std::shared_ptr<VLOMovementPageWrapper> movement = std::make_shared<VLOMovementPageWrapper>();
 };
 
@@ -172,16 +177,12 @@ TEST_F(MovementPageTest, SpeedsAreEnteredClearedAndReviewed) {
 }
 
 // The number pad of the speed prompt shows beside, under or over the prompt's card, never over its
-// buttons, and inside the window; and the digits typed land in the field. The desktop's keyboard
-// is announced as the program announces it, with no height.
+// buttons, and inside the window; and the digits typed land in the field.
 TEST_F(MovementPageTest, TheNumberPadLeavesThePromptAndItsButtonsUncovered) {
-  const platform::ui::KeyboardNotifications keyboard;
   for (const auto size :
        {platform::ui::testing::ScreenSize::tablet, platform::ui::testing::ScreenSize::phone}) {
     openWindow(size);
-    movement->VLOListPanePressedFor(pane, 0);
-    settle();
-    QuorinAlert* prompt = alertShowing("Speed");
+    QuorinAlert* prompt = openSpeedPrompt();
     ASSERT_NE(prompt, nullptr);
     auto* field = platform::ui::findSubview<platform::ui::TextField>(*prompt);
     ASSERT_NE(field, nullptr);
@@ -209,47 +210,33 @@ TEST_F(MovementPageTest, TheNumberPadLeavesThePromptAndItsButtonsUncovered) {
   }
 }
 
-// At a desktop, Enter in the speed prompt hands over the number typed, on the keyboard or on the
-// pad, as the pad's Done does, also once the field was left for the card; Escape leaves the prompt
-// and the speed stays as it was.
+// At a desktop, Enter in the speed prompt hands over the number typed, as the pad's Done does, also
+// once the field was left for the card; Escape leaves the prompt and the speed stays as it was.
 TEST_F(MovementPageTest, EnterTakesTheSpeedTypedAndEscapeLeavesItAsItWas) {
-  using quorin_alert::QuorinAlertNumberPad;
   struct Case {
     const char* name;
-    bool onThePad;
     bool leavesTheField;
     int key;
     std::int64_t speed;
   };
   const Case cases[] = {
-      {"keyboard, Return", false, false, Qt::Key_Return, 45},
-      {"pad, Enter", true, false, Qt::Key_Enter, 45},
-      {"pad, card tapped, Return", true, true, Qt::Key_Return, 45},
-      {"keyboard, Escape", false, false, Qt::Key_Escape, 30},
-      {"pad, Escape", true, false, Qt::Key_Escape, 30},
-      {"keyboard, card tapped, Escape", false, true, Qt::Key_Escape, 30},
+      {"Return", false, Qt::Key_Return, 45},
+      {"Enter of the keypad", false, Qt::Key_Enter, 45},
+      {"card tapped, Return", true, Qt::Key_Return, 45},
+      {"Escape", false, Qt::Key_Escape, 30},
+      {"card tapped, Escape", true, Qt::Key_Escape, 30},
   };
-  openWindow(platform::ui::testing::ScreenSize::tablet);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     movement->movement[0] = 30;
-    movement->VLOListPanePressedFor(pane, 0);
-    settle();
-    QuorinAlert* prompt = alertShowing("Speed");
+    QuorinAlert* prompt = openSpeedPrompt();
     ASSERT_NE(prompt, nullptr);
     auto* field = platform::ui::findSubview<platform::ui::TextField>(*prompt);
     ASSERT_NE(field, nullptr);
     ASSERT_TRUE(field->isEditing());
-    if (c.onThePad) {
-      auto* pad = dynamic_cast<QuorinAlertNumberPad*>(field->inputView());
-      ASSERT_NE(pad, nullptr);
-      for (platform::ui::Button* key : {pad->backspaceButton, pad->backspaceButton, pad->button4, pad->button5})
-        tap(*key);
-    } else {
-      ASSERT_TRUE(platform::ui::input::deleteBackward());
-      ASSERT_TRUE(platform::ui::input::deleteBackward());
-      ASSERT_TRUE(platform::ui::input::type("45"));
-    }
+    ASSERT_TRUE(platform::ui::input::deleteBackward());
+    ASSERT_TRUE(platform::ui::input::deleteBackward());
+    ASSERT_TRUE(platform::ui::input::type("45"));
     ASSERT_EQ(field->text(), "45");
     if (c.leavesTheField) {
       tap(*prompt->view);

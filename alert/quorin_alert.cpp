@@ -244,6 +244,21 @@ void QuorinAlert::didTappedOnBackgroundView() {
   if (allowBackgroundDismiss) dismissWithActions();
 }
 
+bool QuorinAlert::hasNumberField() const {
+  return view->textfieldModule != nullptr && view->textfieldModule->isNumberfield && textField() != nullptr;
+}
+
+// A tap beside a number field's alert hands its entry over; Esc is the way out without it, where
+// the alert may be left without a choice at all.
+bool QuorinAlert::escapePressed() {
+  if (!hasNumberField()) return false;
+  if (!allowBackgroundDismiss) return true;
+  endEditing();
+  removeTransitionObserver();
+  dismiss();
+  return true;
+}
+
 void QuorinAlert::dismissWithActions() {
   dismissActions();
   dismiss();
@@ -1115,7 +1130,7 @@ void QuorinAlert::keyboardWillShow(const platform::foundation::Notification& not
   // A number field's pad is its keyboard, however high the one announced (none on a desktop): the
   // card leaves room for the pad and its bar, so that the pad never lands over the card's buttons.
   double keyboardHeight = keyboard->height();
-  if (view->textfieldModule != nullptr && view->textfieldModule->isNumberfield && textField() != nullptr) {
+  if (hasNumberField()) {
     const View* bar = textField()->inputAccessoryView();
     keyboardHeight = std::max(keyboardHeight, numberPadSize().height + (bar ? bar->bounds().height() : 0));
   }
@@ -1229,6 +1244,11 @@ void QuorinAlert::sendDecimalButtonPressed() {
 }
 
 bool QuorinAlert::textFieldShouldReturn(platform::ui::TextField&) {
+  // The pad has no return key: Enter at a desktop is its bar's Done, which hands the number over.
+  if (hasNumberField()) {
+    toolbarDonePressed();
+    return true;
+  }
   endEditing();
   return true;
 }

@@ -149,6 +149,9 @@ public:
   void dismiss();
   void set(QuorinAlertShape shape);
   void didTappedOnBackgroundView();
+  /// Esc at a desktop over a number field's alert: it closes without handing its entry over (where
+  /// a tap beside it may close it). False for any other alert, which takes Esc for that tap.
+  bool escapePressed();
   void pan(platform::ui::PanGestureRecognizer& sender);
   /// Dismisses `value` seconds later without completions; backdrop taps are ignored from now on.
   void setDismissTimer(double value);
@@ -314,6 +317,7 @@ private:
   /// Whether the body moves up by half of what the host leaves of the screen's height.
   static bool shiftsBody(platform::ui::ViewController& host);
   void dismissWithActions();
+  bool hasNumberField() const;
   void snapBack(platform::graphics::Point center);
   platform::ui::TextField* textField() const;
   platform::ui::TextView* textView() const;

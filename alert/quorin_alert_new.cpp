@@ -188,8 +188,12 @@ void QuorinAlert::build(const std::string& title, const std::string& subtitle, c
   auto backdrop = std::make_shared<platform::ui::BackdropTapGestureRecognizer>([self](auto&) {
     if (self) self->didTappedOnBackgroundView();
   });
+  backdrop->setEscapeAction([self] { return self && self->escapePressed(); });
   backdrop->setPrimaryAction([self] {
-    if (!self || !self->view->buttons) return;
+    if (!self) return;
+    // A number field's entry is handed over as its bar's Done would, whether it is edited or not.
+    if (self->hasNumberField()) return self->toolbarDonePressed();
+    if (!self->view->buttons) return;
     QuorinAlertButtonView& row = *self->view->buttons;
     if (const auto only = onlyButton(row.style)) row.buttonPressed(row.button(*only));
   });

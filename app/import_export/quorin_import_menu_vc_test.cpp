@@ -659,6 +659,24 @@ TEST_F(ImportMenuTest, ARefusedCampaignFileLeavesTheStoreExactlyAsItWas) {
   EXPECT_EQ(finished_, 0);
 }
 
+// A campaign file without a name, which no screen makes, is refused for that as a record of any
+// other kind is, leaving the store as it was.
+TEST_F(ImportMenuTest, ACampaignFileWithoutANameIsRefusedForThat) {
+  ASSERT_TRUE(createCampaign(fullCampaign("Saturday Group")));
+  for (const std::string name : {"", " \t\n"}) {
+    SCOPED_TRACE("\"" + name + "\"");
+    const std::string before = testing::storedContents();
+    openMenu({file("Nameless.quorin", fileOf(fullCampaign(name)))});
+    platform::ui::View* message =
+        findPart("Something went wrong trying to save this new campaign.\rError : ");
+    ASSERT_NE(message, nullptr);
+    EXPECT_NE(platform::ui::input::textOf(*message).value_or("").find("it has no name; nothing was saved"),
+              std::string::npos);
+    EXPECT_EQ(testing::storedContents(), before);
+  }
+  EXPECT_EQ(finished_, 0);
+}
+
 DnDImportInitiativeParticipant row(const std::string& name, const std::string& npc, bool isPC,
                                    bool isCustom) {
   DnDImportInitiativeParticipant participant;

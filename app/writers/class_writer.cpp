@@ -46,6 +46,7 @@ WriteCheck& checkNumbers(WriteCheck& check, const ClassValues& values) {
       .int16("startingGoldMultiplier", values.startingGoldMultiplier)
       .count("numSkillProf", values.numberOfSkillProficiencies)
       .int16("subclassUnlock", values.subclassLevel)
+      .spellTable(storedSpellTable(values.spellcasting))
       .source(values.source);
 }
 

@@ -4,15 +4,27 @@
 #include "app/store/store_edit.h"
 #include "app/universal/stored/stored_source.h"
 #include "app/universal/tags/uvl_tag.h"
+#include "framework/models/vl_spell_table.h"
 #include "framework/support/text_helpers.h"
 #include "platform/foundation/text.h"
 
+#include <array>
 #include <limits>
 
 namespace velmora {
 
 using platform::foundation::Error;
 using platform::foundation::Status;
+
+namespace {
+
+// The rows of a spell table and the spell levels of a row's slots, as a content file names them.
+constexpr std::array<std::string_view, 20> kSpellTableRowKeys{
+    "one",     "two",     "three",     "four",     "five",     "six",      "seven",
+    "eight",   "nine",    "ten",       "eleven",   "twelve",   "thirteen", "fourteen",
+    "fifteen", "sixteen", "seventeen", "eighteen", "nineteen", "twenty"};
+
+} // namespace
 
 WriteCheck& WriteCheck::int16(std::string_view field, std::int64_t value) {
   return range(field, value, std::numeric_limits<std::int16_t>::min(),
@@ -47,6 +59,23 @@ WriteCheck& WriteCheck::diceRoll(std::string_view field, const quorin::VLDiceRol
 
 WriteCheck& WriteCheck::source(const quorin::VLSource* source) {
   if (source && source->page) return count("page", *source->page);
+  return *this;
+}
+
+WriteCheck& WriteCheck::spellTable(const quorin::VLSpellTable* table) {
+  if (table == nullptr) return *this;
+  const auto rows = table->levels();
+  for (std::size_t index = 0; index < rows.size() && index < kSpellTableRowKeys.size(); ++index) {
+    const quorin::VLSpellLevel& row = *rows[index];
+    const std::string name = "spellTable." + std::string(kSpellTableRowKeys[index]);
+    int16(name + ".level", row.level);
+    if (row.cantrips) count(name + ".cantrips", *row.cantrips);
+    if (row.known) count(name + ".known", *row.known);
+    if (!row.slots) continue;
+    const auto slots = row.slots->array();
+    for (std::size_t level = 0; level < slots.size(); ++level)
+      count(name + ".slots." + std::string(kSpellTableRowKeys[level]), slots[level]);
+  }
   return *this;
 }
 

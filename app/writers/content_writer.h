@@ -24,6 +24,10 @@
 #include <string_view>
 #include <vector>
 
+namespace quorin {
+class VLSpellTable;
+}
+
 namespace velmora {
 
 /// Collects the first refusal of one write: a number that does not fit its stored field, checked
@@ -45,6 +49,9 @@ public:
   WriteCheck& diceRoll(std::string_view field, const quorin::VLDiceRoll& roll);
   /// The source's page is a page number (0 for none) in its 16-bit field; no source always fits.
   WriteCheck& source(const quorin::VLSource* source);
+  /// Every row's cantrips, spells known and slots are counts, and its level fits its field; each is
+  /// named by the row's key in a content file ("spellTable.three.cantrips"). No table always fits.
+  WriteCheck& spellTable(const quorin::VLSpellTable* table);
 
   /// Keeps the result of one store change of the write.
   WriteCheck& stored(platform::foundation::Status status);

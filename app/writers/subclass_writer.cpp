@@ -24,8 +24,16 @@ std::string referenceName(const UVLSpell& spell) {
 
 } // namespace
 
+const quorin::VLSpellTable* storedSpellTable(const SubclassSpellcasting& spellcasting) {
+  return spellcasting.isSpellCaster ? spellcasting.spellTable.get() : nullptr;
+}
+
+platform::foundation::Status checkSubclass(const SubclassValues& values) {
+  return WriteCheck().spellTable(storedSpellTable(values.spellcasting)).source(values.source).status();
+}
+
 Expected<CustomPSubclass*> mastermind(CustomPSubclass* previous, const SubclassValues& values) {
-  if (auto refused = WriteCheck().source(values.source).status(); !refused) return std::move(refused).error();
+  if (auto refused = checkSubclass(values); !refused) return std::move(refused).error();
   const std::string tags = prepareTags(values.tagNames, DnDTags::typeSubclass);
 
   WriteCheck check;

@@ -41,6 +41,10 @@ struct SubclassValues {
   std::optional<std::vector<std::string>> tagNames;
 };
 
+/// The spell table the write stores: none for a subclass or class that casts no spells.
+const quorin::VLSpellTable* storedSpellTable(const SubclassSpellcasting& spellcasting);
+/// Whether the subclass's numbers fit their stored fields: the refusal naming the first that does not.
+platform::foundation::Status checkSubclass(const SubclassValues& values);
 platform::foundation::Expected<CustomPSubclass*> mastermind(CustomPSubclass* previous,
                                                             const SubclassValues& values);
 

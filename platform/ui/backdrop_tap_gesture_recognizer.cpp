@@ -35,7 +35,8 @@ bool BackdropTapGestureRecognizer::answerKey(View& root, int key) {
   const std::shared_ptr<BackdropTapGestureRecognizer> backdrop = frontMost(root);
   if (!backdrop) return false;
   if (key == Qt::Key_Escape) {
-    backdrop->tapByKey();
+    const EscapeAction escape = backdrop->escape_; // a copy: the alert may go with it
+    if (!escape || !escape()) backdrop->tapByKey();
     return true;
   }
   // Enter in a text input is the input's own (a field's return, a new line).

@@ -2,9 +2,9 @@
 
 // The tap on an alert's dimmed backdrop, and the keys that stand in for it at a desktop: Esc in
 // the window runs the front-most shown backdrop's action as a tap there would (an alert that
-// ignores backdrop taps ignores Esc too), and Enter runs that alert's primary action when it has
-// one and no text input is being edited. The window answers the keys; each alert only declares its backdrop
-// with this recognizer.
+// ignores backdrop taps ignores Esc too), or the alert's own Esc action when it has one, and Enter
+// runs that alert's primary action when it has one and no text input is being edited. The window
+// answers the keys; each alert only declares its backdrop with this recognizer.
 
 #include <functional>
 #include <memory>
@@ -16,6 +16,8 @@ namespace platform::ui {
 class BackdropTapGestureRecognizer : public TapGestureRecognizer {
 public:
   using PrimaryAction = std::function<void()>;
+  /// True when it answered Esc; false lets Esc tap.
+  using EscapeAction = std::function<bool()>;
 
   explicit BackdropTapGestureRecognizer(Action tap, PrimaryAction primary = {});
 
@@ -23,6 +25,9 @@ public:
   /// unanswered.
   void setPrimaryAction(PrimaryAction primary) { primary_ = std::move(primary); }
   bool hasPrimaryAction() const { return static_cast<bool>(primary_); }
+  /// What Esc does over this backdrop's alert before a tap (an alert whose tap beside it hands an
+  /// entry over leaves without it); none: Esc taps.
+  void setEscapeAction(EscapeAction escape) { escape_ = std::move(escape); }
 
   /// The front-most enabled backdrop recognizer under `root` whose view and ancestors are shown
   /// and take touches; null when no alert is up.
@@ -35,6 +40,7 @@ private:
   void tapByKey();
 
   PrimaryAction primary_;
+  EscapeAction escape_;
 };
 
 } // namespace platform::ui

@@ -104,6 +104,26 @@ TEST_F(AlertKeysTest, EscRunsTheFrontAlertsBackdropTapAsAPointerTapDoes) {
   EXPECT_TRUE(heard.empty());
 }
 
+TEST_F(AlertKeysTest, EscRunsTheAlertsOwnEscapeActionFirstAndTapsWhereItDoesNotAnswer) {
+  for (const bool answers : {true, false}) {
+    SCOPED_TRACE(answers ? "answers" : "leaves Esc to the tap");
+    heard.clear();
+    Alert& alert = addAlert("front", true, false);
+    QPointer<View> view = alert.view;
+    alert.tap->setEscapeAction([this, answers] {
+      heard.emplace_back("front escape");
+      return answers;
+    });
+    EXPECT_TRUE(press(Qt::Key_Escape));
+    const std::vector<std::string> expected =
+        answers ? std::vector<std::string>{"front escape"}
+                : std::vector<std::string>{"front escape", "front backdrop"};
+    EXPECT_EQ(heard, expected);
+    EXPECT_EQ(view.isNull(), !answers);
+    delete view;
+  }
+}
+
 TEST_F(AlertKeysTest, EnterRunsThePrimaryActionOfTheFrontAlertUnlessAFieldIsEditing) {
   Alert& back = addAlert("back", true, true);
   EXPECT_TRUE(press(Qt::Key_Return));
@@ -121,6 +141,17 @@ TEST_F(AlertKeysTest, EnterRunsThePrimaryActionOfTheFrontAlertUnlessAFieldIsEdit
   ASSERT_TRUE(field.becomeFirstResponder());
   EXPECT_TRUE(input::pressReturn());
   EXPECT_TRUE(heard.empty()) << "Return is the field's own";
+
+  // An alert's field ends editing on its return: that return is still the field's.
+  struct EndsOnReturn : TextFieldDelegate {
+    bool textFieldShouldReturn(TextField& ending) override { return ending.resignFirstResponder(); }
+  } endsOnReturn;
+  field.setDelegate(&endsOnReturn);
+  ASSERT_TRUE(field.becomeFirstResponder());
+  EXPECT_TRUE(input::pressReturn());
+  EXPECT_FALSE(field.isEditing());
+  EXPECT_TRUE(heard.empty()) << "the return that ended editing presses no button";
+  field.setDelegate(nullptr);
   EXPECT_TRUE(press(Qt::Key_Escape));
   EXPECT_EQ(heard, std::vector<std::string>{"back backdrop"});
 }

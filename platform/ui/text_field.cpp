@@ -136,6 +136,13 @@ bool TextField::editAccepted(const QString& proposed) {
   return accepted;
 }
 
+// The editor passes Return on to its parents once the delegate has heard it; it goes no further than
+// the field, or the window would take it for an alert's default button once editing has ended.
+void TextField::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return event->accept();
+  Control::keyPressEvent(event);
+}
+
 bool TextField::eventFilter(QObject* watched, QEvent* event) {
   if (watched != editor_ || event->type() != QEvent::KeyPress) return Control::eventFilter(watched, event);
   // Undo and redo replay edits the delegate let through once.

@@ -103,6 +103,7 @@ protected:
   void endTracking(graphics::Point point) override;
   void stateDidChange() override;
   void resizeEvent(QResizeEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void draw(QPainter& painter, const graphics::Rect& rect) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 

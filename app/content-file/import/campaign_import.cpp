@@ -2,6 +2,7 @@
 
 #include "app/content-file/import/campaign_character_import.h"
 #include "app/content-file/import/campaign_update.h"
+#include "app/content-file/save/record_save.h"
 #include "app/store/store_edit.h"
 #include "app/store/view_context.h"
 #include "app/writers/content_writer.h"
@@ -83,6 +84,7 @@ void checkScreen(const DnDImportScreen& record, WriteCheck& check) {
 /// the store's file. `readsScreen`: a new campaign stores the file's DM screen, an update keeps its
 /// own.
 platform::foundation::Status checkCampaignFile(const DnDImportCampaign& record, bool readsScreen) {
+  if (auto unnamed = refusedWithoutName(record.name)) return std::move(*unnamed);
   WriteCheck check;
   check.int16("color1", record.color1).int16("color2", record.color2).int16("icon", record.icon);
   if (readsScreen && record.screen) checkScreen(*record.screen, check);

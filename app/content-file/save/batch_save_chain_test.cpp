@@ -429,7 +429,53 @@ TEST(BatchSaveChain, ANumberOutsideItsKindsRangeIsRefusedNamingTheField) {
       batch.spells = {record};
     };
   };
+  using SpoilTable = std::function<void(DnDImportSpellTable&)>;
+  // A casting table with one row spoilt, as a class, a subclass or a class's own subclass carries it.
+  const auto table = [](SpoilTable spoil) {
+    DnDImportSpellTable record;
+    record.castingAbility = DnDImportStats{.intelligence = true};
+    spoil(record);
+    return record;
+  };
+  const auto casterClass = [table](SpoilTable spoil) {
+    return [table, spoil](DnDImportBatch& batch) {
+      auto record = namedRecord<DnDImportCustomClass>("Ash Warden");
+      record.hitDice = 8;
+      record.spellTable = table(spoil);
+      batch.classes = {record};
+    };
+  };
+  const auto castingSubclass = [table](const char* className, SpoilTable spoil) {
+    auto record = namedRecord<DnDImportCustomSubclass>("Ash Circle");
+    record.className = className;
+    record.spellTable = table(std::move(spoil));
+    return record;
+  };
+  const auto casterSubclass = [castingSubclass](SpoilTable spoil) {
+    return [castingSubclass, spoil](DnDImportBatch& batch) {
+      batch.subclasses = {castingSubclass("Wizard", spoil)};
+    };
+  };
+  const auto classWithCasterSubclass = [castingSubclass](SpoilTable spoil) {
+    return [castingSubclass, spoil](DnDImportBatch& batch) {
+      auto record = namedRecord<DnDImportCustomClass>("Ash Warden");
+      record.hitDice = 8;
+      record.subclasses = {DnDImportSubclass::wrapping(castingSubclass("Ash Warden", spoil))};
+      batch.classes = {record};
+    };
+  };
   const std::vector<Case> refused{
+      {"spellTable.three.cantrips", casterClass([](DnDImportSpellTable& t) { t.three.cantrips = -1; })},
+      {"spellTable.twenty.known", casterClass([](DnDImportSpellTable& t) { t.twenty.known = -1; })},
+      {"spellTable.one.slots.nine", casterClass([](DnDImportSpellTable& t) {
+         t.one.slots = std::make_shared<DnDImportSpellTableSlot>(DnDImportSpellTableSlot{.nine = -1});
+       })},
+      {"spellTable.five.level", casterClass([](DnDImportSpellTable& t) { t.five.level = 40000; })},
+      {"spellTable.two.slots.one", casterSubclass([](DnDImportSpellTable& t) {
+         t.two.slots = std::make_shared<DnDImportSpellTableSlot>(DnDImportSpellTableSlot{.one = -1});
+       })},
+      {"spellTable.four.cantrips",
+       classWithCasterSubclass([](DnDImportSpellTable& t) { t.four.cantrips = -1; })},
       {"level", spell([](DnDImportCustomSpell& s) { s.level = -1; })},
       {"level", spell([](DnDImportCustomSpell& s) { s.level = 10; })},
       {"damageDice.num",
@@ -497,6 +543,11 @@ TEST(BatchSaveChain, ANumberOutsideItsKindsRangeIsRefusedNamingTheField) {
   auto warden = namedRecord<DnDImportCustomClass>("Ash Warden");
   warden.hitDice = 8;
   warden.subclassUnlockLevel = -1;
+  warden.spellTable = table([](DnDImportSpellTable& t) {
+    t.one.cantrips = 3;
+    t.one.known = 0;
+    t.one.slots = std::make_shared<DnDImportSpellTableSlot>(DnDImportSpellTableSlot{.one = 2});
+  });
   meaningNone.classes = {warden};
   auto lance = namedRecord<DnDImportCustomSpell>("Fire Lance");
   lance.damageDice = {DnDImportDice{.num = 1, .type = 4, .base = -1}};

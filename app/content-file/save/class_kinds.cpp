@@ -69,6 +69,14 @@ Expected<CustomPClass*> classToWrite(const std::string& name, CustomPClass* prev
 
 std::vector<UVLSubclass> writtenNestedSubclasses(const std::vector<DnDImportSubclass>& entries);
 
+/// The subclass's numbers, checked before anything of it or of the class that carries it is written.
+platform::foundation::Status checkSubclassRecord(const DnDImportCustomSubclass& record) {
+  const auto source = classRecordSource(record.source);
+  SubclassValues values = record.toSubclassValues();
+  values.source = source.get();
+  return checkSubclass(values);
+}
+
 /// A class with what it owns, all in one save: its subclasses, spells and caster classes written
 /// first, then the class with its features and languages, its stored free skills and languages
 /// kept where the record carries none. Its own numbers and its home-made subclasses' are checked
@@ -80,8 +88,7 @@ Expected<CustomPClass*> writeClassRecord(const DnDImportCustomClass& record, Cus
   if (auto refused = checkClass(values); !refused) return std::move(refused).error();
   for (const DnDImportSubclass& entry : record.subclasses)
     if (entry.carriesCustomSubclass())
-      if (auto refused = WriteCheck().source(classRecordSource(entry.customSubclass->source).get()).status();
-          !refused)
+      if (auto refused = checkSubclassRecord(*entry.customSubclass); !refused)
         return std::move(refused).error();
   if (previous && values.freeSkills.empty()) values.freeSkills = getSkillsFrom(previous->freeSkills());
   if (previous && !record.newLanguages) {
@@ -123,8 +130,8 @@ std::optional<UVLClass> parentNamed(const std::optional<std::string>& className)
 /// A subclass with its spells, caster classes and features, all in one save.
 Expected<CustomPSubclass*> writeSubclassRecord(const DnDImportCustomSubclass& record,
                                                CustomPSubclass* previous, bool findsParent) {
+  if (auto refused = checkSubclassRecord(record); !refused) return std::move(refused).error();
   const auto source = classRecordSource(record.source);
-  if (auto refused = WriteCheck().source(source.get()).status(); !refused) return std::move(refused).error();
   SubclassValues values = record.toSubclassValues();
   values.source = source.get();
   if (findsParent) values.parentClass = parentNamed(record.className);

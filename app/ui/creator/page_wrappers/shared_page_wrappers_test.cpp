@@ -28,6 +28,8 @@
 #include "platform/ui/text_field.h"
 #include "platform/ui/text_view.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -128,6 +130,12 @@ protected:
     movement->pageName = "movement";
     movement->creationName = "race";
   }
+  /// The prompt a press on the speed row opens; null when none shows.
+  QuorinAlert* openSpeedPrompt() {
+    movement->VLOListPanePressedFor(pane, 0);
+    settle();
+    return alertShowing("Speed");
+  }
   std::shared_ptr<VLOMovementPageWrapper> movement = std::make_shared<VLOMovementPageWrapper>();
 };
 
@@ -174,9 +182,7 @@ TEST_F(MovementPageTest, TheNumberPadLeavesThePromptAndItsButtonsUncovered) {
   for (const auto size :
        {platform::ui::testing::ScreenSize::tablet, platform::ui::testing::ScreenSize::phone}) {
     openWindow(size);
-    movement->VLOListPanePressedFor(pane, 0);
-    settle();
-    QuorinAlert* prompt = alertShowing("Speed");
+    QuorinAlert* prompt = openSpeedPrompt();
     ASSERT_NE(prompt, nullptr);
     auto* field = platform::ui::findSubview<platform::ui::TextField>(*prompt);
     ASSERT_NE(field, nullptr);
@@ -201,6 +207,48 @@ TEST_F(MovementPageTest, TheNumberPadLeavesThePromptAndItsButtonsUncovered) {
     settle();
     EXPECT_EQ(movement->movement[0], 2);
     movement->takeSpeeds({});
+  }
+}
+
+// At a desktop, Enter in the speed prompt hands over the number typed, as the pad's Done does, also
+// once the field was left for the card; Escape leaves the prompt and the speed stays as it was.
+TEST_F(MovementPageTest, EnterTakesTheSpeedTypedAndEscapeLeavesItAsItWas) {
+  struct Case {
+    const char* name;
+    bool leavesTheField;
+    int key;
+    std::int64_t speed;
+  };
+  const Case cases[] = {
+      {"Return", false, Qt::Key_Return, 45},
+      {"Enter of the keypad", false, Qt::Key_Enter, 45},
+      {"card tapped, Return", true, Qt::Key_Return, 45},
+      {"Escape", false, Qt::Key_Escape, 30},
+      {"card tapped, Escape", true, Qt::Key_Escape, 30},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    movement->movement[0] = 30;
+    QuorinAlert* prompt = openSpeedPrompt();
+    ASSERT_NE(prompt, nullptr);
+    auto* field = platform::ui::findSubview<platform::ui::TextField>(*prompt);
+    ASSERT_NE(field, nullptr);
+    ASSERT_TRUE(field->isEditing());
+    ASSERT_TRUE(platform::ui::input::deleteBackward());
+    ASSERT_TRUE(platform::ui::input::deleteBackward());
+    ASSERT_TRUE(platform::ui::input::type("45"));
+    ASSERT_EQ(field->text(), "45");
+    if (c.leavesTheField) {
+      tap(*prompt->view);
+      settle();
+      ASSERT_FALSE(field->isEditing());
+    }
+    QKeyEvent key(QEvent::KeyPress, c.key, Qt::NoModifier);
+    QWidget* focused = platform::ui::input::focusedWidget();
+    QApplication::sendEvent(focused != nullptr ? focused : &window().nativeWindow(), &key);
+    settle();
+    EXPECT_EQ(alertShowing("Speed"), nullptr) << "the prompt is gone";
+    EXPECT_EQ(movement->movement[0], c.speed);
   }
 }
 

@@ -1,14 +1,22 @@
 // The PDF view on a document of 800 pages of text (made once with Qt's PDF writer), 1024 × 768
 // points: one scroll step (move, read the current page, draw); one zoom step of a gesture (a notch
 // of Ctrl and the wheel, up to the largest scale and back down, drawn); and the pages drawn sharp
-// at a new scale, as after a gesture stops. One 60 Hz frame is 16.7 ms.
+// at a new scale, as after a gesture stops, until the reader's process has drawn what shows. The
+// first two cost the main thread alone: tiles are drawn by the reader meanwhile. One 60 Hz frame
+// is 16.7 ms. Beside them, a page of 30,000 strokes opened and drawn: the longest turn of the main
+// queue while it is read and drawn, against the whole wait.
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
@@ -16,7 +24,9 @@
 #include <QWheelEvent>
 #include <benchmark/benchmark.h>
 
+#include "platform/ui/main_queue.h"
 #include "platform/ui/pdf_view.h"
+#include "platform/ui/testing/hostile_pdf.h"
 
 namespace {
 
@@ -53,8 +63,21 @@ const std::filesystem::path& document() {
 
 struct Reader {
   Reader() {
-    if (!view.loadDocument(document())) std::abort();
+    bool opened = false;
+    view.openDocument(document(), {.opened = [&](std::optional<std::string> refusal) {
+                        if (refusal) std::abort();
+                        opened = true;
+                      }});
+    while (!opened) turn();
     view.layoutIfNeeded();
+    waitUntilDrawn();
+  }
+  static void turn() {
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    platform::ui::MainQueue::main().runDueTasks();
+  }
+  void waitUntilDrawn() {
+    while (view.isReading()) turn();
   }
   void paint() {
     QPainter painter(&image);
@@ -108,10 +131,36 @@ void BM_PdfDrawnSharpAtANewScale(benchmark::State& state) {
   for (auto _ : state) {
     scale = scale * 1.25 > PdfView::maximumScaleFactor ? fit : scale * 1.25;
     reader.view.setScaleFactor(scale);
+    reader.waitUntilDrawn();
     reader.paint();
     QCoreApplication::sendPostedEvents();
   }
 }
 BENCHMARK(BM_PdfDrawnSharpAtANewScale)->Unit(benchmark::kMillisecond);
+
+void BM_PdfLongestTurnWhileASlowPageIsDrawn(benchmark::State& state) {
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() /
+      ("velmora-pdf-strokes-" + std::to_string(QCoreApplication::applicationPid()) + ".pdf");
+  std::ofstream(file, std::ios::binary) << platform::ui::testing::pageOfManyStrokes(30000);
+  double longest = 0;
+  double whole = 0;
+  for (auto _ : state) {
+    PdfView view{Rect(0, 0, 1024, 768)};
+    const auto start = std::chrono::steady_clock::now();
+    view.openDocument(file, {});
+    view.layoutIfNeeded();
+    do {
+      const auto turn = std::chrono::steady_clock::now();
+      Reader::turn();
+      longest = std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - turn).count());
+    } while (view.isReading());
+    whole = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+  state.counters["longest_turn_ms"] = longest * 1000;
+  state.counters["read_and_drawn_s"] = whole;
+  std::filesystem::remove(file);
+}
+BENCHMARK(BM_PdfLongestTurnWhileASlowPageIsDrawn)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

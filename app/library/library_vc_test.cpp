@@ -22,6 +22,7 @@
 #include "platform/ui/navigation_bar.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/pdf_check.h"
+#include "platform/ui/pdf_reader.h"
 #include "platform/ui/storyboard.h"
 #include "platform/ui/subview_search.h"
 #include "platform/ui/table_view.h"
@@ -105,9 +106,9 @@ protected:
     press(colors, QuorinAlertButton::doubleIconRight);
   }
 
-  // The document's check runs in a process of its own, which virtual time does not hurry.
+  // The document is checked, read and drawn in a process of its own, which virtual time does not hurry.
   void waitForChecks() {
-    ASSERT_TRUE(platform::ui::input::waitForPdfChecks());
+    ASSERT_TRUE(platform::ui::input::waitForPdfWork());
     settle();
   }
 
@@ -267,12 +268,12 @@ TEST_F(LibraryTest, TheViewerRefusesADocumentThatCannotBeReadInTime) {
     settle();
     LibraryViewerVC* viewer = viewerShown();
     ASSERT_NE(viewer, nullptr);
-    EXPECT_TRUE(viewer->isCheckingDocument());
+    EXPECT_TRUE(viewer->isReadingDocument());
     if (!waits) {
       tap(*viewer->navigationController()->navigationBar().viewForItem(*viewer->backButton));
       settle();
       EXPECT_EQ(viewerShown(), nullptr);
-      EXPECT_EQ(platform::ui::PdfCheck::runningCount(), 0);
+      EXPECT_EQ(platform::ui::PdfReader::runningCount(), 0);
       continue;
     }
     settle(platform::ui::PdfCheck::defaultBudget + 1);
@@ -281,6 +282,36 @@ TEST_F(LibraryTest, TheViewerRefusesADocumentThatCannotBeReadInTime) {
     EXPECT_TRUE(shows("\"Loop\" could not be opened: reading it takes longer than 20 seconds."));
     EXPECT_FALSE(viewer->pdfView->hasDocument());
     snapshot("viewer-refused");
+  }
+}
+
+// A page of many drawing operators is drawn beside the window under the loader: the back button
+// stops its drawing, and past the budget the viewer says why the document cannot be shown.
+TEST_F(LibraryTest, TheViewerDrawsASlowPageBesideTheWindowWithinItsBudget) {
+  addDocumentToLibrary(platform::ui::testing::pageOfManyStrokes(30000), "Strokes", 1).value();
+  LibraryVC& library = openLibrary();
+  for (const bool waits : {false, true}) {
+    SCOPED_TRACE(waits ? "waits" : "leaves");
+    tap(*library.tableView()->cellForRow({.section = 0, .row = 0}));
+    settle();
+    LibraryViewerVC* viewer = viewerShown();
+    ASSERT_NE(viewer, nullptr);
+    ASSERT_TRUE(platform::ui::input::waitForOutsideWork([&] { return viewer->pdfView->hasDocument(); }));
+    EXPECT_TRUE(viewer->isReadingDocument());
+    EXPECT_TRUE(viewer->loader->isLoading());
+    if (!waits) {
+      tap(*viewer->navigationController()->navigationBar().viewForItem(*viewer->backButton));
+      settle();
+      EXPECT_EQ(viewerShown(), nullptr);
+      EXPECT_EQ(platform::ui::PdfReader::runningCount(), 0);
+      continue;
+    }
+    settle(platform::ui::PdfReader::defaultBudget + 1);
+    EXPECT_EQ(platform::ui::PdfReader::runningCount(), 0);
+    EXPECT_EQ(viewer->title(), "Error");
+    EXPECT_TRUE(shows("\"Strokes\" could not be opened: drawing page 1 takes longer than 20 seconds."));
+    EXPECT_FALSE(viewer->loader->isLoading());
+    snapshot("viewer-drawing-refused");
   }
 }
 

@@ -64,12 +64,17 @@ struct PdfReader::Process {
   std::optional<QSize> answerSize; // once the drawing's "image" line came
   MainQueue::TaskId deadline = 0;
 
+  bool counted = true; // in `readersRunning`, until the process is known to have ended
+
   void setPhase(Phase next) {
     const auto isBusy = [](Phase p) { return p == Phase::opening || p == Phase::drawing; };
     readersBusy += static_cast<int>(isBusy(next)) - static_cast<int>(isBusy(phase));
-    if (next == Phase::over && phase != Phase::over) --readersRunning;
     phase = next;
   }
+  void ended() {
+    if (std::exchange(counted, false)) --readersRunning;
+  }
+  ~Process() { ended(); }
 
   // Runs `work` from the main queue while the reader lives, so that whoever holds it may drop it there.
   static void deliver(const std::shared_ptr<Process>& self,
@@ -82,10 +87,12 @@ struct PdfReader::Process {
   void stop() {
     MainQueue::main().cancel(deadline);
     setPhase(Phase::over);
-    if (process.state() == QProcess::NotRunning) return;
-    process.kill();
-    // A killed process ends at once; waiting for it leaves no zombie behind.
-    process.waitForFinished(1000);
+    if (process.state() != QProcess::NotRunning) {
+      process.kill();
+      // A killed process ends at once; waiting for it leaves no zombie behind.
+      process.waitForFinished(1000);
+    }
+    if (process.state() == QProcess::NotRunning) ended();
   }
 
   static void refuse(const std::shared_ptr<Process>& self, std::string refusal) {
@@ -218,7 +225,9 @@ PdfReader::PdfReader(const std::filesystem::path& path, Listener listener, doubl
   });
   QObject::connect(&process_->process, &QProcess::finished, [weak](int code, QProcess::ExitStatus status) {
     const std::shared_ptr<Process> reader = weak.lock();
-    if (!reader || reader->phase == Process::Phase::over) return;
+    if (!reader) return;
+    reader->ended();
+    if (reader->phase == Process::Phase::over) return;
     reader->received.append(reader->process.readAllStandardOutput());
     const QString said = QString::fromUtf8(reader->received).trimmed();
     const bool told = reader->phase == Process::Phase::opening && status == QProcess::NormalExit &&
@@ -227,7 +236,9 @@ PdfReader::PdfReader(const std::filesystem::path& path, Listener listener, doubl
   });
   QObject::connect(&process_->process, &QProcess::errorOccurred, [weak](QProcess::ProcessError error) {
     const std::shared_ptr<Process> reader = weak.lock();
-    if (!reader || reader->phase == Process::Phase::over || error != QProcess::FailedToStart) return;
+    if (!reader || error != QProcess::FailedToStart) return;
+    reader->ended();
+    if (reader->phase == Process::Phase::over) return;
     Process::refuse(reader, "the PDF reader could not be started");
   });
   process_->startDeadline(process_);

@@ -58,7 +58,7 @@ public:
 
   /// How many readers are reading or drawing now, in the whole program.
   static int busyCount();
-  /// How many reader processes are running now, in the whole program.
+  /// How many reader processes have not ended yet, in the whole program.
   static int runningCount();
 
 private:

@@ -68,7 +68,8 @@ struct Reader {
                         if (refusal) std::abort();
                         opened = true;
                       }});
-    while (!opened) turn();
+    while (!opened)
+      turn();
     view.layoutIfNeeded();
     waitUntilDrawn();
   }
@@ -77,7 +78,8 @@ struct Reader {
     platform::ui::MainQueue::main().runDueTasks();
   }
   void waitUntilDrawn() {
-    while (view.isReading()) turn();
+    while (view.isReading())
+      turn();
   }
   void paint() {
     QPainter painter(&image);
@@ -153,7 +155,8 @@ void BM_PdfLongestTurnWhileASlowPageIsDrawn(benchmark::State& state) {
     do {
       const auto turn = std::chrono::steady_clock::now();
       Reader::turn();
-      longest = std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - turn).count());
+      longest =
+          std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - turn).count());
     } while (view.isReading());
     whole = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   }

@@ -40,7 +40,8 @@ std::string seconds(double budget) {
 // Reads the whole numbers of `line` in order; false when there are not `count` of them.
 bool readNumbers(std::string_view line, std::initializer_list<double*> numbers) {
   for (double* number : numbers) {
-    while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
+    while (!line.empty() && line.front() == ' ')
+      line.remove_prefix(1);
     const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), *number);
     if (error != std::errc()) return false;
     line.remove_prefix(static_cast<std::size_t>(end - line.data()));
@@ -137,10 +138,11 @@ struct PdfReader::Process {
     self->answerSize.reset();
     self->setPhase(Phase::drawing);
     const Drawing& d = *self->drawing;
-    const std::string request = "draw " + std::to_string(d.page) + " " + std::to_string(d.pagePixels.width()) +
-                                " " + std::to_string(d.pagePixels.height()) + " " + std::to_string(d.clip.x()) +
-                                " " + std::to_string(d.clip.y()) + " " + std::to_string(d.clip.width()) + " " +
-                                std::to_string(d.clip.height()) + "\n";
+    const std::string request = "draw " + std::to_string(d.page) + " " +
+                                std::to_string(d.pagePixels.width()) + " " +
+                                std::to_string(d.pagePixels.height()) + " " + std::to_string(d.clip.x()) +
+                                " " + std::to_string(d.clip.y()) + " " + std::to_string(d.clip.width()) +
+                                " " + std::to_string(d.clip.height()) + "\n";
     self->process.write(request.data(), static_cast<qint64>(request.size()));
     self->startDeadline(self);
   }
@@ -177,7 +179,8 @@ struct PdfReader::Process {
         if (!line) return true;
         double width = 0;
         double height = 0;
-        if (line->rfind("image ", 0) != 0 || !readNumbers(std::string_view(*line).substr(6), {&width, &height}))
+        if (line->rfind("image ", 0) != 0 ||
+            !readNumbers(std::string_view(*line).substr(6), {&width, &height}))
           return false;
         const QSize size(static_cast<int>(width), static_cast<int>(height));
         if (size != reader.drawing->clip.size() && !size.isNull()) return false;
@@ -199,8 +202,8 @@ struct PdfReader::Process {
       reader.received.remove(0, bytes);
       MainQueue::main().cancel(reader.deadline);
       reader.setPhase(Phase::idle);
-      deliver(self, [image = std::move(image), done = std::move(reader.drawing->drawn)](
-                        const std::shared_ptr<Process>& drawn) {
+      deliver(self, [image = std::move(image),
+                     done = std::move(reader.drawing->drawn)](const std::shared_ptr<Process>& drawn) {
         if (done) done(image);
         wakeUp(drawn);
       });

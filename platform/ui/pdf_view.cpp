@@ -314,7 +314,8 @@ void PdfView::forEachTile(std::int64_t page, const Rect& visible, double ratio,
   const int firstRow = static_cast<int>(std::floor(shown.top() / side));
   const int lastRow = static_cast<int>(std::ceil(shown.bottom() / side));
   for (int row = firstRow; row < lastRow; ++row)
-    for (int column = firstColumn; column < lastColumn; ++column) each({page, column, row}, frame);
+    for (int column = firstColumn; column < lastColumn; ++column)
+      each({page, column, row}, frame);
 }
 
 std::optional<PdfReader::Drawing> PdfView::nextDrawing() {
@@ -336,13 +337,14 @@ std::optional<PdfReader::Drawing> PdfView::nextDrawing() {
           .page = static_cast<int>(tile.page),
           .pagePixels = pagePixels,
           .clip = square,
-          .drawn = [this, tile, ratio, generation = generation_](QImage image) {
-            if (generation != generation_) return;
-            beingDrawn_.reset();
-            image.setDevicePixelRatio(ratio);
-            drawn_.insert_or_assign(tile, std::move(image));
-            update();
-          },
+          .drawn =
+              [this, tile, ratio, generation = generation_](QImage image) {
+                if (generation != generation_) return;
+                beingDrawn_.reset();
+                image.setDevicePixelRatio(ratio);
+                drawn_.insert_or_assign(tile, std::move(image));
+                update();
+              },
       };
       beingDrawn_ = tile;
     });
@@ -368,7 +370,8 @@ void PdfView::drawPage(QPainter& painter, std::int64_t page, const Rect& visible
     const auto found = drawn_.find(tile);
     if (found == drawn_.end()) return;
     const double side = kTilePixels / found->second.devicePixelRatio();
-    painter.drawImage(QPointF(frame.minX() + tile.column * side, frame.minY() + tile.row * side), found->second);
+    painter.drawImage(QPointF(frame.minX() + tile.column * side, frame.minY() + tile.row * side),
+                      found->second);
   });
 }
 

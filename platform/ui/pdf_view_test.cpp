@@ -290,7 +290,8 @@ TEST_F(PdfViewSlowPageTest, TheMainQueueKeepsTurningWhileAPageIsDrawn) {
   const QImage shown = view.snapshot();
   int inked = 0;
   for (int y = 0; y < shown.height(); y += 4)
-    for (int x = 0; x < shown.width(); x += 4) inked += shown.pixelColor(x, y).lightness() < 128 ? 1 : 0;
+    for (int x = 0; x < shown.width(); x += 4)
+      inked += shown.pixelColor(x, y).lightness() < 128 ? 1 : 0;
   EXPECT_GT(inked, 100) << "the strokes are drawn";
 }
 

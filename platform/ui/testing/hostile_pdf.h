@@ -19,7 +19,6 @@ inline std::string selfNamingPageTree() {
          "trailer\n<</Size 3/Root 1 0 R>>\nstartxref\n105\n%%EOF\n";
 }
 
-
 /// A document of one page drawn with `strokes` lines, each its own drawing operator: reading it is
 /// quick, drawing the page takes about a second per ten thousand lines at a screen's size.
 inline std::string pageOfManyStrokes(int strokes) {

@@ -3,14 +3,15 @@
 // of Ctrl and the wheel, up to the largest scale and back down, drawn); and the pages drawn sharp
 // at a new scale, as after a gesture stops, until the reader's process has drawn what shows. The
 // first two cost the main thread alone: tiles are drawn by the reader meanwhile. One 60 Hz frame
-// is 16.7 ms. Beside them, a page of 30,000 strokes opened and drawn: the longest turn of the main
-// queue while it is read and drawn, against the whole wait.
+// is 16.7 ms. Beside them, a page of 30,000 strokes opened and drawn: how late a task due every
+// frame ran at the most while the page was read and drawn, against the whole wait.
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -64,7 +65,7 @@ const std::filesystem::path& document() {
 struct Reader {
   Reader() {
     bool opened = false;
-    view.openDocument(document(), {.opened = [&](std::optional<std::string> refusal) {
+    view.openDocument(document(), {.opened = [&](const std::optional<std::string>& refusal) {
                         if (refusal) std::abort();
                         opened = true;
                       }});
@@ -140,27 +141,38 @@ void BM_PdfDrawnSharpAtANewScale(benchmark::State& state) {
 }
 BENCHMARK(BM_PdfDrawnSharpAtANewScale)->Unit(benchmark::kMillisecond);
 
+// A task due every frame, queued again each time it runs: how late it runs is how long the main
+// queue was held.
 void BM_PdfLongestTurnWhileASlowPageIsDrawn(benchmark::State& state) {
   const std::filesystem::path file =
       std::filesystem::temp_directory_path() /
       ("velmora-pdf-strokes-" + std::to_string(QCoreApplication::applicationPid()) + ".pdf");
   std::ofstream(file, std::ios::binary) << platform::ui::testing::pageOfManyStrokes(30000);
-  double longest = 0;
+  using Clock = std::chrono::steady_clock;
+  constexpr auto kFrame = std::chrono::microseconds(16667);
+  double latest = 0;
   double whole = 0;
   for (auto _ : state) {
     PdfView view{Rect(0, 0, 1024, 768)};
-    const auto start = std::chrono::steady_clock::now();
+    const Clock::time_point start = Clock::now();
+    Clock::time_point due = start + kFrame;
+    std::function<void()> frame = [&] {
+      latest = std::max(latest, std::chrono::duration<double>(Clock::now() - due).count());
+      due = Clock::now() + kFrame;
+      platform::ui::MainQueue::main().asyncAfter(std::chrono::duration<double>(kFrame).count(), frame);
+    };
+    platform::ui::MainQueue::main().asyncAfter(std::chrono::duration<double>(kFrame).count(), frame);
     view.openDocument(file, {});
     view.layoutIfNeeded();
     do {
-      const auto turn = std::chrono::steady_clock::now();
-      Reader::turn();
-      longest =
-          std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - turn).count());
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     } while (view.isReading());
-    whole = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    whole = std::chrono::duration<double>(Clock::now() - start).count();
+    frame = [] {};
+    while (platform::ui::MainQueue::main().pendingCount() > 0)
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   }
-  state.counters["longest_turn_ms"] = longest * 1000;
+  state.counters["latest_frame_ms"] = latest * 1000;
   state.counters["read_and_drawn_s"] = whole;
   std::filesystem::remove(file);
 }

@@ -52,7 +52,8 @@ bool readNumbers(std::string_view line, std::initializer_list<double*> numbers) 
 } // namespace
 
 struct PdfReader::Process {
-  enum class Phase { opening, idle, drawing, over };
+  // `handing`: an answer waits on the main queue for its turn, so the reader is still busy.
+  enum class Phase { opening, idle, drawing, handing, over };
 
   QProcess process;
   Listener listener;
@@ -64,12 +65,13 @@ struct PdfReader::Process {
   std::optional<Drawing> drawing;
   std::optional<QSize> answerSize; // once the drawing's "image" line came
   MainQueue::TaskId deadline = 0;
+  bool toldOpen = false;
 
   bool counted = true; // in `readersRunning`, until the process is known to have ended
 
+  static bool isBusyIn(Phase p) { return p == Phase::opening || p == Phase::drawing || p == Phase::handing; }
   void setPhase(Phase next) {
-    const auto isBusy = [](Phase p) { return p == Phase::opening || p == Phase::drawing; };
-    readersBusy += static_cast<int>(isBusy(next)) - static_cast<int>(isBusy(phase));
+    readersBusy += static_cast<int>(isBusyIn(next)) - static_cast<int>(isBusyIn(phase));
     phase = next;
   }
   void ended() {
@@ -97,11 +99,10 @@ struct PdfReader::Process {
   }
 
   static void refuse(const std::shared_ptr<Process>& self, std::string refusal) {
-    const Phase was = self->phase;
-    if (was == Phase::over) return;
+    if (self->phase == Phase::over) return;
     self->stop();
-    deliver(self, [was, refusal = std::move(refusal)](const std::shared_ptr<Process>& reader) {
-      if (was == Phase::opening) {
+    deliver(self, [refusal = std::move(refusal)](const std::shared_ptr<Process>& reader) {
+      if (!std::exchange(reader->toldOpen, true)) {
         if (reader->listener.opened) reader->listener.opened(refusal);
       } else if (reader->listener.stopped) {
         reader->listener.stopped(refusal);
@@ -166,8 +167,11 @@ struct PdfReader::Process {
       }
       if (std::ssize(reader.pages) == reader.pagesExpected) {
         MainQueue::main().cancel(reader.deadline);
-        reader.setPhase(Phase::idle);
+        reader.setPhase(Phase::handing);
         deliver(self, [](const std::shared_ptr<Process>& opened) {
+          if (opened->phase != Phase::handing) return; // stopped meanwhile: the refusal tells
+          opened->setPhase(Phase::idle);
+          opened->toldOpen = true;
           if (opened->listener.opened) opened->listener.opened(std::nullopt);
           wakeUp(opened);
         });
@@ -201,9 +205,11 @@ struct PdfReader::Process {
                     rowBytes);
       reader.received.remove(0, bytes);
       MainQueue::main().cancel(reader.deadline);
-      reader.setPhase(Phase::idle);
+      reader.setPhase(Phase::handing);
       deliver(self, [image = std::move(image),
                      done = std::move(reader.drawing->drawn)](const std::shared_ptr<Process>& drawn) {
+        if (drawn->phase != Phase::handing) return;
+        drawn->setPhase(Phase::idle);
         if (done) done(image);
         wakeUp(drawn);
       });
@@ -256,11 +262,11 @@ PdfReader::~PdfReader() {
 }
 
 bool PdfReader::isOpen() const {
-  return process_->phase == Process::Phase::idle || process_->phase == Process::Phase::drawing;
+  return process_->toldOpen && process_->phase != Process::Phase::over;
 }
 
 bool PdfReader::isBusy() const {
-  return process_->phase == Process::Phase::opening || process_->phase == Process::Phase::drawing;
+  return Process::isBusyIn(process_->phase);
 }
 
 const std::vector<QSizeF>& PdfReader::pagePointSizes() const {

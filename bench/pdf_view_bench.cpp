@@ -75,7 +75,7 @@ struct Reader {
     waitUntilDrawn();
   }
   static void turn() {
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     platform::ui::MainQueue::main().runDueTasks();
   }
   void waitUntilDrawn() {

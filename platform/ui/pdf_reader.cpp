@@ -8,7 +8,6 @@
 
 #include <QProcess>
 #include <QString>
-#include <QStringList>
 
 #include "platform/ui/main_queue.h"
 
@@ -23,6 +22,9 @@ constexpr const char* kReaderFile = "velmora-pdf-checker";
 constexpr const char* kStoppedReader = "reading it stopped the reader";
 // The view draws squares of at most this side; more pixels than such a square are not an answer.
 constexpr int kLargestClip = 4096;
+// Answers no document gives: more pages than a PDF can list, a page side longer than any in points.
+constexpr double kMostPages = 1 << 30;
+constexpr double kLongestSide = 1e6;
 
 // The reader lies beside this library.
 std::filesystem::path readerProgram() {
@@ -37,7 +39,7 @@ std::string seconds(double budget) {
   return std::to_string(whole) + (whole == 1 ? " second" : " seconds");
 }
 
-// Reads the whole numbers of `line` in order; false when there are not `count` of them.
+// Reads the numbers of `line` into `numbers` in order; false unless it holds exactly that many.
 bool readNumbers(std::string_view line, std::initializer_list<double*> numbers) {
   for (double* number : numbers) {
     while (!line.empty() && line.front() == ' ')
@@ -159,10 +161,12 @@ struct PdfReader::Process {
       double first = 0;
       double second = 0;
       if (reader.pagesExpected < 0) {
-        if (!readNumbers(std::string_view(*line).substr(6), {&first}) || first < 1) return false;
+        if (!readNumbers(std::string_view(*line).substr(6), {&first}) || !(first >= 1 && first <= kMostPages))
+          return false;
         reader.pagesExpected = static_cast<int>(first);
       } else {
-        if (!readNumbers(*line, {&first, &second}) || !(first > 0) || !(second > 0)) return false;
+        const auto isSide = [](double points) { return points > 0 && points <= kLongestSide; };
+        if (!readNumbers(*line, {&first, &second}) || !isSide(first) || !isSide(second)) return false;
         reader.pages.emplace_back(first, second);
       }
       if (std::ssize(reader.pages) == reader.pagesExpected) {
@@ -186,9 +190,9 @@ struct PdfReader::Process {
         if (line->rfind("image ", 0) != 0 ||
             !readNumbers(std::string_view(*line).substr(6), {&width, &height}))
           return false;
+        if (!(width >= 0 && width <= kLargestClip && height >= 0 && height <= kLargestClip)) return false;
         const QSize size(static_cast<int>(width), static_cast<int>(height));
         if (size != reader.drawing->clip.size() && !size.isNull()) return false;
-        if (size.width() > kLargestClip || size.height() > kLargestClip) return false;
         reader.answerSize = size;
       }
       const QSize size = *reader.answerSize;

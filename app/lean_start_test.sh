@@ -1,6 +1,6 @@
 #!/bin/sh
-# The program ($1) starts without Qt's PDF module and network library: the PDF view loads them with
-# its first document, and the one-copy guard needs neither. Each brings libraries of its own that
+# The program ($1) starts without Qt's PDF module and network library: only the PDF reader's own
+# process loads them, and the one-copy guard needs neither. Each brings libraries of its own that
 # would be loaded before the first frame.
 set -u
 libraries=$(ldd "$1") || { echo "ldd could not read $1"; exit 1; }

@@ -1,14 +1,23 @@
 // The PDF view on a document of 800 pages of text (made once with Qt's PDF writer), 1024 × 768
 // points: one scroll step (move, read the current page, draw); one zoom step of a gesture (a notch
 // of Ctrl and the wheel, up to the largest scale and back down, drawn); and the pages drawn sharp
-// at a new scale, as after a gesture stops. One 60 Hz frame is 16.7 ms.
+// at a new scale, as after a gesture stops, until the reader's process has drawn what shows. The
+// first two cost the main thread alone: tiles are drawn by the reader meanwhile. One 60 Hz frame
+// is 16.7 ms. Beside them, a page of 30,000 strokes opened and drawn: how late a task due every
+// frame ran at the most while the page was read and drawn, against the whole wait.
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
@@ -16,7 +25,9 @@
 #include <QWheelEvent>
 #include <benchmark/benchmark.h>
 
+#include "platform/ui/main_queue.h"
 #include "platform/ui/pdf_view.h"
+#include "platform/ui/testing/hostile_pdf.h"
 
 namespace {
 
@@ -53,8 +64,23 @@ const std::filesystem::path& document() {
 
 struct Reader {
   Reader() {
-    if (!view.loadDocument(document())) std::abort();
+    bool opened = false;
+    view.openDocument(document(), {.opened = [&](const std::optional<std::string>& refusal) {
+                        if (refusal) std::abort();
+                        opened = true;
+                      }});
+    while (!opened)
+      turn();
     view.layoutIfNeeded();
+    waitUntilDrawn();
+  }
+  static void turn() {
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    platform::ui::MainQueue::main().runDueTasks();
+  }
+  void waitUntilDrawn() {
+    while (view.isReading())
+      turn();
   }
   void paint() {
     QPainter painter(&image);
@@ -108,10 +134,48 @@ void BM_PdfDrawnSharpAtANewScale(benchmark::State& state) {
   for (auto _ : state) {
     scale = scale * 1.25 > PdfView::maximumScaleFactor ? fit : scale * 1.25;
     reader.view.setScaleFactor(scale);
+    reader.waitUntilDrawn();
     reader.paint();
     QCoreApplication::sendPostedEvents();
   }
 }
 BENCHMARK(BM_PdfDrawnSharpAtANewScale)->Unit(benchmark::kMillisecond);
+
+// A task due every frame, queued again each time it runs: how late it runs is how long the main
+// queue was held.
+void BM_PdfLongestTurnWhileASlowPageIsDrawn(benchmark::State& state) {
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() /
+      ("velmora-pdf-strokes-" + std::to_string(QCoreApplication::applicationPid()) + ".pdf");
+  std::ofstream(file, std::ios::binary) << platform::ui::testing::pageOfManyStrokes(30000);
+  using Clock = std::chrono::steady_clock;
+  constexpr auto kFrame = std::chrono::microseconds(16667);
+  double latest = 0;
+  double whole = 0;
+  for (auto _ : state) {
+    PdfView view{Rect(0, 0, 1024, 768)};
+    const Clock::time_point start = Clock::now();
+    Clock::time_point due = start + kFrame;
+    std::function<void()> frame = [&] {
+      latest = std::max(latest, std::chrono::duration<double>(Clock::now() - due).count());
+      due = Clock::now() + kFrame;
+      platform::ui::MainQueue::main().asyncAfter(std::chrono::duration<double>(kFrame).count(), frame);
+    };
+    platform::ui::MainQueue::main().asyncAfter(std::chrono::duration<double>(kFrame).count(), frame);
+    view.openDocument(file, {});
+    view.layoutIfNeeded();
+    do {
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    } while (view.isReading());
+    whole = std::chrono::duration<double>(Clock::now() - start).count();
+    frame = [] {};
+    while (platform::ui::MainQueue::main().pendingCount() > 0)
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  }
+  state.counters["latest_frame_ms"] = latest * 1000;
+  state.counters["read_and_drawn_s"] = whole;
+  std::filesystem::remove(file);
+}
+BENCHMARK(BM_PdfLongestTurnWhileASlowPageIsDrawn)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

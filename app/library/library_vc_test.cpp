@@ -22,6 +22,7 @@
 #include "platform/ui/navigation_bar.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/pdf_check.h"
+#include "platform/ui/pdf_reader.h"
 #include "platform/ui/storyboard.h"
 #include "platform/ui/subview_search.h"
 #include "platform/ui/table_view.h"
@@ -105,9 +106,9 @@ protected:
     press(colors, QuorinAlertButton::doubleIconRight);
   }
 
-  // The document's check runs in a process of its own, which virtual time does not hurry.
+  // The document is checked, read and drawn in a process of its own, which virtual time does not hurry.
   void waitForChecks() {
-    ASSERT_TRUE(platform::ui::input::waitForPdfChecks());
+    ASSERT_TRUE(platform::ui::input::waitForPdfWork());
     settle();
   }
 
@@ -257,30 +258,56 @@ TEST_F(LibraryTest, AnImportedDocumentThatCannotBeReadInTimeIsRefusedWithItsReas
   snapshot("import-refused");
 }
 
-// A document kept before it could be checked opens in the error state with its reason, and the
-// back button leaves the wait.
-TEST_F(LibraryTest, TheViewerRefusesADocumentThatCannotBeReadInTime) {
-  addDocumentToLibrary(platform::ui::testing::selfNamingPageTree(), "Loop", 1).value();
-  LibraryVC& library = openLibrary();
-  for (const bool waits : {false, true}) {
-    tap(*library.tableView()->cellForRow({.section = 0, .row = 0}));
-    settle();
-    LibraryViewerVC* viewer = viewerShown();
-    ASSERT_NE(viewer, nullptr);
-    EXPECT_TRUE(viewer->isCheckingDocument());
-    if (!waits) {
-      tap(*viewer->navigationController()->navigationBar().viewForItem(*viewer->backButton));
+// A document kept before it could be checked, or whose page takes long to draw, is read and drawn
+// beside the window under the loader: the back button stops its reader, and past the budget the
+// viewer opens in the error state with the reason.
+TEST_F(LibraryTest, TheViewerRefusesADocumentThatCannotBeReadOrDrawnInTime) {
+  const struct {
+    const char* name;
+    std::string bytes;
+    bool opens; // whether the budget runs out while a page is drawn rather than while reading
+    const char* refusal;
+    const char* picture;
+  } cases[] = {
+      {"Loop", platform::ui::testing::selfNamingPageTree(), false,
+       "\"Loop\" could not be opened: reading it takes longer than 20 seconds.", "viewer-refused"},
+      {"Strokes", platform::ui::testing::pageOfManyStrokes(30000), true,
+       "\"Strokes\" could not be opened: drawing page 1 takes longer than 20 seconds.",
+       "viewer-drawing-refused"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    VLCDFile* file = addDocumentToLibrary(c.bytes, c.name, 1).value();
+    LibraryVC& library = openLibrary();
+    for (const bool waits : {false, true}) {
+      SCOPED_TRACE(waits ? "waits" : "leaves");
+      tap(*library.tableView()->cellForRow({.section = 0, .row = 0}));
       settle();
-      EXPECT_EQ(viewerShown(), nullptr);
-      EXPECT_EQ(platform::ui::PdfCheck::runningCount(), 0);
-      continue;
+      LibraryViewerVC* viewer = viewerShown();
+      ASSERT_NE(viewer, nullptr);
+      if (c.opens)
+        ASSERT_TRUE(platform::ui::input::waitForOutsideWork([&] { return viewer->pdfView->hasDocument(); }));
+      EXPECT_TRUE(viewer->isReadingDocument());
+      EXPECT_TRUE(viewer->loader->isLoading());
+      if (!waits) {
+        tap(*viewer->navigationController()->navigationBar().viewForItem(*viewer->backButton));
+        settle();
+        EXPECT_EQ(viewerShown(), nullptr);
+        EXPECT_EQ(platform::ui::PdfReader::runningCount(), 0);
+        continue;
+      }
+      settle(platform::ui::PdfReader::defaultBudget + 1);
+      waitForChecks();
+      EXPECT_EQ(platform::ui::PdfReader::runningCount(), 0);
+      EXPECT_EQ(viewer->title(), "Error");
+      EXPECT_TRUE(shows(c.refusal));
+      EXPECT_FALSE(viewer->pdfView->hasDocument());
+      EXPECT_FALSE(viewer->loader->isLoading());
+      snapshot(c.picture);
+      viewer->closeViewer();
+      settle();
     }
-    settle(platform::ui::PdfCheck::defaultBudget + 1);
-    waitForChecks();
-    EXPECT_EQ(viewer->title(), "Error");
-    EXPECT_TRUE(shows("\"Loop\" could not be opened: reading it takes longer than 20 seconds."));
-    EXPECT_FALSE(viewer->pdfView->hasDocument());
-    snapshot("viewer-refused");
+    EXPECT_TRUE(deleteLibraryDocument(*file));
   }
 }
 

@@ -106,18 +106,23 @@ void LibraryViewerVC::loadDocument() {
   if (previousAdditionalInformation) navigationItem().setRightBarButtonItems({pageButton, infoButton});
   std::error_code missing;
   if (!path || !std::filesystem::exists(*path, missing)) return restoreDocumentPosition(false);
-  // The document is read here only once a process of its own has read it within the budget.
-  check_ = std::make_unique<platform::ui::PdfCheck>(
-      *path, [this, path = *path, name = *file->name()](std::optional<std::string> refusal) {
-        if (refusal) {
-          log("pdf refused: " + *refusal);
-          showError(platform::ui::PdfCheck::refusalText(name, *refusal));
-          return later([this] { stopLoading(); });
-        }
-        const bool loaded = pdfView->loadDocument(path);
-        if (!loaded) log("couldnt get data at url");
-        restoreDocumentPosition(loaded);
-      });
+  // A process of its own reads and draws the document, each step within the budget, so the window
+  // keeps answering and the back button leaves at any time.
+  const auto refuse = [this, name = *file->name()](const std::string& refusal) {
+    log("pdf refused: " + refusal);
+    showError(platform::ui::PdfCheck::refusalText(name, refusal));
+    later([this] { stopLoading(); });
+  };
+  pdfView->openDocument(*path, {.opened =
+                                    [this, refuse](std::optional<std::string> refusal) {
+                                      if (refusal) return refuse(*refusal);
+                                      restoreDocumentPosition(true);
+                                    },
+                                .stopped = refuse,
+                                .shown =
+                                    [this] {
+                                      if (positioned_) stopLoading();
+                                    }});
 }
 
 void LibraryViewerVC::restoreDocumentPosition(bool loaded) {
@@ -143,7 +148,9 @@ void LibraryViewerVC::restoreDocumentPosition(bool loaded) {
       pdfView->goToRect({file->lastX(), file->lastY(), file->lastWidth(), file->lastHeight()},
                         file->lastPage());
     }
-    stopLoading();
+    // The loader stays until the pages on screen are drawn.
+    positioned_ = true;
+    if (!pdfView->isReading()) stopLoading();
   });
 }
 
@@ -200,8 +207,6 @@ void LibraryViewerVC::showPagePicker() {
 }
 
 void LibraryViewerVC::closeViewer() {
-  // Leaving while the document is checked stops the check: the user waits for nothing.
-  check_.reset();
   const auto page = pdfView != nullptr ? pdfView->currentPage() : std::nullopt;
   if (file != nullptr && page) {
     const platform::graphics::Rect rect = pdfView->convertRectToPage(pdfView->bounds(), *page);
@@ -217,6 +222,8 @@ void LibraryViewerVC::closeViewer() {
       storeReadingPosition(*file, {.page = *page, .rect = rect, .zoom = zoom});
     }
   }
+  // Leaving while the document is read or drawn stops its reader: the user waits for nothing.
+  if (pdfView != nullptr) pdfView->closeDocument();
   if (presentingViewController() != nullptr) return dismiss(true);
   if (platform::ui::NavigationController* navigation = navigationController())
     navigation->popViewController(true);

@@ -48,10 +48,10 @@ public:
   void viewDidLoad() override;
 
   void showAdditionalInformation();
-  /// Checks the document in a process of its own, then shows it; the back button leaves the check.
+  /// Reads and shows the document, drawn by a process of its own; the back button leaves the wait.
   void loadDocument();
-  /// Whether the document is still being checked before it is shown.
-  bool isCheckingDocument() const { return check_ && check_->isRunning(); }
+  /// Whether the document is being read or the pages on screen drawn.
+  bool isReadingDocument() const { return pdfView != nullptr && pdfView->isReading(); }
   void showError(const std::string& text = kErrorText);
   void showPagePicker();
   void closeViewer();
@@ -62,7 +62,7 @@ private:
   void startLoading();
   void stopLoading();
 
-  std::unique_ptr<platform::ui::PdfCheck> check_;
+  bool positioned_ = false;
 };
 
 } // namespace velmora

@@ -87,7 +87,7 @@ bool openLibraryViewerPagePicker(MainTableVC& home) {
   platform::ui::TableViewCell* first = library.tableView()->cellForRow({.section = 0, .row = 0});
   if (first == nullptr) return false;
   platform::ui::input::tap(*first);
-  if (!platform::ui::input::waitForPdfChecks()) return false;
+  if (!platform::ui::input::waitForPdfWork()) return false;
   LibraryViewerVC* viewer = viewerOver(*home.navigationController());
   if (viewer == nullptr) viewer = viewerOver(library);
   if (viewer == nullptr) return false;
@@ -113,7 +113,7 @@ bool openLibraryViewerAtTilePlace(MainTableVC& home) {
   shown->setModalPresentationStyle(platform::ui::ModalPresentationStyle::fullScreen);
   navigation->present(shown, false);
   viewer->loadViewIfNeeded();
-  if (!platform::ui::input::waitForPdfChecks()) return false;
+  if (!platform::ui::input::waitForPdfWork()) return false;
   viewer->showAdditionalInformation();
   return true;
 }

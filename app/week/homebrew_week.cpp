@@ -754,7 +754,7 @@ void quitInTheMiddleOfACreator(EveningProgram& program) {
 void pickPlaceInHandout(EveningProgram& program, CreatorScreen& creator) {
   tick(kPdfTileLocation, "Pick Location")(program, creator);
   program.settle(1);
-  if (!platform::ui::input::waitForPdfChecks()) fail("the handout's check did not end");
+  if (!platform::ui::input::waitForPdfWork()) fail("the handout's check did not end");
   program.settle(1);
   platform::ui::NavigationController* over = &creatorNavigation(program);
   if (auto* presented = dynamic_cast<platform::ui::NavigationController*>(over->presentedViewController()))
@@ -1050,7 +1050,7 @@ void importHandout(EveningProgram& program) {
   program.fileDialogs().filesAnswer = {handout};
   evening::tapRow(program, *library.tableView(), {.section = 0, .row = std::ssize(library.files)});
   program.fileDialogs().filesAnswer.clear();
-  if (!platform::ui::input::waitForPdfChecks()) fail("the handout's check did not end");
+  if (!platform::ui::input::waitForPdfWork()) fail("the handout's check did not end");
   program.settle();
   auto& naming = evening::alertShowing(program, "What do you want to call this new file?");
   evening::typeText(program, kHandout);

@@ -2,15 +2,17 @@
 
 // Whether a PDF can be shown, asked of a process of its own. A damaged or hostile document can keep
 // the PDF library busy for ever (a page tree that names itself) or for minutes (millions of drawing
-// operators), and no thread can be stopped inside the library: the checker (pdf_module/pdf_checker.cpp)
-// reads the document and draws every page small, and is stopped once the budget is spent. The
-// program reads and draws only documents that passed, so its own reading ends too.
+// operators), and no thread can be stopped inside the library: the reader (pdf_reader.h) reads the
+// document and draws every page small, and is stopped once the budget is spent. A new library
+// document is kept only when it passed.
 
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+
+#include "platform/ui/pdf_reader.h"
 
 namespace platform::ui {
 
@@ -20,7 +22,7 @@ public:
   using Done = std::function<void(std::optional<std::string> refusal)>;
 
   /// Seconds the checker may take before the document is refused.
-  static constexpr double defaultBudget = 20;
+  static constexpr double defaultBudget = PdfReader::defaultBudget;
 
   /// Starts checking the document at `path`. `done` runs once, on the main queue, unless the check
   /// is cancelled or dropped first. The budget runs on the main queue's clock.

@@ -4,9 +4,10 @@
 #include <cmath>
 
 #include <QPainter>
+#include <QPointer>
 
 #include "platform/ui/animator.h"
-#include "platform/ui/pdf_document.h"
+#include "platform/ui/main_queue.h"
 
 namespace platform::ui {
 
@@ -30,17 +31,30 @@ PdfView::PdfView(Rect frame) : ScrollView(frame) {
 
 PdfView::~PdfView() {
   Animator::shared().cancelScheduled(sharpening_);
+  reader_.reset();
 }
 
-bool PdfView::loadDocument(const std::filesystem::path& path) {
-  document_ = PdfDocument::open(path);
-  const bool loaded = document_ != nullptr;
-  pageSizes_.clear();
-  heightsBefore_.clear();
-  widestPage_ = 0;
+void PdfView::openDocument(const std::filesystem::path& path, Reading reading, double budget) {
+  closeDocument();
+  reading_ = std::move(reading);
+  reader_ = std::make_unique<PdfReader>(
+      path,
+      PdfReader::Listener{
+          .opened = [this](std::optional<std::string> refusal) { opened(std::move(refusal)); },
+          .next = [this] { return nextDrawing(); },
+          .stopped = [this](std::string refusal) { stopped(std::move(refusal)); },
+      },
+      budget);
+}
+
+void PdfView::opened(std::optional<std::string> refusal) {
+  if (refusal) {
+    reader_.reset();
+    if (reading_.opened) reading_.opened(std::move(refusal));
+    return;
+  }
   double height = 0;
-  for (int page = 0; document_ && page < document_->pageCount(); ++page) {
-    const QSizeF size = document_->pagePointSize(page);
+  for (const QSizeF& size : reader_->pagePointSizes()) {
     pageSizes_.emplace_back(size.width(), size.height());
     heightsBefore_.push_back(height);
     height += size.height();
@@ -48,16 +62,38 @@ bool PdfView::loadDocument(const std::filesystem::path& path) {
   }
   heightsBefore_.push_back(height);
   autoScales_ = true;
-  drawn_.clear();
+  forgetDrawings();
   sharpen();
   relayOut();
   setContentOffset(minimumContentOffset());
   update();
-  return loaded;
+  if (reading_.opened) reading_.opened(std::nullopt);
+}
+
+void PdfView::stopped(std::string refusal) {
+  closeDocument();
+  if (reading_.stopped) reading_.stopped(std::move(refusal));
+}
+
+void PdfView::closeDocument() {
+  reader_.reset();
+  pageSizes_.clear();
+  heightsBefore_.clear();
+  widestPage_ = 0;
+  forgetDrawings();
+  stretched_.clear();
+  sharpen();
+  relayOut();
+  setContentOffset(minimumContentOffset());
+  update();
 }
 
 bool PdfView::hasDocument() const {
-  return document_ != nullptr;
+  return reader_ && reader_->isOpen() && !pageSizes_.empty();
+}
+
+bool PdfView::isReading() const {
+  return reader_ && reader_->isBusy();
 }
 
 std::int64_t PdfView::pageCount() const {
@@ -117,11 +153,12 @@ void PdfView::applyScale(double scale) {
   const std::optional<std::int64_t> page = currentPage();
   const std::optional<Rect> shown = visibleRectOnPage();
   scaleFactor_ = scale;
-  drawn_.clear();
+  forgetDrawings();
   sharpen();
   relayOut();
   if (page && shown) goToRect(*shown, *page);
   update();
+  drawVisibleTiles();
 }
 
 void PdfView::zoomAbout(double scale, Point anchor) {
@@ -136,7 +173,7 @@ void PdfView::zoomAbout(double scale, Point anchor) {
     stretched_ = std::move(drawn_);
     stretchedScale_ = scaleFactor_;
   }
-  drawn_.clear();
+  forgetDrawings();
   Animator::shared().cancelScheduled(sharpening_);
   sharpening_ = Animator::shared().schedule(sharpenDelay, [this] {
     sharpening_ = 0;
@@ -220,25 +257,37 @@ std::int64_t PdfView::drawnPixelCount() const {
   return pixels;
 }
 
+// The stretched drawings stay under the sharp ones until every tile on screen is drawn again.
 void PdfView::sharpen() {
   Animator::shared().cancelScheduled(sharpening_);
   sharpening_ = 0;
-  if (stretched_.empty()) return;
-  stretched_.clear();
-  update();
+  drawVisibleTiles();
+}
+
+void PdfView::forgetDrawings() {
+  drawn_.clear();
+  beingDrawn_.reset();
+  ++generation_;
+}
+
+void PdfView::drawVisibleTiles() {
+  if (reader_) reader_->wake();
 }
 
 void PdfView::layoutSubviews() {
   ScrollView::layoutSubviews();
-  if (!autoScales_ || !hasDocument()) return;
-  const double before = scaleFactor_;
-  relayOut();
-  if (scaleFactor_ != before) drawn_.clear();
+  if (autoScales_ && hasDocument()) {
+    const double before = scaleFactor_;
+    relayOut();
+    if (scaleFactor_ != before) forgetDrawings();
+  }
+  drawVisibleTiles();
 }
 
 void PdfView::didChangeContentOffset() {
   ScrollView::didChangeContentOffset();
   forgetHiddenTiles();
+  drawVisibleTiles();
 }
 
 void PdfView::forgetHiddenTiles() {
@@ -253,40 +302,81 @@ void PdfView::forgetHiddenTiles() {
   });
 }
 
-const QImage& PdfView::tileImage(const Tile& tile, const Rect& frame, double ratio) {
-  auto found = drawn_.find(tile);
-  if (found != drawn_.end()) return found->second;
-  const QSize pagePixels(static_cast<int>(std::ceil(frame.width() * ratio)),
-                         static_cast<int>(std::ceil(frame.height() * ratio)));
-  const QRect square = QRect(tile.column * kTilePixels, tile.row * kTilePixels, kTilePixels, kTilePixels)
-                           .intersected(QRect(QPoint(0, 0), pagePixels));
-  QImage image = document_->render(static_cast<int>(tile.page), pagePixels, square);
-  image.setDevicePixelRatio(ratio);
-  return drawn_.emplace(tile, std::move(image)).first->second;
-}
-
-void PdfView::drawPage(QPainter& painter, std::int64_t page, const Rect& visible) {
+void PdfView::forEachTile(std::int64_t page, const Rect& visible, double ratio,
+                          const std::function<void(const Tile&, const Rect& frame)>& each) const {
   const Rect frame = pageFrame(page);
-  painter.fillRect(frame.toQt(), Qt::white);
-  const double ratio = devicePixelRatioF();
   const double side = kTilePixels / ratio;
   // The squares of the page that the visible part touches.
   const QRectF shown = frame.toQt().intersected(visible.toQt()).translated(-frame.minX(), -frame.minY());
+  if (shown.isEmpty()) return;
   const int firstColumn = static_cast<int>(std::floor(shown.left() / side));
   const int lastColumn = static_cast<int>(std::ceil(shown.right() / side));
   const int firstRow = static_cast<int>(std::floor(shown.top() / side));
   const int lastRow = static_cast<int>(std::ceil(shown.bottom() / side));
-  for (int row = firstRow; row < lastRow; ++row) {
-    for (int column = firstColumn; column < lastColumn; ++column) {
-      const QImage& image = tileImage({page, column, row}, frame, ratio);
-      painter.drawImage(QPointF(frame.minX() + column * side, frame.minY() + row * side), image);
-    }
+  for (int row = firstRow; row < lastRow; ++row)
+    for (int column = firstColumn; column < lastColumn; ++column)
+      each({page, column, row}, frame);
+}
+
+std::optional<PdfReader::Drawing> PdfView::nextDrawing() {
+  // While the fingers move the stretched drawings stand in; the tiles wait for the gesture's end.
+  if (!hasDocument() || sharpening_ != 0 || beingDrawn_) return std::nullopt;
+  const double ratio = devicePixelRatioF();
+  const Rect visible = bounds();
+  std::optional<PdfReader::Drawing> next;
+  for (std::int64_t page = pageReaching(visible.minY()); page < pageCount() && !next; ++page) {
+    if (pageFrame(page).minY() >= visible.maxY()) break;
+    forEachTile(page, visible, ratio, [&](const Tile& tile, const Rect& frame) {
+      if (next || drawn_.contains(tile)) return;
+      const QSize pagePixels(static_cast<int>(std::ceil(frame.width() * ratio)),
+                             static_cast<int>(std::ceil(frame.height() * ratio)));
+      const QRect square = QRect(tile.column * kTilePixels, tile.row * kTilePixels, kTilePixels, kTilePixels)
+                               .intersected(QRect(QPoint(0, 0), pagePixels));
+      if (square.isEmpty()) return;
+      next = PdfReader::Drawing{
+          .page = static_cast<int>(tile.page),
+          .pagePixels = pagePixels,
+          .clip = square,
+          .drawn =
+              [this, tile, ratio, generation = generation_](QImage image) {
+                if (generation != generation_) return;
+                beingDrawn_.reset();
+                image.setDevicePixelRatio(ratio);
+                drawn_.insert_or_assign(tile, std::move(image));
+                update();
+              },
+      };
+      beingDrawn_ = tile;
+    });
   }
+  if (next) {
+    shownTold_ = false;
+    return next;
+  }
+  if (!stretched_.empty()) {
+    stretched_.clear();
+    update();
+  }
+  // Told from a turn of its own: the reader asks while the view is laid out.
+  if (!std::exchange(shownTold_, true) && reading_.shown)
+    MainQueue::main().async([view = QPointer<PdfView>(this)] {
+      if (view && view->reading_.shown) view->reading_.shown();
+    });
+  return std::nullopt;
+}
+
+void PdfView::drawPage(QPainter& painter, std::int64_t page, const Rect& visible) {
+  forEachTile(page, visible, devicePixelRatioF(), [&](const Tile& tile, const Rect& frame) {
+    const auto found = drawn_.find(tile);
+    if (found == drawn_.end()) return;
+    const double side = kTilePixels / found->second.devicePixelRatio();
+    painter.drawImage(QPointF(frame.minX() + tile.column * side, frame.minY() + tile.row * side),
+                      found->second);
+  });
 }
 
 void PdfView::drawStretched(QPainter& painter, std::int64_t page) {
   const Rect frame = pageFrame(page);
-  painter.fillRect(frame.toQt(), Qt::white);
   const double stretch = scaleFactor_ / stretchedScale_;
   const double side = kTilePixels / devicePixelRatioF() * stretch;
   for (auto it = stretched_.lower_bound({page, 0, 0}); it != stretched_.end() && it->first.page == page;
@@ -307,10 +397,9 @@ void PdfView::draw(QPainter& painter, const Rect& rect) {
     const Rect frame = pageFrame(page);
     if (frame.minY() >= visible.maxY()) break;
     if (!frame.toQt().intersects(visible.toQt())) continue;
-    if (stretched_.empty())
-      drawPage(painter, page, visible);
-    else
-      drawStretched(painter, page);
+    painter.fillRect(frame.toQt(), Qt::white);
+    drawStretched(painter, page);
+    drawPage(painter, page, visible);
   }
 }
 

@@ -1,31 +1,34 @@
 #pragma once
 
-// A PDF document shown with Qt's PDF module (pdf_document.h): the pages stand one under the other, centred,
-// with a gap between them, `scaleFactor` points on screen per point of the page, and the view scrolls over
-// them. Positions on a page ("page space") are in the page's points from its top-left corner, so a rectangle
-// read back with `visibleRectOnPage` and given again to `goToRect` shows the same place. The user zooms with
-// a pinch (also a trackpad's pinch and Ctrl with the wheel) about the place under the fingers or the pointer;
-// while the fingers move, the drawings at the scale before are shown stretched, and the pages are drawn sharp
-// at the new scale a moment after they stop. The page layout is worked out once per document and scale, so
-// scrolling and finding the current page cost the same in any length of document; pages are drawn on demand
-// in tiles, only the tiles on screen, and the tiles on screen are kept between paints. The view only reads
-// the local file it is given: links inside a document are not followed and nothing is fetched.
+// A PDF document shown: the pages stand one under the other, centred, with a gap between them,
+// `scaleFactor` points on screen per point of the page, and the view scrolls over them. Positions on a
+// page ("page space") are in the page's points from its top-left corner, so a rectangle read back with
+// `visibleRectOnPage` and given again to `goToRect` shows the same place. The user zooms with a pinch
+// (also a trackpad's pinch and Ctrl with the wheel) about the place under the fingers or the pointer;
+// while the fingers move, the drawings at the scale before are shown stretched, and the pages are drawn
+// sharp at the new scale a moment after they stop. The page layout is worked out once per document and
+// scale, so scrolling and finding the current page cost the same in any length of document; pages are
+// drawn in tiles, only the tiles on screen, and the tiles on screen are kept between paints. A process
+// of its own reads the document and draws the tiles (pdf_reader.h), so the window keeps answering however
+// long a page takes; a tile not drawn yet leaves its part of the page white. The view only reads the
+// local file it is given: links inside a document are not followed and nothing is fetched.
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <QImage>
 
+#include "platform/ui/pdf_reader.h"
 #include "platform/ui/pinch_gesture_recognizer.h"
 #include "platform/ui/scroll_view.h"
 
 namespace platform::ui {
-
-class PdfDocument;
 
 class PdfView : public ScrollView {
 public:
@@ -35,10 +38,24 @@ public:
   explicit PdfView(graphics::Rect frame = {});
   ~PdfView() override;
 
-  /// Opens the PDF at `path` and shows it from its first page; false, showing nothing, when the
-  /// file is missing or is not a PDF that can be read.
-  [[nodiscard]] bool loadDocument(const std::filesystem::path& path);
+  /// What the view tells while it reads a document; each runs on the main queue.
+  struct Reading {
+    /// Once: nothing when the document shows from its first page, else why it cannot be shown.
+    std::function<void(std::optional<std::string> refusal)> opened;
+    /// Later: a part of a page could not be drawn within the budget, and the view shows nothing.
+    std::function<void(std::string refusal)> stopped;
+    /// Each time every part of the pages on screen has been drawn.
+    std::function<void()> shown;
+  };
+  /// Starts reading the PDF at `path`, showing nothing until it is open; a document shown before is
+  /// closed. `budget` bounds the reading and then each drawing, in the main queue's seconds.
+  void openDocument(const std::filesystem::path& path, Reading reading,
+                    double budget = PdfReader::defaultBudget);
+  /// Stops reading and drawing (their process ends) and shows nothing.
+  void closeDocument();
   bool hasDocument() const;
+  /// Whether the document is being read or a part of a page drawn.
+  bool isReading() const;
   std::int64_t pageCount() const;
   /// A page's size in page points; none for a page the document does not have.
   std::optional<graphics::Size> pageSize(std::int64_t page) const;
@@ -97,16 +114,29 @@ private:
   /// Changes the scale keeping the page point under `anchor` (bounds coordinates) where it is.
   void zoomAbout(double scale, graphics::Point anchor);
   void pinched();
-  /// The tile's drawing in device pixels of `ratio`, made when first needed.
-  const QImage& tileImage(const Tile& tile, const graphics::Rect& frame, double ratio);
+  /// Calls `each` with every tile of `page` that `visible` (bounds coordinates) touches, at `ratio`.
+  void forEachTile(std::int64_t page, const graphics::Rect& visible, double ratio,
+                   const std::function<void(const Tile&, const graphics::Rect& frame)>& each) const;
+  /// The first tile on screen that is neither drawn nor being drawn, for the reader; none when all are.
+  std::optional<PdfReader::Drawing> nextDrawing();
   void drawPage(QPainter& painter, std::int64_t page, const graphics::Rect& visible);
+  /// Drops the drawings at the current scale, and whatever is being drawn for them.
+  void forgetDrawings();
+  /// Asks the reader for the tiles now on screen.
+  void drawVisibleTiles();
+  void opened(std::optional<std::string> refusal);
+  void stopped(std::string refusal);
   /// The drawings at the scale before a zoom gesture, stretched to the current scale.
   void drawStretched(QPainter& painter, std::int64_t page);
   void forgetHiddenTiles();
   /// Drops the stretched drawings and draws sharp at the current scale.
   void sharpen();
 
-  std::unique_ptr<PdfDocument> document_;
+  std::unique_ptr<PdfReader> reader_;
+  Reading reading_;
+  std::optional<Tile> beingDrawn_;
+  std::uint64_t generation_ = 0; // counts `forgetDrawings`, so that a tile drawn for a scale gone is dropped
+  bool shownTold_ = false;
   std::vector<graphics::Size> pageSizes_;
   std::vector<double> heightsBefore_; // page points above each page, and the total last
   double widestPage_ = 0;

@@ -17,6 +17,9 @@
 
 #include "platform/graphics/pdf_writer.h"
 #include "platform/ui/animator.h"
+#include "platform/ui/main_queue.h"
+#include "platform/ui/testing/hostile_pdf.h"
+#include "platform/ui/testing/outside_work.h"
 #include "platform/ui/testing/snapshot.h"
 
 namespace platform::ui {
@@ -56,13 +59,23 @@ protected:
   }
   std::filesystem::path path() const { return folder / document; }
 
+  // Opens `file` in `shown` and waits, as the user does, until its reader has drawn what shows.
+  static bool open(PdfView& shown, const std::filesystem::path& file) {
+    std::optional<std::optional<std::string>> told;
+    shown.openDocument(file, {.opened = [&](std::optional<std::string> refusal) { told = refusal; }});
+    const bool answered = input::waitForOutsideWork([&] { return told.has_value(); });
+    return answered && !*told && drawn();
+  }
+  // Waits until the tiles on screen are drawn.
+  static bool drawn() { return input::waitForPdfWork(); }
+
   std::filesystem::path folder;
   std::filesystem::path document = "three.pdf";
   PdfView view{Rect(0, 0, 200, 300)};
 };
 
 TEST_F(PdfViewTest, OpensADocumentAndFitsTheWidestPageToTheWidth) {
-  ASSERT_TRUE(view.loadDocument(path()));
+  ASSERT_TRUE(open(view, path()));
   EXPECT_EQ(view.pageCount(), 3);
   EXPECT_EQ(view.pageSize(2), Size(400, 100));
   EXPECT_EQ(view.pageSize(3), std::nullopt);
@@ -77,8 +90,8 @@ TEST_F(PdfViewTest, AFileThatIsMissingOrNoPdfShowsNothing) {
   write("notes.pdf", {'h', 'e', 'l', 'l', 'o'});
   for (const char* name : {"missing.pdf", "notes.pdf"}) {
     SCOPED_TRACE(name);
-    ASSERT_TRUE(view.loadDocument(path()));
-    EXPECT_FALSE(view.loadDocument(folder / name));
+    ASSERT_TRUE(open(view, path()));
+    EXPECT_FALSE(open(view, folder / name));
     EXPECT_FALSE(view.hasDocument());
     EXPECT_EQ(view.pageCount(), 0);
     EXPECT_EQ(view.currentPage(), std::nullopt);
@@ -88,7 +101,7 @@ TEST_F(PdfViewTest, AFileThatIsMissingOrNoPdfShowsNothing) {
 }
 
 TEST_F(PdfViewTest, GoingToAPageOrRectangleShowsItAtTheTopLeft) {
-  ASSERT_TRUE(view.loadDocument(path()));
+  ASSERT_TRUE(open(view, path()));
   view.setScaleFactor(1);
   EXPECT_FALSE(view.autoScales());
   view.goToPage(1);
@@ -117,7 +130,7 @@ TEST_F(PdfViewTest, APositionReadBackReopensAtTheSamePlace) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.page);
     PdfView reading(Rect(0, 0, 200, 300));
-    ASSERT_TRUE(reading.loadDocument(path()));
+    ASSERT_TRUE(open(reading, path()));
     reading.setScaleFactor(c.zoom);
     reading.goToRect(c.rect, c.page);
     const auto page = reading.currentPage();
@@ -125,7 +138,7 @@ TEST_F(PdfViewTest, APositionReadBackReopensAtTheSamePlace) {
     ASSERT_TRUE(page && shown);
 
     PdfView reopened(Rect(0, 0, 200, 300));
-    ASSERT_TRUE(reopened.loadDocument(path()));
+    ASSERT_TRUE(open(reopened, path()));
     reopened.setScaleFactor(reading.scaleFactor());
     reopened.goToRect(*shown, *page);
     EXPECT_EQ(reopened.currentPage(), page);
@@ -134,9 +147,10 @@ TEST_F(PdfViewTest, APositionReadBackReopensAtTheSamePlace) {
 }
 
 TEST_F(PdfViewTest, ASnapshotIsAnOpaqueImageOfWhatIsShown) {
-  ASSERT_TRUE(view.loadDocument(path()));
+  ASSERT_TRUE(open(view, path()));
   view.setScaleFactor(1);
   view.goToPage(1);
+  ASSERT_TRUE(drawn());
   const QImage snapshot = view.snapshot(2);
   EXPECT_EQ(snapshot.size(), QSize(400, 600));
   EXPECT_FALSE(snapshot.hasAlphaChannel());
@@ -145,6 +159,7 @@ TEST_F(PdfViewTest, ASnapshotIsAnOpaqueImageOfWhatIsShown) {
   // The last page cannot come to the top: the content ends with it at the bottom edge.
   view.goToPage(2);
   EXPECT_EQ(view.currentPage(), 1);
+  ASSERT_TRUE(drawn());
   const QImage wide = view.snapshot();
   const QColor background = view.backgroundColor()->toQColor();
   EXPECT_TRUE(near(wide.pixelColor(100, 250), Qt::blue));
@@ -185,18 +200,19 @@ TEST_F(PdfViewTest, CtrlWithTheWheelAndAPinchZoomAboutThePointer) {
     SCOPED_TRACE(c.name);
     TestClock clock;
     PdfView shown(Rect(0, 0, 200, 300));
-    ASSERT_TRUE(shown.loadDocument(path()));
+    ASSERT_TRUE(open(shown, path()));
     shown.setScaleFactor(2);
     shown.goToRect({20, 40, 0, 0}, 1);
     const graphics::Point pointer = graphics::Point::fromQt(at) + shown.contentOffset();
     const Rect before = shown.convertRectToPage({pointer.x, pointer.y, 0, 0}, 1);
-    shown.snapshot();
+    ASSERT_TRUE(drawn());
     const std::int64_t drawnBefore = shown.drawnPixelCount();
     c.zoom(shown);
     // The drawings made before are stretched while the gesture goes on, then drawn anew.
     EXPECT_TRUE(near(shown.snapshot().pixelColor(100, 150), Qt::green));
     EXPECT_EQ(shown.drawnPixelCount(), drawnBefore);
     clock.advance(PdfView::sharpenDelay + 0.01);
+    ASSERT_TRUE(drawn());
     EXPECT_TRUE(near(shown.snapshot().pixelColor(100, 150), Qt::green));
     EXPECT_GT(shown.drawnPixelCount(), 0);
     EXPECT_NEAR(shown.scaleFactor(), 2 * c.factor, 1e-9);
@@ -217,9 +233,10 @@ TEST_F(PdfViewTest, AtTheLargestScaleOnlyWhatShowsIsDrawn) {
   const auto bytes = graphics::pdfFromImages({graphics::Image(halves)});
   ASSERT_TRUE(bytes);
   write("halves.pdf", *bytes);
-  ASSERT_TRUE(view.loadDocument(folder / "halves.pdf"));
+  ASSERT_TRUE(open(view, folder / "halves.pdf"));
   view.setScaleFactor(PdfView::maximumScaleFactor);
   view.goToRect({90, 100, 0, 0}, 0); // the border between the halves 100 points into the view
+  ASSERT_TRUE(drawn());
   const QImage shown = view.snapshot();
   const double wholePage = 200 * 300 * PdfView::maximumScaleFactor * PdfView::maximumScaleFactor;
   EXPECT_GT(view.drawnPixelCount(), 0);
@@ -232,6 +249,76 @@ TEST_F(PdfViewTest, AtTheLargestScaleOnlyWhatShowsIsDrawn) {
     EXPECT_TRUE(isRed(shown.pixelColor(85, y)));
     EXPECT_TRUE(isBlue(shown.pixelColor(115, y)));
     EXPECT_TRUE(isBlue(shown.pixelColor(195, y)));
+  }
+}
+
+// A page of many drawing operators takes seconds to draw: its reader draws it beside the window,
+// which keeps answering meanwhile, and the drawing ends either way without the main thread waiting
+// for it.
+class PdfViewSlowPageTest : public PdfViewTest {
+protected:
+  void SetUp() override {
+    PdfViewTest::SetUp();
+    std::ofstream(folder / "strokes.pdf", std::ios::binary) << testing::pageOfManyStrokes(30000);
+  }
+  // Opens the document and waits until it is open and its first tile is being drawn.
+  void openSlowPage(PdfView::Reading reading) {
+    bool opened = false;
+    reading.opened = [&opened](std::optional<std::string> refusal) { opened = !refusal; };
+    view.openDocument(folder / "strokes.pdf", std::move(reading), kBudget);
+    ASSERT_TRUE(input::waitForOutsideWork([&] { return opened; }));
+    ASSERT_TRUE(view.hasDocument());
+    ASSERT_TRUE(view.isReading());
+  }
+
+  static constexpr double kBudget = 3;
+  VirtualClock clock;
+};
+
+TEST_F(PdfViewSlowPageTest, TheMainQueueKeepsTurningWhileAPageIsDrawn) {
+  openSlowPage({});
+  // A task that queues itself again runs once per turn of the main queue.
+  int turns = 0;
+  std::function<void()> beat = [&] {
+    ++turns;
+    if (view.isReading()) MainQueue::main().async(beat);
+  };
+  MainQueue::main().async(beat);
+  ASSERT_TRUE(input::waitForOutsideWork([&] { return !view.isReading(); }));
+  EXPECT_GT(turns, 10) << "the page was drawn within a few turns of the main queue";
+  EXPECT_GT(view.drawnPixelCount(), 0);
+  const QImage shown = view.snapshot();
+  int inked = 0;
+  for (int y = 0; y < shown.height(); y += 4)
+    for (int x = 0; x < shown.width(); x += 4)
+      inked += shown.pixelColor(x, y).lightness() < 128 ? 1 : 0;
+  EXPECT_GT(inked, 100) << "the strokes are drawn";
+}
+
+TEST_F(PdfViewSlowPageTest, ADrawingPastItsBudgetOrLeftIsStopped) {
+  const struct {
+    const char* name;
+    std::function<void(PdfView&, VirtualClock&)> act;
+    std::optional<std::string> told;
+  } cases[] = {
+      {"the budget is spent", [](PdfView&, VirtualClock& time) { time.advance(kBudget + 0.1); },
+       "drawing page 1 takes longer than 3 seconds"},
+      {"the reader leaves", [](PdfView& shown, VirtualClock&) { shown.closeDocument(); }, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::optional<std::string> stopped;
+    openSlowPage({.stopped = [&](std::string refusal) { stopped = std::move(refusal); }});
+    clock.advance(kBudget - 0.1);
+    EXPECT_EQ(PdfReader::runningCount(), 1);
+    c.act(view, clock);
+    EXPECT_EQ(PdfReader::runningCount(), 0) << "the reader is stopped, not left drawing";
+    EXPECT_FALSE(view.isReading());
+    MainQueue::main().runDueTasks();
+    EXPECT_EQ(stopped, c.told);
+    EXPECT_FALSE(view.hasDocument());
+    EXPECT_EQ(view.pageCount(), 0);
+    EXPECT_EQ(view.contentSize(), Size());
   }
 }
 

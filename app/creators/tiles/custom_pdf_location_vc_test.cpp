@@ -148,7 +148,7 @@ TEST_F(PDFLocationCreatorTest, AnImportedPDFIsChosenAndListedFirst) {
   dialogs_->filesAnswer = {picked};
   creator_->startImport();
   settle();
-  ASSERT_TRUE(platform::ui::input::waitForPdfChecks());
+  ASSERT_TRUE(platform::ui::input::waitForPdfWork());
   settle();
   QuorinAlert* name = alertShowing("What do you want to call this new file?");
   ASSERT_NE(name, nullptr);

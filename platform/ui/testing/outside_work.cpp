@@ -7,6 +7,7 @@
 
 #include "platform/ui/main_queue.h"
 #include "platform/ui/pdf_check.h"
+#include "platform/ui/pdf_reader.h"
 
 namespace platform::ui::input {
 
@@ -20,8 +21,9 @@ bool waitForOutsideWork(const std::function<bool()>& finished, double seconds) {
   return true;
 }
 
-bool waitForPdfChecks(double seconds) {
-  return waitForOutsideWork([] { return PdfCheck::runningCount() == 0; }, seconds);
+bool waitForPdfWork(double seconds) {
+  return waitForOutsideWork([] { return PdfCheck::runningCount() == 0 && PdfReader::busyCount() == 0; },
+                            seconds);
 }
 
 } // namespace platform::ui::input

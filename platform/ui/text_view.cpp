@@ -146,8 +146,8 @@ void TextView::setAttributedText(const AttributedString& text) {
   document.setUndoRedoEnabled(false);
   clearHighlights(); // they marked the text that goes
   editor_->clear();
-  // A cleared document forgets the block alignment: the style goes on before the text, so the text
-  // is laid out once (a long paragraph costs seconds per layout).
+  // The style goes on before the text rather than after it, so that the text is laid out once (a
+  // long paragraph costs seconds per layout).
   applyStyle();
   QTextCursor cursor(&document);
   // One edit block: the layout runs once for the whole text, not once a run. A long note has

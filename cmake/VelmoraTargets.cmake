@@ -35,15 +35,20 @@ set(VELMORA_TEST_ENVIRONMENT
     "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/leak_suppressions.txt:print_suppressions=0"
     "ASAN_OPTIONS=intercept_tls_get_addr=0" "VELMORA_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 
-# velmora_add_check(<name> COMMAND <command...>)
+# velmora_add_check(<name> [COST <seconds>] COMMAND <command...>)
 # A test that is one command run in the source folder: a check over the whole tree, or a program run.
+# COST, the seconds of one core a long check takes at worst, makes CTest start it before the short
+# ones (see kSuiteSeconds in VelmoraTestSuites.cmake).
 function(velmora_add_check name)
-  cmake_parse_arguments(ARG "" "" "COMMAND" ${ARGN})
+  cmake_parse_arguments(ARG "" "COST" "COMMAND" ${ARGN})
   if(NOT VELMORA_TESTS)
     return()
   endif()
+  if(NOT ARG_COST)
+    set(ARG_COST 0)
+  endif()
   add_test(NAME ${name} COMMAND ${ARG_COMMAND} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
-  set_tests_properties(${name} PROPERTIES TIMEOUT ${VELMORA_TEST_TIMEOUT}
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${VELMORA_TEST_TIMEOUT} COST ${ARG_COST}
                                           ENVIRONMENT "${VELMORA_TEST_ENVIRONMENT}")
 endfunction()
 

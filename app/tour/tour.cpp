@@ -2052,19 +2052,46 @@ void seedTourFixture() {
   seedLibraryTourFixture();
 }
 
-TourReport runTour(const std::optional<std::filesystem::path>& pictures) {
+namespace {
+
+const std::vector<TourDevice>& tourDevices() {
   static const std::vector<TourDevice> devices{{"phone", platform::ui::Device::phone},
                                                {"tablet", platform::ui::Device::tablet}};
+  return devices;
+}
+
+const std::vector<TourAppearance>& tourAppearances() {
   static const std::vector<TourAppearance> appearances{{"light", platform::ui::InterfaceStyle::light},
                                                        {"dark", platform::ui::InterfaceStyle::dark}};
+  return appearances;
+}
+
+std::string lookName(const TourDevice& device, const TourAppearance& appearance) {
+  return std::string(device.name) + "-" + appearance.name;
+}
+
+} // namespace
+
+std::vector<std::string> tourLooks() {
+  std::vector<std::string> looks;
+  for (const TourDevice& device : tourDevices())
+    for (const TourAppearance& appearance : tourAppearances())
+      looks.push_back(lookName(device, appearance));
+  return looks;
+}
+
+TourReport runTour(const std::optional<std::filesystem::path>& pictures,
+                   const std::optional<std::string>& look) {
   if (pictures) std::filesystem::create_directories(*pictures);
   seedTourFixture();
   TourReport report;
-  for (const TourDevice& device : devices) {
-    for (const TourAppearance& appearance : appearances) {
+  for (const TourDevice& device : tourDevices()) {
+    for (const TourAppearance& appearance : tourAppearances()) {
+      const std::string name = lookName(device, appearance);
+      if (look && *look != name) continue;
       platform::ui::ScopedDevice scopedDevice(device.make());
       platform::ui::ScopedInterfaceStyle style(appearance.style);
-      visit(std::string(device.name) + "-" + appearance.name + "-", pictures, report);
+      visit(name + "-", pictures, report);
     }
   }
   return report;

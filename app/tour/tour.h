@@ -20,8 +20,13 @@ struct TourReport {
   std::vector<std::string> unreachable;
 };
 
-/// Needs Qt's application object and no application of the program yet.
-TourReport runTour(const std::optional<std::filesystem::path>& pictures);
+/// The devices and appearances the tour walks, as "<device>-<appearance>".
+std::vector<std::string> tourLooks();
+
+/// Needs Qt's application object and no application of the program yet. With `look` (one of
+/// tourLooks()), only that device and appearance is walked.
+TourReport runTour(const std::optional<std::filesystem::path>& pictures,
+                   const std::optional<std::string>& look = std::nullopt);
 
 /// The campaigns, sessions and home-made objects the tour's data folder starts with.
 void seedTourFixture();

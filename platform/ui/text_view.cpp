@@ -146,6 +146,9 @@ void TextView::setAttributedText(const AttributedString& text) {
   document.setUndoRedoEnabled(false);
   clearHighlights(); // they marked the text that goes
   editor_->clear();
+  // The style goes on before the text rather than after it, so that the text is laid out once (a
+  // long paragraph costs seconds per layout).
+  applyStyle();
   QTextCursor cursor(&document);
   // One edit block: the layout runs once for the whole text, not once a run. A long note has
   // thousands of runs in a handful of styles, so each style's format is made once.
@@ -165,7 +168,6 @@ void TextView::setAttributedText(const AttributedString& text) {
   acceptedText_ = editor_->toPlainText();
   changed_.reset();
   changesReported_ = 0;
-  applyStyle(); // a new document forgets the block alignment
   // Typing goes on after the text (the cursor is left there); text to read is shown from its start.
   if (!editable_) showFromTheStart();
 }

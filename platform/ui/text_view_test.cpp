@@ -349,6 +349,22 @@ TEST_F(TextViewTest, AttributedTextGoesInAndComesBackOutAsItWas) {
   EXPECT_GT(highlighted, 60);
 }
 
+TEST_F(TextViewTest, TextSetAfterTheAlignmentIsShownWithIt) {
+  textView->setTextAlignment(TextAlignment::right);
+  for (const char* text : {"Right", "Again"}) {
+    textView->setText(text);
+    const QImage shown = textView->renderedImage();
+    const QColor background = shown.pixelColor(0, 0);
+    int left = 0;
+    int right = 0;
+    for (int x = 0; x < shown.width(); ++x)
+      for (int y = 0; y < shown.height(); ++y)
+        if (shown.pixelColor(x, y) != background) ++(x < shown.width() / 2 ? left : right);
+    EXPECT_EQ(left, 0) << text;
+    EXPECT_GT(right, 20) << text;
+  }
+}
+
 TEST_F(TextViewTest, TypedTextTakesTheTypingAttributesAndTogglesStyleTheSelection) {
   textView->setAllowsEditingTextAttributes(true);
   input::tap(*textView);

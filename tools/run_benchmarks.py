@@ -49,6 +49,7 @@ BARS = [
     ("compendium_list_bench", "BM_CompendiumFirstLetterOfNewList/10000", "real_time", 8),
     ("compendium_list_bench", "BM_CompendiumFirstLetterOfNewList/50000", "real_time", 8),
     ("first_evening_bench", "BM_FirstEvening", "slowest_step_ms", 100),
+    ("first_evening_bench", "BM_FirstEvening", "slowest_gesture_ms", 100),
     ("homebrew_week_bench", "BM_HomebrewWeek", "gestures_over_goal", 0),
     ("homebrew_week_bench", "BM_HomebrewWeek", "slowest_gesture_ms", 100),
     ("homebrew_week_sharing_bench", "BM_HomebrewWeekSharing", "slowest_gesture_ms", 100),

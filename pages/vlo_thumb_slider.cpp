@@ -38,6 +38,10 @@ Rect VLOThumbSlider::trackRect(const Rect& bounds) const {
 
 void VLOThumbSlider::layoutSubviews() {
   Slider::layoutSubviews();
+  placeThumbText();
+}
+
+void VLOThumbSlider::placeThumbText() {
   const Rect thumb = thumbRect(bounds(), trackRect(bounds()), value());
   thumbTextLabel->setFrame(thumb);
   thumbTextLabel->setTextColor(thumbTextColor);

@@ -1,20 +1,17 @@
 // A game master's first evening replayed over the real program, offscreen on a fresh data folder
-// each time (the launch is not timed): the wall time of every user step, the slowest step and the
-// whole evening (goal: no step above 100 ms). Each step's time includes the virtual time it lets
-// pass for alerts and pages to move (half a second of frames, laid out but not painted), as the
-// user waits for them.
+// each time (the launch is not timed): the wall time of every user step and of the gestures it is
+// made of, the slowest step and the whole evening (goal: no step above 100 ms). Each step's time
+// includes the virtual time it lets pass for alerts and pages to move (half a second of frames,
+// laid out but not painted), as the user waits for them.
 
 #include "app/evening/first_evening.h"
+#include "bench/step_gestures.h"
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <cstdio>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <unistd.h>
-#include <vector>
 
 namespace {
 
@@ -24,45 +21,23 @@ using velmora::evening::EveningStep;
 void BM_FirstEvening(benchmark::State& state) {
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("velmora-first-evening-bench-" + std::to_string(::getpid()));
-  std::vector<std::string> order;
-  std::map<std::string, std::vector<double>> times;
+  velmora::bench::StepGestures figures;
   for (auto _ : state) {
     state.PauseTiming();
     std::filesystem::remove_all(folder);
     {
       EveningProgram program(folder);
+      program.takeGestureTimes();
       state.ResumeTiming();
-      velmora::evening::runFirstEvening(program,
-                                        [&order, &times](const EveningStep& step, double milliseconds) {
-                                          if (!times.contains(step.name)) order.emplace_back(step.name);
-                                          times[step.name].push_back(milliseconds);
-                                        });
+      velmora::evening::runFirstEvening(program, [&](const EveningStep& step, double milliseconds) {
+        figures.add(step.name, milliseconds, program.takeGestureTimes());
+      });
       state.PauseTiming();
     }
     state.ResumeTiming();
   }
   std::filesystem::remove_all(folder);
-
-  // Each step's median over the runs.
-  double total = 0;
-  double slowest = 0;
-  std::string slowestName;
-  std::fprintf(stderr, "%-60s %10s\n", "step", "median ms");
-  for (const std::string& name : order) {
-    std::vector<double>& runs = times[name];
-    std::ranges::sort(runs);
-    const double median = runs[runs.size() / 2];
-    total += median;
-    if (median > slowest) {
-      slowest = median;
-      slowestName = name;
-    }
-    std::fprintf(stderr, "%-60s %10.1f\n", name.c_str(), median);
-  }
-  std::fprintf(stderr, "slowest: %s (%.1f ms); whole evening: %.1f ms\n", slowestName.c_str(), slowest,
-               total);
-  state.counters["slowest_step_ms"] = slowest;
-  state.counters["total_ms"] = total;
+  figures.report(state);
 }
 BENCHMARK(BM_FirstEvening)->Unit(benchmark::kMillisecond)->Iterations(3);
 

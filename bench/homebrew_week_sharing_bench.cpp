@@ -1,9 +1,10 @@
 // A game master's week of homebrew shared, replayed over the real program: the maker's program on
-// a fresh data folder filled with one home-made object of every kind and a campaign (not timed),
-// the export steps, then the import steps on another fresh data folder. Prints the wall time of
-// every user step and the slowest (goal: 100 ms each), and the batch import of the whole
-// compendium through the preview (goal: 2 s). Each step's time includes the virtual time it lets
-// pass for alerts to move and the import to run, as the user waits for them.
+// a data folder that starts from a store of 10,000 home-made objects, filled with one home-made
+// object of every kind and a campaign (not timed), the export steps, then the import steps on another
+// data folder starting from the same store. Prints the wall time of every user step and of its
+// slowest gesture (goal: 100 ms each), and the batch import of the whole compendium through the
+// preview (goal: 2 s). Each step's time includes the virtual time it lets pass for alerts to move
+// and the import to run, as the user waits for them.
 //
 // The committed full records come from the checkout named by VELMORA_SOURCE_DIR (the current
 // folder when it is not set).
@@ -11,24 +12,24 @@
 #include "app/evening/first_evening.h"
 #include "app/week/testing/makers_store.h"
 #include "app/week/week_sharing.h"
+#include "bench/home_made_store.h"
+#include "bench/step_gestures.h"
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <map>
 #include <string>
 #include <unistd.h>
-#include <vector>
 
 namespace {
 
 using velmora::evening::EveningProgram;
 using velmora::evening::EveningStep;
+
+constexpr int kHomeMadeObjects = 10000;
 
 std::string committedRecords(const std::string& name) {
   const char* checkout = std::getenv("VELMORA_SOURCE_DIR");
@@ -44,16 +45,19 @@ void BM_HomebrewWeekSharing(benchmark::State& state) {
   const std::string batch = committedRecords("batch-full.json");
   const std::string campaign = committedRecords("campaign-full.json");
   const std::size_t steps = velmora::week::homebrewWeekSharingSteps().size();
-  std::vector<std::string> order;
-  std::map<std::string, std::vector<double>> times;
-  const auto timed = [&order, &times](const EveningStep& step, double milliseconds) {
-    if (!times.contains(step.name)) order.emplace_back(step.name);
-    times[step.name].push_back(milliseconds);
-  };
+  const velmora::bench::HomeMadeStore store(kHomeMadeObjects);
+  velmora::bench::StepGestures figures;
   for (auto _ : state) {
     state.PauseTiming();
     std::filesystem::remove_all(root);
     const velmora::week::SharingFolders folders(root);
+    store.copyTo(folders.first);
+    store.copyTo(folders.second);
+    const auto timed = [&figures](EveningProgram& program) {
+      return [&figures, &program](const EveningStep& step, double milliseconds) {
+        figures.add(step.name, milliseconds, program.takeGestureTimes());
+      };
+    };
     {
       EveningProgram maker(folders.first);
       velmora::evening::firstEveningSteps().front().run(maker);
@@ -61,38 +65,24 @@ void BM_HomebrewWeekSharing(benchmark::State& state) {
         state.SkipWithError(filled.error().message.c_str());
         break;
       }
+      maker.takeGestureTimes();
       state.ResumeTiming();
-      velmora::week::runHomebrewWeekSharing(maker, 0, velmora::week::kFirstFreshFolderStep, timed);
+      velmora::week::runHomebrewWeekSharing(maker, 0, velmora::week::kFirstFreshFolderStep, timed(maker));
       state.PauseTiming();
     }
     {
       EveningProgram fresh(folders.second);
+      fresh.takeGestureTimes();
       state.ResumeTiming();
-      velmora::week::runHomebrewWeekSharing(fresh, velmora::week::kFirstFreshFolderStep, steps, timed);
+      velmora::week::runHomebrewWeekSharing(fresh, velmora::week::kFirstFreshFolderStep, steps, timed(fresh));
       state.PauseTiming();
     }
     state.ResumeTiming();
   }
   std::filesystem::remove_all(root);
-
-  // Each step's median over the runs.
-  double slowest = 0;
-  std::string slowestName;
-  std::fprintf(stderr, "%-70s %10s\n", "step", "median ms");
-  for (const std::string& name : order) {
-    std::vector<double>& runs = times[name];
-    std::ranges::sort(runs);
-    const double median = runs[runs.size() / 2];
-    if (median > slowest) {
-      slowest = median;
-      slowestName = name;
-    }
-    std::fprintf(stderr, "%-70s %10.1f\n", name.c_str(), median);
-  }
-  std::fprintf(stderr, "slowest: %s (%.1f ms)\n", slowestName.c_str(), slowest);
-  state.counters["slowest_step_ms"] = slowest;
-  const auto& batchImport = times["all of the batch chosen and imported to its result"];
-  if (!batchImport.empty()) state.counters["batch_import_ms"] = batchImport[batchImport.size() / 2];
+  figures.report(state);
+  state.counters["batch_import_ms"] =
+      figures.stepMedian("all of the batch chosen and imported to its result");
 }
 BENCHMARK(BM_HomebrewWeekSharing)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -126,12 +126,12 @@ void VLOPageControl::setTotalText(const Color& color) {
 void VLOPageControl::setThumbText(const Color& color) {
   slider->thumbTextLabel->setTextColor(color);
   slider->thumbTextColor = color;
-  slider->layoutSubviews();
+  slider->placeThumbText();
 }
 
 void VLOPageControl::setThumb(std::int64_t number) {
   slider->level = number;
-  slider->layoutSubviews();
+  slider->placeThumbText();
 }
 
 void VLOPageControl::setTotal(std::int64_t number) {

@@ -122,7 +122,7 @@ void VLOPages::updateColor() {
       shown > 1 ? (static_cast<double>(position) + fraction) / static_cast<double>(shown - 1) : 0;
   slider->setPercentage(percentage);
   slider->slider->level = position + 1;
-  slider->slider->layoutSubviews();
+  slider->slider->placeThumbText();
   slider->totalPages->setText(std::to_string(shown));
   crossFade(current, next, fraction);
   // Without pages there is no page to ask the host about.

@@ -38,16 +38,21 @@ Rect VLOThumbSlider::trackRect(const Rect& bounds) const {
 
 void VLOThumbSlider::layoutSubviews() {
   Slider::layoutSubviews();
+  placeThumbText();
+}
+
+void VLOThumbSlider::placeThumbText() {
   const Rect thumb = thumbRect(bounds(), trackRect(bounds()), value());
   thumbTextLabel->setFrame(thumb);
   thumbTextLabel->setTextColor(thumbTextColor);
   const double size = thumb.size.height * kNumberShareOfThumb;
   std::string family = VLO::actions().getBoldFontFamilyName();
+  // Laid out at every frame of a page turn: a font set again would make the label measure again.
   if (!numberFont_ || numberFont_->family != family || numberFont_->size != size) {
     Font font = Font::named(family, size).value_or(Font::system(size));
     numberFont_ = NumberFont{std::move(family), size, std::move(font)};
+    thumbTextLabel->setFont(numberFont_->font);
   }
-  thumbTextLabel->setFont(numberFont_->font);
   thumbTextLabel->setText(std::to_string(level));
   applyStandardShadow(layer());
 }

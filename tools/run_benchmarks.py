@@ -53,7 +53,10 @@ BARS = [
     ("batch_export_bench", "BM_ExportGestureOfTenThousandBesideAfterALaunch", "first_turn_ms", 16),
     ("batch_export_bench", "BM_ExportGestureOfTenThousandBesideAfterALaunch", "longest_later_turn_ms", 16),
     ("first_evening_bench", "BM_FirstEvening", "slowest_step_ms", 100),
+    ("first_evening_bench", "BM_FirstEvening", "slowest_gesture_ms", 100),
     ("homebrew_week_bench", "BM_HomebrewWeek", "gestures_over_goal", 0),
+    ("homebrew_week_bench", "BM_HomebrewWeek", "slowest_gesture_ms", 100),
+    ("homebrew_week_sharing_bench", "BM_HomebrewWeekSharing", "slowest_gesture_ms", 100),
     ("content_file_memory_bench", "BM_ReadSixtyMegabytesOfEmptyRecords", "peak_MiB", 1024),
     ("content_file_memory_bench", "BM_ReadTheLargestSpellBatch", "peak_MiB", 1024),
 ]

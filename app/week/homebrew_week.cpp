@@ -204,18 +204,31 @@ T& openedCreator(EveningProgram& program, const char* what) {
 }
 
 // The row showing `title` in a list under `root`, scrolled into view as the wheel would, and tapped.
+// The rows are read a screenful at a time, as an eye runs down a list: a long list costs the search
+// a layout per screen, not per row.
 void tapListedRow(EveningProgram& program, View& root, std::string_view title) {
+  using platform::ui::IndexPath;
+  using ScrollPosition = platform::ui::TableView::ScrollPosition;
   std::vector<platform::ui::TableView*> tables;
   evening::collect(root, tables);
   for (platform::ui::TableView* table : tables)
     for (std::int64_t section = 0; section < table->numberOfSections(); ++section)
-      for (std::int64_t row = 0; row < table->numberOfRowsInSection(section); ++row) {
-        table->scrollToRow({.section = section, .row = row}, platform::ui::TableView::ScrollPosition::middle,
-                           false);
+      for (std::int64_t row = 0; row < table->numberOfRowsInSection(section);) {
+        table->scrollToRow({.section = section, .row = row}, ScrollPosition::top, false);
         program.window().layoutIfNeeded();
-        if (View* cell = table->cellForRow({.section = section, .row = row});
-            cell != nullptr && platform::ui::input::findVisibleViewWithText(*cell, title) != nullptr)
-          return evening::tapView(program, *cell);
+        // The screen's last row may be cut off: it is read again at the top of the next screen.
+        std::int64_t next = row + 1;
+        for (const IndexPath& shown : table->indexPathsForVisibleRows()) {
+          if (shown.section != section || shown.row < row) continue;
+          next = std::max(next, shown.row);
+          View* cell = table->cellForRow(shown);
+          if (cell == nullptr || platform::ui::input::findVisibleViewWithText(*cell, title) == nullptr)
+            continue;
+          table->scrollToRow(shown, ScrollPosition::middle, false);
+          program.window().layoutIfNeeded();
+          if (View* tapped = table->cellForRow(shown)) return evening::tapView(program, *tapped);
+        }
+        row = next;
       }
   fail("no list row shows \"" + std::string(title) + "\"; the screen shows " +
        evening::textsOnScreen(program.window()));

@@ -220,6 +220,42 @@ void TextView::toggle(const std::function<void(TextAttributes&, bool)>& apply,
   }
 }
 
+void TextView::restyle(TextRange range, const std::function<TextAttributes(TextAttributes)>& restyled) {
+  QTextDocument& document = *editor_->document();
+  const std::int64_t last = std::max(0, document.characterCount() - 1);
+  const int from = static_cast<int>(std::clamp<std::int64_t>(range.location, 0, last));
+  const int to = static_cast<int>(std::clamp<std::int64_t>(range.location + range.length, from, last));
+  struct Piece {
+    int start;
+    int end;
+    TextAttributes attributes;
+  };
+  // Read first: setting formats splits and merges the fragments being walked.
+  std::vector<Piece> pieces;
+  const auto add = [&](int start, int end, const QTextCharFormat& format) {
+    start = std::max(start, from);
+    end = std::min(end, to);
+    if (start < end) pieces.push_back({start, end, restyled(textAttributes(format, font_))});
+  };
+  for (QTextBlock block = document.findBlock(from); block.isValid() && block.position() < to;
+       block = block.next()) {
+    for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment)
+      add(fragment.fragment().position(), fragment.fragment().position() + fragment.fragment().length(),
+          fragment.fragment().charFormat());
+    // The line break after the block carries the next block's format, as `attributedText` reads it.
+    const int lineBreak = block.position() + block.length() - 1;
+    if (block.next().isValid()) add(lineBreak, lineBreak + 1, block.next().charFormat());
+  }
+  QTextCursor cursor(&document);
+  cursor.joinPreviousEditBlock();
+  for (const Piece& piece : pieces) {
+    cursor.setPosition(piece.start);
+    cursor.setPosition(piece.end, QTextCursor::KeepAnchor);
+    cursor.setCharFormat(charFormat(font_, piece.attributes));
+  }
+  cursor.endEditBlock();
+}
+
 TextRange TextView::selectedRange() const {
   const QTextCursor cursor = editor_->textCursor();
   return {cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart()};

@@ -50,6 +50,12 @@ public:
   /// underline, as the toggles below do. Off by default.
   bool allowsEditingTextAttributes() const { return allowsEditingAttributes_; }
   void setAllowsEditingTextAttributes(bool allows) { allowsEditingAttributes_ = allows; }
+  /// Gives each run inside `range` (UTF-16 code units) the attributes `restyled` makes of its own,
+  /// line breaks included; the rest of the text, the cursor, the selection and the marks stay, and
+  /// only the range is laid out again. The restyling joins the last edit's undo step, so that undo
+  /// takes an edit and its restyling back together.
+  void restyle(TextRange range,
+               const std::function<foundation::TextAttributes(foundation::TextAttributes)>& restyled);
   /// Toggle a style over the selection (or for typing, without one), by what its start has.
   void toggleBoldface();
   void toggleItalics();

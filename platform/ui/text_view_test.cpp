@@ -365,6 +365,76 @@ TEST_F(TextViewTest, TextSetAfterTheAlignmentIsShownWithIt) {
   }
 }
 
+// A restyle changes its range only, line breaks included, and leaves the text, the cursor, the
+// marks and the delegate alone.
+TEST_F(TextViewTest, ARestyleChangesOnlyItsRange) {
+  struct Case {
+    const char* name;
+    TextRange range;
+    std::size_t first; // the restyled bytes (all of the text is one byte a unit)
+    std::size_t end;
+  };
+  const std::vector<Case> cases{
+      {"inside one run", {1, 2}, 1, 3},
+      {"across runs and a line break", {3, 12}, 3, 15},
+      {"past the end", {20, 999}, 20, 23},
+      {"empty", {4, 0}, 4, 4},
+  };
+  foundation::AttributedString text;
+  text.append("Kept ", styled(false, true, false));
+  text.append("and kept\n", styled(false, false, true));
+  text.append("last line", styled(false, false, false, foundation::TextColor{1, 0, 0, 1}));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    textView->setAttributedText(text);
+    textView->setSelectedRange({2, 5});
+    textView->setHighlights({{0, 4}}, graphics::Color::white());
+    delegate.calls.clear();
+    delegate.asked.clear();
+    textView->restyle(c.range, [](foundation::TextAttributes attributes) {
+      attributes.bold = true;
+      return attributes;
+    });
+    const foundation::AttributedString after = textView->attributedText();
+    ASSERT_EQ(after.string(), text.string());
+    for (std::size_t byte = 0; byte < text.length(); ++byte) {
+      foundation::TextAttributes expected = text.attributes(byte);
+      if (byte >= c.first && byte < c.end) expected.bold = true;
+      EXPECT_EQ(after.attributes(byte), expected) << "at " << byte;
+    }
+    EXPECT_EQ(textView->selectedRange(), (TextRange{2, 5}));
+    EXPECT_EQ(textView->highlights(), (std::vector<TextRange>{{0, 4}}));
+    EXPECT_TRUE(delegate.calls.empty());
+    EXPECT_TRUE(delegate.asked.empty());
+  }
+}
+
+// A paste restyled at once, as the note editors do, goes back in one undo step; what was typed
+// before it stays undoable.
+TEST_F(TextViewTest, UndoTakesAPasteAndItsRestyleBackTogether) {
+  textView->setText("Note ");
+  input::tap(*textView);
+  textView->setCursorPosition(5);
+  ASSERT_TRUE(input::type("typed "));
+  services::Pasteboard::general().setString("pasted");
+  ASSERT_TRUE(input::press(QKeySequence::Paste));
+  ASSERT_EQ(delegate.pastes, (std::vector<TextRange>{{11, 6}}));
+  textView->restyle(delegate.pastes.front(), [](foundation::TextAttributes attributes) {
+    attributes.italic = true;
+    return attributes;
+  });
+  ASSERT_TRUE(textView->attributedText().attributes(12).italic);
+  ASSERT_TRUE(input::press(QKeySequence::Undo));
+  EXPECT_EQ(textView->text(), "Note typed ");
+  EXPECT_FALSE(textView->attributedText().attributes(8).italic);
+  ASSERT_TRUE(input::press(QKeySequence::Redo));
+  EXPECT_EQ(textView->text(), "Note typed pasted");
+  EXPECT_TRUE(textView->attributedText().attributes(12).italic);
+  ASSERT_TRUE(input::press(QKeySequence::Undo));
+  ASSERT_TRUE(input::press(QKeySequence::Undo));
+  EXPECT_EQ(textView->text(), "Note ");
+}
+
 TEST_F(TextViewTest, TypedTextTakesTheTypingAttributesAndTogglesStyleTheSelection) {
   textView->setAllowsEditingTextAttributes(true);
   input::tap(*textView);

@@ -6,6 +6,7 @@
 #include "platform/ui/text_view.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace velmora::note_text {
@@ -127,31 +128,14 @@ void restylePastedRange(platform::ui::TextView& textView, platform::ui::TextRang
   platform::foundation::log("textViewDidChange - pasted, updating font");
   if (pasted.length <= 0) return;
   textView.clearHighlights();
-  AttributedString text = textView.attributedText();
-  const std::string& plain = text.string();
-  const std::size_t start = byteOffsetOfUnit(plain, pasted.location);
-  const std::size_t end = byteOffsetOfUnit(plain, pasted.location + pasted.length);
-  if (end <= start) return;
   const TextColor foreground = textColorOf(appearanceTextColor());
-  // The runs that overlap the pasted bytes, restyled piece by piece and only inside them.
-  struct Piece {
-    std::size_t location;
-    std::size_t length;
-    TextAttributes attributes;
-  };
-  std::vector<Piece> pieces;
-  for (const auto& run : text.runs()) {
-    const std::size_t from = std::max(start, run.location);
-    const std::size_t to = std::min(end, run.location + run.length);
-    if (from >= to) continue;
-    TextAttributes attributes = pastedAttributes(run.attributes);
+  // Only the pasted runs: a long note around them is neither read nor laid out again.
+  textView.restyle(pasted, [&](TextAttributes attributes) {
+    attributes = pastedAttributes(std::move(attributes));
     attributes.backgroundColor.reset();
     attributes.foregroundColor = foreground;
-    pieces.push_back({from, to - from, attributes});
-  }
-  for (const Piece& piece : pieces)
-    text.setAttributes(piece.location, piece.length, piece.attributes);
-  replaceText(textView, text);
+    return attributes;
+  });
 }
 
 TextAttributes pastedAttributes(TextAttributes attributes) {

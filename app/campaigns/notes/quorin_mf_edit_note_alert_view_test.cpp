@@ -242,6 +242,23 @@ TEST_F(EditNoteAlertViewTest, APasteRestylesOnlyThePastedTextAtOnce) {
   EXPECT_EQ(editor->tv->cursorPosition(), 16) << "the cursor stays after the pasted text";
 }
 
+// The restyling keeps what the user typed undoable: one undo takes the paste out, the next the typing.
+TEST_F(EditNoteAlertViewTest, UndoTakesAPasteOutAndThenWhatWasTypedBeforeIt) {
+  fillStyledNote();
+  startTypingAtEnd();
+  type(" typed");
+  platform::services::Pasteboard::general().setString(" pasted");
+  ASSERT_TRUE(platform::ui::input::press(QKeySequence::Paste));
+  ASSERT_EQ(editor->tv->text(), "Plain Bold and Slanted typed pasted");
+  ASSERT_EQ(editor->tv->attributedText().attributes(editor->tv->text().find("pasted")).foregroundColor,
+            (TextColor{0, 0, 0, 1}))
+      << "the paste was restyled";
+  ASSERT_TRUE(platform::ui::input::press(QKeySequence::Undo));
+  EXPECT_EQ(editor->tv->text(), "Plain Bold and Slanted typed");
+  ASSERT_TRUE(platform::ui::input::press(QKeySequence::Undo));
+  EXPECT_EQ(editor->tv->text(), "Plain Bold and Slanted");
+}
+
 TEST_F(EditNoteAlertViewTest, APasteInDarkAppearanceTurnsTheTextWhite) {
   show(platform::ui::InterfaceStyle::dark);
   fillStyledNote();

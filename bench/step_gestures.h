@@ -1,0 +1,84 @@
+#pragma once
+
+// The figures of a scenario replayed step by step: each step's wall time and the gestures it is made
+// of (see EveningProgram::takeGestureTimes), medians over the runs, printed one row a step with the
+// slowest gesture beside the bar every gesture must meet.
+
+#include "bench/median.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace velmora::bench {
+
+class StepGestures {
+public:
+  static constexpr double kGestureBarMs = 100;
+
+  /// One run of `step`: its wall time and the gestures timed in it.
+  void add(const std::string& step, double milliseconds, const std::vector<double>& gestures) {
+    if (!steps_.contains(step)) order_.push_back(step);
+    Step& figures = steps_[step];
+    figures.runs.push_back(milliseconds);
+    figures.slowestGestures.push_back(gestures.empty() ? 0 : *std::ranges::max_element(gestures));
+    figures.overBar.push_back(static_cast<double>(
+        std::ranges::count_if(gestures, [](double took) { return took > kGestureBarMs; })));
+    figures.gestures = gestures.size();
+  }
+
+  /// The median of `step`'s runs; 0 when it never ran.
+  double stepMedian(const std::string& step) const {
+    const auto found = steps_.find(step);
+    return found == steps_.end() ? 0 : median(found->second.runs);
+  }
+
+  /// Prints the table and the totals and sets the state's counters: slowest_step_ms,
+  /// slowest_gesture_ms, gestures_over_goal and total_ms.
+  void report(benchmark::State& state) const {
+    std::fprintf(stderr, "%-70s %10s %9s %12s %5s\n", "step", "median ms", "gestures", "slowest one", "bar");
+    double total = 0;
+    double slowestStep = 0;
+    double slowestGesture = 0;
+    double overBar = 0;
+    std::string slowestGestureStep;
+    for (const std::string& name : order_) {
+      const Step& step = steps_.at(name);
+      const double took = median(step.runs);
+      const double slowestOne = median(step.slowestGestures);
+      total += took;
+      slowestStep = std::max(slowestStep, took);
+      if (slowestOne > slowestGesture) {
+        slowestGesture = slowestOne;
+        slowestGestureStep = name;
+      }
+      overBar += median(step.overBar);
+      std::fprintf(stderr, "%-70s %10.1f %9zu %12.1f %5s\n", name.c_str(), took, step.gestures, slowestOne,
+                   slowestOne <= kGestureBarMs ? "ok" : "MISS");
+    }
+    std::fprintf(stderr,
+                 "slowest step: %.1f ms; slowest gesture: %.1f ms (%s); gestures over %.0f ms: %.0f; "
+                 "whole: %.1f ms\n",
+                 slowestStep, slowestGesture, slowestGestureStep.c_str(), kGestureBarMs, overBar, total);
+    state.counters["slowest_step_ms"] = slowestStep;
+    state.counters["slowest_gesture_ms"] = slowestGesture;
+    state.counters["gestures_over_goal"] = overBar;
+    state.counters["total_ms"] = total;
+  }
+
+private:
+  struct Step {
+    std::vector<double> runs;
+    std::vector<double> slowestGestures;
+    std::vector<double> overBar;
+    std::size_t gestures = 0;
+  };
+  std::vector<std::string> order_;
+  std::map<std::string, Step> steps_;
+};
+
+} // namespace velmora::bench

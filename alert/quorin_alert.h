@@ -27,7 +27,7 @@
 #include "platform/foundation/notification_center.h"
 #include "platform/graphics/color.h"
 #include "platform/ui/hand_to_host.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/picker_view.h"
 #include "platform/ui/text_input_delegate.h"
 #include "platform/ui/view.h"

@@ -10,7 +10,7 @@
 #include "app/store/velmora_model.h"
 #include "platform/foundation/log.h"
 #include "platform/ui/animator.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/window.h"
 

@@ -16,7 +16,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/application_delegate.h"
 #include "platform/ui/font_library.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/window.h"
 
 #include <benchmark/benchmark.h>

@@ -41,7 +41,7 @@
 #include "pages/vlo_textfield_pane.h"
 #include "platform/foundation/log.h"
 #include "platform/ui/animator.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/subview_search.h"
 #include "platform/ui/text_field.h"

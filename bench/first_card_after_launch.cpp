@@ -15,7 +15,7 @@
 #include "platform/foundation/log.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/application.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/view_controller.h"
 #include "platform/ui/window.h"
 

@@ -10,7 +10,7 @@
 #include "platform/ui/device.h"
 #include "platform/ui/font_library.h"
 #include "platform/ui/label.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 namespace vlo {
 

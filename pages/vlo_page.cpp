@@ -18,7 +18,7 @@
 #include "platform/ui/confetti_view.h"
 #include "platform/ui/label.h"
 #include "platform/ui/layout_constraint.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/stack_view.h"
 #include <algorithm>
 #include <cstdint>

@@ -16,7 +16,7 @@
 #include "platform/foundation/log.h"
 #include "platform/ui/application.h"
 #include "platform/ui/layout_constraint.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/stack_view.h"
 

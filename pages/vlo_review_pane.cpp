@@ -12,7 +12,7 @@
 #include "platform/ui/device.h"
 #include "platform/ui/image_view.h"
 #include "platform/ui/layout_constraint.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/stack_view.h"
 

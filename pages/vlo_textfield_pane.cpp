@@ -10,7 +10,7 @@
 #include "platform/foundation/assert.h"
 #include "platform/ui/font_library.h"
 #include "platform/ui/layout_constraint.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 namespace vlo {
 

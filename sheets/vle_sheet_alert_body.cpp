@@ -2,7 +2,7 @@
 
 #include "platform/foundation/log.h"
 #include "platform/ui/backdrop_tap_gesture_recognizer.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/tap_gesture_recognizer.h"
 #include "sheets/kit/kit_colors.h"
 #include "sheets/kit/library_nib.h"

@@ -20,7 +20,7 @@
 #include "platform/ui/font_library.h"
 #include "platform/ui/label.h"
 #include "platform/ui/layout_constraint.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/stack_view.h"
 
 #include <array>

@@ -19,7 +19,7 @@
 #include "platform/services/user_notification_center.h"
 #include "platform/ui/application.h"
 #include "platform/ui/device.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/storyboard.h"
 

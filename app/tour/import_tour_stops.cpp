@@ -14,7 +14,7 @@
 #include "platform/services/share_sheet.h"
 #include "platform/services/testing/scripted_file_dialogs.h"
 #include "platform/ui/application.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/testing/touch_helpers.h"
 #include "platform/ui/testing/view_finder.h"

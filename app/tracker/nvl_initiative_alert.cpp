@@ -12,7 +12,7 @@
 #include "platform/foundation/text.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/backdrop_tap_gesture_recognizer.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/tap_gesture_recognizer.h"
 #include "platform/ui/view_controller.h"
 #include "platform/ui/window.h"

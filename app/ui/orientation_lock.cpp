@@ -3,7 +3,7 @@
 #include "platform/foundation/log.h"
 #include "platform/ui/application.h"
 #include "platform/ui/device.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 #include <string>
 

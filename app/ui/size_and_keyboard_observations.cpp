@@ -2,7 +2,7 @@
 
 #include "framework/kit/view_transition_singleton.h"
 #include "platform/ui/keyboard_notifications.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/view.h"
 
 #include <QPointer>

@@ -13,7 +13,7 @@
 #include "platform/foundation/log.h"
 #include "platform/ui/backdrop_tap_gesture_recognizer.h"
 #include "platform/ui/font_library.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/view_controller.h"
 #include "platform/ui/window.h"
 

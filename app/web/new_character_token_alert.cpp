@@ -14,7 +14,7 @@
 #include "platform/ui/backdrop_tap_gesture_recognizer.h"
 #include "platform/ui/collection_view_flow_layout.h"
 #include "platform/ui/font_library.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/tap_gesture_recognizer.h"
 #include "platform/ui/view_controller.h"
 #include "platform/ui/window.h"

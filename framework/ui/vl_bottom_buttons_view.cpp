@@ -17,7 +17,7 @@
 #include "platform/ui/gradient_layer.h"
 #include "platform/ui/layout_constraint.h"
 #include "platform/ui/long_press_gesture_recognizer.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/tap_gesture_recognizer.h"
 
 namespace quorin {

@@ -6,7 +6,7 @@
 #include "framework/ui/vl_search_alert_view.h"
 #include "platform/ui/application.h"
 #include "platform/ui/application_delegate.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/presentation.h"
 #include "platform/ui/view_controller.h"
 #include "platform/ui/window.h"

@@ -20,7 +20,7 @@
 #include "pages/vlo_textfield_pane.h"
 #include "pages/vlo_tile_view.h"
 #include "platform/ui/appearance.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/table_view.h"
 #include "platform/ui/testing/gallery.h"
 #include "platform/ui/view.h"

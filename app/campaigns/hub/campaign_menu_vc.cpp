@@ -27,7 +27,7 @@
 #include "platform/ui/bar_button_item.h"
 #include "platform/ui/device.h"
 #include "platform/ui/layout_constraint.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/navigation_item.h"
 #include "platform/ui/segue.h"

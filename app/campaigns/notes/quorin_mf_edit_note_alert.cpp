@@ -11,7 +11,7 @@
 #include "platform/foundation/log.h"
 #include "platform/ui/backdrop_tap_gesture_recognizer.h"
 #include "platform/ui/keyboard_notifications.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/tap_gesture_recognizer.h"
 #include "platform/ui/view_controller.h"
 #include "platform/ui/window.h"

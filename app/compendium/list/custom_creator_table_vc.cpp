@@ -30,7 +30,7 @@
 #include "platform/ui/keyboard_notifications.h"
 #include "platform/ui/label.h"
 #include "platform/ui/layout_constraint.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/navigation_item.h"
 #include "platform/ui/segue.h"

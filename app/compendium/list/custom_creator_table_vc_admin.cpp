@@ -17,7 +17,7 @@
 #include "framework/ui/vl_loading.h"
 #include "platform/foundation/log.h"
 #include "platform/services/pasteboard.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 #include <array>
 #include <functional>

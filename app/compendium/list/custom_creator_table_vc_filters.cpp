@@ -7,7 +7,7 @@
 #include "app/ui/filters/vl_search_tag_alert.h"
 #include "framework/ui/vl_loading.h"
 #include "platform/foundation/log.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/navigation_controller.h"
 
 #include <QPointer>

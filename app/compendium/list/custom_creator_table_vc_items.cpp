@@ -18,7 +18,7 @@
 #include "framework/ui/vl_loading.h"
 #include "framework/utility/quorin.h"
 #include "platform/foundation/log.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/segue.h"
 #include "platform/ui/swipe_action.h"

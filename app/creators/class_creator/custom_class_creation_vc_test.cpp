@@ -29,7 +29,7 @@
 #include "pages/vlo_picker_pane.h"
 #include "pages/vlo_wrapping_list_pane.h"
 #include "platform/ui/bundle.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/state_restoration.h"
 #include "platform/ui/storyboard.h"

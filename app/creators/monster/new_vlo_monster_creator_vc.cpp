@@ -35,7 +35,7 @@
 #include "platform/foundation/log.h"
 #include "platform/foundation/text.h"
 #include "platform/ui/keyed_coder.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/subview_search.h"
 #include "platform/ui/text_field.h"

@@ -40,7 +40,7 @@
 #include "platform/ui/bundle.h"
 #include "platform/ui/keyed_coder.h"
 #include "platform/ui/label.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/stack_view.h"
 #include "platform/ui/state_restoration.h"

@@ -15,7 +15,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/font_library.h"
 #include "platform/ui/label.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/scroll_view.h"
 

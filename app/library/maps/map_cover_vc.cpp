@@ -11,7 +11,7 @@
 #include "platform/foundation/log.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/bar_button_item.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/navigation_item.h"
 
 #include <algorithm>

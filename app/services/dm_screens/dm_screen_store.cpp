@@ -9,7 +9,7 @@
 #include "framework/support/match_rule.h"
 #include "platform/foundation/log.h"
 #include "platform/store/fetch_request.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 #include <algorithm>
 #include <array>

@@ -4,7 +4,7 @@
 #include "app/store/fetches/sorted_fetch.h"
 #include "platform/foundation/log.h"
 #include "platform/ui/bundle.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 #include <string>
 #include <system_error>

@@ -5,7 +5,7 @@
 #include "app/store/testing/write_lock.h"
 #include "platform/foundation/log.h"
 #include "platform/ui/bundle.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "app/ui/support_mail.h"
 #include "framework/look/zi_vu_zeri.h"
 #include "platform/services/pasteboard.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 #include <utility>
 

@@ -20,7 +20,7 @@
 #include "platform/services/pasteboard.h"
 #include "platform/ui/keyed_coder.h"
 #include "platform/ui/layout_constraint.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/presentation.h"
 #include "platform/ui/subview_search.h"

@@ -11,7 +11,7 @@
 #include "platform/foundation/decimal_text.h"
 #include "platform/foundation/log.h"
 #include "platform/ui/font_library.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/tap_gesture_recognizer.h"
 
 #include <QPointer>

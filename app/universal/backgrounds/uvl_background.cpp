@@ -17,7 +17,7 @@
 #include "framework/rules/dnd_tags.h"
 #include "framework/support/text_helpers.h"
 #include "platform/foundation/text.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 #include <utility>
 

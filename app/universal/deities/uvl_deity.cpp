@@ -7,7 +7,7 @@
 #include "app/universal/object/uvl_object.h"
 #include "framework/support/match_rule.h"
 #include "framework/support/text_helpers.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 #include <unordered_set>
 #include <utility>

@@ -10,7 +10,7 @@
 #include "framework/support/match_rule.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/text.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 namespace velmora {
 

@@ -12,7 +12,7 @@
 #include "app/universal/object/object_duplicates.h"
 #include "framework/support/text_helpers.h"
 #include "platform/foundation/log.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 #include <array>
 

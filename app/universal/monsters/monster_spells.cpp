@@ -3,7 +3,7 @@
 #include "app/universal/object/object_duplicates.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/text.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 #include <algorithm>
 #include <string>

@@ -6,7 +6,7 @@
 #include "app/universal/object/uvl_object.h"
 #include "platform/foundation/text.h"
 #include "platform/store/object_context.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 #include <gtest/gtest.h>
 

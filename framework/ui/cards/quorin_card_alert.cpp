@@ -13,7 +13,7 @@
 #include "platform/ui/device.h"
 #include "platform/ui/font_library.h"
 #include "platform/ui/hand_to_host.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/presentation.h"
 #include "platform/ui/tap_gesture_recognizer.h"
 #include "platform/ui/view_controller.h"

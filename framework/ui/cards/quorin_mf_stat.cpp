@@ -14,7 +14,7 @@
 #include "platform/ui/device.h"
 #include "platform/ui/font_library.h"
 #include "platform/ui/layout_constraint.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/tap_gesture_recognizer.h"
 
 namespace quorin {

@@ -9,7 +9,7 @@
 #include "platform/foundation/assert.h"
 #include "platform/ui/device.h"
 #include "platform/ui/font_library.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/stack_view.h"
 
 namespace quorin {

@@ -10,7 +10,7 @@
 #include "platform/foundation/user_defaults.h"
 #include "platform/ui/appearance.h"
 #include "platform/ui/device.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/testing/touch_helpers.h"
 
 namespace quorin {

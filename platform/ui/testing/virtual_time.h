@@ -5,7 +5,7 @@
 // delayed happens unless the test advances it.
 
 #include "platform/ui/animator.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 namespace platform::ui::input {
 

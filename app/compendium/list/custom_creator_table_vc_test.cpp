@@ -22,7 +22,7 @@
 #include "app/ui/content_alerts/vl_search_source_book_alert.h"
 #include "app/ui/content_alerts/vl_search_uvl_object_alert.h"
 #include "app/ui/dnd_segue.h"
-#include "app/ui/filters/vl_search_tag_alert.h"
+#include "app/ui/creator/vl_search_tag_alert.h"
 #include "app/ui/store_failure_alert.h"
 #include "app/universal/object/compendium_folders.h"
 #include "app/universal/object/uvl_object.h"

@@ -19,7 +19,7 @@
 #include "app/universal/forward.h"
 #include "app/universal/object/compendium_folders.h"
 #include "app/universal/object/dnd_compendium_types.h"
-#include "app/universal/object/uvl_type.h"
+#include "app/universal/content_kind/uvl_type.h"
 #include "framework/ui/vl_filter_alert.h"
 #include "framework/ui/vl_filter_block_view.h"
 #include "platform/foundation/notification_center.h"

@@ -5,7 +5,7 @@
 // toggle (armor, items and magic items included).
 
 #include "app/universal/forward.h"
-#include "app/universal/object/uvl_type.h"
+#include "app/universal/content_kind/uvl_type.h"
 
 #include <optional>
 #include <string>

@@ -6,7 +6,7 @@
 #include "app/universal/equipment/equipment_lists.h"
 #include "app/universal/features/uvl_feature_container.h"
 #include "app/universal/invocations/uvl_eldritch_invocation.h"
-#include "app/universal/object/dnd_test_object.h"
+#include "app/universal/content_kind/dnd_test_object.h"
 #include "app/universal/object/uvl_object.h"
 #include "app/universal/races/uvl_race.h"
 #include "app/universal/races/uvl_subrace.h"

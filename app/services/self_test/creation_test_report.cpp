@@ -4,7 +4,7 @@
 #include "app/universal/classes/uvl_class.h"
 #include "app/universal/classes/uvl_subclass.h"
 #include "app/universal/features/uvl_feature_container.h"
-#include "app/universal/object/dnd_test_object.h"
+#include "app/universal/content_kind/dnd_test_object.h"
 #include "app/universal/object/uvl_object.h"
 #include "app/universal/races/uvl_race.h"
 #include "app/universal/races/uvl_subrace.h"

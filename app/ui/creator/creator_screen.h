@@ -21,7 +21,7 @@
 #include "app/ui/screen.h"
 #include "app/universal/creator_pages/creator_pane.h"
 #include "app/universal/object/editing_object.h"
-#include "app/universal/object/uvl_type.h"
+#include "app/universal/content_kind/uvl_type.h"
 #include "framework/look/zi_vu_zeri.h"
 #include "pages/vlo_pages.h"
 #include "pages/vlo_pages_delegate.h"

@@ -5,7 +5,7 @@
 #include "app/universal/dm_tiles/glossary/dnd_dm_screen_dropdown_tile.h"
 #include "app/universal/dm_tiles/stored_roll_table.h"
 #include "app/universal/object/uvl_object.h"
-#include "app/universal/object/uvl_type.h"
+#include "app/universal/content_kind/uvl_type.h"
 #include "app/universal/reference_tables/dnd_dm_screen_roll_table_tiles.h"
 #include "app/universal/reference_tables/dnd_dm_screen_table_tiles.h"
 #include "app/universal/stored_effects/stored_table_rows.h"

@@ -5,7 +5,7 @@
 
 #include "app/universal/dm_tiles/dnd_dm_screen_tile_type.h"
 #include "app/universal/forward.h"
-#include "app/universal/object/uvl_type.h"
+#include "app/universal/content_kind/uvl_type.h"
 #include "framework/models/vl_row.h"
 #include "framework/rules/dnd_genasi_type.h"
 #include "framework/rules/dnd_gender.h"

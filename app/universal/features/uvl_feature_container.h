@@ -7,7 +7,7 @@
 
 #include "app/universal/creator_pages/cf_pages.h"
 #include "app/universal/forward.h"
-#include "app/universal/object/uvl_type.h"
+#include "app/universal/content_kind/uvl_type.h"
 #include "app/universal/tags/uvl_tag.h"
 #include "framework/data/classes/dnd_feature_type.h"
 #include "framework/data/classes/dnd_features.h"

@@ -6,7 +6,7 @@
 #include "app/store/name_order.h"
 #include "app/store/velmora_model.h"
 #include "app/universal/feats/uvl_feat.h"
-#include "app/universal/object/object_duplicates.h"
+#include "app/universal/content_kind/object_duplicates.h"
 #include "framework/support/match_rule.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/text.h"

@@ -9,7 +9,7 @@
 #include "app/universal/feats/uvl_feat.h"
 #include "app/universal/features/custom_feature_fetches.h"
 #include "app/universal/features/dnd_cache.h"
-#include "app/universal/object/object_duplicates.h"
+#include "app/universal/content_kind/object_duplicates.h"
 #include "framework/support/text_helpers.h"
 #include "platform/foundation/log.h"
 #include "platform/services/main_queue.h"

@@ -6,7 +6,7 @@
 #include "app/universal/features/custom_feature_fetches.h"
 #include "app/universal/features/testing/feature_cache_fixture.h"
 #include "app/universal/features/testing/stored_features.h"
-#include "app/universal/object/object_duplicates.h"
+#include "app/universal/content_kind/object_duplicates.h"
 #include "platform/foundation/log.h"
 
 #include <gtest/gtest.h>

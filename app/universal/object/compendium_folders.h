@@ -4,7 +4,7 @@
 // sharing one, each with its colour and the number of items it holds.
 
 #include "app/universal/forward.h"
-#include "app/universal/object/uvl_type.h"
+#include "app/universal/content_kind/uvl_type.h"
 #include "platform/graphics/color.h"
 
 #include <cstdint>

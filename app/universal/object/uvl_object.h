@@ -16,7 +16,7 @@
 #include "app/universal/forward.h"
 #include "app/universal/invocations/uvl_eldritch_invocation.h"
 #include "app/universal/languages/uvl_language.h"
-#include "app/universal/object/uvl_type.h"
+#include "app/universal/content_kind/uvl_type.h"
 #include "app/universal/spells/uvl_spell.h"
 #include "app/universal/tags/uvl_tag.h"
 #include "framework/rules/dnd_source_type.h"

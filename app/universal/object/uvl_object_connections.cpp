@@ -7,7 +7,7 @@
 #include "app/universal/classes/uvl_class.h"
 #include "app/universal/classes/uvl_subclass.h"
 #include "app/universal/features/uvl_feature_container.h"
-#include "app/universal/object/object_duplicates.h"
+#include "app/universal/content_kind/object_duplicates.h"
 #include "app/universal/object/object_payload.h"
 #include "app/universal/races/uvl_race.h"
 #include "app/universal/races/uvl_subrace.h"

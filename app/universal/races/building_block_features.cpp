@@ -5,7 +5,7 @@
 #include "app/universal/classes/feature_list_contents.h"
 #include "app/universal/effects/vlse_spells.h"
 #include "app/universal/features/uvl_feature_container.h"
-#include "app/universal/object/object_duplicates.h"
+#include "app/universal/content_kind/object_duplicates.h"
 #include "app/universal/spells/uvl_spell.h"
 #include "framework/look/dnd_font_tag.h"
 #include "framework/models/vl_spell.h"

@@ -1,4 +1,4 @@
-#include "app/universal/object/uvl_type.h"
+#include "app/universal/content_kind/uvl_type.h"
 
 #include "app/universal/object/uvl_object.h"
 #include "platform/foundation/text.h"
@@ -23,7 +23,7 @@ struct UVLTypeRow {
 constexpr auto kTypeRows = std::to_array<UVLTypeRow>({
 #define UVL_TYPE_CASE(name, raw, display, icon, code, fileKind, creator, firstCreation, colour, toggle)      \
   {raw, display, icon, code, fileKind, platform::graphics::Color::fromRgb255 colour},
-#include "app/universal/object/uvl_type.def"
+#include "app/universal/content_kind/uvl_type.def"
 #undef UVL_TYPE_CASE
 });
 

@@ -1,4 +1,4 @@
-#include "app/universal/object/object_duplicates.h"
+#include "app/universal/content_kind/object_duplicates.h"
 
 #include "app/universal/features/uvl_feature_container.h"
 #include "app/universal/object/uvl_object.h"

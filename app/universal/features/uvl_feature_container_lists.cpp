@@ -132,4 +132,14 @@ void UVLFeatureContainer::getAllFeatures(bool includeFeats, Completion completio
       });
 }
 
+UVLFeatureContainerList removeDuplicates(const UVLFeatureContainerList& featureContainers) {
+  return partitionByKey(
+      featureContainers, [](const auto& container) { return container->normalizedName(); }, true);
+}
+
+UVLFeatureContainerList duplicateFeatures(const UVLFeatureContainerList& featureContainers) {
+  return partitionByKey(
+      featureContainers, [](const auto& container) { return container->normalizedName(); }, false);
+}
+
 } // namespace velmora

@@ -7,7 +7,7 @@
 #include "app/store/velmora_model.h"
 #include "app/store/view_context.h"
 #include "app/universal/dm_tiles/dnd_app_location_tiles.h"
-#include "app/universal/dm_tiles/dnd_dm_screen_tile_type.h"
+#include "app/universal/content_kind/dnd_dm_screen_tile_type.h"
 #include "app/universal/dm_tiles/glossary/dnd_dm_screen_dropdown_tile.h"
 #include "app/universal/monsters/monster_lists.h"
 #include "app/universal/monsters/uvl_monster.h"

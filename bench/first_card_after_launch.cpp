@@ -13,9 +13,9 @@
 #include "app/universal/object/content_lists.h"
 #include "app/universal/object/uvl_object.h"
 #include "platform/foundation/log.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/application.h"
-#include "platform/services/main_queue.h"
 #include "platform/ui/view_controller.h"
 #include "platform/ui/window.h"
 

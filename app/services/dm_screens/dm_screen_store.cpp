@@ -8,8 +8,8 @@
 #include "app/universal/object/uvl_object.h"
 #include "framework/support/match_rule.h"
 #include "platform/foundation/log.h"
-#include "platform/store/fetch_request.h"
 #include "platform/services/main_queue.h"
+#include "platform/store/fetch_request.h"
 
 #include <algorithm>
 #include <array>

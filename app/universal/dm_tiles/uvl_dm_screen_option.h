@@ -4,8 +4,8 @@
 // user's own tiles (at most one of the seven tile entities is set).
 
 #include "app/universal/content_kind/dnd_dm_screen_tile_type.h"
-#include "app/universal/forward.h"
 #include "app/universal/content_kind/uvl_type.h"
+#include "app/universal/forward.h"
 #include "framework/models/vl_row.h"
 #include "framework/rules/dnd_genasi_type.h"
 #include "framework/rules/dnd_gender.h"

@@ -2,9 +2,9 @@
 
 #include "app/store/live_entity.h"
 #include "app/store/velmora_model.h"
-#include "app/universal/content_kind/object_duplicates.h"
 #include "app/universal/classes/uvl_class.h"
 #include "app/universal/classes/uvl_subclass.h"
+#include "app/universal/content_kind/object_duplicates.h"
 #include "app/universal/object/object_payload.h"
 #include "app/universal/stored/stored_spell_table.h"
 #include "framework/models/vl_spell_table.h"

@@ -4,8 +4,8 @@
 // timers) and the animations (a TestClock), stepped together by the test. While it lives nothing
 // delayed happens unless the test advances it.
 
-#include "platform/ui/animator.h"
 #include "platform/services/main_queue.h"
+#include "platform/ui/animator.h"
 
 namespace platform::ui::input {
 

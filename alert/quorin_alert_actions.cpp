@@ -5,7 +5,7 @@
 
 #include <QPointer>
 
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 namespace quorin_alert {
 

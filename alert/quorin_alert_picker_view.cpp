@@ -5,7 +5,7 @@
 #include "alert/kit/library_nib.h"
 #include "alert/kit/quorin_picker_view.h"
 #include "platform/foundation/assert.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 namespace quorin_alert {
 

@@ -12,8 +12,8 @@
 #include "alert/quorin_alert_content_views.h"
 #include "alert/quorin_alert_picker_view.h"
 #include "platform/foundation/log.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/font_library.h"
-#include "platform/ui/main_queue.h"
 
 namespace quorin_alert {
 

@@ -6,7 +6,7 @@
 #include <QPointer>
 
 #include "alert/alert_app_base_color.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 namespace quorin_alert {
 

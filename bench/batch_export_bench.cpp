@@ -19,7 +19,7 @@
 #include "app/universal/object/uvl_object.h"
 #include "framework/rules/dnd_books.h"
 #include "platform/foundation/file_paths.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 #include "bench/main_queue_turns.h"
 

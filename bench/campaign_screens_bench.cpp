@@ -9,8 +9,8 @@
 #include "app/store/core_data_stack.h"
 #include "app/store/velmora_model.h"
 #include "platform/foundation/log.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/animator.h"
-#include "platform/ui/main_queue.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/window.h"
 

@@ -16,7 +16,7 @@
 #include "app/universal/object/uvl_object.h"
 #include "app/universal/spells/spell_lists.h"
 #include "app/universal/spells/uvl_spell.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 #include <benchmark/benchmark.h>
 

@@ -17,7 +17,7 @@
 #include "bench/home_made_objects.h"
 #include "bench/median.h"
 #include "platform/foundation/log.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/window.h"
 

@@ -15,7 +15,7 @@
 #include "platform/foundation/heap.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/temporary_data_folder.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/window.h"
 

@@ -13,10 +13,10 @@
 #include "app/universal/object/content_lists.h"
 #include "app/universal/object/uvl_object.h"
 #include "platform/foundation/log.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/application.h"
 #include "platform/ui/application_delegate.h"
 #include "platform/ui/font_library.h"
-#include "platform/ui/main_queue.h"
 #include "platform/ui/window.h"
 
 #include <benchmark/benchmark.h>

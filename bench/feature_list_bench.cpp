@@ -7,7 +7,7 @@
 #include "app/universal/features/dnd_cache.h"
 #include "app/universal/features/uvl_feature_container.h"
 #include "platform/foundation/log.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 #include <benchmark/benchmark.h>
 

@@ -14,9 +14,9 @@
 #include "app/universal/object/uvl_object.h"
 #include "platform/foundation/heap.h"
 #include "platform/foundation/log.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/application.h"
-#include "platform/ui/main_queue.h"
 #include "platform/ui/view_controller.h"
 #include "platform/ui/window.h"
 

@@ -17,7 +17,7 @@
 #include "app/store/core_data_stack.h"
 #include "app/store/velmora_model.h"
 #include "platform/foundation/whole_file.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 #include "bench/main_queue_turns.h"
 

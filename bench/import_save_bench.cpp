@@ -17,7 +17,7 @@
 #include "app/store/store_edit.h"
 #include "app/universal/features/dnd_cache.h"
 #include "app/writers/spell_writers.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 #include <benchmark/benchmark.h>
 

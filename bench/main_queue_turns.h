@@ -3,7 +3,7 @@
 // Work beside the main queue, waited for as the window's event loop would: the queue turns until
 // the work is over, and the longest turn is what a user would feel.
 
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 #include <QCoreApplication>
 

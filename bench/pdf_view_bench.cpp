@@ -25,7 +25,7 @@
 #include <QWheelEvent>
 #include <benchmark/benchmark.h>
 
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/pdf_view.h"
 #include "platform/ui/testing/hostile_pdf.h"
 

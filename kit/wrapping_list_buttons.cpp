@@ -9,10 +9,10 @@
 #include "platform/foundation/assert.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/text.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/device.h"
 #include "platform/ui/font_library.h"
 #include "platform/ui/label.h"
-#include "platform/ui/main_queue.h"
 
 namespace VELMORA_KIT_NAMESPACE {
 

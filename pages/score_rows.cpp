@@ -7,10 +7,10 @@
 #include "pages/vlo.h"
 #include "pages/vlo_stat_circle_cell.h"
 #include "platform/foundation/log.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/device.h"
 #include "platform/ui/font_library.h"
 #include "platform/ui/label.h"
-#include "platform/ui/main_queue.h"
 
 namespace vlo {
 

@@ -13,12 +13,12 @@
 #include "pages/vlo_page_delegate.h"
 #include "pages/vlo_pane.h"
 #include "platform/foundation/log.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/activity_indicator.h"
 #include "platform/ui/button.h"
 #include "platform/ui/confetti_view.h"
 #include "platform/ui/label.h"
 #include "platform/ui/layout_constraint.h"
-#include "platform/ui/main_queue.h"
 #include "platform/ui/stack_view.h"
 #include <algorithm>
 #include <cstdint>

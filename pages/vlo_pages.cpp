@@ -14,9 +14,9 @@
 #include "pages/vlo_pages_delegate.h"
 #include "pages/vlo_pane.h"
 #include "platform/foundation/log.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/application.h"
 #include "platform/ui/layout_constraint.h"
-#include "platform/ui/main_queue.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/stack_view.h"
 

@@ -8,11 +8,11 @@
 #include "pages/kit/library_nib.h"
 #include "pages/vlo.h"
 #include "platform/foundation/log.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/button.h"
 #include "platform/ui/device.h"
 #include "platform/ui/image_view.h"
 #include "platform/ui/layout_constraint.h"
-#include "platform/ui/main_queue.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/stack_view.h"
 

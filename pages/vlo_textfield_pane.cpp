@@ -8,9 +8,9 @@
 #include "pages/text_pane_support.h"
 #include "pages/vlo.h"
 #include "platform/foundation/assert.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/font_library.h"
 #include "platform/ui/layout_constraint.h"
-#include "platform/ui/main_queue.h"
 
 namespace vlo {
 

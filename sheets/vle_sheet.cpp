@@ -7,12 +7,12 @@
 
 #include "platform/foundation/assert.h"
 #include "platform/foundation/log.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/application.h"
 #include "platform/ui/application_delegate.h"
 #include "platform/ui/font_library.h"
 #include "platform/ui/layout_constraint.h"
-#include "platform/ui/main_queue.h"
 #include "platform/ui/subview_search.h"
 #include "platform/ui/table_view_cell.h"
 #include "platform/ui/window.h"

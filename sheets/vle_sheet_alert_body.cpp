@@ -1,8 +1,8 @@
 #include "sheets/vle_sheet_alert_body.h"
 
 #include "platform/foundation/log.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/backdrop_tap_gesture_recognizer.h"
-#include "platform/ui/main_queue.h"
 #include "platform/ui/tap_gesture_recognizer.h"
 #include "sheets/kit/kit_colors.h"
 #include "sheets/kit/library_nib.h"

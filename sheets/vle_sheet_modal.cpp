@@ -2,10 +2,10 @@
 
 #include <QPointer>
 
+#include "platform/services/main_queue.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/backdrop_tap_gesture_recognizer.h"
 #include "platform/ui/keyboard_notifications.h"
-#include "platform/ui/main_queue.h"
 #include "platform/ui/tap_gesture_recognizer.h"
 #include "sheets/kit/alert_host.h"
 #include "sheets/kit/view_transition_singleton.h"

@@ -7,13 +7,13 @@
 #include <utility>
 
 #include "platform/foundation/log.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/application.h"
 #include "platform/ui/bar_button_item.h"
 #include "platform/ui/button.h"
 #include "platform/ui/font_library.h"
 #include "platform/ui/label.h"
 #include "platform/ui/layout_constraint.h"
-#include "platform/ui/main_queue.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/navigation_item.h"
 #include "platform/ui/scroll_view.h"

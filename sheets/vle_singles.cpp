@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <span>
 
+#include "platform/services/main_queue.h"
 #include "platform/ui/font_library.h"
-#include "platform/ui/main_queue.h"
 #include "sheets/kit/kit_colors.h"
 #include "sheets/kit/library_nib.h"
 #include "sheets/vle_actions.h"

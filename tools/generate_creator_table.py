@@ -5,7 +5,7 @@
     tools/generate_creator_table.py --check    fail when the committed file differs
 
 The creators are the controllers of the creator scenes (app/ui/creator/creator_scenes.def); each
-one's kind comes from the kinds table (app/universal/object/uvl_type.def, whose creator segue
+one's kind comes from the kinds table (app/universal/content_kind/uvl_type.def, whose creator segue
 names the controller in app/ui/dnd_segue.def). The other columns are found in the sources: the
 folder of the controller's header, the page list it includes, the values it fills, the writer
 its folder includes, its screen test, and the tour's stops named after its scenes.
@@ -18,7 +18,7 @@ from pathlib import Path
 
 REPO = Path(__file__).resolve().parent.parent
 OUT = REPO / "app" / "creators" / "README.md"
-KINDS = REPO / "app" / "universal" / "object" / "uvl_type.def"
+KINDS = REPO / "app" / "universal" / "content_kind" / "uvl_type.def"
 SEGUES = REPO / "app" / "ui" / "dnd_segue.def"
 SCENES = REPO / "app" / "ui" / "creator" / "creator_scenes.def"
 CREATORS = REPO / "app" / "creators"
@@ -175,7 +175,7 @@ def table():
         "# The creators",
         "",
         "Written by `tools/generate_creator_table.py` from the kinds table",
-        "(`app/universal/object/uvl_type.def`), the segues (`app/ui/dnd_segue.def`) and the creator",
+        "(`app/universal/content_kind/uvl_type.def`), the segues (`app/ui/dnd_segue.def`) and the creator",
         "scenes (`app/ui/creator/creator_scenes.def`); `make generate` writes it again and CTest",
         "(`creator_table_up_to_date`) fails when it is out of date. Do not edit it by hand.",
         "",

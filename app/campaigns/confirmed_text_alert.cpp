@@ -2,7 +2,7 @@
 
 #include "alert/quorin_alert.h"
 #include "framework/look/zi_vu_zeri.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 #include <QPointer>
 

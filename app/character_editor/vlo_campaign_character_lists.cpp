@@ -16,7 +16,7 @@
 #include "framework/ui/viewers/vl_image_viewer_alert.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/text.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 #include <algorithm>
 

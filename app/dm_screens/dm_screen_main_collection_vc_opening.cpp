@@ -19,7 +19,7 @@
 #include "framework/look/zi_vu_zeri.h"
 #include "framework/ui/viewers/vl_image_viewer_alert.h"
 #include "platform/foundation/log.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/navigation_controller.h"
 
 #include <QPointer>

@@ -8,7 +8,7 @@
 #include "framework/look/zi_vu_zeri.h"
 #include "framework/support/text_helpers.h"
 #include "platform/foundation/text.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 #include <utility>
 

@@ -16,11 +16,11 @@
 #include "platform/foundation/whole_file.h"
 #include "platform/graphics/font.h"
 #include "platform/services/document_picker.h"
+#include "platform/services/main_queue.h"
 #include "platform/services/pasteboard.h"
 #include "platform/ui/font_library.h"
 #include "platform/ui/label.h"
 #include "platform/ui/layout_constraint.h"
-#include "platform/ui/main_queue.h"
 #include "platform/ui/stack_view.h"
 
 #include <array>

@@ -16,10 +16,10 @@
 #include "platform/foundation/log.h"
 #include "platform/foundation/notification_center.h"
 #include "platform/foundation/user_defaults.h"
+#include "platform/services/main_queue.h"
 #include "platform/services/user_notification_center.h"
 #include "platform/ui/application.h"
 #include "platform/ui/device.h"
-#include "platform/ui/main_queue.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/storyboard.h"
 

@@ -13,9 +13,9 @@
 #include "app/writers/data_migrations.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/user_defaults.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/application.h"
 #include "platform/ui/bundle.h"
-#include "platform/ui/main_queue.h"
 #include "platform/ui/storyboard.h"
 #include "platform/ui/window.h"
 

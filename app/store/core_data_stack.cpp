@@ -7,7 +7,7 @@
 #include "app/store/velmora_model.h"
 #include "platform/foundation/file_paths.h"
 #include "platform/foundation/log.h"
-#include "platform/ui/launch_failure.h"
+#include "platform/services/launch_failure.h"
 
 #include <atomic>
 #include <cstdlib>

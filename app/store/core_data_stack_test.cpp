@@ -6,8 +6,8 @@
 #include "app/store/testing/write_lock.h"
 #include "app/store/velmora_model.h"
 #include "platform/foundation/log.h"
+#include "platform/services/launch_failure.h"
 #include "platform/store/testing/store_walk.h"
-#include "platform/ui/launch_failure.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "platform/foundation/attributed_string_html.h"
 #include "platform/foundation/log.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 #include <gtest/gtest.h>
 

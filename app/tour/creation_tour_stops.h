@@ -3,7 +3,7 @@
 // The tour's stops on the creation detail screen: one home-made object of every kind in the
 // tour's data folder, each opened over the home screen as the homebrew list opens it.
 
-#include "app/universal/object/uvl_type.h"
+#include "app/universal/content_kind/uvl_type.h"
 
 namespace velmora {
 

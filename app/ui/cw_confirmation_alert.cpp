@@ -5,9 +5,9 @@
 #include "framework/kit/view_transition_singleton.h"
 #include "framework/utility/quorin.h"
 #include "platform/foundation/log.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/backdrop_tap_gesture_recognizer.h"
 #include "platform/ui/font_library.h"
-#include "platform/ui/main_queue.h"
 #include "platform/ui/view_controller.h"
 #include "platform/ui/window.h"
 

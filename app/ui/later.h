@@ -3,7 +3,7 @@
 // Work for a later turn of the event loop, after every task queued before it: what screens do
 // once the alert or screen that asked for it has finished its own turn.
 
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 #include <QPointer>
 

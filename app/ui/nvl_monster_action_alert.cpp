@@ -6,7 +6,7 @@
 #include "framework/look/zi_vu_zeri.h"
 #include "framework/support/text_helpers.h"
 #include "platform/foundation/log.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/view_controller.h"
 #include "sheets/vle_content_builders.h"
 #include "sheets/vle_keys.h"

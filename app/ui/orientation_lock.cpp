@@ -1,9 +1,9 @@
 #include "app/ui/orientation_lock.h"
 
 #include "platform/foundation/log.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/application.h"
 #include "platform/ui/device.h"
-#include "platform/ui/main_queue.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "app/ui/picker_alert_support.h"
 
 #include "framework/look/zi_vu_zeri.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 #include <QPointer>
 

@@ -1,7 +1,7 @@
 #include "app/ui/screen.h"
 
 #include "framework/kit/view_transition_singleton.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/storyboard_ids.h"
 #include "platform/ui/window.h"
 

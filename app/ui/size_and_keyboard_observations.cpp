@@ -1,8 +1,8 @@
 #include "app/ui/size_and_keyboard_observations.h"
 
 #include "framework/kit/view_transition_singleton.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/keyboard_notifications.h"
-#include "platform/ui/main_queue.h"
 #include "platform/ui/view.h"
 
 #include <QPointer>

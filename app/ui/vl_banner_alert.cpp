@@ -2,10 +2,10 @@
 
 #include "framework/utility/quorin.h"
 #include "platform/foundation/log.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/backdrop_tap_gesture_recognizer.h"
 #include "platform/ui/device.h"
 #include "platform/ui/keyboard_notifications.h"
-#include "platform/ui/main_queue.h"
 #include "platform/ui/tap_gesture_recognizer.h"
 
 #include <QPointer>

@@ -1,6 +1,6 @@
 #include "app/ui/vl_search_autofill_alert.h"
 
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/testing/screen_test_fixture.h"
 
 #include <QPointer>

@@ -11,9 +11,9 @@
 #include "framework/look/du_di_vozar.h"
 #include "framework/utility/quorin.h"
 #include "platform/foundation/log.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/backdrop_tap_gesture_recognizer.h"
 #include "platform/ui/font_library.h"
-#include "platform/ui/main_queue.h"
 #include "platform/ui/view_controller.h"
 #include "platform/ui/window.h"
 

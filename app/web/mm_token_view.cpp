@@ -2,8 +2,8 @@
 
 #include "app/ui/screen_colors.h"
 #include "platform/foundation/log.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/font_library.h"
-#include "platform/ui/main_queue.h"
 
 #include <QPointer>
 

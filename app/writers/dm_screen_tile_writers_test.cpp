@@ -5,7 +5,7 @@
 #include "app/universal/object/uvl_object.h"
 #include "framework/models/vl_entry.h"
 #include "platform/foundation/log.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

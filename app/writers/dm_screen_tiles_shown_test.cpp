@@ -9,7 +9,7 @@
 #include "app/universal/roll_tables/testing/scripted_faces.h"
 #include "app/writers/dm_screen_tile_writers.h"
 #include "framework/look/du_di_vozar.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 #include <gtest/gtest.h>
 

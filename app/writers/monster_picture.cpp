@@ -5,7 +5,7 @@
 #include "app/store/view_context.h"
 #include "platform/foundation/file_paths.h"
 #include "platform/foundation/log.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 #include <QUuid>
 

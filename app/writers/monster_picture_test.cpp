@@ -4,7 +4,7 @@
 #include "app/store/testing/scoped_store.h"
 #include "platform/foundation/file_paths.h"
 #include "platform/graphics/color.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 #include <gtest/gtest.h>
 

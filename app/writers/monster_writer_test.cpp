@@ -7,7 +7,7 @@
 #include "app/universal/stored/stored_source.h"
 #include "app/writers/testing/writer_inputs.h"
 #include "platform/graphics/color.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 #include <gtest/gtest.h>
 

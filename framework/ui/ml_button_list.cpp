@@ -12,7 +12,7 @@
 #include "framework/utility/quorin.h"
 #include "platform/foundation/assert.h"
 #include "platform/foundation/log.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 namespace quorin {
 

@@ -6,8 +6,8 @@
 #include "framework/kit/quorin_buttons.h"
 #include "framework/kit/quorin_views.h"
 #include "framework/utility/quorin.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/font_library.h"
-#include "platform/ui/main_queue.h"
 
 namespace quorin {
 

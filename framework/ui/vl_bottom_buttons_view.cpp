@@ -12,12 +12,12 @@
 #include "platform/foundation/assert.h"
 #include "platform/foundation/decimal_text.h"
 #include "platform/foundation/log.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/device.h"
 #include "platform/ui/font_library.h"
 #include "platform/ui/gradient_layer.h"
 #include "platform/ui/layout_constraint.h"
 #include "platform/ui/long_press_gesture_recognizer.h"
-#include "platform/ui/main_queue.h"
 #include "platform/ui/tap_gesture_recognizer.h"
 
 namespace quorin {

@@ -9,10 +9,10 @@
 #include "framework/utility/quorin.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/text.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/backdrop_tap_gesture_recognizer.h"
 #include "platform/ui/font_library.h"
 #include "platform/ui/keyboard_notifications.h"
-#include "platform/ui/main_queue.h"
 #include "platform/ui/tap_gesture_recognizer.h"
 
 namespace quorin {

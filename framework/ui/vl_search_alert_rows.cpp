@@ -9,7 +9,7 @@
 #include "framework/ui/vl_search_alert.h"
 #include "framework/utility/quorin.h"
 #include "platform/foundation/text.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 namespace quorin {
 

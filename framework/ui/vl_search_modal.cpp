@@ -4,9 +4,9 @@
 
 #include "framework/kit/alert_host.h"
 #include "framework/ui/vl_search_alert_view.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/application.h"
 #include "platform/ui/application_delegate.h"
-#include "platform/ui/main_queue.h"
 #include "platform/ui/presentation.h"
 #include "platform/ui/view_controller.h"
 #include "platform/ui/window.h"

@@ -6,7 +6,7 @@
 #include "framework/kit/library_actions.h"
 #include "platform/foundation/log.h"
 #include "platform/graphics/pdf_writer.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 #include <deque>
 #include <utility>

@@ -7,8 +7,8 @@
 #include "kit/quorin_buttons.h"
 #include "kit/view_transition_singleton.h"
 #include "platform/foundation/log.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/font_library.h"
-#include "platform/ui/main_queue.h"
 
 namespace VELMORA_KIT_NAMESPACE {
 

@@ -9,7 +9,7 @@
 #include "pages/quorin_mf_big_box.h"
 #include "pages/vlo_icons.h"
 #include "pages/vlo_tile_view.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/testing/gallery.h"
 
 namespace {

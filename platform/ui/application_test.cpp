@@ -13,10 +13,10 @@
 
 #include "platform/foundation/notification_center.h"
 #include "platform/graphics/font.h"
+#include "platform/services/main_queue.h"
 #include "platform/services/open_url_dispatcher.h"
 #include "platform/ui/device.h"
 #include "platform/ui/keyed_coder.h"
-#include "platform/ui/main_queue.h"
 #include "platform/ui/view_controller.h"
 #include "platform/ui/window.h"
 

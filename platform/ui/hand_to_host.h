@@ -12,7 +12,7 @@
 
 #include <QPointer>
 
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/view.h"
 
 namespace platform::ui {

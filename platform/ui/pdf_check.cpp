@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/pdf_reader.h"
 
 namespace platform::ui {

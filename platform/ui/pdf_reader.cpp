@@ -9,7 +9,7 @@
 #include <QProcess>
 #include <QString>
 
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 namespace platform::ui {
 

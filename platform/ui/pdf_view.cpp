@@ -6,8 +6,8 @@
 #include <QPainter>
 #include <QPointer>
 
+#include "platform/services/main_queue.h"
 #include "platform/ui/animator.h"
-#include "platform/ui/main_queue.h"
 
 namespace platform::ui {
 

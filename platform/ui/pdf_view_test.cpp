@@ -16,8 +16,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/graphics/pdf_writer.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/animator.h"
-#include "platform/ui/main_queue.h"
 #include "platform/ui/testing/hostile_pdf.h"
 #include "platform/ui/testing/outside_work.h"
 #include "platform/ui/testing/snapshot.h"

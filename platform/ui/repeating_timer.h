@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "platform/foundation/notification_center.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 class QObject;
 

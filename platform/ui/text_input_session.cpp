@@ -11,7 +11,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/number_pad.h"
 
 namespace platform::ui {

@@ -16,10 +16,10 @@
 #include <QWindowStateChangeEvent>
 
 #include "platform/foundation/notification_center.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/application.h"
 #include "platform/ui/backdrop_tap_gesture_recognizer.h"
 #include "platform/ui/device.h"
-#include "platform/ui/main_queue.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/view_controller.h"
 

@@ -11,8 +11,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 
+#include "platform/services/main_queue.h"
 #include "platform/ui/label.h"
-#include "platform/ui/main_queue.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/table_view.h"
 #include "platform/ui/table_view_cell.h"

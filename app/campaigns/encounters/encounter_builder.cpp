@@ -14,7 +14,7 @@
 #include "framework/ui/cards/quorin_card_actions.h"
 #include "framework/ui/viewers/vl_image_viewer_alert.h"
 #include "platform/foundation/log.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/navigation_controller.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "framework/look/zi_vu_zeri.h"
 #include "platform/foundation/log.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 #include <memory>
 #include <vector>

@@ -12,7 +12,7 @@
 #include "framework/support/text_helpers.h"
 #include "platform/foundation/decimal_text.h"
 #include "platform/foundation/log.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 namespace velmora {
 

@@ -3,7 +3,7 @@
 #include "app/campaigns/play_times/vl_play_time_edit_alert.h"
 #include "app/ui/screen_colors.h"
 #include "framework/look/zi_vu_zeri.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 #include <QPointer>
 

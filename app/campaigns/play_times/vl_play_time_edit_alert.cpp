@@ -6,7 +6,7 @@
 #include "framework/support/range_helpers.h"
 #include "platform/foundation/decimal_text.h"
 #include "platform/foundation/text.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/picker_view.h"
 
 #include <QPointer>

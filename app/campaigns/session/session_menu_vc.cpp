@@ -24,11 +24,11 @@
 #include "framework/support/text_helpers.h"
 #include "framework/utility/quorin.h"
 #include "platform/foundation/log.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/bar_button_item.h"
 #include "platform/ui/device.h"
 #include "platform/ui/font_library.h"
 #include "platform/ui/layout_constraint.h"
-#include "platform/ui/main_queue.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/segue.h"
 

@@ -18,7 +18,7 @@ struct CreationMenuKindRow {
 constexpr auto kCreatorSegues = std::to_array<CreationMenuKindRow>({
 #define UVL_TYPE_CASE(name, raw, display, icon, code, fileKind, creator, firstCreation, colour, toggle)      \
   {UVLType::name, DnDSegue::creator},
-#include "app/universal/object/uvl_type.def"
+#include "app/universal/content_kind/uvl_type.def"
 #undef UVL_TYPE_CASE
 });
 

@@ -5,7 +5,7 @@
 // last, which the menu offers again in its first row.
 
 #include "app/ui/dnd_segue.h"
-#include "app/universal/object/uvl_type.h"
+#include "app/universal/content_kind/uvl_type.h"
 
 #include <optional>
 #include <string>

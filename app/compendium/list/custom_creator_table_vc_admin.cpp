@@ -16,8 +16,8 @@
 #include "framework/look/zi_vu_zeri.h"
 #include "framework/ui/vl_loading.h"
 #include "platform/foundation/log.h"
+#include "platform/services/main_queue.h"
 #include "platform/services/pasteboard.h"
-#include "platform/ui/main_queue.h"
 
 #include <array>
 #include <functional>

@@ -4,10 +4,10 @@
 #include "app/compendium/list/custom_creator_table_vc.h"
 #include "app/compendium/list/list_filter_blocks.h"
 #include "app/ui/content_alerts/vl_search_source_book_alert.h"
-#include "app/ui/filters/vl_search_tag_alert.h"
+#include "app/ui/creator/vl_search_tag_alert.h"
 #include "framework/ui/vl_loading.h"
 #include "platform/foundation/log.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/navigation_controller.h"
 
 #include <QPointer>

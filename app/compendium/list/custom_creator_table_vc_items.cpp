@@ -18,7 +18,7 @@
 #include "framework/ui/vl_loading.h"
 #include "framework/utility/quorin.h"
 #include "platform/foundation/log.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/segue.h"
 #include "platform/ui/swipe_action.h"
@@ -186,7 +186,7 @@ enum class FirstCreation : std::uint8_t { none, askKind, equipment, feature };
 constexpr auto kFirstCreations = std::to_array<FirstCreation>({
 #define UVL_TYPE_CASE(name, raw, display, icon, code, fileKind, creator, firstCreation, colour, toggle)      \
   FirstCreation::firstCreation,
-#include "app/universal/object/uvl_type.def"
+#include "app/universal/content_kind/uvl_type.def"
 #undef UVL_TYPE_CASE
 });
 

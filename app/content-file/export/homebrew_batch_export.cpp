@@ -4,7 +4,7 @@
 #include "app/content-file/export/dnd_importer.h"
 #include "app/universal/object/uvl_object.h"
 #include "platform/foundation/log.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 #include <algorithm>
 #include <chrono>

@@ -16,7 +16,7 @@
 #include "app/writers/dm_screen_tile_writers.h"
 #include "app/writers/spell_writers.h"
 #include "platform/foundation/assert.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 #include <array>
 #include <fstream>

@@ -5,7 +5,7 @@
 // builds the detection without the universal objects.
 
 #include "app/content-codec/dnd_import_type.h"
-#include "app/universal/object/uvl_type.h"
+#include "app/universal/content_kind/uvl_type.h"
 
 #include <optional>
 #include <string>

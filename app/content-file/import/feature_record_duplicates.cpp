@@ -1,6 +1,6 @@
 #include "app/content-file/import/feature_record_duplicates.h"
 
-#include "app/universal/object/object_duplicates.h"
+#include "app/universal/content_kind/object_duplicates.h"
 #include "platform/foundation/text.h"
 
 #include <string>

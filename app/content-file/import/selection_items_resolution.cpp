@@ -22,7 +22,7 @@
 #include "framework/data/monsters/dnd_monster.h"
 #include "framework/data/spells/dnd_spells.h"
 #include "platform/foundation/text.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 #include <algorithm>
 #include <memory>

@@ -8,7 +8,7 @@
 // never saves over stored content as a side effect. Every result arrives on a later turn of the
 // main queue.
 
-#include "app/content-file/import/carried_effect_content.h"
+#include "app/content-file/records/carried_effect_content.h"
 #include "app/content-file/records/dnd_import_selection_group.h"
 #include "app/store/velmora_model.h"
 #include "app/universal/selection_groups/vl_feature_group_item.h"

@@ -21,8 +21,8 @@
 #include "framework/data/languages/dnd_languages.h"
 #include "framework/data/monsters/dnd_monster.h"
 #include "framework/data/spells/dnd_spells.h"
+#include "platform/services/main_queue.h"
 #include "platform/store/object_context.h"
-#include "platform/ui/main_queue.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "app/universal/object/content_lists.h"
 #include "app/universal/object/uvl_object.h"
 #include "platform/foundation/log.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 #include <type_traits>
 #include <utility>

@@ -6,7 +6,7 @@
 // compares them. Nothing is written.
 
 #include "app/content-file/records/dnd_import_batch.h"
-#include "app/universal/object/uvl_type.h"
+#include "app/universal/content_kind/uvl_type.h"
 
 #include <array>
 #include <functional>

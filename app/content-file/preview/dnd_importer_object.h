@@ -4,7 +4,7 @@
 // what importing it would do (a new item, an update of an existing one, or nothing: failed), and
 // the records nested in it. Every node sums up the states below it in three marks.
 
-#include "app/universal/object/uvl_type.h"
+#include "app/universal/content_kind/uvl_type.h"
 
 #include <any>
 #include <array>

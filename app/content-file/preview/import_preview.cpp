@@ -2,7 +2,7 @@
 
 #include "app/content-file/import/batch/batch_lists.h"
 #include "platform/foundation/log.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 #include <unordered_set>
 #include <utility>

@@ -7,7 +7,7 @@
 #include "app/content-file/save/home_made_kinds.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/testing/stored_records.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "app/content-file/records/dnd_import_custom_feature.h"
 
-#include "app/content-file/import/carried_effect_content.h"
+#include "app/content-file/records/carried_effect_content.h"
 #include "app/content-file/records/exported_effects.h"
 #include "app/content-file/records/imported_effects.h"
 #include "app/content-file/records/record_fields.h"

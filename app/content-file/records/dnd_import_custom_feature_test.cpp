@@ -1,7 +1,7 @@
 #include "app/content-file/records/dnd_import_custom_feature.h"
 
 #include "app/content-codec/testing/record_expectations.h"
-#include "app/content-file/import/carried_effect_content.h"
+#include "app/content-file/records/carried_effect_content.h"
 #include "app/store/testing/stored_records.h"
 #include "app/store/velmora_model.h"
 #include "app/universal/feats/uvl_feat.h"

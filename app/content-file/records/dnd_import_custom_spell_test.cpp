@@ -7,7 +7,7 @@
 #include "app/store/testing/stored_records.h"
 #include "app/universal/tags/uvl_tag.h"
 #include "framework/data/spells/dnd_spells.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "app/content-file/records/dnd_import_subclass.h"
 #include "app/store/testing/scoped_store.h"
 #include "platform/foundation/log.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "app/content-file/records/exported_effects.h"
 
 #include "app/content-codec/codec.h"
-#include "app/content-file/import/carried_effect_content.h"
+#include "app/content-file/records/carried_effect_content.h"
 #include "app/content-file/records/dnd_import_custom_feature.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/universal/features/uvl_feature_container.h"

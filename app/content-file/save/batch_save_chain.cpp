@@ -5,7 +5,7 @@
 #include "app/content-file/save/tile_kinds.h"
 #include "framework/support/text_helpers.h"
 #include "platform/foundation/log.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 #include <algorithm>
 #include <deque>

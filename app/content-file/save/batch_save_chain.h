@@ -10,7 +10,7 @@
 
 #include "app/content-file/records/dnd_import_batch.h"
 #include "app/content-file/save/record_save.h"
-#include "app/universal/object/uvl_type.h"
+#include "app/universal/content_kind/uvl_type.h"
 
 #include <functional>
 #include <string>

@@ -11,8 +11,8 @@
 #include "app/universal/features/testing/feature_cache_fixture.h"
 #include "app/universal/features/uvl_feature_container.h"
 #include "platform/foundation/log.h"
+#include "platform/services/main_queue.h"
 #include "platform/store/testing/fault_vfs.h"
-#include "platform/ui/main_queue.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

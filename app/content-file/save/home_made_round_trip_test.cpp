@@ -15,7 +15,7 @@
 #include "app/store/velmora_model.h"
 #include "app/universal/features/testing/feature_cache_fixture.h"
 #include "app/universal/features/uvl_feature_container.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 #include <gtest/gtest.h>
 

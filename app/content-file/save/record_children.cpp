@@ -1,6 +1,6 @@
 #include "app/content-file/save/record_children.h"
 
-#include "app/content-file/import/carried_effect_content.h"
+#include "app/content-file/records/carried_effect_content.h"
 #include "app/content-file/records/dnd_import_custom_feature.h"
 #include "app/content-file/records/dnd_import_custom_spell.h"
 #include "app/content-file/save/home_made_kinds.h"

@@ -22,8 +22,8 @@
 #include "platform/foundation/expected.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/text.h"
+#include "platform/services/main_queue.h"
 #include "platform/store/fetch_request.h"
-#include "platform/ui/main_queue.h"
 
 #include <cstddef>
 #include <cstdint>

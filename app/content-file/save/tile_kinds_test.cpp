@@ -11,7 +11,7 @@
 #include "app/store/velmora_model.h"
 #include "app/writers/dm_screen_tile_writers.h"
 #include "platform/foundation/log.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "app/universal/roll_tables/roll_table_paste.h"
 #include "framework/look/zi_vu_zeri.h"
 #include "platform/foundation/log.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/view_controller.h"
 
 #include <QPointer>

@@ -8,7 +8,7 @@
 #include "app/ui/later.h"
 #include "framework/look/zi_vu_zeri.h"
 #include "platform/foundation/log.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 #include <QPointer>
 

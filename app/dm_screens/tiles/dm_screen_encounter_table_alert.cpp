@@ -11,11 +11,11 @@
 #include "framework/look/zi_vu_zeri.h"
 #include "framework/ui/gradiant_view.h"
 #include "platform/foundation/log.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/button.h"
 #include "platform/ui/font_library.h"
 #include "platform/ui/label.h"
-#include "platform/ui/main_queue.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/scroll_view.h"
 

@@ -2,7 +2,7 @@
 
 #include "app/dm_screens/dm_screen_delegate.h"
 #include "app/ui/views/rounded_views.h"
-#include "app/universal/dm_tiles/dnd_dm_screen_tile_type.h"
+#include "app/universal/content_kind/dnd_dm_screen_tile_type.h"
 #include "app/universal/roll_tables/testing/scripted_faces.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/random_source.h"

@@ -2,7 +2,7 @@
 
 #include "framework/kit/alert_host.h"
 #include "framework/utility/quorin.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 #include <QPointer>
 

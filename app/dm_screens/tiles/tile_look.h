@@ -2,7 +2,7 @@
 
 // How a tile option looks on the grid: the colour of its title and its icon.
 
-#include "app/universal/dm_tiles/dnd_dm_screen_tile_type.h"
+#include "app/universal/content_kind/dnd_dm_screen_tile_type.h"
 #include "app/universal/dm_tiles/uvl_dm_screen_option.h"
 #include "platform/graphics/color.h"
 #include "platform/graphics/image.h"

@@ -9,9 +9,9 @@
 #include "framework/look/zi_vu_zeri.h"
 #include "framework/utility/quorin.h"
 #include "platform/foundation/log.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/bar_button_item.h"
-#include "platform/ui/main_queue.h"
 #include "platform/ui/navigation_item.h"
 
 #include <algorithm>

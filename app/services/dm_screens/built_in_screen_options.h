@@ -5,7 +5,7 @@
 // main screen, and its top-up with the tiles it lacks: the user's new tiles and built-in tiles a
 // newer version brought.
 
-#include "app/universal/dm_tiles/dnd_dm_screen_tile_type.h"
+#include "app/universal/content_kind/dnd_dm_screen_tile_type.h"
 #include "app/universal/settings/settings_key.h"
 
 #include <optional>

@@ -4,12 +4,12 @@
 #include "app/store/core_data_stack.h"
 #include "app/store/velmora_model.h"
 #include "app/store/view_context.h"
-#include "app/universal/object/object_duplicates.h"
+#include "app/universal/content_kind/object_duplicates.h"
 #include "app/universal/object/uvl_object.h"
 #include "framework/support/match_rule.h"
 #include "platform/foundation/log.h"
+#include "platform/services/main_queue.h"
 #include "platform/store/fetch_request.h"
-#include "platform/ui/main_queue.h"
 
 #include <algorithm>
 #include <array>

@@ -8,7 +8,7 @@
 // left out of every converted list with a "failed conversion, " line.
 
 #include "app/services/dm_screens/uvl_dm_screen_object.h"
-#include "app/universal/dm_tiles/dnd_dm_screen_tile_type.h"
+#include "app/universal/content_kind/dnd_dm_screen_tile_type.h"
 #include "app/universal/dm_tiles/uvl_dm_screen_option.h"
 #include "app/universal/forward.h"
 #include "framework/support/match_rule.h"

@@ -4,7 +4,7 @@
 // kind in the order of the filter, then by name. Each screen stores one flag per filterable kind;
 // class tables have no flag and count as information tables.
 
-#include "app/universal/dm_tiles/dnd_dm_screen_tile_type.h"
+#include "app/universal/content_kind/dnd_dm_screen_tile_type.h"
 #include "platform/foundation/expected.h"
 
 #include <cstdint>

@@ -18,7 +18,7 @@ constexpr std::optional<std::size_t> noToggle{};
 constexpr auto kKindCategories = std::to_array<std::optional<std::size_t>>({
 #define UVL_TYPE_CASE(name, raw, display, icon, code, fileKind, creator, firstCreation, colour, toggle)      \
   std::optional<std::size_t>(toggle),
-#include "app/universal/object/uvl_type.def"
+#include "app/universal/content_kind/uvl_type.def"
 #undef UVL_TYPE_CASE
 });
 

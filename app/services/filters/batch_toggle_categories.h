@@ -4,8 +4,8 @@
 // decides their states, so that every toggle has a state and every kind a batch can hold has a
 // toggle (armor, items and magic items included).
 
+#include "app/universal/content_kind/uvl_type.h"
 #include "app/universal/forward.h"
-#include "app/universal/object/uvl_type.h"
 
 #include <optional>
 #include <string>

@@ -3,7 +3,7 @@
 // The option lists that the filters, their activity tests and the filter alerts share. Each is made
 // once, on first use.
 
-#include "app/universal/object/uvl_type.h"
+#include "app/universal/content_kind/uvl_type.h"
 #include "framework/data/classes/dnd_feature_type.h"
 #include "framework/rules/dnd_source_type.h"
 

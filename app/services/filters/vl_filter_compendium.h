@@ -5,8 +5,8 @@
 
 #include "app/services/filters/shared_filter_blocks.h"
 #include "app/store/velmora_model.h"
+#include "app/universal/content_kind/uvl_type.h"
 #include "app/universal/forward.h"
-#include "app/universal/object/uvl_type.h"
 #include "app/universal/tags/uvl_tag.h"
 #include "framework/rules/dnd_books.h"
 

@@ -9,7 +9,7 @@
 #include "app/universal/object/uvl_object.h"
 #include "app/universal/spells/uvl_spell.h"
 #include "platform/foundation/log.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "app/universal/object/uvl_object.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/text.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 #include <algorithm>
 #include <array>

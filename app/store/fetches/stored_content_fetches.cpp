@@ -3,8 +3,8 @@
 #include "app/store/fetches/fetch_failure.h"
 #include "app/store/fetches/sorted_fetch.h"
 #include "platform/foundation/log.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/bundle.h"
-#include "platform/ui/main_queue.h"
 
 #include <string>
 #include <system_error>

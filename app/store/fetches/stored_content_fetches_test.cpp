@@ -4,8 +4,8 @@
 #include "app/store/testing/scoped_store.h"
 #include "app/store/testing/write_lock.h"
 #include "platform/foundation/log.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/bundle.h"
-#include "platform/ui/main_queue.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "app/universal/monsters/monster_spells.h"
 #include "app/universal/object/uvl_object.h"
 #include "app/universal/spells/spell_lists.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 #include <algorithm>
 #include <memory>

@@ -6,7 +6,7 @@
 #include "app/universal/features/uvl_feature_container.h"
 #include "framework/effects/vlse_table.h"
 #include "framework/look/zi_vu_zeri.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 #include <QPointer>
 #include <memory>

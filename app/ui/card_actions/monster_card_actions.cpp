@@ -12,7 +12,7 @@
 #include "framework/look/zi_vu_zeri.h"
 #include "framework/models/vl_monster.h"
 #include "framework/ui/viewers/vl_image_viewer_alert.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 #include <QPointer>
 #include <utility>

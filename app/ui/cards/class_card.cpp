@@ -10,7 +10,7 @@
 #include "framework/rules/dnd_stats.h"
 #include "framework/support/text_helpers.h"
 #include "framework/ui/cards/quorin_card_alert_view.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 #include <QPointer>
 

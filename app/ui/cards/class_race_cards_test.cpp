@@ -7,7 +7,7 @@
 #include "app/ui/cards/testing/shown_card.h"
 #include "app/universal/classes/uvl_class.h"
 #include "app/universal/races/uvl_race.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "framework/ui/cards/quorin_card_alert.h"
 #include "framework/ui/viewers/vl_image_viewer_alert.h"
 #include "framework/utility/quorin.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/view_controller.h"
 
 #include <QPointer>

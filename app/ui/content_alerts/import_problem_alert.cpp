@@ -4,8 +4,8 @@
 #include "app/ui/device_model_name.h"
 #include "app/ui/support_mail.h"
 #include "framework/look/zi_vu_zeri.h"
+#include "platform/services/main_queue.h"
 #include "platform/services/pasteboard.h"
-#include "platform/ui/main_queue.h"
 
 #include <utility>
 

@@ -10,7 +10,7 @@
 #include "framework/look/zi_vu_zeri.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/text.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/search_bar.h"
 
 #include <QPointer>

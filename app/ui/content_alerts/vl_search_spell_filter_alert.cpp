@@ -8,7 +8,7 @@
 #include "app/universal/object/uvl_object.h"
 #include "framework/models/vl_spell.h"
 #include "platform/foundation/text.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 #include <QPointer>
 #include <algorithm>

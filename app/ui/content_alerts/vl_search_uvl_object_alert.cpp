@@ -2,7 +2,7 @@
 
 #include "app/services/filters/flag_lists.h"
 #include "app/ui/content_alerts/content_card_opening.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 #include <QPointer>
 #include <algorithm>

@@ -6,7 +6,7 @@
 #include "app/universal/languages/uvl_language.h"
 #include "app/universal/object/uvl_object.h"
 #include "framework/look/du_di_vozar.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/stack_view.h"
 
 #include <algorithm>

@@ -10,8 +10,8 @@
 #include "framework/utility/quorin.h"
 #include "platform/foundation/decimal_text.h"
 #include "platform/foundation/log.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/font_library.h"
-#include "platform/ui/main_queue.h"
 #include "platform/ui/tap_gesture_recognizer.h"
 
 #include <QPointer>

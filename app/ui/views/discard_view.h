@@ -3,7 +3,7 @@
 // Takes a view out of its superview for good: it leaves at once and is freed on a later turn of
 // the main queue, once the event that asked for it (often one of its own) is done with it.
 
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/view.h"
 
 #include <QPointer>

@@ -3,7 +3,7 @@
 // The expected content of each background that the developer self-test checks, found by the
 // background's name (lower-cased and trimmed), and the comparison of a background's summary with it.
 
-#include "app/universal/object/content_summary.h"
+#include "app/universal/content_kind/content_summary.h"
 
 #include <cstdint>
 #include <optional>

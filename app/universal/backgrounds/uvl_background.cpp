@@ -5,7 +5,6 @@
 #include "app/store/name_order.h"
 #include "app/universal/classes/class_feature_list.h"
 #include "app/universal/features/uvl_feature_container.h"
-#include "app/universal/object/uvl_object.h"
 #include "app/universal/races/building_block_features.h"
 #include "app/universal/stored/content_flag_records.h"
 #include "app/universal/stored/stored_source.h"
@@ -17,7 +16,7 @@
 #include "framework/rules/dnd_tags.h"
 #include "framework/support/text_helpers.h"
 #include "platform/foundation/text.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 #include <utility>
 
@@ -70,12 +69,6 @@ std::string UVLBackground::name() const {
     return (stored ? stored->name() : std::nullopt).value_or("error");
   }
   return background ? background->proper() : "error";
-}
-
-UVLObjectPtr UVLBackground::asObject() const {
-  auto object = std::make_shared<UVLObject>(UVLType::background);
-  object->background = std::make_shared<UVLBackground>(*this);
-  return object;
 }
 
 std::vector<UVLTag> UVLBackground::tags() const {

@@ -3,8 +3,8 @@
 // A background, built-in or home-made.
 // Shared by reference (std::shared_ptr): list builders fill its feature cache once.
 
+#include "app/universal/content_kind/content_summary.h"
 #include "app/universal/forward.h"
-#include "app/universal/object/content_summary.h"
 #include "framework/data/backgrounds/dnd_backgrounds.h"
 #include "framework/rules/dnd_skills.h"
 #include "framework/rules/dnd_source_type.h"

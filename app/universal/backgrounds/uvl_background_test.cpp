@@ -9,7 +9,7 @@
 #include "app/universal/tags/uvl_tag.h"
 #include "framework/models/vl_source.h"
 #include "platform/foundation/log.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "app/universal/races/uvl_subrace.h"
 #include "app/universal/spells/spell_lists.h"
 #include "platform/foundation/text.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 #include <algorithm>
 #include <memory>

@@ -2,7 +2,7 @@
 
 #include "app/store/testing/scoped_store.h"
 #include "app/universal/characters/testing/stored_characters.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 #include <gtest/gtest.h>
 

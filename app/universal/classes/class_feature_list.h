@@ -5,9 +5,9 @@
 // class's or subclass's rules features, and the order they are shown in.
 
 #include "app/store/velmora_model.h"
+#include "app/universal/content_kind/uvl_type.h"
 #include "app/universal/features/uvl_feature_container.h"
 #include "app/universal/forward.h"
-#include "app/universal/object/uvl_type.h"
 #include "framework/data/classes/dnd_features.h"
 
 #include <cstdint>

@@ -1,8 +1,8 @@
 #include "app/universal/classes/feature_list_contents.h"
 
+#include "app/universal/content_kind/object_duplicates.h"
 #include "app/universal/effects/vlse_spells.h"
 #include "app/universal/features/uvl_feature_container.h"
-#include "app/universal/object/object_duplicates.h"
 #include "framework/effects/dnd_special_effect_type.h"
 
 namespace velmora {

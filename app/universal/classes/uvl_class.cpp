@@ -1,7 +1,6 @@
 #include "app/universal/classes/uvl_class.h"
 
 #include "app/store/velmora_model.h"
-#include "app/universal/object/uvl_object.h"
 #include "app/universal/stored/stored_spell_table.h"
 #include "framework/look/du_di_vozar.h"
 #include "platform/foundation/text.h"
@@ -63,12 +62,6 @@ std::vector<UVLTag> UVLClass::tags() const {
   }
   tags.push_back(UVLTag{false, quorin::DnDTags::typeClass, nullptr});
   return tags;
-}
-
-UVLObjectPtr UVLClass::asObject() const {
-  auto object = std::make_shared<UVLObject>(UVLType::classObject);
-  object->uvlClass = std::make_shared<UVLClass>(*this);
-  return object;
 }
 
 bool operator==(const UVLClass& lhs, const UVLClass& rhs) {

@@ -4,8 +4,8 @@
 // Shared by reference (std::shared_ptr): list builders fill its feature cache once. Two classes are
 // equal, and hash alike, when their names are equal once trimmed and lower-cased.
 
+#include "app/universal/content_kind/content_summary.h"
 #include "app/universal/forward.h"
-#include "app/universal/object/content_summary.h"
 #include "app/universal/spells/uvl_spell.h"
 #include "app/universal/tags/uvl_tag.h"
 #include "framework/data/classes/dnd_classes.h"

@@ -4,7 +4,7 @@
 #include "app/store/name_order.h"
 #include "app/store/velmora_model.h"
 #include "app/universal/features/uvl_feature_container.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
 #include "app/universal/classes/uvl_class_self_check.h"
 
+#include "app/universal/content_kind/dnd_test_object.h"
 #include "app/universal/features/uvl_feature_container.h"
-#include "app/universal/object/dnd_test_object.h"
 #include "framework/support/text_helpers.h"
 
 namespace velmora {

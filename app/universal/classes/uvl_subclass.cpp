@@ -3,7 +3,6 @@
 #include "app/store/velmora_model.h"
 #include "app/universal/classes/class_feature_list.h"
 #include "app/universal/classes/uvl_class.h"
-#include "app/universal/object/uvl_object.h"
 #include "framework/data/classes/dnd_features.h"
 #include "framework/rules/dnd_tags.h"
 #include "platform/foundation/text.h"
@@ -89,12 +88,6 @@ UVLFeatureContainerList UVLSubclass::features() const {
   }
   sortByFeatureOrder(containers);
   return containers;
-}
-
-UVLObjectPtr UVLSubclass::asObject() const {
-  auto object = std::make_shared<UVLObject>(UVLType::subclass);
-  object->subclass = std::make_shared<UVLSubclass>(*this);
-  return object;
 }
 
 bool operator==(const UVLSubclass& lhs, const UVLSubclass& rhs) {

@@ -5,8 +5,8 @@
 // are equal, and hash alike, when their names are equal once lower-cased and trimmed.
 
 #include "app/universal/classes/detail_table.h"
+#include "app/universal/content_kind/content_summary.h"
 #include "app/universal/forward.h"
-#include "app/universal/object/content_summary.h"
 #include "app/universal/spells/uvl_spell.h"
 #include "app/universal/tags/uvl_tag.h"
 #include "framework/data/classes/dnd_subclasses.h"

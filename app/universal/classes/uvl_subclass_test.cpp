@@ -11,7 +11,7 @@
 #include "framework/look/du_di_vozar.h"
 #include "framework/rules/dnd_tags.h"
 #include "platform/foundation/log.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 #include <gtest/gtest.h>
 

@@ -4,10 +4,9 @@
 #include "app/store/live_entity.h"
 #include "app/store/name_order.h"
 #include "app/store/velmora_model.h"
-#include "app/universal/object/uvl_object.h"
 #include "framework/support/match_rule.h"
 #include "framework/support/text_helpers.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 #include <unordered_set>
 #include <utility>
@@ -63,12 +62,6 @@ std::string UVLDeity::godOfDescription() const {
   if (!entries.empty()) description += " of " + quorin::listedWithAnd(entries);
   if (isRuler) description += ", ruler of the gods";
   return description;
-}
-
-UVLObjectPtr UVLDeity::asObject() const {
-  auto object = std::make_shared<UVLObject>(UVLType::deity);
-  object->deity = *this;
-  return object;
 }
 
 std::optional<quorin::DnDAlignment> UVLDeity::alignment() const {

@@ -1,6 +1,6 @@
+#include "app/universal/content_kind/dnd_dm_screen_tile_type.h"
 #include "app/universal/dm_tiles/dnd_app_location_tiles.h"
 #include "app/universal/dm_tiles/dnd_dm_screen_simple_text_tiles.h"
-#include "app/universal/dm_tiles/dnd_dm_screen_tile_type.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #include "app/universal/dm_tiles/uvl_dm_screen_option.h"
 
 #include "app/store/velmora_model.h"
+#include "app/universal/content_kind/object_duplicates.h"
+#include "app/universal/content_kind/uvl_type.h"
 #include "app/universal/dm_tiles/dnd_dm_screen_simple_text_tiles.h"
 #include "app/universal/dm_tiles/glossary/dnd_dm_screen_dropdown_tile.h"
 #include "app/universal/dm_tiles/stored_roll_table.h"
-#include "app/universal/object/uvl_object.h"
-#include "app/universal/object/uvl_type.h"
 #include "app/universal/reference_tables/dnd_dm_screen_roll_table_tiles.h"
 #include "app/universal/reference_tables/dnd_dm_screen_table_tiles.h"
 #include "app/universal/stored_effects/stored_table_rows.h"
@@ -16,7 +16,6 @@
 #include "framework/utility/quorin.h"
 #include "platform/foundation/assert.h"
 #include "platform/foundation/log.h"
-#include "platform/ui/main_queue.h"
 
 #include <array>
 #include <cstdint>
@@ -261,14 +260,6 @@ std::optional<UVLType> UVLDMScreenOption::uvlType() const {
   return UVLType::getTypeFrom(entity->kind.rawValue());
 }
 
-UVLObjectPtr UVLDMScreenOption::uvlObject() const {
-  const std::optional<UVLType> kind = uvlType();
-  if (!kind) return nullptr;
-  auto object = std::make_shared<UVLObject>(*kind);
-  object->dmScreen = *this;
-  return object;
-}
-
 std::vector<VLRow> UVLDMScreenOption::rollTableRows() const {
   const std::optional<DnDDMScreenTileType> kind = tileType();
   if (!kind) return {};
@@ -450,22 +441,9 @@ std::optional<std::string> UVLDMScreenOption::randomName(std::optional<quorin::D
   return table->randomName(gender, genasiType, random);
 }
 
-void UVLDMScreenOption::findRollTableOptions(const UVLObjectList& objects,
-                                             const std::vector<std::string>& names,
-                                             std::function<void(std::vector<UVLDMScreenOption>)> completion) {
-  platform::ui::MainQueue::main().async([objects, names, completion = std::move(completion)] {
-    std::vector<std::string> wanted;
-    for (const std::string& name : names)
-      wanted.push_back(quorin::preparedForMatch(name, quorin::MatchRule::trimmed));
-    std::vector<UVLDMScreenOption> found;
-    for (const UVLObjectPtr& object : objects) {
-      if (!object || object->type != UVLType::rollTable) continue;
-      const std::string name = quorin::preparedForMatch(object->name(), quorin::MatchRule::trimmed);
-      if (std::ranges::find(wanted, name) != wanted.end() && object->dmScreen)
-        found.push_back(*object->dmScreen);
-    }
-    completion(std::move(found));
-  });
+std::vector<UVLDMScreenOption> duplicateScreenOptions(const std::vector<UVLDMScreenOption>& options) {
+  return partitionByKey(
+      options, [](const UVLDMScreenOption& option) { return option.identityKey(); }, false);
 }
 
 } // namespace velmora

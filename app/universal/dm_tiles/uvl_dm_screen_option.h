@@ -3,9 +3,9 @@
 // One tile option of a DM screen: a standard tile named by its stored option, or one of the
 // user's own tiles (at most one of the seven tile entities is set).
 
-#include "app/universal/dm_tiles/dnd_dm_screen_tile_type.h"
+#include "app/universal/content_kind/dnd_dm_screen_tile_type.h"
+#include "app/universal/content_kind/uvl_type.h"
 #include "app/universal/forward.h"
-#include "app/universal/object/uvl_type.h"
 #include "framework/models/vl_row.h"
 #include "framework/rules/dnd_genasi_type.h"
 #include "framework/rules/dnd_gender.h"

@@ -5,7 +5,7 @@
 #include "app/universal/equipment/equipment_sources.h"
 #include "app/universal/equipment/kind_lists.h"
 #include "framework/support/match_rule.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 #include <algorithm>
 #include <iterator>

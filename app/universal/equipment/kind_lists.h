@@ -7,7 +7,7 @@
 
 #include "app/store/name_order.h"
 #include "framework/data/equipment/dnd_equipment.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 #include <functional>
 #include <optional>

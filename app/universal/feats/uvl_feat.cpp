@@ -7,7 +7,7 @@
 #include "framework/models/vl_feat.h"
 #include "framework/support/match_rule.h"
 #include "platform/foundation/text.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 namespace velmora {
 

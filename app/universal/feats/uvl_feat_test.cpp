@@ -4,7 +4,7 @@
 #include "app/universal/features/testing/stored_features.h"
 #include "app/universal/features/uvl_feature_container.h"
 #include "app/universal/object/uvl_object.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "app/universal/features/uvl_feature_container.h"
 #include "framework/utility/quorin.h"
 #include "platform/foundation/log.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 #include <chrono>
 

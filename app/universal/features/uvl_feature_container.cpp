@@ -1,7 +1,6 @@
 #include "app/universal/features/uvl_feature_container.h"
 
 #include "app/store/velmora_model.h"
-#include "app/universal/object/uvl_object.h"
 #include "app/universal/stored/stored_source.h"
 #include "framework/models/vl_feat.h"
 #include "framework/models/vl_source.h"
@@ -55,12 +54,6 @@ UVLFeatureContainer::UVLFeatureContainer(DnDFeatureType type, bool isCustom, Cus
                                          std::optional<DnDFeatures> feature,
                                          std::optional<quorin::DnDFeats> feat)
     : type(type), isCustom(isCustom), customFeature(customFeature), feature(feature), feat(feat) {}
-
-UVLObjectPtr UVLFeatureContainer::asObject() {
-  auto object = std::make_shared<UVLObject>(UVLType::feature);
-  object->feature = shared_from_this();
-  return object;
-}
 
 std::string UVLFeatureContainer::name() const {
   if (isCustom) {

@@ -5,9 +5,9 @@
 // sets its parent, and the feature cache keeps it. Two containers are equal, and hash alike, when
 // their names are equal once lower-cased and trimmed; kind and origin are not compared.
 
+#include "app/universal/content_kind/uvl_type.h"
 #include "app/universal/creator_pages/cf_pages.h"
 #include "app/universal/forward.h"
-#include "app/universal/object/uvl_type.h"
 #include "app/universal/tags/uvl_tag.h"
 #include "framework/data/classes/dnd_feature_type.h"
 #include "framework/data/classes/dnd_features.h"

@@ -5,12 +5,12 @@
 #include "app/store/fetches/stored_features_by_type.h"
 #include "app/store/name_order.h"
 #include "app/store/velmora_model.h"
+#include "app/universal/content_kind/object_duplicates.h"
 #include "app/universal/feats/uvl_feat.h"
-#include "app/universal/object/object_duplicates.h"
 #include "framework/support/match_rule.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/text.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 namespace velmora {
 

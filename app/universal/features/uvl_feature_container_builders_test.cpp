@@ -3,7 +3,7 @@
 #include "app/store/testing/scoped_store.h"
 #include "app/universal/features/testing/stored_features.h"
 #include "platform/foundation/log.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 #include <gtest/gtest.h>
 

@@ -6,13 +6,13 @@
 #include "app/store/fetches/stored_features_by_type.h"
 #include "app/store/name_order.h"
 #include "app/store/velmora_model.h"
+#include "app/universal/content_kind/object_duplicates.h"
 #include "app/universal/feats/uvl_feat.h"
 #include "app/universal/features/custom_feature_fetches.h"
 #include "app/universal/features/dnd_cache.h"
-#include "app/universal/object/object_duplicates.h"
 #include "framework/support/text_helpers.h"
 #include "platform/foundation/log.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 #include <array>
 
@@ -130,6 +130,16 @@ void UVLFeatureContainer::getAllFeatures(bool includeFeats, Completion completio
           DnDCache::shared().deliverFeatureContainers(unique, includeFeats, completion);
         });
       });
+}
+
+UVLFeatureContainerList removeDuplicates(const UVLFeatureContainerList& featureContainers) {
+  return partitionByKey(
+      featureContainers, [](const auto& container) { return container->normalizedName(); }, true);
+}
+
+UVLFeatureContainerList duplicateFeatures(const UVLFeatureContainerList& featureContainers) {
+  return partitionByKey(
+      featureContainers, [](const auto& container) { return container->normalizedName(); }, false);
 }
 
 } // namespace velmora

@@ -2,11 +2,11 @@
 
 #include "app/store/core_data_stack.h"
 #include "app/store/fetches/stored_features_by_type.h"
+#include "app/universal/content_kind/object_duplicates.h"
 #include "app/universal/feats/uvl_feat.h"
 #include "app/universal/features/custom_feature_fetches.h"
 #include "app/universal/features/testing/feature_cache_fixture.h"
 #include "app/universal/features/testing/stored_features.h"
-#include "app/universal/object/object_duplicates.h"
 #include "platform/foundation/log.h"
 
 #include <gtest/gtest.h>

@@ -13,8 +13,6 @@
 #include "app/universal/effects/vlse_prerequisite.h"
 #include "app/universal/effects/vlse_selection_group.h"
 #include "app/universal/effects/vlse_spells.h"
-#include "app/universal/object/names_carried_along.h"
-#include "app/universal/object/uvl_object.h"
 #include "framework/effects/vlse_ability_score.h"
 #include "framework/effects/vlse_armor_class.h"
 #include "framework/effects/vlse_charges.h"
@@ -296,16 +294,6 @@ std::optional<std::string> UVLFeatureContainer::specialEffectsText() const {
   for (std::size_t index = 0; index < sections->first.size(); ++index)
     blocks.push_back(sections->first[index] + "\r\n" + sections->second[index]);
   return quorin::joinedText(blocks, "\r\n\r\n");
-}
-
-std::optional<std::string> featSelectionsLeftBehind(const UVLObjectList& objects) {
-  const std::vector<std::string> names = namesCarriedAlong(objects, [](const UVLObject& object) {
-    return object.type == UVLType::feature && object.isCustom() && object.feature &&
-           !object.feature->getFeatSelectionEffects().empty();
-  });
-  if (names.empty()) return std::nullopt;
-  return "Content files have no place for feat selections, so the feat selections of " +
-         quorin::joinedText(names, ", ") + " stay behind in VelmoraDM. Everything else is in the file.";
 }
 
 } // namespace velmora

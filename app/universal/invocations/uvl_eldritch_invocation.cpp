@@ -3,7 +3,6 @@
 #include "app/store/live_entity.h"
 #include "app/store/velmora_model.h"
 #include "app/universal/features/uvl_feature_container.h"
-#include "app/universal/object/uvl_object.h"
 #include "app/universal/spells/uvl_spell.h"
 #include "app/universal/tags/uvl_tag.h"
 #include "framework/models/vl_eldritch_invocation.h"
@@ -74,12 +73,6 @@ std::shared_ptr<UVLFeatureContainer> UVLEldritchInvocation::pactFeature() const 
   }
   const auto record = builtInRecord(*this);
   return record ? convert(record->prereqPact()) : nullptr;
-}
-
-UVLObjectPtr UVLEldritchInvocation::asObject() const {
-  auto object = std::make_shared<UVLObject>(UVLType::eldritchInvocation);
-  object->invocation = *this;
-  return object;
 }
 
 std::vector<UVLSpell> UVLEldritchInvocation::spells() const {

@@ -5,7 +5,7 @@
 #include "app/store/fetches/stored_content_fetches.h"
 #include "app/store/name_order.h"
 #include "framework/support/match_rule.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 #include <algorithm>
 #include <unordered_set>

@@ -3,13 +3,12 @@
 #include "app/store/fetches/stored_content_fetches.h"
 #include "app/store/live_entity.h"
 #include "app/store/name_order.h"
-#include "app/universal/object/uvl_object.h"
 #include "app/universal/tags/uvl_tag.h"
 #include "framework/rules/dnd_tags.h"
 #include "framework/support/text_helpers.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/text.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 #include <algorithm>
 #include <memory>
@@ -61,12 +60,6 @@ std::string UVLLanguage::name() const {
     return (stored ? stored->name() : std::nullopt).value_or("error - custom language");
   }
   return language ? language->proper() : "error - standard language";
-}
-
-UVLObjectPtr UVLLanguage::asObject() const {
-  auto object = std::make_shared<UVLObject>(UVLType::language);
-  object->language = *this;
-  return object;
 }
 
 std::vector<UVLTag> UVLLanguage::tags() const {

@@ -1,9 +1,9 @@
 #include "app/universal/monsters/monster_spells.h"
 
-#include "app/universal/object/object_duplicates.h"
+#include "app/universal/content_kind/object_duplicates.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/text.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 #include <algorithm>
 #include <string>

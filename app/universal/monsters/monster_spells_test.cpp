@@ -7,7 +7,7 @@
 #include "app/store/velmora_model.h"
 #include "app/universal/monsters/testing/stored_monsters.h"
 #include "platform/foundation/log.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 #include <gtest/gtest.h>
 

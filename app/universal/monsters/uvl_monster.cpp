@@ -4,8 +4,6 @@
 #include "app/store/fetches/sorted_fetch.h"
 #include "app/store/stored_monster_parts.h"
 #include "app/store/velmora_model.h"
-#include "app/universal/object/object_payload.h"
-#include "app/universal/object/uvl_object.h"
 #include "app/universal/stored/stored_source.h"
 #include "app/universal/tags/uvl_tag.h"
 #include "framework/models/dnd_monster_races.h"
@@ -200,10 +198,6 @@ std::optional<VLMonsterAction> convert(const CustomPMonsterAction* customMonster
                          quorin::VLMonsterAttack(*attackType, action.toHit(), action.reach().value_or(""),
                                                  action.range().value_or(""), *shape, convertDamage(action),
                                                  orError(action.additionalDescription())));
-}
-
-UVLObjectPtr UVLMonster::asObject() const {
-  return objectWith<&UVLObject::monster>(UVLType::monster, std::make_shared<UVLMonster>(*this));
 }
 
 std::string UVLMonster::name() const {

@@ -3,8 +3,8 @@
 // The folders of the general compendium list: one per kind of content, the four kinds of equipment
 // sharing one, each with its colour and the number of items it holds.
 
+#include "app/universal/content_kind/uvl_type.h"
 #include "app/universal/forward.h"
-#include "app/universal/object/uvl_type.h"
 #include "platform/graphics/color.h"
 
 #include <cstdint>

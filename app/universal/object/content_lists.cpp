@@ -19,7 +19,7 @@
 #include "app/universal/selection_groups/uvl_selection_group.h"
 #include "app/universal/spells/spell_lists.h"
 #include "platform/foundation/text.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 #include <algorithm>
 #include <array>

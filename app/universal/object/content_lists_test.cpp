@@ -5,8 +5,8 @@
 #include "app/store/velmora_model.h"
 #include "app/universal/object/uvl_object.h"
 #include "platform/foundation/text.h"
+#include "platform/services/main_queue.h"
 #include "platform/store/object_context.h"
-#include "platform/ui/main_queue.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 // took back are cleared once the launch has restored its screens, so that an abandoned edit is never
 // adopted later.
 
-#include "app/universal/object/uvl_type.h"
+#include "app/universal/content_kind/uvl_type.h"
 #include "platform/store/managed_object.h"
 
 #include <functional>

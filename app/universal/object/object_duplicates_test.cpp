@@ -1,4 +1,4 @@
-#include "app/universal/object/object_duplicates.h"
+#include "app/universal/content_kind/object_duplicates.h"
 
 #include "app/store/testing/scoped_store.h"
 #include "app/store/velmora_model.h"

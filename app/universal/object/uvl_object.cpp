@@ -4,6 +4,7 @@
 #include "app/store/velmora_model.h"
 #include "app/universal/classes/uvl_class.h"
 #include "app/universal/classes/uvl_subclass.h"
+#include "app/universal/content_kind/object_duplicates.h"
 #include "app/universal/object/object_payload.h"
 #include "app/universal/stored/stored_spell_table.h"
 #include "framework/models/vl_spell_table.h"
@@ -44,8 +45,26 @@ std::optional<UVLEquipment> equipmentView(const UVLObject& object, quorin::DnDEq
 
 } // namespace
 
+UVLObjectPtr UVLObject::make(UVLSpell spell) {
+  return objectWith<&UVLObject::spell>(UVLType::spell, std::move(spell));
+}
+UVLObjectPtr UVLObject::make(UVLLanguage language) {
+  return objectWith<&UVLObject::language>(UVLType::language, std::move(language));
+}
+UVLObjectPtr UVLObject::make(UVLEldritchInvocation invocation) {
+  return objectWith<&UVLObject::invocation>(UVLType::eldritchInvocation, std::move(invocation));
+}
+UVLObjectPtr UVLObject::make(UVLDeity deity) {
+  return objectWith<&UVLObject::deity>(UVLType::deity, std::move(deity));
+}
+UVLObjectPtr UVLObject::make(std::shared_ptr<UVLMonster> monster) {
+  return objectWith<&UVLObject::monster>(UVLType::monster, std::move(monster));
+}
+UVLObjectPtr UVLObject::make(std::shared_ptr<UVLSelectionGroup> selectionGroup) {
+  return objectWith<&UVLObject::selectionGroup>(UVLType::selectionGroup, std::move(selectionGroup));
+}
 UVLObjectPtr UVLObject::make(quorin::DnDDeity builtInDeity) {
-  return UVLDeity{false, builtInDeity, nullptr}.asObject();
+  return make(UVLDeity{false, builtInDeity, nullptr});
 }
 
 UVLObjectPtr UVLObject::make(const UVLEquipment& equipment) {
@@ -138,6 +157,19 @@ std::vector<std::string> UVLObject::names(const UVLObjectList& objects, bool sor
     result.push_back(object->name());
   if (sorted) std::ranges::stable_sort(result, platform::foundation::NfcLess());
   return result;
+}
+
+std::vector<std::string> UVLType::typeCodes(const UVLObjectList& objects) {
+  std::vector<std::string> codes;
+  codes.reserve(objects.size());
+  for (const UVLObjectPtr& object : objects)
+    codes.push_back(object->type.shortCode());
+  return codes;
+}
+
+UVLObjectList removeDuplicates(const UVLObjectList& objects) {
+  return partitionByKey(
+      objects, [](const UVLObjectPtr& object) { return object->identityKey(); }, true);
 }
 
 } // namespace velmora

@@ -6,6 +6,7 @@
 // carry all four equipment payloads. Every question is answered for a missing payload or a
 // deleted stored entity with a fixed fallback.
 
+#include "app/universal/content_kind/uvl_type.h"
 #include "app/universal/deities/uvl_deity.h"
 #include "app/universal/dm_tiles/uvl_dm_screen_option.h"
 #include "app/universal/equipment/uvl_armor.h"
@@ -16,7 +17,6 @@
 #include "app/universal/forward.h"
 #include "app/universal/invocations/uvl_eldritch_invocation.h"
 #include "app/universal/languages/uvl_language.h"
-#include "app/universal/object/uvl_type.h"
 #include "app/universal/spells/uvl_spell.h"
 #include "app/universal/tags/uvl_tag.h"
 #include "framework/rules/dnd_source_type.h"
@@ -56,6 +56,14 @@ public:
   static UVLObjectPtr make(std::shared_ptr<UVLSubclass> subclass);
   static UVLObjectPtr make(std::shared_ptr<UVLBackground> background);
   static UVLObjectPtr make(std::shared_ptr<UVLFeatureContainer> feature);
+  /// Objects of a spell, language, eldritch invocation or deity, which they hold by value, and of a
+  /// monster or selection group, which they share. Each kind's `asObject()` is one of these.
+  static UVLObjectPtr make(UVLSpell spell);
+  static UVLObjectPtr make(UVLLanguage language);
+  static UVLObjectPtr make(UVLEldritchInvocation invocation);
+  static UVLObjectPtr make(UVLDeity deity);
+  static UVLObjectPtr make(std::shared_ptr<UVLMonster> monster);
+  static UVLObjectPtr make(std::shared_ptr<UVLSelectionGroup> selectionGroup);
   /// A built-in deity as a deity object, equal to its wrapper's `asObject()`.
   static UVLObjectPtr make(quorin::DnDDeity builtInDeity);
 

@@ -1,4 +1,4 @@
-#include "app/universal/object/uvl_type.h"
+#include "app/universal/content_kind/uvl_type.h"
 
 #include "app/universal/backgrounds/uvl_background.h"
 #include "app/universal/classes/uvl_class.h"

@@ -5,9 +5,9 @@
 // them up for the self-tests.
 
 #include "app/store/velmora_model.h"
+#include "app/universal/content_kind/content_summary.h"
+#include "app/universal/content_kind/uvl_type.h"
 #include "app/universal/forward.h"
-#include "app/universal/object/content_summary.h"
-#include "app/universal/object/uvl_type.h"
 
 #include <cstddef>
 #include <optional>

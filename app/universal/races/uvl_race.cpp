@@ -4,7 +4,6 @@
 #include "app/store/live_entity.h"
 #include "app/store/stored_monster_parts.h"
 #include "app/store/stored_numbers.h"
-#include "app/universal/object/uvl_object.h"
 #include "app/universal/races/race_traits.h"
 #include "app/universal/races/vl_ability_boost.h"
 #include "app/universal/stored/content_flag_records.h"
@@ -70,12 +69,6 @@ std::string UVLRace::name() const {
     return (stored ? stored->name() : std::nullopt).value_or("error");
   }
   return race ? race->proper() : "error";
-}
-
-UVLObjectPtr UVLRace::asObject() const {
-  auto object = std::make_shared<UVLObject>(UVLType::race);
-  object->race = std::make_shared<UVLRace>(*this);
-  return object;
 }
 
 platform::graphics::Color UVLRace::color() const {

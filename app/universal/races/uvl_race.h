@@ -3,9 +3,9 @@
 // A race, built-in or home-made.
 // Shared by reference (std::shared_ptr): list builders fill its feature cache once.
 
+#include "app/universal/content_kind/content_summary.h"
 #include "app/universal/forward.h"
 #include "app/universal/languages/uvl_language.h"
-#include "app/universal/object/content_summary.h"
 #include "framework/data/equipment/dnd_equipment.h"
 #include "framework/data/races/dnd_races.h"
 #include "framework/rules/dnd_sizes.h"

@@ -8,7 +8,7 @@
 #include "app/universal/races/building_block_features.h"
 #include "framework/support/text_helpers.h"
 #include "platform/foundation/text.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 #include <utility>
 

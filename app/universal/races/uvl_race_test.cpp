@@ -17,7 +17,7 @@
 #include "framework/models/vl_dice.h"
 #include "framework/models/vl_source.h"
 #include "platform/foundation/log.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 #include <gtest/gtest.h>
 

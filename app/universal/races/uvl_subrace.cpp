@@ -5,7 +5,6 @@
 #include "app/store/name_order.h"
 #include "app/universal/classes/class_feature_list.h"
 #include "app/universal/features/uvl_feature_container.h"
-#include "app/universal/object/uvl_object.h"
 #include "app/universal/races/building_block_features.h"
 #include "app/universal/races/race_traits.h"
 #include "app/universal/races/uvl_race.h"
@@ -19,7 +18,7 @@
 #include "framework/rules/dnd_tags.h"
 #include "framework/support/text_helpers.h"
 #include "platform/foundation/text.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 #include <utility>
 
@@ -57,12 +56,6 @@ std::string UVLSubrace::name() const {
     return (stored ? stored->name() : std::nullopt).value_or("error");
   }
   return subrace ? subrace->proper() : "error";
-}
-
-UVLObjectPtr UVLSubrace::asObject() const {
-  auto object = std::make_shared<UVLObject>(UVLType::subrace);
-  object->subrace = std::make_shared<UVLSubrace>(*this);
-  return object;
 }
 
 std::vector<UVLTag> UVLSubrace::tags() const {

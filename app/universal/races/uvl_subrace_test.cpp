@@ -11,7 +11,7 @@
 #include "app/universal/tags/uvl_tag.h"
 #include "framework/effects/vlse_ability_score.h"
 #include "platform/foundation/log.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // travel, services, languages, the twelve class progressions and the rest. A table's rows are made
 // anew from fixed data on every request; only its title and key live on in stored screen options.
 
-#include "app/universal/dm_tiles/dnd_dm_screen_tile_type.h"
+#include "app/universal/content_kind/dnd_dm_screen_tile_type.h"
 #include "framework/models/vl_row.h"
 #include "framework/support/case_table.h"
 

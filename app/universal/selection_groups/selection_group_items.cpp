@@ -6,8 +6,6 @@
 #include "app/store/velmora_model.h"
 #include "app/universal/features/uvl_feature_container.h"
 #include "app/universal/monsters/uvl_monster.h"
-#include "app/universal/object/object_payload.h"
-#include "app/universal/object/uvl_object.h"
 #include "platform/foundation/log.h"
 
 #include <utility>
@@ -312,59 +310,6 @@ std::vector<VLFeatureGroupItem> builtInItems(DnDFeatureGroupType type,
   return {};
 }
 
-UVLObjectPtr featureObject(const ContainerPtr& container) {
-  return container ? UVLObject::make(container) : nullptr;
-}
-
-// The object holds the item's own monster, not a copy.
-UVLObjectPtr monsterObject(const std::shared_ptr<UVLMonster>& monster) {
-  return monster ? objectWith<&UVLObject::monster>(UVLType::monster, monster) : nullptr;
-}
-
-// An object of the payload's own kind, made by the payload.
-template <typename Payload>
-UVLObjectPtr payloadObject(const Payload& payload) {
-  return payload ? payload->asObject() : nullptr;
-}
-
-UVLObjectPtr objectOf(const VLFeatureGroupItem& item) {
-  switch (item.type.value()) {
-  case GroupItemsKind::custom:
-  case GroupItemsKind::feat:
-  case GroupItemsKind::freeFeature:
-    return featureObject(item.feature);
-  case GroupItemsKind::fightingStyle:
-    return featureObject(item.fightingStyle);
-  case GroupItemsKind::metamagicAugment:
-    return featureObject(item.metamagicAugment);
-  case GroupItemsKind::pactBoon:
-    return featureObject(item.pactBoon);
-  case GroupItemsKind::eldritchInvocation:
-    return payloadObject(item.eldritchInvocation);
-  case GroupItemsKind::language:
-    return payloadObject(item.language);
-  case GroupItemsKind::monster:
-    return monsterObject(item.monster);
-  case GroupItemsKind::toolProficiency:
-    if (!item.equipment) return nullptr;
-    return UVLObject::make(*item.equipment);
-  case GroupItemsKind::deity:
-    return payloadObject(item.deity);
-  case GroupItemsKind::terrain:
-  case GroupItemsKind::favoredEnemy:
-  case GroupItemsKind::spell:
-  case GroupItemsKind::simple:
-  case GroupItemsKind::abilityScore:
-  case GroupItemsKind::skillProficiency:
-  case GroupItemsKind::skillHalfProficiency:
-  case GroupItemsKind::skillExpertise:
-  case GroupItemsKind::variant:
-  case GroupItemsKind::savingThrowProficiency:
-    return nullptr;
-  }
-  return nullptr;
-}
-
 bool hasStoredContentKind(DnDFeatureGroupType type) {
   return type == GroupItemsKind::custom || type == GroupItemsKind::eldritchInvocation ||
          type == GroupItemsKind::toolProficiency || type == GroupItemsKind::deity;
@@ -383,13 +328,6 @@ std::vector<VLFeatureGroupItem> UVLSelectionGroup::items() const {
   for (const CustomPSelectionItem* entry : customItems())
     if (auto item = convertEntry(*type, *entry)) items.push_back(std::move(*item));
   return items;
-}
-
-UVLObjectList UVLSelectionGroup::itemObjects() const {
-  UVLObjectList objects;
-  for (const VLFeatureGroupItem& item : items())
-    if (auto object = objectOf(item)) objects.push_back(std::move(object));
-  return objects;
 }
 
 std::optional<SelectionGroupContent> UVLSelectionGroup::customItemContent() const {

@@ -7,7 +7,7 @@
 #include "app/universal/stored/stored_spell_table.h"
 #include "framework/support/match_rule.h"
 #include "platform/foundation/text.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 #include <algorithm>
 #include <string>

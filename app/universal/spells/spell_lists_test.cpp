@@ -5,7 +5,7 @@
 #include "app/store/velmora_model.h"
 #include "app/universal/classes/uvl_class.h"
 #include "app/universal/stored/stored_spell_table.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 #include <gtest/gtest.h>
 

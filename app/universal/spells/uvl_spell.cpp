@@ -2,7 +2,7 @@
 
 #include "app/store/live_entity.h"
 #include "app/store/velmora_model.h"
-#include "app/universal/object/uvl_object.h"
+#include "app/universal/content_kind/object_duplicates.h"
 #include "app/universal/tags/uvl_tag.h"
 #include "framework/models/vl_spell.h"
 #include "framework/support/match_rule.h"
@@ -50,12 +50,6 @@ std::string UVLSpell::identityKey() const {
   return quorin::preparedForMatch(name(), quorin::MatchRule::trimmed);
 }
 
-UVLObjectPtr UVLSpell::asObject() const {
-  auto object = std::make_shared<UVLObject>(UVLType::spell);
-  object->spell = *this;
-  return object;
-}
-
 std::string UVLSpell::levelText() const {
   if (spellStoredSpell(*this) == nullptr && !spellBuiltInSpell(*this)) return {};
   const std::int64_t spellLevel = level();
@@ -97,6 +91,11 @@ std::string spellNamesText(const std::vector<UVLSpell>& spells) {
   for (const UVLSpell& spell : spells)
     names.push_back(spell.name());
   return quorin::joinedText(names, ", ");
+}
+
+std::vector<UVLSpell> removeDuplicates(const std::vector<UVLSpell>& spells) {
+  return partitionByKey(
+      spells, [](const UVLSpell& spell) { return spell.identityKey(); }, true);
 }
 
 } // namespace velmora

@@ -5,7 +5,7 @@
 #include "app/store/live_entity.h"
 #include "app/store/stored_dice.h"
 #include "app/store/velmora_model.h"
-#include "app/universal/object/object_duplicates.h"
+#include "app/universal/content_kind/object_duplicates.h"
 #include "framework/models/vl_dice.h"
 #include "framework/models/vl_dice_roll.h"
 #include "framework/models/vl_spell.h"

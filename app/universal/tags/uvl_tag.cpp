@@ -9,7 +9,7 @@
 #include "framework/support/match_rule.h"
 #include "framework/support/text_helpers.h"
 #include "platform/foundation/log.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 #include <unordered_set>
 #include <utility>

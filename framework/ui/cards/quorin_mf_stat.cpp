@@ -11,10 +11,10 @@
 #include "framework/ui/cards/card_palette.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/text.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/device.h"
 #include "platform/ui/font_library.h"
 #include "platform/ui/layout_constraint.h"
-#include "platform/ui/main_queue.h"
 #include "platform/ui/tap_gesture_recognizer.h"
 
 namespace quorin {

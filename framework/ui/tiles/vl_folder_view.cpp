@@ -7,9 +7,9 @@
 #include "framework/ui/cards/card_palette.h"
 #include "framework/utility/quorin.h"
 #include "platform/foundation/assert.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/device.h"
 #include "platform/ui/font_library.h"
-#include "platform/ui/main_queue.h"
 #include "platform/ui/stack_view.h"
 
 namespace quorin {

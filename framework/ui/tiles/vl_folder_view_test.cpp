@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/foundation/user_defaults.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/appearance.h"
 #include "platform/ui/device.h"
-#include "platform/ui/main_queue.h"
 #include "platform/ui/testing/touch_helpers.h"
 
 namespace quorin {

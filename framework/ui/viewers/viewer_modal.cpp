@@ -4,10 +4,10 @@
 
 #include "framework/kit/view_transition_singleton.h"
 #include "platform/graphics/color.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/application.h"
 #include "platform/ui/application_delegate.h"
 #include "platform/ui/backdrop_tap_gesture_recognizer.h"
-#include "platform/ui/main_queue.h"
 #include "platform/ui/tap_gesture_recognizer.h"
 #include "platform/ui/window.h"
 

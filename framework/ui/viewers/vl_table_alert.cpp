@@ -4,7 +4,7 @@
 
 #include "framework/kit/alert_host.h"
 #include "framework/ui/vl_search_modal.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/view_controller.h"
 #include "platform/ui/window.h"
 

@@ -4,8 +4,8 @@
 // timers) and the animations (a TestClock), stepped together by the test. While it lives nothing
 // delayed happens unless the test advances it.
 
+#include "platform/services/main_queue.h"
 #include "platform/ui/animator.h"
-#include "platform/ui/main_queue.h"
 
 namespace platform::ui::input {
 

@@ -12,7 +12,7 @@
 // Names are compared as every import compares them (NFC, trimmed, ignoring case).
 
 #include "app/content-file/records/dnd_import_batch.h"
-#include "app/universal/object/uvl_type.h"
+#include "app/universal/content_kind/uvl_type.h"
 
 #include <string>
 #include <vector>

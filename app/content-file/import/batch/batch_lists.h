@@ -6,7 +6,7 @@
 // locations, which a batch cannot hold.
 
 #include "app/content-file/records/dnd_import_batch.h"
-#include "app/universal/object/uvl_type.h"
+#include "app/universal/content_kind/uvl_type.h"
 #include "framework/support/match_rule.h"
 
 #include <any>

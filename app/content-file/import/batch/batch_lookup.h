@@ -5,7 +5,7 @@
 // every import compares them (NFC, trimmed, ignoring case).
 
 #include "app/content-file/records/dnd_import_batch.h"
-#include "app/universal/object/uvl_type.h"
+#include "app/universal/content_kind/uvl_type.h"
 
 #include <optional>
 #include <string_view>

@@ -2,7 +2,7 @@
 
 #include "platform/foundation/log.h"
 #include "platform/foundation/whole_file.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 #include <atomic>
 #include <exception>

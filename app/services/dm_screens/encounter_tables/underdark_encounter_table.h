@@ -5,7 +5,7 @@
 
 #include "app/services/dm_screens/encounter_tables/encounter.h"
 #include "app/services/dm_screens/encounter_tables/encounter_table.h"
-#include "app/universal/dm_tiles/dnd_dm_screen_tile_type.h"
+#include "app/universal/content_kind/dnd_dm_screen_tile_type.h"
 
 #include <cstdint>
 #include <optional>

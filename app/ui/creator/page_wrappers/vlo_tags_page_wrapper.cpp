@@ -1,7 +1,7 @@
 #include "app/ui/creator/page_wrappers/vlo_tags_page_wrapper.h"
 
 #include "app/ui/creator/creator_alerts.h"
-#include "app/ui/filters/vl_search_tag_alert.h"
+#include "app/ui/creator/vl_search_tag_alert.h"
 #include "app/ui/later.h"
 #include "app/ui/screen_colors.h"
 #include "app/universal/settings/creation_defaults.h"

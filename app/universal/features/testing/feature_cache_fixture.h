@@ -8,7 +8,7 @@
 
 #include "app/store/testing/scoped_store.h"
 #include "app/universal/features/dnd_cache.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 #include <gtest/gtest.h>
 

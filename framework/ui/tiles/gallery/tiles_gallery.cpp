@@ -11,7 +11,7 @@
 #include "framework/ui/tiles/vl_folder_view.h"
 #include "framework/ui/tiles/vl_tile_view.h"
 #include "framework/ui/vl_add_cell.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/testing/gallery.h"
 
 namespace {

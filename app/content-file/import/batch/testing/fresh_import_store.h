@@ -5,7 +5,7 @@
 
 #include "app/store/testing/scoped_store.h"
 #include "app/universal/features/testing/feature_cache_fixture.h"
-#include "platform/ui/main_queue.h"
+#include "platform/services/main_queue.h"
 
 namespace velmora::testing {
 

@@ -1,4 +1,4 @@
-#include "app/content-file/import/carried_effect_content.h"
+#include "app/content-file/records/carried_effect_content.h"
 
 #include "app/store/core_data_stack.h"
 #include "app/store/fetches/stored_content_fetches.h"

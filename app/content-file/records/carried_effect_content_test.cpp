@@ -1,4 +1,4 @@
-#include "app/content-file/import/carried_effect_content.h"
+#include "app/content-file/records/carried_effect_content.h"
 
 #include "app/store/testing/scoped_store.h"
 #include "app/universal/features/uvl_feature_container.h"

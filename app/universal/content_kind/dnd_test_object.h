@@ -4,7 +4,7 @@
 // what each is expected to hold (features by level, subclasses, spellcasting, special effects).
 // A home-made class, subclass, race or subrace is compared with the fixture its name finds.
 
-#include "app/universal/object/content_summary.h"
+#include "app/universal/content_kind/content_summary.h"
 #include "framework/support/case_table.h"
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "app/universal/object/dnd_test_object.h"
+#include "app/universal/content_kind/dnd_test_object.h"
 
 #include <gtest/gtest.h>
 

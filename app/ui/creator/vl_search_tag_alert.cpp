@@ -1,4 +1,4 @@
-#include "app/ui/filters/vl_search_tag_alert.h"
+#include "app/ui/creator/vl_search_tag_alert.h"
 
 #include "app/ui/creator/creator_alerts.h"
 #include "app/ui/creator/creator_entries.h"

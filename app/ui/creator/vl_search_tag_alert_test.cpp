@@ -1,4 +1,4 @@
-#include "app/ui/filters/vl_search_tag_alert.h"
+#include "app/ui/creator/vl_search_tag_alert.h"
 
 #include "alert/quorin_alert.h"
 #include "alert/testing/alert_screen_test_fixture.h"

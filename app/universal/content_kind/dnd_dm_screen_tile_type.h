@@ -17,7 +17,7 @@ class DnDDMScreenTileType : public quorin::CaseTable<DnDDMScreenTileType> {
 public:
   enum Case : std::uint8_t {
 #define DND_DM_SCREEN_TILE_TYPE_CASE(name, ...) name,
-#include "app/universal/dm_tiles/dnd_dm_screen_tile_type.def"
+#include "app/universal/content_kind/dnd_dm_screen_tile_type.def"
 #undef DND_DM_SCREEN_TILE_TYPE_CASE
   };
 

@@ -1,9 +1,9 @@
 #pragma once
 
 // Repeats in lists of universal content: the list once per identity, first occurrence kept in
-// place, and the repeats themselves in list order.
+// place, and the repeats themselves in list order. Each kind's filter is defined beside its kind
+// (the objects' with the object), so that this header stays below them all.
 
-#include "app/universal/dm_tiles/uvl_dm_screen_option.h"
 #include "app/universal/forward.h"
 #include "framework/rules/dnd_damage_types.h"
 

@@ -1,4 +1,4 @@
-#include "platform/ui/launch_failure.h"
+#include "platform/services/launch_failure.h"
 
 #include <optional>
 #include <string>

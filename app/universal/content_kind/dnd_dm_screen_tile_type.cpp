@@ -1,4 +1,4 @@
-#include "app/universal/dm_tiles/dnd_dm_screen_tile_type.h"
+#include "app/universal/content_kind/dnd_dm_screen_tile_type.h"
 
 #include "framework/support/match_rule.h"
 
@@ -19,7 +19,7 @@ struct TileTypeRow {
 constexpr auto kTileTypeRows = std::to_array<TileTypeRow>({
 #define DND_DM_SCREEN_TILE_TYPE_CASE(name, red, green, blue, red2, green2, blue2, icon)                      \
   {#name, red, green, blue, red2, green2, blue2, quorin::ZiVUzeri::icon},
-#include "app/universal/dm_tiles/dnd_dm_screen_tile_type.def"
+#include "app/universal/content_kind/dnd_dm_screen_tile_type.def"
 #undef DND_DM_SCREEN_TILE_TYPE_CASE
 });
 

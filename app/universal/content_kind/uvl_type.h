@@ -20,7 +20,7 @@ class UVLType : public quorin::CaseTable<UVLType> {
 public:
   enum Case : std::uint8_t {
 #define UVL_TYPE_CASE(name, ...) name,
-#include "app/universal/object/uvl_type.def"
+#include "app/universal/content_kind/uvl_type.def"
 #undef UVL_TYPE_CASE
   };
 

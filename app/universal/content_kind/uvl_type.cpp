@@ -1,6 +1,5 @@
-#include "app/universal/object/uvl_type.h"
+#include "app/universal/content_kind/uvl_type.h"
 
-#include "app/universal/object/uvl_object.h"
 #include "platform/foundation/text.h"
 
 #include <array>
@@ -23,7 +22,7 @@ struct UVLTypeRow {
 constexpr auto kTypeRows = std::to_array<UVLTypeRow>({
 #define UVL_TYPE_CASE(name, raw, display, icon, code, fileKind, creator, firstCreation, colour, toggle)      \
   {raw, display, icon, code, fileKind, platform::graphics::Color::fromRgb255 colour},
-#include "app/universal/object/uvl_type.def"
+#include "app/universal/content_kind/uvl_type.def"
 #undef UVL_TYPE_CASE
 });
 
@@ -101,14 +100,6 @@ std::optional<UVLType> UVLType::getTypeFrom(const std::optional<std::string>& te
       return allCases()[position];
   }
   return std::nullopt;
-}
-
-std::vector<std::string> UVLType::typeCodes(const UVLObjectList& objects) {
-  std::vector<std::string> codes;
-  codes.reserve(objects.size());
-  for (const UVLObjectPtr& object : objects)
-    codes.push_back(object->type.shortCode());
-  return codes;
 }
 
 } // namespace velmora

@@ -63,6 +63,15 @@ struct CreatorCase {
     static constexpr const auto& scene = scene::navigation;                                                  \
     using Record = record;                                                                                   \
   };
+// `...`: what it enters, as `Entry` rows.
+#define CREATOR_CASE_ENTERING(name, navigation, record, ...)                                                 \
+  struct name##Creator : CreatorCase {                                                                       \
+    static constexpr const auto& scene = scene::navigation;                                                  \
+    using Record = record;                                                                                   \
+    static constexpr Entry entered[] = {__VA_ARGS__};                                                        \
+  };
+constexpr auto typed = Entry::Gesture::type;
+constexpr auto tapped = Entry::Gesture::tap;
 CREATOR_CASE(Language, languageCreatorNavigation, CustomPLanguage)
 CREATOR_CASE(Deity, deityCreatorNavigation, CustomPDeity)
 CREATOR_CASE(Item, itemCreatorNavigation, CustomPItem)
@@ -70,53 +79,25 @@ CREATOR_CASE(Class, classCreatorNavigation, CustomPClass)
 CREATOR_CASE(Background, backgroundCreatorNavigation, CustomPBackground)
 CREATOR_CASE(Weapon, weaponCreatorNavigation, CustomPWeapon)
 CREATOR_CASE(Subrace, subraceCreatorNavigation, CustomPSubrace)
+CREATOR_CASE_ENTERING(Spell, spellCreatorNavigation, CustomPSpell,
+                      {"officialDescription", typed, "Sparks fly."})
+CREATOR_CASE_ENTERING(Invocation, invocationCreatorNavigation, CustomPEldritchInvocation,
+                      {"description", typed, "You see in the dark."})
+CREATOR_CASE_ENTERING(Armor, armorCreatorNavigation, CustomPArmor, {"armorClassBase", typed, "14"})
+CREATOR_CASE_ENTERING(Race, raceCreatorNavigation, CustomPRace, {"sizes", tapped, "Medium"},
+                      {"movement", tapped, "Speed"}, {"", typed, "30"}, {"", tapped, "Done"})
+CREATOR_CASE_ENTERING(MagicItem, magicItemCreatorNavigation, CustomPMagicItem, {"baseItem", tapped, "Select"},
+                      {"", tapped, "Any Weapon"})
+CREATOR_CASE_ENTERING(Subclass, subclassCreatorNavigation, CustomPSubclass, {"ofClass", tapped, "Select"},
+                      {"", tapped, "Wizard"})
+#undef CREATOR_CASE_ENTERING
 #undef CREATOR_CASE
-
-constexpr auto typed = Entry::Gesture::type;
-constexpr auto tapped = Entry::Gesture::tap;
-
-struct SpellCreator : CreatorCase {
-  static constexpr const auto& scene = scene::spellCreatorNavigation;
-  using Record = CustomPSpell;
-  static constexpr Entry entered[] = {{"officialDescription", typed, "Sparks fly."}};
-};
-
-struct InvocationCreator : CreatorCase {
-  static constexpr const auto& scene = scene::invocationCreatorNavigation;
-  using Record = CustomPEldritchInvocation;
-  static constexpr Entry entered[] = {{"description", typed, "You see in the dark."}};
-};
-
-struct ArmorCreator : CreatorCase {
-  static constexpr const auto& scene = scene::armorCreatorNavigation;
-  using Record = CustomPArmor;
-  static constexpr Entry entered[] = {{"armorClassBase", typed, "14"}};
-};
-
-struct RaceCreator : CreatorCase {
-  static constexpr const auto& scene = scene::raceCreatorNavigation;
-  using Record = CustomPRace;
-  static constexpr Entry entered[] = {
-      {"sizes", tapped, "Medium"}, {"movement", tapped, "Speed"}, {"", typed, "30"}, {"", tapped, "Done"}};
-};
-
-struct MagicItemCreator : CreatorCase {
-  static constexpr const auto& scene = scene::magicItemCreatorNavigation;
-  using Record = CustomPMagicItem;
-  static constexpr Entry entered[] = {{"baseItem", tapped, "Select"}, {"", tapped, "Any Weapon"}};
-};
 
 struct SelectionGroupCreator : CreatorCase {
   static constexpr const auto& scene = scene::selectionGroupCreatorNavigation;
   using Record = CustomPSelectionGroup;
   // Its items are ticked in a search list whose confirming check carries no text to tap by.
   static constexpr bool completesByTaps = false;
-};
-
-struct SubclassCreator : CreatorCase {
-  static constexpr const auto& scene = scene::subclassCreatorNavigation;
-  using Record = CustomPSubclass;
-  static constexpr Entry entered[] = {{"ofClass", tapped, "Select"}, {"", tapped, "Wizard"}};
 };
 
 struct MonsterCreator : CreatorCase {

@@ -1,15 +1,21 @@
 // What the creator frame does for every creator, held once over all of them: each page shows its
-// question in every look, every value a creator keeps survives quitting and launching again, and
-// leaving asks first. Each creator's own suite keeps only what is its own.
+// question in every look, every value a creator keeps survives quitting and launching again, leaving
+// asks first, and a name already stored is refused. Each creator's own suite keeps only what is its
+// own.
 
 #include "app/creators/creator_screen_test_fixture.h"
+#include "app/store/testing/stored_records.h"
 #include "app/ui/creator/creator_scenes.h"
 #include "app/ui/creator/creator_screen.h"
 #include "platform/ui/keyed_coder.h"
+#include "platform/ui/subview_search.h"
+#include "platform/ui/text_field.h"
+#include "platform/ui/text_view.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -32,43 +38,82 @@ struct AnyPage {
   static const std::vector<AnyPage>& allCases();
 };
 
-// Each creator's navigation scene; `keepsState`: whether it comes back after quitting (the feature
-// creators keep nothing); `dependent`: a kept value that only holds beside another one, and that a
-// change of its own rightly does not bring back.
-struct CreatorCase {
-  static constexpr bool keepsState = true;
-  static constexpr std::string_view dependent = "";
+// What the user enters, beyond the name, for a creation that passes a creator's own checks: on
+// the page `page`, `text` typed into its field or box, or the row showing `text` tapped.
+struct Entry {
+  enum class Gesture { type, tap };
+  std::string_view page;
+  Gesture gesture;
+  std::string_view text;
 };
 
-#define CREATOR_CASE(name, navigation)                                                                       \
+// Each creator's navigation scene and the record it stores; `keepsState`: whether it comes back
+// after quitting (the feature creators keep nothing); `dependent`: a kept value that only holds
+// beside another one, and that a change of its own rightly does not bring back; `entered`: what a
+// creation that passes its own checks needs (`completesByTaps`: whether taps and typing can enter it).
+struct CreatorCase {
+  static constexpr bool keepsState = true;
+  static constexpr bool completesByTaps = true;
+  static constexpr std::string_view dependent = "";
+  static constexpr std::array<Entry, 0> entered{};
+};
+
+#define CREATOR_CASE(name, navigation, record)                                                               \
   struct name##Creator : CreatorCase {                                                                       \
     static constexpr const auto& scene = scene::navigation;                                                  \
+    using Record = record;                                                                                   \
   };
-CREATOR_CASE(Language, languageCreatorNavigation)
-CREATOR_CASE(Spell, spellCreatorNavigation)
-CREATOR_CASE(Invocation, invocationCreatorNavigation)
-CREATOR_CASE(Deity, deityCreatorNavigation)
-CREATOR_CASE(Item, itemCreatorNavigation)
-CREATOR_CASE(Class, classCreatorNavigation)
-CREATOR_CASE(Race, raceCreatorNavigation)
-CREATOR_CASE(Background, backgroundCreatorNavigation)
-CREATOR_CASE(Weapon, weaponCreatorNavigation)
-CREATOR_CASE(Armor, armorCreatorNavigation)
-CREATOR_CASE(MagicItem, magicItemCreatorNavigation)
-CREATOR_CASE(SelectionGroup, selectionGroupCreatorNavigation)
-CREATOR_CASE(Subrace, subraceCreatorNavigation)
-CREATOR_CASE(Subclass, subclassCreatorNavigation)
+// `...`: what it enters, as `Entry` rows.
+#define CREATOR_CASE_ENTERING(name, navigation, record, ...)                                                 \
+  struct name##Creator : CreatorCase {                                                                       \
+    static constexpr const auto& scene = scene::navigation;                                                  \
+    using Record = record;                                                                                   \
+    static constexpr Entry entered[] = {__VA_ARGS__};                                                        \
+  };
+constexpr auto typed = Entry::Gesture::type;
+constexpr auto tapped = Entry::Gesture::tap;
+CREATOR_CASE(Language, languageCreatorNavigation, CustomPLanguage)
+CREATOR_CASE(Deity, deityCreatorNavigation, CustomPDeity)
+CREATOR_CASE(Item, itemCreatorNavigation, CustomPItem)
+CREATOR_CASE(Class, classCreatorNavigation, CustomPClass)
+CREATOR_CASE(Background, backgroundCreatorNavigation, CustomPBackground)
+CREATOR_CASE(Weapon, weaponCreatorNavigation, CustomPWeapon)
+CREATOR_CASE(Subrace, subraceCreatorNavigation, CustomPSubrace)
+CREATOR_CASE_ENTERING(Spell, spellCreatorNavigation, CustomPSpell,
+                      {"officialDescription", typed, "Sparks fly."})
+CREATOR_CASE_ENTERING(Invocation, invocationCreatorNavigation, CustomPEldritchInvocation,
+                      {"description", typed, "You see in the dark."})
+CREATOR_CASE_ENTERING(Armor, armorCreatorNavigation, CustomPArmor, {"armorClassBase", typed, "14"})
+CREATOR_CASE_ENTERING(Race, raceCreatorNavigation, CustomPRace, {"sizes", tapped, "Medium"},
+                      {"movement", tapped, "Speed"}, {"", typed, "30"}, {"", tapped, "Done"})
+CREATOR_CASE_ENTERING(MagicItem, magicItemCreatorNavigation, CustomPMagicItem, {"baseItem", tapped, "Select"},
+                      {"", tapped, "Any Weapon"})
+CREATOR_CASE_ENTERING(Subclass, subclassCreatorNavigation, CustomPSubclass, {"ofClass", tapped, "Select"},
+                      {"", tapped, "Wizard"})
+#undef CREATOR_CASE_ENTERING
 #undef CREATOR_CASE
+
+struct SelectionGroupCreator : CreatorCase {
+  static constexpr const auto& scene = scene::selectionGroupCreatorNavigation;
+  using Record = CustomPSelectionGroup;
+  // Its items are ticked in a search list whose confirming check carries no text to tap by.
+  static constexpr bool completesByTaps = false;
+};
 
 struct MonsterCreator : CreatorCase {
   static constexpr const auto& scene = scene::monsterCreatorNavigation;
+  using Record = CustomPMonster;
   // Only with a custom race.
   static constexpr std::string_view dependent = "usingCustomRace";
+  static constexpr Entry entered[] = {
+      {"sizes", tapped, "Medium"}, {"challengeRating", typed, "2"}, {"ac", typed, "13"}, {"hp", typed, "22"}};
 };
 
 struct FeatureCreator : CreatorCase {
   static constexpr const auto& scene = scene::customFeatureCreation;
+  using Record = CustomPFeature;
   static constexpr bool keepsState = false;
+  static constexpr Entry entered[] = {{"description", typed, "You never tire."}};
 };
 
 template <class Case>
@@ -77,6 +122,54 @@ protected:
   CreatorFrameTest() : CreatorScreenTest("test.every.creator") {}
 
   CreatorScreen& open() { return openCreator(Case::scene, {}, nullptr); }
+
+  /// Opens a new creation, enters what the creator's own checks ask, types `name` on the name page
+  /// and taps Save on the review page.
+  void createNamed(const std::string& name) {
+    CreatorScreen& creator = open();
+    this->settle();
+    for (const Entry& entry : Case::entered)
+      enter(entry);
+    const std::string typedName = name + "\n";
+    enter({pageWith(CreatorPane::textfield).key, Entry::Gesture::type, typedName});
+    creator.goToPage(pageWith(CreatorPane::review).key);
+    this->settle();
+    this->tap("Save");
+    this->settle();
+  }
+
+  void enter(const Entry& entry) {
+    const std::string key(entry.page);
+    if (!key.empty()) {
+      this->creator_->goToPage(key);
+      this->settle();
+    }
+    if (entry.gesture == Entry::Gesture::tap) {
+      this->tap(entry.text);
+      this->settle();
+      return;
+    }
+    if (key.empty()) {
+      this->type(entry.text);
+      this->settle();
+      return;
+    }
+    platform::ui::View* page =
+        this->creator_->vloPages->getPageAt(this->creator_->pageIndex(key).value_or(-1));
+    ASSERT_NE(page, nullptr) << key;
+    platform::ui::View* field = platform::ui::findSubview<platform::ui::TextField>(*page);
+    if (field == nullptr) field = platform::ui::findSubview<platform::ui::TextView>(*page);
+    ASSERT_NE(field, nullptr) << key;
+    this->tap(*field);
+    this->type(entry.text);
+  }
+
+  const CreatorPage& pageWith(CreatorPane pane) const {
+    for (const CreatorPage& page : this->creator_->pages())
+      if (page.pane == pane) return page;
+    ADD_FAILURE() << "no page shows the pane";
+    return this->creator_->pages().front();
+  }
 
   /// The key under which the creator keeps `field`.
   std::string keyOf(const std::string& field) const {
@@ -177,6 +270,23 @@ TYPED_TEST(CreatorFrameTest, LeavingAsksFirst) {
   this->settle();
   EXPECT_TRUE(this->shows("Exiting"));
   EXPECT_TRUE(this->isOpen());
+}
+
+// A second creation under a stored creation's name, in other case and spacing, is refused on the
+// name page with the creator still open, and nothing more is stored.
+TYPED_TEST(CreatorFrameTest, RefusesANameAlreadyStored) {
+  if (!TypeParam::completesByTaps) GTEST_SKIP() << "its own checks need more than taps and typing";
+  using Record = typename TypeParam::Record;
+  this->createNamed("Hollow Crown");
+  ASSERT_FALSE(this->isOpen()) << "the first creation was not stored";
+  ASSERT_EQ(testing::storedCount<Record>(), 1u);
+  this->createNamed("  HOLLOW crown ");
+  EXPECT_TRUE(this->shows("There seems to be a custom or standard " + this->creator_->kind().creationName +
+                          " with this name already. Please change the name to something unique."));
+  EXPECT_TRUE(this->isOpen());
+  EXPECT_EQ(this->creator_->vloPages->currentPage(),
+            this->creator_->pageIndex(this->pageWith(CreatorPane::textfield).key));
+  EXPECT_EQ(testing::storedCount<Record>(), 1u);
 }
 
 } // namespace

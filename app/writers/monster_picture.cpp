@@ -91,7 +91,7 @@ void attachPicture(Picture* picture, CustomPMonster& monster) {
 }
 
 void attachPictureOnMainQueue(Picture* picture, CustomPMonster& monster) {
-  platform::ui::MainQueue::main().async([picture, &monster] { attachPicture(picture, monster); });
+  platform::services::MainQueue::main().async([picture, &monster] { attachPicture(picture, monster); });
 }
 
 } // namespace velmora

@@ -203,7 +203,7 @@ std::vector<ScreenOption*> getStandardScreenOptions() {
 }
 
 void getScreenOptions(Screen& screen, std::function<void(const std::vector<UVLDMScreenOption>&)> completion) {
-  platform::ui::MainQueue::main().async(
+  platform::services::MainQueue::main().async(
       [options = getScreenOptions(screen), completion = std::move(completion)] {
         completion(convertedAll(options, "error"));
       });

@@ -61,7 +61,7 @@ bool linked(const foundation::Status& status) {
 
 void screenStoreSave() {
   // A failed save is logged and reported by the stack and keeps the changes for the next one.
-  static_cast<void>(CoreDataStack::saveContext());
+  CoreDataStack::saveContext();
 }
 
 // The one screen a predicate should match. Older stores made a new screen each time two matched;

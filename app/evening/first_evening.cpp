@@ -52,6 +52,7 @@
 #include "pages/vlo_textfield_pane.h"
 #include "platform/foundation/file_paths.h"
 #include "platform/services/open_url_dispatcher.h"
+#include "platform/services/testing/turn_watch.h"
 #include "platform/store/persistent_container.h"
 #include "platform/ui/application.h"
 #include "platform/ui/bar_button_item.h"
@@ -818,6 +819,30 @@ void EveningProgram::settle(double seconds) {
   const auto now = std::chrono::steady_clock::now();
   gestureMilliseconds_.push_back(std::chrono::duration<double, std::milli>(now - gestureStart_).count());
   gestureStart_ = now;
+}
+
+void EveningProgram::waitTurnByTurn(double seconds) {
+  using Clock = std::chrono::steady_clock;
+  Clock::time_point turnStart = gestureStart_;
+  double longest = 0;
+  const auto endTurn = [&turnStart, &longest] {
+    const Clock::time_point now = Clock::now();
+    longest = std::max(longest, std::chrono::duration<double, std::milli>(now - turnStart).count());
+    turnStart = now;
+  };
+  {
+    struct Watching {
+      explicit Watching(std::function<void()> watch) { platform::ui::testing::setTurnWatch(watch); }
+      ~Watching() { platform::ui::testing::setTurnWatch({}); }
+      Watching(const Watching&) = delete;
+      Watching& operator=(const Watching&) = delete;
+    } const watching(endTurn);
+    clock_.advance(seconds);
+  }
+  window().layoutIfNeeded();
+  endTurn();
+  gestureMilliseconds_.push_back(longest);
+  gestureStart_ = Clock::now();
 }
 
 std::vector<double> EveningProgram::takeGestureTimes() {

@@ -220,10 +220,10 @@ bool isShown(EveningProgram& program, std::string_view text) {
   return platform::ui::input::findVisibleViewWithText(program.window(), text) != nullptr;
 }
 
-// Lets the import run until its result shows (an alert titled "Import").
+// Lets the import run until its result shows (an alert titled "Import"), its progress on screen.
 std::vector<std::string> waitForResult(EveningProgram& program) {
   for (int step = 0; step < kImportWaitSteps; ++step) {
-    program.settle(kImportWaitStep);
+    program.waitTurnByTurn(kImportWaitStep);
     for (const std::string& text : alertTexts(program))
       if (text.starts_with("\"Import\"")) return {text};
   }

@@ -83,6 +83,7 @@
 #include <functional>
 #include <iterator>
 #include <sstream>
+#include <thread>
 #include <utility>
 
 namespace velmora::evening {
@@ -821,28 +822,58 @@ void EveningProgram::settle(double seconds) {
   gestureStart_ = now;
 }
 
-void EveningProgram::waitTurnByTurn(double seconds) {
+namespace {
+
+/// The longest of the main queue's turns while it lives, the first counted from `start`.
+class LongestTurn {
+public:
   using Clock = std::chrono::steady_clock;
-  Clock::time_point turnStart = gestureStart_;
-  double longest = 0;
-  const auto endTurn = [&turnStart, &longest] {
+
+  explicit LongestTurn(Clock::time_point start) : turnStart_(start) {
+    platform::ui::testing::setTurnWatch([this] { endTurn(); });
+  }
+  ~LongestTurn() { platform::ui::testing::setTurnWatch({}); }
+  LongestTurn(const LongestTurn&) = delete;
+  LongestTurn& operator=(const LongestTurn&) = delete;
+
+  void endTurn() {
     const Clock::time_point now = Clock::now();
-    longest = std::max(longest, std::chrono::duration<double, std::milli>(now - turnStart).count());
-    turnStart = now;
-  };
-  {
-    struct Watching {
-      explicit Watching(std::function<void()> watch) { platform::ui::testing::setTurnWatch(watch); }
-      ~Watching() { platform::ui::testing::setTurnWatch({}); }
-      Watching(const Watching&) = delete;
-      Watching& operator=(const Watching&) = delete;
-    } const watching(endTurn);
-    clock_.advance(seconds);
+    longest_ = std::max(longest_, std::chrono::duration<double, std::milli>(now - turnStart_).count());
+    turnStart_ = now;
+  }
+  /// The main thread was idle since the last turn: the window was free to answer.
+  void idled() { turnStart_ = Clock::now(); }
+  double milliseconds() const { return longest_; }
+
+private:
+  Clock::time_point turnStart_;
+  double longest_ = 0;
+};
+
+} // namespace
+
+void EveningProgram::waitTurnByTurn(double seconds) {
+  LongestTurn turns(gestureStart_);
+  clock_.advance(seconds);
+  window().layoutIfNeeded();
+  turns.endTurn();
+  gestureMilliseconds_.push_back(turns.milliseconds());
+  gestureStart_ = std::chrono::steady_clock::now();
+}
+
+void EveningProgram::waitTurnByTurnWhile(const std::function<bool()>& busy, const std::string& stillBusy) {
+  LongestTurn turns(gestureStart_);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+  while (busy()) {
+    if (std::chrono::steady_clock::now() > deadline) throw EveningStepFailure(stillBusy);
+    if (!clock_.runUntilIdle()) throw EveningStepFailure("a task on the main queue keeps queueing itself");
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    turns.idled();
   }
   window().layoutIfNeeded();
-  endTurn();
-  gestureMilliseconds_.push_back(longest);
-  gestureStart_ = Clock::now();
+  turns.endTurn();
+  gestureMilliseconds_.push_back(turns.milliseconds());
+  gestureStart_ = std::chrono::steady_clock::now();
 }
 
 std::vector<double> EveningProgram::takeGestureTimes() {

@@ -86,6 +86,9 @@ public:
   /// user watches its progress: the gesture is the longest of those turns (the first one counted
   /// from the last gesture's end, the last with the layout), which is how long a tap could wait.
   void waitTurnByTurn(double seconds);
+  /// The same while work beside the main queue is `busy`, the main thread idle between turns; fails
+  /// with `stillBusy` when it takes longer than two minutes.
+  void waitTurnByTurnWhile(const std::function<bool()>& busy, const std::string& stillBusy);
 
   /// The wall time of each gesture since the last call, in milliseconds: a gesture is what the user
   /// does between two settles (a tap, typing, a drag) with the frames the program answers it with.

@@ -99,13 +99,33 @@ void tapBarItem(EveningProgram& program, const std::shared_ptr<platform::ui::Bar
   tapView(program, *view);
 }
 
-// Scrolls the row into view, as a finger would, and taps it.
-void tapRow(EveningProgram& program, platform::ui::TableView& table, IndexPath path) {
+namespace {
+
+// Scrolls the row into view, as a finger would.
+platform::ui::TableViewCell& rowOnScreen(EveningProgram& program, platform::ui::TableView& table,
+                                         IndexPath path) {
   table.scrollToRow(path, platform::ui::TableView::ScrollPosition::middle, false);
   program.window().layoutIfNeeded();
   platform::ui::TableViewCell* cell = table.cellForRow(path);
   if (cell == nullptr) fail("row " + std::to_string(path.row) + " is not on screen");
-  tapView(program, *cell);
+  return *cell;
+}
+
+} // namespace
+
+void tapRow(EveningProgram& program, platform::ui::TableView& table, IndexPath path) {
+  tapView(program, rowOnScreen(program, table, path));
+}
+
+void tapViewStartingWork(EveningProgram& program, View& view, double seconds) {
+  program.window().layoutIfNeeded();
+  platform::ui::input::tap(view);
+  program.waitTurnByTurn(seconds);
+}
+
+void tapRowStartingWork(EveningProgram& program, platform::ui::TableView& table, IndexPath path,
+                        double seconds) {
+  tapViewStartingWork(program, rowOnScreen(program, table, path), seconds);
 }
 
 void tapSearchField(EveningProgram& program, platform::ui::SearchBar& bar, std::string_view text) {

@@ -53,6 +53,11 @@ void tapBarItem(EveningProgram& program, const std::shared_ptr<platform::ui::Bar
                 const char* what);
 /// Scrolls the row into view, as a finger would, and taps it.
 void tapRow(EveningProgram& program, platform::ui::TableView& table, platform::ui::IndexPath path);
+/// Taps the view, or the row as `tapRow` does, when the tap starts long work that shows a loader:
+/// lets `seconds` pass turn by turn (EveningProgram::waitTurnByTurn).
+void tapViewStartingWork(EveningProgram& program, platform::ui::View& view, double seconds);
+void tapRowStartingWork(EveningProgram& program, platform::ui::TableView& table, platform::ui::IndexPath path,
+                        double seconds);
 void tapSearchField(EveningProgram& program, platform::ui::SearchBar& bar, std::string_view text);
 void clearSearchField(EveningProgram& program, platform::ui::SearchBar& bar);
 /// Back to the home screen with nothing over it, as the back buttons would take the user.

@@ -52,6 +52,7 @@
 #include "pages/vlo_textfield_pane.h"
 #include "platform/foundation/file_paths.h"
 #include "platform/services/open_url_dispatcher.h"
+#include "platform/services/testing/turn_watch.h"
 #include "platform/store/persistent_container.h"
 #include "platform/ui/application.h"
 #include "platform/ui/bar_button_item.h"
@@ -82,6 +83,7 @@
 #include <functional>
 #include <iterator>
 #include <sstream>
+#include <thread>
 #include <utility>
 
 namespace velmora::evening {
@@ -818,6 +820,60 @@ void EveningProgram::settle(double seconds) {
   const auto now = std::chrono::steady_clock::now();
   gestureMilliseconds_.push_back(std::chrono::duration<double, std::milli>(now - gestureStart_).count());
   gestureStart_ = now;
+}
+
+namespace {
+
+/// The longest of the main queue's turns while it lives, the first counted from `start`.
+class LongestTurn {
+public:
+  using Clock = std::chrono::steady_clock;
+
+  explicit LongestTurn(Clock::time_point start) : turnStart_(start) {
+    platform::ui::testing::setTurnWatch([this] { endTurn(); });
+  }
+  ~LongestTurn() { platform::ui::testing::setTurnWatch({}); }
+  LongestTurn(const LongestTurn&) = delete;
+  LongestTurn& operator=(const LongestTurn&) = delete;
+
+  void endTurn() {
+    const Clock::time_point now = Clock::now();
+    longest_ = std::max(longest_, std::chrono::duration<double, std::milli>(now - turnStart_).count());
+    turnStart_ = now;
+  }
+  /// The main thread was idle since the last turn: the window was free to answer.
+  void idled() { turnStart_ = Clock::now(); }
+  double milliseconds() const { return longest_; }
+
+private:
+  Clock::time_point turnStart_;
+  double longest_ = 0;
+};
+
+} // namespace
+
+void EveningProgram::waitTurnByTurn(double seconds) {
+  LongestTurn turns(gestureStart_);
+  clock_.advance(seconds);
+  window().layoutIfNeeded();
+  turns.endTurn();
+  gestureMilliseconds_.push_back(turns.milliseconds());
+  gestureStart_ = std::chrono::steady_clock::now();
+}
+
+void EveningProgram::waitTurnByTurnWhile(const std::function<bool()>& busy, const std::string& stillBusy) {
+  LongestTurn turns(gestureStart_);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+  while (busy()) {
+    if (std::chrono::steady_clock::now() > deadline) throw EveningStepFailure(stillBusy);
+    if (!clock_.runUntilIdle()) throw EveningStepFailure("a task on the main queue keeps queueing itself");
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    turns.idled();
+  }
+  window().layoutIfNeeded();
+  turns.endTurn();
+  gestureMilliseconds_.push_back(turns.milliseconds());
+  gestureStart_ = std::chrono::steady_clock::now();
 }
 
 std::vector<double> EveningProgram::takeGestureTimes() {

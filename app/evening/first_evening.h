@@ -82,6 +82,14 @@ public:
   /// lays the window out, as the next frames would.
   void settle(double seconds = 0.5);
 
+  /// Lets `seconds` of virtual time pass while long work runs in turns of the main queue, as the
+  /// user watches its progress: the gesture is the longest of those turns (the first one counted
+  /// from the last gesture's end, the last with the layout), which is how long a tap could wait.
+  void waitTurnByTurn(double seconds);
+  /// The same while work beside the main queue is `busy`, the main thread idle between turns; fails
+  /// with `stillBusy` when it takes longer than two minutes.
+  void waitTurnByTurnWhile(const std::function<bool()>& busy, const std::string& stillBusy);
+
   /// The wall time of each gesture since the last call, in milliseconds: a gesture is what the user
   /// does between two settles (a tap, typing, a drag) with the frames the program answers it with.
   /// The call starts the next gesture's clock.

@@ -33,7 +33,6 @@ namespace {
 
 using evening::EveningProgram;
 using evening::fail;
-using evening::waitWhile;
 
 constexpr const char* kStoreFile = "VelmoraDM.sqlite";
 // The import's save chain runs on later turns of the main queue; a whole compendium takes a few.
@@ -124,10 +123,10 @@ void exportAllOfTheList(EveningProgram& program, const char* list) {
   (void)evening::lastShown<quorin::VLSearchAlert>(program, "the batch export picker");
   evening::tapText(program, "Export All");
   evening::expectShown(program, "Export All");
-  evening::tapText(program, "Yes");
-  program.settle(1);
-  waitWhile(
-      program, [&shown] { return shown.loader->isLoading(); }, "the export is still writing its file");
+  // The objects are gathered in short turns and the file written beside them, the loader shown.
+  evening::tapViewStartingWork(program, evening::shown(program, "Yes"), 1.5);
+  program.waitTurnByTurnWhile([&shown] { return shown.loader->isLoading(); },
+                              "the export is still writing its file");
 }
 
 void exportCompendium(EveningProgram& program) {
@@ -220,10 +219,10 @@ bool isShown(EveningProgram& program, std::string_view text) {
   return platform::ui::input::findVisibleViewWithText(program.window(), text) != nullptr;
 }
 
-// Lets the import run until its result shows (an alert titled "Import").
+// Lets the import run until its result shows (an alert titled "Import"), its progress on screen.
 std::vector<std::string> waitForResult(EveningProgram& program) {
   for (int step = 0; step < kImportWaitSteps; ++step) {
-    program.settle(kImportWaitStep);
+    program.waitTurnByTurn(kImportWaitStep);
     for (const std::string& text : alertTexts(program))
       if (text.starts_with("\"Import\"")) return {text};
   }
@@ -232,8 +231,8 @@ std::vector<std::string> waitForResult(EveningProgram& program) {
 
 // Large files are read on a thread while the menu says "Reading...": the user waits for the list.
 void waitForTheReading(EveningProgram& program, const QuorinImportMenuVC& menu) {
-  waitWhile(
-      program, [&menu] { return menu.isReadingFiles(); }, "the import menu is still reading its files");
+  program.waitTurnByTurnWhile([&menu] { return menu.isReadingFiles(); },
+                              "the import menu is still reading its files");
   program.settle(1); // the one file's flow, if it starts, comes in
 }
 
@@ -333,8 +332,9 @@ std::vector<std::string> openListedFile(EveningProgram& program, const std::stri
   QuorinImportMenuVC& menu = importMenu(program);
   const auto row = std::ranges::find(menu.lists.files, fileName, &ImportFileEntry::fileName);
   if (row == menu.lists.files.end()) fail("the import menu lists no file " + fileName + " to import");
-  evening::tapRow(program, *menu.table, {.section = 0, .row = row - menu.lists.files.begin()});
-  program.settle(1);
+  // The preview is read and built behind the menu's loader.
+  evening::tapRowStartingWork(program, *menu.table, {.section = 0, .row = row - menu.lists.files.begin()},
+                              1.5);
   std::vector<std::string> said;
   // Records the preview leaves out are told of over it, in a notice the user closes first.
   if (isShown(program, "Import Summary") && isShown(program, "Left Out")) {

@@ -1,5 +1,7 @@
 #include "platform/services/main_queue.h"
 
+#include "platform/services/testing/turn_watch.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -30,7 +32,16 @@ void processEventLoop() {
   QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
+std::function<void()>& turnWatch() {
+  static std::function<void()> watch;
+  return watch;
+}
+
 } // namespace
+
+void testing::setTurnWatch(std::function<void()> watch) {
+  turnWatch() = std::move(watch);
+}
 
 MainQueue& MainQueue::main() {
   static MainQueue queue;
@@ -108,6 +119,7 @@ bool MainQueue::runUntilIdle() {
   for (int turn = 0; turn < kMostIdleTurns; ++turn) {
     processEventLoop();
     const std::size_t ran = runDueTasks();
+    if (turnWatch()) turnWatch()();
     if (ran == 0 && !hasDueTask()) {
       processEventLoop(); // what the last turn's events posted
       if (!hasDueTask()) return true;

@@ -8,6 +8,7 @@
 #include "platform/foundation/log.h"
 #include "platform/services/main_queue.h"
 
+#include <memory>
 #include <type_traits>
 #include <utility>
 
@@ -18,10 +19,10 @@ std::size_t ExistingContentNames::slotOf(UVLType kind) {
   return kind.isContentKind() ? kind.value() : UVLType::informationTable;
 }
 
-ExistingContentNames ExistingContentNames::gather() {
+ExistingContentNames ExistingContentNames::of(const UVLObjectList& objects) {
   ExistingContentNames existing;
   std::size_t monsters = 0;
-  for (const UVLObjectPtr& object : allObjects()) {
+  for (const UVLObjectPtr& object : objects) {
     if (!object) continue;
     existing.add(object->type, object->name());
     if (object->type == UVLType::monster) ++monsters;
@@ -73,11 +74,28 @@ BatchClassification classifyAgainstStoredContent(const DnDImportBatch& batch,
   return result;
 }
 
+namespace {
+
+struct Classifying {
+  DnDImportBatch flat;
+  AllObjectsGathering existing;
+  std::function<void(BatchClassification)> completion;
+};
+
+// Everything existing is gathered a part per turn, as a large store would hold the window for
+// longer than a frame in one.
+void classifyOnceGathered(std::shared_ptr<Classifying> run) {
+  platform::services::MainQueue::main().async([run = std::move(run)] {
+    if (!run->existing.step()) return classifyOnceGathered(run);
+    run->completion(classifyAgainstStoredContent(run->flat, ExistingContentNames::of(run->existing.take())));
+  });
+}
+
+} // namespace
+
 void flattenAndClassify(const DnDImportBatch& cleaned, std::function<void(BatchClassification)> completion) {
-  platform::services::MainQueue::main().async(
-      [flat = flattenedBatch(cleaned), completion = std::move(completion)] {
-        completion(classifyAgainstStoredContent(flat, ExistingContentNames::gather()));
-      });
+  classifyOnceGathered(
+      std::make_shared<Classifying>(Classifying{flattenedBatch(cleaned), {}, std::move(completion)}));
 }
 
 } // namespace velmora

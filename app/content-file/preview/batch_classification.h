@@ -7,6 +7,7 @@
 
 #include "app/content-file/records/dnd_import_batch.h"
 #include "app/universal/content_kind/uvl_type.h"
+#include "app/universal/forward.h"
 
 #include <array>
 #include <functional>
@@ -25,8 +26,9 @@ struct BatchClassification {
 /// The names of all existing content, by kind, read once.
 class ExistingContentNames {
 public:
-  /// Every built-in item and every stored one, tiles of all kinds under one name set.
-  static ExistingContentNames gather();
+  /// The names of `objects` (every built-in item and every stored one, as `AllObjectsGathering`
+  /// gives them), tiles of all kinds under one name set.
+  static ExistingContentNames of(const UVLObjectList& objects);
 
   /// `key` as `importNameKey` makes it.
   bool has(UVLType kind, const std::string& key) const;

@@ -22,10 +22,14 @@ DnDImportCustomLanguage customLanguageRecord(const CustomPLanguage& language) {
 }
 
 platform::foundation::Expected<CustomPLanguage*> writeLanguage(const DnDImportCustomLanguage& record) {
+  return writeLanguage(record, storedNamed(getCustomLanguages(), record.name));
+}
+
+platform::foundation::Expected<CustomPLanguage*> writeLanguage(const DnDImportCustomLanguage& record,
+                                                               CustomPLanguage* previous) {
   const auto source = record.source ? record.source->toSource() : std::make_shared<quorin::VLSource>();
-  return mastermind(
-      storedNamed(getCustomLanguages(), record.name),
-      LanguageValues{record.name, record.additionalInformation, source.get(), splitNames(record.tags)});
+  return mastermind(previous, LanguageValues{record.name, record.additionalInformation, source.get(),
+                                             splitNames(record.tags)});
 }
 
 } // namespace velmora

@@ -34,6 +34,10 @@ struct DnDImportCustomLanguage {
 DnDImportCustomLanguage customLanguageRecord(const CustomPLanguage& language);
 /// The stored language of the record's name (trimmed, ignoring case) updated, or a new one.
 platform::foundation::Expected<CustomPLanguage*> writeLanguage(const DnDImportCustomLanguage& record);
+/// The record written over `previous`, the stored language of its name that the caller found (none:
+/// a new one).
+platform::foundation::Expected<CustomPLanguage*> writeLanguage(const DnDImportCustomLanguage& record,
+                                                               CustomPLanguage* previous);
 
 } // namespace velmora
 

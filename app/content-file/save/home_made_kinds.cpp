@@ -230,10 +230,9 @@ std::vector<std::string> builtInLanguageNames() {
   return names;
 }
 
-/// The language writer finds the stored language of the record's name itself.
 platform::foundation::Expected<CustomPLanguage*> writeLanguageRecord(const DnDImportCustomLanguage& record,
-                                                                     CustomPLanguage*) {
-  return writeLanguage(record);
+                                                                     CustomPLanguage* previous) {
+  return writeLanguage(record, previous);
 }
 
 const HomeMadeKind<DnDImportCustomLanguage, CustomPLanguage> languageImportKind{

@@ -2,6 +2,7 @@
 
 #include "app/content-file/import/batch/batch_lists.h"
 #include "app/content-file/import/imported_roll_table.h"
+#include "app/store/core_data_stack.h"
 #include "app/store/read_failure_watch.h"
 #include "app/universal/dm_tiles/uvl_dm_screen_option.h"
 #include "app/universal/object/content_lists.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -73,6 +75,52 @@ std::optional<UVLDMScreenOption> tileNamed(const UVLObjectList& tiles, std::stri
   return std::nullopt;
 }
 
+/// The stored tiles of one list's save by their import name key, the first of each key kept as
+/// `tileNamed` finds it: read at the list's first record and again only when something other than
+/// the list's own writes changed the store, rather than every stored tile read for every record.
+class StoredTileIndex {
+public:
+  /// The first stored tile of `name`, of whatever tile kind; none when none has it.
+  Expected<std::optional<UVLDMScreenOption>> named(std::string_view name) {
+    if (!isCurrent()) {
+      const auto tiles = storedTilesForImport();
+      if (!tiles) return tiles.error();
+      byKey_.clear();
+      for (const UVLObjectPtr& tile : *tiles)
+        if (tile && tile->dmScreen) byKey_.emplace(importNameKey(tile->name()), *tile->dmScreen);
+      keepStamp();
+    }
+    const auto found = byKey_.find(importNameKey(name));
+    if (found == byKey_.end()) return std::optional<UVLDMScreenOption>();
+    return std::optional(found->second);
+  }
+
+  /// Takes in a tile the list wrote in the same turn as it looked the name up, so that nothing
+  /// else can have changed the store in between; `forget` is for a write that ended later.
+  void wroteNow(const UVLDMScreenOption& tile) {
+    byKey_.emplace(importNameKey(tile.name()), tile);
+    keepStamp();
+  }
+  void forget() { stamp_.reset(); }
+
+private:
+  static platform::store::ObjectContext& context() {
+    return CoreDataStack::persistentContainer().viewContext();
+  }
+  bool isCurrent() const {
+    return stamp_ && generation_ == CoreDataStack::containerGeneration() &&
+           context().changeStamp() == *stamp_;
+  }
+  void keepStamp() {
+    generation_ = CoreDataStack::containerGeneration();
+    stamp_ = context().changeStamp();
+  }
+
+  std::unordered_map<std::string, UVLDMScreenOption> byKey_;
+  std::uint64_t generation_ = 0;
+  std::optional<std::uint64_t> stamp_;
+};
+
 /// Nothing is written: a tile of another kind has the record's name.
 ImportResult blockedByTile(const UVLDMScreenOption& match) {
   ImportResult result = ImportResult::refused(match);
@@ -90,20 +138,31 @@ foundation::Status checkTileLook(const Record& record) {
 }
 
 template <class Record, class Entity>
-void importTile(const TileSaveKind<Record, Entity>& kind, const Record& record, ImportCompletion completion) {
-  platform::services::MainQueue::main().async([&kind, record, completion] {
+void importTile(const TileSaveKind<Record, Entity>& kind, const Record& record,
+                std::shared_ptr<StoredTileIndex> stored, ImportCompletion completion) {
+  platform::services::MainQueue::main().async([&kind, record, stored, completion] {
     const std::string kindWord = kind.kind.proper();
     if (auto unnamed = refusedWithoutName(record.name))
       return completion(ImportResult::failed(kindWord, record.name, unnamed->message));
     if (const auto look = checkTileLook(record); !look)
       return completion(ImportResult::failed(kindWord, record.name, look.error().message));
-    const auto tiles = storedTilesForImport();
-    if (!tiles) return completion(ImportResult::failed(kindWord, record.name, tiles.error().message));
-    const auto match = tileNamed(*tiles, record.name);
+    const auto named = stored->named(record.name);
+    if (!named) return completion(ImportResult::failed(kindWord, record.name, named.error().message));
+    const std::optional<UVLDMScreenOption>& match = *named;
     if (match && (*match).*kind.field == nullptr) return completion(blockedByTile(*match));
     Entity* existing = match ? (*match).*kind.field : nullptr;
+    // A roll table's combination tables are tiles of their own that the index would not hold.
+    bool writesOneTile = true;
+    if constexpr (requires { record.combinationTables; })
+      writesOneTile = !record.combinationTables || record.combinationTables->empty();
+    auto writing = std::make_shared<bool>(true);
     kind.write(record, existing,
-               [&kind, kindWord, name = record.name, existing, completion](auto written, auto note) {
+               [&kind, kindWord, name = record.name, existing, stored, writing, writesOneTile,
+                completion](auto written, auto note) {
+                 if (written && *writing && writesOneTile)
+                   stored->wroteNow(tileOption(kind.field, *written));
+                 else
+                   stored->forget();
                  platform::services::MainQueue::main().async(
                      [&kind, kindWord, name, existing, completion, written, note] {
                        if (!written)
@@ -115,6 +174,7 @@ void importTile(const TileSaveKind<Record, Entity>& kind, const Record& record, 
                        completion(std::move(result));
                      });
                });
+    *writing = false;
   });
 }
 
@@ -122,11 +182,12 @@ template <class Record, class Entity>
 void saveTiles(const TileSaveKind<Record, Entity>& kind, std::vector<Record> records, ImportProgress progress,
                ImportCompletion completion) {
   auto list = std::make_shared<const std::vector<Record>>(std::move(records));
+  auto stored = std::make_shared<StoredTileIndex>();
   walkImportList(
       list->size(), kind.kind.proper(), kind.pluralKind,
       [list](std::size_t index) { return (*list)[index].name; },
-      [&kind, list](std::size_t index, ImportCompletion done) {
-        importTile(kind, (*list)[index], std::move(done));
+      [&kind, list, stored](std::size_t index, ImportCompletion done) {
+        importTile(kind, (*list)[index], stored, std::move(done));
       },
       std::move(progress), std::move(completion));
 }

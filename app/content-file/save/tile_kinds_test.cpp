@@ -154,6 +154,51 @@ TEST(SaveTiles, EachKindIsSavedThenUpdatedByItsTrimmedName) {
   }
 }
 
+// A list looks its names up once and keeps in step with what it writes: a later record of the list
+// meets what an earlier one stored, a roll table's tiers and a group written on a later turn too.
+TEST(SaveTiles, ALaterRecordOfTheListMeetsWhatAnEarlierOneStored) {
+  struct Case {
+    std::string kind;
+    std::function<TileRun()> save;
+    Names lines;
+    std::function<std::size_t()> count;
+    std::size_t stored;
+  };
+  const std::vector<Case> cases{
+      {"simple texts",
+       [] {
+         return saveTileList(saveSimpleTexts, {tileRecord<DnDImportSimpleTextDMTile>("Weather"),
+                                               tileRecord<DnDImportSimpleTextDMTile>(" weather")});
+       },
+       {"Simple Text : new saved Weather", "Simple Text : updated  weather"},
+       storedCount<CDMSSimpleText>,
+       1},
+      {"a roll table's tier",
+       [] {
+         return saveTileList(saveRollTables,
+                             {rollTable("Hoard", {rollTable("Gems Tier")}), rollTable("gems tier")});
+       },
+       {"Roll table : new saved Hoard", "Roll table : updated gems tier"},
+       storedCount<CDMSRollTable>,
+       2},
+      {"compendium groups",
+       [] {
+         return saveTileList(saveCompendiumGroups, {tileRecord<DnDImportCompendiumGroupDMTile>("Hoard"),
+                                                    tileRecord<DnDImportCompendiumGroupDMTile>("HOARD")});
+       },
+       {"Compendium Group : new saved Hoard", "Compendium Group : updated HOARD"},
+       storedCount<CDMSCompendiumGroup>,
+       1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    FreshImportStore fresh;
+    const TileRun run = c.save();
+    EXPECT_EQ(run.lines, c.lines);
+    EXPECT_EQ(c.count(), c.stored);
+  }
+}
+
 TEST(SaveTiles, AnEmptyListAnswersAtOnceWithItsText) {
   FreshImportStore fresh;
   std::optional<ImportResult> result;

@@ -1,0 +1,14 @@
+#pragma once
+
+// A watch on the main queue's turns for tests that time long work one turn at a time: a tap waits
+// for the turn that runs when it comes, not for the whole work.
+
+#include <functional>
+
+namespace platform::ui::testing {
+
+/// Called after each turn `MainQueue::runUntilIdle` takes (the pending events and the due tasks);
+/// an empty watch unwatches. Main thread only.
+void setTurnWatch(std::function<void()> watch);
+
+} // namespace platform::ui::testing

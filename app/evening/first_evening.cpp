@@ -830,9 +830,9 @@ public:
   using Clock = std::chrono::steady_clock;
 
   explicit LongestTurn(Clock::time_point start) : turnStart_(start) {
-    platform::ui::testing::setTurnWatch([this] { endTurn(); });
+    platform::services::testing::setTurnWatch([this] { endTurn(); });
   }
-  ~LongestTurn() { platform::ui::testing::setTurnWatch({}); }
+  ~LongestTurn() { platform::services::testing::setTurnWatch({}); }
   LongestTurn(const LongestTurn&) = delete;
   LongestTurn& operator=(const LongestTurn&) = delete;
 

@@ -5,10 +5,10 @@
 
 #include <functional>
 
-namespace platform::ui::testing {
+namespace platform::services::testing {
 
 /// Called after each turn `MainQueue::runUntilIdle` takes (the pending events and the due tasks);
 /// an empty watch unwatches. Main thread only.
 void setTurnWatch(std::function<void()> watch);
 
-} // namespace platform::ui::testing
+} // namespace platform::services::testing

@@ -14,6 +14,7 @@
 #include "pages/vlo_pages_delegate.h"
 #include "pages/vlo_pane.h"
 #include "platform/foundation/log.h"
+#include "platform/services/beside_turns.h"
 #include "platform/services/main_queue.h"
 #include "platform/ui/application.h"
 #include "platform/ui/layout_constraint.h"
@@ -33,7 +34,6 @@ using platform::ui::View;
 namespace {
 
 constexpr double kPageControlHeight = 44;
-constexpr double kIdleBuildSeconds = 0.008;
 
 bool isFlat(platform::ui::DeviceOrientation orientation) {
   return orientation == platform::ui::DeviceOrientation::faceUp ||
@@ -167,15 +167,15 @@ void VLOPages::scheduleIdleBuild() {
 }
 
 void VLOPages::buildNextPage() {
-  // Pages are made for about half a frame per turn: input and drawing come between the turns,
-  // and the form is laid out once per turn rather than once per page.
-  const double start = MainQueue::main().now();
+  // Pages are made for a share of a turn: input and drawing come between the turns, and the form
+  // is laid out once per turn rather than once per page.
+  const platform::ui::BesideTurn turn;
   do {
     while (nextIdlePage_ < pages_.size() && pages_[nextIdlePage_])
       ++nextIdlePage_;
     if (nextIdlePage_ >= pages_.size()) return;
     reachPage(static_cast<std::int64_t>(nextIdlePage_++));
-  } while (MainQueue::main().now() - start < kIdleBuildSeconds);
+  } while (!turn.shareUsed());
   scheduleIdleBuild();
 }
 

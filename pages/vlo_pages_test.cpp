@@ -1,6 +1,7 @@
 #include "pages/vlo_pages.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <map>
 #include <string>
@@ -83,8 +84,13 @@ public:
   }
   std::unique_ptr<VLOPage> VLOPagesPageFor(std::int64_t pageIndex) override {
     calls.push_back("page " + std::to_string(pageIndex));
+    const auto until = std::chrono::steady_clock::now() + pageMakingTime;
+    while (std::chrono::steady_clock::now() < until) {
+    }
     return std::make_unique<VLOPage>();
   }
+  /// The wall time each page takes to make.
+  std::chrono::milliseconds pageMakingTime{0};
   void VLOPagesRefresh() override {}
   Color VLOPagesBackgroundColorFor(std::int64_t i) override {
     calls.push_back("background " + std::to_string(i));
@@ -496,7 +502,7 @@ TEST_F(VLOPagesBuiltWhenReachedTest, ThePagesNotReachedAreMadeOnALaterTurnAndARe
   build(textFields(4));
   form.getPageAt(2);
   host.calls.clear();
-  // While time stands still, one turn makes them all, in order, each once.
+  // Pages quick to make are made in one turn, in order, each once.
   platform::ui::MainQueue::main().runDueTasks();
   EXPECT_EQ(host.calls, (Strings{"page 0", "pane 0", "built 0", "page 1", "pane 1", "built 1", "page 3",
                                  "pane 3", "built 3"}));
@@ -513,6 +519,21 @@ TEST_F(VLOPagesBuiltWhenReachedTest, ThePagesNotReachedAreMadeOnALaterTurnAndARe
   time.runUntilIdle();
   EXPECT_EQ(host.calls, (Strings{"page 0", "pane 0", "built 0", "page 1", "pane 1", "built 1", "page 2",
                                  "pane 2", "built 2"}));
+}
+
+TEST_F(VLOPagesBuiltWhenReachedTest, PagesSlowerThanATurnsShareAreMadeOnePerTurnWhileTimeStandsStill) {
+  build(textFields(5));
+  host.pageMakingTime = std::chrono::milliseconds(9);
+  std::size_t built = builtPages().size();
+  ASSERT_LE(built, 2u);
+  for (int turn = 0; turn < 5 && built < 5; ++turn) {
+    platform::ui::MainQueue::main().runDueTasks();
+    EXPECT_EQ(builtPages().size(), built + 1) << "one turn made more than one slow page";
+    built = builtPages().size();
+  }
+  EXPECT_EQ(platform::ui::MainQueue::main().now(), 0);
+  platform::ui::MainQueue::main().runDueTasks();
+  EXPECT_EQ(platform::ui::MainQueue::main().pendingCount(), 0u);
 }
 
 TEST_F(VLOPagesBuiltWhenReachedTest, ALimitedReachMakesNoPageAndHandsOutOnlyWhatItAllows) {

@@ -156,22 +156,32 @@ void VLOPages::buildPages() {
   frameRow(*this);
   setNeedsLayout();
   ++generation_;
+  idleBuildQueued_ = false;
   nextIdlePage_ = 0;
   if (buildsPagesWhenReached) scheduleIdleBuild();
 }
 
 void VLOPages::scheduleIdleBuild() {
+  if (idleBuildQueued_) return;
+  idleBuildQueued_ = true;
   MainQueue::main().async([self = QPointer<VLOPages>(this), generation = generation_] {
-    if (self && self->generation_ == generation) self->buildNextPage();
+    if (!self || self->generation_ != generation) return;
+    self->idleBuildQueued_ = false;
+    self->buildNextPage();
   });
+}
+
+bool VLOPages::isMadeAheadOfReach(std::size_t index) const {
+  return !pages_[index] && index < visibility.size() && visibility[index];
 }
 
 void VLOPages::buildNextPage() {
   // Pages are made for a share of a turn: input and drawing come between the turns, and the form
   // is laid out once per turn rather than once per page.
   const platform::ui::BesideTurn turn;
+  // A hidden page is made only when it is shown or reached.
   do {
-    while (nextIdlePage_ < pages_.size() && pages_[nextIdlePage_])
+    while (nextIdlePage_ < pages_.size() && !isMadeAheadOfReach(nextIdlePage_))
       ++nextIdlePage_;
     if (nextIdlePage_ >= pages_.size()) return;
     reachPage(static_cast<std::int64_t>(nextIdlePage_++));
@@ -272,8 +282,14 @@ VLOPage* VLOPages::getPageAt(std::int64_t index) {
 }
 
 void VLOPages::updatePageVisibility() {
+  bool shownNotMade = false;
   for (std::size_t index = 0; index < visibility.size() && index < pages_.size(); ++index) {
     if (View* row = rowView(index)) row->setHidden(!visibility[index]);
+    shownNotMade = shownNotMade || isMadeAheadOfReach(index);
+  }
+  if (buildsPagesWhenReached && shownNotMade) {
+    nextIdlePage_ = 0;
+    scheduleIdleBuild();
   }
   layoutSubviews();
 }

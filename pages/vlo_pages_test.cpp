@@ -536,6 +536,23 @@ TEST_F(VLOPagesBuiltWhenReachedTest, PagesSlowerThanATurnsShareAreMadeOnePerTurn
   EXPECT_EQ(platform::ui::MainQueue::main().pendingCount(), 0u);
 }
 
+TEST_F(VLOPagesBuiltWhenReachedTest, AHiddenPageIsMadeAheadOnlyOnceItIsShown) {
+  build(textFields(5));
+  hide({2, 4});
+  time.runUntilIdle();
+  EXPECT_EQ(builtPages(), (std::vector<std::int64_t>{0, 1, 3}));
+  form.visibility[4] = true;
+  form.updatePageVisibility();
+  EXPECT_EQ(builtPages(), (std::vector<std::int64_t>{0, 1, 3})) << "a page shown is made on a later turn";
+  time.runUntilIdle();
+  EXPECT_EQ(builtPages(), (std::vector<std::int64_t>{0, 1, 3, 4}));
+  EXPECT_EQ(std::ranges::count(host.calls, "built 4"), 1);
+  // A hidden page reached is made at once, and stays hidden.
+  VLOPage* hidden = form.getPageAt(2);
+  ASSERT_NE(hidden, nullptr);
+  EXPECT_TRUE(hidden->isHidden());
+}
+
 TEST_F(VLOPagesBuiltWhenReachedTest, ALimitedReachMakesNoPageAndHandsOutOnlyWhatItAllows) {
   build(textFields(5));
   form.getPageAt(2);

@@ -176,17 +176,21 @@ bool VLOPages::isMadeAheadOfReach(std::size_t index) const {
 }
 
 void VLOPages::buildNextPage() {
-  // Pages are made for a share of a turn: input and drawing come between the turns, and the form
-  // is laid out once per turn rather than once per page.
+  // Pages are made and laid out in a share of a turn: input and drawing come between the turns.
+  // Making them takes half the share, laying them out (once per turn, not once per page) about the
+  // other half, so that the next frame does not lay them out behind a tap. A hidden page is made
+  // only when it is shown or reached.
   const platform::ui::BesideTurn turn;
-  // A hidden page is made only when it is shown or reached.
+  bool made = false;
   do {
     while (nextIdlePage_ < pages_.size() && !isMadeAheadOfReach(nextIdlePage_))
       ++nextIdlePage_;
-    if (nextIdlePage_ >= pages_.size()) return;
+    if (nextIdlePage_ >= pages_.size()) break;
     reachPage(static_cast<std::int64_t>(nextIdlePage_++));
-  } while (!turn.shareUsed());
-  scheduleIdleBuild();
+    made = true;
+  } while (turn.secondsUsed() < platform::ui::BesideTurn::kShareSeconds / 2);
+  if (made) layoutIfNeeded();
+  if (nextIdlePage_ < pages_.size()) scheduleIdleBuild();
 }
 
 VLOPage* VLOPages::makePage(std::int64_t index, double width) {

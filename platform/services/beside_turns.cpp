@@ -25,7 +25,11 @@ BesideTurn::~BesideTurn() {
 }
 
 bool BesideTurn::shareUsed() const {
-  return secondsSince(start_) >= kShareSeconds;
+  return secondsUsed() >= kShareSeconds;
+}
+
+double BesideTurn::secondsUsed() const {
+  return secondsSince(start_);
 }
 
 double BesideTurn::totalSeconds() {

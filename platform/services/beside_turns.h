@@ -23,6 +23,8 @@ public:
 
   /// Whether this turn's share is used up.
   bool shareUsed() const;
+  /// The wall time since this turn began, in seconds.
+  double secondsUsed() const;
 
   /// The wall time of every turn of work beside the user so far, in seconds.
   static double totalSeconds();

@@ -536,6 +536,19 @@ TEST_F(VLOPagesBuiltWhenReachedTest, PagesSlowerThanATurnsShareAreMadeOnePerTurn
   EXPECT_EQ(platform::ui::MainQueue::main().pendingCount(), 0u);
 }
 
+TEST_F(VLOPagesBuiltWhenReachedTest, PagesMadeAheadAreLaidOutInTheirOwnTurn) {
+  build(textFields(4));
+  for (int turn = 0; turn < 4 && builtPages().size() < 4; ++turn)
+    platform::ui::MainQueue::main().runDueTasks();
+  ASSERT_EQ(builtPages().size(), 4u);
+  for (const std::int64_t index : {1, 2, 3}) {
+    VLOPage* page = form.getPageAt(index);
+    ASSERT_NE(page, nullptr);
+    EXPECT_DOUBLE_EQ(page->frame().origin.x, static_cast<double>(index) * kWidth);
+    EXPECT_GT(page->getPane()->frame().width(), 0) << "page " << index << " waits for the next frame's layout";
+  }
+}
+
 TEST_F(VLOPagesBuiltWhenReachedTest, AHiddenPageIsMadeAheadOnlyOnceItIsShown) {
   build(textFields(5));
   hide({2, 4});

@@ -37,6 +37,7 @@
 #include "app/writers/simple_content_writers.h"
 #include "app/writers/subclass_writer.h"
 #include "framework/ui/vl_search_alert.h"
+#include "pages/vlo_page_control.h"
 #include "pages/vlo_pages.h"
 #include "pages/vlo_textfield_pane.h"
 #include "platform/foundation/log.h"
@@ -44,14 +45,17 @@
 #include "platform/ui/animator.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/subview_search.h"
+#include "platform/ui/testing/touch_helpers.h"
 #include "platform/ui/text_field.h"
 #include "platform/ui/window.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -882,6 +886,8 @@ void BM_CharacterEditorSaveFull(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     auto open = std::make_unique<OpenCharacterEditor>("Bench Hero " + std::to_string(saved++));
+    // The user saves from the review, long after the pages not shown yet were made.
+    platform::services::MainQueue::main().runUntilIdle();
     state.ResumeTiming();
     open->editor->validateCreation();
     platform::services::MainQueue::main().runUntilIdle();
@@ -1144,6 +1150,8 @@ void BM_SubraceCreatorSaveWith20Features(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     auto open = std::make_unique<OpenSubraceCreator>("Bench Kin " + std::to_string(saved++));
+    // The user saves from the review, long after the pages not shown yet were made.
+    platform::services::MainQueue::main().runUntilIdle();
     state.ResumeTiming();
     open->creator->validateCreation();
     platform::services::MainQueue::main().runUntilIdle();
@@ -1304,5 +1312,49 @@ void BM_RaceCreatorPageMadeWhenReached(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RaceCreatorPageMadeWhenReached)->Unit(benchmark::kMillisecond);
+
+// A tap right after a creator opened, while its other pages are still to be made: the turn the tap
+// may land behind (one share of the pages made ahead) and the tap on the page control's next arrow,
+// served and laid out (goal: a frame, 16.7 ms). The queue's time stands still, as in a replayed
+// scenario, so that only the wall clock can end a share.
+template <class Opened>
+void tapRightAfterOpening(benchmark::State& state, const std::function<std::unique_ptr<Opened>()>& open) {
+  benchStore();
+  platform::foundation::LogCapture quiet;
+  using Clock = std::chrono::steady_clock;
+  double turns = 0;
+  double taps = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    platform::services::VirtualClock still;
+    auto opened = open();
+    state.ResumeTiming();
+    const auto start = Clock::now();
+    platform::services::MainQueue::main().runDueTasks();
+    const auto tapped = Clock::now();
+    platform::ui::input::tap(*opened->creator->vloPages->slider->rightButton);
+    opened->window.layoutIfNeeded();
+    turns += std::chrono::duration<double, std::milli>(tapped - start).count();
+    taps += std::chrono::duration<double, std::milli>(Clock::now() - tapped).count();
+    state.PauseTiming();
+    platform::services::MainQueue::main().runUntilIdle();
+    opened.reset();
+    platform::services::MainQueue::main().runUntilIdle();
+    state.ResumeTiming();
+  }
+  state.counters["turn_ms"] = benchmark::Counter(turns, benchmark::Counter::kAvgIterations);
+  state.counters["tap_ms"] = benchmark::Counter(taps, benchmark::Counter::kAvgIterations);
+}
+
+void BM_RaceCreatorTapRightAfterOpeningWith20Features(benchmark::State& state) {
+  tapRightAfterOpening<OpenRaceCreator>(state, [] { return std::make_unique<OpenRaceCreator>("Bench Folk", true); });
+}
+BENCHMARK(BM_RaceCreatorTapRightAfterOpeningWith20Features)->Unit(benchmark::kMillisecond);
+
+void BM_MonsterCreatorTapRightAfterOpeningWith30Actions(benchmark::State& state) {
+  tapRightAfterOpening<OpenMonsterCreator>(state,
+                                           [] { return std::make_unique<OpenMonsterCreator>("Bench Wyrm", 30); });
+}
+BENCHMARK(BM_MonsterCreatorTapRightAfterOpeningWith30Actions)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -2,7 +2,8 @@
 // folder of its own that starts from a store of 10,000 home-made objects (the launch is not timed):
 // the wall time of every scenario step and of the gestures it is made of (each tap, typing or drag
 // with the frames that answer it, the relaunch included; goal: each within 100 ms), the slowest and
-// the whole week. Times include the virtual time let pass for alerts and pages to move, laid out but
+// the whole week. Pages made ahead beside the user are no part of a gesture; their longest turn,
+// which a tap could wait for, is given beside each step (goal: a frame). Times include the virtual time let pass for alerts and pages to move, laid out but
 // not painted, as the user waits for them.
 
 #include "app/week/homebrew_week.h"
@@ -33,9 +34,10 @@ void BM_HomebrewWeek(benchmark::State& state) {
     {
       EveningProgram program(folder);
       program.takeGestureTimes();
+      EveningProgram::takeLongestBesideTurn();
       state.ResumeTiming();
       velmora::week::runHomebrewWeek(program, [&](const EveningStep& step, double milliseconds) {
-        figures.add(step.name, milliseconds, program.takeGestureTimes());
+        figures.add(step.name, milliseconds, program.takeGestureTimes(), EveningProgram::takeLongestBesideTurn());
       });
       state.PauseTiming();
     }

@@ -2,7 +2,8 @@
 
 // The figures of a scenario replayed step by step: each step's wall time and the gestures it is made
 // of (see EveningProgram::takeGestureTimes), medians over the runs, printed one row a step with the
-// slowest gesture beside the bar every gesture must meet.
+// slowest gesture beside the bar every gesture must meet, and the longest turn of work done beside
+// the user, which a tap could wait for (a frame at most).
 
 #include "bench/median.h"
 
@@ -19,9 +20,11 @@ namespace velmora::bench {
 class StepGestures {
 public:
   static constexpr double kGestureBarMs = 100;
+  static constexpr double kBesideTurnBarMs = 1000.0 / 60;
 
-  /// One run of `step`: its wall time and the gestures timed in it.
-  void add(const std::string& step, double milliseconds, const std::vector<double>& gestures) {
+  /// One run of `step`: its wall time, the gestures timed in it and its longest turn beside the user.
+  void add(const std::string& step, double milliseconds, const std::vector<double>& gestures,
+           double longestBesideTurn = 0) {
     if (!steps_.contains(step)) order_.push_back(step);
     Step& figures = steps_[step];
     figures.runs.push_back(milliseconds);
@@ -29,6 +32,7 @@ public:
     figures.overBar.push_back(static_cast<double>(
         std::ranges::count_if(gestures, [](double took) { return took > kGestureBarMs; })));
     figures.gestures = gestures.size();
+    figures.longestBesideTurns.push_back(longestBesideTurn);
   }
 
   /// The median of `step`'s runs; 0 when it never ran.
@@ -38,13 +42,15 @@ public:
   }
 
   /// Prints the table and the totals and sets the state's counters: slowest_step_ms,
-  /// slowest_gesture_ms, gestures_over_goal and total_ms.
+  /// slowest_gesture_ms, gestures_over_goal, longest_beside_turn_ms and total_ms.
   void report(benchmark::State& state) const {
-    std::fprintf(stderr, "%-70s %10s %9s %12s %5s\n", "step", "median ms", "gestures", "slowest one", "bar");
+    std::fprintf(stderr, "%-70s %10s %9s %12s %5s %7s %5s\n", "step", "median ms", "gestures", "slowest one", "bar",
+                 "beside", "bar");
     double total = 0;
     double slowestStep = 0;
     double slowestGesture = 0;
     double overBar = 0;
+    double longestBeside = 0;
     std::string slowestGestureStep;
     for (const std::string& name : order_) {
       const Step& step = steps_.at(name);
@@ -57,16 +63,21 @@ public:
         slowestGestureStep = name;
       }
       overBar += median(step.overBar);
-      std::fprintf(stderr, "%-70s %10.1f %9zu %12.1f %5s\n", name.c_str(), took, step.gestures, slowestOne,
-                   slowestOne <= kGestureBarMs ? "ok" : "MISS");
+      const double beside = median(step.longestBesideTurns);
+      longestBeside = std::max(longestBeside, beside);
+      std::fprintf(stderr, "%-70s %10.1f %9zu %12.1f %5s %7.1f %5s\n", name.c_str(), took, step.gestures,
+                   slowestOne, slowestOne <= kGestureBarMs ? "ok" : "MISS", beside,
+                   beside <= kBesideTurnBarMs ? "ok" : "MISS");
     }
     std::fprintf(stderr,
                  "slowest step: %.1f ms; slowest gesture: %.1f ms (%s); gestures over %.0f ms: %.0f; "
-                 "whole: %.1f ms\n",
-                 slowestStep, slowestGesture, slowestGestureStep.c_str(), kGestureBarMs, overBar, total);
+                 "longest turn beside the user: %.1f ms; whole: %.1f ms\n",
+                 slowestStep, slowestGesture, slowestGestureStep.c_str(), kGestureBarMs, overBar, longestBeside,
+                 total);
     state.counters["slowest_step_ms"] = slowestStep;
     state.counters["slowest_gesture_ms"] = slowestGesture;
     state.counters["gestures_over_goal"] = overBar;
+    state.counters["longest_beside_turn_ms"] = longestBeside;
     state.counters["total_ms"] = total;
   }
 
@@ -75,6 +86,7 @@ private:
     std::vector<double> runs;
     std::vector<double> slowestGestures;
     std::vector<double> overBar;
+    std::vector<double> longestBesideTurns;
     std::size_t gestures = 0;
   };
   std::vector<std::string> order_;

@@ -14,6 +14,7 @@
 #include "pages/vlo_pages_delegate.h"
 #include "pages/vlo_pane.h"
 #include "platform/foundation/log.h"
+#include "platform/services/beside_turns.h"
 #include "platform/services/main_queue.h"
 #include "platform/ui/application.h"
 #include "platform/ui/layout_constraint.h"
@@ -33,7 +34,6 @@ using platform::ui::View;
 namespace {
 
 constexpr double kPageControlHeight = 44;
-constexpr double kIdleBuildSeconds = 0.008;
 
 bool isFlat(platform::ui::DeviceOrientation orientation) {
   return orientation == platform::ui::DeviceOrientation::faceUp ||
@@ -156,27 +156,41 @@ void VLOPages::buildPages() {
   frameRow(*this);
   setNeedsLayout();
   ++generation_;
+  idleBuildQueued_ = false;
   nextIdlePage_ = 0;
   if (buildsPagesWhenReached) scheduleIdleBuild();
 }
 
 void VLOPages::scheduleIdleBuild() {
+  if (idleBuildQueued_) return;
+  idleBuildQueued_ = true;
   MainQueue::main().async([self = QPointer<VLOPages>(this), generation = generation_] {
-    if (self && self->generation_ == generation) self->buildNextPage();
+    if (!self || self->generation_ != generation) return;
+    self->idleBuildQueued_ = false;
+    self->buildNextPage();
   });
 }
 
+bool VLOPages::isMadeAheadOfReach(std::size_t index) const {
+  return !pages_[index] && index < visibility.size() && visibility[index];
+}
+
 void VLOPages::buildNextPage() {
-  // Pages are made for about half a frame per turn: input and drawing come between the turns,
-  // and the form is laid out once per turn rather than once per page.
-  const double start = MainQueue::main().now();
+  // Pages are made and laid out in a share of a turn: input and drawing come between the turns.
+  // Making them takes half the share, laying them out (once per turn, not once per page) about the
+  // other half, so that the next frame does not lay them out behind a tap. A hidden page is made
+  // only when it is shown or reached.
+  const platform::ui::BesideTurn turn;
+  bool made = false;
   do {
-    while (nextIdlePage_ < pages_.size() && pages_[nextIdlePage_])
+    while (nextIdlePage_ < pages_.size() && !isMadeAheadOfReach(nextIdlePage_))
       ++nextIdlePage_;
-    if (nextIdlePage_ >= pages_.size()) return;
+    if (nextIdlePage_ >= pages_.size()) break;
     reachPage(static_cast<std::int64_t>(nextIdlePage_++));
-  } while (MainQueue::main().now() - start < kIdleBuildSeconds);
-  scheduleIdleBuild();
+    made = true;
+  } while (turn.secondsUsed() < platform::ui::BesideTurn::kShareSeconds / 2);
+  if (made) layoutIfNeeded();
+  if (nextIdlePage_ < pages_.size()) scheduleIdleBuild();
 }
 
 VLOPage* VLOPages::makePage(std::int64_t index, double width) {
@@ -272,8 +286,14 @@ VLOPage* VLOPages::getPageAt(std::int64_t index) {
 }
 
 void VLOPages::updatePageVisibility() {
+  bool shownNotMade = false;
   for (std::size_t index = 0; index < visibility.size() && index < pages_.size(); ++index) {
     if (View* row = rowView(index)) row->setHidden(!visibility[index]);
+    shownNotMade = shownNotMade || isMadeAheadOfReach(index);
+  }
+  if (buildsPagesWhenReached && shownNotMade) {
+    nextIdlePage_ = 0;
+    scheduleIdleBuild();
   }
   layoutSubviews();
 }

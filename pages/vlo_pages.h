@@ -76,9 +76,10 @@ public:
   void setDelegate(VLOPagesDelegate* delegate);
   /// Set before the delegate: a page and its pane are then made when first reached (shown, or
   /// asked for by `getPageAt`) instead of all at once; until then a blank of the page's width
-  /// holds its place. The pages not reached are made on later turns of the main queue, a few
-  /// milliseconds of them per turn, after the form is set up, so that it is whole soon without holding up its
-  /// first page. The host hears `VLOPagesDidBuildPage` after each.
+  /// holds its place. The shown pages not reached are made on later turns of the main queue, a
+  /// share of a turn each (`BesideTurn`), after the form is set up, so that it is whole soon without
+  /// holding up its first page; a hidden page waits until it is shown. The host hears
+  /// `VLOPagesDidBuildPage` after each.
   bool buildsPagesWhenReached = false;
 
   /// Which pages `getPageAt` hands out when pages are built when reached.
@@ -153,6 +154,8 @@ private:
   /// Makes the next pages not made yet on a later turn of the main queue.
   void scheduleIdleBuild();
   void buildNextPage();
+  /// Whether the page at that index is shown and not made yet: one the turns beside the user make.
+  bool isMadeAheadOfReach(std::size_t index) const;
   /// The page or the blank in the row at that index.
   platform::ui::View* rowView(std::size_t index) const;
   void pinPageWidths();
@@ -174,6 +177,7 @@ private:
   /// Counts the builds of the form: a turn queued for an earlier one makes nothing.
   std::uint64_t generation_ = 0;
   std::size_t nextIdlePage_ = 0;
+  bool idleBuildQueued_ = false;
   platform::ui::ViewController* host_ = nullptr;
   bool showsPageControl_ = false;
   platform::foundation::Observation transitionObserver_;

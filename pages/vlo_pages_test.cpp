@@ -1,6 +1,7 @@
 #include "pages/vlo_pages.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <map>
 #include <string>
@@ -83,8 +84,13 @@ public:
   }
   std::unique_ptr<VLOPage> VLOPagesPageFor(std::int64_t pageIndex) override {
     calls.push_back("page " + std::to_string(pageIndex));
+    const auto until = std::chrono::steady_clock::now() + pageMakingTime;
+    while (std::chrono::steady_clock::now() < until) {
+    }
     return std::make_unique<VLOPage>();
   }
+  /// The wall time each page takes to make.
+  std::chrono::milliseconds pageMakingTime{0};
   void VLOPagesRefresh() override {}
   Color VLOPagesBackgroundColorFor(std::int64_t i) override {
     calls.push_back("background " + std::to_string(i));
@@ -496,7 +502,7 @@ TEST_F(VLOPagesBuiltWhenReachedTest, ThePagesNotReachedAreMadeOnALaterTurnAndARe
   build(textFields(4));
   form.getPageAt(2);
   host.calls.clear();
-  // While time stands still, one turn makes them all, in order, each once.
+  // Pages quick to make are made in one turn, in order, each once.
   platform::services::MainQueue::main().runDueTasks();
   EXPECT_EQ(host.calls, (Strings{"page 0", "pane 0", "built 0", "page 1", "pane 1", "built 1", "page 3",
                                  "pane 3", "built 3"}));
@@ -513,6 +519,51 @@ TEST_F(VLOPagesBuiltWhenReachedTest, ThePagesNotReachedAreMadeOnALaterTurnAndARe
   time.runUntilIdle();
   EXPECT_EQ(host.calls, (Strings{"page 0", "pane 0", "built 0", "page 1", "pane 1", "built 1", "page 2",
                                  "pane 2", "built 2"}));
+}
+
+TEST_F(VLOPagesBuiltWhenReachedTest, PagesSlowerThanATurnsShareAreMadeOnePerTurnWhileTimeStandsStill) {
+  build(textFields(5));
+  host.pageMakingTime = std::chrono::milliseconds(9);
+  std::size_t built = builtPages().size();
+  ASSERT_LE(built, 2u);
+  for (int turn = 0; turn < 5 && built < 5; ++turn) {
+    platform::services::MainQueue::main().runDueTasks();
+    EXPECT_EQ(builtPages().size(), built + 1) << "one turn made more than one slow page";
+    built = builtPages().size();
+  }
+  EXPECT_EQ(platform::services::MainQueue::main().now(), 0);
+  platform::services::MainQueue::main().runDueTasks();
+  EXPECT_EQ(platform::services::MainQueue::main().pendingCount(), 0u);
+}
+
+TEST_F(VLOPagesBuiltWhenReachedTest, PagesMadeAheadAreLaidOutInTheirOwnTurn) {
+  build(textFields(4));
+  for (int turn = 0; turn < 4 && builtPages().size() < 4; ++turn)
+    platform::services::MainQueue::main().runDueTasks();
+  ASSERT_EQ(builtPages().size(), 4u);
+  for (const std::int64_t index : {1, 2, 3}) {
+    VLOPage* page = form.getPageAt(index);
+    ASSERT_NE(page, nullptr);
+    EXPECT_DOUBLE_EQ(page->frame().origin.x, static_cast<double>(index) * kWidth);
+    EXPECT_GT(page->getPane()->frame().width(), 0) << "page " << index << " waits for the next frame's layout";
+  }
+}
+
+TEST_F(VLOPagesBuiltWhenReachedTest, AHiddenPageIsMadeAheadOnlyOnceItIsShown) {
+  build(textFields(5));
+  hide({2, 4});
+  time.runUntilIdle();
+  EXPECT_EQ(builtPages(), (std::vector<std::int64_t>{0, 1, 3}));
+  form.visibility[4] = true;
+  form.updatePageVisibility();
+  EXPECT_EQ(builtPages(), (std::vector<std::int64_t>{0, 1, 3})) << "a page shown is made on a later turn";
+  time.runUntilIdle();
+  EXPECT_EQ(builtPages(), (std::vector<std::int64_t>{0, 1, 3, 4}));
+  EXPECT_EQ(std::ranges::count(host.calls, "built 4"), 1);
+  // A hidden page reached is made at once, and stays hidden.
+  VLOPage* hidden = form.getPageAt(2);
+  ASSERT_NE(hidden, nullptr);
+  EXPECT_TRUE(hidden->isHidden());
 }
 
 TEST_F(VLOPagesBuiltWhenReachedTest, ALimitedReachMakesNoPageAndHandsOutOnlyWhatItAllows) {

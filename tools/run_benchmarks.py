@@ -56,6 +56,7 @@ BARS = [
     ("first_evening_bench", "BM_FirstEvening", "slowest_gesture_ms", 100),
     ("homebrew_week_bench", "BM_HomebrewWeek", "gestures_over_goal", 0),
     ("homebrew_week_bench", "BM_HomebrewWeek", "slowest_gesture_ms", 100),
+    ("homebrew_week_bench", "BM_HomebrewWeek", "longest_beside_turn_ms", 16.7),
     ("homebrew_week_sharing_bench", "BM_HomebrewWeekSharing", "slowest_gesture_ms", 100),
     ("content_file_memory_bench", "BM_ReadSixtyMegabytesOfEmptyRecords", "peak_MiB", 1024),
     ("content_file_memory_bench", "BM_ReadTheLargestSpellBatch", "peak_MiB", 1024),

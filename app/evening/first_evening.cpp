@@ -51,6 +51,7 @@
 #include "pages/vlo_pages.h"
 #include "pages/vlo_textfield_pane.h"
 #include "platform/foundation/file_paths.h"
+#include "platform/services/beside_turns.h"
 #include "platform/services/open_url_dispatcher.h"
 #include "platform/services/testing/turn_watch.h"
 #include "platform/store/persistent_container.h"
@@ -818,8 +819,11 @@ void EveningProgram::settle(double seconds) {
   clock_.advance(seconds);
   window().layoutIfNeeded();
   const auto now = std::chrono::steady_clock::now();
-  gestureMilliseconds_.push_back(std::chrono::duration<double, std::milli>(now - gestureStart_).count());
+  const double beside = platform::ui::BesideTurn::totalSeconds();
+  gestureMilliseconds_.push_back(std::chrono::duration<double, std::milli>(now - gestureStart_).count() -
+                                 1000 * (beside - besideAtGestureStart_));
   gestureStart_ = now;
+  besideAtGestureStart_ = beside;
 }
 
 namespace {
@@ -878,7 +882,12 @@ void EveningProgram::waitTurnByTurnWhile(const std::function<bool()>& busy, cons
 
 std::vector<double> EveningProgram::takeGestureTimes() {
   gestureStart_ = std::chrono::steady_clock::now();
+  besideAtGestureStart_ = platform::ui::BesideTurn::totalSeconds();
   return std::exchange(gestureMilliseconds_, {});
+}
+
+double EveningProgram::takeLongestBesideTurn() {
+  return 1000 * platform::ui::BesideTurn::takeLongestSeconds();
 }
 
 const std::vector<EveningStep>& firstEveningSteps() {

@@ -92,8 +92,12 @@ public:
 
   /// The wall time of each gesture since the last call, in milliseconds: a gesture is what the user
   /// does between two settles (a tap, typing, a drag) with the frames the program answers it with.
-  /// The call starts the next gesture's clock.
+  /// The turns of work done beside the user (`BesideTurn`) are no part of it: input and frames come
+  /// between them. The call starts the next gesture's clock.
   std::vector<double> takeGestureTimes();
+  /// The longest turn of work beside the user since the last call, in milliseconds: what a tap
+  /// could wait for before it is served.
+  static double takeLongestBesideTurn();
 
 private:
   void launch();
@@ -110,6 +114,7 @@ private:
   std::unique_ptr<AppDelegate> delegate_;
   std::unique_ptr<platform::ui::Application> application_;
   std::chrono::steady_clock::time_point gestureStart_ = std::chrono::steady_clock::now();
+  double besideAtGestureStart_ = 0;
   std::vector<double> gestureMilliseconds_;
 };
 

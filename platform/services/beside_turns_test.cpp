@@ -1,0 +1,47 @@
+#include "platform/services/beside_turns.h"
+
+#include "platform/services/main_queue.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace platform::ui {
+namespace {
+
+void busyFor(std::chrono::milliseconds span) {
+  const auto until = std::chrono::steady_clock::now() + span;
+  while (std::chrono::steady_clock::now() < until) {
+  }
+}
+
+TEST(BesideTurnTest, AShareIsWallTimeEvenWhileTheQueuesTimeStandsStill) {
+  VirtualClock still;
+  BesideTurn turn;
+  EXPECT_FALSE(turn.shareUsed());
+  busyFor(std::chrono::milliseconds(9));
+  EXPECT_EQ(MainQueue::main().now(), 0);
+  EXPECT_TRUE(turn.shareUsed());
+}
+
+TEST(BesideTurnTest, EveryTurnIsAddedUpAndTheLongestIsTakenOnce) {
+  (void)BesideTurn::takeLongestSeconds();
+  const double before = BesideTurn::totalSeconds();
+  {
+    BesideTurn shorter;
+    busyFor(std::chrono::milliseconds(2));
+  }
+  {
+    BesideTurn longer;
+    busyFor(std::chrono::milliseconds(6));
+  }
+  const double added = BesideTurn::totalSeconds() - before;
+  EXPECT_GE(added, 0.008);
+  const double longest = BesideTurn::takeLongestSeconds();
+  EXPECT_GE(longest, 0.006);
+  EXPECT_LT(longest, added);
+  EXPECT_EQ(BesideTurn::takeLongestSeconds(), 0);
+}
+
+} // namespace
+} // namespace platform::ui

@@ -201,6 +201,13 @@ BENCHMARK(BM_CompendiumSearchKeystroke)->DenseRange(1, 5)->Unit(benchmark::kMill
   open.search(std::string(1, letter));
 }
 
+// A later letter on a list typed into before, apart for a profiler as above (the list searched is
+// kept, so that the compiler does not fold this into the one above).
+[[gnu::noinline]] void typeLaterLetter(OpenList& open, char letter) {
+  open.search(std::string(1, letter));
+  benchmark::DoNotOptimize(open.list.get());
+}
+
 // The first letter typed after the list loaded anew: a different letter each time, searched over
 // every built-in item and the home-made ones, and the table shown.
 void BM_CompendiumFirstKeystroke(benchmark::State& state) {
@@ -248,12 +255,16 @@ double millisecondsSince(std::chrono::steady_clock::time_point start) {
 // (the time); the list's own work after the open (its search texts and rows made ready) is done
 // first, as it is before a game master's finger reaches the keyboard. The same in the same
 // iteration for a plain Qt list over the same names, made and drawn first ("plain_ms", "ratio":
-// medians of the iterations).
+// medians of the iterations). Also the medians of the first letter drawn ("drawn_ms") and laid out
+// only ("laid_out_ms"), and of a later letter drawn on the same list, its search cleared first
+// ("later_letter_ms"), for what the first letter costs more.
 void BM_CompendiumFirstLetterOfNewList(benchmark::State& state) {
   const BenchStore& store = useStore(static_cast<int>(state.range(0)));
   store.reopen();
   { OpenList earlierSession; }
   std::vector<double> lists;
+  std::vector<double> laidOut;
+  std::vector<double> laterLetters;
   std::vector<double> plains;
   std::size_t turn = 0;
   for (auto _ : state) {
@@ -270,9 +281,16 @@ void BM_CompendiumFirstLetterOfNewList(benchmark::State& state) {
     state.ResumeTiming();
     const auto start = std::chrono::steady_clock::now();
     typeFirstLetter(*open, letter);
+    laidOut.push_back(millisecondsSince(start));
     benchmark::DoNotOptimize(open->window.nativeWindow().grab().toImage().constBits());
     lists.push_back(millisecondsSince(start));
     state.PauseTiming();
+    open->search("");
+    benchmark::DoNotOptimize(open->window.nativeWindow().grab().toImage().constBits());
+    const auto laterStart = std::chrono::steady_clock::now();
+    typeLaterLetter(*open, kFirstLetters[(turn + kFirstLetters.size() / 2) % kFirstLetters.size()]);
+    benchmark::DoNotOptimize(open->window.nativeWindow().grab().toImage().constBits());
+    laterLetters.push_back(millisecondsSince(laterStart));
     open.reset();
     {
       PlainList plain(names);
@@ -284,6 +302,9 @@ void BM_CompendiumFirstLetterOfNewList(benchmark::State& state) {
     }
     state.ResumeTiming();
   }
+  state.counters["drawn_ms"] = bench::median(lists);
+  state.counters["laid_out_ms"] = bench::median(laidOut);
+  state.counters["later_letter_ms"] = bench::median(laterLetters);
   state.counters["plain_ms"] = bench::median(plains);
   state.counters["ratio"] = bench::median(lists) / std::max(1e-6, bench::median(plains));
 }

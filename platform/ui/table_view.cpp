@@ -278,9 +278,16 @@ void TableView::prepareCells(const std::string& identifier, std::size_t count) {
   std::size_t held = pooled.size();
   for (const auto& [indexPath, cell] : visible_)
     held += cell->reuseIdentifier() == identifier ? 1 : 0;
+  // Laid out at the table's width and row height before they are pooled, so that the first rows
+  // shown only move into place and take their contents (a table without a width yet waits).
+  const Rect row{0, 0, bounds().width(), rowHeight_ > 0 ? rowHeight_ : estimatedRowHeight_};
   for (; held < count; ++held) {
     TableViewCell* cell = (*builder)(identifier);
     adopt(cell);
+    if (row.width() > 0) {
+      cell->setFrame(row);
+      cell->layoutIfNeeded();
+    }
     cell->setHidden(true);
     pooled.push_back(cell);
   }
@@ -583,6 +590,8 @@ TableViewCell* TableView::makeCell(IndexPath indexPath) {
   if (!cell) cell = new TableViewCell; // the data source failed to give one; keep the row usable
   takeFromPool(cell);
   if (cell->superview() != this) adopt(cell); // owned by the table from now on
+  // At its row before it shows: a hidden widget moves without repainting where it was.
+  if (const Rect row = rectForRow(indexPath); cell->frame() != row) cell->setFrame(row);
   cell->setHidden(false);
   dressCell(indexPath, *cell);
   return cell;

@@ -332,6 +332,37 @@ TEST_F(TableViewTest, PreparedCellsAreTheOnesTheFirstRowsShow) {
   EXPECT_EQ(TextCell::made, 14);
 }
 
+// Prepared cells wait in the pool laid out at the table's width and row height, so that the first
+// rows shown only move them into place; a table without a width yet leaves them as they are made.
+TEST_F(TableViewTest, PreparedCellsWaitLaidOutAtARowsSize) {
+  const auto pooledCells = [this] {
+    std::vector<TextCell*> cells;
+    for (View* view : table->subviews())
+      if (auto* cell = dynamic_cast<TextCell*>(view)) cells.push_back(cell);
+    return cells;
+  };
+  table->setRowHeight(60);
+  load({});
+  table->prepareCells("text", 3);
+  ASSERT_EQ(pooledCells().size(), 3U);
+  for (TextCell* cell : pooledCells()) {
+    EXPECT_TRUE(cell->isHidden());
+    EXPECT_EQ(cell->frame(), Rect(0, 0, 320, 60));
+    EXPECT_EQ(cell->contentView()->frame(), Rect(0, 0, 320, 60));
+    EXPECT_EQ(cell->laidOut, 1);
+  }
+  load({numbered(2)});
+  EXPECT_EQ(TextCell::made, 3);
+  expectCellsMatchRows();
+
+  TableView narrow(Rect(0, 0, 0, 480));
+  narrow.registerClass<TextCell>("text");
+  narrow.setDataSource(&rows);
+  narrow.prepareCells("text", 1);
+  for (View* view : narrow.subviews())
+    if (auto* cell = dynamic_cast<TextCell*>(view)) EXPECT_EQ(cell->laidOut, 0);
+}
+
 TEST_F(TableViewTest, SelfSizingRowsTakeTheirContentsHeightOnceShown) {
   rows.selfSizing = true;
   table->setRowHeight(TableView::automaticDimension);

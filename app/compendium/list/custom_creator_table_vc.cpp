@@ -282,6 +282,8 @@ void CustomCreatorTableVC::registerCells() {
   tableView->setDataSource(this);
   tableView->setDelegate(this);
   tableView->setContentInset({.top = 0, .left = 0, .bottom = 60, .right = 0});
+  // Every row's height comes from `rowHeight()`; this one is what the prepared search cells take.
+  tableView->setRowHeight(kRowHeight);
 }
 
 void CustomCreatorTableVC::applyListColors() {

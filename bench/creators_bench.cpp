@@ -1347,13 +1347,14 @@ void tapRightAfterOpening(benchmark::State& state, const std::function<std::uniq
 }
 
 void BM_RaceCreatorTapRightAfterOpeningWith20Features(benchmark::State& state) {
-  tapRightAfterOpening<OpenRaceCreator>(state, [] { return std::make_unique<OpenRaceCreator>("Bench Folk", true); });
+  tapRightAfterOpening<OpenRaceCreator>(state,
+                                        [] { return std::make_unique<OpenRaceCreator>("Bench Folk", true); });
 }
 BENCHMARK(BM_RaceCreatorTapRightAfterOpeningWith20Features)->Unit(benchmark::kMillisecond);
 
 void BM_MonsterCreatorTapRightAfterOpeningWith30Actions(benchmark::State& state) {
-  tapRightAfterOpening<OpenMonsterCreator>(state,
-                                           [] { return std::make_unique<OpenMonsterCreator>("Bench Wyrm", 30); });
+  tapRightAfterOpening<OpenMonsterCreator>(
+      state, [] { return std::make_unique<OpenMonsterCreator>("Bench Wyrm", 30); });
 }
 BENCHMARK(BM_MonsterCreatorTapRightAfterOpeningWith30Actions)->Unit(benchmark::kMillisecond);
 

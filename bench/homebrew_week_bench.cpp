@@ -3,8 +3,8 @@
 // the wall time of every scenario step and of the gestures it is made of (each tap, typing or drag
 // with the frames that answer it, the relaunch included; goal: each within 100 ms), the slowest and
 // the whole week. Pages made ahead beside the user are no part of a gesture; their longest turn,
-// which a tap could wait for, is given beside each step (goal: a frame). Times include the virtual time let pass for alerts and pages to move, laid out but
-// not painted, as the user waits for them.
+// which a tap could wait for, is given beside each step (goal: a frame). Times include the virtual time let
+// pass for alerts and pages to move, laid out but not painted, as the user waits for them.
 
 #include "app/week/homebrew_week.h"
 #include "bench/home_made_store.h"
@@ -37,7 +37,8 @@ void BM_HomebrewWeek(benchmark::State& state) {
       EveningProgram::takeLongestBesideTurn();
       state.ResumeTiming();
       velmora::week::runHomebrewWeek(program, [&](const EveningStep& step, double milliseconds) {
-        figures.add(step.name, milliseconds, program.takeGestureTimes(), EveningProgram::takeLongestBesideTurn());
+        figures.add(step.name, milliseconds, program.takeGestureTimes(),
+                    EveningProgram::takeLongestBesideTurn());
       });
       state.PauseTiming();
     }

@@ -44,8 +44,8 @@ public:
   /// Prints the table and the totals and sets the state's counters: slowest_step_ms,
   /// slowest_gesture_ms, gestures_over_goal, longest_beside_turn_ms and total_ms.
   void report(benchmark::State& state) const {
-    std::fprintf(stderr, "%-70s %10s %9s %12s %5s %7s %5s\n", "step", "median ms", "gestures", "slowest one", "bar",
-                 "beside", "bar");
+    std::fprintf(stderr, "%-70s %10s %9s %12s %5s %7s %5s\n", "step", "median ms", "gestures", "slowest one",
+                 "bar", "beside", "bar");
     double total = 0;
     double slowestStep = 0;
     double slowestGesture = 0;
@@ -72,8 +72,8 @@ public:
     std::fprintf(stderr,
                  "slowest step: %.1f ms; slowest gesture: %.1f ms (%s); gestures over %.0f ms: %.0f; "
                  "longest turn beside the user: %.1f ms; whole: %.1f ms\n",
-                 slowestStep, slowestGesture, slowestGestureStep.c_str(), kGestureBarMs, overBar, longestBeside,
-                 total);
+                 slowestStep, slowestGesture, slowestGestureStep.c_str(), kGestureBarMs, overBar,
+                 longestBeside, total);
     state.counters["slowest_step_ms"] = slowestStep;
     state.counters["slowest_gesture_ms"] = slowestGesture;
     state.counters["gestures_over_goal"] = overBar;

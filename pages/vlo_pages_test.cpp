@@ -545,7 +545,8 @@ TEST_F(VLOPagesBuiltWhenReachedTest, PagesMadeAheadAreLaidOutInTheirOwnTurn) {
     VLOPage* page = form.getPageAt(index);
     ASSERT_NE(page, nullptr);
     EXPECT_DOUBLE_EQ(page->frame().origin.x, static_cast<double>(index) * kWidth);
-    EXPECT_GT(page->getPane()->frame().width(), 0) << "page " << index << " waits for the next frame's layout";
+    EXPECT_GT(page->getPane()->frame().width(), 0)
+        << "page " << index << " waits for the next frame's layout";
   }
 }
 

@@ -180,7 +180,7 @@ void VLOPages::buildNextPage() {
   // Making them takes half the share, laying them out (once per turn, not once per page) about the
   // other half, so that the next frame does not lay them out behind a tap. A hidden page is made
   // only when it is shown or reached.
-  const platform::ui::BesideTurn turn;
+  const platform::services::BesideTurn turn;
   bool made = false;
   do {
     while (nextIdlePage_ < pages_.size() && !isMadeAheadOfReach(nextIdlePage_))
@@ -188,7 +188,7 @@ void VLOPages::buildNextPage() {
     if (nextIdlePage_ >= pages_.size()) break;
     reachPage(static_cast<std::int64_t>(nextIdlePage_++));
     made = true;
-  } while (turn.secondsUsed() < platform::ui::BesideTurn::kShareSeconds / 2);
+  } while (turn.secondsUsed() < platform::services::BesideTurn::kShareSeconds / 2);
   if (made) layoutIfNeeded();
   if (nextIdlePage_ < pages_.size()) scheduleIdleBuild();
 }

@@ -819,7 +819,7 @@ void EveningProgram::settle(double seconds) {
   clock_.advance(seconds);
   window().layoutIfNeeded();
   const auto now = std::chrono::steady_clock::now();
-  const double beside = platform::ui::BesideTurn::totalSeconds();
+  const double beside = platform::services::BesideTurn::totalSeconds();
   gestureMilliseconds_.push_back(std::chrono::duration<double, std::milli>(now - gestureStart_).count() -
                                  1000 * (beside - besideAtGestureStart_));
   gestureStart_ = now;
@@ -882,12 +882,12 @@ void EveningProgram::waitTurnByTurnWhile(const std::function<bool()>& busy, cons
 
 std::vector<double> EveningProgram::takeGestureTimes() {
   gestureStart_ = std::chrono::steady_clock::now();
-  besideAtGestureStart_ = platform::ui::BesideTurn::totalSeconds();
+  besideAtGestureStart_ = platform::services::BesideTurn::totalSeconds();
   return std::exchange(gestureMilliseconds_, {});
 }
 
 double EveningProgram::takeLongestBesideTurn() {
-  return 1000 * platform::ui::BesideTurn::takeLongestSeconds();
+  return 1000 * platform::services::BesideTurn::takeLongestSeconds();
 }
 
 const std::vector<EveningStep>& firstEveningSteps() {

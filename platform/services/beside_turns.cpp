@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-namespace platform::ui {
+namespace platform::services {
 
 namespace {
 
@@ -40,4 +40,4 @@ double BesideTurn::takeLongestSeconds() {
   return std::exchange(longest, 0.0);
 }
 
-} // namespace platform::ui
+} // namespace platform::services

@@ -9,7 +9,7 @@
 
 #include <chrono>
 
-namespace platform::ui {
+namespace platform::services {
 
 class BesideTurn {
 public:
@@ -35,4 +35,4 @@ private:
   std::chrono::steady_clock::time_point start_;
 };
 
-} // namespace platform::ui
+} // namespace platform::services

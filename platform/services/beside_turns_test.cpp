@@ -6,7 +6,7 @@
 
 #include <chrono>
 
-namespace platform::ui {
+namespace platform::services {
 namespace {
 
 void busyFor(std::chrono::milliseconds span) {
@@ -44,4 +44,4 @@ TEST(BesideTurnTest, EveryTurnIsAddedUpAndTheLongestIsTakenOnce) {
 }
 
 } // namespace
-} // namespace platform::ui
+} // namespace platform::services

@@ -205,7 +205,7 @@ TEST(StoredContentFetches, FailedStdSubraceFetchWritesItsLine) {
 }
 
 TEST(StoredContentFetches, StartUpBatchIsFoundOnlyWhenTheBundleHoldsIt) {
-  ScopedStore store; // a fresh temporary folder to serve as the bundle's resources
+  ScopedStore store; // a fresh temporary folder to serve as the program's resources
   using platform::services::ResourceFolders;
   const auto previousFolder = ResourceFolders::main();
   ResourceFolders::set(ResourceFolders::mainIdentifier, store.folder());

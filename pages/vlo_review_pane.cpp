@@ -68,7 +68,7 @@ VLOReviewPane::VLOReviewPane(Rect frame) : VLOPane(frame) {
   card->cover->setHidden(false);
   card->cover->addTarget(this, platform::ui::ControlEvent::touchUpInside,
                          [this](platform::ui::Control&) { coverPressed(); });
-  platform::ui::MainQueue::main().async([self = QPointer<VLOReviewPane>(this)] {
+  platform::services::MainQueue::main().async([self = QPointer<VLOReviewPane>(this)] {
     if (self) self->adjustForSmallScreen();
   });
 }
@@ -135,7 +135,7 @@ void VLOReviewPane::setUpContentFor(const std::vector<std::string>& titles,
     reviewContentStack->removeArrangedSubview(view);
     view->removeFromSuperview();
     // A host may set the boxes anew from inside a box's own press, so the box goes on the next turn.
-    platform::ui::MainQueue::main().async([removed = QPointer<View>(view)] { delete removed.data(); });
+    platform::services::MainQueue::main().async([removed = QPointer<View>(view)] { delete removed.data(); });
   }
   if (titles.empty() || content.size() != titles.size()) {
     setNeedsLayout();

@@ -217,7 +217,7 @@ CustomPDeity* storeDeity(ScopedStore& store, const std::string& name) {
 int turnsUntil(const bool& done) {
   int turns = 0;
   while (!done && turns < 10) {
-    platform::ui::MainQueue::main().runDueTasks();
+    platform::services::MainQueue::main().runDueTasks();
     ++turns;
   }
   return turns;

@@ -7,8 +7,11 @@
 #include "app/store/testing/stored_records.h"
 #include "app/ui/creator/creator_scenes.h"
 #include "app/ui/creator/creator_screen.h"
+#include "framework/ui/vl_search_alert.h"
+#include "framework/ui/vl_search_alert_view.h"
 #include "platform/ui/keyed_coder.h"
 #include "platform/ui/subview_search.h"
+#include "platform/ui/testing/view_finder.h"
 #include "platform/ui/text_field.h"
 #include "platform/ui/text_view.h"
 
@@ -39,9 +42,10 @@ struct AnyPage {
 };
 
 // What the user enters, beyond the name, for a creation that passes a creator's own checks: on
-// the page `page`, `text` typed into its field or box, or the row showing `text` tapped.
+// the page `page`, `text` typed into its field or box, the row showing `text` tapped, or the open
+// list's confirming check mark tapped.
 struct Entry {
-  enum class Gesture { type, tap };
+  enum class Gesture { type, tap, confirm };
   std::string_view page;
   Gesture gesture;
   std::string_view text;
@@ -50,10 +54,9 @@ struct Entry {
 // Each creator's navigation scene and the record it stores; `keepsState`: whether it comes back
 // after quitting (the feature creators keep nothing); `dependent`: a kept value that only holds
 // beside another one, and that a change of its own rightly does not bring back; `entered`: what a
-// creation that passes its own checks needs (`completesByTaps`: whether taps and typing can enter it).
+// creation that passes its own checks needs.
 struct CreatorCase {
   static constexpr bool keepsState = true;
-  static constexpr bool completesByTaps = true;
   static constexpr std::string_view dependent = "";
   static constexpr std::array<Entry, 0> entered{};
 };
@@ -72,6 +75,7 @@ struct CreatorCase {
   };
 constexpr auto typed = Entry::Gesture::type;
 constexpr auto tapped = Entry::Gesture::tap;
+constexpr auto confirmed = Entry::Gesture::confirm;
 CREATOR_CASE(Language, languageCreatorNavigation, CustomPLanguage)
 CREATOR_CASE(Deity, deityCreatorNavigation, CustomPDeity)
 CREATOR_CASE(Item, itemCreatorNavigation, CustomPItem)
@@ -90,15 +94,13 @@ CREATOR_CASE_ENTERING(MagicItem, magicItemCreatorNavigation, CustomPMagicItem, {
                       {"", tapped, "Any Weapon"})
 CREATOR_CASE_ENTERING(Subclass, subclassCreatorNavigation, CustomPSubclass, {"ofClass", tapped, "Select"},
                       {"", tapped, "Wizard"})
+
+// Its options are ticked in a list of the group's type and confirmed with the check mark.
+CREATOR_CASE_ENTERING(SelectionGroup, selectionGroupCreatorNavigation, CustomPSelectionGroup,
+                      {"groupType", tapped, "Select"}, {"", tapped, "Terrain"},
+                      {"groupSelection", tapped, "Select"}, {"", tapped, "Arctic"}, {"", confirmed, ""})
 #undef CREATOR_CASE_ENTERING
 #undef CREATOR_CASE
-
-struct SelectionGroupCreator : CreatorCase {
-  static constexpr const auto& scene = scene::selectionGroupCreatorNavigation;
-  using Record = CustomPSelectionGroup;
-  // Its items are ticked in a search list whose confirming check carries no text to tap by.
-  static constexpr bool completesByTaps = false;
-};
 
 struct MonsterCreator : CreatorCase {
   static constexpr const auto& scene = scene::monsterCreatorNavigation;
@@ -145,7 +147,21 @@ protected:
       this->settle();
     }
     if (entry.gesture == Entry::Gesture::tap) {
-      this->tap(entry.text);
+      // A page's own button first: the pages beside it may show the same title.
+      platform::ui::View* page = key.empty() ? nullptr : pageOf(key);
+      platform::ui::View* shown =
+          page != nullptr ? platform::ui::input::findVisibleViewWithText(*page, entry.text) : nullptr;
+      if (shown != nullptr)
+        this->tap(*shown);
+      else
+        this->tap(entry.text);
+      this->settle();
+      return;
+    }
+    if (entry.gesture == Entry::Gesture::confirm) {
+      auto* list = this->template findVisible<quorin::VLSearchAlert>();
+      ASSERT_NE(list, nullptr) << "no list is open to confirm";
+      this->tap(*list->view->confirm);
       this->settle();
       return;
     }
@@ -154,14 +170,17 @@ protected:
       this->settle();
       return;
     }
-    platform::ui::View* page =
-        this->creator_->vloPages->getPageAt(this->creator_->pageIndex(key).value_or(-1));
+    platform::ui::View* page = pageOf(key);
     ASSERT_NE(page, nullptr) << key;
     platform::ui::View* field = platform::ui::findSubview<platform::ui::TextField>(*page);
     if (field == nullptr) field = platform::ui::findSubview<platform::ui::TextView>(*page);
     ASSERT_NE(field, nullptr) << key;
     this->tap(*field);
     this->type(entry.text);
+  }
+
+  platform::ui::View* pageOf(const std::string& key) const {
+    return this->creator_->vloPages->getPageAt(this->creator_->pageIndex(key).value_or(-1));
   }
 
   const CreatorPage& pageWith(CreatorPane pane) const {
@@ -275,7 +294,6 @@ TYPED_TEST(CreatorFrameTest, LeavingAsksFirst) {
 // A second creation under a stored creation's name, in other case and spacing, is refused on the
 // name page with the creator still open, and nothing more is stored.
 TYPED_TEST(CreatorFrameTest, RefusesANameAlreadyStored) {
-  if (!TypeParam::completesByTaps) GTEST_SKIP() << "its own checks need more than taps and typing";
   using Record = typename TypeParam::Record;
   this->createNamed("Hollow Crown");
   ASSERT_FALSE(this->isOpen()) << "the first creation was not stored";

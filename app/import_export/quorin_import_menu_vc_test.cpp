@@ -192,8 +192,7 @@ TEST_F(ImportMenuTest, ListsFilesPicturesAndErrorsAndCopiesAnError) {
 // look) are in the program's typeface, as every other screen's are.
 TEST_F(ImportMenuTest, ThePagesTextsAreInTheProgramsTypeface) {
   platform::ui::FontLibrary::registerBundledFonts(); // as the program does when it starts
-  for (const auto style : {platform::ui::InterfaceStyle::light, platform::ui::InterfaceStyle::dark}) {
-    openWindow(platform::ui::testing::ScreenSize::tablet, style);
+  forEachLook([this](const platform::ui::testing::Look& look) {
     // Several files, so that nothing starts by itself over the page.
     openMenu({file("Lantern.quorin", fileOf(spellNamed("Glow"))),
               file("Ember.quorin", fileOf(spellNamed("Ember"))), picture("Goblin.png"),
@@ -201,7 +200,8 @@ TEST_F(ImportMenuTest, ThePagesTextsAreInTheProgramsTypeface) {
     std::vector<std::string> texts{
         "Import", "Content files (.quorin) and pictures for your monsters. Tap a file to import it.",
         "Select Files", "Done"};
-    if (style == platform::ui::InterfaceStyle::dark) texts.insert(texts.end(), {"Files", "Images", "Errors"});
+    if (look.style == platform::ui::InterfaceStyle::dark)
+      texts.insert(texts.end(), {"Files", "Images", "Errors"});
     for (const std::string& text : texts) {
       platform::ui::View* shown = find(text);
       auto* label = dynamic_cast<platform::ui::Label*>(shown);
@@ -209,7 +209,7 @@ TEST_F(ImportMenuTest, ThePagesTextsAreInTheProgramsTypeface) {
       ASSERT_NE(label, nullptr) << text;
       EXPECT_EQ(label->font().familyName(), "Montserrat") << text;
     }
-  }
+  });
 }
 
 TEST_F(ImportMenuTest, OneCreationsFileImportsThroughThePreviewAsABatchOfOne) {

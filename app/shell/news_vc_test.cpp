@@ -162,8 +162,7 @@ TEST_F(NewsScreenTest, TheVeryFirstLaunchOpensTheNewsWithTheWelcomeFirstAndOnlyO
 // The page control sits on the window's bottom edge; its thumb ring must be drawn whole.
 TEST_F(NewsScreenTest, ThePageControlsThumbLiesWholeInsideTheWindow) {
   newsAlreadySeen();
-  for (const ScreenSize size : {ScreenSize::phone, ScreenSize::tablet}) {
-    openWindow(size);
+  forEachLook([this](const platform::ui::testing::Look&) {
     openAsRoot(scene::campaign);
     NewsVC& news = pushNews(storyboard_.instantiate(scene::news));
     auto& slider = *news.vloPages->slider->slider;
@@ -175,7 +174,7 @@ TEST_F(NewsScreenTest, ThePageControlsThumbLiesWholeInsideTheWindow) {
     EXPECT_LE(thumb.maxY(), whole.maxY());
     EXPECT_GE(thumb.minX(), whole.minX());
     EXPECT_LE(thumb.maxX(), whole.maxX());
-  }
+  });
 }
 
 TEST_F(NewsScreenTest, FromTheSettingsThePatchNotesComeFirstAndBackReturnsThere) {
@@ -381,18 +380,14 @@ TEST_F(NewsScreenTest, NextShowsTheMakersOtherProgramsInTurn) {
 
 TEST_F(NewsScreenTest, NewsPagesFollowTheAppearanceReadWhenTheScreenOpened) {
   newsAlreadySeen();
-  struct Case {
-    platform::ui::InterfaceStyle style;
+  struct Colours {
     platform::graphics::Color background;
     platform::graphics::Color title;
   };
-  const Case cases[] = {{platform::ui::InterfaceStyle::light, platform::graphics::Color::white(),
-                         platform::graphics::Color::black()},
-                        {platform::ui::InterfaceStyle::dark,
-                         platform::graphics::Color::fromRgb255(53, 65, 71),
-                         platform::graphics::Color::white()}};
-  for (const Case& c : cases) {
-    openWindow(ScreenSize::phone, c.style);
+  const Colours light{platform::graphics::Color::white(), platform::graphics::Color::black()};
+  const Colours dark{platform::graphics::Color::fromRgb255(53, 65, 71), platform::graphics::Color::white()};
+  forEachLook([&](const platform::ui::testing::Look& look) {
+    const Colours& c = look.style == platform::ui::InterfaceStyle::dark ? dark : light;
     openAsRoot(scene::campaign);
     NewsVC& news = pushChosen({NPages::patchNotes, NPages::patchHighlight});
     EXPECT_EQ(rgb(news.VLOPagesBackgroundColorFor(0)), rgb(c.background));
@@ -400,7 +395,7 @@ TEST_F(NewsScreenTest, NewsPagesFollowTheAppearanceReadWhenTheScreenOpened) {
     // A page that is not news takes the accent colour, in either appearance.
     EXPECT_EQ(news.VLOPagesBackgroundColorFor(1), news.creationColor);
     EXPECT_EQ(news.VLOPagesTitleColorFor(1), platform::graphics::Color::white());
-  }
+  });
 }
 
 } // namespace

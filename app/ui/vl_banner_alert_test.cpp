@@ -16,7 +16,6 @@ namespace velmora {
 namespace {
 
 using platform::graphics::Rect;
-using platform::ui::testing::ScreenSize;
 
 class BannerAlertTest : public platform::ui::testing::ScreenTest {
 protected:
@@ -29,8 +28,7 @@ protected:
 };
 
 TEST_F(BannerAlertTest, AfterARotationItCoversTheScreenWithTheDialogCentredAtTheTop) {
-  for (const ScreenSize size : {ScreenSize::phone, ScreenSize::tablet}) {
-    openWindow(size);
+  forEachLook([this](const platform::ui::testing::Look&) {
     VLBannerAlert& banner = showBanner();
     banner.rotated();
     settle();
@@ -41,7 +39,7 @@ TEST_F(BannerAlertTest, AfterARotationItCoversTheScreenWithTheDialogCentredAtThe
         quorin::Quorin::constants::hasNotch() ? VLBannerAlert::kNotchTop : VLBannerAlert::kPlainTop;
     EXPECT_EQ(banner.dialogView.frame(), Rect(screen.width() / 2 - 140, top, 280, 90));
     snapshot("rotated");
-  }
+  });
 }
 
 TEST_F(BannerAlertTest, ABackgroundTapAButtonAndTheKeyboardLeavingAllTakeItAway) {

@@ -15,19 +15,16 @@ std::map<std::string, std::unique_ptr<Bundle>, std::less<>>& registry() {
 
 } // namespace
 
-Bundle::Bundle(std::string identifier, std::filesystem::path resources)
-    : identifier_(std::move(identifier)), resources_(std::move(resources)) {}
+Bundle::Bundle(std::string identifier) : identifier_(std::move(identifier)) {}
 
 Bundle::~Bundle() = default;
 
 Bundle& Bundle::registerBundle(std::string_view identifier, std::filesystem::path resources) {
   auto& bundles = registry();
+  if (!resources.empty()) services::ResourceFolders::set(identifier, std::move(resources));
   auto found = bundles.find(identifier);
-  if (found != bundles.end()) {
-    if (!resources.empty()) found->second->resources_ = std::move(resources);
-    return *found->second;
-  }
-  auto bundle = std::unique_ptr<Bundle>(new Bundle(std::string(identifier), std::move(resources)));
+  if (found != bundles.end()) return *found->second;
+  auto bundle = std::unique_ptr<Bundle>(new Bundle(std::string(identifier)));
   return *bundles.emplace(std::string(identifier), std::move(bundle)).first->second;
 }
 

@@ -2,8 +2,9 @@
 
 // A bundle: what one deliverable ships beside its code, found by its identifier. It holds named
 // layout builders ("nibs", nib.h), storyboards (storyboard.h), and a resource folder with the
-// images ("images", read by graphics::Image::named) and fonts ("fonts") of that deliverable.
-// Bundles are registered once per process and live until it ends. Main thread only.
+// images ("images", read by graphics::Image::named) and fonts ("fonts") of that deliverable, kept
+// in services::ResourceFolders under the bundle's identifier. Bundles are registered once per
+// process and live until it ends. Main thread only.
 
 #include <filesystem>
 #include <map>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "platform/graphics/image.h"
+#include "platform/services/resource_folders.h"
 #include "platform/ui/forward.h"
 #include "platform/ui/nib.h"
 
@@ -22,7 +24,7 @@ namespace platform::ui {
 class Bundle {
 public:
   /// The program's own bundle's identifier.
-  static constexpr std::string_view mainIdentifier = "VelmoraDM";
+  static constexpr std::string_view mainIdentifier = services::ResourceFolders::mainIdentifier;
 
   /// The bundle registered under `identifier`, made (with `resources` as its folder) when there
   /// is none yet. A bundle that exists keeps its folder unless `resources` is given.
@@ -37,8 +39,10 @@ public:
   ~Bundle();
 
   const std::string& identifier() const { return identifier_; }
-  const std::filesystem::path& resourceFolder() const { return resources_; }
-  void setResourceFolder(std::filesystem::path folder) { resources_ = std::move(folder); }
+  const std::filesystem::path& resourceFolder() const { return services::ResourceFolders::of(identifier_); }
+  void setResourceFolder(std::filesystem::path folder) {
+    services::ResourceFolders::set(identifier_, std::move(folder));
+  }
 
   /// Adds (or replaces) the nib `name`.
   void addNib(std::string name, NibBuilder builder);
@@ -56,19 +60,18 @@ public:
   /// The storyboard `name`; null when there is none.
   Storyboard* storyboard(std::string_view name) const;
 
-  std::filesystem::path imagesFolder() const { return resources_ / "images"; }
+  std::filesystem::path imagesFolder() const { return resourceFolder() / "images"; }
   /// The image `name` of the images folder; none when there is no such image.
   std::optional<graphics::Image> image(std::string_view name) const;
-  std::filesystem::path fontsFolder() const { return resources_ / "fonts"; }
+  std::filesystem::path fontsFolder() const { return resourceFolder() / "fonts"; }
   /// Registers every font file of the fonts folder (FontLibrary::registerFonts); gives the font
   /// families they hold. Needs the application object.
   std::vector<std::string> registerFonts() const;
 
 private:
-  Bundle(std::string identifier, std::filesystem::path resources);
+  explicit Bundle(std::string identifier);
 
   std::string identifier_;
-  std::filesystem::path resources_;
   std::map<std::string, NibBuilder, std::less<>> nibs_;
   std::map<std::string, std::shared_ptr<Storyboard>, std::less<>> storyboards_;
 };

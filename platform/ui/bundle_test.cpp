@@ -45,7 +45,10 @@ TEST_F(BundleTest, BundlesAreFoundByIdentifierAndRegisteredOnce) {
   Bundle& framework = Bundle::registerBundle("test.bundle.framework", folder);
   EXPECT_EQ(Bundle::withIdentifier("test.bundle.framework"), &framework);
   EXPECT_EQ(&Bundle::registerBundle("test.bundle.framework"), &framework);
-  EXPECT_EQ(framework.resourceFolder(), folder); // kept when no folder is given
+  EXPECT_EQ(framework.resourceFolder(), folder);                             // kept when no folder is given
+  EXPECT_EQ(services::ResourceFolders::of("test.bundle.framework"), folder); // where models read it
+  framework.setResourceFolder(folder / "moved");
+  EXPECT_EQ(services::ResourceFolders::of("test.bundle.framework"), folder / "moved");
   EXPECT_EQ(Bundle::withIdentifier("test.bundle.unknown"), nullptr);
   EXPECT_EQ(Bundle::main().identifier(), "VelmoraDM");
   EXPECT_EQ(&Bundle::main(), Bundle::withIdentifier("VelmoraDM"));

@@ -84,8 +84,7 @@ TEST_F(NewCampaignCreatorTest, ACustomAdventureAddsItsColourAndIconPages) {
 // The page control stands out from every page, light and dark: its track from the page, the number
 // on its thumb from the thumb, the page count from the page.
 TEST_F(NewCampaignCreatorTest, ThePageControlAndItsNumbersShowOnEveryPage) {
-  for (const auto style : {platform::ui::InterfaceStyle::light, platform::ui::InterfaceStyle::dark}) {
-    openWindow(platform::ui::testing::ScreenSize::phone, style);
+  forEachLook([this](const platform::ui::testing::Look&) {
     NewCreateCampaignVC& creator = openCreator();
     for (std::int64_t page = 0; page < CCampaignPages::kCount; ++page) {
       const auto background = creator.VLOPagesBackgroundColorFor(page);
@@ -97,7 +96,7 @@ TEST_F(NewCampaignCreatorTest, ThePageControlAndItsNumbersShowOnEveryPage) {
     }
     EXPECT_EQ(creator.vloPages->slider->totalPages->textColor(),
               creator.VLOPagePageControlHighlightColorFor(0).second);
-  }
+  });
 }
 
 TEST_F(NewCampaignCreatorTest, SavingChecksTheNamesThenStoresTheCampaign) {

@@ -30,7 +30,6 @@ namespace velmora {
 namespace {
 
 using platform::graphics::Color;
-using platform::ui::testing::ScreenSize;
 
 Color colorAt(std::int64_t index) {
   return quorin::DuDIvozar::actions().colorFrom(index);
@@ -81,15 +80,14 @@ private:
 };
 
 TEST_F(CampaignHubTest, ACampaignWithoutSessionsShowsBannerAddRowAndSpacer) {
-  for (const auto style : {platform::ui::InterfaceStyle::light, platform::ui::InterfaceStyle::dark}) {
-    openWindow(ScreenSize::phone, style);
+  forEachLook([this](const platform::ui::testing::Look&) {
     openHub();
     EXPECT_EQ(table().numberOfRowsInSection(0), 3);
     EXPECT_TRUE(shows("The Sunken Crown"));
     EXPECT_TRUE(shows("Curse of Strahd"));
     EXPECT_TRUE(shows("+ New Session"));
     snapshot("empty");
-  }
+  });
 }
 
 TEST_F(CampaignHubTest, AnUnknownAdventureShowsErrorAndNoActions) {
@@ -161,18 +159,14 @@ TEST_F(CampaignHubTest, TheAddRowStartsANumberedSessionWithEveryPlayer) {
 }
 
 TEST_F(CampaignHubTest, TheNewSessionSwatchStripsFollowTheAppearance) {
-  struct Case {
-    platform::ui::InterfaceStyle style;
+  struct Colours {
     Color dialog;
     Color strip;
   };
-  const std::vector<Case> cases{
-      {platform::ui::InterfaceStyle::light, Color::white(), Color::fromRgb255(240, 240, 240)},
-      {platform::ui::InterfaceStyle::dark, Color::fromRgb255(53, 65, 71), Color::fromRgb255(83, 95, 101)},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.style == platform::ui::InterfaceStyle::dark ? "dark" : "light");
-    openWindow(ScreenSize::tablet, c.style);
+  const Colours light{Color::white(), Color::fromRgb255(240, 240, 240)};
+  const Colours dark{Color::fromRgb255(53, 65, 71), Color::fromRgb255(83, 95, 101)};
+  forEachLook([&](const platform::ui::testing::Look& look) {
+    const Colours& c = look.style == platform::ui::InterfaceStyle::dark ? dark : light;
     openHub();
     tap("+ New Session");
     settle();
@@ -184,7 +178,7 @@ TEST_F(CampaignHubTest, TheNewSessionSwatchStripsFollowTheAppearance) {
     snapshot("new-session");
     alert->dismiss();
     settle();
-  }
+  });
 }
 
 TEST_F(CampaignHubTest, RemovingAPlayerUntiesItFromThisCampaignOnly) {

@@ -150,8 +150,7 @@ TEST_F(MagicItemCreatorTest, EachKindShowsItsPagesAndTheBaseItemCardFollowsTheCh
 // A new item's base-item card shows what is chosen (nothing yet) in the kind's colour from the
 // first look at its page, not the spinner of a card still waiting for its face.
 TEST_F(MagicItemCreatorTest, ANewItemsBaseItemCardShowsItsFaceAtOnce) {
-  for (const auto style : {platform::ui::InterfaceStyle::light, platform::ui::InterfaceStyle::dark}) {
-    openWindow(platform::ui::testing::ScreenSize::tablet, style);
+  forEachLook([this](const platform::ui::testing::Look&) {
     open();
     goTo(CMIPages::baseItem);
     const vlo::VLOTileView& card = *pane<vlo::VLOCardPane>(CMIPages::baseItem).card;
@@ -160,7 +159,7 @@ TEST_F(MagicItemCreatorTest, ANewItemsBaseItemCardShowsItsFaceAtOnce) {
     EXPECT_TRUE(shows("No weapon selected"));
     navigation_->dismiss(false);
     settle();
-  }
+  });
 }
 
 TEST_F(MagicItemCreatorTest, TheBaseItemPageControlTakesTheColourOfTheKind) {

@@ -4,7 +4,7 @@
 #include "app/store/fetches/sorted_fetch.h"
 #include "platform/foundation/log.h"
 #include "platform/services/main_queue.h"
-#include "platform/ui/bundle.h"
+#include "platform/services/resource_folders.h"
 
 #include <string>
 #include <system_error>
@@ -136,7 +136,7 @@ std::vector<CustomPSelectionGroup*> getCustomSelectionGroups() {
 }
 
 std::optional<std::filesystem::path> getStartUpBatchURL() {
-  const auto path = platform::ui::Bundle::main().resourceFolder() / startUpBatchFile;
+  const auto path = platform::services::ResourceFolders::main() / startUpBatchFile;
   std::error_code error;
   if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
   return path;

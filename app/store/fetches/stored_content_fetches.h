@@ -55,8 +55,8 @@ std::vector<CustomPSelectionGroup*> getCustomSelectionGroups();
 /// (logged as "error in fetchPicture()").
 Picture* fetchPicture(const std::string& name);
 
-/// The content batch shipped with the program: "startUp_batch.quorin" in the main bundle's
-/// resource folder; none when the bundle has no such file.
+/// The content batch shipped with the program: "startUp_batch.quorin" in the program's resource
+/// folder (`ResourceFolders::main()`); none when the folder has no such file.
 std::optional<std::filesystem::path> getStartUpBatchURL();
 
 } // namespace velmora

@@ -5,7 +5,7 @@
 #include "app/store/testing/write_lock.h"
 #include "platform/foundation/log.h"
 #include "platform/services/main_queue.h"
-#include "platform/ui/bundle.h"
+#include "platform/services/resource_folders.h"
 
 #include <gtest/gtest.h>
 
@@ -205,10 +205,10 @@ TEST(StoredContentFetches, FailedStdSubraceFetchWritesItsLine) {
 }
 
 TEST(StoredContentFetches, StartUpBatchIsFoundOnlyWhenTheBundleHoldsIt) {
-  ScopedStore store; // a fresh temporary folder to serve as the bundle's resources
-  auto& bundle = platform::ui::Bundle::main();
-  const auto previousFolder = bundle.resourceFolder();
-  bundle.setResourceFolder(store.folder());
+  ScopedStore store; // a fresh temporary folder to serve as the program's resources
+  using platform::services::ResourceFolders;
+  const auto previousFolder = ResourceFolders::main();
+  ResourceFolders::set(ResourceFolders::mainIdentifier, store.folder());
 
   EXPECT_EQ(getStartUpBatchURL(), std::nullopt);
   std::filesystem::create_directory(store.folder() / "startUp_batch.quorin"); // a folder is no batch
@@ -217,7 +217,7 @@ TEST(StoredContentFetches, StartUpBatchIsFoundOnlyWhenTheBundleHoldsIt) {
   std::ofstream(store.folder() / "startUp_batch.quorin") << "{}";
   EXPECT_EQ(getStartUpBatchURL(), store.folder() / "startUp_batch.quorin");
 
-  bundle.setResourceFolder(previousFolder);
+  ResourceFolders::set(ResourceFolders::mainIdentifier, previousFolder);
 }
 
 Picture* insertPicture(ScopedStore& store, const std::string& name, const std::string& url) {

@@ -4,7 +4,6 @@
 #include "app/store/testing/scoped_store.h"
 #include "app/store/velmora_model.h"
 #include "app/universal/features/uvl_feature_container.h"
-#include "app/universal/object/uvl_object.h"
 #include "app/universal/stored/content_flag_records.h"
 #include "app/universal/tags/uvl_tag.h"
 #include "framework/models/vl_source.h"
@@ -193,14 +192,6 @@ TEST(UVLBackground, ListWithFeaturesCachesThem) {
   ASSERT_EQ(backgrounds.size(), 1u);
   EXPECT_EQ(backgrounds[0]->cacheFeatures.size(), acolyte.features().size());
   EXPECT_TRUE(UVLBackground::allBackgrounds(true, false, false)[0]->cacheFeatures.empty());
-}
-
-TEST(UVLBackground, AsObjectCarriesTheBackground) {
-  UVLBackground background = acolyte;
-  const UVLObjectPtr object = background.asObject();
-  EXPECT_EQ(object->type, UVLType::background);
-  ASSERT_TRUE(object->background);
-  EXPECT_EQ(object->background->name(), "Acolyte");
 }
 
 TEST(UVLBackground, DetailTextSections) {

@@ -2,7 +2,6 @@
 
 #include "app/store/testing/scoped_store.h"
 #include "app/store/velmora_model.h"
-#include "app/universal/object/uvl_object.h"
 #include "app/universal/spells/uvl_spell.h"
 #include "app/universal/stored/stored_spell_table.h"
 #include "framework/look/du_di_vozar.h"
@@ -127,16 +126,6 @@ TEST(UVLClass, SpellTableComesFromTheStoreOrTheRules) {
   ASSERT_TRUE(store.context().save().ok());
   ASSERT_TRUE(store.context().deleteObject(caster).ok());
   EXPECT_EQ(UVLClass({true, std::nullopt, caster, {}}).spellTable(), nullptr);
-}
-
-TEST(UVLClass, AsObjectCarriesTheClass) {
-  const UVLClass bard{false, DnDClasses::bard, nullptr, {}};
-  const auto object = bard.asObject();
-  ASSERT_NE(object, nullptr);
-  EXPECT_EQ(object->type, UVLType::classObject);
-  ASSERT_NE(object->uvlClass, nullptr);
-  EXPECT_EQ(object->uvlClass->classSTD, DnDClasses::bard);
-  EXPECT_EQ(object->subclass, nullptr);
 }
 
 TEST(UVLClass, CasterClassesFollowTheSpellTable) {

@@ -6,7 +6,6 @@
 #include "app/store/testing/write_lock.h"
 #include "app/store/velmora_model.h"
 #include "app/universal/classes/uvl_class.h"
-#include "app/universal/object/uvl_object.h"
 #include "app/universal/stored/stored_spell_table.h"
 #include "framework/look/du_di_vozar.h"
 #include "framework/rules/dnd_tags.h"
@@ -124,13 +123,6 @@ TEST(UVLSubclass, EqualityComparesNamesLowerCasedAndTrimmed) {
   EXPECT_EQ(std::hash<UVLSubclass>{}(*padded),
             std::hash<UVLSubclass>{}(*builtInSubclass(DnDSubclasses::theFiend)));
   EXPECT_FALSE(*padded == *builtInSubclass(DnDSubclasses::thief));
-}
-
-TEST(UVLSubclass, AsObjectCarriesTheSubclass) {
-  const auto object = builtInSubclass(DnDSubclasses::lore)->asObject();
-  EXPECT_EQ(object->type, UVLType::subclass);
-  ASSERT_NE(object->subclass, nullptr);
-  EXPECT_EQ(object->subclass->subclass, DnDSubclasses::lore);
 }
 
 TEST(UVLSubclassLists, AllSubclassesMixBothKindsInOneCaseSensitiveNameOrder) {

@@ -5,7 +5,6 @@
 #include "app/store/testing/scoped_store.h"
 #include "app/store/testing/write_lock.h"
 #include "app/store/velmora_model.h"
-#include "app/universal/object/uvl_object.h"
 #include "platform/foundation/log.h"
 #include "platform/services/main_queue.h"
 
@@ -38,16 +37,6 @@ UVLDeity builtInDeity(DnDDeity deity) {
 }
 
 using velmora::testing::namesOf;
-
-// Runs the main queue one turn at a time until `done`; gives the number of turns.
-int turnsUntil(const bool& done) {
-  int turns = 0;
-  while (!done && turns < 10) {
-    platform::services::MainQueue::main().runDueTasks();
-    ++turns;
-  }
-  return turns;
-}
 
 TEST(UVLDeityTest, OnlyTheThreeRulersEndTheirTitleAsRulers) {
   std::vector<DnDDeity> rulers;
@@ -186,49 +175,6 @@ TEST(UVLDeityTest, ListsWithACompletionArriveOnALaterTurn) {
   platform::services::MainQueue::main().runDueTasks();
   ASSERT_TRUE(picked);
   EXPECT_EQ(namesOf(*picked), (std::vector<std::string>{"Ana", "Zeus"}));
-}
-
-TEST(UVLDeityTest, LookUpByNameIgnoresCaseAndBlanksAndTakesThreeTurns) {
-  ScopedStore store;
-  storeDeity(store, "River Mother");
-  const struct {
-    std::string name;
-    std::optional<std::string> found;
-    int turns;
-  } cases[] = {
-      {"  river mother\n", "River Mother", 3},
-      {"zeus", "Zeus", 3},
-      {"nobody", std::nullopt, 3},
-      {"   ", std::nullopt, 3}, // blanks are a name, not an empty one
-      {"", std::nullopt, 1},
-  };
-  for (const auto& [name, found, turns] : cases) {
-    bool done = false;
-    UVLObjectPtr object;
-    getDeity(name, [&](const UVLObjectPtr& delivered) {
-      object = delivered;
-      done = true;
-    });
-    EXPECT_FALSE(done);
-    EXPECT_EQ(turnsUntil(done), turns) << name;
-    if (found) {
-      ASSERT_NE(object, nullptr) << name;
-      EXPECT_EQ(object->type, UVLType::deity);
-      ASSERT_TRUE(object->deity);
-      EXPECT_EQ(object->deity->name(), *found);
-    } else {
-      EXPECT_EQ(object, nullptr) << name;
-    }
-  }
-}
-
-TEST(UVLDeityTest, AsObjectHoldsOnlyTheDeity) {
-  const UVLObjectPtr object = builtInDeity(DnDDeity::zeus).asObject();
-  EXPECT_EQ(object->type, UVLType::deity);
-  EXPECT_EQ(object->deity->deity, DnDDeity::zeus);
-  EXPECT_FALSE(object->spell);
-  EXPECT_FALSE(object->dmScreen);
-  EXPECT_FALSE(object->cacheSubtitle);
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 #include "app/store/testing/scoped_store.h"
 #include "app/universal/features/testing/stored_features.h"
 #include "app/universal/features/uvl_feature_container.h"
-#include "app/universal/object/uvl_object.h"
 #include "platform/services/main_queue.h"
 
 #include <gtest/gtest.h>
@@ -63,13 +62,6 @@ TEST_F(FeatTest, TheAsynchronousListArrivesOnALaterTurn) {
 }
 
 TEST_F(FeatTest, BuiltInBuildersMakeTheKindsOfTheBuiltInRule) {
-  const std::shared_ptr<UVLObject> blank = UVLFeat::blankFeatObject();
-  EXPECT_EQ(blank->type, UVLType::feature);
-  ASSERT_TRUE(blank->feature);
-  EXPECT_EQ(blank->feature->type, DnDFeatureType::feat);
-  EXPECT_EQ(blank->feature->feat, quorin::DnDFeats::grappler);
-  EXPECT_FALSE(blank->feature->isCustom);
-
   struct Case {
     DnDFeatures feature;
     DnDFeatureType expected;

@@ -3,7 +3,6 @@
 #include "app/store/core_data_stack.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/universal/features/testing/stored_features.h"
-#include "app/universal/object/uvl_object.h"
 #include "app/universal/stored/stored_source.h"
 #include "framework/models/vl_feat.h"
 #include "framework/models/vl_source.h"
@@ -214,17 +213,6 @@ TEST_F(FeatureContainerTest, SourcesOfBuiltInAndStoredFeatures) {
 
   EXPECT_EQ(customContainer(DnDFeatureType::noLevelFeature, nullptr)->source(), nullptr);
   EXPECT_EQ(customContainer(DnDFeatureType::noLevelFeature, nullptr)->sourceType(), std::nullopt);
-}
-
-TEST_F(FeatureContainerTest, AsObjectWrapsTheSameContainerInANewObject) {
-  const auto container = convert(DnDFeatures::rage);
-  const UVLObjectPtr first = container->asObject();
-  const UVLObjectPtr second = container->asObject();
-  EXPECT_EQ(first->type, UVLType::feature);
-  EXPECT_EQ(first->feature, container);
-  EXPECT_NE(first, second);
-  EXPECT_EQ(first->uvlClass, nullptr);
-  EXPECT_EQ(first->cacheSubtitle, std::nullopt);
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 #include "app/store/testing/scoped_store.h"
 #include "app/store/velmora_model.h"
 #include "app/universal/features/uvl_feature_container.h"
-#include "app/universal/object/uvl_object.h"
 #include "app/universal/spells/uvl_spell.h"
 #include "app/universal/tags/uvl_tag.h"
 #include "platform/services/main_queue.h"
@@ -130,14 +129,6 @@ TEST(UVLEldritchInvocation, TagsEndWithTheKindTag) {
             std::vector<DnDTags>{DnDTags::typeEldritchInvocation});
   EXPECT_EQ(kinds(builtInInvocation(I::witchSight).tags()),
             (std::vector<DnDTags>{DnDTags::hardcodedContent, DnDTags::typeEldritchInvocation}));
-}
-
-TEST(UVLEldritchInvocation, AsObjectCarriesTheInvocationOnly) {
-  const UVLObjectPtr object = builtInInvocation(I::witchSight).asObject();
-  EXPECT_EQ(object->type, UVLType::eldritchInvocation);
-  ASSERT_TRUE(object->invocation);
-  EXPECT_EQ(object->invocation->invocation, I::witchSight);
-  EXPECT_FALSE(object->spell || object->uvlClass || object->cacheSubtitle || object->cacheExpandedSubtitle);
 }
 
 TEST(EldritchInvocationLists, WithoutStoredOnesBothListsAreTheBuiltInsByName) {

@@ -4,7 +4,6 @@
 #include "app/store/testing/names_of.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/velmora_model.h"
-#include "app/universal/object/uvl_object.h"
 #include "app/universal/tags/uvl_tag.h"
 #include "platform/foundation/log.h"
 #include "platform/services/main_queue.h"
@@ -93,15 +92,6 @@ TEST(UVLLanguage, TagsEndWithTheKindTag) {
   EXPECT_EQ(builtIn[builtIn.size() - 2].tag, DnDTags::hardcodedContent);
   EXPECT_EQ(builtIn.back().tag, DnDTags::typeLanguage);
   EXPECT_TRUE((UVLLanguage{false, std::nullopt, nullptr}.tags().empty()));
-}
-
-TEST(UVLLanguage, AsObjectCarriesTheLanguageOnly) {
-  const UVLLanguage language{false, DnDLanguages(DnDLanguages::orc), nullptr};
-  const UVLObjectPtr object = language.asObject();
-  EXPECT_EQ(object->type, UVLType::language);
-  ASSERT_TRUE(object->language);
-  EXPECT_EQ(object->language->name(), "Orc");
-  EXPECT_FALSE(object->race || object->spell || object->cacheSubtitle);
 }
 
 TEST(UVLLanguage, AllLanguagesAreTheStandardOnesSortedThenStoredOnesAmongThem) {

@@ -7,7 +7,6 @@
 #include "app/store/testing/stored_records.h"
 #include "app/store/velmora_model.h"
 #include "app/universal/monsters/testing/stored_monsters.h"
-#include "app/universal/object/uvl_object.h"
 #include "framework/models/vl_monster.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/text.h"
@@ -466,16 +465,6 @@ TEST(UVLMonster, EqualityAndHashFollowTheNormalisedName) {
   EXPECT_NE(wolf, other);
   const std::unordered_set<UVLMonster> set{wolf, shouted, other};
   EXPECT_EQ(set.size(), 2u);
-}
-
-TEST(UVLMonster, AsObjectCarriesTheMonsterAlone) {
-  const auto object = builtInMonster(DnDMonster::wolf).asObject();
-  ASSERT_TRUE(object);
-  EXPECT_EQ(object->type, UVLType::monster);
-  ASSERT_TRUE(object->monster);
-  EXPECT_EQ(object->monster->monster, DnDMonster::wolf);
-  EXPECT_FALSE(object->uvlClass || object->feature || object->selectionGroup || object->spell ||
-               object->item);
 }
 
 } // namespace

@@ -7,7 +7,6 @@
 #include "app/store/testing/write_lock.h"
 #include "app/universal/effects/vlse_spells.h"
 #include "app/universal/features/uvl_feature_container.h"
-#include "app/universal/object/uvl_object.h"
 #include "app/universal/races/uvl_subrace.h"
 #include "app/universal/races/vl_ability_boost.h"
 #include "app/universal/stored_effects/linked_effect_writers.h"
@@ -343,15 +342,6 @@ TEST(UVLRace, DiceAreReadOnlyWhenValid) {
   EXPECT_TRUE(dice->setBase(0).ok());
   EXPECT_FALSE(homeMadeUvlRace(stored).weightMultiplier());
   EXPECT_FALSE(homeMadeUvlRace(stored).sizeModifier());
-}
-
-TEST(UVLRace, AsObjectCarriesTheRace) {
-  UVLRace race = builtInUvlRace(DnDRaces::gnome);
-  const UVLObjectPtr object = race.asObject();
-  EXPECT_EQ(object->type, UVLType::race);
-  ASSERT_TRUE(object->race);
-  EXPECT_EQ(object->race->name(), "Gnome");
-  EXPECT_FALSE(object->subrace || object->background);
 }
 
 // Features and subraces

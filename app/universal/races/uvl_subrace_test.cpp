@@ -4,9 +4,9 @@
 #include "app/store/testing/scoped_store.h"
 #include "app/store/velmora_model.h"
 #include "app/universal/features/uvl_feature_container.h"
-#include "app/universal/object/uvl_object.h"
 #include "app/universal/races/uvl_race.h"
 #include "app/universal/races/vl_ability_boost.h"
+#include "app/universal/spells/uvl_spell.h"
 #include "app/universal/stored_effects/rule_effect_writers.h"
 #include "app/universal/tags/uvl_tag.h"
 #include "framework/effects/vlse_ability_score.h"
@@ -224,14 +224,6 @@ TEST(UVLSubrace, LookupPrefersBuiltInSubracesAndFindsUnnamedOnesAsError) {
   ASSERT_NE(twins, all.end());
   EXPECT_FALSE((*twins)->isCustom);
   EXPECT_EQ((*std::next(twins))->customSubrace, twin) << "the stored twin comes right after";
-}
-
-TEST(UVLSubrace, AsObjectCarriesTheSubrace) {
-  UVLSubrace subrace = builtInUvlSubrace(DnDSubraces::rockGnome);
-  const UVLObjectPtr object = subrace.asObject();
-  EXPECT_EQ(object->type, UVLType::subrace);
-  ASSERT_TRUE(object->subrace);
-  EXPECT_EQ(object->subrace->name(), "Rock Gnome");
 }
 
 TEST(UVLSubrace, DetailTextListsSkillsFeaturesAndForHomeMadeOnesTheDescription) {

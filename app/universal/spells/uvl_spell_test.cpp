@@ -6,7 +6,6 @@
 #include "app/store/testing/write_lock.h"
 #include "app/store/velmora_model.h"
 #include "app/universal/classes/uvl_class.h"
-#include "app/universal/object/uvl_object.h"
 #include "app/universal/tags/uvl_tag.h"
 #include "framework/models/vl_dice.h"
 #include "framework/models/vl_dice_roll.h"
@@ -418,16 +417,11 @@ TEST(UVLSpell, OrderByLevelThenName) {
         << example.lhs.name() << " / " << example.rhs.name();
 }
 
-TEST(UVLSpell, NamesTextAndObject) {
+TEST(UVLSpell, NamesText) {
   EXPECT_EQ(spellNamesText({}), "");
   EXPECT_EQ(spellNamesText({builtInUvlSpell(DnDSpells::fireball), builtInUvlSpell(std::nullopt),
                             builtInUvlSpell(DnDSpells::bless)}),
             "Fireball, error, Bless");
-  const UVLObjectPtr object = builtInUvlSpell(DnDSpells::bless).asObject();
-  EXPECT_EQ(object->type, UVLType::spell);
-  ASSERT_TRUE(object->spell);
-  EXPECT_EQ(object->spell->spell, DnDSpells::bless);
-  EXPECT_FALSE(object->invocation || object->uvlClass || object->cacheSubtitle);
 }
 
 } // namespace

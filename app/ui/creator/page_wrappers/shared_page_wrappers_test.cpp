@@ -179,9 +179,7 @@ TEST_F(MovementPageTest, SpeedsAreEnteredClearedAndReviewed) {
 // The number pad of the speed prompt shows beside, under or over the prompt's card, never over its
 // buttons, and inside the window; and the digits typed land in the field.
 TEST_F(MovementPageTest, TheNumberPadLeavesThePromptAndItsButtonsUncovered) {
-  for (const auto size :
-       {platform::ui::testing::ScreenSize::tablet, platform::ui::testing::ScreenSize::phone}) {
-    openWindow(size);
+  forEachLook([this](const platform::ui::testing::Look&) {
     QuorinAlert* prompt = openSpeedPrompt();
     ASSERT_NE(prompt, nullptr);
     auto* field = platform::ui::findSubview<platform::ui::TextField>(*prompt);
@@ -207,7 +205,7 @@ TEST_F(MovementPageTest, TheNumberPadLeavesThePromptAndItsButtonsUncovered) {
     settle();
     EXPECT_EQ(movement->movement[0], 2);
     movement->takeSpeeds({});
-  }
+  });
 }
 
 // At a desktop, Enter in the speed prompt hands over the number typed, as the pad's Done does, also

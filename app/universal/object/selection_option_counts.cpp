@@ -1,4 +1,5 @@
-// How many options of each kind a selection effect can choose from, built-in and home-made.
+// How many options of each kind a selection effect can choose from, built-in and home-made. It
+// counts every kind, so it is defined here above them, not with the effect that declares it.
 
 #include "app/universal/effects/vlse_selection_group.h"
 

@@ -5,6 +5,7 @@
 #include "app/shell/main_table_vc.h"
 #include "app/store/background_open.h"
 #include "app/store/core_data_stack.h"
+#include "app/ui/cards/content_card_conventions.h"
 #include "app/ui/orientation_lock.h"
 #include "app/ui/screen_colors.h"
 #include "app/ui/store_failure_alert.h"
@@ -20,6 +21,7 @@
 #include "platform/services/user_notification_center.h"
 #include "platform/ui/application.h"
 #include "platform/ui/device.h"
+#include "platform/ui/font_library.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/storyboard.h"
 
@@ -75,6 +77,8 @@ bool AppDelegate::didFinishLaunching(platform::ui::Application&) {
     if (!clearEditingMarks()) log("The edit marks of abandoned creations stay until their next save");
     (void)platform::foundation::UserDefaults::standard().synchronize();
     CoreDataStack::startWholeFileCheck();
+    // After the first frame, one face a turn: the first card opened finds its faces set up.
+    platform::ui::FontLibrary::loadAhead(contentCardFonts());
   });
   return true;
 }

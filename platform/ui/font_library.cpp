@@ -9,6 +9,7 @@
 
 #include "platform/foundation/file_paths.h"
 #include "platform/foundation/log.h"
+#include "platform/services/main_queue.h"
 
 namespace platform::ui {
 namespace {
@@ -26,6 +27,15 @@ constexpr std::array<WeightRow, 5> kWeightByFace{{
     {"SemiBold", graphics::FontWeight::semibold},
     {"Bold", graphics::FontWeight::bold},
 }};
+
+// Letters of every height: measuring them also has Qt set up the face's text shaping.
+constexpr std::string_view kLoadingSample = "Agy";
+
+// Never torn down, as a font must not outlive the application object.
+std::vector<graphics::Font>& fontsLoadedAhead() {
+  static auto* loaded = new std::vector<graphics::Font>;
+  return *loaded;
+}
 
 bool isFontFile(const std::filesystem::path& file) {
   const std::string extension = file.extension().string();
@@ -82,6 +92,17 @@ void FontLibrary::registerBundledFonts() {
 graphics::Font FontLibrary::font(std::string_view name, double pointSize) {
   if (auto installed = graphics::Font::named(name, pointSize)) return *installed;
   return graphics::Font::system(pointSize, weightOfFace(name));
+}
+
+void FontLibrary::loadAhead(std::vector<graphics::Font> fonts) {
+  if (fonts.empty()) return;
+  MainQueue::main().async([fonts = std::move(fonts)]() mutable {
+    graphics::Font next = std::move(fonts.back());
+    fonts.pop_back();
+    (void)next.widthOf(kLoadingSample);
+    fontsLoadedAhead().push_back(std::move(next));
+    loadAhead(std::move(fonts));
+  });
 }
 
 } // namespace platform::ui

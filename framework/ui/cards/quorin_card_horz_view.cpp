@@ -8,7 +8,6 @@
 #include "framework/look/zi_vu_zeri.h"
 #include "framework/ui/cards/card_action_row.h"
 #include "framework/ui/cards/card_palette.h"
-#include "platform/ui/font_library.h"
 
 namespace quorin {
 
@@ -50,7 +49,7 @@ std::unique_ptr<View> QuorinCardHorzView::nib(const platform::ui::NibOwner& owne
   auto& bottom = left.add<QuorinCardBottomView>();
   auto& holder = right.add<View>();
   auto& title = holder.add<platform::ui::Label>();
-  title.setFont(platform::ui::FontLibrary::font("Montserrat-SemiBold", kCardStackTitleSize));
+  title.setFont(kCardStackTitleFace.font());
   auto& stack = holder.add<platform::ui::StackView>();
   stack.setAxis(platform::ui::LayoutAxis::vertical);
   stack.setSpacing(kCardStackSpacing);

@@ -12,6 +12,7 @@
 #include "app/universal/object/editing_object.h"
 #include "app/universal/settings/settings_key.h"
 #include "app/writers/data_migrations.h"
+#include "framework/ui/cards/card_parts_ahead.h"
 #include "framework/utility/quorin.h"
 #include "pages/vlo.h"
 #include "platform/foundation/log.h"
@@ -21,7 +22,6 @@
 #include "platform/services/user_notification_center.h"
 #include "platform/ui/application.h"
 #include "platform/ui/device.h"
-#include "platform/ui/font_library.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/storyboard.h"
 
@@ -77,8 +77,7 @@ bool AppDelegate::didFinishLaunching(platform::ui::Application&) {
     if (!clearEditingMarks()) log("The edit marks of abandoned creations stay until their next save");
     (void)platform::foundation::UserDefaults::standard().synchronize();
     CoreDataStack::startWholeFileCheck();
-    // After the first frame, one face a turn: the first card opened finds its faces set up.
-    platform::ui::FontLibrary::loadAhead(contentCardFonts());
+    quorin::setUpCardPartsAhead(cardStyleFonts());
   });
   return true;
 }

@@ -9,7 +9,6 @@
 
 #include "platform/foundation/file_paths.h"
 #include "platform/foundation/log.h"
-#include "platform/services/main_queue.h"
 
 namespace platform::ui {
 namespace {
@@ -94,15 +93,9 @@ graphics::Font FontLibrary::font(std::string_view name, double pointSize) {
   return graphics::Font::system(pointSize, weightOfFace(name));
 }
 
-void FontLibrary::loadAhead(std::vector<graphics::Font> fonts) {
-  if (fonts.empty()) return;
-  MainQueue::main().async([fonts = std::move(fonts)]() mutable {
-    graphics::Font next = std::move(fonts.back());
-    fonts.pop_back();
-    (void)next.widthOf(kLoadingSample);
-    fontsLoadedAhead().push_back(std::move(next));
-    loadAhead(std::move(fonts));
-  });
+void FontLibrary::loadAndKeep(const graphics::Font& font) {
+  (void)font.widthOf(kLoadingSample);
+  fontsLoadedAhead().push_back(font);
 }
 
 } // namespace platform::ui

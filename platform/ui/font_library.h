@@ -36,10 +36,10 @@ public:
   /// desktop's font in the weight the face name ends with (regular for any other ending).
   static graphics::Font font(std::string_view name, double pointSize);
 
-  /// Loads each of `fonts` on a later turn of the main queue, one a turn, and keeps it loaded for
-  /// the run: Qt finds, opens and sets up a face at a size the first time text is measured in it,
-  /// which would otherwise fall on the gesture that first shows that text.
-  static void loadAhead(std::vector<graphics::Font> fonts);
+  /// Has Qt set `font` up now and keeps it so for the run: Qt finds, opens and sets up a face at a
+  /// size the first time text is measured in it, which would otherwise fall on the gesture that
+  /// first shows such text.
+  static void loadAndKeep(const graphics::Font& font);
 };
 
 } // namespace platform::ui

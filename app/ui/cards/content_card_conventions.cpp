@@ -3,7 +3,6 @@
 #include "app/universal/tags/uvl_tag.h"
 #include "framework/models/vl_source.h"
 #include "framework/support/text_helpers.h"
-#include "framework/ui/cards/card_palette.h"
 #include "platform/ui/font_library.h"
 
 #include <utility>
@@ -21,10 +20,8 @@ VLTextStyleGroup cardDescriptionStyles() {
                                   VLFonts::textColor(), {DnDFonts::boldUnderline(16)}, 13);
 }
 
-std::vector<platform::graphics::Font> contentCardFonts() {
+std::vector<platform::graphics::Font> cardStyleFonts() {
   std::vector<platform::graphics::Font> fonts;
-  for (const quorin::CardFace& face : quorin::cardFaces())
-    fonts.push_back(face.font());
   for (const VLTextStyleGroup& group : {cardLineStyles(), cardDescriptionStyles()}) {
     fonts.push_back(platform::ui::FontLibrary::font(group.base.fontName, group.base.pointSize));
     for (const auto& [name, style] : group.styles)

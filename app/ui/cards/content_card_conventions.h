@@ -32,8 +32,8 @@ namespace velmora {
 VLTextStyleGroup cardLineStyles();
 /// Light 13 with bold, medium and (16, underlined) boldUnderline spans; built anew per card.
 VLTextStyleGroup cardDescriptionStyles();
-/// Every face a content card sets text in: its views' and its two style sets'.
-std::vector<platform::graphics::Font> contentCardFonts();
+/// The faces of the two style sets.
+std::vector<platform::graphics::Font> cardStyleFonts();
 
 /// `label` + "<regular>" + `value` + "</regular>": the label in the set's base face, the value in
 /// its regular face.

@@ -20,10 +20,6 @@ using platform::ui::LayoutConstraint;
 using platform::ui::ScrollView;
 using platform::ui::View;
 
-// The icons the first five primary buttons carry until the card alert configures them.
-constexpr std::array<ZiVUzeri::Case, 5> kDefaultIcons{ZiVUzeri::trash, ZiVUzeri::add, ZiVUzeri::dice,
-                                                      ZiVUzeri::cancel, ZiVUzeri::key};
-
 // `content` as wide as `scroll` and `height` high, and the scroll's content size.
 void fitContent(ScrollView& scroll, View& content, double height) {
   const double width = scroll.bounds().size.width;

@@ -95,7 +95,11 @@ graphics::Font FontLibrary::font(std::string_view name, double pointSize) {
 
 void FontLibrary::loadAndKeep(const graphics::Font& font) {
   (void)font.widthOf(kLoadingSample);
-  fontsLoadedAhead().push_back(font);
+  std::vector<graphics::Font>& kept = fontsLoadedAhead();
+  // A process that launches again (tests, benchmarks) asks for the same faces again.
+  const bool keptAlready = std::any_of(
+      kept.begin(), kept.end(), [&](const graphics::Font& other) { return other.qFont() == font.qFont(); });
+  if (!keptAlready) kept.push_back(font);
 }
 
 } // namespace platform::ui

@@ -1,7 +1,6 @@
 #include "framework/ui/cards/card_parts_ahead.h"
 
 #include "framework/look/zi_vu_zeri.h"
-#include "framework/rules/dnd_source_type.h"
 #include "framework/ui/cards/card_palette.h"
 #include "framework/ui/cards/quorin_card_actions.h"
 #include "framework/ui/cards/quorin_card_horz_view.h"
@@ -17,12 +16,11 @@ void setUpCardPartsAhead(std::vector<platform::graphics::Font> styleFonts) {
     parts.emplace_back([face] { FontLibrary::loadAndKeep(face.font()); });
   for (platform::graphics::Font& font : styleFonts)
     parts.emplace_back([font = std::move(font)] { FontLibrary::loadAndKeep(font); });
-  // Decoded icons are kept by the icons themselves.
+  // Decoded icons are kept by the icons themselves. The origin badges are left to their first
+  // use: decoded this early, the letters they draw come out a few levels apart in every list row.
   for (ZiVUzeri::Case icon : QuorinCardHorzView::kDefaultIcons)
     parts.emplace_back([icon] { (void)ZiVUzeri(icon).icon(); });
   parts.emplace_back([] { (void)QuorinCardActions(QuorinCardActions::dismiss).icon(); });
-  for (DnDSourceType source : DnDSourceType::allCases())
-    parts.emplace_back([source] { (void)source.icon(); });
   platform::ui::MainQueue::main().oneATurn(std::move(parts));
 }
 

@@ -11,7 +11,7 @@ namespace quorin {
 
 /// From a later turn of the main queue on, one part a turn: loads the faces a card's views set
 /// their texts in and `styleFonts` (the program's styles of a card's running text), and decodes
-/// the icons every card shows (the action row's, the close action's, the origin badges').
+/// the icons every card shows (the action row's and the close action's).
 void setUpCardPartsAhead(std::vector<platform::graphics::Font> styleFonts);
 
 } // namespace quorin

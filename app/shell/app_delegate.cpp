@@ -5,12 +5,14 @@
 #include "app/shell/main_table_vc.h"
 #include "app/store/background_open.h"
 #include "app/store/core_data_stack.h"
+#include "app/ui/cards/content_card_conventions.h"
 #include "app/ui/orientation_lock.h"
 #include "app/ui/screen_colors.h"
 #include "app/ui/store_failure_alert.h"
 #include "app/universal/object/editing_object.h"
 #include "app/universal/settings/settings_key.h"
 #include "app/writers/data_migrations.h"
+#include "framework/ui/cards/card_parts_ahead.h"
 #include "framework/utility/quorin.h"
 #include "pages/vlo.h"
 #include "platform/foundation/log.h"
@@ -75,6 +77,7 @@ bool AppDelegate::didFinishLaunching(platform::ui::Application&) {
     if (!clearEditingMarks()) log("The edit marks of abandoned creations stay until their next save");
     (void)platform::foundation::UserDefaults::standard().synchronize();
     CoreDataStack::startWholeFileCheck();
+    quorin::setUpCardPartsAhead(cardStyleFonts());
   });
   return true;
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include <QCoreApplication>
@@ -62,6 +63,28 @@ double MainQueue::now() const {
 
 MainQueue::TaskId MainQueue::async(Task task) {
   return enqueue(0, std::move(task));
+}
+
+namespace {
+
+struct TasksLeft {
+  std::vector<MainQueue::Task> tasks;
+  std::size_t next = 0;
+};
+
+void queueNextOf(MainQueue& queue, const std::shared_ptr<TasksLeft>& left) {
+  if (left->next >= left->tasks.size()) return;
+  queue.async([&queue, left] {
+    const MainQueue::Task task = std::move(left->tasks[left->next++]);
+    task();
+    queueNextOf(queue, left);
+  });
+}
+
+} // namespace
+
+void MainQueue::oneATurn(std::vector<Task> tasks) {
+  queueNextOf(*this, std::make_shared<TasksLeft>(TasksLeft{std::move(tasks)}));
 }
 
 MainQueue::TaskId MainQueue::asyncAfter(double seconds, Task task) {

@@ -16,6 +16,7 @@
 #include <mutex>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include <QPointer>
 
@@ -43,6 +44,9 @@ public:
   TaskId async(Task task);
   /// Runs `task` once `seconds` have passed (a negative delay counts as none).
   TaskId asyncAfter(double seconds, Task task);
+  /// Runs `tasks` in order, each on a turn of its own after the one that ran the task before it:
+  /// work that can wait holds up a gesture queued meanwhile by one task at most.
+  void oneATurn(std::vector<Task> tasks);
   /// Takes a task out before it runs; a task that already ran or an unknown id is ignored.
   void cancel(TaskId id);
 

@@ -63,6 +63,27 @@ TEST_F(MainQueueTest, TasksQueuedByATaskWaitForALaterTurn) {
   EXPECT_EQ(ran_.back(), "inner");
 }
 
+TEST_F(MainQueueTest, WorkQueuedOneATurnLetsATaskQueuedMeanwhileRunBetween) {
+  std::vector<MainQueue::Task> parts;
+  for (const char* name : {"first", "second", "third"})
+    parts.emplace_back([this, name] { ran_.emplace_back(name); });
+  queue_.oneATurn(std::move(parts));
+  EXPECT_TRUE(ran_.empty()) << "nothing runs inside the queueing call";
+  queue_.async([this] { ran_.emplace_back("tap"); });
+  const std::vector<std::pair<std::size_t, std::vector<std::string>>> turns{
+      {2, {"first", "tap"}},
+      {1, {"first", "tap", "second"}},
+      {1, {"first", "tap", "second", "third"}},
+      {0, {"first", "tap", "second", "third"}},
+  };
+  for (const auto& [count, after] : turns) {
+    EXPECT_EQ(queue_.runDueTasks(), count);
+    EXPECT_EQ(ran_, after);
+  }
+  queue_.oneATurn({});
+  EXPECT_EQ(queue_.pendingCount(), 0u) << "no work queues no turn";
+}
+
 TEST_F(MainQueueTest, AdvancingRunsDelayedChainsAtTheirOwnTimes) {
   std::vector<double> times;
   queue_.asyncAfter(1, [&] {

@@ -27,6 +27,15 @@ constexpr std::array<WeightRow, 5> kWeightByFace{{
     {"Bold", graphics::FontWeight::bold},
 }};
 
+// Letters of every height: measuring them also has Qt set up the face's text shaping.
+constexpr std::string_view kLoadingSample = "Agy";
+
+// Never torn down, as a font must not outlive the application object.
+std::vector<graphics::Font>& fontsLoadedAhead() {
+  static auto* loaded = new std::vector<graphics::Font>;
+  return *loaded;
+}
+
 bool isFontFile(const std::filesystem::path& file) {
   const std::string extension = file.extension().string();
   return std::any_of(kFontExtensions.begin(), kFontExtensions.end(),
@@ -82,6 +91,15 @@ void FontLibrary::registerBundledFonts() {
 graphics::Font FontLibrary::font(std::string_view name, double pointSize) {
   if (auto installed = graphics::Font::named(name, pointSize)) return *installed;
   return graphics::Font::system(pointSize, weightOfFace(name));
+}
+
+void FontLibrary::loadAndKeep(const graphics::Font& font) {
+  (void)font.widthOf(kLoadingSample);
+  std::vector<graphics::Font>& kept = fontsLoadedAhead();
+  // A process that launches again (tests, benchmarks) asks for the same faces again.
+  const bool keptAlready = std::any_of(
+      kept.begin(), kept.end(), [&](const graphics::Font& other) { return other.qFont() == font.qFont(); });
+  if (!keptAlready) kept.push_back(font);
 }
 
 } // namespace platform::ui

@@ -35,6 +35,11 @@ public:
   /// The face called `name` ("Montserrat-SemiBold") at `pointSize`; when it is not installed, the
   /// desktop's font in the weight the face name ends with (regular for any other ending).
   static graphics::Font font(std::string_view name, double pointSize);
+
+  /// Has Qt set `font` up now and keeps it so for the run: Qt finds, opens and sets up a face at a
+  /// size the first time text is measured in it, which would otherwise fall on the gesture that
+  /// first shows such text.
+  static void loadAndKeep(const graphics::Font& font);
 };
 
 } // namespace platform::ui

@@ -3,6 +3,7 @@
 #include "app/universal/tags/uvl_tag.h"
 #include "framework/models/vl_source.h"
 #include "framework/support/text_helpers.h"
+#include "platform/ui/font_library.h"
 
 #include <utility>
 
@@ -17,6 +18,16 @@ VLTextStyleGroup cardLineStyles() {
 VLTextStyleGroup cardDescriptionStyles() {
   return *VLFonts::richTextStyles(DnDFonts::dLight, {DnDFonts::dBold, DnDFonts::dMedium},
                                   VLFonts::textColor(), {DnDFonts::boldUnderline(16)}, 13);
+}
+
+std::vector<platform::graphics::Font> cardStyleFonts() {
+  std::vector<platform::graphics::Font> fonts;
+  for (const VLTextStyleGroup& group : {cardLineStyles(), cardDescriptionStyles()}) {
+    fonts.push_back(platform::ui::FontLibrary::font(group.base.fontName, group.base.pointSize));
+    for (const auto& [name, style] : group.styles)
+      fonts.push_back(platform::ui::FontLibrary::font(style.fontName, style.pointSize));
+  }
+  return fonts;
 }
 
 std::string labelledLine(std::string_view label, std::string_view value) {

@@ -12,6 +12,7 @@
 #include "framework/rules/dnd_source_type.h"
 #include "framework/ui/cards/quorin_card_alert_view.h"
 #include "framework/ui/cards/quorin_card_view.h"
+#include "platform/graphics/font.h"
 
 #include <cstddef>
 #include <functional>
@@ -31,6 +32,8 @@ namespace velmora {
 VLTextStyleGroup cardLineStyles();
 /// Light 13 with bold, medium and (16, underlined) boldUnderline spans; built anew per card.
 VLTextStyleGroup cardDescriptionStyles();
+/// The faces of the two style sets.
+std::vector<platform::graphics::Font> cardStyleFonts();
 
 /// `label` + "<regular>" + `value` + "</regular>": the label in the set's base face, the value in
 /// its regular face.

@@ -2,14 +2,12 @@
 
 #include "framework/kit/quorin_buttons.h"
 #include "framework/ui/cards/card_palette.h"
-#include "platform/ui/font_library.h"
 
 namespace quorin {
 
 namespace {
 
 using platform::graphics::Color;
-using platform::ui::FontLibrary;
 using platform::ui::Label;
 using platform::ui::LayoutConstraint;
 using platform::ui::StackView;
@@ -19,18 +17,14 @@ constexpr double kBubbleSide = 56;
 constexpr double kSubbubbleSide = 28;
 constexpr double kSubbubbleImageSide = 24;
 constexpr double kBarHeight = 2;
-constexpr double kNameSize = 22;
-constexpr double kHeaderSubtitleSize = 15;
-constexpr double kDetailSize = 13;
-constexpr double kHeaderBubbleTitleSize = 18;
 constexpr double kHeaderSnugPriority = 250;
 // Below every other wish: a stack whose arranged views are all hidden has no height of its own and
 // would otherwise take whatever room a roomy measuring pass offers.
 constexpr double kCollapsePriority = 1;
 
-Label& makeHeaderLabel(View& parent, const char* font, double size) {
+Label& makeHeaderLabel(View& parent, CardFace face) {
   auto& label = parent.add<Label>();
-  label.setFont(FontLibrary::font(font, size));
+  label.setFont(face.font());
   label.setTranslatesAutoresizingMaskIntoConstraints(false);
   return label;
 }
@@ -40,13 +34,13 @@ Label& makeHeaderLabel(View& parent, const char* font, double size) {
 void CardHeaderView::buildHeader(View& root, CardHeaderView* header, StackView* lowerHolder) {
   auto& backing = root.add<View>();
   pinCardEdges(backing, root);
-  auto& nameLabel = makeHeaderLabel(root, "Montserrat-Bold", kNameSize);
-  auto& subtitleLabel = makeHeaderLabel(root, "Montserrat-Medium", kHeaderSubtitleSize);
+  auto& nameLabel = makeHeaderLabel(root, kCardNameFace);
+  auto& subtitleLabel = makeHeaderLabel(root, kCardSubtitleFace);
   auto& badge = root.add<QuorinButton>();
-  badge.titleLabel()->setFont(FontLibrary::font("Montserrat-Bold", kHeaderBubbleTitleSize));
+  badge.titleLabel()->setFont(kCardBadgeFace.font());
   badge.setTranslatesAutoresizingMaskIntoConstraints(false);
   auto& smallBadge = root.add<QuorinButton>();
-  smallBadge.titleLabel()->setFont(FontLibrary::font("Montserrat-Medium", kDetailSize));
+  smallBadge.titleLabel()->setFont(kCardDetailFace.font());
   smallBadge.setTranslatesAutoresizingMaskIntoConstraints(false);
   auto& badgeImage = root.add<platform::ui::ImageView>();
   badgeImage.setTranslatesAutoresizingMaskIntoConstraints(false);
@@ -56,14 +50,14 @@ void CardHeaderView::buildHeader(View& root, CardHeaderView* header, StackView* 
   details.setTranslatesAutoresizingMaskIntoConstraints(false);
   std::array<Label*, 6> lines{};
   for (auto& line : lines) {
-    line = &makeHeaderLabel(details, "Montserrat-Medium", kDetailSize);
+    line = &makeHeaderLabel(details, kCardDetailFace);
     details.addArrangedSubview(line);
   }
   auto& bar = root.add<View>();
   bar.setTranslatesAutoresizingMaskIntoConstraints(false);
   View* lowerParent = lowerHolder;
   if (lowerParent == nullptr) lowerParent = &root;
-  auto& lower = makeHeaderLabel(*lowerParent, "Montserrat-Regular", kDetailSize);
+  auto& lower = makeHeaderLabel(*lowerParent, kCardTextFace);
   lower.setNumberOfLines(0);
   auto& row = root.add<QuorinCardStatsView>();
   row.setTranslatesAutoresizingMaskIntoConstraints(false);

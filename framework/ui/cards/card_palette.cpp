@@ -1,12 +1,19 @@
 #include "framework/ui/cards/card_palette.h"
 
 #include "framework/kit/edge_pinning.h"
+#include "platform/ui/font_library.h"
+
+#include <array>
 
 namespace quorin {
 
 namespace {
 
 constexpr double kMinimumContrastWithWhite = 1.5;
+
+constexpr std::array kCardFaces{kCardNameFace,  kCardSubtitleFace,   kCardBadgeFace,       kCardDetailFace,
+                                kCardTextFace,  kCardStackTitleFace, kCardStackButtonFace, kCardStatTitleFace,
+                                kCardScoreFace, kCardModifierFace};
 
 } // namespace
 
@@ -15,6 +22,14 @@ platform::graphics::Color cardTitleColor(const std::optional<platform::graphics:
   if (!background) return Color::white();
   return Color::contrastRatio(*background, Color::white()) > kMinimumContrastWithWhite ? Color::white()
                                                                                        : Color::black();
+}
+
+platform::graphics::Font CardFace::font() const {
+  return platform::ui::FontLibrary::font(name, size);
+}
+
+std::span<const CardFace> cardFaces() {
+  return kCardFaces;
 }
 
 void pinCardEdges(platform::ui::View& view, platform::ui::View& container,

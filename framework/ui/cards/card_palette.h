@@ -5,8 +5,11 @@
 // and edge pinning for the cards' layouts.
 
 #include <optional>
+#include <span>
+#include <string_view>
 
 #include "platform/graphics/color.h"
+#include "platform/graphics/font.h"
 #include "platform/graphics/geometry.h"
 #include "platform/ui/view.h"
 
@@ -30,6 +33,26 @@ inline constexpr double kCardTextSize = 13;
 /// The title size and spacing of the stack of sections on the vertical and horizontal cards.
 inline constexpr double kCardStackTitleSize = 15;
 inline constexpr double kCardStackSpacing = 8;
+
+/// A face and size that a card's text is set in.
+struct CardFace {
+  std::string_view name; ///< "Montserrat-Bold"
+  double size = 0;
+
+  platform::graphics::Font font() const;
+};
+inline constexpr CardFace kCardNameFace{"Montserrat-Bold", 22};
+inline constexpr CardFace kCardSubtitleFace{"Montserrat-Medium", 15};
+inline constexpr CardFace kCardBadgeFace{"Montserrat-Bold", 18};
+inline constexpr CardFace kCardDetailFace{"Montserrat-Medium", 13};
+inline constexpr CardFace kCardTextFace{"Montserrat-Regular", kCardTextSize};
+inline constexpr CardFace kCardStackTitleFace{"Montserrat-SemiBold", kCardStackTitleSize};
+inline constexpr CardFace kCardStackButtonFace{"Montserrat-Medium", 14};
+inline constexpr CardFace kCardStatTitleFace{"Montserrat-Medium", 10};
+inline constexpr CardFace kCardScoreFace{"Montserrat-SemiBold", 16};
+inline constexpr CardFace kCardModifierFace{"Montserrat-Medium", 12};
+/// Every face above: what a card's views set their texts in.
+std::span<const CardFace> cardFaces();
 
 /// White on a colour whose contrast with white exceeds 1.5, black on lighter ones; white without
 /// a colour.

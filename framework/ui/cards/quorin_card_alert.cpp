@@ -12,7 +12,6 @@
 #include "platform/ui/application_delegate.h"
 #include "platform/ui/backdrop_tap_gesture_recognizer.h"
 #include "platform/ui/device.h"
-#include "platform/ui/font_library.h"
 #include "platform/ui/hand_to_host.h"
 #include "platform/ui/presentation.h"
 #include "platform/ui/tap_gesture_recognizer.h"
@@ -126,8 +125,7 @@ void QuorinCardAlert::setUpCardStackButtonsWith(const std::string& title,
       button.setTag(static_cast<std::int64_t>(index));
       button.setBackgroundColor(colors[index]);
       button.setTitleColor(Color::white());
-      button.titleLabel()->setFont(
-          platform::ui::FontLibrary::font("Montserrat-Medium", kStackButtonFontSize));
+      button.titleLabel()->setFont(kCardStackButtonFace.font());
       button.setContentEdgeInsets({0, kStackButtonInset, 0, kStackButtonInset});
       button.addTarget(self.data(), platform::ui::ControlEvent::touchUpInside,
                        [self, &button](platform::ui::Control&) {

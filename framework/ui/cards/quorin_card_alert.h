@@ -56,9 +56,8 @@ public:
   static constexpr double kCloseDuration = 0.33;
   static constexpr double kCloseDamping = 1.0;
   static constexpr double kCloseVelocity = 10;
-  /// Card-stack buttons: height, font size and side insets.
+  /// Card-stack buttons: height and side insets.
   static constexpr double kStackButtonHeight = 36;
-  static constexpr double kStackButtonFontSize = 14;
   static constexpr double kStackButtonInset = 16;
 
   /// Framed like the top-most screen (else the delegate window at the origin, else empty).

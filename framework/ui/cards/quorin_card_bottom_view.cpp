@@ -7,7 +7,6 @@
 #include "framework/kit/dark_appearance.h"
 #include "framework/kit/library_nib.h"
 #include "framework/ui/cards/card_palette.h"
-#include "platform/ui/font_library.h"
 #include "platform/ui/layout_constraint.h"
 #include "platform/ui/stack_view.h"
 
@@ -46,7 +45,7 @@ std::unique_ptr<View> QuorinCardBottomView::nib(const platform::ui::NibOwner& ow
   std::array<Label*, 3> lines{};
   for (auto& line : lines) {
     line = &stack.add<Label>();
-    line->setFont(platform::ui::FontLibrary::font("Montserrat-Regular", kCardTextSize));
+    line->setFont(kCardTextFace.font());
     line->setNumberOfLines(0);
     stack.addArrangedSubview(line);
   }

@@ -6,7 +6,6 @@
 #include "framework/kit/library_nib.h"
 #include "framework/ui/cards/card_palette.h"
 #include "framework/ui/cards/quorin_card_view.h"
-#include "platform/ui/font_library.h"
 #include "platform/ui/layout_constraint.h"
 
 namespace quorin {
@@ -36,7 +35,7 @@ std::unique_ptr<View> QuorinCardFixedVertView::nib(const platform::ui::NibOwner&
       header.trailingAnchor().constraintEqualTo(root->trailingAnchor()),
   });
   auto& label = root->add<platform::ui::Label>();
-  label.setFont(platform::ui::FontLibrary::font("Montserrat-Regular", kCardTextSize));
+  label.setFont(kCardTextFace.font());
   label.setNumberOfLines(0);
   if (auto* card = owner.as<QuorinCardFixedVertView>()) {
     card->topView = &header;

@@ -8,7 +8,6 @@
 #include "framework/look/zi_vu_zeri.h"
 #include "framework/ui/cards/card_action_row.h"
 #include "framework/ui/cards/card_palette.h"
-#include "platform/ui/font_library.h"
 
 namespace quorin {
 
@@ -20,10 +19,6 @@ using platform::ui::Button;
 using platform::ui::LayoutConstraint;
 using platform::ui::ScrollView;
 using platform::ui::View;
-
-// The icons the first five primary buttons carry until the card alert configures them.
-constexpr std::array<ZiVUzeri::Case, 5> kDefaultIcons{ZiVUzeri::trash, ZiVUzeri::add, ZiVUzeri::dice,
-                                                      ZiVUzeri::cancel, ZiVUzeri::key};
 
 // `content` as wide as `scroll` and `height` high, and the scroll's content size.
 void fitContent(ScrollView& scroll, View& content, double height) {
@@ -50,7 +45,7 @@ std::unique_ptr<View> QuorinCardHorzView::nib(const platform::ui::NibOwner& owne
   auto& bottom = left.add<QuorinCardBottomView>();
   auto& holder = right.add<View>();
   auto& title = holder.add<platform::ui::Label>();
-  title.setFont(platform::ui::FontLibrary::font("Montserrat-SemiBold", kCardStackTitleSize));
+  title.setFont(kCardStackTitleFace.font());
   auto& stack = holder.add<platform::ui::StackView>();
   stack.setAxis(platform::ui::LayoutAxis::vertical);
   stack.setSpacing(kCardStackSpacing);

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "framework/look/zi_vu_zeri.h"
 #include "framework/ui/cards/quorin_card_view.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
@@ -33,6 +34,9 @@ public:
   /// Bottom distances of the action row and of both scrolling areas before secondary actions.
   static constexpr double kActionBottom = 16;
   static constexpr double kScrollviewBottom = 80;
+  /// The icons the first five primary buttons carry until the card alert configures them.
+  static constexpr std::array<ZiVUzeri::Case, 5> kDefaultIcons{ZiVUzeri::trash, ZiVUzeri::add, ZiVUzeri::dice,
+                                                               ZiVUzeri::cancel, ZiVUzeri::key};
 
   explicit QuorinCardHorzView(platform::graphics::Rect frame = {});
 

@@ -7,14 +7,12 @@
 #include "framework/rules/dnd_stats.h"
 #include "framework/support/text_helpers.h"
 #include "framework/ui/cards/card_palette.h"
-#include "platform/ui/font_library.h"
 #include "platform/ui/stack_view.h"
 
 namespace quorin {
 
 namespace {
 
-using platform::ui::FontLibrary;
 using platform::ui::Label;
 using platform::ui::StackView;
 using platform::ui::View;
@@ -23,13 +21,10 @@ constexpr std::size_t kAbilityCount = 6;
 constexpr double kCellRadius = 8;
 constexpr double kCellSpacing = 6;
 constexpr platform::graphics::EdgeInsets kCellInsets{4, 2, 4, 2};
-constexpr double kStatsTitleSize = 10;
-constexpr double kScoreSize = 16;
-constexpr double kModifierSize = 12;
 
-Label& addCentredLabel(StackView& stack, const char* font, double size) {
+Label& addCentredLabel(StackView& stack, CardFace face) {
   auto& label = stack.add<Label>();
-  label.setFont(FontLibrary::font(font, size));
+  label.setFont(face.font());
   label.setTextAlignment(platform::ui::TextAlignment::center);
   stack.addArrangedSubview(&label);
   return label;
@@ -54,9 +49,9 @@ std::unique_ptr<View> QuorinCardStatView::nib(const platform::ui::NibOwner& owne
   stack.setAxis(platform::ui::LayoutAxis::vertical);
   stack.setDistribution(StackView::Distribution::fillEqually);
   pinCardEdges(stack, *root, kCellInsets);
-  auto& titleLabel = addCentredLabel(stack, "Montserrat-Medium", kStatsTitleSize);
-  auto& baseLabel = addCentredLabel(stack, "Montserrat-SemiBold", kScoreSize);
-  auto& modLabel = addCentredLabel(stack, "Montserrat-Medium", kModifierSize);
+  auto& titleLabel = addCentredLabel(stack, kCardStatTitleFace);
+  auto& baseLabel = addCentredLabel(stack, kCardScoreFace);
+  auto& modLabel = addCentredLabel(stack, kCardModifierFace);
   if (auto* cell = owner.as<QuorinCardStatView>()) {
     cell->title = &titleLabel;
     cell->base = &baseLabel;

@@ -3,7 +3,6 @@
 #include "framework/kit/dark_appearance.h"
 #include "framework/kit/library_nib.h"
 #include "framework/ui/cards/card_palette.h"
-#include "platform/ui/font_library.h"
 #include "platform/ui/layout_constraint.h"
 
 namespace quorin {
@@ -28,7 +27,7 @@ std::unique_ptr<View> QuorinCardVertView::nib(const platform::ui::NibOwner& owne
   auto root = std::make_unique<View>();
   auto& header = root->add<QuorinCardTopView>();
   auto& title = root->add<platform::ui::Label>();
-  title.setFont(platform::ui::FontLibrary::font("Montserrat-SemiBold", kCardStackTitleSize));
+  title.setFont(kCardStackTitleFace.font());
   auto& stack = root->add<platform::ui::StackView>();
   stack.setAxis(platform::ui::LayoutAxis::vertical);
   stack.setSpacing(kCardStackSpacing);

@@ -1,0 +1,17 @@
+#pragma once
+
+// What the first card after a launch would otherwise set up on the gesture that opens it: the faces
+// of its texts and the icons of its rows and badges, set up after the launch instead.
+
+#include <vector>
+
+#include "platform/graphics/font.h"
+
+namespace quorin {
+
+/// From a later turn of the main queue on, one part a turn: loads the faces a card's views set
+/// their texts in and `styleFonts` (the program's styles of a card's running text), and decodes
+/// the icons every card shows (the action row's and the close action's).
+void setUpCardPartsAhead(std::vector<platform::graphics::Font> styleFonts);
+
+} // namespace quorin

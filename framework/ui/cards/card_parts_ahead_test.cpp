@@ -1,0 +1,61 @@
+#include "framework/ui/cards/card_parts_ahead.h"
+
+#include "framework/ui/cards/card_palette.h"
+#include "framework/ui/cards/quorin_card_alert_view.h"
+#include "platform/foundation/user_defaults.h"
+#include "platform/ui/font_library.h"
+#include "platform/ui/label.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <set>
+#include <string>
+
+namespace quorin {
+namespace {
+
+using platform::graphics::Rect;
+using platform::ui::View;
+
+std::string faceText(std::string_view name, double size) {
+  return std::string(name) + " " + std::to_string(static_cast<int>(size));
+}
+
+// A face a card's views set text in but the launch does not load ahead would again be set up on
+// the gesture that opens the first card.
+TEST(CardPartsAheadTest, EveryFaceTheCardsViewsSetTextInIsLoadedAhead) {
+  const platform::foundation::ScopedUserDefaults defaults;
+  platform::ui::FontLibrary::registerBundledFonts();
+  QuorinCardAlertView card{Rect{{0, 0}, {1180, 820}}};
+  card.switchToVertical(); // both forms built
+  card.switchToHorizontal();
+  std::set<std::string> ahead;
+  for (const CardFace& face : cardFaces())
+    ahead.insert(faceText(face.name, face.size));
+  std::set<std::string> missing;
+  std::size_t labels = 0;
+  const std::function<void(View&)> visit = [&](View& view) {
+    const auto* label = dynamic_cast<const platform::ui::Label*>(&view);
+    // The desktop's font that labels and buttons start with is set up by the first screen.
+    const bool startingFont =
+        label && label->font().qFont() == platform::graphics::Font::system(label->font().pointSize()).qFont();
+    if (label && !startingFont) {
+      ++labels;
+      const std::string face = faceText(label->font().fontName(), label->font().pointSize());
+      if (!ahead.contains(face)) missing.insert(face);
+    }
+    for (View* subview : view.subviews())
+      visit(*subview);
+  };
+  visit(card);
+  EXPECT_GT(labels, 20u) << "the card's texts were found";
+  std::string listed;
+  for (const std::string& face : missing)
+    listed += face + "; ";
+  EXPECT_TRUE(missing.empty()) << "not loaded ahead: " << listed;
+}
+
+} // namespace
+} // namespace quorin

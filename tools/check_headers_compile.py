@@ -261,10 +261,11 @@ class Precompiled:
     leading_includes). A run gets one when at least two headers of the same flags begin with it and
     it is the longest run those headers share; it is built on the longest shorter run that has one,
     so each shared run is compiled once. A run whose header does not build leaves its headers to
-    compile alone. Files are removed once no header or longer run needs them."""
+    compile alone. Files are removed once no header or longer run needs them, and their folder in the
+    build folder at the end (or with the build folder, when the check was stopped)."""
 
-    def __init__(self, jobs, root):
-        self.folder = Path(tempfile.mkdtemp(prefix="velmora-header-runs-"))
+    def __init__(self, jobs, root, build):
+        self.folder = Path(tempfile.mkdtemp(prefix="header-check-runs-", dir=build))
         self.lock = threading.Lock()
         counts = Counter()
         runs = {}
@@ -496,7 +497,8 @@ def main():
             if not known:
                 to_compile.append((*futures[future], remembered))
 
-        precompiled = Precompiled([(header, arguments) for header, arguments, _ in to_compile], root)
+        precompiled = Precompiled([(header, arguments) for header, arguments, _ in to_compile], root,
+                                  compile_commands.parent)
         try:
             futures = {}
             for header, arguments, remembered in sorted(to_compile, key=lambda job: precompiled.order(job[0])):

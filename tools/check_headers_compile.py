@@ -34,8 +34,8 @@ import shlex
 import shutil
 import subprocess
 import sys
-import threading
 import tempfile
+import threading
 import time
 import zlib
 from collections import Counter
@@ -457,7 +457,8 @@ def main():
     parser.add_argument("--root", type=Path, default=ROOT)
     parser.add_argument("--jobs", type=int, default=default_jobs(),
                         help="compilers at once (default: $JOBS, else the processors this may use)")
-    parser.add_argument("--shard", default="1/1", help="I/N: the Ith of N parts, each holding whole groups of headers that begin alike")
+    parser.add_argument("--shard", default="1/1",
+                        help="I/N: the Ith of N parts, each holding whole groups of headers that begin alike")
     parser.add_argument("--cache", type=Path, help="the cache folder (default: beside the compiler cache's)")
     parser.add_argument("--no-cache", action="store_true", help="compile every header")
     parser.add_argument("headers", nargs="*")

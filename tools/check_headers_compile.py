@@ -58,6 +58,11 @@ PROGRESS_SECONDS = 20
 INCLUDE_LINE = re.compile(r'\s*#\s*include\s*(<[^>]+>|"[^"]+")\s*(//.*)?$')
 # Headers meant to be included again (each inclusion can define assert anew): a run ends before them.
 INCLUDED_AGAIN = {"<cassert>", "<assert.h>"}
+# The function templates a run's own headers use are instantiated once, at the end of the run, instead
+# of in every header compiled after it (a second a header). Nothing a header declares or uses changes:
+# only those bodies, of the run's templates, see the end of the run rather than the end of the
+# header, and one that fails there fails the run, whose headers then compile alone.
+PCH_FLAGS = ["-fpch-instantiate-templates"]
 
 
 def source_flags(compile_commands):
@@ -312,7 +317,7 @@ class Precompiled:
                 source.write_text("".join(f"#include {name}\n" for name in run))
                 pch = self.folder / f"run-{number}.pch"
                 chained = ["-include-pch", str(parent_pch)] if parent_pch else []
-                result = subprocess.run([*flags, *chained, "-x", "c++-header", str(source), "-o", str(pch)],
+                result = subprocess.run([*flags, *chained, *PCH_FLAGS, "-x", "c++-header", str(source), "-o", str(pch)],
                                         capture_output=True)
                 self.built[node] = pch if result.returncode == 0 else None
             return self.built[node]

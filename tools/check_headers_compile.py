@@ -124,7 +124,7 @@ def included_once(name, root):
     return next(code_lines(text), "").strip() == "#pragma once"
 
 
-def leading_includes(header, root):
+def own_leading_includes(header, root):
     """The include lines `header` begins with (after comments and `#pragma once`), as written, up to
     the first whose second inclusion could read something or that could resolve to another file from
     another folder: one of the header's own folder, a quoted one without `#pragma once`, <cassert>."""
@@ -142,15 +142,43 @@ def leading_includes(header, root):
     return tuple(run)
 
 
+def leading_includes(header, root, expanded=None):
+    """The includes that reading `header` begins with: its own leading include lines, after those its
+    first one of the checkout begins with, and so on down (the first include's own first lines come
+    before all of it)."""
+    expanded = {} if expanded is None else expanded
+    if header not in expanded:
+        expanded[header] = ()  # an include cycle ends here
+        run = own_leading_includes(header, root)
+        if run and run[0].startswith('"'):
+            first = leading_includes(root / run[0][1:-1], root, expanded)
+            run = first + tuple(name for name in run if name not in first)
+        expanded[header] = run
+    return expanded[header]
+
+
 def shard_of_each(headers, root, shards):
-    """{header: its shard (0-based)}: headers that begin with the same include (or none) go to one
-    shard, the largest groups first, each to the shard that holds the fewest headers yet."""
-    groups = {}
-    for header in headers:
-        groups.setdefault(leading_includes(header, root)[:1], []).append(header)
+    """{header: its shard (0-based)}: headers that begin with the same includes go to one shard. A
+    group larger than a shard's share is split by its next include; the largest groups go first, each
+    to the shard that holds the fewest headers yet."""
+    runs = {header: leading_includes(header, root) for header in headers}
+    share = -(-len(headers) // shards)
+    groups = []
+
+    def split(run, members):
+        if len(members) <= share or all(len(runs[header]) <= len(run) for header in members):
+            groups.append((run, members))
+            return
+        longer = {}
+        for header in members:
+            longer.setdefault(runs[header][:len(run) + 1], []).append(header)
+        for key in sorted(longer):
+            split(key, longer[key])
+
+    split((), headers)
     sizes = [0] * shards
     shard_of = {}
-    for first, members in sorted(groups.items(), key=lambda group: (-len(group[1]), group[0])):
+    for run, members in sorted(groups, key=lambda group: (-len(group[1]), group[0])):
         shard = sizes.index(min(sizes))
         sizes[shard] += len(members)
         shard_of.update((header, shard) for header in members)

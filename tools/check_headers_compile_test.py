@@ -20,13 +20,15 @@ COMPILER = shutil.which("clang++-16") or shutil.which("c++")
 # A folder of a small project: `names.h` compiles alone; `leaning.h` uses std::string and
 # std::vector while including only <vector>, as a unity batch lets it when an earlier file included
 # <string>; `counted.h` compiles only while `limits.h`, which it includes, defines kLimit; `listed.h`
-# begins with <vector> as `leaning.h` does, so the two are compiled after that run precompiled.
+# begins with <vector> as `leaning.h` does, and `sorted.h` with `listed.h`, so with <vector> too: the
+# three are compiled after that run precompiled; `sorted.h` uses std::string without including it.
 FILES = {
     "lib/limits.h": "#pragma once\ninline constexpr int kLimit = 3;\n",
     "lib/names.h": "#pragma once\n#include <string>\ninline std::string name() { return \"x\"; }\n",
     "lib/counted.h": '#pragma once\n#include "lib/limits.h"\ninline int counted() { return kLimit; }\n',
     "lib/leaning.h": "#pragma once\n#include <vector>\ninline std::vector<std::string> names() { return {}; }\n",
     "lib/listed.h": "#pragma once\n// Listed.\n#include <vector>\n\ninline std::vector<int> listed() { return {}; }\n",
+    "lib/sorted.h": '#pragma once\n#include "lib/listed.h"\n\ninline std::string sorted() { return {}; }\n',
     "lib/lib.cpp": '#include "lib/names.h"\n',
 }
 
@@ -77,13 +79,12 @@ class HeaderCheckTest(unittest.TestCase):
                 self.assertRun(self.root, headers, failing={"leaning.h"}, known=0 if run == "cold" else 2)
 
     def test_a_header_leaning_on_an_earlier_include_fails_after_its_precompiled_run(self):
-        headers = ["names.h", "leaning.h", "listed.h"]
-        self.assertRun(self.root, headers, failing={"leaning.h"}, known=0, precompiled=1)
-        # Warm, only the one that failed is compiled again, alone, since no other shares its run.
-        self.assertRun(self.root, headers, failing={"leaning.h"}, known=2)
-        # A change to listed.h compiles it and leaning.h again after their shared run.
+        headers = ["names.h", "leaning.h", "listed.h", "sorted.h"]
+        self.assertRun(self.root, headers, failing={"leaning.h", "sorted.h"}, known=0, precompiled=1)
+        self.assertRun(self.root, headers, failing={"leaning.h", "sorted.h"}, known=2, precompiled=1)
+        # A change to listed.h compiles it again after the run it shares with the two that fail.
         (self.root / "lib/listed.h").write_text(FILES["lib/listed.h"] + "inline int more() { return 1; }\n")
-        self.assertRun(self.root, headers, failing={"leaning.h"}, known=1, precompiled=1)
+        self.assertRun(self.root, headers, failing={"leaning.h", "sorted.h"}, known=1, precompiled=1)
 
     def test_a_change_compiles_again_the_headers_it_reaches(self):
         self.assertRun(self.root, ["names.h", "counted.h"], failing=set(), known=0)

@@ -21,8 +21,8 @@ them, so checkouts share what they compiled. The cache lives in a folder of the 
 
 Most of a header's compile time goes to the include lines it begins with, and many headers begin
 alike, so those left to compile are compiled after a precompiled header of the longest run of
-leading include lines they share with another (see Precompiled). Shards hold whole groups of
-headers that begin with the same include, so that each shard shares its runs among its own.
+leading includes (see leading_includes) they share with another (see Precompiled). Shards hold
+whole groups of headers that begin with the same includes, so that each shares its runs among its own.
 """
 
 import argparse

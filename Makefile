@@ -72,7 +72,7 @@ bench-run: bench
 fuzz: deps
 	cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_CXX_COMPILER=clang++-16 -DCMAKE_BUILD_TYPE=Debug \
 		-DVELMORA_SANITIZE=ON -DVELMORA_WERROR=ON -DVELMORA_UNITY=ON -DVELMORA_FUZZ=ON -DVELMORA_TESTS=OFF
-	cmake --build $(FUZZ_DIR) --target record_fuzzer import_fuzzer -j 3
+	cmake --build $(FUZZ_DIR) --target record_fuzzer import_fuzzer -j $(JOBS)
 	mkdir -p $(FUZZ_DIR)/corpus $(FUZZ_DIR)/import-corpus
 	./$(FUZZ_DIR)/app/content-file/fuzz/record_fuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=131072 \
 		-artifact_prefix=$(FUZZ_DIR)/ -print_final_stats=1 \

@@ -18,6 +18,11 @@ compiled is known at once; one that changed is preprocessed and compiled only wh
 preprocessed text is new. Paths inside the checkout and the build folder are keyed relative to
 them, so checkouts share what they compiled. The cache lives in a folder of the compiler cache's
 (`ccache -k cache_dir`), or --cache; a header that failed is never remembered.
+
+Most of a header's compile time goes to the include lines it begins with, and many headers begin
+alike, so those left to compile are compiled after a precompiled header of the longest run of
+leading includes (see leading_includes) they share with another (see Precompiled). Shards hold
+whole groups of headers that begin with the same includes, so that each shares its runs among its own.
 """
 
 import argparse
@@ -29,9 +34,11 @@ import shlex
 import shutil
 import subprocess
 import sys
+import tempfile
 import threading
 import time
 import zlib
+from collections import Counter
 from concurrent.futures import ThreadPoolExecutor, as_completed
 from pathlib import Path
 
@@ -47,6 +54,15 @@ CACHE_FOLDER = "velmora-header-check"
 # Entries not used for this long are removed at the end of a run.
 CACHE_DAYS = 30
 PROGRESS_SECONDS = 20
+# An include line as the sources write them, with an optional comment after it.
+INCLUDE_LINE = re.compile(r'\s*#\s*include\s*(<[^>]+>|"[^"]+")\s*(//.*)?$')
+# Headers meant to be included again (each inclusion can define assert anew): a run ends before them.
+INCLUDED_AGAIN = {"<cassert>", "<assert.h>"}
+# The function templates a run's own headers use are instantiated once, at the end of the run, instead
+# of in every header compiled after it (a second a header). Nothing a header declares or uses changes:
+# only those bodies, of the run's templates, see the end of the run rather than the end of the
+# header, and one that fails there fails the run, whose headers then compile alone.
+PCH_FLAGS = ["-fpch-instantiate-templates"]
 
 
 def source_flags(compile_commands):
@@ -82,6 +98,91 @@ def flags_for(header, flags, by_folder):
         if folder in by_folder:
             return by_folder[folder]
     return None
+
+
+def code_lines(text):
+    """The lines of `text` that are not blank or comments (a block comment that opens a line and ends
+    on a later one included)."""
+    in_comment = False
+    for line in text.splitlines():
+        stripped = line.strip()
+        if in_comment:
+            in_comment = "*/" not in stripped
+        elif stripped.startswith("/*"):
+            in_comment = "*/" not in stripped
+        elif stripped and not stripped.startswith("//"):
+            yield line
+
+
+def included_once(name, root):
+    """Whether a quoted include of the checkout begins with `#pragma once` (a second inclusion of it
+    then reads nothing)."""
+    try:
+        text = (root / name).read_text(encoding="utf-8")
+    except (OSError, UnicodeDecodeError):
+        return False
+    return next(code_lines(text), "").strip() == "#pragma once"
+
+
+def own_leading_includes(header, root):
+    """The include lines `header` begins with (after comments and `#pragma once`), as written, up to
+    the first whose second inclusion could read something or that could resolve to another file from
+    another folder: one of the header's own folder, a quoted one without `#pragma once`, <cassert>."""
+    run = []
+    for line in code_lines(header.read_text(encoding="utf-8")):
+        if line.strip() == "#pragma once" and not run:
+            continue
+        match = INCLUDE_LINE.fullmatch(line)
+        if not match or match.group(1) in INCLUDED_AGAIN:
+            break
+        name = match.group(1)
+        if name.startswith('"') and ((header.parent / name[1:-1]).exists() or not included_once(name[1:-1], root)):
+            break
+        run.append(name)
+    return tuple(run)
+
+
+def leading_includes(header, root, expanded=None):
+    """The includes that reading `header` begins with: its own leading include lines, after those its
+    first one of the checkout begins with, and so on down (the first include's own first lines come
+    before all of it)."""
+    expanded = {} if expanded is None else expanded
+    if header not in expanded:
+        expanded[header] = ()  # an include cycle ends here
+        run = own_leading_includes(header, root)
+        if run and run[0].startswith('"'):
+            first = leading_includes(root / run[0][1:-1], root, expanded)
+            run = first + tuple(name for name in run if name not in first)
+        expanded[header] = run
+    return expanded[header]
+
+
+def shard_of_each(headers, root, shards):
+    """{header: its shard (0-based)}: headers that begin with the same includes go to one shard. A
+    group larger than a shard's share is split by its next include; the largest groups go first, each
+    to the shard that holds the fewest headers yet."""
+    runs = {header: leading_includes(header, root) for header in headers}
+    share = -(-len(headers) // shards)
+    groups = []
+
+    def split(run, members):
+        if len(members) <= share or all(len(runs[header]) <= len(run) for header in members):
+            groups.append((run, members))
+            return
+        longer = {}
+        for header in members:
+            longer.setdefault(runs[header][:len(run) + 1], []).append(header)
+        for key in sorted(longer):
+            split(key, longer[key])
+
+    split((), headers)
+    sizes = [0] * shards
+    shard_of = {}
+    for run, members in sorted(groups, key=lambda group: (-len(group[1]), group[0])):
+        shard = sizes.index(min(sizes))
+        sizes[shard] += len(members)
+        shard_of.update((header, shard) for header in members)
+    return shard_of
 
 
 def default_cache():
@@ -186,6 +287,89 @@ class Cache:
                     pass
 
 
+class Precompiled:
+    """Precompiled headers of the include runs that headers begin with. A header whose text begins with
+    include lines I1..Ik compiles exactly as alone after a precompiled header of I1..Ij (j <= k): its
+    own lines then include I1..Ij again, and a second inclusion of each reads nothing (see
+    leading_includes). A run gets one when at least two headers of the same flags begin with it and
+    it is the longest run those headers share; it is built on the longest shorter run that has one,
+    so each shared run is compiled once. A run whose header does not build leaves its headers to
+    compile alone. Files are removed once no header or longer run needs them, and their folder in the
+    build folder at the end (or with the build folder, when the check was stopped)."""
+
+    def __init__(self, jobs, root, build):
+        self.folder = Path(tempfile.mkdtemp(prefix="header-check-runs-", dir=build))
+        self.lock = threading.Lock()
+        counts = Counter()
+        runs = {}
+        for header, arguments in jobs:
+            runs[header] = (tuple(arguments), leading_includes(header, root))
+            flags, run = runs[header]
+            counts.update((flags, run[:length]) for length in range(1, len(run) + 1))
+        longer_alike = {(flags, run[:-1]) for (flags, run), count in counts.items()
+                        if len(run) > 1 and counts[flags, run[:-1]] == count}
+        self.nodes = {node for node, count in counts.items() if count >= 2 and node not in longer_alike}
+        self.node_of = {}
+        for header, (flags, run) in runs.items():
+            node = self.longest_node(flags, run)
+            if node is not None:
+                self.node_of[header] = node
+        self.parent = {node: self.longest_node(node[0], node[1][:-1]) for node in self.nodes}
+        self.users = Counter(self.node_of.values())
+        self.users.update(parent for parent in self.parent.values() if parent is not None)
+        self.built = {}
+        self.node_locks = {node: threading.Lock() for node in self.nodes}
+        self.number = {node: number for number, node in enumerate(sorted(self.nodes))}
+
+    def longest_node(self, flags, run):
+        return next(((flags, run[:length]) for length in range(len(run), 0, -1) if (flags, run[:length]) in self.nodes),
+                    None)
+
+    def order(self, header):
+        """Headers that share runs are compiled one after another."""
+        return self.node_of.get(header, ((), ())), str(header)
+
+    def pch_for(self, header):
+        """The precompiled header to compile `header` after, or None."""
+        node = self.node_of.get(header)
+        return None if node is None else self.build(node)
+
+    def build(self, node):
+        with self.node_locks[node]:
+            if node not in self.built:
+                parent = self.parent[node]
+                parent_pch = None if parent is None else self.build(parent)
+                flags, run = node
+                number = self.number[node]
+                source = self.folder / f"run-{number}.h"
+                source.write_text("".join(f"#include {name}\n" for name in run))
+                pch = self.folder / f"run-{number}.pch"
+                chained = ["-include-pch", str(parent_pch)] if parent_pch else []
+                result = subprocess.run([*flags, *chained, *PCH_FLAGS, "-x", "c++-header", str(source), "-o", str(pch)],
+                                        capture_output=True)
+                self.built[node] = pch if result.returncode == 0 else None
+            return self.built[node]
+
+    def done(self, header):
+        self.release(self.node_of.get(header))
+
+    def release(self, node):
+        if node is None:
+            return
+        with self.lock:
+            self.users[node] -= 1
+            unused = self.users[node] == 0
+        if unused:
+            Path(self.folder / f"run-{self.number[node]}.pch").unlink(missing_ok=True)
+            self.release(self.parent[node])
+
+    def count(self):
+        return sum(pch is not None for pch in self.built.values())
+
+    def remove(self):
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+
 class Checker:
     def __init__(self, root, build, cache):
         self.root = root
@@ -209,33 +393,41 @@ class Checker:
         return subprocess.run([*arguments, *mode, "-x", "c++", "-"], input=f'#include "{header}"\n'.encode(),
                               capture_output=True)
 
-    def check(self, header, arguments):
-        """(passed, errors, whether the cache knew it)."""
+    def look_up(self, header, arguments):
+        """(whether the cache knows that the header compiled, what remembers it once it has)."""
         if self.cache is None:
-            result = self.run(arguments, header, "-fsyntax-only")
-            return result.returncode == 0, result.stderr.decode(errors="replace"), False
+            return False, None
         flags = digest(self.compiler_identity(arguments[0]), *map(self.places.portable, arguments))
         relative = self.places.portable(str(header))
         own_text = self.cache.file_hash(str(header))
         known_key = digest("known", flags, relative, own_text)
         known = self.cache.read("known", known_key)
         if known is not None and self.read_as_before(known):
-            return True, "", True
+            return True, None
 
         preprocessed = self.run(arguments, header, "-E")
-        compiled_key = None
-        if preprocessed.returncode == 0:
-            compiled_key = digest("compiled", flags, self.places.portable_bytes(preprocessed.stdout))
-            if self.cache.read("compiled", compiled_key) is not None:
-                self.remember(known_key, preprocessed.stdout)
-                return True, "", True
-        result = self.run(arguments, header, "-fsyntax-only")
+        if preprocessed.returncode != 0:
+            return False, None
+        compiled_key = digest("compiled", flags, self.places.portable_bytes(preprocessed.stdout))
+        names = self.names_read(preprocessed.stdout)
+        if self.cache.read("compiled", compiled_key) is not None:
+            self.remember(known_key, names)
+            return True, None
+        return False, (known_key, compiled_key, names)
+
+    def compile(self, header, arguments, pch, remembered):
+        """(passed, errors); a header that compiled is remembered."""
+        result = self.run(arguments, header, *(["-include-pch", str(pch)] if pch else []), "-fsyntax-only")
+        if result.returncode != 0 and pch:
+            # Its errors as it gives them alone; a fault of the precompiled run never counts against it.
+            result = self.run(arguments, header, "-fsyntax-only")
         if result.returncode != 0:
-            return False, result.stderr.decode(errors="replace"), False
-        if compiled_key is not None:
+            return False, result.stderr.decode(errors="replace")
+        if remembered is not None:
+            known_key, compiled_key, names = remembered
             self.cache.write("compiled", compiled_key, "compiled\n")
-            self.remember(known_key, preprocessed.stdout)
-        return True, "", False
+            self.remember(known_key, names)
+        return True, ""
 
     def files_hash(self, names):
         """One hash of the contents of `names` (portable), none when one of them is gone."""
@@ -246,12 +438,50 @@ class Checker:
         names = known.split("\n")
         return self.files_hash(names[1:]) == names[0]
 
-    def remember(self, known_key, preprocessed):
-        names = sorted({self.places.portable(os.path.normpath(name.decode(errors="surrogateescape")))
-                        for name in LINE_MARKER.findall(preprocessed)})
+    def names_read(self, preprocessed):
+        return sorted({self.places.portable(os.path.normpath(name.decode(errors="surrogateescape")))
+                       for name in LINE_MARKER.findall(preprocessed)})
+
+    def remember(self, known_key, names):
         hashed = self.files_hash(names)
         if hashed is not None:  # else a file it read is gone already: nothing to key on
             self.cache.write("known", known_key, "\n".join([hashed, *names]))
+
+
+def compile_after_run(checker, precompiled, header, arguments, remembered):
+    try:
+        return checker.compile(header, arguments, precompiled.pch_for(header), remembered)
+    finally:
+        precompiled.done(header)
+
+
+class Progress:
+    """Counts the headers looked up and done, and prints how far the check is now and then."""
+
+    def __init__(self, total):
+        self.total = total
+        self.looked_up = self.done = self.known = 0
+        self.failed = []
+        self.started = self.last_report = time.monotonic()
+
+    def add_looked_up(self, known):
+        self.looked_up += 1
+        self.known += known
+        self.done += known
+        self.report()
+
+    def add_compiled(self, failed):
+        self.done += 1
+        if failed is not None:
+            self.failed.append(failed)
+        self.report()
+
+    def report(self):
+        now = time.monotonic()
+        if now - self.last_report >= PROGRESS_SECONDS:
+            self.last_report = now
+            print(f"  {self.done}/{self.total} headers, {self.looked_up} looked up in the cache, {self.known} known "
+                  f"from it, {len(self.failed)} failed, {now - self.started:.0f} s", flush=True)
 
 
 def main():
@@ -260,7 +490,8 @@ def main():
     parser.add_argument("--root", type=Path, default=ROOT)
     parser.add_argument("--jobs", type=int, default=default_jobs(),
                         help="compilers at once (default: $JOBS, else the processors this may use)")
-    parser.add_argument("--shard", default="1/1", help="I/N: only every Nth header, from the Ith")
+    parser.add_argument("--shard", default="1/1",
+                        help="I/N: the Ith of N parts, each holding whole groups of headers that begin alike")
     parser.add_argument("--cache", type=Path, help="the cache folder (default: beside the compiler cache's)")
     parser.add_argument("--no-cache", action="store_true", help="compile every header")
     parser.add_argument("headers", nargs="*")
@@ -280,9 +511,9 @@ def main():
     else:
         listed = subprocess.run(["git", "ls-files", "-z", "*.h"], cwd=root, check=True, capture_output=True)
         headers = [root / name for name in sorted(listed.stdout.decode().split("\0")) if name]
-    headers = headers[shard - 1::shards]
-
     jobs = [(header, flags_for(header, flags, by_folder)) for header in headers]
+    shard_of = shard_of_each(headers, root, shards)
+    jobs = [(header, arguments) for header, arguments in jobs if shard_of[header] == shard - 1]
     skipped = [header for header, arguments in jobs if arguments is None]
     jobs = [(header, arguments) for header, arguments in jobs if arguments is not None]
     cache = None if args.no_cache else Cache((args.cache or default_cache()).resolve())
@@ -290,31 +521,37 @@ def main():
     where = f"cache {cache.folder}" if cache else "no cache"
     print(f"{len(jobs)} headers to compile alone with {args.jobs} jobs ({where})", flush=True)
 
-    started = time.monotonic()
-    failed = []
-    done = known = 0
-    last_report = started
+    progress = Progress(len(jobs))
+    to_compile = []
     with ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
-        futures = {pool.submit(checker.check, header, arguments): header for header, arguments in jobs}
+        futures = {pool.submit(checker.look_up, header, arguments): (header, arguments) for header, arguments in jobs}
         for future in as_completed(futures):
-            passed, errors, was_known = future.result()
-            done += 1
-            known += was_known
-            if not passed:
-                failed.append((futures[future], errors))
-            now = time.monotonic()
-            if now - last_report >= PROGRESS_SECONDS:
-                last_report = now
-                print(f"  {done}/{len(jobs)} headers, {known} known from the cache, {len(failed)} failed, "
-                      f"{now - started:.0f} s", flush=True)
+            known, remembered = future.result()
+            progress.add_looked_up(known)
+            if not known:
+                to_compile.append((*futures[future], remembered))
+
+        precompiled = Precompiled([(header, arguments) for header, arguments, _ in to_compile], root,
+                                  compile_commands.parent)
+        try:
+            futures = {}
+            for header, arguments, remembered in sorted(to_compile, key=lambda job: precompiled.order(job[0])):
+                futures[pool.submit(compile_after_run, checker, precompiled, header, arguments, remembered)] = header
+            for future in as_completed(futures):
+                passed, errors = future.result()
+                progress.add_compiled(None if passed else (futures[future], errors))
+        finally:
+            precompiled.remove()
+    failed = progress.failed
+    known = progress.known
     for header, errors in sorted(failed):
         print(f"{header.relative_to(root)} does not compile on its own:\n{errors}")
     if cache:
         cache.prune()
-    seconds = time.monotonic() - started
+    seconds = time.monotonic() - progress.started
     print(f"{len(jobs)} headers compiled alone in {seconds:.0f} s with {args.jobs} jobs, "
           f"{known} known from the cache, {len(failed)} failed, "
-          f"{len(skipped)} skipped (no target builds their folder)")
+          f"{len(skipped)} skipped (no target builds their folder), include runs precompiled: {precompiled.count()}")
     return 1 if failed else 0
 
 

@@ -19,12 +19,16 @@ COMPILER = shutil.which("clang++-16") or shutil.which("c++")
 
 # A folder of a small project: `names.h` compiles alone; `leaning.h` uses std::string and
 # std::vector while including only <vector>, as a unity batch lets it when an earlier file included
-# <string>; `counted.h` compiles only while `limits.h`, which it includes, defines kLimit.
+# <string>; `counted.h` compiles only while `limits.h`, which it includes, defines kLimit; `listed.h`
+# begins with <vector> as `leaning.h` does, and `sorted.h` with `listed.h`, so with <vector> too: the
+# three are compiled after that run precompiled; `sorted.h` uses std::string without including it.
 FILES = {
     "lib/limits.h": "#pragma once\ninline constexpr int kLimit = 3;\n",
     "lib/names.h": "#pragma once\n#include <string>\ninline std::string name() { return \"x\"; }\n",
     "lib/counted.h": '#pragma once\n#include "lib/limits.h"\ninline int counted() { return kLimit; }\n',
     "lib/leaning.h": "#pragma once\n#include <vector>\ninline std::vector<std::string> names() { return {}; }\n",
+    "lib/listed.h": "#pragma once\n// Listed.\n#include <vector>\n\ninline std::vector<int> listed() { return {}; }\n",
+    "lib/sorted.h": '#pragma once\n#include "lib/listed.h"\n\ninline std::string sorted() { return {}; }\n',
     "lib/lib.cpp": '#include "lib/names.h"\n',
 }
 
@@ -58,13 +62,14 @@ class HeaderCheckTest(unittest.TestCase):
             capture_output=True, text=True, cwd=root)
         return result.returncode, result.stdout
 
-    def assertRun(self, root, headers, failing, known):
+    def assertRun(self, root, headers, failing, known, precompiled=0):
         code, output = self.check(root, *headers)
         self.assertEqual(code, 1 if failing else 0, output)
         for header in headers:
             refused = f"lib/{header} does not compile on its own" in output
             self.assertEqual(refused, header in failing, f"{header}: {output}")
         self.assertIn(f"{known} known from the cache, {len(failing)} failed", output)
+        self.assertIn(f"include runs precompiled: {precompiled}", output)
 
     def test_a_header_leaning_on_an_earlier_include_fails_cold_and_warm(self):
         headers = ["names.h", "counted.h", "leaning.h"]
@@ -72,6 +77,14 @@ class HeaderCheckTest(unittest.TestCase):
             with self.subTest(run):
                 # The headers that compiled are known once they have; the one that failed never is.
                 self.assertRun(self.root, headers, failing={"leaning.h"}, known=0 if run == "cold" else 2)
+
+    def test_a_header_leaning_on_an_earlier_include_fails_after_its_precompiled_run(self):
+        headers = ["names.h", "leaning.h", "listed.h", "sorted.h"]
+        self.assertRun(self.root, headers, failing={"leaning.h", "sorted.h"}, known=0, precompiled=1)
+        self.assertRun(self.root, headers, failing={"leaning.h", "sorted.h"}, known=2, precompiled=1)
+        # A change to listed.h compiles it again after the run it shares with the two that fail.
+        (self.root / "lib/listed.h").write_text(FILES["lib/listed.h"] + "inline int more() { return 1; }\n")
+        self.assertRun(self.root, headers, failing={"leaning.h", "sorted.h"}, known=1, precompiled=1)
 
     def test_a_change_compiles_again_the_headers_it_reaches(self):
         self.assertRun(self.root, ["names.h", "counted.h"], failing=set(), known=0)

@@ -39,8 +39,8 @@ using platform::graphics::Color;
 using platform::graphics::Point;
 using platform::graphics::Rect;
 using platform::graphics::Size;
+using platform::services::MainQueue;
 using platform::ui::AnimationCurve;
-using platform::ui::MainQueue;
 using platform::ui::View;
 
 constexpr double kPaddedInset = 24;

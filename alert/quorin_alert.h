@@ -341,7 +341,7 @@ private:
   platform::ui::TextView* activeTextView_ = nullptr;
   platform::foundation::Observation transitionObserver_;
   std::vector<platform::foundation::Observation> keyboardObservers_;
-  platform::ui::MainQueue::TaskId dismissTimer_ = 0;
+  platform::services::MainQueue::TaskId dismissTimer_ = 0;
 };
 
 } // namespace quorin_alert

@@ -27,7 +27,7 @@ void QuorinAlert::actions::simpleDecision(const std::string& title, const std::s
   auto alert = message(title, subtitle);
   alert->setButton(QuorinAlertButtonStyle::doubleText, {no, yes}, {}, [completion](QuorinAlertButton button) {
     const bool confirmed = rawValue(button) == "doubleTextRight";
-    platform::ui::MainQueue::main().async([completion, confirmed] {
+    platform::services::MainQueue::main().async([completion, confirmed] {
       if (completion) completion(confirmed);
     });
   });

@@ -41,7 +41,7 @@ void QuorinAlertPickerView::layoutSubviews() {
   contentView->setFrame(bounds());
   pickerview->setFrame(contentView->bounds());
   // A view freed before the reload runs is skipped: Qt owns it, so nothing here can keep it.
-  platform::ui::MainQueue::main().async([view = QPointer<QuorinAlertPickerView>(this)] {
+  platform::services::MainQueue::main().async([view = QPointer<QuorinAlertPickerView>(this)] {
     if (view && view->pickerview) view->pickerview->reloadAllComponents();
   });
 }

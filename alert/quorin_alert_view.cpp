@@ -158,7 +158,7 @@ void QuorinAlertView::setUp(QuorinAlertType kind) {
   }
   if (kind == QuorinAlertType::picker) {
     QPointer<QuorinAlertPickerView> picker = pickerModule;
-    platform::ui::MainQueue::main().async([picker] {
+    platform::services::MainQueue::main().async([picker] {
       if (picker.isNull()) return;
       picker->pickerview->reloadAllComponents();
     });
@@ -216,7 +216,7 @@ void QuorinAlertView::set(QuorinAlertTheme theme, std::optional<Color> newColor)
   if (theme == QuorinAlertTheme::dark) {
     paint();
   } else {
-    platform::ui::MainQueue::main().async(paint);
+    platform::services::MainQueue::main().async(paint);
   }
 }
 

@@ -112,7 +112,7 @@ void QuorinButtonListAlert::finishSetUp(const std::vector<bool>& startFlags, std
 }
 
 void QuorinButtonListAlert::later(std::function<void(QuorinButtonListAlert&)> body) {
-  platform::ui::MainQueue::main().async(
+  platform::services::MainQueue::main().async(
       [self = QPointer<QuorinButtonListAlert>(this), body = std::move(body)] {
         if (self) body(*self);
       });

@@ -152,7 +152,7 @@ void BM_CompendiumFilter(benchmark::State& state) {
   const UVLObjectList objects = allObjects();
   VLFilterCompendium filter;
   filter.apply({}, [](const UVLObjectList&) {});
-  platform::ui::MainQueue::main().runUntilIdle();
+  platform::services::MainQueue::main().runUntilIdle();
   std::vector<bool> kinds(16, false);
   kinds[9] = kinds[14] = true;
   std::vector<bool> letters(36, true);

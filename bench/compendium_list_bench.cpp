@@ -115,7 +115,7 @@ const BenchStore& useStore(int homeMade) {
 
 // Runs what the list queued (its loads answer on later turns of the main queue).
 void settle() {
-  (void)platform::ui::MainQueue::main().runUntilIdle();
+  (void)platform::services::MainQueue::main().runUntilIdle();
 }
 
 struct OpenList {

@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
     window.makeKeyAndVisible();
     window.layoutIfNeeded();
     list->getData();
-    if (!platform::ui::MainQueue::main().runUntilIdle()) return EXIT_FAILURE;
+    if (!platform::services::MainQueue::main().runUntilIdle()) return EXIT_FAILURE;
     window.layoutIfNeeded();
     const double loaded = residentMiB();
     const std::string term = "drago";
@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
     const double searched = residentMiB();
     if (list->filteredObjects.empty()) return EXIT_FAILURE;
     showContentCard(list->filteredObjects.front(), list->navigationController()->weak_from_this());
-    if (!platform::ui::MainQueue::main().runUntilIdle()) return EXIT_FAILURE;
+    if (!platform::services::MainQueue::main().runUntilIdle()) return EXIT_FAILURE;
     window.layoutIfNeeded();
     if (window.nativeWindow().grab().isNull()) return EXIT_FAILURE;
     std::printf("home-made objects %d: resident before the list %.1f MiB, with the list loaded %.1f MiB "

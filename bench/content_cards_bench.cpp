@@ -140,7 +140,7 @@ void countMedianAndSlowest(benchmark::State& state, const std::string& prefix, s
 void openCard(const UVLObjectPtr& object) {
   auto card = presentContentDetail(object, {}, true);
   card->view->fitCards();
-  platform::ui::MainQueue::main().runUntilIdle();
+  platform::services::MainQueue::main().runUntilIdle();
   const QImage image = card->view->renderedImage();
   benchmark::DoNotOptimize(image.constBits());
 }

@@ -159,7 +159,7 @@ void BM_LanguageCreatorSave(benchmark::State& state) {
     open->creator->values.name = "Bench Tongue " + std::to_string(saved++);
     state.ResumeTiming();
     open->creator->validateCreation();
-    platform::ui::MainQueue::main().runUntilIdle();
+    platform::services::MainQueue::main().runUntilIdle();
     state.PauseTiming();
     open.reset();
     state.ResumeTiming();
@@ -239,7 +239,7 @@ void BM_MonsterCreatorSaveWith30Actions(benchmark::State& state) {
     auto open = std::make_unique<OpenMonsterCreator>("Bench Wyrm " + std::to_string(saved++), 30);
     state.ResumeTiming();
     open->creator->validateCreation();
-    platform::ui::MainQueue::main().runUntilIdle();
+    platform::services::MainQueue::main().runUntilIdle();
     state.PauseTiming();
     open.reset();
     state.ResumeTiming();
@@ -339,7 +339,7 @@ void BM_CreatorSave(benchmark::State& state) {
     open->creator->values.name = "Bench Creation " + std::to_string(saved++);
     state.ResumeTiming();
     open->creator->validateCreation();
-    platform::ui::MainQueue::main().runUntilIdle();
+    platform::services::MainQueue::main().runUntilIdle();
     state.PauseTiming();
     open.reset();
     state.ResumeTiming();
@@ -379,7 +379,7 @@ void BM_SpellCreatorCasterPicker(benchmark::State& state) {
   const UVLClass::List classes = UVLClass::allClasses(true, true, false);
   for (auto _ : state) {
     open.creator->presentCasterPicker(classes);
-    platform::ui::MainQueue::main().runUntilIdle();
+    platform::services::MainQueue::main().runUntilIdle();
     open.window.layoutIfNeeded();
     state.PauseTiming();
     for (auto* alert : platform::ui::subviewsOf<quorin::VLSearchAlert>(*open.navigation->view()))
@@ -417,7 +417,7 @@ void BM_SpellCreatorSave(benchmark::State& state) {
     open->creator->tempOfficialDescription = "Benchmarks.";
     state.ResumeTiming();
     open->creator->validateCreation();
-    platform::ui::MainQueue::main().runUntilIdle();
+    platform::services::MainQueue::main().runUntilIdle();
     state.PauseTiming();
     open.reset();
     state.ResumeTiming();
@@ -459,7 +459,7 @@ void BM_InvocationCreatorSave(benchmark::State& state) {
     open->creator->tempContent = "Benchmarks.";
     state.ResumeTiming();
     open->creator->validateCreation();
-    platform::ui::MainQueue::main().runUntilIdle();
+    platform::services::MainQueue::main().runUntilIdle();
     state.PauseTiming();
     open.reset();
     state.ResumeTiming();
@@ -503,7 +503,7 @@ void BM_SpecialEffectCreatorOpen(benchmark::State& state) {
     window.setRootViewController(navigation);
     window.makeKeyAndVisible();
     window.layoutIfNeeded();
-    platform::ui::MainQueue::main().runUntilIdle();
+    platform::services::MainQueue::main().runUntilIdle();
     benchmark::DoNotOptimize(creator->vloPages);
   }
 }
@@ -557,7 +557,7 @@ struct OpenClassCreator {
     window.setRootViewController(navigation);
     window.makeKeyAndVisible();
     window.layoutIfNeeded();
-    if (settle) platform::ui::MainQueue::main().runUntilIdle();
+    if (settle) platform::services::MainQueue::main().runUntilIdle();
   }
   platform::ui::Window window{platform::graphics::Size{1024, 1366}};
   std::shared_ptr<CustomClassCreationVC> creator = std::make_shared<CustomClassCreationVC>();
@@ -604,7 +604,7 @@ void BM_ClassCreatorSaveFullClass(benchmark::State& state) {
     auto open = std::make_unique<OpenClassCreator>();
     state.ResumeTiming();
     open->creator->validateCreation();
-    platform::ui::MainQueue::main().runUntilIdle();
+    platform::services::MainQueue::main().runUntilIdle();
     state.PauseTiming();
     open.reset();
     state.ResumeTiming();
@@ -681,7 +681,7 @@ void BM_RaceCreatorSaveWith20Features(benchmark::State& state) {
     auto open = std::make_unique<OpenRaceCreator>("Bench Folk " + std::to_string(saved++), true);
     state.ResumeTiming();
     open->creator->validateCreation();
-    platform::ui::MainQueue::main().runUntilIdle();
+    platform::services::MainQueue::main().runUntilIdle();
     state.PauseTiming();
     open.reset();
     state.ResumeTiming();
@@ -788,7 +788,7 @@ void equipmentCreatorSave(benchmark::State& state, Fill fill) {
     fill(*open->creator, "Bench Creation " + std::to_string(saved++));
     state.ResumeTiming();
     open->creator->validateCreation();
-    platform::ui::MainQueue::main().runUntilIdle();
+    platform::services::MainQueue::main().runUntilIdle();
     state.PauseTiming();
     open.reset();
     state.ResumeTiming();
@@ -884,7 +884,7 @@ void BM_CharacterEditorSaveFull(benchmark::State& state) {
     auto open = std::make_unique<OpenCharacterEditor>("Bench Hero " + std::to_string(saved++));
     state.ResumeTiming();
     open->editor->validateCreation();
-    platform::ui::MainQueue::main().runUntilIdle();
+    platform::services::MainQueue::main().runUntilIdle();
     state.PauseTiming();
     open.reset();
     state.ResumeTiming();
@@ -950,12 +950,12 @@ void BM_TileCreatorSave(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     auto open = std::make_unique<OpenCreatorOf<Creator>>();
-    platform::ui::MainQueue::main().runUntilIdle();
+    platform::services::MainQueue::main().runUntilIdle();
     open->creator->basics.name = "Bench Tile " + std::to_string(saved++);
     fillTile(*open->creator);
     state.ResumeTiming();
     open->creator->validateCreation();
-    platform::ui::MainQueue::main().runUntilIdle();
+    platform::services::MainQueue::main().runUntilIdle();
     state.PauseTiming();
     open.reset();
     state.ResumeTiming();
@@ -981,7 +981,7 @@ struct OpenFeatureCreator {
     window.setRootViewController(navigation);
     window.makeKeyAndVisible();
     window.layoutIfNeeded();
-    platform::ui::MainQueue::main().runUntilIdle();
+    platform::services::MainQueue::main().runUntilIdle();
   }
   platform::ui::Window window{platform::graphics::Size{1024, 1366}};
   std::shared_ptr<NCustomFeatureCreationVC> creator;
@@ -1023,7 +1023,7 @@ void BM_FeatureCreatorSaveWith40Effects(benchmark::State& state) {
     auto open = std::make_unique<OpenFeatureCreator>(type, "Bench Feature " + std::to_string(saved++));
     state.ResumeTiming();
     open->creator->validateCreation();
-    platform::ui::MainQueue::main().runUntilIdle();
+    platform::services::MainQueue::main().runUntilIdle();
     state.PauseTiming();
     open.reset();
     state.ResumeTiming();
@@ -1091,7 +1091,7 @@ void BM_SelectionGroupCreatorSaveWith60Options(benchmark::State& state) {
     auto open = std::make_unique<OpenSelectionGroupCreator>("Bench Group " + std::to_string(saved++));
     state.ResumeTiming();
     open->creator->validateCreation();
-    platform::ui::MainQueue::main().runUntilIdle();
+    platform::services::MainQueue::main().runUntilIdle();
     state.PauseTiming();
     open.reset();
     state.ResumeTiming();
@@ -1146,7 +1146,7 @@ void BM_SubraceCreatorSaveWith20Features(benchmark::State& state) {
     auto open = std::make_unique<OpenSubraceCreator>("Bench Kin " + std::to_string(saved++));
     state.ResumeTiming();
     open->creator->validateCreation();
-    platform::ui::MainQueue::main().runUntilIdle();
+    platform::services::MainQueue::main().runUntilIdle();
     state.PauseTiming();
     open.reset();
     state.ResumeTiming();
@@ -1190,7 +1190,7 @@ struct OpenSubclassCreator {
     window.setRootViewController(navigation);
     window.makeKeyAndVisible();
     window.layoutIfNeeded();
-    if (settle) platform::ui::MainQueue::main().runUntilIdle();
+    if (settle) platform::services::MainQueue::main().runUntilIdle();
   }
   platform::ui::Window window{platform::graphics::Size{1024, 1366}};
   std::shared_ptr<NewCustomSubclassCreationVC> creator = std::make_shared<NewCustomSubclassCreationVC>();
@@ -1222,7 +1222,7 @@ void BM_SubclassCreatorSaveFullSubclass(benchmark::State& state) {
     auto open = std::make_unique<OpenSubclassCreator>();
     state.ResumeTiming();
     open->creator->validateCreation();
-    platform::ui::MainQueue::main().runUntilIdle();
+    platform::services::MainQueue::main().runUntilIdle();
     state.PauseTiming();
     open.reset();
     state.ResumeTiming();
@@ -1241,7 +1241,7 @@ void BM_ClassCreatorFirstFrameFullClass(benchmark::State& state) {
     auto open = std::make_unique<OpenClassCreator>(false);
     benchmark::DoNotOptimize(open->creator->vloPages);
     state.PauseTiming();
-    platform::ui::MainQueue::main().runUntilIdle();
+    platform::services::MainQueue::main().runUntilIdle();
     open.reset();
     state.ResumeTiming();
   }
@@ -1255,7 +1255,7 @@ void BM_SubclassCreatorFirstFrameFullSubclass(benchmark::State& state) {
     auto open = std::make_unique<OpenSubclassCreator>(false);
     benchmark::DoNotOptimize(open->creator->vloPages);
     state.PauseTiming();
-    platform::ui::MainQueue::main().runUntilIdle();
+    platform::services::MainQueue::main().runUntilIdle();
     open.reset();
     state.ResumeTiming();
   }
@@ -1266,7 +1266,7 @@ void BM_RaceCreatorOpenAndSettleWith20Features(benchmark::State& state) {
   benchStore();
   for (auto _ : state) {
     auto open = std::make_unique<OpenRaceCreator>("Bench Folk", true);
-    platform::ui::MainQueue::main().runUntilIdle();
+    platform::services::MainQueue::main().runUntilIdle();
     open->window.layoutIfNeeded();
     state.PauseTiming();
     open.reset();
@@ -1279,7 +1279,7 @@ void BM_MonsterCreatorOpenAndSettleWith30Actions(benchmark::State& state) {
   benchStore();
   for (auto _ : state) {
     auto open = std::make_unique<OpenMonsterCreator>("Bench Wyrm", 30);
-    platform::ui::MainQueue::main().runUntilIdle();
+    platform::services::MainQueue::main().runUntilIdle();
     open->window.layoutIfNeeded();
     state.PauseTiming();
     open.reset();
@@ -1298,7 +1298,7 @@ void BM_RaceCreatorPageMadeWhenReached(benchmark::State& state) {
     state.ResumeTiming();
     benchmark::DoNotOptimize(open->creator->vloPages->getPageAt(features.value_or(0)));
     state.PauseTiming();
-    platform::ui::MainQueue::main().runUntilIdle();
+    platform::services::MainQueue::main().runUntilIdle();
     open.reset();
     state.ResumeTiming();
   }

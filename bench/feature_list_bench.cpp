@@ -64,7 +64,7 @@ std::size_t deliveredListSize() {
     delivered = true;
   });
   while (!delivered)
-    platform::ui::MainQueue::main().runUntilIdle();
+    platform::services::MainQueue::main().runUntilIdle();
   return size;
 }
 

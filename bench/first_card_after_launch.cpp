@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
   platform::ui::Window* window = delegate.window();
   if (window == nullptr || window->rootViewController() == nullptr) return EXIT_FAILURE;
   drawFrame(*window);
-  if (!platform::ui::MainQueue::main().runUntilIdle()) return EXIT_FAILURE;
+  if (!platform::services::MainQueue::main().runUntilIdle()) return EXIT_FAILURE;
   const UVLObjectPtr object = kind == "monster" ? builtIn(UVLType::monster, "Adult Red Dragon")
                                                 : builtIn(UVLType::spell, "Prismatic Wall");
   if (object == nullptr) return EXIT_FAILURE;

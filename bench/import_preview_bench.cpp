@@ -94,7 +94,7 @@ void ImportPreviewOfALargeBatch(benchmark::State& state) {
   for (auto _ : state) {
     std::size_t groups = 0;
     getImportObjectsFrom(batch, [&](ImportPreview preview) { groups = preview.groups.size(); });
-    platform::ui::MainQueue::main().runUntilIdle();
+    platform::services::MainQueue::main().runUntilIdle();
     if (groups != 5) std::abort();
     benchmark::DoNotOptimize(groups);
   }

@@ -206,7 +206,7 @@ struct LongestTurn {
 
 /// Runs the main queue until it is idle; gives its longest turn.
 LongestTurn drainMainQueue() {
-  auto& queue = platform::ui::MainQueue::main();
+  auto& queue = platform::services::MainQueue::main();
   LongestTurn longest;
   while (queue.pendingCount() > 0) {
     const auto start = std::chrono::steady_clock::now();

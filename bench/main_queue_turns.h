@@ -20,10 +20,10 @@ double longestTurnUntil(Done done) {
   while (!done()) {
     const auto start = std::chrono::steady_clock::now();
     QCoreApplication::processEvents();
-    platform::ui::MainQueue::main().runDueTasks();
+    platform::services::MainQueue::main().runDueTasks();
     const std::chrono::duration<double, std::milli> turn = std::chrono::steady_clock::now() - start;
     longest = std::max(longest, turn.count());
-    if (platform::ui::MainQueue::main().pendingCount() == 0)
+    if (platform::services::MainQueue::main().pendingCount() == 0)
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   return longest;

@@ -76,7 +76,7 @@ struct Reader {
   }
   static void turn() {
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    platform::ui::MainQueue::main().runDueTasks();
+    platform::services::MainQueue::main().runDueTasks();
   }
   void waitUntilDrawn() {
     while (view.isReading())
@@ -159,9 +159,9 @@ void BM_PdfLongestTurnWhileASlowPageIsDrawn(benchmark::State& state) {
     std::function<void()> frame = [&] {
       latest = std::max(latest, std::chrono::duration<double>(Clock::now() - due).count());
       due = Clock::now() + kFrame;
-      platform::ui::MainQueue::main().asyncAfter(std::chrono::duration<double>(kFrame).count(), frame);
+      platform::services::MainQueue::main().asyncAfter(std::chrono::duration<double>(kFrame).count(), frame);
     };
-    platform::ui::MainQueue::main().asyncAfter(std::chrono::duration<double>(kFrame).count(), frame);
+    platform::services::MainQueue::main().asyncAfter(std::chrono::duration<double>(kFrame).count(), frame);
     view.openDocument(file, {});
     view.layoutIfNeeded();
     do {
@@ -169,7 +169,7 @@ void BM_PdfLongestTurnWhileASlowPageIsDrawn(benchmark::State& state) {
     } while (view.isReading());
     whole = std::chrono::duration<double>(Clock::now() - start).count();
     frame = [] {};
-    while (platform::ui::MainQueue::main().pendingCount() > 0)
+    while (platform::services::MainQueue::main().pendingCount() > 0)
       QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   }
   state.counters["latest_frame_ms"] = latest * 1000;

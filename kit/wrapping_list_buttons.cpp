@@ -61,7 +61,7 @@ void WrappingListButtonDelegate::finishedRedrawing() {}
 WrappingListButtons::WrappingListButtons(Rect frame) : ScrollView(frame) {
   layer().setMasksToBounds(false);
   QPointer<WrappingListButtons> self = this;
-  platform::ui::MainQueue::main().async([self] {
+  platform::services::MainQueue::main().async([self] {
     if (self) self->adjustForSmallScreen();
   });
 }

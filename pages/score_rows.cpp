@@ -58,8 +58,8 @@ void releaseScoreTable(platform::ui::TableView& table) {
 void scheduleCompactAdaptation(std::function<bool()> alive, std::function<void()> adapt,
                                std::function<platform::ui::StackView*()> stack,
                                std::function<double()> labelSize) {
-  platform::ui::MainQueue::main().async([alive = std::move(alive), adapt = std::move(adapt),
-                                         stack = std::move(stack), labelSize = std::move(labelSize)] {
+  platform::services::MainQueue::main().async([alive = std::move(alive), adapt = std::move(adapt),
+                                               stack = std::move(stack), labelSize = std::move(labelSize)] {
     if (!alive() || !isCompactScreen()) return;
     platform::foundation::log("SE device!");
     adapt();

@@ -302,7 +302,7 @@ void VLOPage::clearPageButtons() {
   const std::vector<View*> arranged = buttonStack->arrangedSubviews();
   for (View* view : arranged) {
     view->removeFromSuperview();
-    platform::ui::MainQueue::main().async([removed = QPointer<View>(view)] { delete removed.data(); });
+    platform::services::MainQueue::main().async([removed = QPointer<View>(view)] { delete removed.data(); });
   }
   buttons_.clear();
 }

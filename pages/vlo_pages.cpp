@@ -25,8 +25,8 @@ namespace vlo {
 namespace foundation = platform::foundation;
 using platform::graphics::Point;
 using platform::graphics::Rect;
+using platform::services::MainQueue;
 using platform::ui::LayoutConstraint;
-using platform::ui::MainQueue;
 using platform::ui::NibOwner;
 using platform::ui::View;
 

@@ -497,7 +497,7 @@ TEST_F(VLOPagesBuiltWhenReachedTest, ThePagesNotReachedAreMadeOnALaterTurnAndARe
   form.getPageAt(2);
   host.calls.clear();
   // While time stands still, one turn makes them all, in order, each once.
-  platform::ui::MainQueue::main().runDueTasks();
+  platform::services::MainQueue::main().runDueTasks();
   EXPECT_EQ(host.calls, (Strings{"page 0", "pane 0", "built 0", "page 1", "pane 1", "built 1", "page 3",
                                  "pane 3", "built 3"}));
   host.calls.clear();

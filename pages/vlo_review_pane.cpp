@@ -75,7 +75,7 @@ VLOReviewPane::VLOReviewPane(Rect frame) : VLOPane(frame) {
   card->cover->setHidden(false);
   card->cover->addTarget(this, platform::ui::ControlEvent::touchUpInside,
                          [this](platform::ui::Control&) { coverPressed(); });
-  platform::ui::MainQueue::main().async([self = QPointer<VLOReviewPane>(this)] {
+  platform::services::MainQueue::main().async([self = QPointer<VLOReviewPane>(this)] {
     if (self) self->adjustForSmallScreen();
   });
 }
@@ -152,7 +152,7 @@ void VLOReviewPane::setUpContentFor(const std::vector<std::string>& titles,
     reviewContentStack->removeArrangedSubview(view);
     view->removeFromSuperview();
     // A host may set the boxes anew from inside a box's own press, so the box goes on the next turn.
-    platform::ui::MainQueue::main().async([removed = QPointer<View>(view)] { delete removed.data(); });
+    platform::services::MainQueue::main().async([removed = QPointer<View>(view)] { delete removed.data(); });
   }
   if (matching) {
     for (std::size_t index = kept; index < titles.size(); ++index) {

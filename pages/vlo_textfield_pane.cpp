@@ -72,7 +72,7 @@ void VLOTextfieldPane::beginEditing() {
 
 void VLOTextfieldPane::startEditing() {
   QPointer<VLOTextfieldPane> self = this;
-  platform::ui::MainQueue::main().async([self] {
+  platform::services::MainQueue::main().async([self] {
     if (self) self->beginEditing();
   });
 }

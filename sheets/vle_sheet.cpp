@@ -34,8 +34,8 @@ namespace foundation = platform::foundation;
 using platform::graphics::Color;
 using platform::graphics::EdgeInsets;
 using platform::graphics::Rect;
+using platform::services::MainQueue;
 using platform::ui::IndexPath;
-using platform::ui::MainQueue;
 using platform::ui::View;
 using Kind = VLEElement::Kind;
 

@@ -12,7 +12,7 @@
 namespace vle {
 
 using platform::graphics::Color;
-using platform::ui::MainQueue;
+using platform::services::MainQueue;
 using platform::ui::View;
 
 VLESheetAlertBody::VLESheetAlertBody(platform::graphics::Rect frame) : View(frame) {}

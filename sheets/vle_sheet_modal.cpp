@@ -16,8 +16,8 @@ namespace foundation = platform::foundation;
 using platform::graphics::Color;
 using platform::graphics::Point;
 using platform::graphics::Rect;
+using platform::services::MainQueue;
 using platform::ui::KeyboardNotifications;
-using platform::ui::MainQueue;
 using platform::ui::View;
 
 namespace {

@@ -37,9 +37,9 @@ using platform::graphics::Color;
 using platform::graphics::EdgeInsets;
 using platform::graphics::Point;
 using platform::graphics::Rect;
+using platform::services::MainQueue;
 using platform::ui::BarButtonItem;
 using platform::ui::LayoutConstraint;
-using platform::ui::MainQueue;
 using platform::ui::StackView;
 using platform::ui::View;
 

@@ -151,7 +151,7 @@ void VLESingles::setUpFour() {
 
 void VLESingles::updateWidths() {
   QPointer<VLESingles> self = this;
-  platform::ui::MainQueue::main().async([self] {
+  platform::services::MainQueue::main().async([self] {
     if (!self) return;
     for (VLESoftRoundButton* button : self->buttons()) {
       button->setNeedsLayout();

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Fails when a Status, Expected or [[nodiscard]] result is cast to void outside tests.
+"""Fails when a Status, Expected or [[nodiscard]] result is cast to void outside tests, in either
+form (`(void)` or `static_cast<void>`).
 
     python3 tools/check_dropped_results.py [--root DIR]
 
@@ -26,7 +27,8 @@ STATUS_DECLARATION = re.compile(r"\bStatus\s+(?:\w+::)*(\w+)\s*\(")
 EXPECTED_START = re.compile(r"\bExpected<")
 MODEL_SETTER = re.compile(r"STORE_(?:ATTRIBUTE(?:_DEFAULT)?|TO_ONE)\(\s*\w+\s*,\s*\w+\s*,\s*(\w+)")
 MODEL_SET = re.compile(r"STORE_(?:ORDERED_)?TO_MANY\(\s*\w+\s*,\s*\w+\s*,\s*(\w+)")
-CAST = re.compile(r"\(\s*void\s*\)")
+# `(void)x` and `static_cast<void>(x)`: the second form ends at the bracket that closes it.
+CAST = re.compile(r"\(\s*void\s*\)|\bstatic_cast\s*<\s*void\s*>\s*\(")
 NODISCARD = re.compile(r"\[\[\s*nodiscard\s*(?:\([^)]*\))?\s*\]\]")
 
 

@@ -60,6 +60,8 @@ class CheckTest(unittest.TestCase):
             "(void)Rows::rowsOf(2);",
             "(void)copyOf(row);",
             "(void)first<Row>();",
+            "static_cast<void>(context.save());",
+            "if (ok) static_cast< void >(saveTimes(\n    schedule));",
         ]
         for number, line in enumerate(cases):
             with self.subTest(line=line):
@@ -75,6 +77,8 @@ void f(bool animated) {
   // (void)context.save();
   const char* text = "(void)context.save();";
   int big = 1'000; (void)big;
+  static_cast<void>(animated);
+  static_cast<void>(view()->endEditing());
 }
 """)
         self.write("app/thing_test.cpp", "void t() { (void)context.save(); }\n")

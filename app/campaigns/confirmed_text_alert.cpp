@@ -18,7 +18,7 @@ quorin_alert::QuorinAlert& confirmedTextAlert(quorin_alert::QuorinAlert& alert) 
                   {ZiVUzeri(ZiVUzeri::cancel).icon(), ZiVUzeri(ZiVUzeri::checkmark).icon()},
                   [self = QPointer<quorin_alert::QuorinAlert>(&alert)](QuorinAlertButton button) {
                     if (button != QuorinAlertButton::doubleIconRight) return;
-                    platform::ui::MainQueue::main().async([self] {
+                    platform::services::MainQueue::main().async([self] {
                       if (!self) return;
                       self->dismissActions();
                       self->dismiss();

@@ -230,7 +230,7 @@ void VLCreateClassObject::close() {
         if (!self || self->superview() == nullptr) return;
         self->removeFromSuperview();
         // Freed on a later turn, once the animation that called this is done with it.
-        platform::ui::MainQueue::main().async([self] { delete self.data(); });
+        platform::services::MainQueue::main().async([self] { delete self.data(); });
       });
 }
 

@@ -79,7 +79,7 @@ void resolveCompendiumGroupItems(const std::vector<CDMSCompendiumGroupItem*>& it
                                  const UVLObjectList& allObjects,
                                  std::function<void(const ResolvedCompendiumGroupItems&)> completion) {
   // The items are read now, so that a group deleted meanwhile is never touched later.
-  platform::ui::MainQueue::main().async(
+  platform::services::MainQueue::main().async(
       [items = storedCompendiumGroupItems(items), allObjects, completion = std::move(completion)] {
         ResolvedCompendiumGroupItems resolved = findCompendiumGroupItems(items, allObjects);
         sortObjectsByName(resolved.found);

@@ -94,7 +94,7 @@ TEST(CompendiumGroupsTest, ItemsResolveToTheFirstObjectOfTheirKindAndName) {
   resolveCompendiumGroupItems(items, all,
                               [&](const ResolvedCompendiumGroupItems& resolved) { delivered = resolved; });
   EXPECT_FALSE(delivered);
-  platform::ui::MainQueue::main().runDueTasks();
+  platform::services::MainQueue::main().runDueTasks();
   ASSERT_TRUE(delivered);
   // Sorted by name; a spell both built in and home-made is found as the one the item names.
   EXPECT_EQ(delivered->found, (UVLObjectList{bolt, homeMadeFireball, builtInFireball}));

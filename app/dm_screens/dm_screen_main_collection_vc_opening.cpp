@@ -316,7 +316,7 @@ void DMScreenMainCollectionVC::openAppLocation(const UVLDMScreenOption& option) 
 
 std::function<void()> DMScreenMainCollectionVC::reloader() {
   return [self = weak_from_this(), this] {
-    platform::ui::MainQueue::main().async([self, this] {
+    platform::services::MainQueue::main().async([self, this] {
       if (!self.expired()) reloadOptions();
     });
   };

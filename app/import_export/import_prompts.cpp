@@ -90,7 +90,7 @@ void runImportAll(const std::vector<DnDImporterObjectPtr>& groups, const ImportR
   std::vector<DnDImporterObjectPtr> items;
   for (const DnDImporterObjectPtr& group : groups)
     items.insert(items.end(), group->objects.begin(), group->objects.end());
-  platform::ui::MainQueue::main().asyncAfter(kImportAllDelay, [items, progress, run] {
+  platform::services::MainQueue::main().asyncAfter(kImportAllDelay, [items, progress, run] {
     startBatchImport(splitImportSelection(items), progress, run);
   });
   if (closeRoot) later(closeRoot);

@@ -294,7 +294,7 @@ void QuorinImportMenuVC::importAllMonsterImages() {
 void QuorinImportMenuVC::importBatch(const DnDImportBatch& batch) {
   performMenuAction(ImportMenuAction::showLoader);
   const ImportRun importRun = run();
-  platform::ui::MainQueue::main().asyncAfter(kPreviewDelay, [batch, importRun] {
+  platform::services::MainQueue::main().asyncAfter(kPreviewDelay, [batch, importRun] {
     if (importRun.isGone()) return;
     getImportObjectsFrom(batch, [importRun](ImportPreview preview) {
       showImportTreeIfAny(preview.groups, importRun);

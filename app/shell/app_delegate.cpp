@@ -99,7 +99,7 @@ void AppDelegate::requestNotificationPermission() {
       {.badge = true, .sound = true, .alert = true}, [](bool granted) {
         if (!granted) return;
         // The application object of the moment: the one that asked may be gone by then.
-        platform::ui::MainQueue::main().async([] {
+        platform::services::MainQueue::main().async([] {
           if (platform::ui::Application* application = platform::ui::Application::shared())
             application->registerForRemoteNotifications();
         });

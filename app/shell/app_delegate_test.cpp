@@ -129,7 +129,7 @@ TEST_F(LaunchTest, ALaterLaunchWritesTheSettingsFileOnlyOnceTheHomeScreenIsDrawn
   EXPECT_EQ(appOpenCount(), 2);
   EXPECT_EQ(UserDefaults::atFile(file)->integerForKey("appOpenCount"), 1);
   (void)delegate.window()->nativeWindow().grab();
-  platform::ui::MainQueue::main().runUntilIdle();
+  platform::services::MainQueue::main().runUntilIdle();
   EXPECT_EQ(UserDefaults::atFile(file)->integerForKey("appOpenCount"), 2);
   application.terminate();
 }

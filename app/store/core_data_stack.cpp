@@ -43,8 +43,8 @@ SharedState& shared() {
 [[noreturn]] void exitAfterOpenFailure(const std::string& error) {
   platform::foundation::log("Unresolved error " + error);
   CoreDataStack::reportFailure(CoreDataStack::Failure::openFailed, error);
-  platform::ui::LaunchFailure::show(error);
-  std::exit(platform::ui::LaunchFailure::kExitStatus);
+  platform::services::LaunchFailure::show(error);
+  std::exit(platform::services::LaunchFailure::kExitStatus);
 }
 
 // The shared container, opened unless it is open; null and the error when it cannot be. The caller

@@ -184,7 +184,7 @@ TEST(CoreDataStackDeathTest, UnopenableStoreEndsTheProgramAndStaysUntouched) {
   setenv("VELMORA_DATA_DIR", folder.c_str(), 1);
   auto installed = CoreDataStack::replacePersistentContainer(nullptr);
   // The window the user would see, as the test sees it.
-  platform::ui::LaunchFailure::setPresenter(
+  platform::services::LaunchFailure::setPresenter(
       [](const std::string& reason) { std::fprintf(stderr, "Shown in a window: %s\n", reason.c_str()); });
 
   for (const OpenStart& start : kOpenStarts) {
@@ -196,13 +196,13 @@ TEST(CoreDataStackDeathTest, UnopenableStoreEndsTheProgramAndStaysUntouched) {
           beginOpen(start);
           CoreDataStack::persistentContainer();
         },
-        ::testing::ExitedWithCode(platform::ui::LaunchFailure::kExitStatus),
+        ::testing::ExitedWithCode(platform::services::LaunchFailure::kExitStatus),
         "Unresolved error (.|\n)*Shown in a window: The store at \"[^\"]*VelmoraDM.sqlite\" could not be "
         "opened");
     EXPECT_EQ(fileBytes(folder / "VelmoraDM.sqlite"), notAStore);
   }
 
-  platform::ui::LaunchFailure::setPresenter({});
+  platform::services::LaunchFailure::setPresenter({});
   CoreDataStack::replacePersistentContainer(std::move(installed));
   if (previousFolder) {
     setenv("VELMORA_DATA_DIR", previousFolder->c_str(), 1);

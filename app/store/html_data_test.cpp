@@ -118,7 +118,7 @@ TEST(HtmlData, HostileImportedNotesLoadNothingAndKeepOnlyText) {
     SCOPED_TRACE(c.html.substr(0, 80));
     platform::foundation::LogCapture log;
     const auto text = velmora::attributedStringFromHTML(htmlBytes(c.html));
-    platform::ui::MainQueue::main().runUntilIdle();
+    platform::services::MainQueue::main().runUntilIdle();
     EXPECT_EQ(text ? std::optional(text->string()) : std::nullopt, c.text);
     EXPECT_EQ(!text, log.lines().size() == 1 && log.lines()[0].starts_with("error: "));
     EXPECT_FALSE(server.wasContacted());

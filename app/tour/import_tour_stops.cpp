@@ -91,7 +91,7 @@ bool openMenuPicking(MainTableVC& home, std::vector<fs::path> files) {
 // Taps `text` where the window shows it once `seconds` of the tour's clock have passed: the
 // preview's lists and prompts come up one after another while the stop settles.
 void tapInTourLater(double seconds, std::string text) {
-  platform::ui::MainQueue::main().asyncAfter(seconds, [text = std::move(text)] {
+  platform::services::MainQueue::main().asyncAfter(seconds, [text = std::move(text)] {
     platform::ui::Application* application = platform::ui::Application::shared();
     platform::ui::Window* window = application ? application->keyWindow() : nullptr;
     if (window == nullptr) return;
@@ -261,8 +261,8 @@ bool openImportReading(MainTableVC& home) {
   });
   const bool opened = openMenuPicking(home, {tourRecordFile("Winter Spells.quorin", tourBatch()),
                                              tourRecordFile("Autumn Spells.quorin", tourBatch())});
-  platform::ui::MainQueue::main().asyncAfter(1.0, [] { ImportFileReading::replaceReader(nullptr); });
-  platform::ui::MainQueue::main().asyncAfter(3.5, [] {
+  platform::services::MainQueue::main().asyncAfter(1.0, [] { ImportFileReading::replaceReader(nullptr); });
+  platform::services::MainQueue::main().asyncAfter(3.5, [] {
     {
       const std::lock_guard held(hold.lock);
       hold.isReleased = true;

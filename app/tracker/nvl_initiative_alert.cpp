@@ -54,7 +54,7 @@ NVLInitiativeAlert::NVLInitiativeAlert(InitiativeParticipantPtr participant)
   transitionObserver_ = singleton.notificationCenter().observe(
       singleton.notification, nullptr,
       [self = InitiativeAlertSelf(this)](const platform::foundation::Notification&) {
-        platform::ui::MainQueue::main().async([self] {
+        platform::services::MainQueue::main().async([self] {
           if (self) self->viewDidTransition();
         });
       });
@@ -101,7 +101,7 @@ void NVLInitiativeAlert::dismiss() {
       [self = InitiativeAlertSelf(this)](bool) {
         if (!self) return;
         self->removeFromSuperview();
-        platform::ui::MainQueue::main().async([self] { delete self.data(); });
+        platform::services::MainQueue::main().async([self] { delete self.data(); });
       },
       platform::ui::Spring{1, 10});
 }
@@ -229,7 +229,7 @@ void NVLInitiativeAlert::showAttackList() {
   list.setButtonList(names, std::nullopt);
   list.dismissOnButtonPressed = false;
   list.setButtonList([self = InitiativeAlertSelf(this), actions](std::optional<std::int64_t> choice) {
-    platform::ui::MainQueue::main().async([self, actions, choice] {
+    platform::services::MainQueue::main().async([self, actions, choice] {
       if (!self || !choice || *choice < 0 || *choice >= std::ssize(actions)) return;
       self->rollAttack(actions[static_cast<std::size_t>(*choice)]);
     });

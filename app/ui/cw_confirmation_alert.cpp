@@ -81,7 +81,7 @@ CWConfirmationAlert::CWConfirmationAlert(const std::string& name) {
   auto& singleton = quorin::ViewTransitionSingleton::shared();
   transitionObserver_ = singleton.notificationCenter().observe(
       singleton.notification, nullptr, [self](const platform::foundation::Notification&) {
-        platform::ui::MainQueue::main().async([self] {
+        platform::services::MainQueue::main().async([self] {
           if (self) self->fitToWindow();
         });
       });
@@ -138,7 +138,7 @@ void CWConfirmationAlert::dismiss(bool animated) {
     if (!self || self->superview() == nullptr) return;
     self->removeFromSuperview();
     // Freed on a later turn, once the animation that called this is done with it.
-    platform::ui::MainQueue::main().async([self] { delete self.data(); });
+    platform::services::MainQueue::main().async([self] { delete self.data(); });
   };
   if (!animated) return leave(true);
   View::animate(kConfirmationSlide, [self] {

@@ -14,13 +14,13 @@
 namespace velmora {
 
 inline void later(std::function<void()> work) {
-  platform::ui::MainQueue::main().async(std::move(work));
+  platform::services::MainQueue::main().async(std::move(work));
 }
 
 /// Runs `work` on `object` later, unless the object is gone by then.
 template <class Object>
 void later(QPointer<Object> object, std::type_identity_t<std::function<void(Object&)>> work) {
-  platform::ui::MainQueue::main().async([object, work = std::move(work)] {
+  platform::services::MainQueue::main().async([object, work = std::move(work)] {
     if (object) work(*object);
   });
 }

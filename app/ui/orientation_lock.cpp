@@ -27,7 +27,7 @@ void setOrientationLock(platform::ui::InterfaceOrientationMask mask) {
 }
 
 void lockOrientation(platform::ui::InterfaceOrientationMask mask, platform::ui::DeviceOrientation rotateTo) {
-  platform::ui::MainQueue::main().async([mask, rotateTo] {
+  platform::services::MainQueue::main().async([mask, rotateTo] {
     using platform::ui::DeviceOrientation;
     const bool landscape =
         rotateTo == DeviceOrientation::landscapeLeft || rotateTo == DeviceOrientation::landscapeRight;

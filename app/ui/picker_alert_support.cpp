@@ -18,7 +18,7 @@ void allowTogglingEach(QuorinAlert& alert, std::int64_t rows) {
 }
 
 void onMainQueue(std::function<void()> body) {
-  platform::ui::MainQueue::main().async(std::move(body));
+  platform::services::MainQueue::main().async(std::move(body));
 }
 
 void confirmWithCloseButton(QuorinAlert& alert) {

@@ -21,7 +21,7 @@ void broadcastSizeChange(platform::graphics::Size size) {
 }
 
 void laterWhileAlive(std::weak_ptr<platform::ui::ViewController> owner, std::function<void()> work) {
-  platform::ui::MainQueue::main().async([owner = std::move(owner), work = std::move(work)] {
+  platform::services::MainQueue::main().async([owner = std::move(owner), work = std::move(work)] {
     if (owner.lock()) work();
   });
 }

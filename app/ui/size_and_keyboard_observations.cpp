@@ -20,7 +20,7 @@ SizeAndKeyboardObservations observeSizeAndKeyboard(platform::ui::View& owner, st
   observations.sizeChange = singleton.notificationCenter().observe(
       singleton.notification, nullptr,
       [self, resized = std::move(resized)](const platform::foundation::Notification&) {
-        platform::ui::MainQueue::main().async([self, resized] {
+        platform::services::MainQueue::main().async([self, resized] {
           if (self) resized();
         });
       });

@@ -85,7 +85,7 @@ void VLBannerAlert::dismiss(bool animated) {
   const auto leave = [self] {
     if (!self || self->superview() == nullptr) return;
     self->removeFromSuperview();
-    platform::ui::MainQueue::main().async([self] { delete self.data(); });
+    platform::services::MainQueue::main().async([self] { delete self.data(); });
   };
   if (!animated) return leave();
   View::animate(kExitDuration, [self] {

@@ -25,9 +25,10 @@ std::unique_ptr<VLSearchAutofillAlert> VLSearchAutofillAlert::make(VLAutofillTyp
   alert->setBaseColor(kAutofillColor);
   alert->setIndexCompletion([texts, completion = std::move(completion)](std::int64_t index) {
     if (index < 0 || static_cast<std::size_t>(index) >= texts->size()) return;
-    platform::ui::MainQueue::main().async([text = (*texts)[static_cast<std::size_t>(index)], completion] {
-      if (completion) completion(text);
-    });
+    platform::services::MainQueue::main().async(
+        [text = (*texts)[static_cast<std::size_t>(index)], completion] {
+          if (completion) completion(text);
+        });
   });
   alert->set(kind.title());
   alert->setCanSelectMultiple(false);

@@ -57,7 +57,7 @@ IconSelectionAlert::IconSelectionAlert(std::int64_t iconIndex, std::int64_t colo
   auto& singleton = quorin::ViewTransitionSingleton::shared();
   transitionObserver_ = singleton.notificationCenter().observe(
       singleton.notification, nullptr, [self](const platform::foundation::Notification&) {
-        platform::ui::MainQueue::main().async([self] {
+        platform::services::MainQueue::main().async([self] {
           if (!self) return;
           self->setFrame(windowBounds());
           self->layoutSubviews();

@@ -103,7 +103,7 @@ void MMTokenView::beginConnectionMode() {
   connectionMode = true;
   if (delegate != nullptr) delegate->tokenActivated(*this);
   const QPointer<MMTokenView> self(this);
-  platform::ui::MainQueue::main().asyncAfter(kConnectionTime, [self] {
+  platform::services::MainQueue::main().asyncAfter(kConnectionTime, [self] {
     if (self) self->endConnectionMode();
   });
 }

@@ -246,7 +246,7 @@ void NewCharacterTokenAlert::refuse(platform::ui::View& caption) {
             [moveTo, x](bool) { View::animateSpring(0.1, 0, 0.3, 10, {}, [moveTo, x] { moveTo(x); }); });
       });
   const QPointer<platform::ui::View> blinking(&caption);
-  platform::ui::MainQueue::main().asyncAfter(0.25, [blinking] { blinkCaption(blinking); });
+  platform::services::MainQueue::main().asyncAfter(0.25, [blinking] { blinkCaption(blinking); });
 }
 
 void NewCharacterTokenAlert::buttonPressed() {

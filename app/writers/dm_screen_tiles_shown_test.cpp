@@ -194,7 +194,7 @@ TEST_F(TileOptionContentTest, NamedRollTablesAreFoundOnALaterTurn) {
       objects, {" weather\n", "Other"},
       [&](std::vector<UVLDMScreenOption> options) { found = std::move(options); });
   EXPECT_FALSE(found);
-  platform::ui::MainQueue::main().runUntilIdle();
+  platform::services::MainQueue::main().runUntilIdle();
   ASSERT_TRUE(found);
   ASSERT_EQ(found->size(), 1u);
   EXPECT_EQ(found->front().customRollTable, weather);

@@ -61,7 +61,7 @@ void deletePicture(Picture& picture, bool save) {
     platform::foundation::log(deleted.error().message);
     return;
   }
-  if (save) static_cast<void>(CoreDataStack::saveContext()); // a failed save is reported by the store
+  if (save) CoreDataStack::saveContext(); // a failed save is reported by the store
 }
 
 void storeMonsterPicture(CustomPMonster& monster, const std::string& monsterName,
@@ -78,7 +78,7 @@ void storeBuiltInMonsterPicture(const std::string& monsterName, const platform::
   if (!jpeg) return;
   if (Picture* old = fetchPicture(monsterName)) deletePicture(*old, false);
   insertPicture(*jpeg, monsterName);
-  static_cast<void>(CoreDataStack::saveContext()); // a failed save is reported by the store
+  CoreDataStack::saveContext(); // a failed save is reported by the store
 }
 
 void attachPicture(Picture* picture, CustomPMonster& monster) {
@@ -87,11 +87,11 @@ void attachPicture(Picture* picture, CustomPMonster& monster) {
     platform::foundation::log(linked.error().message);
     return;
   }
-  static_cast<void>(CoreDataStack::saveContext()); // a failed save is reported by the store
+  CoreDataStack::saveContext(); // a failed save is reported by the store
 }
 
 void attachPictureOnMainQueue(Picture* picture, CustomPMonster& monster) {
-  platform::ui::MainQueue::main().async([picture, &monster] { attachPicture(picture, monster); });
+  platform::services::MainQueue::main().async([picture, &monster] { attachPicture(picture, monster); });
 }
 
 } // namespace velmora

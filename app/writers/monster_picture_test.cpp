@@ -54,7 +54,7 @@ MonsterWithPicture monsterWithPicture(ScopedStore& store) {
 }
 
 void runMainQueue() {
-  platform::ui::MainQueue::main().runDueTasks();
+  platform::services::MainQueue::main().runDueTasks();
 }
 
 TEST(MonsterPicture, StoredPictureStaysUnlessAChangedPictureIsGiven) {

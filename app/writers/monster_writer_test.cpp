@@ -135,7 +135,7 @@ TEST(MonsterWriter, RewritingReplacesEveryRecordOnceAndLinksTheNewPictureOnTheNe
   values.pictureChanged = true;
   values.picture = platform::graphics::Image::filled(platform::graphics::Color(0, 1, 0, 1));
   CustomPMonster* monster = *mastermind(nullptr, values);
-  platform::ui::MainQueue::main().runDueTasks();
+  platform::services::MainQueue::main().runDueTasks();
   ASSERT_NE(monster->picture(), nullptr);
   EXPECT_EQ(monster->picture()->name(), "  Marsh Wyrm ") << "the picture keeps the name as typed";
 
@@ -143,7 +143,7 @@ TEST(MonsterWriter, RewritingReplacesEveryRecordOnceAndLinksTheNewPictureOnTheNe
   values.skills = {};
   values.pictureChanged = false;
   ASSERT_EQ(*mastermind(monster, values), monster);
-  platform::ui::MainQueue::main().runDueTasks();
+  platform::services::MainQueue::main().runDueTasks();
 
   EXPECT_EQ(storedCount<CustomPMonster>(), 1u);
   EXPECT_EQ(storedCount<VLCDSource>(), 1u);

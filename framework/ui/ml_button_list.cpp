@@ -121,7 +121,7 @@ void MLButtonList::layoutSubviews() {
 
 void MLButtonList::ViewDidTransitionRectToSize() {
   QPointer<MLButtonList> self = this;
-  platform::ui::MainQueue::main().async([self] {
+  platform::services::MainQueue::main().async([self] {
     if (self) self->collectionView->reloadData();
   });
 }
@@ -162,7 +162,7 @@ platform::graphics::Size MLButtonList::quorinCellLayoutTagSize(QuorinCellLayout&
 
 void MLButtonList::quorinCellLayoutEstimatedContentSizeDidChange(QuorinCellLayout&, double height) {
   QPointer<MLButtonList> self = this;
-  platform::ui::MainQueue::main().async([self, height] {
+  platform::services::MainQueue::main().async([self, height] {
     if (!self) return;
     self->viewHeight->setConstant(height);
     if (self->bounds().height() != height && self->delegate != nullptr)

@@ -136,7 +136,7 @@ void QuorinSearchAlertCell::applyColors() {
 
 void QuorinSearchAlertCell::set(std::optional<std::int64_t> num) {
   QPointer<QuorinSearchAlertCell> self = this;
-  platform::ui::MainQueue::main().async([self, num] {
+  platform::services::MainQueue::main().async([self, num] {
     if (!self) return;
     self->numButton->setHidden(!num);
     self->numButton->setTitle(num ? std::to_string(*num) : std::string());

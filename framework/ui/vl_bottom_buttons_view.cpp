@@ -29,9 +29,9 @@ using platform::graphics::Color;
 using platform::graphics::Image;
 using platform::graphics::Point;
 using platform::graphics::Rect;
+using platform::services::MainQueue;
 using platform::ui::Button;
 using platform::ui::LayoutConstraint;
-using platform::ui::MainQueue;
 using platform::ui::View;
 
 constexpr double kTitleSidePadding = 16;

@@ -24,7 +24,7 @@ using platform::foundation::WeakOwner;
 using platform::graphics::Color;
 using platform::graphics::Rect;
 using platform::graphics::Size;
-using platform::ui::MainQueue;
+using platform::services::MainQueue;
 
 // Row and option buttons get one handler each however often they are set up.
 constexpr platform::ui::ControlEvents kTouchUpInside =

@@ -195,7 +195,7 @@ void VLSearchAlert::numPressed(platform::ui::Control& sender) {
   QPointer<VLSearchAlert> self = this;
   const VLSearchAlertItem pressed = *item;
   host->VLSearchAlertEditNum(*this, *item->num, [self, pressed](std::int64_t value) {
-    platform::ui::MainQueue::main().async([self, pressed, value] {
+    platform::services::MainQueue::main().async([self, pressed, value] {
       if (!self) return;
       // Only the count changes: taps made while the editor was open keep their effect.
       self->changeEntry(pressed, [value](VLSearchAlertItem& entry) { entry.num = value; });

@@ -21,7 +21,7 @@ namespace quorin {
 namespace foundation = platform::foundation;
 using platform::foundation::Data;
 using platform::graphics::Image;
-using platform::ui::MainQueue;
+using platform::services::MainQueue;
 
 namespace {
 

@@ -16,9 +16,9 @@ namespace {
 
 using platform::graphics::Color;
 using platform::graphics::Rect;
+using platform::services::MainQueue;
 using platform::ui::AnimationCurve;
 using platform::ui::AnimationOptions;
-using platform::ui::MainQueue;
 using platform::ui::View;
 
 constexpr double kQuickFade = 0.1;

@@ -183,7 +183,7 @@ void render(Gallery& gallery, const GalleryPass& pass, const PaneRow& row) {
   row.build(area);
   for (int round = 0; round < 3; ++round) {
     page.layoutIfNeeded();
-    platform::ui::MainQueue::main().runUntilIdle();
+    platform::services::MainQueue::main().runUntilIdle();
   }
   gallery.save(page, std::string(pass.device.name) + "_" + row.name + "_" + pass.appearance.modeName);
 }

@@ -73,7 +73,7 @@ void render(Gallery& gallery, const GalleryPass& pass) {
   build(page, std::min(pass.screen.width - 2 * kGap, 560.0));
   for (int round = 0; round < 3; ++round) {
     page.layoutIfNeeded();
-    platform::ui::MainQueue::main().runUntilIdle();
+    platform::services::MainQueue::main().runUntilIdle();
   }
   gallery.save(page, std::string(pass.device.name) + "_tiles_" + pass.appearance.modeName);
 }

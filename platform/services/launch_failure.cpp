@@ -10,7 +10,7 @@
 
 #include "platform/foundation/log.h"
 
-namespace platform::ui {
+namespace platform::services {
 namespace {
 
 LaunchFailure::Presenter& presenter() {
@@ -44,4 +44,4 @@ void LaunchFailure::setPresenter(Presenter replacement) {
   presenter() = std::move(replacement);
 }
 
-} // namespace platform::ui
+} // namespace platform::services

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-namespace platform::ui {
+namespace platform::services {
 
 class LaunchFailure {
 public:
@@ -23,4 +23,4 @@ public:
   static void setPresenter(Presenter presenter);
 };
 
-} // namespace platform::ui
+} // namespace platform::services

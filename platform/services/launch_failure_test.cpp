@@ -10,7 +10,7 @@
 
 #include "platform/foundation/log.h"
 
-namespace platform::ui {
+namespace platform::services {
 namespace {
 
 // What the message window showed while it was open.
@@ -67,4 +67,4 @@ TEST(LaunchFailureTest, APresenterInPlaceOfTheWindowGetsTheReasonAndNoWindowOpen
 }
 
 } // namespace
-} // namespace platform::ui
+} // namespace platform::services

@@ -8,7 +8,7 @@
 #include <QThread>
 #include <QTimer>
 
-namespace platform::ui {
+namespace platform::services {
 namespace {
 
 // Enough turns for any real chain of tasks; more means a task keeps queueing itself.
@@ -191,4 +191,4 @@ void VirtualClock::advance(double seconds) {
   queue.runUntilIdle();
 }
 
-} // namespace platform::ui
+} // namespace platform::services

@@ -21,7 +21,7 @@
 
 class QTimer;
 
-namespace platform::ui {
+namespace platform::services {
 
 /// Where the main queue reads the time, in seconds.
 class QueueClock {
@@ -98,4 +98,4 @@ private:
   double now_ = 0;
 };
 
-} // namespace platform::ui
+} // namespace platform::services

@@ -12,7 +12,7 @@
 #include <QPointer>
 #include <QTimer>
 
-namespace platform::ui {
+namespace platform::services {
 namespace {
 
 class MainQueueTest : public ::testing::Test {
@@ -139,4 +139,4 @@ TEST(MainQueueRealTime, DelayedTasksRunFromTheEventLoopAfterTheirDelay) {
 }
 
 } // namespace
-} // namespace platform::ui
+} // namespace platform::services

@@ -98,7 +98,7 @@ void openOneAtATime(std::shared_ptr<std::deque<std::string>> urls, std::function
   const std::string url = std::move(urls->front());
   urls->pop_front();
   services::OpenUrlDispatcher::shared().open(url, {true, read});
-  MainQueue::main().async([urls = std::move(urls), read = std::move(read)]() mutable {
+  services::MainQueue::main().async([urls = std::move(urls), read = std::move(read)]() mutable {
     openOneAtATime(std::move(urls), std::move(read));
   });
 }
@@ -151,11 +151,11 @@ int Application::main(int argc, char** argv, const DelegateFactory& makeDelegate
     return 0;
   case services::SingleInstanceGuard::Outcome::notAnswered:
     // Said in a window: a start from the file manager has no console.
-    LaunchFailure::show(kNotAnswered);
-    return LaunchFailure::kExitStatus;
+    services::LaunchFailure::show(kNotAnswered);
+    return services::LaunchFailure::kExitStatus;
   case services::SingleInstanceGuard::Outcome::unusable:
-    LaunchFailure::show(guard.problem());
-    return LaunchFailure::kExitStatus;
+    services::LaunchFailure::show(guard.problem());
+    return services::LaunchFailure::kExitStatus;
   }
   const std::unique_ptr<ApplicationDelegate> delegate = makeDelegate();
   Application application(*delegate);
@@ -164,7 +164,7 @@ int Application::main(int argc, char** argv, const DelegateFactory& makeDelegate
   dispatcher.receiveFileOpenEvents(qtApplication);
   application.launch();
   if (std::ranges::find(arguments, kQuitAfterLaunchOption) != arguments.end())
-    MainQueue::main().async(quitReportingTheKeyWindow);
+    services::MainQueue::main().async(quitReportingTheKeyWindow);
   const int status = QApplication::exec();
   application.terminate();
   return status;
@@ -308,7 +308,7 @@ void Application::setDeviceOrientation(DeviceOrientation orientation) {
 }
 
 void Application::registerForRemoteNotifications() {
-  MainQueue::main().async([weak = std::weak_ptr<Application*>(self_)] {
+  services::MainQueue::main().async([weak = std::weak_ptr<Application*>(self_)] {
     if (const auto self = weak.lock()) {
       Application& application = **self;
       application.delegate_.didRegisterForRemoteNotifications(application, desktopDeviceToken());

@@ -237,17 +237,17 @@ TEST_F(ApplicationTest, EachTurnOfTheDeviceIsPosted) {
 }
 
 TEST_F(ApplicationTest, RemoteNotificationTokensArriveOnALaterTurn) {
-  VirtualClock clock;
+  services::VirtualClock clock;
   application_->launch();
   application_->registerForRemoteNotifications();
   EXPECT_TRUE(delegate_.tokens.empty());
-  ASSERT_TRUE(MainQueue::main().runUntilIdle());
+  ASSERT_TRUE(services::MainQueue::main().runUntilIdle());
   ASSERT_EQ(delegate_.tokens.size(), 1u);
   EXPECT_EQ(delegate_.tokens[0].size(), 32u);
 
   application_->registerForRemoteNotifications();
   application_.reset(); // gone before its turn: nothing arrives, nothing breaks
-  ASSERT_TRUE(MainQueue::main().runUntilIdle());
+  ASSERT_TRUE(services::MainQueue::main().runUntilIdle());
   EXPECT_EQ(delegate_.tokens.size(), 1u);
 }
 

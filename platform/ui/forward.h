@@ -2,6 +2,12 @@
 
 // Declarations of the view layer's types, for headers that only pass them around.
 
+namespace platform::services {
+class MainQueue;
+class QueueClock;
+class VirtualClock;
+} // namespace platform::services
+
 namespace platform::ui {
 
 class AccessoryBarItem;
@@ -43,7 +49,6 @@ class LayoutConstraint;
 class LayoutEngine;
 class LayoutMarginsGuide;
 class LongPressGestureRecognizer;
-class MainQueue;
 class NavigationBar;
 class NavigationController;
 class NavigationItem;
@@ -60,7 +65,6 @@ class PinchGestureRecognizer;
 class PopoverPresentationController;
 class PresentationController;
 class ProgressRing;
-class QueueClock;
 class RepeatingTimer;
 class ScopedAppInfo;
 class ScopedDevice;
@@ -97,7 +101,6 @@ class TextViewDelegate;
 class TouchDispatcher;
 class View;
 class ViewController;
-class VirtualClock;
 class Window;
 struct AnimationOptions;
 struct IndexPath;

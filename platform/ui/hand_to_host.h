@@ -25,7 +25,7 @@ T& handToHost(std::unique_ptr<T> modal, Show&& show) {
   std::forward<Show>(show)(shown);
   if (shown.superview() == nullptr) { // nothing is on view, and nothing else would free it
     QPointer<View> unshown = &shown;
-    MainQueue::main().async([unshown] { delete unshown.data(); });
+    services::MainQueue::main().async([unshown] { delete unshown.data(); });
   }
   return shown;
 }

@@ -37,7 +37,7 @@ protected:
     return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
   }
 
-  VirtualClock clock;
+  services::VirtualClock clock;
   std::filesystem::path folder;
 };
 

@@ -66,7 +66,7 @@ struct PdfReader::Process {
   QByteArray received;
   std::optional<Drawing> drawing;
   std::optional<QSize> answerSize; // once the drawing's "image" line came
-  MainQueue::TaskId deadline = 0;
+  services::MainQueue::TaskId deadline = 0;
   bool toldOpen = false;
 
   bool counted = true; // in `readersRunning`, until the process is known to have ended
@@ -84,13 +84,13 @@ struct PdfReader::Process {
   // Runs `work` from the main queue while the reader lives, so that whoever holds it may drop it there.
   static void deliver(const std::shared_ptr<Process>& self,
                       std::function<void(const std::shared_ptr<Process>&)> work) {
-    MainQueue::main().async([weak = std::weak_ptr<Process>(self), work = std::move(work)] {
+    services::MainQueue::main().async([weak = std::weak_ptr<Process>(self), work = std::move(work)] {
       if (const std::shared_ptr<Process> alive = weak.lock()) work(alive);
     });
   }
 
   void stop() {
-    MainQueue::main().cancel(deadline);
+    services::MainQueue::main().cancel(deadline);
     setPhase(Phase::over);
     if (process.state() != QProcess::NotRunning) {
       process.kill();
@@ -113,7 +113,7 @@ struct PdfReader::Process {
   }
 
   void startDeadline(const std::shared_ptr<Process>& self) {
-    deadline = MainQueue::main().asyncAfter(budget, [weak = std::weak_ptr<Process>(self)] {
+    deadline = services::MainQueue::main().asyncAfter(budget, [weak = std::weak_ptr<Process>(self)] {
       const std::shared_ptr<Process> reader = weak.lock();
       if (!reader) return;
       if (reader->phase == Phase::opening)
@@ -170,7 +170,7 @@ struct PdfReader::Process {
         reader.pages.emplace_back(first, second);
       }
       if (std::ssize(reader.pages) == reader.pagesExpected) {
-        MainQueue::main().cancel(reader.deadline);
+        services::MainQueue::main().cancel(reader.deadline);
         reader.setPhase(Phase::handing);
         deliver(self, [](const std::shared_ptr<Process>& opened) {
           if (opened->phase != Phase::handing) return; // stopped meanwhile: the refusal tells
@@ -208,7 +208,7 @@ struct PdfReader::Process {
         std::memcpy(image.scanLine(row), reader.received.constData() + static_cast<qsizetype>(rowBytes) * row,
                     rowBytes);
       reader.received.remove(0, bytes);
-      MainQueue::main().cancel(reader.deadline);
+      services::MainQueue::main().cancel(reader.deadline);
       reader.setPhase(Phase::handing);
       deliver(self, [image = std::move(image),
                      done = std::move(reader.drawing->drawn)](const std::shared_ptr<Process>& drawn) {

@@ -359,7 +359,7 @@ std::optional<PdfReader::Drawing> PdfView::nextDrawing() {
   }
   // Told from a turn of its own: the reader asks while the view is laid out.
   if (!std::exchange(shownTold_, true) && reading_.shown)
-    MainQueue::main().async([view = QPointer<PdfView>(this)] {
+    services::MainQueue::main().async([view = QPointer<PdfView>(this)] {
       if (view && view->reading_.shown) view->reading_.shown();
     });
   return std::nullopt;

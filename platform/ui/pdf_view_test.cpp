@@ -272,7 +272,7 @@ protected:
   }
 
   static constexpr double kBudget = 3;
-  VirtualClock clock;
+  services::VirtualClock clock;
 };
 
 TEST_F(PdfViewSlowPageTest, TheMainQueueKeepsTurningWhileAPageIsDrawn) {
@@ -281,9 +281,9 @@ TEST_F(PdfViewSlowPageTest, TheMainQueueKeepsTurningWhileAPageIsDrawn) {
   int turns = 0;
   std::function<void()> beat = [&] {
     ++turns;
-    if (view.isReading()) MainQueue::main().async(beat);
+    if (view.isReading()) services::MainQueue::main().async(beat);
   };
-  MainQueue::main().async(beat);
+  services::MainQueue::main().async(beat);
   ASSERT_TRUE(input::waitForOutsideWork([&] { return !view.isReading(); }));
   EXPECT_GT(turns, 10) << "the page was drawn within a few turns of the main queue";
   EXPECT_GT(view.drawnPixelCount(), 0);
@@ -298,12 +298,13 @@ TEST_F(PdfViewSlowPageTest, TheMainQueueKeepsTurningWhileAPageIsDrawn) {
 TEST_F(PdfViewSlowPageTest, ADrawingPastItsBudgetOrLeftIsStopped) {
   const struct {
     const char* name;
-    std::function<void(PdfView&, VirtualClock&)> act;
+    std::function<void(PdfView&, services::VirtualClock&)> act;
     std::optional<std::string> told;
   } cases[] = {
-      {"the budget is spent", [](PdfView&, VirtualClock& time) { time.advance(kBudget + 0.1); },
+      {"the budget is spent", [](PdfView&, services::VirtualClock& time) { time.advance(kBudget + 0.1); },
        "drawing page 1 takes longer than 3 seconds"},
-      {"the reader leaves", [](PdfView& shown, VirtualClock&) { shown.closeDocument(); }, std::nullopt},
+      {"the reader leaves", [](PdfView& shown, services::VirtualClock&) { shown.closeDocument(); },
+       std::nullopt},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -314,7 +315,7 @@ TEST_F(PdfViewSlowPageTest, ADrawingPastItsBudgetOrLeftIsStopped) {
     c.act(view, clock);
     EXPECT_EQ(PdfReader::runningCount(), 0) << "the reader is stopped, not left drawing";
     EXPECT_FALSE(view.isReading());
-    MainQueue::main().runDueTasks();
+    services::MainQueue::main().runDueTasks();
     EXPECT_EQ(stopped, c.told);
     EXPECT_FALSE(view.hasDocument());
     EXPECT_EQ(view.pageCount(), 0);

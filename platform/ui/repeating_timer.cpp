@@ -28,18 +28,18 @@ void RepeatingTimer::setOwner(QObject* owner) {
 void RepeatingTimer::start(Tick tick) {
   if (isRunning()) return;
   tick_ = std::move(tick);
-  nextDue_ = MainQueue::main().now() + interval_;
+  nextDue_ = services::MainQueue::main().now() + interval_;
   scheduleAfter(interval_);
 }
 
 void RepeatingTimer::stop() {
-  MainQueue::main().cancel(scheduled_);
+  services::MainQueue::main().cancel(scheduled_);
   scheduled_ = 0;
   tick_ = nullptr;
 }
 
 void RepeatingTimer::scheduleAfter(double delay) {
-  scheduled_ = MainQueue::main().asyncAfter(delay, [weak = std::weak_ptr<RepeatingTimer*>(self_)] {
+  scheduled_ = services::MainQueue::main().asyncAfter(delay, [weak = std::weak_ptr<RepeatingTimer*>(self_)] {
     if (const auto self = weak.lock()) (*self)->fire();
   });
 }
@@ -50,12 +50,12 @@ void RepeatingTimer::fire() {
     stop();
     return;
   }
-  const double now = MainQueue::main().now();
+  const double now = services::MainQueue::main().now();
   do {
     nextDue_ += interval_;
   } while (nextDue_ <= now);
   scheduleAfter(nextDue_ - now);
-  const MainQueue::TaskId thisRun = scheduled_;
+  const services::MainQueue::TaskId thisRun = scheduled_;
   const Tick tick = tick_; // the tick may stop, restart or destroy the timer
   const std::weak_ptr<RepeatingTimer*> alive = self_;
   const Next next = tick();

@@ -50,7 +50,7 @@ private:
   double nextDue_ = 0;
   foundation::WeakOwner owner_;
   Tick tick_;
-  MainQueue::TaskId scheduled_ = 0;
+  services::MainQueue::TaskId scheduled_ = 0;
   // Guards the scheduled task against a timer destroyed from within its own tick.
   std::shared_ptr<RepeatingTimer*> self_;
 };

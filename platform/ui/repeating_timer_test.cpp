@@ -20,7 +20,7 @@ protected:
     };
   }
 
-  VirtualClock clock_;
+  services::VirtualClock clock_;
   std::vector<double> ticks_;
 };
 
@@ -33,7 +33,7 @@ TEST_F(RepeatingTimerTest, TicksEveryIntervalUntilItAnswersStop) {
   clock_.advance(100);
   EXPECT_EQ(ticks_, (std::vector<double>{7, 14, 21}));
   EXPECT_FALSE(timer.isRunning());
-  EXPECT_EQ(MainQueue::main().pendingCount(), 0u);
+  EXPECT_EQ(services::MainQueue::main().pendingCount(), 0u);
 }
 
 TEST_F(RepeatingTimerTest, StartingWhileRunningAddsNoSecondTimer) {
@@ -51,7 +51,7 @@ TEST_F(RepeatingTimerTest, StopDropsTheScheduledTickAndStartBeginsAnewFromNow) {
   clock_.advance(1.5);
   timer.stop();
   EXPECT_FALSE(timer.isRunning());
-  EXPECT_EQ(MainQueue::main().pendingCount(), 0u);
+  EXPECT_EQ(services::MainQueue::main().pendingCount(), 0u);
   clock_.advance(3);
   EXPECT_EQ(ticks_, (std::vector<double>{1}));
   timer.start(recorder());
@@ -93,7 +93,7 @@ TEST_F(RepeatingTimerTest, ATickMayDestroyItsOwnTimer) {
   });
   clock_.advance(3);
   EXPECT_EQ(ticks_, (std::vector<double>{1}));
-  EXPECT_EQ(MainQueue::main().pendingCount(), 0u);
+  EXPECT_EQ(services::MainQueue::main().pendingCount(), 0u);
 }
 
 TEST_F(RepeatingTimerTest, ATickThatRestartsTheTimerKeepsTheNewRunAlive) {
@@ -110,7 +110,7 @@ TEST_F(RepeatingTimerTest, ATickThatRestartsTheTimerKeepsTheNewRunAlive) {
 }
 
 TEST(RepeatingTimer, DestroyingAStartedTimerCancelsItsTick) {
-  VirtualClock clock;
+  services::VirtualClock clock;
   int ticks = 0;
   {
     RepeatingTimer timer(1);
@@ -119,7 +119,7 @@ TEST(RepeatingTimer, DestroyingAStartedTimerCancelsItsTick) {
       return RepeatingTimer::Next::continue_;
     });
   }
-  EXPECT_EQ(MainQueue::main().pendingCount(), 0u);
+  EXPECT_EQ(services::MainQueue::main().pendingCount(), 0u);
   clock.advance(5);
   EXPECT_EQ(ticks, 0);
 }

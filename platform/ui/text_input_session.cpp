@@ -242,7 +242,7 @@ void TextInputSession::endOnClickOutside(QObject* watched) {
   // On a desktop a click elsewhere closes the panel, so that nothing typed lands in this input
   // while another shows the caret. The click goes on to where it was aimed first: closing moves
   // what makes room for the panel, which must not take a button away under the click.
-  MainQueue::main().async([session = QPointer<TextInputSession>(this)] {
+  services::MainQueue::main().async([session = QPointer<TextInputSession>(this)] {
     if (session) session->end(false);
   });
 }

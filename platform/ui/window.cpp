@@ -96,7 +96,7 @@ protected:
     QCoreApplication::instance()->removeEventFilter(this);
     // Queued, they run once Qt has finished this frame.
     for (std::function<void()>& task : std::exchange(afterNextFrame_, {}))
-      MainQueue::main().async(std::move(task));
+      services::MainQueue::main().async(std::move(task));
     return false;
   }
 

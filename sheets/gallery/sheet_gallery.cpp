@@ -225,7 +225,7 @@ void render(Gallery& gallery, const GalleryPass& pass, const std::string& name,
   GalleryScreen screen(pass.screen);
   GalleryDelegate delegate;
   build(*screen.controller->view(), delegate);
-  platform::ui::MainQueue::main().runUntilIdle();
+  platform::services::MainQueue::main().runUntilIdle();
   gallery.save(screen.window, name);
 }
 
@@ -279,7 +279,7 @@ void showPages(platform::ui::View& host, GalleryDelegate& delegate) {
   }
   pages.refreshSheets();
   // The answers arrive through the main queue and bring the rows.
-  platform::ui::MainQueue::main().runUntilIdle();
+  platform::services::MainQueue::main().runUntilIdle();
   pages.layoutIfNeeded();
   pages.mainScroll->setContentOffset({pages.bounds().width() * 1.25, 0});
 }

@@ -61,7 +61,7 @@ void quantity(std::int64_t current, std::function<void(std::int64_t)> answer) {
   auto alert = std::make_unique<QuorinAlert>(
       "Quantity", "How many of this monster would you like to be in your encounter?",
       [answer = std::move(answer)](const std::vector<std::int64_t>& rows) {
-        platform::ui::MainQueue::main().async([answer, rows] {
+        platform::services::MainQueue::main().async([answer, rows] {
           if (rows.size() != 1) return platform::foundation::log("bad result data");
           answer(rows.front());
         });

@@ -177,7 +177,7 @@ void EncounterRunner::askHitPointsAndRun(CustomPEncounter* encounter) {
   alert->setButton(QuorinAlertButtonStyle::doubleText, {"Average", "Roll"}, {},
                    [weakScreen, encounter, session](QuorinAlertButton button) {
                      const bool roll = button == QuorinAlertButton::doubleTextRight;
-                     platform::ui::MainQueue::main().async([weakScreen, encounter, session, roll] {
+                     platform::services::MainQueue::main().async([weakScreen, encounter, session, roll] {
                        if (!runEncounter(*encounter, roll, *session)) return;
                        if (SessionMenuVC* open = weakScreen.lock())
                          open->performSegue(segue::toInitiativeTrackerFromSession);

@@ -120,7 +120,7 @@ void VLSearchJournalAlert::noteEditorClosed(VLCDNote* note, bool isDeleted) {
     question->setButton(QuorinAlertButtonStyle::doubleText, {"No", "Yes"}, {},
                         [self, note](QuorinAlertButton button) {
                           if (button != QuorinAlertButton::doubleTextRight) return;
-                          platform::ui::MainQueue::main().async([self, note] {
+                          platform::services::MainQueue::main().async([self, note] {
                             // A confirmed deletion is carried out even when the journal has closed meanwhile.
                             StoreEdit edit("deleting a journal entry");
                             edit.change(note->context().deleteObject(note));

@@ -184,7 +184,7 @@ void NewSessionAlert::dismiss() {
         if (!self || self->superview() == nullptr) return;
         self->removeFromSuperview();
         // Freed on a later turn, once the animation that called this is done with it.
-        platform::ui::MainQueue::main().async([self] { delete self.data(); });
+        platform::services::MainQueue::main().async([self] { delete self.data(); });
       });
 }
 

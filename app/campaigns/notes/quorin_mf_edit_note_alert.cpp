@@ -53,7 +53,7 @@ QuorinMFEditNoteAlert::QuorinMFEditNoteAlert(VLCDNote* note, Completion completi
   observe();
   if (view->tv->text().empty()) {
     const QPointer<QuorinMFEditNoteAlert> self(this);
-    platform::ui::MainQueue::main().asyncAfter(kKeyboardDelay, [self] {
+    platform::services::MainQueue::main().asyncAfter(kKeyboardDelay, [self] {
       if (self) self->view->tv->becomeFirstResponder();
     });
   }
@@ -111,7 +111,7 @@ void QuorinMFEditNoteAlert::observe() {
   observers_.push_back(center.observe(
       quorin::ViewTransitionSingleton::shared().notification, nullptr,
       [self](const auto&) {
-        platform::ui::MainQueue::main().async([self] {
+        platform::services::MainQueue::main().async([self] {
           if (self) self->layoutSubviews();
         });
       },
@@ -182,7 +182,7 @@ void QuorinMFEditNoteAlert::dismiss() {
         if (!self || self->superview() == nullptr) return;
         self->removeFromSuperview();
         // Freed on a later turn, once the animation that called this is done with it.
-        platform::ui::MainQueue::main().async([self] { delete self.data(); });
+        platform::services::MainQueue::main().async([self] { delete self.data(); });
       });
 }
 

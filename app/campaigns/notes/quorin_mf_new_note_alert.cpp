@@ -129,7 +129,7 @@ void QuorinMFNewNoteAlert::setUpDelegates() {
   observers_.push_back(center.observe(
       quorin::ViewTransitionSingleton::shared().notification, nullptr,
       [self](const auto&) {
-        platform::ui::MainQueue::main().async([self] {
+        platform::services::MainQueue::main().async([self] {
           if (self) self->layoutSubviews();
         });
       },
@@ -200,7 +200,7 @@ void QuorinMFNewNoteAlert::dismiss() {
         if (!self || self->superview() == nullptr) return;
         self->removeFromSuperview();
         // Freed on a later turn, once the animation that called this is done with it.
-        platform::ui::MainQueue::main().async([self] { delete self.data(); });
+        platform::services::MainQueue::main().async([self] { delete self.data(); });
       });
 }
 

@@ -34,13 +34,13 @@ CampaignPlayTimesAlert::CampaignPlayTimesAlert(Campaign& campaign)
   setButtonList(rows.active);
   dismissOnButtonPressed = false;
   setButtonList([self = QPointer<CampaignPlayTimesAlert>(this)](std::optional<std::int64_t> index) {
-    platform::ui::MainQueue::main().async([self, index] {
+    platform::services::MainQueue::main().async([self, index] {
       if (self && index) self->editDay(*index);
     });
   });
   setButton(QuorinAlertButtonStyle::singleIcon, {}, {quorin::ZiVUzeri(quorin::ZiVUzeri::cancel).icon()},
             [self = QPointer<CampaignPlayTimesAlert>(this)](quorin_alert::QuorinAlertButton) {
-              platform::ui::MainQueue::main().async([self] {
+              platform::services::MainQueue::main().async([self] {
                 if (self) self->dismiss();
               });
             });

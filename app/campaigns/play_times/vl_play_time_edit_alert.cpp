@@ -66,7 +66,7 @@ VLPlayTimeEditAlert::VLPlayTimeEditAlert(std::shared_ptr<VLPlayTime> time, Compl
             {ZiVUzeri(ZiVUzeri::trash).icon(), ZiVUzeri(ZiVUzeri::cancel).icon(),
              ZiVUzeri(ZiVUzeri::checkmark).icon()},
             [self = QPointer<VLPlayTimeEditAlert>(this)](QuorinAlertButton button) {
-              platform::ui::MainQueue::main().async([self, button] {
+              platform::services::MainQueue::main().async([self, button] {
                 if (self) self->pressed(button);
               });
             });
@@ -107,7 +107,7 @@ void VLPlayTimeEditAlert::confirmDelete() {
   question.setButton(QuorinAlertButtonStyle::doubleText, {"No", "Yes"}, {},
                      [self = QPointer<VLPlayTimeEditAlert>(this)](QuorinAlertButton button) {
                        if (button != QuorinAlertButton::doubleTextRight) return;
-                       platform::ui::MainQueue::main().async([self] {
+                       platform::services::MainQueue::main().async([self] {
                          if (!self) return;
                          if (self->completion_) self->completion_(true);
                          self->dismiss();

@@ -546,7 +546,7 @@ void SessionMenuVC::confirmRemoval(CampaignCharacter& character) {
       QuorinAlertButtonStyle::doubleText, {"No", "Yes"}, {ZiVUzeri(ZiVUzeri::cancel).icon()},
       [screen = weak_from_this(), this, character = &character](quorin_alert::QuorinAlertButton button) {
         if (button != quorin_alert::QuorinAlertButton::doubleTextRight) return;
-        platform::ui::MainQueue::main().async([screen, this, character] {
+        platform::services::MainQueue::main().async([screen, this, character] {
           if (!screen.expired()) removeFromSession(*character);
         });
       });

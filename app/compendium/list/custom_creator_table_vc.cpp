@@ -185,7 +185,7 @@ void CustomCreatorTableVC::viewWillAppear(bool animated) {
   // The store reads the rows on another thread meanwhile.
   if (type == DnDCompendiumTypes::compendium && !hasReloadedContent && !keptLists_.everything())
     readAheadAllObjects();
-  platform::ui::MainQueue::main().asyncAfter(kLoadDelay, [self = weak_from_this(), this] {
+  platform::services::MainQueue::main().asyncAfter(kLoadDelay, [self = weak_from_this(), this] {
     if (!self.expired()) getData();
   });
 }
@@ -424,7 +424,7 @@ void CustomCreatorTableVC::getData() {
   };
   const UVLObjectList* keptKind = kind == DnDCompendiumTypes::compendium ? nullptr : keptLists_.kind(kind);
   if (keptKind != nullptr) {
-    platform::ui::MainQueue::main().async([self, this, watch, loaded = *keptKind] {
+    platform::services::MainQueue::main().async([self, this, watch, loaded = *keptKind] {
       if (!self.expired() && !keptRowsAfterFailedRead(watch)) showLoaded(loaded, true);
     });
     return;
@@ -440,7 +440,7 @@ void CustomCreatorTableVC::getData() {
     return featureFilter.getMainFilterManager(velmora::allObjects(), arrived);
   case DnDCompendiumTypes::compendium:
     if (const UVLObjectList* kept = keptLists_.everything()) {
-      platform::ui::MainQueue::main().async([self, this, watch, loaded = *kept] {
+      platform::services::MainQueue::main().async([self, this, watch, loaded = *kept] {
         if (!self.expired() && !keptRowsAfterFailedRead(watch)) filterCompendium(loaded, true);
       });
       return;
@@ -548,7 +548,7 @@ void CustomCreatorTableVC::setCompendiumKind(DnDCompendiumTypes kind, bool reloa
   if (reload) {
     hasReloadedContent = false;
     startLoading();
-    platform::ui::MainQueue::main().asyncAfter(kLoadDelay, [self = weak_from_this(), this] {
+    platform::services::MainQueue::main().asyncAfter(kLoadDelay, [self = weak_from_this(), this] {
       if (!self.expired()) getData();
     });
   }

@@ -88,7 +88,7 @@ void CustomCreatorTableVC::importMenuDidFinish() {
 
 void CustomCreatorTableVC::startContentTests() {
   startLoading();
-  platform::ui::MainQueue::main().asyncAfter(kContentTestDelay, [self = weak_from_this(), this] {
+  platform::services::MainQueue::main().asyncAfter(kContentTestDelay, [self = weak_from_this(), this] {
     if (!self.expired()) runContentTests();
   });
 }

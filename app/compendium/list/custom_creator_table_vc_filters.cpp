@@ -86,7 +86,7 @@ void CustomCreatorTableVC::VLFilterAlertFinishedWith(
     std::int64_t /*index*/, const std::vector<std::vector<bool>>& selectedStates,
     const std::vector<std::vector<std::string>>& selectedStrings) {
   startLoading("Updating filters...");
-  platform::ui::MainQueue::main().asyncAfter(
+  platform::services::MainQueue::main().asyncAfter(
       kFilterDelay, [self = weak_from_this(), this, selectedStates, selectedStrings] {
         if (self.expired()) return;
         applyFilterAnswers(selectedStates, selectedStrings);

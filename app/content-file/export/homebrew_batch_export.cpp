@@ -71,14 +71,14 @@ struct BesideExport {
 void continueExport(const std::shared_ptr<BesideExport>& run) {
   if (run->owner.expired()) return; // the screen that asked is gone, and its objects may be too
   if (!run->gathering.addFor(kGatheringTurn)) {
-    platform::ui::MainQueue::main().async([run] { continueExport(run); });
+    platform::services::MainQueue::main().async([run] { continueExport(run); });
     return;
   }
   std::thread([gathered = GatheredBatch{run->gathering.take(), run->fileName}, addType = run->addType,
                addDate = run->addDate, now = run->now, written = std::move(run->written)] {
     std::optional<std::filesystem::path> file =
         writtenBatch(gathered, addType, addDate, platform::foundation::ExistingFile::keep, now);
-    platform::ui::MainQueue::main().async([file = std::move(file), written] { written(file); });
+    platform::services::MainQueue::main().async([file = std::move(file), written] { written(file); });
   }).detach();
 }
 

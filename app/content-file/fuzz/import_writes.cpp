@@ -140,7 +140,7 @@ bool batch(const DnDImportBatch& r) {
   std::optional<ImportResult> result;
   runBatchImport(r, {}, [&result](ImportResult finished) { result = std::move(finished); });
   for (int turn = 0; !result && turn < 10000; ++turn)
-    platform::ui::MainQueue::main().runUntilIdle();
+    platform::services::MainQueue::main().runUntilIdle();
   if (!result) platform::foundation::programmerError("the batch save chain never ended");
   const std::string none =
       std::to_string(r.totalCount()) + " of " + std::to_string(r.totalCount()) + " records were not imported";

@@ -47,7 +47,7 @@ void storeMonsterPictures(const MonsterPictureMatch& match) {
     else
       storeBuiltInMonsterPicture(monster->name(), image);
   }
-  static_cast<void>(CoreDataStack::saveContext()); // a failed save is reported by the store
+  CoreDataStack::saveContext(); // a failed save is reported by the store
 }
 
 } // namespace velmora

@@ -137,7 +137,7 @@ Entry simpleEntry(const ItemsResolutionOption& option) {
 using OutcomeCompletion = std::function<void(SelectionItemOutcome outcome)>;
 
 void deliver(const OutcomeCompletion& completion, SelectionItemOutcome outcome) {
-  platform::ui::MainQueue::main().async(
+  platform::services::MainQueue::main().async(
       [completion, outcome = std::move(outcome)]() mutable { completion(std::move(outcome)); });
 }
 
@@ -288,7 +288,7 @@ void keepOutcome(SelectionItemsResolution& result, std::size_t option, const DnD
 
 void resolveNext(const std::shared_ptr<GroupResolution>& state) {
   if (state->next == state->options.size()) {
-    platform::ui::MainQueue::main().async([state] { state->completion(std::move(state->result)); });
+    platform::services::MainQueue::main().async([state] { state->completion(std::move(state->result)); });
     return;
   }
   resolve(state->options[state->next], [state](SelectionItemOutcome outcome) {

@@ -39,7 +39,7 @@ using quorin::DnDFeatureGroupType;
 /// Runs the main queue until the resolution has answered; false when it never does.
 bool drain(const std::optional<SelectionItemsResolution>& result) {
   for (int turn = 0; turn < 200 && !result; ++turn)
-    platform::ui::MainQueue::main().runDueTasks();
+    platform::services::MainQueue::main().runDueTasks();
   return result.has_value();
 }
 

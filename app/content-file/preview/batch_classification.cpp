@@ -74,9 +74,10 @@ BatchClassification classifyAgainstStoredContent(const DnDImportBatch& batch,
 }
 
 void flattenAndClassify(const DnDImportBatch& cleaned, std::function<void(BatchClassification)> completion) {
-  platform::ui::MainQueue::main().async([flat = flattenedBatch(cleaned), completion = std::move(completion)] {
-    completion(classifyAgainstStoredContent(flat, ExistingContentNames::gather()));
-  });
+  platform::services::MainQueue::main().async(
+      [flat = flattenedBatch(cleaned), completion = std::move(completion)] {
+        completion(classifyAgainstStoredContent(flat, ExistingContentNames::gather()));
+      });
 }
 
 } // namespace velmora

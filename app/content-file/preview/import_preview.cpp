@@ -151,7 +151,7 @@ void getImportObjectsFrom(const DnDImportBatch& batch, std::function<void(Import
   platform::foundation::log("getImportObjectsFrom batch: " + std::to_string(batch.totalCount()));
   flattenAndClassify(*cleaned, [cleaned, leftOut = std::move(leftOut),
                                 completion = std::move(completion)](BatchClassification classification) {
-    platform::ui::MainQueue::main().async(
+    platform::services::MainQueue::main().async(
         [cleaned, leftOut, completion, classification = std::move(classification)] {
           completion(ImportPreview{buildImportTree(classification, *cleaned), leftOut});
         });

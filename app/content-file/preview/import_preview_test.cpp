@@ -23,14 +23,14 @@ ImportPreview previewOf(const DnDImportBatch& batch) {
   std::optional<ImportPreview> preview;
   getImportObjectsFrom(batch, [&](ImportPreview built) { preview = std::move(built); });
   EXPECT_FALSE(preview) << "the tree comes on a later turn of the main queue";
-  EXPECT_TRUE(platform::ui::MainQueue::main().runUntilIdle());
+  EXPECT_TRUE(platform::services::MainQueue::main().runUntilIdle());
   EXPECT_TRUE(preview);
   return preview.value_or(ImportPreview{});
 }
 
 void storeWeapon(const std::string& name) {
   saveWeapons({weaponRecord(name)}, nullptr, [](ImportResult result) { EXPECT_TRUE(result.success); });
-  EXPECT_TRUE(platform::ui::MainQueue::main().runUntilIdle());
+  EXPECT_TRUE(platform::services::MainQueue::main().runUntilIdle());
 }
 
 /// One line per node: kind, name, mark and summary, children indented.
@@ -160,7 +160,7 @@ Names importAllOutcomes(const DnDImportBatch& batch) {
         outcomes.push_back(line);
       },
       [&](ImportResult) { finished = true; });
-  EXPECT_TRUE(platform::ui::MainQueue::main().runUntilIdle());
+  EXPECT_TRUE(platform::services::MainQueue::main().runUntilIdle());
   EXPECT_TRUE(finished);
   return outcomes;
 }
@@ -197,7 +197,7 @@ TEST(ImportPreview, EachRecordsMarkIsWhatImportAllThenDoes) {
     FreshImportStore fresh;
     if (!c.stored.empty()) {
       saveMagicItems(c.stored, nullptr, [](ImportResult result) { EXPECT_TRUE(result.success); });
-      EXPECT_TRUE(platform::ui::MainQueue::main().runUntilIdle());
+      EXPECT_TRUE(platform::services::MainQueue::main().runUntilIdle());
     }
     const ImportPreview preview = previewOf(c.batch);
     ASSERT_EQ(preview.groups.size(), 1u);

@@ -30,13 +30,14 @@ UVLObjectPtr dmTileResolve(const DnDImportCompendiumGroupItem& item, const UVLOb
 
 void DnDImportCompendiumGroupDMTile::resolveItems(const UVLObjectList& candidates,
                                                   UVLObjectListCompletion completion) const {
-  platform::ui::MainQueue::main().async([group = *this, candidates, completion = std::move(completion)] {
-    UVLObjectList resolved;
-    for (const DnDImportCompendiumGroupItem& item : group.items) {
-      if (UVLObjectPtr object = dmTileResolve(item, candidates)) resolved.push_back(std::move(object));
-    }
-    completion(resolved);
-  });
+  platform::services::MainQueue::main().async(
+      [group = *this, candidates, completion = std::move(completion)] {
+        UVLObjectList resolved;
+        for (const DnDImportCompendiumGroupItem& item : group.items) {
+          if (UVLObjectPtr object = dmTileResolve(item, candidates)) resolved.push_back(std::move(object));
+        }
+        completion(resolved);
+      });
 }
 
 } // namespace velmora

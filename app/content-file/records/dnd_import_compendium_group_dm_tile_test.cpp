@@ -41,7 +41,7 @@ protected:
       result = objects;
     });
     EXPECT_EQ(calls, 0);
-    platform::ui::MainQueue::main().runUntilIdle();
+    platform::services::MainQueue::main().runUntilIdle();
     EXPECT_EQ(calls, 1);
     return result;
   }
@@ -86,7 +86,7 @@ TEST_F(ResolveItemsTest, WorksOnACopyOfTheGroup) {
     const DnDImportCompendiumGroupDMTile group{.name = "Gone", .items = {{"Fire Bolt", "spell", false}}};
     group.resolveItems(candidates, [&](const UVLObjectList& objects) { result = objects; });
   }
-  platform::ui::MainQueue::main().runUntilIdle();
+  platform::services::MainQueue::main().runUntilIdle();
   ASSERT_TRUE(result);
   EXPECT_EQ(*result, UVLObjectList{bolt});
 }

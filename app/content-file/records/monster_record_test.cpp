@@ -40,7 +40,7 @@ TEST(MonsterRecord, APictureTravelsAsItsBytesAndOnlyAnImageReplacesTheStoredOne)
   record.pictureData = jpeg;
   const auto written = writeMonster(record, nullptr);
   ASSERT_TRUE(written) << written.error().message;
-  platform::ui::MainQueue::main().runDueTasks();
+  platform::services::MainQueue::main().runDueTasks();
   ASSERT_NE((*written)->picture(), nullptr);
   const auto storedBytes = (*written)->picture()->pictureData();
   ASSERT_TRUE(storedBytes);
@@ -48,7 +48,7 @@ TEST(MonsterRecord, APictureTravelsAsItsBytesAndOnlyAnImageReplacesTheStoredOne)
 
   record.pictureData = platform::foundation::Data{'n', 'o', 'p', 'e'};
   ASSERT_TRUE(writeMonster(record, *written));
-  platform::ui::MainQueue::main().runDueTasks();
+  platform::services::MainQueue::main().runDueTasks();
   EXPECT_EQ(monsterRecord(**written).pictureData, storedBytes);
 
   record.pictureData.reset();

@@ -151,7 +151,7 @@ ImportResult summaryOf(const ChainRun& run, const platform::foundation::Status& 
 
 void runStep(std::shared_ptr<ChainRun> run, std::size_t index) {
   if (index == steps.size()) {
-    platform::ui::MainQueue::main().async([run] {
+    platform::services::MainQueue::main().async([run] {
       const platform::foundation::Status saved = run->save->commit();
       run->save.reset();
       run->finish(summaryOf(*run, saved));

@@ -44,7 +44,7 @@ ChainOutcome runChain(const DnDImportBatch& batch) {
         EXPECT_FALSE(outcome.result) << "the run ends once";
         outcome.result = std::move(result);
       });
-  EXPECT_TRUE(platform::ui::MainQueue::main().runUntilIdle());
+  EXPECT_TRUE(platform::services::MainQueue::main().runUntilIdle());
   EXPECT_TRUE(outcome.result);
   for (const std::string& line : log.lines())
     if (line.starts_with("✅✅✅")) outcome.doneLines.push_back(line);
@@ -398,7 +398,7 @@ TEST(BatchSaveChain, WhatThePreviewShowsIsSavedOnlyOnceChosen) {
   batch.backgrounds.push_back(background);
   std::optional<ImportPreview> preview;
   getImportObjectsFrom(batch, [&](ImportPreview built) { preview = std::move(built); });
-  ASSERT_TRUE(platform::ui::MainQueue::main().runUntilIdle());
+  ASSERT_TRUE(platform::services::MainQueue::main().runUntilIdle());
   ASSERT_TRUE(preview);
   EXPECT_EQ(storedCount<CustomPFeature>(), 0u) << "the carried feature waits for the choice";
 
@@ -573,7 +573,7 @@ TEST(BatchSaveChain, AStoreThatTakesNoWriteEndsTheBatchAtOnceAndKeepsTheStoreAsI
         Case{"a read-only store", SQLITE_READONLY, "attempt to write a readonly database"}}) {
     SCOPED_TRACE(test.store);
     platform::store::testing::FaultVfs& faults = platform::store::testing::FaultVfs::instance();
-    platform::ui::VirtualClock clock;
+    platform::services::VirtualClock clock;
     ScopedStore store{
         {.vfs = platform::store::testing::FaultVfs::kName, .busyTimeout = std::chrono::milliseconds(100)}};
     ScopedFeatureCache featureCache{[&clock](double seconds) { clock.advance(seconds); }};

@@ -36,7 +36,7 @@ ListRun run(const std::function<void(ImportProgress, ImportCompletion)>& save) {
          EXPECT_FALSE(outcome.result) << "the list's completion runs once";
          outcome.result = std::move(result);
        });
-  EXPECT_TRUE(platform::ui::MainQueue::main().runUntilIdle());
+  EXPECT_TRUE(platform::services::MainQueue::main().runUntilIdle());
   EXPECT_TRUE(outcome.result) << "the list's completion runs";
   return outcome;
 }
@@ -179,7 +179,7 @@ TEST(SaveHomeMade, AFailedRecordsResultNamesTheField) {
                          "Weapon", "Weapons", [](const DnDImportWeapon& r) { return r.name; },
                          [] { return std::vector<std::string>{}; }, writeWeapon}),
                  hostile, [&](ImportResult given) { result = std::move(given); });
-  ASSERT_TRUE(platform::ui::MainQueue::main().runUntilIdle());
+  ASSERT_TRUE(platform::services::MainQueue::main().runUntilIdle());
   ASSERT_TRUE(result);
   EXPECT_FALSE(result->success);
   EXPECT_FALSE(result->isDuplicate);

@@ -37,7 +37,7 @@ using velmora::testing::storedRecords;
 
 /// A fresh store whose features the shared feature cache has not seen.
 struct FreshStore {
-  platform::ui::VirtualClock clock;
+  platform::services::VirtualClock clock;
   ScopedStore store;
   velmora::testing::ScopedFeatureCache featureCache{[this](double seconds) { clock.advance(seconds); }};
 };
@@ -340,7 +340,7 @@ Saved saveFile(const KindCase& c, const std::string& file) {
   c.saveFile(
       file, [&](const std::string& line) { saved.lines.push_back(line); },
       [&](ImportResult result) { saved.result = std::move(result); });
-  EXPECT_TRUE(platform::ui::MainQueue::main().runUntilIdle());
+  EXPECT_TRUE(platform::services::MainQueue::main().runUntilIdle());
   EXPECT_TRUE(saved.result);
   EXPECT_EQ(saved.lines.size(), 1u);
   return saved;
@@ -850,7 +850,7 @@ BatchRun saveBatch(const DnDImportBatch& batch) {
     list.save(
         batch, [&](const std::string& line) { run.lines.push_back(line); },
         [&](ImportResult given) { result = std::move(given); });
-    EXPECT_TRUE(platform::ui::MainQueue::main().runUntilIdle());
+    EXPECT_TRUE(platform::services::MainQueue::main().runUntilIdle());
     EXPECT_TRUE(result && result->errorDescription) << list.kind;
     if (result && result->errorDescription) run.summaries.push_back(*result->errorDescription);
   }

@@ -55,7 +55,7 @@ void saveFrom(std::shared_ptr<ImportListWalk> walk, std::size_t index) {
     return recordStep(std::move(walk), index, result);
   }
   walk->saveOne(index, [walk, index](ImportResult result) {
-    platform::ui::MainQueue::main().async(
+    platform::services::MainQueue::main().async(
         [walk, index, result = std::move(result)] { recordStep(walk, index, result); });
   });
 }

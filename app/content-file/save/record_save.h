@@ -355,7 +355,7 @@ Entity* writeCarried(const HomeMadeKind<Record, Entity>& kind, const Record& rec
 template <class Record, class Entity>
 void importHomeMade(std::shared_ptr<const HomeMadeKind<Record, Entity>> kind, Record record,
                     ImportCompletion completion) {
-  platform::ui::MainQueue::main().async([kind, record = std::move(record), completion] {
+  platform::services::MainQueue::main().async([kind, record = std::move(record), completion] {
     const std::string name = kind->name(record);
     const bool collects = beginLeftOutChildren();
     const auto written = writeHomeMadeNow(*kind, record);

@@ -91,7 +91,7 @@ foundation::Status checkTileLook(const Record& record) {
 
 template <class Record, class Entity>
 void importTile(const TileSaveKind<Record, Entity>& kind, const Record& record, ImportCompletion completion) {
-  platform::ui::MainQueue::main().async([&kind, record, completion] {
+  platform::services::MainQueue::main().async([&kind, record, completion] {
     const std::string kindWord = kind.kind.proper();
     if (auto unnamed = refusedWithoutName(record.name))
       return completion(ImportResult::failed(kindWord, record.name, unnamed->message));
@@ -104,7 +104,7 @@ void importTile(const TileSaveKind<Record, Entity>& kind, const Record& record, 
     Entity* existing = match ? (*match).*kind.field : nullptr;
     kind.write(record, existing,
                [&kind, kindWord, name = record.name, existing, completion](auto written, auto note) {
-                 platform::ui::MainQueue::main().async(
+                 platform::services::MainQueue::main().async(
                      [&kind, kindWord, name, existing, completion, written, note] {
                        if (!written)
                          return completion(ImportResult::failed(kindWord, name, written.error().message));

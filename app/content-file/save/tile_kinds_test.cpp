@@ -46,7 +46,7 @@ TileRun saveTileList(void (*link)(std::vector<Record>, ImportProgress, ImportCom
         EXPECT_FALSE(outcome.result) << "the list ends once";
         outcome.result = std::move(result);
       });
-  EXPECT_TRUE(platform::ui::MainQueue::main().runUntilIdle());
+  EXPECT_TRUE(platform::services::MainQueue::main().runUntilIdle());
   EXPECT_TRUE(outcome.result);
   outcome.console = log.lines();
   return outcome;

@@ -358,7 +358,7 @@ TEST_F(ClassCreatorTest, ASavedClassIsCardedCastsItsListsAndIsChosenForACharacte
   const auto card = makeCardAlert(*saved);
   EXPECT_EQ(testing::shownCard(*card->view).subtitle, "custom class");
   EXPECT_EQ(testing::shownCard(*card->view).lines[1], "Hit Dice : d8");
-  platform::ui::MainQueue::main().runUntilIdle();
+  platform::services::MainQueue::main().runUntilIdle();
   EXPECT_FALSE(testing::shownCard(*card->view).bottom[0].empty());
 
   std::vector<std::string> casters;

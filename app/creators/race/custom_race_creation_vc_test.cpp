@@ -489,7 +489,7 @@ TEST_F(RaceCreatorTest, ASavedRaceIsFilteredShownOnItsCardAndChosenForACharacter
 
   VLFilterCompendium filter;
   filter.apply({}, [](const UVLObjectList&) {});
-  platform::ui::MainQueue::main().runUntilIdle();
+  platform::services::MainQueue::main().runUntilIdle();
   const auto kindAt = [](UVLType kind) {
     return static_cast<std::size_t>(std::ranges::find(filterCompendiumTypes(), kind) -
                                     filterCompendiumTypes().begin());

@@ -79,7 +79,7 @@ VLSearchCreateRollTableAlert::make(platform::ui::ViewController* parent, const V
     later(self, [index](auto& e) { e.optionButtonPressed(index); });
   });
   editor->setConfirmCompletion([self, completion = editor->tableCompletion_] {
-    platform::ui::MainQueue::main().async([self, completion] {
+    platform::services::MainQueue::main().async([self, completion] {
       if (self)
         self->confirmTable();
       else if (completion)

@@ -54,7 +54,7 @@ platform::graphics::Image damageIconOf(ZiVUzeri::Case icon) {
 }
 
 void damageAfterwards(std::function<void()> work) {
-  platform::ui::MainQueue::main().async(std::move(work));
+  platform::services::MainQueue::main().async(std::move(work));
 }
 
 template <class... Args>

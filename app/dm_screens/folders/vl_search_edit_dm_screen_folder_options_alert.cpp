@@ -63,13 +63,13 @@ VLSearchEditDMScreenFolderOptionsAlert::make(ScreenFolder& folder, OpenEntry ope
   alert->canChangeState = true;
   const Self self(alert.get());
   alert->setDetailCompletion([self, openEntry = std::move(openEntry)](std::int64_t index) {
-    platform::ui::MainQueue::main().async([self, openEntry, index] {
+    platform::services::MainQueue::main().async([self, openEntry, index] {
       if (!self || index < 0 || index >= std::ssize(self->entries_) || !openEntry) return;
       openEntry(self->entries_[static_cast<std::size_t>(index)]);
     });
   });
   alert->setIndexCompletion([self](std::int64_t index) {
-    platform::ui::MainQueue::main().async([self, index] {
+    platform::services::MainQueue::main().async([self, index] {
       if (self) self->toggled(index);
     });
   });

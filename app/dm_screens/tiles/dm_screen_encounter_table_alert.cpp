@@ -74,7 +74,7 @@ DMScreenEncounterTableAlert::DMScreenEncounterTableAlert(const std::string& titl
   auto& singleton = quorin::ViewTransitionSingleton::shared();
   transitionObserver_ = singleton.notificationCenter().observe(
       singleton.notification, nullptr, [self](const platform::foundation::Notification&) {
-        platform::ui::MainQueue::main().async([self] {
+        platform::services::MainQueue::main().async([self] {
           if (self) self->viewDidTransition();
         });
       });
@@ -219,7 +219,7 @@ void DMScreenEncounterTableAlert::didTappedOnBackgroundView() {
         self->removeFromSuperview();
         if (self->delegate != nullptr) self->delegate->tileAlertDidClose();
         // Freed on a later turn, once the animation that called this is done with it.
-        platform::ui::MainQueue::main().async([self] { delete self.data(); });
+        platform::services::MainQueue::main().async([self] { delete self.data(); });
       },
       platform::ui::Spring{1, 10});
 }

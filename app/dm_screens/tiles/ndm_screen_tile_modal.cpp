@@ -45,12 +45,13 @@ void NDMScreenTileModal::show() {
 void NDMScreenTileModal::dismiss(bool animated) {
   if (animated) return animateDismissal();
   removeFromSuperview();
-  platform::ui::MainQueue::main().async([self = QPointer<NDMScreenTileModal>(this)] { delete self.data(); });
+  platform::services::MainQueue::main().async(
+      [self = QPointer<NDMScreenTileModal>(this)] { delete self.data(); });
 }
 
 void NDMScreenTileModal::ViewDidTransitionRectToSize() {
   QPointer<NDMScreenTileModal> self = this;
-  platform::ui::MainQueue::main().async([self] {
+  platform::services::MainQueue::main().async([self] {
     if (!self) return;
     const Size window = tileModalWindowSize();
     setSize(*self, window);

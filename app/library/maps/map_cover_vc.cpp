@@ -277,7 +277,7 @@ void MapCoverVC::zoomToFit() {
     const platform::graphics::Size frame = scrollview->frame().size;
     if (size.width <= 0 || size.height <= 0) return;
     const double scale = std::min(frame.width / size.width, frame.height / size.height);
-    platform::ui::MainQueue::main().asyncAfter(kZoomDelay, [self = weak_from_this(), this, scale] {
+    platform::services::MainQueue::main().asyncAfter(kZoomDelay, [self = weak_from_this(), this, scale] {
       if (!self.expired()) scrollview->setZoomScale(scale, true);
     });
   });

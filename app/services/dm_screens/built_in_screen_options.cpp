@@ -135,7 +135,7 @@ UVLObjectList missingTiles(Screen& screen) {
 
 void screenOptionsSave() {
   // A failed save is logged and reported by the stack and keeps the changes for the next one.
-  static_cast<void>(CoreDataStack::saveContext());
+  CoreDataStack::saveContext();
 }
 
 } // namespace

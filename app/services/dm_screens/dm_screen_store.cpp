@@ -61,7 +61,7 @@ bool linked(const foundation::Status& status) {
 
 void screenStoreSave() {
   // A failed save is logged and reported by the stack and keeps the changes for the next one.
-  static_cast<void>(CoreDataStack::saveContext());
+  CoreDataStack::saveContext();
 }
 
 // The one screen a predicate should match. Older stores made a new screen each time two matched;
@@ -203,7 +203,7 @@ std::vector<ScreenOption*> getStandardScreenOptions() {
 }
 
 void getScreenOptions(Screen& screen, std::function<void(const std::vector<UVLDMScreenOption>&)> completion) {
-  platform::ui::MainQueue::main().async(
+  platform::services::MainQueue::main().async(
       [options = getScreenOptions(screen), completion = std::move(completion)] {
         completion(convertedAll(options, "error"));
       });

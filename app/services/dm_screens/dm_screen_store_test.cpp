@@ -193,7 +193,7 @@ TEST_F(DMScreenStoreTest, OptionsThatCannotBeReadAsTilesAreLeftOutWithALine) {
     called = true;
   });
   EXPECT_FALSE(called);
-  platform::ui::MainQueue::main().runUntilIdle();
+  platform::services::MainQueue::main().runUntilIdle();
   ASSERT_TRUE(called);
   EXPECT_EQ(handed.size(), 1u);
 }

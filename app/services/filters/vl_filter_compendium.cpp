@@ -210,7 +210,7 @@ void VLFilterCompendium::apply(const UVLObjectList& objects, Completion completi
     }
   }
   // Filtered now, while the stored filter is surely alive; only the answer waits for a later turn.
-  platform::ui::MainQueue::main().async(
+  platform::services::MainQueue::main().async(
       [filtered = applyFilter(objects), completion = std::move(completion)] { completion(filtered); });
 }
 

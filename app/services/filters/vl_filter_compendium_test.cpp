@@ -27,7 +27,7 @@ using velmora::testing::only;
 VLFilterCompendium bound() {
   VLFilterCompendium filter;
   filter.apply({}, [](const UVLObjectList&) {});
-  platform::ui::MainQueue::main().runUntilIdle();
+  platform::services::MainQueue::main().runUntilIdle();
   return filter;
 }
 
@@ -127,7 +127,7 @@ TEST(VLFilterCompendiumTest, ApplyingAnswersOnALaterTurnSortedByName) {
       names.push_back(object->name());
   });
   EXPECT_FALSE(answered);
-  platform::ui::MainQueue::main().runUntilIdle();
+  platform::services::MainQueue::main().runUntilIdle();
   ASSERT_TRUE(answered);
   // Nothing in force: the list comes back as it was.
   EXPECT_EQ(names.size(), 4U);

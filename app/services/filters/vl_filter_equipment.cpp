@@ -194,7 +194,7 @@ void VLFilterEquipment::loadEquipment(Completion completion) {
     }
   }
   UVLObjectList objects = filterEquipment(selection(), allEquipment(true, true, true, true));
-  platform::ui::MainQueue::main().async(
+  platform::services::MainQueue::main().async(
       [completion = std::move(completion), objects = std::move(objects)] { completion(objects); });
 }
 

@@ -32,7 +32,7 @@ EquipmentFilterChoices noneChosen() {
 VLFilterEquipment loaded() {
   VLFilterEquipment filter;
   filter.loadEquipment([](const UVLObjectList&) {});
-  platform::ui::MainQueue::main().runUntilIdle();
+  platform::services::MainQueue::main().runUntilIdle();
   return filter;
 }
 

@@ -99,7 +99,7 @@ void VLFilterFeatures::getMainFilterManager(const UVLObjectList& objects, const 
 
 void VLFilterFeatures::getMainFilterManager(const Completion& completion) {
   getMainFilterManager(allObjects(), [completion](const UVLObjectList& filtered) {
-    platform::ui::MainQueue::main().async([completion, filtered] { completion(filtered); });
+    platform::services::MainQueue::main().async([completion, filtered] { completion(filtered); });
   });
 }
 
@@ -248,7 +248,7 @@ void VLFilterFeatures::applyFilter(const FeatureFilterOptions& options, const UV
 void VLFilterFeatures::applyFilterAsync(const FeatureFilterOptions& options, const UVLObjectList& objects,
                                         Completion completion) {
   applyFilter(options, objects, [completion = std::move(completion)](const UVLObjectList& filtered) {
-    platform::ui::MainQueue::main().async([completion, filtered] { completion(filtered); });
+    platform::services::MainQueue::main().async([completion, filtered] { completion(filtered); });
   });
 }
 

@@ -126,7 +126,7 @@ std::vector<CustomPMonster*> getCustomMonsters() {
 }
 
 void getCustomMonsters(std::function<void(const std::vector<CustomPMonster*>& monsters)> completion) {
-  platform::ui::MainQueue::main().async(
+  platform::services::MainQueue::main().async(
       [completion = std::move(completion)] { completion(getCustomMonsters()); });
 }
 

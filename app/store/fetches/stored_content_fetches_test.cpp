@@ -142,7 +142,7 @@ TEST(StoredContentFetches, MonstersWithACompletionArriveOnALaterTurnOfTheMainQue
   EXPECT_TRUE(store.context().insert<CustomPMonster>()->setName("Zombie").ok()); // fetched when the block
                                                                                  // runs, not before
 
-  platform::ui::MainQueue::main().runDueTasks();
+  platform::services::MainQueue::main().runDueTasks();
   EXPECT_EQ(delivered, (std::vector<std::vector<std::string>>{{"Bandit", "Ogre", "Zombie"}}));
 }
 

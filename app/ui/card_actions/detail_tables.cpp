@@ -48,7 +48,7 @@ void showTablePicker(const std::vector<DetailTable>& tables, const CardPresenter
   picker->setButtonList(titles, std::nullopt);
   if (tables.size() > 3) picker->set(quorin_alert::QuorinAlertShape::padded);
   picker->setCollection([tables, presenter](std::optional<std::int64_t> index) {
-    platform::ui::MainQueue::main().async(
+    platform::services::MainQueue::main().async(
         [index, tables, presenter] { showDetailTable(index, tables, presenter); });
   });
   picker->setButtonListIsCounting(false);
@@ -58,7 +58,7 @@ void showTablePicker(const std::vector<DetailTable>& tables, const CardPresenter
   picker->setButton(quorin_alert::QuorinAlertButtonStyle::singleIcon, {},
                     {quorin::ZiVUzeri(quorin::ZiVUzeri::cancel).icon()},
                     [weak](quorin_alert::QuorinAlertButton) {
-                      platform::ui::MainQueue::main().async([weak] {
+                      platform::services::MainQueue::main().async([weak] {
                         if (weak) weak->dismiss();
                       });
                     });

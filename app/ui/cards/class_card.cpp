@@ -58,7 +58,7 @@ quorin::QuorinCardAlertView* enclosingCard(platform::ui::View* view) {
 
 void renderBodyLater(std::string markup, QuorinCardView& layout, VLTextStyleGroup styles) {
   QPointer<platform::ui::Label> body = layout.bottomView()->rightOne;
-  platform::ui::MainQueue::main().async([body, markup = std::move(markup), styles = std::move(styles)] {
+  platform::services::MainQueue::main().async([body, markup = std::move(markup), styles = std::move(styles)] {
     if (body.isNull()) return;
     body->setAttributedText(styles.render(markup));
     // A card already on screen measured an empty body; it is measured again with this one.

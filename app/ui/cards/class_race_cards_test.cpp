@@ -23,7 +23,7 @@ using testing::ShownLayout;
 using testing::ShownLine;
 
 void runQueue() {
-  platform::ui::MainQueue::main().runUntilIdle();
+  platform::services::MainQueue::main().runUntilIdle();
 }
 
 UVLClass homeClass(CustomPClass* stored) {

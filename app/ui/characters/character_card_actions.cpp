@@ -48,7 +48,7 @@ struct CharacterCardContext {
 // The shown card belongs to its host view, which only lets it go when it closes: once its close
 // has played out, a card that has left the screen is freed.
 void freeOnceClosed(const QPointer<quorin::QuorinCardAlert>& card) {
-  platform::ui::MainQueue::main().asyncAfter(quorin::QuorinCardAlert::kCloseDuration * 2, [card] {
+  platform::services::MainQueue::main().asyncAfter(quorin::QuorinCardAlert::kCloseDuration * 2, [card] {
     if (card && card->superview() == nullptr) delete card.data();
   });
 }

@@ -68,7 +68,7 @@ void presentImportProblemAlert(std::weak_ptr<platform::ui::ViewController> prese
         }
         if (shown) shown->dismiss();
         if (pressed != QuorinAlertButton::doubleTextRightIconRightText) return;
-        platform::ui::MainQueue::main().async(
+        platform::services::MainQueue::main().async(
             [presenter, mailFinished, text] { contactSupport(presenter, mailFinished, text); });
       });
   QuorinAlert::present(std::move(alert), presenter.lock().get());

@@ -104,7 +104,7 @@ void VLSearchSpellFilterAlert::VLFilterAlertFinishedWith(
   filter.bind();
   QPointer<VLSearchSpellFilterAlert> picker = this;
   filter.filterSpellObjects(objects, [picker](const UVLObjectList& filtered) {
-    platform::ui::MainQueue::main().async([picker, filtered] {
+    platform::services::MainQueue::main().async([picker, filtered] {
       if (picker) picker->refresh(filtered);
     });
   });

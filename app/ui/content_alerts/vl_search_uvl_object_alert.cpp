@@ -36,7 +36,7 @@ quorin::VLSearchAlert::IndexCompletion detailAction(VLSearchUVLObjectAlert& aler
                                                     const UVLObjectList& objects) {
   QPointer<VLSearchUVLObjectAlert> weak = &alert;
   return [weak, objects](std::int64_t row) {
-    platform::ui::MainQueue::main().async([weak, objects, row] {
+    platform::services::MainQueue::main().async([weak, objects, row] {
       if (row < 0 || static_cast<std::size_t>(row) >= objects.size()) return;
       CardPresenter parent;
       if (weak) {
@@ -87,7 +87,7 @@ VLSearchUVLObjectAlert::make(CardPresenter parent, const std::optional<UVLObject
   alert->setCanSelectMultiple(true);
   alert->set(title(objects.size()));
   alert->setStatesCompletion([objects, completion = std::move(completion)](const std::vector<bool>& on) {
-    platform::ui::MainQueue::main().async([objects, completion, on] {
+    platform::services::MainQueue::main().async([objects, completion, on] {
       if (completion) completion(mapBools(on, objects));
     });
   });

@@ -141,7 +141,7 @@ TEST_F(TileReviewTest, CompendiumGroupPaneFillsOnceObjectsAreBuilt) {
   vlo::VLOReviewPane pane;
   setUpDetail(pane, *group);
   EXPECT_TRUE(pane.reviewContentStack->arrangedSubviews().empty());
-  platform::ui::MainQueue::main().runUntilIdle();
+  platform::services::MainQueue::main().runUntilIdle();
   EXPECT_EQ(pane.reviewContentStack->arrangedSubviews().size(), 2u);
 }
 

@@ -160,7 +160,7 @@ void CreatorScreen::setUpPrevious() {
     return;
   }
   log("need to set up previous " + kind_.creationName);
-  platform::ui::MainQueue::main().asyncAfter(kCreatorLoaderDelay, [self = weak_from_this(), this] {
+  platform::services::MainQueue::main().asyncAfter(kCreatorLoaderDelay, [self = weak_from_this(), this] {
     if (!self.expired()) hideLoader();
   });
   loadEdited();

@@ -90,7 +90,7 @@ void VLQuickRollAlert::setUp() {
   auto& singleton = quorin::ViewTransitionSingleton::shared();
   transitionObserver_ = singleton.notificationCenter().observe(
       singleton.notification, nullptr, [self](const platform::foundation::Notification&) {
-        platform::ui::MainQueue::main().async([self] {
+        platform::services::MainQueue::main().async([self] {
           if (self) self->viewDidTransition();
         });
       });
@@ -151,7 +151,7 @@ void VLQuickRollAlert::dismiss() {
         if (self->delegate) self->delegate->quickRollDidDismiss();
         self->removeFromSuperview();
         // Freed on a later turn, once the animation that called this is done with it.
-        platform::ui::MainQueue::main().async([self] { delete self.data(); });
+        platform::services::MainQueue::main().async([self] { delete self.data(); });
       },
       platform::ui::Spring{1, 10});
 }

@@ -243,13 +243,13 @@ void VLQuickRollAlertView::startCelebration(QuickRollCelebration kind, std::opti
   celebration_ = kind;
   const std::uint64_t number = ++celebrationNumber_;
   if (!stopAfter) return;
-  platform::ui::MainQueue::main().asyncAfter(*stopAfter,
-                                             [self = QPointer<VLQuickRollAlertView>(this), number] {
-                                               // A roll made since then started its own animation, which runs
-                                               // its full time.
-                                               if (self && self->celebrationNumber_ == number)
-                                                 self->hideConfetti();
-                                             });
+  platform::services::MainQueue::main().asyncAfter(*stopAfter,
+                                                   [self = QPointer<VLQuickRollAlertView>(this), number] {
+                                                     // A roll made since then started its own animation,
+                                                     // which runs its full time.
+                                                     if (self && self->celebrationNumber_ == number)
+                                                       self->hideConfetti();
+                                                   });
 }
 
 void VLQuickRollAlertView::showSkulls(std::optional<double> stopAfter) {

@@ -12,7 +12,8 @@ namespace velmora {
 
 inline void discardView(platform::ui::View& view) {
   view.removeFromSuperview();
-  platform::ui::MainQueue::main().async([gone = QPointer<platform::ui::View>(&view)] { delete gone.data(); });
+  platform::services::MainQueue::main().async(
+      [gone = QPointer<platform::ui::View>(&view)] { delete gone.data(); });
 }
 
 } // namespace velmora

@@ -236,14 +236,15 @@ BackgroundList UVLBackground::allBackgrounds(bool includeBuiltIn, bool includeCu
 void UVLBackground::getAllBackgrounds(bool includeBuiltIn, bool includeCustom, bool withFeatures,
                                       std::function<void(BackgroundList)> completion) {
   std::vector<CustomPBackground*> stored = getCustomBackgrounds();
-  platform::ui::MainQueue::main().async([=, stored = std::move(stored), completion = std::move(completion)] {
-    BackgroundList backgrounds;
-    if (includeCustom) appendStored(backgrounds, stored);
-    if (includeBuiltIn) appendBuiltIn(backgrounds);
-    if (withFeatures) cacheFeaturesOf(backgrounds);
-    sortByName(backgrounds);
-    completion(std::move(backgrounds));
-  });
+  platform::services::MainQueue::main().async(
+      [=, stored = std::move(stored), completion = std::move(completion)] {
+        BackgroundList backgrounds;
+        if (includeCustom) appendStored(backgrounds, stored);
+        if (includeBuiltIn) appendBuiltIn(backgrounds);
+        if (withFeatures) cacheFeaturesOf(backgrounds);
+        sortByName(backgrounds);
+        completion(std::move(backgrounds));
+      });
 }
 
 bool operator==(const UVLBackground& lhs, const UVLBackground& rhs) {

@@ -180,7 +180,7 @@ TEST(UVLBackground, ListsOrderEqualNamesByTheirSourceFirst) {
   std::optional<Names> none;
   UVLBackground::getAllBackgrounds(false, false, false, [&](auto list) { none = namesOf(list); });
   EXPECT_FALSE(later || none);
-  platform::ui::MainQueue::main().runUntilIdle();
+  platform::services::MainQueue::main().runUntilIdle();
   ASSERT_TRUE(later);
   EXPECT_EQ(namesOf(*later), (Names{"Acolyte", "Acolyte", "Urchin"}));
   EXPECT_TRUE((*later)[0]->isCustom);

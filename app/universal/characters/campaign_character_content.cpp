@@ -119,7 +119,7 @@ UVLObjectList connectedContent(const CampaignCharacter& character) {
 }
 
 void getConnectedContent(const CampaignCharacter& character, std::function<void(UVLObjectList)> completion) {
-  platform::ui::MainQueue::main().async(
+  platform::services::MainQueue::main().async(
       [objects = connectedContent(character), completion = std::move(completion)]() mutable {
         if (completion) completion(std::move(objects));
       });

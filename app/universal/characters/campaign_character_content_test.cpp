@@ -70,13 +70,13 @@ TEST(CampaignCharacterContent, TheCompletionComesOnALaterTurn) {
   std::optional<UVLObjectList> delivered;
   getConnectedContent(*hero, [&delivered](UVLObjectList objects) { delivered = std::move(objects); });
   EXPECT_FALSE(delivered.has_value()) << "never before the call returns";
-  platform::ui::MainQueue::main().runDueTasks();
+  platform::services::MainQueue::main().runDueTasks();
   ASSERT_TRUE(delivered.has_value());
   EXPECT_EQ(described(*delivered), std::vector<std::string>{"Race: Elf"});
 
   std::optional<UVLObjectList> empty;
   getConnectedContent(*insertCharacter({}), [&empty](UVLObjectList objects) { empty = std::move(objects); });
-  platform::ui::MainQueue::main().runDueTasks();
+  platform::services::MainQueue::main().runDueTasks();
   ASSERT_TRUE(empty.has_value());
   EXPECT_TRUE(empty->empty());
 }

@@ -59,7 +59,7 @@ void UVLClass::getAllClasses(bool includeBuiltIn, bool includeCustom, bool withF
   // The fetch runs now whatever the flags say; only the list built later leaves it out.
   auto stored = getCustomClasses();
   if (!includeCustom) stored.clear();
-  platform::ui::MainQueue::main().async(
+  platform::services::MainQueue::main().async(
       [includeBuiltIn, withFeatures, stored = std::move(stored), completion = std::move(completion)] {
         completion(classList(includeBuiltIn, stored, withFeatures));
       });

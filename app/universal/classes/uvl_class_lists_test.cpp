@@ -73,7 +73,7 @@ TEST(UVLClassLists, TheCompletionListArrivesLaterWithTheStoredClassesOfTheCall) 
                           [&](const UVLClass::List& list) { delivered.push_back(namesOf(list)); });
   storeClasses(store, {"Alchemist"}); // not in the fetches made above
   EXPECT_TRUE(delivered.empty());
-  platform::ui::MainQueue::main().runDueTasks();
+  platform::services::MainQueue::main().runDueTasks();
   EXPECT_EQ(delivered, (std::vector<std::vector<std::string>>{{"Witch"}, {}}));
 }
 

@@ -52,7 +52,7 @@ UVLSubclass::List UVLSubclass::allSubclasses() {
 }
 
 void UVLSubclass::getCustomSubclasses(Completion completion) {
-  platform::ui::MainQueue::main().async(
+  platform::services::MainQueue::main().async(
       [stored = velmora::getCustomSubclasses(), completion = std::move(completion)] {
         completion(sortedSubclasses(stored));
       });
@@ -60,7 +60,7 @@ void UVLSubclass::getCustomSubclasses(Completion completion) {
 
 void UVLSubclass::getSubclassesFrom(const std::vector<std::string>& names, const List& subclasses,
                                     Completion completion) {
-  platform::ui::MainQueue::main().async([names, subclasses, completion = std::move(completion)] {
+  platform::services::MainQueue::main().async([names, subclasses, completion = std::move(completion)] {
     List found;
     for (const std::string& name : names) {
       const std::string wanted = matchingForm(name);

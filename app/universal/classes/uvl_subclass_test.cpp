@@ -152,7 +152,7 @@ TEST(UVLSubclassLists, TheCompletionListArrivesOnALaterTurn) {
   std::optional<std::vector<std::string>> delivered;
   UVLSubclass::getCustomSubclasses([&](const UVLSubclass::List& list) { delivered = namesOf(list); });
   EXPECT_FALSE(delivered);
-  platform::ui::MainQueue::main().runDueTasks();
+  platform::services::MainQueue::main().runDueTasks();
   ASSERT_TRUE(delivered);
   EXPECT_EQ(*delivered, namesOf(UVLSubclass::allSubclasses()));
 }
@@ -170,7 +170,7 @@ TEST(UVLSubclassLists, AFailedFetchStillDeliversTheBuiltInSubclasses) {
   std::optional<std::size_t> delivered;
   UVLSubclass::getCustomSubclasses([&](const UVLSubclass::List& list) { delivered = list.size(); });
   lock.release();
-  platform::ui::MainQueue::main().runDueTasks();
+  platform::services::MainQueue::main().runDueTasks();
   EXPECT_EQ(delivered, DnDSubclasses::allCases().size());
   EXPECT_TRUE(log.contains("error in getCustomSubclasses()"));
 }
@@ -197,7 +197,7 @@ TEST(UVLSubclassLists, NamesDesignateSubclassesInTheirOwnOrder) {
     UVLSubclass::getSubclassesFrom(c.names, all,
                                    [&](const UVLSubclass::List& list) { delivered = namesOf(list); });
     EXPECT_FALSE(delivered);
-    platform::ui::MainQueue::main().runDueTasks();
+    platform::services::MainQueue::main().runDueTasks();
     ASSERT_TRUE(delivered);
     EXPECT_EQ(*delivered, c.found);
   }

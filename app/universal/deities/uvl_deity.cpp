@@ -115,7 +115,7 @@ std::vector<CustomPDeity*> getCustomDeities() {
 }
 
 void getCustomDeities(std::function<void(const std::vector<UVLDeity>&)> completion) {
-  platform::ui::MainQueue::main().async(
+  platform::services::MainQueue::main().async(
       [customDeities = getCustomDeities(), completion = std::move(completion)] {
         completion(deitiesWith(customDeities));
       });
@@ -123,7 +123,7 @@ void getCustomDeities(std::function<void(const std::vector<UVLDeity>&)> completi
 
 void getDeities(const std::vector<UVLDeity>& deities, const std::vector<std::string>& names,
                 std::function<void(const std::vector<UVLDeity>&)> completion) {
-  platform::ui::MainQueue::main().async([deities, names, completion = std::move(completion)] {
+  platform::services::MainQueue::main().async([deities, names, completion = std::move(completion)] {
     std::unordered_set<std::string> wanted;
     for (const std::string& name : names)
       wanted.insert(deityMatchingName(name));
@@ -141,23 +141,24 @@ void getDeity(const std::string& name, std::function<void(const UVLObjectPtr&)> 
     return;
   }
   getCustomDeities([name, completion = std::move(completion)](const std::vector<UVLDeity>& deities) mutable {
-    platform::ui::MainQueue::main().async([name, deities, completion = std::move(completion)]() mutable {
-      const std::string wanted = deityMatchingName(name);
-      std::optional<UVLDeity> found;
-      for (const UVLDeity& deity : deities) {
-        if (deityMatchingName(deity.name()) == wanted) {
-          found = deity;
-          break;
-        }
-      }
-      deliverDeityObject(found, std::move(completion));
-    });
+    platform::services::MainQueue::main().async(
+        [name, deities, completion = std::move(completion)]() mutable {
+          const std::string wanted = deityMatchingName(name);
+          std::optional<UVLDeity> found;
+          for (const UVLDeity& deity : deities) {
+            if (deityMatchingName(deity.name()) == wanted) {
+              found = deity;
+              break;
+            }
+          }
+          deliverDeityObject(found, std::move(completion));
+        });
   });
 }
 
 void deliverDeityObject(const std::optional<UVLDeity>& deity,
                         std::function<void(const UVLObjectPtr&)> completion) {
-  platform::ui::MainQueue::main().async(
+  platform::services::MainQueue::main().async(
       [deity, completion = std::move(completion)] { completion(deity ? deity->asObject() : nullptr); });
 }
 

@@ -43,7 +43,7 @@ using velmora::testing::namesOf;
 int turnsUntil(const bool& done) {
   int turns = 0;
   while (!done && turns < 10) {
-    platform::ui::MainQueue::main().runDueTasks();
+    platform::services::MainQueue::main().runDueTasks();
     ++turns;
   }
   return turns;
@@ -175,7 +175,7 @@ TEST(UVLDeityTest, ListsWithACompletionArriveOnALaterTurn) {
   std::optional<std::vector<UVLDeity>> delivered;
   getCustomDeities([&](const std::vector<UVLDeity>& deities) { delivered = deities; });
   EXPECT_FALSE(delivered);
-  platform::ui::MainQueue::main().runDueTasks();
+  platform::services::MainQueue::main().runDueTasks();
   ASSERT_TRUE(delivered);
   EXPECT_EQ(namesOf(*delivered), namesOf(allDeities()));
 
@@ -183,7 +183,7 @@ TEST(UVLDeityTest, ListsWithACompletionArriveOnALaterTurn) {
   getDeities(*delivered, {" ZEUS ", "ana", "zeus", "nobody"},
              [&](const std::vector<UVLDeity>& deities) { picked = deities; });
   EXPECT_FALSE(picked);
-  platform::ui::MainQueue::main().runDueTasks();
+  platform::services::MainQueue::main().runDueTasks();
   ASSERT_TRUE(picked);
   EXPECT_EQ(namesOf(*picked), (std::vector<std::string>{"Ana", "Zeus"}));
 }

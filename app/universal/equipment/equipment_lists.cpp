@@ -84,7 +84,7 @@ EquipmentList matching(const EquipmentList& list, const std::vector<std::string>
 }
 
 void postToMainQueue(std::function<void()> task) {
-  platform::ui::MainQueue::main().async(std::move(task));
+  platform::services::MainQueue::main().async(std::move(task));
 }
 
 } // namespace

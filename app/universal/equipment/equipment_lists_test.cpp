@@ -50,7 +50,7 @@ protected:
   /// Runs the main queue until nothing is left; gives how many turns ran something.
   static int drain() {
     int turns = 0;
-    while (platform::ui::MainQueue::main().runDueTasks() > 0)
+    while (platform::services::MainQueue::main().runDueTasks() > 0)
       ++turns;
     return turns;
   }

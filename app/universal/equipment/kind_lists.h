@@ -66,7 +66,7 @@ NameSortedList<Wrapper> builtInFirstKeepingNames(quorin::DnDEquipmentType type,
 template <class Wrapper, class Entity>
 void deliverStoredFirst(quorin::DnDEquipmentType type, std::vector<Entity*> entities,
                         std::function<void(std::vector<Wrapper>)> completion) {
-  platform::ui::MainQueue::main().async(
+  platform::services::MainQueue::main().async(
       [type, entities = std::move(entities), completion = std::move(completion)] {
         std::vector<Wrapper> list;
         appendStored(list, entities);

@@ -214,7 +214,7 @@ TEST(UVLArmorTest, ListsSortByNameAndOrderEqualNamesByHowTheyWereGathered) {
   std::vector<std::vector<UVLArmor>> delivered;
   UVLArmor::getCustomArmor([&](std::vector<UVLArmor> armor) { delivered.push_back(std::move(armor)); });
   EXPECT_TRUE(delivered.empty());
-  platform::ui::MainQueue::main().runDueTasks();
+  platform::services::MainQueue::main().runDueTasks();
   ASSERT_EQ(delivered.size(), 1u);
   EXPECT_EQ(namesOf(delivered[0]), namesOf(all));
   const auto deliveredPlate = std::ranges::find(delivered[0], "Plate", &UVLArmor::name);

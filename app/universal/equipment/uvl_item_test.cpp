@@ -151,7 +151,7 @@ TEST(UVLItemTest, ListsHoldEveryBuiltInItemAndTheStoredOnesSortedWithTheirOwnTie
   std::vector<std::vector<UVLItem>> delivered;
   UVLItem::getCustomItem([&](std::vector<UVLItem> items) { delivered.push_back(std::move(items)); });
   EXPECT_TRUE(delivered.empty());
-  platform::ui::MainQueue::main().runDueTasks();
+  platform::services::MainQueue::main().runDueTasks();
   ASSERT_EQ(delivered.size(), 1u);
   ASSERT_EQ(delivered[0].size(), all.size());
   EXPECT_EQ(std::ranges::find(delivered[0], "Abacus", &UVLItem::name)->customItem, abacus);

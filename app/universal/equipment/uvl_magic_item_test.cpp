@@ -268,7 +268,7 @@ TEST(UVLMagicItemTest, ListsPutEqualNamesInGatheringOrderAndDeliverLater) {
   UVLMagicItem::getAllMagicItems(
       [&](std::vector<UVLMagicItem> items) { delivered.push_back(std::move(items)); });
   EXPECT_TRUE(delivered.empty());
-  platform::ui::MainQueue::main().runDueTasks();
+  platform::services::MainQueue::main().runDueTasks();
   ASSERT_EQ(delivered.size(), 1u);
   EXPECT_EQ(std::ranges::find(delivered[0], "Bag Of Holding", &UVLMagicItem::name)->customMagicItem, bag);
 }
@@ -286,7 +286,7 @@ TEST(UVLMagicItemTest, AFailedFetchStillDeliversTheBuiltInItemsLater) {
   std::vector<std::size_t> sizes;
   UVLMagicItem::getAllMagicItems([&](std::vector<UVLMagicItem> items) { sizes.push_back(items.size()); });
   EXPECT_TRUE(sizes.empty());
-  platform::ui::MainQueue::main().runDueTasks();
+  platform::services::MainQueue::main().runDueTasks();
   EXPECT_EQ(sizes, std::vector<std::size_t>{407});
   EXPECT_EQ(log.lines(), testing::lockedFetchLines("error in getCustomMagicItem()"));
 }

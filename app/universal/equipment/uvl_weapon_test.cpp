@@ -240,7 +240,7 @@ TEST(UVLWeaponTest, ListsHoldTheUnarmedStrikeAndOrderEqualNamesByHowTheyWereGath
   std::vector<std::vector<UVLWeapon>> delivered;
   UVLWeapon::getAllWeapons([&](std::vector<UVLWeapon> weapons) { delivered.push_back(std::move(weapons)); });
   EXPECT_TRUE(delivered.empty());
-  platform::ui::MainQueue::main().runDueTasks();
+  platform::services::MainQueue::main().runDueTasks();
   ASSERT_EQ(delivered.size(), 1u);
   EXPECT_EQ(delivered[0].size(), all.size());
   EXPECT_EQ(std::ranges::find(delivered[0], "Dagger", &UVLWeapon::name)->customWeapon, dagger);

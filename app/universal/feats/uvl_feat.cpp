@@ -43,7 +43,7 @@ std::vector<UVLFeat> UVLFeat::allFeats() {
 
 void UVLFeat::allFeats(const std::vector<CustomPFeature*>& customFeats,
                        std::function<void(const std::vector<UVLFeat>& feats)> completion) {
-  platform::ui::MainQueue::main().async(
+  platform::services::MainQueue::main().async(
       [customFeats, completion = std::move(completion)] { completion(featsWith(customFeats)); });
 }
 

@@ -25,7 +25,7 @@ std::vector<std::string> featNames(const std::vector<UVLFeat>& feats) {
 class FeatTest : public ::testing::Test {
 protected:
   velmora::testing::ScopedStore store;
-  platform::ui::VirtualClock clock;
+  platform::services::VirtualClock clock;
 };
 
 TEST_F(FeatTest, WithoutStoredFeatsOnlyTheBuiltInFeatIsListed) {
@@ -58,7 +58,7 @@ TEST_F(FeatTest, TheAsynchronousListArrivesOnALaterTurn) {
   std::optional<std::vector<std::string>> delivered;
   UVLFeat::allFeats({stored}, [&](const std::vector<UVLFeat>& feats) { delivered = featNames(feats); });
   EXPECT_FALSE(delivered);
-  platform::ui::MainQueue::main().runUntilIdle();
+  platform::services::MainQueue::main().runUntilIdle();
   EXPECT_EQ(delivered, (std::vector<std::string>{"Brawler (stored)", "Grappler"}));
 }
 

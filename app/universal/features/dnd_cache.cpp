@@ -120,7 +120,7 @@ UVLFeatureContainerList DnDCache::quickFeatureContainers(bool includeFeats) {
 
 void DnDCache::scheduleExpiryCheck() {
   cachedTime = clock();
-  platform::ui::MainQueue::main().asyncAfter(cacheDelay, [this] { checkExpiry(); });
+  platform::services::MainQueue::main().asyncAfter(cacheDelay, [this] { checkExpiry(); });
 }
 
 void DnDCache::checkExpiry() {
@@ -150,7 +150,7 @@ void DnDCache::checkExpiry() {
 void DnDCache::deliverFeatureContainers(const UVLFeatureContainerList& containers, bool includeFeats,
                                         Completion completion) {
   const std::uint64_t builtFrom = CoreDataStack::containerGeneration();
-  platform::ui::MainQueue::main().async(
+  platform::services::MainQueue::main().async(
       [this, containers, includeFeats, builtFrom, completion = std::move(completion)] {
         // A list built from a store replaced since is handed on but not kept.
         if (builtFrom == CoreDataStack::containerGeneration())

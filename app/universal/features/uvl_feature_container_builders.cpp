@@ -60,7 +60,7 @@ UVLFeatureContainerList mergedOptionKind(const std::vector<DnDFeatures>& builtIn
 
 void postMerged(const std::vector<DnDFeatures>& builtIn, const std::vector<CustomPFeature*>& customFeatures,
                 UVLFeatureContainer::Completion completion) {
-  platform::ui::MainQueue::main().async([&builtIn, customFeatures, completion = std::move(completion)] {
+  platform::services::MainQueue::main().async([&builtIn, customFeatures, completion = std::move(completion)] {
     completion(mergedOptionKind(builtIn, customFeatures));
   });
 }
@@ -122,7 +122,7 @@ void UVLFeatureContainer::mergePactBoons(const std::vector<CustomPFeature*>& cus
 
 void UVLFeatureContainer::mergeFeats(const std::vector<CustomPFeature*>& customFeatures,
                                      Completion completion) {
-  platform::ui::MainQueue::main().async([customFeatures, completion = std::move(completion)] {
+  platform::services::MainQueue::main().async([customFeatures, completion = std::move(completion)] {
     UVLFeatureContainerList containers;
     for (quorin::DnDFeats feat : quorin::DnDFeats::constants::all())
       containers.push_back(convert(UVLFeat{false, feat, nullptr}));
@@ -133,7 +133,7 @@ void UVLFeatureContainer::mergeFeats(const std::vector<CustomPFeature*>& customF
 }
 
 void UVLFeatureContainer::leveledFeatures(const UVLFeatureContainerList& containers, Completion completion) {
-  platform::ui::MainQueue::main().async([containers, completion = std::move(completion)] {
+  platform::services::MainQueue::main().async([containers, completion = std::move(completion)] {
     UVLFeatureContainerList leveled;
     for (const ContainerPtr& container : removeDuplicates(containers))
       if (container->type == DnDFeatureType::leveledFeature && container->level())
@@ -145,7 +145,7 @@ void UVLFeatureContainer::leveledFeatures(const UVLFeatureContainerList& contain
 
 void UVLFeatureContainer::features(const std::vector<std::string>& names,
                                    const UVLFeatureContainerList& containers, Completion completion) {
-  platform::ui::MainQueue::main().async([names, containers, completion = std::move(completion)] {
+  platform::services::MainQueue::main().async([names, containers, completion = std::move(completion)] {
     UVLFeatureContainerList named;
     for (const std::string& name : names) {
       const auto found = std::ranges::find_if(

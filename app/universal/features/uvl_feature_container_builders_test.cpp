@@ -29,12 +29,12 @@ protected:
     std::optional<UVLFeatureContainerList> result;
     start([&](const UVLFeatureContainerList& containers) { result = containers; });
     EXPECT_FALSE(result) << "the completion ran within the call";
-    platform::ui::MainQueue::main().runUntilIdle();
+    platform::services::MainQueue::main().runUntilIdle();
     return result;
   }
 
   velmora::testing::ScopedStore store;
-  platform::ui::VirtualClock clock;
+  platform::services::VirtualClock clock;
 };
 
 TEST_F(FeatureBuildersTest, StoredTypeTextsBecomeKinds) {

@@ -118,7 +118,7 @@ void UVLFeatureContainer::getAllFeatures(bool includeFeats, Completion completio
   cache.scheduleExpiryCheck();
   const UVLFeatureContainerList& cached = cache.currentFeatureContainers(includeFeats);
   if (DnDCache::isFull(cached)) {
-    platform::ui::MainQueue::main().async(
+    platform::services::MainQueue::main().async(
         [cached, completion = std::move(completion)] { completion(cached); });
     return;
   }

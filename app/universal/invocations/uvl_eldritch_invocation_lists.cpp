@@ -40,7 +40,7 @@ Invocations allEldritchInvocations() {
 }
 
 void getCustomEldritchInvocations(std::function<void(Invocations)> completion) {
-  platform::ui::MainQueue::main().async(
+  platform::services::MainQueue::main().async(
       [stored = getCustomEldritchInvocations(), completion = std::move(completion)] {
         completion(sortedInvocations(stored));
       });
@@ -48,7 +48,7 @@ void getCustomEldritchInvocations(std::function<void(Invocations)> completion) {
 
 void selectEldritchInvocations(const std::vector<std::string>& names, const Invocations& invocations,
                                std::function<void(Invocations)> completion) {
-  platform::ui::MainQueue::main().async([names, invocations, completion = std::move(completion)] {
+  platform::services::MainQueue::main().async([names, invocations, completion = std::move(completion)] {
     std::unordered_set<std::string> wanted;
     for (const std::string& name : names)
       wanted.insert(nameKey(name));

@@ -149,7 +149,7 @@ TEST(EldritchInvocationLists, WithoutStoredOnesBothListsAreTheBuiltInsByName) {
   getCustomEldritchInvocations(
       [&](Invocations invocations) { delivered = describedInvocations(invocations); });
   EXPECT_FALSE(delivered);
-  platform::ui::MainQueue::main().runDueTasks();
+  platform::services::MainQueue::main().runDueTasks();
   EXPECT_EQ(delivered, sortedBuiltInNames());
 }
 
@@ -166,7 +166,7 @@ TEST(EldritchInvocationLists, StoredOnesJoinTheBuiltInsAfterThoseOfTheSameName) 
   std::optional<std::vector<std::string>> delivered;
   getCustomEldritchInvocations(
       [&](Invocations invocations) { delivered = describedInvocations(invocations); });
-  platform::ui::MainQueue::main().runDueTasks();
+  platform::services::MainQueue::main().runDueTasks();
   EXPECT_EQ(delivered, expected);
 }
 
@@ -190,7 +190,7 @@ TEST(EldritchInvocationLists, SelectKeepsTheNamedOnesInListOrder) {
     selectEldritchInvocations(example.names, list,
                               [&](Invocations selected) { delivered = describedInvocations(selected); });
     EXPECT_FALSE(delivered);
-    platform::ui::MainQueue::main().runDueTasks();
+    platform::services::MainQueue::main().runDueTasks();
     EXPECT_EQ(delivered, example.selected) << ::testing::PrintToString(example.names);
   }
 }

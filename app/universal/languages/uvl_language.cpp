@@ -100,9 +100,10 @@ std::vector<UVLLanguage> UVLLanguage::allLanguages() {
 
 void UVLLanguage::getAllLanguages(std::function<void(std::vector<UVLLanguage>)> completion) {
   std::vector<CustomPLanguage*> stored = getCustomLanguages();
-  platform::ui::MainQueue::main().async([stored = std::move(stored), completion = std::move(completion)] {
-    completion(languagesWith(stored));
-  });
+  platform::services::MainQueue::main().async(
+      [stored = std::move(stored), completion = std::move(completion)] {
+        completion(languagesWith(stored));
+      });
 }
 
 std::optional<UVLLanguage> UVLLanguage::languageNamed(const std::optional<std::string>& name) {
@@ -117,7 +118,7 @@ std::optional<UVLLanguage> UVLLanguage::languageNamed(const std::optional<std::s
 void UVLLanguage::getLanguage(const std::string& name,
                               std::function<void(std::optional<UVLLanguage>)> completion) {
   getAllLanguages([name, completion = std::move(completion)](std::vector<UVLLanguage> languages) mutable {
-    platform::ui::MainQueue::main().async(
+    platform::services::MainQueue::main().async(
         [name, languages = std::move(languages), completion = std::move(completion)] {
           const std::string wanted = languageMatchingName(name);
           for (const UVLLanguage& language : languages)
@@ -130,7 +131,7 @@ void UVLLanguage::getLanguage(const std::string& name,
 void UVLLanguage::getLanguages(const std::vector<std::string>& names,
                                std::function<void(std::vector<UVLLanguage>)> completion) {
   getAllLanguages([names, completion = std::move(completion)](std::vector<UVLLanguage> languages) mutable {
-    platform::ui::MainQueue::main().async(
+    platform::services::MainQueue::main().async(
         [names, languages = std::move(languages), completion = std::move(completion)] {
           std::vector<std::string> wanted;
           for (const std::string& name : names)

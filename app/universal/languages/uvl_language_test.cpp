@@ -43,7 +43,7 @@ std::vector<std::optional<DnDTags>> builtInTagsOf(const std::vector<UVLTag>& tag
 }
 
 void drainMainQueue() {
-  platform::ui::MainQueue::main().runUntilIdle();
+  platform::services::MainQueue::main().runUntilIdle();
 }
 
 TEST(UVLLanguage, NamesFallBackPerSide) {

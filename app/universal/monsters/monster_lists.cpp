@@ -67,13 +67,13 @@ NameSortedList<std::shared_ptr<UVLMonster>> allMonstersKeepingNames() {
 
 void allMonsters(const std::vector<CustomPMonster*>& customMonsters,
                  std::function<void(const UVLMonsterList&)> completion) {
-  platform::ui::MainQueue::main().async(
+  platform::services::MainQueue::main().async(
       [customMonsters, completion = std::move(completion)] { completion(monstersWith(customMonsters)); });
 }
 
 void findMonster(const std::string& named, const UVLMonsterList& in,
                  std::function<void(std::shared_ptr<UVLMonster>)> completion) {
-  platform::ui::MainQueue::main().async([named, in, completion = std::move(completion)] {
+  platform::services::MainQueue::main().async([named, in, completion = std::move(completion)] {
     const std::string wanted = normalised(named);
     const auto found =
         std::ranges::find_if(in, [&](const auto& monster) { return normalised(monster->name()) == wanted; });
@@ -83,7 +83,7 @@ void findMonster(const std::string& named, const UVLMonsterList& in,
 
 void getMonsters(const std::vector<std::string>& named, const UVLMonsterList& from,
                  std::function<void(const UVLMonsterList&)> completion) {
-  platform::ui::MainQueue::main().async([named, from, completion = std::move(completion)] {
+  platform::services::MainQueue::main().async([named, from, completion = std::move(completion)] {
     std::vector<std::string> wanted;
     for (const std::string& name : named)
       wanted.push_back(normalised(name));

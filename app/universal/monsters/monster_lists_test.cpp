@@ -25,7 +25,7 @@ using velmora::testing::ScopedStore;
 
 using velmora::testing::viewContext;
 void runMonsterQueue() {
-  platform::ui::MainQueue::main().runUntilIdle();
+  platform::services::MainQueue::main().runUntilIdle();
 }
 
 std::vector<std::string> monsterNames(const UVLMonsterList& monsters) {

@@ -27,7 +27,7 @@ bool isSpellcasting(const quorin::VLMonsterAction& action) {
 
 void collectSpells(const std::vector<UVLSpell>& from, const std::shared_ptr<UVLMonster>& monster,
                    const std::shared_ptr<SpellBox>& into) {
-  platform::ui::MainQueue::main().async([from, monster, into] {
+  platform::services::MainQueue::main().async([from, monster, into] {
     for (const quorin::VLMonsterAction& action : monster->allActions()) {
       if (!isSpellcasting(action)) continue;
       const std::vector<std::string> names = action.possibleSpellNames();
@@ -40,7 +40,7 @@ void collectSpells(const std::vector<UVLSpell>& from, const std::shared_ptr<UVLM
 
 void deliverSpells(const std::shared_ptr<UVLMonster>& monster, const std::shared_ptr<SpellBox>& box,
                    std::function<void(const std::vector<UVLSpell>&)> completion) {
-  platform::ui::MainQueue::main().async([monster, box, completion = std::move(completion)] {
+  platform::services::MainQueue::main().async([monster, box, completion = std::move(completion)] {
     foundation::log(monster->name() + " spells: " + std::to_string(box->spells.size()));
     std::vector<UVLSpell> spells = removeDuplicates(box->spells);
     sortSpellsByLevelAndName(spells);

@@ -56,7 +56,7 @@ std::vector<UVLSpell> monsterSpellsOf(const std::shared_ptr<UVLMonster>& monster
     delivered = spells;
   });
   EXPECT_FALSE(called);
-  platform::ui::MainQueue::main().runUntilIdle();
+  platform::services::MainQueue::main().runUntilIdle();
   EXPECT_TRUE(called);
   return delivered;
 }

@@ -292,7 +292,7 @@ UVLObjectList allObjects() {
 }
 
 void getAllObjects(UVLObjectListCompletion completion) {
-  platform::ui::MainQueue::main().async(
+  platform::services::MainQueue::main().async(
       [objects = AllObjectsGathering(UVLFeatureContainer::allFeatContainers).whole(),
        completion = std::move(completion)] { completion(objects); });
 }
@@ -306,7 +306,7 @@ UVLObjectList allDMScreenTileObjects(const DMScreenTileKinds& kinds) {
 }
 
 void getDMScreenTileObjects(const DMScreenTileKinds& kinds, UVLObjectListCompletion completion) {
-  platform::ui::MainQueue::main().async(
+  platform::services::MainQueue::main().async(
       [kinds, tiles = fetchTiles(kinds), completion = std::move(completion)] {
         completion(buildDMScreenTileObjects(kinds, tiles));
       });

@@ -40,7 +40,7 @@ UVLObjectList deliveredAllObjects() {
   std::vector<UVLObjectList> deliveries;
   getAllObjects([&](const UVLObjectList& objects) { deliveries.push_back(objects); });
   EXPECT_TRUE(deliveries.empty()); // never within the call
-  platform::ui::MainQueue::main().runUntilIdle();
+  platform::services::MainQueue::main().runUntilIdle();
   EXPECT_EQ(deliveries.size(), 1u);
   return deliveries.empty() ? UVLObjectList{} : deliveries.front();
 }
@@ -344,7 +344,7 @@ TEST(ContentListsTest, TheTileLoaderDeliversLaterAndReadsCompendiumGroupsThen) {
   EXPECT_TRUE(store.context().insert<CDMSCompendiumGroup>()->setName("Undead").ok()); // fetched when the list
                                                                                       // is built
   EXPECT_FALSE(delivered);
-  platform::ui::MainQueue::main().runDueTasks();
+  platform::services::MainQueue::main().runDueTasks();
   ASSERT_TRUE(delivered);
   EXPECT_EQ(UVLObject::names(*delivered, false), (std::vector<std::string>{"Notes", "Undead"}));
 }

@@ -135,7 +135,7 @@ UVLObjectPtr UVLDMScreenOption::uvlObject() const {
 void UVLDMScreenOption::findRollTableOptions(const UVLObjectList& objects,
                                              const std::vector<std::string>& names,
                                              std::function<void(std::vector<UVLDMScreenOption>)> completion) {
-  platform::ui::MainQueue::main().async([objects, names, completion = std::move(completion)] {
+  platform::services::MainQueue::main().async([objects, names, completion = std::move(completion)] {
     std::vector<std::string> wanted;
     for (const std::string& name : names)
       wanted.push_back(quorin::preparedForMatch(name, quorin::MatchRule::trimmed));

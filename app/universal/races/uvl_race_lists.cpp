@@ -57,7 +57,7 @@ void UVLRace::getAllRaces(bool includeBuiltIn, bool includeCustom, bool withFeat
                           std::function<void(RaceList)> completion) {
   std::vector<CustomPRace*> stored = getCustomRaces();
   if (!includeCustom) stored.clear();
-  platform::ui::MainQueue::main().async(
+  platform::services::MainQueue::main().async(
       [includeBuiltIn, withFeatures, stored = std::move(stored), completion = std::move(completion)] {
         completion(racesWith(includeBuiltIn, stored, withFeatures));
       });
@@ -65,14 +65,15 @@ void UVLRace::getAllRaces(bool includeBuiltIn, bool includeCustom, bool withFeat
 
 void UVLRace::getRace(const std::string& name, RaceList races,
                       std::function<void(std::shared_ptr<UVLRace>)> completion) {
-  platform::ui::MainQueue::main().async([name, races = std::move(races), completion = std::move(completion)] {
-    completion(raceListsFirstNamed(name, races));
-  });
+  platform::services::MainQueue::main().async(
+      [name, races = std::move(races), completion = std::move(completion)] {
+        completion(raceListsFirstNamed(name, races));
+      });
 }
 
 void UVLRace::getRaces(const std::vector<std::string>& names, RaceList races,
                        std::function<void(RaceList)> completion) {
-  platform::ui::MainQueue::main().async(
+  platform::services::MainQueue::main().async(
       [names, races = std::move(races), completion = std::move(completion)] {
         RaceList found;
         for (const std::string& name : names)

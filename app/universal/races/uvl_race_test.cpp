@@ -80,7 +80,7 @@ Names raceNames(const std::vector<std::shared_ptr<UVLRace>>& races) {
 }
 
 void drainRaceQueue() {
-  platform::ui::MainQueue::main().runUntilIdle();
+  platform::services::MainQueue::main().runUntilIdle();
 }
 
 // Field readers

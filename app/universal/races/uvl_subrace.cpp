@@ -195,14 +195,14 @@ SubraceList UVLSubrace::allSubraces() {
 
 void UVLSubrace::getAllSubraces(std::function<void(SubraceList)> completion) {
   std::vector<CustomPSubrace*> stored = getCustomSubraces();
-  platform::ui::MainQueue::main().async(
+  platform::services::MainQueue::main().async(
       [stored = std::move(stored), completion = std::move(completion)] { completion(subracesWith(stored)); });
 }
 
 void UVLSubrace::getSubraces(const std::vector<std::string>& names,
                              std::function<void(SubraceList)> completion) {
   getAllSubraces([names, completion = std::move(completion)](SubraceList subraces) mutable {
-    platform::ui::MainQueue::main().async(
+    platform::services::MainQueue::main().async(
         [names, subraces = std::move(subraces), completion = std::move(completion)] {
           SubraceList found;
           for (const std::string& name : names) {

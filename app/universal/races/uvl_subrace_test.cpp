@@ -172,7 +172,7 @@ TEST(UVLSubrace, AllSubracesSortedWithStoredOnes) {
   std::optional<Names> later;
   UVLSubrace::getAllSubraces([&](auto list) { later = namesOf(list); });
   EXPECT_FALSE(later);
-  platform::ui::MainQueue::main().runUntilIdle();
+  platform::services::MainQueue::main().runUntilIdle();
   EXPECT_EQ(later, names);
 }
 
@@ -183,7 +183,7 @@ TEST(UVLSubrace, LookupFollowsTheNamesOrder) {
   UVLSubrace::getSubraces({"lightfoot", "Nobody", " High Elf", "lightfoot"},
                           [&](auto list) { found = namesOf(list); });
   EXPECT_FALSE(found);
-  platform::ui::MainQueue::main().runUntilIdle();
+  platform::services::MainQueue::main().runUntilIdle();
   EXPECT_EQ(found, (Names{"Lightfoot", "High Elf", "Lightfoot"}));
   EXPECT_TRUE(log.lines().empty());
 }
@@ -209,9 +209,9 @@ TEST(UVLSubrace, LookupPrefersBuiltInSubracesAndFindsUnnamedOnesAsError) {
     SCOPED_TRACE(c.name);
     std::optional<std::vector<std::shared_ptr<UVLSubrace>>> found;
     UVLSubrace::getSubraces(c.names, [&](auto list) { found = std::move(list); });
-    platform::ui::MainQueue::main().runDueTasks();
+    platform::services::MainQueue::main().runDueTasks();
     EXPECT_FALSE(found) << "not before the whole list has arrived";
-    platform::ui::MainQueue::main().runUntilIdle();
+    platform::services::MainQueue::main().runUntilIdle();
     ASSERT_TRUE(found);
     ASSERT_EQ(found->size(), c.found.size());
     for (std::size_t i = 0; i < c.found.size(); ++i) {

@@ -122,8 +122,9 @@ UVLSelectionGroup::List UVLSelectionGroup::allSelectionGroups(bool includeBuiltI
 
 void UVLSelectionGroup::getAllSelectionGroups(bool includeBuiltIn, bool includeCustom,
                                               std::function<void(const List&)> completion) {
-  platform::ui::MainQueue::main().async([includeBuiltIn, includeCustom, stored = getCustomSelectionGroups(),
-                                         completion = std::move(completion)] {
+  platform::services::MainQueue::main().async([includeBuiltIn, includeCustom,
+                                               stored = getCustomSelectionGroups(),
+                                               completion = std::move(completion)] {
     List groups;
     if (includeCustom) appendStoredGroups(groups, stored);
     if (includeBuiltIn) appendBuiltInGroups(groups);

@@ -441,7 +441,7 @@ TEST(UVLSelectionGroup, ListsSortByNameWithTiesInJoinOrder) {
     later = groups;
   });
   EXPECT_FALSE(called);
-  platform::ui::MainQueue::main().runUntilIdle();
+  platform::services::MainQueue::main().runUntilIdle();
   ASSERT_EQ(later.size(), all.size());
   EXPECT_TRUE(later[tie]->isCustom); // stored groups are joined first here
   EXPECT_FALSE(later[tie + 1]->isCustom);
@@ -449,7 +449,7 @@ TEST(UVLSelectionGroup, ListsSortByNameWithTiesInJoinOrder) {
   bool calledEmpty = false;
   UVLSelectionGroup::getAllSelectionGroups(
       false, false, [&](const UVLSelectionGroup::List& groups) { calledEmpty = groups.empty(); });
-  platform::ui::MainQueue::main().runUntilIdle();
+  platform::services::MainQueue::main().runUntilIdle();
   EXPECT_TRUE(calledEmpty);
 }
 

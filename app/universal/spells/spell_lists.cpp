@@ -83,7 +83,7 @@ std::vector<UVLSpell> spells(const std::vector<std::string>& names) {
 
 void getSpellsFrom(const std::vector<std::string>& names, const std::vector<UVLSpell>& spells,
                    std::function<void(std::vector<UVLSpell>)> completion) {
-  platform::ui::MainQueue::main().async([names, spells, completion = std::move(completion)] {
+  platform::services::MainQueue::main().async([names, spells, completion = std::move(completion)] {
     std::unordered_set<std::string> wanted;
     for (const std::string& name : names)
       wanted.insert(spellListsNameKey(name));
@@ -93,7 +93,7 @@ void getSpellsFrom(const std::vector<std::string>& names, const std::vector<UVLS
 
 void getSpell(const std::string& name, const std::vector<UVLSpell>& spells,
               std::function<void(std::optional<UVLSpell>)> completion) {
-  platform::ui::MainQueue::main().async([name, spells, completion = std::move(completion)] {
+  platform::services::MainQueue::main().async([name, spells, completion = std::move(completion)] {
     const std::string wanted = spellListsNameKey(name);
     const auto found = std::find_if(spells.begin(), spells.end(),
                                     [&](const UVLSpell& spell) { return spell.identityKey() == wanted; });

@@ -35,7 +35,7 @@ std::vector<std::string> describedSpells(const std::vector<UVLSpell>& spells) {
 }
 
 void runSpellQueue() {
-  platform::ui::MainQueue::main().runDueTasks();
+  platform::services::MainQueue::main().runDueTasks();
 }
 
 TEST(AllSpells, FlagsChooseTheSourcesAndTheResultIsSortedByName) {

@@ -77,7 +77,7 @@ std::vector<UVLTag> allTags() {
 
 void deliverAllTags(const std::vector<QuorinObject*>& customTags,
                     std::function<void(const std::vector<UVLTag>&)> completion) {
-  platform::ui::MainQueue::main().async(
+  platform::services::MainQueue::main().async(
       [customTags, completion = std::move(completion)] { completion(tagsWith(customTags)); });
 }
 

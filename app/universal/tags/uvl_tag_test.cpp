@@ -150,7 +150,7 @@ TEST(UVLTagTest, DeliveredListArrivesOnALaterTurnWithTheGivenEntities) {
   deliverAllTags({given}, [&](const std::vector<UVLTag>& tags) { delivered.push_back(tags); });
   getCustomTags([&](const std::vector<UVLTag>& tags) { delivered.push_back(tags); });
   EXPECT_TRUE(delivered.empty());
-  platform::ui::MainQueue::main().runDueTasks();
+  platform::services::MainQueue::main().runDueTasks();
   ASSERT_EQ(delivered.size(), 2u);
   EXPECT_EQ(delivered[0].size(), DnDTags::allCases().size() + 1);
   EXPECT_EQ(delivered[1].size(), DnDTags::allCases().size() + 2);

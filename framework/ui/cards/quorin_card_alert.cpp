@@ -265,13 +265,13 @@ void QuorinCardAlert::closeAlert() {
         self->removeFromSuperview();
         // Nobody else holds a presented alert: freed on a later turn, once the animation is done with it.
         if (self->freesItselfWhenClosed_)
-          platform::ui::MainQueue::main().async([self] { delete self.data(); });
+          platform::services::MainQueue::main().async([self] { delete self.data(); });
       });
 }
 
 void QuorinCardAlert::ViewDidTransitionRectToSize() {
   QPointer<QuorinCardAlert> self = this;
-  platform::ui::MainQueue::main().async([self] {
+  platform::services::MainQueue::main().async([self] {
     if (self) self->relayoutForSize();
   });
 }

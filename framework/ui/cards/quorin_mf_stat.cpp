@@ -106,7 +106,7 @@ std::unique_ptr<View> QuorinMFStat::nib(const platform::ui::NibOwner& owner) {
 void QuorinMFStat::scheduleSmallScreenFont() {
   // Skipped when the widget is gone by then: nothing is left to resize.
   QPointer<QuorinMFStat> self = this;
-  platform::ui::MainQueue::main().async([self] {
+  platform::services::MainQueue::main().async([self] {
     if (!self) return;
     if (platform::ui::Device::current().screenBounds().size.height >= kSmallScreenHeight) return;
     self->modLabel->setFont(FontLibrary::font("Montserrat-Medium", kSmallModifierSize));

@@ -160,7 +160,7 @@ void VLFolderView::setColor(const std::optional<Color>& color) {
 void VLFolderView::setUp(const std::vector<std::string>& content, std::optional<Color> color,
                          std::optional<Color>) {
   QPointer<VLFolderView> self = this;
-  platform::ui::MainQueue::main().async([self, content, color] {
+  platform::services::MainQueue::main().async([self, content, color] {
     if (!self) return;
     const std::vector<std::string> shown = content.empty() ? std::vector<std::string>{kNoContent} : content;
     self->list->setUp(shown, color.value_or(kUncolouredTags), std::nullopt, {}, true);

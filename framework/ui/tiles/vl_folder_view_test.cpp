@@ -40,7 +40,7 @@ protected:
     folder = &root->add<VLFolderView>(Rect(0, 0, 360, 200));
     root->show();
   }
-  void runQueue() { platform::ui::MainQueue::main().runUntilIdle(); }
+  void runQueue() { platform::services::MainQueue::main().runUntilIdle(); }
   void layOut() {
     folder->setNeedsLayout();
     root->layoutIfNeeded();
@@ -209,7 +209,7 @@ TEST(VLFolderViewGeometryTest, TheFittingHeightHoldsEveryWrappedTagRow) {
       auto& folder = root.add<VLFolderView>(Rect(0, 0, 300, 80));
       folder.setUp(Strings(many.begin(), many.begin() + static_cast<std::ptrdiff_t>(count)), std::nullopt,
                    std::nullopt);
-      platform::ui::MainQueue::main().runUntilIdle();
+      platform::services::MainQueue::main().runUntilIdle();
       const double height = folder.sizeThatFits({300, 0}).height;
       EXPECT_GT(height, previous);
       previous = height;

@@ -130,7 +130,7 @@ void VLImageViewerAlert::editImage() {
 
 void VLImageViewerAlert::ViewDidTransitionRectToSize() {
   QPointer<VLImageViewerAlert> self = this;
-  platform::ui::MainQueue::main().async([self] {
+  platform::services::MainQueue::main().async([self] {
     if (!self) return;
     const Size size = searchModalHostSize();
     View::animate(0, 0, {}, [self, size] {

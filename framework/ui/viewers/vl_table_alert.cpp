@@ -87,7 +87,7 @@ void VLTableAlert::layoutTables() {
 
 void VLTableAlert::ViewDidTransitionRectToSize() {
   QPointer<VLTableAlert> self = this;
-  platform::ui::MainQueue::main().async([self] {
+  platform::services::MainQueue::main().async([self] {
     if (!self) return;
     const Size window = delegateWindowSize();
     View::animate(0, 0, {}, [self, window] {

@@ -16,7 +16,7 @@ bool waitForOutsideWork(const std::function<bool()>& finished, double seconds) {
   while (!finished()) {
     if (std::chrono::steady_clock::now() > until) return false;
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-    MainQueue::main().runDueTasks();
+    services::MainQueue::main().runDueTasks();
   }
   return true;
 }

@@ -30,7 +30,7 @@ private:
   void step(double seconds);
 
   TestClock animations_;
-  VirtualClock queue_;
+  services::VirtualClock queue_;
 };
 
 } // namespace platform::ui::input

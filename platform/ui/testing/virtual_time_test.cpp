@@ -21,7 +21,7 @@ TEST(VirtualTime, QueueTimersAndAnimationsShareOneTimeline) {
   auto note = [&](std::string name) { events.push_back({std::move(name), time.now()}); };
   View view(graphics::Rect(0, 0, 10, 10));
 
-  MainQueue::main().asyncAfter(0.3, [&] {
+  services::MainQueue::main().asyncAfter(0.3, [&] {
     note("fade out");
     View::animate(
         0.1, [&] { view.setAlpha(0); }, [&](bool finished) { note(finished ? "faded" : "cut short"); });
@@ -52,11 +52,11 @@ TEST(VirtualTime, QueueTimersAndAnimationsShareOneTimeline) {
 TEST(VirtualTime, RunUntilIdleFinishesChainsWithoutMovingTime) {
   VirtualTime time;
   int steps = 0;
-  MainQueue::main().async([&] {
+  services::MainQueue::main().async([&] {
     ++steps;
-    MainQueue::main().async([&] { ++steps; });
+    services::MainQueue::main().async([&] { ++steps; });
   });
-  MainQueue::main().asyncAfter(1, [&] { steps += 100; });
+  services::MainQueue::main().asyncAfter(1, [&] { steps += 100; });
   EXPECT_TRUE(time.runUntilIdle());
   EXPECT_EQ(steps, 2);
   EXPECT_EQ(time.now(), 0);

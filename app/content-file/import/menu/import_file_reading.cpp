@@ -76,7 +76,7 @@ namespace {
 using State = ImportFileReading::State;
 
 void postToMain(std::function<void()> task) {
-  platform::ui::MainQueue::main().async(std::move(task));
+  platform::services::MainQueue::main().async(std::move(task));
 }
 
 /// Main thread: the entries of the files not yet handed over, as left unread, then the end.

@@ -13,7 +13,7 @@ ScopedFeatureCache::ScopedFeatureCache(std::function<void(double)> letTimePass)
   startAt(10, 1);
   cache_.clock = [this] {
     const auto elapsed =
-        std::chrono::duration<double>(platform::ui::MainQueue::main().now() - startQueueTime_);
+        std::chrono::duration<double>(platform::services::MainQueue::main().now() - startQueueTime_);
     return start_ + std::chrono::duration_cast<std::chrono::microseconds>(elapsed);
   };
 }
@@ -28,11 +28,11 @@ ScopedFeatureCache::~ScopedFeatureCache() {
 
 void ScopedFeatureCache::startAt(std::int64_t hour, std::int64_t minute) {
   start_ = quorin::Quorin::actions().createDateFrom(2027, 3, 1, hour, minute);
-  startQueueTime_ = platform::ui::MainQueue::main().now();
+  startQueueTime_ = platform::services::MainQueue::main().now();
 }
 
 void FeatureCacheTest::drain() {
-  platform::ui::MainQueue::main().runUntilIdle();
+  platform::services::MainQueue::main().runUntilIdle();
 }
 
 } // namespace velmora::testing

@@ -46,7 +46,7 @@ protected:
   void advance(double seconds) { clock.advance(seconds); }
 
   ScopedStore store;
-  platform::ui::VirtualClock clock;
+  platform::services::VirtualClock clock;
   DnDCache& cache = DnDCache::shared();
 
 private:

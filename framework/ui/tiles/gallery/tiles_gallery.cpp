@@ -138,7 +138,7 @@ void buildFolders(View& host, Size screen) {
     folder.setUp(row.content, row.tags, std::nullopt);
     folders.push_back(&folder);
   }
-  platform::ui::MainQueue::main().runUntilIdle();
+  platform::services::MainQueue::main().runUntilIdle();
   // Each as tall as its tags need, as a list of folders sizes them.
   double top = kGap;
   for (VLFolderView* folder : folders) {

@@ -10,7 +10,7 @@
 namespace velmora::testing {
 
 struct FreshImportStore {
-  platform::ui::VirtualClock clock;
+  platform::services::VirtualClock clock;
   ScopedStore store;
   ScopedFeatureCache featureCache{[this](double seconds) { clock.advance(seconds); }};
 };

@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <map>
-#include <mutex>
 #include <tuple>
 
 #include <QBuffer>
@@ -78,50 +77,6 @@ foundation::Expected<Decoded> decoded(const QByteArray& data, std::string_view h
 // The largest side a vector picture is drawn at for one view; larger views scale that drawing.
 constexpr int kSharpestSide = 2048;
 
-// Every view that shows an icon asks for it by name, and the screens that show them are made again
-// and again: a file is decoded once while it stays as it was (same size, same time written) and its
-// pixels are shared. Bounded (emptied whole when full) and never torn down, as its images must not
-// outlive the application.
-std::optional<Image> programPicture(const std::filesystem::path& file) {
-  constexpr qint64 kMostKeptBytes = 2 * kBytesPerMiB;
-  struct Kept {
-    std::filesystem::file_time_type written;
-    std::uintmax_t bytes = 0;
-    Image image;
-  };
-  static std::mutex mutex;
-  static auto* kept = new std::map<std::filesystem::path, Kept>;
-  static qint64 keptBytes = 0;
-  std::error_code error;
-  const auto written = std::filesystem::last_write_time(file, error);
-  const std::uintmax_t bytes = error ? 0 : std::filesystem::file_size(file, error);
-  if (error) return std::nullopt;
-  {
-    const std::lock_guard lock(mutex);
-    if (const auto found = kept->find(file);
-        found != kept->end() && found->second.written == written && found->second.bytes == bytes)
-      return found->second.image;
-  }
-  foundation::Expected<Image> image =
-      Image::readFile(file, "does not hold a picture", Image::Origin::program);
-  if (!image) return std::nullopt;
-  const qint64 pixelBytes = image->pixels().sizeInBytes();
-  const std::lock_guard lock(mutex);
-  if (const auto found = kept->find(file); found != kept->end()) {
-    keptBytes -= found->second.image.pixels().sizeInBytes();
-    kept->erase(found);
-  }
-  if (keptBytes + pixelBytes > kMostKeptBytes) {
-    kept->clear();
-    keptBytes = 0;
-  }
-  if (pixelBytes <= kMostKeptBytes) {
-    kept->emplace(file, Kept{written, bytes, *image});
-    keptBytes += pixelBytes;
-  }
-  return std::move(*image);
-}
-
 } // namespace
 
 Image::Image(QImage pixels, double scale) : pixels_(std::move(pixels)), scale_(scale > 0 ? scale : 1.0) {}
@@ -132,7 +87,7 @@ std::optional<Image> Image::named(std::string_view name, const std::filesystem::
     const std::filesystem::path file = folder / (std::string(name) + std::string(extension));
     std::error_code error;
     if (!std::filesystem::exists(file, error)) continue;
-    if (auto image = programPicture(file)) return std::move(*image);
+    if (auto image = readFile(file, "does not hold a picture", Origin::program)) return std::move(*image);
   }
   return std::nullopt;
 }

@@ -68,26 +68,6 @@ TEST_F(ImageBundleTest, FindsNamedImagesByExtension) {
   }
 }
 
-// Every view showing an icon asks for it again: a file is decoded once and its pixels shared, until
-// the file changes.
-TEST_F(ImageBundleTest, ANamedPictureIsDecodedOnceUntilItsFileChanges) {
-  for (const char* name : {"wide", "circle"}) {
-    const auto first = Image::named(name, folder());
-    const auto again = Image::named(name, folder());
-    ASSERT_TRUE(first && again) << name;
-    EXPECT_EQ(first->pixels().constBits(), again->pixels().constBits()) << name;
-  }
-  QImage wider(40, 10, QImage::Format_ARGB32);
-  wider.fill(Qt::green);
-  ASSERT_TRUE(wider.save(path("wide.png")));
-  const auto changed = Image::named("wide", folder());
-  ASSERT_TRUE(changed);
-  EXPECT_EQ(changed->size(), (Size{40, 10}));
-  EXPECT_EQ(changed->pixels().pixelColor(0, 0), QColor(Qt::green));
-  ASSERT_TRUE(QFile::remove(path("wide.png")));
-  EXPECT_FALSE(Image::named("wide", folder()));
-}
-
 TEST(ImageTest, SvgKeepsTransparencyOutsideItsShape) {
   const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)"
                           R"(<rect x="0" y="0" width="5" height="10" fill="red"/></svg>)";

@@ -55,6 +55,13 @@ Color boxColor(bool dark) {
   return dark ? kDarkSurfaceColor.lightened(45) : kLightBox;
 }
 
+void fillBox(QuorinMFBigBox& box, std::size_t index, const std::string& title, const std::string& text) {
+  box.setTag(static_cast<std::int64_t>(index));
+  box.backer->setBackgroundColor(boxColor(VLO::actions().isDarkMode()));
+  box.title->setText(title);
+  box.content->setText(text);
+}
+
 } // namespace
 
 VLOReviewPane::VLOReviewPane(Rect frame) : VLOPane(frame) {
@@ -129,26 +136,31 @@ void VLOReviewPane::adjustForSmallScreen() {
 
 void VLOReviewPane::setUpContentFor(const std::vector<std::string>& titles,
                                     const std::vector<std::string>& content) {
+  const bool matching = !titles.empty() && content.size() == titles.size();
+  // The host sets the review again after every change: the boxes it has are kept and given the new
+  // texts, so that only a changed text is measured again.
   const std::vector<View*> arranged = reviewContentStack->arrangedSubviews();
+  std::size_t kept = 0;
   for (View* view : arranged) {
-    if (dynamic_cast<QuorinMFBigBox*>(view) == nullptr) continue;
+    auto* box = dynamic_cast<QuorinMFBigBox*>(view);
+    if (box == nullptr) continue;
+    if (matching && kept < titles.size()) {
+      fillBox(*box, kept, titles[kept], content[kept]);
+      ++kept;
+      continue;
+    }
     reviewContentStack->removeArrangedSubview(view);
     view->removeFromSuperview();
     // A host may set the boxes anew from inside a box's own press, so the box goes on the next turn.
     platform::services::MainQueue::main().async([removed = QPointer<View>(view)] { delete removed.data(); });
   }
-  if (titles.empty() || content.size() != titles.size()) {
-    setNeedsLayout();
-    return;
-  }
-  for (std::size_t index = 0; index < titles.size(); ++index) {
-    auto& box = reviewContentStack->add<QuorinMFBigBox>();
-    reviewContentStack->addArrangedSubview(&box);
-    box.setTag(static_cast<std::int64_t>(index));
-    box.backer->setBackgroundColor(boxColor(VLO::actions().isDarkMode()));
-    box.title->setText(titles[index]);
-    box.content->setText(content[index]);
-    box.delegate = this;
+  if (matching) {
+    for (std::size_t index = kept; index < titles.size(); ++index) {
+      auto& box = reviewContentStack->add<QuorinMFBigBox>();
+      reviewContentStack->addArrangedSubview(&box);
+      box.delegate = this;
+      fillBox(box, index, titles[index], content[index]);
+    }
   }
   setNeedsLayout();
 }

@@ -97,6 +97,38 @@ TEST_F(VLOReviewPaneTest, SampleBoxesStandUntilTheHostSetsMatchingLists) {
   EXPECT_TRUE(pane->reviewContentStack->subviews().empty());
 }
 
+// The host sets the review again after every change the user makes: the boxes stay, with new texts,
+// and only those beyond the new lists go.
+TEST_F(VLOReviewPaneTest, SettingTheReviewAgainKeepsItsBoxes) {
+  pane->setUpContentFor({"Name", "Players"}, {"Tess", "None"});
+  page.layoutIfNeeded();
+  const std::vector<QuorinMFBigBox*> first = boxes(*pane);
+  struct Case {
+    Strings titles;
+    Strings content;
+    Strings shown;
+  };
+  const Case cases[] = {
+      {{"Name", "Players"}, {"Tess", "Mara"}, {"0 Name: Tess", "1 Players: Mara"}},
+      {{"Name", "Players", "Days"},
+       {"Tess", "Mara", "Friday"},
+       {"0 Name: Tess", "1 Players: Mara", "2 Days: Friday"}},
+      {{"Name"}, {"Lantern"}, {"0 Name: Lantern"}},
+  };
+  for (const Case& c : cases) {
+    pane->setUpContentFor(c.titles, c.content);
+    EXPECT_EQ(titles(*pane), c.shown);
+    EXPECT_EQ(boxes(*pane)[0], first[0]) << c.titles.size();
+  }
+  EXPECT_EQ(boxes(*pane).size(), 1u);
+  time.runUntilIdle();
+  EXPECT_EQ(pane->reviewContentStack->subviews().size(), 1u);
+  RecordingReview review;
+  pane->delegate = &review;
+  boxes(*pane)[0]->cover->sendActions(ControlEvent::touchUpInside);
+  EXPECT_EQ(review.presses, (Strings{"box 0"}));
+}
+
 TEST_F(VLOReviewPaneTest, PressesReportTheCardAndTheBoxPosition) {
   pane->setUpContentFor({"A", "B", "C"}, {"a", "b", "c"});
   boxes(*pane)[2]->cover->sendActions(ControlEvent::touchUpInside);

@@ -239,13 +239,23 @@ std::optional<Rect> PdfView::visibleRectOnPage() const {
   return convertRectToPage(bounds(), *page);
 }
 
+// Painted straight onto white: a screenful at the screen's scale is megabytes, which a translucent
+// picture first and an opaque copy of it after would allocate and fill twice.
 QImage PdfView::snapshot(double scale) {
-  const QImage shown = renderedImage(scale);
-  QImage opaque(shown.size(), QImage::Format_RGB32);
-  opaque.setDevicePixelRatio(shown.devicePixelRatio());
+  layoutIfNeeded();
+  QImage opaque(
+      QSize(std::max(1, int(std::ceil(width() * scale))), std::max(1, int(std::ceil(height() * scale)))),
+      QImage::Format_RGB32);
+  opaque.setDevicePixelRatio(scale);
   opaque.fill(Qt::white);
+  // Qt renders nothing of a widget whose updates are off, as in a window nobody watches.
+  QWidget* top = window();
+  const bool updates = top->updatesEnabled();
+  if (!updates) top->setUpdatesEnabled(true);
   QPainter painter(&opaque);
-  painter.drawImage(QPointF(0, 0), shown);
+  render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+  painter.end();
+  if (!updates) top->setUpdatesEnabled(false);
   return opaque;
 }
 

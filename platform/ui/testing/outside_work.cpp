@@ -21,9 +21,12 @@ bool waitForOutsideWork(const std::function<bool()>& finished, double seconds) {
   return true;
 }
 
+bool pdfWorkPending() {
+  return PdfCheck::runningCount() > 0 || PdfReader::busyCount() > 0;
+}
+
 bool waitForPdfWork(double seconds) {
-  return waitForOutsideWork([] { return PdfCheck::runningCount() == 0 && PdfReader::busyCount() == 0; },
-                            seconds);
+  return waitForOutsideWork([] { return !pdfWorkPending(); }, seconds);
 }
 
 } // namespace platform::ui::input

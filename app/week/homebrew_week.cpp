@@ -767,7 +767,10 @@ void quitInTheMiddleOfACreator(EveningProgram& program) {
 void pickPlaceInHandout(EveningProgram& program, CreatorScreen& creator) {
   tick(kPdfTileLocation, "Pick Location")(program, creator);
   program.settle(1);
-  if (!platform::ui::input::waitForPdfWork()) fail("the handout's check did not end");
+  // A process of its own reads and draws the handout while the viewer shows its loader: the user
+  // waits behind it with the window answering.
+  program.waitTurnByTurnWhile(platform::ui::input::pdfWorkPending,
+                              "the handout's viewer is still reading it");
   program.settle(1);
   platform::ui::NavigationController* over = &creatorNavigation(program);
   if (auto* presented = dynamic_cast<platform::ui::NavigationController*>(over->presentedViewController()))

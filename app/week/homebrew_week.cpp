@@ -205,7 +205,7 @@ T& openedCreator(EveningProgram& program, const char* what) {
 
 // The row showing `title` in a list under `root`, scrolled into view as the wheel would, and tapped.
 // The rows are read a screenful at a time, as an eye runs down a list: a long list costs the search
-// a layout per screen, not per row.
+// a layout per screen, not per row, and each screen scrolled on to is a drag of its own.
 void tapListedRow(EveningProgram& program, View& root, std::string_view title) {
   using platform::ui::IndexPath;
   using ScrollPosition = platform::ui::TableView::ScrollPosition;
@@ -215,7 +215,11 @@ void tapListedRow(EveningProgram& program, View& root, std::string_view title) {
     for (std::int64_t section = 0; section < table->numberOfSections(); ++section)
       for (std::int64_t row = 0; row < table->numberOfRowsInSection(section);) {
         table->scrollToRow({.section = section, .row = row}, ScrollPosition::top, false);
-        program.window().layoutIfNeeded();
+        if (row == 0) {
+          program.window().layoutIfNeeded();
+        } else {
+          program.settle();
+        }
         // The screen's last row may be cut off: it is read again at the top of the next screen.
         std::int64_t next = row + 1;
         for (const IndexPath& shown : table->indexPathsForVisibleRows()) {

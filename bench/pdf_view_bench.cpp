@@ -1,10 +1,11 @@
 // The PDF view on a document of 800 pages of text (made once with Qt's PDF writer), 1024 × 768
 // points: one scroll step (move, read the current page, draw); one zoom step of a gesture (a notch
 // of Ctrl and the wheel, up to the largest scale and back down, drawn); and the pages drawn sharp
-// at a new scale, as after a gesture stops, until the reader's process has drawn what shows. The
-// first two cost the main thread alone: tiles are drawn by the reader meanwhile. One 60 Hz frame
-// is 16.7 ms. Beside them, a page of 30,000 strokes opened and drawn: how late a task due every
-// frame ran at the most while the page was read and drawn, against the whole wait.
+// at a new scale, as after a gesture stops, until the reader's process has drawn what shows; and the
+// view's snapshot at a tablet's scale. The first two cost the main thread alone: tiles are drawn by
+// the reader meanwhile. One 60 Hz frame is 16.7 ms. Beside them, a page of 30,000 strokes opened
+// and drawn: how late a task due every frame ran at the most while the page was read and drawn,
+// against the whole wait.
 
 #include <algorithm>
 #include <chrono>
@@ -140,6 +141,16 @@ void BM_PdfDrawnSharpAtANewScale(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PdfDrawnSharpAtANewScale)->Unit(benchmark::kMillisecond);
+
+// The picture a PDF-location tile keeps of the place picked, at a tablet's 2.88 pixels a point.
+void BM_PdfSnapshot(benchmark::State& state) {
+  Reader reader;
+  reader.view.goToPage(kPages / 2);
+  reader.waitUntilDrawn();
+  for (auto _ : state)
+    benchmark::DoNotOptimize(reader.view.snapshot(2360.0 / 820));
+}
+BENCHMARK(BM_PdfSnapshot)->Unit(benchmark::kMillisecond);
 
 // A task due every frame, queued again each time it runs: how late it runs is how long the main
 // queue was held.

@@ -3,7 +3,9 @@
 // card of its run opened as a tap on a compendium row opens it, over the home screen. It prints
 // what the card cost on the main thread, in milliseconds: built, filled and presented; its first
 // frame drawn; and the frames of its entrance (the card sliding in, the backdrop darkening), the
-// animation stepped by its own clock one 60 Hz frame at a time, each frame drawn.
+// animation stepped by its own clock one 60 Hz frame at a time, each frame drawn. A frame is drawn
+// as on the screen: Qt paints what changed since the last one into the window's backing store
+// ("first_frame_pixels" says how much of the window the first frame painted).
 //   first_card_after_launch spell|monster
 // A program of its own: each run is a first card after a launch, with nothing measured warm.
 
@@ -21,8 +23,8 @@
 #include "platform/ui/window.h"
 
 #include <QApplication>
-#include <QImage>
-#include <QPixmap>
+#include <QEvent>
+#include <QPaintEvent>
 #include <QWidget>
 
 #include <algorithm>
@@ -55,9 +57,22 @@ UVLObjectPtr builtIn(UVLType type, const std::string& name) {
   return nullptr;
 }
 
+/// Counts the pixels Qt asks the window's widgets to paint.
+class PaintedPixels : public QObject {
+public:
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (event->type() == QEvent::Paint && object->isWidgetType())
+      for (const QRect& rect : static_cast<QPaintEvent*>(event)->region())
+        pixels += static_cast<double>(rect.width()) * rect.height();
+    return false;
+  }
+  double pixels = 0;
+};
+
+// What the platform's next frame asks for, now rather than on its timer.
 void drawFrame(platform::ui::Window& window) {
-  const QImage frame = window.nativeWindow().grab().toImage();
-  if (frame.isNull()) std::abort();
+  QEvent request(QEvent::UpdateRequest);
+  QCoreApplication::sendEvent(&window.nativeWindow(), &request);
 }
 
 } // namespace
@@ -80,6 +95,7 @@ int main(int argc, char** argv) {
   if (window == nullptr || window->rootViewController() == nullptr) return EXIT_FAILURE;
   drawFrame(*window);
   if (!platform::services::MainQueue::main().runUntilIdle()) return EXIT_FAILURE;
+  drawFrame(*window); // what the work after the first frame changed, drawn before the tap
   const UVLObjectPtr object = kind == "monster" ? builtIn(UVLType::monster, "Adult Red Dragon")
                                                 : builtIn(UVLType::spell, "Prismatic Wall");
   if (object == nullptr) return EXIT_FAILURE;
@@ -88,7 +104,10 @@ int main(int argc, char** argv) {
   const double wallStart = wallMillis();
   showContentCard(object, window->rootViewController()->weak_from_this());
   const double presentedCpu = threadCpuMillis() - cpuStart;
+  PaintedPixels painted;
+  QCoreApplication::instance()->installEventFilter(&painted);
   drawFrame(*window);
+  QCoreApplication::instance()->removeEventFilter(&painted);
   const double drawnCpu = threadCpuMillis() - cpuStart;
   const double drawnWall = wallMillis() - wallStart;
   double slowestFrame = 0;
@@ -101,8 +120,9 @@ int main(int argc, char** argv) {
   }
   const double entrance = threadCpuMillis() - entranceStart;
   std::printf(
-      "presented_ms %.3f drawn_ms %.3f drawn_wall_ms %.3f entrance_frame_ms %.3f slowest_frame_ms %.3f\n",
-      presentedCpu, drawnCpu, drawnWall, entrance / kEntranceFrames, slowestFrame);
+      "presented_ms %.3f drawn_ms %.3f drawn_wall_ms %.3f entrance_frame_ms %.3f slowest_frame_ms %.3f "
+      "first_frame_pixels %.0f\n",
+      presentedCpu, drawnCpu, drawnWall, entrance / kEntranceFrames, slowestFrame, painted.pixels);
   std::fflush(stdout);
   application.terminate();
   return EXIT_SUCCESS;

@@ -69,8 +69,10 @@ public:
   double pixels = 0;
 };
 
-// What the platform's next frame asks for, now rather than on its timer.
+// What the platform's next frame asks for, now rather than on its timer, after what was posted
+// before it (Qt's own updates of widgets shown since).
 void drawFrame(platform::ui::Window& window) {
+  QCoreApplication::sendPostedEvents();
   QEvent request(QEvent::UpdateRequest);
   QCoreApplication::sendEvent(&window.nativeWindow(), &request);
 }

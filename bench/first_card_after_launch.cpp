@@ -5,7 +5,7 @@
 // frame drawn; and the frames of its entrance (the card sliding in, the backdrop darkening), the
 // animation stepped by its own clock one 60 Hz frame at a time, each frame drawn. A frame is drawn
 // as on the screen: Qt paints what changed since the last one into the window's backing store
-// ("first_frame_pixels" says how much of the window the first frame painted).
+// ("first_frame_ms" is that frame alone, "first_frame_pixels" how much of the window it painted).
 //   first_card_after_launch spell|monster
 // A program of its own: each run is a first card after a launch, with nothing measured warm.
 
@@ -121,10 +121,10 @@ int main(int argc, char** argv) {
     slowestFrame = std::max(slowestFrame, threadCpuMillis() - frameStart);
   }
   const double entrance = threadCpuMillis() - entranceStart;
-  std::printf(
-      "presented_ms %.3f drawn_ms %.3f drawn_wall_ms %.3f entrance_frame_ms %.3f slowest_frame_ms %.3f "
-      "first_frame_pixels %.0f\n",
-      presentedCpu, drawnCpu, drawnWall, entrance / kEntranceFrames, slowestFrame, painted.pixels);
+  std::printf("presented_ms %.3f drawn_ms %.3f drawn_wall_ms %.3f first_frame_ms %.3f entrance_frame_ms %.3f "
+              "slowest_frame_ms %.3f first_frame_pixels %.0f\n",
+              presentedCpu, drawnCpu, drawnWall, drawnCpu - presentedCpu, entrance / kEntranceFrames,
+              slowestFrame, painted.pixels);
   std::fflush(stdout);
   application.terminate();
   return EXIT_SUCCESS;

@@ -14,6 +14,7 @@
 #include "app/ui/content_alerts/content_card_opening.h"
 #include "app/universal/object/content_lists.h"
 #include "app/universal/object/uvl_object.h"
+#include "bench/painted_frame.h"
 #include "platform/foundation/heap.h"
 #include "platform/foundation/log.h"
 #include "platform/services/main_queue.h"
@@ -23,9 +24,6 @@
 #include "platform/ui/window.h"
 
 #include <QApplication>
-#include <QEvent>
-#include <QPaintEvent>
-#include <QWidget>
 
 #include <algorithm>
 #include <cstdio>
@@ -57,26 +55,6 @@ UVLObjectPtr builtIn(UVLType type, const std::string& name) {
   return nullptr;
 }
 
-/// Counts the pixels Qt asks the window's widgets to paint.
-class PaintedPixels : public QObject {
-public:
-  bool eventFilter(QObject* object, QEvent* event) override {
-    if (event->type() == QEvent::Paint && object->isWidgetType())
-      for (const QRect& rect : static_cast<QPaintEvent*>(event)->region())
-        pixels += static_cast<double>(rect.width()) * rect.height();
-    return false;
-  }
-  double pixels = 0;
-};
-
-// What the platform's next frame asks for, now rather than on its timer, after what was posted
-// before it (Qt's own updates of widgets shown since).
-void drawFrame(platform::ui::Window& window) {
-  QCoreApplication::sendPostedEvents();
-  QEvent request(QEvent::UpdateRequest);
-  QCoreApplication::sendEvent(&window.nativeWindow(), &request);
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -95,9 +73,10 @@ int main(int argc, char** argv) {
   if (!application.launch()) return EXIT_FAILURE;
   platform::ui::Window* window = delegate.window();
   if (window == nullptr || window->rootViewController() == nullptr) return EXIT_FAILURE;
-  drawFrame(*window);
+  bench::paintNow(window->nativeWindow());
   if (!platform::services::MainQueue::main().runUntilIdle()) return EXIT_FAILURE;
-  drawFrame(*window); // what the work after the first frame changed, drawn before the tap
+  // What the work after the first frame changed, drawn before the tap.
+  bench::paintNow(window->nativeWindow());
   const UVLObjectPtr object = kind == "monster" ? builtIn(UVLType::monster, "Adult Red Dragon")
                                                 : builtIn(UVLType::spell, "Prismatic Wall");
   if (object == nullptr) return EXIT_FAILURE;
@@ -106,9 +85,9 @@ int main(int argc, char** argv) {
   const double wallStart = wallMillis();
   showContentCard(object, window->rootViewController()->weak_from_this());
   const double presentedCpu = threadCpuMillis() - cpuStart;
-  PaintedPixels painted;
+  bench::PaintedPixels painted;
   QCoreApplication::instance()->installEventFilter(&painted);
-  drawFrame(*window);
+  bench::paintNow(window->nativeWindow());
   QCoreApplication::instance()->removeEventFilter(&painted);
   const double drawnCpu = threadCpuMillis() - cpuStart;
   const double drawnWall = wallMillis() - wallStart;
@@ -117,7 +96,7 @@ int main(int argc, char** argv) {
   for (int frame = 0; frame < kEntranceFrames; ++frame) {
     const double frameStart = threadCpuMillis();
     clock.advance(1.0 / 60);
-    drawFrame(*window);
+    bench::paintNow(window->nativeWindow());
     slowestFrame = std::max(slowestFrame, threadCpuMillis() - frameStart);
   }
   const double entrance = threadCpuMillis() - entranceStart;

@@ -7,6 +7,7 @@
 #include "app/store/velmora_model.h"
 #include "app/universal/web/character_web_store.h"
 #include "app/web/character_web_vc.h"
+#include "bench/painted_frame.h"
 #include "platform/foundation/log.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/window.h"
@@ -14,8 +15,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QEvent>
-#include <QPaintEvent>
 
 #include <filesystem>
 #include <memory>
@@ -95,40 +94,20 @@ void BM_WebOpenWith200TokensAnd400Lines(benchmark::State& state) {
 }
 BENCHMARK(BM_WebOpenWith200TokensAnd400Lines)->Unit(benchmark::kMillisecond);
 
-// Counts the pixels Qt paints in the window's widgets, as a screen shows them.
-class PaintedPixels : public QObject {
-public:
-  bool eventFilter(QObject* object, QEvent* event) override {
-    if (event->type() == QEvent::Paint && object->isWidgetType()) {
-      for (const QRect& rect : static_cast<QPaintEvent*>(event)->region())
-        pixels += static_cast<double>(rect.width()) * rect.height();
-    }
-    return false;
-  }
-  double pixels = 0;
-};
-
-// Paints what is due, as the platform's next frame asks for, now rather than on its timer.
-void paintNow(platform::ui::Window& window) {
-  QCoreApplication::processEvents();
-  QEvent request(QEvent::UpdateRequest);
-  QCoreApplication::sendEvent(window.window(), &request);
-}
-
 // A token with four lines moved by a few points, back and forth, as a finger's moves come in; the
 // shown window then paints what the step changed, as it does on the screen.
 void BM_WebDragStepWithItsSave(benchmark::State& state) {
   platform::foundation::LogCapture quiet;
   OpenWeb open;
-  paintNow(open.window); // the first paint of the whole window
+  bench::paintNow(*open.window.window()); // the first paint of the whole window
   MMTokenView& dragged = *open.screen->tokens[21];
-  PaintedPixels painted;
+  bench::PaintedPixels painted;
   QCoreApplication::instance()->installEventFilter(&painted);
   double direction = 1;
   for (auto _ : state) {
     open.screen->moveToken(dragged, {3 * direction, 2 * direction});
     direction = -direction;
-    paintNow(open.window);
+    bench::paintNow(*open.window.window());
   }
   QCoreApplication::instance()->removeEventFilter(&painted);
   state.counters["painted_pixels"] = benchmark::Counter(painted.pixels, benchmark::Counter::kAvgIterations);

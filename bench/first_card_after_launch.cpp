@@ -3,7 +3,9 @@
 // card of its run opened as a tap on a compendium row opens it, over the home screen. It prints
 // what the card cost on the main thread, in milliseconds: built, filled and presented; its first
 // frame drawn; and the frames of its entrance (the card sliding in, the backdrop darkening), the
-// animation stepped by its own clock one 60 Hz frame at a time, each frame drawn.
+// animation stepped by its own clock one 60 Hz frame at a time, each frame drawn. A frame is drawn
+// as on the screen: Qt paints what changed since the last one into the window's backing store
+// ("first_frame_ms" is that frame alone, "first_frame_pixels" how much of the window it painted).
 //   first_card_after_launch spell|monster
 // A program of its own: each run is a first card after a launch, with nothing measured warm.
 
@@ -12,6 +14,7 @@
 #include "app/ui/content_alerts/content_card_opening.h"
 #include "app/universal/object/content_lists.h"
 #include "app/universal/object/uvl_object.h"
+#include "bench/painted_frame.h"
 #include "platform/foundation/heap.h"
 #include "platform/foundation/log.h"
 #include "platform/services/main_queue.h"
@@ -21,9 +24,6 @@
 #include "platform/ui/window.h"
 
 #include <QApplication>
-#include <QImage>
-#include <QPixmap>
-#include <QWidget>
 
 #include <algorithm>
 #include <cstdio>
@@ -55,11 +55,6 @@ UVLObjectPtr builtIn(UVLType type, const std::string& name) {
   return nullptr;
 }
 
-void drawFrame(platform::ui::Window& window) {
-  const QImage frame = window.nativeWindow().grab().toImage();
-  if (frame.isNull()) std::abort();
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -78,8 +73,10 @@ int main(int argc, char** argv) {
   if (!application.launch()) return EXIT_FAILURE;
   platform::ui::Window* window = delegate.window();
   if (window == nullptr || window->rootViewController() == nullptr) return EXIT_FAILURE;
-  drawFrame(*window);
+  bench::paintNow(window->nativeWindow());
   if (!platform::services::MainQueue::main().runUntilIdle()) return EXIT_FAILURE;
+  // What the work after the first frame changed, drawn before the tap.
+  bench::paintNow(window->nativeWindow());
   const UVLObjectPtr object = kind == "monster" ? builtIn(UVLType::monster, "Adult Red Dragon")
                                                 : builtIn(UVLType::spell, "Prismatic Wall");
   if (object == nullptr) return EXIT_FAILURE;
@@ -88,7 +85,10 @@ int main(int argc, char** argv) {
   const double wallStart = wallMillis();
   showContentCard(object, window->rootViewController()->weak_from_this());
   const double presentedCpu = threadCpuMillis() - cpuStart;
-  drawFrame(*window);
+  bench::PaintedPixels painted;
+  QCoreApplication::instance()->installEventFilter(&painted);
+  bench::paintNow(window->nativeWindow());
+  QCoreApplication::instance()->removeEventFilter(&painted);
   const double drawnCpu = threadCpuMillis() - cpuStart;
   const double drawnWall = wallMillis() - wallStart;
   double slowestFrame = 0;
@@ -96,13 +96,14 @@ int main(int argc, char** argv) {
   for (int frame = 0; frame < kEntranceFrames; ++frame) {
     const double frameStart = threadCpuMillis();
     clock.advance(1.0 / 60);
-    drawFrame(*window);
+    bench::paintNow(window->nativeWindow());
     slowestFrame = std::max(slowestFrame, threadCpuMillis() - frameStart);
   }
   const double entrance = threadCpuMillis() - entranceStart;
-  std::printf(
-      "presented_ms %.3f drawn_ms %.3f drawn_wall_ms %.3f entrance_frame_ms %.3f slowest_frame_ms %.3f\n",
-      presentedCpu, drawnCpu, drawnWall, entrance / kEntranceFrames, slowestFrame);
+  std::printf("presented_ms %.3f drawn_ms %.3f drawn_wall_ms %.3f first_frame_ms %.3f entrance_frame_ms %.3f "
+              "slowest_frame_ms %.3f first_frame_pixels %.0f\n",
+              presentedCpu, drawnCpu, drawnWall, drawnCpu - presentedCpu, entrance / kEntranceFrames,
+              slowestFrame, painted.pixels);
   std::fflush(stdout);
   application.terminate();
   return EXIT_SUCCESS;

@@ -2,9 +2,11 @@
 // 10,000 home-made objects: each iteration starts first_card_after_launch, a program of its own,
 // which launches the program, draws its home screen and then opens one card, and reads back what
 // the card cost its main thread. The goal is the card drawn within one frame (16 ms, "drawn_ms");
-// "presented_ms" is the card built, filled and presented, "entrance_frame_ms" one frame of its
-// entrance on average and "slowest_frame_ms" the dearest. Medians of the iterations; the wall time
-// of the drawn card beside them ("drawn_wall_ms": on a loaded machine it also counts the waits).
+// "presented_ms" is the card built, filled and presented, "first_frame_ms" the frame that shows it,
+// drawn as the screen draws it (what changed, into the window's backing store), "entrance_frame_ms"
+// one frame of its entrance on average and "slowest_frame_ms" the dearest. Medians of the
+// iterations; the wall time of the drawn card beside them ("drawn_wall_ms": on a loaded machine it
+// also counts the waits).
 
 #include "app/shell/app_delegate.h"
 #include "app/shell/dnd_patch_notes.h"

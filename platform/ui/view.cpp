@@ -425,6 +425,17 @@ QRect roundedToPixels(const QRectF& rect) {
                static_cast<int>(std::lround(rect.bottom())) - top);
 }
 
+// As Qt lets a widget and those below it paint again, less its repaint of them all.
+void letQtPaintAgain(QWidget& widget) {
+  if (!widget.isWindow() && widget.parentWidget() && !widget.parentWidget()->updatesEnabled()) return;
+  if (!widget.testAttribute(Qt::WA_UpdatesDisabled)) return;
+  widget.setAttribute(Qt::WA_UpdatesDisabled, false);
+  for (QObject* child : widget.children())
+    if (auto* below = qobject_cast<QWidget*>(child);
+        below && !below->isWindow() && !below->testAttribute(Qt::WA_ForceUpdatesDisabled))
+      letQtPaintAgain(*below);
+}
+
 } // namespace
 
 View::View(Rect frame) : layer_(*this) {
@@ -1635,7 +1646,13 @@ bool View::paintsItsSubtreeAlone() const {
 void View::setPaintedBySuperview(bool painted) {
   if (paintedBySuperview_ == painted) return;
   paintedBySuperview_ = painted;
-  setUpdatesEnabled(!painted);
+  if (painted) return setUpdatesEnabled(false);
+  // Handed back in the superview's paint (or when it leaves it), the widget is painted by Qt in
+  // that pass where it was to be painted, and elsewhere shows what the superview's pass left, the
+  // same pixels: Qt's own switch back would repaint it and all below it once more (a fade starting
+  // over a screen repainted the whole window twice).
+  setAttribute(Qt::WA_ForceUpdatesDisabled, false);
+  letQtPaintAgain(*this);
 }
 
 // Up to the first subview Qt must paint: the ones above it are painted after it, by Qt too.

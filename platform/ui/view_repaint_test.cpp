@@ -149,5 +149,37 @@ TEST(ViewRepaintTest, AViewHiddenOrChangedInsideAZoomedCanvasRepaintsItsPlace) {
   }
 }
 
+// A fade starting below a view its superview paints in place hands that view's painting back to Qt:
+// the frame that shows it paints what changed in one pass over the window, with nothing left over.
+TEST(ViewRepaintTest, AFadeStartingInsideAViewPaintedInPlaceIsPaintedInOnePass) {
+  struct Case {
+    const char* name;
+    std::function<void(Screen&)> change;
+    bool reachesFarChip;
+  };
+  const std::vector<Case> changes{
+      {"a chip starts to fade", [](Screen& s) { s.nearChip.setAlpha(0.5); }, false},
+      {"a dimmed cover added over the canvas",
+       [](Screen& s) {
+         View& cover = s.canvas.add<View>(Rect(0, 0, 640, 480));
+         View& dim = cover.add<View>(Rect(0, 0, 640, 480));
+         dim.setBackgroundColor(Color::black());
+         dim.setAlpha(0.4);
+       },
+       true},
+  };
+  for (const Case& change : changes) {
+    SCOPED_TRACE(change.name);
+    Screen screen(1.0);
+    change.change(screen);
+    const QRegion repainted = screen.repaint();
+    EXPECT_FALSE(repainted.isEmpty());
+    EXPECT_EQ(repainted.intersects(Screen::place(screen.farChip)), change.reachesFarChip);
+    EXPECT_EQ(screen.kept->passes(), 1);
+    EXPECT_EQ(screen.stalePixels(), 0);
+    EXPECT_TRUE(screen.repaint().isEmpty()) << "nothing changed since";
+  }
+}
+
 } // namespace
 } // namespace platform::ui

@@ -27,15 +27,17 @@ KeptScreen::~KeptScreen() {
 
 bool KeptScreen::eventFilter(QObject* object, QEvent* event) {
   auto* widget = qobject_cast<QWidget*>(object);
-  if (event->type() == QEvent::Paint && !drawing_ && widget &&
-      (widget == &window_ || window_.isAncestorOf(widget)))
-    repainted_ +=
-        static_cast<QPaintEvent*>(event)->region().translated(widget->mapTo(&window_, QPoint(0, 0)));
+  if (event->type() != QEvent::Paint || drawing_ || !widget ||
+      (widget != &window_ && !window_.isAncestorOf(widget)))
+    return false;
+  repainted_ += static_cast<QPaintEvent*>(event)->region().translated(widget->mapTo(&window_, QPoint(0, 0)));
+  if (widget == &window_) ++passes_;
   return false;
 }
 
 QRegion KeptScreen::repaint() {
   repainted_ = QRegion();
+  passes_ = 0;
   QApplication::processEvents();
   // What the platform's next frame would ask for, now rather than on its timer.
   QEvent request(QEvent::UpdateRequest);

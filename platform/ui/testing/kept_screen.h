@@ -23,6 +23,8 @@ public:
 
   /// Lets Qt paint; gives what it repainted, in the window's pixels.
   QRegion repaint();
+  /// How many passes over the window Qt's painting took in the last `repaint`.
+  int passes() const { return passes_; }
   /// How many kept pixels differ from a fresh picture of the window by more than a shade.
   int stalePixels();
   const QImage& pixels() const { return pixels_; }
@@ -33,6 +35,7 @@ private:
   View& window_;
   QImage pixels_;
   QRegion repainted_;
+  int passes_ = 0;
   bool updatesWereOn_;
   /// Our own drawing of the window, which Qt sends paint events for too.
   bool drawing_ = false;

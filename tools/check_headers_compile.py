@@ -21,7 +21,7 @@ them, so checkouts share what they compiled. The cache lives in a folder of the 
 
 Most of a header's compile time goes to the include lines it begins with, and many headers begin
 alike, so those left to compile are compiled after a precompiled header of the longest run of
-leading includes (see leading_includes) they share with another (see Precompiled). Shards hold
+leading includes (see leading_includes) they share with others (see Precompiled). Shards hold
 whole groups of headers that begin with the same includes, so that each shares its runs among its own.
 """
 
@@ -63,6 +63,9 @@ INCLUDED_AGAIN = {"<cassert>", "<assert.h>"}
 # only those bodies, of the run's templates, see the end of the run rather than the end of the
 # header, and one that fails there fails the run, whose headers then compile alone.
 PCH_FLAGS = ["-fpch-instantiate-templates"]
+# A run is precompiled only when at least this many headers begin with it: writing a run and loading
+# it after each of its parents costs about what two headers save by not reading it again.
+RUN_SHARED_BY = 3
 
 
 def source_flags(compile_commands):
@@ -291,9 +294,9 @@ class Precompiled:
     """Precompiled headers of the include runs that headers begin with. A header whose text begins with
     include lines I1..Ik compiles exactly as alone after a precompiled header of I1..Ij (j <= k): its
     own lines then include I1..Ij again, and a second inclusion of each reads nothing (see
-    leading_includes). A run gets one when at least two headers of the same flags begin with it and
-    it is the longest run those headers share; it is built on the longest shorter run that has one,
-    so each shared run is compiled once. A run whose header does not build leaves its headers to
+    leading_includes). A run gets one when at least RUN_SHARED_BY headers of the same flags begin
+    with it and it is the longest run those headers share; it is built on the longest shorter run that
+    has one, so each shared run is compiled once. A run whose header does not build leaves its headers to
     compile alone. Files are removed once no header or longer run needs them, and their folder in the
     build folder at the end (or with the build folder, when the check was stopped)."""
 
@@ -308,7 +311,7 @@ class Precompiled:
             counts.update((flags, run[:length]) for length in range(1, len(run) + 1))
         longer_alike = {(flags, run[:-1]) for (flags, run), count in counts.items()
                         if len(run) > 1 and counts[flags, run[:-1]] == count}
-        self.nodes = {node for node, count in counts.items() if count >= 2 and node not in longer_alike}
+        self.nodes = {node for node, count in counts.items() if count >= RUN_SHARED_BY and node not in longer_alike}
         self.node_of = {}
         for header, (flags, run) in runs.items():
             node = self.longest_node(flags, run)

@@ -21,7 +21,9 @@ COMPILER = shutil.which("clang++-16") or shutil.which("c++")
 # std::vector while including only <vector>, as a unity batch lets it when an earlier file included
 # <string>; `counted.h` compiles only while `limits.h`, which it includes, defines kLimit; `listed.h`
 # begins with <vector> as `leaning.h` does, and `sorted.h` with `listed.h`, so with <vector> too: the
-# three are compiled after that run precompiled; `sorted.h` uses std::string without including it.
+# three are compiled after that run precompiled; `sorted.h` uses std::string without including it, and
+# `mapped.h`, which begins with <vector> too, std::map: the two that fail with `leaning.h` still share
+# that run once `listed.h` is known.
 FILES = {
     "lib/limits.h": "#pragma once\ninline constexpr int kLimit = 3;\n",
     "lib/names.h": "#pragma once\n#include <string>\ninline std::string name() { return \"x\"; }\n",
@@ -29,6 +31,7 @@ FILES = {
     "lib/leaning.h": "#pragma once\n#include <vector>\ninline std::vector<std::string> names() { return {}; }\n",
     "lib/listed.h": "#pragma once\n// Listed.\n#include <vector>\n\ninline std::vector<int> listed() { return {}; }\n",
     "lib/sorted.h": '#pragma once\n#include "lib/listed.h"\n\ninline std::string sorted() { return {}; }\n',
+    "lib/mapped.h": "#pragma once\n#include <vector>\ninline std::map<int, std::vector<int>> mapped() { return {}; }\n",
     "lib/lib.cpp": '#include "lib/names.h"\n',
 }
 
@@ -79,12 +82,13 @@ class HeaderCheckTest(unittest.TestCase):
                 self.assertRun(self.root, headers, failing={"leaning.h"}, known=0 if run == "cold" else 2)
 
     def test_a_header_leaning_on_an_earlier_include_fails_after_its_precompiled_run(self):
-        headers = ["names.h", "leaning.h", "listed.h", "sorted.h"]
-        self.assertRun(self.root, headers, failing={"leaning.h", "sorted.h"}, known=0, precompiled=1)
-        self.assertRun(self.root, headers, failing={"leaning.h", "sorted.h"}, known=2, precompiled=1)
-        # A change to listed.h compiles it again after the run it shares with the two that fail.
+        headers = ["names.h", "leaning.h", "listed.h", "sorted.h", "mapped.h"]
+        failing = {"leaning.h", "sorted.h", "mapped.h"}
+        self.assertRun(self.root, headers, failing, known=0, precompiled=1)
+        self.assertRun(self.root, headers, failing, known=2, precompiled=1)
+        # A change to listed.h compiles it again after the run it shares with the three that fail.
         (self.root / "lib/listed.h").write_text(FILES["lib/listed.h"] + "inline int more() { return 1; }\n")
-        self.assertRun(self.root, headers, failing={"leaning.h", "sorted.h"}, known=1, precompiled=1)
+        self.assertRun(self.root, headers, failing, known=1, precompiled=1)
 
     def test_a_change_compiles_again_the_headers_it_reaches(self):
         self.assertRun(self.root, ["names.h", "counted.h"], failing=set(), known=0)

@@ -1207,7 +1207,13 @@ void View::layoutSubviews() {
   LayoutEngine::shared().solveIfNeeded(this); // an override may have changed constraints first
   for (View* subview : subviews_) {
     if (subview->translatesFrame_) continue;
-    if (auto frame = LayoutEngine::shared().solvedFrame(subview)) subview->setFrame(*frame);
+    const std::optional<Rect> frame = LayoutEngine::shared().solvedFrame(subview);
+    if (!frame) continue;
+    // Most frames of a pass are what they were (the size and center setFrame would give): setting
+    // them again would repaint them and have the layout look at them once more.
+    const Point center{frame->minX() + subview->layer_.anchorPoint().x * frame->width(),
+                       frame->minY() + subview->layer_.anchorPoint().y * frame->height()};
+    if (frame->size != subview->bounds_.size || center != subview->center_) subview->setFrame(*frame);
   }
 }
 

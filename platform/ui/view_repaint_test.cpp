@@ -10,6 +10,7 @@
 #include <QTransform>
 #include <gtest/gtest.h>
 
+#include "platform/ui/layout_constraint.h"
 #include "platform/ui/testing/kept_screen.h"
 
 namespace platform::ui {
@@ -179,6 +180,37 @@ TEST(ViewRepaintTest, AFadeStartingInsideAViewPaintedInPlaceIsPaintedInOnePass) 
     EXPECT_EQ(screen.stalePixels(), 0);
     EXPECT_TRUE(screen.repaint().isEmpty()) << "nothing changed since";
   }
+
+// A layout pass repaints only what it moves: laid out again with nothing changed, the window
+// repaints nothing (a list refilled with rows of the same shape); a view it moves repaints where it
+// was and where it is.
+TEST(ViewRepaintTest, ALayoutPassRepaintsOnlyTheViewsItMoves) {
+  View window{Rect(0, 0, 640, 480)};
+  window.setBackgroundColor(Color::white());
+  View& chip = window.add<View>(Rect(0, 0, 0, 0));
+  chip.setTranslatesAutoresizingMaskIntoConstraints(false);
+  chip.setBackgroundColor(Color::fromRgb255(51, 119, 204));
+  const auto leading = chip.leadingAnchor().constraintEqualTo(window.leadingAnchor(), 40);
+  LayoutConstraint::activate({leading, chip.topAnchor().constraintEqualTo(window.topAnchor(), 30),
+                              chip.widthAnchor().constraintEqualToConstant(120),
+                              chip.heightAnchor().constraintEqualToConstant(80)});
+  window.layoutIfNeeded();
+  window.show();
+  testing::KeptScreen kept(window);
+
+  window.setNeedsLayout();
+  window.layoutIfNeeded();
+  EXPECT_TRUE(kept.repaint().isEmpty()) << "laid out again, nothing moved";
+
+  const QRect before = chip.frame().toQt().toAlignedRect();
+  leading->setConstant(300);
+  window.layoutIfNeeded();
+  const QRect after = chip.frame().toQt().toAlignedRect();
+  ASSERT_EQ(after, QRect(300, 30, 120, 80));
+  const QRegion repainted = kept.repaint();
+  EXPECT_EQ(repainted.intersected(before), QRegion(before)) << "where it was";
+  EXPECT_EQ(repainted.intersected(after), QRegion(after)) << "where it is";
+  EXPECT_EQ(kept.stalePixels(), 0);
 }
 
 } // namespace

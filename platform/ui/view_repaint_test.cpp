@@ -180,6 +180,7 @@ TEST(ViewRepaintTest, AFadeStartingInsideAViewPaintedInPlaceIsPaintedInOnePass) 
     EXPECT_EQ(screen.stalePixels(), 0);
     EXPECT_TRUE(screen.repaint().isEmpty()) << "nothing changed since";
   }
+}
 
 // A layout pass repaints only what it moves: laid out again with nothing changed, the window
 // repaints nothing (a list refilled with rows of the same shape); a view it moves repaints where it

@@ -77,65 +77,83 @@ bool tintsOnlyWithIcons(QuorinAlertButtonStyle style) {
   return style == QuorinAlertButtonStyle::singleIcon || style == QuorinAlertButtonStyle::doubleTextRightIcon;
 }
 
+void colour(QuorinAlertRoundShadowButton& target, const ButtonSlot& slot, QuorinAlertTheme newTheme,
+            std::optional<Color> newColor) {
+  if (newTheme == QuorinAlertTheme::dark) {
+    target.setTitleColor(Color::black());
+    target.setBackgroundColor(Color::white());
+    if (takesDarkTint(slot.reports)) target.setTintColor(Color::black());
+    return;
+  }
+  target.setTitleColor(newColor ? Color::white() : Color::black());
+  target.setBackgroundColor(newColor.value_or(kLightButtonColor));
+  if (slot.content != Content::title) target.setTintColor(Color::white());
+}
+
 } // namespace
 
 QuorinAlertButtonView::QuorinAlertButtonView(Rect frame) : View(frame) {
   contentView = &loadContentView(*this, "QuorinAlertButtonView", &QuorinAlertButtonView::nib);
 }
 
-std::unique_ptr<View> QuorinAlertButtonView::nib(const platform::ui::NibOwner& owner) {
-  auto* buttonView = owner.as<QuorinAlertButtonView>();
-  auto owned = std::make_unique<View>();
-  auto* root = owned.get();
-  for (std::size_t style = 0; style < kStyleCount; ++style) {
-    if (style == index(QuorinAlertButtonStyle::none)) continue;
-    auto& container = root->add<View>();
-    if (buttonView != nullptr) buttonView->containers_[style] = &container;
-  }
+std::unique_ptr<View> QuorinAlertButtonView::nib(const platform::ui::NibOwner&) {
+  // The containers and their buttons are made when a style is first asked for (`built`).
+  return std::make_unique<View>();
+}
+
+View* QuorinAlertButtonView::container(QuorinAlertButtonStyle style) {
+  if (style == QuorinAlertButtonStyle::none) return nullptr;
+  return &built(style);
+}
+
+QuorinAlertRoundShadowButton& QuorinAlertButtonView::button(QuorinAlertButton button) {
+  for (const ButtonSlot& slot : kSlots)
+    if (slot.reports == button) built(slot.style);
+  return *buttons_[index(button)];
+}
+
+// An alert shows one of the nine layouts: each is made when first asked for, in its place among
+// the others, coloured and shown as the calls before it left every container.
+View& QuorinAlertButtonView::built(QuorinAlertButtonStyle forStyle) {
+  if (View* made = containers_[index(forStyle)]) return *made;
+  const std::size_t below = static_cast<std::size_t>(std::ranges::count_if(
+      containers_.begin(), containers_.begin() + static_cast<std::ptrdiff_t>(index(forStyle)),
+      [](const View* each) { return each != nullptr; }));
+  auto* container = new View();
+  contentView->insertSubview(container, below);
+  containers_[index(forStyle)] = container;
   for (const ButtonSlot& slot : kSlots) {
-    View* container = buttonView == nullptr ? root : buttonView->containers_[index(slot.style)];
+    if (slot.style != forStyle) continue;
     auto& button = container->add<QuorinAlertRoundShadowButton>();
     button.titleLabel()->setFont(platform::ui::FontLibrary::font("Montserrat-SemiBold", kTitleSize));
-    if (buttonView == nullptr) continue;
-    buttonView->buttons_[index(slot.reports)] = &button;
-    button.addTarget(buttonView, platform::ui::ControlEvent::touchUpInside,
-                     [buttonView](platform::ui::Control& sender) { buttonView->buttonPressed(sender); });
+    buttons_[index(slot.reports)] = &button;
+    button.addTarget(this, platform::ui::ControlEvent::touchUpInside,
+                     [this](platform::ui::Control& sender) { buttonPressed(sender); });
+    if (colouring_) colour(button, slot, colouring_->first, colouring_->second);
   }
-  return owned;
-}
-
-View* QuorinAlertButtonView::container(QuorinAlertButtonStyle style) const {
-  return containers_[index(style)];
-}
-
-QuorinAlertRoundShadowButton& QuorinAlertButtonView::button(QuorinAlertButton button) const {
-  return *buttons_[index(button)];
+  container->setHidden(containersHidden_ && forStyle != shownStyle_);
+  place(*container);
+  return *container;
 }
 
 void QuorinAlertButtonView::set(QuorinAlertTheme newTheme, std::optional<Color> newColor) {
   color = newColor;
   theme = newTheme;
-  for (const ButtonSlot& slot : kSlots) {
-    auto& target = button(slot.reports);
-    if (newTheme == QuorinAlertTheme::dark) {
-      target.setTitleColor(Color::black());
-      target.setBackgroundColor(Color::white());
-      if (takesDarkTint(slot.reports)) target.setTintColor(Color::black());
-      continue;
-    }
-    target.setTitleColor(newColor ? Color::white() : Color::black());
-    target.setBackgroundColor(newColor.value_or(kLightButtonColor));
-    if (slot.content != Content::title) target.setTintColor(Color::white());
-  }
+  colouring_.emplace(newTheme, newColor);
+  for (const ButtonSlot& slot : kSlots)
+    if (auto* made = buttons_[index(slot.reports)]) colour(*made, slot, newTheme, newColor);
 }
 
 void QuorinAlertButtonView::set(QuorinAlertButtonStyle newStyle) {
   style = newStyle;
   hideAllContainers();
+  shownStyle_ = newStyle;
   if (View* shown = container(newStyle)) shown->setHidden(false);
 }
 
 void QuorinAlertButtonView::hideAllContainers() {
+  containersHidden_ = true;
+  shownStyle_.reset();
   for (View* each : containers_) {
     if (each != nullptr) each->setHidden(true);
   }
@@ -144,7 +162,7 @@ void QuorinAlertButtonView::hideAllContainers() {
 void QuorinAlertButtonView::buttonPressed(const View& sender) {
   if (delegate == nullptr) platform::foundation::log("delegate is empty");
   for (const ButtonSlot& slot : kSlots) {
-    if (&button(slot.reports) != &sender) continue;
+    if (buttons_[index(slot.reports)] != &sender) continue;
     if (completion) completion(slot.reports);
     if (delegate != nullptr) delegate->pressed(slot.reports);
     return;
@@ -180,16 +198,19 @@ void QuorinAlertButtonView::layoutSubviews() {
   if (contentView == nullptr) return;
   contentView->setFrame(bounds());
   for (View* each : containers_) {
-    if (each == nullptr) continue;
-    each->setFrame(bounds());
-    const auto& row = each->subviews();
-    if (row.empty()) continue;
-    const double count = static_cast<double>(row.size());
-    const double width = std::max(0.0, (bounds().width() - kButtonSpacing * (count - 1)) / count);
-    for (std::size_t position = 0; position < row.size(); ++position) {
-      row[position]->setFrame(
-          Rect(static_cast<double>(position) * (width + kButtonSpacing), 0, width, bounds().height()));
-    }
+    if (each != nullptr) place(*each);
+  }
+}
+
+void QuorinAlertButtonView::place(View& container) const {
+  container.setFrame(bounds());
+  const auto& row = container.subviews();
+  if (row.empty()) return;
+  const double count = static_cast<double>(row.size());
+  const double width = std::max(0.0, (bounds().width() - kButtonSpacing * (count - 1)) / count);
+  for (std::size_t position = 0; position < row.size(); ++position) {
+    row[position]->setFrame(
+        Rect(static_cast<double>(position) * (width + kButtonSpacing), 0, width, bounds().height()));
   }
 }
 

@@ -1,13 +1,14 @@
 #pragma once
 
-// The row of bottom buttons of an alert: nine ready-made layouts of one to four buttons, one shown
-// at a time, coloured for the alert's theme. A press is reported to the stored completion first,
-// then to the delegate.
+// The row of bottom buttons of an alert: nine layouts of one to four buttons, one shown at a time,
+// each made when first asked for, coloured for the alert's theme. A press is reported to the stored
+// completion first, then to the delegate.
 
 #include <array>
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "alert/quorin_alert_button.h"
@@ -31,7 +32,7 @@ public:
 
   explicit QuorinAlertButtonView(platform::graphics::Rect frame = {});
 
-  /// The layout "QuorinAlertButtonView": one container per style, the buttons in it.
+  /// The layout "QuorinAlertButtonView": the row, empty until a style's container is asked for.
   static std::unique_ptr<platform::ui::View> nib(const platform::ui::NibOwner& owner);
 
   platform::ui::View* contentView = nullptr;
@@ -43,9 +44,9 @@ public:
   std::optional<QuorinAlertTheme> theme;
 
   /// The container of `style`; null for `none`.
-  platform::ui::View* container(QuorinAlertButtonStyle style) const;
+  platform::ui::View* container(QuorinAlertButtonStyle style);
   /// The button that reports `button`.
-  QuorinAlertRoundShadowButton& button(QuorinAlertButton button) const;
+  QuorinAlertRoundShadowButton& button(QuorinAlertButton button);
 
   void set(QuorinAlertTheme theme, std::optional<platform::graphics::Color> color);
   /// Shows only the container of `style`.
@@ -61,10 +62,18 @@ public:
   void layoutSubviews() override;
 
 private:
+  platform::ui::View& built(QuorinAlertButtonStyle style);
+  void place(platform::ui::View& container) const;
+
   static constexpr std::size_t kStyleCount = 9;
   static constexpr std::size_t kButtonCount = 18;
   std::array<platform::ui::View*, kStyleCount> containers_{};
   std::array<QuorinAlertRoundShadowButton*, kButtonCount> buttons_{};
+  // What the calls so far would have left on a container made now: the last theme and colour set,
+  // and whether every container but `shownStyle_` is hidden.
+  std::optional<std::pair<QuorinAlertTheme, std::optional<platform::graphics::Color>>> colouring_;
+  bool containersHidden_ = false;
+  std::optional<QuorinAlertButtonStyle> shownStyle_;
 };
 
 } // namespace quorin_alert

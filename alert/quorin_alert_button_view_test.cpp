@@ -33,6 +33,26 @@ TEST(QuorinAlertButtonViewTest, StyleShowsOnlyItsContainer) {
   }
 }
 
+// An alert shows one layout: only the layouts asked for are made, each laid out at the row's
+// width and drawn in the order of the styles, whichever was made first.
+TEST(QuorinAlertButtonViewTest, OnlyTheLayoutsAskedForAreMadeAndEachTakesItsPlace) {
+  QuorinAlertButtonView buttons(platform::graphics::Rect(0, 0, 308, 44));
+  buttons.set(QuorinAlertButtonStyle::fourIcon);
+  ASSERT_EQ(buttons.contentView->subviews().size(), 1U);
+  EXPECT_EQ(buttons.container(QuorinAlertButtonStyle::fourIcon)->subviews().size(), 4U);
+  EXPECT_EQ(buttons.button(QuorinAlertButton::fourIconFour).frame(),
+            platform::graphics::Rect(237, 0, 71, 44));
+
+  buttons.set(QuorinAlertButtonStyle::doubleText);
+  const std::vector<platform::ui::View*> drawn{buttons.container(QuorinAlertButtonStyle::doubleText),
+                                               buttons.container(QuorinAlertButtonStyle::fourIcon)};
+  EXPECT_EQ(buttons.contentView->subviews(), drawn);
+  EXPECT_FALSE(drawn[0]->isHidden());
+  EXPECT_TRUE(drawn[1]->isHidden());
+  EXPECT_EQ(buttons.button(QuorinAlertButton::doubleTextRight).frame(),
+            platform::graphics::Rect(158, 0, 150, 44));
+}
+
 TEST(QuorinAlertButtonViewTest, TitlesAndIconsGoOnTheirButtons) {
   QuorinAlertButtonView buttons;
   buttons.set(QuorinAlertButtonStyle::doubleText, {"No", "Yes"}, {});

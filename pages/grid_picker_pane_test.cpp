@@ -8,6 +8,7 @@
 #include "pages/testing/pane_host.h"
 #include "pages/vlo_color_picker_pane.h"
 #include "pages/vlo_icon_picker_pane.h"
+#include "pages/vlo_icons.h"
 #include "platform/foundation/log.h"
 
 namespace vlo {
@@ -47,6 +48,17 @@ std::vector<double> itemAlphas(GridPickerPane& pane) {
     alphas.push_back(cell->iconView->isHidden() ? cell->colorView->alpha() : cell->iconView->alpha());
   }
   return alphas;
+}
+
+// The pixels each icon cell shows, in item order; null where an item has no cell or no image.
+std::vector<const platform::graphics::Image*> shownIcons(GridPickerPane& pane) {
+  std::vector<const platform::graphics::Image*> images;
+  for (std::int64_t item = 0; item < pane.picker->numberOfItemsInSection(0); ++item) {
+    auto* cell = dynamic_cast<VLOCollectionCell*>(pane.picker->cellForItem({0, item}));
+    const auto* image = cell != nullptr && cell->iconView->image() ? &*cell->iconView->image() : nullptr;
+    images.push_back(image);
+  }
+  return images;
 }
 
 std::vector<double> onlyLit(std::size_t count, std::optional<std::size_t> lit) {
@@ -91,6 +103,31 @@ TEST_F(GridPickerPaneTest, ATapTellsTheDelegateFirstThenSelectsOnlyThatItem) {
     EXPECT_EQ(delegate.indexes, std::vector<std::int64_t>{5});
     EXPECT_EQ(delegate.statesSeen, std::vector<std::vector<bool>>{before});
     EXPECT_EQ(itemAlphas(*pane), onlyLit(pane->states.size(), 5));
+  }
+}
+
+// Every pick configures the whole grid again: it shows each list's own icons, decoded once while
+// that list is shown.
+TEST_F(GridPickerPaneTest, APickShowsTheListsOwnIconsWithoutDecodingThemAgain) {
+  watched = &icons;
+  for (const bool campaignIcons : {true, false}) {
+    icons.set(campaignIcons);
+    host.settle();
+    const std::vector<VLOIcons>& list =
+        campaignIcons ? VLOIcons::constants::expandedList() : VLOIcons::constants::classIcons();
+    std::vector<const uchar*> firstPixels;
+    for (const platform::graphics::Image* image : shownIcons(icons))
+      firstPixels.push_back(image != nullptr ? image->pixels().constBits() : nullptr);
+    icons.didSelectItemAt(*icons.picker, IndexPath{0, 3});
+    host.settle();
+    const auto shown = shownIcons(icons);
+    ASSERT_EQ(shown.size(), list.size());
+    for (std::size_t item = 0; item < list.size(); ++item) {
+      ASSERT_NE(shown[item], nullptr) << item;
+      EXPECT_EQ(shown[item]->pixels(), list[item].template_().pixels()) << campaignIcons << " " << item;
+      EXPECT_EQ(shown[item]->renderingMode(), platform::graphics::RenderingMode::alwaysTemplate) << item;
+      EXPECT_EQ(shown[item]->pixels().constBits(), firstPixels[item]) << campaignIcons << " " << item;
+    }
   }
 }
 

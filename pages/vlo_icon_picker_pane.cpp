@@ -27,7 +27,15 @@ std::int64_t VLOIconPickerPane::itemCount() const {
 }
 
 void VLOIconPickerPane::configure(VLOCollectionCell& cell, std::int64_t item, bool isSelected) const {
-  cell.configure(shownIcons(includeCampaignIcons).at(static_cast<std::size_t>(item)).template_(), isSelected);
+  const std::vector<VLOIcons>& icons = shownIcons(includeCampaignIcons);
+  const auto index = static_cast<std::size_t>(item);
+  if (templatesOf_ != &icons) {
+    templatesOf_ = &icons;
+    shownTemplates_.assign(icons.size(), {});
+  }
+  platform::graphics::Image& shown = shownTemplates_.at(index);
+  if (shown.isEmpty()) shown = icons.at(index).template_();
+  cell.configure(shown, isSelected);
 }
 
 void VLOIconPickerPane::tellDelegate(std::int64_t item) {

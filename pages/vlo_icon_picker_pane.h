@@ -5,8 +5,11 @@
 // the selection.
 
 #include <cstdint>
+#include <vector>
 
+#include "pages/forward.h"
 #include "pages/grid_picker_pane.h"
+#include "platform/graphics/image.h"
 
 namespace vlo {
 
@@ -34,6 +37,11 @@ protected:
   std::int64_t itemCount() const override;
   void configure(VLOCollectionCell& cell, std::int64_t item, bool isSelected) const override;
   void tellDelegate(std::int64_t item) override;
+
+private:
+  // The grid is configured again at every pick: each icon of the list shown is decoded once.
+  mutable const std::vector<VLOIcons>* templatesOf_ = nullptr;
+  mutable std::vector<platform::graphics::Image> shownTemplates_;
 };
 
 } // namespace vlo

@@ -151,12 +151,14 @@ void NDMReferenceCell::fitTitleWords() {
   const platform::graphics::Font font = tileTitleFont();
   // A little room to spare, so that rounding in the line breaking never splits the word anyway.
   const double width = (backer->bounds().width() - 2 * kPadding) * kTitleRoomShare;
-  double widest = 0;
-  for (const std::string_view word : tileTitleWords(title->text()))
-    widest = std::max(widest, font.widthOf(word));
-  const double size = widest > width && width > 0
-                          ? std::max(kSmallestTileTitleSize, font.pointSize() * width / widest)
-                          : font.pointSize();
+  double size = font.pointSize();
+  // A tile not yet laid out has no width to fit: its words are measured once it has one.
+  if (width > 0) {
+    double widest = 0;
+    for (const std::string_view word : tileTitleWords(title->text()))
+      widest = std::max(widest, font.widthOf(word));
+    if (widest > width) size = std::max(kSmallestTileTitleSize, font.pointSize() * width / widest);
+  }
   if (size != title->font().pointSize()) title->setFont(font.withSize(size));
 }
 

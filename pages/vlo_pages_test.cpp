@@ -464,6 +464,19 @@ protected:
     form.setReach(before);
     return built;
   }
+  /// Runs the queue's turns one at a time, the virtual clock standing still, until `count` pages
+  /// are made, and expects each turn to make one.
+  void expectOnePagePerTurn(std::size_t count, const char* fault) {
+    std::size_t built = builtPages().size();
+    ASSERT_LE(built, 2u);
+    for (std::size_t turn = 0; turn < count && built < count; ++turn) {
+      platform::services::MainQueue::main().runDueTasks();
+      EXPECT_EQ(builtPages().size(), built + 1) << fault;
+      built = builtPages().size();
+    }
+    EXPECT_EQ(built, count);
+    EXPECT_EQ(platform::services::MainQueue::main().now(), 0);
+  }
   std::vector<std::int64_t> builtPages() {
     std::vector<std::int64_t> built;
     for (std::int64_t index = 0; index < std::ssize(host.paneTypes); ++index)
@@ -547,42 +560,25 @@ TEST_F(VLOPagesBuiltWhenReachedTest, ThePagesNotReachedAreMadeOnALaterTurnAndARe
 TEST_F(VLOPagesBuiltWhenReachedTest, PagesSlowerThanATurnsShareAreMadeOnePerTurnWhileTimeStandsStill) {
   build(textFields(5));
   host.pageMakingTime = std::chrono::milliseconds(9);
-  std::size_t built = builtPages().size();
-  ASSERT_LE(built, 2u);
-  for (int turn = 0; turn < 5 && built < 5; ++turn) {
-    platform::services::MainQueue::main().runDueTasks();
-    EXPECT_EQ(builtPages().size(), built + 1) << "one turn made more than one slow page";
-    built = builtPages().size();
-  }
-  EXPECT_EQ(platform::services::MainQueue::main().now(), 0);
+  expectOnePagePerTurn(5, "one turn made more than one slow page");
   platform::services::MainQueue::main().runDueTasks();
   EXPECT_EQ(platform::services::MainQueue::main().pendingCount(), 0u);
 }
 
 // A page's layout counts in the turn's share with its making, and a turn begins no page that the
-// longest page made so far says would not fit in what is left of the share.
+// longest page of the turn so far says would not fit in what is left of the share.
 TEST_F(VLOPagesBuiltWhenReachedTest, ATurnBeginsNoPageItsShareCannotHoldWhileTimeStandsStill) {
   struct Case {
     const char* name;
     int makingMs;
     int layoutMs;
   };
-  for (const Case& slow : {Case{"quick to make, slow to lay out", 0, 6}, Case{"half each", 2, 3},
-                           Case{"slow to make", 9, 0}}) {
+  for (const Case& slow : {Case{"quick to make, slow to lay out", 0, 6}, Case{"half each", 2, 3}}) {
     SCOPED_TRACE(slow.name);
-    host.pageMakingTime = std::chrono::milliseconds(0);
     host.paneLayoutTime = std::chrono::milliseconds(slow.layoutMs);
     build(textFields(6));
     host.pageMakingTime = std::chrono::milliseconds(slow.makingMs);
-    std::size_t built = builtPages().size();
-    ASSERT_LE(built, 2u);
-    for (int turn = 0; turn < 6 && built < 6; ++turn) {
-      platform::services::MainQueue::main().runDueTasks();
-      EXPECT_EQ(builtPages().size(), built + 1) << "one turn began a page its share could not hold";
-      built = builtPages().size();
-    }
-    EXPECT_EQ(built, 6u);
-    EXPECT_EQ(platform::services::MainQueue::main().now(), 0);
+    expectOnePagePerTurn(6, "one turn began a page its share could not hold");
   }
 }
 

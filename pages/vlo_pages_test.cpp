@@ -102,7 +102,8 @@ public:
     calls.push_back("pane " + std::to_string(pageIndex));
     const VLOPaneType type = paneTypes[static_cast<std::size_t>(pageIndex)];
     if (paneLayoutTime.count() > 0)
-      return {VLOPaneConstraintOptions::padded, std::make_unique<SlowLayoutPane>(type, &events, paneLayoutTime)};
+      return {VLOPaneConstraintOptions::padded,
+              std::make_unique<SlowLayoutPane>(type, &events, paneLayoutTime)};
     return {VLOPaneConstraintOptions::padded, std::make_unique<KindPane>(type, &events)};
   }
   std::unique_ptr<VLOPage> VLOPagesPageFor(std::int64_t pageIndex) override {

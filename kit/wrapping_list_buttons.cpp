@@ -1,7 +1,6 @@
 #include "kit/wrapping_list_buttons.h"
 
 #include <algorithm>
-#include <memory>
 #include <optional>
 
 #include <QPointer>
@@ -98,10 +97,10 @@ void WrappingListButtons::finishRow(platform::ui::View& row, const QuorinRoundBu
 }
 
 void WrappingListButtons::redraw(const std::vector<std::string>& items) {
-  for (auto* row : containers) {
-    std::unique_ptr<platform::ui::View> gone(row);
-    gone->removeFromSuperview();
-  }
+  // The old rows are deleted where they are: taking each out of the window first would walk the
+  // window's focus chain once per row.
+  for (auto* row : containers)
+    delete row;
   buttons.clear();
   containers.clear();
   threeStateSelected.assign(state == WLType::threeState ? items.size() : 0, WLBType::unselected);

@@ -176,20 +176,24 @@ bool VLOPages::isMadeAheadOfReach(std::size_t index) const {
 }
 
 void VLOPages::buildNextPage() {
-  // Pages are made and laid out in a share of a turn: input and drawing come between the turns.
-  // Making them takes half the share, laying them out (once per turn, not once per page) about the
-  // other half, so that the next frame does not lay them out behind a tap. A hidden page is made
-  // only when it is shown or reached.
-  const platform::services::BesideTurn turn;
-  bool made = false;
-  do {
+  // Pages are made in a share of a turn, input and drawing coming between the turns. Each page is
+  // laid out as soon as it is made, so that the next frame does not lay it out behind a tap, and
+  // its layout counts in the share. Another page is begun only while what is left of the share
+  // would hold the longest page of the turn so far: a turn takes its share, or one page where a
+  // single page takes longer. A hidden page is made only when it is shown or reached.
+  using platform::services::BesideTurn;
+  const BesideTurn turn;
+  double longestPage = 0;
+  while (true) {
     while (nextIdlePage_ < pages_.size() && !isMadeAheadOfReach(nextIdlePage_))
       ++nextIdlePage_;
     if (nextIdlePage_ >= pages_.size()) break;
+    const double begun = turn.secondsUsed();
     reachPage(static_cast<std::int64_t>(nextIdlePage_++));
-    made = true;
-  } while (turn.secondsUsed() < platform::services::BesideTurn::kShareSeconds / 2);
-  if (made) layoutIfNeeded();
+    layoutIfNeeded();
+    longestPage = std::max(longestPage, turn.secondsUsed() - begun);
+    if (turn.secondsUsed() + longestPage > BesideTurn::kShareSeconds) break;
+  }
   if (nextIdlePage_ < pages_.size()) scheduleIdleBuild();
 }
 

@@ -57,6 +57,27 @@ Color shade(int red, int green, int blue) {
   return Color::fromRgb255(red, green, blue);
 }
 
+// Busy, as real work is: the wall clock moves while the virtual one stands still.
+void spendWallTime(std::chrono::milliseconds time) {
+  const auto until = std::chrono::steady_clock::now() + time;
+  while (std::chrono::steady_clock::now() < until) {
+  }
+}
+
+// A pane that takes wall time each time it is laid out, as a pane of many buttons or rows does.
+class SlowLayoutPane : public KindPane {
+public:
+  SlowLayoutPane(VLOPaneType type, std::vector<std::string>* events, std::chrono::milliseconds layoutTime)
+      : KindPane(type, events), layoutTime_(layoutTime) {}
+  void layoutSubviews() override {
+    KindPane::layoutSubviews();
+    spendWallTime(layoutTime_);
+  }
+
+private:
+  std::chrono::milliseconds layoutTime_;
+};
+
 class RecordingHost : public VLOPagesDelegate {
 public:
   std::vector<VLOPaneType> paneTypes;
@@ -79,18 +100,21 @@ public:
   }
   VLOPaneRequest VLOPagesPaneFor(std::int64_t pageIndex) override {
     calls.push_back("pane " + std::to_string(pageIndex));
-    return {VLOPaneConstraintOptions::padded,
-            std::make_unique<KindPane>(paneTypes[static_cast<std::size_t>(pageIndex)], &events)};
+    const VLOPaneType type = paneTypes[static_cast<std::size_t>(pageIndex)];
+    if (paneLayoutTime.count() > 0)
+      return {VLOPaneConstraintOptions::padded,
+              std::make_unique<SlowLayoutPane>(type, &events, paneLayoutTime)};
+    return {VLOPaneConstraintOptions::padded, std::make_unique<KindPane>(type, &events)};
   }
   std::unique_ptr<VLOPage> VLOPagesPageFor(std::int64_t pageIndex) override {
     calls.push_back("page " + std::to_string(pageIndex));
-    const auto until = std::chrono::steady_clock::now() + pageMakingTime;
-    while (std::chrono::steady_clock::now() < until) {
-    }
+    spendWallTime(pageMakingTime);
     return std::make_unique<VLOPage>();
   }
   /// The wall time each page takes to make.
   std::chrono::milliseconds pageMakingTime{0};
+  /// The wall time each pane takes to lay out.
+  std::chrono::milliseconds paneLayoutTime{0};
   void VLOPagesRefresh() override {}
   Color VLOPagesBackgroundColorFor(std::int64_t i) override {
     calls.push_back("background " + std::to_string(i));
@@ -441,6 +465,19 @@ protected:
     form.setReach(before);
     return built;
   }
+  /// Runs the queue's turns one at a time, the virtual clock standing still, until `count` pages
+  /// are made, and expects each turn to make one.
+  void expectOnePagePerTurn(std::size_t count, const char* fault) {
+    std::size_t built = builtPages().size();
+    ASSERT_LE(built, 2u);
+    for (std::size_t turn = 0; turn < count && built < count; ++turn) {
+      platform::services::MainQueue::main().runDueTasks();
+      EXPECT_EQ(builtPages().size(), built + 1) << fault;
+      built = builtPages().size();
+    }
+    EXPECT_EQ(built, count);
+    EXPECT_EQ(platform::services::MainQueue::main().now(), 0);
+  }
   std::vector<std::int64_t> builtPages() {
     std::vector<std::int64_t> built;
     for (std::int64_t index = 0; index < std::ssize(host.paneTypes); ++index)
@@ -502,8 +539,8 @@ TEST_F(VLOPagesBuiltWhenReachedTest, ThePagesNotReachedAreMadeOnALaterTurnAndARe
   build(textFields(4));
   form.getPageAt(2);
   host.calls.clear();
-  // Pages quick to make are made in one turn, in order, each once.
-  platform::services::MainQueue::main().runDueTasks();
+  // Made on the next turns, in order, each once: as many a turn as its share holds, each laid out.
+  time.runUntilIdle();
   EXPECT_EQ(host.calls, (Strings{"page 0", "pane 0", "built 0", "page 1", "pane 1", "built 1", "page 3",
                                  "pane 3", "built 3"}));
   host.calls.clear();
@@ -524,16 +561,26 @@ TEST_F(VLOPagesBuiltWhenReachedTest, ThePagesNotReachedAreMadeOnALaterTurnAndARe
 TEST_F(VLOPagesBuiltWhenReachedTest, PagesSlowerThanATurnsShareAreMadeOnePerTurnWhileTimeStandsStill) {
   build(textFields(5));
   host.pageMakingTime = std::chrono::milliseconds(9);
-  std::size_t built = builtPages().size();
-  ASSERT_LE(built, 2u);
-  for (int turn = 0; turn < 5 && built < 5; ++turn) {
-    platform::services::MainQueue::main().runDueTasks();
-    EXPECT_EQ(builtPages().size(), built + 1) << "one turn made more than one slow page";
-    built = builtPages().size();
-  }
-  EXPECT_EQ(platform::services::MainQueue::main().now(), 0);
+  expectOnePagePerTurn(5, "one turn made more than one slow page");
   platform::services::MainQueue::main().runDueTasks();
   EXPECT_EQ(platform::services::MainQueue::main().pendingCount(), 0u);
+}
+
+// A page's layout counts in the turn's share with its making, and a turn begins no page that the
+// longest page of the turn so far says would not fit in what is left of the share.
+TEST_F(VLOPagesBuiltWhenReachedTest, ATurnBeginsNoPageItsShareCannotHoldWhileTimeStandsStill) {
+  struct Case {
+    const char* name;
+    int makingMs;
+    int layoutMs;
+  };
+  for (const Case& slow : {Case{"quick to make, slow to lay out", 0, 6}, Case{"half each", 2, 3}}) {
+    SCOPED_TRACE(slow.name);
+    host.paneLayoutTime = std::chrono::milliseconds(slow.layoutMs);
+    build(textFields(6));
+    host.pageMakingTime = std::chrono::milliseconds(slow.makingMs);
+    expectOnePagePerTurn(6, "one turn began a page its share could not hold");
+  }
 }
 
 TEST_F(VLOPagesBuiltWhenReachedTest, PagesMadeAheadAreLaidOutInTheirOwnTurn) {

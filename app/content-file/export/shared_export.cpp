@@ -3,6 +3,7 @@
 #include "app/universal/classes/uvl_class.h"
 #include "app/universal/effects/vlse_equipment_proficiency.h"
 #include "app/universal/features/uvl_feature_container.h"
+#include "app/universal/object/names_carried_along.h"
 #include "framework/support/text_helpers.h"
 #include "platform/foundation/file_paths.h"
 #include "platform/foundation/log.h"
@@ -93,11 +94,7 @@ private:
   }
 
   void lookAt(const UVLObjectPtr& object) {
-    if (!object) return;
-    note(*object);
-    if (const auto dependencies = object->dependencies())
-      for (const UVLObjectPtr& dependency : *dependencies)
-        if (dependency) note(*dependency);
+    if (object) visitCarriedAlong(*object, [this](const UVLObject& carried) { note(carried); });
   }
 
   UVLObjectList objects_;

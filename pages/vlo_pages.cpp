@@ -275,9 +275,17 @@ void VLOPages::goTo(std::optional<std::int64_t> page) {
   scrollToVisiblePosition(*page);
 }
 
-void VLOPages::scrollToVisiblePosition(std::int64_t position) {
+void VLOPages::showAtOnce(std::optional<std::int64_t> page) {
+  if (!page) {
+    foundation::log("goTo(page:) guard");
+    return;
+  }
+  scrollToVisiblePosition(*page, false);
+}
+
+void VLOPages::scrollToVisiblePosition(std::int64_t position, bool animated) {
   const double width = scrollview->bounds().width();
-  scrollview->setContentOffset(Point{static_cast<double>(position) * width, 0}, true);
+  scrollview->setContentOffset(Point{static_cast<double>(position) * width, 0}, animated);
 }
 
 VLOPage* VLOPages::getPageAt(std::int64_t index) {

@@ -98,6 +98,9 @@ public:
   void shouldShowPageControl(bool show);
   /// Scrolls, animated, to visible position `page`; none logs "goTo(page:) guard".
   void goTo(std::optional<std::int64_t> page);
+  /// Shows visible position `page` at once, as a form coming back shows the page it was left on;
+  /// none logs "goTo(page:) guard".
+  void showAtOnce(std::optional<std::int64_t> page);
   /// The page of host index `index`; none outside the pages built. With pages built when reached,
   /// a page not made yet is made now (as `setReach` allows).
   VLOPage* getPageAt(std::int64_t index);
@@ -159,7 +162,7 @@ private:
   /// The page or the blank in the row at that index.
   platform::ui::View* rowView(std::size_t index) const;
   void pinPageWidths();
-  void scrollToVisiblePosition(std::int64_t position);
+  void scrollToVisiblePosition(std::int64_t position, bool animated = true);
   void movePaneFocus(std::int64_t position, const char* name);
   void setLeftButton(platform::graphics::Image image, const char* guardLine);
   std::shared_ptr<platform::ui::BarButtonItem> barButton(platform::graphics::Image image,

@@ -192,9 +192,10 @@ protected:
   /// Whether a restart opens the store anew, as a real launch does, or keeps the objects in memory.
   enum class Store { reopened, kept };
 
-  /// Keeps the screens' state, quits (`quitting` runs then) and launches again on a tablet: the
-  /// creator restored at the top of what the root presents, else null.
-  Creator* restart(const std::function<void()>& quitting = {}, Store store = Store::reopened) {
+  /// Keeps the screens' state, quits (`quitting` runs then) and launches again on a tablet, then
+  /// lets `seconds` pass: the creator restored at the top of what the root presents, else null.
+  Creator* restart(const std::function<void()>& quitting = {}, Store store = Store::reopened,
+                   double seconds = 1) {
     const std::filesystem::path file =
         std::filesystem::path(folder_.path().toStdString()) / "restoration.json";
     EXPECT_TRUE(platform::ui::StateRestoration(file).save(root()));
@@ -205,7 +206,7 @@ protected:
     if (store == Store::reopened) store_.reopen();
     root().setRestorationIdentifier("testRoot");
     platform::ui::StateRestoration(file).restore(root());
-    settle();
+    settle(seconds);
     auto* navigation = dynamic_cast<platform::ui::NavigationController*>(root().presentedViewController());
     EXPECT_NE(navigation, nullptr);
     return navigation != nullptr ? dynamic_cast<Creator*>(navigation->topViewController()) : nullptr;

@@ -85,6 +85,8 @@ void openStoreInBackground() {
   std::lock_guard lock(shared().mutex);
   if (shared().container || shared().background.valid()) return;
   shared().background = std::async(std::launch::async, [] {
+    std::error_code unknown;
+    const bool makesTheFile = !std::filesystem::exists(CoreDataStack::storePath(), unknown) && !unknown;
     {
       std::lock_guard opening(shared().opening);
       std::string failure;
@@ -94,9 +96,11 @@ void openStoreInBackground() {
         return;
       }
     }
-    // What the open freed (on a new store: the tables it made and their pages) stays in this
-    // thread's own heap, which the main thread never draws from, unless given back.
-    malloc_trim(0);
+    // What making a new store freed (the tables and their pages) stays in this thread's own heap,
+    // which the main thread never draws from, unless given back. Opening a store that exists frees
+    // little, and the trim walks every heap, the main thread's too: a launch's first reads would
+    // wait for it behind the heap's lock.
+    if (makesTheFile) malloc_trim(0);
   });
 }
 

@@ -63,20 +63,23 @@ void CustomCreatorTableVC::exportButtonPressed() {
            [this, kept] { exportObjects(kept); });
 }
 
+// What stays behind is looked for first and the batch gathered after it, each a turn's share at a
+// time: over the whole compendium either takes longer than a frame.
 void CustomCreatorTableVC::exportObjects(const UVLObjectList& chosen) {
   startLoading();
-  std::optional<LeftBehindNote> leftBehind = leftBehindNote(chosen);
-  exportBatchBeside(chosen, std::nullopt, true, true, weak_from_this(),
-                    [self = weak_from_this(), this, leftBehind](std::optional<std::filesystem::path> file) {
-                      if (self.expired()) return;
-                      if (!file) {
-                        loader->stopAnimating();
-                        view()->setUserInteractionEnabled(true);
-                        return showMessage("Batch Failed",
-                                           "Something went wrong with your batch file export.");
-                      }
-                      shareExportedFile(*file, leftBehind);
-                    });
+  noteLeftBehindBeside(chosen, weak_from_this(), [this, chosen](std::optional<LeftBehindNote> leftBehind) {
+    exportBatchBeside(chosen, std::nullopt, true, true, weak_from_this(),
+                      [self = weak_from_this(), this, leftBehind](std::optional<std::filesystem::path> file) {
+                        if (self.expired()) return;
+                        if (!file) {
+                          loader->stopAnimating();
+                          view()->setUserInteractionEnabled(true);
+                          return showMessage("Batch Failed",
+                                             "Something went wrong with your batch file export.");
+                        }
+                        shareExportedFile(*file, leftBehind);
+                      });
+  });
 }
 
 void CustomCreatorTableVC::shareExportedFile(const std::filesystem::path& file,

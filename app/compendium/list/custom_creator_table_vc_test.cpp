@@ -24,10 +24,12 @@
 #include "app/ui/creator/vl_search_tag_alert.h"
 #include "app/ui/dnd_segue.h"
 #include "app/ui/store_failure_alert.h"
+#include "app/universal/effects/vlse_equipment_proficiency.h"
 #include "app/universal/object/compendium_folders.h"
 #include "app/universal/object/uvl_object.h"
 #include "app/universal/object/uvl_object_export.h"
 #include "app/universal/settings/settings_key.h"
+#include "app/writers/class_writer.h"
 #include "framework/kit/quorin_buttons.h"
 #include "framework/ui/cards/quorin_card_alert.h"
 #include "framework/ui/cards/quorin_card_alert_view.h"
@@ -841,6 +843,40 @@ TEST_F(CompendiumListTest, ExportWritesTheBatchBesideTheListAndSharesIt) {
     names.push_back(spell.name);
   std::ranges::sort(names);
   EXPECT_EQ(names, (std::vector<std::string>{"Loud Bolt", "Quiet Bolt"}));
+}
+
+// Once the batch is shared, the list says what content files have no place for: here the firearm
+// melee weapon proficiency of a home-made class among the exported creations.
+TEST_F(CompendiumListTest, ExportSaysWhatStaysBehindOnceTheFileIsShared) {
+  ClassValues values;
+  values.name = "Gunblade";
+  values.description = "Steel and powder.";
+  values.hitDie = 10;
+  auto weapons =
+      std::make_shared<VLSEEquipmentProficiency>(quorin::DnDSpecialEffectType::weapon, std::nullopt);
+  weapons->weaponCombinations = {{quorin::DnDWeaponComplexity::firearm, quorin::DnDWeaponRange::melee}};
+  values.weaponProficiencies = weapons;
+  ASSERT_TRUE(mastermind(nullptr, values).ok());
+  const auto dialogs = std::make_shared<platform::services::testing::ScriptedFileDialogs>();
+  platform::services::ScopedFileDialogs scopedDialogs(dialogs);
+  dialogs->folderAnswer = store_.folder() / "shared";
+  std::filesystem::create_directories(*dialogs->folderAnswer);
+  CustomCreatorTableVC& list = openList();
+  search("gunblade");
+  tap(*list.exportButton);
+  settle();
+  ASSERT_TRUE(shows("Would you like to export the following 1 compendium item(s)?"));
+  tap("Yes");
+  settle();
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (list.loader->isLoading() && std::chrono::steady_clock::now() < deadline) {
+    runUntilIdle();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  settle();
+  EXPECT_FALSE(shows("Batch Failed"));
+  EXPECT_TRUE(shows("Firearm Melee Weapons"));
+  EXPECT_NE(findPart("the firearm melee weapon proficiency of Gunblade stays behind"), nullptr);
 }
 
 TEST_F(CompendiumListTest, ABatchToggleSwitchesEveryRowOfItsCategoryAndNoOther) {

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -25,5 +26,12 @@ void shareExportedFileOnce(const std::filesystem::path& file,
 /// stays behind: feat selections, and firearm melee weapons of a home-made class among `objects` or
 /// the content they carry along. None when everything is in the file.
 std::optional<LeftBehindNote> leftBehindNote(const UVLObjectList& objects);
+
+/// `leftBehindNote` without holding the main queue for longer than a part of a frame (a large list
+/// takes longer than a frame to look through): the objects are looked at on this and later turns of
+/// the main queue, and `noted` is called on the last of them with the note. Once `owner` is gone,
+/// the looking stops and `noted` is not called.
+void noteLeftBehindBeside(const UVLObjectList& objects, std::weak_ptr<const void> owner,
+                          std::function<void(std::optional<LeftBehindNote>)> noted);
 
 } // namespace velmora

@@ -293,5 +293,19 @@ TEST_F(DeityCreatorTest, ARestartReopensTheUnfinishedDeity) {
   snapshot("restored");
 }
 
+// Launched again, the creator is on the page it was left on at its first frames, not scrolling
+// there from its first page.
+TEST_F(DeityCreatorTest, ARestartShowsTheKeptPageAtOnce) {
+  open();
+  goTo(CDPages::domains);
+  creator_ = restart({}, Store::reopened, 0.1);
+  ASSERT_NE(creator_, nullptr);
+  EXPECT_EQ(creator_->vloPages->currentPage(), CDPages(CDPages::domains).index());
+  EXPECT_EQ(creator_->vloPages->scrollview->contentOffset().x,
+            creator_->visibleIndex("domains").value_or(-1) *
+                creator_->vloPages->scrollview->bounds().width());
+  EXPECT_NE(find("What domains are associated with this deity?"), nullptr);
+}
+
 } // namespace
 } // namespace velmora

@@ -132,7 +132,7 @@ void CreatorScreen::viewDidAppear(bool animated) {
   setUpPrevious();
   if (vloPages != nullptr) vloPages->updateColor();
   isInitialLoad = false;
-  if (pendingPage_) later([this, page = *std::exchange(pendingPage_, std::nullopt)] { goToPage(page); });
+  if (pendingPage_) showPendingPage();
 }
 
 void CreatorScreen::informWhenShown(std::string title, std::string message) {
@@ -216,6 +216,17 @@ void CreatorScreen::goToPage(const std::string& key) {
   if (vloPages == nullptr) return;
   view()->layoutIfNeeded();
   vloPages->goTo(visibleIndex(key));
+}
+
+// A restored creator comes back on the page it was left on at once, as it was left, instead of
+// scrolling there past every page before it (each one made and drawn on the way).
+void CreatorScreen::showPendingPage() {
+  later([this, page = *std::exchange(pendingPage_, std::nullopt), atOnce = restored_] {
+    if (!atOnce) return goToPage(page);
+    if (vloPages == nullptr) return;
+    view()->layoutIfNeeded();
+    vloPages->showAtOnce(visibleIndex(page));
+  });
 }
 
 void CreatorScreen::updateVisibility() {
@@ -755,8 +766,7 @@ void CreatorScreen::applicationFinishedRestoringState() {
   ScreenController::applicationFinishedRestoringState();
   fillPanes();
   // Restored after the first appearance: the page it was on is shown now.
-  if (!isInitialLoad && pendingPage_)
-    later([this, page = *std::exchange(pendingPage_, std::nullopt)] { goToPage(page); });
+  if (!isInitialLoad && pendingPage_) showPendingPage();
 }
 
 } // namespace velmora

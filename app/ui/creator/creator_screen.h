@@ -280,6 +280,8 @@ private:
   void takeEditedText(const vlo::VLOPane& pane, CreatorPane kind, const std::string& text);
   void storeCreation();
   void claimEdited(std::int64_t primaryKey);
+  /// Shows `pendingPage_` on the next turn: a kept page at once, one asked for scrolled to.
+  void showPendingPage();
 
   CreatorKind kind_;
   std::vector<CreatorPage> pages_;

@@ -297,6 +297,10 @@ quorin::DnDFeatureType builtInFeatureType(quorin::DnDFeatures feature);
 /// without them. The note an export shows: it names the home-made features among `objects`, or
 /// among the content they carry along, whose feat selections stay behind; none when nothing does.
 std::optional<std::string> featSelectionsLeftBehind(const UVLObjectList& objects);
+/// Whether `object` is a home-made feature whose feat selections an export leaves behind.
+bool leavesFeatSelectionsBehind(const UVLObject& object);
+/// The note of `featSelectionsLeftBehind` for the features named `names`; none for no names.
+std::optional<std::string> featSelectionsLeftBehindBy(const std::vector<std::string>& names);
 
 } // namespace velmora
 

@@ -157,14 +157,19 @@ UVLObjectList UVLSelectionGroup::itemObjects() const {
   return objects;
 }
 
-std::optional<std::string> featSelectionsLeftBehind(const UVLObjectList& objects) {
-  const std::vector<std::string> names = namesCarriedAlong(objects, [](const UVLObject& object) {
-    return object.type == UVLType::feature && object.isCustom() && object.feature &&
-           !object.feature->getFeatSelectionEffects().empty();
-  });
+bool leavesFeatSelectionsBehind(const UVLObject& object) {
+  return object.type == UVLType::feature && object.isCustom() && object.feature &&
+         !object.feature->getFeatSelectionEffects().empty();
+}
+
+std::optional<std::string> featSelectionsLeftBehindBy(const std::vector<std::string>& names) {
   if (names.empty()) return std::nullopt;
   return "Content files have no place for feat selections, so the feat selections of " +
          quorin::joinedText(names, ", ") + " stay behind in VelmoraDM. Everything else is in the file.";
+}
+
+std::optional<std::string> featSelectionsLeftBehind(const UVLObjectList& objects) {
+  return featSelectionsLeftBehindBy(namesCarriedAlong(objects, leavesFeatSelectionsBehind));
 }
 
 } // namespace velmora

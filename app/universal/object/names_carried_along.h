@@ -12,6 +12,15 @@
 
 namespace velmora {
 
+/// Calls `visit` with `object`, then with each of its dependencies (read once).
+template <class Visit>
+void visitCarriedAlong(const UVLObject& object, Visit&& visit) {
+  visit(object);
+  if (const auto dependencies = object.dependencies())
+    for (const UVLObjectPtr& dependency : *dependencies)
+      if (dependency) visit(*dependency);
+}
+
 /// In order and each once, the names of the objects of `objects` and of their dependencies for
 /// which `holds` is true.
 inline std::vector<std::string> namesCarriedAlong(const UVLObjectList& objects,
@@ -22,13 +31,8 @@ inline std::vector<std::string> namesCarriedAlong(const UVLObjectList& objects,
     const std::string name = object.name();
     if (std::ranges::find(names, name) == names.end()) names.push_back(name);
   };
-  for (const UVLObjectPtr& object : objects) {
-    if (!object) continue;
-    note(*object);
-    if (const auto dependencies = object->dependencies())
-      for (const UVLObjectPtr& dependency : *dependencies)
-        if (dependency) note(*dependency);
-  }
+  for (const UVLObjectPtr& object : objects)
+    if (object) visitCarriedAlong(*object, note);
   return names;
 }
 

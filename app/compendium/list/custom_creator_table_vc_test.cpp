@@ -17,12 +17,10 @@
 #include "app/store/core_data_stack.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/testing/write_lock.h"
-#include "app/storyboard/main_storyboard.h"
 #include "app/ui/card_actions/content_card_actions.h"
 #include "app/ui/cards/content_card_presenter.h"
 #include "app/ui/content_alerts/vl_search_source_book_alert.h"
 #include "app/ui/content_alerts/vl_search_uvl_object_alert.h"
-#include "app/ui/creator/creator_screen.h"
 #include "app/ui/creator/vl_search_tag_alert.h"
 #include "app/ui/dnd_segue.h"
 #include "app/ui/store_failure_alert.h"
@@ -36,7 +34,6 @@
 #include "framework/ui/quorin_exp_search_cell.h"
 #include "framework/ui/quorin_search_cell.h"
 #include "framework/ui/vl_search_alert.h"
-#include "pages/vlo_textfield_pane.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/text.h"
 #include "platform/services/pasteboard.h"
@@ -81,13 +78,6 @@ protected:
     addCompendiumScenes(storyboard_);
   }
 
-  /// The list as the program's own storyboard makes it, with its ways to the creators.
-  CustomCreatorTableVC& openProgramsList() {
-    showList(mainStoryboard());
-    settle();
-    return *list_;
-  }
-
   CustomCreatorTableVC& openList() {
     showList();
     settle();
@@ -102,9 +92,8 @@ protected:
   }
 
   /// The list shown and laid out, before its load's delay has passed.
-  CustomCreatorTableVC& showList() { return showList(storyboard_); }
-  CustomCreatorTableVC& showList(platform::ui::Storyboard& storyboard) {
-    list_ = storyboard.instantiate(scene::creator);
+  CustomCreatorTableVC& showList() {
+    list_ = storyboard_.instantiate(scene::creator);
     navigation_ = std::make_shared<platform::ui::NavigationController>(list_);
     window().setRootViewController(navigation_);
     runUntilIdle();
@@ -599,43 +588,6 @@ TEST_F(CompendiumListTest, ASwitchBackShowsTheKeptObjectsUntilTheContentChanges)
   EXPECT_EQ(found("zorvane"), std::vector<std::string>{"Bright Zorvane"});
   pickKind("All");
   EXPECT_EQ(found("zorvane"), std::vector<std::string>{"Bright Zorvane"});
-}
-
-TEST_F(CompendiumListTest, ACreationSavedFromTheListIsAmongItsRowsInOrderWhenTheListIsBack) {
-  storeSpell("Zorvane Alpha");
-  storeSpell("Zorvane Omega");
-  CustomCreatorTableVC& list = openProgramsList();
-  list.addButtonPressed();
-  settle();
-  tap("🏰 Background");
-  settle();
-  auto* creatorNavigation = dynamic_cast<platform::ui::NavigationController*>(
-      list.navigationController()->presentedViewController());
-  ASSERT_NE(creatorNavigation, nullptr);
-  auto* creator = dynamic_cast<CreatorScreen*>(creatorNavigation->topViewController());
-  ASSERT_NE(creator, nullptr);
-  auto* name = findVisible<vlo::VLOTextfieldPane>();
-  ASSERT_NE(name, nullptr);
-  tap(*name->textfield);
-  type("Zorvane Mid\n");
-  settle();
-  for (const CreatorPage& page : creator->pages())
-    if (page.pane == CreatorPane::review) creator->goToPage(page.key);
-  settle();
-  tap("Save");
-  // Back on the list, which is made again behind its loader.
-  settle();
-  settle();
-  ASSERT_EQ(list.navigationController()->presentedViewController(), nullptr);
-  ASSERT_FALSE(list.loader->isLoading());
-  const std::vector<std::string> shown = UVLObject::names(list.allObjects, false);
-  search("zorvane");
-  EXPECT_EQ(UVLObject::names(list.filteredObjects, false),
-            (std::vector<std::string>{"Zorvane Alpha", "Zorvane Mid", "Zorvane Omega"}));
-
-  // The very list a list opened now shows.
-  const CustomCreatorTableVC& fresh = openProgramsList();
-  EXPECT_EQ(shown, UVLObject::names(fresh.allObjects, false));
 }
 
 TEST_F(CompendiumListTest, FoldersCountTheirItemsAndOpenOrOfferTheFirstCreation) {

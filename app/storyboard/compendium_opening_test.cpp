@@ -9,12 +9,16 @@
 #include "app/compendium/list/creation_menu.h"
 #include "app/compendium/list/custom_creator_table_vc.h"
 #include "app/store/core_data_manager.h"
+#include "app/store/core_data_stack.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/velmora_model.h"
 #include "app/storyboard/main_storyboard.h"
+#include "app/ui/creator/creator_screen.h"
 #include "app/universal/classes/uvl_class.h"
+#include "app/universal/object/uvl_object.h"
 #include "framework/kit/quorin_buttons.h"
 #include "framework/ui/vl_bottom_buttons_view.h"
+#include "pages/vlo_textfield_pane.h"
 #include "platform/foundation/log.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/storyboard.h"
@@ -24,10 +28,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace velmora {
 namespace {
@@ -48,6 +54,14 @@ protected:
     window().setRootViewController(navigation);
     settle();
     return navigation;
+  }
+
+  // The compendium list at the root of the window, loaded.
+  CustomCreatorTableVC& openList() {
+    const auto list = mainStoryboard().instantiate(scene::creator);
+    window().setRootViewController(std::make_shared<platform::ui::NavigationController>(list));
+    settle();
+    return *list;
   }
 
   // Taps the button of the action bar titled `title` on the screen on top.
@@ -120,6 +134,47 @@ TEST(CompendiumCreators, EveryKindOpensItsCreatorByASegueOfTheCompendiumList) {
       return segue.source == scene::creator.name && segue.identifier == identifier;
     })) << identifier;
   }
+}
+
+// The list is gathered again behind its loader after the save; it must show what a list opened
+// afresh shows, the new item in its place.
+TEST_F(CompendiumOpening, ACreationSavedFromTheListIsAmongItsRowsInOrderWhenTheListIsBack) {
+  for (const char* name : {"Zorvane Alpha", "Zorvane Omega"}) {
+    auto* spell = store_.context().insert<CustomPSpell>();
+    ASSERT_TRUE(spell->setName(std::string(name)).ok());
+  }
+  ASSERT_TRUE(CoreDataStack::saveContext());
+  CustomCreatorTableVC& list = openList();
+  list.addButtonPressed();
+  settle();
+  tap("🏰 Background");
+  settle();
+  auto* creatorNavigation = dynamic_cast<platform::ui::NavigationController*>(
+      list.navigationController()->presentedViewController());
+  ASSERT_NE(creatorNavigation, nullptr);
+  auto* creator = dynamic_cast<CreatorScreen*>(creatorNavigation->topViewController());
+  ASSERT_NE(creator, nullptr);
+  auto* field = findVisible<vlo::VLOTextfieldPane>();
+  ASSERT_NE(field, nullptr);
+  tap(*field->textfield);
+  type("Zorvane Mid\n");
+  settle();
+  for (const CreatorPage& page : creator->pages())
+    if (page.pane == CreatorPane::review) creator->goToPage(page.key);
+  settle();
+  tap("Save");
+  settle();
+  settle();
+  ASSERT_EQ(list.navigationController()->presentedViewController(), nullptr);
+  ASSERT_FALSE(list.loader->isLoading());
+  const std::vector<std::string> shown = UVLObject::names(list.allObjects, false);
+  std::vector<std::string> zorvanes;
+  std::ranges::copy_if(shown, std::back_inserter(zorvanes),
+                       [](const std::string& name) { return name.starts_with("Zorvane"); });
+  EXPECT_EQ(zorvanes, (std::vector<std::string>{"Zorvane Alpha", "Zorvane Mid", "Zorvane Omega"}));
+
+  const CustomCreatorTableVC& fresh = openList();
+  EXPECT_EQ(shown, UVLObject::names(fresh.allObjects, false));
 }
 
 } // namespace

@@ -105,6 +105,18 @@ void writePicture(Entity& entity, Setter set, const platform::graphics::Image& i
 
 } // namespace
 
+EncodedPicture::EncodedPicture(const platform::graphics::Image& picture)
+    : data_(std::async(std::launch::async, [picture] {
+        std::optional<foundation::Data> encoded;
+        quorin::Quorin::actions{}.getDataFrom(
+            picture, [&](std::optional<foundation::Data> data) { encoded = std::move(data); });
+        return encoded;
+      })) {}
+
+std::optional<foundation::Data> EncodedPicture::data() const {
+  return data_.valid() ? data_.get() : std::nullopt;
+}
+
 Expected<CDMSSimpleText*> saveSimpleTextTile(CDMSSimpleText* existing, const TileBasics& basics) {
   WriteCheck check;
   CDMSSimpleText* text = entityToWrite(existing);
@@ -207,8 +219,7 @@ saveScrollableImageTile(CDMSScrollableImage* existing, const TileBasics& basics,
 }
 
 Expected<CDMSPDFLocation*> savePDFLocationTile(CDMSPDFLocation* existing, const TileBasics& basics,
-                                               const PDFPlace& place,
-                                               const std::optional<platform::graphics::Image>& snapshot,
+                                               const PDFPlace& place, const EncodedPicture& snapshot,
                                                VLCDFile* file) {
   WriteCheck check;
   CDMSPDFLocation* location = entityToWrite(existing);
@@ -222,7 +233,7 @@ Expected<CDMSPDFLocation*> savePDFLocationTile(CDMSPDFLocation* existing, const 
   check.stored(location->setWidth(place.width));
   check.stored(location->setZoom(place.zoom));
   check.stored(location->setFile(file));
-  if (snapshot) writePicture(*location, &CDMSPDFLocation::setSnapshotData, *snapshot, check);
+  if (auto data = snapshot.data()) check.stored(location->setSnapshotData(std::move(*data)));
   return finishWrite(location, check);
 }
 

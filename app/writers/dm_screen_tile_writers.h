@@ -12,10 +12,12 @@
 #include "app/universal/forward.h"
 #include "app/universal/roll_tables/vl_custom_roll_table.h"
 #include "framework/models/vl_row.h"
+#include "platform/foundation/data.h"
 #include "platform/foundation/expected.h"
 #include "platform/graphics/image.h"
 
 #include <cstdint>
+#include <future>
 #include <optional>
 #include <string>
 #include <utility>
@@ -65,10 +67,26 @@ struct PDFPlace {
   std::int64_t pageNumber = 0;
 };
 
+/// A picture's stored form, encoded on a thread of its own from the moment the picture is known,
+/// so that the save that stores it need not encode it on the main thread. The save waits for the
+/// encoding when it is not done yet, so nothing is left out of it.
+class EncodedPicture {
+public:
+  /// No picture.
+  EncodedPicture(std::nullopt_t = std::nullopt) {}
+  EncodedPicture(const platform::graphics::Image& picture);
+
+  /// The encoded picture; none for no picture or one that cannot be encoded.
+  std::optional<platform::foundation::Data> data() const;
+
+private:
+  std::shared_future<std::optional<platform::foundation::Data>> data_;
+};
+
 /// Without a snapshot, or with one that cannot be encoded, the stored snapshot stays.
 platform::foundation::Expected<CDMSPDFLocation*>
 savePDFLocationTile(CDMSPDFLocation* existing, const TileBasics& basics, const PDFPlace& place,
-                    const std::optional<platform::graphics::Image>& snapshot, VLCDFile* file);
+                    const EncodedPicture& snapshot, VLCDFile* file);
 /// A compendium group's item as stored: the content it names by name, kind text and origin.
 struct StoredCompendiumGroupItem {
   std::string name;

@@ -447,11 +447,13 @@ void CustomCreatorTableVC::getData() {
       });
       return;
     }
-    return getAllObjects([self, this, watch, stamps](const UVLObjectList& loaded) {
-      if (self.expired() || keptRowsAfterFailedRead(watch)) return;
-      keptLists_.keepEverything(loaded, stamps);
-      filterCompendium(loaded, false);
-    });
+    // A list shown before is made again beside the user, a part per turn, behind its loader.
+    return (allObjects.empty() ? getAllObjects : getAllObjectsInTurns)(
+        [self, this, watch, stamps](const UVLObjectList& loaded) {
+          if (self.expired() || keptRowsAfterFailedRead(watch)) return;
+          keptLists_.keepEverything(loaded, stamps);
+          filterCompendium(loaded, false);
+        });
   case DnDCompendiumTypes::eldritchInvocations:
   case DnDCompendiumTypes::feats:
     return;

@@ -146,7 +146,7 @@ void CustomPDFLocationVC::loadEdited() {
   basics.description = previous->additionalInformation().value_or("");
   basics.colorIndex = previous->colorIndex();
   basics.iconIndex = previous->iconIndex();
-  locationSnapshot = quorin::Quorin::actions().getImageFrom(previous->snapshotData());
+  keepSnapshot(quorin::Quorin::actions().getImageFrom(previous->snapshotData()));
   // Stored one below the page index.
   tempPage = std::int64_t{previous->pageNumber()} + 1;
   tempRect = platform::graphics::Rect{previous->x(), previous->y(), previous->width(), previous->height()};
@@ -165,6 +165,12 @@ void CustomPDFLocationVC::fillOwnPanes() {
 
 void CustomPDFLocationVC::refreshFiles() {
   if (auto* list = paneOn<vlo::VLOListPane>(vloPages, DMSPLPages::fileSelection)) list->refreshList();
+}
+
+void CustomPDFLocationVC::keepSnapshot(std::optional<platform::graphics::Image> snapshot) {
+  const bool shown = snapshot && !snapshot->isEmpty();
+  encodedSnapshot = shown ? EncodedPicture(*snapshot) : EncodedPicture();
+  locationSnapshot = std::move(snapshot);
 }
 
 void CustomPDFLocationVC::showSnapshot() {
@@ -212,7 +218,7 @@ void CustomPDFLocationVC::resetLocation() {
   tempRect.reset();
   tempZoom.reset();
   tempPage.reset();
-  locationSnapshot = platform::graphics::Image();
+  keepSnapshot(platform::graphics::Image());
   showSnapshot();
 }
 
@@ -240,7 +246,7 @@ void CustomPDFLocationVC::didSelectLocation(std::int64_t page, const platform::g
   tempRect = rect;
   tempZoom = zoom;
   tempPage = page;
-  locationSnapshot = snapshot;
+  keepSnapshot(snapshot);
   refreshReview();
   showSnapshot();
 }
@@ -286,9 +292,7 @@ platform::foundation::Expected<UVLDMScreenOption> CustomPDFLocationVC::writeTile
                        .width = tempRect->size.width,
                        .zoom = tempZoom.value_or(1.0),
                        .pageNumber = tempPage.value_or(0) - 1};
-  const std::optional<platform::graphics::Image> snapshot =
-      locationSnapshot && !locationSnapshot->isEmpty() ? locationSnapshot : std::nullopt;
-  auto stored = savePDFLocationTile(previous, basics, place, snapshot, tempFile);
+  auto stored = savePDFLocationTile(previous, basics, place, encodedSnapshot, tempFile);
   if (!stored) return std::move(stored).error();
   return UVLDMScreenOption{.isCustom = true, .customPDFLocation = *stored};
 }

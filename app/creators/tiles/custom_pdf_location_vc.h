@@ -8,6 +8,7 @@
 #include "app/store/velmora_model.h"
 #include "app/ui/library_viewer_receiver.h"
 #include "app/ui/quorin_file_browser.h"
+#include "app/writers/dm_screen_tile_writers.h"
 #include "pages/vlo_image_button_pane.h"
 #include "pages/vlo_list_pane.h"
 
@@ -63,6 +64,10 @@ protected:
   platform::foundation::Expected<UVLDMScreenOption> writeTile() override;
 
 private:
+  /// The snapshot's stored form, encoded beside the main queue from the moment the place is known.
+  EncodedPicture encodedSnapshot;
+
+  void keepSnapshot(std::optional<platform::graphics::Image> snapshot);
   void refreshFiles();
   void showSnapshot();
 };

@@ -34,6 +34,8 @@
 
 #include "platform/ui/testing/outside_work.h"
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -119,6 +121,45 @@ TEST_F(PDFLocationCreatorTest, AFirstPagePlaceIsStoredOneBelowItsIndexAndReadBac
   creator_->chooseFile(0);
   EXPECT_FALSE(creator_->tempRect.has_value());
   EXPECT_TRUE(shows("❌ No location selected"));
+}
+
+// A handout's snapshot large enough that encoding it takes a while, with detail a coarse encoding
+// would lose.
+platform::graphics::Image largeSnapshot() {
+  QImage picture(1600, 1200, QImage::Format_RGB32);
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x)
+      picture.setPixel(x, y, qRgb((x * 7) % 256, (y * 13) % 256, ((x + y) * 3) % 256));
+  return platform::graphics::Image(picture);
+}
+
+TEST_F(PDFLocationCreatorTest, TheSnapshotIsSavedAsTheBestJpegOfThePlaceInTheTilesOwnSave) {
+  const platform::graphics::Image snapshot = largeSnapshot();
+  const std::optional<platform::foundation::Data> expected = snapshot.jpegData(1.0);
+  ASSERT_TRUE(expected);
+  open();
+  creator_->basics.name = "Sunken Vault";
+  creator_->fillPanes();
+  creator_->chooseFile(0);
+  creator_->didSelectLocation(1, snapshot, {5, 5, 120, 90}, 2.0);
+  save();
+  // Nothing of the tile waits for a later save: the program may quit now.
+  EXPECT_FALSE(store_.context().hasChanges());
+  auto tiles = storedRecords<CDMSPDFLocation>();
+  ASSERT_EQ(tiles.size(), 1u);
+  EXPECT_EQ(tiles[0]->snapshotData(), expected);
+
+  // Edited without a new place, the tile keeps the stored snapshot, encoded again as before.
+  const std::optional<platform::foundation::Data> reencoded =
+      platform::graphics::Image::fromData(std::span<const std::uint8_t>(*expected))->jpegData(1.0);
+  open(tiles[0]);
+  creator_->basics.name = "Sunken Vault, lower";
+  save();
+  EXPECT_FALSE(store_.context().hasChanges());
+  tiles = storedRecords<CDMSPDFLocation>();
+  ASSERT_EQ(tiles.size(), 1u);
+  EXPECT_EQ(tiles[0]->name(), "Sunken Vault, lower");
+  EXPECT_EQ(tiles[0]->snapshotData(), reencoded);
 }
 
 TEST_F(PDFLocationCreatorTest, TheChecksAskForAFileThenAPlace) {

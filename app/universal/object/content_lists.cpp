@@ -19,6 +19,7 @@
 #include "app/universal/selection_groups/uvl_selection_group.h"
 #include "app/universal/spells/spell_lists.h"
 #include "platform/foundation/text.h"
+#include "platform/services/beside_turns.h"
 #include "platform/services/main_queue.h"
 
 #include <algorithm>
@@ -26,6 +27,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -295,6 +297,29 @@ void getAllObjects(UVLObjectListCompletion completion) {
   platform::services::MainQueue::main().async(
       [objects = AllObjectsGathering(UVLFeatureContainer::allFeatContainers).whole(),
        completion = std::move(completion)] { completion(objects); });
+}
+
+namespace {
+
+void gatherAPart(const std::shared_ptr<AllObjectsGathering>& gathering, UVLObjectListCompletion completion) {
+  bool made = false;
+  {
+    const platform::services::BesideTurn turn;
+    made = gathering->step();
+  }
+  platform::services::MainQueue::main().async(
+      [gathering, made, completion = std::move(completion)]() mutable {
+        if (made) return completion(gathering->take());
+        gatherAPart(gathering, std::move(completion));
+      });
+}
+
+} // namespace
+
+void getAllObjectsInTurns(UVLObjectListCompletion completion) {
+  gatherAPart(
+      std::make_shared<AllObjectsGathering>(AllObjectsGathering(UVLFeatureContainer::allFeatContainers)),
+      std::move(completion));
 }
 
 void readAheadAllObjects() {

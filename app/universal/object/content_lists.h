@@ -35,6 +35,9 @@ UVLObjectList allObjects();
 /// Every item of every kind, sorted by name, with feats as the only features; built now and
 /// handed to `completion` on a later turn of the main queue.
 void getAllObjects(UVLObjectListCompletion completion);
+/// The same list made a part per turn of the main queue, each part beside the user (a tap meanwhile
+/// waits for one part at most), and handed to `completion` on the turn after the last part.
+void getAllObjectsInTurns(UVLObjectListCompletion completion);
 
 /// `allObjects()` a part at a time, for work that leaves the main queue between parts: each step
 /// asks the store for one kind list, or makes the list of what was asked. The list is the one
@@ -55,6 +58,7 @@ public:
 
 private:
   friend void getAllObjects(UVLObjectListCompletion completion);
+  friend void getAllObjectsInTurns(UVLObjectListCompletion completion);
   /// With `features` as the list's features.
   explicit AllObjectsGathering(std::function<UVLFeatureContainerList()> features);
 

@@ -4,14 +4,11 @@
 #include <cmath>
 #include <limits>
 #include <memory>
-#include <mutex>
 #include <optional>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include <QCoreApplication>
-#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
@@ -69,8 +66,7 @@ QString withEllipsis(const QString& line, const QFontMetricsF& metrics, double w
 
 // Breaks `text` into lines no wider than `width` (hard breaks kept); with `maxLines` above 0 the
 // lines stop there and the last one shown ends in an ellipsis when text was left over.
-TextLines breakLinesAfresh(const QString& text, const QFont& font, double width, std::int64_t maxLines,
-                           bool wrap) {
+TextLines breakLines(const QString& text, const QFont& font, double width, std::int64_t maxLines, bool wrap) {
   TextLines result;
   const QFontMetricsF metrics(font);
   result.lineHeight = metrics.lineSpacing();
@@ -116,46 +112,6 @@ TextLines breakLinesAfresh(const QString& text, const QFont& font, double width,
     result.width = std::max(result.width, shown); // a line that fits is measured once
   }
   return result;
-}
-
-// The font as asked for and the face Qt resolves it to, which a font registered later can change.
-QString face(const QFont& font) {
-  const QFontInfo resolved(font);
-  return font.key() + QLatin1Char('|') + resolved.family() + QLatin1Char('|') + resolved.styleName();
-}
-
-// Views made again show the same texts again (an alert's buttons, a table's new rows): a text
-// broken at one width in one face is kept for whichever label asks next. Short texts only, a
-// bounded number of them, emptied whole when full.
-TextLines breakLines(const QString& text, const QFont& font, double width, std::int64_t maxLines, bool wrap) {
-  struct Key {
-    QString text;
-    QString face;
-    double width;
-    std::int64_t maxLines;
-    bool wrap;
-    bool operator==(const Key&) const = default;
-  };
-  struct KeyHash {
-    std::size_t operator()(const Key& key) const {
-      return qHashMulti(0, key.text, key.face, key.width, key.maxLines, key.wrap);
-    }
-  };
-  constexpr std::size_t kMostKept = 256;
-  constexpr qsizetype kLongestKept = 256;
-  if (text.size() > kLongestKept) return breakLinesAfresh(text, font, width, maxLines, wrap);
-  static std::mutex mutex;
-  static auto* kept = new std::unordered_map<Key, TextLines, KeyHash>;
-  Key key{text, face(font), width, maxLines, wrap};
-  {
-    const std::lock_guard lock(mutex);
-    if (const auto found = kept->find(key); found != kept->end()) return found->second;
-  }
-  TextLines lines = breakLinesAfresh(text, font, width, maxLines, wrap);
-  const std::lock_guard lock(mutex);
-  if (kept->size() >= kMostKept) kept->clear();
-  kept->insert_or_assign(std::move(key), lines);
-  return lines;
 }
 
 } // namespace

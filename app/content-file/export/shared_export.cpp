@@ -7,6 +7,7 @@
 #include "framework/support/text_helpers.h"
 #include "platform/foundation/file_paths.h"
 #include "platform/foundation/log.h"
+#include "platform/services/beside_turns.h"
 #include "platform/services/main_queue.h"
 
 #include <algorithm>
@@ -50,8 +51,9 @@ std::optional<std::string> firearmMeleeWeaponsLeftBehindBy(const std::vector<std
          quorin::joinedText(names, ", ") + " stays behind in VelmoraDM. Everything else is in the file.";
 }
 
-/// The gathering's share of one main-queue turn: half a frame, so that the window keeps drawing.
-constexpr auto kLookingTurn = std::chrono::milliseconds(8);
+/// The looking's share of one main-queue turn: the share work beside the user may take.
+constexpr auto kLookingTurn = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+    std::chrono::duration<double>(platform::services::BesideTurn::kShareSeconds));
 
 // The objects and what each carries along (one level of its dependencies, as a batch follows it),
 // looked at once for everything that stays behind: the dependencies are read once per object.

@@ -14,8 +14,11 @@ batches are read to find which target builds each source.
 Compiling every header takes most of an hour of one core, so a header that compiled is
 remembered, keyed by what the compiler read: the compiler, the flags and the header's
 preprocessed text. A header whose own text and every file it read are as they were when it
-compiled is known at once; one that changed is preprocessed and compiled only when its
-preprocessed text is new. Paths inside the checkout and the build folder are keyed relative to
+compiled is known at once, and so is one where only lines that hold nothing but a `//` comment
+changed; one whose own text never compiled is compiled without preprocessing it first, the
+files it read taken from the compile's dependency list; one that read a changed file is
+preprocessed and compiled only when its preprocessed text is new. Paths inside the checkout and
+the build folder are keyed relative to
 them, so checkouts share what they compiled. The cache lives in a folder of the compiler cache's
 (`ccache -k cache_dir`), or --cache; a header that failed is never remembered.
 
@@ -46,6 +49,8 @@ ROOT = Path(__file__).resolve().parent.parent
 UNITY_INCLUDE = re.compile(r'^#include "([^"]+)"', re.M)
 # The files a preprocessed text came from, as its line markers name them.
 LINE_MARKER = re.compile(rb'^# \d+ "([^"<][^"]*)"', re.M)
+# A backslash that joins two lines (a comment line after it or ending in it is not one of its own).
+LINE_SPLICE = re.compile(rb'\\[ \t]*\r?\n')
 # Flags that make objects or only slow a syntax check down; the rest (defines, include folders,
 # language and warnings) are what the header must compile under.
 DROPPED_WITH_VALUE = {"-o", "-c", "-MF", "-MT", "-MQ"}
@@ -235,9 +240,29 @@ class Places:
         return text
 
 
+def without_comment_lines(data):
+    """`data` with each line that holds only a `//` comment blanked and the whitespace that ends lines
+    and the file dropped, so that the same tokens stay on the same lines; `data` itself when a line
+    splice, a raw string or a block comment could make such a line anything but a comment."""
+    if LINE_SPLICE.search(data) or b'R"' in data:
+        return data
+    lines = []
+    for line in data.split(b"\n"):
+        stripped = line.strip()
+        if stripped.startswith(b"//"):
+            if b"/*" in stripped or b"*/" in stripped:
+                return data
+            lines.append(b"")
+        else:
+            lines.append(line.rstrip())
+    return b"\n".join(lines).rstrip(b"\n")
+
+
 class Cache:
     """Headers that compiled: `known/` holds, by the header's own text and flags, the files it read
-    with their contents' hashes; `compiled/` holds, by its preprocessed text and flags, a mark."""
+    with their contents' hashes; `tokens/` holds, by the header's name and flags, the files it read
+    last with the hashes of their contents without comment lines; `compiled/` holds, by its
+    preprocessed text and flags, a mark."""
 
     def __init__(self, folder):
         self.folder = folder
@@ -247,16 +272,18 @@ class Cache:
     def path(self, kind, key):
         return self.folder / kind / key[:2] / key[2:]
 
-    def file_hash(self, name):
+    def file_hash(self, name, tokens=False):
+        """The hash of a file's contents, or with `tokens` of them without their comment lines."""
         with self.lock:
-            if name in self.file_hashes:
-                return self.file_hashes[name]
+            if (name, tokens) in self.file_hashes:
+                return self.file_hashes[name, tokens]
         try:
-            found = hashlib.sha256(Path(name).read_bytes()).hexdigest()
+            data = Path(name).read_bytes()
+            found = hashlib.sha256(without_comment_lines(data) if tokens else data).hexdigest()
         except OSError:
             found = None
         with self.lock:
-            self.file_hashes[name] = found
+            self.file_hashes[name, tokens] = found
         return found
 
     def read(self, kind, key):
@@ -281,7 +308,7 @@ class Cache:
 
     def prune(self):
         oldest = time.time() - CACHE_DAYS * 86400
-        for kind in ("known", "compiled"):
+        for kind in ("known", "compiled", "tokens"):
             for path in (self.folder / kind).glob("*/*"):
                 try:
                     if path.stat().st_mtime < oldest:
@@ -407,6 +434,17 @@ class Checker:
         known = self.cache.read("known", known_key)
         if known is not None and self.read_as_before(known):
             return True, None
+        tokens_key = digest("tokens", flags, relative)
+        tokens = self.cache.read("tokens", tokens_key)
+        if tokens is not None and self.read_as_before(tokens, tokens=True):
+            # Only comment lines changed since it compiled.
+            self.remember(known_key, tokens.split("\n")[1:])
+            return True, None
+        if known is None:
+            # Its text never compiled, so its preprocessed text is new but for a change of comments
+            # or of what it leaves out: it is compiled without preprocessing it first, and what it
+            # read is taken from the compile.
+            return False, (known_key, tokens_key, None, None)
 
         preprocessed = self.run(arguments, header, "-E")
         if preprocessed.returncode != 0:
@@ -414,46 +452,73 @@ class Checker:
         compiled_key = digest("compiled", flags, self.places.portable_bytes(preprocessed.stdout))
         names = self.names_read(preprocessed.stdout)
         if self.cache.read("compiled", compiled_key) is not None:
-            self.remember(known_key, names)
+            self.remember(known_key, names, tokens_key)
             return True, None
-        return False, (known_key, compiled_key, names)
+        return False, (known_key, tokens_key, compiled_key, names)
 
-    def compile(self, header, arguments, pch, remembered):
+    def compile(self, header, arguments, pch, remembered, runs_folder):
         """(passed, errors); a header that compiled is remembered."""
-        result = self.run(arguments, header, *(["-include-pch", str(pch)] if pch else []), "-fsyntax-only")
-        if result.returncode != 0 and pch:
-            # Its errors as it gives them alone; a fault of the precompiled run never counts against it.
-            result = self.run(arguments, header, "-fsyntax-only")
-        if result.returncode != 0:
-            return False, result.stderr.decode(errors="replace")
-        if remembered is not None:
-            known_key, compiled_key, names = remembered
-            self.cache.write("compiled", compiled_key, "compiled\n")
-            self.remember(known_key, names)
-        return True, ""
+        depfile = None
+        if remembered is not None and remembered[3] is None:
+            handle, depfile = tempfile.mkstemp(suffix=".d", dir=runs_folder)
+            os.close(handle)
+        try:
+            listing = ["-MD", "-MF", depfile] if depfile else []
+            result = self.run(arguments, header, *(["-include-pch", str(pch)] if pch else []), *listing,
+                              "-fsyntax-only")
+            if result.returncode != 0 and pch:
+                # Its errors as it gives them alone; a fault of the precompiled run never counts against it.
+                result = self.run(arguments, header, *listing, "-fsyntax-only")
+            if result.returncode != 0:
+                return False, result.stderr.decode(errors="replace")
+            if remembered is not None:
+                known_key, tokens_key, compiled_key, names = remembered
+                if compiled_key is not None:
+                    self.cache.write("compiled", compiled_key, "compiled\n")
+                else:
+                    names = self.names_listed(Path(depfile).read_text(encoding="utf-8", errors="surrogateescape"),
+                                              runs_folder)
+                self.remember(known_key, names, tokens_key)
+            return True, ""
+        finally:
+            if depfile:
+                Path(depfile).unlink(missing_ok=True)
 
-    def files_hash(self, names):
+    def files_hash(self, names, tokens=False):
         """One hash of the contents of `names` (portable), none when one of them is gone."""
-        hashes = [self.cache.file_hash(self.places.local(name)) for name in names]
+        hashes = [self.cache.file_hash(self.places.local(name), tokens) for name in names]
         return None if None in hashes else digest(*names, *hashes)
 
-    def read_as_before(self, known):
-        names = known.split("\n")
-        return self.files_hash(names[1:]) == names[0]
+    def read_as_before(self, entry, tokens=False):
+        names = entry.split("\n")
+        return self.files_hash(names[1:], tokens) == names[0]
 
     def names_read(self, preprocessed):
         return sorted({self.places.portable(os.path.normpath(name.decode(errors="surrogateescape")))
                        for name in LINE_MARKER.findall(preprocessed)})
 
-    def remember(self, known_key, names):
+    def names_listed(self, depfile, runs_folder):
+        """The files a compile read, as its dependency list names them (the precompiled runs it was
+        compiled after list what they read), named as names_read names them."""
+        words = re.split(r"(?<!\\)\s+", depfile.replace("\\\n", " ").strip())
+        files = (word.replace("\\ ", " ").replace("$$", "$") for word in words[1:])
+        inside_runs = str(runs_folder) + os.sep
+        return sorted({self.places.portable(os.path.normpath(name)) for name in files
+                       if name and not os.path.normpath(name).startswith(inside_runs)})
+
+    def remember(self, known_key, names, tokens_key=None):
         hashed = self.files_hash(names)
-        if hashed is not None:  # else a file it read is gone already: nothing to key on
-            self.cache.write("known", known_key, "\n".join([hashed, *names]))
+        if hashed is None:  # a file it read is gone already: nothing to key on
+            return
+        self.cache.write("known", known_key, "\n".join([hashed, *names]))
+        without_comments = None if tokens_key is None else self.files_hash(names, tokens=True)
+        if without_comments is not None:
+            self.cache.write("tokens", tokens_key, "\n".join([without_comments, *names]))
 
 
 def compile_after_run(checker, precompiled, header, arguments, remembered):
     try:
-        return checker.compile(header, arguments, precompiled.pch_for(header), remembered)
+        return checker.compile(header, arguments, precompiled.pch_for(header), remembered, precompiled.folder)
     finally:
         precompiled.done(header)
 

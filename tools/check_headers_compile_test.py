@@ -23,7 +23,8 @@ COMPILER = shutil.which("clang++-16") or shutil.which("c++")
 # begins with <vector> as `leaning.h` does, and `sorted.h` with `listed.h`, so with <vector> too: the
 # three are compiled after that run precompiled; `sorted.h` uses std::string without including it, and
 # `mapped.h`, which begins with <vector> too, std::map: the two that fail with `leaning.h` still share
-# that run once `listed.h` is known.
+# that run once `listed.h` is known; `bounded.h` and `capped.h` begin with `limits.h` as `counted.h`
+# does, so the three are compiled after that run precompiled.
 FILES = {
     "lib/limits.h": "#pragma once\ninline constexpr int kLimit = 3;\n",
     "lib/names.h": "#pragma once\n#include <string>\ninline std::string name() { return \"x\"; }\n",
@@ -32,6 +33,8 @@ FILES = {
     "lib/listed.h": "#pragma once\n// Listed.\n#include <vector>\n\ninline std::vector<int> listed() { return {}; }\n",
     "lib/sorted.h": '#pragma once\n#include "lib/listed.h"\n\ninline std::string sorted() { return {}; }\n',
     "lib/mapped.h": "#pragma once\n#include <vector>\ninline std::map<int, std::vector<int>> mapped() { return {}; }\n",
+    "lib/bounded.h": '#pragma once\n#include "lib/limits.h"\ninline int bounded(int n) { return n < kLimit ? n : kLimit; }\n',
+    "lib/capped.h": '#pragma once\n#include "lib/limits.h"\n#include <vector>\ninline std::vector<int> capped() { return std::vector<int>(kLimit); }\n',
     "lib/lib.cpp": '#include "lib/names.h"\n',
 }
 
@@ -108,6 +111,31 @@ class HeaderCheckTest(unittest.TestCase):
                 else:
                     (self.root / "lib/names.h").write_text("#pragma once\ninline std::string name();\n")
                 self.assertRun(self.root, ["names.h", "counted.h"], failing, known)
+
+    def test_a_change_inside_a_precompiled_run_compiles_again_the_headers_after_it(self):
+        headers = ["counted.h", "bounded.h", "capped.h"]
+        self.assertRun(self.root, headers, failing=set(), known=0, precompiled=1)
+        (self.root / "lib/limits.h").write_text("#pragma once\n")
+        self.assertRun(self.root, headers, failing=set(headers), known=0, precompiled=1)
+
+    def test_only_a_change_of_comment_lines_leaves_a_header_known(self):
+        limit = "inline constexpr int kLimit = 3;\n"
+        # (case, the included header's text, its text changed, whether the change takes kLimit away)
+        cases = [
+            ("a comment line reworded", f"// The limit.\n{limit}", f"// How many.\n{limit}", False),
+            ("a comment line that a line splice continues", f"// The limit.\n{limit}", f"// The limit. \\\n{limit}", True),
+            ("a comment line that closes a block comment", f"/*\n// */ {limit}", f"/*\n// {limit.strip()} */\n", True),
+            ("comment lines inside a raw string", f'auto kText = R"(\n// )";\n{limit}// x\n',
+             f'auto kText = R"(\n// x\n{limit}// )";\n', True),
+        ]
+        limits = self.root / "lib/limits.h"
+        for number, (name, before, after, breaks) in enumerate(cases):
+            with self.subTest(name):
+                self.cache = self.folder / f"cache-{number}"
+                limits.write_text(f"#pragma once\n{before}")
+                self.assertRun(self.root, ["counted.h"], failing=set(), known=0)
+                limits.write_text(f"#pragma once\n{after}")
+                self.assertRun(self.root, ["counted.h"], failing={"counted.h"} if breaks else set(), known=0 if breaks else 1)
 
     def test_a_second_checkout_takes_what_the_first_compiled(self):
         self.assertRun(self.root, ["names.h", "counted.h", "leaning.h"], failing={"leaning.h"}, known=0)

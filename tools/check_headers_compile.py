@@ -323,8 +323,8 @@ class Precompiled:
     own lines then include I1..Ij again, and a second inclusion of each reads nothing (see
     leading_includes). A run gets one when at least RUN_SHARED_BY headers of the same flags begin
     with it and it is the longest run those headers share; it is built on the longest shorter run that
-    has one, so each shared run is compiled once. A run whose header does not build leaves its headers to
-    compile alone. Files are removed once no header or longer run needs them, and their folder in the
+    has one, so each shared run is compiled once; one that does not build on it is built alone, and one
+    that does not build alone either leaves its headers to compile alone. Files are removed once no header or longer run needs them, and their folder in the
     build folder at the end (or with the build folder, when the check was stopped)."""
 
     def __init__(self, jobs, root, build):
@@ -374,11 +374,19 @@ class Precompiled:
                 source = self.folder / f"run-{number}.h"
                 source.write_text("".join(f"#include {name}\n" for name in run))
                 pch = self.folder / f"run-{number}.pch"
-                chained = ["-include-pch", str(parent_pch)] if parent_pch else []
-                result = subprocess.run([*flags, *chained, *PCH_FLAGS, "-x", "c++-header", str(source), "-o", str(pch)],
-                                        capture_output=True)
-                self.built[node] = pch if result.returncode == 0 else None
+                built = self.precompile(flags, source, pch, parent_pch)
+                if not built and parent_pch:
+                    # The compiler can crash building a run on a parent when it builds the run fine
+                    # alone; alone it costs more to build but spares its headers compiling alone.
+                    built = self.precompile(flags, source, pch, None)
+                self.built[node] = pch if built else None
             return self.built[node]
+
+    @staticmethod
+    def precompile(flags, source, pch, parent_pch):
+        chained = ["-include-pch", str(parent_pch)] if parent_pch else []
+        command = [*flags, *chained, *PCH_FLAGS, "-x", "c++-header", str(source), "-o", str(pch)]
+        return subprocess.run(command, capture_output=True).returncode == 0
 
     def done(self, header):
         self.release(self.node_of.get(header))

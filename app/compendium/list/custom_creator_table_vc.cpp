@@ -447,13 +447,13 @@ void CustomCreatorTableVC::getData() {
       });
       return;
     }
-    // A list shown before is made again beside the user, a part per turn, behind its loader.
-    return (allObjects.empty() ? getAllObjects : getAllObjectsInTurns)(
-        [self, this, watch, stamps](const UVLObjectList& loaded) {
-          if (self.expired() || keptRowsAfterFailedRead(watch)) return;
-          keptLists_.keepEverything(loaded, stamps);
-          filterCompendium(loaded, false);
-        });
+    // Made beside the user, a part per turn, behind its loader: a tap meanwhile (back, say) waits
+    // for one part, not for the whole compendium.
+    return getAllObjectsInTurns([self, this, watch, stamps](const UVLObjectList& loaded) {
+      if (self.expired() || keptRowsAfterFailedRead(watch)) return;
+      keptLists_.keepEverything(loaded, stamps);
+      filterCompendium(loaded, false);
+    });
   case DnDCompendiumTypes::eldritchInvocations:
   case DnDCompendiumTypes::feats:
     return;

@@ -1,6 +1,7 @@
 #include "app/universal/spells/spell_lists.h"
 
 #include "app/store/fetches/stored_content_fetches.h"
+#include "app/store/live_entity.h"
 #include "app/store/name_order.h"
 #include "app/universal/classes/uvl_class.h"
 #include "app/universal/classes/uvl_subclass.h"
@@ -37,12 +38,20 @@ std::vector<UVLSpell> spellsWithKeys(const std::vector<UVLSpell>& spells,
 }
 
 // Built-in subclasses never count: only a home-made subclass brings a table of its own.
-bool hasSpellcastingSubclass(const UVLClass& uvlClass) {
-  const auto subclasses = uvlClass.subclasses(false);
-  return std::any_of(subclasses.begin(), subclasses.end(), [](const auto& subclass) {
-    const CustomPSubclass* stored = subclass->liveCustomSubclass();
-    return subclass->isCustom && stored != nullptr && convert(stored->spellTable()) != nullptr;
-  });
+bool hasSpellTable(CustomPSubclass* stored) {
+  return liveEntity(stored) != nullptr && convert(stored->spellTable()) != nullptr;
+}
+
+// `withTables` are the stored subclasses that have a table, read once for every class: a class's
+// own subclass list would fetch its references and every stored subclass again, per class.
+bool hasSpellcastingSubclass(const UVLClass& uvlClass, const std::vector<CustomPSubclass*>& withTables) {
+  if (uvlClass.isCustom) {
+    CustomPClass* stored = uvlClass.liveCustomClass();
+    return stored != nullptr && std::ranges::any_of(stored->customSubclasses(), hasSpellTable);
+  }
+  // Counted with those, a built-in class has more than its own subclasses when one belongs under it.
+  return uvlClass.classSTD &&
+         builtInSubclassCount(*uvlClass.classSTD, withTables) > uvlClass.classSTD->subclasses().size();
 }
 
 std::vector<UVLSpell> unsortedSpells(bool includeBuiltIn, bool includeCustom) {
@@ -103,8 +112,10 @@ void getSpell(const std::string& name, const std::vector<UVLSpell>& spells,
 
 std::vector<std::shared_ptr<UVLClass>> allSpellcastingClasses() {
   auto classes = UVLClass::allClasses(true, true, false);
-  std::erase_if(classes, [](const auto& uvlClass) {
-    return uvlClass->spellTable() == nullptr && !hasSpellcastingSubclass(*uvlClass);
+  std::vector<CustomPSubclass*> withTables = getCustomSubclasses();
+  std::erase_if(withTables, [](CustomPSubclass* stored) { return !hasSpellTable(stored); });
+  std::erase_if(classes, [&withTables](const auto& uvlClass) {
+    return uvlClass->spellTable() == nullptr && !hasSpellcastingSubclass(*uvlClass, withTables);
   });
   return classes;
 }

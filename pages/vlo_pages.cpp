@@ -172,7 +172,8 @@ void VLOPages::scheduleIdleBuild() {
 }
 
 bool VLOPages::isMadeAheadOfReach(std::size_t index) const {
-  return !pages_[index] && index < visibility.size() && visibility[index];
+  return !pages_[index] && index < visibility.size() && visibility[index] &&
+         (delegate_ == nullptr || delegate_->VLOPagesBuildsAhead(static_cast<std::int64_t>(index)));
 }
 
 void VLOPages::buildNextPage() {

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -152,8 +153,11 @@ public:
     calls.push_back("built " + std::to_string(pageIndex));
     if (form != nullptr) buildingWhenHeard = form->isBuildingPage();
   }
+  bool VLOPagesBuildsAhead(std::int64_t pageIndex) override { return !heldBack.contains(pageIndex); }
   VLOPages* form = nullptr;
   bool buildingWhenHeard = false;
+  /// The pages the host does not want made ahead.
+  std::set<std::int64_t> heldBack;
 };
 
 // The application's window gives the pages their width.
@@ -533,6 +537,23 @@ TEST_F(VLOPagesBuiltWhenReachedTest, TheHostReachesAPageAndHearsOfItWhileItIsMad
   EXPECT_EQ(std::ranges::count(host.calls, "built 4"), 1);
   EXPECT_EQ(form.getPageAt(5), nullptr);
   EXPECT_EQ(form.getPageAt(-1), nullptr);
+}
+
+// A page the host is about to hide is not made ahead; it is made once it is shown, or reached.
+TEST_F(VLOPagesBuiltWhenReachedTest, APageHeldBackIsMadeOnlyWhenShownOrReached) {
+  host.heldBack = {2, 4};
+  build(textFields(5));
+  time.runUntilIdle();
+  EXPECT_EQ(builtPages(), (std::vector<std::int64_t>{0, 1, 3}));
+  // The host hides page 4 and shows page 2: only the page shown is made, on a later turn.
+  host.heldBack = {4};
+  hide({4});
+  EXPECT_EQ(builtPages(), (std::vector<std::int64_t>{0, 1, 3}));
+  time.runUntilIdle();
+  EXPECT_EQ(builtPages(), (std::vector<std::int64_t>{0, 1, 2, 3}));
+  EXPECT_DOUBLE_EQ(form.getPageAt(2)->frame().origin.x, 2 * kWidth);
+  ASSERT_NE(form.getPageAt(4), nullptr);
+  EXPECT_EQ(std::ranges::count(host.calls, "built 4"), 1);
 }
 
 TEST_F(VLOPagesBuiltWhenReachedTest, ThePagesNotReachedAreMadeOnALaterTurnAndARebuildStopsThat) {

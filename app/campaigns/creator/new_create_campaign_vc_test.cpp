@@ -10,6 +10,8 @@
 #include "app/content-codec/codec.h"
 #include "app/store/core_data_manager.h"
 #include "app/store/testing/scoped_store.h"
+#include "pages/vlo_icon_picker_pane.h"
+#include "pages/vlo_list_pane.h"
 #include "pages/vlo_page_control.h"
 #include "pages/vlo_pages.h"
 #include "pages/vlo_review_pane.h"
@@ -19,7 +21,9 @@
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/storyboard.h"
 #include "platform/ui/subview_search.h"
+#include "platform/ui/table_view.h"
 #include "platform/ui/testing/screen_test_fixture.h"
+#include "platform/ui/view_controller.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -44,6 +48,18 @@ protected:
     creator_ = storyboard_.instantiate(scene::newCampaign);
     navigation_ = std::make_shared<platform::ui::NavigationController>(creator_);
     window().setRootViewController(navigation_);
+    settle();
+    return *creator_;
+  }
+
+  /// Pushed over another screen, as the home screen's menu opens it: it appears once its slide ends.
+  NewCreateCampaignVC& pushCreator() {
+    navigation_ = std::make_shared<platform::ui::NavigationController>(
+        std::make_shared<platform::ui::ViewController>());
+    window().setRootViewController(navigation_);
+    settle();
+    creator_ = storyboard_.instantiate(scene::newCampaign);
+    navigation_->pushViewController(creator_, true);
     settle();
     return *creator_;
   }
@@ -79,6 +95,39 @@ TEST_F(NewCampaignCreatorTest, ACustomAdventureAddsItsColourAndIconPages) {
   EXPECT_TRUE(shows("What is the name of your custom adventure?"));
   EXPECT_EQ(creator.visibleIndex(Page::icon), 4);
   EXPECT_EQ(creator.visibleIndex(Page::review), 7);
+}
+
+// The colour and icon pages a standard adventure hides are not made while the creator slides in;
+// a custom adventure makes them, its icons with them.
+TEST_F(NewCampaignCreatorTest, TheColourAndIconPagesAreMadeOnlyOnceACustomAdventureShowsThem) {
+  NewCreateCampaignVC& creator = pushCreator();
+  const auto made = [&creator](Page page) {
+    const vlo::VLOPages::Reach before = creator.vloPages->setReach({.builds = false});
+    vlo::VLOPage* built = creator.vloPages->getPageAt(page);
+    creator.vloPages->setReach(before);
+    return built;
+  };
+  for (const Page page : {Page::name, Page::adventure, Page::datePlayed, Page::players, Page::review})
+    EXPECT_NE(made(page), nullptr) << page;
+  for (const Page page : {Page::color1, Page::color2, Page::icon})
+    EXPECT_EQ(made(page), nullptr) << page;
+
+  tap(*platform::ui::findSubview<vlo::VLOPageControl>(*creator.view())->rightButton);
+  settle();
+  // The custom adventure is the list's last row, under the standard ones.
+  platform::ui::TableView& adventures =
+      *platform::ui::findSubview<vlo::VLOListPane>(*made(Page::adventure))->list;
+  const platform::ui::IndexPath custom{.section = 0, .row = std::ssize(DnDCampaign::adventures())};
+  adventures.scrollToRow(custom, platform::ui::TableView::ScrollPosition::none, false);
+  settle();
+  tap(*adventures.cellForRow(custom));
+  settle();
+  ASSERT_TRUE(creator.draft.isCustom());
+  for (const Page page : {Page::color1, Page::color2, Page::icon})
+    EXPECT_NE(made(page), nullptr) << page;
+  vlo::VLOPage* icons = made(Page::icon);
+  ASSERT_NE(icons, nullptr);
+  EXPECT_NE(platform::ui::findSubview<vlo::VLOIconPickerPane>(*icons), nullptr);
 }
 
 // The page control stands out from every page, light and dark: its track from the page, the number

@@ -504,6 +504,13 @@ void CreatorScreen::VLOPagesDidBuildPage(std::int64_t pageIndex) {
   });
 }
 
+// Every page counts as shown until the creator has appeared; one its answers hide is not made
+// ahead for nothing, only once it shows.
+bool CreatorScreen::VLOPagesBuildsAhead(std::int64_t pageIndex) {
+  const CreatorPage* page = pageAt(pageIndex);
+  return page == nullptr || !page->isShown || page->isShown();
+}
+
 // The review.
 
 void CreatorScreen::refreshReview() {

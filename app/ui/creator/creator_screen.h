@@ -187,6 +187,7 @@ public:
   void VLOPagesBackPressed() override { confirmLeave(); }
   /// A page made when first reached takes the working values the filled panes took.
   void VLOPagesDidBuildPage(std::int64_t pageIndex) override;
+  bool VLOPagesBuildsAhead(std::int64_t pageIndex) override;
   /// Esc asks to leave, as the back button does.
   bool escapePressed() override;
 

@@ -229,6 +229,24 @@ TEST_F(TableAlertFixture, TablesAreRedrawnOnlyWhenTheirWidthChanges) {
   EXPECT_EQ(alert->view->stack->frame().height(), table.frame().maxY()) << "the column fits its items";
 }
 
+TEST_F(TableAlertFixture, EachTableIsDrawnOnceAtTheColumnsWidthAsTheAlertOpens) {
+  for (const Device& device : {Device::phone(), Device::tablet()}) {
+    SCOPED_TRACE(device.model());
+    useDevice(device);
+    QPointer<VLTableAlert> alert =
+        new VLTableAlert("Fighter", {"Intro", std::nullopt}, {std::nullopt, kTable});
+    VLTableView& table = firstTable(*alert);
+    QPointer<View> firstRow = table.subviews().front();
+    alert->show();
+    time.advance(0.5);
+    ASSERT_GT(table.frame().width(), 0);
+    EXPECT_FALSE(firstRow.isNull()) << "not drawn again when first laid out";
+    if (firstRow) EXPECT_EQ(firstRow->frame().width(), table.frame().width());
+    alert->dismiss();
+    EXPECT_TRUE(time.runUntilIdle());
+  }
+}
+
 TEST_F(TableAlertFixture, AColumnOfTextsAndTablesBreaksNoConstraint) {
   for (const Device& device : {Device::phone(), Device::tablet()}) {
     SCOPED_TRACE(device.model());

@@ -116,6 +116,10 @@ void VLTableAlertView::set(const std::string& titleText,
   title->setTextColor(textColor);
   if (content.size() != tables.size()) return;
   if (content.size() >= 2) stack->setSpacing(kItemSpacing);
+  // The card is solved before its items come, so that each table is drawn once, at the column's
+  // own width, and not again when the card is first laid out.
+  contentView->setFrame(bounds());
+  contentView->layoutIfNeeded();
   for (std::size_t index = 0; index < content.size(); ++index) {
     if (content[index]) {
       addText(*content[index], textColor);
@@ -127,7 +131,7 @@ void VLTableAlertView::set(const std::string& titleText,
     }
   }
   // Framed at once, so the column's arrangement is never laid out against a height its items
-  // cannot fill; the next layout pass frames it again at the card's width.
+  // cannot fill.
   fitColumn();
   setNeedsLayout();
 }

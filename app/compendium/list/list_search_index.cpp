@@ -23,6 +23,13 @@ ListSearchIndex::ByteSet ListSearchIndex::ByteSet::of(std::string_view text) {
   return bytes;
 }
 
+namespace {
+
+// How many candidates ahead a search asks for their entries.
+constexpr std::size_t kEntriesAhead = 8;
+
+} // namespace
+
 ListSearchIndex::TextSpan ListSearchIndex::keep(std::string_view key) {
   const TextSpan span{static_cast<std::uint32_t>(texts_.size()), static_cast<std::uint32_t>(key.size())};
   texts_.append(key);
@@ -310,14 +317,21 @@ UVLObjectList ListSearchIndex::search(std::string_view term, const UVLObjectList
   const UVLObjectPtr* poolStart = pool.data();
   const bool narrows = poolStart == lastPool_ && pool.size() == lastPoolSize_ && !lastWanted_.empty() &&
                        wanted.key.find(lastWanted_) != std::string::npos;
-  std::vector<std::uint32_t> candidates;
-  if (narrows) {
-    candidates = std::move(lastMatches_);
-  } else if (!wanted.key.empty()) {
-    candidates.resize(pool.size());
-    std::iota(candidates.begin(), candidates.end(), std::uint32_t{0});
-  }
+  // A narrowing search looks among the previous matches, any other among the whole pool.
+  std::vector<std::uint32_t> narrowed;
+  if (narrows) narrowed = std::move(lastMatches_);
+  const std::size_t candidates = narrows ? narrowed.size() : wanted.key.empty() ? 0 : pool.size();
+  const auto positionOf = [&](std::size_t candidate) {
+    return narrows ? narrowed[candidate] : static_cast<std::uint32_t>(candidate);
+  };
   if (poolStart != alignedPool_ || pool.size() != alignedSize_) align(pool);
+  // The entries are read one by one, each in a new line of memory: asked for some candidates ahead,
+  // their reads overlap instead of each waiting for the one before.
+  const auto askAhead = [&](std::size_t candidate) {
+    if (candidate >= candidates) return;
+    const std::uint32_t entry = aligned_[positionOf(candidate)];
+    if (entry < entries_.size()) __builtin_prefetch(&entries_[entry]);
+  };
   // One list per tier, each in pool order: ordering each alone and putting them one after the other
   // gives the stable order by tier, then name.
   std::array<std::vector<Match>, kTiers> tiers;
@@ -327,7 +341,9 @@ UVLObjectList ListSearchIndex::search(std::string_view term, const UVLObjectList
   for (const KindKey& kind : kinds_)
     kindHolds.push_back(kind.key.find(wanted.key) != std::string::npos);
   // The candidates walk the pool in its order, so the matches, and the next narrowing search, do too.
-  for (const std::uint32_t position : candidates) {
+  for (std::size_t candidate = 0; candidate < candidates; ++candidate) {
+    askAhead(candidate + kEntriesAhead);
+    const std::uint32_t position = positionOf(candidate);
     const UVLObjectPtr& object = pool[position];
     if (object == nullptr) continue;
     std::uint32_t entry = aligned_[position];

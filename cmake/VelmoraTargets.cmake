@@ -98,6 +98,9 @@ function(velmora_add_tests name)
   endif()
   velmora_test_main(main "${ARG_APPLICATION}")
   add_executable(${name} ${ARG_SOURCES})
+  if(VELMORA_TEST_UNITY_BATCH_SIZE)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD_BATCH_SIZE ${VELMORA_TEST_UNITY_BATCH_SIZE})
+  endif()
   target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} ${main} GTest::gmock GTest::gtest)
   # CTest starts the program once per batch: linked at a fixed address, it has none of its own
   # relocations to apply at each start (a third of a sanitizer build's start, and of its file).

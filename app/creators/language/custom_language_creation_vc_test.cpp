@@ -241,7 +241,8 @@ TEST_F(LanguageCreatorTest, ARefusedSaveKeepsTheCreatorOpenWithEverything) {
   // A megabyte of words: one unbroken word of that length costs the text view's line breaking
   // minutes and checks nothing more.
   std::string huge = "Signs chalked on walls.";
-  while (huge.size() < (1U << 20)) huge += " Signs chalked on walls.";
+  while (huge.size() < (1U << 20))
+    huge += " Signs chalked on walls.";
   fill("Thieves' Cant \U0001F5E1", huge);
   {
     testing::WriteLock lock(failing.path());

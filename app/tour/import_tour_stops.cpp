@@ -30,6 +30,7 @@
 #include <QPainter>
 #include <QRect>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <algorithm>
 #include <chrono>
@@ -150,11 +151,14 @@ QImage saveDialogPicture(const std::string& title, const std::string& fileName, 
   if (folders != nullptr)
     QObject::connect(folders, &QFileSystemModel::directoryLoaded, [&listed] { listed = true; });
   dialog.show();
-  // The dialog lists the folder on a thread of its own.
+  // The dialog lists the folder on a thread of its own. The wait blocks between events (a time
+  // limit would make Qt return at once and spin on the listing thread's core); the timer bounds it.
   QElapsedTimer waited;
   waited.start();
+  QTimer lookAgain;
+  lookAgain.start(20);
   while (!listed && waited.elapsed() < 2000)
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   QImage picture = dialog.grab().toImage();
   dialog.hide();

@@ -238,7 +238,11 @@ TEST_F(LanguageCreatorTest, LeavingAsksFirstAndExitWritesNothing) {
 TEST_F(LanguageCreatorTest, ARefusedSaveKeepsTheCreatorOpenWithEverything) {
   testing::ScopedStore failing(testing::failingFast());
   CustomLanguageCreationVC& creator = open();
-  const std::string huge(1 << 20, 'x');
+  // A megabyte of words: one unbroken word of that length costs the text view's line breaking
+  // minutes and checks nothing more.
+  std::string huge = "Signs chalked on walls.";
+  while (huge.size() < (1U << 20))
+    huge += " Signs chalked on walls.";
   fill("Thieves' Cant \U0001F5E1", huge);
   {
     testing::WriteLock lock(failing.path());

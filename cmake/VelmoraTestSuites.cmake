@@ -14,7 +14,7 @@ set(kTestsPerBatch 64)
 # fresh build has no times of an earlier run, so CTest would start them in the order they are
 # listed, and a long batch started late keeps one core busy while the other has nothing left.
 set(kSuiteSeconds
-    EachDeviceAndAppearance/Tour=320 LanguageCreatorTest=60 CrashRecovery=90 WeekSharingTest=75
+    EachDeviceAndAppearance/Tour=320 LanguageCreatorTest=10 CrashRecovery=90 WeekSharingTest=75
     ImportWrites=40 SpecialEffectCreatorTest=37 HomebrewWeekTest=37 SaveHomeMadeKinds=34
     CompendiumListTest=30 SpellCreatorTest=27 MonsterCreatorTest=27 BackgroundCreatorTest=27
     SubraceCreatorTest=25 SelectionGroupCreatorTest=24 ClassCreatorTest=24 SaveImportedBatch=23

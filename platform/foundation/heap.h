@@ -15,4 +15,12 @@ inline void giveLargeBlocksBackWhenFreed() {
   mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
 }
 
+/// Gives the system back the whole pages that freed small blocks leave inside the heap. The
+/// allocator keeps them for later blocks and returns only the free end of the heap by itself, so a
+/// large piece of work that lets go of thousands of blocks (a whole list gathered, its parts
+/// dropped) leaves megabytes with the process. Costs about a millisecond on a heap of 40 MB.
+inline void giveFreedPagesBack() {
+  malloc_trim(0);
+}
+
 } // namespace platform::foundation

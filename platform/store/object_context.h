@@ -207,7 +207,7 @@ private:
     return object.toMany_[setSlots_[object.entity_->index][property]];
   }
   const std::unique_ptr<ManagedObject::ToManyState>& setOf(const ManagedObject& object,
-                                                          std::size_t property) const {
+                                                           std::size_t property) const {
     return object.toMany_[setSlots_[object.entity_->index][property]];
   }
   std::optional<ReadAhead::Rows> rowsReadAhead(const ReadAhead::Read& wanted);
@@ -301,7 +301,7 @@ private:
   /// for each to-many only (most properties are attributes, and thousands of objects are kept).
   std::vector<std::vector<std::uint32_t>> setSlots_;
   std::vector<std::size_t> setCounts_; ///< by entity: the to-manys (an object with none has no sets)
-  std::vector<ManagedObject*> owned_; ///< every object made, ended with the context
+  std::vector<ManagedObject*> owned_;  ///< every object made, ended with the context
   /// The memory of rows read ahead whose values objects keep; freed after the objects.
   std::vector<RowValues::Storage> adoptedRows_;
   std::vector<ManagedObject*> pendingFlush_;

@@ -16,9 +16,9 @@ inline void giveLargeBlocksBackWhenFreed() {
 }
 
 /// Gives the system back the whole pages that freed small blocks leave inside the heap. The
-/// allocator keeps them for later blocks and returns only the free end of the heap by itself, so a
-/// large piece of work that lets go of thousands of blocks (a whole list gathered, its parts
-/// dropped) leaves megabytes with the process. Costs about a millisecond on a heap of 40 MB.
+/// allocator keeps them for later blocks and returns only the free end of the heap by itself. Pages
+/// given back are faulted in again when blocks reuse them, so this suits work after which little
+/// is made (a new store written). Walks every thread's heap, under each heap's lock.
 inline void giveFreedPagesBack() {
   malloc_trim(0);
 }

@@ -21,7 +21,6 @@
 #include "framework/ui/vl_loading.h"
 #include "framework/utility/quorin.h"
 #include "platform/foundation/assert.h"
-#include "platform/foundation/heap.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/text.h"
 #include "platform/graphics/font.h"
@@ -522,8 +521,6 @@ void CustomCreatorTableVC::reloadListAnimated() {
     searchIndex_.prepare(allObjects);
     searchIndex_.align(searchPool());
     prepareSearchCells();
-    // Gathering the list let go of far more than it keeps.
-    platform::foundation::giveFreedPagesBack();
   });
 }
 

@@ -3,7 +3,8 @@
 // list over the store in a tablet-sized window and loads it, as a game master opens it; then types
 // a five-letter search one letter at a time and opens the card of the first row found. It prints
 // its resident memory before the list opens, with the list loaded, after the search and after the
-// card (VmRSS, MiB; goal: 95.4 MiB, i.e. 100 MB, after the search and the card at 10,000). Compare
+// card (VmRSS, MiB; goal: 95.4 MiB, i.e. 100 MB, after the search and the card at 10,000), and
+// after the card its anonymous and file-backed parts (RssAnon, RssFile). Compare
 // with the plain window's peak:
 //   farm-bench -n 5 -- build/bench/bench/launch_plain_window
 
@@ -34,12 +35,12 @@ namespace {
 
 using namespace velmora;
 
-/// The process's resident memory in MiB, from the kernel's status line.
-double residentMiB() {
+/// A line of the kernel's status of the process, in MiB: `VmRSS:` by default, the resident memory.
+double residentMiB(const std::string& line = "VmRSS:") {
   std::ifstream status("/proc/self/status");
   std::string field;
   while (status >> field) {
-    if (field == "VmRSS:") {
+    if (field == line) {
       double kibibytes = 0;
       status >> kibibytes;
       return kibibytes / 1024;
@@ -97,10 +98,12 @@ int main(int argc, char** argv) {
     if (!platform::services::MainQueue::main().runUntilIdle()) return EXIT_FAILURE;
     window.layoutIfNeeded();
     if (window.nativeWindow().grab().isNull()) return EXIT_FAILURE;
+    // The program file's own pages, counted in the resident memory, swing with the page cache.
     std::printf("home-made objects %d: resident before the list %.1f MiB, with the list loaded %.1f MiB "
-                "(%zu objects listed), after \"%s\" %.1f MiB, after a card %.1f MiB [bar <=95.4 after the "
-                "card]\n",
-                count, before, loaded, list->allObjects.size(), term.c_str(), searched, residentMiB());
+                "(%zu objects listed), after \"%s\" %.1f MiB, after a card %.1f MiB (anonymous %.1f, "
+                "file %.1f) [bar <=95.4 after the card]\n",
+                count, before, loaded, list->allObjects.size(), term.c_str(), searched, residentMiB(),
+                residentMiB("RssAnon:"), residentMiB("RssFile:"));
   }
   CoreDataStack::replacePersistentContainer(std::move(previous));
   return EXIT_SUCCESS;

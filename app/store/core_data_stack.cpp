@@ -6,13 +6,13 @@
 
 #include "app/store/velmora_model.h"
 #include "platform/foundation/file_paths.h"
+#include "platform/foundation/heap.h"
 #include "platform/foundation/log.h"
 #include "platform/services/launch_failure.h"
 
 #include <atomic>
 #include <cstdlib>
 #include <future>
-#include <malloc.h>
 #include <mutex>
 #include <optional>
 #include <utility>
@@ -100,7 +100,7 @@ void openStoreInBackground() {
     // which the main thread never draws from, unless given back. Opening a store that exists frees
     // little, and the trim walks every heap, the main thread's too: a launch's first reads would
     // wait for it behind the heap's lock.
-    if (makesTheFile) malloc_trim(0);
+    if (makesTheFile) platform::foundation::giveFreedPagesBack();
   });
 }
 

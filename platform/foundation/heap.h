@@ -15,4 +15,12 @@ inline void giveLargeBlocksBackWhenFreed() {
   mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
 }
 
+/// Gives the system back the whole pages that freed small blocks leave inside the heap. The
+/// allocator keeps them for later blocks and returns only the free end of the heap by itself. Pages
+/// given back are faulted in again when blocks reuse them, so this suits work after which little
+/// is made (a new store written). Walks every thread's heap, under each heap's lock.
+inline void giveFreedPagesBack() {
+  malloc_trim(0);
+}
+
 } // namespace platform::foundation

@@ -35,9 +35,11 @@ ObjectContext::ObjectContext(SqliteDatabase& database, const ManagedObjectModel&
   identity_.reserve(model.entities().size());
   for (const auto& entity : model.entities()) {
     identity_.emplace_back(&memory_);
-    hasToMany_.push_back(
-        std::any_of(entity.properties.begin(), entity.properties.end(),
-                    [](const ModelProperty& property) { return property.description.isToMany(); }));
+    std::vector<std::uint32_t>& slots = setSlots_.emplace_back(entity.properties.size(), 0);
+    std::uint32_t sets = 0;
+    for (std::size_t property = 0; property < entity.properties.size(); ++property)
+      if (entity.properties[property].description.isToMany()) slots[property] = sets++;
+    setCounts_.push_back(sets);
   }
 }
 
@@ -59,7 +61,7 @@ ManagedObject* ObjectContext::insertObject(std::string_view entityName) {
     const PropertyDescription& description = entity->properties[property].description;
     object->columns_[property] = description.defaultValue; // NULL for relationships
     // A new object has no links yet, so its to-many sets start loaded and empty.
-    if (description.isToMany()) object->toMany_[property] = std::make_unique<ToManyState>();
+    if (description.isToMany()) setOf(*object, property) = std::make_unique<ToManyState>();
   }
   identity_[entity->index][object->primaryKey_] = object;
   markChanged(*object);
@@ -85,11 +87,11 @@ void ObjectContext::allocateValues(ManagedObject& object) {
     std::uninitialized_default_construct_n(made, count);
     object.columns_ = {made, count};
   }
-  if (hasToMany_[object.entity_->index]) {
+  if (const std::size_t setCount = setCounts_[object.entity_->index]; setCount > 0) {
     using Set = std::unique_ptr<ToManyState>;
-    auto* sets = static_cast<Set*>(memory_.allocate(count * sizeof(Set), alignof(Set)));
-    std::uninitialized_value_construct_n(sets, count);
-    object.toMany_ = {sets, count};
+    auto* sets = static_cast<Set*>(memory_.allocate(setCount * sizeof(Set), alignof(Set)));
+    std::uninitialized_value_construct_n(sets, setCount);
+    object.toMany_ = {sets, setCount};
   }
 }
 
@@ -338,7 +340,7 @@ ManagedObject* ObjectContext::preparedRelatedObject(const ManagedObject& source,
 
 foundation::Expected<ManagedObject::ToManyState*> ObjectContext::loadedMembers(ManagedObject& source,
                                                                                std::size_t property) {
-  auto& slot = source.toMany_[property];
+  auto& slot = setOf(source, property);
   if (slot) return slot.get();
   const ModelProperty& description = source.entity_->properties[property];
   auto state = std::make_unique<ToManyState>();
@@ -354,7 +356,7 @@ foundation::Expected<ManagedObject::ToManyState*> ObjectContext::loadedMembers(M
 }
 
 ManagedObject::ToManyState& ObjectContext::preparedMembers(ManagedObject& source, std::size_t property) {
-  auto& slot = source.toMany_[property];
+  auto& slot = setOf(source, property);
   if (!foundation::check(slot != nullptr, "a change to a set that was not loaded first")) {
     slot = std::make_unique<ToManyState>();
   }
@@ -477,7 +479,7 @@ foundation::Status ObjectContext::prefetch(const std::vector<ManagedObject*>& ob
   std::vector<ManagedObject*> sources;
   sources.reserve(objects.size());
   for (ManagedObject* object : objects) {
-    if (object->deleted_ || object->toMany_[property] || states.contains(object->primaryKey_)) continue;
+    if (object->deleted_ || setOf(*object, property) || states.contains(object->primaryKey_)) continue;
     made.push_back(std::make_unique<ToManyState>());
     states.emplace(object->primaryKey_, made.back().get());
     sources.push_back(object);
@@ -488,7 +490,7 @@ foundation::Status ObjectContext::prefetch(const std::vector<ManagedObject*>& ob
                   : prefetchMembersByLinkTable(description, states);
   if (!read) return read;
   for (std::size_t index = 0; index < sources.size(); ++index)
-    sources[index]->toMany_[property] = std::move(made[index]);
+    setOf(*sources[index], property) = std::move(made[index]);
   return {};
 }
 
@@ -708,7 +710,7 @@ void ObjectContext::link(ManagedObject& source, std::size_t property, ManagedObj
     return;
   }
   bool derived = description.storage == PropertyStorage::inverseColumn;
-  if (derived && !source.toMany_[property]) return; // read from the inverse when first needed
+  if (derived && !setOf(source, property)) return; // read from the inverse when first needed
   ToManyState& state = preparedMembers(source, property);
   if (!state.index.insert(&destination).second) return;
   state.members.push_back(&destination);
@@ -727,7 +729,7 @@ void ObjectContext::unlink(ManagedObject& source, std::size_t property, ManagedO
     return;
   }
   bool derived = description.storage == PropertyStorage::inverseColumn;
-  if (derived && !source.toMany_[property]) return;
+  if (derived && !setOf(source, property)) return;
   ToManyState& state = preparedMembers(source, property);
   if (state.index.erase(&destination) == 0) return;
   auto position = std::find(state.members.begin(), state.members.end(), &destination);
@@ -1103,7 +1105,7 @@ foundation::Status ObjectContext::flushObject(ManagedObject& object) {
   if (auto written = writeRow(object); !written) return written;
   for (std::size_t property = 0; property < properties.size(); ++property) {
     if (properties[property].storage != PropertyStorage::linkTable) continue;
-    auto& state = object.toMany_[property];
+    auto& state = setOf(object, property);
     if (!state || !state->modified) continue;
     if (auto written = writeLinks(object, property, *state); !written) return written;
   }
@@ -1594,7 +1596,7 @@ bool ObjectContext::sidesAgree(const ManagedObject& object) const {
       const auto* key = std::get_if<std::int64_t>(&object.columns_[property]);
       const ManagedObject* target = key ? existingObject(description.destinationEntity, *key) : nullptr;
       if (target) related.push_back(target);
-    } else if (const auto& state = object.toMany_[property]) {
+    } else if (const auto& state = setOf(object, property)) {
       if (state->index.size() != state->members.size()) return false;
       related.assign(state->members.begin(), state->members.end());
     }
@@ -1604,7 +1606,7 @@ bool ObjectContext::sidesAgree(const ManagedObject& object) const {
       if (inverse.description.isToOne()) {
         const auto* back = std::get_if<std::int64_t>(&other->columns_[description.inverse]);
         if (!back || *back != object.primaryKey_) return false;
-      } else if (const auto& otherState = other->toMany_[description.inverse]) {
+      } else if (const auto& otherState = setOf(*other, description.inverse)) {
         if (!otherState->index.contains(const_cast<ManagedObject*>(&object))) return false;
       }
     }

@@ -202,6 +202,14 @@ private:
   ReadAhead::Read everyRowRead(std::size_t entity) const;
   ReadAhead::Read membersRead(const ModelProperty& relationship) const;
   /// The rows read ahead for `wanted`, once.
+  /// The set of to-many `property` of `object`.
+  std::unique_ptr<ManagedObject::ToManyState>& setOf(ManagedObject& object, std::size_t property) const {
+    return object.toMany_[setSlots_[object.entity_->index][property]];
+  }
+  const std::unique_ptr<ManagedObject::ToManyState>& setOf(const ManagedObject& object,
+                                                           std::size_t property) const {
+    return object.toMany_[setSlots_[object.entity_->index][property]];
+  }
   std::optional<ReadAhead::Rows> rowsReadAhead(const ReadAhead::Read& wanted);
   bool readAheadIsCurrent();
   std::vector<ManagedObject*> materializeReadAhead(std::size_t entity, ReadAhead::Rows rows);
@@ -289,9 +297,11 @@ private:
   std::uint64_t failedReads_ = 0;
   /// By entity: `nextKeys_` was checked against the file inside the open write transaction.
   std::vector<bool> keysClaimed_;
-  /// By entity: it has a to-many relationship (an object of another entity needs no sets).
-  std::vector<bool> hasToMany_;
-  std::vector<ManagedObject*> owned_; ///< every object made, ended with the context
+  /// By entity and property: where a to-many's set lies among an object's sets, which hold one
+  /// for each to-many only (most properties are attributes, and thousands of objects are kept).
+  std::vector<std::vector<std::uint32_t>> setSlots_;
+  std::vector<std::size_t> setCounts_; ///< by entity: the to-manys (an object with none has no sets)
+  std::vector<ManagedObject*> owned_;  ///< every object made, ended with the context
   /// The memory of rows read ahead whose values objects keep; freed after the objects.
   std::vector<RowValues::Storage> adoptedRows_;
   std::vector<ManagedObject*> pendingFlush_;

@@ -49,13 +49,13 @@
 #include "platform/ui/storyboard.h"
 #include "platform/ui/subview_search.h"
 #include "platform/ui/swipe_action.h"
+#include "platform/ui/testing/outside_work.h"
 #include "platform/ui/testing/screen_test_fixture.h"
 #include "platform/ui/testing/typing.h"
 #include "platform/ui/testing/view_finder.h"
 
 #include <QKeySequence>
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -64,7 +64,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace velmora {
@@ -820,11 +819,7 @@ TEST_F(CompendiumListTest, ExportWritesTheBatchBesideTheListAndSharesIt) {
   tap("Yes");
   settle();
   EXPECT_TRUE(console.contains("writing the batch file in the background"));
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  while (list.loader->isLoading() && std::chrono::steady_clock::now() < deadline) {
-    runUntilIdle();
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
+  platform::ui::input::waitForOutsideWork([&] { return !list.loader->isLoading(); }, 60);
   ASSERT_FALSE(list.loader->isLoading());
   EXPECT_TRUE(list.view()->isUserInteractionEnabled());
   EXPECT_FALSE(shows("Batch Failed"));
@@ -868,11 +863,7 @@ TEST_F(CompendiumListTest, ExportSaysWhatStaysBehindOnceTheFileIsShared) {
   ASSERT_TRUE(shows("Would you like to export the following 1 compendium item(s)?"));
   tap("Yes");
   settle();
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  while (list.loader->isLoading() && std::chrono::steady_clock::now() < deadline) {
-    runUntilIdle();
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
+  platform::ui::input::waitForOutsideWork([&] { return !list.loader->isLoading(); }, 60);
   settle();
   EXPECT_FALSE(shows("Batch Failed"));
   EXPECT_TRUE(shows("Firearm Melee Weapons"));

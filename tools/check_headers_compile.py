@@ -68,6 +68,9 @@ INCLUDED_AGAIN = {"<cassert>", "<assert.h>"}
 # only those bodies, of the run's templates, see the end of the run rather than the end of the
 # header, and one that fails there fails the run, whose headers then compile alone.
 PCH_FLAGS = ["-fpch-instantiate-templates"]
+# clang 16 can write a run on its parent that it then cannot load, or that has lost these macros of
+# the parent (a run bringing <cmath> loses them): headers after it would then fail and compile alone.
+KEPT_MACROS = ("__N", "__P")
 # A run is precompiled only when at least this many headers begin with it: writing a run and loading
 # it after each of its parents costs about what two headers save by not reading it again.
 RUN_SHARED_BY = 3
@@ -151,17 +154,28 @@ def own_leading_includes(header, root):
 
 
 def leading_includes(header, root, expanded=None):
-    """The includes that reading `header` begins with: its own leading include lines, after those its
-    first one of the checkout begins with, and so on down (the first include's own first lines come
-    before all of it)."""
-    expanded = {} if expanded is None else expanded
+    """The includes that reading `header` begins with: its own leading include lines, each one of the
+    checkout after the includes it begins with, and so on down (an include's own first lines come
+    before all of it), up to one that leads back into a header being read (read from inside the cycle
+    it begins otherwise than read first)."""
+    return includes_read_first(header, root, {} if expanded is None else expanded)[0]
+
+
+def includes_read_first(header, root, expanded):
+    """(leading_includes of `header`, whether no include cycle cut them short)."""
     if header not in expanded:
-        expanded[header] = ()  # an include cycle ends here
-        run = own_leading_includes(header, root)
-        if run and run[0].startswith('"'):
-            first = leading_includes(root / run[0][1:-1], root, expanded)
-            run = first + tuple(name for name in run if name not in first)
-        expanded[header] = run
+        expanded[header] = ((), False)
+        run = []
+        whole = True
+        for name in own_leading_includes(header, root):
+            if name.startswith('"'):
+                inner, whole = includes_read_first(root / name[1:-1], root, expanded)
+                if not whole:
+                    break
+                run.extend(included for included in inner if included not in run)
+            if name not in run:
+                run.append(name)
+        expanded[header] = (tuple(run), whole)
     return expanded[header]
 
 
@@ -169,7 +183,8 @@ def shard_of_each(headers, root, shards):
     """{header: its shard (0-based)}: headers that begin with the same includes go to one shard. A
     group larger than a shard's share is split by its next include; the largest groups go first, each
     to the shard that holds the fewest headers yet."""
-    runs = {header: leading_includes(header, root) for header in headers}
+    expanded = {}
+    runs = {header: leading_includes(header, root, expanded) for header in headers}
     share = -(-len(headers) // shards)
     groups = []
 
@@ -332,8 +347,9 @@ class Precompiled:
         self.lock = threading.Lock()
         counts = Counter()
         runs = {}
+        expanded = {}
         for header, arguments in jobs:
-            runs[header] = (tuple(arguments), leading_includes(header, root))
+            runs[header] = (tuple(arguments), leading_includes(header, root, expanded))
             flags, run = runs[header]
             counts.update((flags, run[:length]) for length in range(1, len(run) + 1))
         longer_alike = {(flags, run[:-1]) for (flags, run), count in counts.items()
@@ -348,6 +364,7 @@ class Precompiled:
         self.users = Counter(self.node_of.values())
         self.users.update(parent for parent in self.parent.values() if parent is not None)
         self.built = {}
+        self.keeps = {}
         self.node_locks = {node: threading.Lock() for node in self.nodes}
         self.number = {node: number for number, node in enumerate(sorted(self.nodes))}
 
@@ -374,19 +391,29 @@ class Precompiled:
                 source = self.folder / f"run-{number}.h"
                 source.write_text("".join(f"#include {name}\n" for name in run))
                 pch = self.folder / f"run-{number}.pch"
-                built = self.precompile(flags, source, pch, parent_pch)
-                if not built and parent_pch:
-                    # The compiler can crash building a run on a parent when it builds the run fine
-                    # alone; alone it costs more to build but spares its headers compiling alone.
-                    built = self.precompile(flags, source, pch, None)
-                self.built[node] = pch if built else None
+                kept = self.precompile(flags, source, pch, parent_pch)
+                if parent_pch and (kept is None or (self.keeps[parent] and not kept)):
+                    # The compiler can crash building or loading a run on a parent when it builds the
+                    # run fine alone; alone it costs more to build but spares its headers compiling alone.
+                    kept = self.precompile(flags, source, pch, None)
+                self.built[node] = None if kept is None else pch
+                self.keeps[node] = bool(kept)
             return self.built[node]
 
     @staticmethod
     def precompile(flags, source, pch, parent_pch):
+        """Whether the run, once built, defines KEPT_MACROS; None when it does not build or load."""
         chained = ["-include-pch", str(parent_pch)] if parent_pch else []
         command = [*flags, *chained, *PCH_FLAGS, "-x", "c++-header", str(source), "-o", str(pch)]
-        return subprocess.run(command, capture_output=True).returncode == 0
+        if subprocess.run(command, capture_output=True).returncode != 0:
+            return None
+        lost = b"macros lost"
+        probe = b"#if " + b" || ".join(b"!defined(%s)" % name.encode() for name in KEPT_MACROS) + b"\n#error " + lost + b"\n#endif\n"
+        loaded = subprocess.run([*flags, "-include-pch", str(pch), "-fsyntax-only", "-x", "c++", "-"], input=probe,
+                                capture_output=True)
+        if loaded.returncode == 0:
+            return True
+        return False if loaded.stderr.count(b"error:") == 1 and b"error: " + lost in loaded.stderr else None
 
     def done(self, header):
         self.release(self.node_of.get(header))

@@ -24,7 +24,11 @@ COMPILER = shutil.which("clang++-16") or shutil.which("c++")
 # three are compiled after that run precompiled; `sorted.h` uses std::string without including it, and
 # `mapped.h`, which begins with <vector> too, std::map: the two that fail with `leaning.h` still share
 # that run once `listed.h` is known; `bounded.h` and `capped.h` begin with `limits.h` as `counted.h`
-# does, so the three are compiled after that run precompiled.
+# does, so the three are compiled after that run precompiled; `chosen.h`, `picked.h` and `choices.h`
+# begin with `limits.h` and then `choosing.h`, whose <map> is left out, and `choices.h` uses std::map:
+# the three are compiled after the run of `limits.h`, <vector> and `choosing.h`; `ring_a.h` and
+# `ring_b.h` include each other, and `ring_b.h` needs what `ring_a.h` declares after its include, so
+# `ring_a.h` and the three `ringed_*.h` that begin with it fail, while `ring_b.h` compiles.
 FILES = {
     "lib/limits.h": "#pragma once\ninline constexpr int kLimit = 3;\n",
     "lib/names.h": "#pragma once\n#include <string>\ninline std::string name() { return \"x\"; }\n",
@@ -35,6 +39,13 @@ FILES = {
     "lib/mapped.h": "#pragma once\n#include <vector>\ninline std::map<int, std::vector<int>> mapped() { return {}; }\n",
     "lib/bounded.h": '#pragma once\n#include "lib/limits.h"\ninline int bounded(int n) { return n < kLimit ? n : kLimit; }\n',
     "lib/capped.h": '#pragma once\n#include "lib/limits.h"\n#include <vector>\ninline std::vector<int> capped() { return std::vector<int>(kLimit); }\n',
+    "lib/choosing.h": "#pragma once\n#include <vector>\n#if 0\n#include <map>\n#endif\n",
+    "lib/chosen.h": '#pragma once\n#include "lib/limits.h"\n#include "lib/choosing.h"\ninline std::vector<int> chosen() { return std::vector<int>(kLimit); }\n',
+    "lib/picked.h": '#pragma once\n#include "lib/limits.h"\n#include "lib/choosing.h"\ninline int picked() { return kLimit; }\n',
+    "lib/choices.h": '#pragma once\n#include "lib/limits.h"\n#include "lib/choosing.h"\ninline std::map<int, int> choices() { return {}; }\n',
+    "lib/ring_a.h": '#pragma once\n#include "lib/ring_b.h"\ninline constexpr int kA = 1;\n',
+    "lib/ring_b.h": '#pragma once\n#include "lib/ring_a.h"\ninline constexpr int kB = kA + 1;\n',
+    **{f"lib/ringed_{n}.h": f'#pragma once\n#include "lib/ring_a.h"\ninline int ringed{n}() {{ return kB; }}\n' for n in range(3)},
     "lib/lib.cpp": '#include "lib/names.h"\n',
 }
 
@@ -92,6 +103,20 @@ class HeaderCheckTest(unittest.TestCase):
         # A change to listed.h compiles it again after the run it shares with the three that fail.
         (self.root / "lib/listed.h").write_text(FILES["lib/listed.h"] + "inline int more() { return 1; }\n")
         self.assertRun(self.root, headers, failing, known=1, precompiled=1)
+
+    def test_a_run_holds_only_what_the_headers_read_first_through_their_includes(self):
+        # (case, headers, failing, runs precompiled)
+        cases = [
+            ("the leading includes of a later include, up to its first other line",
+             ["chosen.h", "picked.h", "choices.h"], {"choices.h"}, 1),
+            ("headers that include each other", ["ring_a.h", "ring_b.h", "ringed_0.h", "ringed_1.h", "ringed_2.h"],
+             {"ring_a.h", "ringed_0.h", "ringed_1.h", "ringed_2.h"}, 0),
+        ]
+        for name, headers, failing, precompiled in cases:
+            with self.subTest(name):
+                self.assertRun(self.root, headers, failing, known=0, precompiled=precompiled)
+                # Warm, only the headers that fail are left, too few to share a run.
+                self.assertRun(self.root, headers, failing, known=len(headers) - len(failing))
 
     def test_a_change_compiles_again_the_headers_it_reaches(self):
         self.assertRun(self.root, ["names.h", "counted.h"], failing=set(), known=0)

@@ -25,7 +25,8 @@ them, so checkouts share what they compiled. The cache lives in a folder of the 
 Most of a header's compile time goes to the include lines it begins with, and many headers begin
 alike, so those left to compile are compiled after a precompiled header of the longest run of
 leading includes (see leading_includes) they share with others (see Precompiled). Shards hold
-whole groups of headers that begin with the same includes, so that each shares its runs among its own.
+whole groups of headers of the same flags that begin with the same includes, so that each shares its
+runs among its own.
 """
 
 import argparse
@@ -179,12 +180,17 @@ def includes_read_first(header, root, expanded):
     return expanded[header]
 
 
-def shard_of_each(headers, root, shards):
-    """{header: its shard (0-based)}: headers that begin with the same includes go to one shard. A
-    group larger than a shard's share is split by its next include; the largest groups go first, each
-    to the shard that holds the fewest headers yet."""
+def shard_of_each(jobs, root, shards):
+    """{header: its shard (0-based)}: headers of the same flags that begin with the same includes go
+    to one shard, where they can share runs. A group larger than a shard's share is split by its next
+    include; the largest groups go first, each to the shard that holds the fewest headers yet."""
     expanded = {}
-    runs = {header: leading_includes(header, root, expanded) for header in headers}
+    flag_sets = {}
+    # The flags come first, as a run's first include would: only headers of the same flags share runs.
+    runs = {header: (flag_sets.setdefault(None if arguments is None else tuple(arguments), f"flags {len(flag_sets)}"),
+                     *leading_includes(header, root, expanded))
+            for header, arguments in jobs}
+    headers = [header for header, _ in jobs]
     share = -(-len(headers) // shards)
     groups = []
 
@@ -615,7 +621,7 @@ def main():
         listed = subprocess.run(["git", "ls-files", "-z", "*.h"], cwd=root, check=True, capture_output=True)
         headers = [root / name for name in sorted(listed.stdout.decode().split("\0")) if name]
     jobs = [(header, flags_for(header, flags, by_folder)) for header in headers]
-    shard_of = shard_of_each(headers, root, shards)
+    shard_of = shard_of_each(jobs, root, shards)
     jobs = [(header, arguments) for header, arguments in jobs if shard_of[header] == shard - 1]
     skipped = [header for header, arguments in jobs if arguments is None]
     jobs = [(header, arguments) for header, arguments in jobs if arguments is not None]

@@ -183,14 +183,15 @@ def includes_read_first(header, root, expanded):
 def shard_of_each(jobs, root, shards):
     """{header: its shard (0-based)}: headers of the same flags that begin with the same includes go
     to one shard, where they can share runs. A group larger than a shard's share is split by its next
-    include; the largest groups go first, each to the shard that holds the fewest headers yet."""
+    include; the largest groups go first, each to the shard that holds the fewest headers yet. Headers
+    no target builds compile nowhere, so they are only dealt out in turn."""
     expanded = {}
     flag_sets = {}
     # The flags come first, as a run's first include would: only headers of the same flags share runs.
-    runs = {header: (flag_sets.setdefault(None if arguments is None else tuple(arguments), f"flags {len(flag_sets)}"),
+    runs = {header: (flag_sets.setdefault(tuple(arguments), f"flags {len(flag_sets)}"),
                      *leading_includes(header, root, expanded))
-            for header, arguments in jobs}
-    headers = [header for header, _ in jobs]
+            for header, arguments in jobs if arguments is not None}
+    headers = list(runs)
     share = -(-len(headers) // shards)
     groups = []
 
@@ -206,7 +207,8 @@ def shard_of_each(jobs, root, shards):
 
     split((), headers)
     sizes = [0] * shards
-    shard_of = {}
+    shard_of = {header: number % shards
+                for number, header in enumerate(header for header, arguments in jobs if arguments is None)}
     for run, members in sorted(groups, key=lambda group: (-len(group[1]), group[0])):
         shard = sizes.index(min(sizes))
         sizes[shard] += len(members)

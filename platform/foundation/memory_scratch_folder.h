@@ -23,8 +23,8 @@ std::vector<std::filesystem::path> memoryFolderCandidates();
 
 class MemoryScratchFolder {
 public:
-  /// Room a run asks for: a test run's stores, copies and exports take some tens of megabytes, and
-  /// a machine runs several test programs at once.
+  /// Room a run asks for: most runs leave under 100 MB there at once, the crash-recovery test's
+  /// copies of its folder about 300 MB, and a machine runs several test programs at once.
   static constexpr std::uintmax_t kRoom = std::uintmax_t{1} << 30;
 
   /// Makes a fresh folder in the first memory folder with `kRoom` free and points TMPDIR at it,

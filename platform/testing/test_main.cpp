@@ -1,8 +1,11 @@
 // The one entry point of every test program. Each run gets a fresh data folder of its own, removed
-// at the end, so that nothing a test writes reaches the user's real one or another run's, and Qt's
-// offscreen platform. Programs built with VELMORA_TEST_APPLICATION (QGuiApplication or
-// QApplication) get that application object before any test runs: fonts, images and views need it.
+// at the end, so that nothing a test writes reaches the user's real one or another run's, a
+// temporary folder in memory where the system has one with room (platform/foundation/
+// memory_scratch_folder.h), and Qt's offscreen platform. Programs built with
+// VELMORA_TEST_APPLICATION (QGuiApplication or QApplication) get that application object before
+// any test runs: fonts, images and views need it.
 
+#include "platform/foundation/memory_scratch_folder.h"
 #include "platform/foundation/temporary_data_folder.h"
 
 #include <cstdlib>
@@ -28,9 +31,12 @@ bool isDeathTestChild(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   // A death test's child runs main again and ends without returning here: it keeps its parent's
-  // folder rather than leave one of its own behind.
+  // folders rather than leave ones of its own behind. The data folder is made in the scratch one.
+  const bool child = isDeathTestChild(argc, argv);
+  std::optional<platform::foundation::MemoryScratchFolder> scratchFolder;
+  if (!child) scratchFolder.emplace();
   std::optional<platform::foundation::TemporaryDataFolder> dataFolder;
-  if (!isDeathTestChild(argc, argv) && !dataFolder.emplace().isValid()) {
+  if (!child && !dataFolder.emplace().isValid()) {
     std::cerr << "Could not make a temporary data folder\n";
     return EXIT_FAILURE;
   }

@@ -343,8 +343,11 @@ UVLObjectList ListSearchIndex::search(std::string_view term, const UVLObjectList
   // One list per tier, each in pool order: ordering each alone and putting them one after the other
   // gives the stable order by tier, then name.
   std::array<std::vector<Match>, kTiers> tiers;
+  // Most matches are by name: room for all at once rather than copies of the list as it grows.
+  tiers[static_cast<std::size_t>(Tier::name)].reserve(candidates);
   bool ranked = true;
   lastMatches_.clear();
+  lastMatches_.reserve(candidates);
   std::vector<bool> kindHolds;
   for (const KindKey& kind : kinds_)
     kindHolds.push_back(kind.key.find(wanted.key) != std::string::npos);

@@ -32,10 +32,10 @@ def depfile_paths(depfile):
 
 
 def digest_of(command, source_folder):
-    prefix = source_folder.rstrip("/") + "/"
+    folder = source_folder.rstrip("/")
 
     def portable(text):
-        return text.replace(prefix, "").encode()
+        return text.replace(folder + "/", "").replace(folder, ".").encode()
 
     digest = hashlib.sha256()
     compiler = Path(command[0]).resolve()
@@ -43,8 +43,9 @@ def digest_of(command, source_folder):
     digest.update(f"{compiler} {status.st_size} {status.st_mtime_ns}\0".encode())
     for argument in command:
         digest.update(portable(argument) + b"\0")
-    for path in sorted(set(depfile_paths(value_after(command, "-MF")))):
-        digest.update(portable(path) + b"\0" + hashlib.sha256(Path(path).read_bytes()).digest())
+    read = {portable(path): path for path in depfile_paths(value_after(command, "-MF"))}
+    for name in sorted(read):
+        digest.update(name + b"\0" + hashlib.sha256(Path(read[name]).read_bytes()).digest())
     return digest.hexdigest()
 
 

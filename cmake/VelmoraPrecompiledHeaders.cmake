@@ -11,10 +11,9 @@
 # build). The small platform libraries and the release build have none.
 # Turn it off (-DVELMORA_PCH=OFF) to check that every file includes what it uses.
 #
-# With clang it is off by default: CMake hands clang the header's absolute path behind -Xclang,
-# where the compiler cache cannot make it relative, and the precompiled header itself holds the
-# build folder's path. Every checkout at another folder would then compile everything again, which
-# costs far more than parsing the headers once per unity batch.
+# With clang it is off by default. A checkout at another folder still hits the compiler cache with it
+# on (velmora_pch_launcher.py), but the header check compiles each header with its folder's flags from
+# compile_commands.json: these would load the header, built with the sanitizers the check leaves out.
 set(velmora_pch_default ON)
 if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   set(velmora_pch_default OFF)

@@ -11,10 +11,9 @@
 # build). The small platform libraries and the release build have none.
 # Turn it off (-DVELMORA_PCH=OFF) to check that every file includes what it uses.
 #
-# With clang it is off by default: CMake hands clang the header's absolute path behind -Xclang,
-# where the compiler cache cannot make it relative, and the precompiled header itself holds the
-# build folder's path. Every checkout at another folder would then compile everything again, which
-# costs far more than parsing the headers once per unity batch.
+# With clang it is off by default. A checkout at another folder still hits the compiler cache with it
+# on (velmora_pch_launcher.py), but the header check compiles each header with its folder's flags from
+# compile_commands.json: these would load the header, built with the sanitizers the check leaves out.
 set(velmora_pch_default ON)
 if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   set(velmora_pch_default OFF)
@@ -40,6 +39,22 @@ function(velmora_pch_cache_options target)
   endif()
 endfunction()
 
+# With clang, a file is given the header as -include-pch alone: ccache makes that path relative to
+# the checkout, not the -include of the same header that CMake adds beside it. The header records no
+# time stamps, and the targets that make one compile it through a launcher that writes its digest
+# for ccache, since its bytes name the build folder.
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -Xclang -include-pch -Xclang <PCH_FILE>)
+  list(APPEND CMAKE_CXX_COMPILE_OPTIONS_CREATE_PCH -Xclang -fno-pch-timestamp)
+endif()
+function(velmora_pch_maker_options target)
+  velmora_pch_cache_options(${target})
+  if(VELMORA_CCACHE AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER
+      "${VELMORA_CCACHE_ENVIRONMENT};${Python3_EXECUTABLE};${PROJECT_SOURCE_DIR}/cmake/velmora_pch_launcher.py;${PROJECT_SOURCE_DIR};${VELMORA_CCACHE}")
+  endif()
+endfunction()
+
 # velmora_pch_donor(<name> <libraries...>)
 function(velmora_pch_donor name)
   set(source "${PROJECT_BINARY_DIR}/velmora_pch_main.cpp")
@@ -52,7 +67,7 @@ function(velmora_pch_donor name)
   endif()
   list(APPEND headers ${VELMORA_PCH_TEST_HEADERS})
   target_precompile_headers(${name} PRIVATE ${headers})
-  velmora_pch_cache_options(${name})
+  velmora_pch_maker_options(${name})
 endfunction()
 
 if(VELMORA_PCH AND VELMORA_TESTS)
@@ -99,5 +114,5 @@ function(velmora_library_precompile_headers library)
     list(APPEND headers ${VELMORA_PCH_JSON_HEADERS})
   endif()
   target_precompile_headers(${library} PRIVATE ${headers})
-  velmora_pch_cache_options(${library})
+  velmora_pch_maker_options(${library})
 endfunction()

@@ -251,16 +251,6 @@ double millisecondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-// The first letter typed and drawn, timed laid out and drawn; apart for a profiler as above.
-[[gnu::noinline]] void drawFirstLetter(OpenList& open, char letter, std::vector<double>& laidOut,
-                                       std::vector<double>& drawn) {
-  const auto start = std::chrono::steady_clock::now();
-  typeFirstLetter(open, letter);
-  laidOut.push_back(millisecondsSince(start));
-  benchmark::DoNotOptimize(open.window.nativeWindow().grab().toImage().constBits());
-  drawn.push_back(millisecondsSince(start));
-}
-
 // The first letter typed into a list newly opened on a store read afresh, searched, shown and drawn
 // (the time); the list's own work after the open (its search texts and rows made ready) is done
 // first, as it is before a game master's finger reaches the keyboard. The same in the same
@@ -289,7 +279,11 @@ void BM_CompendiumFirstLetterOfNewList(benchmark::State& state) {
       names.push_back(QString::fromStdString(object->name()));
     const char letter = kFirstLetters[turn++ % kFirstLetters.size()];
     state.ResumeTiming();
-    drawFirstLetter(*open, letter, laidOut, lists);
+    const auto start = std::chrono::steady_clock::now();
+    typeFirstLetter(*open, letter);
+    laidOut.push_back(millisecondsSince(start));
+    benchmark::DoNotOptimize(open->window.nativeWindow().grab().toImage().constBits());
+    lists.push_back(millisecondsSince(start));
     state.PauseTiming();
     open->search("");
     benchmark::DoNotOptimize(open->window.nativeWindow().grab().toImage().constBits());

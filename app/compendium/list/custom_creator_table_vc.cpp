@@ -403,7 +403,7 @@ bool CustomCreatorTableVC::searchFoundNothing() const {
 UVLObjectPtr CustomCreatorTableVC::itemAt(platform::ui::IndexPath indexPath) const {
   const UVLObjectList* shown = shownObjects();
   if (shown == nullptr || indexPath.row < 0 || indexPath.row >= std::ssize(*shown)) return nullptr;
-  return searchIndex_.ownPointer((*shown)[static_cast<std::size_t>(indexPath.row)]);
+  return (*shown)[static_cast<std::size_t>(indexPath.row)];
 }
 
 void CustomCreatorTableVC::getData() {
@@ -489,13 +489,9 @@ void CustomCreatorTableVC::forgetSearchPools(bool keptObjects) {
   // The same objects as before keep the texts the search made for them; new ones start afresh.
   if (keptObjects) {
     searchIndex_.forgetPools();
-    return;
+  } else {
+    searchIndex_.reset();
   }
-  searchIndex_.reset();
-  // Found objects keep every object their search knew: a found list not shown would keep the
-  // objects of this load's predecessor (a shown one is searched again once the rows show).
-  if (!isSearching() || isViewingFolders) filteredObjects = {};
-  if (!isSearching() || !isViewingFolders) filteredFolderObjects = {};
 }
 
 bool CustomCreatorTableVC::keptRowsAfterFailedRead(const ReadFailureWatch& watch) {

@@ -302,7 +302,7 @@ void CustomCreatorTableVC::optionsButtonPressed(std::int64_t row) {
     shown = isSearching() ? &filteredObjects : &objects;
   }
   if (row < 0 || row >= std::ssize(*shown)) return;
-  showRowMenu(searchIndex_.ownPointer((*shown)[static_cast<std::size_t>(row)]));
+  showRowMenu((*shown)[static_cast<std::size_t>(row)]);
 }
 
 void CustomCreatorTableVC::runTest(const UVLObjectPtr& object) {

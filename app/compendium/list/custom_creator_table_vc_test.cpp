@@ -64,7 +64,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -1184,47 +1183,6 @@ TEST_F(CompendiumListTest, TheOptionsButtonOpensTheMenuOfTheRowOnView) {
   platform::foundation::LogCapture log;
   list.optionsButtonPressed(0);
   EXPECT_TRUE(log.contains("should not have options"));
-}
-
-// A found row's object handed on from its menu (opened by a swipe or the options button) is the
-// object as its load made it, with its own count: kept by a creator, it keeps no other object.
-TEST_F(CompendiumListTest, AFoundRowsMenuHandsOnTheObjectAsItsLoadMadeIt) {
-  storeSpell("Quiet Bolt");
-  CustomCreatorTableVC& list = openList();
-  const UVLObjectPtr loaded = findObject("Quiet Bolt");
-  ASSERT_NE(loaded, nullptr);
-  const std::vector<std::pair<std::string, std::function<void()>>> menus{
-      {"swipe", [&] { swipe(0, "Menu"); }}, {"options button", [&] { list.optionsButtonPressed(0); }}};
-  for (const auto& [how, openMenu] : menus) {
-    SCOPED_TRACE(how);
-    list.targetObject = nullptr;
-    search("quiet bolt");
-    openMenu();
-    settle();
-    ASSERT_TRUE(shows("What would you like to do with your Quiet Bolt creation?"));
-    tap("✏️ Edit");
-    settle();
-    ASSERT_EQ(list.targetObject, loaded);
-    EXPECT_FALSE(list.targetObject.owner_before(loaded) || loaded.owner_before(list.targetObject));
-    list.navigationController()->popToRootViewController(false);
-    settle();
-  }
-}
-
-// Found objects share the count of every object their search knew: a found list no longer shown
-// does not keep the last load's objects past the next one.
-TEST_F(CompendiumListTest, AFoundListNoLongerShownLetsTheLastLoadGo) {
-  CustomPSpell* spell = storeSpell("Quiet Bolt");
-  CustomCreatorTableVC& list = openList();
-  search("quiet bolt");
-  ASSERT_EQ(list.filteredObjects.size(), 1U);
-  const std::weak_ptr<UVLObject> found = list.filteredObjects.front();
-  showFolders(); // clears the search
-  ASSERT_TRUE(spell->setName(std::string("Loud Bolt")).ok());
-  ASSERT_TRUE(CoreDataStack::saveContext());
-  list.importMenuDidFinish();
-  settle();
-  EXPECT_TRUE(found.expired());
 }
 
 TEST_F(CompendiumListTest, TheAdministratorGetsTheTestsAndTheBatchMenu) {

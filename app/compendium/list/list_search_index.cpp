@@ -41,7 +41,6 @@ std::uint32_t ListSearchIndex::enter(ObjectTexts& object) {
       entryIndex_.try_emplace(object.object, static_cast<std::uint32_t>(entries_.size()));
   if (!isNew) return found->second;
   Entry& entry = entries_.emplace_back();
-  entryOwners_.push_back(object.owner);
   entry.object = object.object;
   entry.kind = kindOf(object.type);
   if (object.kept) {
@@ -65,16 +64,10 @@ std::uint32_t ListSearchIndex::enter(ObjectTexts& object) {
 
 std::uint32_t ListSearchIndex::entryOf(const UVLObjectPtr& object) {
   if (const auto found = entryIndex_.find(object.get()); found != entryIndex_.end()) return found->second;
-  ObjectTexts texts{.object = object.get(),
-                    .type = static_cast<std::size_t>(object->type.value()),
-                    .owner = keepOwner(object),
-                    .name = object->name()};
+  owners_.push_back(object);
+  ObjectTexts texts{
+      .object = object.get(), .type = static_cast<std::size_t>(object->type.value()), .name = object->name()};
   return enter(texts);
-}
-
-std::uint32_t ListSearchIndex::keepOwner(const UVLObjectPtr& object) {
-  owners_->push_back(object);
-  return static_cast<std::uint32_t>(owners_->size() - 1);
 }
 
 bool ListSearchIndex::keptTextsHold() {
@@ -128,7 +121,7 @@ ListSearchIndex::TextsToMake ListSearchIndex::readTexts(const UVLObjectList& poo
   TextsToMake toMake;
   toMake.poolSize = pool.size();
   toMake.objects.reserve(pool.size());
-  owners_->reserve(owners_->size() + pool.size());
+  owners_.reserve(owners_.size() + pool.size());
   UVLObjectList lacking;
   for (const UVLObjectPtr& object : pool) {
     if (object == nullptr) continue;
@@ -143,7 +136,7 @@ ListSearchIndex::TextsToMake ListSearchIndex::readTexts(const UVLObjectList& poo
     texts.type = static_cast<std::size_t>(object->type.value());
     texts.entry = entry;
     if (entry == kNoEntry) {
-      texts.owner = keepOwner(object);
+      owners_.push_back(object);
       const auto kept = fromKept ? kept_.find(texts.stored) : kept_.end();
       if (kept != kept_.end() && kept->second.type == texts.type) {
         texts.kept = kept->second;
@@ -179,7 +172,6 @@ void ListSearchIndex::makeTexts(TextsToMake& toMake) {
   // Room for the texts at once: a buffer grown by doubling leaves its old copies behind in the heap.
   texts_.reserve(texts_.size() + toMake.poolSize * kTextBytesPerObject);
   entries_.reserve(entries_.size() + toMake.poolSize);
-  entryOwners_.reserve(entryOwners_.size() + toMake.poolSize);
   entryIndex_.reserve(entryIndex_.size() + toMake.poolSize);
   if (keptTexts_.empty()) {
     keptTexts_.reserve(toMake.poolSize * kTextBytesPerObject);
@@ -231,7 +223,7 @@ bool ListSearchIndex::handToWorker(const UVLObjectList& pool) {
   return true;
 }
 
-void ListSearchIndex::awaitWorker() const {
+void ListSearchIndex::awaitWorker() {
   if (worker_.joinable()) worker_.join();
 }
 
@@ -343,11 +335,8 @@ UVLObjectList ListSearchIndex::search(std::string_view term, const UVLObjectList
   // One list per tier, each in pool order: ordering each alone and putting them one after the other
   // gives the stable order by tier, then name.
   std::array<std::vector<Match>, kTiers> tiers;
-  // Most matches are by name: room for all at once rather than copies of the list as it grows.
-  tiers[static_cast<std::size_t>(Tier::name)].reserve(candidates);
   bool ranked = true;
   lastMatches_.clear();
-  lastMatches_.reserve(candidates);
   std::vector<bool> kindHolds;
   for (const KindKey& kind : kinds_)
     kindHolds.push_back(kind.key.find(wanted.key) != std::string::npos);
@@ -379,26 +368,16 @@ UVLObjectList ListSearchIndex::search(std::string_view term, const UVLObjectList
   for (std::vector<Match>& tier : tiers) {
     order(tier, ranked);
     for (const Match& match : tier)
-      found.emplace_back(owners_, pool[match.position].get());
+      found.push_back(pool[match.position]);
   }
   return found;
-}
-
-UVLObjectPtr ListSearchIndex::ownPointer(const UVLObjectPtr& object) const {
-  const bool found = !object.owner_before(owners_) && !owners_.owner_before(object);
-  if (!found) return object;
-  awaitWorker();
-  const auto entry = entryIndex_.find(object.get());
-  return entry == entryIndex_.end() ? object : (*owners_)[entryOwners_[entry->second]];
 }
 
 void ListSearchIndex::reset() {
   awaitWorker();
   texts_.clear();
   entries_.clear();
-  entryOwners_.clear();
-  // Objects found before keep the objects they share a count with.
-  owners_ = std::make_shared<std::vector<UVLObjectPtr>>();
+  owners_.clear();
   entryIndex_.clear();
   rankedEntries_ = 0;
   forgetPools();

@@ -19,18 +19,12 @@
 // object, only the plain texts and addresses it was handed; every call but `forgetMatches` waits for
 // it first (an `align` meanwhile is handed to it), so that the worker alone touches what it builds
 // while it runs.
-//
-// The found objects share one count, that of the objects the index keeps: a first letter finds
-// thousands, and copying each one's own count (scattered over the heap) cost more than the search.
-// So a found object keeps all of them alive while it is held; `ownPointer` gives it with its own
-// count, for whatever keeps it past the list's loads.
 
 #include "app/universal/forward.h"
 
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -51,9 +45,6 @@ public:
 
   /// What `rankedSearch(term, pool)` finds, in the same order.
   UVLObjectList search(std::string_view term, const UVLObjectList& pool);
-  /// The object with the count its loader gave it, when `object` was found by this index since
-  /// its last reset; else `object` as it is.
-  UVLObjectPtr ownPointer(const UVLObjectPtr& object) const;
   /// Makes and keeps the texts of every object of the pool that has none yet: reads them here and
   /// leaves the rest to the worker.
   void prepare(const UVLObjectList& pool);
@@ -122,7 +113,6 @@ private:
     const void* stored = nullptr;
     std::size_t type = 0;
     std::uint32_t entry = kNoEntry; // its entry, when it has one already (without a subtitle)
-    std::uint32_t owner = 0;        // where `owners_` keeps it, when it had no entry
     std::optional<KeptTexts> kept;  // then neither name nor subtitle was read
     std::string name;               // only when it had no entry
     TextSpan subtitle;              // in `TextsToMake::subtitles`
@@ -154,7 +144,7 @@ private:
   bool keptTextsHold();
   void startWorker(TextsToMake toMake);
   bool handToWorker(const UVLObjectList& pool);
-  void awaitWorker() const;
+  void awaitWorker();
   // On the worker while it runs, else on the main thread.
   void makeTexts(TextsToMake& toMake);
   void alignHandedPools();
@@ -162,7 +152,6 @@ private:
   void alignTo(const Pool& pool);
   void rankNames();
   std::uint32_t enter(ObjectTexts& object);
-  std::uint32_t keepOwner(const UVLObjectPtr& object);
   std::uint16_t kindOf(std::size_t type);
   void keepTexts(const ObjectTexts& object);
   TextSpan keep(std::string_view key);
@@ -174,9 +163,8 @@ private:
   void order(std::vector<Match>& matches, bool ranked) const;
 
   // Made by the worker while it runs.
-  std::string texts_;                      // every kept name and subtitle, cleaned, and sort name
-  std::vector<Entry> entries_;             // in the order their objects were first met
-  std::vector<std::uint32_t> entryOwners_; // of each entry, where `owners_` keeps its object
+  std::string texts_;          // every kept name and subtitle, cleaned, and sort name
+  std::vector<Entry> entries_; // in the order their objects were first met
   std::unordered_map<const UVLObject*, std::uint32_t> entryIndex_;
   std::vector<KindKey> kinds_;    // the same for every object of one kind
   std::size_t rankedEntries_ = 0; // the entries `rankNames` ranked last
@@ -185,9 +173,8 @@ private:
   // The entry of each place of the pool searched last (`alignedPool_`, `alignedSize_`).
   std::vector<std::uint32_t> aligned_;
   // The main thread's alone.
-  // Keeps the objects, so their addresses are not reused; shared by the found objects.
-  std::shared_ptr<std::vector<UVLObjectPtr>> owners_ = std::make_shared<std::vector<UVLObjectPtr>>();
-  std::uint64_t keptStamp_ = 0; // the store's change stamp the kept texts were made at
+  std::vector<UVLObjectPtr> owners_; // keeps the objects, so their addresses are not reused
+  std::uint64_t keptStamp_ = 0;      // the store's change stamp the kept texts were made at
   const UVLObjectPtr* alignedPool_ = nullptr;
   std::size_t alignedSize_ = 0;
   // The previous search: its pool, cleaned term and the pool positions it matched.
@@ -200,7 +187,7 @@ private:
   std::optional<std::vector<const UVLObject*>> poolToAlign_;
   bool workerDone_ = false;
   std::atomic<bool> stopping_{false};
-  mutable std::thread worker_; // last: it starts once the rest is made; joined by readers too
+  std::thread worker_; // last: it starts once the rest is made
 };
 
 } // namespace velmora

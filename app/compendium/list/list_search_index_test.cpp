@@ -10,9 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -267,34 +265,6 @@ TEST_F(ListSearchIndexTest, AnIndexEndedWhileTheTextsAreMadeLetsItsObjectsGo) {
     for (const UVLObjectPtr& object : pool)
       ASSERT_EQ(object.use_count(), 1);
   }
-}
-
-// Found objects outlive the index's load and the pool they were found in; one kept by itself
-// keeps only its own object.
-TEST_F(ListSearchIndexTest, FoundObjectsLiveWhileHeldAndOneKeptAloneKeepsOnlyItself) {
-  UVLObjectList pool = manyDeities();
-  std::vector<std::weak_ptr<UVLObject>> loaded(pool.begin(), pool.end());
-  ListSearchIndex index;
-  index.prepare(pool);
-  UVLObjectList found = index.search("s", pool);
-  const std::vector<std::string> foundNames = names(found);
-  ASSERT_FALSE(found.empty());
-  const UVLObjectPtr kept = index.ownPointer(found.front());
-  const auto sameCount = [](const UVLObjectPtr& left, const UVLObjectPtr& right) {
-    return !left.owner_before(right) && !right.owner_before(left);
-  };
-  EXPECT_TRUE(sameCount(kept, *std::ranges::find(pool, kept)));
-  EXPECT_TRUE(sameCount(index.ownPointer(pool.back()), pool.back()));
-  index.reset();
-  pool.clear();
-  EXPECT_EQ(names(found), foundNames);
-  EXPECT_TRUE(sameCount(index.ownPointer(found.back()), found.back()));
-  found.clear();
-  std::size_t living = 0;
-  for (const std::weak_ptr<UVLObject>& object : loaded)
-    living += object.expired() ? 0 : 1;
-  EXPECT_EQ(living, 1U);
-  EXPECT_EQ(kept->name(), foundNames.front());
 }
 
 } // namespace

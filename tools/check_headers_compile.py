@@ -8,8 +8,9 @@ A unity build hides a header that leans on what an earlier file of its batch inc
 tracked header (or each one named) is compiled alone, syntax only, with the flags of the target
 that builds the files beside it: the source of the same name, else another source of its folder,
 else of the nearest folder above. Headers of folders no target builds (bench/ in the test build)
-are skipped and counted. The flags come from the build folder's compile_commands.json; unity
-batches are read to find which target builds each source.
+are skipped and counted. The flags come from the build folder's compile_commands.json, less the
+build's precompiled header and forced includes; unity batches are read to find which target builds
+each source.
 
 Compiling every header takes most of an hour of one core, so a header that compiled is
 remembered, keyed by what the compiler read: the compiler, the flags and the header's
@@ -52,10 +53,13 @@ UNITY_INCLUDE = re.compile(r'^#include "([^"]+)"', re.M)
 LINE_MARKER = re.compile(rb'^# \d+ "([^"<][^"]*)"', re.M)
 # A backslash that joins two lines (a comment line after it or ending in it is not one of its own).
 LINE_SPLICE = re.compile(rb'\\[ \t]*\r?\n')
-# Flags that make objects or only slow a syntax check down; the rest (defines, include folders,
-# language and warnings) are what the header must compile under.
-DROPPED_WITH_VALUE = {"-o", "-c", "-MF", "-MT", "-MQ"}
-DROPPED_PREFIXES = ("-fsanitize", "-fno-sanitize", "-g", "-fPIC", "-ffile-prefix-map", "-MD", "-MMD")
+# Flags that make objects or only slow a syntax check down, and those that put a file before the
+# header (the build's precompiled header, built with flags dropped here, or a forced include, either
+# of which would also lend it includes); the rest (defines, include folders, language and warnings)
+# are what the header must compile under. An option passed behind -Xclang passes its value so too.
+DROPPED_WITH_VALUE = {"-o", "-c", "-MF", "-MT", "-MQ", "-include", "-include-pch"}
+DROPPED_PREFIXES = ("-fsanitize", "-fno-sanitize", "-g", "-fPIC", "-ffile-prefix-map", "-MD", "-MMD",
+                    "-Winvalid-pch")
 CACHE_FOLDER = "velmora-header-check"
 # Entries not used for this long are removed at the end of a run.
 CACHE_DAYS = 30
@@ -77,22 +81,28 @@ KEPT_MACROS = ("__N", "__P")
 RUN_SHARED_BY = 3
 
 
+def kept_arguments(arguments, source):
+    """`arguments` without the source and the DROPPED options, each with its value."""
+    kept = []
+    index = 0
+    while index < len(arguments):
+        width = 2 if arguments[index] == "-Xclang" and index + 1 < len(arguments) else 1
+        option = arguments[index + width - 1]
+        if option in DROPPED_WITH_VALUE:
+            width *= 2
+        elif option != source and not option.startswith(DROPPED_PREFIXES):
+            kept.extend(arguments[index:index + width])
+        index += width
+    return kept
+
+
 def source_flags(compile_commands):
-    """{source path: compiler arguments without the source, the output and code generation}."""
+    """{source path: compiler arguments without the source, the output, code generation and what
+    the build puts before the source}."""
     flags = {}
     for entry in json.loads(Path(compile_commands).read_text(encoding="utf-8")):
         arguments = entry["arguments"] if "arguments" in entry else shlex.split(entry["command"])
-        kept = []
-        skip = False
-        for argument in arguments:
-            if skip:
-                skip = False
-            elif argument in DROPPED_WITH_VALUE:
-                skip = True
-            elif argument == entry["file"] or argument.startswith(DROPPED_PREFIXES):
-                continue
-            else:
-                kept.append(argument)
+        kept = kept_arguments(arguments, entry["file"])
         source = Path(entry["directory"], entry["file"]).resolve()
         if source.suffix == ".cxx" and "Unity" in source.parts:
             for included in UNITY_INCLUDE.findall(source.read_text(encoding="utf-8")):

@@ -167,6 +167,35 @@ class HeaderCheckTest(unittest.TestCase):
         other = self.checkout("two")
         self.assertRun(other, ["names.h", "counted.h", "leaning.h"], failing={"leaning.h"}, known=2)
 
+    @unittest.skipUnless(COMPILER and "clang" in Path(COMPILER).name, "clang's precompiled headers")
+    def test_what_the_build_puts_before_a_source_is_left_out(self):
+        # The build's precompiled header and forced include give <string>, which `leaning.h` does not
+        # include; the header is built with the sanitizers the check leaves out, so loaded it would fail
+        # every header.
+        forced = self.root / "lib/forced.h"
+        forced.write_text("#pragma once\n#include <string>\n")
+        pch = self.root / "build/forced.h.pch"
+        subprocess.run([COMPILER, f"-I{self.root}", "-std=c++20", "-fsanitize=address", "-x", "c++-header",
+                        str(forced), "-o", str(pch)], check=True)
+        # (case, the arguments before the source)
+        cases = [
+            ("a precompiled header behind -Xclang", ["-Winvalid-pch", "-Xclang", "-include-pch", "-Xclang", str(pch)]),
+            ("a precompiled header", ["-include-pch", str(pch)]),
+            ("a forced include", ["-include", str(forced)]),
+            ("a forced include behind -Xclang", ["-Xclang", "-include", "-Xclang", str(forced)]),
+        ]
+        commands = self.root / "build/compile_commands.json"
+        entries = json.loads(commands.read_text())
+        source_at = entries[0]["arguments"].index("-c")
+        for number, (name, before_source) in enumerate(cases):
+            with self.subTest(name):
+                self.cache = self.folder / f"cache-{number}"
+                arguments = list(entries[0]["arguments"])
+                arguments[source_at:source_at] = ["-fsanitize=address", *before_source]
+                commands.write_text(json.dumps([{**entries[0], "arguments": arguments}]))
+                for known in (0, 1):
+                    self.assertRun(self.root, ["names.h", "leaning.h"], failing={"leaning.h"}, known=known)
+
     def test_other_flags_compile_again(self):
         self.assertRun(self.root, ["names.h"], failing=set(), known=0)
         commands = self.root / "build/compile_commands.json"

@@ -11,11 +11,11 @@
 # build). The small platform libraries and the release build have none.
 # Turn it off (-DVELMORA_PCH=OFF) to check that every file includes what it uses.
 #
-# With clang it is off by default. A checkout at another folder still hits the compiler cache with it
-# on (velmora_pch_launcher.py), but the header check compiles each header with its folder's flags from
-# compile_commands.json: these would load the header, built with the sanitizers the check leaves out.
+# With clang it is on by default only with ccache, as it was measured: a checkout at another folder
+# still hits the compiler cache (velmora_pch_launcher.py). The header check leaves the header out of
+# the flags it takes from compile_commands.json.
 set(velmora_pch_default ON)
-if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang" AND NOT VELMORA_CCACHE)
   set(velmora_pch_default OFF)
 endif()
 option(VELMORA_PCH "Precompile the headers that the test build shares" ${velmora_pch_default})

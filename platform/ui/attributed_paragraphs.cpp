@@ -9,8 +9,8 @@
 
 #include <QCoreApplication>
 #include <QThread>
-#include <QThreadPool>
 
+#include "platform/foundation/worker_threads.h"
 #include "platform/ui/text_format.h"
 
 namespace platform::ui {
@@ -63,16 +63,14 @@ graphics::Font fontOfItsOwn(const graphics::Font& font) {
   return font.withSize(font.pointSize() + 1).withSize(font.pointSize());
 }
 
-// Kept while the application object lives: its threads' font caches must go before Qt's font
-// database does.
-QThreadPool* shapingWorkers() {
-  static QThreadPool* workers = nullptr;
+// Kept while the application object lives, so that the next long text finds the fonts its threads
+// loaded: their font caches must go before Qt's font database does, and the threads must have
+// ended (joined) before the process does.
+foundation::WorkerThreads* shapingWorkers() {
+  static foundation::WorkerThreads* workers = nullptr;
   if (workers == nullptr && QCoreApplication::instance() != nullptr) {
-    workers = new QThreadPool;
-    workers->setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, kMostShapingWorkers));
-    // A thread that ended would take its loaded fonts with it, and the next long text would load
-    // them again.
-    workers->setExpiryTimeout(-1);
+    workers = new foundation::WorkerThreads(
+        static_cast<std::size_t>(std::clamp(QThread::idealThreadCount() - 1, 1, kMostShapingWorkers)));
     qAddPostRoutine([] { delete std::exchange(workers, nullptr); });
   }
   return workers;
@@ -160,15 +158,15 @@ std::vector<ParagraphLines> breakOnWorkers(const AttributedString& text,
                                            const ParagraphStyle& style, double width,
                                            const BreakParagraphHere& firstShareHere) {
   std::vector<ParagraphLines> lines(paragraphs.size());
-  QThreadPool* workers = shapingWorkers();
+  foundation::WorkerThreads* workers = shapingWorkers();
   const std::size_t here = firstShareHere ? 1 : 0;
-  const auto shares = shapingShares(paragraphs, static_cast<std::size_t>(workers->maxThreadCount()) + here);
+  const auto shares = shapingShares(paragraphs, workers->count() + here);
   // This thread waits here, so `text` and `lines` outlive every worker's use of them; each worker
   // writes only its own paragraphs' lines.
   std::latch done(static_cast<std::ptrdiff_t>(shares.size() - std::min(here, shares.size())));
   for (std::size_t share = here; share < shares.size(); ++share) {
     ParagraphStyle own{fontOfItsOwn(style.base), style.alignment, style.wrap};
-    workers->start([&, first = shares[share].first, last = shares[share].second, own = std::move(own)] {
+    workers->run([&, first = shares[share].first, last = shares[share].second, own = std::move(own)] {
       for (std::size_t index = first; index < last; ++index) {
         const std::unique_ptr<QTextLayout> layout =
             paragraphLayout(text, paragraphs[index], own, own.base.qFont());

@@ -7,6 +7,8 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <span>
+#include <string_view>
 
 namespace platform::store {
 
@@ -59,20 +61,59 @@ std::int64_t saturatedInteger(double real) {
   return static_cast<std::int64_t>(real);
 }
 
-std::int64_t integerOf(const SqlValue& value) {
+// What either form of a value holds, when it is of that kind.
+std::optional<std::int64_t> integerIn(const SqlValue& value) {
   if (const auto* integer = std::get_if<std::int64_t>(&value)) return *integer;
-  if (const auto* real = std::get_if<double>(&value)) return saturatedInteger(*real);
+  return std::nullopt;
+}
+std::optional<std::int64_t> integerIn(const StoredValue& value) {
+  return value.integer();
+}
+std::optional<double> realIn(const SqlValue& value) {
+  if (const auto* real = std::get_if<double>(&value)) return *real;
+  return std::nullopt;
+}
+std::optional<double> realIn(const StoredValue& value) {
+  return value.real();
+}
+std::optional<std::string_view> textIn(const SqlValue& value) {
+  if (const auto* text = std::get_if<std::string>(&value)) return *text;
+  return std::nullopt;
+}
+std::optional<std::string_view> textIn(const StoredValue& value) {
+  return value.text();
+}
+std::optional<std::span<const std::uint8_t>> dataIn(const SqlValue& value) {
+  if (const auto* data = std::get_if<Data>(&value)) return std::span<const std::uint8_t>(*data);
+  return std::nullopt;
+}
+std::optional<std::span<const std::uint8_t>> dataIn(const StoredValue& value) {
+  return value.data();
+}
+bool isNull(const SqlValue& value) {
+  return std::holds_alternative<std::monostate>(value);
+}
+bool isNull(const StoredValue& value) {
+  return value.isNull();
+}
+
+template <class Stored>
+std::int64_t integerOf(const Stored& value) {
+  if (const auto integer = integerIn(value)) return *integer;
+  if (const auto real = realIn(value)) return saturatedInteger(*real);
   return 0;
 }
 
-double realOf(const SqlValue& value) {
-  if (const auto* real = std::get_if<double>(&value)) return *real;
-  if (const auto* integer = std::get_if<std::int64_t>(&value)) return static_cast<double>(*integer);
+template <class Stored>
+double realOf(const Stored& value) {
+  if (const auto real = realIn(value)) return *real;
+  if (const auto integer = integerIn(value)) return static_cast<double>(*integer);
   return 0.0;
 }
 
-std::optional<std::string> textOf(const SqlValue& value) {
-  if (const auto* text = std::get_if<std::string>(&value)) return *text;
+template <class Stored>
+std::optional<std::string> textOf(const Stored& value) {
+  if (const auto text = textIn(value)) return std::string(*text);
   return std::nullopt;
 }
 
@@ -100,19 +141,18 @@ bool keptAsNumber(double real) {
 
 } // namespace
 
-SqlValue storedForm(AttributeType type, const SqlValue& value) {
-  const auto* real = std::get_if<double>(&value);
+StoredValue storedForm(AttributeType type, const StoredValue& value) {
+  const auto real = value.real();
   if (type != AttributeType::double_ || !real || keptAsNumber(*real)) return value;
-  auto bytes = std::bit_cast<RealBytes>(*real);
-  return Data(bytes.begin(), bytes.end());
+  return StoredValue::ofData(std::bit_cast<RealBytes>(*real));
 }
 
-SqlValue loadedForm(AttributeType type, SqlValue stored) {
-  const auto* data = std::get_if<Data>(&stored);
+StoredValue loadedForm(AttributeType type, StoredValue stored) {
+  const auto data = stored.data();
   if (type != AttributeType::double_ || !data || data->size() != sizeof(double)) return stored;
   RealBytes bytes{};
   std::copy(data->begin(), data->end(), bytes.begin());
-  return std::bit_cast<double>(bytes);
+  return StoredValue(std::bit_cast<double>(bytes));
 }
 
 SqlValue unsetValue(AttributeType type) {
@@ -161,14 +201,16 @@ std::optional<IntegerRange> narrowRange(AttributeType type) {
 
 namespace attribute_types {
 
-String::Value String::read(const SqlValue& value) {
+template <class Stored>
+String::Value String::read(const Stored& value) {
   return textOf(value);
 }
 SqlValue String::write(const Value& value) {
   return value ? SqlValue(*value) : SqlValue();
 }
 
-Bool::Value Bool::read(const SqlValue& value) {
+template <class Stored>
+Bool::Value Bool::read(const Stored& value) {
   return integerOf(value) != 0;
 }
 SqlValue Bool::write(Value value) {
@@ -176,42 +218,58 @@ SqlValue Bool::write(Value value) {
 }
 
 template <class Int, AttributeType kind>
-typename Integer<Int, kind>::Value Integer<Int, kind>::read(const SqlValue& value) {
+template <class Stored>
+typename Integer<Int, kind>::Value Integer<Int, kind>::read(const Stored& value) {
   return static_cast<Int>(std::clamp<std::int64_t>(integerOf(value), std::numeric_limits<Int>::min(),
                                                    std::numeric_limits<Int>::max()));
 }
-template struct Integer<std::int16_t, AttributeType::int16>;
-template struct Integer<std::int32_t, AttributeType::int32>;
-template struct Integer<std::int64_t, AttributeType::int64>;
 
-Double::Value Double::read(const SqlValue& value) {
+template <class Stored>
+Double::Value Double::read(const Stored& value) {
   return realOf(value);
 }
 
-Date::Value Date::read(const SqlValue& value) {
-  if (std::holds_alternative<std::monostate>(value)) return std::nullopt;
-  if (const auto* real = std::get_if<double>(&value); real && std::isnan(*real)) return std::nullopt;
+template <class Stored>
+Date::Value Date::read(const Stored& value) {
+  if (isNull(value)) return std::nullopt;
+  if (const auto real = realIn(value); real && std::isnan(*real)) return std::nullopt;
   return dateFromStoredSeconds(realOf(value));
 }
 SqlValue Date::write(const Value& value) {
   return value ? SqlValue(storedSeconds(*value)) : SqlValue();
 }
 
-Data::Value Data::read(const SqlValue& value) {
-  if (const auto* data = std::get_if<platform::store::Data>(&value)) return *data;
+template <class Stored>
+Data::Value Data::read(const Stored& value) {
+  if (const auto data = dataIn(value)) return platform::store::Data(data->begin(), data->end());
   return std::nullopt;
 }
 SqlValue Data::write(const Value& value) {
   return value ? SqlValue(*value) : SqlValue();
 }
 
-RichText::Value RichText::read(const SqlValue& value) {
+template <class Stored>
+RichText::Value RichText::read(const Stored& value) {
   if (auto text = textOf(value)) return platform::store::RichText{std::move(*text)};
   return std::nullopt;
 }
 SqlValue RichText::write(const Value& value) {
   return value ? SqlValue(value->html) : SqlValue();
 }
+
+#define VELMORA_INSTANTIATE_READS(Tag)                                                                       \
+  template Tag::Value Tag::read<SqlValue>(const SqlValue&);                                                  \
+  template Tag::Value Tag::read<StoredValue>(const StoredValue&);
+VELMORA_INSTANTIATE_READS(String)
+VELMORA_INSTANTIATE_READS(Bool)
+VELMORA_INSTANTIATE_READS(Int16)
+VELMORA_INSTANTIATE_READS(Int32)
+VELMORA_INSTANTIATE_READS(Int64)
+VELMORA_INSTANTIATE_READS(Double)
+VELMORA_INSTANTIATE_READS(Date)
+VELMORA_INSTANTIATE_READS(Data)
+VELMORA_INSTANTIATE_READS(RichText)
+#undef VELMORA_INSTANTIATE_READS
 
 } // namespace attribute_types
 } // namespace platform::store

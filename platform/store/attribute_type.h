@@ -13,6 +13,7 @@
 // truncated toward zero, and NaN reads as 0; a date beyond the range of `Date` (about the years
 // 1678 to 2262) reads as the nearest moment it can hold, and a NaN date as absent.
 
+#include "platform/store/stored_value.h"
 #include "platform/store/value.h"
 
 #include <cstdint>
@@ -50,9 +51,9 @@ const char* expectedKind(AttributeType type);
 /// The column value that keeps an attribute value exactly: a real number that SQLite cannot keep
 /// as a number (NaN, which it stores as NULL, and -0.0, which a REAL column stores as 0) is stored
 /// as its eight bytes. Such a stored value compares and sorts as data, after every number.
-SqlValue storedForm(AttributeType type, const SqlValue& value);
+StoredValue storedForm(AttributeType type, const StoredValue& value);
 /// The attribute value of a column value: the inverse of `storedForm`.
-SqlValue loadedForm(AttributeType type, SqlValue stored);
+StoredValue loadedForm(AttributeType type, StoredValue stored);
 
 /// The values a 16- or 32-bit attribute can hold.
 struct IntegerRange {
@@ -64,11 +65,14 @@ std::optional<IntegerRange> narrowRange(AttributeType type);
 
 namespace attribute_types {
 
+// Each tag reads a SqlValue or a StoredValue (`Stored`), the same way.
+
 struct String {
   using Value = std::optional<std::string>;
   using Input = Value;
   static constexpr AttributeType type = AttributeType::string;
-  static Value read(const SqlValue& value);
+  template <class Stored>
+  static Value read(const Stored& value);
   static SqlValue write(const Value& value);
 };
 
@@ -76,7 +80,8 @@ struct Bool {
   using Value = bool;
   using Input = Value;
   static constexpr AttributeType type = AttributeType::boolean;
-  static Value read(const SqlValue& value);
+  template <class Stored>
+  static Value read(const Stored& value);
   static SqlValue write(Value value);
 };
 
@@ -87,7 +92,8 @@ struct Integer {
   using Value = Int;
   using Input = std::int64_t;
   static constexpr AttributeType type = kind;
-  static Value read(const SqlValue& value);
+  template <class Stored>
+  static Value read(const Stored& value);
   static SqlValue write(Input value) { return value; }
 };
 using Int16 = Integer<std::int16_t, AttributeType::int16>;
@@ -98,7 +104,8 @@ struct Double {
   using Value = double;
   using Input = Value;
   static constexpr AttributeType type = AttributeType::double_;
-  static Value read(const SqlValue& value);
+  template <class Stored>
+  static Value read(const Stored& value);
   static SqlValue write(Value value) { return value; }
 };
 
@@ -106,7 +113,8 @@ struct Date {
   using Value = std::optional<platform::store::Date>;
   using Input = Value;
   static constexpr AttributeType type = AttributeType::date;
-  static Value read(const SqlValue& value);
+  template <class Stored>
+  static Value read(const Stored& value);
   static SqlValue write(const Value& value);
 };
 
@@ -114,7 +122,8 @@ struct Data {
   using Value = std::optional<platform::store::Data>;
   using Input = Value;
   static constexpr AttributeType type = AttributeType::binaryData;
-  static Value read(const SqlValue& value);
+  template <class Stored>
+  static Value read(const Stored& value);
   static SqlValue write(const Value& value);
 };
 
@@ -122,7 +131,8 @@ struct RichText {
   using Value = std::optional<platform::store::RichText>;
   using Input = Value;
   static constexpr AttributeType type = AttributeType::richText;
-  static Value read(const SqlValue& value);
+  template <class Stored>
+  static Value read(const Stored& value);
   static SqlValue write(const Value& value);
 };
 

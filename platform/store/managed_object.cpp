@@ -12,13 +12,12 @@
 
 namespace platform::store {
 
-const SqlValue& ManagedObject::columnValue(std::size_t property) const {
-  static const SqlValue kNull;
+SqlValue ManagedObject::columnValue(std::size_t property) const {
   if (!foundation::check(property < entity_->properties.size(),
                          "columnValue of a property the entity does not have"))
-    return kNull;
+    return {};
   if (deleted_) return entity_->properties[property].description.defaultValue;
-  return columns_[property];
+  return columns_[property].sqlValue();
 }
 
 namespace {
@@ -51,9 +50,9 @@ bool isAsciiText(std::string_view text) {
 
 /// Equal values, real numbers compared bit for bit: -0.0 is a change from 0.0, and NaN is no
 /// change from the same NaN.
-bool sameValue(const SqlValue& stored, const SqlValue& value) {
-  const auto* storedReal = std::get_if<double>(&stored);
-  const auto* real = std::get_if<double>(&value);
+bool sameValue(const StoredValue& stored, const StoredValue& value) {
+  const auto storedReal = stored.real();
+  const auto real = value.real();
   if (storedReal && real)
     return std::bit_cast<std::uint64_t>(*storedReal) == std::bit_cast<std::uint64_t>(*real);
   return stored == value;
@@ -90,16 +89,21 @@ foundation::Status ManagedObject::setColumnValue(std::size_t property, SqlValue 
   if (auto* text = std::get_if<std::string>(&value);
       text && type == AttributeType::string && !isAsciiText(*text))
     *text = foundation::nfc(*text);
-  SqlValue& stored = columns_[property];
-  if (sameValue(stored, value)) return {};
-  stored = std::move(value);
+  StoredValue kept(value);
+  StoredValue& stored = columns_[property];
+  if (sameValue(stored, kept)) return {};
+  stored = std::move(kept);
   context_->markColumnChanged(*this, property);
   return {};
 }
 
 template <class Tag>
 typename Tag::Value ManagedObject::attribute(std::size_t property) const {
-  return Tag::read(columnValue(property));
+  // Read where the value lies, not from a copy: lists read the names and numbers of thousands.
+  if (!foundation::check(property < entity_->properties.size(), "an attribute the entity does not have"))
+    return Tag::read(SqlValue{});
+  if (deleted_) return Tag::read(entity_->properties[property].description.defaultValue);
+  return Tag::read(columns_[property]);
 }
 
 template <class Tag>

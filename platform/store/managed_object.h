@@ -13,6 +13,7 @@
 #include "platform/store/attribute_type.h"
 #include "platform/store/forward.h"
 #include "platform/store/managed_object_model.h"
+#include "platform/store/stored_value.h"
 #include "platform/store/value.h"
 
 #include <cstdint>
@@ -41,8 +42,9 @@ public:
   /// True until the save that first stores the object.
   bool isInserted() const { return inserted_; }
 
-  /// Untyped access by property index. A deleted object answers the model defaults.
-  const SqlValue& columnValue(std::size_t property) const;
+  /// Untyped access by property index, a copy of the value kept. A deleted object answers the model
+  /// defaults.
+  SqlValue columnValue(std::size_t property) const;
   /// Text is stored in NFC. A value of another kind than the attribute holds (text for a number, a
   /// fraction for a whole number) or outside a 16- or 32-bit attribute's range is refused with an
   /// error naming the attribute, which is also logged, and nothing changes.
@@ -124,7 +126,7 @@ private:
   std::vector<ColumnChange> changedColumns_; ///< by property index; empty until the first change
   /// By property index, in the context's memory (see ObjectContext::makeObject); to-ones hold
   /// primary keys. Empty for a deleted object.
-  std::span<SqlValue> columns_;
+  std::span<StoredValue> columns_;
   /// By property index, null until loaded, in the context's memory as `columns_`; empty for an
   /// entity without to-many relationships.
   std::span<std::unique_ptr<ToManyState>> toMany_;

@@ -59,7 +59,7 @@ ManagedObject* ObjectContext::insertObject(std::string_view entityName) {
   object->inserted_ = true;
   for (std::size_t property = 0; property < entity->properties.size(); ++property) {
     const PropertyDescription& description = entity->properties[property].description;
-    object->columns_[property] = description.defaultValue; // NULL for relationships
+    object->columns_[property] = StoredValue(description.defaultValue); // NULL for relationships
     // A new object has no links yet, so its to-many sets start loaded and empty.
     if (description.isToMany()) setOf(*object, property) = std::make_unique<ToManyState>();
   }
@@ -69,7 +69,7 @@ ManagedObject* ObjectContext::insertObject(std::string_view entityName) {
 }
 
 ManagedObject* ObjectContext::makeObject(const ModelEntity& entity, std::int64_t key,
-                                         std::span<SqlValue> columns) {
+                                         std::span<StoredValue> columns) {
   ManagedObject* object = entity.factory ? entity.factory(memory_) : makeObjectIn<ManagedObject>(memory_);
   owned_.push_back(object);
   object->context_ = this;
@@ -83,7 +83,8 @@ ManagedObject* ObjectContext::makeObject(const ModelEntity& entity, std::int64_t
 void ObjectContext::allocateValues(ManagedObject& object) {
   const std::size_t count = object.entity_->properties.size();
   if (object.columns_.size() != count) {
-    auto* made = static_cast<SqlValue*>(memory_.allocate(count * sizeof(SqlValue), alignof(SqlValue)));
+    auto* made =
+        static_cast<StoredValue*>(memory_.allocate(count * sizeof(StoredValue), alignof(StoredValue)));
     std::uninitialized_default_construct_n(made, count);
     object.columns_ = {made, count};
   }
@@ -220,10 +221,11 @@ void ObjectContext::replaceKeys(const std::vector<std::unordered_map<std::int64_
     for (std::size_t property = 0; property < properties.size(); ++property) {
       if (!properties[property].description.isToOne() || !object->changedColumns_[property].uncommitted)
         continue;
-      const auto* key = std::get_if<std::int64_t>(&object->columns_[property]);
+      const auto key = object->columns_[property].integer();
       if (!key) continue;
       const auto& keys = replaced[properties[property].destinationEntity];
-      if (auto found = keys.find(*key); found != keys.end()) object->columns_[property] = found->second;
+      if (auto found = keys.find(*key); found != keys.end())
+        object->columns_[property] = StoredValue(found->second);
     }
   }
 }
@@ -288,17 +290,17 @@ void ObjectContext::fillColumns(ManagedObject& object, const ColumnValue& column
   const ModelEntity& description = *object.entity_;
   const auto& columnProperties = statements_.table(description.index).columnProperties;
   for (std::size_t column = 0; column < columnProperties.size(); ++column) {
-    SqlValue value = columnValue(column + 1);
+    StoredValue value = columnValue(column + 1);
     const PropertyDescription& property = description.properties[columnProperties[column]].description;
-    if (std::holds_alternative<Data>(value) && property.isAttribute())
+    if (value.kind() == StoredValue::Kind::data && property.isAttribute())
       value = loadedForm(property.attributeType, std::move(value));
     object.columns_[columnProperties[column]] = std::move(value);
   }
 }
 
 ManagedObject* ObjectContext::materialize(std::size_t entity, const SqliteStatement& row) {
-  return materializeWith(entity, std::get<std::int64_t>(row.column(0)),
-                         [&](std::size_t column) { return row.column(static_cast<int>(column)); });
+  return materializeWith(entity, row.integerColumn(0),
+                         [&](std::size_t column) { return row.storedColumn(static_cast<int>(column)); });
 }
 
 foundation::Expected<std::vector<ManagedObject*>>
@@ -328,7 +330,7 @@ foundation::Expected<std::vector<ManagedObject*>> ObjectContext::materializeRows
 
 foundation::Expected<ManagedObject*> ObjectContext::relatedObject(const ManagedObject& source,
                                                                   std::size_t property) {
-  const auto* key = std::get_if<std::int64_t>(&source.columns_[property]);
+  const auto key = source.columns_[property].integer();
   if (!key) return nullptr;
   return object(source.entity_->properties[property].destinationEntity, *key);
 }
@@ -384,8 +386,7 @@ foundation::Status ObjectContext::storedMembersByLinkTable(const ManagedObject& 
     auto row = rows.step();
     if (!row) return failedRead(row.error());
     if (!*row) break;
-    SqlValue position = rows.column(positionColumn);
-    if (const auto* stored = std::get_if<std::int64_t>(&position))
+    if (const auto stored = rows.storedColumn(positionColumn).integer())
       state.nextPosition = std::max(state.nextPosition, *stored + 1);
     if (ManagedObject* member = materialize(destination, rows)) state.add(member);
   }
@@ -406,7 +407,7 @@ foundation::Status ObjectContext::storedMembersByInverse(const ManagedObject& so
   if (!stored) return stored.error();
   auto pointsAtSource = [&](const ManagedObject* member) {
     if (member->deleted_ || member->entity_->index != destination) return false;
-    const auto* key = std::get_if<std::int64_t>(&member->columns_[description.inverse]);
+    const auto key = member->columns_[description.inverse].integer();
     return key && *key == source.primaryKey_;
   };
   state.members.reserve(stored->size());
@@ -448,9 +449,8 @@ std::string prefetchKeyArray(const StatesByKey& states) {
 template <class Owner>
 bool ownersAreKeys(std::size_t count, const Owner& owner) {
   for (std::size_t row = 0; row < count; ++row) {
-    const SqlValue& value = owner(row);
-    if (!std::holds_alternative<std::int64_t>(value) && !std::holds_alternative<std::monostate>(value))
-      return false;
+    const StoredValue& value = owner(row);
+    if (value.kind() != StoredValue::Kind::integer && !value.isNull()) return false;
   }
   return true;
 }
@@ -500,7 +500,7 @@ foundation::Status ObjectContext::prefetchToOne(const std::vector<ManagedObject*
   std::vector<std::int64_t> missing;
   for (const ManagedObject* object : objects) {
     if (object->deleted_) continue;
-    const auto* key = std::get_if<std::int64_t>(&object->columns_[property]);
+    const auto key = object->columns_[property].integer();
     if (key && !existingObject(destination, *key)) missing.push_back(*key);
   }
   if (missing.empty()) return {};
@@ -547,14 +547,13 @@ foundation::Status ObjectContext::prefetchMembersByInverse(const ModelProperty& 
   const int ownerColumn = static_cast<int>(column - table.columnProperties.begin()) + 1;
   auto ownerOf = [&](const ManagedObject& member) -> ToManyState* {
     if (member.deleted_ || member.entity_->index != destination) return nullptr;
-    const auto* key = std::get_if<std::int64_t>(&member.columns_[description.inverse]);
+    const auto key = member.columns_[description.inverse].integer();
     if (!key) return nullptr;
     auto found = states.find(*key);
     return found == states.end() ? nullptr : found->second;
   };
   // A stored row whose owner is one of the sets': its object joins the set it still points at.
-  auto add = [&](ManagedObject* member, const SqlValue& stored) {
-    const auto* storedOwner = std::get_if<std::int64_t>(&stored);
+  auto add = [&](ManagedObject* member, std::optional<std::int64_t> storedOwner) {
     auto named = storedOwner ? states.find(*storedOwner) : states.end();
     if (member && named != states.end() && ownerOf(*member) == named->second) named->second->add(member);
   };
@@ -562,7 +561,7 @@ foundation::Status ObjectContext::prefetchMembersByInverse(const ModelProperty& 
   // statement below would give are the rows whose owner is one of the sets'.
   std::optional<ReadAhead::Rows> read = rowsReadAhead(everyRowRead(destination));
   if (!read) read = rowsReadAhead(membersRead(description));
-  const auto storedOwner = [&](std::size_t row) -> const SqlValue& {
+  const auto storedOwner = [&](std::size_t row) -> const StoredValue& {
     return read->values.row(row)[description.inverse];
   };
   if (read && !ownersAreKeys(read->keys.size(), storedOwner)) {
@@ -573,12 +572,12 @@ foundation::Status ObjectContext::prefetchMembersByInverse(const ModelProperty& 
     ++readAheadFetches_;
     std::vector<std::size_t> wanted;
     for (const std::size_t position : read->order) {
-      const auto* owner = std::get_if<std::int64_t>(&storedOwner(position));
+      const auto owner = storedOwner(position).integer();
       if (owner && states.contains(*owner)) wanted.push_back(position);
     }
     const bool adopt = wanted.size() == read->keys.size();
     for (const std::size_t position : wanted) {
-      const SqlValue stored = storedOwner(position); // before the row's values move
+      const auto stored = storedOwner(position).integer(); // before the row's values move
       add(objectOfRow(destination, *read, position, adopt), stored);
     }
     finishTaking(std::move(*read), adopt);
@@ -593,7 +592,7 @@ foundation::Status ObjectContext::prefetchMembersByInverse(const ModelProperty& 
       auto row = rows.step();
       if (!row) return failedRead(row.error());
       if (!*row) break;
-      const SqlValue stored = rows.column(ownerColumn);
+      const auto stored = rows.storedColumn(ownerColumn).integer();
       add(materialize(destination, rows), stored);
     }
   }
@@ -608,19 +607,19 @@ foundation::Status ObjectContext::prefetchMembersByLinkTable(const ModelProperty
   // As storedMembersByLinkTable: the rows of an unloaded set are current.
   const std::size_t destination = description.destinationEntity;
   // A link row of one of the sets: its member joins the set.
-  const auto add = [&](const SqlValue& owner, const SqlValue& position, const auto& member) {
-    const auto* ownerKey = std::get_if<std::int64_t>(&owner);
+  const auto add = [&](const StoredValue& owner, const StoredValue& position, const auto& member) {
+    const auto ownerKey = owner.integer();
     auto found = ownerKey ? states.find(*ownerKey) : states.end();
     if (found == states.end()) return;
     ToManyState& state = *found->second;
-    if (const auto* stored = std::get_if<std::int64_t>(&position))
+    if (const auto stored = position.integer())
       state.nextPosition = std::max(state.nextPosition, *stored + 1);
     if (ManagedObject* made = member()) state.add(made);
   };
   const ReadAhead::Read everyLink = membersRead(description);
   std::optional<ReadAhead::Rows> read = rowsReadAhead(everyLink);
   if (read && !ownersAreKeys(read->keys.size(),
-                             [&](std::size_t row) -> const SqlValue& { return read->extra(row, 0); })) {
+                             [&](std::size_t row) -> const StoredValue& { return read->extra(row, 0); })) {
     finishTaking(std::move(*read), false);
     read.reset();
   }
@@ -629,7 +628,7 @@ foundation::Status ObjectContext::prefetchMembersByLinkTable(const ModelProperty
     // statement below would give.
     ++readAheadFetches_;
     const bool adopt = std::ranges::all_of(read->order, [&](std::size_t row) {
-      const auto* owner = std::get_if<std::int64_t>(&read->extra(row, 0));
+      const auto owner = read->extra(row, 0).integer();
       return owner && states.contains(*owner);
     });
     for (const std::size_t row : read->order)
@@ -650,7 +649,7 @@ foundation::Status ObjectContext::prefetchMembersByLinkTable(const ModelProperty
       auto row = rows.step();
       if (!row) return failedRead(row.error());
       if (!*row) break;
-      add(rows.column(ownerColumn), rows.column(ownerColumn + 1),
+      add(rows.storedColumn(ownerColumn), rows.storedColumn(ownerColumn + 1),
           [&] { return materialize(destination, rows); });
     }
   }
@@ -696,7 +695,7 @@ foundation::Status ObjectContext::refused(const ManagedObject& source, std::size
 bool ObjectContext::isMember(ManagedObject& source, std::size_t property, ManagedObject& member) {
   const ModelProperty& description = source.entity_->properties[property];
   if (description.storage == PropertyStorage::inverseColumn) {
-    const auto* key = std::get_if<std::int64_t>(&member.columns_[description.inverse]);
+    const auto key = member.columns_[description.inverse].integer();
     return key && *key == source.primaryKey_;
   }
   return preparedMembers(source, property).index.contains(&member);
@@ -705,7 +704,7 @@ bool ObjectContext::isMember(ManagedObject& source, std::size_t property, Manage
 void ObjectContext::link(ManagedObject& source, std::size_t property, ManagedObject& destination) {
   const ModelProperty& description = source.entity_->properties[property];
   if (description.storage == PropertyStorage::column) {
-    source.columns_[property] = destination.primaryKey_;
+    source.columns_[property] = StoredValue(destination.primaryKey_);
     markColumnChanged(source, property);
     return;
   }
@@ -722,9 +721,9 @@ void ObjectContext::link(ManagedObject& source, std::size_t property, ManagedObj
 void ObjectContext::unlink(ManagedObject& source, std::size_t property, ManagedObject& destination) {
   const ModelProperty& description = source.entity_->properties[property];
   if (description.storage == PropertyStorage::column) {
-    const auto* key = std::get_if<std::int64_t>(&source.columns_[property]);
+    const auto key = source.columns_[property].integer();
     if (!key || *key != destination.primaryKey_) return;
-    source.columns_[property] = SqlValue{};
+    source.columns_[property] = StoredValue{};
     markColumnChanged(source, property);
     return;
   }
@@ -1021,11 +1020,9 @@ namespace {
 /// Binds a column as the file keeps it (see storedForm). Text and data are bound where the object
 /// holds them, without a copy: the caller runs the statement and clears its bindings before the
 /// object can change.
-void bindColumn(SqliteStatement& statement, int parameter, const ManagedObject& object,
-                std::size_t property) {
-  const PropertyDescription& description = object.entity().properties[property].description;
-  const SqlValue& value = object.columnValue(property);
-  if (description.isAttribute() && std::holds_alternative<double>(value))
+void bindColumn(SqliteStatement& statement, int parameter, const PropertyDescription& description,
+                const StoredValue& value) {
+  if (description.isAttribute() && value.kind() == StoredValue::Kind::real)
     statement.bind(parameter, storedForm(description.attributeType, value)); // may be a temporary
   else
     statement.bindInPlace(parameter, value);
@@ -1054,7 +1051,8 @@ foundation::Status ObjectContext::insertRow(ManagedObject& object) {
   statement.bind(1, object.primaryKey_);
   int parameter = 2;
   for (std::size_t property : statements_.table(entity).columnProperties)
-    bindColumn(statement, parameter++, object, property);
+    bindColumn(statement, parameter++, object.entity_->properties[property].description,
+               object.columns_[property]);
   if (auto written = runWithColumns(statement); !written) return written;
   object.rowWritten_ = true;
   markColumnsFlushed(object);
@@ -1074,7 +1072,9 @@ foundation::Status ObjectContext::updateRow(ManagedObject& object) {
   statement.bind(1, object.primaryKey_);
   int parameter = 2;
   for (std::size_t property = 0; property < changed.size(); ++property) {
-    if (changed[property]) bindColumn(statement, parameter++, object, property);
+    if (changed[property])
+      bindColumn(statement, parameter++, object.entity_->properties[property].description,
+                 object.columns_[property]);
   }
   if (auto written = runWithColumns(statement); !written) return written;
   markColumnsFlushed(object);
@@ -1253,7 +1253,7 @@ foundation::Status ObjectContext::rollback() {
   database_.rollBackIfOpen();
   struct StoredRow {
     ManagedObject* object;
-    std::optional<std::vector<SqlValue>> values; ///< none: never stored, or its row is gone
+    std::optional<std::vector<StoredValue>> values; ///< none: never stored, or its row is gone
   };
   std::vector<StoredRow> rows;
   rows.reserve(uncommitted_.size());
@@ -1270,7 +1270,7 @@ foundation::Status ObjectContext::rollback() {
     if (*row) {
       stored.values.emplace();
       for (std::size_t column = 0; column <= statements_.table(entity).columnProperties.size(); ++column)
-        stored.values->push_back((*select)->column(static_cast<int>(column)));
+        stored.values->push_back((*select)->storedColumn(static_cast<int>(column)));
     }
     (*select)->reset();
   }
@@ -1290,9 +1290,9 @@ foundation::Status ObjectContext::rollback() {
       allocateValues(*object);
       object->deleted_ = false;
     } else {
-      std::ranges::fill(object->columns_, SqlValue{});
+      std::ranges::fill(object->columns_, StoredValue{});
     }
-    fillColumns(*object, [&values](std::size_t column) { return (*values)[column]; });
+    fillColumns(*object, [&values](std::size_t column) { return std::move((*values)[column]); });
     object->rowWritten_ = true;
   }
   uncommitted_.clear();
@@ -1506,14 +1506,14 @@ std::vector<ManagedObject*> ObjectContext::materializeReadAhead(std::size_t enti
 ManagedObject* ObjectContext::objectOfRow(std::size_t entity, ReadAhead::Rows& rows, std::size_t row,
                                           bool adopt) {
   // As materializeWith: an object in memory is the truth.
-  std::span<SqlValue> values = rows.values.row(row);
+  std::span<StoredValue> values = rows.values.row(row);
   const std::int64_t key = rows.keys[row];
   auto [slot, added] = identity_[entity].try_emplace(key, nullptr);
   if (!added) {
     if (adopt) std::destroy(values.begin(), values.end()); // nothing keeps them
     return slot->second->deleted_ ? nullptr : slot->second;
   }
-  ManagedObject* object = makeObject(model_.entity(entity), key, adopt ? values : std::span<SqlValue>{});
+  ManagedObject* object = makeObject(model_.entity(entity), key, adopt ? values : std::span<StoredValue>{});
   if (!adopt) std::ranges::move(values, object->columns_.begin());
   slot->second = object;
   object->rowWritten_ = true;
@@ -1534,21 +1534,21 @@ ObjectContext::materializeSorted(std::size_t entity, const std::string& sql,
   rows.bindAll(values);
   // Each object with the values it sorts by as the row holds them, one after another.
   std::vector<ManagedObject*> objects;
-  std::vector<SqlValue> sortValues;
+  std::vector<StoredValue> sortValues;
   while (true) {
     auto row = rows.step();
     if (!row) return failedRead(row.error());
     if (!*row) break;
     const std::size_t read = sortValues.size();
     for (const RowOrder& sort : order)
-      sortValues.push_back(rows.column(sort.column));
+      sortValues.push_back(rows.storedColumn(sort.column));
     if (ManagedObject* object = materialize(entity, rows)) {
       objects.push_back(object);
     } else {
       sortValues.resize(read);
     }
   }
-  const auto stored = [&](std::size_t object, std::size_t sort) -> const SqlValue& {
+  const auto stored = [&](std::size_t object, std::size_t sort) -> const StoredValue& {
     return sortValues[object * order.size() + sort];
   };
   const auto key = [&](std::size_t object) { return objects[object]->primaryKey_; };
@@ -1593,7 +1593,7 @@ bool ObjectContext::sidesAgree(const ManagedObject& object) const {
     if (description.description.isAttribute()) continue;
     std::vector<const ManagedObject*> related;
     if (description.description.isToOne()) {
-      const auto* key = std::get_if<std::int64_t>(&object.columns_[property]);
+      const auto key = object.columns_[property].integer();
       const ManagedObject* target = key ? existingObject(description.destinationEntity, *key) : nullptr;
       if (target) related.push_back(target);
     } else if (const auto& state = setOf(object, property)) {
@@ -1604,7 +1604,7 @@ bool ObjectContext::sidesAgree(const ManagedObject& object) const {
       if (other->deleted_) return false;
       const auto& inverse = other->entity_->properties[description.inverse];
       if (inverse.description.isToOne()) {
-        const auto* back = std::get_if<std::int64_t>(&other->columns_[description.inverse]);
+        const auto back = other->columns_[description.inverse].integer();
         if (!back || *back != object.primaryKey_) return false;
       } else if (const auto& otherState = setOf(*other, description.inverse)) {
         if (!otherState->index.contains(const_cast<ManagedObject*>(&object))) return false;

@@ -162,7 +162,7 @@ private:
 
   /// A new object without its row, whose values go in `columns` (by property index) when given, or
   /// else in the context's memory, all NULL.
-  ManagedObject* makeObject(const ModelEntity& entity, std::int64_t key, std::span<SqlValue> columns = {});
+  ManagedObject* makeObject(const ModelEntity& entity, std::int64_t key, std::span<StoredValue> columns = {});
   void releaseValues(ManagedObject& object);
   ManagedObject* existingObject(std::size_t entity, std::int64_t key) const;
   foundation::Expected<ManagedObject*> object(std::size_t entity, std::int64_t key);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <span>
 #include <utility>
-#include <variant>
 
 namespace platform::store {
 
@@ -91,18 +90,18 @@ foundation::Expected<ReadAhead::Rows> ReadAhead::read(SqliteDatabase& database, 
     auto row = rows.step();
     if (!row) return row.error();
     if (!*row) break;
-    result.keys.push_back(std::get<std::int64_t>(rows.column(0)));
-    std::span<SqlValue> values = result.values.appendRow();
+    result.keys.push_back(rows.integerColumn(0));
+    std::span<StoredValue> values = result.values.appendRow();
     for (int column = 1; column < entityColumns; ++column)
-      values[shape.targets[static_cast<std::size_t>(column - 1)].property] = rows.column(column);
+      values[shape.targets[static_cast<std::size_t>(column - 1)].property] = rows.storedColumn(column);
     for (int column = 0; column < extraColumns; ++column)
-      result.extras.push_back(rows.column(entityColumns + column));
+      result.extras.push_back(rows.storedColumn(entityColumns + column));
   }
   rows.reset();
   if (stop_) return foundation::Error{"the read ahead was stopped"};
   result.values.shrinkToFit();
   // Ordered by the values as stored, as SQLite orders them; loaded after.
-  const auto stored = [&](std::size_t row, std::size_t sort) -> const SqlValue& {
+  const auto stored = [&](std::size_t row, std::size_t sort) -> const StoredValue& {
     const int column = read.order[sort].column;
     if (column >= entityColumns) return result.extra(row, static_cast<std::size_t>(column - entityColumns));
     return result.values.row(row)[shape.targets[static_cast<std::size_t>(column - 1)].property];
@@ -115,10 +114,10 @@ foundation::Expected<ReadAhead::Rows> ReadAhead::read(SqliteDatabase& database, 
 
 void ReadAhead::loadValues(Rows& rows, const RowShape& shape) const {
   for (std::size_t row = 0; row < rows.keys.size(); ++row) {
-    std::span<SqlValue> values = rows.values.row(row);
+    std::span<StoredValue> values = rows.values.row(row);
     for (const ColumnTarget& target : shape.targets) {
-      SqlValue& value = values[target.property];
-      if (target.attribute && std::holds_alternative<Data>(value))
+      StoredValue& value = values[target.property];
+      if (target.attribute && value.kind() == StoredValue::Kind::data)
         value = loadedForm(*target.attribute, std::move(value));
     }
   }

@@ -12,6 +12,7 @@
 #include "platform/store/row_order.h"
 #include "platform/store/row_values.h"
 #include "platform/store/sqlite_database.h"
+#include "platform/store/stored_value.h"
 #include "platform/store/value.h"
 
 #include <atomic>
@@ -64,11 +65,11 @@ public:
   struct Rows {
     std::vector<std::int64_t> keys;
     RowValues values;
-    std::vector<SqlValue> extras;
+    std::vector<StoredValue> extras;
     std::size_t extraColumns = 0;
     std::vector<std::size_t> order;
 
-    const SqlValue& extra(std::size_t row, std::size_t column) const {
+    const StoredValue& extra(std::size_t row, std::size_t column) const {
       return extras[row * extraColumns + column];
     }
   };

@@ -3,15 +3,13 @@
 // The order of a fetch's rows as SQLite's `ORDER BY <columns>, "Z_PK"` gives it, worked out in
 // memory from the values the rows hold as stored.
 
-#include "platform/store/sqlite_database.h"
-#include "platform/store/value.h"
+#include "platform/store/stored_value.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <numeric>
-#include <string>
-#include <variant>
+#include <string_view>
 #include <vector>
 
 namespace platform::store {
@@ -34,23 +32,24 @@ std::vector<std::size_t> positionsInOrder(std::size_t count, const std::vector<R
   // classes. Text compares byte for byte, as the binary collation does.
   const bool oneText =
       order.size() == 1 && std::all_of(positions.begin(), positions.end(), [&](std::size_t row) {
-        const SqlValue& stored = value(row, 0);
-        return std::holds_alternative<std::string>(stored) || std::holds_alternative<std::monostate>(stored);
+        const StoredValue& stored = value(row, 0);
+        return stored.kind() == StoredValue::Kind::text || stored.isNull();
       });
   if (oneText) {
     struct Keyed {
-      const std::string* text; // none for NULL
+      std::string_view text; // without data for NULL (an empty text has data)
       std::int64_t key;
       std::size_t row;
     };
     std::vector<Keyed> keyed;
     keyed.reserve(count);
     for (const std::size_t row : positions)
-      keyed.push_back({std::get_if<std::string>(&value(row, 0)), key(row), row});
+      keyed.push_back({value(row, 0).text().value_or(std::string_view{}), key(row), row});
     const bool ascending = order.front().ascending;
     std::ranges::sort(keyed, [ascending](const Keyed& left, const Keyed& right) {
-      const int compared = left.text && right.text ? left.text->compare(*right.text)
-                                                   : (left.text != nullptr) - (right.text != nullptr);
+      const bool leftText = left.text.data() != nullptr;
+      const bool rightText = right.text.data() != nullptr;
+      const int compared = leftText && rightText ? left.text.compare(right.text) : leftText - rightText;
       if (compared != 0) return ascending ? compared < 0 : compared > 0;
       return left.key < right.key;
     });

@@ -19,10 +19,10 @@ RowValues& RowValues::operator=(RowValues&& other) noexcept {
   return *this;
 }
 
-std::span<SqlValue> RowValues::appendRow() {
+std::span<StoredValue> RowValues::appendRow() {
   constexpr std::size_t kFirstCapacity = 64;
   if (rows_ == capacity_) reallocate(std::max(kFirstCapacity, capacity_ * 2));
-  SqlValue* first = values_.get() + rows_ * width_;
+  StoredValue* first = values_.get() + rows_ * width_;
   std::uninitialized_default_construct_n(first, width_);
   ++rows_;
   return {first, width_};
@@ -40,7 +40,7 @@ RowValues::Storage RowValues::release() {
 void RowValues::reallocate(std::size_t capacity) {
   Storage moved(capacity * width_ == 0
                     ? nullptr
-                    : static_cast<SqlValue*>(::operator new(capacity* width_ * sizeof(SqlValue))));
+                    : static_cast<StoredValue*>(::operator new(capacity* width_ * sizeof(StoredValue))));
   std::uninitialized_move_n(values_.get(), rows_ * width_, moved.get());
   std::destroy_n(values_.get(), rows_ * width_);
   values_ = std::move(moved);

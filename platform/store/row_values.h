@@ -4,7 +4,7 @@
 // kept by whoever takes them. Objects made from the rows can keep their values where they lie, so
 // that taking thousands of rows costs no copy of each value.
 
-#include "platform/store/value.h"
+#include "platform/store/stored_value.h"
 
 #include <cstddef>
 #include <memory>
@@ -16,9 +16,9 @@ class RowValues {
 public:
   /// Frees the allocation only: the values in it belong to whoever took them.
   struct FreeOnly {
-    void operator()(SqlValue* values) const { ::operator delete(values); }
+    void operator()(StoredValue* values) const { ::operator delete(values); }
   };
-  using Storage = std::unique_ptr<SqlValue, FreeOnly>;
+  using Storage = std::unique_ptr<StoredValue, FreeOnly>;
 
   explicit RowValues(std::size_t width = 0) : width_(width) {}
   ~RowValues() { std::destroy_n(values_.get(), rows_ * width_); }
@@ -28,10 +28,12 @@ public:
   RowValues& operator=(const RowValues&) = delete;
 
   std::size_t rows() const { return rows_; }
-  std::span<SqlValue> row(std::size_t index) { return {values_.get() + index * width_, width_}; }
-  std::span<const SqlValue> row(std::size_t index) const { return {values_.get() + index * width_, width_}; }
+  std::span<StoredValue> row(std::size_t index) { return {values_.get() + index * width_, width_}; }
+  std::span<const StoredValue> row(std::size_t index) const {
+    return {values_.get() + index * width_, width_};
+  }
   /// A new last row, every value NULL.
-  std::span<SqlValue> appendRow();
+  std::span<StoredValue> appendRow();
   /// Gives the allocation back its unused end (rows read in full are kept a long time).
   void shrinkToFit();
   /// The allocation, whose values the caller now ends itself, each once; this holds no rows after.

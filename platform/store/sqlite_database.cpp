@@ -5,8 +5,6 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <array>
-#include <cstring>
 #include <optional>
 #include <variant>
 
@@ -44,52 +42,6 @@ std::string quotedIdentifier(std::string_view name) {
   return quoted;
 }
 
-namespace {
-
-// NULL, numbers, text, data: the storage classes in SQLite's order.
-int storageRank(const SqlValue& value) {
-  constexpr std::array<int, std::variant_size_v<SqlValue>> kRanks{0, 1, 1, 2, 3};
-  return kRanks[value.index()];
-}
-
-template <class Number>
-int threeWay(const Number& left, const Number& right) {
-  return (left > right) - (left < right);
-}
-
-// An integer against a real, exactly: the long double holds every 64-bit integer.
-int compareNumbers(const SqlValue& left, const SqlValue& right) {
-  const auto asLong = [](const SqlValue& value) {
-    const auto* integer = std::get_if<std::int64_t>(&value);
-    return integer ? static_cast<long double>(*integer) : static_cast<long double>(std::get<double>(value));
-  };
-  const auto* leftInteger = std::get_if<std::int64_t>(&left);
-  const auto* rightInteger = std::get_if<std::int64_t>(&right);
-  if (leftInteger && rightInteger) return threeWay(*leftInteger, *rightInteger);
-  return threeWay(asLong(left), asLong(right));
-}
-
-template <class Bytes>
-int compareBytes(const Bytes& left, const Bytes& right) {
-  const std::size_t shared = std::min(left.size(), right.size());
-  const int order = shared == 0 ? 0 : std::memcmp(left.data(), right.data(), shared);
-  if (order != 0) return order;
-  return threeWay(left.size(), right.size());
-}
-
-} // namespace
-
-int compareAsSqlite(const SqlValue& left, const SqlValue& right) {
-  const int leftRank = storageRank(left);
-  const int rightRank = storageRank(right);
-  if (leftRank != rightRank) return threeWay(leftRank, rightRank);
-  if (const auto* text = std::get_if<std::string>(&left))
-    return compareBytes(*text, std::get<std::string>(right));
-  if (const auto* data = std::get_if<Data>(&left)) return compareBytes(*data, std::get<Data>(right));
-  if (leftRank == 0) return 0;
-  return compareNumbers(left, right);
-}
-
 SqliteStatement::~SqliteStatement() {
   sqlite3_finalize(statement_);
 }
@@ -109,6 +61,40 @@ void SqliteStatement::bind(int index, const SqlValue& value) {
     sqlite3_bind_blob64(statement_, index, data->data(), data->size(), SQLITE_TRANSIENT);
   } else {
     sqlite3_bind_null(statement_, index);
+  }
+}
+
+void SqliteStatement::bind(int index, const StoredValue& value) {
+  if (const auto text = value.text()) {
+    sqlite3_bind_text64(statement_, index, text->data(), text->size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+  } else if (const auto data = value.data()) {
+    sqlite3_bind_blob64(statement_, index, data->data(), data->size(), SQLITE_TRANSIENT);
+  } else {
+    bindInPlace(index, value); // a number or NULL has nothing to copy
+  }
+}
+
+void SqliteStatement::bindInPlace(int index, const StoredValue& value) {
+  switch (value.kind()) {
+  case StoredValue::Kind::null:
+    sqlite3_bind_null(statement_, index);
+    return;
+  case StoredValue::Kind::integer:
+    sqlite3_bind_int64(statement_, index, *value.integer());
+    return;
+  case StoredValue::Kind::real:
+    sqlite3_bind_double(statement_, index, *value.real());
+    return;
+  case StoredValue::Kind::text: {
+    const std::string_view text = *value.text();
+    sqlite3_bind_text64(statement_, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+    return;
+  }
+  case StoredValue::Kind::data: {
+    const auto data = *value.data();
+    sqlite3_bind_blob64(statement_, index, data.data(), data.size(), SQLITE_STATIC);
+    return;
+  }
   }
 }
 
@@ -173,6 +159,29 @@ SqlValue SqliteStatement::column(int index) const {
   }
   default:
     return std::monostate{};
+  }
+}
+
+std::int64_t SqliteStatement::integerColumn(int index) const {
+  return sqlite3_column_int64(statement_, index);
+}
+
+StoredValue SqliteStatement::storedColumn(int index) const {
+  switch (sqlite3_column_type(statement_, index)) {
+  case SQLITE_INTEGER:
+    return StoredValue(static_cast<std::int64_t>(sqlite3_column_int64(statement_, index)));
+  case SQLITE_FLOAT:
+    return StoredValue(sqlite3_column_double(statement_, index));
+  case SQLITE_TEXT: {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, index));
+    return StoredValue::ofText({text, static_cast<std::size_t>(sqlite3_column_bytes(statement_, index))});
+  }
+  case SQLITE_BLOB: {
+    const auto* bytes = static_cast<const std::uint8_t*>(sqlite3_column_blob(statement_, index));
+    return StoredValue::ofData({bytes, static_cast<std::size_t>(sqlite3_column_bytes(statement_, index))});
+  }
+  default:
+    return {};
   }
 }
 

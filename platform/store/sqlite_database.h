@@ -4,6 +4,7 @@
 // bound parameters; text is never pasted into SQL here (only quoted identifiers from the model).
 
 #include "platform/foundation/expected.h"
+#include "platform/store/stored_value.h"
 #include "platform/store/value.h"
 
 #include <chrono>
@@ -23,10 +24,6 @@ namespace platform::store {
 /// `name` as a quoted SQL identifier ("order" stays a column name, never a keyword).
 std::string quotedIdentifier(std::string_view name);
 
-/// How SQLite orders two column values with the binary collation (`ORDER BY` ascending): NULL, then
-/// numbers by value, then text and then data, each byte for byte. Negative, zero or positive.
-int compareAsSqlite(const SqlValue& left, const SqlValue& right);
-
 class SqliteStatement {
 public:
   explicit SqliteStatement(sqlite3_stmt* statement) : statement_(statement) {}
@@ -43,6 +40,8 @@ public:
   /// stay as it is until the statement has run, and the caller then calls `clearBindings`, so that no
   /// binding outlives it.
   void bindInPlace(int index, const SqlValue& value);
+  void bind(int index, const StoredValue& value);
+  void bindInPlace(int index, const StoredValue& value);
   /// Sets every parameter to NULL.
   void clearBindings();
   /// Clears earlier bindings and results, then binds `values` to parameters 1, 2, ...
@@ -53,6 +52,10 @@ public:
   [[nodiscard]] foundation::Status run();
   int columnCount() const;
   SqlValue column(int index) const;
+  /// The column read straight into the form objects keep.
+  StoredValue storedColumn(int index) const;
+  /// A column that holds a whole number (a key), as one.
+  std::int64_t integerColumn(int index) const;
 
 private:
   sqlite3_stmt* statement_;

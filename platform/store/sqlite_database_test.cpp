@@ -62,10 +62,16 @@ TEST(SqliteDatabaseTest, ValuesCompareAsSqliteOrdersThem) {
       std::string{"\xC3\xA9"}, // é
       std::string{"z"},
       std::string{"a\0b", 3},
+      std::string(15, 'z'),
+      std::string(16, 'z'),
+      std::string(15, 'z') + "a",
       Data{0x00}, // (an empty one would be bound as NULL)
       Data{0x01},
       Data{0x01, 0x00},
       Data{0xFF},
+      Data(15, 0x01),
+      Data(16, 0x01),
+      Data(40, 0x00),
   };
   auto database = SqliteDatabase::open(":memory:", "");
   ASSERT_TRUE(database.ok());
@@ -80,7 +86,7 @@ TEST(SqliteDatabaseTest, ValuesCompareAsSqliteOrdersThem) {
       const std::int64_t expected =
           nullOnOneSide ? (std::get<std::int64_t>(row.at(1)) == 1 ? 0 : (values[left].index() == 0 ? -1 : 1))
                         : std::get<std::int64_t>(row.at(0));
-      const int compared = compareAsSqlite(values[left], values[right]);
+      const int compared = compareAsSqlite(StoredValue(values[left]), StoredValue(values[right]));
       EXPECT_EQ((compared > 0) - (compared < 0), expected) << "values " << left << " and " << right;
     }
   }
@@ -94,8 +100,8 @@ TEST(SqliteDatabaseTest, ValuesCompareAsSqliteOrdersThem) {
   for (std::size_t index = 0; index < values.size(); ++index)
     order[index] = static_cast<std::int64_t>(index) + 1;
   std::ranges::stable_sort(order, [&](std::int64_t left, std::int64_t right) {
-    return compareAsSqlite(values[static_cast<std::size_t>(left - 1)],
-                           values[static_cast<std::size_t>(right - 1)]) < 0;
+    return compareAsSqlite(StoredValue(values[static_cast<std::size_t>(left - 1)]),
+                           StoredValue(values[static_cast<std::size_t>(right - 1)])) < 0;
   });
   ASSERT_EQ(rows->size(), order.size());
   for (std::size_t index = 0; index < order.size(); ++index)

@@ -57,9 +57,8 @@ std::int64_t ImportedEffectRecordView::level() const {
   return record_.level.value_or(0);
 }
 
-const SqlValue& ImportedEffectRecordView::columnValue(std::size_t property) const {
-  static const SqlValue kNone;
-  return property < columns_.size() ? columns_[property] : kNone;
+SqlValue ImportedEffectRecordView::columnValue(std::size_t property) const {
+  return property < columns_.size() ? columns_[property] : SqlValue{};
 }
 
 StatSelections ImportedEffectRecordView::stats() const {

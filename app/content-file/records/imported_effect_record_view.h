@@ -23,7 +23,7 @@ public:
 
   std::optional<std::string> type() const override;
   std::int64_t level() const override;
-  const platform::store::SqlValue& columnValue(std::size_t property) const override;
+  platform::store::SqlValue columnValue(std::size_t property) const override;
   StatSelections stats() const override;
   std::optional<StatSelections> secondaryStats() const override;
   std::optional<std::vector<quorin::DnDSkills>> skills() const override;

@@ -53,7 +53,8 @@ std::vector<std::string> setFlagNames(const platform::store::ManagedObject& obje
     const auto& description = properties[index].description;
     if (!description.isAttribute() || description.attributeType != platform::store::AttributeType::boolean)
       continue;
-    const auto* value = std::get_if<std::int64_t>(&object.columnValue(index));
+    const platform::store::SqlValue stored = object.columnValue(index);
+    const auto* value = std::get_if<std::int64_t>(&stored);
     if (value && *value != 0) names.push_back(description.name);
   }
   return names;
@@ -66,7 +67,8 @@ std::map<std::string, std::int64_t> integerAttributes(const platform::store::Man
     const auto index = object.entity().propertyIndex(name);
     EXPECT_TRUE(index) << "no attribute " << name << " in " << object.entity().name;
     if (!index) continue;
-    const auto* value = std::get_if<std::int64_t>(&object.columnValue(*index));
+    const platform::store::SqlValue stored = object.columnValue(*index);
+    const auto* value = std::get_if<std::int64_t>(&stored);
     values[name] = value ? *value : -1;
   }
   return values;

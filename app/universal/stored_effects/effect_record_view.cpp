@@ -17,7 +17,7 @@ std::int64_t StoredEffectRecordView::level() const {
   return record_.level();
 }
 
-const platform::store::SqlValue& StoredEffectRecordView::columnValue(std::size_t property) const {
+platform::store::SqlValue StoredEffectRecordView::columnValue(std::size_t property) const {
   return record_.columnValue(property);
 }
 

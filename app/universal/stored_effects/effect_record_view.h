@@ -36,7 +36,7 @@ public:
   virtual std::int64_t level() const = 0;
   /// A slot of `CustomPNSpecialEffectObject::Key` in the store's form; an empty value reads as the
   /// attribute's default.
-  virtual const platform::store::SqlValue& columnValue(std::size_t property) const = 0;
+  virtual platform::store::SqlValue columnValue(std::size_t property) const = 0;
   /// The flagged abilities of `stats`, with six decimals by ability position.
   virtual StatSelections stats() const = 0;
   /// None without a `secondaryStats` record.
@@ -57,7 +57,7 @@ public:
 
   std::optional<std::string> type() const override;
   std::int64_t level() const override;
-  const platform::store::SqlValue& columnValue(std::size_t property) const override;
+  platform::store::SqlValue columnValue(std::size_t property) const override;
   StatSelections stats() const override;
   std::optional<StatSelections> secondaryStats() const override;
   std::optional<std::vector<quorin::DnDSkills>> skills() const override;

@@ -126,7 +126,7 @@ std::vector<Item> resolved(const EffectRecordView& record, ConnectorList list, R
   return items;
 }
 
-const platform::store::SqlValue& slotOf(const EffectRecordView& record, EffectKey key) {
+platform::store::SqlValue slotOf(const EffectRecordView& record, EffectKey key) {
   return record.columnValue(static_cast<std::size_t>(key));
 }
 

@@ -16,6 +16,7 @@
 #include "app/universal/object/uvl_object.h"
 #include "bench/home_made_objects.h"
 #include "bench/median.h"
+#include "bench/painted_frame.h"
 #include "platform/foundation/log.h"
 #include "platform/services/main_queue.h"
 #include "platform/ui/navigation_controller.h"
@@ -23,9 +24,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QImage>
 #include <QListView>
-#include <QPixmap>
 #include <QSortFilterProxyModel>
 #include <QStringListModel>
 #include <QWidget>
@@ -239,13 +238,19 @@ struct PlainList {
     list.resize(window.size());
     window.show();
   }
-  QImage drawn() { return window.grab().toImage(); }
 
   QWidget window;
   QStringListModel model;
   QSortFilterProxyModel filter;
   QListView list{&window};
 };
+
+// Paints what is due in `window`, the pixels painted added to `counted`; apart for a profiler.
+[[gnu::noinline]] void paintCounted(QWidget& window, bench::PaintedPixels& counted) {
+  QCoreApplication::instance()->installEventFilter(&counted);
+  bench::paintNow(window);
+  QCoreApplication::instance()->removeEventFilter(&counted);
+}
 
 double millisecondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -257,7 +262,9 @@ double millisecondsSince(std::chrono::steady_clock::time_point start) {
 // iteration for a plain Qt list over the same names, made and drawn first ("plain_ms", "ratio":
 // medians of the iterations). Also the medians of the first letter drawn ("drawn_ms") and laid out
 // only ("laid_out_ms"), and of a later letter drawn on the same list, its search cleared first
-// ("later_letter_ms"), for what the first letter costs more.
+// ("later_letter_ms"), for what the first letter costs more. Each frame is drawn as the screen
+// draws it, what changed into the window's backing store, on both sides; the pixels the first
+// letter's frame painted on each side are counted ("drawn_pixels", "plain_pixels").
 void BM_CompendiumFirstLetterOfNewList(benchmark::State& state) {
   const BenchStore& store = useStore(static_cast<int>(state.range(0)));
   store.reopen();
@@ -266,6 +273,8 @@ void BM_CompendiumFirstLetterOfNewList(benchmark::State& state) {
   std::vector<double> laidOut;
   std::vector<double> laterLetters;
   std::vector<double> plains;
+  bench::PaintedPixels drawnPixels;
+  bench::PaintedPixels plainPixels;
   std::size_t turn = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -273,7 +282,8 @@ void BM_CompendiumFirstLetterOfNewList(benchmark::State& state) {
     auto open = std::make_unique<OpenList>(false);
     open->awaitDelayedLoad();
     settle();
-    benchmark::DoNotOptimize(open->window.nativeWindow().grab().toImage().constBits());
+    QWidget& window = open->window.nativeWindow();
+    bench::paintNow(window);
     QStringList names;
     for (const UVLObjectPtr& object : open->list->allObjects)
       names.push_back(QString::fromStdString(object->name()));
@@ -282,22 +292,22 @@ void BM_CompendiumFirstLetterOfNewList(benchmark::State& state) {
     const auto start = std::chrono::steady_clock::now();
     typeFirstLetter(*open, letter);
     laidOut.push_back(millisecondsSince(start));
-    benchmark::DoNotOptimize(open->window.nativeWindow().grab().toImage().constBits());
+    paintCounted(window, drawnPixels);
     lists.push_back(millisecondsSince(start));
     state.PauseTiming();
     open->search("");
-    benchmark::DoNotOptimize(open->window.nativeWindow().grab().toImage().constBits());
+    bench::paintNow(window);
     const auto laterStart = std::chrono::steady_clock::now();
     typeLaterLetter(*open, kFirstLetters[(turn + kFirstLetters.size() / 2) % kFirstLetters.size()]);
-    benchmark::DoNotOptimize(open->window.nativeWindow().grab().toImage().constBits());
+    bench::paintNow(window);
     laterLetters.push_back(millisecondsSince(laterStart));
     open.reset();
     {
       PlainList plain(names);
-      benchmark::DoNotOptimize(plain.drawn().constBits());
+      bench::paintNow(plain.window);
       const auto plainStart = std::chrono::steady_clock::now();
       plain.filter.setFilterFixedString(QString(QChar(letter)));
-      benchmark::DoNotOptimize(plain.drawn().constBits());
+      paintCounted(plain.window, plainPixels);
       plains.push_back(millisecondsSince(plainStart));
     }
     state.ResumeTiming();
@@ -307,6 +317,8 @@ void BM_CompendiumFirstLetterOfNewList(benchmark::State& state) {
   state.counters["later_letter_ms"] = bench::median(laterLetters);
   state.counters["plain_ms"] = bench::median(plains);
   state.counters["ratio"] = bench::median(lists) / std::max(1e-6, bench::median(plains));
+  state.counters["drawn_pixels"] = benchmark::Counter(drawnPixels.pixels, benchmark::Counter::kAvgIterations);
+  state.counters["plain_pixels"] = benchmark::Counter(plainPixels.pixels, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_CompendiumFirstLetterOfNewList)
     ->Arg(kHomeMade)

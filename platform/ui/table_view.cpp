@@ -271,7 +271,8 @@ void TableView::registerNib(const Nib& nib, const std::string& identifier) {
       identifier);
 }
 
-void TableView::prepareCells(const std::string& identifier, std::size_t count) {
+void TableView::prepareCells(const std::string& identifier, std::size_t count,
+                             const std::function<void(TableViewCell&)>& dress) {
   const CellBuilder* builder = lookUp(builders_, identifier);
   if (builder == nullptr) return;
   std::vector<TableViewCell*>& pooled = pool_[identifier];
@@ -284,6 +285,7 @@ void TableView::prepareCells(const std::string& identifier, std::size_t count) {
   for (; held < count; ++held) {
     TableViewCell* cell = (*builder)(identifier);
     adopt(cell);
+    if (dress) dress(*cell);
     if (row.width() > 0) {
       cell->setFrame(row);
       cell->layoutIfNeeded();

@@ -95,8 +95,24 @@ public:
   /// identifier.
   void registerNib(const Nib& nib, const std::string& identifier);
   /// Makes cells of `identifier` ahead of need until the table holds `count` of them, pooled or on
-  /// screen, so that the first rows of that kind do not wait for cells to be built.
-  void prepareCells(const std::string& identifier, std::size_t count);
+  /// screen, so that the first rows of that kind do not wait for cells to be built. `dress`, where
+  /// given, fills each new cell as a typical row before it is laid out, so that a first row finds
+  /// its parts measured and placed for contents of its kind.
+  void prepareCells(const std::string& identifier, std::size_t count,
+                    const std::function<void(TableViewCell&)>& dress = {});
+  /// As above, each new cell dressed as the class registered for `identifier`; a cell of another
+  /// class is a bug, stopped in every build.
+  template <class Cell>
+  void prepareCells(const std::string& identifier, std::size_t count,
+                    const std::function<void(Cell&)>& dress) {
+    static_assert(std::is_base_of_v<TableViewCell, Cell>, "tables prepare table cells only");
+    prepareCells(identifier, count, [&dress](TableViewCell& made) {
+      auto* cell = dynamic_cast<Cell*>(&made);
+      if (cell == nullptr)
+        foundation::unreachable("the cell registered for this identifier is of another class");
+      dress(*cell);
+    });
+  }
   /// A pooled cell of `identifier` (after `prepareForReuse`), else a new one from its registration;
   /// null when neither exists.
   TableViewCell* dequeueReusableCell(const std::string& identifier);

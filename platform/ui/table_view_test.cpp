@@ -44,8 +44,10 @@ public:
   void layoutSubviews() override {
     TableViewCell::layoutSubviews();
     ++laidOut;
+    textWhenLaidOut = text;
   }
   std::string text;
+  std::string textWhenLaidOut;
   int laidOut = 0;
   static inline int made = 0;
   static inline int reused = 0;
@@ -361,6 +363,24 @@ TEST_F(TableViewTest, PreparedCellsWaitLaidOutAtARowsSize) {
   narrow.prepareCells("text", 1);
   for (View* view : narrow.subviews())
     if (auto* cell = dynamic_cast<TextCell*>(view)) EXPECT_EQ(cell->laidOut, 0);
+}
+
+// A prepared cell is dressed as a typical row before its one layout; the rows shown in it later
+// take their own contents.
+TEST_F(TableViewTest, PreparedCellsAreDressedBeforeTheirLayout) {
+  table->setRowHeight(60);
+  load({});
+  table->prepareCells<TextCell>("text", 3, [](TextCell& cell) { cell.text = "typical"; });
+  std::vector<std::string> laidOutWith;
+  for (View* view : table->subviews())
+    if (auto* cell = dynamic_cast<TextCell*>(view)) {
+      EXPECT_EQ(cell->laidOut, 1);
+      laidOutWith.push_back(cell->textWhenLaidOut);
+    }
+  EXPECT_EQ(laidOutWith, std::vector<std::string>(3, "typical"));
+  load({numbered(2)});
+  EXPECT_EQ(TextCell::made, 3);
+  expectCellsMatchRows();
 }
 
 TEST_F(TableViewTest, SelfSizingRowsTakeTheirContentsHeightOnceShown) {

@@ -527,7 +527,12 @@ void CustomCreatorTableVC::reloadListAnimated() {
 void CustomCreatorTableVC::prepareSearchCells() {
   // A screenful of rows and one more, for the row that scrolls in partly.
   const auto rows = static_cast<std::size_t>(std::ceil(tableView->bounds().height() / kRowHeight)) + 1;
-  tableView->prepareCells(kTileCell, rows);
+  if (allObjects.empty()) return tableView->prepareCells(kTileCell, rows);
+  // Laid out first with a row's texts, so that the first letter's rows only take their own
+  // contents rather than give every part its size.
+  tableView->prepareCells<quorin::QuorinSearchCell>(
+      kTileCell, rows,
+      [&object = *allObjects.front()](quorin::QuorinSearchCell& cell) { setUpTexts(cell, object); });
 }
 
 void CustomCreatorTableVC::updateFilterButtonAlpha() {

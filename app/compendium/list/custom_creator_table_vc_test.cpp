@@ -382,6 +382,9 @@ TEST_F(CompendiumListTest, EachFirstLetterFillsTheLastSearchsCellsAsNewOnesForIt
       EXPECT_EQ(shown->bubble->frame(), fresh.bubble->frame());
       EXPECT_EQ(shown->actionButton->isHidden(), fresh.actionButton->isHidden());
       EXPECT_EQ(shown->actionButton->frame(), fresh.actionButton->frame());
+      // The source icon sits where a fresh cell puts it: a cell laid out before for another row
+      // must not keep that row's placement.
+      EXPECT_EQ(shown->actionButton->imageView()->frame(), fresh.actionButton->imageView()->frame());
     }
     search("");
     EXPECT_EQ(list.displayMode(), Mode::guide);

@@ -35,12 +35,7 @@ Color badgeTextColor(const Color& bubble) {
 }
 
 void setUp(quorin::QuorinSearchCell& cell, UVLObject& object) {
-  const Color color = object.color();
-  cell.set(std::nullopt);
-  cell.bubbleColor(color);
-  cell.bubbleTitleColor(badgeTextColor(color));
-  cell.bubbleTitle(object.badgeText());
-  cell.title->setText(object.name());
+  setUpTexts(cell, object);
   cell.actionButton->setUserInteractionEnabled(false);
   if (const auto sourceType = object.sourceType()) {
     cell.actionButton->setHidden(false);
@@ -48,6 +43,15 @@ void setUp(quorin::QuorinSearchCell& cell, UVLObject& object) {
   } else {
     cell.actionButton->setHidden(true);
   }
+}
+
+void setUpTexts(quorin::QuorinSearchCell& cell, UVLObject& object) {
+  const Color color = object.color();
+  cell.set(std::nullopt);
+  cell.bubbleColor(color);
+  cell.bubbleTitleColor(badgeTextColor(color));
+  cell.bubbleTitle(object.badgeText());
+  cell.title->setText(object.name());
   cell.subtitle->setText(object.subtitle());
 }
 

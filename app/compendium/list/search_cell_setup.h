@@ -21,6 +21,10 @@ platform::graphics::Color badgeTextColor(const platform::graphics::Color& bubble
 /// Name, subtitle, badge in the object's colour, and the source type's icon on the action button
 /// (hidden without a source type); no count.
 void setUp(quorin::QuorinSearchCell& cell, UVLObject& object);
+/// As `setUp` but for the action button, left as it is: a cell made ahead takes a row's texts so,
+/// while the source icons wait for their first use (drawn earlier, their letters come out a few
+/// levels apart).
+void setUpTexts(quorin::QuorinSearchCell& cell, UVLObject& object);
 /// The folder's name and count text beside `emoji` on its colour; nothing in it reacts to touches
 /// and neither the count nor the action button shows.
 void setUpFolder(quorin::QuorinSearchCell& cell, const std::string& name, const std::string& emoji,

@@ -63,6 +63,23 @@ TEST_F(SearchCellSetup, AnObjectShowsItsBadgeTextsAndSourceIcon) {
   }
 }
 
+// A cell made ahead takes a row's texts and leaves its action button as built: hidden, no icon.
+TEST_F(SearchCellSetup, AnObjectsTextsLeaveTheActionButtonAsItWas) {
+  const UVLObjectPtr object = testing::kindFixtures().front().builtIn();
+  ASSERT_TRUE(object->sourceType().has_value());
+  setUpTexts(*cell, *object);
+  time.runUntilIdle();
+  EXPECT_EQ(cell->title->text(), object->name());
+  EXPECT_EQ(cell->subtitle->text(), object->subtitle());
+  EXPECT_EQ(cell->bubble->currentTitle(), object->badgeText());
+  EXPECT_EQ(cell->bubble->backgroundColor(), object->color());
+  EXPECT_TRUE(cell->actionButton->isHidden());
+  EXPECT_FALSE(cell->actionButton->currentImage().has_value());
+  setUp(*cell, *object);
+  EXPECT_FALSE(cell->actionButton->isHidden());
+  EXPECT_TRUE(cell->actionButton->currentImage().has_value());
+}
+
 TEST_F(SearchCellSetup, AHomeMadeObjectWithoutSourceTypeShowsNoSourceIcon) {
   auto* spell = store.context().insert<CustomPSpell>();
   ASSERT_TRUE(spell->setName("Quiet Bolt").ok());

@@ -311,8 +311,10 @@ class Bundles:
             if arguments is not None:
                 by_flags.setdefault(tuple(arguments), []).append(header)
         self.bundle_of = {}
+        self.folders_of = {}
         for flags, headers in by_flags.items():
-            folders = search_folders(flags)
+            folders = tuple(search_folders(flags))
+            self.folders_of.update((header, folders) for header in headers)
             members = {name for header in headers for name in candidates[header]} - never
             members = {name for name in members if self.included_once(name[1:-1], folders)}
             chain, cuts = self.chain({header: candidates[header] & members for header in headers})
@@ -352,6 +354,7 @@ class Bundles:
         return found
 
     @staticmethod
+    @functools.lru_cache(maxsize=None)
     def included_once(name, folders):
         return next((guarded(folder / name) for folder in folders if (folder / name).is_file()), False)
 
@@ -360,16 +363,18 @@ class Bundles:
         """(members, cut lengths): each next member the one most of the headers that read all before
         it read; cuts where the members spared, summed over the headers that read them, are most."""
         chain = []
+        chained = set()
         users = list(candidates)
         readers = []
         while True:
-            counts = Counter(name for header in users for name in candidates[header] if name not in chain)
+            counts = Counter(name for header in users for name in candidates[header] - chained)
             if not counts:
                 break
             name, count = min(counts.items(), key=lambda item: (-item[1], item[0]))
             if count < RUN_SHARED_BY:
                 break
             chain.append(name)
+            chained.add(name)
             users = [header for header in users if name in candidates[header]]
             readers.append(len(users))
         cuts = []
@@ -391,9 +396,16 @@ class Bundles:
         return total
 
     def sequence(self, header, leading):
-        """What `header` is compiled after: its bundle, then the leading includes not in it."""
+        """What `header` is compiled after: its bundle, then the leading includes not in it, up to an
+        external one that could read something when included again."""
         bundle = self.bundle_of.get(header, ())
-        return (*bundle, *(name for name in leading if name not in bundle))
+        run = []
+        for name in leading:
+            if name.startswith("<") and not self.included_once(name[1:-1], self.folders_of[header]):
+                break
+            if name not in bundle:
+                run.append(name)
+        return (*bundle, *run)
 
 
 def shard_of_each(jobs, root, shards, bundles):

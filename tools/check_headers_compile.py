@@ -22,11 +22,12 @@ the build folder are keyed relative to
 them, so checkouts share what they compiled. The cache lives in a folder of the compiler cache's
 (`ccache -k cache_dir`), or --cache; a header that failed is never remembered.
 
-Most of a header's compile time goes to the include lines it begins with, and many headers begin
-alike, so those left to compile are compiled after a precompiled header of the longest run of
+Most of a header's compile time goes to the external headers (the standard library, Qt, JSON) it
+reads, mostly through the checkout's own headers, so those left to compile are compiled after a
+precompiled bundle of external headers each reads anyway (see Bundles), then the longest run of
 leading includes (see leading_includes) they share with others (see Precompiled). Shards hold
-whole groups of headers of the same flags that begin with the same includes, so that each shares its
-runs among its own.
+whole groups of headers of the same flags that take the same bundle and begin with the same
+includes, so that each shares its bundles and runs among its own.
 """
 
 import argparse
@@ -569,7 +570,8 @@ class Cache:
 
 
 class Precompiled:
-    """Precompiled headers of the include runs that headers begin with. A header whose text begins with
+    """Precompiled headers of the include runs that headers begin with, each after the header's bundle
+    (the bundle is taken as the first includes of the run). A header whose text begins with
     include lines I1..Ik compiles exactly as alone after a precompiled header of I1..Ij (j <= k): its
     own lines then include I1..Ij again, and a second inclusion of each reads nothing (see
     leading_includes). A run gets one when at least RUN_SHARED_BY headers of the same flags begin

@@ -50,9 +50,10 @@ FILES = {
     # Three headers that read <vector> and <string>, so that both are precompiled as a bundle.
     **{f"lib/texts_{n}.h": f"#pragma once\n#include <vector>\n#include <string>\ninline std::vector<std::string> texts{n}();\n"
        for n in range(3)},
-    # Each uses std::string, and reads no <string> before its code: one includes it only inside a
-    # block that is left out, one after its own code.
-    "lib/hidden.h": "#pragma once\n#include <vector>\n#if 0\n#include <string>\n#endif\ninline std::string hidden();\n",
+    # Each uses std::string, and reads no <string> before its code: one includes a header that
+    # includes it only inside a block that is left out, one includes it after its own code.
+    "lib/hiding.h": "#pragma once\n#include <vector>\n#if 0\n#include <string>\n#endif\n",
+    "lib/hidden.h": '#pragma once\n#include "lib/hiding.h"\ninline std::string hidden();\n',
     "lib/late.h": "#pragma once\n#include <vector>\ninline std::string late();\n#include <string>\n",
     # <deque> read after a macro that breaks it: `renamed.h` fails alone like `renaming.h`.
     **{f"lib/queued_{n}.h": f"#pragma once\n#include <deque>\ninline std::deque<int> queued{n}();\n" for n in range(3)},

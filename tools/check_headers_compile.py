@@ -83,7 +83,7 @@ CONDITIONAL_ENDS = re.compile(r'\s*#\s*endif\b')
 MACRO_CHANGE = re.compile(r'\s*#\s*(define|undef)\s+(\w+)')
 GUARD_OPENS = re.compile(r'\s*#\s*ifndef\s+(\w+)\s*$')
 # Nested bundles of external headers precompiled per group of flags (see Bundles).
-BUNDLES_PER_FLAGS = 4
+BUNDLES_PER_FLAGS = 8
 SEARCH_LIST_START = "#include <...> search starts here:"
 
 

@@ -23,14 +23,16 @@ the build folder are keyed relative to
 them, so checkouts share what they compiled. The cache lives in a folder of the compiler cache's
 (`ccache -k cache_dir`), or --cache; a header that failed is never remembered.
 
-Most of a header's compile time goes to the include lines it begins with, and many headers begin
-alike, so those left to compile are compiled after a precompiled header of the longest run of
+Most of a header's compile time goes to the external headers (the standard library, Qt, JSON) it
+reads, mostly through the checkout's own headers, so those left to compile are compiled after a
+precompiled bundle of external headers each reads anyway (see Bundles), then the longest run of
 leading includes (see leading_includes) they share with others (see Precompiled). Shards hold
-whole groups of headers of the same flags that begin with the same includes, so that each shares its
-runs among its own.
+whole groups of headers of the same flags that take the same bundle and begin with the same
+includes, so that each shares its bundles and runs among its own.
 """
 
 import argparse
+import functools
 import hashlib
 import json
 import os
@@ -79,6 +81,14 @@ KEPT_MACROS = ("__N", "__P")
 # A run is precompiled only when at least this many headers begin with it: writing a run and loading
 # it after each of its parents costs about what two headers save by not reading it again.
 RUN_SHARED_BY = 3
+# Conditional blocks: an include inside one is not read for sure.
+CONDITIONAL_OPENS = re.compile(r'\s*#\s*if')
+CONDITIONAL_ENDS = re.compile(r'\s*#\s*endif\b')
+MACRO_CHANGE = re.compile(r'\s*#\s*(define|undef)\s+(\w+)')
+GUARD_OPENS = re.compile(r'\s*#\s*ifndef\s+(\w+)\s*$')
+# Nested bundles of external headers precompiled per group of flags (see Bundles).
+BUNDLES_PER_FLAGS = 8
+SEARCH_LIST_START = "#include <...> search starts here:"
 
 
 def kept_arguments(arguments, source):
@@ -190,7 +200,226 @@ def includes_read_first(header, root, expanded):
     return expanded[header]
 
 
-def shard_of_each(jobs, root, shards):
+def include_events(path):
+    """(the external and quoted include lines of `path` outside any conditional block, in order; the
+    external ones that come after a #define or #undef of its own other than an include guard's; the
+    include lines it begins with, before any other line of its own)."""
+    unconditional = []
+    after_macro = set()
+    leading = []
+    depth = 0
+    changed_macros = False
+    guard = None
+    still_leading = True
+    for line in code_lines(path.read_text(encoding="utf-8", errors="replace")):
+        match = INCLUDE_LINE.fullmatch(line)
+        if match:
+            name = match.group(1)
+            if changed_macros and name.startswith("<"):
+                after_macro.add(name)
+            if depth == 0:
+                unconditional.append(name)
+            if still_leading and depth == 0:
+                leading.append(name)
+            continue
+        if line.strip() == "#pragma once" and still_leading:
+            continue
+        still_leading = False
+        macro = MACRO_CHANGE.match(line)
+        guard_match = GUARD_OPENS.match(line)
+        if macro and not (macro.group(1) == "define" and macro.group(2) == guard):
+            changed_macros = True
+        guard = guard_match.group(1) if guard_match else None
+        if CONDITIONAL_OPENS.match(line):
+            depth += 1
+        elif CONDITIONAL_ENDS.match(line):
+            depth = max(0, depth - 1)
+    return unconditional, after_macro, leading
+
+
+@functools.lru_cache(maxsize=None)
+def quoted_file(name, folder, root):
+    """The checkout file a quoted include in `folder` names, as the compiler finds it first, or None."""
+    for searched in (folder, root):
+        candidate = Path(os.path.normpath(searched / name))
+        if candidate.is_file():
+            return candidate if root in candidate.parents else None
+    return None
+
+
+@functools.lru_cache(maxsize=None)
+def own_search_folders(compiler):
+    listed = subprocess.run([compiler, "-x", "c++", "-E", "-v", "-"], input=b"", capture_output=True)
+    own = listed.stderr.decode(errors="replace").split(SEARCH_LIST_START)[-1].split("End of search list.")[0]
+    return tuple(Path(line.strip()) for line in own.splitlines() if line.strip())
+
+
+def search_folders(arguments):
+    """The folders the compiler looks for `<name>` in, in its order: -I, -isystem, its own."""
+    named = {"-I": [], "-isystem": []}
+    pending = None
+    for argument in arguments[1:]:
+        if pending:
+            named[pending].append(Path(argument))
+            pending = None
+        elif argument in named:
+            pending = argument
+        else:
+            for flag in named:
+                if argument.startswith(flag) and len(argument) > len(flag):
+                    named[flag].append(Path(argument[len(flag):]))
+    return [*named["-I"], *named["-isystem"], *own_search_folders(arguments[0])]
+
+
+@functools.lru_cache(maxsize=None)
+def guarded(path, seen=()):
+    """Whether a second inclusion of `path` reads nothing: `#pragma once`, an include guard around all
+    of it, or only quoted include lines of such files (Qt's headers named like their class)."""
+    try:
+        lines = [line.strip() for line in code_lines(path.read_text(encoding="utf-8", errors="replace"))]
+    except OSError:
+        return False
+    if not lines:
+        return False
+    if lines[0] == "#pragma once":
+        return True
+    guard = GUARD_OPENS.match(lines[0])
+    if guard and len(lines) > 2 and MACRO_CHANGE.match(lines[1]) and MACRO_CHANGE.match(lines[1]).group(2) == guard.group(1):
+        depth = 0
+        for number, line in enumerate(lines):
+            if CONDITIONAL_OPENS.match(line):
+                depth += 1
+            elif CONDITIONAL_ENDS.match(line):
+                depth -= 1
+                if depth == 0:
+                    return number == len(lines) - 1
+        return False
+    forwarded = [INCLUDE_LINE.fullmatch(line) for line in lines]
+    return all(match and match.group(1).startswith('"') and path not in seen
+               and guarded(path.parent / match.group(1)[1:-1], (*seen, path)) for match in forwarded)
+
+
+class Bundles:
+    """Precompiled bundles of external headers (outside the checkout). A header is compiled after a
+    bundle only when it reads every member anyway before its own first line that is not an include:
+    each is included outside any conditional block by one of its leading include lines, or by a
+    checkout header those reach through such includes. Each member is self-contained and reads
+    nothing when included again, so the header sees what it sees alone. A checkout header reached
+    that has code before such an include sees the member early here, but it is checked on its own,
+    where it gets no bundle holding it. Never a member: an external header some checkout file reads
+    includes after a macro of its own (it may then read otherwise), <cassert>, and one that is not
+    included once. Each group of flags takes a few nested bundles chosen greedily by the external
+    headers they spare its headers (each header counted alike), and each header the largest that it reads."""
+
+    def __init__(self, jobs, root):
+        self.root = root
+        self.events = {}
+        self.reached = {}
+        candidates = {header: self.leading_externals(header) for header, arguments in jobs if arguments is not None}
+        never = set(INCLUDED_AGAIN).union(*(self.events[path][1] for path in self.events))
+        by_flags = {}
+        for header, arguments in jobs:
+            if arguments is not None:
+                by_flags.setdefault(tuple(arguments), []).append(header)
+        self.bundle_of = {}
+        self.folders_of = {}
+        for flags, headers in by_flags.items():
+            folders = tuple(search_folders(flags))
+            self.folders_of.update((header, folders) for header in headers)
+            members = {name for header in headers for name in candidates[header]} - never
+            members = {name for name in members if self.included_once(name[1:-1], folders)}
+            chain, cuts = self.chain({header: candidates[header] & members for header in headers})
+            for header in headers:
+                fitting = [cut for cut in cuts if set(chain[:cut]) <= candidates[header]]
+                self.bundle_of[header] = tuple(chain[:max(fitting)]) if fitting else ()
+
+    def file_events(self, path):
+        if path not in self.events:
+            self.events[path] = include_events(path)
+        return self.events[path]
+
+    def externals_reached(self, path):
+        """The external headers `path` includes outside conditional blocks, itself or through the
+        checkout headers it so includes (one being read when a cycle leads back to it adds nothing)."""
+        if path not in self.reached:
+            self.reached[path] = set()
+            found = set()
+            for name in self.file_events(path)[0]:
+                found |= self.through(name, path)
+            self.reached[path] = found
+        return self.reached[path]
+
+    def through(self, name, including):
+        if name.startswith("<"):
+            return {name}
+        inner = quoted_file(name[1:-1], including.parent, self.root)
+        return set() if inner is None else self.externals_reached(inner)
+
+    def leading_externals(self, header):
+        self.file_events(header)
+        found = set()
+        for name in self.events[header][2]:
+            found |= self.through(name, header)
+        # The macro changes of every file read count, not only of these.
+        self.externals_reached(header)
+        return found
+
+    @staticmethod
+    @functools.lru_cache(maxsize=None)
+    def included_once(name, folders):
+        return next((guarded(folder / name) for folder in folders if (folder / name).is_file()), False)
+
+    @staticmethod
+    def chain(candidates):
+        """(members, cut lengths): each next member the one most of the headers that read all before
+        it read; cuts where the members spared, summed over the headers that read them, are most."""
+        chain = []
+        chained = set()
+        users = list(candidates)
+        readers = []
+        while True:
+            counts = Counter(name for header in users for name in candidates[header] - chained)
+            if not counts:
+                break
+            name, count = min(counts.items(), key=lambda item: (-item[1], item[0]))
+            if count < RUN_SHARED_BY:
+                break
+            chain.append(name)
+            chained.add(name)
+            users = [header for header in users if name in candidates[header]]
+            readers.append(len(users))
+        cuts = []
+        for _ in range(BUNDLES_PER_FLAGS):
+            best = max(range(1, len(chain) + 1), key=lambda cut: Bundles.spared([*cuts, cut], readers), default=None)
+            if best is None or best in cuts or Bundles.spared([*cuts, best], readers) <= Bundles.spared(cuts, readers):
+                break
+            cuts.append(best)
+        return chain, sorted(cuts)
+
+    @staticmethod
+    def spared(cuts, readers):
+        """The members read from bundles of these lengths, each header taking the longest it reads all of."""
+        total = 0
+        ordered = sorted(cuts)
+        for number, cut in enumerate(ordered):
+            beyond = readers[ordered[number + 1] - 1] if number + 1 < len(ordered) else 0
+            total += cut * (readers[cut - 1] - beyond)
+        return total
+
+    def sequence(self, header, leading):
+        """What `header` is compiled after: its bundle, then the leading includes not in it, up to an
+        external one that could read something when included again."""
+        bundle = self.bundle_of.get(header, ())
+        run = []
+        for name in leading:
+            if name.startswith("<") and not self.included_once(name[1:-1], self.folders_of[header]):
+                break
+            if name not in bundle:
+                run.append(name)
+        return (*bundle, *run)
+
+
+def shard_of_each(jobs, root, shards, bundles):
     """{header: its shard (0-based)}: headers of the same flags that begin with the same includes go
     to one shard, where they can share runs. A group larger than a shard's share is split by its next
     include; the largest groups go first, each to the shard that holds the fewest headers yet. Headers
@@ -199,7 +428,7 @@ def shard_of_each(jobs, root, shards):
     flag_sets = {}
     # The flags come first, as a run's first include would: only headers of the same flags share runs.
     runs = {header: (flag_sets.setdefault(tuple(arguments), f"flags {len(flag_sets)}"),
-                     *leading_includes(header, root, expanded))
+                     *bundles.sequence(header, leading_includes(header, root, expanded)))
             for header, arguments in jobs if arguments is not None}
     headers = list(runs)
     share = -(-len(headers) // shards)
@@ -351,7 +580,8 @@ class Cache:
 
 
 class Precompiled:
-    """Precompiled headers of the include runs that headers begin with. A header whose text begins with
+    """Precompiled headers of the include runs that headers begin with, each after the header's bundle
+    (the bundle is taken as the first includes of the run). A header whose text begins with
     include lines I1..Ik compiles exactly as alone after a precompiled header of I1..Ij (j <= k): its
     own lines then include I1..Ij again, and a second inclusion of each reads nothing (see
     leading_includes). A run gets one when at least RUN_SHARED_BY headers of the same flags begin
@@ -360,14 +590,14 @@ class Precompiled:
     that does not build alone either leaves its headers to compile alone. Files are removed once no header or longer run needs them, and their folder in the
     build folder at the end (or with the build folder, when the check was stopped)."""
 
-    def __init__(self, jobs, root, build):
+    def __init__(self, jobs, root, build, bundles):
         self.folder = Path(tempfile.mkdtemp(prefix="header-check-runs-", dir=build))
         self.lock = threading.Lock()
         counts = Counter()
         runs = {}
         expanded = {}
         for header, arguments in jobs:
-            runs[header] = (tuple(arguments), leading_includes(header, root, expanded))
+            runs[header] = (tuple(arguments), bundles.sequence(header, leading_includes(header, root, expanded)))
             flags, run = runs[header]
             counts.update((flags, run[:length]) for length in range(1, len(run) + 1))
         longer_alike = {(flags, run[:-1]) for (flags, run), count in counts.items()
@@ -633,7 +863,8 @@ def main():
         listed = subprocess.run(["git", "ls-files", "-z", "*.h"], cwd=root, check=True, capture_output=True)
         headers = [root / name for name in sorted(listed.stdout.decode().split("\0")) if name]
     jobs = [(header, flags_for(header, flags, by_folder)) for header in headers]
-    shard_of = shard_of_each(jobs, root, shards)
+    bundles = Bundles(jobs, root)
+    shard_of = shard_of_each(jobs, root, shards, bundles)
     jobs = [(header, arguments) for header, arguments in jobs if shard_of[header] == shard - 1]
     skipped = [header for header, arguments in jobs if arguments is None]
     jobs = [(header, arguments) for header, arguments in jobs if arguments is not None]
@@ -653,7 +884,7 @@ def main():
                 to_compile.append((*futures[future], remembered))
 
         precompiled = Precompiled([(header, arguments) for header, arguments, _ in to_compile], root,
-                                  compile_commands.parent)
+                                  compile_commands.parent, bundles)
         try:
             futures = {}
             for header, arguments, remembered in sorted(to_compile, key=lambda job: precompiled.order(job[0])):

@@ -47,6 +47,23 @@ FILES = {
     "lib/ring_b.h": '#pragma once\n#include "lib/ring_a.h"\ninline constexpr int kB = kA + 1;\n',
     **{f"lib/ringed_{n}.h": f'#pragma once\n#include "lib/ring_a.h"\ninline int ringed{n}() {{ return kB; }}\n' for n in range(3)},
     "lib/lib.cpp": '#include "lib/names.h"\n',
+    # Three headers that read <vector> and <string>, so that both are precompiled as a bundle.
+    **{f"lib/texts_{n}.h": f"#pragma once\n#include <vector>\n#include <string>\ninline std::vector<std::string> texts{n}();\n"
+       for n in range(3)},
+    # Each uses std::string, and reads no <string> before its code: one includes a header that
+    # includes it only inside a block that is left out, one includes it after its own code.
+    "lib/hiding.h": "#pragma once\n#include <vector>\n#if 0\n#include <string>\n#endif\n",
+    "lib/hidden.h": '#pragma once\n#include "lib/hiding.h"\ninline std::string hidden();\n',
+    "lib/late.h": "#pragma once\n#include <vector>\ninline std::string late();\n#include <string>\n",
+    # <deque> read after a macro that breaks it: `renamed.h` fails alone like `renaming.h`.
+    **{f"lib/queued_{n}.h": f"#pragma once\n#include <deque>\ninline std::deque<int> queued{n}();\n" for n in range(3)},
+    "lib/renaming.h": "#pragma once\n#define deque 1\n#include <deque>\n",
+    "lib/renamed.h": '#pragma once\n#include "lib/renaming.h"\n',
+    # An external header without a guard that declares more when read a second time, as <cassert>
+    # defines assert anew: `twice.h` uses what only a second reading declares.
+    "external/counted_twice.h": "#ifdef COUNTED_ONCE\nstruct Second {};\n#else\n#define COUNTED_ONCE\nstruct First {};\n#endif\n",
+    **{f"lib/once_{n}.h": f"#pragma once\n#include <counted_twice.h>\ninline First once{n}();\n" for n in range(3)},
+    "lib/twice.h": "#pragma once\n#include <counted_twice.h>\ninline Second twice();\n",
 }
 
 
@@ -65,7 +82,7 @@ class HeaderCheckTest(unittest.TestCase):
             (root / path).write_text(text)
         build = root / "build"
         build.mkdir()
-        command = [COMPILER, f"-I{root}", "-std=c++20", "-Wall", "-Werror", "-c", str(root / "lib/lib.cpp")]
+        command = [COMPILER, f"-I{root}", "-isystem", str(root / "external"), "-std=c++20", "-Wall", "-Werror", "-c", str(root / "lib/lib.cpp")]
         (build / "compile_commands.json").write_text(
             json.dumps([{"directory": str(build), "file": str(root / "lib/lib.cpp"), "arguments": command}]))
         return root
@@ -116,6 +133,24 @@ class HeaderCheckTest(unittest.TestCase):
             with self.subTest(name):
                 self.assertRun(self.root, headers, failing, known=0, precompiled=precompiled)
                 # Warm, only the headers that fail are left, too few to share a run.
+                self.assertRun(self.root, headers, failing, known=len(headers) - len(failing))
+
+    def test_a_bundle_holds_only_what_each_header_reads_anyway_before_its_code(self):
+        # (case, headers, failing, runs and bundles precompiled)
+        cases = [
+            ("a header that reads only part of a bundle", ["texts_0.h", "texts_1.h", "texts_2.h", "leaning.h"],
+             {"leaning.h"}, 2),
+            ("an include inside a conditional block", ["texts_0.h", "texts_1.h", "texts_2.h", "hidden.h"],
+             {"hidden.h"}, 2),
+            ("an include after the header's own code", ["texts_0.h", "texts_1.h", "texts_2.h", "late.h"], {"late.h"}, 2),
+            ("an external header read after a macro of a checkout header",
+             ["queued_0.h", "queued_1.h", "queued_2.h", "renaming.h", "renamed.h"], {"renaming.h", "renamed.h"}, 1),
+            ("an external header without a guard", ["once_0.h", "once_1.h", "once_2.h", "twice.h"], {"twice.h"}, 0),
+        ]
+        for number, (name, headers, failing, precompiled) in enumerate(cases):
+            with self.subTest(name):
+                self.cache = self.folder / f"cache-{number}"
+                self.assertRun(self.root, headers, failing, known=0, precompiled=precompiled)
                 self.assertRun(self.root, headers, failing, known=len(headers) - len(failing))
 
     def test_a_change_compiles_again_the_headers_it_reaches(self):

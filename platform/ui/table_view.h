@@ -106,12 +106,7 @@ public:
   void prepareCells(const std::string& identifier, std::size_t count,
                     const std::function<void(Cell&)>& dress) {
     static_assert(std::is_base_of_v<TableViewCell, Cell>, "tables prepare table cells only");
-    prepareCells(identifier, count, [&dress](TableViewCell& made) {
-      auto* cell = dynamic_cast<Cell*>(&made);
-      if (cell == nullptr)
-        foundation::unreachable("the cell registered for this identifier is of another class");
-      dress(*cell);
-    });
+    prepareCells(identifier, count, [&dress](TableViewCell& made) { dress(registeredClass<Cell>(&made)); });
   }
   /// A pooled cell of `identifier` (after `prepareForReuse`), else a new one from its registration;
   /// null when neither exists.
@@ -123,10 +118,7 @@ public:
   template <class Cell>
   Cell& dequeue(const std::string& identifier, IndexPath indexPath) {
     static_assert(std::is_base_of_v<TableViewCell, Cell>, "dequeue gives table cells only");
-    auto* cell = dynamic_cast<Cell*>(dequeueReusableCell(identifier, indexPath));
-    if (cell == nullptr)
-      foundation::unreachable("the cell registered for this identifier is of another class");
-    return *cell;
+    return registeredClass<Cell>(dequeueReusableCell(identifier, indexPath));
   }
 
   /// A view above the first section that scrolls with the rows, at the height of its frame;
@@ -211,6 +203,14 @@ protected:
   void didChangeContentOffset() override;
 
 private:
+  // A cell made from a registration, as the class registered for it.
+  template <class Cell>
+  static Cell& registeredClass(TableViewCell* made) {
+    auto* cell = dynamic_cast<Cell*>(made);
+    if (cell == nullptr)
+      foundation::unreachable("the cell registered for this identifier is of another class");
+    return *cell;
+  }
   friend class TableViewCell;
   class SwipePan;
   /// Where a row's height comes from; automatic rows are `estimated` until measured at the current width.

@@ -16,6 +16,7 @@
 
 #include "platform/foundation/assert.h"
 #include "platform/ui/attributed_paragraphs.h"
+#include "platform/ui/line_break_cache.h"
 #include "platform/ui/text_picture.h"
 #include "platform/ui/widget_clip.h"
 
@@ -32,11 +33,7 @@ constexpr double kDefaultFontSize = 17;
 constexpr double kUnbounded = 1e7;
 constexpr double kTextShadowOffset = 1;
 
-struct TextLines {
-  std::vector<QString> lines;
-  double width = 0;
-  double lineHeight = 0;
-};
+using TextLines = LineBreakCache::Lines;
 
 Qt::Alignment qtAlignment(TextAlignment alignment) {
   switch (alignment) {
@@ -112,6 +109,12 @@ TextLines breakLines(const QString& text, const QFont& font, double width, std::
     result.width = std::max(result.width, shown); // a line that fits is measured once
   }
   return result;
+}
+
+// The same, kept for the next label that shows the text alike.
+TextLines cachedLines(const QString& text, const QFont& font, double width, std::int64_t maxLines, bool wrap) {
+  return LineBreakCache::shared().lines({text, font, width, maxLines, wrap},
+                                        [&] { return breakLines(text, font, width, maxLines, wrap); });
 }
 
 } // namespace
@@ -351,7 +354,7 @@ Label::MeasuredSize Label::layOutToMeasure(double width) const {
     const TextBreaking& lines = *attributedLines(width).current;
     return {width, {std::ceil(lines.textWidth), std::ceil(lines.height)}, {}};
   }
-  TextLines lines = breakLines(QString::fromStdString(text_), font_.qFont(), width, numberOfLines_, wrap);
+  TextLines lines = cachedLines(QString::fromStdString(text_), font_.qFont(), width, numberOfLines_, wrap);
   if (lines.lines.empty()) return {width, {0, 0}, {}};
   const Size size{std::ceil(lines.width),
                   std::ceil(lines.lineHeight * static_cast<double>(lines.lines.size()))};
@@ -502,8 +505,8 @@ const Label::ShownLines& Label::shownLines(Size size) const {
   // The text was mostly broken to measure it already.
   const std::vector<QString>* measured = measuredLines(size.width);
   TextLines lines = measured ? TextLines{*measured, 0, QFontMetricsF(font_.qFont()).lineSpacing()}
-                             : breakLines(QString::fromStdString(text_), font_.qFont(), size.width,
-                                          numberOfLines_, numberOfLines_ != 1);
+                             : cachedLines(QString::fromStdString(text_), font_.qFont(), size.width,
+                                           numberOfLines_, numberOfLines_ != 1);
   const auto fitting = static_cast<std::size_t>(
       std::max(1.0, std::floor((size.height + 0.5) / std::max(lines.lineHeight, 1.0))));
   if (lines.lines.size() > fitting) {

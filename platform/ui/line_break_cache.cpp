@@ -5,15 +5,9 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QScreen>
-#include <QStringList>
 
 namespace platform::ui {
 namespace {
-
-// The font as breaking reads it: its description and the families it falls back on.
-QString fontKey(const QFont& font) {
-  return font.key() + QLatin1Char('|') + font.families().join(QLatin1Char(','));
-}
 
 // Text metrics without a paint device are those of the primary screen.
 double primaryDotsPerInch() {
@@ -49,7 +43,7 @@ void LineBreakCache::followFontChanges() {
 
 LineBreakCache::Lines LineBreakCache::lines(const Request& request, const std::function<Lines()>& breakText) {
   if (request.text.size() > longestText) return breakText();
-  Key key{request.text, fontKey(request.font), request.width, request.maxLines, request.wrap, primaryDotsPerInch()};
+  Key key{request.text, request.font, request.width, request.maxLines, request.wrap, primaryDotsPerInch()};
   {
     const std::scoped_lock lock(mutex_);
     followFontChanges();

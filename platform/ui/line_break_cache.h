@@ -56,7 +56,7 @@ public:
 private:
   struct Key {
     QString text;
-    QString font;
+    QFont font; // its description and the families it falls back on
     double width;
     std::int64_t maxLines;
     bool wrap;

@@ -112,7 +112,8 @@ TextLines breakLines(const QString& text, const QFont& font, double width, std::
 }
 
 // The same, kept for the next label that shows the text alike.
-TextLines cachedLines(const QString& text, const QFont& font, double width, std::int64_t maxLines, bool wrap) {
+TextLines cachedLines(const QString& text, const QFont& font, double width, std::int64_t maxLines,
+                      bool wrap) {
   return LineBreakCache::shared().lines({text, font, width, maxLines, wrap},
                                         [&] { return breakLines(text, font, width, maxLines, wrap); });
 }

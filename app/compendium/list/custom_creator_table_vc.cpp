@@ -185,9 +185,14 @@ void CustomCreatorTableVC::viewWillAppear(bool animated) {
   // The store reads the rows on another thread meanwhile.
   if (type == DnDCompendiumTypes::compendium && !hasReloadedContent && !keptLists_.everything())
     readAheadAllObjects();
-  platform::services::MainQueue::main().asyncAfter(kLoadDelay, [self = weak_from_this(), this] {
-    if (!self.expired()) getData();
-  });
+  loadAfterDelay();
+}
+
+void CustomCreatorTableVC::loadAfterDelay() {
+  waitingLoads_.push_back(
+      platform::services::MainQueue::main().asyncAfter(kLoadDelay, [self = weak_from_this(), this] {
+        if (!self.expired()) getData();
+      }));
 }
 
 void CustomCreatorTableVC::viewDidAppear(bool animated) {
@@ -407,6 +412,10 @@ UVLObjectPtr CustomCreatorTableVC::itemAt(platform::ui::IndexPath indexPath) con
 }
 
 void CustomCreatorTableVC::getData() {
+  // Loads asked before this one would read nothing it does not: run after it, they would gather
+  // the whole compendium again while its objects still show.
+  for (const platform::services::MainQueue::TaskId waiting : std::exchange(waitingLoads_, {}))
+    platform::services::MainQueue::main().cancel(waiting);
   activeFilter_.reset();
   if (hasReloadedContent) {
     log("getData() hasReloadedContent");
@@ -557,9 +566,7 @@ void CustomCreatorTableVC::setCompendiumKind(DnDCompendiumTypes kind, bool reloa
   if (reload) {
     hasReloadedContent = false;
     startLoading();
-    platform::services::MainQueue::main().asyncAfter(kLoadDelay, [self = weak_from_this(), this] {
-      if (!self.expired()) getData();
-    });
+    loadAfterDelay();
   }
   updateFilterButtonAlpha();
 }

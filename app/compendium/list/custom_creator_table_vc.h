@@ -23,6 +23,7 @@
 #include "framework/ui/vl_filter_alert.h"
 #include "framework/ui/vl_filter_block_view.h"
 #include "platform/foundation/notification_center.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/search_bar.h"
 #include "platform/ui/table_view.h"
 #include "platform/ui/table_view_data_source.h"
@@ -281,8 +282,12 @@ private:
   /// The whole compendium through its filter, then shown.
   void filterCompendium(const UVLObjectList& loaded, bool kept);
   void forgetSearchPools(bool keptObjects);
+  /// `getData` once `kLoadDelay` has passed, unless a load starts before.
+  void loadAfterDelay();
 
   ListSearchIndex searchIndex_;
+  /// Delayed loads not run yet: a load that starts reads all they would.
+  std::vector<platform::services::MainQueue::TaskId> waitingLoads_;
   KeptKindLists keptLists_;
   mutable std::optional<bool> activeFilter_;
   platform::foundation::Observation keyboardShowObserver_;

@@ -504,6 +504,25 @@ TEST_F(CompendiumListTest, TheFirstLoadFadesTheGuideRowsOnlyWhenWhatTheyShowChan
   }
 }
 
+// A load that starts while the appearance's waits for its delay reads all that one would: the list
+// keeps the objects it gathered rather than gathering the whole compendium again under them (the
+// first load makes the stored filters, so what it kept no longer counts as current).
+TEST_F(CompendiumListTest, ALoadDuringTheAppearancesDelayStandsForTheAppearancesOwn) {
+  storeSpell("Quiet Zorvane");
+  CustomCreatorTableVC& list = showList();
+  ASSERT_TRUE(list.allObjects.empty()) << "loaded before its delay";
+  list.importMenuDidFinish();
+  runUntilIdle(); // no time passes: the appearance's load still waits
+  const UVLObjectList loaded = list.allObjects;
+  ASSERT_FALSE(loaded.empty());
+
+  settle();
+  EXPECT_TRUE(list.allObjects == loaded) << "gathered again once the delay passed";
+  EXPECT_TRUE(list.objects == loaded);
+  search("quiet zorvane");
+  EXPECT_EQ(UVLObject::names(list.filteredObjects, false), std::vector<std::string>{"Quiet Zorvane"});
+}
+
 TEST_F(CompendiumListTest, TheKindPickerSwitchesToOneKindWithoutFolders) {
   CustomCreatorTableVC& list = openList();
   tap(*list.compendiumTypeButton);

@@ -89,7 +89,7 @@ TEST(KindObjects, EachKindsObjectHoldsItsOwnPayloadAloneUnderItsKind) {
     EXPECT_EQ(object->type, type);
     EXPECT_TRUE(holdsIt(*object));
     EXPECT_EQ(payloadsHeld(*object), 1);
-    EXPECT_FALSE(object->cacheSubtitle || object->cacheExpandedSubtitle);
+    EXPECT_FALSE(object->cacheSubtitle);
   }
 }
 

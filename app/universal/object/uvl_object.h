@@ -95,7 +95,6 @@ public:
 
   /// Filled and read by the subtitle operations; none when created.
   std::optional<std::string> cacheSubtitle;
-  std::optional<std::string> cacheExpandedSubtitle;
 
   /// The display name; "error " and the kind's name without a payload.
   std::string name() const;

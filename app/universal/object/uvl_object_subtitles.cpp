@@ -398,7 +398,6 @@ Deletion deleteStoredEntity(UVLObject& object) {
   }
   if (object.type == UVLType::feature) DnDCache::shared().clearFeatureCache("");
   object.cacheSubtitle.reset();
-  object.cacheExpandedSubtitle.reset();
   auto& context = CoreDataStack::persistentContainer().viewContext();
   if (const auto status = context.deleteObject(entity); !status) {
     platform::foundation::log("UVLObject.delete() refused: " + status.error().message);

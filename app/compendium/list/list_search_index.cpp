@@ -33,6 +33,14 @@ void reserveMore(std::string& text, std::size_t more) {
   if (text.size() + more > text.capacity()) text.reserve(text.size() + more);
 }
 
+// The same for `more` entries of a map: a reserve below the buckets it has would rehash them all.
+template <class Map>
+void reserveMore(Map& map, std::size_t more) {
+  if (static_cast<double>(map.size() + more) >
+      static_cast<double>(map.bucket_count()) * map.max_load_factor())
+    map.reserve(map.size() + more);
+}
+
 } // namespace
 
 ListSearchIndex::TextSpan ListSearchIndex::keep(std::string_view key) {
@@ -189,8 +197,8 @@ void ListSearchIndex::makeTexts(TextsToMake& toMake) {
   reserveMore(texts_, toMake.textBytes);
   reserveMore(keptTexts_, toMake.keptBytes);
   entries_.reserve(entries_.size() + toMake.objects.size());
-  entryIndex_.reserve(entryIndex_.size() + toMake.objects.size());
-  kept_.reserve(kept_.size() + toMake.keptObjects);
+  reserveMore(entryIndex_, toMake.objects.size());
+  reserveMore(kept_, toMake.keptObjects);
   // Every name first, then the subtitles: kept texts are all copied before any is kept anew.
   for (ObjectTexts& object : toMake.objects) {
     if (stopping_) return;

@@ -258,7 +258,9 @@ double millisecondsSince(std::chrono::steady_clock::time_point start) {
 
 // The first letter typed into a list newly opened on a store read afresh, searched, shown and drawn
 // (the time); the list's own work after the open (its search texts and rows made ready) is done
-// first, as it is before a game master's finger reaches the keyboard. The same in the same
+// first, as it is before a game master's finger reaches the keyboard: how long after the list's
+// first frame drawn its search texts were done is "texts_after_shown_ms" (median), so that a wait
+// no user could meet is not hidden. The same in the same
 // iteration for a plain Qt list over the same names, made and drawn first ("plain_ms", "ratio":
 // medians of the iterations). Also the medians of the first letter drawn ("drawn_ms") and laid out
 // only ("laid_out_ms"), and of a later letter drawn on the same list, its search cleared first
@@ -273,6 +275,7 @@ void BM_CompendiumFirstLetterOfNewList(benchmark::State& state) {
   std::vector<double> laidOut;
   std::vector<double> laterLetters;
   std::vector<double> plains;
+  std::vector<double> textsAfterShown;
   bench::PaintedPixels drawnPixels;
   bench::PaintedPixels plainPixels;
   std::size_t turn = 0;
@@ -284,6 +287,9 @@ void BM_CompendiumFirstLetterOfNewList(benchmark::State& state) {
     settle();
     QWidget& window = open->window.nativeWindow();
     bench::paintNow(window);
+    const auto shown = std::chrono::steady_clock::now();
+    textsAfterShown.push_back(
+        std::chrono::duration<double, std::milli>(open->list->searchTextsReadyAt() - shown).count());
     QStringList names;
     for (const UVLObjectPtr& object : open->list->allObjects)
       names.push_back(QString::fromStdString(object->name()));
@@ -316,6 +322,7 @@ void BM_CompendiumFirstLetterOfNewList(benchmark::State& state) {
   state.counters["laid_out_ms"] = bench::median(laidOut);
   state.counters["later_letter_ms"] = bench::median(laterLetters);
   state.counters["plain_ms"] = bench::median(plains);
+  state.counters["texts_after_shown_ms"] = bench::median(textsAfterShown);
   state.counters["ratio"] = bench::median(lists) / std::max(1e-6, bench::median(plains));
   state.counters["drawn_pixels"] = benchmark::Counter(drawnPixels.pixels, benchmark::Counter::kAvgIterations);
   state.counters["plain_pixels"] = benchmark::Counter(plainPixels.pixels, benchmark::Counter::kAvgIterations);

@@ -601,6 +601,10 @@ void CustomCreatorTableVC::filterObjects(const std::string& term) {
   tableView->reloadData();
 }
 
+std::chrono::steady_clock::time_point CustomCreatorTableVC::searchTextsReadyAt() {
+  return searchIndex_.awaitPrepared();
+}
+
 // Folders.
 
 void CustomCreatorTableVC::setViewingFolders(bool viewing, bool hideFoldersButton) {

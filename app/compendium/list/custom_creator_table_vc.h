@@ -31,6 +31,7 @@
 #include "platform/ui/view_controller.h"
 
 #include <any>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -143,6 +144,8 @@ public:
   void setCompendiumKind(DnDCompendiumTypes kind, bool reload);
   void showCompendiumKindPicker();
   void filterObjects(const std::string& term);
+  /// When the search texts the list makes once it shows were done, waiting for them first.
+  std::chrono::steady_clock::time_point searchTextsReadyAt();
   void startLoading(const std::optional<std::string>& subtitle = std::nullopt);
 
   // Folders.

@@ -28,11 +28,32 @@ namespace {
 // How many candidates ahead a search asks for their entries.
 constexpr std::size_t kEntriesAhead = 8;
 
+// Room for `more` bytes after what `text` holds, grown only when they do not fit already.
+void reserveMore(std::string& text, std::size_t more) {
+  if (text.size() + more > text.capacity()) text.reserve(text.size() + more);
+}
+
+// The same for `more` entries of a map: a reserve below the buckets it has would rehash them all.
+template <class Map>
+void reserveMore(Map& map, std::size_t more) {
+  if (static_cast<double>(map.size() + more) >
+      static_cast<double>(map.bucket_count()) * map.max_load_factor())
+    map.reserve(map.size() + more);
+}
+
 } // namespace
 
 ListSearchIndex::TextSpan ListSearchIndex::keep(std::string_view key) {
   const TextSpan span{static_cast<std::uint32_t>(texts_.size()), static_cast<std::uint32_t>(key.size())};
   texts_.append(key);
+  return span;
+}
+
+ListSearchIndex::TextSpan ListSearchIndex::keepSearchKey(std::string_view text, ByteSet& bytes) {
+  const auto at = static_cast<std::uint32_t>(texts_.size());
+  appendSearchKey(text, texts_);
+  const TextSpan span{at, static_cast<std::uint32_t>(texts_.size() - at)};
+  bytes = ByteSet::of(std::string_view(texts_).substr(span.at, span.size));
   return span;
 }
 
@@ -54,9 +75,7 @@ std::uint32_t ListSearchIndex::enter(ObjectTexts& object) {
     entry.sortName = keep(keptText(object.kept->sortName));
     return found->second;
   }
-  const std::string key = searchKey(object.name);
-  entry.name = keep(key);
-  entry.nameBytes = ByteSet::of(key);
+  entry.name = keepSearchKey(object.name, entry.nameBytes);
   platform::foundation::makeNfc(object.name);
   entry.sortName = keep(object.name);
   return found->second;
@@ -111,15 +130,12 @@ std::uint16_t ListSearchIndex::kindOf(std::size_t type) {
 }
 
 void ListSearchIndex::makeSubtitle(Entry& entry, std::string_view subtitle) {
-  const std::string key = searchKey(subtitle);
-  entry.subtitle = keep(key);
-  entry.subtitleBytes = ByteSet::of(key);
+  entry.subtitle = keepSearchKey(subtitle, entry.subtitleBytes);
   entry.hasSubtitle = true;
 }
 
 ListSearchIndex::TextsToMake ListSearchIndex::readTexts(const UVLObjectList& pool, bool fromKept) {
   TextsToMake toMake;
-  toMake.poolSize = pool.size();
   toMake.objects.reserve(pool.size());
   owners_.reserve(owners_.size() + pool.size());
   UVLObjectList lacking;
@@ -140,9 +156,12 @@ ListSearchIndex::TextsToMake ListSearchIndex::readTexts(const UVLObjectList& poo
       const auto kept = fromKept ? kept_.find(texts.stored) : kept_.end();
       if (kept != kept_.end() && kept->second.type == texts.type) {
         texts.kept = kept->second;
+        toMake.textBytes += texts.kept->name.size + texts.kept->subtitle.size + texts.kept->sortName.size;
         continue;
       }
       texts.name = object->name();
+      // Its cleaned name and its sort name.
+      toMake.textBytes += 2 * texts.name.size();
     }
     lacking.push_back(object);
   }
@@ -156,7 +175,11 @@ ListSearchIndex::TextsToMake ListSearchIndex::readTexts(const UVLObjectList& poo
     texts.subtitle = {static_cast<std::uint32_t>(toMake.subtitles.size()),
                       static_cast<std::uint32_t>(subtitle.size())};
     toMake.subtitles.append(subtitle);
+    if (texts.stored == nullptr) continue;
+    ++toMake.keptObjects;
+    toMake.keptBytes += 2 * texts.name.size() + subtitle.size();
   }
+  toMake.textBytes += toMake.subtitles.size();
   return toMake;
 }
 
@@ -169,14 +192,13 @@ void ListSearchIndex::prepare(const UVLObjectList& pool) {
 }
 
 void ListSearchIndex::makeTexts(TextsToMake& toMake) {
-  // Room for the texts at once: a buffer grown by doubling leaves its old copies behind in the heap.
-  texts_.reserve(texts_.size() + toMake.poolSize * kTextBytesPerObject);
-  entries_.reserve(entries_.size() + toMake.poolSize);
-  entryIndex_.reserve(entryIndex_.size() + toMake.poolSize);
-  if (keptTexts_.empty()) {
-    keptTexts_.reserve(toMake.poolSize * kTextBytesPerObject);
-    kept_.reserve(toMake.poolSize);
-  }
+  // Room for the texts at once, as long as the texts handed over: a buffer grown by doubling leaves
+  // its old copies behind in the heap. Only stored objects' texts are kept across loads.
+  reserveMore(texts_, toMake.textBytes);
+  reserveMore(keptTexts_, toMake.keptBytes);
+  entries_.reserve(entries_.size() + toMake.objects.size());
+  reserveMore(entryIndex_, toMake.objects.size());
+  reserveMore(kept_, toMake.keptObjects);
   // Every name first, then the subtitles: kept texts are all copied before any is kept anew.
   for (ObjectTexts& object : toMake.objects) {
     if (stopping_) return;
@@ -198,6 +220,7 @@ void ListSearchIndex::startWorker(TextsToMake toMake) {
   worker_ = std::thread([this, toMake = std::move(toMake)]() mutable {
     makeTexts(toMake);
     alignHandedPools();
+    preparedAt_ = std::chrono::steady_clock::now();
   });
 }
 
@@ -225,6 +248,11 @@ bool ListSearchIndex::handToWorker(const UVLObjectList& pool) {
 
 void ListSearchIndex::awaitWorker() {
   if (worker_.joinable()) worker_.join();
+}
+
+std::chrono::steady_clock::time_point ListSearchIndex::awaitPrepared() {
+  awaitWorker();
+  return preparedAt_;
 }
 
 ListSearchIndex::~ListSearchIndex() {

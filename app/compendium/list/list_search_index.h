@@ -23,6 +23,7 @@
 #include "app/universal/forward.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <mutex>
@@ -59,6 +60,9 @@ public:
   /// Forgets the matches and the pools searched, keeping every object's texts; called when a load
   /// brings the very objects of an earlier one.
   void forgetPools();
+  /// Waits for the worker, and says when it last ended: its texts made, the pools handed to it
+  /// aligned.
+  std::chrono::steady_clock::time_point awaitPrepared();
 
 private:
   // The byte values a text holds, folded onto 128 bits: exact for plain ASCII, and never missing a
@@ -120,7 +124,9 @@ private:
   struct TextsToMake {
     std::vector<ObjectTexts> objects; // in pool order
     std::string subtitles;
-    std::size_t poolSize = 0;
+    std::size_t textBytes = 0; // about what they add to `texts_`
+    std::size_t keptBytes = 0; // and to `keptTexts_`, for the `keptObjects` stored ones
+    std::size_t keptObjects = 0;
   };
   // The term as the entries are tested against it.
   struct Wanted {
@@ -130,8 +136,6 @@ private:
   };
   static constexpr std::uint32_t kUnranked = UINT32_MAX;
   static constexpr std::uint32_t kNoEntry = UINT32_MAX;
-  // A name, a subtitle and a sort name as most objects have them, in bytes.
-  static constexpr std::size_t kTextBytesPerObject = 64;
   // A subtitle as most objects have it, in bytes.
   static constexpr std::size_t kSubtitleBytesPerObject = 32;
   // Where a term was found, best first: the ranked search scores these 1, 0.75 and 0.5.
@@ -155,6 +159,7 @@ private:
   std::uint16_t kindOf(std::size_t type);
   void keepTexts(const ObjectTexts& object);
   TextSpan keep(std::string_view key);
+  TextSpan keepSearchKey(std::string_view text, ByteSet& bytes);
   std::string_view keptText(TextSpan span) const;
   std::string_view sortName(std::uint32_t entry) const;
   void makeSubtitle(Entry& entry, std::string_view subtitle);
@@ -186,6 +191,7 @@ private:
   std::mutex handOver_; // of the two below
   std::optional<std::vector<const UVLObject*>> poolToAlign_;
   bool workerDone_ = false;
+  std::chrono::steady_clock::time_point preparedAt_; // the worker's, read once it is joined
   std::atomic<bool> stopping_{false};
   std::thread worker_; // last: it starts once the rest is made
 };

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -231,6 +232,24 @@ TEST_F(ListSearchIndexTest, CallsWhileTheTextsAreMadeFindWhatTheRankedSearchFind
       EXPECT_EQ(index.search(search.term, *search.pool), search.expected);
     }
   }
+}
+
+// The moment the worker says its texts were done lies between the prepare and the end of the wait,
+// and a later prepare of new objects gives a later one.
+TEST_F(ListSearchIndexTest, TheTextsAreSaidDoneBetweenThePrepareAndTheEndOfTheWait) {
+  using Clock = std::chrono::steady_clock;
+  ListSearchIndex index;
+  Clock::time_point previous;
+  for (const UVLObjectList& pool : {manyDeities(), manyDeities()}) {
+    const Clock::time_point before = Clock::now();
+    index.prepare(pool);
+    const Clock::time_point done = index.awaitPrepared();
+    EXPECT_LE(before, done);
+    EXPECT_LE(done, Clock::now());
+    EXPECT_LT(previous, done);
+    previous = done;
+  }
+  EXPECT_EQ(index.awaitPrepared(), previous); // nothing more to wait for
 }
 
 // A reset while the texts are made waits for them: the next load of the same stored deities takes

@@ -5,9 +5,7 @@
 #include "platform/foundation/text.h"
 
 #include <algorithm>
-#include <optional>
 #include <string>
-#include <utility>
 
 namespace velmora {
 
@@ -15,36 +13,46 @@ namespace foundation = platform::foundation;
 
 namespace {
 
-// Plain ASCII, as most names and subtitles are: the same steps in one pass over one copy (a list
-// load cleans every object's texts). None when the text holds anything else.
-std::optional<std::string> asciiSearchKey(std::string_view text) {
-  if (!std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
-    return std::nullopt;
+// Plain ASCII, as most names and subtitles are: the same steps in one pass, appended to `key` (a
+// list load cleans every object's texts into one buffer). False, with nothing appended, when the
+// text holds anything else.
+bool appendAsciiSearchKey(std::string_view text, std::string& key) {
+  if (!std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) return false;
   // Apostrophes go before the blanks are trimmed, so the ends lose both.
   const auto dropped = [](char c) {
     return c == '\'' || foundation::isWhitespaceOrNewline(static_cast<char32_t>(c));
   };
   const auto first = std::ranges::find_if_not(text, dropped);
   const auto last = std::find_if_not(text.rbegin(), std::make_reverse_iterator(first), dropped).base();
-  std::string key(static_cast<std::size_t>(last - first), '\0');
-  char* out = key.data();
+  const std::size_t start = key.size();
+  key.resize(start + static_cast<std::size_t>(last - first));
+  char* out = key.data() + start;
   for (auto at = first; at != last; ++at) {
     const char c = *at;
     if (c == '\'') continue;
     *out++ = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
   }
   key.resize(static_cast<std::size_t>(out - key.data()));
-  return key;
+  return true;
+}
+
+std::string nonAsciiSearchKey(std::string_view text) {
+  std::string cleaned = foundation::replacingOccurrences(text, "'", "");
+  cleaned = foundation::replacingOccurrences(cleaned, "\u2019", "");
+  return foundation::trimmingWhitespaceAndNewlines(
+      foundation::lowercased(foundation::removingDiacritics(cleaned)));
 }
 
 } // namespace
 
 std::string searchKey(std::string_view text) {
-  if (std::optional<std::string> key = asciiSearchKey(text)) return std::move(*key);
-  std::string cleaned = foundation::replacingOccurrences(text, "'", "");
-  cleaned = foundation::replacingOccurrences(cleaned, "\u2019", "");
-  return foundation::trimmingWhitespaceAndNewlines(
-      foundation::lowercased(foundation::removingDiacritics(cleaned)));
+  std::string key;
+  if (appendAsciiSearchKey(text, key)) return key;
+  return nonAsciiSearchKey(text);
+}
+
+void appendSearchKey(std::string_view text, std::string& key) {
+  if (!appendAsciiSearchKey(text, key)) key.append(nonAsciiSearchKey(text));
 }
 
 SearchMatch searchMatch(std::string_view term, UVLObject& object) {

@@ -20,6 +20,8 @@ struct SearchMatch {
 
 /// A text as search compares it: without apostrophes (' and ’) and accents, lower-cased, trimmed.
 std::string searchKey(std::string_view text);
+/// `searchKey(text)` appended to `key`; plain ASCII without a string of its own.
+void appendSearchKey(std::string_view text, std::string& key);
 
 /// Texts are compared without apostrophes (' and ’) and accents, lower-cased and trimmed, as plain
 /// substrings;

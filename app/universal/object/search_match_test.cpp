@@ -76,6 +76,23 @@ TEST(SearchMatch, TheSearchKeyOfEveryTextIsThatOfTheGeneralSteps) {
     EXPECT_EQ(searchKey(text), generalKey(text)) << "[" << text << "]";
 }
 
+// Keys appended one after another to one buffer, as a list keeps its texts: each lands after what
+// the buffer held, whatever path cleans it and however long it is.
+TEST(SearchMatch, AppendedSearchKeysFollowWhatTheBufferHeld) {
+  const std::string texts[] = {
+      "Mordenkainen's Sword",   "",    "  O'BRIEN'S\tHALL \r\n",
+      "Tala\u2019s \u00c9MBER", "'''", "A name far longer than a short string keeps in place",
+      "\u00a0Caf\u00e9\u2003",  "x",
+  };
+  std::string buffer = "kept before";
+  std::string expected = buffer;
+  for (const std::string& text : texts) {
+    appendSearchKey(text, buffer);
+    expected += searchKey(text);
+    EXPECT_EQ(buffer, expected) << "after [" << text << "]";
+  }
+}
+
 TEST(SearchMatch, NameThenSubtitleThenKindWithoutApostrophesOrCase) {
   ScopedStore store;
   auto* deity = store.context().insert<CustomPDeity>();

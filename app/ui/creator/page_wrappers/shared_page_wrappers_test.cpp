@@ -237,7 +237,8 @@ TEST_F(MovementPageTest, EnterTakesTheSpeedTypedAndEscapeLeavesItAsItWas) {
     ASSERT_TRUE(platform::ui::input::type("45"));
     ASSERT_EQ(field->text(), "45");
     if (c.leavesTheField) {
-      tap(*prompt->view);
+      // Beside the field: the card's middle is the field itself.
+      tap(*prompt->view->title);
       settle();
       ASSERT_FALSE(field->isEditing());
     }

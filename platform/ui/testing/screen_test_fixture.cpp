@@ -120,15 +120,6 @@ void ScreenTest::tapRepeatedly(View& view, graphics::Point point, int times, dou
   input::tapRepeatedly(view, point, times, time_, interval);
 }
 
-void ScreenTest::tapInTurn(std::initializer_list<std::string_view> texts, double interval) {
-  bool first = true;
-  for (const std::string_view text : texts) {
-    if (!first) settle(interval);
-    first = false;
-    tap(text);
-  }
-}
-
 void ScreenTest::type(std::string_view text) {
   EXPECT_TRUE(input::type(text)) << "nothing has the keyboard focus to type \"" << text << "\" into";
 }

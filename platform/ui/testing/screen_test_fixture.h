@@ -14,7 +14,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -86,9 +85,6 @@ protected:
   void tapRepeatedly(View& view, int times, double interval);
   /// The same at `point` of `view` (its bounds coordinates): one spot, however the view changes.
   void tapRepeatedly(View& view, graphics::Point point, int times, double interval);
-  /// Taps the views that show `texts` one after another, `interval` seconds apart, each found when
-  /// its turn comes.
-  void tapInTurn(std::initializer_list<std::string_view> texts, double interval);
   /// Types into the focused view ("\n" presses Return); fails the test when nothing has the focus.
   void type(std::string_view text);
   /// The same key by key at a user's pace, `keyInterval` seconds of virtual time apart.

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QPointingDevice>
 #include <QWindow>
 #include <QtTest/qtestmouse.h>
 
@@ -35,7 +36,11 @@ void send(View& view, QEvent::Type type, graphics::Point point, Qt::MouseButton 
   QWidget* top = view.window();
   QWindow* handle = top->windowHandle();
   if (handle == nullptr || !top->isVisible()) {
-    QMouseEvent event(type, local, view.mapToGlobal(local), button, buttons, Qt::NoModifier);
+    // A mouse of its own: the desktop's keeps what the window system last told it (a velocity).
+    static const QPointingDevice mouse("test mouse", 1, QInputDevice::DeviceType::Mouse,
+                                       QPointingDevice::PointerType::Generic,
+                                       QInputDevice::Capability::Position, 1, 3);
+    QMouseEvent event(type, local, view.mapToGlobal(local), button, buttons, Qt::NoModifier, &mouse);
     QCoreApplication::sendEvent(&view, &event);
     return;
   }

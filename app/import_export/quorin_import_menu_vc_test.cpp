@@ -870,6 +870,26 @@ TEST_F(ImportMenuTest, AnIncomingFileTheStoreCannotSaveIsReportedFailedAndImport
   EXPECT_EQ(sessions, (std::vector<std::string>{"Night Two", "The Barrow"})) << "each file stored once";
 }
 
+// An edit whose save failed earlier keeps waiting for the next save: an import the store refuses
+// drops only its own changes.
+TEST_F(ImportMenuTest, ARefusedImportLeavesWhatAnEarlierFailedSaveKept) {
+  ASSERT_TRUE(createCampaign(fullCampaign("Saturday Group")));
+  {
+    testing::WriteLock lock(store_.path());
+    ASSERT_TRUE(lock.isHeld());
+    ASSERT_TRUE(storedCampaign("Saturday Group")->setCustomCampaignName(std::string("The Marsh")).ok());
+    ASSERT_FALSE(CoreDataStack::saveContext());
+    openMenu({file("Locked.quorin", fileOf(fullCampaign("Sunday Group")))});
+    ASSERT_NE(findPart("Something went wrong trying to save this new campaign.\rError : This campaign could "
+                       "not be saved: another program is writing to the store."),
+              nullptr);
+  }
+  EXPECT_TRUE(CoreDataStack::saveContext());
+  store_.reopen();
+  EXPECT_EQ(storedCampaign("Saturday Group")->customCampaignName(), "The Marsh");
+  EXPECT_EQ(storedCampaign("Sunday Group"), nullptr);
+}
+
 TEST_F(ImportMenuTest, PicturesReplaceTheirMonstersPicturesAndNoMatchHandsTheMenuBack) {
   openMenu({picture("Goblin.png"), picture("Nobody Here.png")});
   tap("All Images");

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPointingDevice>
 #include <QWindow>
 #include <QtTest/qtestmouse.h>
@@ -30,17 +31,24 @@ int eventTime() {
   return time;
 }
 
+// The mouse of events handed straight to a view: one of its own, since the desktop's keeps what the
+// window system last told it (a velocity). It goes with the application object.
+const QPointingDevice& directMouse() {
+  static QPointer<QPointingDevice> mouse;
+  if (!mouse)
+    mouse = new QPointingDevice("test mouse", 1, QInputDevice::DeviceType::Mouse,
+                                QPointingDevice::PointerType::Generic, QInputDevice::Capability::Position, 1,
+                                3, QString(), QPointingDeviceUniqueId(), QCoreApplication::instance());
+  return *mouse;
+}
+
 void send(View& view, QEvent::Type type, graphics::Point point, Qt::MouseButton button,
           Qt::MouseButtons buttons) {
   const QPointF local = view.toWidget().map(point.toQt());
   QWidget* top = view.window();
   QWindow* handle = top->windowHandle();
   if (handle == nullptr || !top->isVisible()) {
-    // A mouse of its own: the desktop's keeps what the window system last told it (a velocity).
-    static const QPointingDevice mouse("test mouse", 1, QInputDevice::DeviceType::Mouse,
-                                       QPointingDevice::PointerType::Generic,
-                                       QInputDevice::Capability::Position, 1, 3);
-    QMouseEvent event(type, local, view.mapToGlobal(local), button, buttons, Qt::NoModifier, &mouse);
+    QMouseEvent event(type, local, view.mapToGlobal(local), button, buttons, Qt::NoModifier, &directMouse());
     QCoreApplication::sendEvent(&view, &event);
     return;
   }

@@ -35,7 +35,7 @@
 #include "platform/ui/picker_view.h"
 #include "platform/ui/subview_search.h"
 #include "platform/ui/testing/screen_test_fixture.h"
-#include "platform/ui/testing/touch_helpers.h"
+#include "platform/ui/testing/wheel_taps.h"
 
 #include <QPointer>
 #include <QTemporaryDir>
@@ -218,12 +218,7 @@ protected:
     ASSERT_NE(quantity, nullptr);
     auto* wheel = platform::ui::findSubview<platform::ui::PickerView>(*quantity);
     ASSERT_NE(wheel, nullptr);
-    platform::ui::View* row = wheel->viewForRow(count, 0);
-    ASSERT_NE(row, nullptr) << count << " is not in view";
-    const auto centre = row->convertRect(row->bounds(), wheel).center();
-    platform::ui::input::press(*wheel, centre);
-    platform::ui::input::release(*wheel, centre);
-    settle();
+    ASSERT_TRUE(platform::ui::input::tapWheelTo(*wheel, 0, count, [this] { settle(); }));
     tapButton(quantity, QuorinAlertButton::singleIcon);
   }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 // What the creators' own pages share: a picker pane, a list pane and a pane of toggle buttons
-// reporting to the creator, the page case a pane belongs to (by the tag the paged form gave it) and the colours of a list row.
+// reporting to the creator, the page case a pane belongs to (by the tag the paged form gave it) and the
+// colours of a list row.
 
 #include "app/ui/screen_colors.h"
 #include "pages/vlo_list_pane.h"

@@ -301,6 +301,8 @@ private:
   /// refused save leaves nothing half written behind.
   platform::store::ManagedObject* pendingNew_ = nullptr;
   std::optional<platform::foundation::ObserverToken> escapeObserver_;
+  /// What the parent asked when the creator was opened as a child, kept across quitting.
+  std::optional<ChildOpening> opening_;
   /// The title and message `informWhenShown` keeps for the next appearance.
   std::optional<std::pair<std::string, std::string>> pendingNotice_;
 };

@@ -188,6 +188,23 @@ TEST_F(ImportMenuTest, ListsFilesPicturesAndErrorsAndCopiesAnError) {
   EXPECT_TRUE(copied->starts_with("Broken.quorin\r\n\"Broken.quorin\" is not a content file")) << *copied;
 }
 
+// A hand-written batch of two lists is refused for what it carries wrongly, as a batch: not with
+// the reason of another kind that refuses one of its keys.
+TEST_F(ImportMenuTest, ABatchThatNoKindReadsIsRefusedAsTheBatchItsKeysSayItIs) {
+  const std::string subrace =
+      "{\"raceName\": {\"name\": \"Elf\"}, " + corpusFile("customSubrace-blank.json").substr(1);
+  openMenu({file("Elves.quorin", "{\"items\": [], \"subraces\": [" + subrace + "]}")});
+  ASSERT_EQ(menu_->lists.errors.size(), 1U);
+  tap("Elves.quorin");
+  settle();
+  tap("Copy");
+  settle();
+  EXPECT_EQ(
+      platform::services::Pasteboard::general().string(),
+      "Elves.quorin\r\n\"Elves.quorin\" is not a content file that VelmoraDM can import: read as a Batch "
+      "of Custom Content, \"subraces[0].raceName\" is refused (expected a text).");
+}
+
 // The page's own texts (title, note, buttons, and the section headers it draws itself in the dark
 // look) are in the program's typeface, as every other screen's are.
 TEST_F(ImportMenuTest, ThePagesTextsAreInTheProgramsTypeface) {

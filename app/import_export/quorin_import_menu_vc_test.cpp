@@ -272,6 +272,25 @@ TEST_F(ImportMenuTest, ImportAllRunsBehindTheProgressAlertAndTellsTheOpener) {
   EXPECT_EQ(finished_, 1);
 }
 
+// Batch files are named after the program now; one shared under the name they had before imports
+// as well, whatever it is called.
+TEST_F(ImportMenuTest, ABatchFileImportsUnderItsNameOfBeforeAndOfNow) {
+  for (const char* name :
+       {"vadUroZiruBatch_batch_12-30-2026_23-14.quorin", "VelmoraDM Batch 12-30-2026 23-14.quorin"}) {
+    SCOPED_TRACE(name);
+    DnDImportBatch batch;
+    batch.spells = {spellNamed(std::string("Frost Lantern of ") + name)};
+    openMenu({file(name, fileOf(batch))});
+    ASSERT_TRUE(shows(name));
+    tap("Import All");
+    settle();
+    tap("Yes");
+    settle(3);
+    EXPECT_TRUE(shows("You now have a bunch of new options to play with!"));
+  }
+  EXPECT_EQ(getCustomSpells().size(), 2U);
+}
+
 TEST_F(ImportMenuTest, ARunWithFailuresNamesEachOne) {
   DnDImportBatch batch;
   batch.spells = {spellNamed("Frost Lantern")};

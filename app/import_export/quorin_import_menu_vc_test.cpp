@@ -25,6 +25,7 @@
 #include "platform/services/file_dialogs.h"
 #include "platform/services/pasteboard.h"
 #include "platform/services/testing/scripted_file_dialogs.h"
+#include "platform/store/testing/fault_vfs.h"
 #include "platform/ui/button.h"
 #include "platform/ui/font_library.h"
 #include "platform/ui/label.h"
@@ -35,6 +36,7 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
@@ -311,6 +313,73 @@ TEST_F(ImportMenuTest, ARunWithFailuresNamesEachOne) {
       "1 of 2 records were not imported:\r\n\r\n❌ Elvish (Language): a built-in Language has this name");
   snapshot("result-with-failures");
   EXPECT_EQ(getCustomSpells().size(), 1U); // what could be stored is
+}
+
+// With the data folder's disk full, a batch stops at the first record whose look-ups meet the
+// full disk (every later record would only meet it again), says why, and leaves the store and its
+// memory as they were; once there is room, the same file imports whole.
+TEST_F(ImportMenuTest, ABatchOnAFullDiskStopsAtTheFirstFailureAndLeavesTheStoreAsItWas) {
+  platform::store::testing::FaultVfs& faults = platform::store::testing::FaultVfs::instance();
+  testing::ScopedStore full{{.vfs = platform::store::testing::FaultVfs::kName}};
+  DnDImportBatch before;
+  before.spells = {spellNamed("Ember Lance")};
+  openMenu({file("Before.quorin", fileOf(before))});
+  tap("Import All");
+  settle();
+  tap("Yes");
+  settle(3);
+  ASSERT_EQ(getCustomSpells().size(), 1U);
+
+  // More than the store's memory holds unsaved, so that the look-ups of later records meet the disk.
+  DnDImportBatch batch;
+  for (int index = 0; index < 300; ++index) {
+    DnDImportCustomSpell spell = spellNamed("Frost Spell " + std::to_string(index));
+    spell.allCasterNames = std::vector<std::string>{"Wizard"};
+    spell.additionalInfo = std::string(12 * 1024, 'x');
+    batch.spells.push_back(spell);
+  }
+  DnDImportCustomSpell lance = spellNamed("Ember Lance");
+  lance.level = 7;
+  batch.spells.push_back(lance);
+  const fs::path hoard = file("Hoard.quorin", fileOf(batch));
+  faults.fillDisk(true);
+  {
+    const platform::foundation::LogCapture console;
+    openMenu({hoard});
+    waitForReading();
+    tap("Import All");
+    settle();
+    tap("Yes");
+    settle(3);
+    const auto* result = findVisible<quorin_alert::QuorinAlert>();
+    ASSERT_NE(result, nullptr);
+    const std::string message = result->subTitleContent.value_or("");
+    EXPECT_TRUE(message.starts_with("301 of 301 records were not imported: the store cannot be written and "
+                                    "nothing of the batch was saved ("))
+        << message.substr(0, 300);
+    EXPECT_NE(message.find("database or disk is full"), std::string::npos) << message.substr(0, 300);
+    EXPECT_NE(message.find("❌ Frost Spell 299 (Spell): not tried, the store cannot be written"),
+              std::string::npos);
+    EXPECT_EQ(message.find("✅"), std::string::npos);
+    const auto failedLookUps = std::ranges::count_if(
+        console.lines(), [](const std::string& line) { return line.starts_with("error in "); });
+    EXPECT_LE(failedLookUps, 1) << "the records after the first failure are not tried";
+  }
+  EXPECT_FALSE(viewContext().hasChanges()) << "nothing of the refused batch waits for a later save";
+  faults.fillDisk(false);
+  full.reopen();
+  ASSERT_EQ(getCustomSpells().size(), 1U);
+  EXPECT_EQ(getCustomSpells().front()->level(), 0);
+
+  openMenu({hoard});
+  waitForReading();
+  tap("Import All");
+  settle();
+  tap("Yes");
+  settle(3);
+  EXPECT_TRUE(shows("You now have a bunch of new options to play with!"));
+  full.reopen();
+  EXPECT_EQ(getCustomSpells().size(), 301U);
 }
 
 // A large file is read on a thread of its own: the menu answers meanwhile, says what it reads and

@@ -8,6 +8,7 @@
 #include "app/content-codec/codec.h"
 #include "app/content-codec/testing/committed_file.h"
 #include "app/content-file/export/dnd_importer.h"
+#include "app/content-file/import/campaign_character_import.h"
 #include "app/content-file/import/campaign_import.h"
 #include "app/content-file/records/dnd_import_custom_language.h"
 #include "app/content-file/records/dnd_import_custom_spell.h"
@@ -670,6 +671,37 @@ TEST_F(ImportMenuTest, ACharacterFileJoinsANamedCampaignAfterTheQuestion) {
   settle();
   EXPECT_TRUE(shows("Imported"));
   EXPECT_EQ(CoreDataManager::fetchCampaigns().front()->characters().size(), 1U);
+}
+
+// A character the import refuses is told under a failure's title, for a new character and for an
+// update alike.
+TEST_F(ImportMenuTest, ARefusedCharacterFileIsTitledAsAFailure) {
+  DnDImportCampaign campaign;
+  campaign.name = "Saturday Group";
+  ASSERT_TRUE(createCampaign(campaign));
+  DnDImportDMCharacterInfo character;
+  character.name = "Mira";
+  character.ac = 100000; // wider than its stored field
+  for (const char* failure : {"Failed to create a new character in this campaign",
+                              "Failed to update a character from this campaign"}) {
+    SCOPED_TRACE(failure);
+    if (std::string_view(failure).starts_with("Failed to update")) {
+      DnDImportDMCharacterInfo stored;
+      stored.name = "Mira";
+      ASSERT_TRUE(importCharacter(*CoreDataManager::fetchCampaigns().front(), stored));
+    }
+    openMenu({file("Mira.quorin", fileOf(character))});
+    tap("Yes");
+    settle();
+    tap("Saturday Group");
+    settle();
+    const auto* alert = findVisible<quorin_alert::QuorinAlert>();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_TRUE(alert->subTitleContent.value_or("").starts_with(failure))
+        << alert->subTitleContent.value_or("");
+    EXPECT_TRUE(shows("Error"));
+    EXPECT_FALSE(shows("Imported"));
+  }
 }
 
 /// A campaign file that holds a little of everything: a session with an encounter, tracker rows

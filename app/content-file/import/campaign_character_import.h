@@ -32,8 +32,9 @@ platform::foundation::Status checkImportedCharacter(const DnDImportDMCharacterIn
 std::vector<CampaignCharacter*> charactersMatching(const std::vector<CampaignCharacter*>& characters,
                                                    const DnDImportDMCharacterInfo& record);
 
-/// Updates the campaign's character of the same name, or adds a new one; saves and gives the
-/// message to show.
-std::string importCharacter(Campaign& campaign, const DnDImportDMCharacterInfo& record);
+/// Updates the campaign's character of the same name, or adds a new one, and saves: the message to
+/// show, or the failure's message when the character was refused or not saved.
+platform::foundation::Expected<std::string> importCharacter(Campaign& campaign,
+                                                            const DnDImportDMCharacterInfo& record);
 
 } // namespace velmora

@@ -22,6 +22,7 @@
 #include "framework/kit/quorin_buttons.h"
 #include "framework/ui/vl_search_alert.h"
 #include "framework/ui/vl_search_alert_view.h"
+#include "platform/foundation/file_paths.h"
 #include "platform/foundation/log.h"
 #include "platform/services/file_dialogs.h"
 #include "platform/services/pasteboard.h"
@@ -979,6 +980,40 @@ TEST_F(ImportMenuTest, PicturesReplaceTheirMonstersPicturesAndNoMatchHandsTheMen
       shows("None of these pictures is named like a monster, so nothing was stored. Please rename the "
             "pictures after their monsters and retry."));
   EXPECT_TRUE(menu_->view()->isUserInteractionEnabled());
+}
+
+// Pictures the store refuses to save are said not to be stored: the monsters keep their pictures,
+// in the store, in its memory and on disk, and the same pictures store once the store is free.
+TEST_F(ImportMenuTest, PicturesTheStoreCannotSaveAreSaidNotToBeStoredAndLeaveNothingBehind) {
+  const auto pictureFiles = [] {
+    std::size_t count = 0;
+    for (const auto& entry : fs::directory_iterator(platform::foundation::documentsDirectory()))
+      count += entry.path().extension() == ".jpg" ? 1 : 0;
+    return count;
+  };
+  const auto importGoblin = [this] {
+    openMenu({picture("Goblin.png")});
+    tap("Goblin.png");
+    settle();
+    tapListButton(true);
+    tap("Yes");
+    settle();
+  };
+  {
+    testing::WriteLock lock(store_.path()); // another program writes to the store meanwhile
+    ASSERT_TRUE(lock.isHeld());
+    importGoblin();
+    EXPECT_TRUE(shows("The pictures could not be stored, so your monsters keep the pictures they had."));
+    EXPECT_FALSE(shows("You have added new images to monsters in your compendium!"));
+    EXPECT_EQ(fetchPicture("Goblin"), nullptr);
+    EXPECT_FALSE(viewContext().hasChanges()) << "nothing of the pictures waits for a later save";
+    EXPECT_EQ(pictureFiles(), 0U);
+  }
+  importGoblin();
+  EXPECT_TRUE(shows("You have added new images to monsters in your compendium!"));
+  store_.reopen();
+  EXPECT_NE(fetchPicture("Goblin"), nullptr);
+  EXPECT_EQ(pictureFiles(), 1U);
 }
 
 } // namespace

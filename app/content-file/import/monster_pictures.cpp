@@ -1,9 +1,16 @@
 #include "app/content-file/import/monster_pictures.h"
 
-#include "app/store/core_data_stack.h"
+#include "app/store/fetches/stored_content_fetches.h"
+#include "app/store/store_save.h"
+#include "app/store/view_context.h"
 #include "app/universal/monsters/uvl_monster.h"
 #include "app/writers/monster_picture.h"
+#include "platform/foundation/assert.h"
+#include "platform/foundation/log.h"
 #include "platform/foundation/text.h"
+
+#include <filesystem>
+#include <system_error>
 
 namespace velmora {
 namespace {
@@ -40,14 +47,38 @@ MonsterPictureMatch matchMonsterPictures(const std::vector<NamedPicture>& pictur
   return match;
 }
 
-void storeMonsterPictures(const MonsterPictureMatch& match) {
+platform::foundation::Status storeMonsterPictures(const MonsterPictureMatch& match) {
+  // What an earlier failed save kept goes first, so that a failure drops the pictures' changes alone.
+  if (platform::foundation::Status earlier = saveSharedStore(); !earlier) return earlier;
+  std::vector<std::filesystem::path> written;
+  std::vector<std::filesystem::path> replaced;
   for (const auto& [image, monster] : match.matched) {
-    if (CustomPMonster* stored = monster->isCustom ? monster->customMonster : nullptr)
-      storeMonsterPicture(*stored, monster->name(), image, true);
-    else
-      storeBuiltInMonsterPicture(monster->name(), image);
+    const auto jpeg = image.jpegData(1.0);
+    if (!jpeg) continue; // the monster keeps its picture rather than have none
+    CustomPMonster* custom = monster->isCustom ? monster->customMonster : nullptr;
+    Picture* old = custom ? custom->picture() : fetchPicture(monster->name());
+    Picture* picture = insertPicture(*jpeg, monster->name());
+    if (const auto file = pictureFile(picture->url())) written.push_back(*file);
+    if (old) {
+      if (const auto file = pictureFile(old->url())) replaced.push_back(*file);
+      if (auto deleted = viewContext().deleteObject(old); !deleted)
+        platform::foundation::log(deleted.error().message);
+    }
+    if (!custom) continue;
+    if (auto linked = custom->setPicture(picture); !linked) platform::foundation::log(linked.error().message);
   }
-  CoreDataStack::saveContext(); // a failed save is reported by the store
+  platform::foundation::Status saved = saveSharedStore();
+  if (!saved) {
+    if (platform::foundation::Status dropped = viewContext().rollback(); !dropped)
+      platform::foundation::log("The pictures not stored could not be dropped: " + dropped.error().message);
+  }
+  // The files the store no longer names go: the old ones once the new are stored, else the new.
+  for (const std::filesystem::path& file : saved ? replaced : written) {
+    std::error_code error;
+    if (!std::filesystem::remove(file, error) || error)
+      platform::foundation::log("could not delete picture " + file.string());
+  }
+  return saved;
 }
 
 } // namespace velmora

@@ -1,5 +1,6 @@
 #include "app/content-file/import/campaign_character_import.h"
 
+#include "app/content-file/import/unsaved_import.h"
 #include "app/store/store_edit.h"
 #include "app/store/view_context.h"
 #include "app/universal/equipment/equipment_lists.h"
@@ -121,11 +122,12 @@ std::vector<CampaignCharacter*> charactersMatching(const std::vector<CampaignCha
 platform::foundation::Expected<std::string> importCharacter(Campaign& campaign,
                                                             const DnDImportDMCharacterInfo& record) {
   // The update or the new character and its link to the campaign, in one save.
-  StoreEdit edit("importing a character");
+  StoreEdit edit("importing a character", StoreEdit::OnFailure::dropChanges);
   const auto matching = charactersMatching(campaign.characters(), record);
   const bool updates = !matching.empty();
   const std::string failed = updates ? "Failed to update a character from this campaign"
                                      : "Failed to create a new character in this campaign";
+  if (!edit.ok()) return failed + "\rError : " + unsavedImport("character", *edit.failure()).message;
   const CharacterSaveResult result = saveImportedCharacter(record, updates ? matching.front() : nullptr);
   if (!result.success) {
     if (!updates && result.character) {
@@ -138,7 +140,7 @@ platform::foundation::Expected<std::string> importCharacter(Campaign& campaign,
   if (!updates) edit.change(campaign.addToCharacters(result.character));
   if (!edit.commit())
     return platform::foundation::Error{failed +
-                                       "\rError : " + unsavedWrite(CampaignCharacter::entityName()).message};
+                                       "\rError : " + unsavedImport("character", *edit.failure()).message};
   return std::string(updates ? "Successfully updated character in this campaign"
                              : "Successfully created a new character in this campaign");
 }

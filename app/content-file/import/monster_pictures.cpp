@@ -1,11 +1,10 @@
 #include "app/content-file/import/monster_pictures.h"
 
 #include "app/store/fetches/stored_content_fetches.h"
-#include "app/store/store_save.h"
+#include "app/store/store_edit.h"
 #include "app/store/view_context.h"
 #include "app/universal/monsters/uvl_monster.h"
 #include "app/writers/monster_picture.h"
-#include "platform/foundation/assert.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/text.h"
 
@@ -48,8 +47,8 @@ MonsterPictureMatch matchMonsterPictures(const std::vector<NamedPicture>& pictur
 }
 
 platform::foundation::Status storeMonsterPictures(const MonsterPictureMatch& match) {
-  // What an earlier failed save kept goes first, so that a failure drops the pictures' changes alone.
-  if (platform::foundation::Status earlier = saveSharedStore(); !earlier) return earlier;
+  StoreEdit edit("importing monster pictures", StoreEdit::OnFailure::dropChanges);
+  if (!edit.ok()) return *edit.failure(); // an earlier change still waits and cannot be saved
   std::vector<std::filesystem::path> written;
   std::vector<std::filesystem::path> replaced;
   for (const auto& [image, monster] : match.matched) {
@@ -61,24 +60,19 @@ platform::foundation::Status storeMonsterPictures(const MonsterPictureMatch& mat
     if (const auto file = pictureFile(picture->url())) written.push_back(*file);
     if (old) {
       if (const auto file = pictureFile(old->url())) replaced.push_back(*file);
-      if (auto deleted = viewContext().deleteObject(old); !deleted)
-        platform::foundation::log(deleted.error().message);
+      edit.change(viewContext().deleteObject(old));
     }
-    if (!custom) continue;
-    if (auto linked = custom->setPicture(picture); !linked) platform::foundation::log(linked.error().message);
+    if (custom) edit.change(custom->setPicture(picture));
   }
-  platform::foundation::Status saved = saveSharedStore();
-  if (!saved) {
-    if (platform::foundation::Status dropped = viewContext().rollback(); !dropped)
-      platform::foundation::log("The pictures not stored could not be dropped: " + dropped.error().message);
-  }
+  const bool stored = edit.commit();
   // The files the store no longer names go: the old ones once the new are stored, else the new.
-  for (const std::filesystem::path& file : saved ? replaced : written) {
+  for (const std::filesystem::path& file : stored ? replaced : written) {
     std::error_code error;
     if (!std::filesystem::remove(file, error) || error)
       platform::foundation::log("could not delete picture " + file.string());
   }
-  return saved;
+  if (!stored) return *edit.failure();
+  return {};
 }
 
 } // namespace velmora

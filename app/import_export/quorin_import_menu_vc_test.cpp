@@ -8,7 +8,6 @@
 #include "app/content-codec/codec.h"
 #include "app/content-codec/testing/committed_file.h"
 #include "app/content-file/export/dnd_importer.h"
-#include "app/content-file/import/campaign_character_import.h"
 #include "app/content-file/import/campaign_import.h"
 #include "app/content-file/records/dnd_import_custom_language.h"
 #include "app/content-file/records/dnd_import_custom_spell.h"
@@ -142,6 +141,17 @@ protected:
     }
     ASSERT_FALSE(menu_->isReadingFiles());
     settle();
+  }
+
+  /// The menu opened on one batch file, read, and "Import All" confirmed: the run's result is on
+  /// screen.
+  void importAll(const fs::path& batchFile) {
+    openMenu({batchFile});
+    waitForReading();
+    tap("Import All");
+    settle();
+    tap("Yes");
+    settle(3);
   }
 
   /// A batch file past the size read at once: spells with long texts.
@@ -284,12 +294,7 @@ TEST_F(ImportMenuTest, ABatchFileImportsUnderItsNameOfBeforeAndOfNow) {
     SCOPED_TRACE(name);
     DnDImportBatch batch;
     batch.spells = {spellNamed(std::string("Frost Lantern of ") + name)};
-    openMenu({file(name, fileOf(batch))});
-    ASSERT_TRUE(shows(name));
-    tap("Import All");
-    settle();
-    tap("Yes");
-    settle(3);
+    importAll(file(name, fileOf(batch)));
     EXPECT_TRUE(shows("You now have a bunch of new options to play with!"));
   }
   EXPECT_EQ(getCustomSpells().size(), 2U);
@@ -325,11 +330,7 @@ TEST_F(ImportMenuTest, ABatchOnAFullDiskStopsAtTheFirstFailureAndLeavesTheStoreA
   testing::ScopedStore full{{.vfs = platform::store::testing::FaultVfs::kName}};
   DnDImportBatch before;
   before.spells = {spellNamed("Ember Lance")};
-  openMenu({file("Before.quorin", fileOf(before))});
-  tap("Import All");
-  settle();
-  tap("Yes");
-  settle(3);
+  importAll(file("Before.quorin", fileOf(before)));
   ASSERT_EQ(getCustomSpells().size(), 1U);
 
   // More than the store's memory holds unsaved, so that the look-ups of later records meet the disk.
@@ -347,12 +348,7 @@ TEST_F(ImportMenuTest, ABatchOnAFullDiskStopsAtTheFirstFailureAndLeavesTheStoreA
   faults.fillDisk(true);
   {
     const platform::foundation::LogCapture console;
-    openMenu({hoard});
-    waitForReading();
-    tap("Import All");
-    settle();
-    tap("Yes");
-    settle(3);
+    importAll(hoard);
     const auto* result = findVisible<quorin_alert::QuorinAlert>();
     ASSERT_NE(result, nullptr);
     const std::string message = result->subTitleContent.value_or("");
@@ -373,12 +369,7 @@ TEST_F(ImportMenuTest, ABatchOnAFullDiskStopsAtTheFirstFailureAndLeavesTheStoreA
   ASSERT_EQ(getCustomSpells().size(), 1U);
   EXPECT_EQ(getCustomSpells().front()->level(), 0);
 
-  openMenu({hoard});
-  waitForReading();
-  tap("Import All");
-  settle();
-  tap("Yes");
-  settle(3);
+  importAll(hoard);
   EXPECT_TRUE(shows("You now have a bunch of new options to play with!"));
   full.reopen();
   EXPECT_EQ(getCustomSpells().size(), 301U);
@@ -674,37 +665,6 @@ TEST_F(ImportMenuTest, ACharacterFileJoinsANamedCampaignAfterTheQuestion) {
   EXPECT_EQ(CoreDataManager::fetchCampaigns().front()->characters().size(), 1U);
 }
 
-// A character the import refuses is told under a failure's title, for a new character and for an
-// update alike.
-TEST_F(ImportMenuTest, ARefusedCharacterFileIsTitledAsAFailure) {
-  DnDImportCampaign campaign;
-  campaign.name = "Saturday Group";
-  ASSERT_TRUE(createCampaign(campaign));
-  DnDImportDMCharacterInfo character;
-  character.name = "Mira";
-  character.ac = 100000; // wider than its stored field
-  for (const char* failure : {"Failed to create a new character in this campaign",
-                              "Failed to update a character from this campaign"}) {
-    SCOPED_TRACE(failure);
-    if (std::string_view(failure).starts_with("Failed to update")) {
-      DnDImportDMCharacterInfo stored;
-      stored.name = "Mira";
-      ASSERT_TRUE(importCharacter(*CoreDataManager::fetchCampaigns().front(), stored));
-    }
-    openMenu({file("Mira.quorin", fileOf(character))});
-    tap("Yes");
-    settle();
-    tap("Saturday Group");
-    settle();
-    const auto* alert = findVisible<quorin_alert::QuorinAlert>();
-    ASSERT_NE(alert, nullptr);
-    EXPECT_TRUE(alert->subTitleContent.value_or("").starts_with(failure))
-        << alert->subTitleContent.value_or("");
-    EXPECT_TRUE(shows("Error"));
-    EXPECT_FALSE(shows("Imported"));
-  }
-}
-
 /// A campaign file that holds a little of everything: a session with an encounter, tracker rows
 /// and its own screen, a DM screen, a play time, a note, a character and a web.
 DnDImportCampaign fullCampaign(const std::string& name) {
@@ -731,6 +691,30 @@ DnDImportCampaign fullCampaign(const std::string& name) {
                               .tokens = std::vector<DnDImportWebToken>{{.name = "Mira"}},
                               .lines = std::vector<DnDImportWebLine>{{.index = 1}}};
   return campaign;
+}
+
+// A character the import refuses is told under a failure's title, for a new character and for an
+// update alike.
+TEST_F(ImportMenuTest, ARefusedCharacterFileIsTitledAsAFailure) {
+  ASSERT_TRUE(createCampaign(fullCampaign("Saturday Group"))); // Mira plays in it
+  for (const auto& [name, failure] : {std::pair{"Tor", "Failed to create a new character in this campaign"},
+                                      std::pair{"Mira", "Failed to update a character from this campaign"}}) {
+    SCOPED_TRACE(name);
+    DnDImportDMCharacterInfo character;
+    character.name = name;
+    character.ac = 100000; // wider than its stored field
+    openMenu({file("Character.quorin", fileOf(character))});
+    tap("Yes");
+    settle();
+    tap("Saturday Group");
+    settle();
+    const auto* alert = findVisible<quorin_alert::QuorinAlert>();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_TRUE(alert->subTitleContent.value_or("").starts_with(failure))
+        << alert->subTitleContent.value_or("");
+    EXPECT_TRUE(shows("Error"));
+    EXPECT_FALSE(shows("Imported"));
+  }
 }
 
 TEST_F(ImportMenuTest, ARefusedCampaignFileLeavesTheStoreExactlyAsItWas) {

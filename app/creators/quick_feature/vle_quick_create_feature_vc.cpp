@@ -12,6 +12,9 @@
 #include "platform/foundation/text.h"
 #include "platform/graphics/color.h"
 #include "platform/ui/presentation.h"
+#include "platform/ui/subview_search.h"
+#include "platform/ui/text_field.h"
+#include "sheets/vle_editable_textfield.h"
 #include "sheets/vle_element.h"
 #include "sheets/vle_keys.h"
 
@@ -214,6 +217,9 @@ void VLEQuickCreateFeatureVC::viewDidAppear(bool animated) {
   VLESheetVC::viewDidAppear(animated);
   // On screen again: the next close is a close of its own.
   dismissCompletionRan_ = false;
+  // The name is typed first: the keyboard is on it as the form opens.
+  if (auto* name = platform::ui::findSubview<vle::VLEEditableTextfield>(*sheet))
+    name->textfield->becomeFirstResponder();
 }
 
 void VLEQuickCreateFeatureVC::viewWillDisappear(bool animated) {

@@ -137,6 +137,17 @@ protected:
     settle();
     return alertShowing("Speed");
   }
+  /// Opens the speed prompt over the speed 30 and, through the window, erases it and types `typed`.
+  void typeOverSpeed30(const std::string& typed) {
+    movement->movement[0] = 30;
+    host.updates.clear();
+    QuorinAlert* prompt = openSpeedPrompt();
+    ASSERT_NE(prompt, nullptr);
+    auto* field = platform::ui::findSubview<platform::ui::TextField>(*prompt);
+    while (!field->text().empty())
+      quorin_alert::testing::pressKey(window(), Qt::Key_Backspace);
+    quorin_alert::testing::typeKeys(window(), typed);
+  }
   std::shared_ptr<VLOMovementPageWrapper> movement = std::make_shared<VLOMovementPageWrapper>();
 };
 
@@ -265,12 +276,7 @@ TEST_F(MovementPageTest, KeysAfterThePromptsAnswerHandNothingOver) {
                         {"Escape, then Returns", Qt::Key_Escape, 30, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    movement->movement[0] = 30;
-    host.updates.clear();
-    ASSERT_NE(openSpeedPrompt(), nullptr);
-    for (int erased = 0; erased < 2; ++erased)
-      quorin_alert::testing::pressKey(window(), Qt::Key_Backspace);
-    quorin_alert::testing::typeKeys(window(), "45");
+    typeOverSpeed30("45");
     quorin_alert::testing::pressKey(window(), c.first,
                                     c.first == Qt::Key_Return ? QStringLiteral("\r") : QString());
     for (int pressed = 1; pressed < 20; ++pressed) {
@@ -301,13 +307,7 @@ TEST_F(MovementPageTest, TextThatIsNoWholeNumberIsRefusedAndTheSpeedStays) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
-    movement->movement[0] = 30;
-    QuorinAlert* prompt = openSpeedPrompt();
-    ASSERT_NE(prompt, nullptr);
-    auto* field = platform::ui::findSubview<platform::ui::TextField>(*prompt);
-    while (!field->text().empty())
-      quorin_alert::testing::pressKey(window(), Qt::Key_Backspace);
-    quorin_alert::testing::typeKeys(window(), c.typed);
+    typeOverSpeed30(c.typed);
     quorin_alert::testing::pressReturn(window());
     settle();
     EXPECT_EQ(movement->movement[0], c.speed);

@@ -254,11 +254,13 @@ bool QuorinAlert::hasNumberField() const {
 }
 
 // The pad has no return key, and a prompt whose close hands its text over would otherwise be left
-// with only its buttons once Return has ended editing: Enter is its bar's Done in both.
+// with only its buttons once editing has ended: Enter is its bar's Done in both.
 bool QuorinAlert::confirmsWithReturn() const {
   if (hasNumberField()) return true;
-  return performDismissActions && completionType_ == QuorinAlertCompletionType::string && stringCompletion &&
-         view->type == QuorinAlertType::textfield && textField() != nullptr;
+  const bool text = (view->type == QuorinAlertType::textfield && textField() != nullptr) ||
+                    (view->type == QuorinAlertType::textview && textView() != nullptr);
+  return text && performDismissActions && completionType_ == QuorinAlertCompletionType::string &&
+         stringCompletion;
 }
 
 // A tap beside a number field's alert hands its entry over; Esc is the way out without it, where

@@ -320,7 +320,8 @@ private:
   void dismissWithActions();
   bool hasNumberField() const;
   /// Return (and Enter with nothing edited) is the bar's Done: a number field, or a text prompt
-  /// that hands its text over when it closes.
+  /// that hands its text over when it closes (in a text view Return is a new line: there only Enter
+  /// with nothing edited).
   bool confirmsWithReturn() const;
   void snapBack(platform::graphics::Point center);
   platform::ui::TextField* textField() const;

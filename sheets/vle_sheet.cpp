@@ -563,24 +563,20 @@ void VLESheet::VLEDescriptionPressed(VLEDescription& description) {
   reportInteraction(description, 0);
 }
 
-void VLESheet::keepTypedText(const VLEElementView& input, const std::string& text) {
-  if (!hasElement(input.section, input.tag())) return;
-  elements[static_cast<std::size_t>(input.section)][static_cast<std::size_t>(input.tag())]
-      .content.insert_or_assign(std::string(VLEKeys(VLEKeys::content).rawValue()), text);
-}
-
 void VLESheet::VLEEditableTextfieldDidEndEditing(const VLEElementView& textfield, bool isNumberfield,
                                                  const std::optional<VLEValue>& value) {
   const auto text = storedFieldText(isNumberfield, value);
   if (!text) return;
-  keepTypedText(textfield, *text);
+  if (hasElement(textfield.section, textfield.tag())) {
+    elements[static_cast<std::size_t>(textfield.section)][static_cast<std::size_t>(textfield.tag())]
+        .content.insert_or_assign(std::string(VLEKeys(VLEKeys::content).rawValue()), *text);
+  }
   if (auto* receiver = delegate.get())
     receiver->VLESheetUserEdited(tag(), textfield.section, textfield.tag(), 0, value);
 }
 
 void VLESheet::VLEEditableTextboxDidEndEditing(const VLEElementView& textbox,
                                                const std::optional<std::string>& value) {
-  if (value) keepTypedText(textbox, *value);
   if (auto* receiver = delegate.get()) {
     const std::optional<VLEValue> reported = value ? std::optional<VLEValue>(*value) : std::nullopt;
     receiver->VLESheetUserEdited(tag(), textbox.section, textbox.tag(), 0, reported);

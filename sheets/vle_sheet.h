@@ -193,8 +193,6 @@ private:
   void observeTransitions();
   void applyAppearance();
   bool hasElement(std::int64_t section, std::int64_t at) const;
-  /// Keeps what the user typed into an input as its element's content, which a reload shows.
-  void keepTypedText(const VLEElementView& input, const std::string& text);
   platform::ui::View& backerTarget() const;
   struct ActionButton {
     VLEActionType action;

@@ -8,7 +8,6 @@
 
 #include <QPointer>
 
-#include <cmath>
 #include <memory>
 #include <utility>
 
@@ -39,10 +38,7 @@ bool refusedAsNoNumber(const std::string& typed, bool wholeNumbers) {
 }
 
 bool refusedAsNoNumber(vlo::VLONumberFieldPane& pane, std::optional<double> value) {
-  // A pane without a decimal key takes whole numbers only: "1.5" typed at a desktop is no entry.
-  const bool whole = !pane.allowDecimals;
-  if (value && (!whole || std::trunc(*value) == *value)) return false;
-  if (!refusedAsNoNumber(pane.textfield->text(), whole)) return false;
+  if (value || !refusedAsNoNumber(pane.textfield->text(), !pane.allowDecimals)) return false;
   pane.textfield->setText(pane.textBeforeEditing);
   return true;
 }

@@ -20,9 +20,8 @@ namespace velmora {
 /// field, which the caller takes as nothing entered.
 bool refusedAsNoNumber(const std::string& typed, bool wholeNumbers = true);
 
-/// A number pane left holding text that is no number (`value`: what its text read as), or no whole
-/// number where the pane has no decimal key: refused as above, and the field shows again what it
-/// held before; false for a number it takes or an emptied field.
+/// A number pane left holding text that is no number (`value`: what its text read as): refused as
+/// above, and the field shows again what it held before; false for a number or an emptied field.
 bool refusedAsNoNumber(vlo::VLONumberFieldPane& pane, std::optional<double> value);
 
 /// A whole-number prompt's completion over `alert`'s field: `entered` hears the number, or none for

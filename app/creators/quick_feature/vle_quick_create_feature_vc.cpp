@@ -159,6 +159,9 @@ void VLEQuickCreateFeatureVC::applyPickedRows(const std::vector<std::int64_t>& r
   const auto level = known ? platform::foundation::parseInteger(texts[static_cast<std::size_t>(rows.front())])
                            : std::nullopt;
   tempLevel = level.value_or(1);
+  // The reload shows each element from its content, which holds no description until it is given
+  // one: the text typed so far goes with it.
+  update(0, VLEContent{{key(VLEKeys::content), tempDescription}}, descriptionElement, false, false);
   update(0, levelElementContent(), levelElement, false, true);
 }
 

@@ -54,6 +54,7 @@
 #include "app/tour/tile_creator_tour_stops.h"
 #include "app/tour/web_tour_stops.h"
 #include "app/ui/creator/creator_scenes.h"
+#include "app/ui/nvl_monster_action_alert.h"
 #include "app/ui/quick_rolls/testing/sample_longsword_roll.h"
 #include "app/ui/quick_rolls/vl_quick_roll_alert.h"
 #include "app/ui/quick_rolls/vl_quick_roll_alert_view.h"
@@ -1285,6 +1286,17 @@ const std::vector<Stop>& stops() {
          return creator != nullptr;
        },
        "Monster Action", nullptr, 4 * kSettle},
+      {"monster-creator-action-dice",
+       [](MainTableVC& home) {
+         NewVLOMonsterCreatorVC* creator = fillMonsterCreator(home, MPages::actions);
+         if (creator == nullptr) return false;
+         creator->editAction(1, MPages::actions);
+         auto* card =
+             platform::ui::findSubview<NVLMonsterActionAlert>(*creator->navigationController()->view());
+         if (card != nullptr) card->VLESheetUserInteractedWith(0, 0, 7, std::nullopt); // "🎲 Add Dice"
+         return card != nullptr;
+       },
+       "Use the picker to build your dice roll.", nullptr, 4 * kSettle},
       {"monster-creator-picture", showMonsterPicture, "Would you like to add a picture for this new monster?",
        nullptr, 4 * kSettle},
       {"monster-creator-review",

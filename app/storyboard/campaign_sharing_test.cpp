@@ -1,9 +1,15 @@
 // A campaign shared from one data folder to another through the program's screens: the home
 // screen's tile menu exports it into a folder outside the data folder, and the copy, handed to the
 // program running on a fresh data folder, goes through the import menu into the store. The fresh
-// folder lacks the home-made monster the campaign's tracker and encounter use.
+// folder lacks the home-made monster the campaign's tracker and encounter use; its encounter is
+// then edited in the session's encounter builder.
 
 #include "alert/quorin_alert.h"
+#include "alert/testing/alert_screen_test_fixture.h"
+#include "app/campaigns/campaign_scenes.h"
+#include "app/campaigns/encounters/encounter_builder.h"
+#include "app/campaigns/hub/campaign_menu_vc.h"
+#include "app/campaigns/session/session_menu_vc.h"
 #include "app/content-codec/codec.h"
 #include "app/content-codec/testing/committed_file.h"
 #include "app/content-file/import/campaign_import.h"
@@ -18,28 +24,40 @@
 #include "app/store/velmora_model.h"
 #include "app/storyboard/main_storyboard.h"
 #include "app/universal/settings/settings_key.h"
+#include "framework/ui/quorin_search_alert_cell.h"
 #include "framework/ui/tiles/vl_tile_cell.h"
+#include "framework/ui/vl_search_alert.h"
+#include "framework/ui/vl_search_alert_view.h"
 #include "platform/services/file_dialogs.h"
 #include "platform/services/open_url_dispatcher.h"
 #include "platform/services/testing/scripted_file_dialogs.h"
 #include "platform/ui/navigation_controller.h"
+#include "platform/ui/picker_view.h"
 #include "platform/ui/subview_search.h"
 #include "platform/ui/testing/screen_test_fixture.h"
+#include "platform/ui/testing/wheel_taps.h"
 
+#include <QPointer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
+#include <ranges>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velmora {
 namespace {
 
 namespace fs = std::filesystem;
+using quorin_alert::QuorinAlert;
+using quorin_alert::QuorinAlertButton;
+using quorin_alert::testing::AlertText;
 
 DnDImportInitiativeParticipant monsterRow(const std::string& name, const std::string& monster,
                                           std::int64_t hitpoints, std::int64_t armorClass,
@@ -86,6 +104,17 @@ DnDImportInitiativeParticipant asCustomEntry(DnDImportInitiativeParticipant row)
   return row;
 }
 
+/// The participant lines of an encounter's summary (its first paragraph), sorted.
+std::vector<std::string> participantLines(const QuorinAlert& summary) {
+  const std::string text = summary.subTitleContent.value_or("");
+  std::vector<std::string> lines;
+  const std::string_view participants(text.data(), std::min(text.find("\r\n\r\n"), text.size()));
+  for (const auto line : std::views::split(participants, std::string_view("\r\n")))
+    lines.emplace_back(line.begin(), line.end());
+  std::ranges::sort(lines);
+  return lines;
+}
+
 std::map<std::string, DnDImportInitiativeParticipant>
 rowsByName(const std::vector<CDInitiativeParticipant*>& rows) {
   std::map<std::string, DnDImportInitiativeParticipant> byName;
@@ -94,7 +123,7 @@ rowsByName(const std::vector<CDInitiativeParticipant*>& rows) {
   return byName;
 }
 
-class CampaignSharing : public platform::ui::testing::ScreenTest {
+class CampaignSharing : public quorin_alert::testing::AlertScreenTest {
 protected:
   CampaignSharing() : dialogs_(std::make_shared<platform::services::testing::ScriptedFileDialogs>()) {
     platform::services::FileDialogs::replaceStandard(dialogs_);
@@ -125,6 +154,74 @@ protected:
     return copies.size() == 1 ? copies.front() : fs::path{};
   }
 
+  // `sent` made in a data folder that has Bog Hag, exported from its tile, and the copy opened
+  // through the import menu of the program on a fresh data folder.
+  void receive(const DnDImportCampaign& sent) {
+    fs::path copy;
+    {
+      testing::ScopedStore maker;
+      auto hag =
+          record::decodeFile<DnDImportCustomMonster>(record::testing::corpusFile("customMonster-blank.json"));
+      ASSERT_TRUE(hag);
+      hag->name = "Bog Hag";
+      ASSERT_TRUE(writeMonster(*hag, nullptr));
+      ASSERT_TRUE(createCampaign(sent));
+      openHome();
+      copy = exportFirstCampaign();
+      closeScreens();
+    }
+    ASSERT_FALSE(copy.empty());
+
+    receiver_.emplace();
+    openHome();
+    const auto address = platform::services::fileUrlForArgument(copy.string(), "/");
+    ASSERT_TRUE(address);
+    ASSERT_TRUE(openIncomingFile(window(), mainStoryboard(), *address, {true}));
+    settle();
+  }
+
+  void closeScreens() {
+    if (home_) home_->dismiss(false);
+    window().setRootViewController(nullptr);
+    settle();
+  }
+
+  // The received campaign's session screen, opened from the campaign's hub.
+  SessionMenuVC* openReceivedSession(const std::string& session) {
+    closeScreens();
+    const auto campaigns = testing::storedRecords<Campaign>();
+    if (campaigns.size() != 1) return nullptr;
+    auto hub = mainStoryboard().instantiate(scene::campaignMenu);
+    hub->receive(campaigns.front());
+    hubNavigation_ = std::make_shared<platform::ui::NavigationController>(hub);
+    window().setRootViewController(hubNavigation_);
+    settle();
+    tap(session);
+    settle();
+    return dynamic_cast<SessionMenuVC*>(hubNavigation_->topViewController());
+  }
+
+  // The summary of the encounter `name` in the open Encounters section.
+  QuorinAlert* openEncounterSummary(const std::string& name) {
+    tap(name);
+    settle();
+    return alertShowing(name, AlertText::wholeAlsoUnder);
+  }
+
+  // Taps the count of the editor's row `index` and picks `count` on the quantity wheel.
+  void pickCount(quorin::VLSearchAlert& editor, std::int64_t index, std::int64_t count) {
+    auto* cell = dynamic_cast<quorin::QuorinSearchAlertCell*>(editor.view->table->cellForRow({0, index}));
+    ASSERT_NE(cell, nullptr);
+    tap(*cell->numButton);
+    settle();
+    QuorinAlert* quantity = alertShowing("Quantity");
+    ASSERT_NE(quantity, nullptr);
+    auto* wheel = platform::ui::findSubview<platform::ui::PickerView>(*quantity);
+    ASSERT_NE(wheel, nullptr);
+    ASSERT_TRUE(platform::ui::input::tapWheelTo(*wheel, 0, count, [this] { settle(); }));
+    tapButton(quantity, QuorinAlertButton::singleIcon);
+  }
+
   // The text of the last alert over the import menu.
   std::string lastAlertText() {
     platform::ui::ViewController* menu = home_ ? home_->presentedViewController() : nullptr;
@@ -137,34 +234,14 @@ protected:
   /// The fresh data folder, which outlives the screens that show it.
   std::optional<testing::ScopedStore> receiver_;
   std::shared_ptr<platform::ui::NavigationController> home_;
+  std::shared_ptr<platform::ui::NavigationController> hubNavigation_;
   std::shared_ptr<platform::services::testing::ScriptedFileDialogs> dialogs_;
 };
 
 TEST_F(CampaignSharing, RowsOfAMonsterTheReceiverLacksArriveAsCustomEntriesAndTheMessageSaysSo) {
   const DnDImportCampaign sent = marshCampaign();
-  fs::path copy;
-  {
-    testing::ScopedStore maker;
-    auto hag =
-        record::decodeFile<DnDImportCustomMonster>(record::testing::corpusFile("customMonster-blank.json"));
-    ASSERT_TRUE(hag);
-    hag->name = "Bog Hag";
-    ASSERT_TRUE(writeMonster(*hag, nullptr));
-    ASSERT_TRUE(createCampaign(sent));
-    openHome();
-    copy = exportFirstCampaign();
-    home_->dismiss(false);
-    window().setRootViewController(nullptr);
-    settle();
-  }
-  ASSERT_FALSE(copy.empty());
-
-  receiver_.emplace();
-  openHome();
-  const auto address = platform::services::fileUrlForArgument(copy.string(), "/");
-  ASSERT_TRUE(address);
-  ASSERT_TRUE(openIncomingFile(window(), mainStoryboard(), *address, {true}));
-  settle();
+  receive(sent);
+  ASSERT_FALSE(HasFatalFailure());
   EXPECT_EQ(lastAlertText(),
             "You have successfully imported a new campaign\r\n\r\nBog Hag is not in your "
             "compendium: its 2 tracker rows and 1 encounter row were kept as custom entries.");
@@ -190,6 +267,45 @@ TEST_F(CampaignSharing, RowsOfAMonsterTheReceiverLacksArriveAsCustomEntriesAndTh
   EXPECT_EQ(rowsByName(encounters.front()->participants()),
             (std::map<std::string, DnDImportInitiativeParticipant>{{"Bog Hag", asCustomEntry(sentReeds[0])},
                                                                    {"Goblin", sentReeds[1]}}));
+}
+
+TEST_F(CampaignSharing, EditingAReceivedEncounterKeepsTheRowThatStandsInForItsMissingMonster) {
+  const DnDImportCampaign sent = marshCampaign();
+  receive(sent);
+  ASSERT_FALSE(HasFatalFailure());
+  SessionMenuVC* screen = openReceivedSession("The Marsh");
+  ASSERT_NE(screen, nullptr);
+  tap("Encounters");
+  settle();
+  tapButton(openEncounterSummary("Reeds"), QuorinAlertButton::doubleTextRightIconRightText);
+  tap("Edit");
+  settle();
+  const QPointer<quorin::VLSearchAlert> editor = screen->encounterBuilder->list;
+  ASSERT_FALSE(editor.isNull());
+  ASSERT_EQ(screen->encounterBuilder->draft.labels(), std::vector<std::string>{"Goblin"})
+      << "the stand-in is no monster row";
+  pickCount(*editor, 0, 3);
+  ASSERT_FALSE(HasFatalFailure());
+  tap(*editor->view->confirm);
+  settle();
+  tapButton(alertShowing("Save"), QuorinAlertButton::doubleTextRight);
+  EXPECT_TRUE(shows("You have updated your encounter."));
+  tapButton(alertShowing("Saved"), QuorinAlertButton::singleIcon);
+
+  QuorinAlert* summary = openEncounterSummary("Reeds");
+  ASSERT_NE(summary, nullptr);
+  EXPECT_EQ(participantLines(*summary), (std::vector<std::string>{"Bog Hag", "Goblin - Monster (Goblin)"}));
+  closeScreens();
+
+  receiver_->reopen();
+  const auto encounters = testing::storedRecords<CustomPEncounter>();
+  ASSERT_EQ(encounters.size(), 1U);
+  const auto stored = rowsByName(encounters.front()->participants());
+  ASSERT_EQ(stored.size(), 2U);
+  const auto& sentReeds = *sent.sessions->front().encounters->front().participants;
+  EXPECT_EQ(stored.at("Bog Hag"), asCustomEntry(sentReeds[0])) << "the stand-in keeps its numbers";
+  EXPECT_EQ(stored.at("Goblin").groupCount, 3);
+  EXPECT_EQ(stored.at("Goblin").npc, "Goblin");
 }
 
 } // namespace

@@ -182,6 +182,7 @@ void CustomCreatorTableVC::viewDidLoad() {
 void CustomCreatorTableVC::viewWillAppear(bool animated) {
   ScreenController::viewWillAppear(animated);
   startLoading();
+  prepareSourceIcons();
   // The store reads the rows on another thread meanwhile.
   if (type == DnDCompendiumTypes::compendium && !hasReloadedContent && !keptLists_.everything())
     readAheadAllObjects();
@@ -530,6 +531,7 @@ void CustomCreatorTableVC::reloadListAnimated() {
     searchIndex_.prepare(allObjects);
     searchIndex_.align(searchPool());
     prepareSearchCells();
+    drawFirstSearchRowsAhead(allObjects, {tableView->bounds().width(), kRowHeight});
   });
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
-// How the compendium list fills its rows: one content object, or one folder with its count.
+// How the compendium list fills its rows: one content object, or one folder with its count; and what
+// the first rows of a search draw that nothing drew before them, drawn ahead.
 
+#include "app/universal/forward.h"
 #include "platform/graphics/color.h"
+#include "platform/graphics/geometry.h"
 
 #include <string>
 
@@ -12,7 +15,15 @@ class QuorinSearchCell;
 
 namespace velmora {
 
-class UVLObject;
+/// From a later turn on, one a turn: a spare search row at `rowSize`, dressed as each of a few of
+/// `objects` (one of each kind and source near their start), then in the letters of names, drawn
+/// offscreen: the source icons at the rows' size, the rows' shadows and their faces' glyphs, which
+/// the first letter typed into a list would otherwise make on its own frame. Only the first call
+/// of a process draws anything; a gesture meanwhile waits for one row at most.
+void drawFirstSearchRowsAhead(const UVLObjectList& objects, platform::graphics::Size rowSize);
+/// Starts reading the source icons the rows show on a thread of their own (once in a process), so
+/// that the first rows set up find them ready.
+void prepareSourceIcons();
 
 /// The text colour of a badge on `bubble`: white when its contrast with white is above 1.5, else
 /// black.

@@ -1391,10 +1391,14 @@ bool View::event(QEvent* event) {
     QEvent::Type type;
     TouchPhase phase;
   };
+  // Qt sends a second press soon after the first at the same spot as a double click instead: a
+  // finger going down all the same. A Qt control inside a view (a line editor) takes its own
+  // double click before it gets here.
   static constexpr PointerRow kPointer[] = {
-      {QEvent::MouseButtonPress, TouchPhase::began},   {QEvent::MouseMove, TouchPhase::moved},
-      {QEvent::MouseButtonRelease, TouchPhase::ended}, {QEvent::TabletPress, TouchPhase::began},
-      {QEvent::TabletMove, TouchPhase::moved},         {QEvent::TabletRelease, TouchPhase::ended}};
+      {QEvent::MouseButtonPress, TouchPhase::began}, {QEvent::MouseButtonDblClick, TouchPhase::began},
+      {QEvent::MouseMove, TouchPhase::moved},        {QEvent::MouseButtonRelease, TouchPhase::ended},
+      {QEvent::TabletPress, TouchPhase::began},      {QEvent::TabletMove, TouchPhase::moved},
+      {QEvent::TabletRelease, TouchPhase::ended}};
   for (const PointerRow& row : kPointer) {
     if (event->type() != row.type) continue;
     auto* pointer = static_cast<QSinglePointEvent*>(event);

@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPaintEvent>
+#include <QWindow>
+#include <QtTest/qtestmouse.h>
 #include <gtest/gtest.h>
 
 #include "platform/graphics/testing/geometry_printing.h"
@@ -22,6 +24,8 @@
 #include "platform/ui/image_view.h"
 #include "platform/ui/label.h"
 #include "platform/ui/testing/touch_helpers.h"
+#include "platform/ui/text_field.h"
+#include "platform/ui/window.h"
 
 namespace platform::ui {
 namespace {
@@ -1007,6 +1011,66 @@ TEST(ContextMenuTest, WithoutAHandlerNothingAnswersAndALongPressIsLeftAlone) {
   fixture.list.setContextMenuHandler({});
   EXPECT_FALSE(fixture.label->requestContextMenu({1, 1}));
   EXPECT_TRUE(fixture.list.gestureRecognizers().empty());
+}
+
+// Clicks as the window system delivers them, through Qt's own pipeline, which makes a second
+// press soon after the first at the same spot a double click.
+class FingerCount : public View {
+public:
+  using View::View;
+  void touchesBegan(const std::vector<Touch>&) override { ++downs; }
+  void touchesEnded(const std::vector<Touch>&) override { ++ups; }
+  int downs = 0;
+  int ups = 0;
+};
+
+struct WindowClicks {
+  WindowClicks() {
+    window.addSubview(pad);
+    window.makeKeyAndVisible();
+    drainEvents();
+  }
+  // A click at `point` of `view`, `pause` milliseconds after the one before.
+  void click(View& view, Point point, int pause) {
+    QWindow* handle = window.nativeWindow().windowHandle();
+    const QPointF local = view.mapTo(&window.nativeWindow(), view.toWidget().map(point.toQt()));
+    static int time = 0; // Qt's clicks of one program never go back in time
+    time += pause;
+    qt_handleMouseEvent(handle, local, handle->mapToGlobal(local), Qt::LeftButton, Qt::LeftButton,
+                        QEvent::MouseButtonPress, Qt::NoModifier, time);
+    time += 50;
+    qt_handleMouseEvent(handle, local, handle->mapToGlobal(local), Qt::NoButton, Qt::LeftButton,
+                        QEvent::MouseButtonRelease, Qt::NoModifier, time);
+  }
+
+  Window window{Size{300, 200}};
+  FingerCount* pad = new FingerCount(Rect(20, 20, 100, 60)); // owned by the window
+};
+
+TEST(ViewPointerTest, EveryClickPutsAFingerDownAtAnyPace) {
+  WindowClicks clicks;
+  for (const int pause : {5000, 200, 200, 350, 450})
+    clicks.click(*clicks.pad, {50, 30}, pause);
+  EXPECT_EQ(clicks.pad->downs, 5);
+  EXPECT_EQ(clicks.pad->ups, 5);
+}
+
+TEST(ViewPointerTest, ALineEditorKeepsItsDoubleClickToSelectAWord) {
+  WindowClicks clicks;
+  auto* field = new TextField(Rect(20, 100, 200, 30)); // owned by the window
+  field->setText("alpha beta");
+  clicks.window.addSubview(field);
+  drainEvents();
+  auto* editor = field->findChild<QLineEdit*>();
+  ASSERT_NE(editor, nullptr);
+  editor->setCursorPosition(8); // "alpha be|ta"
+  const QPointF inBeta =
+      editor->mapTo(field, editor->inputMethodQuery(Qt::ImCursorRectangle).toRectF().center());
+  editor->setCursorPosition(0);
+  const Point at = Point::fromQt(field->toWidget().inverted().map(inBeta));
+  clicks.click(*field, at, 5000);
+  clicks.click(*field, at, 200);
+  EXPECT_EQ(editor->selectedText(), "beta");
 }
 
 } // namespace

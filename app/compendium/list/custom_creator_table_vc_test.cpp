@@ -25,12 +25,15 @@
 #include "app/ui/dnd_segue.h"
 #include "app/ui/store_failure_alert.h"
 #include "app/universal/effects/vlse_equipment_proficiency.h"
+#include "app/universal/features/testing/stored_features.h"
 #include "app/universal/object/compendium_folders.h"
 #include "app/universal/object/uvl_object.h"
 #include "app/universal/object/uvl_object_export.h"
 #include "app/universal/settings/settings_key.h"
+#include "app/universal/stored/stored_source.h"
 #include "app/writers/class_writer.h"
 #include "framework/kit/quorin_buttons.h"
+#include "framework/models/vl_source.h"
 #include "framework/ui/cards/quorin_card_alert.h"
 #include "framework/ui/cards/quorin_card_alert_view.h"
 #include "framework/ui/quorin_exp_search_cell.h"
@@ -107,6 +110,17 @@ protected:
     EXPECT_TRUE(spell->setName(name).ok());
     EXPECT_TRUE(CoreDataStack::saveContext());
     return spell;
+  }
+
+  /// A home-made feat from playtest material, without special effects.
+  CustomPFeature* storePlaytestFeat(const std::string& name) {
+    CustomPFeature* feat = testing::insertFeature(name, "feat");
+    EXPECT_TRUE(feat->setSource(createCDSource(quorin::VLSource(std::nullopt, std::nullopt, std::nullopt,
+                                                                std::nullopt,
+                                                                quorin::DnDSourceType::unearthedArcana)))
+                    .ok());
+    EXPECT_TRUE(CoreDataStack::saveContext());
+    return feat;
   }
 
   CDMSRollTable* storeRollTable(const std::string& name) {
@@ -1245,6 +1259,37 @@ TEST_F(CompendiumListTest, TheAdministratorGetsTheTestsAndTheBatchMenu) {
   EXPECT_TRUE(shows("Content Test"));
   EXPECT_TRUE(list_->view()->isUserInteractionEnabled());
   EXPECT_FALSE(platform::services::Pasteboard::general().string().value_or("").empty());
+  saveBoolSetting(false, "isAdmin");
+}
+
+// "Run Test" on a home-made feat compares it with the expected results of its name; a name the
+// table does not hold is reported as having no test.
+TEST_F(CompendiumListTest, RunTestChecksAFeatAgainstTheExpectedResultsOfItsName) {
+  storePlaytestFeat("Tandem Tactician");
+  storePlaytestFeat("Squire of Solamnia");
+  saveBoolSetting(true, "isAdmin");
+  CustomCreatorTableVC& list = openList();
+  const struct {
+    const char* name;
+    const char* report;
+  } cases[] = {
+      {"Tandem Tactician", "✅ Tandem Tactician Pass"},
+      {"Squire of Solamnia", "❌ No test for Squire of Solamnia (Feat)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    search(c.name);
+    list.optionsButtonPressed(0);
+    settle();
+    tap("🏎 Run Test");
+    settle();
+    EXPECT_TRUE(shows("🏎 Testing"));
+    EXPECT_TRUE(shows(c.report));
+    auto* alert = findVisible<quorin_alert::QuorinAlert>();
+    ASSERT_NE(alert, nullptr);
+    alert->dismiss();
+    settle();
+  }
   saveBoolSetting(false, "isAdmin");
 }
 

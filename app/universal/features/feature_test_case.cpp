@@ -57,13 +57,19 @@ std::pair<DnDSourceType, std::int64_t> FeatureTestCase::expectedTestData() const
   return {DnDSourceType(kTestCaseRows[value_].sourceType), kTestCaseRows[value_].numberOfEffects};
 }
 
+std::vector<FeatureTestCase> FeatureTestCase::allCases() {
+  std::vector<FeatureTestCase> cases;
+  cases.reserve(kTestCaseRows.size());
+  for (std::size_t position = 0; position < kTestCaseRows.size(); ++position)
+    cases.emplace_back(static_cast<Case>(position));
+  return cases;
+}
+
 std::optional<FeatureTestCase> FeatureTestCase::matching(const std::optional<std::string>& featureName) {
   if (!featureName) return std::nullopt;
   const std::string wanted = normalForm(*featureName);
-  for (std::size_t position = 0; position < kTestCaseRows.size(); ++position) {
-    const FeatureTestCase testCase(static_cast<Case>(position));
+  for (const FeatureTestCase testCase : allCases())
     if (normalForm(testCase.displayName()) == wanted) return testCase;
-  }
   return std::nullopt;
 }
 

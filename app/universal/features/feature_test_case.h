@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace velmora {
 
@@ -33,6 +34,8 @@ public:
   /// The expected source type and number of stored special effects.
   std::pair<quorin::DnDSourceType, std::int64_t> expectedTestData() const;
 
+  /// Every case, in the table's order.
+  static std::vector<FeatureTestCase> allCases();
   /// The first case whose display name matches `featureName`; none for no name or no match.
   static std::optional<FeatureTestCase> matching(const std::optional<std::string>& featureName);
 

@@ -67,6 +67,16 @@ TEST_F(FeatureSelfTest, FixturesDecideWhenAFeatureHasOne) {
   };
   const std::vector<Case> cases{
       {"fixture met", "Grappler", DnDSourceType::canon, true, {true, "✅ Grappler Pass"}},
+      {"playtest fixture met",
+       "Tandem Tactician",
+       DnDSourceType::unearthedArcana,
+       true,
+       {true, "✅ Tandem Tactician Pass"}},
+      {"a fixture's name without its last word",
+       "Squire of Solamnia",
+       DnDSourceType::unearthedArcana,
+       true,
+       {false, "❌ No test for Squire of Solamnia (Pact Boon)"}},
       {"no fixture, not required", "Moon Pact", DnDSourceType::homebrew, false, {true, "✅ Moon Pact Pass"}},
       {"no fixture, required",
        "Moon Pact",

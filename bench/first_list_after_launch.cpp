@@ -11,10 +11,12 @@
 // window's backing store): "drawn_ms" on the wall clock, "drawn_cpu_ms" of the main thread. Then in
 // the same process a plain Qt list of the same names (a list view over a sorted filter), made and
 // drawn, and "d" typed into its filter and drawn ("plain_ms", "plain_cpu_ms").
-// card: "d" typed as above, then the first row tapped: its card built, presented and its first
-// frame drawn ("first_frame_ms", main thread), then its entrance (the card sliding in, the backdrop
-// darkening) stepped by the animations' own clock one 60 Hz frame at a time, each frame drawn
-// ("slowest_frame_ms" the dearest of them, "entrance_frame_ms" their mean).
+// card: "d" typed as above, then the first monster row it shows tapped (a stat block is the fullest
+// card; the first row if none shows): its card built and presented ("presented_ms", main thread)
+// and its first frame drawn ("first_frame_ms", both together), then its entrance (the card sliding
+// in as it fades in, the backdrop darkening) stepped by the animations' own clock one 60 Hz frame at
+// a time, each frame drawn: "shown_frame_ms" the first, where the card first shows, "slowest_frame_ms"
+// the dearest, "slowest_later_frame_ms" the dearest after the first, "entrance_frame_ms" their mean.
 // A program of its own: each run is a first list after a launch, with nothing measured warm.
 
 #include "app/compendium/list/custom_creator_table_vc.h"
@@ -54,7 +56,9 @@
 #include <cstdlib>
 #include <ctime>
 #include <functional>
+#include <numeric>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -201,23 +205,33 @@ void openFirstCard(platform::ui::Window& window, CustomCreatorTableVC& list) {
   QWidget& native = window.nativeWindow();
   runEventLoop(native, kFingerMillis);
   window.layoutIfNeeded();
-  platform::ui::TableViewCell* row = list.tableView->cellForRow({0, 0});
-  if (row == nullptr) fail("the search shows no first row");
+  // The first monster the search shows, else its first row: a stat block is the fullest card.
+  platform::ui::IndexPath tapped{0, 0};
+  for (const platform::ui::IndexPath& shown : list.tableView->indexPathsForVisibleRows())
+    if ((*list.shownObjects())[static_cast<std::size_t>(shown.row)]->type == UVLType::monster) {
+      tapped = shown;
+      break;
+    }
+  platform::ui::TableViewCell* row = list.tableView->cellForRow(tapped);
+  if (row == nullptr) fail("the search shows no row");
   platform::ui::TestClock clock;
   const double cpuStart = threadCpuMillis();
   platform::ui::input::tap(*row);
+  const double presented = threadCpuMillis() - cpuStart;
   bench::paintNow(native);
   const double firstFrame = threadCpuMillis() - cpuStart;
-  double slowest = 0;
-  const double entranceStart = threadCpuMillis();
+  std::vector<double> frames;
   for (int frame = 0; frame < kEntranceFrames; ++frame) {
     const double frameStart = threadCpuMillis();
     clock.advance(kFrame);
     bench::paintNow(native);
-    slowest = std::max(slowest, threadCpuMillis() - frameStart);
+    frames.push_back(threadCpuMillis() - frameStart);
   }
-  std::printf("first_frame_ms %.3f slowest_frame_ms %.3f entrance_frame_ms %.3f ", firstFrame, slowest,
-              (threadCpuMillis() - entranceStart) / kEntranceFrames);
+  const double sum = std::accumulate(frames.begin(), frames.end(), 0.0);
+  std::printf("presented_ms %.3f first_frame_ms %.3f shown_frame_ms %.3f slowest_frame_ms %.3f "
+              "slowest_later_frame_ms %.3f entrance_frame_ms %.3f ",
+              presented, firstFrame, frames.front(), *std::ranges::max_element(frames),
+              *std::max_element(frames.begin() + 1, frames.end()), sum / kEntranceFrames);
 }
 
 } // namespace

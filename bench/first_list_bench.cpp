@@ -3,11 +3,11 @@
 // program, opens the compendium from the home screen's menu, waits for the list's own delayed load
 // and then types "d" (BM_FirstLetterAfterLaunch, goal: drawn within 8 ms and at most 0.6 times a
 // plain Qt list of the same names, typed into in the same process) or types "d" and taps the first
-// row (BM_FirstCardFromListAfterLaunch, goal: every frame of the card's entrance within 16.7 ms in
-// at least 19 of 20 launches). Each figure is printed as the median of the launches and, with
-// "worst_" before its name, as the worst of them; "launches_over_goal" counts the launches that
-// missed. The data folder is seeded once per size, and launched once, as a game master's later
-// launches find it.
+// monster it shows (BM_FirstCardFromListAfterLaunch, goal: the card's first frame and every frame of
+// its entrance within 16.7 ms in at least 19 of 20 launches; the iteration's time is the slowest). Each
+// figure is printed as the median of the launches and, with "worst_" before its name, as the worst of them;
+// "launches_over_goal" counts the launches that missed. The data folder is seeded once per size, and launched
+// once, as a game master's later launches find it.
 
 #include "bench/median.h"
 #include "bench/started_program.h"
@@ -126,7 +126,7 @@ BENCHMARK(BM_FirstLetterAfterLaunch)
     ->Unit(benchmark::kMillisecond);
 
 void BM_FirstCardFromListAfterLaunch(benchmark::State& state) {
-  launches(state, "card", "slowest_frame_ms", [](std::map<std::string, double>& launch) {
+  launches(state, "card", "slowest_of_all_ms", [](std::map<std::string, double>& launch) {
     launch["slowest_of_all_ms"] = std::max(launch["first_frame_ms"], launch["slowest_frame_ms"]);
     return launch["slowest_of_all_ms"] > kFrameGoalMs;
   });

@@ -531,7 +531,8 @@ void CustomCreatorTableVC::reloadListAnimated() {
     searchIndex_.prepare(allObjects);
     searchIndex_.align(searchPool());
     prepareSearchCells();
-    drawFirstSearchRowsAhead(allObjects, {tableView->bounds().width(), kRowHeight});
+    if (!std::exchange(searchRowsDrawnAhead_, true))
+      drawSearchRowsAhead(allObjects, {tableView->bounds().width(), kRowHeight});
   });
 }
 

@@ -77,14 +77,16 @@ void draw(quorin::QuorinSearchCell& row) {
 
 } // namespace
 
-void drawFirstSearchRowsAhead(const UVLObjectList& objects, platform::graphics::Size rowSize) {
+void drawSearchRowsAhead(const UVLObjectList& objects, platform::graphics::Size rowSize) {
   // The spare row goes before Qt's application object does, if its turns have not run by then.
   static QPointer<quorin::QuorinSearchCell> spare;
-  static bool drawn = false;
-  if (drawn || objects.empty()) return;
-  drawn = true;
+  static const bool deletedAtTheEnd = [] {
+    qAddPostRoutine([] { delete spare.data(); });
+    return true;
+  }();
+  (void)deletedAtTheEnd;
+  if (spare || objects.empty()) return;
   spare = new quorin::QuorinSearchCell;
-  qAddPostRoutine([] { delete spare.data(); });
   spare->setFrame({{0, 0}, rowSize});
   std::vector<platform::services::MainQueue::Task> turns;
   for (const UVLObjectPtr& object : samples(objects))

@@ -18,9 +18,9 @@ namespace velmora {
 /// From a later turn on, one a turn: a spare search row at `rowSize`, dressed as each of a few of
 /// `objects` (one of each kind and source near their start), then in the letters of names, drawn
 /// offscreen: the source icons at the rows' size, the rows' shadows and their faces' glyphs, which
-/// the first letter typed into a list would otherwise make on its own frame. Only the first call
-/// of a process draws anything; a gesture meanwhile waits for one row at most.
-void drawFirstSearchRowsAhead(const UVLObjectList& objects, platform::graphics::Size rowSize);
+/// the first letter typed into a list would otherwise make on its own frame. Nothing while a spare
+/// row of an earlier call is still drawing; a gesture meanwhile waits for one row at most.
+void drawSearchRowsAhead(const UVLObjectList& objects, platform::graphics::Size rowSize);
 /// Starts reading the source icons the rows show on a thread of their own (once in a process), so
 /// that the first rows set up find them ready.
 void prepareSourceIcons();

@@ -316,6 +316,7 @@ void BM_CompendiumFirstLetterOfNewList(benchmark::State& state) {
       paintCounted(plain.window, plainPixels);
       plains.push_back(millisecondsSince(plainStart));
     }
+    QStringList().swap(names); // freed while paused: only the letter is timed
     state.ResumeTiming();
   }
   state.counters["drawn_ms"] = bench::median(lists);

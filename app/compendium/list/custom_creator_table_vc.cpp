@@ -182,7 +182,6 @@ void CustomCreatorTableVC::viewDidLoad() {
 void CustomCreatorTableVC::viewWillAppear(bool animated) {
   ScreenController::viewWillAppear(animated);
   startLoading();
-  prepareSourceIcons();
   // The store reads the rows on another thread meanwhile.
   if (type == DnDCompendiumTypes::compendium && !hasReloadedContent && !keptLists_.everything())
     readAheadAllObjects();

@@ -11,10 +11,8 @@
 #include <QPointer>
 
 #include <algorithm>
-#include <future>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -26,34 +24,22 @@ using platform::graphics::Color;
 
 constexpr double kWhiteTextContrast = 1.5;
 
-using SourceIcons = std::vector<std::pair<quorin::DnDSourceType, platform::graphics::Image>>;
-
-// The source icons, read and drawn once, on a thread of their own: rows are set up again on every
-// keystroke and every scroll, and the first rows shown after a launch should not wait for the files.
-const std::shared_future<SourceIcons>& sourceIcons() {
-  static const std::shared_future<SourceIcons> icons =
-      std::async(std::launch::async, [] {
-        SourceIcons drawn;
-        for (const quorin::DnDSourceType source : quorin::DnDSourceType::allCases())
-          drawn.emplace_back(source, source.icon());
-        return drawn;
-      }).share();
-  return icons;
-}
-
+// The source icons, drawn once: rows are set up again on every keystroke and every scroll.
 const platform::graphics::Image& sourceIcon(quorin::DnDSourceType type) {
-  return std::ranges::find(sourceIcons().get(), type, &SourceIcons::value_type::first)->second;
+  static const std::vector<std::pair<quorin::DnDSourceType, platform::graphics::Image>> icons = [] {
+    std::vector<std::pair<quorin::DnDSourceType, platform::graphics::Image>> drawn;
+    for (const quorin::DnDSourceType source : quorin::DnDSourceType::allCases())
+      drawn.emplace_back(source, source.icon());
+    return drawn;
+  }();
+  return std::ranges::find(icons, type, &std::pair<quorin::DnDSourceType, platform::graphics::Image>::first)
+      ->second;
 }
 
 // Enough of the list to meet each kind and source it holds near its start; and no more rows than
 // kinds and sources there are, about.
 constexpr std::size_t kObjectsLookedAt = 2000;
 constexpr std::size_t kMostRows = 24;
-// The letters names and subtitles are written in, a row's width of them at a time.
-constexpr std::string_view kLetters =
-    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789 '-,.()/&:+!?";
-constexpr std::size_t kLettersAtATime = 16;
-
 // One object of each kind and source near the list's start.
 UVLObjectList samples(const UVLObjectList& objects) {
   UVLObjectList picked;
@@ -69,8 +55,15 @@ UVLObjectList samples(const UVLObjectList& objects) {
   return picked;
 }
 
-// Lays the row out and draws it offscreen: what it draws stays made for the rows on screen.
-void draw(quorin::QuorinSearchCell& row) {
+// Lays the row out and draws it offscreen, its texts and icon left out: its shadows stay made for
+// the rows on screen. Glyphs and the icon's picture at the row's size are left to the rows
+// themselves: the first text drawn in a face sets how every later text in it comes out (a few
+// levels apart otherwise).
+void drawWithoutTexts(quorin::QuorinSearchCell& row) {
+  row.title->setText("");
+  row.subtitle->setText("");
+  row.bubbleTitle(std::nullopt);
+  row.actionButton->setHidden(true);
   row.setNeedsLayout();
   (void)row.renderedImage();
 }
@@ -89,25 +82,17 @@ void drawSearchRowsAhead(const UVLObjectList& objects, platform::graphics::Size 
   spare = new quorin::QuorinSearchCell;
   spare->setFrame({{0, 0}, rowSize});
   std::vector<platform::services::MainQueue::Task> turns;
+  // Read a file a turn, in the order the rows' first use reads them (the icons keep what they read).
+  for (const quorin::DnDSourceType source : quorin::DnDSourceType::allCases())
+    turns.emplace_back([source] { (void)source.icon(); });
   for (const UVLObjectPtr& object : samples(objects))
     turns.emplace_back([object] {
       if (!spare) return;
       setUp(*spare, *object);
-      draw(*spare);
-    });
-  for (std::size_t start = 0; start < kLetters.size(); start += kLettersAtATime)
-    turns.emplace_back([letters = std::string(kLetters.substr(start, kLettersAtATime))] {
-      if (!spare) return;
-      spare->title->setText(letters);
-      spare->subtitle->setText(letters);
-      draw(*spare);
+      drawWithoutTexts(*spare);
     });
   turns.emplace_back([] { delete spare.data(); });
   platform::services::MainQueue::main().oneATurn(std::move(turns));
-}
-
-void prepareSourceIcons() {
-  (void)sourceIcons();
 }
 
 Color badgeTextColor(const Color& bubble) {

@@ -1,7 +1,7 @@
 #pragma once
 
 // How the compendium list fills its rows: one content object, or one folder with its count; and what
-// the first rows of a search draw that nothing drew before them, drawn ahead.
+// the first rows of a search read and blur that nothing did before them, made ahead.
 
 #include "app/universal/forward.h"
 #include "platform/graphics/color.h"
@@ -15,16 +15,12 @@ class QuorinSearchCell;
 
 namespace velmora {
 
-/// From a later turn on, one a turn: a spare search row at `rowSize`, dressed as each of a few of
-/// `objects` (one of each kind and source near their start), then in the letters of names, drawn
-/// offscreen: the source icons at the rows' size, the rows' shadows and their faces' glyphs, which
-/// the first letter typed into a list would otherwise make on its own frame. Nothing while a spare
-/// row of an earlier call is still drawing; a gesture meanwhile waits for one row at most.
+/// From a later turn on, one a turn: the source icons read and drawn, then a spare search row at
+/// `rowSize` dressed as each of a few of `objects` (one of each kind and source near their start)
+/// and drawn offscreen without its texts: what the first letter typed into a list would otherwise
+/// make on its own frame (the icon files read, the rows' shadows blurred). Nothing while a spare row
+/// of an earlier call is still drawing; a gesture meanwhile waits for one part at most.
 void drawSearchRowsAhead(const UVLObjectList& objects, platform::graphics::Size rowSize);
-/// Starts reading the source icons the rows show on a thread of their own (once in a process), so
-/// that the first rows set up find them ready.
-void prepareSourceIcons();
-
 /// The text colour of a badge on `bubble`: white when its contrast with white is above 1.5, else
 /// black.
 platform::graphics::Color badgeTextColor(const platform::graphics::Color& bubble);

@@ -56,14 +56,13 @@ UVLObjectList samples(const UVLObjectList& objects) {
 }
 
 // Lays the row out and draws it offscreen, its texts and icon left out: its shadows stay made for
-// the rows on screen. Glyphs and the icon's picture at the row's size are left to the rows
-// themselves: the first text drawn in a face sets how every later text in it comes out (a few
-// levels apart otherwise).
+// the rows on screen. Glyphs and the source icons (which draw letters too) are left to the rows
+// themselves: the first text drawn in a face sets how later texts in it come out, and drawn ahead
+// the rows' letters and the icons' came out a few levels apart.
 void drawWithoutTexts(quorin::QuorinSearchCell& row) {
   row.title->setText("");
   row.subtitle->setText("");
   row.bubbleTitle(std::nullopt);
-  row.actionButton->setHidden(true);
   row.setNeedsLayout();
   (void)row.renderedImage();
 }
@@ -82,13 +81,10 @@ void drawSearchRowsAhead(const UVLObjectList& objects, platform::graphics::Size 
   spare = new quorin::QuorinSearchCell;
   spare->setFrame({{0, 0}, rowSize});
   std::vector<platform::services::MainQueue::Task> turns;
-  // Read a file a turn, in the order the rows' first use reads them (the icons keep what they read).
-  for (const quorin::DnDSourceType source : quorin::DnDSourceType::allCases())
-    turns.emplace_back([source] { (void)source.icon(); });
   for (const UVLObjectPtr& object : samples(objects))
     turns.emplace_back([object] {
       if (!spare) return;
-      setUp(*spare, *object);
+      setUpTexts(*spare, *object); // not its icon: see `drawWithoutTexts`
       drawWithoutTexts(*spare);
     });
   turns.emplace_back([] { delete spare.data(); });

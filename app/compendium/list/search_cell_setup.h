@@ -1,7 +1,7 @@
 #pragma once
 
-// How the compendium list fills its rows: one content object, or one folder with its count; and what
-// the first rows of a search read and blur that nothing did before them, made ahead.
+// How the compendium list fills its rows: one content object, or one folder with its count; and the
+// shadows the first rows of a search cast, made ahead.
 
 #include "app/universal/forward.h"
 #include "platform/graphics/color.h"
@@ -15,11 +15,11 @@ class QuorinSearchCell;
 
 namespace velmora {
 
-/// From a later turn on, one a turn: the source icons read and drawn, then a spare search row at
-/// `rowSize` dressed as each of a few of `objects` (one of each kind and source near their start)
-/// and drawn offscreen without its texts: what the first letter typed into a list would otherwise
-/// make on its own frame (the icon files read, the rows' shadows blurred). Nothing while a spare row
-/// of an earlier call is still drawing; a gesture meanwhile waits for one part at most.
+/// From a later turn on, one a turn: a spare search row at `rowSize` dressed as each of a few of
+/// `objects` (one of each kind and source near their start) and drawn offscreen without its texts
+/// and icon, so that the rows' shadows, which the first letter typed into a list would otherwise
+/// blur on its own frame, are made. Nothing while a spare row of an earlier call is still drawing;
+/// a gesture meanwhile waits for one row at most.
 void drawSearchRowsAhead(const UVLObjectList& objects, platform::graphics::Size rowSize);
 /// The text colour of a badge on `bubble`: white when its contrast with white is above 1.5, else
 /// black.

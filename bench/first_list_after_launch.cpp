@@ -29,6 +29,8 @@
 #include "app/universal/settings/settings_key.h"
 #include "bench/home_made_objects.h"
 #include "bench/painted_frame.h"
+#include "bench/plain_list.h"
+#include "bench/thread_clock.h"
 #include "platform/foundation/heap.h"
 #include "platform/foundation/log.h"
 #include "platform/services/main_queue.h"
@@ -46,15 +48,11 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QListView>
-#include <QSortFilterProxyModel>
-#include <QStringListModel>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <functional>
 #include <numeric>
 #include <string>
@@ -63,6 +61,8 @@
 namespace {
 
 using namespace velmora;
+using bench::threadCpuMillis;
+using bench::wallMillis;
 using platform::ui::View;
 
 constexpr double kFrame = 1.0 / 60;
@@ -71,18 +71,6 @@ constexpr int kEntranceFrames = 30; // half a second: the entrance and the backd
 // show the list before the launch counts as failed.
 constexpr int kFingerMillis = 300;
 constexpr int kGiveUpMillis = 20000;
-
-double threadCpuMillis() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
-double wallMillis() {
-  timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
 
 [[noreturn]] void fail(const char* what) {
   std::fprintf(stderr, "first_list_after_launch: %s\n", what);
@@ -130,27 +118,6 @@ int seed(int homeMade) {
   return EXIT_SUCCESS;
 }
 
-// A plain Qt list of `names` in a window of the program's size: a list view over a sorted,
-// case-insensitive filter of a string list.
-struct PlainList {
-  PlainList(const QStringList& names, QSize size) : model(names) {
-    window.resize(size);
-    filter.setSourceModel(&model);
-    filter.setFilterCaseSensitivity(Qt::CaseInsensitive);
-    filter.setSortCaseSensitivity(Qt::CaseInsensitive);
-    filter.sort(0);
-    list.setModel(&filter);
-    list.setUniformItemSizes(true);
-    list.resize(window.size());
-    window.show();
-  }
-
-  QWidget window;
-  QStringListModel model;
-  QSortFilterProxyModel filter;
-  QListView list{&window};
-};
-
 // The compendium opened from the home screen's menu, its rows shown and its own work after them
 // done; the search field tapped. Prints when that work was done after the rows first showed.
 CustomCreatorTableVC& openCompendium(platform::ui::Window& window, MainTableVC& home) {
@@ -192,7 +159,7 @@ void plainListBeside(const CustomCreatorTableVC& list, QSize size) {
   QStringList names;
   for (const UVLObjectPtr& object : list.allObjects)
     names.push_back(QString::fromStdString(object->name()));
-  PlainList plain(names, size);
+  bench::PlainList plain(names, size);
   bench::paintNow(plain.window);
   const double wallStart = wallMillis();
   const double cpuStart = threadCpuMillis();

@@ -14,18 +14,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
-#include <optional>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -38,27 +34,8 @@ constexpr double kFrameGoalMs = 16.7;
 
 /// The figures the started program printed, by name.
 std::map<std::string, double> childFigures(const std::vector<std::string>& arguments) {
-  const std::string program = velmora::bench::programBeside("first_list_after_launch");
-  const std::optional<velmora::bench::StartedProgram> started =
-      velmora::bench::startProgram(program, arguments);
-  std::string output;
-  std::array<char, 256> buffer{};
-  for (ssize_t read = 0; started && (read = ::read(started->output, buffer.data(), buffer.size())) > 0;)
-    output.append(buffer.data(), static_cast<std::size_t>(read));
-  int status = 0;
-  if (started) {
-    ::close(started->output);
-    ::waitpid(started->process, &status, 0);
-  }
-  if (!started || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-    throw std::runtime_error("the child " + program + " " + arguments.front() + " failed");
-  std::map<std::string, double> figures;
-  std::istringstream words(output);
-  std::string name;
-  double value = 0;
-  while (words >> name >> value)
-    figures[name] = value;
-  return figures;
+  return velmora::bench::startedProgramFigures(velmora::bench::programBeside("first_list_after_launch"),
+                                               arguments, arguments.front() + " failed");
 }
 
 /// A data folder per size for the whole run, seeded by the started program.

@@ -130,42 +130,31 @@ double secondsToLayOut(int views) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// The two sizes of the growth goal in turns, a round of small screens beside each large one, so
-// that a machine whose speed drifts moves both alike; each size keeps its cache as warm as when
-// it is measured alone. "ratio" is the ratio of the medians.
-void BM_LayoutGrowth(benchmark::State& state) {
-  constexpr int kSmall = 64;
-  constexpr int kLarge = 1280;
-  constexpr int kSmallPerLarge = 20;
+// Two sizes in turns, `smallPerLarge` small screens beside each large one, so that a machine whose
+// speed drifts moves both alike; each size keeps its cache as warm as when it is measured alone.
+// "ratio" is the ratio of the medians.
+void countGrowth(benchmark::State& state, int smallViews, int largeViews, int smallPerLarge) {
   std::vector<double> small;
   std::vector<double> large;
   for (auto _ : state) {
-    for (int i = 0; i < kSmallPerLarge; ++i)
-      small.push_back(secondsToLayOut(kSmall));
-    large.push_back(secondsToLayOut(kLarge));
+    for (int i = 0; i < smallPerLarge; ++i)
+      small.push_back(secondsToLayOut(smallViews));
+    large.push_back(secondsToLayOut(largeViews));
   }
   state.counters["small_ms"] = bench::median(small) * 1000;
   state.counters["large_ms"] = bench::median(large) * 1000;
   state.counters["ratio"] = bench::median(large) / bench::median(small);
 }
+
+// The two sizes of the old growth goal, 64 and 1,280 views.
+void BM_LayoutGrowth(benchmark::State& state) {
+  countGrowth(state, 64, 1280, 20);
+}
 BENCHMARK(BM_LayoutGrowth)->Unit(benchmark::kMillisecond)->Iterations(30);
 
-// Twice the views past the caches, the two sizes in turns as above: "ratio" is the ratio of the
-// medians (goal: at most 2.2).
+// Twice the views past the caches: 640 and 1,280 (goal: a ratio of at most 2.2).
 void BM_LayoutDoubling(benchmark::State& state) {
-  constexpr int kSmall = 640;
-  constexpr int kLarge = 1280;
-  constexpr int kSmallPerLarge = 2;
-  std::vector<double> small;
-  std::vector<double> large;
-  for (auto _ : state) {
-    for (int i = 0; i < kSmallPerLarge; ++i)
-      small.push_back(secondsToLayOut(kSmall));
-    large.push_back(secondsToLayOut(kLarge));
-  }
-  state.counters["small_ms"] = bench::median(small) * 1000;
-  state.counters["large_ms"] = bench::median(large) * 1000;
-  state.counters["ratio"] = bench::median(large) / bench::median(small);
+  countGrowth(state, 640, 1280, 2);
 }
 BENCHMARK(BM_LayoutDoubling)->Unit(benchmark::kMillisecond)->Iterations(30);
 

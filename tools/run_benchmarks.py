@@ -66,7 +66,7 @@ BARS = [
     ("content_cards_bench", "BM_Open(Monster|Monk|PrismaticWall)Card(Sideways)?", "real_time", 16),
     # The full class and subclass "Open" rows run the queue until every page is made: their first
     # frame is the "FirstFrame" row.
-    ("creators_bench", "BM_.*(Creator|Editor)(Open|FirstFrame)(?!AndSettle|FullClass|FullSubclass).*", "real_time", 50),
+    ("creators_bench", "BM_.*(Creator|Editor)(Open(?!AndSettle|FullClass|FullSubclass)|FirstFrame).*", "real_time", 50),
     ("creators_bench", "BM_SpecialEffectBuildEveryKind", "real_time", 16.7),
     ("creators_bench", "BM_.*PageTurn.*", "real_time", 16),
     ("creators_bench", "BM_.*NameKeystroke.*", "real_time", 8),

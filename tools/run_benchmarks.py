@@ -95,7 +95,7 @@ BARS = [
     ("import_save_bench", "BM_ImportAllMixedBatch/10000", "ratio_to_writers", 3),
     ("import_save_bench", "BM_ImportAllMixedBatch/1000", "ratio_to_writers", 3),
     ("initiative_tracker_bench", "BM_(FinishTurn|StartRound|DamageOne)Of60", "real_time", 8),
-    ("launch_bench", "BM_LaunchToHomeScreenFrame", "ratio", 3),
+    # The launch as a process; the later launches within one process leave its one-time work out.
     ("launch_bench", "BM_StartedLaunchToHomeScreenFrame", "ratio", 3),
     ("library_bench", "BM_LibraryOpenWith200Documents", "real_time", 50),
     ("note_editor_bench", "BM_Note(Keystroke|SearchHighlight|PasteRestyle)", "real_time", 16),

@@ -356,6 +356,11 @@ void VLOPages::hideEditingBanners() {
   }
 }
 
+void VLOPages::handOverTyping() {
+  for (const QPointer<VLOPage>& page : pages_)
+    if (VLOPane* pane = page ? page->getPane() : nullptr) pane->handOverTyping();
+}
+
 void VLOPages::pageButtonPressedWith(VLOPage& page, VLOPageButton type) {
   if (delegate_ != nullptr) delegate_->VLOPagesButtonPressed(page.tag(), type);
 }

@@ -111,6 +111,9 @@ public:
   void setLeftButtonToCancel();
   void setLeftButtonToBack();
   void hideEditingBanners();
+  /// Hands what is being typed in a made page's pane to the pane's delegate, as the end of its
+  /// editing would, without ending it.
+  void handOverTyping();
   /// Brings the page control and every colour up to date for the current scroll position.
   void updateColor();
 

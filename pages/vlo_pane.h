@@ -31,6 +31,9 @@ public:
   /// Runs once the form has tagged the pane with its page's position. A delegate that tells its
   /// panes apart by that tag answers anew from now on; a pane that asked it before reloads.
   virtual void didTakePageTag() {}
+  /// Hands the text being typed to the delegate as the end of editing does, without ending it, so
+  /// that state kept at this moment holds it; panes that are not editing text do nothing.
+  virtual void handOverTyping() {}
 
 private:
   VLOPaneEditingDelegate* editingDelegate_ = nullptr;

@@ -140,6 +140,12 @@ void VLOTextboxPane::toolbarDonePressed() {
   endEditing();
 }
 
+void VLOTextboxPane::handOverTyping() {
+  if (delegate != nullptr && textbox->isEditing())
+    delegate->VLOTextboxPaneDidEndEditing(
+        *this, platform::foundation::trimmingWhitespaceAndNewlines(textbox->text()));
+}
+
 void VLOTextboxPane::textViewDidBeginEditing(TextView&) {
   reportEditing(*this, true);
 }

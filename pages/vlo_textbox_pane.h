@@ -31,6 +31,7 @@ public:
 
   VLOPaneType paneType() const override { return VLOPaneType::textbox; }
   void beginEditing() override;
+  void handOverTyping() override;
 
   // Outlets of the nib "VLOTextboxPane"; the pane owns them (Qt parenting).
   platform::ui::View* contentView = nullptr;

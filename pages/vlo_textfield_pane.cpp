@@ -129,6 +129,12 @@ void VLOTextfieldPane::toolbarDonePressed() {
   endEditing();
 }
 
+void VLOTextfieldPane::handOverTyping() {
+  if (delegate != nullptr && textfield->isEditing())
+    delegate->VLOTextfieldPaneDidEndEditing(
+        *this, platform::foundation::trimmingWhitespaceAndNewlines(textfield->text()));
+}
+
 void VLOTextfieldPane::textFieldDidBeginEditing(TextField&) {
   reportEditing(*this, true);
 }

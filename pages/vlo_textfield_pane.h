@@ -32,6 +32,7 @@ public:
 
   VLOPaneType paneType() const override { return VLOPaneType::textfield; }
   void beginEditing() override;
+  void handOverTyping() override;
 
   // Outlets of the nib "VLOTextfieldPane"; the pane owns them (Qt parenting).
   platform::ui::View* contentView = nullptr;

@@ -5,6 +5,7 @@
 #include "app/ui/content_alerts/vl_search_uvl_object_alert.h"
 #include "app/ui/creator/creator_alerts.h"
 #include "app/ui/creator/creator_page_rows.h"
+#include "app/ui/creator/creator_panes.h"
 #include "app/ui/screen_colors.h"
 #include "app/universal/monsters/monster_lists.h"
 #include "app/universal/monsters/uvl_monster.h"
@@ -210,11 +211,7 @@ std::vector<CreatorPage> VLOCampaignCharacterVC::makePages() {
 
 vlo::VLOPaneRequest VLOCampaignCharacterVC::makePane(NCCPages page) {
   const auto toggles = [this](const std::vector<std::string>& names) {
-    auto pane = std::make_unique<vlo::VLOWrappingListPane>();
-    pane->setUpWrappingListFor(names, kCreationColor.lightened(50));
-    pane->toggleButtonsAutomatically = true;
-    pane->delegate = this;
-    return characterPadded(std::move(pane));
+    return creatorToggleButtonsPane(names, kCreationColor.lightened(50), this);
   };
   switch (page.value()) {
   case NCCPages::initiativeBonus:

@@ -22,6 +22,7 @@
 #include "app/universal/spells/spell_lists.h"
 #include "framework/kit/view_transition_singleton.h"
 #include "framework/look/zi_vu_zeri.h"
+#include "pages/kit/quorin_buttons.h"
 #include "pages/quorin_mf_big_box.h"
 #include "pages/vlo_custom_stat_pane.h"
 #include "pages/vlo_image_button_pane.h"
@@ -31,6 +32,7 @@
 #include "pages/vlo_pages.h"
 #include "pages/vlo_review_pane.h"
 #include "pages/vlo_stat_pane.h"
+#include "pages/vlo_wrapping_list_pane.h"
 #include "platform/foundation/notification_center.h"
 #include "platform/ui/bundle.h"
 #include "platform/ui/image_view.h"
@@ -42,6 +44,7 @@
 #include "platform/ui/subview_search.h"
 #include "platform/ui/testing/screen_test_fixture.h"
 #include "platform/ui/testing/typing.h"
+#include "platform/ui/testing/view_finder.h"
 #include "platform/ui/text_field.h"
 #include "platform/ui/text_view.h"
 #include "platform/ui/window.h"
@@ -195,6 +198,22 @@ TEST_F(CharacterEditorTest, ShowsItsTwentyFourPagesInEveryLook) {
   goTo(NCCPages::review);
   EXPECT_TRUE(shows("Race/Subrace"));
   EXPECT_TRUE(shows("None")) << "the card of a character without a name";
+}
+
+// A page of toggle buttons shows no button without a title under them: an empty one does nothing.
+TEST_F(CharacterEditorTest, TogglePagesShowNoUntitledButton) {
+  open();
+  std::int64_t togglePages = 0;
+  for (const NCCPages shown : NCCPages::pages()) {
+    goTo(shown);
+    auto* toggles = platform::ui::findSubview<vlo::VLOWrappingListPane>(page(shown));
+    if (toggles == nullptr) continue;
+    ++togglePages;
+    EXPECT_TRUE(!platform::ui::input::isOnScreen(*toggles->status) ||
+                !toggles->status->currentTitle().value_or("").empty())
+        << shown.rawValue();
+  }
+  EXPECT_GT(togglePages, 0);
 }
 
 TEST_F(CharacterEditorTest, ANewCharacterIsStoredOnceInItsCampaignWithWhatWasNeverEnteredLeftUnset) {

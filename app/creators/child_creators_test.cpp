@@ -8,11 +8,14 @@
 #include "app/creators/armor/custom_armor_creation_vc.h"
 #include "app/creators/background/custom_background_creation_vc.h"
 #include "app/creators/class_creator/custom_class_creation_vc.h"
+#include "app/creators/creator_screen_test_fixture.h"
 #include "app/creators/creator_storyboard.h"
 #include "app/creators/feature/n_custom_feature_creation_vc.h"
 #include "app/creators/item/custom_item_creation_vc.h"
 #include "app/creators/magic_item/custom_magic_item_creation_vc.h"
 #include "app/creators/race/custom_race_creation_vc.h"
+#include "app/creators/subclass/new_custom_subclass_creation_vc.h"
+#include "app/creators/subrace/n_custom_subrace_creation_vc.h"
 #include "app/creators/weapon/custom_weapon_creation_vc.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/testing/stored_records.h"
@@ -34,6 +37,8 @@
 #include "platform/ui/storyboard.h"
 #include "platform/ui/subview_search.h"
 #include "platform/ui/testing/typing.h"
+#include "platform/ui/testing/view_finder.h"
+#include "platform/ui/text_field.h"
 
 #include "app/ui/creator/creator_screen.h"
 #include "app/ui/creator/page_wrappers/vlo_tags_page_wrapper.h"
@@ -580,6 +585,145 @@ TEST_F(EveryCreatorTest, ANameTypedAtOnceLandsInEachCreatorOpenedInTurn) {
     settle();
   }
 }
+
+// Quitting with a child creator open over its parent and launching again.
+struct RelaunchPage;
+
+/// A parent, the page whose button offers "Create New" for the child, and what the parent holds.
+struct RelaunchCase {
+  std::string label;
+  platform::ui::SceneId<platform::ui::NavigationController> parentScene;
+  std::string page;
+  std::string button;
+  std::function<Names(platform::ui::ViewController& parent)> held;
+  /// Whether the child comes back: the feature creators keep nothing across quitting.
+  bool childKept = true;
+};
+
+Names subraceNames(platform::ui::ViewController& parent) {
+  Names names;
+  for (const UVLSubrace& subrace : asParent<CustomRaceCreationVC>(parent).tempSubraces)
+    names.push_back(subrace.name());
+  return names;
+}
+
+Names languageNames(platform::ui::ViewController& parent) {
+  Names names;
+  for (const UVLLanguage& language : asParent<CustomRaceCreationVC>(parent).tempLanguages)
+    names.push_back(language.name());
+  return names;
+}
+
+Names subclassNames(platform::ui::ViewController& parent) {
+  Names names;
+  for (const UVLSubclass& subclass : asParent<CustomClassCreationVC>(parent).tempSubclasses)
+    names.push_back(subclass.name());
+  return names;
+}
+
+class ChildRelaunchTest : public testing::CreatorScreenTest<CreatorScreen, RelaunchPage>,
+                          public ::testing::WithParamInterface<RelaunchCase> {
+protected:
+  ChildRelaunchTest() : CreatorScreenTest("test.child.relaunch") {}
+
+  /// The creator over `parent`; null when none is.
+  static CreatorScreen* childOver(CreatorScreen& parent) {
+    auto* over = dynamic_cast<platform::ui::NavigationController*>(
+        parent.navigationController()->presentedViewController());
+    return over != nullptr ? dynamic_cast<CreatorScreen*>(over->topViewController()) : nullptr;
+  }
+
+  /// Taps the button `title` on the creator's page `key`.
+  void tapOnPage(CreatorScreen& creator, const std::string& key, const std::string& title) {
+    creator.goToPage(key);
+    settle();
+    auto* page = creator.vloPages->getPageAt(creator.pageIndex(key).value_or(-1));
+    ASSERT_NE(page, nullptr) << key;
+    auto* button = platform::ui::input::findVisibleViewWithText(*page, title);
+    ASSERT_NE(button, nullptr) << key << " " << title;
+    tap(*button);
+    settle();
+  }
+
+  std::string nameShown(CreatorScreen& creator) {
+    auto* page = creator.vloPages->getPageAt(0);
+    auto* field = page != nullptr ? platform::ui::findSubview<platform::ui::TextField>(*page) : nullptr;
+    return field != nullptr ? field->text() : "<no field>";
+  }
+};
+
+// The parent is named, the child opened through "Create New" and a name typed into it without
+// Return; after the relaunch the child is over its parent again with the text typed, and its save
+// comes back into the parent's list. A feature creator keeps nothing: its parent comes back alone.
+TEST_P(ChildRelaunchTest, AChildComesBackOverItsParentTiedToIt) {
+  const RelaunchCase& row = GetParam();
+  openCreator(row.parentScene, {}, nullptr);
+  settle();
+  type("Cliff Strider\n");
+  settle();
+  tapOnPage(*creator_, row.page, row.button);
+  tap("Create New");
+  settle();
+  CreatorScreen* child = childOver(*creator_);
+  ASSERT_NE(child, nullptr) << "no child creator over the parent";
+  const std::string kind = child->kind().creationName;
+  type("Hill Step");
+  settle();
+
+  CreatorScreen* parent = restart();
+  ASSERT_NE(parent, nullptr);
+  EXPECT_EQ(nameShown(*parent), "Cliff Strider");
+  child = childOver(*parent);
+  if (!row.childKept) {
+    EXPECT_EQ(child, nullptr) << "an unfinished " << kind << " came back";
+    return;
+  }
+  ASSERT_NE(child, nullptr) << "the " << kind << " creator did not come back";
+  EXPECT_EQ(child->kind().creationName, kind);
+  EXPECT_EQ(nameShown(*child), "Hill Step");
+  EXPECT_EQ(*child->pages().front().text, "Hill Step");
+  if (auto* subrace = dynamic_cast<NCustomSubraceCreationVC*>(child)) {
+    // It belongs to the race being made, as before: no page asks for a parent race.
+    EXPECT_FALSE(child->visibleIndex("ofRace")) << "the subrace asks for its race again";
+    EXPECT_EQ(subrace->parentRaceText(), "Cliff Strider");
+  }
+  if (auto* subclass = dynamic_cast<NewCustomSubclassCreationVC*>(child))
+    EXPECT_FALSE(child->visibleIndex("ofClass")) << "the subclass asks for its class again";
+
+  // The parent's own Save waits on its review page under the child.
+  tapOnPage(*child, "review", "Save");
+  EXPECT_EQ(childOver(*parent), nullptr) << "the child stays open after its save";
+  EXPECT_EQ(row.held(*parent), Names{"Hill Step"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ChildCreators, ChildRelaunchTest,
+    ::testing::Values(
+        RelaunchCase{"RaceSubrace", scene::raceCreatorNavigation, "subraces", "Select", subraceNames},
+        RelaunchCase{"RaceLanguage", scene::raceCreatorNavigation, "languages", "Select", languageNames},
+        RelaunchCase{"ClassSubclass", scene::classCreatorNavigation, "subclasses", "Select", subclassNames},
+        RelaunchCase{"ClassWeapon", scene::classCreatorNavigation, "weaponProficiencies", "Select",
+                     [](auto& parent) {
+                       return equipmentNames(asParent<CustomClassCreationVC>(parent).tempWeaponProficiencies);
+                     }},
+        RelaunchCase{"ClassTool", scene::classCreatorNavigation, "toolProficiencies", "Select",
+                     [](auto& parent) {
+                       return equipmentNames(asParent<CustomClassCreationVC>(parent).tempToolProficiencies);
+                     }},
+        RelaunchCase{
+            "RaceFeature", scene::raceCreatorNavigation, "features", "Select",
+            [](auto& parent) { return featureNames(asParent<CustomRaceCreationVC>(parent).tempFeatures); },
+            false},
+        RelaunchCase{
+            "ClassFeature", scene::classCreatorNavigation, "features", "Select",
+            [](auto& parent) { return featureNames(asParent<CustomClassCreationVC>(parent).tempFeatures); },
+            false},
+        RelaunchCase{"BackgroundFeature", scene::backgroundCreatorNavigation, "features", "Select",
+                     [](auto& parent) {
+                       return featureNames(asParent<CustomBackgroundCreationVC>(parent).values.features);
+                     },
+                     false}),
+    [](const ::testing::TestParamInfo<RelaunchCase>& info) { return info.param.label; });
 
 } // namespace
 } // namespace velmora

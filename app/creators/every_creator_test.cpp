@@ -9,6 +9,8 @@
 #include "app/ui/creator/creator_screen.h"
 #include "framework/ui/vl_search_alert.h"
 #include "framework/ui/vl_search_alert_view.h"
+#include "pages/kit/quorin_buttons.h"
+#include "pages/vlo_wrapping_list_pane.h"
 #include "platform/ui/keyed_coder.h"
 #include "platform/ui/subview_search.h"
 #include "platform/ui/testing/view_finder.h"
@@ -226,6 +228,21 @@ TYPED_TEST(CreatorFrameTest, ShowsEveryPageWithItsQuestionInEveryLook) {
     this->navigation_->dismiss(false);
     this->settle();
   });
+}
+
+// A page of toggle buttons shows no button without a title under them: an empty one does nothing.
+TYPED_TEST(CreatorFrameTest, TogglePagesShowNoUntitledButton) {
+  CreatorScreen& creator = this->open();
+  for (const CreatorPage& page : creator.pages()) {
+    if (!creator.visibleIndex(page.key)) continue;
+    creator.goToPage(page.key);
+    this->settle();
+    auto* toggles = platform::ui::findSubview<vlo::VLOWrappingListPane>(*this->pageOf(page.key));
+    if (toggles == nullptr) continue;
+    EXPECT_TRUE(!platform::ui::input::isOnScreen(*toggles->status) ||
+                !toggles->status->currentTitle().value_or("").empty())
+        << page.key;
+  }
 }
 
 // Every value the creator keeps is changed in the kept state between quitting and launching (a

@@ -67,6 +67,11 @@ void chooseCampaign(const std::string& title, const std::string& subtitle,
   QuorinAlert::present(std::move(alert), run.screen());
 }
 
+/// A success, followed by what stood in for the monsters the compendium lacks.
+std::string withStandIns(const std::string& success, const MonsterStandIns& standIns) {
+  return standIns.empty() ? success : success + "\r\n\r\n" + standIns.message();
+}
+
 Campaign* campaignNamed(const std::string& name) {
   const std::string key = importNameKey(name);
   for (Campaign* campaign : CoreDataManager::fetchCampaigns())
@@ -76,20 +81,23 @@ Campaign* campaignNamed(const std::string& name) {
 }
 
 void updateCampaign(Campaign& campaign, const DnDImportCampaign& record, const ImportRun& run) {
-  if (auto updated = updateCampaignFromFile(campaign, record); !updated)
+  MonsterStandIns standIns;
+  if (auto updated = updateCampaignFromFile(campaign, record, standIns); !updated)
     return showIncomingMessage(
         "ERROR", "Something went wrong trying to update this campaign.\rError : " + updated.error().message,
         run);
-  showIncomingMessage("Updated", "You have successfully updated your campaign.", run);
+  showIncomingMessage("Updated", withStandIns("You have successfully updated your campaign.", standIns), run);
   run.send(ImportMenuAction::finished);
 }
 
 void createNewCampaign(const DnDImportCampaign& record, const ImportRun& run) {
-  if (auto created = createCampaign(record); !created)
+  MonsterStandIns standIns;
+  if (auto created = createCampaign(record, standIns); !created)
     return showIncomingMessage(
         "ERROR", "Something went wrong trying to save this new campaign.\rError : " + created.error().message,
         run);
-  showIncomingMessage("Success", "You have successfully imported a new campaign", run);
+  showIncomingMessage("Success", withStandIns("You have successfully imported a new campaign", standIns),
+                      run);
   run.send(ImportMenuAction::finished);
 }
 
@@ -114,12 +122,13 @@ void importSession(const DnDImportSession& record, const ImportRun& run) {
                                run);
   chooseCampaign("Import", "What campaign would you like to import this session into?", campaigns, true, run,
                  [record, run](Campaign& campaign) {
-                   if (auto session = velmora::importSession(campaign, record); !session)
-                     return showIncomingMessage(
-                         "Error", "The session could not be imported: " + session.error().message, run);
+                   MonsterStandIns standIns;
+                   if (auto session = velmora::importSession(campaign, record, standIns); !session)
+                     return showIncomingMessage("Error", session.error().message, run);
                    showIncomingMessage("Imported",
-                                       "The session \"" + record.name + "\" is now in \"" +
-                                           campaign.userDefinedName().value_or("ERR") + "\".",
+                                       withStandIns("The session \"" + record.name + "\" is now in \"" +
+                                                        campaign.userDefinedName().value_or("ERR") + "\".",
+                                                    standIns),
                                        run);
                    run.send(ImportMenuAction::finished);
                  });

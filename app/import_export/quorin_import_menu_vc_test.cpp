@@ -677,6 +677,24 @@ TEST_F(ImportMenuTest, ACampaignFileWithoutANameIsRefusedForThat) {
   EXPECT_EQ(finished_, 0);
 }
 
+Campaign* storedCampaign(const std::string& name) {
+  for (Campaign* campaign : CoreDataManager::fetchCampaigns())
+    if (campaign->userDefinedName() == name) return campaign;
+  return nullptr;
+}
+
+template <class Stored>
+std::vector<std::string> titles(const std::vector<Stored*>& stored) {
+  std::vector<std::string> names;
+  for (const Stored* entity : stored) {
+    if constexpr (requires { entity->title(); })
+      names.push_back(entity->title().value_or(""));
+    else
+      names.push_back(entity->name().value_or(""));
+  }
+  return names;
+}
+
 DnDImportInitiativeParticipant row(const std::string& name, const std::string& npc, bool isPC,
                                    bool isCustom) {
   DnDImportInitiativeParticipant participant;
@@ -722,7 +740,8 @@ TEST_F(ImportMenuTest, ACampaignFilesTrackerRowsComeBackAsTheTrackerKeptThem) {
   campaign.name = "Saturday Group";
   campaign.sessions = std::vector{session};
   openMenu({file("Saturday.quorin", fileOf(campaign))});
-  ASSERT_TRUE(shows("You have successfully imported a new campaign"));
+  ASSERT_TRUE(shows("You have successfully imported a new campaign\r\n\r\nNobody Knows is not in your "
+                    "compendium: its 2 encounter rows were kept as custom entries."));
 
   store_.reopen();
   const auto sessions = testing::storedRecords<Session>();
@@ -738,10 +757,12 @@ TEST_F(ImportMenuTest, ACampaignFilesTrackerRowsComeBackAsTheTrackerKeptThem) {
   std::map<std::string, std::vector<std::string>> encounters;
   for (const CustomPEncounter* encounter : sessions.front()->encounters())
     encounters[encounter->name().value_or("")] = rowNames(encounter->participants());
-  // A list that does not find all its monsters keeps none of them; an encounter left with nobody
-  // is not kept.
-  EXPECT_EQ(encounters, (std::map<std::string, std::vector<std::string>>{{"Mixed", {"Torch"}},
-                                                                         {"Wolves", {"Ashen Wolf 1"}}}));
+  // A row whose monster is not at hand stays as a custom entry, among the custom entries; an
+  // encounter left with nobody is not kept.
+  EXPECT_EQ(encounters,
+            (std::map<std::string, std::vector<std::string>>{{"Lost", {"Stranger"}},
+                                                             {"Mixed", {"Goblin 1", "Stranger", "Torch"}},
+                                                             {"Wolves", {"Ashen Wolf 1"}}}));
   for (const CustomPEncounter* encounter : sessions.front()->encounters())
     if (encounter->name() == "Wolves")
       EXPECT_EQ(encounter->participants().front()->customMonster(), storedWolf);
@@ -754,67 +775,119 @@ TEST_F(ImportMenuTest, ACampaignFilesTrackerRowsComeBackAsTheTrackerKeptThem) {
   campaign.sessions->front().initiativeParticipants->push_back(row("Both", "", true, true));
   campaign.sessions->front().encounters->back().participants->push_back(row("Both", "", true, true));
   openMenu({file("Sunday.quorin", fileOf(campaign))});
-  ASSERT_TRUE(shows("You have successfully imported a new campaign"));
+  ASSERT_TRUE(shows("You have successfully imported a new campaign\r\n\r\nNobody Knows is not in your "
+                    "compendium: its 1 encounter row was kept as a custom entry."));
   for (const Session* stored : testing::storedRecords<Session>()) {
     if (stored->name() != "Night One" || stored->campaign()->userDefinedName() != "Sunday Group") continue;
     EXPECT_TRUE(stored->initiativeParticipants().empty());
-    ASSERT_EQ(stored->encounters().size(), 1U);
-    EXPECT_EQ(stored->encounters().front()->name(), "Wolves");
+    std::vector<std::string> kept = titles(stored->encounters());
+    std::ranges::sort(kept);
+    EXPECT_EQ(kept, (std::vector<std::string>{"Lost", "Wolves"}));
   }
   EXPECT_EQ(testing::storedCount<Session>(), 2U);
 }
 
-TEST_F(ImportMenuTest, AnIncomingFileTheStoreCannotSaveIsReportedFailed) {
+// A file the store refuses, because another program holds it, leaves the store and its memory as
+// they were: a later save of something else does not write it, and the same file imports once the
+// store is free.
+TEST_F(ImportMenuTest, AnIncomingFileTheStoreCannotSaveIsReportedFailedAndImportsAgainOnceTheStoreIsFree) {
   ASSERT_TRUE(createCampaign(fullCampaign("Saturday Group")));
+  DnDImportCampaign update = fullCampaign("Saturday Group");
+  update.notes = std::vector<DnDImportNote>{{.name = "Map", .content = "the marsh"}};
   DnDImportSession session;
   session.name = "Night Two";
   session.num = 2;
   DnDImportDMCharacterInfo tor;
   tor.name = "Tor";
+  const std::string unsaved = " could not be saved: another program is writing to the store. Nothing of it "
+                              "was kept; import the file again once the store can be written.";
   struct Case {
     const char* what;
     std::string bytes;
     std::function<void()> answer;
     std::string failure;
+    std::string success;
+    /// Whether what the file brings is in the store.
+    std::function<bool()> arrived;
   };
   const Case cases[] = {
       {"new campaign", fileOf(fullCampaign("Sunday Group")), [] {},
-       "Something went wrong trying to save this new campaign.\rError : The Campaign could not be saved; the "
-       "changes are kept for the next save."},
-      {"campaign update", fileOf(fullCampaign("Saturday Group")), [this] { tap("Yes"); },
-       "Something went wrong trying to update this campaign.\rError : The Campaign could not be saved; the "
-       "changes are kept for the next save."},
-      {"session", fileOf(session), [this] { tap("Saturday Group"); },
-       "The session could not be imported: The Session could not be saved; the changes are kept for the "
-       "next save."},
+       "Something went wrong trying to save this new campaign.\rError : This campaign" + unsaved,
+       "You have successfully imported a new campaign",
+       [] { return storedCampaign("Sunday Group") != nullptr; }},
+      {"campaign update", fileOf(update), [this] { tap("Yes"); },
+       "Something went wrong trying to update this campaign.\rError : This campaign" + unsaved,
+       "You have successfully updated your campaign.",
+       [] { return titles(storedCampaign("Saturday Group")->notes()) == std::vector<std::string>{"Map"}; }},
+      {"session", fileOf(session), [this] { tap("Saturday Group"); }, "This session" + unsaved,
+       "The session \"Night Two\" is now in \"Saturday Group\".",
+       [] { return titles(storedCampaign("Saturday Group")->sessions()).size() == 2; }},
       {"character", fileOf(tor),
        [this] {
          tap("Yes");
          settle();
          tap("Saturday Group");
        },
-       "Failed to create a new character in this campaign\rError : The CampaignCharacter could not be "
-       "saved; the changes are kept for the next save."},
+       "Failed to create a new character in this campaign\rError : This character" + unsaved,
+       "Successfully created a new character in this campaign",
+       [] {
+         const auto names = titles(storedCampaign("Saturday Group")->characters());
+         return std::ranges::find(names, "Tor") != names.end();
+       }},
   };
+  int unrelated = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    // Another writer holds the store while the file is imported.
-    testing::WriteLock lock(store_.path());
-    ASSERT_TRUE(lock.isHeld());
-    openMenu({file("Locked.quorin", c.bytes)});
+    {
+      // Another writer holds the store while the file is imported.
+      testing::WriteLock lock(store_.path());
+      ASSERT_TRUE(lock.isHeld());
+      openMenu({file("Locked.quorin", c.bytes)});
+      c.answer();
+      settle();
+      EXPECT_TRUE(shows(c.failure));
+      EXPECT_FALSE(shows(c.success));
+      EXPECT_EQ(findPart("Campaign could not"), nullptr) << "the kind as the user knows it";
+      EXPECT_EQ(findPart("CampaignCharacter"), nullptr);
+      EXPECT_EQ(findPart("kept for the next save"), nullptr);
+    }
+    // A later save of something else stores nothing of the refused file.
+    openMenu({file("Other.quorin", fileOf(fullCampaign("Other Group " + std::to_string(++unrelated))))});
+    ASSERT_TRUE(shows("You have successfully imported a new campaign"));
+    store_.reopen();
+    EXPECT_FALSE(c.arrived());
+    EXPECT_NE(storedCampaign("Other Group " + std::to_string(unrelated)), nullptr);
+
+    openMenu({file("Again.quorin", c.bytes)});
     c.answer();
     settle();
-    EXPECT_TRUE(shows(c.failure));
-    EXPECT_FALSE(shows("You have successfully imported a new campaign"));
-    EXPECT_FALSE(shows("You have successfully updated your campaign."));
-    EXPECT_FALSE(shows("Successfully created a new character in this campaign"));
-    // What could not be saved waits for the next save.
-    lock.release();
-    EXPECT_TRUE(CoreDataStack::saveContext());
+    EXPECT_TRUE(shows(c.success));
+    store_.reopen();
+    EXPECT_TRUE(c.arrived());
   }
-  EXPECT_EQ(finished_, 0);
+  std::vector<std::string> sessions = titles(storedCampaign("Saturday Group")->sessions());
+  std::ranges::sort(sessions);
+  EXPECT_EQ(sessions, (std::vector<std::string>{"Night Two", "The Barrow"})) << "each file stored once";
+}
+
+// An edit whose save failed earlier keeps waiting for the next save: an import the store refuses
+// drops only its own changes.
+TEST_F(ImportMenuTest, ARefusedImportLeavesWhatAnEarlierFailedSaveKept) {
+  ASSERT_TRUE(createCampaign(fullCampaign("Saturday Group")));
+  {
+    testing::WriteLock lock(store_.path());
+    ASSERT_TRUE(lock.isHeld());
+    ASSERT_TRUE(storedCampaign("Saturday Group")->setCustomCampaignName(std::string("The Marsh")).ok());
+    ASSERT_FALSE(CoreDataStack::saveContext());
+    openMenu({file("Locked.quorin", fileOf(fullCampaign("Sunday Group")))});
+    ASSERT_NE(findPart("Something went wrong trying to save this new campaign.\rError : This campaign could "
+                       "not be saved: another program is writing to the store."),
+              nullptr);
+  }
+  EXPECT_TRUE(CoreDataStack::saveContext());
   store_.reopen();
-  EXPECT_EQ(CoreDataManager::fetchCampaigns().size(), 2U);
+  EXPECT_EQ(storedCampaign("Saturday Group")->customCampaignName(), "The Marsh");
+  EXPECT_EQ(storedCampaign("Sunday Group"), nullptr);
 }
 
 TEST_F(ImportMenuTest, PicturesReplaceTheirMonstersPicturesAndNoMatchHandsTheMenuBack) {

@@ -108,13 +108,14 @@ bool CoreDataStack::saveContext() {
   return saveSharedStore().ok();
 }
 
-platform::foundation::Status saveSharedStore() {
+platform::foundation::Status saveSharedStore(FailedSaveTeller teller) {
   platform::store::ObjectContext& context = CoreDataStack::persistentContainer().viewContext();
   const bool stores = context.hasChanges();
   // The context logs "Unresolved error ..." itself and keeps the changes when the save fails.
   platform::foundation::Status saved = context.save();
   if (!saved) {
-    CoreDataStack::reportFailure(CoreDataStack::Failure::saveFailed, saved.error().message);
+    if (teller == FailedSaveTeller::store)
+      CoreDataStack::reportFailure(CoreDataStack::Failure::saveFailed, saved.error().message);
     return saved;
   }
   if (stores) {

@@ -15,8 +15,15 @@ thread_local StoreEdit* openEdit = nullptr;
 
 } // namespace
 
-StoreEdit::StoreEdit(std::string_view action) : action_(action), enclosing_(openEdit) {
+StoreEdit::StoreEdit(std::string_view action, OnFailure onFailure)
+    : action_(action), enclosing_(openEdit), onFailure_(onFailure) {
   openEdit = this;
+  if (onFailure_ != OnFailure::dropChanges || enclosing_ != nullptr) return;
+  platform::store::ObjectContext& context = CoreDataStack::persistentContainer().viewContext();
+  if (context.hasChanges())
+    if (platform::foundation::Status saved = saveSharedStore(FailedSaveTeller::caller); !saved)
+      refusal_ = std::move(saved).error();
+  beganClean_ = !context.hasChanges();
 }
 
 StoreEdit::~StoreEdit() {
@@ -38,14 +45,30 @@ bool StoreEdit::commit() {
     if (refusal_) enclosing_->change(*refusal_);
     return ok();
   }
+  const bool drops = onFailure_ == OnFailure::dropChanges;
   if (refusal_) {
     platform::foundation::log("Refused change while " + action_ + ": " + refusal_->message);
-    CoreDataStack::reportFailure(CoreDataStack::Failure::changeRefused, refusal_->message);
+    if (drops)
+      dropChanges();
+    else
+      CoreDataStack::reportFailure(CoreDataStack::Failure::changeRefused, refusal_->message);
     return false;
   }
-  platform::foundation::Status saved = saveSharedStore();
-  if (!saved) refusal_ = std::move(saved).error();
-  return saved.ok();
+  platform::foundation::Status saved =
+      saveSharedStore(drops ? FailedSaveTeller::caller : FailedSaveTeller::store);
+  if (saved) return true;
+  refusal_ = std::move(saved).error();
+  if (drops) dropChanges();
+  return false;
+}
+
+void StoreEdit::dropChanges() {
+  // Changes an earlier failed save kept are not this edit's to drop.
+  if (!beganClean_) return;
+  if (platform::foundation::Status dropped = CoreDataStack::persistentContainer().viewContext().rollback();
+      !dropped)
+    platform::foundation::log("The unsaved changes of " + action_ +
+                              " could not be dropped: " + dropped.error().message);
 }
 
 } // namespace velmora

@@ -8,7 +8,8 @@
 //   made by the caller but change nothing of that outcome;
 // - `commit` saves nothing after a refused change: the refusal is logged and reported to the user
 //   through the store's failure reporter, as a failed save is (CoreDataStack::saveContext);
-// - a failed save keeps every change pending for the next save, and the user is told so;
+// - a failed save keeps every change pending for the next save, and the user is told so, unless
+//   the edit drops its changes (below);
 // - one action is one save, whatever it changes: an edit made while another is open on the thread
 //   (a participant's own edit inside the tracker's "start a round") belongs to the open one: its
 //   commit hands its refusal on and saves nothing, and the open edit's commit saves it all once.
@@ -17,6 +18,7 @@
 
 #include "platform/foundation/expected.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,8 +27,20 @@ namespace velmora {
 
 class StoreEdit {
 public:
+  /// What becomes of the edit's changes when they are not stored.
+  enum class OnFailure : std::uint8_t {
+    /// They wait for the next save and the store tells the user so: a creator's or an editor's
+    /// work, which would otherwise be lost.
+    keepChanges,
+    /// They are taken back out of memory, so that no later save writes part of them, and the caller
+    /// alone tells the user, who can do the work again: an import that says nothing of it was
+    /// saved. The edit first saves what an earlier failed save kept, so that it drops only its own
+    /// changes; when that save fails too, the edit is refused before anything is made (`ok`).
+    dropChanges,
+  };
+
   /// `action` names what the user did, for the log and the message ("deleting a campaign").
-  explicit StoreEdit(std::string_view action);
+  explicit StoreEdit(std::string_view action, OnFailure onFailure = OnFailure::keepChanges);
   StoreEdit(const StoreEdit&) = delete;
   StoreEdit& operator=(const StoreEdit&) = delete;
   ~StoreEdit();
@@ -56,7 +70,11 @@ public:
 private:
   std::string action_;
   StoreEdit* enclosing_; ///< the edit open when this one began; none for the outermost
+  void dropChanges();
+
   std::optional<platform::foundation::Error> refusal_;
+  OnFailure onFailure_;
+  bool beganClean_ = false; ///< nothing was unsaved when the edit began, so a drop drops only its own
   bool committed_ = false;
 };
 

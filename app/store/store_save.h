@@ -5,10 +5,18 @@
 
 #include "platform/foundation/expected.h"
 
+#include <cstdint>
+
 namespace velmora {
 
+/// Who tells the user that a save failed.
+enum class FailedSaveTeller : std::uint8_t {
+  store,  ///< the store's failure reporter: the change waits for the next save
+  caller, ///< the work that saved, which says itself what became of its changes
+};
+
 /// Saves as CoreDataStack::saveContext does (a failure is logged, reported and keeps the changes),
-/// giving the save's error rather than false.
-platform::foundation::Status saveSharedStore();
+/// giving the save's error rather than false. A failure the caller tells is only logged.
+platform::foundation::Status saveSharedStore(FailedSaveTeller teller = FailedSaveTeller::store);
 
 } // namespace velmora

@@ -54,6 +54,7 @@
 #include "app/tour/tile_creator_tour_stops.h"
 #include "app/tour/web_tour_stops.h"
 #include "app/ui/creator/creator_scenes.h"
+#include "app/ui/nvl_monster_action_alert.h"
 #include "app/ui/quick_rolls/testing/sample_longsword_roll.h"
 #include "app/ui/quick_rolls/vl_quick_roll_alert.h"
 #include "app/ui/quick_rolls/vl_quick_roll_alert_view.h"
@@ -1285,6 +1286,17 @@ const std::vector<Stop>& stops() {
          return creator != nullptr;
        },
        "Monster Action", nullptr, 4 * kSettle},
+      {"monster-creator-action-dice",
+       [](MainTableVC& home) {
+         NewVLOMonsterCreatorVC* creator = fillMonsterCreator(home, MPages::actions);
+         if (creator == nullptr) return false;
+         creator->editAction(1, MPages::actions);
+         auto* card =
+             platform::ui::findSubview<NVLMonsterActionAlert>(*creator->navigationController()->view());
+         if (card != nullptr) card->VLESheetUserInteractedWith(0, 0, 7, std::nullopt); // "🎲 Add Dice"
+         return card != nullptr;
+       },
+       "Use the picker to build your dice roll.", nullptr, 4 * kSettle},
       {"monster-creator-picture", showMonsterPicture, "Would you like to add a picture for this new monster?",
        nullptr, 4 * kSettle},
       {"monster-creator-review",
@@ -1331,6 +1343,9 @@ const std::vector<Stop>& stops() {
       {"weapon-creator-properties",
        [](MainTableVC& home) { return fillWeaponCreator(home, "properties") != nullptr; }, "\u274C Versatile",
        nullptr, 4 * kSettle},
+      {"weapon-creator-to-hit-ability",
+       [](MainTableVC& home) { return fillWeaponCreator(home, "toHitAbility") != nullptr; },
+       "What ability modifier(s) does this weapon use to-hit?", nullptr, 4 * kSettle},
       {"weapon-creator-review",
        [](MainTableVC& home) { return fillWeaponCreator(home, "review") != nullptr; },
        "Forged in the storm-temple of the northern cliffs.", nullptr, 4 * kSettle},
@@ -1639,6 +1654,9 @@ const std::vector<Stop>& stops() {
       {"background-creator-characteristics",
        [](MainTableVC& home) { return openBackgroundCreator(home, "personalityTraits", true); },
        "I can tie any knot, and I tell everyone so.", nullptr, 4 * kSettle},
+      {"background-creator-free-skills",
+       [](MainTableVC& home) { return openBackgroundCreator(home, "freeSkills", true); },
+       "What skill proficiencies does your background get automatically?", nullptr, 4 * kSettle},
       {"background-creator-starting-equipment",
        [](MainTableVC& home) { return openBackgroundCreator(home, "startingEquipment", true); },
        "or Starting Gold : 10 gp", nullptr, 4 * kSettle},
@@ -1766,6 +1784,9 @@ const std::vector<Stop>& stops() {
       {"subrace-creator-parent-race",
        [](MainTableVC& home) { return openSubraceCreator(home, "ofRace", true); },
        "What race is your subrace associated with?", nullptr, 4 * kSettle},
+      {"subrace-creator-free-skills",
+       [](MainTableVC& home) { return openSubraceCreator(home, "freeSkills", true); },
+       "What skill proficiencies does your subrace get automatically?", nullptr, 4 * kSettle},
       {"subrace-creator-review", [](MainTableVC& home) { return openSubraceCreator(home, "review", true); },
        "Elves of the salt marshes, who pole their reed boats through fog no one else can see in.", nullptr,
        4 * kSettle},

@@ -18,8 +18,10 @@
 #include "app/tracker/vl_initiative_cell.h"
 #include "app/universal/characters/testing/stored_characters.h"
 #include "app/universal/roll_tables/testing/scripted_faces.h"
+#include "app/writers/monster_writer.h"
 #include "framework/ui/cards/quorin_card_alert.h"
 #include "framework/ui/cards/quorin_card_alert_view.h"
+#include "framework/ui/vl_search_alert.h"
 #include "platform/foundation/log.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/subview_search.h"
@@ -288,6 +290,69 @@ TEST_F(InitiativeScreenTest, AMonsterCountThatDoesNotFitIsRefusedAtEntryAndAFitt
   EXPECT_EQ(list().activeParticipants()[0]->name(), "(32767) Goblin");
   EXPECT_EQ(session_->initiativeParticipants()[0]->groupCount(), 32767);
   EXPECT_EQ(saves, 1);
+}
+
+// A home-made monster enters the fight alive: without a hit-point roll, "Roll" gives its listed hit
+// points as "Average" does; with one, "Roll" rolls it. The shown and the stored rows agree.
+TEST_F(InitiativeScreenTest, AddedMonstersTakeTheirListedHitPointsWhenTheyHaveNoRoll) {
+  const struct {
+    const char* search;
+    const char* name;
+    std::shared_ptr<quorin::VLDice> hitDice;
+    const char* grouped;
+    const char* hitPoints;
+    std::vector<std::string> rows;
+    std::int64_t expected;
+  } cases[] = {
+      {"Marsh", "Marsh Hag", nullptr, "No", "Roll", {"Marsh Hag 1", "Marsh Hag 2", "Marsh Hag 3"}, 45},
+      {"Bog", "Bog Wight", nullptr, "Yes", "Roll", {"(3) Bog Wight"}, 45},
+      {"Fen", "Fen Troll", nullptr, "No", "Average", {"Fen Troll 1", "Fen Troll 2", "Fen Troll 3"}, 45},
+      {"Reed",
+       "Reed Imp",
+       std::make_shared<quorin::VLDice>(2, 1, 10),
+       "No",
+       "Roll",
+       {"Reed Imp 1", "Reed Imp 2", "Reed Imp 3"},
+       12},
+  };
+  for (const auto& c : cases) {
+    MonsterValues values;
+    values.name = c.name;
+    values.race = "Fey";
+    values.hitPoints = 45;
+    values.hitDice = c.hitDice;
+    ASSERT_TRUE(mastermind(nullptr, values).ok()) << c.name;
+  }
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    session_ = store_.context().insert<Session>(); // a fight of its own, its add row in view
+    open();
+    tap("+ Add Participant");
+    settle();
+    tap("NPC");
+    settle();
+    auto* monsters = findVisible<quorin::VLSearchAlert>();
+    ASSERT_NE(monsters, nullptr);
+    tap(*monsters->view->searchBar->searchTextField());
+    type(c.search);
+    settle();
+    tap(c.name);
+    settle();
+    tap(c.grouped);
+    settle();
+    type("3");
+    tapButton(topAlert(), quorin_alert::QuorinAlertButton::doubleIconRight);
+    tap(c.hitPoints);
+    settle();
+    for (const std::string& row : c.rows) {
+      EXPECT_EQ(rowNamed(row).hp->text(), std::to_string(c.expected)) << row;
+      const auto kept = session_->initiativeParticipants();
+      const auto stored = std::ranges::find_if(kept, [&row](const auto* one) { return one->name() == row; });
+      ASSERT_NE(stored, kept.end()) << row;
+      EXPECT_EQ((*stored)->hitpoints(), c.expected) << row;
+      EXPECT_EQ((*stored)->totalHP(), c.expected) << row;
+    }
+  }
 }
 
 TEST_F(InitiativeScreenTest, AnAttackOnATargetTakesTheDamageOffItAndReportsIt) {

@@ -2,6 +2,7 @@
 
 #include "alert/quorin_alert.h"
 #include "alert/quorin_button_list_alert.h"
+#include "app/ui/dice_picker/quorin_dice_picker_alert.h"
 #include "app/ui/later.h"
 #include "framework/look/zi_vu_zeri.h"
 #include "framework/support/text_helpers.h"
@@ -51,11 +52,6 @@ const Color kCancelColor = Color::fromRgb255(195, 62, 55);
 const Color kMoveColor = Color::fromRgb255(51, 119, 204);
 const Color kMonsterActionDoneColor = Color::fromRgb255(118, 156, 71);
 
-NVLMonsterActionAlert::DicePicker& registeredDicePicker() {
-  static NVLMonsterActionAlert::DicePicker picker;
-  return picker;
-}
-
 vle::VLEActionWithColors textButton(const char* title, Color background) {
   return {vle::VLEActionType{vle::VLEActionType::text{title}}, background, Color::white()};
 }
@@ -97,10 +93,6 @@ std::unique_ptr<QuorinAlert> textPrompt(const std::string& title, const std::str
 }
 
 } // namespace
-
-void NVLMonsterActionAlert::setDicePicker(DicePicker picker) {
-  registeredDicePicker() = std::move(picker);
-}
 
 NVLMonsterActionAlert::NVLMonsterActionAlert(platform::graphics::Rect frame) : VLESheetAlert(frame) {
   commonInit();
@@ -349,13 +341,13 @@ void NVLMonsterActionAlert::editToHit() {
   QuorinAlert::present(std::move(picker), parentOrTop());
 }
 
+void NVLMonsterActionAlert::pickDice(RollCompletion answer) {
+  platform::ui::ViewController* host = parentOrTop();
+  QuorinAlert::present(QuorinDicePickerAlert::make(host, nullptr, true, true, std::move(answer)), host);
+}
+
 void NVLMonsterActionAlert::addDice(bool thenEditDamage) {
-  const DicePicker& picker = registeredDicePicker();
-  if (!picker) {
-    platform::foundation::log("NVLMonsterActionAlert : no dice picker");
-    return;
-  }
-  picker(parentOrTop(), [card = Card(this), thenEditDamage](std::shared_ptr<quorin::VLDiceRoll> roll) {
+  pickDice([card = Card(this), thenEditDamage](std::shared_ptr<quorin::VLDiceRoll> roll) {
     if (!roll) return;
     later(card, [roll, thenEditDamage](NVLMonsterActionAlert& card) {
       card.tempDamage.push_back(roll);
@@ -400,9 +392,8 @@ void NVLMonsterActionAlert::showDamageList() {
                       if (shownList) shownList->dismiss();
                       return;
                     }
-                    const DicePicker& picker = registeredDicePicker();
-                    if (!picker || !card) return;
-                    picker(card->parentOrTop(), [card, refill](std::shared_ptr<quorin::VLDiceRoll> roll) {
+                    if (!card) return;
+                    card->pickDice([card, refill](std::shared_ptr<quorin::VLDiceRoll> roll) {
                       if (!roll) return;
                       later(card, [roll, refill](NVLMonsterActionAlert& card) {
                         card.tempDamage.push_back(roll);

@@ -29,12 +29,6 @@ public:
   using Completion = std::function<void(const quorin::VLMonsterAction&)>;
   using Move = std::function<void()>;
   using RollCompletion = std::function<void(std::shared_ptr<quorin::VLDiceRoll>)>;
-  /// Opens a dice picker over the parent (null: the top-most screen) and answers the built roll,
-  /// or null when none was built.
-  using DicePicker = std::function<void(platform::ui::ViewController* parent, RollCompletion)>;
-
-  /// The picker that the damage rows open; the dice picker registers itself here.
-  static void setDicePicker(DicePicker picker);
 
   /// The built alert, not shown; the caller owns it until `showUsing`. With both an action and a
   /// move callback the card offers "Move" between "Cancel" and "Done".
@@ -94,6 +88,9 @@ private:
   void editToHit();
   void editReachOrRange(std::int64_t which);
   void editExtraInfo();
+  /// The dice picker with damage types, average damage and reset, over the parent; answers the
+  /// built roll, or null when none was built.
+  void pickDice(RollCompletion answer);
   void addDice(bool thenEditDamage);
   void showDamageList();
   void updateRow(std::int64_t element, vle::VLEContent content);

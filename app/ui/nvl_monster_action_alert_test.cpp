@@ -2,6 +2,7 @@
 
 #include "alert/quorin_alert.h"
 #include "alert/testing/alert_screen_test_fixture.h"
+#include "app/ui/dice_picker/testing/dice_picker_taps.h"
 #include "platform/graphics/color.h"
 #include "platform/ui/button.h"
 #include "platform/ui/picker_view.h"
@@ -45,24 +46,6 @@ VLMonsterAction shownBite(std::int64_t toHit = 4, std::vector<std::shared_ptr<VL
 
 class MonsterActionAlert : public quorin_alert::testing::AlertScreenTest {
 protected:
-  void SetUp() override {
-    ScreenTest::SetUp();
-    // Stands in for the dice picker: answers the next queued roll, or none.
-    NVLMonsterActionAlert::setDicePicker([this](platform::ui::ViewController*, auto answer) {
-      ++pickerOpenings;
-      std::shared_ptr<VLDiceRoll> next;
-      if (!pickedRolls.empty()) {
-        next = pickedRolls.front();
-        pickedRolls.erase(pickedRolls.begin());
-      }
-      answer(next);
-    });
-  }
-  void TearDown() override {
-    NVLMonsterActionAlert::setDicePicker({});
-    ScreenTest::TearDown();
-  }
-
   void open(std::optional<VLMonsterAction> action, bool withMove = false) {
     NVLMonsterActionAlert::Move move;
     if (withMove) move = [this] { events.push_back("move"); };
@@ -95,12 +78,18 @@ protected:
     tapButton(shown, QuorinAlertButton::singleIcon);
   }
   bool isOpen() const { return !card.isNull(); }
+  /// Builds `dice` in the dice picker on view and closes it with its cancel icon.
+  void pickDice(const velmora::testing::PickedDice& dice) {
+    auto* picker = findVisible<velmora::QuorinDicePickerAlert>();
+    ASSERT_NE(picker, nullptr) << "no dice picker";
+    ASSERT_TRUE(velmora::testing::tapDiceInto(*picker, dice, [this] { settle(); }));
+    tapButton(picker, QuorinAlertButton::doubleTextRightIconIcon);
+    settle();
+  }
 
   QPointer<NVLMonsterActionAlert> card;
   std::vector<VLMonsterAction> saved;
   std::vector<std::string> events;
-  std::vector<std::shared_ptr<VLDiceRoll>> pickedRolls;
-  int pickerOpenings = 0;
 };
 
 TEST_F(MonsterActionAlert, ANewMeleeActionSavesWithEmptyDefaults) {
@@ -329,23 +318,33 @@ TEST_F(MonsterActionAlert, DamageRowsJoinAndRemovingEveryRollKeepsTheListOpen) {
 
 TEST_F(MonsterActionAlert, TheDamageRowWithoutRollsOpensTheDicePickerThenTheList) {
   open(std::nullopt);
-  pickedRolls = {roll(3, 6, 0, DnDDamageTypes::cold)};
   pressRow(6);
-  EXPECT_EQ(pickerOpenings, 1);
+  pickDice({3, "d6", 0, "Cold"});
   ASSERT_EQ(card->tempDamage.size(), 1u);
+  EXPECT_EQ(card->tempDamage[0]->dice->readable(), "3d6");
+  EXPECT_EQ(card->tempDamage[0]->type, DnDDamageTypes::cold);
   EXPECT_NE(prompt("Damage"), nullptr);
   EXPECT_TRUE(shows(card->tempDamage[0]->standardDamageReadable()));
+
+  // The list's "Add" opens the picker again; the list then shows both rolls.
+  press("Add");
+  pickDice({1, "d4", 2, "Poison"});
+  ASSERT_EQ(card->tempDamage.size(), 2u);
+  EXPECT_EQ(card->tempDamage[1]->dice->readable(), "1d4 + 2");
+  EXPECT_TRUE(shows(card->tempDamage[1]->standardDamageShortReadable()));
+  EXPECT_NE(prompt("Damage"), nullptr);
 }
 
 TEST_F(MonsterActionAlert, AddDiceAppendsAPickedRollAndNoRollChangesNothing) {
   open(shownBite(4, {roll(1, 6, 2, DnDDamageTypes::piercing)}));
-  pressRow(7); // the picker closes without a roll
-  EXPECT_EQ(card->tempDamage.size(), 1u);
-  pickedRolls = {roll(1, 4, 0, DnDDamageTypes::poison)};
   pressRow(7);
+  pickDice({}); // closed without a roll
+  EXPECT_EQ(card->tempDamage.size(), 1u);
+  pressRow(7);
+  pickDice({1, "d4", 0, "Poison"});
   ASSERT_EQ(card->tempDamage.size(), 2u);
   EXPECT_EQ(card->tempDamage[1]->dice->type, 4);
-  EXPECT_EQ(pickerOpenings, 2);
+  EXPECT_EQ(card->tempDamage[1]->type, DnDDamageTypes::poison);
   EXPECT_EQ(prompt("Damage"), nullptr);
 }
 

@@ -82,10 +82,12 @@ void EncounterBuilder::editEncounter(CustomPEncounter* edited) {
   SessionMenuVC* screen = screen_.lock();
   encounter = edited;
   draft = {};
+  shownRows.clear();
   const std::vector<InitiativeParticipantPtr> participants = getParticipants(edited);
   log("edit encounter, count : " + std::to_string(participants.size()));
   for (const InitiativeParticipantPtr& participant : participants) {
     if (!participant->npc()) continue;
+    shownRows.push_back(participant->cd());
     const std::string stored = participant->cd() != nullptr ? participant->cd()->name().value_or("") : "";
     draft.rows.push_back({stored.empty() ? participant->npc()->name() : stored, participant->npc(),
                           participant->groupCount()});
@@ -281,16 +283,20 @@ void EncounterBuilder::saveEncounter(const std::vector<std::int64_t>& counts) {
     if (screen && screen->session != nullptr) edit.change(screen->session->addToEncounters(encounter));
     edit.change(encounter->setCampaign(screen ? screen->campaign : nullptr));
   } else {
-    // The rows the editor showed are replaced; participants without a monster stay.
+    // Only the rows the editor showed are replaced: custom entries, characters and rows whose
+    // monster is not at hand were never shown, so they stay as they are.
     for (CDInitiativeParticipant* row : encounter->participants())
-      if (row->npc().has_value() || row->customMonster() != nullptr) edit.change(context.deleteObject(row));
+      if (std::ranges::find(shownRows, row) != shownRows.end()) edit.change(context.deleteObject(row));
   }
   edit.change(encounter->setName(draft.name));
   std::vector<EncounterEntry> entries = draft.entries();
   // A count below 1 stands for no creature at all.
   std::erase_if(entries, [](const EncounterEntry& entry) { return entry.count < 1; });
-  for (CDInitiativeParticipant* row : createEncounterParticipants(entries))
+  const std::vector<CDInitiativeParticipant*> made = createEncounterParticipants(entries);
+  for (CDInitiativeParticipant* row : made)
     edit.change(encounter->addToParticipants(row));
+  // The editor's rows now stand for the rows just made.
+  shownRows = made;
   // A save that fails is told by the store's reporter, not as saved.
   const bool saved = edit.commit();
   if (screen) {

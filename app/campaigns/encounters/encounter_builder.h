@@ -44,6 +44,8 @@ public:
   /// The encounter being edited; none for a new one.
   CustomPEncounter* encounter = nullptr;
   EncounterDraft draft;
+  /// The stored rows of the edited encounter that the editor showed, which its save replaces.
+  std::vector<CDInitiativeParticipant*> shownRows;
   /// The editor's list while it is open.
   QPointer<quorin::VLSearchAlert> list;
 

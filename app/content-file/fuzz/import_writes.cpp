@@ -157,7 +157,8 @@ bool campaign(const DnDImportCampaign& r) {
   return createCampaign(r).ok();
 }
 bool session(const DnDImportSession& r) {
-  return importSession(joinedCampaign(), r).ok();
+  MonsterStandIns standIns;
+  return importSession(joinedCampaign(), r, standIns).ok();
 }
 bool character(const DnDImportDMCharacterInfo& r) {
   return importCharacter(joinedCampaign(), r).starts_with("Successfully");

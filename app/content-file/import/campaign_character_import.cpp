@@ -1,5 +1,6 @@
 #include "app/content-file/import/campaign_character_import.h"
 
+#include "app/content-file/import/unsaved_import.h"
 #include "app/store/store_edit.h"
 #include "app/store/view_context.h"
 #include "app/universal/equipment/equipment_lists.h"
@@ -120,11 +121,12 @@ std::vector<CampaignCharacter*> charactersMatching(const std::vector<CampaignCha
 
 std::string importCharacter(Campaign& campaign, const DnDImportDMCharacterInfo& record) {
   // The update or the new character and its link to the campaign, in one save.
-  StoreEdit edit("importing a character");
+  StoreEdit edit("importing a character", StoreEdit::OnFailure::dropChanges);
   const auto matching = charactersMatching(campaign.characters(), record);
   const bool updates = !matching.empty();
   const std::string failed = updates ? "Failed to update a character from this campaign"
                                      : "Failed to create a new character in this campaign";
+  if (!edit.ok()) return failed + "\rError : " + unsavedImport("character", *edit.failure()).message;
   const CharacterSaveResult result = saveImportedCharacter(record, updates ? matching.front() : nullptr);
   if (!result.success) {
     if (!updates && result.character) {
@@ -135,7 +137,7 @@ std::string importCharacter(Campaign& campaign, const DnDImportDMCharacterInfo& 
     return failed + "\rError : " + result.errorDescription.value_or("not saved");
   }
   if (!updates) edit.change(campaign.addToCharacters(result.character));
-  if (!edit.commit()) return failed + "\rError : " + unsavedWrite(CampaignCharacter::entityName()).message;
+  if (!edit.commit()) return failed + "\rError : " + unsavedImport("character", *edit.failure()).message;
   return updates ? "Successfully updated character in this campaign"
                  : "Successfully created a new character in this campaign";
 }

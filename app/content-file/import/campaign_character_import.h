@@ -33,7 +33,8 @@ std::vector<CampaignCharacter*> charactersMatching(const std::vector<CampaignCha
                                                    const DnDImportDMCharacterInfo& record);
 
 /// Updates the campaign's character of the same name, or adds a new one; saves and gives the
-/// message to show.
+/// message to show. A save the store does not take leaves the campaign and its characters as they
+/// were, in memory too, so that the same file can be imported again.
 std::string importCharacter(Campaign& campaign, const DnDImportDMCharacterInfo& record);
 
 } // namespace velmora

@@ -2,6 +2,7 @@
 
 #include "app/content-file/import/campaign_character_import.h"
 #include "app/content-file/import/campaign_update.h"
+#include "app/content-file/import/unsaved_import.h"
 #include "app/content-file/save/record_save.h"
 #include "app/store/store_edit.h"
 #include "app/store/view_context.h"
@@ -127,10 +128,11 @@ platform::foundation::Status fillCampaign(Campaign& campaign, const DnDImportCam
 
 // The file's sessions, made and not yet linked; on a refusal none is left.
 Expected<std::vector<Session*>> createSessions(const DnDImportCampaign& record,
-                                               std::vector<platform::store::ManagedObject*>& made) {
+                                               std::vector<platform::store::ManagedObject*>& made,
+                                               MonsterStandIns& standIns) {
   std::vector<Session*> sessions;
   for (const DnDImportSession& sessionRecord : record.sessions.value_or(std::vector<DnDImportSession>{})) {
-    auto session = createSession(sessionRecord);
+    auto session = createSession(sessionRecord, standIns);
     if (!session) {
       discard(made);
       return Error{"sessions: " + sessionRecord.name + ": " + session.error().message};
@@ -154,12 +156,13 @@ Expected<std::vector<Session*>> createSessions(const DnDImportCampaign& record,
 
 } // namespace
 
-Expected<Campaign*> createCampaign(const DnDImportCampaign& record) {
+Expected<Campaign*> createCampaign(const DnDImportCampaign& record, MonsterStandIns& standIns) {
   // One save for the whole campaign: the update's own save joins this edit.
   if (auto fits = checkCampaignFile(record, true); !fits) return std::move(fits).error();
-  StoreEdit edit("importing a campaign");
+  StoreEdit edit("importing a campaign", StoreEdit::OnFailure::dropChanges);
+  if (!edit.ok()) return unsavedImport("campaign", *edit.failure());
   std::vector<platform::store::ManagedObject*> made;
-  auto sessions = createSessions(record, made);
+  auto sessions = createSessions(record, made, standIns);
   if (!sessions) return std::move(sessions).error();
   auto* campaign = viewContext().insert<Campaign>();
   made.push_back(campaign);
@@ -174,27 +177,39 @@ Expected<Campaign*> createCampaign(const DnDImportCampaign& record) {
     discard(made);
     return std::move(updated).error();
   }
-  if (!edit.commit()) return unsavedWrite(Campaign::entityName());
+  if (!edit.commit()) return unsavedImport("campaign", *edit.failure());
   return campaign;
 }
 
-platform::foundation::Status updateCampaignFromFile(Campaign& campaign, const DnDImportCampaign& record) {
+Expected<Campaign*> createCampaign(const DnDImportCampaign& record) {
+  MonsterStandIns untold;
+  return createCampaign(record, untold);
+}
+
+platform::foundation::Status updateCampaignFromFile(Campaign& campaign, const DnDImportCampaign& record,
+                                                    MonsterStandIns& standIns) {
   // The stored campaign keeps its own colours and icon, but a file whose numbers do not fit is
   // refused as a new campaign's would be, rather than reported updated.
   if (auto fits = checkCampaignFile(record, false); !fits) return fits;
-  StoreEdit edit("updating a campaign from a file");
+  StoreEdit edit("updating a campaign from a file", StoreEdit::OnFailure::dropChanges);
+  if (!edit.ok()) return unsavedImport("campaign", *edit.failure());
   std::vector<platform::store::ManagedObject*> made;
-  auto sessions = createSessions(record, made);
+  auto sessions = createSessions(record, made, standIns);
   if (!sessions) return std::move(sessions).error();
   if (auto updated = updateCampaign(campaign, record, *sessions); !updated) {
     discard(made);
     return updated;
   }
-  if (!edit.commit()) return unsavedWrite(Campaign::entityName());
+  if (!edit.commit()) return unsavedImport("campaign", *edit.failure());
   return {};
 }
 
 namespace {
+
+/// A session file refused before anything of it was stored, with why.
+Error sessionNotImported(const std::string& why) {
+  return Error{"The session could not be imported: " + why};
+}
 
 bool sameSession(const Session& stored, const DnDImportSession& record) {
   using platform::foundation::trimmingWhitespaceAndNewlines;
@@ -204,24 +219,26 @@ bool sameSession(const Session& stored, const DnDImportSession& record) {
 
 } // namespace
 
-Expected<Session*> importSession(Campaign& campaign, const DnDImportSession& record) {
+Expected<Session*> importSession(Campaign& campaign, const DnDImportSession& record,
+                                 MonsterStandIns& standIns) {
   for (const Session* stored : campaign.sessions())
     if (sameSession(*stored, record))
-      return Error{"\"" + campaign.userDefinedName().value_or("ERR") + "\" already has session " +
-                   std::to_string(stored->num()) + ", \"" + stored->name().value_or("") +
-                   "\"; nothing was imported."};
-  StoreEdit edit("importing a session");
-  auto session = createSession(record);
-  if (!session) return std::move(session).error();
+      return sessionNotImported("\"" + campaign.userDefinedName().value_or("ERR") +
+                                "\" already has session " + std::to_string(stored->num()) + ", \"" +
+                                stored->name().value_or("") + "\"; nothing was imported.");
+  StoreEdit edit("importing a session", StoreEdit::OnFailure::dropChanges);
+  if (!edit.ok()) return unsavedImport("session", *edit.failure());
+  auto session = createSession(record, standIns);
+  if (!session) return sessionNotImported(session.error().message);
   WriteCheck check;
   check.stored(campaign.addToSessions(*session));
   if (!check.ok()) {
     std::vector<platform::store::ManagedObject*> made;
     holdWithEncounters(**session, made);
     discard(made);
-    return Error{check.status().error().message};
+    return sessionNotImported(check.status().error().message);
   }
-  if (!edit.commit()) return unsavedWrite(Session::entityName());
+  if (!edit.commit()) return unsavedImport("session", *edit.failure());
   return *session;
 }
 

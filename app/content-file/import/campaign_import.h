@@ -7,24 +7,33 @@
 // field, and leave nothing behind.
 
 #include "app/content-file/records/dnd_import_campaign.h"
+#include "app/content-file/records/monster_stand_ins.h"
 #include "app/store/velmora_model.h"
 #include "platform/foundation/expected.h"
 
 namespace velmora {
 
-/// The new campaign, saved once. A refusal leaves nothing of it; a failed save says so and keeps it
-/// for the next save.
+/// The new campaign, saved once, counting in `standIns` the tracker rows kept as custom entries for
+/// monsters not in the compendium. A refusal leaves nothing of it; a save the store does not take
+/// drops it from memory too, so that the same file can be imported again.
+platform::foundation::Expected<Campaign*> createCampaign(const DnDImportCampaign& record,
+                                                         MonsterStandIns& standIns);
+/// `createCampaign` where nobody is told which rows stood in for missing monsters.
 platform::foundation::Expected<Campaign*> createCampaign(const DnDImportCampaign& record);
 
-/// The stored campaign brought up to date from a file of its name: the file's sessions made anew,
-/// then `updateCampaign`. Keys the file leaves out keep what is stored; a refusal leaves the
-/// campaign as it was. Saved.
-platform::foundation::Status updateCampaignFromFile(Campaign& campaign, const DnDImportCampaign& record);
+/// The stored campaign brought up to date from a file of its name: the file's sessions made anew
+/// (rows standing in for missing monsters counted in `standIns`), then `updateCampaign`. Keys the
+/// file leaves out keep what is stored; a refusal, or a save the store does not take, leaves the
+/// campaign as it was, in memory too. Saved.
+platform::foundation::Status updateCampaignFromFile(Campaign& campaign, const DnDImportCampaign& record,
+                                                    MonsterStandIns& standIns);
 
-/// A session file's session added to `campaign` as a new session, saved. A session of the campaign
-/// with the same number and name (trimmed) refuses it, naming that session, so that a file imported
-/// twice gives one session. A number that does not fit refuses it, naming the field, and nothing is
-/// stored; a failed save says so and keeps the session for the next save.
-platform::foundation::Expected<Session*> importSession(Campaign& campaign, const DnDImportSession& record);
+/// A session file's session added to `campaign` as a new session, saved, its stand-in rows counted in
+/// `standIns`. A session of the campaign with the same number and name (trimmed) refuses it, naming
+/// that session, so that a file imported twice gives one session. A number that does not fit refuses
+/// it, naming the field, and nothing is stored; a save the store does not take drops the session from
+/// memory too, so that the same file can be imported again. Every failure is a sentence to show.
+platform::foundation::Expected<Session*> importSession(Campaign& campaign, const DnDImportSession& record,
+                                                       MonsterStandIns& standIns);
 
 } // namespace velmora

@@ -13,10 +13,11 @@ DnDImportEncounter DnDImportEncounter::fromStored(const CustomPEncounter& encoun
   return record;
 }
 
-platform::foundation::Expected<CustomPEncounter*> DnDImportEncounter::insert() const {
+platform::foundation::Expected<CustomPEncounter*>
+DnDImportEncounter::insert(MonsterStandIns& standIns) const {
   auto& context = CoreDataStack::persistentContainer().viewContext();
-  auto stored =
-      insertParticipants(participants.value_or(std::vector<DnDImportInitiativeParticipant>{}), context);
+  auto stored = insertParticipants(participants.value_or(std::vector<DnDImportInitiativeParticipant>{}),
+                                   context, standIns, MonsterStandIns::Row::encounter);
   if (!stored) return std::move(stored).error();
   // An encounter nobody is left to fight is not kept.
   if (stored->empty()) return nullptr;

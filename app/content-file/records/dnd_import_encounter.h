@@ -20,10 +20,11 @@ struct DnDImportEncounter {
   /// The record of a stored encounter: "" without a name, its participants left out when it has
   /// none.
   static DnDImportEncounter fromStored(const CustomPEncounter& encounter);
-  /// A new stored encounter with its participants stored as `insertParticipants` stores a list, on
-  /// the view context, not linked and not saved; null when none of them is stored (the encounter is
-  /// dropped). A list it refuses refuses the encounter and leaves nothing behind.
-  platform::foundation::Expected<CustomPEncounter*> insert() const;
+  /// A new stored encounter with its participants stored as `insertParticipants` stores a list
+  /// (rows standing in for missing monsters counted in `standIns`), on the view context, not linked
+  /// and not saved; null when none of them is stored (the encounter is dropped). A list it refuses
+  /// refuses the encounter and leaves nothing behind.
+  platform::foundation::Expected<CustomPEncounter*> insert(MonsterStandIns& standIns) const;
 
   friend bool operator==(const DnDImportEncounter&, const DnDImportEncounter&) = default;
 };

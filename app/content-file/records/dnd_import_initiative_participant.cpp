@@ -118,9 +118,27 @@ Status checkParticipants(const std::vector<DnDImportInitiativeParticipant>& reco
   return {};
 }
 
+namespace {
+
+/// A monster row whose monster is not at hand, as the custom entry that keeps its name and numbers.
+DnDImportInitiativeParticipant standInEntry(DnDImportInitiativeParticipant row) {
+  row.isCustom = true;
+  row.isCustomMonster = false;
+  row.npc.clear();
+  return row;
+}
+
+/// The monster a file names for a row: its monster name, or the row's own name when it gives none.
+const std::string& fileMonsterName(const DnDImportInitiativeParticipant& row) {
+  return row.npc.empty() ? row.name : row.npc;
+}
+
+} // namespace
+
 platform::foundation::Expected<std::vector<CDInitiativeParticipant*>>
 insertParticipants(const std::vector<DnDImportInitiativeParticipant>& records,
-                   platform::store::ObjectContext& context) {
+                   platform::store::ObjectContext& context, MonsterStandIns& standIns,
+                   MonsterStandIns::Row row) {
   if (Status fits = checkParticipants(records); !fits) return fits.error();
   // A row counted in two groups leaves the groups' sizes short of the list's: the list is not kept.
   if (std::ranges::any_of(records, [](const auto& record) { return record.isPC && record.isCustom; })) {
@@ -128,51 +146,56 @@ insertParticipants(const std::vector<DnDImportInitiativeParticipant>& records,
                               "its rows is kept");
     return std::vector<CDInitiativeParticipant*>{};
   }
-  std::vector<const DnDImportInitiativeParticipant*> monsters;
-  std::vector<const DnDImportInitiativeParticipant*> playerCharacters;
-  std::vector<const DnDImportInitiativeParticipant*> customEntries;
+  std::vector<std::string> names;
   for (const DnDImportInitiativeParticipant& record : records)
-    (record.isPC ? playerCharacters : record.isCustom ? customEntries : monsters).push_back(&record);
-  UVLMonsterList found;
-  if (!monsters.empty()) {
-    std::vector<std::string> names;
-    for (const DnDImportInitiativeParticipant* record : monsters)
-      names.push_back(record->npc);
-    // A list that does not find every monster keeps none of them: which row lost its monster is
-    // not known.
-    if (auto lookedUp = getMonstersWithNames(names); lookedUp && lookedUp->size() == monsters.size())
-      found = std::move(*lookedUp);
-    else
-      monsters.clear();
+    if (!record.isPC && !record.isCustom) names.push_back(record.npc);
+  const UVLMonsterList found = monstersNamed(names);
+  struct Kept {
+    DnDImportInitiativeParticipant record;
+    std::shared_ptr<UVLMonster> monster;
+  };
+  std::vector<Kept> monsters;
+  std::vector<Kept> playerCharacters;
+  std::vector<Kept> customEntries;
+  std::vector<std::string> standingIn;
+  std::size_t nextMonster = 0;
+  for (const DnDImportInitiativeParticipant& record : records) {
+    if (record.isPC || record.isCustom) {
+      (record.isPC ? playerCharacters : customEntries).push_back({record, nullptr});
+      continue;
+    }
+    // A monster the receiver lacks leaves its row to fight on as a custom entry.
+    if (std::shared_ptr<UVLMonster> monster = found[nextMonster++]) {
+      monsters.push_back({record, std::move(monster)});
+      continue;
+    }
+    customEntries.push_back({standInEntry(record), nullptr});
+    standingIn.push_back(fileMonsterName(record));
   }
   std::vector<CDInitiativeParticipant*> stored;
   const auto discardStored = [&context, &stored] {
     for (CDInitiativeParticipant* participant : stored)
       platform::foundation::checkSucceeded(context.deleteObject(participant), "discarding a new participant");
   };
-  for (std::size_t index = 0; index < monsters.size(); ++index) {
-    auto participant = monsters[index]->insertInto(context);
-    if (!participant) {
-      discardStored();
-      return std::move(participant).error();
-    }
-    stored.push_back(*participant);
-    const UVLMonster& monster = *found[index];
-    if (Status linked = (*participant)->setCustomMonster(monster.isCustom ? monster.customMonster : nullptr);
-        !linked) {
-      discardStored();
-      return std::move(linked).error();
-    }
-  }
-  for (const auto* group : {&playerCharacters, &customEntries})
-    for (const DnDImportInitiativeParticipant* record : *group) {
-      auto participant = record->insertInto(context);
+  for (const auto* group : {&monsters, &playerCharacters, &customEntries})
+    for (const Kept& entry : *group) {
+      auto participant = entry.record.insertInto(context);
       if (!participant) {
         discardStored();
         return std::move(participant).error();
       }
       stored.push_back(*participant);
+      if (!entry.monster) continue;
+      if (Status linked =
+              (*participant)
+                  ->setCustomMonster(entry.monster->isCustom ? entry.monster->customMonster : nullptr);
+          !linked) {
+        discardStored();
+        return std::move(linked).error();
+      }
     }
+  for (const std::string& monster : standingIn)
+    standIns.keep(monster, row);
   return stored;
 }
 

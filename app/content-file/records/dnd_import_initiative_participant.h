@@ -5,6 +5,7 @@
 
 #include "app/content-codec/value.h"
 #include "app/content-file/records/dnd_import_conditions.h"
+#include "app/content-file/records/monster_stand_ins.h"
 #include "platform/foundation/expected.h"
 
 #include <cstdint>
@@ -59,13 +60,15 @@ struct DnDImportInitiativeParticipant {
 
 /// One tracker list (a session's or a premade encounter's) as new stored participants, in the order
 /// monsters, player characters, custom entries, each group in file order. A monster row is linked
-/// to the stored home-made monster its `npc` names (letter case aside); when some monster row
-/// names no monster at all, no monster row of the list is stored, and a list with a row that is both
-/// a player character and a custom entry keeps no row at all. A number that does not fit refuses
-/// the list, naming the field, and nothing is left behind.
+/// to the monster its `npc` names (letter case aside; a home-made one through `customMonster`); a
+/// monster row whose monster is not at hand is kept as a custom entry with its name and numbers,
+/// among the custom entries, and counted in `standIns` as a `row`. A list with a row that is both a
+/// player character and a custom entry keeps no row at all. A number that does not fit refuses the
+/// list, naming the field, and nothing is left behind.
 platform::foundation::Expected<std::vector<CDInitiativeParticipant*>>
 insertParticipants(const std::vector<DnDImportInitiativeParticipant>& records,
-                   platform::store::ObjectContext& context);
+                   platform::store::ObjectContext& context, MonsterStandIns& standIns,
+                   MonsterStandIns::Row row);
 /// The numbers `insertParticipants` refuses, checked without making anything.
 platform::foundation::Status checkParticipants(const std::vector<DnDImportInitiativeParticipant>& records);
 

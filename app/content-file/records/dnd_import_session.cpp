@@ -19,16 +19,18 @@ std::optional<std::vector<Record>> recordsOf(const std::vector<Stored*>& stored)
   return records;
 }
 
-platform::foundation::Status fillSession(Session& session, const DnDImportSession& record) {
+platform::foundation::Status fillSession(Session& session, const DnDImportSession& record,
+                                         MonsterStandIns& standIns) {
   auto& context = CoreDataStack::persistentContainer().viewContext();
   auto participants = insertParticipants(
-      record.initiativeParticipants.value_or(std::vector<DnDImportInitiativeParticipant>{}), context);
+      record.initiativeParticipants.value_or(std::vector<DnDImportInitiativeParticipant>{}), context,
+      standIns, MonsterStandIns::Row::tracker);
   if (!participants) return Error{"initiativeParticipants: " + participants.error().message};
   for (CDInitiativeParticipant* participant : *participants)
     platform::foundation::checkSucceeded(session.addToInitiativeParticipants(participant),
                                          "a checked value or link of a new session");
   for (const DnDImportEncounter& encounter : record.encounters.value_or(std::vector<DnDImportEncounter>{})) {
-    auto stored = encounter.insert();
+    auto stored = encounter.insert(standIns);
     if (!stored) return Error{"encounters: " + encounter.name + ": " + stored.error().message};
     if (*stored == nullptr) continue;
     platform::foundation::checkSucceeded(session.addToEncounters(*stored),
@@ -77,7 +79,8 @@ platform::foundation::Status checkSession(const DnDImportSession& record) {
   return {};
 }
 
-platform::foundation::Expected<Session*> createSession(const DnDImportSession& record) {
+platform::foundation::Expected<Session*> createSession(const DnDImportSession& record,
+                                                       MonsterStandIns& standIns) {
   // Checked whole first: a refusal makes nothing, so it leaves no trace in the store's file either.
   if (auto status = checkSession(record); !status) return std::move(status).error();
   auto& context = CoreDataStack::persistentContainer().viewContext();
@@ -109,7 +112,7 @@ platform::foundation::Expected<Session*> createSession(const DnDImportSession& r
                                        "a checked value or link of a new session");
   platform::foundation::checkSucceeded(session->setTime(record.time),
                                        "a checked value or link of a new session");
-  if (auto filled = fillSession(*session, record); !filled) {
+  if (auto filled = fillSession(*session, record, standIns); !filled) {
     // Participants go with the session; the encounters are only linked to it.
     for (CustomPEncounter* encounter : session->encounters())
       platform::foundation::checkSucceeded(context.deleteObject(encounter), "discarding a new session");

@@ -53,10 +53,12 @@ struct DnDImportSession {
 /// A new stored session on the view context, not linked and not saved: notes, formatted notes read
 /// as HTML without loading anything, colours, picture, name, number, timer, initiative participants
 /// and encounters (each a new stored encounter attached to the session; one with no participant
-/// stored is dropped), both lists stored as `insertParticipants` stores one. The screen and
-/// characters are not read here. A number that does not fit its 16-bit field refuses the session,
-/// naming the field, as a list `insertParticipants` refuses does, and leaves nothing behind.
-platform::foundation::Expected<Session*> createSession(const DnDImportSession& record);
+/// stored is dropped), both lists stored as `insertParticipants` stores one, counting in
+/// `standIns` the rows kept for monsters not at hand. The screen and characters are not read here.
+/// A number that does not fit its 16-bit field refuses the session, naming the field, as a list
+/// `insertParticipants` refuses does, and leaves nothing behind.
+platform::foundation::Expected<Session*> createSession(const DnDImportSession& record,
+                                                       MonsterStandIns& standIns);
 /// What `createSession` refuses, checked without making anything: its numbers and both lists.
 platform::foundation::Status checkSession(const DnDImportSession& record);
 

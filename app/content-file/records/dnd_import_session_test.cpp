@@ -54,7 +54,8 @@ DnDImportSession ambush() {
 
 TEST(SessionRecord, AStoredSessionExportsWhatItWasImportedFrom) {
   ScopedStore store;
-  const auto stored = createSession(ambush());
+  MonsterStandIns standIns;
+  const auto stored = createSession(ambush(), standIns);
   ASSERT_TRUE(stored) << stored.error().message;
   CoreDataStack::saveContext();
   store.reopen();
@@ -93,7 +94,8 @@ TEST(SessionRecord, ANumberTheStoreCannotHoldRefusesTheSessionAndLeavesNothing) 
     ScopedStore store;
     DnDImportSession session = ambush();
     c.spoil(session);
-    const auto stored = createSession(session);
+    MonsterStandIns standIns;
+    const auto stored = createSession(session, standIns);
     ASSERT_FALSE(stored);
     EXPECT_NE(stored.error().message.find(c.field), std::string::npos) << stored.error().message;
     EXPECT_EQ(storedCount<Session>(), 0u);

@@ -167,11 +167,7 @@ std::vector<CreatorPage> CustomBackgroundCreationVC::makePages() {
     return screen_colors::isDark() ? kBackgroundDarkGrey.lightened(20) : kind().creationColor;
   };
   const auto skillsPane = [this](VLOSkillsPaneWrapper& wrapper) {
-    auto pane = std::make_unique<vlo::VLOWrappingListPane>();
-    pane->setUpWrappingListFor(backgroundSkillNames(), kind().creationColor.lightened(50));
-    pane->toggleButtonsAutomatically = true;
-    pane->delegate = &wrapper;
-    return vlo::VLOPaneRequest{vlo::VLOPaneConstraintOptions::padded, std::move(pane)};
+    return creatorToggleButtonsPane(backgroundSkillNames(), kind().creationColor.lightened(50), &wrapper);
   };
   const auto twoButtons = [](std::function<void()> left, std::function<void()> right) {
     return [left = std::move(left), right = std::move(right)](vlo::VLOPageButton button) {

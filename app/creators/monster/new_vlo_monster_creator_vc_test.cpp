@@ -14,7 +14,9 @@
 #include "app/services/initiative/participant_store.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/testing/stored_records.h"
+#include "app/ui/cards/monster_card.h"
 #include "app/ui/creator/creator_scenes.h"
+#include "app/ui/dice_picker/testing/dice_picker_taps.h"
 #include "app/universal/monsters/monster_lists.h"
 #include "app/universal/monsters/uvl_monster.h"
 #include "app/universal/object/uvl_object.h"
@@ -456,6 +458,63 @@ TEST_F(MonsterCreatorTest, EntriesMoveBetweenListsAndAreDeletedAfterAYes) {
   EXPECT_TRUE(creator_->tempLegendaryActions.empty());
   EXPECT_EQ(creator_->tempActions.size(), 1U);
   EXPECT_EQ(creator_->VLOListPaneNumberOfItems(legendary), 0);
+}
+
+// An attack added on the Actions page takes its damage from the dice picker: the card's damage
+// row, the list, the review, the stored action and the monster's card read it after "Hit:".
+TEST_F(MonsterCreatorTest, AnAddedAttackTakesItsDamageFromTheDicePicker) {
+  open();
+  fillComplete("Cinder Wyrm");
+  goTo(MPages::actions);
+  platform::ui::View* add = platform::ui::input::findVisibleViewWithText(
+      *creator_->vloPages->getPageAt(MPages(MPages::actions).index()), "Add");
+  ASSERT_NE(add, nullptr);
+  tap(*add);
+  settle();
+  tap("Attack");
+  settle();
+  ASSERT_TRUE(shows("Monster Action"));
+  tap("❌ None selected");
+  settle();
+  tap("Melee");
+  settle();
+  tap("🎲 Add Dice");
+  settle();
+  auto* picker = findVisible<QuorinDicePickerAlert>();
+  ASSERT_NE(picker, nullptr) << "no dice picker";
+  ASSERT_TRUE(testing::tapDiceInto(*picker, {2, "d6", 3, "Slashing"}, [this] { settle(); }));
+  snapshot("dice-picker");
+  tap("AVG. DMG");
+  settle();
+  type("10");
+  tapButton(alertShowing("Average Damage"), QuorinAlertButton::singleIcon);
+  tapButton(picker, QuorinAlertButton::doubleTextRightIconIcon);
+  settle();
+  const std::string damage = "10 (2d6 + 3 Slashing Damage)";
+  EXPECT_TRUE(shows(damage));
+  snapshot("attack-damage");
+  tap("Done");
+  settle();
+
+  ASSERT_EQ(creator_->tempActions.size(), 3U);
+  const std::string listed = rows(MPages::actions).back();
+  EXPECT_NE(listed.find("Hit: " + damage), std::string::npos) << listed;
+  save();
+  ASSERT_FALSE(isOpen());
+  const auto stored = storedRecords<CustomPMonster>();
+  ASSERT_EQ(stored.size(), 1U);
+  const UVLMonster read{true, std::nullopt, stored.front()};
+  const auto actions = read.actions();
+  ASSERT_EQ(actions.size(), 3U);
+  const auto& attack = actions[2].attack();
+  ASSERT_TRUE(attack);
+  ASSERT_EQ(attack->damage().size(), 1U);
+  const quorin::VLDiceRoll& roll = *attack->damage().front();
+  EXPECT_EQ(roll.dice->readable(), "2d6 + 3");
+  EXPECT_EQ(roll.type, quorin::DnDDamageTypes::slashing);
+  EXPECT_EQ(roll.standardDamage, 10);
+  const std::string card = monsterActionSections(read);
+  EXPECT_NE(card.find("Hit: " + damage), std::string::npos) << card;
 }
 
 TEST_F(MonsterCreatorTest, StartingFromABuiltInMonsterCopiesItsStatBlockButNotItsName) {

@@ -167,11 +167,8 @@ vlo::VLOPaneRequest NCustomSubraceCreationVC::makePane(CustSRPage page) {
     return creatorListPane(kCreationColor, delegate);
   };
   const auto skills = [](VLOSkillsPaneWrapper& wrapper) {
-    auto pane = std::make_unique<vlo::VLOWrappingListPane>();
-    pane->setUpWrappingListFor(quorin::DnDSkills::constants::allNames(), kCreationColor.lightened(50));
-    pane->toggleButtonsAutomatically = true;
-    pane->delegate = &wrapper;
-    return subracePadded(std::move(pane));
+    return creatorToggleButtonsPane(quorin::DnDSkills::constants::allNames(), kCreationColor.lightened(50),
+                                    &wrapper);
   };
   switch (page.value()) {
   case CustSRPage::ofRace: {

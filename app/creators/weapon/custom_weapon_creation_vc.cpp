@@ -154,14 +154,10 @@ std::vector<CreatorPage> CustomWeaponCreationVC::makePages() {
       break;
     case CWPages::toHitAbility:
       row.makePane = [this] {
-        auto pane = std::make_unique<vlo::VLOWrappingListPane>();
-        pane->delegate = this;
-        pane->toggleButtonsAutomatically = true;
         std::vector<std::string> names;
         for (const DnDStats stat : DnDStats::constants::all())
           names.push_back(stat.proper());
-        pane->setUpWrappingListFor(names, kCreationColor.lightened(50));
-        return vlo::VLOPaneRequest{vlo::VLOPaneConstraintOptions::padded, std::move(pane)};
+        return creatorToggleButtonsPane(names, kCreationColor.lightened(50), this);
       };
       break;
     case CWPages::damage:

@@ -261,7 +261,8 @@ void InitiativeParticipant::takeHitPoints(std::int64_t hitpoints) {
 void InitiativeParticipant::rollHitPoints(platform::foundation::RandomSource& random) {
   if (npc_ == nullptr) return;
   const auto dice = npc_->hitDice();
-  if (dice == nullptr) return;
+  // A monster made without a hit-point roll would enter the fight dead; it takes its listed hit points.
+  if (dice == nullptr) return useAverageHitPoints();
   takeHitPoints(dice->roll(random));
 }
 

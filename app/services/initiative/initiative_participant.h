@@ -114,7 +114,8 @@ public:
 
   /// Armour class (none as 0) plus 2 for half cover and 5 for three-quarters cover.
   std::int64_t effectiveArmorClass() const;
-  /// Rolls the monster's hit dice into current and total hit points; nothing without dice.
+  /// Rolls the monster's hit dice into current and total hit points; without dice, as
+  /// `useAverageHitPoints`.
   void
   rollHitPoints(platform::foundation::RandomSource& random = platform::foundation::RandomSource::standard());
   /// The monster's listed hit points into current and total hit points; nothing without them.

@@ -10,6 +10,7 @@
 
 #include <QPointer>
 
+#include <string>
 #include <utility>
 
 namespace velmora {
@@ -26,6 +27,37 @@ bool opensChildCreator(const platform::ui::Segue& transition) {
 #undef CREATOR_OPENS
 #undef CREATOR_UNWIND
   return false;
+}
+
+void encodeOpening(platform::ui::KeyedCoder& coder, const std::string& key, const ChildOpening& opening) {
+  coder.encodeBool(key, true);
+  coder.encodeBool(key + "_toolOnly", opening.toolOnly);
+  if (opening.groupType) coder.encodeString(key + "_groupType", std::string(opening.groupType->rawValue()));
+  if (!opening.parent) return;
+  coder.encodeString(key + "_parentName", opening.parent->name);
+  coder.encodeInteger(key + "_parentColor", opening.parent->colorIndex);
+  coder.encodeInteger(key + "_parentIcon", opening.parent->iconIndex);
+}
+
+std::optional<ChildOpening> decodeOpening(const platform::ui::KeyedCoder& coder, const std::string& key) {
+  if (!coder.decodeBool(key)) return std::nullopt;
+  ChildOpening opening;
+  opening.toolOnly = coder.decodeBool(key + "_toolOnly");
+  if (auto type = coder.decodeString(key + "_groupType"))
+    opening.groupType = quorin::DnDFeatureGroupType::fromRawValue(*type);
+  if (auto name = coder.decodeString(key + "_parentName"))
+    opening.parent = ParentInCreation{.name = std::move(*name),
+                                      .colorIndex = coder.decodeInteger(key + "_parentColor"),
+                                      .iconIndex = coder.decodeInteger(key + "_parentIcon")};
+  return opening;
+}
+
+std::shared_ptr<CustomCreationDelegate> parentCreatorUnder(const platform::ui::ViewController& child) {
+  const auto* navigation =
+      dynamic_cast<const platform::ui::NavigationController*>(child.presentingViewController());
+  platform::ui::ViewController* under = navigation != nullptr ? navigation->topViewController() : nullptr;
+  if (under == nullptr) return nullptr;
+  return std::dynamic_pointer_cast<CustomCreationDelegate>(under->shared_from_this());
 }
 
 void offerChildCreation(VLSearchUVLObjectAlert& picker, std::weak_ptr<platform::ui::ViewController> owner,

@@ -9,6 +9,7 @@
 #include "app/ui/creator/custom_creation_delegate.h"
 #include "app/universal/object/uvl_object.h"
 #include "framework/data/classes/dnd_feature_group_type.h"
+#include "platform/ui/keyed_coder.h"
 #include "platform/ui/segue.h"
 #include "platform/ui/view_controller.h"
 
@@ -64,6 +65,17 @@ public:
   /// Opens for `parent`, which hears of what the child makes.
   virtual void openAsChild(std::weak_ptr<CustomCreationDelegate> parent, const ChildOpening& opening) = 0;
 };
+
+/// Keeps what a parent asked of a child under `key` in the state written for the next launch (the
+/// object to edit is kept by its edit mark instead). The parent's stored record is not kept: a
+/// child that needs it keeps it among its own values.
+void encodeOpening(platform::ui::KeyedCoder& coder, const std::string& key, const ChildOpening& opening);
+/// None when the state holds no opening under `key`: the creator was no child.
+std::optional<ChildOpening> decodeOpening(const platform::ui::KeyedCoder& coder, const std::string& key);
+
+/// The parent creator `child` was opened over, as the parent it reports to; none when the screen
+/// under it is no creator that opens children.
+std::shared_ptr<CustomCreationDelegate> parentCreatorUnder(const platform::ui::ViewController& child);
 
 /// Whether `transition` leads from a creator to a child creator that the creator hands itself to
 /// (a child segue of creator_scenes.def).

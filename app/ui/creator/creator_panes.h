@@ -1,7 +1,8 @@
 #pragma once
 
-// What the creators' own pages share: a picker pane and a list pane reporting to the creator, the
-// page case a pane belongs to (by the tag the paged form gave it) and the colours of a list row.
+// What the creators' own pages share: a picker pane, a list pane and a pane of toggle buttons
+// reporting to the creator, the page case a pane belongs to (by the tag the paged form gave it) and the
+// colours of a list row.
 
 #include "app/ui/screen_colors.h"
 #include "pages/vlo_list_pane.h"
@@ -9,11 +10,14 @@
 #include "pages/vlo_pages_delegate.h"
 #include "pages/vlo_pane_constraint_options.h"
 #include "pages/vlo_picker_pane.h"
+#include "pages/vlo_wrapping_list_pane.h"
 #include "platform/graphics/color.h"
 #include "platform/ui/view.h"
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace velmora {
 
@@ -33,6 +37,20 @@ inline vlo::VLOPaneRequest creatorListPane(platform::graphics::Color creationCol
                                            vlo::VLOListPaneDelegate* delegate) {
   const auto color = screen_colors::isDark() ? kCreatorPaneDarkGrey.lightened(20) : creationColor;
   auto pane = std::make_unique<vlo::VLOListPane>(color, false);
+  pane->delegate = delegate;
+  return {vlo::VLOPaneConstraintOptions::padded, std::move(pane)};
+}
+
+/// Toggle buttons named `names` in `color`, each flipped by its press before `delegate` hears of it.
+/// No page of toggle buttons has a status to show: the pane shows none, rather than an empty button
+/// under the toggles.
+inline vlo::VLOPaneRequest creatorToggleButtonsPane(const std::vector<std::string>& names,
+                                                    platform::graphics::Color color,
+                                                    vlo::VLOWrappingListPaneDelegate* delegate) {
+  auto pane = std::make_unique<vlo::VLOWrappingListPane>();
+  pane->setUpWrappingListFor(names, color);
+  pane->toggleButtonsAutomatically = true;
+  pane->showStatus(false);
   pane->delegate = delegate;
   return {vlo::VLOPaneConstraintOptions::padded, std::move(pane)};
 }

@@ -75,6 +75,8 @@ void CreatorScreen::receive(std::weak_ptr<CompendiumDelegate> opener, UVLObjectP
 void CreatorScreen::openAsChild(std::weak_ptr<CustomCreationDelegate> parent, const ChildOpening& opening) {
   delegate = std::move(parent);
   receive({}, opening.edited);
+  opening_ = opening;
+  opening_->edited = nullptr;
   takeOpening(opening);
 }
 
@@ -718,6 +720,8 @@ std::string CreatorScreen::restorationKey(const std::string& field) const {
 }
 
 void CreatorScreen::encodeRestorableState(platform::ui::KeyedCoder& coder) {
+  // What is being typed is the user's too, though its field has not ended editing.
+  if (vloPages != nullptr) vloPages->handOverTyping();
   platform::store::ManagedObject* edited = editedObject();
   if (edited != nullptr && editedKind()) {
     if (setEditingMark(*edited, true) && CoreDataStack::saveContext())
@@ -735,10 +739,15 @@ void CreatorScreen::encodeRestorableState(platform::ui::KeyedCoder& coder) {
   }
   for (const KeptField& kept : keptFields())
     kept.encode(coder, restorationKey(kept.field));
+  if (opening_ && !delegate.expired()) encodeOpening(coder, restorationKey("childOf"), *opening_);
   ScreenController::encodeRestorableState(coder);
 }
 
 void CreatorScreen::decodeRestorableState(const platform::ui::KeyedCoder& coder) {
+  // A child comes back tied to the parent it was opened over, which is restored under it; its
+  // kept values, read next, stand over what the opening sets.
+  if (auto opening = decodeOpening(coder, restorationKey("childOf")))
+    if (auto parent = parentCreatorUnder(*this)) openAsChild(parent, *opening);
   if (coder.containsValue(restorationKey("editing")))
     claimEdited(coder.decodeInteger(restorationKey("editing")));
   for (const CreatorPage& page : pages_)

@@ -7,8 +7,8 @@
 // (also on Esc), Clear and Paste on text boxes, the source and tags pages, the review card, the
 // name check against every item of the kind, one write per creation, a failed save that keeps the
 // creator open with every value, the edit mark of the stored object being edited, and the state
-// kept across quitting the program (working values, the page on view, the edited object), which
-// the first appearance never overwrites.
+// kept across quitting the program (working values and the text being typed, the page on view, the
+// edited object, the parent a child was opened over), which the first appearance never overwrites.
 
 #include "app/store/view_context.h"
 #include "app/ui/compendium_delegate.h"
@@ -301,6 +301,8 @@ private:
   /// refused save leaves nothing half written behind.
   platform::store::ManagedObject* pendingNew_ = nullptr;
   std::optional<platform::foundation::ObserverToken> escapeObserver_;
+  /// What the parent asked when the creator was opened as a child, kept across quitting.
+  std::optional<ChildOpening> opening_;
   /// The title and message `informWhenShown` keeps for the next appearance.
   std::optional<std::pair<std::string, std::string>> pendingNotice_;
 };

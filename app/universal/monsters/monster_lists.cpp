@@ -94,18 +94,27 @@ void getMonsters(const std::vector<std::string>& named, const UVLMonsterList& fr
   });
 }
 
-std::optional<UVLMonsterList> getMonstersWithNames(const std::vector<std::string>& names) {
-  if (names.empty()) return std::nullopt;
+UVLMonsterList monstersNamed(const std::vector<std::string>& names) {
+  if (names.empty()) return {};
   const UVLMonsterList all = allMonsters();
   std::vector<std::string> lowered;
   lowered.reserve(all.size());
   for (const auto& monster : all)
     lowered.push_back(foundation::nfc(foundation::lowercased(monster->name())));
-  UVLMonsterList found;
+  UVLMonsterList named;
+  named.reserve(names.size());
   for (const std::string& name : names) {
     const auto match = std::ranges::find(lowered, foundation::nfc(foundation::lowercased(name)));
-    if (match != lowered.end()) found.push_back(all[static_cast<std::size_t>(match - lowered.begin())]);
+    named.push_back(match != lowered.end() ? all[static_cast<std::size_t>(match - lowered.begin())]
+                                           : nullptr);
   }
+  return named;
+}
+
+std::optional<UVLMonsterList> getMonstersWithNames(const std::vector<std::string>& names) {
+  if (names.empty()) return std::nullopt;
+  UVLMonsterList found = monstersNamed(names);
+  std::erase(found, nullptr);
   if (found.size() < names.size())
     foundation::log("getMonstersWithNames mismatch : " + std::to_string(names.size()) + " vs " +
                     std::to_string(found.size()));

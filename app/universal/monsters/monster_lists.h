@@ -33,8 +33,10 @@ void findMonster(const std::string& named, const UVLMonsterList& in,
 /// (lower-cased and trimmed on both sides).
 void getMonsters(const std::vector<std::string>& named, const UVLMonsterList& from,
                  std::function<void(const UVLMonsterList&)> completion);
-/// For each name, the first monster of `allMonsters` whose lower-cased name equals the lower-cased
-/// name (not trimmed); a name without a match adds nothing, a repeated name adds its monster again.
+/// For each name, in order, the first monster of `allMonsters` whose lower-cased name equals the
+/// lower-cased name (not trimmed), or null where none does.
+UVLMonsterList monstersNamed(const std::vector<std::string>& names);
+/// `monstersNamed` without the names that found nothing: a repeated name adds its monster again.
 /// None for no names. Logs a line when some name found nothing.
 std::optional<UVLMonsterList> getMonstersWithNames(const std::vector<std::string>& names);
 

@@ -1,0 +1,312 @@
+// A campaign shared from one data folder to another through the program's screens: the home
+// screen's tile menu exports it into a folder outside the data folder, and the copy, handed to the
+// program running on a fresh data folder, goes through the import menu into the store. The fresh
+// folder lacks the home-made monster the campaign's tracker and encounter use; its encounter is
+// then edited in the session's encounter builder.
+
+#include "alert/quorin_alert.h"
+#include "alert/testing/alert_screen_test_fixture.h"
+#include "app/campaigns/campaign_scenes.h"
+#include "app/campaigns/encounters/encounter_builder.h"
+#include "app/campaigns/hub/campaign_menu_vc.h"
+#include "app/campaigns/session/session_menu_vc.h"
+#include "app/content-codec/codec.h"
+#include "app/content-codec/testing/committed_file.h"
+#include "app/content-file/import/campaign_import.h"
+#include "app/content-file/records/dnd_import_campaign.h"
+#include "app/content-file/records/monster_record.h"
+#include "app/shell/dnd_patch_notes.h"
+#include "app/shell/incoming_file.h"
+#include "app/shell/main_table_vc.h"
+#include "app/shell/shell_scenes.h"
+#include "app/store/testing/scoped_store.h"
+#include "app/store/testing/stored_records.h"
+#include "app/store/velmora_model.h"
+#include "app/storyboard/main_storyboard.h"
+#include "app/universal/settings/settings_key.h"
+#include "framework/ui/quorin_search_alert_cell.h"
+#include "framework/ui/tiles/vl_tile_cell.h"
+#include "framework/ui/vl_search_alert.h"
+#include "framework/ui/vl_search_alert_view.h"
+#include "platform/services/file_dialogs.h"
+#include "platform/services/open_url_dispatcher.h"
+#include "platform/services/testing/scripted_file_dialogs.h"
+#include "platform/ui/navigation_controller.h"
+#include "platform/ui/picker_view.h"
+#include "platform/ui/subview_search.h"
+#include "platform/ui/testing/screen_test_fixture.h"
+#include "platform/ui/testing/wheel_taps.h"
+
+#include <QPointer>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <ranges>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+using quorin_alert::QuorinAlert;
+using quorin_alert::QuorinAlertButton;
+using quorin_alert::testing::AlertText;
+
+DnDImportInitiativeParticipant monsterRow(const std::string& name, const std::string& monster,
+                                          std::int64_t hitpoints, std::int64_t armorClass,
+                                          std::int64_t initiative) {
+  DnDImportInitiativeParticipant row;
+  row.name = name;
+  row.npc = monster;
+  row.isCustomMonster = monster == "Bog Hag";
+  row.hitpoints = row.totalHP = hitpoints;
+  row.armorClass = armorClass;
+  row.initiative = initiative;
+  row.state = true;
+  return row;
+}
+
+/// Two hags and a goblin in the tracker, one of each in the encounter "Reeds"; the first hag is
+/// poisoned and grouped.
+DnDImportCampaign marshCampaign() {
+  auto hag = monsterRow("Bog Hag 1", "Bog Hag", 27, 14, 15);
+  hag.isGrouped = true;
+  hag.groupCount = 2;
+  hag.tempHP = 4;
+  hag.conditions = std::make_shared<DnDImportConditions>();
+  hag.conditions->poisoned = true;
+  DnDImportSession session;
+  session.name = "The Marsh";
+  session.num = 3;
+  session.initiativeParticipants = std::vector{hag, monsterRow("Bog Hag 2", "Bog Hag", 30, 14, 9),
+                                               monsterRow("Goblin 1", "Goblin", 7, 15, 12)};
+  session.encounters =
+      std::vector<DnDImportEncounter>{{"Reeds", std::vector{monsterRow("Bog Hag", "Bog Hag", 33, 14, 0),
+                                                            monsterRow("Goblin", "Goblin", 7, 15, 0)}}};
+  DnDImportCampaign campaign;
+  campaign.name = "Saturday Group";
+  campaign.sessions = std::vector{session};
+  return campaign;
+}
+
+/// What a row the receiver cannot link to its monster becomes: a custom entry, all else kept.
+DnDImportInitiativeParticipant asCustomEntry(DnDImportInitiativeParticipant row) {
+  row.isCustom = true;
+  row.isCustomMonster = false;
+  row.npc.clear();
+  return row;
+}
+
+/// The participant lines of an encounter's summary (its first paragraph), sorted.
+std::vector<std::string> participantLines(const QuorinAlert& summary) {
+  const std::string text = summary.subTitleContent.value_or("");
+  std::vector<std::string> lines;
+  const std::string_view participants(text.data(), std::min(text.find("\r\n\r\n"), text.size()));
+  for (const auto line : std::views::split(participants, std::string_view("\r\n")))
+    lines.emplace_back(line.begin(), line.end());
+  std::ranges::sort(lines);
+  return lines;
+}
+
+std::map<std::string, DnDImportInitiativeParticipant>
+rowsByName(const std::vector<CDInitiativeParticipant*>& rows) {
+  std::map<std::string, DnDImportInitiativeParticipant> byName;
+  for (const CDInitiativeParticipant* row : rows)
+    byName[row->name().value_or("")] = DnDImportInitiativeParticipant::fromStored(*row);
+  return byName;
+}
+
+class CampaignSharing : public quorin_alert::testing::AlertScreenTest {
+protected:
+  CampaignSharing() : dialogs_(std::make_shared<platform::services::testing::ScriptedFileDialogs>()) {
+    platform::services::FileDialogs::replaceStandard(dialogs_);
+    dialogs_->folderAnswer = fs::path(shared_.path().toStdString());
+  }
+  ~CampaignSharing() override { platform::services::FileDialogs::replaceStandard(nullptr); }
+
+  // The home screen as a launch after the news were seen opens it.
+  void openHome() {
+    saveSetting(SettingsKey::patchCount, static_cast<std::int64_t>(DnDPatchNotes::allCases().size()));
+    home_ = mainStoryboard().instantiate(scene::main);
+    home_->setViewControllers({mainStoryboard().instantiate(scene::campaign)}, false);
+    window().setRootViewController(home_);
+    settle();
+  }
+
+  // The first campaign's tile menu, "⏫ Export", and the share's copy in the shared folder.
+  fs::path exportFirstCampaign() {
+    auto* tile = findVisible<quorin::VLTileCell>();
+    if (tile == nullptr) return {};
+    tap(*tile->card->detailCover);
+    settle();
+    tap("⏫ Export");
+    settle();
+    std::vector<fs::path> copies;
+    for (const auto& copy : fs::directory_iterator(*dialogs_->folderAnswer))
+      copies.push_back(copy.path());
+    return copies.size() == 1 ? copies.front() : fs::path{};
+  }
+
+  // `sent` made in a data folder that has Bog Hag, exported from its tile, and the copy opened
+  // through the import menu of the program on a fresh data folder.
+  void receive(const DnDImportCampaign& sent) {
+    fs::path copy;
+    {
+      testing::ScopedStore maker;
+      auto hag =
+          record::decodeFile<DnDImportCustomMonster>(record::testing::corpusFile("customMonster-blank.json"));
+      ASSERT_TRUE(hag);
+      hag->name = "Bog Hag";
+      ASSERT_TRUE(writeMonster(*hag, nullptr));
+      ASSERT_TRUE(createCampaign(sent));
+      openHome();
+      copy = exportFirstCampaign();
+      closeScreens();
+    }
+    ASSERT_FALSE(copy.empty());
+
+    receiver_.emplace();
+    openHome();
+    const auto address = platform::services::fileUrlForArgument(copy.string(), "/");
+    ASSERT_TRUE(address);
+    ASSERT_TRUE(openIncomingFile(window(), mainStoryboard(), *address, {true}));
+    settle();
+  }
+
+  void closeScreens() {
+    if (home_) home_->dismiss(false);
+    window().setRootViewController(nullptr);
+    settle();
+  }
+
+  // The received campaign's session screen, opened from the campaign's hub.
+  SessionMenuVC* openReceivedSession(const std::string& session) {
+    closeScreens();
+    const auto campaigns = testing::storedRecords<Campaign>();
+    if (campaigns.size() != 1) return nullptr;
+    auto hub = mainStoryboard().instantiate(scene::campaignMenu);
+    hub->receive(campaigns.front());
+    hubNavigation_ = std::make_shared<platform::ui::NavigationController>(hub);
+    window().setRootViewController(hubNavigation_);
+    settle();
+    tap(session);
+    settle();
+    return dynamic_cast<SessionMenuVC*>(hubNavigation_->topViewController());
+  }
+
+  // The summary of the encounter `name` in the open Encounters section.
+  QuorinAlert* openEncounterSummary(const std::string& name) {
+    tap(name);
+    settle();
+    return alertShowing(name, AlertText::wholeAlsoUnder);
+  }
+
+  // Taps the count of the editor's row `index` and picks `count` on the quantity wheel.
+  void pickCount(quorin::VLSearchAlert& editor, std::int64_t index, std::int64_t count) {
+    auto* cell = dynamic_cast<quorin::QuorinSearchAlertCell*>(editor.view->table->cellForRow({0, index}));
+    ASSERT_NE(cell, nullptr);
+    tap(*cell->numButton);
+    settle();
+    QuorinAlert* quantity = alertShowing("Quantity");
+    ASSERT_NE(quantity, nullptr);
+    auto* wheel = platform::ui::findSubview<platform::ui::PickerView>(*quantity);
+    ASSERT_NE(wheel, nullptr);
+    ASSERT_TRUE(platform::ui::input::tapWheelTo(*wheel, 0, count, [this] { settle(); }));
+    tapButton(quantity, QuorinAlertButton::singleIcon);
+  }
+
+  // The text of the last alert over the import menu.
+  std::string lastAlertText() {
+    platform::ui::ViewController* menu = home_ ? home_->presentedViewController() : nullptr;
+    if (menu == nullptr) return "";
+    const auto alerts = platform::ui::subviewsOf<quorin_alert::QuorinAlert>(*menu->view());
+    return alerts.empty() ? "" : alerts.back()->subTitleContent.value_or("");
+  }
+
+  QTemporaryDir shared_;
+  /// The fresh data folder, which outlives the screens that show it.
+  std::optional<testing::ScopedStore> receiver_;
+  std::shared_ptr<platform::ui::NavigationController> home_;
+  std::shared_ptr<platform::ui::NavigationController> hubNavigation_;
+  std::shared_ptr<platform::services::testing::ScriptedFileDialogs> dialogs_;
+};
+
+TEST_F(CampaignSharing, RowsOfAMonsterTheReceiverLacksArriveAsCustomEntriesAndTheMessageSaysSo) {
+  const DnDImportCampaign sent = marshCampaign();
+  receive(sent);
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(lastAlertText(),
+            "You have successfully imported a new campaign\r\n\r\nBog Hag is not in your "
+            "compendium: its 2 tracker rows and 1 encounter row were kept as custom entries.");
+
+  receiver_->reopen();
+  const auto sessions = testing::storedRecords<Session>();
+  ASSERT_EQ(sessions.size(), 1U);
+  const auto& sentRows = *sent.sessions->front().initiativeParticipants;
+  const auto tracker = sessions.front()->initiativeParticipants();
+  ASSERT_EQ(tracker.size(), 3U) << "every row is kept";
+  EXPECT_EQ(tracker.front()->name(), "Goblin 1") << "monsters first, then the custom entries";
+  EXPECT_EQ(rowsByName(tracker),
+            (std::map<std::string, DnDImportInitiativeParticipant>{{"Bog Hag 1", asCustomEntry(sentRows[0])},
+                                                                   {"Bog Hag 2", asCustomEntry(sentRows[1])},
+                                                                   {"Goblin 1", sentRows[2]}}));
+  for (const CDInitiativeParticipant* row : tracker)
+    EXPECT_EQ(row->customMonster(), nullptr);
+
+  const auto encounters = sessions.front()->encounters();
+  ASSERT_EQ(encounters.size(), 1U);
+  EXPECT_EQ(encounters.front()->name(), "Reeds");
+  const auto& sentReeds = *sent.sessions->front().encounters->front().participants;
+  EXPECT_EQ(rowsByName(encounters.front()->participants()),
+            (std::map<std::string, DnDImportInitiativeParticipant>{{"Bog Hag", asCustomEntry(sentReeds[0])},
+                                                                   {"Goblin", sentReeds[1]}}));
+}
+
+TEST_F(CampaignSharing, EditingAReceivedEncounterKeepsTheRowThatStandsInForItsMissingMonster) {
+  const DnDImportCampaign sent = marshCampaign();
+  receive(sent);
+  ASSERT_FALSE(HasFatalFailure());
+  SessionMenuVC* screen = openReceivedSession("The Marsh");
+  ASSERT_NE(screen, nullptr);
+  tap("Encounters");
+  settle();
+  tapButton(openEncounterSummary("Reeds"), QuorinAlertButton::doubleTextRightIconRightText);
+  tap("Edit");
+  settle();
+  const QPointer<quorin::VLSearchAlert> editor = screen->encounterBuilder->list;
+  ASSERT_FALSE(editor.isNull());
+  ASSERT_EQ(screen->encounterBuilder->draft.labels(), std::vector<std::string>{"Goblin"})
+      << "the stand-in is no monster row";
+  pickCount(*editor, 0, 3);
+  ASSERT_FALSE(HasFatalFailure());
+  tap(*editor->view->confirm);
+  settle();
+  tapButton(alertShowing("Save"), QuorinAlertButton::doubleTextRight);
+  EXPECT_TRUE(shows("You have updated your encounter."));
+  tapButton(alertShowing("Saved"), QuorinAlertButton::singleIcon);
+
+  QuorinAlert* summary = openEncounterSummary("Reeds");
+  ASSERT_NE(summary, nullptr);
+  EXPECT_EQ(participantLines(*summary), (std::vector<std::string>{"Bog Hag", "Goblin - Monster (Goblin)"}));
+  closeScreens();
+
+  receiver_->reopen();
+  const auto encounters = testing::storedRecords<CustomPEncounter>();
+  ASSERT_EQ(encounters.size(), 1U);
+  const auto stored = rowsByName(encounters.front()->participants());
+  ASSERT_EQ(stored.size(), 2U);
+  const auto& sentReeds = *sent.sessions->front().encounters->front().participants;
+  EXPECT_EQ(stored.at("Bog Hag"), asCustomEntry(sentReeds[0])) << "the stand-in keeps its numbers";
+  EXPECT_EQ(stored.at("Goblin").groupCount, 3);
+  EXPECT_EQ(stored.at("Goblin").npc, "Goblin");
+}
+
+} // namespace
+} // namespace velmora

@@ -881,6 +881,48 @@ TEST(ViewFadeTest, AnUnchangedFadingRowIsComposedAgainFromItsKeptPicture) {
   }
 }
 
+// A row sliding in as it fades (a card's entrance) stands a sliver of a pixel elsewhere at each frame:
+// it is composed from its kept picture while it slides, a change of what it shows made meanwhile
+// shows at the next frame as in a row painted afresh where it then stands, and so does the row once
+// it rests.
+TEST(ViewFadeTest, ARowSlidingInAsItFadesKeepsItsPictureUntilWhatItShowsChanges) {
+  const auto standingStill = [](const FadingRowFixture& sliding,
+                                const std::function<void(FadingRowFixture&)>& same) {
+    auto still = std::make_unique<FadingRowFixture>();
+    same(*still);
+    still->row.setCenter(sliding.row.presentedCenter());
+    still->fade(sliding.row.presentedAlpha());
+    return still;
+  };
+  const auto asBuilt = [](FadingRowFixture&) {};
+  const auto otherWords = [](FadingRowFixture& row) { row.label.setText("Other words"); };
+  TestClock clock;
+  FadingRowFixture sliding;
+  sliding.fade(0.1);
+  sliding.frame();
+  const int draws = sliding.looks.draws;
+  ASSERT_GT(draws, 0);
+  View::animate(0.5, [&sliding] {
+    sliding.fade(0.9);
+    sliding.row.setCenter({97.3, 51.6});
+  });
+  for (int frame = 0; frame < 4; ++frame) {
+    SCOPED_TRACE(frame);
+    const Point before = sliding.row.presentedCenter();
+    clock.advance(1.0 / 60);
+    ASSERT_FALSE(nearlyEqual(sliding.row.presentedCenter(), before)) << "the row slides";
+    sliding.frame();
+    EXPECT_EQ(sliding.looks.draws, draws) << "painted again while only its place changed";
+  }
+  otherWords(sliding);
+  clock.advance(1.0 / 60);
+  EXPECT_EQ(sliding.frame(), standingStill(sliding, otherWords)->frame());
+  EXPECT_NE(sliding.frame(), standingStill(sliding, asBuilt)->frame()) << "the change shows";
+  clock.advance(1);
+  ASSERT_FALSE(Animator::shared().isAnimating(sliding.row));
+  EXPECT_EQ(sliding.frame(), standingStill(sliding, otherWords)->frame()) << "at rest";
+}
+
 TEST(ViewEditingTest, EndEditingTakesFocusFromTheSubtree) {
   View root(Rect(0, 0, 200, 100));
   auto* field = new QLineEdit(&root);

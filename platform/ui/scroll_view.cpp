@@ -28,6 +28,8 @@ constexpr double kRubberBandResistance = 0.5;
 // Faster than this (points per second) a lifted drag turns the page even when short.
 constexpr double kPageFlickVelocity = 300;
 constexpr double kPanHysteresis = 10;
+// A wheel's notch in the window system's units (eighths of a degree).
+constexpr int kNotchAngle = 120;
 
 double easeOut(double t) {
   const double rest = 1 - t;
@@ -199,6 +201,7 @@ void ScrollView::setContentOffset(Point offset) {
 void ScrollView::setContentOffset(Point offset, bool animated) {
   if (!animated) return setContentOffset(offset);
   if (offset == contentOffset()) return;
+  decelerating_ = false; // a flick still running ends here: its animation is replaced
   animateOffset(offset, kScrollAnimationSeconds, [this] {
     if (delegate_) delegate_->scrollViewDidEndScrollingAnimation(*this);
   });
@@ -390,12 +393,13 @@ void ScrollView::scrollRectToVisible(Rect rect, bool animated) {
 
 void ScrollView::wheelEvent(QWheelEvent* event) {
   if (!scrollEnabled_) return event->ignore();
+  if (pagingEnabled_ && event->pixelDelta().isNull()) return turnPagesByNotches(event);
   const QPointF delta = !event->pixelDelta().isNull() ? QPointF(event->pixelDelta())
                                                       : QPointF(event->angleDelta()) / 120.0 * wheelStep;
   const Point current = contentOffset();
   Point target = clamped({current.x - delta.x(), current.y - delta.y()});
   if (pagingEnabled_) {
-    // One page per notch, in the wheel's direction.
+    // A trackpad's stream of small moves: one page in its direction per turn.
     const Point direction{target.x - current.x, target.y - current.y};
     target =
         pagedTarget(current, {direction.x * kPageFlickVelocity * 2, direction.y * kPageFlickVelocity * 2});
@@ -407,6 +411,29 @@ void ScrollView::wheelEvent(QWheelEvent* event) {
     return;
   }
   setContentOffset(target);
+}
+
+void ScrollView::turnPagesByNotches(QWheelEvent* event) {
+  // Each notch goes on from the page the content is heading to, so notches that come while a turn
+  // still runs all count; a fine wheel's parts of a notch add up until they make one.
+  const Point heading = targetContentOffset();
+  const QPoint angle = event->angleDelta();
+  auto flick = [](int forward, int turned) {
+    if (turned >= std::abs(forward)) return 0.0;
+    return forward > 0 ? -2 * kPageFlickVelocity : 2 * kPageFlickVelocity;
+  };
+  if (pagedTarget(heading, {flick(angle.x(), 0), flick(angle.y(), 0)}) == heading) {
+    wheelAngle_ = QPoint();
+    return event->ignore(); // at the end: let an outer scroll view have it
+  }
+  event->accept();
+  wheelAngle_ += angle;
+  const QPoint notches(wheelAngle_.x() / kNotchAngle, wheelAngle_.y() / kNotchAngle);
+  wheelAngle_ -= notches * kNotchAngle;
+  Point target = heading;
+  for (int turned = 0; turned < std::max(std::abs(notches.x()), std::abs(notches.y())); ++turned)
+    target = pagedTarget(target, {flick(notches.x(), turned), flick(notches.y(), turned)});
+  setContentOffset(target, true);
 }
 
 } // namespace platform::ui

@@ -8,7 +8,8 @@
 //
 // Input: a pan drags the content (flicks decelerate, paging snaps to whole pages of the view's
 // size), a pinch zooms the delegate's view for zooming (so do a trackpad's pinch and Ctrl with
-// the wheel, through the pinch recognizer), and the mouse wheel scrolls. Animated
+// the wheel, through the pinch recognizer), and the mouse wheel scrolls (a page a notch when
+// paging, each notch on from the page a turn still running heads to). Animated
 // changes run on the animator's clock, so a test clock steps them.
 
 #include <cstdint>
@@ -16,6 +17,7 @@
 #include <memory>
 #include <optional>
 
+#include <QPoint>
 #include <QPointer>
 
 #include "platform/ui/forward.h"
@@ -114,6 +116,8 @@ private:
   graphics::Point clamped(graphics::Point offset) const;
   graphics::Point rubberBanded(graphics::Point offset) const;
   graphics::Point pagedTarget(graphics::Point offset, graphics::Point velocity) const;
+  /// A mouse wheel on a paged view: a page per notch.
+  void turnPagesByNotches(QWheelEvent* event);
   /// Moves the offset to `target` over `duration` on the animator's clock; `done` runs at the end.
   void animateOffset(graphics::Point target, double duration, std::function<void()> done);
   void stepOffsetAnimation();
@@ -144,6 +148,7 @@ private:
   bool showsIndicator_[2] = {true, true};
   std::uint64_t indicatorFade_ = 0;
   graphics::Point dragStart_;
+  QPoint wheelAngle_; // a fine wheel's turn short of a whole notch
   double zoomScale_ = 1;
   double minimumZoomScale_ = 1;
   double maximumZoomScale_ = 1;

@@ -219,6 +219,34 @@ TEST_F(ScrollViewTest, PagingRestsOnWholePages) {
   }
 }
 
+TEST_F(ScrollViewTest, EveryWheelNotchTurnsAPageOnFromThePageHeadedTo) {
+  scroll->setContentSize({4 * 320, 480});
+  scroll->setPagingEnabled(true);
+  window->show();
+  struct Case {
+    int fromPage;
+    std::vector<double> notches; // one wheel event each, sideways: forward (left) is positive
+    double interval;
+    int toPage;
+  };
+  const std::vector<Case> cases = {
+      {0, {-1, -1}, 0.2, 2},                      // the second comes while the first turn runs
+      {1, {1, 1}, 0.1, 0},                        // back, and no further than the first page
+      {2, {-1, -1, -1}, 0.05, 3},                 // no further than the last
+      {0, {-2}, 0, 2},                            // two notches in one event
+      {0, {-0.25, -0.25, -0.25, -0.25}, 0.02, 1}, // a fine wheel: a page per whole notch
+  };
+  for (const Case& c : cases) {
+    scroll->setContentOffset({c.fromPage * 320.0, 0});
+    for (std::size_t event = 0; event < c.notches.size(); ++event) {
+      if (event > 0) clock.advance(c.interval);
+      input::wheel(*window, {160, 240}, {c.notches[event], 0});
+    }
+    clock.advance(1);
+    EXPECT_EQ(scroll->contentOffset(), Point(c.toPage * 320.0, 0)) << "from page " << c.fromPage;
+  }
+}
+
 TEST_F(ScrollViewTest, ZoomScalesTheDelegatesViewWithinTheLimits) {
   auto* photo = new View(Rect(0, 0, 100, 50));
   scroll->addSubview(photo);

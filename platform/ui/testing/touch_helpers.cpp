@@ -4,8 +4,10 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPointingDevice>
+#include <QWheelEvent>
 #include <QWindow>
 #include <QtTest/qtestmouse.h>
+#include <QtTest/qtestspontaneevent.h>
 
 #include "platform/ui/testing/virtual_time.h"
 #include "platform/ui/view.h"
@@ -16,6 +18,8 @@ namespace {
 // Past any double-click interval: a fresh test clock must not pair its first click with the last
 // click of the clock before it.
 constexpr int kFreshClockGap = 10'000;
+// A wheel's notch in the window system's units (eighths of a degree).
+constexpr double kNotchAngle = 120;
 
 // The window system's time of an event, in milliseconds: the animations' clock, kept from ever
 // going back when a test starts a fresh clock.
@@ -42,21 +46,33 @@ const QPointingDevice& directMouse() {
   return *mouse;
 }
 
-void send(View& view, QEvent::Type type, graphics::Point point, Qt::MouseButton button,
-          Qt::MouseButtons buttons) {
-  const QPointF local = view.toWidget().map(point.toQt());
+// The shown top-level window the view is in, through which the window system delivers; null for a
+// view outside any shown window.
+QWindow* shownWindow(View& view) {
   QWidget* top = view.window();
   QWindow* handle = top->windowHandle();
-  if (handle == nullptr || !top->isVisible()) {
+  return handle != nullptr && top->isVisible() ? handle : nullptr;
+}
+
+// Where `point` of `view` shows in its window: through the views' transforms (a zoomed canvas),
+// which the widgets' own geometry does not know.
+QPointF pointInWindow(View& view, graphics::Point point) {
+  View* root = view.rootView();
+  QWidget* top = view.window();
+  const QPointF inRoot = root->toWidget().map(view.convertPoint(point, root).toQt());
+  return root == top ? inRoot : root->mapTo(top, inRoot);
+}
+
+void send(View& view, QEvent::Type type, graphics::Point point, Qt::MouseButton button,
+          Qt::MouseButtons buttons) {
+  QWindow* handle = shownWindow(view);
+  if (handle == nullptr) {
+    const QPointF local = view.toWidget().map(point.toQt());
     QMouseEvent event(type, local, view.mapToGlobal(local), button, buttons, Qt::NoModifier, &directMouse());
     QCoreApplication::sendEvent(&view, &event);
     return;
   }
-  // Where the point shows in the window: through the views' transforms (a zoomed canvas), which
-  // the widgets' own geometry does not know.
-  View* root = view.rootView();
-  const QPointF inRoot = root->toWidget().map(view.convertPoint(point, root).toQt());
-  const QPointF inWindow = root == top ? inRoot : root->mapTo(top, inRoot);
+  const QPointF inWindow = pointInWindow(view, point);
   qt_handleMouseEvent(handle, inWindow, handle->mapToGlobal(inWindow), buttons, button, type, Qt::NoModifier,
                       eventTime());
 }
@@ -94,6 +110,24 @@ void tapRepeatedly(View& view, int times, VirtualTime& time, double interval) {
     if (tapped > 0) time.advance(interval);
     tap(view);
   }
+}
+
+void wheel(View& view, graphics::Point point, graphics::Point notches) {
+  const QPoint angle(qRound(notches.x * kNotchAngle), qRound(notches.y * kNotchAngle));
+  QWindow* handle = shownWindow(view);
+  const QPointF at = handle != nullptr ? pointInWindow(view, point) : view.toWidget().map(point.toQt());
+  const QPointF global = handle != nullptr ? handle->mapToGlobal(at) : view.mapToGlobal(at);
+  QWheelEvent event(at, global, QPoint(), angle, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false,
+                    Qt::MouseEventNotSynthesized, &directMouse());
+  event.setTimestamp(static_cast<quint64>(eventTime()));
+  if (handle == nullptr) {
+    QCoreApplication::sendEvent(&view, &event);
+    return;
+  }
+  // As the window system's own (Qt passes only those on to the parents of a widget that ignores
+  // them), handed over as QtTest does: sending would mark it as the program's.
+  QSpontaneKeyEvent::setSpontaneous(&event);
+  QCoreApplication::instance()->notify(handle, &event);
 }
 
 void longPress(View& view, TestClock& clock, double seconds) {

@@ -29,6 +29,9 @@ void tap(View& view);
 void tapRepeatedly(View& view, graphics::Point point, int times, VirtualTime& time, double interval);
 /// The same at the centre of the view's bounds, found again for each tap.
 void tapRepeatedly(View& view, int times, VirtualTime& time, double interval);
+/// Turns the mouse wheel at `point` of `view` by `notches` along each axis (fractions for a fine
+/// wheel), as the desktop counts them: forward (up, or left for a sideways wheel) is positive.
+void wheel(View& view, graphics::Point point, graphics::Point notches);
 /// Press, hold for `seconds` of `clock`, release.
 void longPress(View& view, TestClock& clock, double seconds);
 /// Press at `from`, move in `steps` equal steps (each taking `stepSeconds` of `clock`) to `to`,

@@ -9,6 +9,12 @@
 // runs it, against the same records written by the writers alone in one save, timed in the same
 // iteration: the figure's bar is 2 s for 10,000 records and 3 times the writers. The store's file
 // is in the temporary folder: TMPDIR=/dev/shm measures it on a RAM disk.
+//
+// "Import All" of 1,000 spells (each castable by a class, with a page of text: more than SQLite
+// keeps in memory unsaved, so that later records' look-ups reach the file) with the data folder's
+// disk full, against the same batch with room, in the same iteration: a full disk lets no file grow
+// (the store's file system, SQLite's own code for "no space left"). The bar: no longer than with
+// room; its longest turn is reported beside it.
 
 #include "app/content-file/records/deity_record.h"
 #include "app/content-file/save/batch_save_chain.h"
@@ -18,6 +24,7 @@
 #include "app/universal/features/dnd_cache.h"
 #include "app/writers/spell_writers.h"
 #include "platform/services/main_queue.h"
+#include "platform/store/testing/fault_vfs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -50,8 +57,9 @@ std::filesystem::path freshPath(const char* name) {
 // The program's store in a fresh file, installed while alive.
 class BenchStore {
 public:
-  BenchStore() {
-    auto opened = openVelmoraStore(freshPath("velmora-import-save-bench.sqlite").string());
+  explicit BenchStore(platform::store::PersistentContainer::Options options = {}) {
+    auto opened =
+        openVelmoraStore(freshPath("velmora-import-save-bench.sqlite").string(), std::move(options));
     if (!opened) std::abort();
     previous_ = CoreDataStack::replacePersistentContainer(std::move(*opened));
   }
@@ -327,5 +335,70 @@ void BM_ImportAllMixedBatch(benchmark::State& state) {
   state.counters["longest_turn_cpu_ms"] = longest.cpu;
 }
 BENCHMARK(BM_ImportAllMixedBatch)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+/// Spells as a shared batch carries them: each names a class that casts it and has a page of text.
+DnDImportBatch spellsWithText(std::size_t count) {
+  DnDImportBatch batch;
+  for (std::size_t index = 0; index < count; ++index) {
+    DnDImportCustomSpell record = spell("Shared spell " + std::to_string(index));
+    record.allCasterNames = std::vector<std::string>{"Wizard"};
+    record.additionalInfo = std::string(4096, 'x');
+    batch.spells.push_back(std::move(record));
+  }
+  return batch;
+}
+
+struct TimedImport {
+  double ms = 0;
+  LongestTurn longest;
+  std::optional<ImportResult> result;
+};
+
+/// "Import All" of `batch` into a fresh store opened through the failing file system, whose disk is
+/// full from the import on when `diskFull`.
+TimedImport importOnDisk(const DnDImportBatch& batch, bool diskFull) {
+  platform::store::testing::FaultVfs& disk = platform::store::testing::FaultVfs::instance();
+  TimedImport timed;
+  BenchStore store({.vfs = platform::store::testing::FaultVfs::kName});
+  disk.fillDisk(diskFull);
+  const auto start = std::chrono::steady_clock::now();
+  runBatchImport(
+      batch, [](const std::string&) {},
+      [&timed](ImportResult finished) { timed.result = std::move(finished); });
+  timed.longest = drainMainQueue();
+  timed.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  disk.reset();
+  return timed;
+}
+
+void BM_ImportAllSpellsOnAFullDisk(benchmark::State& state) {
+  const DnDImportBatch batch = spellsWithText(static_cast<std::size_t>(state.range(0)));
+  std::vector<double> full;
+  std::vector<double> room;
+  LongestTurn longestFull;
+  LongestTurn longestRoom;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const TimedImport withRoom = importOnDisk(batch, false);
+    if (!withRoom.result || !withRoom.result->success) std::abort();
+    room.push_back(withRoom.ms);
+    longestRoom.wall = std::max(longestRoom.wall, withRoom.longest.wall);
+    state.ResumeTiming();
+    const TimedImport onFullDisk = importOnDisk(batch, true);
+    state.PauseTiming();
+    if (!onFullDisk.result || onFullDisk.result->success) std::abort();
+    full.push_back(onFullDisk.ms);
+    longestFull.wall = std::max(longestFull.wall, onFullDisk.longest.wall);
+    state.ResumeTiming();
+  }
+  std::ranges::sort(full);
+  std::ranges::sort(room);
+  state.counters["full_disk_ms"] = full[full.size() / 2];
+  state.counters["with_room_ms"] = room[room.size() / 2];
+  state.counters["ratio_to_room"] = full[full.size() / 2] / room[room.size() / 2];
+  state.counters["longest_turn_ms_full_disk"] = longestFull.wall;
+  state.counters["longest_turn_ms_with_room"] = longestRoom.wall;
+}
+BENCHMARK(BM_ImportAllSpellsOnAFullDisk)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

@@ -42,6 +42,7 @@ BARS = [
     ("import_save_bench", "BM_ImportAllMixedBatch/10000", "real_time", 2000),
     ("import_save_bench", "BM_ImportAllMixedBatch/10000", "ratio_to_writers", 3),
     ("import_save_bench", "BM_ImportAllMixedBatch/1000", "ratio_to_writers", 3),
+    ("import_save_bench", "BM_ImportAllSpellsOnAFullDisk/1000", "ratio_to_room", 1),
     ("note_editor_bench", "BM_NotePasteRestyle", "real_time", 16),
     ("first_card_bench", "BM_FirstSpellCardAfterLaunch", "drawn_ms", 16),
     ("first_card_bench", "BM_FirstMonsterCardAfterLaunch", "drawn_ms", 16),

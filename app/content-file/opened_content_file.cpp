@@ -38,23 +38,26 @@ std::vector<Refusal> refusalsIn(const std::string& report) {
   return refusals;
 }
 
-// The reason to show: the first that names a key the file carries (a kind that read further than
-// a key it lacks), else the first.
-const Refusal* firstReason(const std::vector<Refusal>& refusals) {
+// The reason to show: the refusal of the kind the file's keys say it is; without one, the first
+// that names a key the file carries (a kind that read further than a key it lacks), else the first.
+std::optional<Refusal> shownReason(const ImportTypeDetection& detection) {
+  if (detection.closest) return Refusal{detection.closest->kind, detection.closest->reason};
+  const std::vector<Refusal> refusals =
+      detection.report ? refusalsIn(*detection.report) : std::vector<Refusal>{};
   const auto carried = std::ranges::find_if(refusals, [](const Refusal& refusal) {
     return refusal.kind && !refusal.reason.ends_with(": missing");
   });
-  if (carried != refusals.end()) return &*carried;
-  return refusals.empty() ? nullptr : &refusals.front();
+  if (carried != refusals.end()) return *carried;
+  if (refusals.empty()) return std::nullopt;
+  return refusals.front();
 }
 
 // "… can import: read as a Custom Spell, "level" is refused (expected a whole number)." or, when
 // the file is no JSON record at all, "… can import: the file gives the key "level" twice …".
-std::string refusedBecause(const std::string& fileName, const std::optional<std::string>& report) {
+std::string refusedBecause(const std::string& fileName, const ImportTypeDetection& detection) {
   std::string sentence = "\"" + fileName + "\" is not a content file that VelmoraDM can import";
-  const std::vector<Refusal> refusals = report ? refusalsIn(*report) : std::vector<Refusal>{};
-  const Refusal* reason = firstReason(refusals);
-  if (reason == nullptr) return sentence + ".";
+  const std::optional<Refusal> reason = shownReason(detection);
+  if (!reason) return sentence + ".";
   std::string text = reason->reason;
   if (text.ends_with('.')) text.pop_back();
   // The JSON reader's own tag ("[json.exception.parse_error.101] ") means nothing to a user.
@@ -93,7 +96,7 @@ platform::foundation::Expected<OpenedContentFile> OpenedContentFile::read(const 
     return Error{"\"" + fileName +
                  "\" holds a selection group on its own: a selection group is imported only inside a batch "
                  "of custom content, with the content that uses it."};
-  if (!detection.kind) return Error{refusedBecause(fileName, detection.report)};
+  if (!detection.kind) return Error{refusedBecause(fileName, detection)};
   return OpenedContentFile{std::move(fileName), *detection.kind, std::move(*bytes),
                            std::move(reading.record)};
 }

@@ -97,6 +97,17 @@ TEST(OpenedContentFileTest, ARefusalSaysWhichKeyOfWhichKindFailed) {
        " is not a content file that VelmoraDM can import: the file gives the key \"name\" twice in one "
        "record."},
       {"no JSON", "Bring snacks", ""},
+      // A hand-written batch holds only the lists it needs: it is told as a batch, for the key it
+      // carries wrongly, not as whichever kind refuses first a key of its own.
+      {"a batch of two lists whose subrace names its race as a record",
+       "{\"races\": [], \"subraces\": [{\"raceName\": {\"name\": \"Elf\"}, " +
+           corpusFile("customSubrace-blank.json").substr(1) + "]}",
+       " is not a content file that VelmoraDM can import: read as a Batch of Custom Content, "
+       "\"subraces[0].raceName\" is refused (expected a text)."},
+      {"a spell without its level and a name that is a number",
+       "{\"name\": 4, \"school\": \"Evocation\", \"castingTime\": \"1 action\"}",
+       " is not a content file that VelmoraDM can import: read as a Custom Spell, \"name\" is refused "
+       "(expected a text)."},
   };
   QTemporaryDir folder;
   platform::foundation::LogCapture log;

@@ -101,6 +101,12 @@ void createNewCampaign(const DnDImportCampaign& record, const ImportRun& run) {
   run.send(ImportMenuAction::finished);
 }
 
+void addCharacter(Campaign& campaign, const DnDImportDMCharacterInfo& record, const ImportRun& run) {
+  auto imported = velmora::importCharacter(campaign, record);
+  if (!imported) return showIncomingMessage("Error", imported.error().message, run);
+  showIncomingMessage("Imported", *imported, run);
+}
+
 } // namespace
 
 void importCampaign(const DnDImportCampaign& record, const ImportRun& run) {
@@ -138,18 +144,17 @@ void importCharacter(const DnDImportDMCharacterInfo& record, const ImportRun& ru
   const std::vector<Campaign*> campaigns = CoreDataManager::fetchCampaigns();
   if (campaigns.empty())
     return showIncomingMessage("Fail!", "You don't have any campaigns to add this character to ☹️!", run);
-  askIncoming(
-      "Character Info.",
-      "Someone is trying to send you their character information!\r\n\r\nDo you want to save it?", run,
-      [campaigns, record, run] {
-        std::vector<Campaign*> named;
-        std::ranges::copy_if(campaigns, std::back_inserter(named),
-                             [](Campaign* campaign) { return campaign->userDefinedName().has_value(); });
-        chooseCampaign("Campaign", "What campaign do you want to add this character to?", named, false, run,
-                       [record, run](Campaign& campaign) {
-                         showIncomingMessage("Imported", velmora::importCharacter(campaign, record), run);
-                       });
-      });
+  askIncoming("Character Info.",
+              "Someone is trying to send you their character information!\r\n\r\nDo you want to save it?",
+              run, [campaigns, record, run] {
+                std::vector<Campaign*> named;
+                std::ranges::copy_if(campaigns, std::back_inserter(named), [](Campaign* campaign) {
+                  return campaign->userDefinedName().has_value();
+                });
+                chooseCampaign("Campaign", "What campaign do you want to add this character to?", named,
+                               false, run,
+                               [record, run](Campaign& campaign) { addCharacter(campaign, record, run); });
+              });
 }
 
 } // namespace velmora

@@ -57,8 +57,12 @@ void storePictures(const MonsterPictureMatch& match, QPointer<quorin::VLSearchAl
         "rename the pictures after their monsters and retry.",
         run);
   run.send(ImportMenuAction::showLoader);
-  storeMonsterPictures(match);
+  const platform::foundation::Status stored = storeMonsterPictures(match);
   run.send(ImportMenuAction::hideLoader);
+  // The store's own reason is in the log: the pictures' changes are dropped, not kept for a later save.
+  if (!stored)
+    return showPicturesMessage(
+        "Not Stored", "The pictures could not be stored, so your monsters keep the pictures they had.", run);
   showPicturesMessage("Success", "You have added new images to monsters in your compendium!", run);
   if (list) list->dismiss();
 }

@@ -21,10 +21,12 @@
 #include "framework/kit/quorin_buttons.h"
 #include "framework/ui/vl_search_alert.h"
 #include "framework/ui/vl_search_alert_view.h"
+#include "platform/foundation/file_paths.h"
 #include "platform/foundation/log.h"
 #include "platform/services/file_dialogs.h"
 #include "platform/services/pasteboard.h"
 #include "platform/services/testing/scripted_file_dialogs.h"
+#include "platform/store/testing/fault_vfs.h"
 #include "platform/ui/button.h"
 #include "platform/ui/font_library.h"
 #include "platform/ui/label.h"
@@ -35,6 +37,7 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
@@ -140,6 +143,17 @@ protected:
     settle();
   }
 
+  /// The menu opened on one batch file, read, and "Import All" confirmed: the run's result is on
+  /// screen.
+  void importAll(const fs::path& batchFile) {
+    openMenu({batchFile});
+    waitForReading();
+    tap("Import All");
+    settle();
+    tap("Yes");
+    settle(3);
+  }
+
   /// A batch file past the size read at once: spells with long texts.
   fs::path largeBatchFile(const std::string& name, int spells) {
     DnDImportBatch batch;
@@ -186,6 +200,23 @@ TEST_F(ImportMenuTest, ListsFilesPicturesAndErrorsAndCopiesAnError) {
   const auto copied = platform::services::Pasteboard::general().string();
   ASSERT_TRUE(copied);
   EXPECT_TRUE(copied->starts_with("Broken.quorin\r\n\"Broken.quorin\" is not a content file")) << *copied;
+}
+
+// A hand-written batch of two lists is refused for what it carries wrongly, as a batch: not with
+// the reason of another kind that refuses one of its keys.
+TEST_F(ImportMenuTest, ABatchThatNoKindReadsIsRefusedAsTheBatchItsKeysSayItIs) {
+  const std::string subrace =
+      "{\"raceName\": {\"name\": \"Elf\"}, " + corpusFile("customSubrace-blank.json").substr(1);
+  openMenu({file("Elves.quorin", "{\"items\": [], \"subraces\": [" + subrace + "]}")});
+  ASSERT_EQ(menu_->lists.errors.size(), 1U);
+  tap("Elves.quorin");
+  settle();
+  tap("Copy");
+  settle();
+  EXPECT_EQ(
+      platform::services::Pasteboard::general().string(),
+      "Elves.quorin\r\n\"Elves.quorin\" is not a content file that VelmoraDM can import: read as a Batch "
+      "of Custom Content, \"subraces[0].raceName\" is refused (expected a text).");
 }
 
 // The page's own texts (title, note, buttons, and the section headers it draws itself in the dark
@@ -255,6 +286,20 @@ TEST_F(ImportMenuTest, ImportAllRunsBehindTheProgressAlertAndTellsTheOpener) {
   EXPECT_EQ(finished_, 1);
 }
 
+// Batch files are named after the program now; one shared under the name they had before imports
+// as well, whatever it is called.
+TEST_F(ImportMenuTest, ABatchFileImportsUnderItsNameOfBeforeAndOfNow) {
+  for (const char* name :
+       {"vadUroZiruBatch_batch_12-30-2026_23-14.quorin", "VelmoraDM Batch 12-30-2026 23-14.quorin"}) {
+    SCOPED_TRACE(name);
+    DnDImportBatch batch;
+    batch.spells = {spellNamed(std::string("Frost Lantern of ") + name)};
+    importAll(file(name, fileOf(batch)));
+    EXPECT_TRUE(shows("You now have a bunch of new options to play with!"));
+  }
+  EXPECT_EQ(getCustomSpells().size(), 2U);
+}
+
 TEST_F(ImportMenuTest, ARunWithFailuresNamesEachOne) {
   DnDImportBatch batch;
   batch.spells = {spellNamed("Frost Lantern")};
@@ -275,6 +320,59 @@ TEST_F(ImportMenuTest, ARunWithFailuresNamesEachOne) {
       "1 of 2 records were not imported:\r\n\r\n❌ Elvish (Language): a built-in Language has this name");
   snapshot("result-with-failures");
   EXPECT_EQ(getCustomSpells().size(), 1U); // what could be stored is
+}
+
+// With the data folder's disk full, a batch stops at the first record whose look-ups meet the
+// full disk (every later record would only meet it again), says why, and leaves the store and its
+// memory as they were; once there is room, the same file imports whole.
+TEST_F(ImportMenuTest, ABatchOnAFullDiskStopsAtTheFirstFailureAndLeavesTheStoreAsItWas) {
+  platform::store::testing::FaultVfs& faults = platform::store::testing::FaultVfs::instance();
+  testing::ScopedStore full{{.vfs = platform::store::testing::FaultVfs::kName}};
+  DnDImportBatch before;
+  before.spells = {spellNamed("Ember Lance")};
+  importAll(file("Before.quorin", fileOf(before)));
+  ASSERT_EQ(getCustomSpells().size(), 1U);
+
+  // More than the store's memory holds unsaved, so that the look-ups of later records meet the disk.
+  DnDImportBatch batch;
+  for (int index = 0; index < 300; ++index) {
+    DnDImportCustomSpell spell = spellNamed("Frost Spell " + std::to_string(index));
+    spell.allCasterNames = std::vector<std::string>{"Wizard"};
+    spell.additionalInfo = std::string(12 * 1024, 'x');
+    batch.spells.push_back(spell);
+  }
+  DnDImportCustomSpell lance = spellNamed("Ember Lance");
+  lance.level = 7;
+  batch.spells.push_back(lance);
+  const fs::path hoard = file("Hoard.quorin", fileOf(batch));
+  faults.fillDisk(true);
+  {
+    const platform::foundation::LogCapture console;
+    importAll(hoard);
+    const auto* result = findVisible<quorin_alert::QuorinAlert>();
+    ASSERT_NE(result, nullptr);
+    const std::string message = result->subTitleContent.value_or("");
+    EXPECT_TRUE(message.starts_with("301 of 301 records were not imported: the store cannot be written and "
+                                    "nothing of the batch was saved ("))
+        << message.substr(0, 300);
+    EXPECT_NE(message.find("database or disk is full"), std::string::npos) << message.substr(0, 300);
+    EXPECT_NE(message.find("❌ Frost Spell 299 (Spell): not tried, the store cannot be written"),
+              std::string::npos);
+    EXPECT_EQ(message.find("✅"), std::string::npos);
+    const auto failedLookUps = std::ranges::count_if(
+        console.lines(), [](const std::string& line) { return line.starts_with("error in "); });
+    EXPECT_LE(failedLookUps, 1) << "the records after the first failure are not tried";
+  }
+  EXPECT_FALSE(viewContext().hasChanges()) << "nothing of the refused batch waits for a later save";
+  faults.fillDisk(false);
+  full.reopen();
+  ASSERT_EQ(getCustomSpells().size(), 1U);
+  EXPECT_EQ(getCustomSpells().front()->level(), 0);
+
+  importAll(hoard);
+  EXPECT_TRUE(shows("You now have a bunch of new options to play with!"));
+  full.reopen();
+  EXPECT_EQ(getCustomSpells().size(), 301U);
 }
 
 // A large file is read on a thread of its own: the menu answers meanwhile, says what it reads and
@@ -593,6 +691,30 @@ DnDImportCampaign fullCampaign(const std::string& name) {
                               .tokens = std::vector<DnDImportWebToken>{{.name = "Mira"}},
                               .lines = std::vector<DnDImportWebLine>{{.index = 1}}};
   return campaign;
+}
+
+// A character the import refuses is told under a failure's title, for a new character and for an
+// update alike.
+TEST_F(ImportMenuTest, ARefusedCharacterFileIsTitledAsAFailure) {
+  ASSERT_TRUE(createCampaign(fullCampaign("Saturday Group"))); // Mira plays in it
+  for (const auto& [name, failure] : {std::pair{"Tor", "Failed to create a new character in this campaign"},
+                                      std::pair{"Mira", "Failed to update a character from this campaign"}}) {
+    SCOPED_TRACE(name);
+    DnDImportDMCharacterInfo character;
+    character.name = name;
+    character.ac = 100000; // wider than its stored field
+    openMenu({file("Character.quorin", fileOf(character))});
+    tap("Yes");
+    settle();
+    tap("Saturday Group");
+    settle();
+    const auto* alert = findVisible<quorin_alert::QuorinAlert>();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_TRUE(alert->subTitleContent.value_or("").starts_with(failure))
+        << alert->subTitleContent.value_or("");
+    EXPECT_TRUE(shows("Error"));
+    EXPECT_FALSE(shows("Imported"));
+  }
 }
 
 TEST_F(ImportMenuTest, ARefusedCampaignFileLeavesTheStoreExactlyAsItWas) {
@@ -915,6 +1037,40 @@ TEST_F(ImportMenuTest, PicturesReplaceTheirMonstersPicturesAndNoMatchHandsTheMen
       shows("None of these pictures is named like a monster, so nothing was stored. Please rename the "
             "pictures after their monsters and retry."));
   EXPECT_TRUE(menu_->view()->isUserInteractionEnabled());
+}
+
+// Pictures the store refuses to save are said not to be stored: the monsters keep their pictures,
+// in the store, in its memory and on disk, and the same pictures store once the store is free.
+TEST_F(ImportMenuTest, PicturesTheStoreCannotSaveAreSaidNotToBeStoredAndLeaveNothingBehind) {
+  const auto pictureFiles = [] {
+    std::size_t count = 0;
+    for (const auto& entry : fs::directory_iterator(platform::foundation::documentsDirectory()))
+      count += entry.path().extension() == ".jpg" ? 1 : 0;
+    return count;
+  };
+  const auto importGoblin = [this] {
+    openMenu({picture("Goblin.png")});
+    tap("Goblin.png");
+    settle();
+    tapListButton(true);
+    tap("Yes");
+    settle();
+  };
+  {
+    testing::WriteLock lock(store_.path()); // another program writes to the store meanwhile
+    ASSERT_TRUE(lock.isHeld());
+    importGoblin();
+    EXPECT_TRUE(shows("The pictures could not be stored, so your monsters keep the pictures they had."));
+    EXPECT_FALSE(shows("You have added new images to monsters in your compendium!"));
+    EXPECT_EQ(fetchPicture("Goblin"), nullptr);
+    EXPECT_FALSE(viewContext().hasChanges()) << "nothing of the pictures waits for a later save";
+    EXPECT_EQ(pictureFiles(), 0U);
+  }
+  importGoblin();
+  EXPECT_TRUE(shows("You have added new images to monsters in your compendium!"));
+  store_.reopen();
+  EXPECT_NE(fetchPicture("Goblin"), nullptr);
+  EXPECT_EQ(pictureFiles(), 1U);
 }
 
 } // namespace

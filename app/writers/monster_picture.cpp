@@ -19,13 +19,6 @@ namespace {
 
 constexpr double bestQuality = 1.0;
 
-// The image file of a stored picture: only a url that is one plain name, as the writer makes them,
-// names a file; anything else could point outside the documents folder.
-std::optional<std::filesystem::path> pictureFile(const std::optional<std::string>& url) {
-  if (!url || url->empty() || platform::foundation::safeFileName(*url) != *url) return std::nullopt;
-  return platform::foundation::documentsDirectory() / (*url + ".jpg");
-}
-
 void writeJpeg(const platform::foundation::Data& jpeg, const std::string& name) {
   const auto path = platform::foundation::documentsDirectory() / (name + ".jpg");
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
@@ -37,7 +30,14 @@ std::string newPictureName() {
   return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper().toStdString();
 }
 
-// The JPEG copy under a new name and its record, not yet linked or saved.
+} // namespace
+
+// Anything but one plain name could point outside the documents folder.
+std::optional<std::filesystem::path> pictureFile(const std::optional<std::string>& url) {
+  if (!url || url->empty() || platform::foundation::safeFileName(*url) != *url) return std::nullopt;
+  return platform::foundation::documentsDirectory() / (*url + ".jpg");
+}
+
 Picture* insertPicture(const platform::foundation::Data& jpeg, const std::string& monsterName) {
   const std::string name = newPictureName();
   writeJpeg(jpeg, name);
@@ -48,8 +48,6 @@ Picture* insertPicture(const platform::foundation::Data& jpeg, const std::string
   platform::foundation::checkSucceeded(stored->setUrl(name), "a new picture's file name");
   return stored;
 }
-
-} // namespace
 
 void deletePicture(Picture& picture, bool save) {
   if (const auto file = pictureFile(picture.url())) {
@@ -71,14 +69,6 @@ void storeMonsterPicture(CustomPMonster& monster, const std::string& monsterName
   if (!jpeg) return; // keep the old picture rather than leave the monster with none
   if (Picture* old = monster.picture()) deletePicture(*old, false);
   attachPictureOnMainQueue(insertPicture(*jpeg, monsterName), monster);
-}
-
-void storeBuiltInMonsterPicture(const std::string& monsterName, const platform::graphics::Image& picture) {
-  const auto jpeg = picture.jpegData(bestQuality);
-  if (!jpeg) return;
-  if (Picture* old = fetchPicture(monsterName)) deletePicture(*old, false);
-  insertPicture(*jpeg, monsterName);
-  CoreDataStack::saveContext(); // a failed save is reported by the store
 }
 
 void attachPicture(Picture* picture, CustomPMonster& monster) {

@@ -11,6 +11,7 @@
 #include "app/store/velmora_model.h"
 #include "platform/graphics/image.h"
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -21,14 +22,18 @@ namespace velmora {
 void storeMonsterPicture(CustomPMonster& monster, const std::string& monsterName,
                          const std::optional<platform::graphics::Image>& picture, bool pictureChanged);
 
-/// Replaces the stored picture named `monsterName` (a built-in monster's, found by that name) with
-/// `picture`, as above; saves. An image that cannot be encoded changes nothing.
-void storeBuiltInMonsterPicture(const std::string& monsterName, const platform::graphics::Image& picture);
-
 /// Links `picture` as the monster's picture and saves; no picture changes nothing.
 void attachPicture(Picture* picture, CustomPMonster& monster);
 /// `attachPicture` on the next turn of the main queue.
 void attachPictureOnMainQueue(Picture* picture, CustomPMonster& monster);
+
+/// The image file of a stored picture's `url`: only a url that is one plain name, as the writer
+/// makes them, names a file; none for any other.
+std::optional<std::filesystem::path> pictureFile(const std::optional<std::string>& url);
+
+/// The JPEG's copy under a new name in the documents folder and its record named `monsterName`,
+/// neither linked nor saved.
+Picture* insertPicture(const platform::foundation::Data& jpeg, const std::string& monsterName);
 
 /// Removes the picture's image file (a plain file stem inside the documents folder; any other
 /// `url` removes no file) and deletes the record; saves the store only when `save` is true, so a

@@ -249,7 +249,7 @@ foundation::Error ObjectContext::failedRead(foundation::Error error) {
   // be written again, so that reads from now on (which see the file without it) still see them
   // through memory, and the next flush writes them into a new transaction.
   if (!database_.inTransaction()) requeueUncommitted();
-  ++failedReads_;
+  noteFailedRead(error);
   return error;
 }
 
@@ -1164,6 +1164,11 @@ foundation::Status ObjectContext::flush() {
   return {};
 }
 
+void ObjectContext::noteFailedRead(const foundation::Error& error) {
+  ++failedReads_;
+  lastReadFailure_ = ReadFailure{faultOf(SqliteDatabase::lastFailureOnThisThread()), error};
+}
+
 foundation::Status ObjectContext::writeFailed(foundation::Status failure) {
   lastSaveFault_ = faultOf(SqliteDatabase::lastFailureOnThisThread());
   return failure;
@@ -1313,7 +1318,7 @@ foundation::Status ObjectContext::rollback() {
 foundation::Expected<std::vector<ManagedObject*>> ObjectContext::fetch(const FetchRequest& request) {
   auto objects = fetchMatching(request);
   if (!objects) {
-    ++failedReads_;
+    noteFailedRead(objects.error());
     return objects;
   }
   const ModelEntity* entity = model_.entityNamed(request.entityName);

@@ -133,6 +133,14 @@ public:
   /// whose rows come through layers that turn a failed read into no rows compares it before and
   /// after reading, so that it can say the list could not be read rather than show it empty.
   std::uint64_t failedReadCount() const { return failedReads_; }
+  /// What stopped the last read that failed, as `lastSaveFault` tells a write's (a fetch that could
+  /// not write the unsaved changes it needs gives that write's fault), and its error; none before
+  /// any read failed. Work of many reads stops at one that no later read can escape either.
+  struct ReadFailure {
+    SaveFault fault;
+    foundation::Error error;
+  };
+  const std::optional<ReadFailure>& lastReadFailure() const { return lastReadFailure_; }
   template <class T>
   foundation::Expected<std::vector<T*>> fetch(const FetchRequest& request) {
     if (request.entityName != T::entityName()) {
@@ -185,6 +193,8 @@ private:
   void replaceKeys(const std::vector<std::unordered_map<std::int64_t, std::int64_t>>& replaced);
   foundation::Status recordKeys();
   foundation::Error failedRead(foundation::Error error);
+  /// Counts a read that failed with `error` and keeps what stopped it.
+  void noteFailedRead(const foundation::Error& error);
   foundation::Expected<std::vector<ManagedObject*>> fetchMatching(const FetchRequest& request);
   /// What a fetch of `entity` reads: its condition (" WHERE ...", or empty), the values bound to it
   /// and the columns it sorts by.
@@ -310,6 +320,7 @@ private:
   std::vector<std::uint64_t> entityStamps_; ///< by entity: `changeStamp_` at its last change
   const IntegrityCheck* integrity_ = nullptr;
   SaveFault lastSaveFault_ = SaveFault::none;
+  std::optional<ReadFailure> lastReadFailure_;
   /// Rows read ahead, taken while the file is as it was when the read began: this connection's
   /// commit count and the file's data version then.
   std::unique_ptr<ReadAhead> readAhead_;

@@ -799,6 +799,30 @@ TEST_F(FaultTest, AFailedSaveTellsWhetherTheStoreOrTheChangesStoppedIt) {
   EXPECT_FALSE(ObjectContext::stopsEverySave(Fault::changes));
 }
 
+// A fetch that must write the unsaved changes first (more than SQLite's memory holds, so that they
+// reach the file) on a full disk tells that write's fault, so that work whose reads go through
+// helpers that turn a failed read into no rows can still stop.
+TEST_F(FaultTest, AFailedReadTellsWhatStoppedIt) {
+  TemporaryFolder folder;
+  PersistentContainer::Options options;
+  options.vfs = FaultVfs::kName;
+  auto store = openLibrary(folder.file("library.sqlite"), options);
+  ObjectContext& context = store->viewContext();
+  EXPECT_FALSE(context.lastReadFailure());
+  for (int index = 0; index < 4000; ++index)
+    EXPECT_TRUE(context.insert<Tag>()->setName(std::to_string(index) + std::string(1000, 'x')).ok());
+  faults.fillDisk(true);
+  foundation::LogCapture log;
+  EXPECT_FALSE(context.fetch(FetchRequest{"Tag"}));
+  faults.reset();
+  EXPECT_EQ(context.failedReadCount(), 1U);
+  ASSERT_TRUE(context.lastReadFailure());
+  EXPECT_EQ(context.lastReadFailure()->fault, ObjectContext::SaveFault::noSpace);
+  EXPECT_NE(context.lastReadFailure()->error.message.find("database or disk is full"), std::string::npos)
+      << context.lastReadFailure()->error.message;
+  EXPECT_TRUE(ObjectContext::stopsEverySave(context.lastReadFailure()->fault));
+}
+
 // Rows are written from the values the objects hold: each of many inserted rows must read back as
 // its own object had it (long and short texts, decomposed text, data, reals kept as bytes); a
 // failed save writes none of them, and its retry writes the values changed since, not the old ones.

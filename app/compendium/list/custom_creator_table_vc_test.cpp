@@ -864,7 +864,7 @@ TEST_F(CompendiumListTest, ExportWritesTheBatchBesideTheListAndSharesIt) {
   for (const auto& entry : std::filesystem::directory_iterator(*dialogs->folderAnswer))
     copies.push_back(entry.path());
   ASSERT_EQ(copies.size(), 1U);
-  EXPECT_TRUE(copies.front().filename().string().starts_with("vadUroZiruBatch_batch_"))
+  EXPECT_TRUE(copies.front().filename().string().starts_with("VelmoraDM Batch "))
       << copies.front().filename();
   std::ifstream in(copies.front(), std::ios::binary);
   const auto shared = DnDImporter::parseBatch(std::string(std::istreambuf_iterator<char>(in), {}));

@@ -31,9 +31,10 @@ std::string joined(const std::vector<std::int64_t>& numbers, std::size_t count, 
   return text;
 }
 
-std::string datePart(platform::foundation::Date now) {
+/// Month-day-year, `separator`, hour-minute.
+std::string datePart(platform::foundation::Date now, char separator) {
   const quorin::Quorin::actions dates;
-  return joined(dates.getMDYArrayFrom(now), 3, '-') + "_" + joined(dates.getTimeArrayFrom(now), 2, '-');
+  return joined(dates.getMDYArrayFrom(now), 3, '-') + separator + joined(dates.getTimeArrayFrom(now), 2, '-');
 }
 
 std::string defaultBase() {
@@ -86,8 +87,12 @@ std::string contentFileName(DnDImportType type, const std::optional<std::string>
   const std::string base =
       cleaned(custom ? *customName : defaultBase()).value_or(std::string(defaultBaseName));
   std::string suffix;
-  if (addType) suffix += "_" + type.rawValue();
-  if (addDate) suffix += "_" + datePart(now);
+  if (base == batchBaseName) {
+    if (addDate) suffix += " " + datePart(now, ' ');
+  } else {
+    if (addType) suffix += "_" + type.rawValue();
+    if (addDate) suffix += "_" + datePart(now, '_');
+  }
   suffix += extension;
   return shortened(base, suffix.size()) + suffix;
 }

@@ -59,13 +59,15 @@ namespace DnDImporter {
 
 /// The base name of a file when its caller gives none.
 inline constexpr std::string_view defaultBaseName = "quorinObject";
-/// The base name `encodeBatch` leaves for the batch file.
-inline constexpr std::string_view batchBaseName = "vadUroZiruBatch";
+/// The base name `encodeBatch` leaves for the batch file: the program's name and the kind, in words.
+inline constexpr std::string_view batchBaseName = "VelmoraDM Batch";
 
 /// The file name an export gets: the base name (a non-empty `customName` as given, else the
 /// encoder's name or "quorinObject" without apostrophes, parentheses, colons and slashes and with
 /// hyphens as spaces), then "_" and the kind when `addType`, then "_" and the local date as
-/// month-day-year_hour-minute when `addDate`, then ".quorin". Every name is made one plain path
+/// month-day-year_hour-minute when `addDate`, then ".quorin". The batch's own base name, which
+/// says its kind already, reads as words: "VelmoraDM Batch 12-30-2026 23-14.quorin", the date after
+/// a blank and no kind. Every name is made one plain path
 /// component: separators, "..", NUL and control characters, blanks around it and leading dots (which
 /// hide a file) are removed, a name with nothing left becomes "quorinObject", and a long base name
 /// is cut on a character boundary so that the whole name, with a clash's " 1000", fits the 255 bytes

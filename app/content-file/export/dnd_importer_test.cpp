@@ -72,8 +72,12 @@ TEST_F(ContentFileWriterTest, NamesAFileFromItsBaseNameKindAndDate) {
   const Date morning = localDate(2023, 11, 28, 9, 5);
   const Date afternoon = localDate(2024, 3, 5, 14, 7);
   const std::vector<Case> cases = {
-      {"vadUroZiruBatch", std::nullopt, DnDImportType::batch, true, true, morning,
-       "vadUroZiruBatch_batch_11-28-2023_9-5.quorin"},
+      // The batch's own name reads as words, after the program.
+      {"VelmoraDM Batch", std::nullopt, DnDImportType::batch, true, true, morning,
+       "VelmoraDM Batch 11-28-2023 9-5.quorin"},
+      {"VelmoraDM Batch", std::nullopt, DnDImportType::batch, true, true, localDate(2026, 12, 30, 23, 14),
+       "VelmoraDM Batch 12-30-2026 23-14.quorin"},
+      {"VelmoraDM Batch", std::nullopt, DnDImportType::batch, true, false, morning, "VelmoraDM Batch.quorin"},
       {"Storm's End-Tide", std::nullopt, DnDImportType::customSpell, true, true, afternoon,
        "Storms End Tide_customSpell_3-5-2024_14-7.quorin"},
       {std::nullopt, std::nullopt, DnDImportType::customSpell, true, true, afternoon,
@@ -258,7 +262,7 @@ TEST_F(ContentFileWriterTest, EncodersLeaveTheNextFilesBaseName) {
   EXPECT_EQ(DnDImportSingleton::shared().name, "") << "an empty name is a name";
   const auto batch = DnDImporter::encodeBatch(DnDImportBatch{});
   ASSERT_TRUE(batch);
-  EXPECT_EQ(DnDImportSingleton::shared().name, "vadUroZiruBatch");
+  EXPECT_EQ(DnDImportSingleton::shared().name, "VelmoraDM Batch");
   EXPECT_TRUE(DnDImporter::parseBatch(DnDImporter::get(*batch)).record);
 }
 

@@ -42,8 +42,8 @@ UVLObjectList batchExportObjects(const UVLObjectList& allObjects, bool includeAl
 UVLObjectList canonBatchExportObjects(const UVLObjectList& allObjects);
 
 /// Writes the batch of `objects` (with what they depend on) as a batch file named after a
-/// non-empty `name`, else "vadUroZiruBatch"; the file, or none when it could not be written. An
-/// existing file is never replaced unless `existing` says so.
+/// non-empty `name`, else the program's ("VelmoraDM Batch <date>"); the file, or none when it could not be
+/// written. An existing file is never replaced unless `existing` says so.
 std::optional<std::filesystem::path>
 exportBatch(const UVLObjectList& objects, const std::optional<std::string>& name, bool addType, bool addDate,
             platform::foundation::ExistingFile existing = platform::foundation::ExistingFile::keep);

@@ -69,7 +69,7 @@ TEST(HomebrewBatchExportTest, OneObjectIsExportedAsABatchFile) {
   DnDImportSingleton::shared() = {};
   const auto file = exportBatch({homebrewSpellObject(store, "Ember Lance")}, std::nullopt, true, true);
   ASSERT_TRUE(file);
-  EXPECT_TRUE(file->filename().string().starts_with("vadUroZiruBatch_batch_")) << *file;
+  EXPECT_TRUE(file->filename().string().starts_with("VelmoraDM Batch ")) << *file;
   const auto batch = DnDImporter::parseBatch(contentsOf(*file));
   ASSERT_TRUE(batch.record) << *batch.error;
   ASSERT_EQ(batch.record->spells.size(), 1u);

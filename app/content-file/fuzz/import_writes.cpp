@@ -161,7 +161,7 @@ bool session(const DnDImportSession& r) {
   return importSession(joinedCampaign(), r, standIns).ok();
 }
 bool character(const DnDImportDMCharacterInfo& r) {
-  return importCharacter(joinedCampaign(), r).starts_with("Successfully");
+  return importCharacter(joinedCampaign(), r).ok();
 }
 
 constexpr auto kImportWritesKinds = std::to_array<ImportWriteKind>({

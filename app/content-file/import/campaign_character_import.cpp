@@ -119,7 +119,8 @@ std::vector<CampaignCharacter*> charactersMatching(const std::vector<CampaignCha
   return matching;
 }
 
-std::string importCharacter(Campaign& campaign, const DnDImportDMCharacterInfo& record) {
+platform::foundation::Expected<std::string> importCharacter(Campaign& campaign,
+                                                            const DnDImportDMCharacterInfo& record) {
   // The update or the new character and its link to the campaign, in one save.
   StoreEdit edit("importing a character", StoreEdit::OnFailure::dropChanges);
   const auto matching = charactersMatching(campaign.characters(), record);
@@ -134,12 +135,14 @@ std::string importCharacter(Campaign& campaign, const DnDImportDMCharacterInfo& 
       deleteRecord(result.character, discarded);
       platform::foundation::checkSucceeded(discarded.status(), "discarding a refused character");
     }
-    return failed + "\rError : " + result.errorDescription.value_or("not saved");
+    return platform::foundation::Error{failed + "\rError : " + result.errorDescription.value_or("not saved")};
   }
   if (!updates) edit.change(campaign.addToCharacters(result.character));
-  if (!edit.commit()) return failed + "\rError : " + unsavedImport("character", *edit.failure()).message;
-  return updates ? "Successfully updated character in this campaign"
-                 : "Successfully created a new character in this campaign";
+  if (!edit.commit())
+    return platform::foundation::Error{failed +
+                                       "\rError : " + unsavedImport("character", *edit.failure()).message};
+  return std::string(updates ? "Successfully updated character in this campaign"
+                             : "Successfully created a new character in this campaign");
 }
 
 } // namespace velmora

@@ -32,9 +32,11 @@ platform::foundation::Status checkImportedCharacter(const DnDImportDMCharacterIn
 std::vector<CampaignCharacter*> charactersMatching(const std::vector<CampaignCharacter*>& characters,
                                                    const DnDImportDMCharacterInfo& record);
 
-/// Updates the campaign's character of the same name, or adds a new one; saves and gives the
-/// message to show. A save the store does not take leaves the campaign and its characters as they
-/// were, in memory too, so that the same file can be imported again.
-std::string importCharacter(Campaign& campaign, const DnDImportDMCharacterInfo& record);
+/// Updates the campaign's character of the same name, or adds a new one, and saves: the message to
+/// show, or the failure's message when the character was refused or not saved. A save the store
+/// does not take leaves the campaign and its characters as they were, in memory too, so that the
+/// same file can be imported again.
+platform::foundation::Expected<std::string> importCharacter(Campaign& campaign,
+                                                            const DnDImportDMCharacterInfo& record);
 
 } // namespace velmora

@@ -212,12 +212,13 @@ TEST(ImportCharacter, UpdatesTheCharacterWhoseNameMatchesTrimmedAndIgnoringCase)
     auto* campaign = store.context().insert<Campaign>();
     DnDImportDMCharacterInfo first = mira();
     first.name = c.storedName;
-    ASSERT_EQ(importCharacter(*campaign, first), "Successfully created a new character in this campaign");
+    ASSERT_EQ(importCharacter(*campaign, first).value(),
+              "Successfully created a new character in this campaign");
 
     DnDImportDMCharacterInfo second = mira();
     second.name = c.recordName;
     second.hp = 1;
-    EXPECT_EQ(importCharacter(*campaign, second), c.message) << c.recordName;
+    EXPECT_EQ(importCharacter(*campaign, second).value(), c.message) << c.recordName;
     EXPECT_EQ(campaign->characters().size(), c.characters) << c.recordName;
     EXPECT_EQ(storedCount<CampaignCharacter>(), c.characters) << c.recordName;
     EXPECT_FALSE(store.context().hasChanges()) << "the import saves";
@@ -232,12 +233,15 @@ TEST(ImportCharacter, ReportsARefusedCharacterWithTheFailureMessages) {
   // The message names the field and the range it holds, as every other refusal does.
   const std::string reason =
       "\rError : The value 100000 does not fit the field \"ac\" (-32768 to 32767); nothing was saved.";
-  EXPECT_EQ(importCharacter(*campaign, record), "Failed to create a new character in this campaign" + reason);
+  EXPECT_EQ(importCharacter(*campaign, record).error().message,
+            "Failed to create a new character in this campaign" + reason);
   EXPECT_TRUE(campaign->characters().empty());
   EXPECT_EQ(storedCount<CampaignCharacter>(), 0u);
 
-  ASSERT_EQ(importCharacter(*campaign, mira()), "Successfully created a new character in this campaign");
-  EXPECT_EQ(importCharacter(*campaign, record), "Failed to update a character from this campaign" + reason);
+  ASSERT_EQ(importCharacter(*campaign, mira()).value(),
+            "Successfully created a new character in this campaign");
+  EXPECT_EQ(importCharacter(*campaign, record).error().message,
+            "Failed to update a character from this campaign" + reason);
   EXPECT_EQ(campaign->characters()[0]->ac(), 15);
 }
 

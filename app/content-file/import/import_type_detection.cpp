@@ -48,6 +48,11 @@ struct Slot {
   /// Why the JSON is not a record of the slot's kind; none when it is, and then the record goes
   /// into `kept` when one is given.
   std::optional<std::string> (*refusal)(const Json& json, std::optional<ImportFileRecord>* kept);
+  /// How many of the object's own keys the kind reads; none when it carries a key of another kind.
+  std::optional<std::size_t> (*keysRead)(const Json& object);
+  /// Why the object is not a record of the kind, judged on the keys it carries: a key it lacks
+  /// reads as in the kind's empty record.
+  std::optional<std::string> (*carriedRefusal)(const Json& object);
 };
 
 template <class Record>
@@ -76,17 +81,44 @@ std::optional<ImportFileRecord> asImportFileRecord(DnDImportType kind, Record re
   }
 }
 
+template <class Record>
+platform::foundation::Expected<Record> decoded(const Json& json) {
+  return quorin::decodedOrError([&] { return record::decode<Record>(json); });
+}
+
 template <class Record, DnDImportType::Case Kind>
 std::optional<std::string> refusal(const Json& json, std::optional<ImportFileRecord>* kept) {
-  auto record = quorin::decodedOrError([&] { return record::decode<Record>(json); });
+  auto record = decoded<Record>(json);
   if (!record) return std::move(record).error().message;
   if (kept != nullptr) *kept = asImportFileRecord(Kind, std::move(*record));
   return std::nullopt;
 }
 
+template <class Record>
+std::optional<std::size_t> keysRead(const Json& object) {
+  if constexpr (requires { record::Schema<Record>::foreignKeys; }) {
+    for (const std::string_view name : record::Schema<Record>::foreignKeys)
+      if (object.contains(name)) return std::nullopt;
+  }
+  std::size_t read = 0;
+  if constexpr (requires { record::Schema<Record>::keys(); })
+    record::forEachKey<Record>([&](const auto& key) { read += object.contains(key.name) ? 1 : 0; });
+  return read;
+}
+
+template <class Record>
+std::optional<std::string> carriedRefusal(const Json& object) {
+  Json filled = record::encode(Record{});
+  if (!filled.is_object()) return std::nullopt;
+  filled.update(object);
+  auto record = decoded<Record>(filled);
+  if (record) return std::nullopt;
+  return std::move(record).error().message;
+}
+
 template <class Record, DnDImportType::Case Kind>
 constexpr Slot slot(std::string_view prefix) {
-  return {Kind, prefix, &refusal<Record, Kind>};
+  return {Kind, prefix, &refusal<Record, Kind>, &keysRead<Record>, &carriedRefusal<Record>};
 }
 
 // The order in which the kinds are tried; it is not the order in which they are declared.
@@ -137,16 +169,37 @@ std::string_view parsePrefix(DnDImportType kind) {
 
 namespace {
 
+// The kind that reads the most of the object's keys (the first of those in the order tried), with
+// its refusal of what the file carries: a file that lacks some of its kind's keys is refused for
+// the first key it does carry wrongly, not for the first key of another kind that reads less of it.
+std::optional<ImportTypeDetection::Refusal> closestRefusal(const Json& json) {
+  if (!json.is_object()) return std::nullopt;
+  const Slot* closest = nullptr;
+  std::size_t mostRead = 0;
+  for (const Slot& slot : kSlots) {
+    const std::optional<std::size_t> read = slot.keysRead(json);
+    if (read && *read > mostRead) {
+      closest = &slot;
+      mostRead = *read;
+    }
+  }
+  if (closest == nullptr) return std::nullopt;
+  std::optional<std::string> reason = closest->carriedRefusal(json);
+  if (!reason) reason = closest->refusal(json, nullptr);
+  if (!reason) return std::nullopt;
+  return ImportTypeDetection::Refusal{closest->kind, std::move(*reason)};
+}
+
 ImportTypeDetection detect(std::string_view data, std::optional<ImportFileRecord>* kept) {
   const auto json = record::parseFile(data);
   std::string report;
   for (const Slot& slot : kSlots) {
     const std::optional<std::string> reason = json ? slot.refusal(*json, kept) : json.error().message;
-    if (!reason) return {slot.kind, std::nullopt};
+    if (!reason) return {slot.kind, std::nullopt, std::nullopt};
     append(report, slot.prefix, *reason);
   }
   platform::foundation::log("getTypeFrom(data:) not found");
-  return {std::nullopt, std::move(report)};
+  return {std::nullopt, std::move(report), json ? closestRefusal(*json) : std::nullopt};
 }
 
 } // namespace

@@ -21,6 +21,14 @@ struct ImportTypeDetection {
   /// Only when no kind decoded: every kind's reason, in the order tried, each after its kind's
   /// prefix ("Batch Parse: …"), separated by blank lines ("\r\n\r\n").
   std::optional<std::string> report;
+  struct Refusal {
+    DnDImportType kind;
+    /// "subraces[0].raceName: expected a text", without the kind's prefix.
+    std::string reason;
+  };
+  /// Only when no kind decoded a JSON record: the kind its keys say it is (the one that reads most
+  /// of them) and the first key the file carries that this kind refuses.
+  std::optional<Refusal> closest;
 };
 
 /// What a refusal to read a file as `kind` starts with ("Batch Parse: "); empty for a kind that

@@ -1,9 +1,15 @@
 #include "app/content-file/import/monster_pictures.h"
 
-#include "app/store/core_data_stack.h"
+#include "app/store/fetches/stored_content_fetches.h"
+#include "app/store/store_edit.h"
+#include "app/store/view_context.h"
 #include "app/universal/monsters/uvl_monster.h"
 #include "app/writers/monster_picture.h"
+#include "platform/foundation/log.h"
 #include "platform/foundation/text.h"
+
+#include <filesystem>
+#include <system_error>
 
 namespace velmora {
 namespace {
@@ -40,14 +46,33 @@ MonsterPictureMatch matchMonsterPictures(const std::vector<NamedPicture>& pictur
   return match;
 }
 
-void storeMonsterPictures(const MonsterPictureMatch& match) {
+platform::foundation::Status storeMonsterPictures(const MonsterPictureMatch& match) {
+  StoreEdit edit("importing monster pictures", StoreEdit::OnFailure::dropChanges);
+  if (!edit.ok()) return *edit.failure(); // an earlier change still waits and cannot be saved
+  std::vector<std::filesystem::path> written;
+  std::vector<std::filesystem::path> replaced;
   for (const auto& [image, monster] : match.matched) {
-    if (CustomPMonster* stored = monster->isCustom ? monster->customMonster : nullptr)
-      storeMonsterPicture(*stored, monster->name(), image, true);
-    else
-      storeBuiltInMonsterPicture(monster->name(), image);
+    const auto jpeg = image.jpegData(1.0);
+    if (!jpeg) continue; // the monster keeps its picture rather than have none
+    CustomPMonster* custom = monster->isCustom ? monster->customMonster : nullptr;
+    Picture* old = custom ? custom->picture() : fetchPicture(monster->name());
+    Picture* picture = insertPicture(*jpeg, monster->name());
+    if (const auto file = pictureFile(picture->url())) written.push_back(*file);
+    if (old) {
+      if (const auto file = pictureFile(old->url())) replaced.push_back(*file);
+      edit.change(viewContext().deleteObject(old));
+    }
+    if (custom) edit.change(custom->setPicture(picture));
   }
-  CoreDataStack::saveContext(); // a failed save is reported by the store
+  const bool stored = edit.commit();
+  // The files the store no longer names go: the old ones once the new are stored, else the new.
+  for (const std::filesystem::path& file : stored ? replaced : written) {
+    std::error_code error;
+    if (!std::filesystem::remove(file, error) || error)
+      platform::foundation::log("could not delete picture " + file.string());
+  }
+  if (!stored) return *edit.failure();
+  return {};
 }
 
 } // namespace velmora

@@ -5,6 +5,7 @@
 // matched pictures then replace their monsters' pictures.
 
 #include "app/universal/monsters/monster_lists.h"
+#include "platform/foundation/expected.h"
 #include "platform/graphics/image.h"
 
 #include <memory>
@@ -29,7 +30,9 @@ struct MonsterPictureMatch {
 MonsterPictureMatch matchMonsterPictures(const std::vector<NamedPicture>& pictures,
                                          const UVLMonsterList& monsters);
 
-/// Each matched picture replaces its monster's picture (its old record and file go); saved.
-void storeMonsterPictures(const MonsterPictureMatch& match);
+/// Each matched picture replaces its monster's picture (its old record and file go), all in one
+/// save. A save that fails gives its error and keeps nothing of them, in the store or its memory:
+/// every monster keeps the picture it had, with its file.
+platform::foundation::Status storeMonsterPictures(const MonsterPictureMatch& match);
 
 } // namespace velmora

@@ -28,31 +28,38 @@ struct ImportListWalk {
 
 void saveFrom(std::shared_ptr<ImportListWalk> walk, std::size_t index);
 
-void recordStep(std::shared_ptr<ImportListWalk> walk, std::size_t index, const ImportResult& result) {
-  if (BatchSave* batch = BatchSave::open(); batch && !result.success && result.reason)
-    batch->stopOn(platform::foundation::Error{*result.reason});
-  const std::string name = walk->nameOf(index);
-  const std::string line = walk->kindWord + " : " + std::string(outcomeWords(result)) + " " + name;
-  if (walk->progress) walk->progress(line);
+/// The record's line, in the progress and the list's result.
+void addLine(ImportListWalk& walk, std::size_t index, const ImportResult& result) {
+  const std::string name = walk.nameOf(index);
+  const std::string line = walk.kindWord + " : " + std::string(outcomeWords(result)) + " " + name;
+  if (walk.progress) walk.progress(line);
   platform::foundation::log(line);
-  if (!walk->lines.empty()) walk->lines += "\r\n";
-  walk->lines += (result.success ? "✅ " : "❌ ") + name + " (" + walk->kindWord + ")";
-  if (result.reason) walk->lines += ": " + *result.reason;
-  if (result.object.has_value()) walk->objects.push_back(result.object);
+  if (!walk.lines.empty()) walk.lines += "\r\n";
+  walk.lines += (result.success ? "✅ " : "❌ ") + name + " (" + walk.kindWord + ")";
+  if (result.reason) walk.lines += ": " + *result.reason;
+  if (result.object.has_value()) walk.objects.push_back(result.object);
+}
+
+void recordStep(std::shared_ptr<ImportListWalk> walk, std::size_t index, const ImportResult& result) {
+  if (BatchSave* batch = BatchSave::open()) {
+    if (!result.success && result.reason) batch->stopOn(platform::foundation::Error{*result.reason});
+    batch->stopOnFailedReads();
+  }
+  addLine(*walk, index, result);
   saveFrom(std::move(walk), index + 1);
 }
 
 void saveFrom(std::shared_ptr<ImportListWalk> walk, std::size_t index) {
+  // Once the batch has stopped, the rest are not tried: they would only meet the same failure.
+  for (const BatchSave* batch = BatchSave::open(); index < walk->count && batch && batch->stopped();
+       ++index) {
+    ImportResult result = ImportResult::failed(walk->kindWord, walk->nameOf(index), "");
+    result.reason = "not tried, " + stoppedBatchReason(*batch->stopped());
+    addLine(*walk, index, result);
+  }
   if (index == walk->count) {
     walk->completion(ImportResult::summary(walk->lines, walk->objects));
     return;
-  }
-  const BatchSave* batch = BatchSave::open();
-  if (batch && batch->stopped()) {
-    // Not tried: it would only meet the same failure.
-    ImportResult result = ImportResult::failed(walk->kindWord, walk->nameOf(index), "");
-    result.reason = "not tried, " + stoppedBatchReason(*batch->stopped());
-    return recordStep(std::move(walk), index, result);
   }
   walk->saveOne(index, [walk, index](ImportResult result) {
     platform::services::MainQueue::main().async(
@@ -81,6 +88,7 @@ BatchSave::BatchSave() : enclosing_(openBatch) {
   if (viewContext().hasChanges())
     if (platform::foundation::Status saved = saveSharedStore(); !saved) stopped_ = saved.error();
   beganClean_ = !viewContext().hasChanges();
+  failedReadsSeen_ = viewContext().failedReadCount();
 }
 
 BatchSave::~BatchSave() {
@@ -96,6 +104,17 @@ bool BatchSave::stopOn(const platform::foundation::Error& error) {
   if (!platform::store::ObjectContext::stopsEverySave(viewContext().lastSaveFault())) return false;
   platform::foundation::log("The batch stops: " + error.message);
   stopped_ = error;
+  return true;
+}
+
+bool BatchSave::stopOnFailedReads() {
+  if (stopped_) return true;
+  const platform::store::ObjectContext& context = viewContext();
+  if (context.failedReadCount() == std::exchange(failedReadsSeen_, context.failedReadCount())) return false;
+  const auto& failure = context.lastReadFailure();
+  if (!failure || !platform::store::ObjectContext::stopsEverySave(failure->fault)) return false;
+  platform::foundation::log("The batch stops: " + failure->error.message);
+  stopped_ = failure->error;
   return true;
 }
 

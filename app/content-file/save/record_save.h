@@ -188,6 +188,11 @@ public:
   /// Stops the batch, for `error`, when the store's last write failed in a way that no later record
   /// can escape; true when it did (or had).
   bool stopOn(const platform::foundation::Error& error);
+  /// Stops the batch when a read has failed since the last look in a way that no later record can
+  /// escape: a look-up that could not write what the batch holds unsaved (no space left) or could
+  /// not read the file (a failing disk, damage), which the code that asked for it may have taken for
+  /// no rows and gone on; true when it did (or had).
+  bool stopOnFailedReads();
   /// Saves what the batch wrote, once: the error that stopped the batch (nothing is saved then), or
   /// of the save. A batch that is not stored drops what it wrote, so that no later save of another
   /// action stores part of it.
@@ -240,6 +245,8 @@ private:
   /// The store held no unsaved change when the batch began: dropping the context's changes then
   /// drops the batch's alone.
   bool beganClean_ = false;
+  /// The store's failed reads when the batch last looked.
+  std::uint64_t failedReadsSeen_ = 0;
   std::unordered_map<std::string, NameIndex> indexes_;
 };
 

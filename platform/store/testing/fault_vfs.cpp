@@ -38,6 +38,11 @@ int faultWrite(sqlite3_file* file, const void* buffer, int amount, sqlite3_int64
     return SQLITE_FULL;
   if (const int failure = FaultVfs::instance().writeFailure(); failure != 0) return failure;
   if (FaultVfs::instance().shouldFail()) return SQLITE_IOERR_WRITE;
+  if (FaultVfs::instance().diskFull()) {
+    sqlite3_int64 size = 0;
+    if (real(file)->pMethods->xFileSize(real(file), &size) != SQLITE_OK || offset + amount > size)
+      return SQLITE_FULL;
+  }
   return real(file)->pMethods->xWrite(real(file), buffer, amount, offset);
 }
 int faultTruncate(sqlite3_file* file, sqlite3_int64 size) {
@@ -168,6 +173,7 @@ void FaultVfs::reset() {
   failSyncs_ = false;
   failTemporaryWrites_ = false;
   writeFailure_ = 0;
+  diskFull_ = false;
 }
 
 bool FaultVfs::shouldFail() {

@@ -29,6 +29,10 @@ public:
   /// While set to a SQLite result code (SQLITE_FULL: the disk is full; SQLITE_READONLY: the file
   /// became read-only), every write to a file fails with it; 0 lets writes through.
   void failWritesWith(int code) { writeFailure_ = code; }
+  /// While set, the disk is full: a write that would make a file longer than it is fails with
+  /// "database or disk is full", as the system's "no space left" makes it fail, while a write
+  /// inside a file's length still passes.
+  void fillDisk(bool full) { diskFull_ = full; }
   /// Main database files opened from now on are read-only.
   void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
   /// The seconds SQLite asked to sleep through this VFS (waiting for a lock), counted rather than
@@ -45,6 +49,7 @@ public:
   bool syncsFail() const { return failSyncs_; }
   bool temporaryWritesFail() const { return failTemporaryWrites_; }
   int writeFailure() const { return writeFailure_; }
+  bool diskFull() const { return diskFull_; }
 
 private:
   FaultVfs() = default;
@@ -56,6 +61,7 @@ private:
   bool failSyncs_ = false;
   bool failTemporaryWrites_ = false;
   int writeFailure_ = 0;
+  bool diskFull_ = false;
   long long sleptMicroseconds_ = 0;
 };
 

@@ -21,6 +21,7 @@
 #include "pages/vlo_picker_pane.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/subview_search.h"
+#include "platform/ui/testing/touch_helpers.h"
 #include "platform/ui/text_field.h"
 
 #include <QCoreApplication>
@@ -126,6 +127,19 @@ TEST_F(DeityCreatorTest, TwoClicksOnThePageSliderAtAUsersPaceTurnTwoPages) {
   tapRepeatedly(*control, spot, 2, 0.2);
   settle();
   EXPECT_EQ(creator_->vloPages->currentPage(), 2);
+}
+
+// Two notches of a sideways wheel over the form 0.2 s apart: the second comes while the first turn
+// still runs, and each turns a page.
+TEST_F(DeityCreatorTest, TwoWheelNotchesAtAUsersPaceTurnTwoPages) {
+  open();
+  vlo::VLOPages& form = *creator_->vloPages;
+  const platform::graphics::Point spot{form.bounds().width() / 2, 10}; // over the pages, still
+  platform::ui::input::wheel(form, spot, {-1, 0});
+  time().advance(0.2);
+  platform::ui::input::wheel(form, spot, {-1, 0});
+  settle();
+  EXPECT_EQ(form.currentPage(), 2);
 }
 
 TEST_F(DeityCreatorTest, AFullDeityIsChosenTypedReviewedAndStored) {

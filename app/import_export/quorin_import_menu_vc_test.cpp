@@ -382,22 +382,33 @@ TEST_F(ImportMenuTest, ABatchTheStoreCannotSaveTellsItOnceAndTruly) {
   platform::store::testing::FaultVfs& faults = platform::store::testing::FaultVfs::instance();
   testing::ScopedStore store{{.vfs = platform::store::testing::FaultVfs::kName}};
   installStoreFailureAlert();
+  const auto holdStore = [&store] {
+    auto lock = std::make_shared<testing::WriteLock>(store.path());
+    EXPECT_TRUE(lock->isHeld());
+    return lock;
+  };
   struct Case {
     const char* what;
     std::function<std::shared_ptr<void>()> holdStore;
+    /// A change whose own save failed before waits, told then, and is kept for the next save.
+    bool earlierChangeWaits = false;
   };
   const Case cases[] = {
-      {"another program writes to the store",
-       [&store] {
-         auto lock = std::make_shared<testing::WriteLock>(store.path());
-         EXPECT_TRUE(lock->isHeld());
-         return lock;
-       }},
+      {"another program writes to the store", holdStore},
       {"the disk is full",
        [&faults] {
          faults.fillDisk(true);
          return std::shared_ptr<void>(nullptr, [&faults](void*) { faults.fillDisk(false); });
        }},
+      {"an earlier change waits while another program writes",
+       [&holdStore] {
+         auto lock = holdStore();
+         auto* waiting = viewContext().insert<Campaign>();
+         EXPECT_TRUE(waiting->setUserDefinedName(std::string("Waiting Group")).ok());
+         EXPECT_FALSE(CoreDataStack::saveContext());
+         return lock;
+       },
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -418,14 +429,15 @@ TEST_F(ImportMenuTest, ABatchTheStoreCannotSaveTellsItOnceAndTruly) {
           "1 of 1 records were not imported: the store cannot be written and nothing of the batch was saved "
           "("))
           << result->subTitleContent.value_or("");
-      EXPECT_FALSE(viewContext().hasChanges());
+      EXPECT_EQ(viewContext().hasChanges(), c.earlierChangeWaits);
     }
     importAll(held);
     EXPECT_TRUE(shows("You now have a bunch of new options to play with!"));
   }
   CoreDataStack::setFailureReporter(nullptr);
   store.reopen();
-  EXPECT_EQ(getCustomSpells().size(), 2U);
+  EXPECT_EQ(getCustomSpells().size(), 3U);
+  EXPECT_EQ(testing::storedCount<Campaign>(), 1U) << "the earlier change is saved with the next import";
 }
 
 // A large file is read on a thread of its own: the menu answers meanwhile, says what it reads and

@@ -19,6 +19,7 @@
 #include "platform/services/pasteboard.h"
 #include "platform/ui/application.h"
 #include "platform/ui/application_delegate.h"
+#include "platform/ui/backdrop_tap_gesture_recognizer.h"
 #include "platform/ui/device.h"
 #include "platform/ui/font_library.h"
 #include "platform/ui/input_accessory_bar.h"
@@ -211,6 +212,10 @@ void QuorinAlert::dismiss() {
   // One exit: a later call (the caller's or the timer's) finds the alert already leaving.
   if (dismissing_) return;
   dismissing_ = true;
+  // Keys that come while it leaves (a second Return) find it has answered.
+  for (const auto& recognizer : backgroundView->gestureRecognizers())
+    if (auto backdrop = std::dynamic_pointer_cast<platform::ui::BackdropTapGestureRecognizer>(recognizer))
+      backdrop->setLeaving();
   if (dismissTimer_ != 0) {
     MainQueue::main().cancel(dismissTimer_);
     dismissTimer_ = 0;
@@ -246,6 +251,16 @@ void QuorinAlert::didTappedOnBackgroundView() {
 
 bool QuorinAlert::hasNumberField() const {
   return view->textfieldModule != nullptr && view->textfieldModule->isNumberfield && textField() != nullptr;
+}
+
+// The pad has no return key, and a prompt whose close hands its text over would otherwise be left
+// with only its buttons once editing has ended: Enter is its bar's Done in both.
+bool QuorinAlert::confirmsWithReturn() const {
+  if (hasNumberField()) return true;
+  const bool text = (view->type == QuorinAlertType::textfield && textField() != nullptr) ||
+                    (view->type == QuorinAlertType::textview && textView() != nullptr);
+  return text && performDismissActions && completionType_ == QuorinAlertCompletionType::string &&
+         stringCompletion;
 }
 
 // A tap beside a number field's alert hands its entry over; Esc is the way out without it, where
@@ -444,6 +459,8 @@ void QuorinAlert::layoutSubviews() {
 // Results.
 
 void QuorinAlert::dismissActions() {
+  // An alert answers once: one already leaving has answered, or was closed without an answer.
+  if (dismissing_) return;
   removeTransitionObserver();
   if (!performDismissActions) return;
   if (completion) completion();
@@ -1244,8 +1261,7 @@ void QuorinAlert::sendDecimalButtonPressed() {
 }
 
 bool QuorinAlert::textFieldShouldReturn(platform::ui::TextField&) {
-  // The pad has no return key: Enter at a desktop is its bar's Done, which hands the number over.
-  if (hasNumberField()) {
+  if (confirmsWithReturn()) {
     toolbarDonePressed();
     return true;
   }

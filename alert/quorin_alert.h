@@ -162,6 +162,7 @@ public:
   void startEditing();
 
   // Results and completion dispatch.
+  /// Hands the answer to the completions; nothing once the alert has begun to leave.
   void dismissActions();
   std::optional<std::vector<bool>> getBoolArrayResult() const;
   std::optional<std::int64_t> getIntResult() const;
@@ -318,6 +319,10 @@ private:
   static bool shiftsBody(platform::ui::ViewController& host);
   void dismissWithActions();
   bool hasNumberField() const;
+  /// Return (and Enter with nothing edited) is the bar's Done: a number field, or a text prompt
+  /// that hands its text over when it closes (in a text view Return is a new line: there only Enter
+  /// with nothing edited).
+  bool confirmsWithReturn() const;
   void snapBack(platform::graphics::Point center);
   platform::ui::TextField* textField() const;
   platform::ui::TextView* textView() const;

@@ -191,8 +191,8 @@ void QuorinAlert::build(const std::string& title, const std::string& subtitle, c
   backdrop->setEscapeAction([self] { return self && self->escapePressed(); });
   backdrop->setPrimaryAction([self] {
     if (!self) return;
-    // A number field's entry is handed over as its bar's Done would, whether it is edited or not.
-    if (self->hasNumberField()) return self->toolbarDonePressed();
+    // A number or a prompt's text is handed over as its bar's Done would, whether it is edited or not.
+    if (self->confirmsWithReturn()) return self->toolbarDonePressed();
     if (!self->view->buttons) return;
     QuorinAlertButtonView& row = *self->view->buttons;
     if (const auto only = onlyButton(row.style)) row.buttonPressed(row.button(*only));

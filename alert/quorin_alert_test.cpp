@@ -21,6 +21,7 @@
 #include "platform/ui/input_accessory_bar.h"
 #include "platform/ui/keyboard_notifications.h"
 #include "platform/ui/testing/touch_helpers.h"
+#include "platform/ui/testing/view_finder.h"
 #include "platform/ui/testing/virtual_time.h"
 #include "platform/ui/view_controller.h"
 #include "platform/ui/window.h"
@@ -478,6 +479,39 @@ TEST_F(AlertHostFixture, DecimalKeyInsertsOnePoint) {
   alert.sendDecimalButtonPressed();
   EXPECT_EQ(field->text(), "1.5");
   EXPECT_TRUE(capture.contains("they already have a decimal"));
+}
+
+// Keys clicked at a user's pace through the window: 0.2 s apart, the second "0" comes as a double
+// click, and still counts.
+TEST_F(AlertHostFixture, NumberPadKeysClickedAtAUsersPaceAllCount) {
+  // The program's window, which the pad takes its size from.
+  struct ProgramWindow : platform::ui::ApplicationDelegate {
+    platform::ui::Window* shown = nullptr;
+    platform::ui::Window* window() const override { return shown; }
+  } program;
+  program.shown = window.get();
+  platform::ui::Application application(program);
+  std::optional<std::int64_t> delivered;
+  auto* alert = new QuorinAlert("Cost", "In gold", std::optional<std::int64_t>{},
+                                [&](std::optional<std::int64_t> value) { delivered = value; });
+  alert->performDismissActions = true;
+  alert->show();
+  time.advance(1);
+  auto* field = alert->view->textfieldModule->textfield;
+  if (!field->isFirstResponder()) platform::ui::input::tap(*field);
+  time.advance(0.5);
+  auto* pad = dynamic_cast<QuorinAlertNumberPad*>(field->inputView());
+  ASSERT_NE(pad, nullptr);
+  for (platform::ui::Button* key : {pad->button5, pad->button0, pad->button0}) {
+    platform::ui::input::tap(*key);
+    time.advance(0.2);
+  }
+  EXPECT_EQ(field->text(), "500");
+  platform::ui::View* done = platform::ui::input::findVisibleViewWithText(*window, "Done");
+  ASSERT_NE(done, nullptr);
+  platform::ui::input::tap(*done);
+  time.advance(1);
+  EXPECT_EQ(delivered, 500);
 }
 
 TEST_F(AlertHostFixture, PresetNumbersAndToolbarLayouts) {

@@ -17,6 +17,7 @@
 #include "bench/home_made_objects.h"
 #include "bench/median.h"
 #include "bench/painted_frame.h"
+#include "bench/plain_list.h"
 #include "platform/foundation/log.h"
 #include "platform/services/main_queue.h"
 #include "platform/ui/navigation_controller.h"
@@ -24,9 +25,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QListView>
-#include <QSortFilterProxyModel>
-#include <QStringListModel>
 #include <QWidget>
 
 #include <algorithm>
@@ -224,27 +222,6 @@ void BM_CompendiumFirstKeystroke(benchmark::State& state) {
 }
 BENCHMARK(BM_CompendiumFirstKeystroke)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-// A plain Qt list of `names` in a window of the list's size: a list view over a sorted,
-// case-insensitive filter of a string list.
-struct PlainList {
-  explicit PlainList(const QStringList& names) : model(names) {
-    window.resize(1024, 1366);
-    filter.setSourceModel(&model);
-    filter.setFilterCaseSensitivity(Qt::CaseInsensitive);
-    filter.setSortCaseSensitivity(Qt::CaseInsensitive);
-    filter.sort(0);
-    list.setModel(&filter);
-    list.setUniformItemSizes(true);
-    list.resize(window.size());
-    window.show();
-  }
-
-  QWidget window;
-  QStringListModel model;
-  QSortFilterProxyModel filter;
-  QListView list{&window};
-};
-
 // Paints what is due in `window`, the pixels painted added to `counted`; apart for a profiler.
 [[gnu::noinline]] void paintCounted(QWidget& window, bench::PaintedPixels& counted) {
   QCoreApplication::instance()->installEventFilter(&counted);
@@ -309,13 +286,14 @@ void BM_CompendiumFirstLetterOfNewList(benchmark::State& state) {
     laterLetters.push_back(millisecondsSince(laterStart));
     open.reset();
     {
-      PlainList plain(names);
+      bench::PlainList plain(names, QSize(1024, 1366));
       bench::paintNow(plain.window);
       const auto plainStart = std::chrono::steady_clock::now();
       plain.filter.setFilterFixedString(QString(QChar(letter)));
       paintCounted(plain.window, plainPixels);
       plains.push_back(millisecondsSince(plainStart));
     }
+    QStringList().swap(names); // freed while paused: only the letter is timed
     state.ResumeTiming();
   }
   state.counters["drawn_ms"] = bench::median(lists);

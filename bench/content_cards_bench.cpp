@@ -9,9 +9,11 @@
 
 #include "app/store/core_data_stack.h"
 #include "app/store/velmora_model.h"
+#include "app/ui/cards/content_card_conventions.h"
 #include "app/ui/cards/content_card_presenter.h"
 #include "app/universal/object/content_lists.h"
 #include "app/universal/object/uvl_object.h"
+#include "framework/ui/cards/card_parts_ahead.h"
 #include "platform/foundation/log.h"
 #include "platform/services/main_queue.h"
 #include "platform/ui/application.h"
@@ -119,6 +121,13 @@ BenchStore& benchStore() {
   platform::ui::FontLibrary::registerBundledFonts();
   programWindow();
   static BenchStore store;
+  // What the launch makes ready for cards after its first frame, as every card the program opens
+  // finds it: without it the first card measured, whichever it is, pays for the faces and icons.
+  static const bool cardPartsAhead = [] {
+    quorin::setUpCardPartsAhead(cardStyleFonts());
+    return platform::services::MainQueue::main().runUntilIdle();
+  }();
+  (void)cardPartsAhead;
   return store;
 }
 

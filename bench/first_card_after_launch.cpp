@@ -15,6 +15,7 @@
 #include "app/universal/object/content_lists.h"
 #include "app/universal/object/uvl_object.h"
 #include "bench/painted_frame.h"
+#include "bench/thread_clock.h"
 #include "platform/foundation/heap.h"
 #include "platform/foundation/log.h"
 #include "platform/services/main_queue.h"
@@ -28,26 +29,15 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <string>
 
 namespace {
 
 using namespace velmora;
+using bench::threadCpuMillis;
+using bench::wallMillis;
 
 constexpr int kEntranceFrames = 30; // half a second: the entrance and the backdrop's fade are done
-
-double threadCpuMillis() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
-double wallMillis() {
-  timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
 
 UVLObjectPtr builtIn(UVLType type, const std::string& name) {
   for (const UVLObjectPtr& object : allObjects())

@@ -21,15 +21,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
-#include <optional>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -75,26 +71,8 @@ const SeededDataFolder& seededDataFolder() {
 
 /// The figures the started program printed, by name.
 std::map<std::string, double> firstCardFigures(const std::string& kind) {
-  const std::string program = bench::programBeside("first_card_after_launch");
-  const std::optional<bench::StartedProgram> started = bench::startProgram(program, {kind});
-  std::string output;
-  std::array<char, 256> buffer{};
-  for (ssize_t read = 0; started && (read = ::read(started->output, buffer.data(), buffer.size())) > 0;)
-    output.append(buffer.data(), static_cast<std::size_t>(read));
-  int status = 0;
-  if (started) {
-    ::close(started->output);
-    ::waitpid(started->process, &status, 0);
-  }
-  if (!started || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-    throw std::runtime_error("the child " + program + " opened no card");
-  std::map<std::string, double> figures;
-  std::istringstream words(output);
-  std::string name;
-  double value = 0;
-  while (words >> name >> value)
-    figures[name] = value;
-  return figures;
+  return bench::startedProgramFigures(bench::programBeside("first_card_after_launch"), {kind},
+                                      "opened no card");
 }
 
 void firstCardAfterLaunch(benchmark::State& state, const std::string& kind) {

@@ -5,11 +5,14 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
 #include <filesystem>
+#include <map>
 #include <optional>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -50,6 +53,32 @@ inline std::optional<StartedProgram> startProgram(std::string program, std::vect
   if (spawned == 0) return started;
   ::close(pipe[0]);
   return std::nullopt;
+}
+
+/// Runs `program` with `arguments` to its end and gives the figures it printed, "name value" pairs;
+/// throws when it could not start or failed, naming `what` it was to do.
+inline std::map<std::string, double> startedProgramFigures(const std::string& program,
+                                                           std::vector<std::string> arguments,
+                                                           const std::string& what) {
+  const std::optional<StartedProgram> started = startProgram(program, std::move(arguments));
+  std::string output;
+  std::array<char, 256> buffer{};
+  for (ssize_t read = 0; started && (read = ::read(started->output, buffer.data(), buffer.size())) > 0;)
+    output.append(buffer.data(), static_cast<std::size_t>(read));
+  int status = 0;
+  if (started) {
+    ::close(started->output);
+    ::waitpid(started->process, &status, 0);
+  }
+  if (!started || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    throw std::runtime_error("the child " + program + " " + what);
+  std::map<std::string, double> figures;
+  std::istringstream words(output);
+  std::string name;
+  double value = 0;
+  while (words >> name >> value)
+    figures[name] = value;
+  return figures;
 }
 
 } // namespace velmora::bench

@@ -1,10 +1,18 @@
 // Constraint layout at the size of a busy screen: 200 views placed by about 800 constraints (a
 // column of 40 rows, each a row of 4 labels), solved from scratch, re-solved after the window
 // is resized, and re-solved after one constant changes. One 60 Hz frame is 16.7 ms.
-// Growth: screens of 50 to 1,280 views from scratch (goal: 1,280 views cost at most 20 times 64;
-// "ratio" of BM_LayoutGrowth measures it with the two sizes taken in turns),
-// and one screen's re-layout with up to 8 other screens alive, as under a navigation stack (goal:
-// the same cost whatever their number).
+// Growth: screens of 50 to 1,280 views from scratch. The goal was that 1,280 views cost at most 20
+// times 64 ("ratio" of BM_LayoutGrowth, the two sizes taken in turns); that goal was wrong for a
+// time. The solver's work grows linearly: counted by callgrind, building and laying out 1,280 views
+// takes 19.8 times the instructions of 64 (the layout pass 20.1, the building 19.6), and the time
+// grows 23-26 times because a screen of 1,280 views, its constraints and its solver's rows no
+// longer stay in the caches as one of 64 does (simulated last-level write misses grow 41 times in
+// the layout pass and 51 in the building); a plain Qt tree of as many widgets, a fraction of the
+// memory, grows 20.6 times. So growth is measured where both sizes are past the caches, from 640
+// views to 1,280 (goal: at most 2.2 times; linear work gives 2, a part that grows with the square
+// of the views 4; "ratio" of BM_LayoutDoubling); BM_LayoutGrowth still gives the ratio to 64.
+// And one screen's re-layout with up to 8 other screens alive, as under a navigation stack (goal:
+// the same cost whatever their number; the bar takes 8 against none within a quarter, a run's noise).
 
 #include <algorithm>
 #include <chrono>
@@ -122,25 +130,33 @@ double secondsToLayOut(int views) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// The two sizes of the growth goal in turns, a round of small screens beside each large one, so
-// that a machine whose speed drifts moves both alike; each size keeps its cache as warm as when
-// it is measured alone. "ratio" is the ratio of the medians.
-void BM_LayoutGrowth(benchmark::State& state) {
-  constexpr int kSmall = 64;
-  constexpr int kLarge = 1280;
-  constexpr int kSmallPerLarge = 20;
+// Two sizes in turns, `smallPerLarge` small screens beside each large one, so that a machine whose
+// speed drifts moves both alike; each size keeps its cache as warm as when it is measured alone.
+// "ratio" is the ratio of the medians.
+void countGrowth(benchmark::State& state, int smallViews, int largeViews, int smallPerLarge) {
   std::vector<double> small;
   std::vector<double> large;
   for (auto _ : state) {
-    for (int i = 0; i < kSmallPerLarge; ++i)
-      small.push_back(secondsToLayOut(kSmall));
-    large.push_back(secondsToLayOut(kLarge));
+    for (int i = 0; i < smallPerLarge; ++i)
+      small.push_back(secondsToLayOut(smallViews));
+    large.push_back(secondsToLayOut(largeViews));
   }
   state.counters["small_ms"] = bench::median(small) * 1000;
   state.counters["large_ms"] = bench::median(large) * 1000;
   state.counters["ratio"] = bench::median(large) / bench::median(small);
 }
+
+// The two sizes of the old growth goal, 64 and 1,280 views.
+void BM_LayoutGrowth(benchmark::State& state) {
+  countGrowth(state, 64, 1280, 20);
+}
 BENCHMARK(BM_LayoutGrowth)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+// Twice the views past the caches: 640 and 1,280 (goal: a ratio of at most 2.2).
+void BM_LayoutDoubling(benchmark::State& state) {
+  countGrowth(state, 640, 1280, 2);
+}
+BENCHMARK(BM_LayoutDoubling)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 // The other screens are laid out once and stay alive off the window, as the screens under the
 // top one of a navigation stack do.

@@ -219,6 +219,7 @@ void VLONumberFieldPane::toolbarDonePressed() {
 }
 
 void VLONumberFieldPane::textFieldDidBeginEditing(TextField& field) {
+  textBeforeEditing = field.text();
   reportEditing(*this, true);
   activeTextField = &field;
 }

@@ -46,6 +46,8 @@ public:
   platform::ui::TextField* activeTextField = nullptr;
   VLONumberfieldPaneDelegate* delegate = nullptr;
   platform::ui::Label* lowerLabel = nullptr;
+  /// What the field showed when editing last began, for a host that refuses what was typed.
+  std::string textBeforeEditing;
 
   /// Takes effect the next time editing begins.
   void setNumberPad(bool decimals, bool negatives);

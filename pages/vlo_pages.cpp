@@ -317,6 +317,13 @@ std::int64_t VLOPages::visiblePosition() const {
   return static_cast<std::int64_t>(std::floor(std::max(0.0, scrollview->contentOffset().x) / width));
 }
 
+std::int64_t VLOPages::headingPosition() const {
+  const double width = scrollview->bounds().width();
+  const Point target = scrollview->targetContentOffset();
+  if (!(width > 0) || target == scrollview->contentOffset()) return visiblePosition();
+  return std::lround(std::max(0.0, target.x) / width);
+}
+
 double VLOPages::scrollFraction() const {
   const double width = scrollview->bounds().width();
   if (!(width > 0)) return 0;

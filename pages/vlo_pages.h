@@ -126,6 +126,9 @@ public:
 
   // Position terms, read from the scroll view.
   std::int64_t visiblePosition() const;
+  /// The visible position the form rests at, or is on its way to while a turn still scrolls: a
+  /// second turn goes on from there.
+  std::int64_t headingPosition() const;
   double scrollFraction() const;
   std::int64_t visiblePageCount() const;
   /// The host index of the shown page at visible position `position`; the last index when there

@@ -90,13 +90,13 @@ void VLOPages::backPressed() {
 
 void VLOPages::VLOPageControlMoveLeft() {
   foundation::log("move left");
-  const std::int64_t position = visiblePosition();
+  const std::int64_t position = headingPosition();
   if (position > 0) scrollToVisiblePosition(position - 1);
 }
 
 void VLOPages::VLOPageControlMoveRight() {
   foundation::log("move right");
-  const std::int64_t position = visiblePosition();
+  const std::int64_t position = headingPosition();
   if (position < visiblePageCount() - 1) scrollToVisiblePosition(position + 1);
 }
 

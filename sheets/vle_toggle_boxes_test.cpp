@@ -10,6 +10,9 @@
 
 #include "platform/foundation/user_defaults.h"
 #include "platform/ui/appearance.h"
+#include "platform/ui/testing/touch_helpers.h"
+#include "platform/ui/testing/virtual_time.h"
+#include "platform/ui/window.h"
 #include "sheets/kit/kit_colors.h"
 #include "sheets/sheet_test_support.h"
 #include "sheets/vle_sheet.h"
@@ -83,6 +86,28 @@ TEST_F(ToggleBoxesTest, EveryButtonReportsItsIndexThroughTheSheet) {
   boxes().rightToggleBox->setTag(7);
   boxes().rightToggleBox->plusPressed();
   EXPECT_EQ(recorder.interactions.size(), 6U) << "a box that is neither left nor right reports nothing";
+}
+
+// A stepper's plus clicked twice through the window at a user's pace, 0.2 s apart: the second click
+// comes as a double click and steps all the same.
+TEST(ToggleBoxesInAWindowTest, APlusClickedTwiceAtAUsersPaceStepsTwice) {
+  platform::foundation::ScopedUserDefaults defaults;
+  platform::ui::input::VirtualTime time;
+  testing::RecordingSheetDelegate recorder;
+  VLESheet sheet(&recorder, 1);
+  sheet.setTag(2);
+  platform::ui::Window window(platform::graphics::Size{400, 120});
+  auto* cell = new VLECellToggleBoxes(); // owned by the window
+  cell->setFrame(Rect(0, 0, 400, 120));
+  window.addSubview(cell);
+  cell->setUp(VLEElement::toggleBoxes(2), {});
+  cell->attach(sheet);
+  cell->child->section = 1;
+  cell->child->setTag(6);
+  window.makeKeyAndVisible();
+  time.advance(0.5);
+  platform::ui::input::tapRepeatedly(*cell->child->leftToggleBox->plus, 2, time, 0.2);
+  EXPECT_EQ(recorder.interactions, (std::vector<testing::Interaction>{{2, 1, 6, 2}, {2, 1, 6, 2}}));
 }
 
 TEST_F(ToggleBoxesTest, AppearanceRecoloursTheButtonsAndIcons) {

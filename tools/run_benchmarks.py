@@ -11,12 +11,14 @@ timed as processes (`startup_all_records` against `startup_plain`, median of 20 
 --filter is given.
 --pin runs everything on one processor (taskset), so that other work on the machine moves it less.
 A program that fails is named and the run goes on; the exit status then tells it.
-A benchmark with a bar (BARS) shows it beside its figure, with "MISS" when the figure is over it.
+Every benchmark with a goal has a bar (BARS), shown beside its figure with the value it is measured
+by, and "MISS" when that value is over it.
 """
 
 import argparse
 import json
 import os
+import re
 import statistics
 import subprocess
 import sys
@@ -33,49 +35,121 @@ STARTED_PROGRAMS = {
     "startup_all_records",
     "compendium_memory",
     "first_card_after_launch",
+    "first_list_after_launch",
 }
 PROCESS_STARTS = 20
 
-# The bars figures must meet: (program, benchmark name, the figure: "real_time" or a counter, the
-# largest value that meets it). The figure is in the benchmark's own unit.
+# The bars figures must meet, each the goal its benchmark's own comment gives: (program, the
+# benchmark's name or a regular expression over names, the figure, the largest value that meets it,
+# and optionally a benchmark of the same program whose same figure the figure is divided by). The
+# figure is "real_time" or "cpu_time" (in ms, whatever the benchmark's unit), "ms_per_item" (from
+# items_per_second), or a counter in its own unit.
 BARS = [
-    ("import_save_bench", "BM_ImportAllMixedBatch/10000", "real_time", 2000),
-    ("import_save_bench", "BM_ImportAllMixedBatch/10000", "ratio_to_writers", 3),
-    ("import_save_bench", "BM_ImportAllMixedBatch/1000", "ratio_to_writers", 3),
-    ("import_save_bench", "BM_ImportAllSpellsOnAFullDisk/1000", "ratio_to_room", 1),
-    ("note_editor_bench", "BM_NotePasteRestyle", "real_time", 16),
-    ("first_card_bench", "BM_FirstSpellCardAfterLaunch", "drawn_ms", 16),
-    ("first_card_bench", "BM_FirstMonsterCardAfterLaunch", "drawn_ms", 16),
-    ("compendium_list_bench", "BM_CompendiumFirstLetterOfNewList/1000", "real_time", 8),
-    ("compendium_list_bench", "BM_CompendiumFirstLetterOfNewList/10000", "real_time", 8),
-    ("compendium_list_bench", "BM_CompendiumFirstLetterOfNewList/50000", "real_time", 8),
-    ("batch_export_bench", "BM_ExportGestureOfTenThousandBeside", "first_turn_ms", 16),
-    ("batch_export_bench", "BM_ExportGestureOfTenThousandBeside", "longest_later_turn_ms", 16),
-    ("batch_export_bench", "BM_ExportGestureOfTenThousandBesideAfterALaunch", "first_turn_ms", 16),
-    ("batch_export_bench", "BM_ExportGestureOfTenThousandBesideAfterALaunch", "longest_later_turn_ms", 16),
+    ("alert_list_bench", "BM_(ListAlert|ButtonList)BuildLayOutAndShow", "real_time", 16.7),
+    ("alert_message_bench", "BM_MessageAlertBuildLayOutAndShow", "real_time", 16.7),
+    ("batch_export_bench", "BM_DecodeBatch", "real_time", 3, "BM_PlainJsonParse"),
+    ("batch_export_bench", "BM_ExportAndDecodeAgain", "real_time", 1000),
+    ("batch_export_bench", "BM_ExportGestureOfTenThousandBeside(AfterALaunch)?", "first_turn_ms", 16),
+    ("batch_export_bench", "BM_ExportGestureOfTenThousandBeside(AfterALaunch)?", "longest_later_turn_ms", 16),
+    ("campaign_screens_bench", "BM_(HubOpenWith100Sessions|SessionOpen)", "real_time", 50),
+    ("campaign_screens_bench", "BM_(HubListsANewSession|SessionSectionExpand)", "real_time", 16),
+    ("canvas_stroke_bench", "strokeOnCanvas", "ms_per_item", 1),
+    ("character_web_bench", "BM_WebOpenWith200TokensAnd400Lines", "real_time", 100),
+    ("character_web_bench", "BM_WebDragStepWithItsSave", "real_time", 16),
+    ("compendium_list_bench", "BM_CompendiumListOpen/10000", "cpu_time", 50),
+    ("compendium_list_bench", "BM_CompendiumSearchKeystroke", "real_time", 8),
+    ("compendium_list_bench", "BM_CompendiumFirstKeystroke", "real_time", 8),
+    ("compendium_list_bench", "BM_CompendiumFirstLetterOfNewList", "real_time", 8),
+    ("compendium_list_bench", "BM_Compendium(SwitchKind|ApplyFilter)/10000", "real_time", 50),
+    ("content_cards_bench", "BM_OpenEveryCard", "cpu_slowest_ms", 16),
+    ("content_cards_bench", "BM_OpenEveryClassCard", "cpu_slowest_ms", 16),
+    ("content_cards_bench", "BM_Open(Monster|Monk|PrismaticWall)Card(Sideways)?", "real_time", 16),
+    # The full class and subclass "Open" rows run the queue until every page is made: their first
+    # frame is the "FirstFrame" row.
+    ("creators_bench", "BM_.*(Creator|Editor)(Open(?!AndSettle|FullClass|FullSubclass)|FirstFrame).*", "real_time", 50),
+    ("creators_bench", "BM_SpecialEffectBuildEveryKind", "real_time", 16.7),
+    ("creators_bench", "BM_.*PageTurn.*", "real_time", 16),
+    ("creators_bench", "BM_.*NameKeystroke.*", "real_time", 8),
+    ("creators_bench", "BM_.*(Creator|Editor)Save.*", "real_time", 100),
+    ("creators_bench", "BM_.*TapRightAfterOpening.*", "turn_ms", 16.7),
+    ("creators_bench", "BM_.*TapRightAfterOpening.*", "tap_ms", 16.7),
+    ("dm_screen_grid_bench", "BM_DMScreenOpen", "real_time", 100),
+    ("dm_screen_grid_bench", "BM_DMScreen(ScrollOneScreenHeight|SearchKeystroke)", "real_time", 8),
+    ("dm_screen_grid_bench", "BM_DMScreenDragAcrossAndDrop", "real_time", 16),
+    ("encounter_difficulty_bench", "BM_DifficultyOf40MonstersForAPartyOf8", "real_time", 16),
+    ("first_card_bench", "BM_First(Spell|Monster)CardAfterLaunch", "drawn_ms", 16),
+    ("first_list_bench", "BM_FirstLetterAfterLaunch", "worst_drawn_ms", 8),
+    ("first_list_bench", "BM_FirstLetterAfterLaunch", "worst_ratio", 0.6),
+    ("first_list_bench", "BM_FirstCardFromListAfterLaunch", "launches_over_goal", 1),
     ("first_evening_bench", "BM_FirstEvening", "slowest_step_ms", 100),
     ("first_evening_bench", "BM_FirstEvening", "slowest_gesture_ms", 100),
     ("homebrew_week_bench", "BM_HomebrewWeek", "gestures_over_goal", 0),
     ("homebrew_week_bench", "BM_HomebrewWeek", "slowest_gesture_ms", 100),
     ("homebrew_week_bench", "BM_HomebrewWeek", "longest_beside_turn_ms", 16.7),
     ("homebrew_week_sharing_bench", "BM_HomebrewWeekSharing", "slowest_gesture_ms", 100),
+    ("import_preview_bench", "ImportPreviewOfALargeBatch", "real_time", 1000),
+    ("import_preview_bench", "CampaignOfFiftySessionsExported", "real_time", 200),
+    ("import_preview_bench", "SixtyMegabyteFileReadBesideTheMainQueue", "longest_main_turn_ms", 100),
+    ("import_preview_bench", "CompendiumSizedBatchLongestMainTurn", "longest_main_turn_ms", 16),
+    ("import_save_bench", "BM_ImportAllMixedBatch/10000", "real_time", 2000),
+    ("import_save_bench", "BM_ImportAllMixedBatch/10000", "ratio_to_writers", 3),
+    ("import_save_bench", "BM_ImportAllMixedBatch/1000", "ratio_to_writers", 3),
+    ("import_save_bench", "BM_ImportAllSpellsOnAFullDisk/1000", "ratio_to_room", 1),
+    ("initiative_tracker_bench", "BM_(FinishTurn|StartRound|DamageOne)Of60", "real_time", 8),
+    # The launch as a process; the later launches within one process leave its one-time work out.
+    ("launch_bench", "BM_StartedLaunchToHomeScreenFrame", "ratio", 3),
+    ("library_bench", "BM_LibraryOpenWith200Documents", "real_time", 50),
+    ("note_editor_bench", "BM_Note(Keystroke|SearchHighlight|PasteRestyle)", "real_time", 16),
+    ("record_codec_bench", "BM_ReadBatchIntoRecords", "real_time", 3, "BM_ParseBatchAsPlainJSON"),
+    ("session_notes_bench", "BM_SessionNote(Keystroke|SearchHighlight|Save)", "real_time", 16),
+    ("text_view_bench", "BM_KeystrokeInALongNote/delegate:1", "real_time", 2, "BM_KeystrokeInALongNote/delegate:0"),
+    ("ui_layout_bench", "BM_LayoutFromScratch", "real_time", 16.7),
+    ("ui_layout_bench", "BM_LayoutDoubling", "ratio", 2.2),
+    ("ui_layout_bench", "BM_RelayoutWithOtherScreensAlive/others:8", "real_time", 1.25,
+     "BM_RelayoutWithOtherScreensAlive/others:0"),
+    ("ui_shadow_bench", "BM_PaintTiles/shadowRadius:(3|10)", "real_time", 2, "BM_PaintTiles/shadowRadius:0"),
+    ("ui_shadow_bench", "BM_ScrollStepTiles/shadowRadius:(3|10)", "real_time", 2, "BM_ScrollStepTiles/shadowRadius:0"),
     ("content_file_memory_bench", "BM_ReadSixtyMegabytesOfEmptyRecords", "peak_MiB", 1024),
     ("content_file_memory_bench", "BM_ReadTheLargestSpellBatch", "peak_MiB", 1024),
 ]
 
+MILLISECONDS_PER_UNIT = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1000.0}
 
-def bar_text(program, name, real_time, counters):
-    """The bars of one benchmark with their verdicts; empty when it has none."""
+
+def names_match(pattern, name):
+    """A bar's name or pattern names the run's benchmark; the run's name may carry its settings
+    ("/iterations:3") after it."""
+    return re.fullmatch(f"(?:{pattern})(?:/.*)?", name) is not None
+
+
+def figure_of(row, figure):
+    name, real_time, cpu_time, unit, counters = row
+    if figure in ("real_time", "cpu_time"):
+        return (real_time if figure == "real_time" else cpu_time) * MILLISECONDS_PER_UNIT[unit]
+    if figure == "ms_per_item":
+        return 1000 / counters["items_per_second"] if counters.get("items_per_second") else None
+    return counters.get(figure)
+
+
+def bar_text(program, row, rows):
+    """The bars of one benchmark with their verdicts; empty when it has none. `rows` are the
+    program's rows, for bars measured against another benchmark."""
     verdicts = []
-    for bar_program, bar_name, figure, limit in BARS:
-        # The run's name may carry its settings ("/iterations:3") after the benchmark's.
-        if bar_program != program or not (name == bar_name or name.startswith(bar_name + "/")):
+    for bar in BARS:
+        bar_program, pattern, figure, limit = bar[:4]
+        against = bar[4] if len(bar) > 4 else None
+        if bar_program != program or not names_match(pattern, row[0]):
             continue
-        value = real_time if figure == "real_time" else counters.get(figure)
+        value = figure_of(row, figure)
+        label = f"{figure}<={limit:g}"
+        if against is not None:
+            label = f"{figure}/{against}<={limit:g}"
+            base = next((figure_of(other, figure) for other in rows if names_match(against, other[0])), None)
+            value = value / base if value is not None and base else None
         if value is None:
-            verdicts.append(f"bar {figure}<={limit:g}: no figure")
+            verdicts.append(f"bar {label}: no figure")
             continue
-        verdicts.append(f"bar {figure}<={limit:g}: {'ok' if value <= limit else 'MISS'}")
+        verdicts.append(f"bar {label}: {value:.4g} {'ok' if value <= limit else 'MISS'}")
     return "  ".join(verdicts)
 
 
@@ -107,7 +181,7 @@ def headline_rows(report):
             for key, value in entry.items()
             if key not in KNOWN_FIELDS and isinstance(value, (int, float))
         }
-        rows.append((entry["run_name"], entry["real_time"], entry["time_unit"], counters))
+        rows.append((entry["run_name"], entry["real_time"], entry["cpu_time"], entry["time_unit"], counters))
     return rows
 
 
@@ -173,8 +247,9 @@ def main():
             failed.append(path.name)
             print(f"{path.name:<72} {'FAILED':>14}  {' | '.join(error)}")
             continue
-        for name, real_time, unit, counters in rows:
-            bars = bar_text(path.name, name, real_time, counters)
+        for row in rows:
+            name, real_time, _, unit, counters = row
+            bars = bar_text(path.name, row, rows)
             print(
                 f"{path.name + ': ' + name:<72} {real_time:>11.3f} {unit:<2}  "
                 + (f"[{bars}]  " if bars else "")

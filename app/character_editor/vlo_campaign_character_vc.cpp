@@ -6,6 +6,7 @@
 #include "app/ui/creator/creator_alerts.h"
 #include "app/ui/creator/creator_page_rows.h"
 #include "app/ui/creator/creator_panes.h"
+#include "app/ui/number_entry.h"
 #include "app/ui/screen_colors.h"
 #include "app/universal/monsters/monster_lists.h"
 #include "app/universal/monsters/uvl_monster.h"
@@ -439,7 +440,7 @@ void VLOCampaignCharacterVC::VLONumberfieldPaneDidEndEditing(vlo::VLONumberField
   const auto numbered = std::ranges::find_if(characterNumberPages, [&pane](const CharacterNumberPage& row) {
     return pane.tag() == NCCPages(row.page).index();
   });
-  if (numbered == characterNumberPages.end()) return;
+  if (numbered == characterNumberPages.end() || refusedAsNoNumber(pane, value)) return;
   if (value && refusedAsOutOfRange(NCCPages(numbered->page).title(), *value)) {
     pane.setIntValue(values.*numbered->field);
     return;
@@ -556,8 +557,8 @@ void VLOCampaignCharacterVC::editScore(std::int64_t index) {
                                        QuorinAlertTheme::light, std::nullopt);
   alert.setTextFieldEntryToNumbers();
   alert.setTextfieldPreviousNum(current == 0 ? std::nullopt : std::optional(current));
-  alert.setTextfieldNumCompletion(
-      [self = weak_from_this(), this, index, ability](std::optional<std::int64_t> score) {
+  alert.setTextfieldNumCompletion(refusingNoWholeNumber(
+      alert, [self = weak_from_this(), this, index, ability](std::optional<std::int64_t> score) {
         laterWhileAlive(self, [this, index, score, ability] {
           if (refusedAsOutOfRange(ability + " score", static_cast<double>(score.value_or(0)))) return;
           values.stats[static_cast<std::size_t>(index)] = score.value_or(0);
@@ -566,7 +567,7 @@ void VLOCampaignCharacterVC::editScore(std::int64_t index) {
                           std::vector<std::int64_t>(values.stats.begin(), values.stats.end()));
           updateReviewPage();
         });
-      });
+      }));
   if (index == std::ssize(abilities) - 1) {
     alert.setButton(QuorinAlertButtonStyle::singleIcon, {}, {characterCancelIcon()});
   } else {

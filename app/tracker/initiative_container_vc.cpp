@@ -4,6 +4,7 @@
 #include "app/services/initiative/initiative_combat.h"
 #include "app/tracker/initiative_tracker_vc.h"
 #include "app/ui/dnd_segue.h"
+#include "app/ui/number_entry.h"
 #include "app/ui/quick_rolls/vl_quick_roll_alert.h"
 #include "app/ui/screen_colors.h"
 #include "framework/kit/edge_pinning.h"
@@ -137,12 +138,13 @@ void InitiativeContainerVC::stopwatchPressed() {
   alert->setNumberPad(false, false);
   alert->performDismissActions = true;
   alert->dismissOnButtonPressed = false;
-  alert->setTextfieldNumCompletion([self = weak_from_this(), this](std::optional<std::int64_t> seconds) {
-    if (self.expired() || !seconds) return;
-    log("new result : " + std::to_string(*seconds));
-    if (tableDelegate) tableDelegate->combat().setCombatTime(*seconds);
-    updateStopWatchTitle();
-  });
+  alert->setTextfieldNumCompletion(
+      refusingNoWholeNumber(*alert, [self = weak_from_this(), this](std::optional<std::int64_t> seconds) {
+        if (self.expired() || !seconds) return;
+        log("new result : " + std::to_string(*seconds));
+        if (tableDelegate) tableDelegate->combat().setCombatTime(*seconds);
+        updateStopWatchTitle();
+      }));
   alert->setButton(QuorinAlertButtonStyle::doubleIcon, {},
                    {ZiVUzeri(ZiVUzeri::cancel).icon(), ZiVUzeri(ZiVUzeri::checkmark).icon()},
                    [shown = alert.get()](QuorinAlertButton button) { confirmWithIcons(button, *shown); });

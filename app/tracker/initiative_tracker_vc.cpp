@@ -6,6 +6,7 @@
 #include "app/tracker/vl_add_initiative_cell.h"
 #include "app/tracker/vl_initiative_cell.h"
 #include "app/ui/content_alerts/content_card_opening.h"
+#include "app/ui/number_entry.h"
 #include "app/ui/screen_colors.h"
 #include "app/universal/monsters/monster_lists.h"
 #include "framework/data/monsters/dnd_monster.h"
@@ -479,8 +480,8 @@ void InitiativeTrackerVC::askCount(const std::shared_ptr<UVLMonster>& monster, b
   alert->emptyProtection = true;
   alert->dismissOnButtonPressed = false;
   alert->performDismissActions = true;
-  alert->setTextfieldNumCompletion(
-      [self = weak_from_this(), this, monster, grouped](std::optional<std::int64_t> count) {
+  alert->setTextfieldNumCompletion(refusingNoWholeNumber(
+      *alert, [self = weak_from_this(), this, monster, grouped](std::optional<std::int64_t> count) {
         if (self.expired() || !count || *count < 1) return;
         if (*count > InitiativeCombat::kMostMonsters)
           return showMessage("Too Many", "At most " + std::to_string(InitiativeCombat::kMostMonsters) +
@@ -490,7 +491,7 @@ void InitiativeTrackerVC::askCount(const std::shared_ptr<UVLMonster>& monster, b
           combat_.addMonsters(monster, count, grouped, hitPoints);
           showChanges();
         });
-      });
+      }));
   alert->setButton(QuorinAlertButtonStyle::doubleIcon, {},
                    {ZiVUzeri(ZiVUzeri::cancel).icon(), ZiVUzeri(ZiVUzeri::checkmark).icon()},
                    [shown = alert.get()](QuorinAlertButton button) { confirmWithIcons(button, *shown); });

@@ -7,6 +7,7 @@
 
 #include "alert/quorin_alert.h"
 #include "alert/testing/alert_screen_test_fixture.h"
+#include "alert/testing/window_keys.h"
 #include "app/services/initiative/participant_store.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/save_observer.h"
@@ -34,6 +35,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace velmora {
@@ -249,6 +251,42 @@ TEST_F(InitiativeScreenTest, TheEditorWritesHitPointsAndTemporaryOverflowThrough
   EXPECT_EQ(editor.conditionsLabel->text(), "conditions : ablaze");
   EXPECT_EQ(archer->conditions(), std::vector<quorin::DnDConditions>{quorin::DnDConditions::ablaze});
   EXPECT_FALSE(store_.context().hasChanges());
+}
+
+// Text that is no whole number, typed at a desktop keyboard into a number field of the editor, is
+// refused with a message; the field shows again what it held and the participant keeps its numbers.
+TEST_F(InitiativeScreenTest, TheEditorRefusesTextThatIsNoNumberAndKeepsWhatItHeld) {
+  add("Archer", 20, 20);
+  open();
+  const InitiativeParticipantPtr archer = list().activeParticipants()[0];
+  list().showParticipantAlert(archer);
+  settle();
+  VLInitiativeCustomAlertView& editor = *findVisible<NVLInitiativeAlert>()->editor;
+  const auto numbers = [&archer] {
+    return std::tuple(archer->initiative(), archer->armorClass(), archer->hitpoints(),
+                      archer->tempHitpoints());
+  };
+  const auto kept = numbers();
+  const std::pair<platform::ui::TextField*, const char*> entries[] = {
+      {editor.initiativeTF, "1d"},
+      {editor.armorClassTF, "ten"},
+      {editor.hitPointFields[VLInitiativeCustomAlertView::current], "4a5"},
+      {editor.hitPointFields[VLInitiativeCustomAlertView::temporary], "2.5"},
+  };
+  for (const auto& [field, typed] : entries) {
+    SCOPED_TRACE(typed);
+    const std::string before = field->text();
+    tap(*field);
+    while (!field->text().empty())
+      quorin_alert::testing::pressKey(window(), Qt::Key_Backspace);
+    quorin_alert::testing::typeKeys(window(), typed);
+    quorin_alert::testing::pressReturn(window());
+    settle();
+    EXPECT_EQ(field->text(), before);
+    EXPECT_TRUE(shows("\"" + std::string(typed) + "\" is not a whole number, so nothing was changed."));
+    press(alertShowing("Not a Number"), quorin_alert::QuorinAlertButton::singleIcon);
+  }
+  EXPECT_EQ(numbers(), kept);
 }
 
 TEST_F(InitiativeScreenTest, TheAddRowOpensTheAddMenuAndACustomEntryOpensItsAlert) {

@@ -1,6 +1,7 @@
 #include "app/tracker/vl_initiative_custom_alert_view.h"
 
 #include "alert/quorin_alert.h"
+#include "app/ui/number_entry.h"
 #include "app/ui/screen_colors.h"
 #include "app/ui/text_field_int_value.h"
 #include "framework/kit/edge_pinning.h"
@@ -437,10 +438,15 @@ void VLInitiativeCustomAlertView::actionStackButtonPressed(std::int64_t tag) {
   }
 }
 
+void VLInitiativeCustomAlertView::textFieldDidBeginEditing(platform::ui::TextField& field) {
+  textBeforeEditing_ = field.text();
+}
+
 void VLInitiativeCustomAlertView::textFieldDidEndEditing(platform::ui::TextField& field) {
   if (delegate == nullptr) return;
   InitiativeParticipant* participant = delegate->editedParticipant();
   if (&field == name) return delegate->nameChanged(field.text());
+  if (!intValue(field) && refusedAsNoNumber(field.text())) return field.setText(textBeforeEditing_);
   if (&field == initiativeTF) return delegate->initiativeChanged(intValue(field), false);
   if (&field == armorClassTF) {
     delegate->armorClassChanged(intValue(field));

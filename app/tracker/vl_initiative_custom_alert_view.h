@@ -104,6 +104,7 @@ public:
   void updateConditionsLabel();
   void updateCoverTitles();
 
+  void textFieldDidBeginEditing(platform::ui::TextField& field) override;
   void textFieldDidEndEditing(platform::ui::TextField& field) override;
   bool textFieldShouldReturn(platform::ui::TextField& field) override;
   void scrollViewDidScroll(platform::ui::ScrollView& scrollView) override;
@@ -125,6 +126,9 @@ private:
   std::int64_t fieldNumber(std::int64_t field) const;
 
   bool closing_ = false;
+  /// What the field being edited showed when editing began: a number field shows it again when
+  /// what was typed is no number.
+  std::string textBeforeEditing_;
 };
 
 } // namespace velmora

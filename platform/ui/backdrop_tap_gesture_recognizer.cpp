@@ -34,13 +34,16 @@ bool BackdropTapGestureRecognizer::answerKey(View& root, int key) {
   // Held here: the answer may close the alert and free its views with their recognizers.
   const std::shared_ptr<BackdropTapGestureRecognizer> backdrop = frontMost(root);
   if (!backdrop) return false;
+  const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+  // A second Return a moment after the first must not answer again, nor fall through to the screen.
+  if (backdrop->leaving_) return key == Qt::Key_Escape || enter;
   if (key == Qt::Key_Escape) {
     const EscapeAction escape = backdrop->escape_; // a copy: the alert may go with it
     if (!escape || !escape()) backdrop->tapByKey();
     return true;
   }
   // Enter in a text input is the input's own (a field's return, a new line).
-  if ((key == Qt::Key_Return || key == Qt::Key_Enter) && backdrop->primary_ && !TextInputSession::current()) {
+  if (enter && backdrop->primary_ && !TextInputSession::current()) {
     const PrimaryAction primary = backdrop->primary_; // a copy: the press may replace it
     primary();
     return true;

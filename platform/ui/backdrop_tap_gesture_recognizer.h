@@ -3,8 +3,9 @@
 // The tap on an alert's dimmed backdrop, and the keys that stand in for it at a desktop: Esc in
 // the window runs the front-most shown backdrop's action as a tap there would (an alert that
 // ignores backdrop taps ignores Esc too), or the alert's own Esc action when it has one, and Enter
-// runs that alert's primary action when it has one and no text input is being edited. The window
-// answers the keys; each alert only declares its backdrop with this recognizer.
+// runs that alert's primary action when it has one and no text input is being edited. An alert on
+// its way out has answered: keys that reach it do nothing. The window answers the keys; each alert
+// only declares its backdrop with this recognizer.
 
 #include <functional>
 #include <memory>
@@ -28,6 +29,9 @@ public:
   /// What Esc does over this backdrop's alert before a tap (an alert whose tap beside it hands an
   /// entry over leaves without it); none: Esc taps.
   void setEscapeAction(EscapeAction escape) { escape_ = std::move(escape); }
+  /// The alert has begun to leave: until it is gone, Esc and Enter over it are taken and do
+  /// nothing, neither for it nor for what lies behind it.
+  void setLeaving() { leaving_ = true; }
 
   /// The front-most enabled backdrop recognizer under `root` whose view and ancestors are shown
   /// and take touches; null when no alert is up.
@@ -41,6 +45,7 @@ private:
 
   PrimaryAction primary_;
   EscapeAction escape_;
+  bool leaving_ = false;
 };
 
 } // namespace platform::ui

@@ -156,5 +156,21 @@ TEST_F(AlertKeysTest, EnterRunsThePrimaryActionOfTheFrontAlertUnlessAFieldIsEdit
   EXPECT_EQ(heard, std::vector<std::string>{"back backdrop"});
 }
 
+// Keys a moment after the answer, while the alert is still on its way out, reach neither it nor the
+// alert or screen behind it.
+TEST_F(AlertKeysTest, KeysOverAnAlertOnItsWayOutAreTakenAndDoNothing) {
+  addAlert("back", true, true);
+  Alert& front = addAlert("front", true, true);
+  front.tap->setEscapeAction([this] {
+    heard.emplace_back("front escape");
+    return true;
+  });
+  front.tap->setLeaving();
+  for (const int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
+    EXPECT_TRUE(press(key)) << key;
+  EXPECT_TRUE(heard.empty());
+  EXPECT_FALSE(press(Qt::Key_Space)) << "other keys go on as before";
+}
+
 } // namespace
 } // namespace platform::ui

@@ -39,6 +39,8 @@ public:
   /// Animated: the offset moves there over a third of a second with a did-scroll at each step,
   /// then the delegate hears `scrollViewDidEndScrollingAnimation`.
   void setContentOffset(graphics::Point offset, bool animated);
+  /// Where the offset comes to rest: the end of a running scrolling animation, else the offset.
+  graphics::Point targetContentOffset() const { return animation_ ? animation_->to : contentOffset(); }
   graphics::EdgeInsets contentInset() const { return contentInset_; }
   void setContentInset(graphics::EdgeInsets inset);
 

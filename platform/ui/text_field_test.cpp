@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPointer>
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include "platform/ui/number_pad.h"
 #include "platform/ui/testing/touch_helpers.h"
 #include "platform/ui/testing/typing.h"
+#include "platform/ui/testing/virtual_time.h"
 #include "platform/ui/window.h"
 
 namespace platform::ui {
@@ -72,6 +74,23 @@ TEST_F(TextFieldTest, TapTypeReturnAndEndEditingInOrder) {
   EXPECT_EQ(delegate.calls, (std::vector<std::string>{
                                 "shouldBegin", "event:begin", "didBegin", "event:changed", "change:a",
                                 "event:changed", "change:ab", "shouldReturn", "didEnd:ab", "event:end"}));
+}
+
+// Two clicks on a word 0.2 s apart through the window are the desktop's double click, which the
+// line editor keeps for itself: the word is selected, and typing replaces it.
+TEST_F(TextFieldTest, ADoubleClickSelectsTheWordThatTypingReplaces) {
+  input::VirtualTime time;
+  field->setText("alpha beta");
+  auto* editor = static_cast<QLineEdit*>(field->editorWidget());
+  editor->setCursorPosition(8); // where "alpha be|ta" shows
+  const QPointF inBeta =
+      editor->mapTo(field, editor->inputMethodQuery(Qt::ImCursorRectangle).toRectF().center());
+  editor->setCursorPosition(0);
+  const graphics::Point at = graphics::Point::fromQt(field->toWidget().inverted().map(inBeta));
+  input::tapRepeatedly(*field, at, 2, time, 0.2);
+  ASSERT_TRUE(field->isEditing());
+  ASSERT_TRUE(input::type("gamma"));
+  EXPECT_EQ(field->text(), "alpha gamma");
 }
 
 TEST_F(TextFieldTest, RefusalsKeepTheStateAsItWas) {

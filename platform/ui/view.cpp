@@ -747,6 +747,9 @@ void View::setAlpha(double alpha) {
 // instead: the pixels Qt's render gives, without the walk or a new image per frame. A row fading
 // for 0.3 s looks the same at every frame but for its opacity: its picture is kept and only
 // composited again while nothing it was painted from changed (see `Stamp`).
+// A card sliding in as it fades stands a sliver of a pixel elsewhere in its widget at each frame:
+// while it is animated its kept picture moves with it, and once it rests it is painted again where
+// it stands.
 class View::FadeEffect final : public QGraphicsOpacityEffect {
 public:
   explicit FadeEffect(View& view) : QGraphicsOpacityEffect(&view), view_(view) {}
@@ -797,12 +800,18 @@ private:
   struct Stamp {
     std::uint64_t changes = 0;
     QSize size;
-    std::array<qreal, 6> toWidget{};
+    std::array<qreal, 4> turnToWidget{};
     QRegion shown;
     qint64 palette = 0;
     QFont font;
     InterfaceStyle style = InterfaceStyle::light;
+    QPointF placeInWidget;
     bool operator==(const Stamp&) const = default;
+    bool differsInPlaceOnly(const Stamp& other) const {
+      Stamp samePlace = other;
+      samePlace.placeInWidget = placeInWidget;
+      return samePlace == *this;
+    }
   };
   struct Picture {
     void* pixels;
@@ -815,11 +824,12 @@ private:
     const QTransform toWidget = view_.toWidget();
     return {view_.changes_,
             view_.size(),
-            {toWidget.m11(), toWidget.m12(), toWidget.m21(), toWidget.m22(), toWidget.dx(), toWidget.dy()},
+            {toWidget.m11(), toWidget.m12(), toWidget.m21(), toWidget.m22()},
             view_.mask().isEmpty() ? QRegion(view_.rect()) : view_.mask() & view_.rect(),
             view_.palette().cacheKey(),
             view_.font(),
-            Appearance::current().style()};
+            Appearance::current().style(),
+            {toWidget.dx(), toWidget.dy()}};
   }
 
   // A plain view that shows one colour on whole pixels and nothing else (a dimming backdrop) is
@@ -863,7 +873,9 @@ private:
 
   const QImage& picture() {
     const Stamp stamp = stampNow(); // before painting: a change made by the paint paints again next time
-    if (kept_ && kept_->stamp == stamp) return kept_->image;
+    if (kept_ && (kept_->stamp == stamp ||
+                  (kept_->stamp.differsInPlaceOnly(stamp) && Animator::shared().isAnimating(view_))))
+      return kept_->image;
     if (kept_ && (kept_->image.size() != stamp.size || !keepable())) releasePicture();
     const int width = std::max(0, stamp.size.width());
     const auto bytes = std::size_t(4) * std::size_t(width) * std::size_t(std::max(0, stamp.size.height()));

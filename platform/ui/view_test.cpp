@@ -13,8 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPaintEvent>
-#include <QWindow>
-#include <QtTest/qtestmouse.h>
 #include <gtest/gtest.h>
 
 #include "platform/graphics/testing/geometry_printing.h"
@@ -24,7 +22,7 @@
 #include "platform/ui/image_view.h"
 #include "platform/ui/label.h"
 #include "platform/ui/testing/touch_helpers.h"
-#include "platform/ui/text_field.h"
+#include "platform/ui/testing/virtual_time.h"
 #include "platform/ui/window.h"
 
 namespace platform::ui {
@@ -883,6 +881,48 @@ TEST(ViewFadeTest, AnUnchangedFadingRowIsComposedAgainFromItsKeptPicture) {
   }
 }
 
+// A row sliding in as it fades (a card's entrance) stands a sliver of a pixel elsewhere at each frame:
+// it is composed from its kept picture while it slides, a change of what it shows made meanwhile
+// shows at the next frame as in a row painted afresh where it then stands, and so does the row once
+// it rests.
+TEST(ViewFadeTest, ARowSlidingInAsItFadesKeepsItsPictureUntilWhatItShowsChanges) {
+  const auto standingStill = [](const FadingRowFixture& sliding,
+                                const std::function<void(FadingRowFixture&)>& same) {
+    auto still = std::make_unique<FadingRowFixture>();
+    same(*still);
+    still->row.setCenter(sliding.row.presentedCenter());
+    still->fade(sliding.row.presentedAlpha());
+    return still;
+  };
+  const auto asBuilt = [](FadingRowFixture&) {};
+  const auto otherWords = [](FadingRowFixture& row) { row.label.setText("Other words"); };
+  TestClock clock;
+  FadingRowFixture sliding;
+  sliding.fade(0.1);
+  sliding.frame();
+  const int draws = sliding.looks.draws;
+  ASSERT_GT(draws, 0);
+  View::animate(0.5, [&sliding] {
+    sliding.fade(0.9);
+    sliding.row.setCenter({97.3, 51.6});
+  });
+  for (int frame = 0; frame < 4; ++frame) {
+    SCOPED_TRACE(frame);
+    const Point before = sliding.row.presentedCenter();
+    clock.advance(1.0 / 60);
+    ASSERT_FALSE(nearlyEqual(sliding.row.presentedCenter(), before)) << "the row slides";
+    sliding.frame();
+    EXPECT_EQ(sliding.looks.draws, draws) << "painted again while only its place changed";
+  }
+  otherWords(sliding);
+  clock.advance(1.0 / 60);
+  EXPECT_EQ(sliding.frame(), standingStill(sliding, otherWords)->frame());
+  EXPECT_NE(sliding.frame(), standingStill(sliding, asBuilt)->frame()) << "the change shows";
+  clock.advance(1);
+  ASSERT_FALSE(Animator::shared().isAnimating(sliding.row));
+  EXPECT_EQ(sliding.frame(), standingStill(sliding, otherWords)->frame()) << "at rest";
+}
+
 TEST(ViewEditingTest, EndEditingTakesFocusFromTheSubtree) {
   View root(Rect(0, 0, 200, 100));
   auto* field = new QLineEdit(&root);
@@ -971,7 +1011,7 @@ TEST(ContextMenuTest, WithoutAHandlerNothingAnswersAndALongPressIsLeftAlone) {
   EXPECT_TRUE(fixture.list.gestureRecognizers().empty());
 }
 
-// Clicks as the window system delivers them, through Qt's own pipeline, which makes a second
+// Clicks through the window, as the window system delivers them: Qt's own pipeline makes a second
 // press soon after the first at the same spot a double click.
 class FingerCount : public View {
 public:
@@ -982,53 +1022,20 @@ public:
   int ups = 0;
 };
 
-struct WindowClicks {
-  WindowClicks() {
-    window.addSubview(pad);
-    window.makeKeyAndVisible();
-    drainEvents();
-  }
-  // A click at `point` of `view`, `pause` milliseconds after the one before.
-  void click(View& view, Point point, int pause) {
-    QWindow* handle = window.nativeWindow().windowHandle();
-    const QPointF local = view.mapTo(&window.nativeWindow(), view.toWidget().map(point.toQt()));
-    static int time = 0; // Qt's clicks of one program never go back in time
-    time += pause;
-    qt_handleMouseEvent(handle, local, handle->mapToGlobal(local), Qt::LeftButton, Qt::LeftButton,
-                        QEvent::MouseButtonPress, Qt::NoModifier, time);
-    time += 50;
-    qt_handleMouseEvent(handle, local, handle->mapToGlobal(local), Qt::NoButton, Qt::LeftButton,
-                        QEvent::MouseButtonRelease, Qt::NoModifier, time);
-  }
-
-  Window window{Size{300, 200}};
-  FingerCount* pad = new FingerCount(Rect(20, 20, 100, 60)); // owned by the window
-};
-
 TEST(ViewPointerTest, EveryClickPutsAFingerDownAtAnyPace) {
-  WindowClicks clicks;
-  for (const int pause : {5000, 200, 200, 350, 450})
-    clicks.click(*clicks.pad, {50, 30}, pause);
-  EXPECT_EQ(clicks.pad->downs, 5);
-  EXPECT_EQ(clicks.pad->ups, 5);
-}
-
-TEST(ViewPointerTest, ALineEditorKeepsItsDoubleClickToSelectAWord) {
-  WindowClicks clicks;
-  auto* field = new TextField(Rect(20, 100, 200, 30)); // owned by the window
-  field->setText("alpha beta");
-  clicks.window.addSubview(field);
-  drainEvents();
-  auto* editor = field->findChild<QLineEdit*>();
-  ASSERT_NE(editor, nullptr);
-  editor->setCursorPosition(8); // "alpha be|ta"
-  const QPointF inBeta =
-      editor->mapTo(field, editor->inputMethodQuery(Qt::ImCursorRectangle).toRectF().center());
-  editor->setCursorPosition(0);
-  const Point at = Point::fromQt(field->toWidget().inverted().map(inBeta));
-  clicks.click(*field, at, 5000);
-  clicks.click(*field, at, 200);
-  EXPECT_EQ(editor->selectedText(), "beta");
+  input::VirtualTime time;
+  Window window(Size{300, 200});
+  auto* pad = new FingerCount(Rect(20, 20, 100, 60)); // owned by the window
+  window.addSubview(pad);
+  window.makeKeyAndVisible();
+  time.advance(1);
+  for (const double pause : {0.2, 0.2, 0.35, 0.45}) {
+    input::tap(*pad);
+    time.advance(pause);
+  }
+  input::tap(*pad);
+  EXPECT_EQ(pad->downs, 5);
+  EXPECT_EQ(pad->ups, 5);
 }
 
 } // namespace

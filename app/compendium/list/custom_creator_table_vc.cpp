@@ -530,6 +530,8 @@ void CustomCreatorTableVC::reloadListAnimated() {
     searchIndex_.prepare(allObjects);
     searchIndex_.align(searchPool());
     prepareSearchCells();
+    if (!std::exchange(searchRowsDrawnAhead_, true))
+      drawSearchRowsAhead(allObjects, {tableView->bounds().width(), kRowHeight});
   });
 }
 

@@ -291,6 +291,8 @@ private:
   ListSearchIndex searchIndex_;
   /// Delayed loads not run yet: a load that starts reads all they would.
   std::vector<platform::services::MainQueue::TaskId> waitingLoads_;
+  // What the first search rows draw is drawn ahead once per list, after its first load shows.
+  bool searchRowsDrawnAhead_ = false;
   KeptKindLists keptLists_;
   mutable std::optional<bool> activeFilter_;
   platform::foundation::Observation keyboardShowObserver_;

@@ -49,6 +49,7 @@
 #include "platform/ui/font_library.h"
 #include "platform/ui/keyboard_notifications.h"
 #include "platform/ui/navigation_controller.h"
+#include "platform/ui/shadow_cache.h"
 #include "platform/ui/storyboard.h"
 #include "platform/ui/subview_search.h"
 #include "platform/ui/swipe_action.h"
@@ -402,6 +403,24 @@ TEST_F(CompendiumListTest, EachFirstLetterFillsTheLastSearchsCellsAsNewOnesForIt
     }
     search("");
     EXPECT_EQ(list.displayMode(), Mode::guide);
+  }
+}
+
+// Once the list shows, what the rows of a first letter draw is drawn ahead: drawing the list after
+// the first letter makes no shadow that drawing it before did not (a shadow made on the letter's
+// own frame delays it), whichever kind and source the rows show.
+TEST_F(CompendiumListTest, TheFirstLettersRowsFindTheirShadowsMadeOnceTheListShows) {
+  storeSpell("Vexmoor Lance");
+  platform::ui::ShadowCache::shared().clear();
+  CustomCreatorTableVC& list = openList();
+  (void)list.view()->renderedImage();
+  const std::size_t shadows = platform::ui::ShadowCache::shared().size();
+  for (const char* letter : {"v", "d"}) {
+    SCOPED_TRACE(letter);
+    search(letter);
+    ASSERT_EQ(list.displayMode(), Mode::search);
+    (void)list.view()->renderedImage();
+    EXPECT_EQ(platform::ui::ShadowCache::shared().size(), shadows);
   }
 }
 

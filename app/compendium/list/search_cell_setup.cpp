@@ -3,8 +3,16 @@
 #include "app/universal/object/uvl_object.h"
 #include "framework/rules/dnd_source_type.h"
 #include "framework/ui/quorin_search_cell.h"
+#include "platform/services/main_queue.h"
+#include "platform/ui/button.h"
+#include "platform/ui/label.h"
+
+#include <QCoreApplication>
+#include <QPointer>
 
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -28,7 +36,60 @@ const platform::graphics::Image& sourceIcon(quorin::DnDSourceType type) {
       ->second;
 }
 
+// Enough of the list to meet each kind and source it holds near its start; and no more rows than
+// kinds and sources there are, about.
+constexpr std::size_t kObjectsLookedAt = 2000;
+constexpr std::size_t kMostRows = 24;
+// One object of each kind and source near the list's start.
+UVLObjectList samples(const UVLObjectList& objects) {
+  UVLObjectList picked;
+  std::vector<std::pair<UVLType, std::optional<quorin::DnDSourceType>>> met;
+  const std::size_t lookedAt = std::min(objects.size(), kObjectsLookedAt);
+  for (std::size_t index = 0; index < lookedAt && picked.size() < kMostRows; ++index) {
+    const UVLObjectPtr& object = objects[index];
+    const std::pair kind{object->type, object->sourceType()};
+    if (std::ranges::find(met, kind) != met.end()) continue;
+    met.push_back(kind);
+    picked.push_back(object);
+  }
+  return picked;
+}
+
+// Lays the row out and draws it offscreen, its texts and icon left out: its shadows stay made for
+// the rows on screen. Glyphs and the source icons (which draw letters too) are left to the rows
+// themselves: the first text drawn in a face sets how later texts in it come out, and drawn ahead
+// the rows' letters and the icons' came out a few levels apart.
+void drawWithoutTexts(quorin::QuorinSearchCell& row) {
+  row.title->setText("");
+  row.subtitle->setText("");
+  row.bubbleTitle(std::nullopt);
+  row.setNeedsLayout();
+  (void)row.renderedImage();
+}
+
 } // namespace
+
+void drawSearchRowsAhead(const UVLObjectList& objects, platform::graphics::Size rowSize) {
+  // The spare row goes before Qt's application object does, if its turns have not run by then.
+  static QPointer<quorin::QuorinSearchCell> spare;
+  static const bool deletedAtTheEnd = [] {
+    qAddPostRoutine([] { delete spare.data(); });
+    return true;
+  }();
+  (void)deletedAtTheEnd;
+  if (spare || objects.empty()) return;
+  spare = new quorin::QuorinSearchCell;
+  spare->setFrame({{0, 0}, rowSize});
+  std::vector<platform::services::MainQueue::Task> turns;
+  for (const UVLObjectPtr& object : samples(objects))
+    turns.emplace_back([object] {
+      if (!spare) return;
+      setUpTexts(*spare, *object); // not its icon: see `drawWithoutTexts`
+      drawWithoutTexts(*spare);
+    });
+  turns.emplace_back([] { delete spare.data(); });
+  platform::services::MainQueue::main().oneATurn(std::move(turns));
+}
 
 Color badgeTextColor(const Color& bubble) {
   return Color::contrastRatio(bubble, Color::white()) > kWhiteTextContrast ? Color::white() : Color::black();

@@ -1,8 +1,11 @@
 #pragma once
 
-// How the compendium list fills its rows: one content object, or one folder with its count.
+// How the compendium list fills its rows: one content object, or one folder with its count; and the
+// shadows the first rows of a search cast, made ahead.
 
+#include "app/universal/forward.h"
 #include "platform/graphics/color.h"
+#include "platform/graphics/geometry.h"
 
 #include <string>
 
@@ -12,8 +15,12 @@ class QuorinSearchCell;
 
 namespace velmora {
 
-class UVLObject;
-
+/// From a later turn on, one a turn: a spare search row at `rowSize` dressed as each of a few of
+/// `objects` (one of each kind and source near their start) and drawn offscreen without its texts
+/// and icon, so that the rows' shadows, which the first letter typed into a list would otherwise
+/// blur on its own frame, are made. Nothing while a spare row of an earlier call is still drawing;
+/// a gesture meanwhile waits for one row at most.
+void drawSearchRowsAhead(const UVLObjectList& objects, platform::graphics::Size rowSize);
 /// The text colour of a badge on `bubble`: white when its contrast with white is above 1.5, else
 /// black.
 platform::graphics::Color badgeTextColor(const platform::graphics::Color& bubble);

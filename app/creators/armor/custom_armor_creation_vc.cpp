@@ -9,6 +9,7 @@
 #include "app/ui/creator/creator_scenes.h"
 #include "app/ui/creator/creator_template_picker.h"
 #include "app/ui/later.h"
+#include "app/ui/number_entry.h"
 #include "app/ui/screen_colors.h"
 #include "app/universal/creator_pages/ca_pages.h"
 #include "app/universal/equipment/equipment_sources.h"
@@ -298,6 +299,7 @@ double CustomArmorCreationVC::VLOPickerPaneFontSize(vlo::VLOPickerPane& pane) {
 
 void CustomArmorCreationVC::VLONumberfieldPaneDidEndEditing(vlo::VLONumberFieldPane& pane,
                                                             std::optional<double> value) {
+  if (refusedAsNoNumber(pane, value)) return;
   if (isPage(pane, "weight")) {
     if (value && *value < 0) {
       pane.textfield->setText(weight != 0 ? platform::foundation::decimalText(weight) : "");

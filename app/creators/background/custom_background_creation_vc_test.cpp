@@ -7,6 +7,7 @@
 #include "alert/quorin_alert.h"
 #include "alert/quorin_alert_content_views.h"
 #include "alert/quorin_alert_view.h"
+#include "alert/testing/window_keys.h"
 #include "app/creators/background/create_background_coder_object.h"
 #include "app/creators/creator_screen_test_fixture.h"
 #include "app/store/testing/stored_records.h"
@@ -26,6 +27,7 @@
 #include "pages/vlo_picker_pane.h"
 #include "pages/vlo_review_pane.h"
 #include "platform/foundation/log.h"
+#include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/subview_search.h"
@@ -234,6 +236,28 @@ TEST_F(BackgroundCreatorTest, CharacteristicsAreAddedEditedRemovedAndNeverHoldTh
   pressPageButton(CustBPage::personalityTraits, vlo::VLOPageButton::doubleTextLeft);
   press(alertShowing("Are you sure you want to remove all entries?"), QuorinAlertButton::doubleTextRight);
   EXPECT_TRUE(creator_->values.personalityTraits.empty());
+}
+
+// A trait typed into its prompt is kept when Enter comes after the text was left for the card: the
+// prompt closes with its text, as its bar's Done closes it, not by its cancel icon.
+TEST_F(BackgroundCreatorTest, EnterAfterTheTraitWasTypedKeepsIt) {
+  open();
+  goTo(CustBPage::personalityTraits);
+  auto* add = platform::ui::findSubview<platform::ui::Button>(
+      *creator_->vloPages->getPageAt(CustBPage(CustBPage::personalityTraits).index()),
+      [](const platform::ui::Button& button) { return button.currentTitle() == "Add"; });
+  ASSERT_NE(add, nullptr);
+  tap(*add);
+  settle();
+  QuorinAlert* prompt = alertShowing("Personality Trait");
+  ASSERT_NE(prompt, nullptr);
+  quorin_alert::testing::typeKeys(window(), "Quiet");
+  tap(*prompt->view);
+  settle();
+  quorin_alert::testing::pressReturn(window());
+  settle();
+  EXPECT_EQ(alertShowing("Personality Trait"), nullptr);
+  EXPECT_EQ(rows(CustBPage::personalityTraits), Texts{"Quiet / personality trait 1"});
 }
 
 TEST_F(BackgroundCreatorTest, ATemplateCopiesTheRulesAndKeepsTheCreationsOwn) {

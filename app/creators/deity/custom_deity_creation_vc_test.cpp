@@ -16,6 +16,7 @@
 #include "pages/vlo_color_picker_pane.h"
 #include "pages/vlo_list_pane.h"
 #include "pages/vlo_page_button.h"
+#include "pages/vlo_page_control.h"
 #include "pages/vlo_pages.h"
 #include "pages/vlo_picker_pane.h"
 #include "platform/ui/navigation_controller.h"
@@ -110,6 +111,21 @@ TEST_F(DeityCreatorTest, ShowsItsThirteenPagesWithTheirQuestions) {
     navigation_->dismiss(false);
     settle();
   });
+}
+
+// Two clicks on the page slider right of its thumb, 0.2 s apart on one spot as a user pages on:
+// the second comes as a double click, and each turns a page.
+TEST_F(DeityCreatorTest, TwoClicksOnThePageSliderAtAUsersPaceTurnTwoPages) {
+  open();
+  auto* control = platform::ui::findSubview<vlo::VLOPageControl>(*creator_->view());
+  ASSERT_NE(control, nullptr);
+  const platform::ui::View& cover = *control->rightButton;
+  // Far into the cover right of the thumb: still in it once the thumb has moved a page on.
+  const platform::graphics::Point spot =
+      cover.convertPoint({cover.bounds().width() * 0.75, cover.bounds().height() / 2}, control);
+  tapRepeatedly(*control, spot, 2, 0.2);
+  settle();
+  EXPECT_EQ(creator_->vloPages->currentPage(), 2);
 }
 
 TEST_F(DeityCreatorTest, AFullDeityIsChosenTypedReviewedAndStored) {

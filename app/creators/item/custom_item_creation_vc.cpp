@@ -10,6 +10,7 @@
 #include "app/ui/creator/creator_scenes.h"
 #include "app/ui/creator/creator_template_picker.h"
 #include "app/ui/later.h"
+#include "app/ui/number_entry.h"
 #include "app/ui/screen_colors.h"
 #include "app/universal/creator_pages/ci_pages.h"
 #include "app/universal/equipment/uvl_equipment.h"
@@ -218,6 +219,7 @@ double CustomItemCreationVC::VLOPickerPaneFontSize(vlo::VLOPickerPane& pane) {
 
 void CustomItemCreationVC::VLONumberfieldPaneDidEndEditing(vlo::VLONumberFieldPane& pane,
                                                            std::optional<double> value) {
+  if (refusedAsNoNumber(pane, value)) return;
   if (value && *value < 0) {
     pane.textfield->setText(values.weight != 0 ? platform::foundation::decimalText(values.weight) : "");
     informCreator(navigationController(), "Invalid Weight", "An item cannot weigh less than nothing.");

@@ -14,6 +14,7 @@
 #include "app/ui/creator/creator_scenes.h"
 #include "app/ui/creator/creator_template_picker.h"
 #include "app/ui/later.h"
+#include "app/ui/number_entry.h"
 #include "app/ui/screen_colors.h"
 #include "app/universal/creator_pages/cmi_pages.h"
 #include "app/universal/equipment/uvl_armor.h"
@@ -653,6 +654,7 @@ double CustomMagicItemCreationVC::VLOPickerPaneFontSize(vlo::VLOPickerPane& pane
 
 void CustomMagicItemCreationVC::VLONumberfieldPaneDidEndEditing(vlo::VLONumberFieldPane& pane,
                                                                 std::optional<double> value) {
+  if (refusedAsNoNumber(pane, value)) return;
   if (value && *value < 0) {
     pane.textfield->setText(weight != 0 ? platform::foundation::decimalText(weight) : "");
     informCreator(navigationController(), "Invalid Weight", "A magic item cannot weigh less than nothing.");

@@ -6,6 +6,7 @@
 #include "app/creators/magic_item/custom_magic_item_creation_vc.h"
 
 #include "alert/quorin_alert.h"
+#include "alert/testing/window_keys.h"
 #include "app/creators/creator_screen_test_fixture.h"
 #include "app/creators/magic_item/create_magic_item_coder_object.h"
 #include "app/store/testing/stored_records.h"
@@ -86,6 +87,42 @@ protected:
 
   std::shared_ptr<MagicItemOpener> opener_ = std::make_shared<MagicItemOpener>();
 };
+
+// Text typed into a source prompt and ended with Return is kept, as the keyboard bar's Done keeps it:
+// Return closes the prompt with its answer, leaving no cancel icon to lose it by.
+TEST_F(MagicItemCreatorTest, ReturnConfirmsWhatASourcePromptWasGiven) {
+  struct Case {
+    const char* row;
+    const char* option;
+    const char* prompt;
+    const char* typed;
+  };
+  const Case cases[] = {
+      {"book name", "Other Book", "Custom Name", "Ashlands Codex"},
+      {"web link", nullptr, "Web Link", "https://ashlands.example/codex"},
+      {"book page", nullptr, "Book Page", "112"},
+  };
+  open();
+  goTo(CMIPages::source);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.prompt);
+    tap(c.row);
+    settle();
+    if (c.option != nullptr) {
+      tap(c.option);
+      settle();
+    }
+    ASSERT_NE(alertShowing(c.prompt), nullptr);
+    quorin_alert::testing::typeKeys(window(), c.typed);
+    quorin_alert::testing::pressReturn(window());
+    settle();
+    // Where the prompt stayed, the user's next move: its only button, the cancel icon.
+    if (QuorinAlert* prompt = alertShowing(c.prompt)) tapButton(prompt, QuorinAlertButton::singleIcon);
+    EXPECT_EQ(alertShowing(c.prompt), nullptr);
+    EXPECT_TRUE(shows(c.typed));
+  }
+  snapshot("source_typed");
+}
 
 TEST_F(MagicItemCreatorTest, EachKindShowsItsPagesAndTheBaseItemCardFollowsTheChoice) {
   forEachLook([&](const platform::ui::testing::Look& look) {

@@ -10,6 +10,7 @@
 #include "app/ui/creator/creator_page_rows.h"
 #include "app/ui/creator/creator_scenes.h"
 #include "app/ui/dice_picker/quorin_dice_picker_alert.h"
+#include "app/ui/number_entry.h"
 #include "app/ui/nvl_monster_action_alert.h"
 #include "app/ui/nvl_monster_trait_alert.h"
 #include "app/ui/screen_colors.h"
@@ -142,6 +143,17 @@ monsterTraitsOf(const std::vector<DnDImportCustomMonsterAction>& records) {
   for (const auto& record : records)
     traits.emplace_back(record.name, record.actionDescription);
   return traits;
+}
+
+// The challenge ratings below 1, as game masters write them.
+constexpr std::pair<std::string_view, double> kFractionalChallengeRatings[] = {
+    {"1/8", 0.125}, {"1/4", 0.25}, {"1/2", 0.5}};
+
+std::optional<double> fractionalChallengeRating(const std::string& text) {
+  const std::string typed = platform::foundation::trimmingWhitespaceAndNewlines(text);
+  for (const auto& [written, rating] : kFractionalChallengeRatings)
+    if (typed == written) return rating;
+  return std::nullopt;
 }
 
 } // namespace
@@ -495,19 +507,29 @@ std::pair<std::vector<std::string>, std::vector<std::string>> NewVLOMonsterCreat
 void NewVLOMonsterCreatorVC::VLONumberfieldPaneDidEndEditing(vlo::VLONumberFieldPane& pane,
                                                              std::optional<double> value) {
   for (const MPages numbered : {MPages::experiencePoints, MPages::ac, MPages::hp, MPages::challengeRating})
-    if (pane.tag() == numbered.index()) return takeNumber(numbered, value);
+    if (pane.tag() == numbered.index()) return takeNumber(numbered, pane, value);
 }
 
-void NewVLOMonsterCreatorVC::takeNumber(MPages numbered, std::optional<double> value) {
-  if (!value) return;
+void NewVLOMonsterCreatorVC::takeNumber(MPages numbered, vlo::VLONumberFieldPane& pane,
+                                        std::optional<double> value) {
+  if (numbered == MPages::challengeRating && !value) {
+    // A rating written as a fraction is shown as the number kept, which saving reads.
+    value = fractionalChallengeRating(pane.textfield->text());
+    if (value) pane.textfield->setText(platform::foundation::decimalText(*value));
+  }
+  if (refusedAsNoNumber(pane, value)) return;
   if (numbered == MPages::challengeRating) {
-    tempChallengeRating = *value;
+    tempChallengeRating = value.value_or(0);
     return updateReview();
   }
-  const std::int64_t most = numbered == MPages::experiencePoints ? kMostExperience : kMostStoredNumber;
-  std::int64_t& field = numbered == MPages::experiencePoints ? tempExperiencePoints
-                        : numbered == MPages::ac             ? tempAC
-                                                             : tempHP;
+  const bool experience = numbered == MPages::experiencePoints;
+  std::int64_t& field = experience ? tempExperiencePoints : numbered == MPages::ac ? tempAC : tempHP;
+  // An emptied field: nothing entered, as before the first entry.
+  if (!value) {
+    field = experience ? 0 : -1;
+    return updateReview();
+  }
+  const std::int64_t most = experience ? kMostExperience : kMostStoredNumber;
   if (refusedAsOutOfRange(numbered.title(), *value, most)) {
     if (auto* pane = paneOf<vlo::VLONumberFieldPane>(numbered))
       pane->textfield->setText(field < 0 ? "" : std::to_string(field));
@@ -606,8 +628,8 @@ void NewVLOMonsterCreatorVC::editScore(std::int64_t index) {
                                        QuorinAlertTheme::light, std::nullopt);
   alert.setTextFieldEntryToNumbers();
   alert.setTextfieldPreviousNum(current <= 0 ? std::nullopt : std::optional(current));
-  alert.setTextfieldNumCompletion([self = weak_from_this(), this, index,
-                                   ability](std::optional<std::int64_t> score) {
+  alert.setTextfieldNumCompletion(refusingNoWholeNumber(alert, [self = weak_from_this(), this, index,
+                                                                ability](std::optional<std::int64_t> score) {
     laterWhileAlive(self, [this, index, score, ability] {
       if (refusedAsOutOfRange(ability + " score", static_cast<double>(score.value_or(0)), kMostStoredNumber))
         return;
@@ -616,7 +638,7 @@ void NewVLOMonsterCreatorVC::editScore(std::int64_t index) {
         stats->update(vlo::VLOStatsType::custom, tempStats);
       updateReview();
     });
-  });
+  }));
   if (index == last) {
     alert.setButton(QuorinAlertButtonStyle::singleIcon, {}, {monsterCreatorCancelIcon()});
   } else {

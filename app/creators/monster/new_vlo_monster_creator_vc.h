@@ -200,7 +200,7 @@ private:
   std::optional<MPages> listPageOf(const vlo::VLOPane& pane) const;
   void restoreRace();
   void restoreWrappingList(MPages page);
-  void takeNumber(MPages page, std::optional<double> value);
+  void takeNumber(MPages page, vlo::VLONumberFieldPane& pane, std::optional<double> value);
   /// The "Move" prompt over `targets`, the entry's own list `from` highlighted.
   void askMove(const std::vector<MPages>& targets, const std::string& question, MPages from,
                std::function<void(std::optional<std::int64_t>)> chosen);

@@ -6,6 +6,7 @@
 
 #include "alert/quorin_alert.h"
 #include "alert/quorin_alert_button_cell_state.h"
+#include "alert/testing/window_keys.h"
 #include "app/creators/creator_screen_test_fixture.h"
 #include "app/creators/monster/create_monster_coder_object.h"
 #include "app/services/encounters/encounter_monster_values.h"
@@ -279,8 +280,9 @@ TEST_F(MonsterCreatorTest, NumbersAreTruncatedAndOnesTooLargeAreRefusedAtEntry) 
   NewVLOMonsterCreatorVC& creator = open();
   creator.VLONumberfieldPaneDidEndEditing(pane<vlo::VLONumberFieldPane>(MPages::ac), 12.9);
   creator.VLONumberfieldPaneDidEndEditing(pane<vlo::VLONumberFieldPane>(MPages::challengeRating), 0.25);
-  creator.VLONumberfieldPaneDidEndEditing(pane<vlo::VLONumberFieldPane>(MPages::hp), 45);
   creator.VLONumberfieldPaneDidEndEditing(pane<vlo::VLONumberFieldPane>(MPages::hp), std::nullopt);
+  EXPECT_EQ(creator.tempHP, -1) << "an emptied field holds no hit points";
+  creator.VLONumberfieldPaneDidEndEditing(pane<vlo::VLONumberFieldPane>(MPages::hp), 45);
   EXPECT_EQ(creator.tempAC, 12);
   EXPECT_EQ(creator.tempChallengeRating, 0.25);
   EXPECT_EQ(creator.tempHP, 45);
@@ -292,6 +294,56 @@ TEST_F(MonsterCreatorTest, NumbersAreTruncatedAndOnesTooLargeAreRefusedAtEntry) 
     EXPECT_TRUE(shows("The Hitpoints must be a whole number from 0 to 32767.")) << huge;
     press(alertShowing("Too Large"), QuorinAlertButton::singleIcon);
   }
+}
+
+// Typed at a desktop keyboard, one after another into the challenge rating: a fraction game masters
+// write is read as its number and shown so; text that is no number is refused with a message and
+// the rating before it stays; only an emptied field leaves the monster without a rating.
+TEST_F(MonsterCreatorTest, TheChallengeRatingFieldKeepsWhatItShows) {
+  NewVLOMonsterCreatorVC& creator = open();
+  goTo(MPages::challengeRating);
+  auto& field = *pane<vlo::VLONumberFieldPane>(MPages::challengeRating).textfield;
+  const auto enter = [&](const std::string& typed) {
+    tap(field);
+    while (!field.text().empty())
+      quorin_alert::testing::pressKey(window(), Qt::Key_Backspace);
+    quorin_alert::testing::typeKeys(window(), typed);
+    tap("Done");
+    settle();
+  };
+  struct Case {
+    const char* typed;
+    const char* shown;
+    double rating;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"1/8", "0.125", 0.125, false},
+      {"1/4", "0.25", 0.25, false},
+      {"1/2", "0.5", 0.5, false},
+      {"1/3", "0.5", 0.5, true},
+      {"4a5", "0.5", 0.5, true},
+      {"3", "3", 3, false},
+      {"", "", 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    enter(c.typed);
+    EXPECT_EQ(field.text(), c.shown);
+    EXPECT_EQ(creator.tempChallengeRating, c.rating);
+    EXPECT_EQ(alertShowing("Not a Number") != nullptr, c.refused);
+    if (c.refused) {
+      EXPECT_TRUE(shows("\"" + std::string(c.typed) + "\" is not a number, so nothing was changed."));
+      press(alertShowing("Not a Number"), QuorinAlertButton::singleIcon);
+    }
+  }
+  fillComplete("Cave Drake");
+  goTo(MPages::challengeRating);
+  enter("1/2");
+  save();
+  EXPECT_FALSE(shows("How about a challenge rating for your new monster?"));
+  ASSERT_EQ(storedRecords<CustomPMonster>().size(), 1U);
+  EXPECT_EQ(storedRecords<CustomPMonster>().front()->challengeRating(), 0.5);
 }
 
 TEST_F(MonsterCreatorTest, ExperienceIsFilledFromTheChallengeRatingTable) {

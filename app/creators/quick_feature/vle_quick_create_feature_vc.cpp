@@ -12,6 +12,9 @@
 #include "platform/foundation/text.h"
 #include "platform/graphics/color.h"
 #include "platform/ui/presentation.h"
+#include "platform/ui/subview_search.h"
+#include "platform/ui/text_field.h"
+#include "sheets/vle_editable_textfield.h"
 #include "sheets/vle_element.h"
 #include "sheets/vle_keys.h"
 
@@ -156,6 +159,9 @@ void VLEQuickCreateFeatureVC::applyPickedRows(const std::vector<std::int64_t>& r
   const auto level = known ? platform::foundation::parseInteger(texts[static_cast<std::size_t>(rows.front())])
                            : std::nullopt;
   tempLevel = level.value_or(1);
+  // The reload shows each element from its content, which holds no description until it is given
+  // one: the text typed so far goes with it.
+  update(0, VLEContent{{key(VLEKeys::content), tempDescription}}, descriptionElement, false, false);
   update(0, levelElementContent(), levelElement, false, true);
 }
 
@@ -214,6 +220,9 @@ void VLEQuickCreateFeatureVC::viewDidAppear(bool animated) {
   VLESheetVC::viewDidAppear(animated);
   // On screen again: the next close is a close of its own.
   dismissCompletionRan_ = false;
+  // The name is typed first: the keyboard is on it as the form opens.
+  if (auto* name = platform::ui::findSubview<vle::VLEEditableTextfield>(*sheet))
+    name->textfield->becomeFirstResponder();
 }
 
 void VLEQuickCreateFeatureVC::viewWillDisappear(bool animated) {

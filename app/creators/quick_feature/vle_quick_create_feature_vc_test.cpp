@@ -6,6 +6,7 @@
 
 #include "alert/quorin_alert.h"
 #include "alert/testing/alert_screen_test_fixture.h"
+#include "alert/testing/window_keys.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/testing/stored_records.h"
 #include "app/universal/features/testing/feature_cache_fixture.h"
@@ -147,6 +148,35 @@ TEST_F(QuickFeatureSheet, OpensAsALargePageSheetShowingItsFieldsAndActions) {
   ASSERT_TRUE(isOpen());
   EXPECT_TRUE(shows("Save"));
   snapshot("opened");
+}
+
+// The keyboard is on the name as the form opens: the first keys the user types go into it.
+TEST_F(QuickFeatureSheet, TheFirstKeysTypedGoIntoTheName) {
+  quorin_alert::testing::typeKeys(window(), "Blink");
+  EXPECT_EQ(nameField().text(), "Blink");
+  tap("Done");
+  EXPECT_EQ(sheet->tempName, "Blink");
+}
+
+// A description still being typed when the level is chosen stays on view and is saved as shown.
+TEST_F(QuickFeatureSheet, ChoosingTheLevelKeepsTheTextsTyped) {
+  tap(descriptionBox());
+  quorin_alert::testing::typeKeys(window(), "Teleport 30 feet.");
+  tap("1");
+  settle();
+  pickLevel(1, 3);
+  settle();
+  EXPECT_EQ(nameField().text(), "");
+  EXPECT_EQ(descriptionBox().text(), "Teleport 30 feet.");
+  tap(nameField());
+  quorin_alert::testing::typeKeys(window(), "Blink");
+  tap(descriptionBox());
+  tap("Done");
+  snapshot("level-chosen-after-typing");
+  save();
+  ASSERT_EQ(created.size(), 1U);
+  EXPECT_EQ(created.front()->customFeature->featureDescription(), "Teleport 30 feet.");
+  EXPECT_EQ(created.front()->customFeature->level(), 3);
 }
 
 TEST_F(QuickFeatureSheet, KeepsTypedTextsExactlyAndIgnoresOtherElementsAndValues) {

@@ -7,6 +7,7 @@
 #include "app/ui/creator/creator_alerts.h"
 #include "app/ui/creator/creator_scenes.h"
 #include "app/ui/dnd_segue.h"
+#include "app/ui/number_entry.h"
 #include "app/ui/screen_colors.h"
 #include "framework/support/text_helpers.h"
 #include "framework/support/text_lists.h"
@@ -483,11 +484,11 @@ void SpecialEffectsCreationVC::askMultiplier(const std::string& question, double
   } else {
     alert->setButton(quorin_alert::QuorinAlertButtonStyle::singleIcon, {}, {cancel}, {});
   }
-  alert->setTextfieldDoubleCompletion(
-      [self = weak_from_this(), store = std::move(store)](std::optional<double> entered) {
+  alert->setTextfieldDoubleCompletion(refusingNoNumber(
+      *alert, [self = weak_from_this(), store = std::move(store)](std::optional<double> entered) {
         if (!entered) return;
         laterWhileAlive(self, [store, entered] { store(nearestQuarterOf(*entered)); });
-      });
+      }));
   quorin_alert::QuorinAlert& shown =
       quorin_alert::QuorinAlert::present(std::move(alert), navigationController());
   shown.startEditing();
@@ -1182,6 +1183,7 @@ void SpecialEffectsCreationVC::VLOListPaneDetailPressedFor(vlo::VLOListPane& pan
 
 void SpecialEffectsCreationVC::VLONumberfieldPaneDidEndEditing(vlo::VLONumberFieldPane& pane,
                                                                std::optional<double> value) {
+  if (refusedAsNoNumber(pane, value)) return;
   // A value beyond whole numbers is no speed: it changes nothing, as an empty field does.
   if (!value || !std::isfinite(*value) || std::fabs(*value) > 1.0e9) return;
   const auto page = pageOf(pane.tag());

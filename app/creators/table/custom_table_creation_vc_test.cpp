@@ -6,14 +6,18 @@
 
 #include "alert/quorin_alert.h"
 #include "alert/testing/alert_screen_test_fixture.h"
+#include "alert/testing/window_keys.h"
 #include "app/creators/creator_storyboard.h"
 #include "app/creators/feature/n_custom_feature_creation_vc.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/ui/creator/creator_scenes.h"
+#include "pages/vlo_list_pane.h"
+#include "pages/vlo_pages.h"
 #include "platform/foundation/log.h"
 #include "platform/ui/bundle.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/storyboard.h"
+#include "platform/ui/subview_search.h"
 
 #include <gtest/gtest.h>
 
@@ -124,6 +128,47 @@ TEST_F(TableCreatorTest, RowsAreAddedEmptyDuplicatedAsAskedAndMoved) {
   creator.goToPage("tableCreation");
   settle();
   snapshot("table-row-by-row");
+}
+
+// Keys at a user's pace through the window after "3" typed into the New Rows prompt: the prompt
+// answers once, as two taps on "Add" do, and a key that finds it leaving does nothing.
+TEST_F(TableCreatorTest, TheNewRowsPromptAnswersOnceWhateverKeysFollow) {
+  struct Case {
+    const char* name;
+    std::vector<int> keys;
+    double secondsApart;
+    std::size_t rows;
+  };
+  const std::vector<int> held(12, Qt::Key_Return);
+  const Case cases[] = {
+      {"Return twice 0.05 s apart", {Qt::Key_Return, Qt::Key_Return}, 0.05, 3},
+      {"Return twice 0.2 s apart", {Qt::Key_Return, Qt::Key_Return}, 0.2, 3},
+      {"Return held", held, 0.03, 3},
+      {"Escape, then Return 0.05 s later", {Qt::Key_Escape, Qt::Key_Return}, 0.05, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CustomTableCreationVC& creator = open();
+    creator.goToPage("tableCreation");
+    settle();
+    auto* rows = platform::ui::findSubview<vlo::VLOListPane>(
+        *creator.vloPages->getPageAt(creator.pageIndex("tableCreation").value_or(-1)));
+    ASSERT_NE(rows, nullptr);
+    tap(*rows->status);
+    settle();
+    ASSERT_NE(alertShowing("New Rows"), nullptr);
+    quorin_alert::testing::typeKeys(window(), "3");
+    for (const int key : c.keys) {
+      quorin_alert::testing::pressKey(window(), key,
+                                      key == Qt::Key_Return ? QStringLiteral("\r") : QString());
+      settle(c.secondsApart);
+    }
+    settle();
+    EXPECT_EQ(creator.tempRows.size(), c.rows);
+    EXPECT_FALSE(shows("New Rows"));
+    root().dismiss(false);
+    settle();
+  }
 }
 
 TEST_F(TableCreatorTest, PastedRowsAreAppendedOrReplaceTheRowsAndKeepTheirHeaders) {

@@ -13,6 +13,7 @@
 #include "app/ui/creator/creator_template_picker.h"
 #include "app/ui/dice_picker/quorin_dice_picker_alert.h"
 #include "app/ui/later.h"
+#include "app/ui/number_entry.h"
 #include "app/ui/screen_colors.h"
 #include "app/universal/creator_pages/cw_pages.h"
 #include "app/universal/equipment/uvl_equipment.h"
@@ -312,6 +313,7 @@ double CustomWeaponCreationVC::VLOPickerPaneFontSize(vlo::VLOPickerPane& pane) {
 
 void CustomWeaponCreationVC::VLONumberfieldPaneDidEndEditing(vlo::VLONumberFieldPane& pane,
                                                              std::optional<double> value) {
+  if (refusedAsNoNumber(pane, value)) return;
   if (value && *value < 0) {
     pane.textfield->setText(values.weight != 0 ? platform::foundation::decimalText(values.weight) : "");
     informCreator(navigationController(), "Invalid Weight", "A weapon cannot weigh less than nothing.");

@@ -1,5 +1,6 @@
 #include "app/ui/creator/creator_alerts.h"
 
+#include "app/ui/number_entry.h"
 #include "app/ui/screen.h"
 #include "framework/look/zi_vu_zeri.h"
 #include "platform/foundation/assert.h"
@@ -87,10 +88,10 @@ QuorinAlert& promptCreatorNumber(platform::ui::ViewController* presenter, const 
   auto& alert = addAlert(presenter, title, message, QuorinAlertType::textfield, QuorinAlertShape::square,
                          QuorinAlertTheme::light, std::nullopt);
   alert.setTextfieldPreviousNum(number);
-  alert.setTextfieldNumCompletion(
-      [cancelled, entered = std::move(entered)](std::optional<std::int64_t> typed) {
+  alert.setTextfieldNumCompletion(refusingNoWholeNumber(
+      alert, [cancelled, entered = std::move(entered)](std::optional<std::int64_t> typed) {
         if (!*cancelled && entered) entered(typed);
-      });
+      }));
   alert.performDismissActions = true;
   alert.setButton(QuorinAlertButtonStyle::singleIcon, {}, {creatorCancelIcon()},
                   [cancelled](QuorinAlertButton) { *cancelled = true; });

@@ -37,7 +37,8 @@ promptCreator(platform::ui::ViewController* presenter, const std::string& title,
               quorin_alert::QuorinAlertType type = quorin_alert::QuorinAlertType::textfield);
 
 /// A whole-number prompt preset with `number` (none: empty). `entered` hears the number, none for
-/// an empty field, once, when the alert closes by anything but its cancel icon.
+/// an empty field, once, when the alert closes by anything but its cancel icon; text that is no
+/// whole number is refused with a message and `entered` hears nothing.
 quorin_alert::QuorinAlert& promptCreatorNumber(platform::ui::ViewController* presenter,
                                                const std::string& title, const std::string& message,
                                                std::optional<std::int64_t> number,

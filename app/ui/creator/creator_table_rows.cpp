@@ -3,6 +3,7 @@
 #include "alert/quorin_alert.h"
 #include "app/ui/creator/creator_alerts.h"
 #include "app/ui/creator/creator_screen.h"
+#include "app/ui/number_entry.h"
 #include "app/universal/pasted_tables/information_table_text.h"
 #include "framework/look/zi_vu_zeri.h"
 #include "platform/foundation/log.h"
@@ -48,10 +49,11 @@ void showNewTableRowsPrompt(const CreatorTableRows& table) {
   // The prompt hands its number over on every close; "Paste" and the cancel icon mark it unused.
   auto unused = std::make_shared<bool>(false);
   alert->setTextfieldPreviousNum(std::nullopt);
-  alert->setTextfieldNumCompletion([table, unused](std::optional<std::int64_t> count) {
-    if (*unused) return;
-    laterForTable(table, [count](const CreatorTableRows& shown) { appendEmptyTableRows(shown, count); });
-  });
+  alert->setTextfieldNumCompletion(
+      refusingNoWholeNumber(*alert, [table, unused](std::optional<std::int64_t> count) {
+        if (*unused) return;
+        laterForTable(table, [count](const CreatorTableRows& shown) { appendEmptyTableRows(shown, count); });
+      }));
   alert->performDismissActions = true;
   alert->dismissOnButtonPressed = false;
   auto shown = std::make_shared<QuorinAlert*>(nullptr);

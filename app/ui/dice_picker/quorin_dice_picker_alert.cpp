@@ -2,6 +2,7 @@
 
 #include "alert/quorin_alert_button_view.h"
 #include "app/ui/dice_picker/dice_picker_columns.h"
+#include "app/ui/number_entry.h"
 #include "app/ui/picker_alert_support.h"
 #include "framework/look/zi_vu_zeri.h"
 #include "platform/foundation/log.h"
@@ -141,10 +142,10 @@ void QuorinDicePickerAlert::askAverageDamage() {
   auto prompt = QuorinAlert::question("Average Damage", "How much damage does this roll do on average?",
                                       QuorinAlertType::textfield);
   prompt->setTextfieldPreviousNum(avgDamage != 0 ? std::optional(avgDamage) : std::nullopt);
-  prompt->setTextfieldNumCompletion(
-      [self = QPointer<QuorinDicePickerAlert>(this)](std::optional<std::int64_t> number) {
+  prompt->setTextfieldNumCompletion(refusingNoWholeNumber(
+      *prompt, [self = QPointer<QuorinDicePickerAlert>(this)](std::optional<std::int64_t> number) {
         if (self && number) self->avgDamage = *number;
-      });
+      }));
   prompt->setButton(QuorinAlertButtonStyle::singleIcon, {}, {icon(quorin::ZiVUzeri::cancel)}, nullptr);
   prompt->performDismissActions = true;
   QuorinAlert::present(std::move(prompt), parent_).startEditing();

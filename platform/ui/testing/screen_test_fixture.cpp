@@ -112,8 +112,21 @@ void ScreenTest::tap(std::string_view text) {
   tap(*view);
 }
 
+void ScreenTest::tapRepeatedly(View& view, int times, double interval) {
+  input::tapRepeatedly(view, times, time_, interval);
+}
+
+void ScreenTest::tapRepeatedly(View& view, graphics::Point point, int times, double interval) {
+  input::tapRepeatedly(view, point, times, time_, interval);
+}
+
 void ScreenTest::type(std::string_view text) {
   EXPECT_TRUE(input::type(text)) << "nothing has the keyboard focus to type \"" << text << "\" into";
+}
+
+void ScreenTest::type(std::string_view text, double keyInterval) {
+  EXPECT_TRUE(input::type(text, time_, keyInterval))
+      << "nothing has the keyboard focus to type \"" << text << "\" into";
 }
 
 void ScreenTest::drag(View& view, graphics::Point from, graphics::Point to) {

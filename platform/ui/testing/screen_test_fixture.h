@@ -74,13 +74,21 @@ protected:
   void runUntilIdle();
   input::VirtualTime& time() { return time_; }
 
-  // Input: events reach the views at once; what they queue on the main queue waits for `settle`
-  // or `runUntilIdle`, as it would wait for the next turn of the event loop.
+  // Input, through the window as the window system delivers it (touch_helpers.h, typing.h):
+  // events reach the views at once; what they queue on the main queue waits for `settle` or
+  // `runUntilIdle`, as it would wait for the next turn of the event loop.
   void tap(View& view);
   /// Taps the view that shows `text` on screen; fails the test when no visible view shows it.
   void tap(std::string_view text);
+  /// Taps `view` `times` times at a user's pace, `interval` seconds of virtual time apart (0.2 s on
+  /// one spot is a double click on the desktop).
+  void tapRepeatedly(View& view, int times, double interval);
+  /// The same at `point` of `view` (its bounds coordinates): one spot, however the view changes.
+  void tapRepeatedly(View& view, graphics::Point point, int times, double interval);
   /// Types into the focused view ("\n" presses Return); fails the test when nothing has the focus.
   void type(std::string_view text);
+  /// The same key by key at a user's pace, `keyInterval` seconds of virtual time apart.
+  void type(std::string_view text, double keyInterval);
   /// Drags a finger over `view` from `from` to `to` (its bounds coordinates) in a tenth of a second.
   void drag(View& view, graphics::Point from, graphics::Point to);
 

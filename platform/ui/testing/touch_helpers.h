@@ -1,7 +1,11 @@
 #pragma once
 
-// Input for tests: presses, moves and releases sent to a view as the window would send them,
-// with time stepped on a test clock so that long presses and double taps are deterministic.
+// Input for tests: presses, moves and releases at points of a view, delivered as the window system
+// delivers a mouse: into the top-level window at that point, through Qt's own pipeline (the widget
+// under the pointer, the grab of the pressed widget, focus by click, double-click synthesis). The
+// events carry the animations' clock as their time (the test clock), so that two presses on one
+// spot within the desktop's double-click interval make a double click, as a user's would. A view
+// outside any shown window has no window system to go through: it gets the events directly.
 
 #include "platform/graphics/geometry.h"
 #include "platform/ui/animator.h"
@@ -11,6 +15,8 @@ namespace platform::ui {
 
 namespace input {
 
+class VirtualTime;
+
 /// Presses the mouse button (one finger) at `point` of `view` (bounds coordinates).
 void press(View& view, graphics::Point point);
 /// Moves the pressed finger to `point` of `view`.
@@ -18,6 +24,11 @@ void moveTo(View& view, graphics::Point point);
 void release(View& view, graphics::Point point);
 /// Press and release at the centre of the view's bounds.
 void tap(View& view);
+/// Taps `point` of `view` `times` times, letting `interval` seconds of `time` pass before each tap
+/// after the first: a user's pace (0.2 s between clicks on one spot makes double clicks).
+void tapRepeatedly(View& view, graphics::Point point, int times, VirtualTime& time, double interval);
+/// The same at the centre of the view's bounds, found again for each tap.
+void tapRepeatedly(View& view, int times, VirtualTime& time, double interval);
 /// Press, hold for `seconds` of `clock`, release.
 void longPress(View& view, TestClock& clock, double seconds);
 /// Press at `from`, move in `steps` equal steps (each taking `stepSeconds` of `clock`) to `to`,

@@ -15,6 +15,7 @@
 #include "alert/quorin_alert_content_views.h"
 #include "alert/quorin_alert_view.h"
 #include "alert/testing/alert_screen_test_fixture.h"
+#include "alert/testing/window_keys.h"
 #include "app/store/testing/scoped_store.h"
 #include "framework/ui/vl_search_alert.h"
 #include "pages/kit/wrapping_list_buttons.h"
@@ -136,6 +137,17 @@ protected:
     settle();
     return alertShowing("Speed");
   }
+  /// Opens the speed prompt over the speed 30 and, through the window, erases it and types `typed`.
+  void typeOverSpeed30(const std::string& typed) {
+    movement->movement[0] = 30;
+    host.updates.clear();
+    QuorinAlert* prompt = openSpeedPrompt();
+    ASSERT_NE(prompt, nullptr);
+    auto* field = platform::ui::findSubview<platform::ui::TextField>(*prompt);
+    while (!field->text().empty())
+      quorin_alert::testing::pressKey(window(), Qt::Key_Backspace);
+    quorin_alert::testing::typeKeys(window(), typed);
+  }
   std::shared_ptr<VLOMovementPageWrapper> movement = std::make_shared<VLOMovementPageWrapper>();
 };
 
@@ -237,7 +249,8 @@ TEST_F(MovementPageTest, EnterTakesTheSpeedTypedAndEscapeLeavesItAsItWas) {
     ASSERT_TRUE(platform::ui::input::type("45"));
     ASSERT_EQ(field->text(), "45");
     if (c.leavesTheField) {
-      tap(*prompt->view);
+      // Beside the field: the card's middle is the field itself.
+      tap(*prompt->view->title);
       settle();
       ASSERT_FALSE(field->isEditing());
     }
@@ -247,6 +260,62 @@ TEST_F(MovementPageTest, EnterTakesTheSpeedTypedAndEscapeLeavesItAsItWas) {
     settle();
     EXPECT_EQ(alertShowing("Speed"), nullptr) << "the prompt is gone";
     EXPECT_EQ(movement->movement[0], c.speed);
+  }
+}
+
+// Keys at a user's pace through the window after "45" typed: the first Return hands the speed
+// over and the keys after it find the prompt leaving and do nothing; after Escape nothing is handed
+// over at all.
+TEST_F(MovementPageTest, KeysAfterThePromptsAnswerHandNothingOver) {
+  struct Case {
+    const char* name;
+    int first;
+    std::int64_t speed;
+    std::size_t updates;
+  };
+  const Case cases[] = {{"twenty Returns", Qt::Key_Return, 45, 1},
+                        {"Escape, then Returns", Qt::Key_Escape, 30, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    typeOverSpeed30("45");
+    quorin_alert::testing::pressKey(window(), c.first,
+                                    c.first == Qt::Key_Return ? QStringLiteral("\r") : QString());
+    for (int pressed = 1; pressed < 20; ++pressed) {
+      settle(0.05);
+      quorin_alert::testing::pressReturn(window());
+    }
+    settle();
+    EXPECT_EQ(alertShowing("Speed"), nullptr);
+    EXPECT_EQ(movement->movement[0], c.speed);
+    EXPECT_EQ(host.updates.size(), c.updates);
+  }
+}
+
+// Typed at a desktop keyboard over the speed 30 and ended with Return: text that is no whole number
+// is refused with a message and 30 stays; only an emptied field leaves the speed unset.
+TEST_F(MovementPageTest, TextThatIsNoWholeNumberIsRefusedAndTheSpeedStays) {
+  struct Case {
+    const char* typed;
+    std::int64_t speed;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"4a5", 30, true},
+      {"1.5", 30, true},
+      {"12345678901234567890", 30, true},
+      {" 45 ", 45, false},
+      {"", VLOMovementPageWrapper::kNoSpeed, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    typeOverSpeed30(c.typed);
+    quorin_alert::testing::pressReturn(window());
+    settle();
+    EXPECT_EQ(movement->movement[0], c.speed);
+    EXPECT_EQ(alertShowing("Not a Number") != nullptr, c.refused);
+    if (!c.refused) continue;
+    EXPECT_TRUE(shows("\"" + std::string(c.typed) + "\" is not a whole number, so nothing was changed."));
+    press(alertShowing("Not a Number"), QuorinAlertButton::singleIcon);
   }
 }
 

@@ -5,6 +5,7 @@
 #include "app/ui/creator/creator_alerts.h"
 #include "app/ui/creator/creator_entries.h"
 #include "app/ui/later.h"
+#include "app/ui/number_entry.h"
 #include "app/ui/screen_colors.h"
 #include "app/universal/equipment/equipment_lists.h"
 #include "app/universal/equipment/uvl_equipment.h"
@@ -370,17 +371,18 @@ void VLOStartingEquipmentPageWrapper::askFixedGold() {
   auto left = std::make_shared<bool>(false);
   std::weak_ptr<VLOStartingEquipmentPageWrapper> self = weak_from_this();
   prompt->setTextfieldPreviousNum(startingGold != 0 ? std::optional(startingGold) : std::nullopt);
-  prompt->setTextfieldNumCompletion([self, left](std::optional<std::int64_t> gold) {
-    if (*left) return;
-    later([self, gold] {
-      auto wrapper = self.lock();
-      if (!wrapper) return;
-      platform::foundation::log("new result : " + std::to_string(gold.value_or(0)));
-      wrapper->startingGold = gold.value_or(0);
-      if (gold) wrapper->isRollingStartingGold = false;
-      wrapper->goldChanged();
-    });
-  });
+  prompt->setTextfieldNumCompletion(
+      refusingNoWholeNumber(*prompt, [self, left](std::optional<std::int64_t> gold) {
+        if (*left) return;
+        later([self, gold] {
+          auto wrapper = self.lock();
+          if (!wrapper) return;
+          platform::foundation::log("new result : " + std::to_string(gold.value_or(0)));
+          wrapper->startingGold = gold.value_or(0);
+          if (gold) wrapper->isRollingStartingGold = false;
+          wrapper->goldChanged();
+        });
+      }));
   prompt->performDismissActions = true;
   prompt->setButton(QuorinAlertButtonStyle::singleTextRightIcon, {"Switch to Roll"}, {goldCancelIcon()},
                     [self, left](QuorinAlertButton button) {

@@ -1,0 +1,241 @@
+// The first list benchmark's started program, over a data folder of its own (VELMORA_DATA_DIR):
+//   first_list_after_launch seed <home-made objects>   fills the folder and launches once
+//   first_list_after_launch letter|card                one launch, measured
+// A launch is the program's own, as main.cpp launches it, and runs on the real event loop and the
+// real clock: the home screen drawn, the main menu tapped, "📚 Compendium" tapped, the list's own
+// delayed load waited for as the screen draws its frames, then the search field tapped. What the
+// list does after its rows show (its search texts, what its first letter draws) is waited for and
+// how long after the rows first showed it was done is printed ("ready_after_shown_ms"), so that a
+// wait no finger could meet is not hidden; then a short pause, as a finger takes.
+// letter: "d" typed, searched, shown and drawn as the screen draws it (what changed, into the
+// window's backing store): "drawn_ms" on the wall clock, "drawn_cpu_ms" of the main thread. Then in
+// the same process a plain Qt list of the same names (a list view over a sorted filter), made and
+// drawn, and "d" typed into its filter and drawn ("plain_ms", "plain_cpu_ms").
+// card: "d" typed as above, then the first monster row it shows tapped (a stat block is the fullest
+// card; the first row if none shows): its card built and presented ("presented_ms", main thread)
+// and its first frame drawn ("first_frame_ms", both together), then its entrance (the card sliding
+// in as it fades in, the backdrop darkening) stepped by the animations' own clock one 60 Hz frame at
+// a time, each frame drawn: "shown_frame_ms" the first, where the card first shows, "slowest_frame_ms"
+// the dearest, "slowest_later_frame_ms" the dearest after the first, "entrance_frame_ms" their mean.
+// A program of its own: each run is a first list after a launch, with nothing measured warm.
+
+#include "app/compendium/list/custom_creator_table_vc.h"
+#include "app/shell/app_delegate.h"
+#include "app/shell/dnd_patch_notes.h"
+#include "app/shell/main_table_vc.h"
+#include "app/store/core_data_stack.h"
+#include "app/storyboard/main_storyboard.h"
+#include "app/universal/object/uvl_object.h"
+#include "app/universal/settings/settings_key.h"
+#include "bench/home_made_objects.h"
+#include "bench/painted_frame.h"
+#include "bench/plain_list.h"
+#include "bench/thread_clock.h"
+#include "platform/foundation/heap.h"
+#include "platform/foundation/log.h"
+#include "platform/services/main_queue.h"
+#include "platform/ui/animator.h"
+#include "platform/ui/application.h"
+#include "platform/ui/navigation_bar.h"
+#include "platform/ui/navigation_controller.h"
+#include "platform/ui/search_bar.h"
+#include "platform/ui/table_view.h"
+#include "platform/ui/testing/touch_helpers.h"
+#include "platform/ui/testing/typing.h"
+#include "platform/ui/testing/view_finder.h"
+#include "platform/ui/text_field.h"
+#include "platform/ui/window.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <numeric>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace velmora;
+using bench::threadCpuMillis;
+using bench::wallMillis;
+using platform::ui::View;
+
+constexpr double kFrame = 1.0 / 60;
+constexpr int kEntranceFrames = 30; // half a second: the entrance and the backdrop's fade are done
+// What the quickest finger takes between two gestures; and the longest the program may take to
+// show the list before the launch counts as failed.
+constexpr int kFingerMillis = 300;
+constexpr int kGiveUpMillis = 20000;
+
+[[noreturn]] void fail(const char* what) {
+  std::fprintf(stderr, "first_list_after_launch: %s\n", what);
+  std::exit(EXIT_FAILURE);
+}
+
+// The real event loop for `millis`, or until `done` holds: its events, timers and the main queue's
+// tasks, and a frame drawn whenever one is due, as the screen's refresh draws it.
+bool runEventLoop(QWidget& window, int millis, const std::function<bool()>& done = {}) {
+  QElapsedTimer elapsed;
+  elapsed.start();
+  while (elapsed.elapsed() < millis) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, static_cast<int>(kFrame * 1000));
+    bench::paintNow(window);
+    if (done && done()) return true;
+  }
+  return !done;
+}
+
+// A finger on the view's centre.
+void tapOn(platform::ui::Window& window, View& view) {
+  window.layoutIfNeeded();
+  platform::ui::input::tap(view);
+}
+
+View& shownText(platform::ui::Window& window, std::string_view text) {
+  window.layoutIfNeeded();
+  View* view = platform::ui::input::findVisibleViewWithText(window, text);
+  if (view == nullptr) fail("a text to tap is not on screen");
+  return *view;
+}
+
+int seed(int homeMade) {
+  bench::insertHomeMadeObjects(CoreDataStack::persistentContainer().viewContext(), homeMade);
+  if (!CoreDataStack::saveContext()) fail("the store could not be saved");
+  {
+    AppDelegate delegate(mainStoryboard());
+    platform::ui::Application application(delegate);
+    if (!application.launch()) fail("the program did not launch");
+    application.terminate();
+  }
+  // Later launches: the one-time data updates and the news are done.
+  saveSetting(SettingsKey::patchCount, static_cast<std::int64_t>(DnDPatchNotes::allCases().size()));
+  saveSetting(SettingsKey::isFirstOpen, false);
+  return EXIT_SUCCESS;
+}
+
+// The compendium opened from the home screen's menu, its rows shown and its own work after them
+// done; the search field tapped. Prints when that work was done after the rows first showed.
+CustomCreatorTableVC& openCompendium(platform::ui::Window& window, MainTableVC& home) {
+  QWidget& native = window.nativeWindow();
+  auto* navigation = home.navigationController();
+  View* menu = navigation ? navigation->navigationBar().viewForItem(*home.menuButton) : nullptr;
+  if (menu == nullptr) fail("the home screen shows no menu button");
+  tapOn(window, *menu);
+  runEventLoop(native, kFingerMillis);
+  tapOn(window, shownText(window, "📚 Compendium"));
+  CustomCreatorTableVC* list = nullptr;
+  const auto rowsShown = [&] {
+    if (list == nullptr && !navigation->viewControllers().empty())
+      list = dynamic_cast<CustomCreatorTableVC*>(navigation->viewControllers().back().get());
+    return list != nullptr && !list->allObjects.empty();
+  };
+  if (!runEventLoop(native, kGiveUpMillis, rowsShown)) fail("the compendium showed no rows");
+  const double shown = wallMillis();
+  (void)list->searchTextsReadyAt();
+  runEventLoop(native, kGiveUpMillis,
+               [] { return platform::services::MainQueue::main().pendingCount() == 0; });
+  std::printf("ready_after_shown_ms %.3f objects %zu ", wallMillis() - shown, list->allObjects.size());
+  runEventLoop(native, kFingerMillis);
+  tapOn(window, *list->searchBar->searchTextField());
+  runEventLoop(native, kFingerMillis);
+  return *list;
+}
+
+// "d" typed and its frame drawn; gives the wall and main-thread milliseconds.
+std::pair<double, double> typeFirstLetter(QWidget& native) {
+  const double wallStart = wallMillis();
+  const double cpuStart = threadCpuMillis();
+  if (!platform::ui::input::type("d")) fail("the search field has no focus");
+  bench::paintNow(native);
+  return {wallMillis() - wallStart, threadCpuMillis() - cpuStart};
+}
+
+void plainListBeside(const CustomCreatorTableVC& list, QSize size) {
+  QStringList names;
+  for (const UVLObjectPtr& object : list.allObjects)
+    names.push_back(QString::fromStdString(object->name()));
+  bench::PlainList plain(names, size);
+  bench::paintNow(plain.window);
+  const double wallStart = wallMillis();
+  const double cpuStart = threadCpuMillis();
+  plain.filter.setFilterFixedString(QStringLiteral("d"));
+  bench::paintNow(plain.window);
+  std::printf("plain_ms %.3f plain_cpu_ms %.3f ", wallMillis() - wallStart, threadCpuMillis() - cpuStart);
+}
+
+void openFirstCard(platform::ui::Window& window, CustomCreatorTableVC& list) {
+  QWidget& native = window.nativeWindow();
+  runEventLoop(native, kFingerMillis);
+  window.layoutIfNeeded();
+  // The first monster the search shows, else its first row: a stat block is the fullest card.
+  platform::ui::IndexPath tapped{0, 0};
+  for (const platform::ui::IndexPath& shown : list.tableView->indexPathsForVisibleRows())
+    if ((*list.shownObjects())[static_cast<std::size_t>(shown.row)]->type == UVLType::monster) {
+      tapped = shown;
+      break;
+    }
+  platform::ui::TableViewCell* row = list.tableView->cellForRow(tapped);
+  if (row == nullptr) fail("the search shows no row");
+  platform::ui::TestClock clock;
+  const double cpuStart = threadCpuMillis();
+  platform::ui::input::tap(*row);
+  const double presented = threadCpuMillis() - cpuStart;
+  bench::paintNow(native);
+  const double firstFrame = threadCpuMillis() - cpuStart;
+  std::vector<double> frames;
+  for (int frame = 0; frame < kEntranceFrames; ++frame) {
+    const double frameStart = threadCpuMillis();
+    clock.advance(kFrame);
+    bench::paintNow(native);
+    frames.push_back(threadCpuMillis() - frameStart);
+  }
+  const double sum = std::accumulate(frames.begin(), frames.end(), 0.0);
+  std::printf("presented_ms %.3f first_frame_ms %.3f shown_frame_ms %.3f slowest_frame_ms %.3f "
+              "slowest_later_frame_ms %.3f entrance_frame_ms %.3f ",
+              presented, firstFrame, frames.front(), *std::ranges::max_element(frames),
+              *std::max_element(frames.begin() + 1, frames.end()), sum / kEntranceFrames);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  const std::string mode = argc >= 2 ? argv[1] : "";
+  if ((mode != "letter" && mode != "card" && (mode != "seed" || argc < 3)) ||
+      std::getenv("VELMORA_DATA_DIR") == nullptr) {
+    std::fprintf(stderr,
+                 "usage: VELMORA_DATA_DIR=<folder> first_list_after_launch seed <count>|letter|card\n");
+    return EXIT_FAILURE;
+  }
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  platform::foundation::giveLargeBlocksBackWhenFreed(); // as the program does at start
+  int qtArgc = 1;
+  QApplication qt(qtArgc, argv);
+  const platform::foundation::LogCapture quiet;
+  if (mode == "seed") return seed(std::atoi(argv[2]));
+  AppDelegate delegate(mainStoryboard());
+  platform::ui::Application application(delegate);
+  if (!application.launch()) return EXIT_FAILURE;
+  platform::ui::Window* window = delegate.window();
+  MainTableVC* home = nullptr;
+  if (window != nullptr)
+    if (auto* navigation = dynamic_cast<platform::ui::NavigationController*>(window->rootViewController()))
+      if (!navigation->viewControllers().empty())
+        home = dynamic_cast<MainTableVC*>(navigation->viewControllers().front().get());
+  if (home == nullptr) fail("the program shows no home screen");
+  QWidget& native = window->nativeWindow();
+  runEventLoop(native, kFingerMillis);
+  CustomCreatorTableVC& list = openCompendium(*window, *home);
+  const auto [drawn, drawnCpu] = typeFirstLetter(native);
+  std::printf("drawn_ms %.3f drawn_cpu_ms %.3f ", drawn, drawnCpu);
+  if (mode == "letter") plainListBeside(list, native.size());
+  if (mode == "card") openFirstCard(*window, list);
+  std::printf("\n");
+  std::fflush(stdout);
+  application.terminate();
+  return EXIT_SUCCESS;
+}

@@ -1,0 +1,119 @@
+// The first list after a launch, as a game master meets it, over 1,000, 10,000 and 50,000 home-made
+// objects: each iteration starts first_list_after_launch, a program of its own, which launches the
+// program, opens the compendium from the home screen's menu, waits for the list's own delayed load
+// and then types "d" (BM_FirstLetterAfterLaunch, goal: drawn within 8 ms and at most 0.6 times a
+// plain Qt list of the same names, typed into in the same process) or types "d" and taps the first
+// monster it shows (BM_FirstCardFromListAfterLaunch, goal: the card's first frame and every frame of
+// its entrance within 16.7 ms in at least 19 of 20 launches; the iteration's time is the slowest). Each
+// figure is printed as the median of the launches and, with "worst_" before its name, as the worst of them;
+// "launches_over_goal" counts the launches that missed. The data folder is seeded once per size, and launched
+// once, as a game master's later launches find it.
+
+#include "bench/median.h"
+#include "bench/started_program.h"
+
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr double kLetterGoalMs = 8;
+constexpr double kLetterRatioGoal = 0.6;
+constexpr double kFrameGoalMs = 16.7;
+
+/// The figures the started program printed, by name.
+std::map<std::string, double> childFigures(const std::vector<std::string>& arguments) {
+  return velmora::bench::startedProgramFigures(velmora::bench::programBeside("first_list_after_launch"),
+                                               arguments, arguments.front() + " failed");
+}
+
+/// A data folder per size for the whole run, seeded by the started program.
+class SeededDataFolder {
+public:
+  explicit SeededDataFolder(int homeMade)
+      : folder_(std::filesystem::temp_directory_path() /
+                ("velmora-first-list-bench-" + std::to_string(::getpid()) + "-" + std::to_string(homeMade))) {
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+    use();
+    (void)childFigures({"seed", std::to_string(homeMade)});
+  }
+  ~SeededDataFolder() { std::filesystem::remove_all(folder_); }
+  SeededDataFolder(const SeededDataFolder&) = delete;
+  SeededDataFolder& operator=(const SeededDataFolder&) = delete;
+
+  void use() const { setenv("VELMORA_DATA_DIR", folder_.c_str(), 1); }
+
+private:
+  std::filesystem::path folder_;
+};
+
+const SeededDataFolder& seededDataFolder(int homeMade) {
+  static std::map<int, std::unique_ptr<SeededDataFolder>> folders;
+  auto& folder = folders[homeMade];
+  if (!folder) folder = std::make_unique<SeededDataFolder>(homeMade);
+  folder->use();
+  return *folder;
+}
+
+/// Runs one launch per iteration; its figures' medians and worsts as counters. `overGoal` tells a
+/// launch that missed; `timed` is the figure the iteration's time is.
+void launches(benchmark::State& state, const std::string& mode, const char* timed,
+              const std::function<bool(std::map<std::string, double>&)>& overGoal) {
+  seededDataFolder(static_cast<int>(state.range(0)));
+  std::map<std::string, std::vector<double>> figures;
+  int over = 0;
+  for (auto _ : state) {
+    std::map<std::string, double> launch = childFigures({mode});
+    over += overGoal(launch) ? 1 : 0;
+    for (const auto& [name, value] : launch)
+      figures[name].push_back(value);
+    state.SetIterationTime(launch[timed] / 1000);
+  }
+  for (const auto& [name, values] : figures) {
+    state.counters[name] = velmora::bench::median(values);
+    state.counters["worst_" + name] = *std::ranges::max_element(values);
+  }
+  state.counters["launches_over_goal"] = over;
+}
+
+void BM_FirstLetterAfterLaunch(benchmark::State& state) {
+  launches(state, "letter", "drawn_ms", [](std::map<std::string, double>& launch) {
+    launch["ratio"] = launch["drawn_ms"] / std::max(1e-6, launch["plain_ms"]);
+    return launch["drawn_ms"] > kLetterGoalMs || launch["ratio"] > kLetterRatioGoal;
+  });
+}
+BENCHMARK(BM_FirstLetterAfterLaunch)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(50000)
+    ->Iterations(10)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+void BM_FirstCardFromListAfterLaunch(benchmark::State& state) {
+  launches(state, "card", "slowest_of_all_ms", [](std::map<std::string, double>& launch) {
+    launch["slowest_of_all_ms"] = std::max(launch["first_frame_ms"], launch["slowest_frame_ms"]);
+    return launch["slowest_of_all_ms"] > kFrameGoalMs;
+  });
+}
+BENCHMARK(BM_FirstCardFromListAfterLaunch)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(50000)
+    ->Iterations(20)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace

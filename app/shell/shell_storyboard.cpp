@@ -8,12 +8,18 @@
 #include "platform/ui/storyboard.h"
 
 #include <memory>
+#include <string>
 
 namespace velmora {
 
 void addShellScenes(platform::ui::Storyboard& storyboard) {
   using platform::ui::SegueDefinition;
-  storyboard.addScene(scene::campaign, [] { return std::make_shared<MainTableVC>(); });
+  storyboard.addScene(scene::campaign, [] {
+    auto home = std::make_shared<MainTableVC>();
+    // Kept between runs, so that the compendium list opened over it comes back with it.
+    home->setRestorationIdentifier(std::string(scene::campaign.name));
+    return home;
+  });
   storyboard.addNavigationScene(scene::main, scene::campaign, "main");
   storyboard.addScene(scene::settings, [] { return std::make_shared<SettingsVC>(); });
   storyboard.addSegue(SegueDefinition::show(scene::campaign, segue::toSettingsFromMain, scene::settings));

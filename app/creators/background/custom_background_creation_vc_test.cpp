@@ -252,7 +252,8 @@ TEST_F(BackgroundCreatorTest, EnterAfterTheTraitWasTypedKeepsIt) {
   QuorinAlert* prompt = alertShowing("Personality Trait");
   ASSERT_NE(prompt, nullptr);
   quorin_alert::testing::typeKeys(window(), "Quiet");
-  tap(*prompt->view);
+  // Beside the text: the card's middle is the text box itself.
+  tap(*prompt->view->title);
   settle();
   quorin_alert::testing::pressReturn(window());
   settle();

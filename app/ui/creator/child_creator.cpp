@@ -52,10 +52,14 @@ std::optional<ChildOpening> decodeOpening(const platform::ui::KeyedCoder& coder,
   return opening;
 }
 
-std::shared_ptr<CustomCreationDelegate> parentCreatorUnder(const platform::ui::ViewController& child) {
+platform::ui::ViewController* screenUnder(const platform::ui::ViewController& presented) {
   const auto* navigation =
-      dynamic_cast<const platform::ui::NavigationController*>(child.presentingViewController());
-  platform::ui::ViewController* under = navigation != nullptr ? navigation->topViewController() : nullptr;
+      dynamic_cast<const platform::ui::NavigationController*>(presented.presentingViewController());
+  return navigation != nullptr ? navigation->topViewController() : nullptr;
+}
+
+std::shared_ptr<CustomCreationDelegate> parentCreatorUnder(const platform::ui::ViewController& child) {
+  platform::ui::ViewController* under = screenUnder(child);
   if (under == nullptr) return nullptr;
   return std::dynamic_pointer_cast<CustomCreationDelegate>(under->shared_from_this());
 }

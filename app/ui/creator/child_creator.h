@@ -73,6 +73,10 @@ void encodeOpening(platform::ui::KeyedCoder& coder, const std::string& key, cons
 /// None when the state holds no opening under `key`: the creator was no child.
 std::optional<ChildOpening> decodeOpening(const platform::ui::KeyedCoder& coder, const std::string& key);
 
+/// The screen `presented` was opened over: the top of the navigation that presents it; null when
+/// none is.
+platform::ui::ViewController* screenUnder(const platform::ui::ViewController& presented);
+
 /// The parent creator `child` was opened over, as the parent it reports to; none when the screen
 /// under it is no creator that opens children.
 std::shared_ptr<CustomCreationDelegate> parentCreatorUnder(const platform::ui::ViewController& child);

@@ -61,6 +61,13 @@ Pane* creatorPaneOf(vlo::VLOPages* form, std::int64_t index) {
   return page != nullptr ? platform::ui::findSubview<Pane>(*page) : nullptr;
 }
 
+/// The compendium list a creator was opened over; none when the screen under it is another.
+std::shared_ptr<CompendiumDelegate> compendiumUnder(const platform::ui::ViewController& creator) {
+  platform::ui::ViewController* under = screenUnder(creator);
+  if (under == nullptr) return nullptr;
+  return std::dynamic_pointer_cast<CompendiumDelegate>(under->shared_from_this());
+}
+
 } // namespace
 
 CreatorScreen::CreatorScreen(CreatorKind kind) : kind_(std::move(kind)) {}
@@ -745,9 +752,13 @@ void CreatorScreen::encodeRestorableState(platform::ui::KeyedCoder& coder) {
 
 void CreatorScreen::decodeRestorableState(const platform::ui::KeyedCoder& coder) {
   // A child comes back tied to the parent it was opened over, which is restored under it; its
-  // kept values, read next, stand over what the opening sets.
-  if (auto opening = decodeOpening(coder, restorationKey("childOf")))
+  // kept values, read next, stand over what the opening sets. Any other creator tells the
+  // compendium list restored under it of what it saves.
+  if (auto opening = decodeOpening(coder, restorationKey("childOf"))) {
     if (auto parent = parentCreatorUnder(*this)) openAsChild(parent, *opening);
+  } else if (auto list = compendiumUnder(*this)) {
+    compendiumDelegate = list;
+  }
   if (coder.containsValue(restorationKey("editing")))
     claimEdited(coder.decodeInteger(restorationKey("editing")));
   for (const CreatorPage& page : pages_)

@@ -1,0 +1,147 @@
+// Quitting with the compendium list open, and a creator opened from it, and launching again: the
+// list comes back on the home screen's navigation, in the folder view the game master left, and
+// the creator comes back over it, tied to it, so that its save returns to the list with the new item.
+
+#include "app/compendium/list/custom_creator_table_vc.h"
+#include "app/creators/race/custom_race_creation_vc.h"
+#include "app/shell/dnd_patch_notes.h"
+#include "app/shell/main_table_vc.h"
+#include "app/store/testing/scoped_store.h"
+#include "app/storyboard/main_storyboard.h"
+#include "app/universal/settings/settings_key.h"
+#include "pages/vlo_pages.h"
+#include "platform/ui/navigation_bar.h"
+#include "platform/ui/navigation_controller.h"
+#include "platform/ui/state_restoration.h"
+#include "platform/ui/storyboard.h"
+#include "platform/ui/subview_search.h"
+#include "platform/ui/testing/screen_test_fixture.h"
+#include "platform/ui/testing/touch_helpers.h"
+#include "platform/ui/text_field.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace velmora {
+namespace {
+
+// The folder list's row of races.
+constexpr std::size_t kRaceFolder = 2;
+
+class CompendiumRelaunchTest : public platform::ui::testing::ScreenTest {
+protected:
+  CompendiumRelaunchTest() {
+    // A launch after the news was seen: nothing opens over the home screen by itself.
+    saveSetting(SettingsKey::patchCount, static_cast<std::int64_t>(DnDPatchNotes::allCases().size()));
+    launch();
+  }
+
+  /// The program's home screen in its navigation as the window's root, as a launch shows it.
+  void launch() {
+    home_ = std::dynamic_pointer_cast<platform::ui::NavigationController>(
+        mainStoryboard().instantiateInitialViewController());
+    ASSERT_NE(home_, nullptr);
+    window().setRootViewController(home_);
+    settle();
+  }
+
+  /// Keeps the screens' state, quits, and launches again on the store as it is on disk.
+  void relaunch() {
+    const std::filesystem::path file =
+        std::filesystem::path(folder_.path().toStdString()) / "restoration.json";
+    ASSERT_TRUE(platform::ui::StateRestoration(file).save(*home_));
+    openWindow(platform::ui::testing::ScreenSize::tablet);
+    home_.reset();
+    store_.reopen();
+    launch();
+    platform::ui::StateRestoration(file).restore(*home_);
+    settle();
+  }
+
+  void tapBarItem(const std::shared_ptr<platform::ui::BarButtonItem>& item) {
+    platform::ui::View* view = item ? home_->navigationBar().viewForItem(*item) : nullptr;
+    ASSERT_NE(view, nullptr);
+    tap(*view);
+    settle();
+  }
+
+  /// The screen on top of the home screen's navigation, as a `Screen`; null when it is another.
+  template <class Screen>
+  Screen* onTop() {
+    return dynamic_cast<Screen*>(home_->topViewController());
+  }
+
+  /// The creator presented over the navigation; null when none is.
+  CustomRaceCreationVC* raceCreator() {
+    auto* over = dynamic_cast<platform::ui::NavigationController*>(home_->presentedViewController());
+    return over != nullptr ? dynamic_cast<CustomRaceCreationVC*>(over->topViewController()) : nullptr;
+  }
+
+  /// Brings the creator's page `key` on view and taps what shows `text` there.
+  void tapOnPage(CustomRaceCreationVC& creator, const std::string& key, const std::string& text) {
+    creator.goToPage(key);
+    settle();
+    auto* page = creator.vloPages->getPageAt(creator.pageIndex(key).value_or(-1));
+    ASSERT_NE(page, nullptr) << key;
+    auto* shown = platform::ui::input::findVisibleViewWithText(*page, text);
+    ASSERT_NE(shown, nullptr) << key << " " << text;
+    tap(*shown);
+    settle();
+  }
+
+  testing::ScopedStore store_;
+  QTemporaryDir folder_;
+  std::shared_ptr<platform::ui::NavigationController> home_;
+};
+
+TEST_F(CompendiumRelaunchTest, ARaceCreatorKeptOverTheCompendiumSavesBackIntoIt) {
+  auto* home = onTop<MainTableVC>();
+  ASSERT_NE(home, nullptr);
+  tapBarItem(home->menuButton);
+  tap("📚 Compendium");
+  settle();
+  auto* list = onTop<CustomCreatorTableVC>();
+  ASSERT_NE(list, nullptr) << "the main menu opened no compendium";
+  tap(*list->foldersButton);
+  settle();
+  tapBarItem(list->addButton);
+  tap("🐺 Race");
+  settle();
+  ASSERT_NE(raceCreator(), nullptr) << "the create menu opened no race creator";
+  type("Cliff Strider");
+  settle();
+
+  relaunch();
+  list = onTop<CustomCreatorTableVC>();
+  ASSERT_NE(list, nullptr) << "the compendium did not come back";
+  EXPECT_EQ(home_->viewControllers().size(), 2U);
+  EXPECT_TRUE(list->isViewingFolders);
+  CustomRaceCreationVC* creator = raceCreator();
+  ASSERT_NE(creator, nullptr) << "the race creator did not come back";
+  EXPECT_EQ(creator->tempName, "Cliff Strider");
+  EXPECT_EQ(creator->compendiumDelegate.lock().get(), static_cast<CompendiumDelegate*>(list));
+  const std::int64_t races = list->folderObjectCount[kRaceFolder];
+
+  tapOnPage(*creator, "sizes", "Medium");
+  tapOnPage(*creator, "movement", "Speed");
+  type("30\n");
+  settle();
+  tapOnPage(*creator, "review", "Save");
+  settle(2);
+  EXPECT_EQ(raceCreator(), nullptr) << "the race creator stays open after its save";
+  ASSERT_EQ(onTop<CustomCreatorTableVC>(), list) << "the save did not return to the compendium";
+  EXPECT_EQ(list->folderObjectCount[kRaceFolder], races + 1) << "the Race folder does not count the new race";
+  EXPECT_TRUE(shows(std::to_string(races + 1) + " item(s)"));
+  tap("Race");
+  settle();
+  EXPECT_TRUE(shows("Cliff Strider"));
+}
+
+} // namespace
+} // namespace velmora

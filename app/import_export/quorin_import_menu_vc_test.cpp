@@ -18,6 +18,7 @@
 #include "app/store/testing/stored_records.h"
 #include "app/store/testing/write_lock.h"
 #include "app/store/view_context.h"
+#include "app/ui/store_failure_alert.h"
 #include "framework/kit/quorin_buttons.h"
 #include "framework/ui/vl_search_alert.h"
 #include "framework/ui/vl_search_alert_view.h"
@@ -373,6 +374,70 @@ TEST_F(ImportMenuTest, ABatchOnAFullDiskStopsAtTheFirstFailureAndLeavesTheStoreA
   EXPECT_TRUE(shows("You now have a bunch of new options to play with!"));
   full.reopen();
   EXPECT_EQ(getCustomSpells().size(), 301U);
+}
+
+// A batch whose one save the store refuses drops its records, so it says so once, in its own
+// result: the store's "Not Saved Yet" alert ("saved with your next change") would not be true.
+TEST_F(ImportMenuTest, ABatchTheStoreCannotSaveTellsItOnceAndTruly) {
+  platform::store::testing::FaultVfs& faults = platform::store::testing::FaultVfs::instance();
+  testing::ScopedStore store{{.vfs = platform::store::testing::FaultVfs::kName}};
+  installStoreFailureAlert();
+  const auto holdStore = [&store] {
+    auto lock = std::make_shared<testing::WriteLock>(store.path());
+    EXPECT_TRUE(lock->isHeld());
+    return lock;
+  };
+  struct Case {
+    const char* what;
+    std::function<std::shared_ptr<void>()> holdStore;
+    /// A change whose own save failed before waits, told then, and is kept for the next save.
+    bool earlierChangeWaits = false;
+  };
+  const Case cases[] = {
+      {"another program writes to the store", holdStore},
+      {"the disk is full",
+       [&faults] {
+         faults.fillDisk(true);
+         return std::shared_ptr<void>(nullptr, [&faults](void*) { faults.fillDisk(false); });
+       }},
+      {"an earlier change waits while another program writes",
+       [&holdStore] {
+         auto lock = holdStore();
+         auto* waiting = viewContext().insert<Campaign>();
+         EXPECT_TRUE(waiting->setUserDefinedName(std::string("Waiting Group")).ok());
+         EXPECT_FALSE(CoreDataStack::saveContext());
+         return lock;
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DnDImportBatch batch;
+    batch.spells = {spellNamed(std::string("Frost Lantern when ") + c.what)};
+    const fs::path held = file("Held.quorin", fileOf(batch));
+    {
+      const std::shared_ptr<void> holding = c.holdStore();
+      importAll(held);
+      const auto shown = std::ranges::count_if(
+          platform::ui::subviewsOf<quorin_alert::QuorinAlert>(*menu_->view()),
+          [](const quorin_alert::QuorinAlert* alert) { return !alert->isHidden() && alert->alpha() > 0; });
+      EXPECT_EQ(shown, 1) << "the batch's own result, alone";
+      EXPECT_FALSE(shows(kNotSavedYet));
+      const auto* result = findVisible<quorin_alert::QuorinAlert>();
+      ASSERT_NE(result, nullptr);
+      EXPECT_TRUE(result->subTitleContent.value_or("").starts_with(
+          "1 of 1 records were not imported: the store cannot be written and nothing of the batch was saved "
+          "("))
+          << result->subTitleContent.value_or("");
+      EXPECT_EQ(viewContext().hasChanges(), c.earlierChangeWaits);
+    }
+    importAll(held);
+    EXPECT_TRUE(shows("You now have a bunch of new options to play with!"));
+  }
+  CoreDataStack::setFailureReporter(nullptr);
+  store.reopen();
+  EXPECT_EQ(getCustomSpells().size(), 3U);
+  EXPECT_EQ(testing::storedCount<Campaign>(), 1U) << "the earlier change is saved with the next import";
 }
 
 // A large file is read on a thread of its own: the menu answers meanwhile, says what it reads and

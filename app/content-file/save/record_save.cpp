@@ -85,8 +85,11 @@ std::string stoppedBatchReason(const platform::foundation::Error& error) {
 BatchSave::BatchSave() : enclosing_(openBatch) {
   if (enclosing_ != nullptr) platform::foundation::programmerError("a batch save inside another");
   openBatch = this;
+  // The batch tells every failure of its saves itself: its records are then dropped, not kept
+  // for a next save as the store's own alert would say.
   if (viewContext().hasChanges())
-    if (platform::foundation::Status saved = saveSharedStore(); !saved) stopped_ = saved.error();
+    if (platform::foundation::Status saved = saveSharedStore(FailedSaveTeller::caller); !saved)
+      stopped_ = saved.error();
   beganClean_ = !viewContext().hasChanges();
   failedReadsSeen_ = viewContext().failedReadCount();
 }
@@ -119,7 +122,8 @@ bool BatchSave::stopOnFailedReads() {
 }
 
 platform::foundation::Status BatchSave::commit() {
-  platform::foundation::Status saved = stopped_ ? platform::foundation::Status(*stopped_) : saveSharedStore();
+  platform::foundation::Status saved =
+      stopped_ ? platform::foundation::Status(*stopped_) : saveSharedStore(FailedSaveTeller::caller);
   if (!saved && beganClean_) {
     // The user is told that nothing of the batch was saved: it must not be saved later either.
     if (platform::foundation::Status dropped = viewContext().rollback(); !dropped)

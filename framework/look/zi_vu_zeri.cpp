@@ -2,9 +2,14 @@
 
 #include "platform/foundation/file_paths.h"
 
+#include <QCoreApplication>
+#include <QFont>
+#include <QFontMetricsF>
+
 #include <array>
 #include <cstddef>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <mutex>
 #include <utility>
@@ -12,6 +17,8 @@
 #include "framework/support/match_rule.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/text.h"
+#include "platform/foundation/worker_threads.h"
+#include "platform/graphics/outline_text_offset.h"
 
 namespace quorin {
 
@@ -21,11 +28,12 @@ namespace {
 
 struct IconRow {
   std::string_view rawValue;
+  std::string_view source; // what the image is drawn from
 };
 
 // Indexed by ZiVUzeri::Case.
 constexpr auto kIconRows = std::to_array<IconRow>({
-#define ZI_VU_ZERI_CASE(name, raw, image) {raw},
+#define ZI_VU_ZERI_CASE(name, raw, image) {raw, image},
 #include "framework/look/zi_vu_zeri.def"
 #undef ZI_VU_ZERI_CASE
 });
@@ -87,6 +95,94 @@ std::optional<ZiVUzeri> iconAt(const std::vector<ZiVUzeri>& list, std::int64_t p
   return list[static_cast<std::size_t>(position)];
 }
 
+// The letters of a badge of our own ("badge:style:label"); none for other icons, which draw none.
+std::string_view badgeLettersOf(ZiVUzeri icon) {
+  constexpr std::string_view kBadge = "badge:";
+  const std::string_view source = kIconRows[static_cast<std::size_t>(icon.value())].source;
+  if (!source.starts_with(kBadge)) return {};
+  const std::size_t colon = source.find(':', kBadge.size());
+  return colon == std::string_view::npos ? std::string_view() : source.substr(colon + 1);
+}
+
+// The font the picture reader lays a badge's letters out in: the badges' own (sans-serif, bold),
+// at the 100 pixels it draws every text at whatever its size.
+QFont badgeLettersFont() {
+  QFont font;
+  font.setFamilies({QStringLiteral("sans-serif")});
+  font.setWeight(QFont::Bold);
+  font.setPixelSize(100);
+  return font;
+}
+
+// The decoded images, by folder and icon; and those decoded ahead on a thread of their own. Both
+// under `iconsGuard()`.
+std::mutex& iconsGuard() {
+  static std::mutex guard;
+  return guard;
+}
+
+std::map<std::pair<std::filesystem::path, ZiVUzeri::Case>, Image>& decodedIcons() {
+  static std::map<std::pair<std::filesystem::path, ZiVUzeri::Case>, Image> decoded;
+  return decoded;
+}
+
+struct DecodedAhead {
+  std::map<ZiVUzeri::Case, Image> images;
+  QPainterPath unshiftedLetters; // outline text in the badges' face on a thread that drew no other text
+};
+
+struct Ahead {
+  std::filesystem::path folder;
+  std::shared_future<DecodedAhead> decoded;
+};
+
+std::optional<Ahead>& ahead() {
+  static std::optional<Ahead> pending;
+  return pending;
+}
+
+// A thread of its own: it draws nothing but the icons, so its badges' letters lie unshifted. Joined
+// before Qt's application object goes.
+platform::foundation::WorkerThreads* aheadWorker() {
+  static platform::foundation::WorkerThreads* worker = nullptr;
+  if (worker == nullptr && QCoreApplication::instance() != nullptr) {
+    worker = new platform::foundation::WorkerThreads(1);
+    qAddPostRoutine([] { delete std::exchange(worker, nullptr); });
+  }
+  return worker;
+}
+
+DecodedAhead decodedOnThisThread(const std::vector<ZiVUzeri>& icons, const std::filesystem::path& folder) {
+  DecodedAhead decoded;
+  decoded.unshiftedLetters = platform::graphics::outlineTextShape(badgeLettersFont());
+  for (ZiVUzeri icon : icons)
+    if (auto image = Image::named(iconRawValueOf(icon), folder)) decoded.images.emplace(icon.value(), *image);
+  return decoded;
+}
+
+// Whether the icon decoded ahead comes out as decoding it now would. A badge's letters are drawn as
+// outlines: now, they lie where the glyph this thread last rasterised in their face left them, unless
+// laying them out loads a letter first (which leaves them unshifted). So they are laid out here
+// first, as decoding does (what that loads stays loaded, as it would), and their outlines are read.
+bool comesOutAsNow(ZiVUzeri icon, const QPainterPath& unshiftedLetters) {
+  const std::string_view letters = badgeLettersOf(icon);
+  if (letters.empty()) return true;
+  const QFont font = badgeLettersFont();
+  (void)QFontMetricsF(font).horizontalAdvance(QString::fromUtf8(letters.data(), std::ssize(letters)));
+  return platform::graphics::outlineTextShape(font) == unshiftedLetters;
+}
+
+// The icon decoded ahead for `folder`, when it comes out as decoding it now would. One still being
+// decoded is waited for: that takes no longer than decoding it here.
+std::optional<Image> takenFromAhead(ZiVUzeri icon, const std::filesystem::path& folder) {
+  const std::optional<Ahead>& pending = ahead();
+  if (!pending || pending->folder != folder) return std::nullopt;
+  const DecodedAhead& decoded = pending->decoded.get();
+  const auto found = decoded.images.find(icon.value());
+  if (found == decoded.images.end() || !comesOutAsNow(icon, decoded.unshiftedLetters)) return std::nullopt;
+  return found->second;
+}
+
 } // namespace
 
 const ZiVUzeri::Index& ZiVUzeri::caseIndex() {
@@ -108,15 +204,31 @@ std::optional<std::int64_t> ZiVUzeri::classIndex() const {
 Image ZiVUzeri::icon() const {
   // Rows and tiles ask for their icons on every fill: each file is decoded once per folder (the
   // pixels are shared between copies). A missing file is looked for again, and logged, each time.
-  static std::mutex guard;
-  static std::map<std::pair<std::filesystem::path, Case>, Image> decoded;
   const std::filesystem::path folder = imageFolder();
-  const std::lock_guard lock(guard);
+  const std::lock_guard lock(iconsGuard());
+  auto& decoded = decodedIcons();
   if (const auto found = decoded.find({folder, value_}); found != decoded.end()) return found->second;
+  if (auto image = takenFromAhead(*this, folder))
+    return decoded.emplace(std::pair{folder, value_}, *image).first->second;
   if (auto image = Image::named(iconRawValueOf(*this), folder))
     return decoded.emplace(std::pair{folder, value_}, *image).first->second;
   platform::foundation::log(kMissingImage);
   return Image();
+}
+
+void ZiVUzeri::decodeAhead(const std::vector<ZiVUzeri>& icons) {
+  const std::filesystem::path folder = imageFolder();
+  const std::lock_guard lock(iconsGuard());
+  platform::foundation::WorkerThreads* worker = aheadWorker();
+  if ((ahead() && ahead()->folder == folder) || worker == nullptr) return;
+  std::vector<ZiVUzeri> undecoded;
+  for (ZiVUzeri icon : icons)
+    if (!decodedIcons().contains({folder, icon.value()})) undecoded.push_back(icon);
+  if (undecoded.empty()) return;
+  auto task = std::make_shared<std::packaged_task<DecodedAhead()>>(
+      [undecoded, folder] { return decodedOnThisThread(undecoded, folder); });
+  ahead() = Ahead{folder, task->get_future().share()};
+  worker->run([task] { (*task)(); });
 }
 
 std::optional<Image> ZiVUzeri::namedImage(std::string_view name) {

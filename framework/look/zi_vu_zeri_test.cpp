@@ -6,6 +6,11 @@
 #include <filesystem>
 #include <set>
 
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include "platform/foundation/file_paths.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/random_source.h"
 
@@ -218,6 +223,66 @@ TEST(ZiVUzeriTest, EveryCaseLoadsARealImageFromTheBundle) {
     EXPECT_TRUE(drawn) << icon.rawValue();
   }
   EXPECT_TRUE(log.lines().empty());
+}
+
+// A resource folder of its own holding the bundle's image of `icon`.
+class FolderWithIcon {
+public:
+  explicit FolderWithIcon(ZiVUzeri icon) {
+    const std::filesystem::path images =
+        std::filesystem::path(dir_.path().toStdString()) / "framework" / "images";
+    std::filesystem::create_directories(images);
+    const std::string file = std::string(icon.rawValue()) + ".svg";
+    std::filesystem::copy_file(platform::foundation::resourceDirectory() / "framework" / "images" / file,
+                               images / file);
+  }
+  std::filesystem::path path() const { return dir_.path().toStdString(); }
+
+private:
+  QTemporaryDir dir_;
+};
+
+// A text in the badges' face, drawn as a screen draws its texts (from the glyph cache) at `x`.
+void drawBoldTextAt(int pixelSize, double x) {
+  QImage image(64, 32, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::white);
+  QFont font;
+  font.setFamilies({QStringLiteral("sans-serif")});
+  font.setWeight(QFont::Bold);
+  font.setPixelSize(pixelSize);
+  QPainter painter(&image);
+  painter.setFont(font);
+  painter.drawText(QPointF(x, 24), QStringLiteral("k"));
+}
+
+TEST(ZiVUzeriTest, ABadgeDecodedAheadComesOutAsDecodedOnFirstUseWhateverTextWasDrawnLast) {
+  const ZiVUzeri badge = ZiVUzeri::canonSource;
+  {
+    // A badge with the same letters shown before: its letters' layout is known already.
+    const FolderWithIcon earlier(badge);
+    const ScopedResourceDir resources(earlier.path());
+    ASSERT_FALSE(badge.icon().isEmpty());
+  }
+  struct Case {
+    double x;      // where the last text in the badges' face was drawn
+    int pixelSize; // a size of its own, so that its glyph is drawn anew
+  };
+  for (const Case last : {Case{3.0, 21}, Case{3.25, 22}, Case{3.5, 23}, Case{3.75, 24}}) {
+    const FolderWithIcon ahead(badge);
+    const FolderWithIcon late(badge);
+    {
+      const ScopedResourceDir resources(ahead.path());
+      ZiVUzeri::decodeAhead({badge});
+    }
+    drawBoldTextAt(last.pixelSize, last.x);
+    QImage decodedLate;
+    {
+      const ScopedResourceDir resources(late.path());
+      decodedLate = badge.icon().pixels();
+    }
+    const ScopedResourceDir resources(ahead.path());
+    EXPECT_EQ(badge.icon().pixels(), decodedLate) << "last text at " << last.x;
+  }
 }
 
 TEST(ZiVUzeriTest, TemplateKeepsTheImageAndSwitchesItsRendering) {

@@ -50,6 +50,13 @@ platform::graphics::Image DnDSourceType::icon() const {
   return ZiVUzeri(caseRow(kSourceTypeRows, *this).icon).icon();
 }
 
+void DnDSourceType::decodeIconsAhead() {
+  std::vector<ZiVUzeri> icons;
+  for (const DnDSourceType source : allCases())
+    icons.emplace_back(caseRow(kSourceTypeRows, source).icon);
+  ZiVUzeri::decodeAhead(icons);
+}
+
 std::vector<std::string> DnDSourceType::actions::names() const {
   std::vector<DnDSourceType> sorted = allCases();
   std::stable_sort(sorted.begin(), sorted.end(), [](DnDSourceType lhs, DnDSourceType rhs) {

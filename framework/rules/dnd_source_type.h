@@ -38,6 +38,8 @@ public:
   platform::graphics::Color color() const;
   /// Badge image (`velmoraSource` for the maker's own content).
   platform::graphics::Image icon() const;
+  /// Starts decoding every source type's badge image on a thread of its own (`ZiVUzeri::decodeAhead`).
+  static void decodeIconsAhead();
 
   struct actions {
     /// Display names sorted by raw value: "Canon", "Homebrew", "Quorin", "Unearthed Arcana".

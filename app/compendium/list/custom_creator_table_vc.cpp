@@ -181,6 +181,8 @@ void CustomCreatorTableVC::viewDidLoad() {
 
 void CustomCreatorTableVC::viewWillAppear(bool animated) {
   ScreenController::viewWillAppear(animated);
+  // The search rows show them; the first letter typed should not wait for their files.
+  quorin::DnDSourceType::decodeIconsAhead();
   startLoading();
   // The store reads the rows on another thread meanwhile.
   if (type == DnDCompendiumTypes::compendium && !hasReloadedContent && !keptLists_.everything())

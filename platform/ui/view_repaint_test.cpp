@@ -1,7 +1,6 @@
 #include "platform/ui/view.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string>
@@ -233,22 +232,6 @@ QImage shownPixels(View& window) {
   return static_cast<QImage*>(device)->convertToFormat(QImage::Format_ARGB32);
 }
 
-// How many pixels differ by more than a shade (Qt composites a fade's pixels a level apart where a
-// repaint's edge cuts it).
-int pixelsApart(const QImage& one, const QImage& other) {
-  if (one.size() != other.size()) return -1;
-  const auto apart = [](QRgb a, QRgb b) {
-    constexpr int kShade = 2;
-    return std::abs(qRed(a) - qRed(b)) > kShade || std::abs(qGreen(a) - qGreen(b)) > kShade ||
-           std::abs(qBlue(a) - qBlue(b)) > kShade || std::abs(qAlpha(a) - qAlpha(b)) > kShade;
-  };
-  int count = 0;
-  for (int y = 0; y < one.height(); ++y)
-    for (int x = 0; x < one.width(); ++x)
-      count += apart(one.pixel(x, y), other.pixel(x, y)) ? 1 : 0;
-  return count;
-}
-
 // A list below a search field, as a screen shows one, in a window of its own.
 struct ListScreen {
   ListScreen() {
@@ -273,7 +256,7 @@ TEST(ViewRepaintTest, ATappedRowOfAnOpaqueListRepaintsNoWidgetAboveTheList) {
     const char* name;
     std::function<void(ListScreen&)> setUp;
     bool listAlone;
-    // A fade's repaint of a part of it composites that part some levels apart from a fresh paint.
+    // A fade's repaint of a part of it composites a few pixels some levels apart from a fresh paint.
     bool likeAFreshWindow = true;
   };
   const std::vector<Case> cases{
@@ -308,7 +291,7 @@ TEST(ViewRepaintTest, ATappedRowOfAnOpaqueListRepaintsNoWidgetAboveTheList) {
     fresh.window.layoutIfNeeded();
     input::tap(*fresh.list.cellForRow(tapped));
     const testing::KeptScreen painted(fresh.window);
-    EXPECT_EQ(pixelsApart(shownPixels(screen.window), shownPixels(fresh.window)), 0);
+    EXPECT_TRUE(shownPixels(screen.window) == shownPixels(fresh.window));
   }
 }
 

@@ -39,6 +39,7 @@
 #include "platform/ui/navigation_bar.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/search_bar.h"
+#include "platform/ui/state_restoration.h"
 #include "platform/ui/table_view.h"
 #include "platform/ui/testing/touch_helpers.h"
 #include "platform/ui/testing/typing.h"
@@ -53,6 +54,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <numeric>
 #include <string>
@@ -219,6 +221,9 @@ int main(int argc, char** argv) {
   if (mode == "seed") return seed(std::atoi(argv[2]));
   AppDelegate delegate(mainStoryboard());
   platform::ui::Application application(delegate);
+  // Every launch begins at the home screen: the one before ended in the compendium and would bring
+  // it back.
+  std::filesystem::remove(platform::ui::StateRestoration::defaultFile());
   if (!application.launch()) return EXIT_FAILURE;
   platform::ui::Window* window = delegate.window();
   MainTableVC* home = nullptr;

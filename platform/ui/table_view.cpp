@@ -440,15 +440,22 @@ double TableView::headerHeightFor(std::int64_t section, const View* view, bool h
 TableView::Section TableView::buildSection(std::int64_t index) {
   Section section;
   const std::int64_t rows = std::max<std::int64_t>(0, dataSource_->numberOfRowsInSection(*this, index));
-  section.heights.resize(static_cast<std::size_t>(rows));
-  section.sizing.resize(static_cast<std::size_t>(rows));
-  // Rows of one shared height are not asked one by one.
+  // Rows of one shared height are not asked one by one; without a delegate every row has the
+  // table's height.
   const std::optional<double> shared =
-      delegate_ ? delegate_->heightForRowsInSection(*this, index) : std::nullopt;
-  for (std::int64_t row = 0; row < rows; ++row) {
-    const RowSize size = shared ? rowSizeOf(*shared) : rowSizeFor({index, row});
-    section.heights[row] = size.height;
-    section.sizing[row] = size.sizing;
+      delegate_ ? delegate_->heightForRowsInSection(*this, index) : std::optional<double>(rowHeight_);
+  if (shared) {
+    const RowSize size = rowSizeOf(*shared);
+    section.heights.assign(static_cast<std::size_t>(rows), size.height);
+    section.sizing.assign(static_cast<std::size_t>(rows), size.sizing);
+  } else {
+    section.heights.resize(static_cast<std::size_t>(rows));
+    section.sizing.resize(static_cast<std::size_t>(rows));
+    for (std::int64_t row = 0; row < rows; ++row) {
+      const RowSize size = rowSizeFor({index, row});
+      section.heights[row] = size.height;
+      section.sizing[row] = size.sizing;
+    }
   }
   bool titled = false;
   section.header = makeSupplementary(index, false, titled);

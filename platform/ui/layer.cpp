@@ -193,6 +193,7 @@ void Layer::changed() {
 
 void Layer::geometryChanged() {
   view_.applyClip();
+  view_.refreshOpacity(); // rounded corners or a mask leave pixels unfilled
   changed();
 }
 

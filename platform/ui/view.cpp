@@ -596,6 +596,7 @@ void View::showGeometry(bool subviewsMoved, bool pictureChanged) {
   setGeometry(roundedToPixels(presentedFrame().toQt().translated(offset)));
   if (subviewsMoved) placeSubviewWidgets();
   applyClip();
+  refreshOpacity();
   if (pictureChanged) subtreeChanged();
   requestRepaint();
 }
@@ -605,8 +606,10 @@ void View::placeSubviewWidgets() {
   const QPointF subviewsOffset = subviewOffset();
   for (View* subview : subviews_) {
     subview->setDrawnBySuperview(!subviewsPlacedByQt);
-    if (subviewsPlacedByQt)
+    if (subviewsPlacedByQt) {
       subview->setGeometry(roundedToPixels(subview->presentedFrame().toQt().translated(subviewsOffset)));
+      subview->refreshOpacity(); // its fill may lie off whole pixels now
+    }
   }
 }
 
@@ -625,6 +628,7 @@ void View::setDrawnBySuperview(bool drawn) {
 
 void View::showWidget() {
   if (parentWidget()) QWidget::setVisible(!hidden_ && !drawnBySuperview_);
+  refreshOpacity();
 }
 
 void View::update() {
@@ -928,13 +932,15 @@ void View::applyAlpha() {
   // Qt draws an effect within a hair of opaque (a fade's last frames can leave one) as its source
   // alone, moved twice by the view's place when drawn through a painter: such a view has none.
   if (qFuzzyIsNull(presentedAlpha() - 1) || presentedAlpha() >= 1) {
+    if (!graphicsEffect()) return;
     setGraphicsEffect(nullptr);
-    return;
+    return refreshOpacityOfSubtree();
   }
   auto* effect = qobject_cast<QGraphicsOpacityEffect*>(graphicsEffect());
   if (!effect) {
     effect = new FadeEffect(*this); // owned by this widget
     setGraphicsEffect(effect);
+    refreshOpacityOfSubtree();
   }
   effect->setOpacity(presentedAlpha());
   // Faded out, the view shows nothing until it fades in again, whose picture may differ.
@@ -964,6 +970,7 @@ void View::setBackgroundColor(std::optional<graphics::Color> color) {
   Animator::shared().willChange(*this, AnimatedProperty::backgroundColor);
   backgroundColor_ = color;
   update();
+  refreshOpacity();
 }
 
 graphics::Color View::tintColor() const {
@@ -1067,6 +1074,7 @@ void View::detachFromSuperview() {
   leaveSuperviewForGood();
   setParent(nullptr);
   superview_ = nullptr;
+  leftToQt_ = false; // the next superview's pass tells
   setDrawnBySuperview(false);
   setPaintedBySuperview(false);
   LayoutEngine::shared().viewChangedTree(this);
@@ -1647,13 +1655,13 @@ bool View::showsLayer() const {
                      [](const View* subview) { return !subview->hidden_ && subview->layer_.castsShadow(); });
 }
 
-bool View::paintableInSuperview() const {
-  return !graphicsEffect() && paintsItsSubtreeAlone();
+bool View::paintableInSuperview(bool evenIfOpaque) const {
+  return !graphicsEffect() && paintsItsSubtreeAlone(evenIfOpaque);
 }
 
-bool View::paintsItsSubtreeAlone() const {
+bool View::paintsItsSubtreeAlone(bool evenIfOpaque) const {
   if (drawsSubviews() || isWindow() || internalWinId() || autoFillBackground() ||
-      testAttribute(Qt::WA_OpaquePaintEvent))
+      (!evenIfOpaque && testAttribute(Qt::WA_OpaquePaintEvent)))
     return false;
   // Other widgets inside (a text field's editor) paint themselves.
   if (children().size() != qsizetype(subviews_.size()) &&
@@ -1661,8 +1669,9 @@ bool View::paintsItsSubtreeAlone() const {
         return child->isWidgetType() && !dynamic_cast<const View*>(child);
       }))
     return false;
-  return std::all_of(subviews_.begin(), subviews_.end(),
-                     [](const View* subview) { return subview->hidden_ || subview->paintableInSuperview(); });
+  return std::all_of(subviews_.begin(), subviews_.end(), [evenIfOpaque](const View* subview) {
+    return subview->hidden_ || subview->paintableInSuperview(evenIfOpaque);
+  });
 }
 
 void View::setPaintedBySuperview(bool painted) {
@@ -1677,19 +1686,64 @@ void View::setPaintedBySuperview(bool painted) {
   letQtPaintAgain(*this);
 }
 
-// Up to the first subview Qt must paint: the ones above it are painted after it, by Qt too.
+// Up to the first subview Qt must paint: the ones above it are painted after it, by Qt too. Those
+// left to Qt may be opaque to it; one left only for being opaque (Qt left its rectangle out of this
+// pass) is painted by Qt this once, and is not opaque from now on, so that the next pass paints it.
 std::vector<View*> View::subviewsPaintedHere() {
   std::vector<View*> here;
   if (drawsSubviews()) return here;
   bool open = true;
+  bool reachable = true; // as far as a pass would reach, were no widget opaque to Qt
   std::vector<View*> sorted;
   for (View* subview : subviewsInDrawingOrder(sorted)) {
     if (subview->hidden_) continue;
     open = open && subview->paintableInSuperview();
+    reachable = reachable && (open || subview->paintableInSuperview(true));
     subview->setPaintedBySuperview(open);
+    if (reachable && !open)
+      subview->refreshOpacityOfSubtree(false);
+    else
+      subview->setLeftToQt(!reachable);
     if (open) here.push_back(subview);
   }
   return here;
+}
+
+void View::setLeftToQt(bool left) {
+  leftToQt_ = left;
+  if (!opaqueToQt() || testAttribute(Qt::WA_OpaquePaintEvent)) return refreshOpacity();
+  // Not in the middle of Qt's painting: a widget it has just found to be transparent, and becomes
+  // opaque before Qt reaches it, is left out as one that painted itself.
+  QMetaObject::invokeMethod(this, &View::refreshOpacity, Qt::QueuedConnection);
+}
+
+bool View::opaqueToQt() const {
+  if ((superview_ && !leftToQt_) || hidden_ || drawnBySuperview_ || paintedBySuperview_ ||
+      !hasOpaqueBackground(*this) || !layer_.hasSquareCorners() || !mask().isEmpty())
+    return false;
+  // Filled on whole device pixels: its bounds are its widget's rectangle.
+  const QTransform toPixels = toWidget();
+  if (toPixels.type() > QTransform::TxTranslate ||
+      toPixels.mapRect(presentedBounds().toQt()) != QRectF(rect()))
+    return false;
+  const qreal ratio = devicePixelRatioF();
+  if (ratio != std::round(ratio)) return false;
+  // Qt paints an opaque widget that changed alone, without the effect of an ancestor drawing it.
+  for (const QWidget* widget = this; widget; widget = widget->isWindow() ? nullptr : widget->parentWidget())
+    if (widget->graphicsEffect()) return false;
+  return true;
+}
+
+void View::refreshOpacity() {
+  const bool opaque = opaqueToQt();
+  if (opaque != testAttribute(Qt::WA_OpaquePaintEvent)) setAttribute(Qt::WA_OpaquePaintEvent, opaque);
+}
+
+void View::refreshOpacityOfSubtree(std::optional<bool> leftToQt) {
+  if (leftToQt) leftToQt_ = *leftToQt;
+  refreshOpacity();
+  for (View* subview : subviews_)
+    subview->refreshOpacityOfSubtree(leftToQt);
 }
 
 // The painter starts as a new one on the widget would: its pen, background and font (those of the

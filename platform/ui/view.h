@@ -334,12 +334,22 @@ private:
   void setDrawnBySuperview(bool drawn);
   void showWidget();
   /// Whether this view's widget and those below it can be painted in the superview's paint pass:
-  /// views only, shown by Qt at their rectangles, without an effect.
-  bool paintableInSuperview() const;
+  /// views only, shown by Qt at their rectangles, without an effect. A widget Qt takes as opaque
+  /// cannot (Qt leaves its rectangle out of the superview's pass) unless `evenIfOpaque`.
+  bool paintableInSuperview(bool evenIfOpaque = false) const;
   /// The same but for an effect on this view itself: what a fade draws of it is its own paint pass.
-  bool paintsItsSubtreeAlone() const;
+  bool paintsItsSubtreeAlone(bool evenIfOpaque = false) const;
   /// Keeps Qt from painting the widget (its superview's pass paints it), or lets it again.
   void setPaintedBySuperview(bool painted);
+  /// Tells whether the superview's pass leaves this widget to Qt for more than its being opaque.
+  void setLeftToQt(bool left);
+  /// Whether Qt may take the widget as opaque: painted in a pass of its own, its background
+  /// covers every pixel of its rectangle at full strength, and no effect draws it.
+  bool opaqueToQt() const;
+  /// Tells Qt whether the widget is opaque, so that a repaint of it alone paints no widget below.
+  void refreshOpacity();
+  /// The same for every widget of the subtree, with `leftToQt` set on each first when given.
+  void refreshOpacityOfSubtree(std::optional<bool> leftToQt = std::nullopt);
   /// The subviews this view's paint pass paints in place of Qt, in drawing order.
   std::vector<View*> subviewsPaintedHere();
   /// Paints this view's widget and those below it as Qt would, each clipped to its part of `clip`
@@ -393,6 +403,10 @@ private:
   bool drawnBySuperview_ = false;
   /// The widget is shown, but the superview's paint pass paints it: Qt's painting of it is off.
   bool paintedBySuperview_ = false;
+  /// The superview's last pass left the widget to Qt, as a widget it cannot paint in place (one
+  /// drawn above such a widget, or one with a text editor or fade inside): only such a widget
+  /// may be opaque to Qt, which then paints its rectangle in no pass below.
+  bool leftToQt_ = false;
   /// A window without a native window keeps the screen its first paint found (see paintEvent).
   bool screenPinned_ = false;
   /// Raised by every change of what this view's widget paints, its subviews' included (see

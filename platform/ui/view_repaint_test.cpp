@@ -1,17 +1,24 @@
 #include "platform/ui/view.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include <QApplication>
+#include <QBackingStore>
+#include <QPaintEvent>
 #include <QRegion>
 #include <QTransform>
 #include <gtest/gtest.h>
 
+#include "platform/ui/label.h"
 #include "platform/ui/layout_constraint.h"
+#include "platform/ui/table_view.h"
 #include "platform/ui/testing/kept_screen.h"
+#include "platform/ui/testing/touch_helpers.h"
+#include "platform/ui/text_field.h"
 
 namespace platform::ui {
 namespace {
@@ -179,6 +186,112 @@ TEST(ViewRepaintTest, AFadeStartingInsideAViewPaintedInPlaceIsPaintedInOnePass) 
     EXPECT_EQ(screen.kept->passes(), 1);
     EXPECT_EQ(screen.stalePixels(), 0);
     EXPECT_TRUE(screen.repaint().isEmpty()) << "nothing changed since";
+  }
+}
+
+// Rows of names, each a label in the row's content.
+class Names : public TableViewDataSource {
+public:
+  std::int64_t numberOfRowsInSection(TableView&, std::int64_t) override { return 30; }
+  TableViewCell* cellForRowAt(TableView& table, IndexPath indexPath) override {
+    auto& cell = table.dequeue<TableViewCell>("name", indexPath);
+    View& content = *cell.contentView();
+    if (content.subviews().empty()) content.add<Label>(Rect(16, 10, 200, 24));
+    static_cast<Label*>(content.subviews().front())->setText("Name " + std::to_string(indexPath.row));
+    return &cell;
+  }
+};
+
+// Paint events that reach the widgets given.
+class PaintEvents : public QObject {
+public:
+  explicit PaintEvents(std::vector<const QWidget*> watched) : watched_(std::move(watched)) {
+    qApp->installEventFilter(this);
+  }
+  ~PaintEvents() override { qApp->removeEventFilter(this); }
+  PaintEvents(const PaintEvents&) = delete;
+  PaintEvents& operator=(const PaintEvents&) = delete;
+  int count = 0;
+
+protected:
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (event->type() == QEvent::Paint &&
+        std::find(watched_.begin(), watched_.end(), object) != watched_.end())
+      ++count;
+    return false;
+  }
+
+private:
+  std::vector<const QWidget*> watched_;
+};
+
+// The pixels of the window's backing store: what the screen shows.
+QImage shownPixels(View& window) {
+  QPaintDevice* device = window.backingStore()->paintDevice();
+  if (device->devType() != QInternal::Image) return {};
+  return static_cast<QImage*>(device)->convertToFormat(QImage::Format_ARGB32);
+}
+
+// A list below a search field, as a screen shows one, in a window of its own.
+struct ListScreen {
+  ListScreen() {
+    window.setBackgroundColor(Color::fromRgb255(240, 236, 226));
+    list.setBackgroundColor(Color::white());
+    list.registerClass<TableViewCell>("name");
+    list.setDataSource(&names);
+  }
+  View window{Rect(0, 0, 320, 480)};
+  View& panel = window.add<View>(Rect(0, 0, 320, 480));
+  TextField& field = panel.add<TextField>(Rect(10, 10, 300, 36)); // its editor is a widget of Qt's own
+  TableView& list = panel.add<TableView>(Rect(0, 56, 320, 400));
+  Names names;
+};
+
+// A row the user taps is repainted by the list's own pass alone where the list fills its rectangle
+// opaquely: no widget above it paints. Where Qt must paint below the list (it fades, stands off whole
+// pixels, has rounded corners or a see-through background) the widgets above it paint as before. The
+// screen then shows what a window painted afresh in that state shows.
+TEST(ViewRepaintTest, ATappedRowOfAnOpaqueListRepaintsNoWidgetAboveTheList) {
+  struct Case {
+    const char* name;
+    std::function<void(ListScreen&)> setUp;
+    bool listAlone;
+    // A fade's repaint of a part of it composites a few pixels some levels apart from a fresh paint.
+    bool likeAFreshWindow = true;
+  };
+  const std::vector<Case> cases{
+      {"opaque", [](ListScreen&) {}, true},
+      {"under a fading panel", [](ListScreen& s) { s.panel.setAlpha(0.6); }, false, false},
+      {"off whole pixels",
+       [](ListScreen& s) {
+         s.list.setFrame({0, 56.5, 320, 400});
+       },
+       false},
+      {"rounded", [](ListScreen& s) { s.list.layer().setCornerRadius(12); }, false},
+      {"see-through", [](ListScreen& s) { s.list.setBackgroundColor(Color(1, 1, 1, 0.5)); }, false},
+  };
+  const IndexPath tapped{0, 2};
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    ListScreen screen;
+    each.setUp(screen);
+    screen.window.show();
+    testing::KeptScreen kept(screen.window);
+    const PaintEvents above({&screen.window, &screen.panel});
+    input::tap(*screen.list.cellForRow(tapped));
+    const QRegion repainted = kept.repaint();
+    const Rect row = screen.list.convertRect(screen.list.rectForRow(tapped), nullptr);
+    EXPECT_TRUE(repainted.intersects(row.toQt().toAlignedRect()));
+    EXPECT_EQ(above.count == 0, each.listAlone) << above.count << " paints above the list";
+
+    if (!each.likeAFreshWindow) continue;
+    ListScreen fresh;
+    each.setUp(fresh);
+    fresh.window.show();
+    fresh.window.layoutIfNeeded();
+    input::tap(*fresh.list.cellForRow(tapped));
+    const testing::KeptScreen painted(fresh.window);
+    EXPECT_TRUE(shownPixels(screen.window) == shownPixels(fresh.window));
   }
 }
 

@@ -25,8 +25,14 @@ ListSearchIndex::ByteSet ListSearchIndex::ByteSet::of(std::string_view text) {
 
 namespace {
 
-// How many candidates ahead a search asks for their entries.
+// How many candidates ahead a search asks for their entries, and matches for their owner counts.
 constexpr std::size_t kEntriesAhead = 8;
+constexpr std::size_t kOwnersAhead = 16;
+
+// An object made by `std::make_shared` (as every loaded one is) has its owner count just before it.
+void askForOwnerCount(const UVLObjectPtr& object) {
+  __builtin_prefetch(reinterpret_cast<const char*>(object.get()) - sizeof(long), 1);
+}
 
 // Room for `more` bytes after what `text` holds, grown only when they do not fit already.
 void reserveMore(std::string& text, std::size_t more) {
@@ -395,8 +401,12 @@ UVLObjectList ListSearchIndex::search(std::string_view term, const UVLObjectList
   found.reserve(lastMatches_.size());
   for (std::vector<Match>& tier : tiers) {
     order(tier, ranked);
-    for (const Match& match : tier)
-      found.push_back(pool[match.position]);
+    // Each copy counts one more owner of its object, a write to memory of its own: asked for some
+    // matches ahead, those writes do not wait one for the other.
+    for (std::size_t match = 0; match < tier.size(); ++match) {
+      if (match + kOwnersAhead < tier.size()) askForOwnerCount(pool[tier[match + kOwnersAhead].position]);
+      found.push_back(pool[tier[match].position]);
+    }
   }
   return found;
 }

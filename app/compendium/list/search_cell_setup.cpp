@@ -56,9 +56,9 @@ UVLObjectList samples(const UVLObjectList& objects) {
 }
 
 // Lays the row out and draws it offscreen, its texts and icon left out: its shadows stay made for
-// the rows on screen. Glyphs and the source icons (which draw letters too) are left to the rows
-// themselves: the first text drawn in a face sets how later texts in it come out, and drawn ahead
-// the rows' letters and the icons' came out a few levels apart.
+// the rows on screen. Glyphs are left to the rows themselves: Qt draws scaled text (the source
+// icons' letters) at the sub-pixel offset of the last glyph it rasterised in that face, so glyphs
+// rasterised ahead would move later scaled text a few levels.
 void drawWithoutTexts(quorin::QuorinSearchCell& row) {
   row.title->setText("");
   row.subtitle->setText("");

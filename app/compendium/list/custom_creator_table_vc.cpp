@@ -534,7 +534,8 @@ void CustomCreatorTableVC::reloadListAnimated() {
     prepareSearchCells();
     if (!std::exchange(searchRowsDrawnAhead_, true))
       drawSearchRowsAhead(allObjects, {tableView->bounds().width(), kRowHeight},
-                          tableView->devicePixelRatioF(), [this, alive = weak_from_this()] {
+                          searchBar->searchTextField()->font(), tableView->devicePixelRatioF(),
+                          [this, alive = weak_from_this()] {
                             // The worker has mostly ended by then; the first search would wait for it too.
                             return alive.expired() ? std::string() : searchIndex_.charactersBeyondAscii();
                           });

@@ -425,21 +425,23 @@ TEST_F(CompendiumListTest, TheFirstLettersRowsFindTheirShadowsMadeOnceTheListSho
   }
 }
 
-// Once the list shows, the glyphs its rows can show are drawn ahead: the rows the first letters
-// bring render no glyph (a frame that renders them is late), a home-made name beyond plain ASCII
-// among them.
-TEST_F(CompendiumListTest, TheFirstLettersRowsRenderNoGlyphOnceTheListShows) {
+// Once the list shows, the glyphs its rows and its search field can show are drawn ahead: the
+// screen the first letters bring renders no glyph (a frame that renders them is late), a
+// home-made name beyond plain ASCII among its rows.
+TEST_F(CompendiumListTest, TheFirstLettersScreenRendersNoGlyphOnceTheListShows) {
   const std::string beyondAscii = "Dærvish Ŀantern";
   storeSpell(beyondAscii);
   CustomCreatorTableVC& list = openList();
-  (void)list.tableView->renderedImage();
+  tap(*list.searchBar->searchTextField());
+  settle();
+  (void)list.view()->renderedImage(); // as the finger leaves it: the bar's cancel button shown
   EXPECT_GT(platform::ui::testing::renderedGlyphs(), 0U) << "glyphs are not counted here";
   for (const char* letters : {"d", "dæ"}) {
     SCOPED_TRACE(letters);
     const std::size_t before = platform::ui::testing::renderedGlyphs();
     search(letters);
     ASSERT_EQ(list.displayMode(), Mode::search);
-    (void)list.tableView->renderedImage();
+    (void)list.view()->renderedImage();
     EXPECT_EQ(platform::ui::testing::renderedGlyphs(), before);
   }
   auto* shown = dynamic_cast<quorin::QuorinSearchCell*>(list.tableView->cellForRow({0, 0}));

@@ -109,7 +109,8 @@ struct GlyphTurns {
 } // namespace
 
 void drawSearchRowsAhead(const UVLObjectList& objects, platform::graphics::Size rowSize,
-                         double devicePixelRatio, std::function<std::string()> charactersBeyondAscii) {
+                         const platform::graphics::Font& searchFieldFont, double devicePixelRatio,
+                         std::function<std::string()> charactersBeyondAscii) {
   // The spare row goes before Qt's application object does, if its turns have not run by then.
   static QPointer<quorin::QuorinSearchCell> spare;
   static const bool deletedAtTheEnd = [] {
@@ -127,8 +128,10 @@ void drawSearchRowsAhead(const UVLObjectList& objects, platform::graphics::Size 
       setUpTexts(*spare, *object); // not its icon: see `drawWithoutTexts`
       drawWithoutTexts(*spare);
     });
+  std::vector<QFont> fonts = rowFonts(*spare);
+  fonts.push_back(searchFieldFont.qFont());
   auto glyphs = std::make_shared<GlyphTurns>(
-      GlyphTurns{rowFonts(*spare), devicePixelRatio, std::move(charactersBeyondAscii), nullptr});
+      GlyphTurns{std::move(fonts), devicePixelRatio, std::move(charactersBeyondAscii), nullptr});
   turns.emplace_back([glyphs] {
     delete spare.data();
     GlyphTurns::next(glyphs);

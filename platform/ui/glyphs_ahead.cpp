@@ -32,7 +32,7 @@ constexpr double kWidestLine = 1e6;
 // glyphs they hold stay kept as long as this. Fonts must not outlive the application's font
 // database: it goes when the application does.
 struct Drawn {
-  QString characters;
+  QList<char32_t> characters;
   bool ligatures = false;
   std::vector<QRawFont> faces;
 };
@@ -47,31 +47,35 @@ QHash<QString, Drawn>& drawnBefore() {
 }
 
 // Texts shaped a few at a time: one of these takes well under a millisecond.
-constexpr qsizetype kCharactersShapedAtOnce = 64;
+constexpr qsizetype kCharactersShapedAtOnce = 16;
 
 // Every pair of Latin letters, apart, one text for each first letter: what shaping joins of them
 // is a glyph of its own.
-QStringList latinLetterPairs() {
-  QString letters;
-  for (char letter = 'A'; letter <= 'Z'; ++letter)
-    letters += QString(QChar(letter)) + QChar(letter - 'A' + 'a');
-  QStringList pairs;
-  for (const QChar first : letters) {
-    QString text;
-    for (const QChar second : letters)
-      text += QString(first) + second + QChar(' ');
-    pairs.push_back(text);
-  }
+const QStringList& latinLetterPairs() {
+  static const QStringList pairs = [] {
+    QString letters;
+    for (char letter = 'A'; letter <= 'Z'; ++letter)
+      letters.append(QChar(letter)).append(QChar(letter - 'A' + 'a'));
+    QStringList texts;
+    for (const QChar first : letters) {
+      QString text;
+      text.reserve(letters.size() * 3);
+      for (const QChar second : letters)
+        text.append(first).append(second).append(QChar(' '));
+      texts.push_back(text);
+    }
+    return texts;
+  }();
   return pairs;
 }
 
-// The characters apart, so that none joins another, a few to a text.
-QStringList apart(const QString& characters) {
+// The characters (whole code points) apart, so that none joins another, a few to a text.
+QStringList apart(const QList<char32_t>& characters) {
   QStringList texts;
   for (qsizetype at = 0; at < characters.size(); at += kCharactersShapedAtOnce) {
     QString text;
-    for (const QChar character : characters.mid(at, kCharactersShapedAtOnce))
-      text += QString(character) + QChar(' ');
+    for (const char32_t character : characters.mid(at, kCharactersShapedAtOnce))
+      text.append(QString::fromUcs4(&character, 1)).append(QChar(' '));
     texts.push_back(text);
   }
   return texts;
@@ -191,9 +195,9 @@ GlyphsAhead::GlyphsAhead(const std::vector<QFont>& fonts, const QString& charact
       continue;
     const Drawn& before = drawnBefore()[key];
     Drawn drawn;
-    for (const QChar character : characters)
+    for (const char32_t character : characters.toUcs4())
       if (!before.characters.contains(character) && !drawn.characters.contains(character))
-        drawn.characters += character;
+        drawn.characters.push_back(character);
     drawn.ligatures = !before.ligatures;
     QStringList texts = apart(drawn.characters);
     if (drawn.ligatures) texts += latinLetterPairs();

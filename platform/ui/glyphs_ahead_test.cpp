@@ -18,8 +18,9 @@
 namespace platform::ui {
 namespace {
 
-// A line holding a ligature ("fi"), capitals, digits, punctuation and a letter beyond ASCII.
-const QString kLine = QStringLiteral("Quartz jinx, fifty BLOCKs vow: 42% Élan!");
+// A line holding a ligature ("fi"), capitals, digits, punctuation, a letter beyond ASCII and one
+// beyond 16 bits that a fallback face draws.
+const QString kLine = QStringLiteral("Quartz jinx, fifty BLOCKs vow: 42% Élan! 🐉");
 
 // One line of `text` in `font` drawn at `x` into a picture at `ratio`, as a label lays it out.
 QImage drawnLine(const QString& text, const QFont& font, double x, double ratio) {

@@ -4,14 +4,19 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <QBuffer>
 #include <QColor>
+#include <QFont>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+
+#include "platform/foundation/file_paths.h"
 
 namespace platform::graphics {
 namespace {
@@ -99,6 +104,50 @@ TEST(ImageTest, AVectorPictureShownLargerIsDrawnAfreshAndStaysSharp) {
   EXPECT_EQ(bitmap.sharpAt(QSize(40, 40)).pixels().size(), QSize(10, 10)) << "a bitmap: as it is";
   EXPECT_EQ(image->tinted(Color(0, 0, 1)).sharpAt(QSize(40, 40)).pixels().size(), QSize(10, 10))
       << "a tinted copy is a bitmap";
+}
+
+// A source badge of the program's own: a letter in the bold face the screens' labels use.
+Image canonBadge() {
+  const auto badge = Image::named("canonSource", foundation::resourceDirectory() / "framework" / "images");
+  return badge ? *badge : Image();
+}
+
+// A label in the badges' face, drawn as a screen draws its labels (from the glyph cache) at `x`.
+void drawBoldLabelAt(int pixelSize, double x) {
+  QImage image(64, 32, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::white);
+  QFont font;
+  font.setFamilies({QStringLiteral("sans-serif")});
+  font.setWeight(QFont::Bold);
+  font.setPixelSize(pixelSize);
+  QPainter painter(&image);
+  painter.setFont(font);
+  painter.drawText(QPointF(x, 24), QStringLiteral("k"));
+}
+
+TEST(ImageTest, AVectorPicturesLettersComeOutTheSameWhateverLabelWasDrawnBefore) {
+  constexpr QSize kLarger(128, 128);
+  Image beforeAnyText;
+  QImage largerBeforeAnyText;
+  std::thread([&] {
+    beforeAnyText = canonBadge();
+    largerBeforeAnyText = beforeAnyText.sharpAt(kLarger).pixels();
+  }).join();
+  ASSERT_FALSE(beforeAnyText.isEmpty());
+  // Shown once before, so that laying its letter out loads nothing new.
+  ASSERT_FALSE(canonBadge().isEmpty());
+  struct Case {
+    double x;      // where the last label was drawn
+    int pixelSize; // a size of its own, so that its glyph is rasterised anew
+  };
+  for (const Case last : {Case{3.25, 21}, Case{3.5, 22}, Case{3.75, 23}}) {
+    drawBoldLabelAt(last.pixelSize, last.x);
+    const Image badge = canonBadge();
+    EXPECT_EQ(badge.pixels(), beforeAnyText.pixels()) << "last label at " << last.x;
+    drawBoldLabelAt(last.pixelSize + 10, last.x);
+    EXPECT_EQ(badge.sharpAt(kLarger).pixels(), largerBeforeAnyText)
+        << "shown larger, last label at " << last.x;
+  }
 }
 
 TEST(ImageTest, TemplateRenderingTakesTheTintAndKeepsAlpha) {

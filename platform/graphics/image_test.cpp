@@ -9,14 +9,13 @@
 
 #include <QBuffer>
 #include <QColor>
-#include <QFont>
-#include <QPainter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
 #include "platform/foundation/file_paths.h"
+#include "platform/graphics/testing/bold_label.h"
 
 namespace platform::graphics {
 namespace {
@@ -112,19 +111,6 @@ Image canonBadge() {
   return badge ? *badge : Image();
 }
 
-// A label in the badges' face, drawn as a screen draws its labels (from the glyph cache) at `x`.
-void drawBoldLabelAt(int pixelSize, double x) {
-  QImage image(64, 32, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::white);
-  QFont font;
-  font.setFamilies({QStringLiteral("sans-serif")});
-  font.setWeight(QFont::Bold);
-  font.setPixelSize(pixelSize);
-  QPainter painter(&image);
-  painter.setFont(font);
-  painter.drawText(QPointF(x, 24), QStringLiteral("k"));
-}
-
 TEST(ImageTest, AVectorPicturesLettersComeOutTheSameWhateverLabelWasDrawnBefore) {
   constexpr QSize kLarger(128, 128);
   Image beforeAnyText;
@@ -141,10 +127,10 @@ TEST(ImageTest, AVectorPicturesLettersComeOutTheSameWhateverLabelWasDrawnBefore)
     int pixelSize; // a size of its own, so that its glyph is rasterised anew
   };
   for (const Case last : {Case{3.25, 21}, Case{3.5, 22}, Case{3.75, 23}}) {
-    drawBoldLabelAt(last.pixelSize, last.x);
+    testing::drawBoldLabelAt(last.pixelSize, last.x);
     const Image badge = canonBadge();
     EXPECT_EQ(badge.pixels(), beforeAnyText.pixels()) << "last label at " << last.x;
-    drawBoldLabelAt(last.pixelSize + 10, last.x);
+    testing::drawBoldLabelAt(last.pixelSize + 10, last.x);
     EXPECT_EQ(badge.sharpAt(kLarger).pixels(), largerBeforeAnyText)
         << "shown larger, last label at " << last.x;
   }

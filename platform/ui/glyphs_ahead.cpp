@@ -13,7 +13,6 @@
 #include <QPainter>
 #include <QPointer>
 #include <QRawFont>
-#include <QSet>
 #include <QTextLayout>
 #include <QWidget>
 
@@ -217,11 +216,12 @@ bool GlyphsAhead::rasteriseFor(double milliseconds) {
   QElapsedTimer clock;
   clock.start();
   const auto timeLeft = [&] { return double(clock.nsecsElapsed()) < milliseconds * 1e6; };
-  while (!glyphs.toShape.empty()) {
+  bool worked = false;
+  while (!glyphs.toShape.empty() && (!worked || timeLeft())) {
     glyphs.shapeNext();
-    if (!timeLeft()) break;
+    worked = true;
   }
-  if (glyphs.left > 0 && (glyphs.toShape.empty() || timeLeft())) {
+  if (glyphs.left > 0 && (!worked || timeLeft())) {
     Sheet& drawer = sheet();
     drawer.paint = [&](QPainter& painter) {
       painter.setTransform(QTransform::fromScale(glyphs.ratio, glyphs.ratio));

@@ -3,8 +3,6 @@
 #include "platform/foundation/file_paths.h"
 
 #include <QCoreApplication>
-#include <QFont>
-#include <QFontMetricsF>
 
 #include <array>
 #include <cstddef>
@@ -18,7 +16,6 @@
 #include "platform/foundation/log.h"
 #include "platform/foundation/text.h"
 #include "platform/foundation/worker_threads.h"
-#include "platform/graphics/outline_text_offset.h"
 
 namespace quorin {
 
@@ -95,25 +92,6 @@ std::optional<ZiVUzeri> iconAt(const std::vector<ZiVUzeri>& list, std::int64_t p
   return list[static_cast<std::size_t>(position)];
 }
 
-// The letters of a badge of our own ("badge:style:label"); none for other icons, which draw none.
-std::string_view badgeLettersOf(ZiVUzeri icon) {
-  constexpr std::string_view kBadge = "badge:";
-  const std::string_view source = kIconRows[static_cast<std::size_t>(icon.value())].source;
-  if (!source.starts_with(kBadge)) return {};
-  const std::size_t colon = source.find(':', kBadge.size());
-  return colon == std::string_view::npos ? std::string_view() : source.substr(colon + 1);
-}
-
-// The font the picture reader lays a badge's letters out in: the badges' own (sans-serif, bold),
-// at the 100 pixels it draws every text at whatever its size.
-QFont badgeLettersFont() {
-  QFont font;
-  font.setFamilies({QStringLiteral("sans-serif")});
-  font.setWeight(QFont::Bold);
-  font.setPixelSize(100);
-  return font;
-}
-
 // The decoded images, by folder and icon; and those decoded ahead on a thread of their own. Both
 // under `iconsGuard()`.
 std::mutex& iconsGuard() {
@@ -126,10 +104,7 @@ std::map<std::pair<std::filesystem::path, ZiVUzeri::Case>, Image>& decodedIcons(
   return decoded;
 }
 
-struct DecodedAhead {
-  std::map<ZiVUzeri::Case, Image> images;
-  QPainterPath unshiftedLetters; // outline text in the badges' face on a thread that drew no other text
-};
+using DecodedAhead = std::map<ZiVUzeri::Case, Image>;
 
 struct Ahead {
   std::filesystem::path folder;
@@ -141,8 +116,8 @@ std::optional<Ahead>& ahead() {
   return pending;
 }
 
-// A thread of its own: it draws nothing but the icons, so its badges' letters lie unshifted. Joined
-// before Qt's application object goes.
+// Off the thread that draws the screens, so that the first screen to show the icons does not wait
+// for their files. Joined before Qt's application object goes.
 platform::foundation::WorkerThreads* aheadWorker() {
   static platform::foundation::WorkerThreads* worker = nullptr;
   if (worker == nullptr && QCoreApplication::instance() != nullptr) {
@@ -154,32 +129,19 @@ platform::foundation::WorkerThreads* aheadWorker() {
 
 DecodedAhead decodedOnThisThread(const std::vector<ZiVUzeri>& icons, const std::filesystem::path& folder) {
   DecodedAhead decoded;
-  decoded.unshiftedLetters = platform::graphics::outlineTextShape(badgeLettersFont());
   for (ZiVUzeri icon : icons)
-    if (auto image = Image::named(iconRawValueOf(icon), folder)) decoded.images.emplace(icon.value(), *image);
+    if (auto image = Image::named(iconRawValueOf(icon), folder)) decoded.emplace(icon.value(), *image);
   return decoded;
 }
 
-// Whether the icon decoded ahead comes out as decoding it now would. A badge's letters are drawn as
-// outlines: now, they lie where the glyph this thread last rasterised in their face left them, unless
-// laying them out loads a letter first (which leaves them unshifted). So they are laid out here
-// first, as decoding does (what that loads stays loaded, as it would), and their outlines are read.
-bool comesOutAsNow(ZiVUzeri icon, const QPainterPath& unshiftedLetters) {
-  const std::string_view letters = badgeLettersOf(icon);
-  if (letters.empty()) return true;
-  const QFont font = badgeLettersFont();
-  (void)QFontMetricsF(font).horizontalAdvance(QString::fromUtf8(letters.data(), std::ssize(letters)));
-  return platform::graphics::outlineTextShape(font) == unshiftedLetters;
-}
-
-// The icon decoded ahead for `folder`, when it comes out as decoding it now would. One still being
-// decoded is waited for: that takes no longer than decoding it here.
+// The icon decoded ahead for `folder`. One still being decoded is waited for: that takes no longer
+// than decoding it here.
 std::optional<Image> takenFromAhead(ZiVUzeri icon, const std::filesystem::path& folder) {
   const std::optional<Ahead>& pending = ahead();
   if (!pending || pending->folder != folder) return std::nullopt;
   const DecodedAhead& decoded = pending->decoded.get();
-  const auto found = decoded.images.find(icon.value());
-  if (found == decoded.images.end() || !comesOutAsNow(icon, decoded.unshiftedLetters)) return std::nullopt;
+  const auto found = decoded.find(icon.value());
+  if (found == decoded.end()) return std::nullopt;
   return found->second;
 }
 

@@ -48,8 +48,7 @@ public:
   /// "ZiVUzeri.icon() error" and gives the empty image, so callers always have one to show.
   platform::graphics::Image icon() const;
   /// Starts decoding those of `icons` not decoded yet on a thread of their own (once a folder):
-  /// `icon()` then takes each from there (waiting for it if need be) when it comes out as decoding it
-  /// then would.
+  /// `icon()` then takes each from there, waiting for it if need be.
   static void decodeAhead(const std::vector<ZiVUzeri>& icons);
   /// `icon()` in template rendering, drawn in the tint of the view that shows it.
   platform::graphics::Image template_() const;

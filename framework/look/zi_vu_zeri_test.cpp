@@ -7,12 +7,12 @@
 #include <set>
 
 #include <QImage>
-#include <QPainter>
 #include <QTemporaryDir>
 
 #include "platform/foundation/file_paths.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/random_source.h"
+#include "platform/graphics/testing/bold_label.h"
 
 namespace quorin {
 namespace {
@@ -242,19 +242,6 @@ private:
   QTemporaryDir dir_;
 };
 
-// A text in the badges' face, drawn as a screen draws its texts (from the glyph cache) at `x`.
-void drawBoldTextAt(int pixelSize, double x) {
-  QImage image(64, 32, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::white);
-  QFont font;
-  font.setFamilies({QStringLiteral("sans-serif")});
-  font.setWeight(QFont::Bold);
-  font.setPixelSize(pixelSize);
-  QPainter painter(&image);
-  painter.setFont(font);
-  painter.drawText(QPointF(x, 24), QStringLiteral("k"));
-}
-
 TEST(ZiVUzeriTest, ABadgeDecodedAheadComesOutAsDecodedOnFirstUseWhateverTextWasDrawnLast) {
   const ZiVUzeri badge = ZiVUzeri::canonSource;
   {
@@ -274,7 +261,7 @@ TEST(ZiVUzeriTest, ABadgeDecodedAheadComesOutAsDecodedOnFirstUseWhateverTextWasD
       const ScopedResourceDir resources(ahead.path());
       ZiVUzeri::decodeAhead({badge});
     }
-    drawBoldTextAt(last.pixelSize, last.x);
+    platform::graphics::testing::drawBoldLabelAt(last.pixelSize, last.x);
     QImage decodedLate;
     {
       const ScopedResourceDir resources(late.path());

@@ -14,6 +14,7 @@
 
 #include "platform/foundation/file_paths.h"
 #include "platform/foundation/whole_file.h"
+#include "platform/graphics/vector_thread.h"
 
 namespace platform::graphics {
 namespace {
@@ -34,8 +35,8 @@ foundation::Error tooLarge(const QSize& size) {
           " pixels, more than VelmoraDM can show"};
 }
 
-foundation::Expected<QImage> renderedSvg(const QByteArray& data, std::string_view holdsNoPicture,
-                                         Image::Origin origin) {
+foundation::Expected<QImage> renderedSvgHere(const QByteArray& data, std::string_view holdsNoPicture,
+                                             Image::Origin origin) {
   QSvgRenderer renderer(data);
   if (!renderer.isValid() || renderer.defaultSize().isEmpty())
     return foundation::Error{std::string(holdsNoPicture)};
@@ -47,6 +48,11 @@ foundation::Expected<QImage> renderedSvg(const QByteArray& data, std::string_vie
   QPainter painter(&image);
   renderer.render(&painter);
   return image;
+}
+
+foundation::Expected<QImage> renderedSvg(const QByteArray& data, std::string_view holdsNoPicture,
+                                         Image::Origin origin) {
+  return drawnOnVectorThread([&] { return renderedSvgHere(data, holdsNoPicture, origin); });
 }
 
 struct Decoded {
@@ -66,7 +72,8 @@ foundation::Expected<Decoded> decoded(const QByteArray& data, std::string_view h
     const bool vector = reader.format().startsWith("svg");
     // Whatever its name says, a drawing from outside is refused before it is drawn.
     if (vector && origin == Image::Origin::outside) return foundation::Error{Image::kDrawingRefused};
-    QImage image = reader.read();
+    // Reading a vector picture draws it.
+    QImage image = vector ? drawnOnVectorThread([&reader] { return reader.read(); }) : reader.read();
     if (!image.isNull()) return Decoded{std::move(image), vector};
   }
   foundation::Expected<QImage> drawn = renderedSvg(data, holdsNoPicture, origin);
@@ -127,10 +134,11 @@ Image Image::sharpAt(QSize pixelSize) const {
     QImage pixels(pixelSize, QImage::Format_ARGB32_Premultiplied);
     if (pixels.isNull()) return *this;
     pixels.fill(Qt::transparent);
-    QSvgRenderer renderer(*vector_);
-    QPainter painter(&pixels);
-    renderer.render(&painter);
-    painter.end();
+    runOnVectorThread([this, &pixels] {
+      QSvgRenderer renderer(*vector_);
+      QPainter painter(&pixels);
+      renderer.render(&painter);
+    });
     found = kept->emplace(key, Kept{vector_, std::move(pixels)}).first;
   }
   Image sharp(found->second.pixels, scale_ * pixelSize.width() / std::max(1, pixels_.width()));

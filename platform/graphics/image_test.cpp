@@ -4,6 +4,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <QBuffer>
@@ -12,6 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+
+#include "platform/foundation/file_paths.h"
+#include "platform/graphics/testing/bold_label.h"
 
 namespace platform::graphics {
 namespace {
@@ -99,6 +103,37 @@ TEST(ImageTest, AVectorPictureShownLargerIsDrawnAfreshAndStaysSharp) {
   EXPECT_EQ(bitmap.sharpAt(QSize(40, 40)).pixels().size(), QSize(10, 10)) << "a bitmap: as it is";
   EXPECT_EQ(image->tinted(Color(0, 0, 1)).sharpAt(QSize(40, 40)).pixels().size(), QSize(10, 10))
       << "a tinted copy is a bitmap";
+}
+
+// A source badge of the program's own: a letter in the bold face the screens' labels use.
+Image canonBadge() {
+  const auto badge = Image::named("canonSource", foundation::resourceDirectory() / "framework" / "images");
+  return badge ? *badge : Image();
+}
+
+TEST(ImageTest, AVectorPicturesLettersComeOutTheSameWhateverLabelWasDrawnBefore) {
+  constexpr QSize kLarger(128, 128);
+  Image beforeAnyText;
+  QImage largerBeforeAnyText;
+  std::thread([&] {
+    beforeAnyText = canonBadge();
+    largerBeforeAnyText = beforeAnyText.sharpAt(kLarger).pixels();
+  }).join();
+  ASSERT_FALSE(beforeAnyText.isEmpty());
+  // Shown once before, so that laying its letter out loads nothing new.
+  ASSERT_FALSE(canonBadge().isEmpty());
+  struct Case {
+    double x;      // where the last label was drawn
+    int pixelSize; // a size of its own, so that its glyph is rasterised anew
+  };
+  for (const Case last : {Case{3.25, 21}, Case{3.5, 22}, Case{3.75, 23}}) {
+    testing::drawBoldLabelAt(last.pixelSize, last.x);
+    const Image badge = canonBadge();
+    EXPECT_EQ(badge.pixels(), beforeAnyText.pixels()) << "last label at " << last.x;
+    testing::drawBoldLabelAt(last.pixelSize + 10, last.x);
+    EXPECT_EQ(badge.sharpAt(kLarger).pixels(), largerBeforeAnyText)
+        << "shown larger, last label at " << last.x;
+  }
 }
 
 TEST(ImageTest, TemplateRenderingTakesTheTintAndKeepsAlpha) {

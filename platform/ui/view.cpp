@@ -464,8 +464,12 @@ View::~View() {
 
 QTransform View::mapping(Point center, const Rect& bounds, const QTransform& transform) const {
   const Point anchor{layer_.anchorPoint().x * bounds.width(), layer_.anchorPoint().y * bounds.height()};
-  return QTransform::fromTranslate(-bounds.minX() - anchor.x, -bounds.minY() - anchor.y) * transform *
-         QTransform::fromTranslate(center.x, center.y);
+  const double dx = -bounds.minX() - anchor.x;
+  const double dy = -bounds.minY() - anchor.y;
+  // Most views are not turned or scaled: the two moves add up as Qt's product would add them, without
+  // building and multiplying three matrices (a layout pass maps every view many times).
+  if (transform.type() == QTransform::TxNone) return QTransform::fromTranslate(dx + center.x, dy + center.y);
+  return QTransform::fromTranslate(dx, dy) * transform * QTransform::fromTranslate(center.x, center.y);
 }
 
 QTransform View::toSuperview() const {

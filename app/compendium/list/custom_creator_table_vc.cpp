@@ -533,7 +533,12 @@ void CustomCreatorTableVC::reloadListAnimated() {
     searchIndex_.align(searchPool());
     prepareSearchCells();
     if (!std::exchange(searchRowsDrawnAhead_, true))
-      drawSearchRowsAhead(allObjects, {tableView->bounds().width(), kRowHeight});
+      drawSearchRowsAhead(allObjects, {tableView->bounds().width(), kRowHeight},
+                          searchBar->searchTextField()->font(), tableView->devicePixelRatioF(),
+                          [this, alive = weak_from_this()] {
+                            // The worker has mostly ended by then; the first search would wait for it too.
+                            return alive.expired() ? std::string() : searchIndex_.charactersBeyondAscii();
+                          });
   });
 }
 

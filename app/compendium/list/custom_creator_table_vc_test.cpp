@@ -54,6 +54,7 @@
 #include "platform/ui/subview_search.h"
 #include "platform/ui/swipe_action.h"
 #include "platform/ui/testing/outside_work.h"
+#include "platform/ui/testing/rendered_glyphs.h"
 #include "platform/ui/testing/screen_test_fixture.h"
 #include "platform/ui/testing/typing.h"
 #include "platform/ui/testing/view_finder.h"
@@ -422,6 +423,30 @@ TEST_F(CompendiumListTest, TheFirstLettersRowsFindTheirShadowsMadeOnceTheListSho
     (void)list.view()->renderedImage();
     EXPECT_EQ(platform::ui::ShadowCache::shared().size(), shadows);
   }
+}
+
+// Once the list shows, the glyphs its rows and its search field can show are drawn ahead: the
+// screen the first letters bring renders no glyph (a frame that renders them is late), a
+// home-made name beyond plain ASCII among its rows.
+TEST_F(CompendiumListTest, TheFirstLettersScreenRendersNoGlyphOnceTheListShows) {
+  const std::string beyondAscii = "Dærvish Ŀantern";
+  storeSpell(beyondAscii);
+  CustomCreatorTableVC& list = openList();
+  tap(*list.searchBar->searchTextField());
+  settle();
+  (void)list.view()->renderedImage(); // as the finger leaves it: the bar's cancel button shown
+  EXPECT_GT(platform::ui::testing::renderedGlyphs(), 0U) << "glyphs are not counted here";
+  for (const char* letters : {"d", "dæ"}) {
+    SCOPED_TRACE(letters);
+    const std::size_t before = platform::ui::testing::renderedGlyphs();
+    search(letters);
+    ASSERT_EQ(list.displayMode(), Mode::search);
+    (void)list.view()->renderedImage();
+    EXPECT_EQ(platform::ui::testing::renderedGlyphs(), before);
+  }
+  auto* shown = dynamic_cast<quorin::QuorinSearchCell*>(list.tableView->cellForRow({0, 0}));
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->title->text(), beyondAscii);
 }
 
 // The guide after each kind switch, whose rows take back cells and heights where their content is

@@ -197,6 +197,23 @@ void ListSearchIndex::prepare(const UVLObjectList& pool) {
   startWorker(std::move(toMake));
 }
 
+namespace {
+
+// Adds each character beyond plain ASCII in `text` to `seen`, by its UTF-8 sequence; bytes that
+// start none are passed over.
+void addBeyondAscii(std::string_view text, std::set<std::string, std::less<>>& seen) {
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    if (lead < 0xC0) continue;
+    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+    const std::string_view character = text.substr(at, length);
+    if (!seen.contains(character)) seen.emplace(character);
+    at += character.size() - 1;
+  }
+}
+
+} // namespace
+
 void ListSearchIndex::makeTexts(TextsToMake& toMake) {
   // Room for the texts at once, as long as the texts handed over: a buffer grown by doubling leaves
   // its old copies behind in the heap. Only stored objects' texts are kept across loads.
@@ -210,7 +227,10 @@ void ListSearchIndex::makeTexts(TextsToMake& toMake) {
     if (stopping_) return;
     if (object.entry == kNoEntry) object.entry = enter(object);
   }
+  for (const ObjectTexts& object : toMake.objects)
+    addBeyondAscii(object.name, beyondAscii_);
   const std::string_view subtitles(toMake.subtitles);
+  addBeyondAscii(subtitles, beyondAscii_);
   for (const ObjectTexts& object : toMake.objects) {
     if (stopping_) return;
     Entry& entry = entries_[object.entry];
@@ -259,6 +279,14 @@ void ListSearchIndex::awaitWorker() {
 std::chrono::steady_clock::time_point ListSearchIndex::awaitPrepared() {
   awaitWorker();
   return preparedAt_;
+}
+
+std::string ListSearchIndex::charactersBeyondAscii() {
+  awaitWorker();
+  std::string characters;
+  for (const std::string& character : beyondAscii_)
+    characters += character;
+  return characters;
 }
 
 ListSearchIndex::~ListSearchIndex() {

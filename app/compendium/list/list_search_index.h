@@ -28,6 +28,7 @@
 #include <cstdint>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -63,6 +64,9 @@ public:
   /// Waits for the worker, and says when it last ended: its texts made, the pools handed to it
   /// aligned.
   std::chrono::steady_clock::time_point awaitPrepared();
+  /// Every character beyond plain ASCII that the names and subtitles of the objects prepared so
+  /// far hold (those of earlier loads too), each once, in UTF-8; waits for the worker.
+  std::string charactersBeyondAscii();
 
 private:
   // The byte values a text holds, folded onto 128 bits: exact for plain ASCII, and never missing a
@@ -192,6 +196,7 @@ private:
   std::optional<std::vector<const UVLObject*>> poolToAlign_;
   bool workerDone_ = false;
   std::chrono::steady_clock::time_point preparedAt_; // the worker's, read once it is joined
+  std::set<std::string, std::less<>> beyondAscii_;   // the worker's: one character each
   std::atomic<bool> stopping_{false};
   std::thread worker_; // last: it starts once the rest is made
 };

@@ -5,12 +5,14 @@
 #include "framework/ui/quorin_search_cell.h"
 #include "platform/services/main_queue.h"
 #include "platform/ui/button.h"
+#include "platform/ui/glyphs_ahead.h"
 #include "platform/ui/label.h"
 
 #include <QCoreApplication>
 #include <QPointer>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -56,9 +58,7 @@ UVLObjectList samples(const UVLObjectList& objects) {
 }
 
 // Lays the row out and draws it offscreen, its texts and icon left out: its shadows stay made for
-// the rows on screen. Glyphs are left to the rows themselves: Qt draws scaled text (the source
-// icons' letters) at the sub-pixel offset of the last glyph it rasterised in that face, so glyphs
-// rasterised ahead would move later scaled text a few levels.
+// the rows on screen; their glyphs are drawn ahead apart (`GlyphTurns`).
 void drawWithoutTexts(quorin::QuorinSearchCell& row) {
   row.title->setText("");
   row.subtitle->setText("");
@@ -67,9 +67,50 @@ void drawWithoutTexts(quorin::QuorinSearchCell& row) {
   (void)row.renderedImage();
 }
 
+// The fonts a row's texts show in: title, subtitle, badge and count.
+std::vector<QFont> rowFonts(const quorin::QuorinSearchCell& row) {
+  return {row.title->font().qFont(), row.subtitle->font().qFont(), row.bubble->titleLabel()->font().qFont(),
+          row.numButton->titleLabel()->font().qFont()};
+}
+
+// Printable ASCII and the ellipsis a cut text ends in: what any row may show.
+QString everyRowsCharacters() {
+  QString characters;
+  for (char character = ' '; character <= '~'; ++character)
+    characters += QChar(character);
+  return characters + QChar(0x2026);
+}
+
+// Each a small slice of a turn, so that a gesture meanwhile waits for one at most.
+constexpr double kSliceMilliseconds = 1;
+
+// The glyphs of the rows' fonts drawn ahead, one slice a turn: every row's characters first, then
+// those beyond ASCII that the list's texts hold.
+struct GlyphTurns {
+  std::vector<QFont> fonts;
+  double ratio = 1;
+  std::function<std::string()> beyondAscii;
+  std::unique_ptr<platform::ui::GlyphsAhead> drawing;
+
+  static void next(const std::shared_ptr<GlyphTurns>& turns) {
+    platform::services::MainQueue::main().async([turns] { turns->run(turns); });
+  }
+
+  void run(const std::shared_ptr<GlyphTurns>& self) {
+    if (!drawing) drawing = std::make_unique<platform::ui::GlyphsAhead>(fonts, everyRowsCharacters(), ratio);
+    if (drawing->rasteriseFor(kSliceMilliseconds)) return next(self);
+    if (!beyondAscii) return;
+    drawing = std::make_unique<platform::ui::GlyphsAhead>(
+        fonts, QString::fromStdString(std::exchange(beyondAscii, nullptr)()), ratio);
+    next(self);
+  }
+};
+
 } // namespace
 
-void drawSearchRowsAhead(const UVLObjectList& objects, platform::graphics::Size rowSize) {
+void drawSearchRowsAhead(const UVLObjectList& objects, platform::graphics::Size rowSize,
+                         const platform::graphics::Font& searchFieldFont, double devicePixelRatio,
+                         std::function<std::string()> charactersBeyondAscii) {
   // The spare row goes before Qt's application object does, if its turns have not run by then.
   static QPointer<quorin::QuorinSearchCell> spare;
   static const bool deletedAtTheEnd = [] {
@@ -87,7 +128,14 @@ void drawSearchRowsAhead(const UVLObjectList& objects, platform::graphics::Size 
       setUpTexts(*spare, *object); // not its icon: see `drawWithoutTexts`
       drawWithoutTexts(*spare);
     });
-  turns.emplace_back([] { delete spare.data(); });
+  std::vector<QFont> fonts = rowFonts(*spare);
+  fonts.push_back(searchFieldFont.qFont());
+  auto glyphs = std::make_shared<GlyphTurns>(
+      GlyphTurns{std::move(fonts), devicePixelRatio, std::move(charactersBeyondAscii), nullptr});
+  turns.emplace_back([glyphs] {
+    delete spare.data();
+    GlyphTurns::next(glyphs);
+  });
   platform::services::MainQueue::main().oneATurn(std::move(turns));
 }
 

@@ -5,8 +5,10 @@
 
 #include "app/universal/forward.h"
 #include "platform/graphics/color.h"
+#include "platform/graphics/font.h"
 #include "platform/graphics/geometry.h"
 
+#include <functional>
 #include <string>
 
 namespace quorin {
@@ -18,9 +20,15 @@ namespace velmora {
 /// From a later turn on, one a turn: a spare search row at `rowSize` dressed as each of a few of
 /// `objects` (one of each kind and source near their start) and drawn offscreen without its texts
 /// and icon, so that the rows' shadows, which the first letter typed into a list would otherwise
-/// blur on its own frame, are made. Nothing while a spare row of an earlier call is still drawing;
-/// a gesture meanwhile waits for one row at most.
-void drawSearchRowsAhead(const UVLObjectList& objects, platform::graphics::Size rowSize);
+/// blur on its own frame, are made; then, a slice of about a millisecond a turn, the glyphs the
+/// rows' fonts and `searchFieldFont` (where the letters typed show) can show at `devicePixelRatio`
+/// (printable ASCII, then the characters `charactersBeyondAscii` gives in UTF-8), which that frame
+/// would otherwise rasterise. Nothing
+/// while a spare row of an earlier call is still drawing; a gesture meanwhile waits for one row or
+/// slice at most.
+void drawSearchRowsAhead(const UVLObjectList& objects, platform::graphics::Size rowSize,
+                         const platform::graphics::Font& searchFieldFont, double devicePixelRatio,
+                         std::function<std::string()> charactersBeyondAscii);
 /// The text colour of a badge on `bubble`: white when its contrast with white is above 1.5, else
 /// black.
 platform::graphics::Color badgeTextColor(const platform::graphics::Color& bubble);

@@ -23,9 +23,8 @@ namespace velmora {
 /// blur on its own frame, are made; then, a slice of about a millisecond a turn, the glyphs the
 /// rows' fonts and `searchFieldFont` (where the letters typed show) can show at `devicePixelRatio`
 /// (printable ASCII, then the characters `charactersBeyondAscii` gives in UTF-8), which that frame
-/// would otherwise rasterise. Nothing
-/// while a spare row of an earlier call is still drawing; a gesture meanwhile waits for one row or
-/// slice at most.
+/// would otherwise rasterise. Nothing while a spare row of an earlier call is still drawing; a
+/// gesture meanwhile waits for one row or slice at most.
 void drawSearchRowsAhead(const UVLObjectList& objects, platform::graphics::Size rowSize,
                          const platform::graphics::Font& searchFieldFont, double devicePixelRatio,
                          std::function<std::string()> charactersBeyondAscii);

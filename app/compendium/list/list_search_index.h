@@ -22,6 +22,7 @@
 
 #include "app/universal/forward.h"
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstddef>
@@ -47,6 +48,12 @@ public:
 
   /// What `rankedSearch(term, pool)` finds, in the same order.
   UVLObjectList search(std::string_view term, const UVLObjectList& pool);
+  /// The first `count` of what `search(term, pool)` finds, without ordering the rest and without
+  /// counting as the previous search.
+  UVLObjectList firstFound(std::string_view term, const UVLObjectList& pool, std::size_t count);
+  /// The characters the prepared objects' names begin with as searched (lower case), most names
+  /// first; waits for the worker.
+  std::vector<std::string> nameInitials();
   /// Makes and keeps the texts of every object of the pool that has none yet: reads them here and
   /// leaves the rest to the worker.
   void prepare(const UVLObjectList& pool);
@@ -145,8 +152,16 @@ private:
   // Where a term was found, best first: the ranked search scores these 1, 0.75 and 0.5.
   enum class Tier : std::uint8_t { name, subtitle, kind, none };
   static constexpr std::size_t kTiers = 3;
+  // What a search matched, by tier, each in pool order, and every pool position matched.
+  struct Found {
+    std::array<std::vector<Match>, kTiers> tiers;
+    bool ranked = true; // every match has a name rank
+    std::vector<std::uint32_t> positions;
+  };
 
   // On the main thread.
+  static Wanted wantedOf(std::string_view term);
+  Found find(const Wanted& wanted, const UVLObjectList& pool, const std::vector<std::uint32_t>* narrowed);
   TextsToMake readTexts(const UVLObjectList& pool, bool fromKept);
   std::uint32_t entryOf(const UVLObjectPtr& object);
   bool keptTextsHold();

@@ -553,11 +553,18 @@ std::size_t CustomCreatorTableVC::searchRowsShown() const {
 }
 
 void CustomCreatorTableVC::measureFirstLettersRows() {
+  // A part of a long list looked through takes a fraction of a turn's slice.
+  constexpr std::size_t kObjectsAPart = 4096;
   const std::weak_ptr<platform::ui::ViewController> alive = weak_from_this();
+  auto search = std::make_shared<std::optional<ListSearchIndex::FirstFound>>();
   measureSearchRowsAhead(
       searchIndex_.nameInitials(), searchRowsShown(), {tableView->bounds().width(), kRowHeight},
-      [this](const std::string& letter, std::size_t count) {
-        return searchIndex_.firstFound(letter, searchPool(), count);
+      [this, search](const std::string& letter, std::size_t count) {
+        if (!*search || (*search)->term() != letter) search->emplace(letter, count);
+        std::optional<UVLObjectList> found =
+            searchIndex_.searchFurther(**search, searchPool(), kObjectsAPart);
+        if (found) search->reset();
+        return found;
       },
       [this, alive] {
         if (alive.expired() || !searchBar->text().empty()) return false;

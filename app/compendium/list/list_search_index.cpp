@@ -378,8 +378,11 @@ ListSearchIndex::Wanted ListSearchIndex::wantedOf(std::string_view term) {
 }
 
 ListSearchIndex::Found ListSearchIndex::find(const Wanted& wanted, const UVLObjectList& pool,
-                                             const std::vector<std::uint32_t>* narrowed) {
-  const std::size_t candidates = narrowed ? narrowed->size() : wanted.key.empty() ? 0 : pool.size();
+                                             const std::vector<std::uint32_t>* narrowed, std::size_t from,
+                                             std::size_t to) {
+  const std::size_t candidates = std::min(to, narrowed             ? narrowed->size()
+                                              : wanted.key.empty() ? 0
+                                                                   : pool.size());
   const auto positionOf = [&](std::size_t candidate) {
     return narrowed ? (*narrowed)[candidate] : static_cast<std::uint32_t>(candidate);
   };
@@ -396,7 +399,7 @@ ListSearchIndex::Found ListSearchIndex::find(const Wanted& wanted, const UVLObje
   for (const KindKey& kind : kinds_)
     kindHolds.push_back(kind.key.find(wanted.key) != std::string::npos);
   // The candidates walk the pool in its order, so the matches, and the next narrowing search, do too.
-  for (std::size_t candidate = 0; candidate < candidates; ++candidate) {
+  for (std::size_t candidate = from; candidate < candidates; ++candidate) {
     askAhead(candidate + kEntriesAhead);
     const std::uint32_t position = positionOf(candidate);
     const UVLObjectPtr& object = pool[position];
@@ -448,25 +451,41 @@ UVLObjectList ListSearchIndex::search(std::string_view term, const UVLObjectList
   return found;
 }
 
-UVLObjectList ListSearchIndex::firstFound(std::string_view term, const UVLObjectList& pool,
-                                          std::size_t count) {
-  awaitWorker();
-  Found matches = find(wantedOf(term), pool, nullptr);
-  // Sorted only as far as shown; the position breaks ties as the stable sort of `search` keeps them.
-  const auto before = [this, ranked = matches.ranked](const Match& left, const Match& right) {
-    if (ranked && left.nameRank != right.nameRank) return left.nameRank < right.nameRank;
-    if (!ranked) {
-      if (const auto names = sortName(left.entry) <=> sortName(right.entry); names != 0) return names < 0;
-    }
-    return left.position < right.position;
-  };
-  UVLObjectList found;
-  for (std::vector<Match>& tier : matches.tiers) {
-    const auto taken = static_cast<std::ptrdiff_t>(std::min(count - found.size(), tier.size()));
-    std::ranges::partial_sort(tier, tier.begin() + taken, before);
-    for (std::ptrdiff_t match = 0; match < taken; ++match)
-      found.push_back(pool[tier[static_cast<std::size_t>(match)].position]);
+bool ListSearchIndex::before(const Match& left, const Match& right) const {
+  if (left.nameRank != kUnranked && right.nameRank != kUnranked) {
+    if (left.nameRank != right.nameRank) return left.nameRank < right.nameRank;
+  } else if (const auto names = sortName(left.entry) <=> sortName(right.entry); names != 0) {
+    return names < 0;
   }
+  return left.position < right.position;
+}
+
+std::optional<UVLObjectList> ListSearchIndex::searchFurther(FirstFound& first, const UVLObjectList& pool,
+                                                            std::size_t candidates) {
+  awaitWorker();
+  if (first.pool_ != pool.data() || first.poolSize_ != pool.size()) {
+    first.pool_ = pool.data();
+    first.poolSize_ = pool.size();
+    first.lookedAt_ = 0;
+    first.best_ = {};
+  }
+  const std::size_t to = std::min(pool.size(), first.lookedAt_ + candidates);
+  Found part = find(wantedOf(first.term_), pool, nullptr, first.lookedAt_, to);
+  first.lookedAt_ = to;
+  const auto inOrder = [this](const Match& left, const Match& right) { return before(left, right); };
+  // Each tier's best so far, and this part's: the best of them are the best of both.
+  for (std::size_t tier = 0; tier < kTiers; ++tier) {
+    std::vector<Match>& best = first.best_[tier];
+    best.insert(best.end(), part.tiers[tier].begin(), part.tiers[tier].end());
+    const auto kept = static_cast<std::ptrdiff_t>(std::min(first.count_, best.size()));
+    std::ranges::partial_sort(best, best.begin() + kept, inOrder);
+    best.resize(static_cast<std::size_t>(kept));
+  }
+  if (to < pool.size()) return std::nullopt;
+  UVLObjectList found;
+  for (const std::vector<Match>& tier : first.best_)
+    for (const Match& match : tier)
+      if (found.size() < first.count_) found.push_back(pool[match.position]);
   return found;
 }
 

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -92,14 +93,21 @@ TEST_F(ListSearchIndexTest, TheFirstFoundAreTheStartOfTheSearchAndLeaveItAsItWas
     for (const std::string letter : {"s", "a", "t", "e", "é", "x"}) {
       const UVLObjectList expected = rankedSearch(letter, pool);
       for (const std::size_t count : {std::size_t{0}, std::size_t{1}, std::size_t{4}, pool.size() + 1}) {
-        SCOPED_TRACE("'" + letter + "', " + std::to_string(count));
-        const auto shown = static_cast<std::ptrdiff_t>(std::min(count, expected.size()));
-        EXPECT_EQ(index->firstFound(letter, pool, count),
-                  UVLObjectList(expected.begin(), expected.begin() + shown));
+        // Looked for three objects at a time, and all at once.
+        for (const std::size_t part : {std::size_t{3}, pool.size()}) {
+          SCOPED_TRACE("'" + letter + "', " + std::to_string(count) + " by " + std::to_string(part));
+          ListSearchIndex::FirstFound first(letter, count);
+          std::optional<UVLObjectList> found;
+          for (std::size_t looked = 0; !found && looked < pool.size(); looked += part)
+            found = index->searchFurther(first, pool, part);
+          const auto shown = static_cast<std::ptrdiff_t>(std::min(count, expected.size()));
+          EXPECT_EQ(found, UVLObjectList(expected.begin(), expected.begin() + shown));
+        }
       }
     }
     EXPECT_EQ(index->search("s", pool), rankedSearch("s", pool));
-    (void)index->firstFound("t", pool, 3);
+    ListSearchIndex::FirstFound first("t", 3);
+    (void)index->searchFurther(first, pool, pool.size());
     EXPECT_EQ(index->search("st", pool), rankedSearch("st", pool));
   }
 }

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace velmora {
@@ -64,19 +65,20 @@ struct MeasureTurns {
            platform::ui::LineBreakCache::shared().size() < kMostKeptLines;
   }
 
-  // One slice; false once done. A letter's rows are searched for at a slice's start only: in a
-  // long list the search takes most of a slice.
+  // One slice; false once done.
   bool run() {
-    if (!wanted() || !more()) return false;
+    if (!wanted()) return false;
     QElapsedTimer clock;
     clock.start();
-    if (toMeasure.empty()) {
-      toMeasure = firstRows(letters[nextLetter++], rows);
-      std::ranges::reverse(toMeasure);
-    }
-    while (!toMeasure.empty() && double(clock.nsecsElapsed()) < kSliceNanoseconds) {
-      measure(*spareRow(), *toMeasure.back());
-      toMeasure.pop_back();
+    while (more() && double(clock.nsecsElapsed()) < kSliceNanoseconds) {
+      if (!toMeasure.empty()) {
+        measure(*spareRow(), *toMeasure.back());
+        toMeasure.pop_back();
+      } else if (std::optional<UVLObjectList> found = firstRows(letters[nextLetter], rows)) {
+        toMeasure = std::move(*found);
+        std::ranges::reverse(toMeasure);
+        ++nextLetter;
+      }
     }
     return more();
   }

@@ -7,13 +7,15 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace velmora {
 
-/// The rows a search for `letter` shows first, at most `count` of them.
-using FirstRowsOf = std::function<UVLObjectList(const std::string& letter, std::size_t count)>;
+/// The rows a search for `letter` shows first, at most `count` of them, once a search looked a part
+/// further at a time has found them.
+using FirstRowsOf = std::function<std::optional<UVLObjectList>(const std::string& letter, std::size_t count)>;
 
 /// From a later turn on, a slice of about a millisecond a turn: for each of `letters` in turn (the
 /// likeliest first letters first), the `rows` rows `firstRows` gives, each set up in a spare search

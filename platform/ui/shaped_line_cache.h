@@ -5,7 +5,7 @@
 // measures a line in the layout that draws it, so a new text is shaped once for both. Bounded:
 // emptied whole when full; it starts over when fonts are added or removed, since a kept layout holds
 // the faces it found. The shared one goes with the application, whose font database its fonts must
-// not outlive. For the drawing thread only.
+// not outlive. Labels are measured and drawn on the main thread, and so is this used.
 
 #include <memory>
 #include <utility>

@@ -63,7 +63,7 @@ QString withEllipsis(const QString& line, const QFontMetricsF& metrics, double w
 
 // Whether `line` measures in the layout that draws it as the font's metrics measure it: not when
 // it holds a control character, a line or paragraph separator, a soft hyphen or an object, which
-// either treats apart; and a long line is measured without keeping its layout.
+// the two may treat apart; and a long line is measured without keeping its layout.
 bool measuresAsDrawn(const QString& line) {
   if (line.size() > LineBreakCache::longestText) return false;
   return std::none_of(line.cbegin(), line.cend(), [](QChar character) {

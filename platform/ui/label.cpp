@@ -1,5 +1,6 @@
 #include "platform/ui/label.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -8,15 +9,14 @@
 #include <utility>
 #include <vector>
 
-#include <QCoreApplication>
 #include <QFontMetricsF>
-#include <QHash>
 #include <QPainter>
 #include <QTextLayout>
 
 #include "platform/foundation/assert.h"
 #include "platform/ui/attributed_paragraphs.h"
 #include "platform/ui/line_break_cache.h"
+#include "platform/ui/shaped_line_cache.h"
 #include "platform/ui/text_picture.h"
 #include "platform/ui/widget_clip.h"
 
@@ -61,6 +61,40 @@ QString withEllipsis(const QString& line, const QFontMetricsF& metrics, double w
   return metrics.elidedText(withoutTrailingSpace(line) + QString(QChar(0x2026)), Qt::ElideRight, width);
 }
 
+// Whether `line` measures in the layout that draws it as the font's metrics measure it: not when
+// it holds a control character, a line or paragraph separator, a soft hyphen or an object, which
+// the two may treat apart; and a long line is measured without keeping its layout.
+bool measuresAsDrawn(const QString& line) {
+  if (line.size() > LineBreakCache::longestText) return false;
+  return std::none_of(line.cbegin(), line.cend(), [](QChar character) {
+    const char16_t code = character.unicode();
+    return code < 0x20 || (code >= 0x7f && code <= 0x9f) || code == 0xad || code == 0x2028 ||
+           code == 0x2029 || code == 0xfffc;
+  });
+}
+
+// The width of `line` as shown, without its trailing space: taken from the layout that draws it,
+// which is kept, so the line is shaped once for measuring and drawing.
+double shownWidth(const QString& line, const QFontMetricsF& metrics, const QFont& font) {
+  const QString shown = withoutTrailingSpace(line);
+  if (shown.isEmpty()) return 0;
+  if (!measuresAsDrawn(shown)) return metrics.horizontalAdvance(shown);
+  return ShapedLineCache::shared().line(shown, font)->lineAt(0).horizontalAdvance();
+}
+
+// Whether wrapping `paragraph` at `width` leaves it whole on one line, told from the layout that
+// draws it. Qt looks at how far a glyph reaches past its advance only once the advance so far plus
+// the font's farthest reach is over the width, and keeps the line when the advance plus the reach
+// of its last glyph (the natural width) fits; widths compare in 64ths of a pixel. A paragraph with
+// trailing space is left to the wrapping: the space shapes with the glyphs before it.
+bool fitsOnOneLine(const QString& paragraph, const QFontMetricsF& metrics, const QFont& font, double width) {
+  if (paragraph.isEmpty() || paragraph.back().isSpace() || !measuresAsDrawn(paragraph)) return false;
+  const QTextLine line = ShapedLineCache::shared().line(paragraph, font)->lineAt(0);
+  const double compared = std::floor(width * 64) / 64;
+  const double reach = std::ceil(std::max(0.0, -metrics.minRightBearing()) * 64) / 64;
+  return line.horizontalAdvance() + reach <= compared && line.naturalTextWidth() <= compared;
+}
+
 // Breaks `text` into lines no wider than `width` (hard breaks kept); with `maxLines` above 0 the
 // lines stop there and the last one shown ends in an ellipsis when text was left over.
 TextLines breakLines(const QString& text, const QFont& font, double width, std::int64_t maxLines, bool wrap) {
@@ -75,7 +109,7 @@ TextLines breakLines(const QString& text, const QFont& font, double width, std::
       truncated = true;
       break;
     }
-    if (!wrap) {
+    if (!wrap || fitsOnOneLine(paragraph, metrics, font, width)) {
       result.lines.push_back(paragraph);
       continue;
     }
@@ -101,10 +135,10 @@ TextLines breakLines(const QString& text, const QFont& font, double width, std::
     // A wrapped line keeps the space it broke at; only what shows must fit, leading spaces
     // included (a title indented with spaces keeps its indent), and the width measured is the
     // width checked, so a label at its own size never cuts its text.
-    double shown = metrics.horizontalAdvance(withoutTrailingSpace(line));
+    double shown = shownWidth(line, metrics, font);
     if (shown > width) {
       line = metrics.elidedText(line, Qt::ElideRight, width);
-      shown = metrics.horizontalAdvance(withoutTrailingSpace(line));
+      shown = shownWidth(line, metrics, font);
     }
     result.width = std::max(result.width, shown); // a line that fits is measured once
   }
@@ -213,42 +247,6 @@ QRectF labelReachablePart(const QPainter& painter, const QRectF& rect) {
     if (invertible) reach &= toPainter.mapRect(QRectF(device.boundingRect()));
   }
   return reach;
-}
-
-using ShapedLines = QHash<std::pair<QString, QFont>, std::shared_ptr<const QTextLayout>>;
-
-// Its fonts must not outlive the application's font database: it goes when the application does.
-ShapedLines& shapedLines() {
-  static ShapedLines* kept = nullptr;
-  if (!kept) {
-    kept = new ShapedLines;
-    qAddPostRoutine([] { delete std::exchange(kept, nullptr); });
-  }
-  return *kept;
-}
-
-// One line laid out as QPainter::drawText lays it out, its glyphs kept for every later paint.
-// Shared by every label: a scroll step repaints the same texts in the same fonts. Bounded: emptied
-// whole when full.
-std::shared_ptr<const QTextLayout> shaped(const QString& text, const QFont& font) {
-  constexpr qsizetype kMostKept = 4096;
-  ShapedLines* kept = &shapedLines();
-  std::pair<QString, QFont> key(text, font);
-  if (const auto found = kept->constFind(key); found != kept->cend()) return found.value();
-  if (kept->size() >= kMostKept) kept->clear();
-  auto layout = std::make_shared<QTextLayout>(text, font);
-  layout->setCacheEnabled(true);
-  QTextOption option;
-  option.setWrapMode(QTextOption::NoWrap);
-  option.setFlags(QTextOption::IncludeTrailingSpaces);
-  layout->setTextOption(option);
-  layout->beginLayout();
-  QTextLine line = layout->createLine();
-  line.setLineWidth(kUnbounded);
-  line.setPosition({0, std::ceil(QFontMetricsF(font).leading())});
-  layout->endLayout();
-  kept->insert(std::move(key), layout);
-  return layout;
 }
 
 // Placed as QPainter::drawText places one line in its rectangle, vertically centred in the line
@@ -490,7 +488,7 @@ void Label::drawText(QPainter& painter, const Rect& rect) {
     target.setPen(pen);
     double y = top + offset;
     for (const QString& line : lines) {
-      drawLine(target, shaped(line, font), alignment, rect, y, lineHeight);
+      drawLine(target, ShapedLineCache::shared().line(line, font), alignment, rect, y, lineHeight);
       y += lineHeight;
     }
   };

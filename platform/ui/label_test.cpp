@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -12,10 +13,13 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <QTextLayout>
 #include <gtest/gtest.h>
 
 #include "platform/ui/attributed_paragraphs.h"
+#include "platform/ui/font_library.h"
 #include "platform/ui/layout_constraint.h"
+#include "platform/ui/shaped_line_cache.h"
 
 namespace platform::ui {
 namespace {
@@ -192,6 +196,120 @@ TEST(LabelWrapTest, WrappedLinesKeepEveryCharacterAndOnlyTheLastShownMayBeCut) {
     } else {
       EXPECT_TRUE(text.starts_with(shown)) << c.text << " shown as " << shown;
       EXPECT_NE(withoutEllipsis(lines.back()), lines.back()) << c.text;
+    }
+  }
+}
+
+// What a label wraps `text` into at `width` by Qt's own wrapping of each paragraph, every line
+// measured by the font's metrics, without trailing space; and the widest line.
+struct QtWrapping {
+  std::vector<std::string> lines;
+  double width = 0;
+};
+
+QtWrapping wrappedByQt(const QString& text, const QFont& font, double width) {
+  QtWrapping wrapping;
+  const QFontMetricsF metrics(font);
+  QTextOption wrappingOption(Qt::AlignLeft);
+  wrappingOption.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  for (const QString& paragraph : text.split(QChar('\n'))) {
+    QTextLayout layout(paragraph, font);
+    layout.setTextOption(wrappingOption);
+    layout.beginLayout();
+    while (true) {
+      QTextLine line = layout.createLine();
+      if (!line.isValid()) break;
+      line.setLineWidth(width);
+      QString shown = paragraph.mid(line.textStart(), line.textLength());
+      while (!shown.isEmpty() && shown.back().isSpace())
+        shown.chop(1);
+      wrapping.lines.push_back(shown.toStdString());
+      wrapping.width = std::max(wrapping.width, metrics.horizontalAdvance(shown));
+    }
+    layout.endLayout();
+  }
+  return wrapping;
+}
+
+// The widths where wrapping a paragraph into one line turns on a 64th of a pixel: its advance, its
+// natural width (past its last glyph's overhang) and its advance plus the font's farthest overhang.
+std::vector<double> edgeWidths(const QString& paragraph, const QFont& font) {
+  QTextLayout layout(paragraph, font);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  line.setLineWidth(1e7);
+  layout.endLayout();
+  const double advance = line.horizontalAdvance();
+  const double reach = std::max(0.0, -QFontMetricsF(font).minRightBearing());
+  std::vector<double> widths;
+  for (const double edge :
+       {advance, line.naturalTextWidth(), advance + reach, std::ceil(line.naturalTextWidth())})
+    for (const double step : {-1.0 / 64, -1.0 / 128, 0.0, 1.0 / 128, 1.0 / 64})
+      widths.push_back(edge + step);
+  return widths;
+}
+
+// Texts that shape in unusual ways, in the program's fonts: an italic reaches far past its advance.
+const std::vector<std::string> kTrickyTexts{"Staff of Striking",
+                                            "Potion of Healing",
+                                            "office fluffy fjord ffl",
+                                            "AVAVAV Ty To Wa",
+                                            "Dragons \xF0\x9F\x90\x89\xF0\x9F\x94\xA5",
+                                            "Дракон Огня",
+                                            "火の竜 ドラゴン",
+                                            "Mixed עברית text",
+                                            "e\xCC\x81 combining",
+                                            "non\xC2\xA0"
+                                            "breaking",
+                                            "Fighter\tLevel 3",
+                                            "soft\xC2\xAD"
+                                            "hyphen word",
+                                            "  Leading spaces",
+                                            "Trailing space  ",
+                                            "Antimagicfieldantimagicfield",
+                                            "Ring of\nfree action"};
+
+std::vector<graphics::Font> trickyFonts() {
+  FontLibrary::registerBundledFonts();
+  return {graphics::Font::system(17), graphics::Font::system(20, graphics::FontWeight::bold),
+          FontLibrary::font("Montserrat-Italic", 28), FontLibrary::font("Montserrat-SemiBold", 15)};
+}
+
+// A label takes a line's width from the kept layout that draws it, in place of the font's metrics.
+TEST(LabelWrapTest, ALineDrawnIsAsWideAsTheFontMeasuresItToTheLastBit) {
+  ShapedLineCache cache;
+  for (const graphics::Font& font : trickyFonts()) {
+    const QFontMetricsF metrics(font.qFont());
+    for (const std::string& text : kTrickyTexts) {
+      QString line = QString::fromStdString(text).split(QChar('\n')).front();
+      while (line.back().isSpace()) // as drawn
+        line.chop(1);
+      const double kept = cache.line(line, font.qFont())->lineAt(0).horizontalAdvance();
+      const double measured = metrics.horizontalAdvance(line);
+      EXPECT_EQ(std::memcmp(&kept, &measured, sizeof kept), 0)
+          << text << " in " << font.fontName() << ": " << kept << " against " << measured;
+    }
+  }
+}
+
+TEST(LabelWrapTest, WrapsAndMeasuresAsQtWrapsAndTheFontMeasuresAtEveryEdgeOfFitting) {
+  for (const graphics::Font& font : trickyFonts()) {
+    for (const std::string& text : kTrickyTexts) {
+      const QString paragraph = QString::fromStdString(text).split(QChar('\n')).front();
+      for (const double width : edgeWidths(paragraph, font.qFont())) {
+        const QtWrapping expected = wrappedByQt(QString::fromStdString(text), font.qFont(), width);
+        Label label;
+        label.setFont(font);
+        label.setNumberOfLines(0);
+        label.setText(text);
+        const std::string what = text + " in " + font.fontName() + " at " + std::to_string(width);
+        EXPECT_EQ(label.sizeThatFits({width, 0}),
+                  (graphics::Size{std::ceil(expected.width),
+                                  std::ceil(lineHeight(label) * static_cast<double>(expected.lines.size()))}))
+            << what;
+        label.setFrame({0, 0, width, lineHeight(label) * 10});
+        EXPECT_EQ(label.displayedLines(), expected.lines) << what;
+      }
     }
   }
 }

@@ -3,6 +3,7 @@
 #include "alert/quorin_alert.h"
 #include "app/compendium/list/creation_menu.h"
 #include "app/compendium/list/search_cell_setup.h"
+#include "app/compendium/list/search_rows_measured_ahead.h"
 #include "app/store/read_failure_watch.h"
 #include "app/ui/cells/empty_compendium_cell.h"
 #include "app/ui/list_search_bar.h"
@@ -533,18 +534,47 @@ void CustomCreatorTableVC::reloadListAnimated() {
     searchIndex_.align(searchPool());
     prepareSearchCells();
     if (!std::exchange(searchRowsDrawnAhead_, true))
-      drawSearchRowsAhead(allObjects, {tableView->bounds().width(), kRowHeight},
-                          searchBar->searchTextField()->font(), tableView->devicePixelRatioF(),
-                          [this, alive = weak_from_this()] {
-                            // The worker has mostly ended by then; the first search would wait for it too.
-                            return alive.expired() ? std::string() : searchIndex_.charactersBeyondAscii();
-                          });
+      drawSearchRowsAhead(
+          allObjects, {tableView->bounds().width(), kRowHeight}, searchBar->searchTextField()->font(),
+          tableView->devicePixelRatioF(),
+          [this, alive = weak_from_this()] {
+            // The worker has mostly ended by then; the first search would wait for it too.
+            return alive.expired() ? std::string() : searchIndex_.charactersBeyondAscii();
+          },
+          [this, alive = weak_from_this()] {
+            if (!alive.expired()) measureFirstLettersRows();
+          });
   });
 }
 
-void CustomCreatorTableVC::prepareSearchCells() {
+std::size_t CustomCreatorTableVC::searchRowsShown() const {
   // A screenful of rows and one more, for the row that scrolls in partly.
-  const auto rows = static_cast<std::size_t>(std::ceil(tableView->bounds().height() / kRowHeight)) + 1;
+  return static_cast<std::size_t>(std::ceil(tableView->bounds().height() / kRowHeight)) + 1;
+}
+
+void CustomCreatorTableVC::measureFirstLettersRows() {
+  // A part of a long list looked through takes a fraction of a turn's slice.
+  constexpr std::size_t kObjectsAPart = 4096;
+  const std::weak_ptr<platform::ui::ViewController> alive = weak_from_this();
+  auto search = std::make_shared<std::optional<ListSearchIndex::FirstFound>>();
+  measureSearchRowsAhead(
+      searchIndex_.nameInitials(), searchRowsShown(), {tableView->bounds().width(), kRowHeight},
+      [this, search](const std::string& letter, std::size_t count) {
+        if (!*search || (*search)->term() != letter) search->emplace(letter, count);
+        std::optional<UVLObjectList> found =
+            searchIndex_.searchFurther(**search, searchPool(), kObjectsAPart);
+        if (found) search->reset();
+        return found;
+      },
+      [this, alive] {
+        if (alive.expired() || !searchBar->text().empty()) return false;
+        const platform::ui::NavigationController* navigation = navigationController();
+        return navigation != nullptr && navigation->visibleViewController() == this;
+      });
+}
+
+void CustomCreatorTableVC::prepareSearchCells() {
+  const std::size_t rows = searchRowsShown();
   if (allObjects.empty()) return tableView->prepareCells(kTileCell, rows);
   // Laid out first with a row's texts, so that the first letter's rows only take their own
   // contents rather than give every part its size.

@@ -280,6 +280,10 @@ private:
   const UVLObjectList& searchPool() const;
   /// Search rows ready in the table's pool, so that the first letter after the guide rows builds none.
   void prepareSearchCells();
+  /// The search rows a screen shows, the one that scrolls in partly included.
+  std::size_t searchRowsShown() const;
+  /// The rows each likely first letter would show, measured in idle turns until the user types.
+  void measureFirstLettersRows();
   /// A kind's loaded list shown; `kept`: the same objects as an earlier load.
   void showLoaded(const UVLObjectList& loaded, bool kept);
   /// The whole compendium through its filter, then shown.

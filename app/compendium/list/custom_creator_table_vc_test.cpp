@@ -48,6 +48,7 @@
 #include "platform/ui/bundle.h"
 #include "platform/ui/font_library.h"
 #include "platform/ui/keyboard_notifications.h"
+#include "platform/ui/line_break_cache.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/shadow_cache.h"
 #include "platform/ui/storyboard.h"
@@ -447,6 +448,29 @@ TEST_F(CompendiumListTest, TheFirstLettersScreenRendersNoGlyphOnceTheListShows) 
   auto* shown = dynamic_cast<quorin::QuorinSearchCell*>(list.tableView->cellForRow({0, 0}));
   ASSERT_NE(shown, nullptr);
   EXPECT_EQ(shown->title->text(), beyondAscii);
+}
+
+// Once the list shows, the rows each first letter would show are measured in its idle turns: the
+// screen a first letter brings breaks no text into lines anew (a frame that breaks them is late),
+// for the likeliest letter and for another one.
+TEST_F(CompendiumListTest, TheFirstLettersScreenBreaksNoNewLinesOnceTheListShows) {
+  platform::ui::LineBreakCache::shared().clear(); // as a launch finds it, whatever ran before here
+  storeSpell("Dusk Lantern of the Ninth Ward");
+  CustomCreatorTableVC& list = openList();
+  tap(*list.searchBar->searchTextField());
+  settle();
+  (void)list.view()->renderedImage(); // as the finger leaves it: the bar's cancel button shown
+  for (const char* letter : {"d", "s"}) {
+    SCOPED_TRACE(letter);
+    const std::size_t before = platform::ui::LineBreakCache::shared().size();
+    search(letter);
+    ASSERT_EQ(list.displayMode(), Mode::search);
+    (void)list.view()->renderedImage();
+    EXPECT_EQ(platform::ui::LineBreakCache::shared().size(), before);
+    auto* first = dynamic_cast<quorin::QuorinSearchCell*>(list.tableView->cellForRow({0, 0}));
+    ASSERT_NE(first, nullptr);
+    EXPECT_NE(first->title->text(), "");
+  }
 }
 
 // The guide after each kind switch, whose rows take back cells and heights where their content is

@@ -369,24 +369,24 @@ void ListSearchIndex::order(std::vector<Match>& matches, bool ranked) const {
   if (!std::ranges::is_sorted(matches, byRank)) std::ranges::stable_sort(matches, byRank);
 }
 
-UVLObjectList ListSearchIndex::search(std::string_view term, const UVLObjectList& pool) {
-  awaitWorker();
+ListSearchIndex::Wanted ListSearchIndex::wantedOf(std::string_view term) {
   Wanted wanted;
   wanted.key = searchKey(term);
   wanted.bytes = ByteSet::of(wanted.key);
   wanted.bytesSuffice = wanted.key.size() == 1 && static_cast<unsigned char>(wanted.key[0]) < 0x80;
-  // The pool is known by where its elements are; the list resets the index whenever it loads anew.
-  const UVLObjectPtr* poolStart = pool.data();
-  const bool narrows = poolStart == lastPool_ && pool.size() == lastPoolSize_ && !lastWanted_.empty() &&
-                       wanted.key.find(lastWanted_) != std::string::npos;
-  // A narrowing search looks among the previous matches, any other among the whole pool.
-  std::vector<std::uint32_t> narrowed;
-  if (narrows) narrowed = std::move(lastMatches_);
-  const std::size_t candidates = narrows ? narrowed.size() : wanted.key.empty() ? 0 : pool.size();
+  return wanted;
+}
+
+ListSearchIndex::Found ListSearchIndex::find(const Wanted& wanted, const UVLObjectList& pool,
+                                             const std::vector<std::uint32_t>* narrowed, std::size_t from,
+                                             std::size_t to) {
+  const std::size_t candidates = std::min(to, narrowed             ? narrowed->size()
+                                              : wanted.key.empty() ? 0
+                                                                   : pool.size());
   const auto positionOf = [&](std::size_t candidate) {
-    return narrows ? narrowed[candidate] : static_cast<std::uint32_t>(candidate);
+    return narrowed ? (*narrowed)[candidate] : static_cast<std::uint32_t>(candidate);
   };
-  if (poolStart != alignedPool_ || pool.size() != alignedSize_) align(pool);
+  if (pool.data() != alignedPool_ || pool.size() != alignedSize_) align(pool);
   // The entries are read one by one, each in a new line of memory: asked for some candidates ahead,
   // their reads overlap instead of each waiting for the one before.
   const auto askAhead = [&](std::size_t candidate) {
@@ -394,16 +394,12 @@ UVLObjectList ListSearchIndex::search(std::string_view term, const UVLObjectList
     const std::uint32_t entry = aligned_[positionOf(candidate)];
     if (entry < entries_.size()) __builtin_prefetch(&entries_[entry]);
   };
-  // One list per tier, each in pool order: ordering each alone and putting them one after the other
-  // gives the stable order by tier, then name.
-  std::array<std::vector<Match>, kTiers> tiers;
-  bool ranked = true;
-  lastMatches_.clear();
+  Found found;
   std::vector<bool> kindHolds;
   for (const KindKey& kind : kinds_)
     kindHolds.push_back(kind.key.find(wanted.key) != std::string::npos);
   // The candidates walk the pool in its order, so the matches, and the next narrowing search, do too.
-  for (std::size_t candidate = 0; candidate < candidates; ++candidate) {
+  for (std::size_t candidate = from; candidate < candidates; ++candidate) {
     askAhead(candidate + kEntriesAhead);
     const std::uint32_t position = positionOf(candidate);
     const UVLObjectPtr& object = pool[position];
@@ -415,20 +411,36 @@ UVLObjectList ListSearchIndex::search(std::string_view term, const UVLObjectList
       for (std::size_t kind = kindHolds.size(); kind < kinds_.size(); ++kind)
         kindHolds.push_back(kinds_[kind].key.find(wanted.key) != std::string::npos);
     }
-    const Tier found = tierOf(wanted, kindHolds, entry);
-    if (found == Tier::none) continue;
+    const Tier tier = tierOf(wanted, kindHolds, entry);
+    if (tier == Tier::none) continue;
     const std::uint32_t rank = entries_[entry].nameRank;
-    tiers[static_cast<std::size_t>(found)].push_back({entry, rank, position});
-    ranked = ranked && rank != kUnranked;
-    lastMatches_.push_back(position);
+    found.tiers[static_cast<std::size_t>(tier)].push_back({entry, rank, position});
+    found.ranked = found.ranked && rank != kUnranked;
+    found.positions.push_back(position);
   }
-  lastPool_ = poolStart;
+  return found;
+}
+
+UVLObjectList ListSearchIndex::search(std::string_view term, const UVLObjectList& pool) {
+  awaitWorker();
+  Wanted wanted = wantedOf(term);
+  // The pool is known by where its elements are; the list resets the index whenever it loads anew.
+  const bool narrows = pool.data() == lastPool_ && pool.size() == lastPoolSize_ && !lastWanted_.empty() &&
+                       wanted.key.find(lastWanted_) != std::string::npos;
+  // A narrowing search looks among the previous matches, any other among the whole pool.
+  std::vector<std::uint32_t> narrowed;
+  if (narrows) narrowed = std::move(lastMatches_);
+  Found matches = find(wanted, pool, narrows ? &narrowed : nullptr);
+  lastMatches_ = std::move(matches.positions);
+  lastPool_ = pool.data();
   lastPoolSize_ = pool.size();
   lastWanted_ = std::move(wanted.key);
+  // One list per tier, each in pool order: ordering each alone and putting them one after the other
+  // gives the stable order by tier, then name.
   UVLObjectList found;
   found.reserve(lastMatches_.size());
-  for (std::vector<Match>& tier : tiers) {
-    order(tier, ranked);
+  for (std::vector<Match>& tier : matches.tiers) {
+    order(tier, matches.ranked);
     // Each copy counts one more owner of its object, a write to memory of its own: asked for some
     // matches ahead, those writes do not wait one for the other.
     for (std::size_t match = 0; match < tier.size(); ++match) {
@@ -437,6 +449,64 @@ UVLObjectList ListSearchIndex::search(std::string_view term, const UVLObjectList
     }
   }
   return found;
+}
+
+bool ListSearchIndex::before(const Match& left, const Match& right) const {
+  if (left.nameRank != kUnranked && right.nameRank != kUnranked) {
+    if (left.nameRank != right.nameRank) return left.nameRank < right.nameRank;
+  } else if (const auto names = sortName(left.entry) <=> sortName(right.entry); names != 0) {
+    return names < 0;
+  }
+  return left.position < right.position;
+}
+
+std::optional<UVLObjectList> ListSearchIndex::searchFurther(FirstFound& first, const UVLObjectList& pool,
+                                                            std::size_t candidates) {
+  awaitWorker();
+  if (first.pool_ != pool.data() || first.poolSize_ != pool.size()) {
+    first.pool_ = pool.data();
+    first.poolSize_ = pool.size();
+    first.lookedAt_ = 0;
+    first.best_ = {};
+  }
+  const std::size_t to = std::min(pool.size(), first.lookedAt_ + candidates);
+  Found part = find(wantedOf(first.term_), pool, nullptr, first.lookedAt_, to);
+  first.lookedAt_ = to;
+  const auto inOrder = [this](const Match& left, const Match& right) { return before(left, right); };
+  // Each tier's best so far, and this part's: the best of them are the best of both.
+  for (std::size_t tier = 0; tier < kTiers; ++tier) {
+    std::vector<Match>& best = first.best_[tier];
+    best.insert(best.end(), part.tiers[tier].begin(), part.tiers[tier].end());
+    const auto kept = static_cast<std::ptrdiff_t>(std::min(first.count_, best.size()));
+    std::ranges::partial_sort(best, best.begin() + kept, inOrder);
+    best.resize(static_cast<std::size_t>(kept));
+  }
+  if (to < pool.size()) return std::nullopt;
+  UVLObjectList found;
+  for (const std::vector<Match>& tier : first.best_)
+    for (const Match& match : tier)
+      if (found.size() < first.count_) found.push_back(pool[match.position]);
+  return found;
+}
+
+std::vector<std::string> ListSearchIndex::nameInitials() {
+  awaitWorker();
+  std::unordered_map<std::string_view, std::size_t> names;
+  for (const Entry& entry : entries_) {
+    const std::string_view name = std::string_view(texts_).substr(entry.name.at, entry.name.size);
+    if (name.empty()) continue;
+    const auto lead = static_cast<unsigned char>(name.front());
+    const std::size_t length = lead < 0xC0 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+    ++names[name.substr(0, length)];
+  }
+  std::vector<std::pair<std::string_view, std::size_t>> counted(names.begin(), names.end());
+  std::ranges::sort(counted, [](const auto& left, const auto& right) {
+    return left.second != right.second ? left.second > right.second : left.first < right.first;
+  });
+  std::vector<std::string> initials;
+  for (const auto& [initial, count] : counted)
+    initials.emplace_back(initial);
+  return initials;
 }
 
 void ListSearchIndex::reset() {

@@ -22,6 +22,7 @@
 
 #include "app/universal/forward.h"
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstddef>
@@ -33,6 +34,7 @@
 #include <string_view>
 #include <thread>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -47,6 +49,16 @@ public:
 
   /// What `rankedSearch(term, pool)` finds, in the same order.
   UVLObjectList search(std::string_view term, const UVLObjectList& pool);
+  /// The first `count` of what a search for `term` finds, looked for a part of the pool at a time.
+  class FirstFound;
+  /// Looks through up to `candidates` more objects of `pool` for `first` (from the start again when
+  /// the pool is not the one it looked through so far); once it has looked through all of them, the
+  /// first `count` of what `search(term, pool)` finds. It does not count as the previous search.
+  std::optional<UVLObjectList> searchFurther(FirstFound& first, const UVLObjectList& pool,
+                                             std::size_t candidates);
+  /// The characters the prepared objects' names begin with as searched (lower case), most names
+  /// first; waits for the worker.
+  std::vector<std::string> nameInitials();
   /// Makes and keeps the texts of every object of the pool that has none yet: reads them here and
   /// leaves the rest to the worker.
   void prepare(const UVLObjectList& pool);
@@ -145,8 +157,21 @@ private:
   // Where a term was found, best first: the ranked search scores these 1, 0.75 and 0.5.
   enum class Tier : std::uint8_t { name, subtitle, kind, none };
   static constexpr std::size_t kTiers = 3;
+  // What a search matched, by tier, each in pool order, and every pool position matched.
+  struct Found {
+    std::array<std::vector<Match>, kTiers> tiers;
+    bool ranked = true; // every match has a name rank
+    std::vector<std::uint32_t> positions;
+  };
 
   // On the main thread.
+  static Wanted wantedOf(std::string_view term);
+  // Looks at the candidates [from, to) only.
+  Found find(const Wanted& wanted, const UVLObjectList& pool, const std::vector<std::uint32_t>* narrowed,
+             std::size_t from = 0, std::size_t to = SIZE_MAX);
+  // Orders as the search's stable sort by name: by rank where both have one (ranks follow the sort
+  // names), else by sort name; then by pool position.
+  bool before(const Match& left, const Match& right) const;
   TextsToMake readTexts(const UVLObjectList& pool, bool fromKept);
   std::uint32_t entryOf(const UVLObjectPtr& object);
   bool keptTextsHold();
@@ -199,6 +224,21 @@ private:
   std::set<std::string, std::less<>> beyondAscii_;   // the worker's: one character each
   std::atomic<bool> stopping_{false};
   std::thread worker_; // last: it starts once the rest is made
+};
+
+class ListSearchIndex::FirstFound {
+public:
+  FirstFound(std::string term, std::size_t count) : term_(std::move(term)), count_(count) {}
+  const std::string& term() const { return term_; }
+
+private:
+  friend ListSearchIndex;
+  std::string term_;
+  std::size_t count_;
+  const UVLObjectPtr* pool_ = nullptr;
+  std::size_t poolSize_ = 0;
+  std::size_t lookedAt_ = 0;
+  std::array<std::vector<Match>, kTiers> best_; // of each tier, at most `count_`, in order
 };
 
 } // namespace velmora

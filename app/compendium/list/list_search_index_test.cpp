@@ -10,8 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,6 +73,42 @@ TEST_F(ListSearchIndexTest, EveryKeystrokeFindsWhatTheRankedSearchFinds) {
     // The same objects in the same order, the two of one name too.
     EXPECT_EQ(prepared.search(term, pool), expected);
     EXPECT_EQ(halfPrepared.search(term, pool), expected);
+  }
+}
+
+// The rows a first letter would show, asked ahead: the start of that letter's search, equal names
+// in pool order, whether the names are ranked yet or not, and the next search still narrows right.
+TEST_F(ListSearchIndexTest, TheFirstFoundAreTheStartOfTheSearchAndLeaveItAsItWas) {
+  const UVLObjectList pool{
+      deity("Tyr", "Keeper of the storm"), deity("Zeta Storm", "Sea"),   deity("Aurel", "Sun"),
+      deity("Alpha Storm", "Sky"),         deity("Brine", "Tides"),      deity("Stormé", "Rain"),
+      deity("Ostor", "Storehouse"),        deity("Alpha Storm", "Twin"), deity("Ash", "Stone"),
+  };
+  ListSearchIndex unranked; // no texts made ahead: ordered by comparing the names
+  ListSearchIndex prepared;
+  prepared.prepare(pool);
+  EXPECT_EQ(prepared.nameInitials(), (std::vector<std::string>{"a", "b", "o", "s", "t", "z"}));
+  for (ListSearchIndex* index : {&unranked, &prepared}) {
+    SCOPED_TRACE(index == &prepared ? "prepared" : "unranked");
+    for (const std::string letter : {"s", "a", "t", "e", "é", "x"}) {
+      const UVLObjectList expected = rankedSearch(letter, pool);
+      for (const std::size_t count : {std::size_t{0}, std::size_t{1}, std::size_t{4}, pool.size() + 1}) {
+        // Looked for three objects at a time, and all at once.
+        for (const std::size_t part : {std::size_t{3}, pool.size()}) {
+          SCOPED_TRACE("'" + letter + "', " + std::to_string(count) + " by " + std::to_string(part));
+          ListSearchIndex::FirstFound first(letter, count);
+          std::optional<UVLObjectList> found;
+          for (std::size_t looked = 0; !found && looked < pool.size(); looked += part)
+            found = index->searchFurther(first, pool, part);
+          const auto shown = static_cast<std::ptrdiff_t>(std::min(count, expected.size()));
+          EXPECT_EQ(found, UVLObjectList(expected.begin(), expected.begin() + shown));
+        }
+      }
+    }
+    EXPECT_EQ(index->search("s", pool), rankedSearch("s", pool));
+    ListSearchIndex::FirstFound first("t", 3);
+    (void)index->searchFurther(first, pool, pool.size());
+    EXPECT_EQ(index->search("st", pool), rankedSearch("st", pool));
   }
 }
 

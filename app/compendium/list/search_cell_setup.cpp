@@ -90,6 +90,7 @@ struct GlyphTurns {
   std::vector<QFont> fonts;
   double ratio = 1;
   std::function<std::string()> beyondAscii;
+  std::function<void()> afterwards;
   std::unique_ptr<platform::ui::GlyphsAhead> drawing;
 
   static void next(const std::shared_ptr<GlyphTurns>& turns) {
@@ -99,7 +100,7 @@ struct GlyphTurns {
   void run(const std::shared_ptr<GlyphTurns>& self) {
     if (!drawing) drawing = std::make_unique<platform::ui::GlyphsAhead>(fonts, everyRowsCharacters(), ratio);
     if (drawing->rasteriseFor(kSliceMilliseconds)) return next(self);
-    if (!beyondAscii) return;
+    if (!beyondAscii) return std::exchange(afterwards, nullptr)();
     drawing = std::make_unique<platform::ui::GlyphsAhead>(
         fonts, QString::fromStdString(std::exchange(beyondAscii, nullptr)()), ratio);
     next(self);
@@ -110,7 +111,8 @@ struct GlyphTurns {
 
 void drawSearchRowsAhead(const UVLObjectList& objects, platform::graphics::Size rowSize,
                          const platform::graphics::Font& searchFieldFont, double devicePixelRatio,
-                         std::function<std::string()> charactersBeyondAscii) {
+                         std::function<std::string()> charactersBeyondAscii,
+                         std::function<void()> afterwards) {
   // The spare row goes before Qt's application object does, if its turns have not run by then.
   static QPointer<quorin::QuorinSearchCell> spare;
   static const bool deletedAtTheEnd = [] {
@@ -130,8 +132,8 @@ void drawSearchRowsAhead(const UVLObjectList& objects, platform::graphics::Size 
     });
   std::vector<QFont> fonts = rowFonts(*spare);
   fonts.push_back(searchFieldFont.qFont());
-  auto glyphs = std::make_shared<GlyphTurns>(
-      GlyphTurns{std::move(fonts), devicePixelRatio, std::move(charactersBeyondAscii), nullptr});
+  auto glyphs = std::make_shared<GlyphTurns>(GlyphTurns{
+      std::move(fonts), devicePixelRatio, std::move(charactersBeyondAscii), std::move(afterwards), nullptr});
   turns.emplace_back([glyphs] {
     delete spare.data();
     GlyphTurns::next(glyphs);

@@ -23,11 +23,12 @@ namespace velmora {
 /// blur on its own frame, are made; then, a slice of about a millisecond a turn, the glyphs the
 /// rows' fonts and `searchFieldFont` (where the letters typed show) can show at `devicePixelRatio`
 /// (printable ASCII, then the characters `charactersBeyondAscii` gives in UTF-8), which that frame
-/// would otherwise rasterise. Nothing while a spare row of an earlier call is still drawing; a
-/// gesture meanwhile waits for one row or slice at most.
+/// would otherwise rasterise; then `afterwards`. Nothing while a spare row of an earlier call is
+/// still drawing; a gesture meanwhile waits for one row or slice at most.
 void drawSearchRowsAhead(const UVLObjectList& objects, platform::graphics::Size rowSize,
                          const platform::graphics::Font& searchFieldFont, double devicePixelRatio,
-                         std::function<std::string()> charactersBeyondAscii);
+                         std::function<std::string()> charactersBeyondAscii,
+                         std::function<void()> afterwards);
 /// The text colour of a badge on `bubble`: white when its contrast with white is above 1.5, else
 /// black.
 platform::graphics::Color badgeTextColor(const platform::graphics::Color& bubble);

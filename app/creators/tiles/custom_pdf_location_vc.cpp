@@ -10,6 +10,7 @@
 #include "framework/utility/quorin.h"
 #include "pages/vlo_pages.h"
 #include "platform/foundation/log.h"
+#include "platform/ui/navigation_controller.h"
 #include "platform/ui/segue.h"
 #include "platform/ui/subview_search.h"
 

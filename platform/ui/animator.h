@@ -97,6 +97,8 @@ public:
 
   /// Called by a view before it changes an animatable property.
   void willChange(View& view, AnimatedProperty property);
+  /// Whether an animation block is recording the changes made now.
+  bool isRecording() const { return recording_.has_value(); }
   /// The current time of the animator's clock.
   double now() const;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/ui/animator.h"
 #include "platform/ui/layer_only_classes.h"
 
 namespace platform::ui {
@@ -17,6 +18,26 @@ namespace {
 constexpr double kTitleFontSize = 15;
 constexpr double kPressedAlpha = 0.4;
 constexpr graphics::Color kSystemDisabledTitle = graphics::Color::fromRgb255(150, 150, 150);
+
+// Rows set a button's content again on every fill, mostly as it was, and a layout pass mostly finds
+// its parts where they stand: setting them again would repaint them and solve their tree anew.
+// Within an animation block a change is always made, as it may take over a running animation.
+bool unchanged(bool same) {
+  return same && !Animator::shared().isRecording();
+}
+
+void place(View& part, Rect frame) {
+  const graphics::Point anchor = part.layer().anchorPoint();
+  const graphics::Point center{frame.minX() + anchor.x * frame.width(),
+                               frame.minY() + anchor.y * frame.height()};
+  if (unchanged(part.bounds().size == frame.size && part.center() == center)) return;
+  part.setFrame(frame);
+}
+
+void fade(View& part, double alpha) {
+  if (unchanged(part.alpha() == alpha)) return;
+  part.setAlpha(alpha);
+}
 
 } // namespace
 
@@ -62,6 +83,7 @@ std::optional<std::string> Button::title(ControlState state) const {
 }
 
 void Button::setTitleColor(std::optional<graphics::Color> color, ControlState state) {
+  if (titleColor(state) == color) return; // a row set up again with its own colour
   if (color)
     titleColors_[bits(state)] = *color;
   else
@@ -113,8 +135,8 @@ void Button::contentChanged() {
   imageView_->setImage(image);
   imageView_->setHidden(!image || image->isEmpty());
   const double contentAlpha = type_ == ButtonType::system && isHighlighted() ? kPressedAlpha : 1.0;
-  titleLabel_->setAlpha(contentAlpha);
-  imageView_->setAlpha(contentAlpha);
+  fade(*titleLabel_, contentAlpha);
+  fade(*imageView_, contentAlpha);
   invalidateIntrinsicContentSize();
   setNeedsLayout();
   update();
@@ -177,11 +199,11 @@ void Button::layoutSubviews() {
   title.width = std::min(title.width, std::max(0.0, content.width() - image.width));
   title.height = std::min(title.height, std::max(0.0, content.height()));
   const double startX = content.midX() - (image.width + title.width) / 2;
-  imageView_->setFrame(
-      Rect{startX, content.midY() - image.height / 2, image.width, image.height}.insetBy(imageInsets_));
-  titleLabel_->setFrame(
-      Rect{startX + image.width, content.midY() - title.height / 2, title.width, title.height}.insetBy(
-          titleInsets_));
+  place(*imageView_,
+        Rect{startX, content.midY() - image.height / 2, image.width, image.height}.insetBy(imageInsets_));
+  place(*titleLabel_,
+        Rect{startX + image.width, content.midY() - title.height / 2, title.width, title.height}.insetBy(
+            titleInsets_));
 }
 
 } // namespace platform::ui

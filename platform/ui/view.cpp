@@ -602,7 +602,7 @@ void View::showGeometry(bool subviewsMoved, bool pictureChanged) {
   applyClip();
   refreshOpacity();
   if (pictureChanged) subtreeChanged();
-  requestRepaint();
+  if (!hidden_) requestRepaint(); // a hidden view shows nothing where it stood nor where it goes
 }
 
 void View::placeSubviewWidgets() {
@@ -725,7 +725,7 @@ void View::geometryChanged(bool sizeChanged, bool subviewsMoved, std::optional<Q
   if (View* superview = this->superview();
       superview && (pictureChanged || !sameRectangle(footprint(), shownBefore)))
     superview->subtreeChanged();
-  updateSuperviewWhereShown(shownBefore);
+  if (!hidden_) updateSuperviewWhereShown(shownBefore);
   if (sizeChanged) setNeedsLayout();
   LayoutEngine::shared().viewGeometryChanged(this);
 }

@@ -211,7 +211,8 @@ std::string UVLMonster::name() const {
 std::string UVLMonster::challengeRatingString() const {
   if (const CustomPMonster* entity = stored())
     return quorin::DnDMonster::actions{}.challengeRatingStringFrom(entity->challengeRating());
-  if (auto record = monsterRecordOf(*this)) return record->challengeRatingString();
+  if (!isCustom && monster)
+    return quorin::DnDMonster::actions{}.challengeRatingStringFrom(monster->challengeRating());
   return errorText;
 }
 

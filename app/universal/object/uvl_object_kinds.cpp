@@ -153,7 +153,7 @@ Color monsterColor(const UVLObject& object, const ContentView& view) {
     if (const CustomPMonster* stored = liveEntity(object.monster->customMonster))
       challengeRating = stored->challengeRating();
   } else if (object.monster->monster) {
-    challengeRating = object.monster->monster->object().challengeRating();
+    challengeRating = object.monster->monster->challengeRating();
   }
   return quorin::DnDMonster::actions{}.colorFor(challengeRating);
 }

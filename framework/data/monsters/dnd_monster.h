@@ -41,6 +41,8 @@ public:
 
   /// A new stat block on every call, with its own dice and rolls, so a caller may change them.
   VLMonster object() const;
+  /// The stat block's challenge rating, read without building the block.
+  double challengeRating() const;
   /// The colour of the challenge rating's band.
   platform::graphics::Color color() const;
   /// Search words: the creature type's words (none for dragons), then the name's words, lower-cased.

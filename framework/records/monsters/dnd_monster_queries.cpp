@@ -39,7 +39,7 @@ std::string scoreModifierText(std::int64_t score) {
 } // namespace
 
 platform::graphics::Color DnDMonster::color() const {
-  return actions().colorFor(object().challengeRating());
+  return actions().colorFor(challengeRating());
 }
 
 std::vector<std::string> DnDMonster::keywords() const {

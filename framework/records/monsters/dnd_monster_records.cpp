@@ -102,6 +102,10 @@ std::span<const MonsterRollRow> monsterRollRows(const MonsterActionRow& row) {
   return std::span<const MonsterRollRow>(kMonsterRolls).subspan(row.firstRoll, row.rollCount);
 }
 
+double DnDMonster::challengeRating() const {
+  return monsterRecordRow(*this).challengeRating;
+}
+
 VLMonster DnDMonster::object() const {
   const MonsterRecordRow& row = monsterRecordRow(*this);
   const auto& [speed, climb, fly, burrow, swim, hover] = row.speeds;

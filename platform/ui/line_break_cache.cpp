@@ -1,5 +1,6 @@
 #include "platform/ui/line_break_cache.h"
 
+#include <atomic>
 #include <utility>
 
 #include <QGuiApplication>
@@ -15,7 +16,17 @@ double primaryDotsPerInch() {
   return screen != nullptr ? screen->logicalDotsPerInchY() : 0;
 }
 
+// Of every cache, so that a cache made anew never repeats an earlier one's.
+std::atomic<std::uint64_t> lastBreakingsGeneration{0};
+
 } // namespace
+
+LineBreakCache::LineBreakCache() : generation_(++lastBreakingsGeneration) {}
+
+void LineBreakCache::empty() {
+  lines_.clear();
+  generation_ = ++lastBreakingsGeneration;
+}
 
 std::size_t LineBreakCache::KeyHash::operator()(const Key& key) const {
   return qHashMulti(0, key.text, key.font, key.width, key.maxLines, key.wrap, key.dotsPerInch);
@@ -33,7 +44,7 @@ LineBreakCache& LineBreakCache::shared() {
 void LineBreakCache::followFontChanges() {
   auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
   if (application == followed_.data()) return;
-  lines_.clear();
+  empty();
   QObject::disconnect(fontChanges_);
   followed_ = application;
   if (application == nullptr) return;
@@ -51,7 +62,7 @@ LineBreakCache::Lines LineBreakCache::lines(const Request& request, const std::f
   }
   Lines broken = breakText();
   const std::scoped_lock lock(mutex_);
-  if (lines_.size() >= capacity) lines_.clear();
+  if (lines_.size() >= capacity) empty();
   lines_.emplace(std::move(key), broken);
   return broken;
 }
@@ -61,9 +72,14 @@ std::size_t LineBreakCache::size() const {
   return lines_.size();
 }
 
+std::uint64_t LineBreakCache::generation() const {
+  const std::scoped_lock lock(mutex_);
+  return generation_;
+}
+
 void LineBreakCache::clear() {
   const std::scoped_lock lock(mutex_);
-  lines_.clear();
+  empty();
 }
 
 } // namespace platform::ui

@@ -41,7 +41,7 @@ public:
     bool wrap;
   };
 
-  LineBreakCache() = default;
+  LineBreakCache();
   ~LineBreakCache();
   LineBreakCache(const LineBreakCache&) = delete;
   LineBreakCache& operator=(const LineBreakCache&) = delete;
@@ -51,6 +51,9 @@ public:
   /// The lines `breakText` gives for `request`, broken by it only the first time.
   Lines lines(const Request& request, const std::function<Lines()>& breakText);
   std::size_t size() const;
+  /// Changes whenever the cache is emptied, and differs between caches: the lines kept while it
+  /// stays the same are still kept.
+  std::uint64_t generation() const;
   void clear();
 
 private:
@@ -68,8 +71,11 @@ private:
   };
   /// Starts over when the running application is not the one it follows.
   void followFontChanges();
+  /// Empties it; with `mutex_` held.
+  void empty();
 
   mutable std::mutex mutex_;
+  std::uint64_t generation_;
   std::unordered_map<Key, Lines, KeyHash> lines_;
   QPointer<QObject> followed_; // the application whose font changes clear it
   QMetaObject::Connection fontChanges_;

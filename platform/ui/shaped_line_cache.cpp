@@ -1,5 +1,6 @@
 #include "platform/ui/shaped_line_cache.h"
 
+#include <atomic>
 #include <cmath>
 
 #include <QCoreApplication>
@@ -13,13 +14,15 @@ namespace {
 constexpr double kUnbounded = 1e7;
 
 ShapedLineCache* sharedCache = nullptr;
+// Of every cache, so that a cache made anew never repeats an earlier one's.
+std::atomic<std::uint64_t> lastShapingsGeneration{0};
 
 } // namespace
 
-ShapedLineCache::ShapedLineCache() {
+ShapedLineCache::ShapedLineCache() : generation_(++lastShapingsGeneration) {
   if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
     fontChanges_ = QObject::connect(application, &QGuiApplication::fontDatabaseChanged, application,
-                                    [this] { lines_.clear(); });
+                                    [this] { empty(); });
 }
 
 ShapedLineCache::~ShapedLineCache() {
@@ -34,10 +37,15 @@ ShapedLineCache& ShapedLineCache::shared() {
   return *sharedCache;
 }
 
+void ShapedLineCache::empty() {
+  lines_.clear();
+  generation_ = ++lastShapingsGeneration;
+}
+
 std::shared_ptr<const QTextLayout> ShapedLineCache::line(const QString& text, const QFont& font) {
   std::pair<QString, QFont> key(text, font);
   if (const auto found = lines_.constFind(key); found != lines_.cend()) return found.value();
-  if (lines_.size() >= capacity) lines_.clear();
+  if (lines_.size() >= capacity) empty();
   auto layout = std::make_shared<QTextLayout>(text, font);
   layout->setCacheEnabled(true);
   QTextOption option;

@@ -7,6 +7,7 @@
 // the faces it found. The shared one goes with the application, whose font database its fonts must
 // not outlive. Labels are measured and drawn on the main thread, and so is this used.
 
+#include <cstdint>
 #include <memory>
 #include <utility>
 
@@ -34,8 +35,14 @@ public:
   /// `text` laid out on one line from the top of its leading, laid out only the first time.
   std::shared_ptr<const QTextLayout> line(const QString& text, const QFont& font);
   qsizetype size() const { return lines_.size(); }
+  /// Changes whenever the cache is emptied, and differs between caches: the lines kept while it
+  /// stays the same are still kept.
+  std::uint64_t generation() const { return generation_; }
 
 private:
+  void empty();
+
+  std::uint64_t generation_ = 0;
   QHash<std::pair<QString, QFont>, std::shared_ptr<const QTextLayout>> lines_;
   QMetaObject::Connection fontChanges_;
 };

@@ -11,6 +11,7 @@
 #include "app/compendium/compendium_storyboard.h"
 #include "app/compendium/list/creation_menu.h"
 #include "app/compendium/list/search_cell_setup.h"
+#include "app/compendium/list/search_rows_measured_ahead.h"
 #include "app/content-file/export/dnd_importer.h"
 #include "app/content-file/records/dnd_import_batch.h"
 #include "app/services/filters/filter_option_lists.h"
@@ -470,6 +471,36 @@ TEST_F(CompendiumListTest, TheFirstLettersScreenBreaksNoNewLinesOnceTheListShows
     auto* first = dynamic_cast<quorin::QuorinSearchCell*>(list.tableView->cellForRow({0, 0}));
     ASSERT_NE(first, nullptr);
     EXPECT_NE(first->title->text(), "");
+  }
+}
+
+// The list shown again (a new screen over the store read anew) measures none of the first letters'
+// rows again while the lines they measured are kept, and all of them once those are gone; either
+// way its first letter breaks no text into lines anew.
+TEST_F(CompendiumListTest, TheFirstLettersRowsAreMeasuredAgainOnlyOnceTheirLinesAreGone) {
+  struct Case {
+    const char* name;
+    bool linesEmptiedBetween;
+  };
+  for (const Case& shownAgain : {Case{"lines kept", false}, Case{"lines emptied", true}}) {
+    SCOPED_TRACE(shownAgain.name);
+    platform::ui::LineBreakCache::shared().clear(); // as a launch finds it
+    storeSpell(std::string("Dusk Lantern ") + shownAgain.name);
+    const std::size_t beforeFirstShow = searchRowsMeasuredAhead();
+    openList();
+    const std::size_t firstShow = searchRowsMeasuredAhead() - beforeFirstShow;
+    ASSERT_GT(firstShow, 0U);
+    if (shownAgain.linesEmptiedBetween) platform::ui::LineBreakCache::shared().clear();
+    CustomCreatorTableVC& list = openList();
+    EXPECT_EQ(searchRowsMeasuredAhead() - beforeFirstShow - firstShow,
+              shownAgain.linesEmptiedBetween ? firstShow : 0U);
+    tap(*list.searchBar->searchTextField());
+    settle();
+    (void)list.view()->renderedImage();
+    const std::size_t before = platform::ui::LineBreakCache::shared().size();
+    search("d");
+    (void)list.view()->renderedImage();
+    EXPECT_EQ(platform::ui::LineBreakCache::shared().size(), before);
   }
 }
 

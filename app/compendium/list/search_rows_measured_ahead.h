@@ -21,9 +21,13 @@ using FirstRowsOf = std::function<std::optional<UVLObjectList>(const std::string
 /// likeliest first letters first), the `rows` rows `firstRows` gives, each set up in a spare search
 /// row of `rowSize` and laid out there, so that their texts are broken into lines (and kept) before
 /// that letter's frame needs them. Ends once `wanted` says no (the user typed or left), every
-/// letter is done, or the kept lines fill half of what their cache holds.
+/// letter is done, or the kept lines fill half of what their cache holds. A row measured before (its
+/// texts, at that width, in those fonts) is passed over while the lines it measured are still kept.
 void measureSearchRowsAhead(std::vector<std::string> letters, std::size_t rows,
                             platform::graphics::Size rowSize, FirstRowsOf firstRows,
                             std::function<bool()> wanted);
+
+/// How many rows these turns have set up and laid out so far.
+std::size_t searchRowsMeasuredAhead();
 
 } // namespace velmora

@@ -54,8 +54,9 @@ struct Ground {
 
 struct Picture {
   // The pixels the text may change, from the device pixel of the painter's origin; found at the
-  // text's second drawing.
+  // text's third drawing.
   std::optional<QRect> footprint;
+  bool drawnAgain = false;
   QRect widest; // the part the grounds hold: the widest seen, as the text's own clip allows it
   std::vector<Ground> grounds;
 };
@@ -140,8 +141,9 @@ Kept& kept() {
   return *kept;
 }
 
-// The picture of a text drawn before; none at its first drawing, which only notes it: a frame of
-// texts all new, as the program's first, then draws each once instead of three times.
+// The picture of a text drawn twice before; none at its first two drawings, which only note it: a
+// frame of texts all new, as the program's first, then draws each once instead of three times, and
+// the few a frame of new rows shows twice (a badge, a subtitle) each twice instead of four times.
 Picture* pictureSeenBefore(PictureKey key, const std::function<void(QPainter&)>& paint) {
   Kept& all = kept();
   const auto found = all.pictures.find(key);
@@ -153,7 +155,10 @@ Picture* pictureSeenBefore(PictureKey key, const std::function<void(QPainter&)>&
     all.pictures.insert(std::move(key), Picture{});
     return nullptr;
   }
-  if (!found->footprint) found->footprint = footprintOf(found.key(), paint);
+  if (!found->footprint) {
+    if (!std::exchange(found->drawnAgain, true)) return nullptr;
+    found->footprint = footprintOf(found.key(), paint);
+  }
   return &found.value();
 }
 

@@ -72,20 +72,21 @@ TEST(TextPictureTest, KeptPixelsAreThePixelsDrawingGivesWhereverTheTextLands) {
       });
     };
     EXPECT_EQ(pictured(), drawn) << "drawn the first time";
-    EXPECT_EQ(pictured(), drawn) << "kept the second time";
+    EXPECT_EQ(pictured(), drawn) << "drawn the second time";
+    EXPECT_EQ(pictured(), drawn) << "kept the third time";
     EXPECT_EQ(pictured(), drawn) << "copied from the kept pixels";
   }
 }
 
-// A text is drawn once where it first shows, measured and kept where it shows again, and copied
-// from then on.
-TEST(TextPictureTest, ATextIsDrawnOnceAtFirstAndCopiedFromItsThirdDrawing) {
+// A text is drawn where it first shows and where it shows again (a frame of new rows shows a badge
+// twice), measured and kept at its third drawing, and copied from then on.
+TEST(TextPictureTest, ATextIsDrawnTwiceAtFirstAndCopiedFromItsFourthDrawing) {
   const Drawing drawing{
       "once",    QStringLiteral("Vale 12"), FontLibrary::font("Montserrat-Bold", 22).qFont(),
       Qt::white, QColor(241, 90, 37),       {0.3, 0.6}};
   const QImage drawn = painted(drawing, [&](QPainter& painter) { drawText(painter, drawing); });
   std::vector<int> paints;
-  for (int round = 0; round < 4; ++round) {
+  for (int round = 0; round < 5; ++round) {
     int count = 0;
     EXPECT_EQ(painted(drawing,
                       [&](QPainter& painter) {
@@ -98,8 +99,8 @@ TEST(TextPictureTest, ATextIsDrawnOnceAtFirstAndCopiedFromItsThirdDrawing) {
               drawn);
     paints.push_back(count);
   }
-  // The second drawing paints over black and over white to find the pixels the text touches.
-  EXPECT_EQ(paints, (std::vector<int>{1, 3, 0, 0}));
+  // The third drawing paints over black and over white to find the pixels the text touches.
+  EXPECT_EQ(paints, (std::vector<int>{1, 1, 3, 0, 0}));
 }
 
 TEST(TextPictureTest, TextThatTouchesNoPixelDrawsNothing) {

@@ -49,6 +49,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTimer>
 
 #include <algorithm>
 #include <chrono>
@@ -80,12 +81,15 @@ constexpr int kGiveUpMillis = 20000;
 }
 
 // The real event loop for `millis`, or until `done` holds: its events, timers and the main queue's
-// tasks, and a frame drawn whenever one is due, as the screen's refresh draws it.
+// tasks, waited for as the program's loop waits (so its idle turns come), and a frame drawn
+// whenever one is due, as the screen's refresh draws it.
 bool runEventLoop(QWidget& window, int millis, const std::function<bool()>& done = {}) {
+  QTimer refresh; // wakes the loop once a frame, as the screen's refresh does
+  refresh.start(static_cast<int>(kFrame * 1000));
   QElapsedTimer elapsed;
   elapsed.start();
   while (elapsed.elapsed() < millis) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, static_cast<int>(kFrame * 1000));
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     bench::paintNow(window);
     if (done && done()) return true;
   }
@@ -139,8 +143,10 @@ CustomCreatorTableVC& openCompendium(platform::ui::Window& window, MainTableVC& 
   if (!runEventLoop(native, kGiveUpMillis, rowsShown)) fail("the compendium showed no rows");
   const double shown = wallMillis();
   (void)list->searchTextsReadyAt();
-  runEventLoop(native, kGiveUpMillis,
-               [] { return platform::services::MainQueue::main().pendingCount() == 0; });
+  runEventLoop(native, kGiveUpMillis, [] {
+    const platform::services::MainQueue& queue = platform::services::MainQueue::main();
+    return queue.pendingCount() == 0 && queue.pendingIdleCount() == 0;
+  });
   std::printf("ready_after_shown_ms %.3f objects %zu ", wallMillis() - shown, list->allObjects.size());
   runEventLoop(native, kFingerMillis);
   tapOn(window, *list->searchBar->searchTextField());

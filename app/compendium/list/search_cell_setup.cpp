@@ -94,7 +94,7 @@ struct GlyphTurns {
   std::unique_ptr<platform::ui::GlyphsAhead> drawing;
 
   static void next(const std::shared_ptr<GlyphTurns>& turns) {
-    platform::services::MainQueue::main().async([turns] { turns->run(turns); });
+    platform::services::MainQueue::main().whenIdle([turns] { turns->run(turns); });
   }
 
   void run(const std::shared_ptr<GlyphTurns>& self) {
@@ -123,9 +123,9 @@ void drawSearchRowsAhead(const UVLObjectList& objects, platform::graphics::Size 
   if (spare || objects.empty()) return;
   spare = new quorin::QuorinSearchCell;
   spare->setFrame({{0, 0}, rowSize});
-  std::vector<platform::services::MainQueue::Task> turns;
+  platform::services::MainQueue& queue = platform::services::MainQueue::main();
   for (const UVLObjectPtr& object : samples(objects))
-    turns.emplace_back([object] {
+    queue.whenIdle([object] {
       if (!spare) return;
       setUpTexts(*spare, *object); // not its icon: see `drawWithoutTexts`
       drawWithoutTexts(*spare);
@@ -134,11 +134,10 @@ void drawSearchRowsAhead(const UVLObjectList& objects, platform::graphics::Size 
   fonts.push_back(searchFieldFont.qFont());
   auto glyphs = std::make_shared<GlyphTurns>(GlyphTurns{
       std::move(fonts), devicePixelRatio, std::move(charactersBeyondAscii), std::move(afterwards), nullptr});
-  turns.emplace_back([glyphs] {
+  queue.whenIdle([glyphs] {
     delete spare.data();
     GlyphTurns::next(glyphs);
   });
-  platform::services::MainQueue::main().oneATurn(std::move(turns));
 }
 
 Color badgeTextColor(const Color& bubble) {

@@ -17,8 +17,8 @@ class QuorinSearchCell;
 
 namespace velmora {
 
-/// From a later turn on, one a turn: a spare search row at `rowSize` dressed as each of a few of
-/// `objects` (one of each kind and source near their start) and drawn offscreen without its texts
+/// On the turns in which the event loop is idle, one a turn: a spare search row at `rowSize` dressed as each
+/// of a few of `objects` (one of each kind and source near their start) and drawn offscreen without its texts
 /// and icon, so that the rows' shadows, which the first letter typed into a list would otherwise
 /// blur on its own frame, are made; then, a slice of about a millisecond a turn, the glyphs the
 /// rows' fonts and `searchFieldFont` (where the letters typed show) can show at `devicePixelRatio`

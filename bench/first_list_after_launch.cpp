@@ -49,7 +49,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QTimer>
 
 #include <algorithm>
 #include <chrono>
@@ -81,15 +80,14 @@ constexpr int kGiveUpMillis = 20000;
 }
 
 // The real event loop for `millis`, or until `done` holds: its events, timers and the main queue's
-// tasks, waited for as the program's loop waits (so its idle turns come), and a frame drawn
-// whenever one is due, as the screen's refresh draws it.
+// tasks, and a frame drawn whenever one is due, as the screen's refresh draws it. It turns without
+// sleeping; where the program's loop would wait for events, the main queue's idle work has its turn.
 bool runEventLoop(QWidget& window, int millis, const std::function<bool()>& done = {}) {
-  QTimer refresh; // wakes the loop once a frame, as the screen's refresh does
-  refresh.start(static_cast<int>(kFrame * 1000));
   QElapsedTimer elapsed;
   elapsed.start();
   while (elapsed.elapsed() < millis) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    QCoreApplication::processEvents(QEventLoop::AllEvents, static_cast<int>(kFrame * 1000));
+    (void)platform::services::MainQueue::main().runIdleTurn();
     bench::paintNow(window);
     if (done && done()) return true;
   }

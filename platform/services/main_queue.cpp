@@ -121,7 +121,7 @@ void MainQueue::hookIdleTurns() {
   idleHook_ = dispatcher;
   QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, dispatcher, [this] {
     // Woken again at once while more waits, so that the loop comes back for it after its events.
-    if (runOneIdleTask() && pendingIdleCount() > 0)
+    if (runIdleTurn() && pendingIdleCount() > 0)
       if (QAbstractEventDispatcher* current = QAbstractEventDispatcher::instance()) current->wakeUp();
   });
   qAddPostRoutine(&MainQueue::dropIdleTasks); // what they hold may need the application
@@ -136,7 +136,7 @@ void MainQueue::dropIdleTasks() {
   }
 }
 
-bool MainQueue::runOneIdleTask() {
+bool MainQueue::runIdleTurn() {
   Task task;
   {
     std::lock_guard lock(mutex_);
@@ -201,7 +201,7 @@ bool MainQueue::runIdleTasks() {
   for (int turn = 0; turn < kMostIdleTurns; ++turn) {
     if (!runUntilIdle()) return false;
     if (pendingIdleCount() == 0) return true;
-    (void)runOneIdleTask();
+    (void)runIdleTurn();
   }
   return false;
 }

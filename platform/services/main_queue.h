@@ -67,6 +67,10 @@ public:
   /// do without time passing; gives false when it gave up after many turns (a task that keeps
   /// queueing itself). Main thread only.
   bool runUntilIdle();
+  /// One idle task, as the event loop runs one when it would wait, unless a due task goes first;
+  /// gives whether one ran. A loop that turns without ever waiting calls it where it would wait.
+  /// Main thread only.
+  bool runIdleTurn();
   /// Runs the idle tasks as an event loop left alone would, each after the events and due tasks
   /// before it, until none is left; gives false when it gave up after many turns. Main thread only.
   bool runIdleTasks();
@@ -93,8 +97,6 @@ private:
   void scheduleTimer();
   /// Has the event loop run an idle task whenever it is about to wait.
   void hookIdleTurns();
-  /// One idle task, unless a due task goes first; gives whether one ran.
-  bool runOneIdleTask();
   static void dropIdleTasks();
 
   mutable std::mutex mutex_;

@@ -513,8 +513,8 @@ void TableView::reloadData() {
   reorder_.reset();
   const DeferredHiding deferred(*this);
   recycleAllCells();
-  for (Section& section : sections_)
-    dropSupplementaries(section);
+  std::for_each(sections_.rbegin(), sections_.rend(),
+                [this](Section& section) { dropSupplementaries(section); });
   sections_.clear();
   selected_.clear();
   loaded_ = true;

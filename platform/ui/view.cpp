@@ -1087,7 +1087,10 @@ void View::leaveSuperviewForGood() {
   if (!superview) return;
   superview->willRemoveSubview(*this);
   LayoutEngine::shared().viewLeavingSuperview(this);
-  std::erase(superview->subviews_, this);
+  // Sought from the last: views made last leave first (a table's headers dropped last to first).
+  std::vector<View*>& siblings = superview->subviews_;
+  if (const auto found = std::find(siblings.rbegin(), siblings.rend(), this); found != siblings.rend())
+    siblings.erase(std::next(found).base());
   if (layer_.zPosition() != 0) --superview->subviewsOffZeroZ_;
   superview->update();
 }

@@ -80,12 +80,14 @@ constexpr int kGiveUpMillis = 20000;
 }
 
 // The real event loop for `millis`, or until `done` holds: its events, timers and the main queue's
-// tasks, and a frame drawn whenever one is due, as the screen's refresh draws it.
+// tasks, and a frame drawn whenever one is due, as the screen's refresh draws it. It turns without
+// sleeping; where the program's loop would wait for events, the main queue's idle work has its turn.
 bool runEventLoop(QWidget& window, int millis, const std::function<bool()>& done = {}) {
   QElapsedTimer elapsed;
   elapsed.start();
   while (elapsed.elapsed() < millis) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, static_cast<int>(kFrame * 1000));
+    (void)platform::services::MainQueue::main().runIdleTurn();
     bench::paintNow(window);
     if (done && done()) return true;
   }
@@ -139,8 +141,10 @@ CustomCreatorTableVC& openCompendium(platform::ui::Window& window, MainTableVC& 
   if (!runEventLoop(native, kGiveUpMillis, rowsShown)) fail("the compendium showed no rows");
   const double shown = wallMillis();
   (void)list->searchTextsReadyAt();
-  runEventLoop(native, kGiveUpMillis,
-               [] { return platform::services::MainQueue::main().pendingCount() == 0; });
+  runEventLoop(native, kGiveUpMillis, [] {
+    const platform::services::MainQueue& queue = platform::services::MainQueue::main();
+    return queue.pendingCount() == 0 && queue.pendingIdleCount() == 0;
+  });
   std::printf("ready_after_shown_ms %.3f objects %zu ", wallMillis() - shown, list->allObjects.size());
   runEventLoop(native, kFingerMillis);
   tapOn(window, *list->searchBar->searchTextField());

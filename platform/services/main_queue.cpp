@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QThread>
 #include <QTimer>
@@ -103,6 +104,51 @@ MainQueue::TaskId MainQueue::enqueue(double delay, Task task) {
   return id;
 }
 
+void MainQueue::whenIdle(Task task) {
+  {
+    std::lock_guard lock(mutex_);
+    idleTasks_.push_back(std::move(task));
+  }
+  if (onMainThread()) return hookIdleTurns();
+  if (QCoreApplication* application = QCoreApplication::instance())
+    QMetaObject::invokeMethod(
+        application, [] { MainQueue::main().hookIdleTurns(); }, Qt::QueuedConnection);
+}
+
+void MainQueue::hookIdleTurns() {
+  QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+  if (!dispatcher || dispatcher == idleHook_) return;
+  idleHook_ = dispatcher;
+  QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, dispatcher, [this] {
+    // Woken again at once while more waits, so that the loop comes back for it after its events.
+    if (runIdleTurn() && pendingIdleCount() > 0)
+      if (QAbstractEventDispatcher* current = QAbstractEventDispatcher::instance()) current->wakeUp();
+  });
+  qAddPostRoutine(&MainQueue::dropIdleTasks); // what they hold may need the application
+}
+
+void MainQueue::dropIdleTasks() {
+  std::deque<Task> dropped;
+  {
+    MainQueue& queue = main();
+    std::lock_guard lock(queue.mutex_);
+    dropped.swap(queue.idleTasks_);
+  }
+}
+
+bool MainQueue::runIdleTurn() {
+  Task task;
+  {
+    std::lock_guard lock(mutex_);
+    const bool taskDue = !tasks_.empty() && tasks_.begin()->first.first <= nowLocked();
+    if (taskDue || idleTasks_.empty()) return false;
+    task = std::move(idleTasks_.front());
+    idleTasks_.pop_front();
+  }
+  task();
+  return true;
+}
+
 void MainQueue::cancel(TaskId id) {
   std::lock_guard lock(mutex_);
   std::erase_if(tasks_, [id](const auto& entry) { return entry.first.second == id; });
@@ -151,6 +197,15 @@ bool MainQueue::runUntilIdle() {
   return false;
 }
 
+bool MainQueue::runIdleTasks() {
+  for (int turn = 0; turn < kMostIdleTurns; ++turn) {
+    if (!runUntilIdle()) return false;
+    if (pendingIdleCount() == 0) return true;
+    (void)runIdleTurn();
+  }
+  return false;
+}
+
 std::optional<double> MainQueue::nextDueTime() const {
   std::lock_guard lock(mutex_);
   if (tasks_.empty()) return std::nullopt;
@@ -160,6 +215,11 @@ std::optional<double> MainQueue::nextDueTime() const {
 std::size_t MainQueue::pendingCount() const {
   std::lock_guard lock(mutex_);
   return tasks_.size();
+}
+
+std::size_t MainQueue::pendingIdleCount() const {
+  std::lock_guard lock(mutex_);
+  return idleTasks_.size();
 }
 
 void MainQueue::setClock(QueueClock* clock) {

@@ -8,9 +8,13 @@
 //
 // Tasks may be queued from any thread; they always run on the main thread. Tests install a
 // `VirtualClock`, under which delays pass only when the test advances the clock.
+//
+// Idle tasks (`whenIdle`) stand apart: work that only readies what the user may do next runs on
+// the turns in which the event loop has nothing left and would wait for events, one a turn.
 
 #include <chrono>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -20,6 +24,7 @@
 
 #include <QPointer>
 
+class QAbstractEventDispatcher;
 class QTimer;
 
 namespace platform::services {
@@ -49,6 +54,11 @@ public:
   void oneATurn(std::vector<Task> tasks);
   /// Takes a task out before it runs; a task that already ran or an unknown id is ignored.
   void cancel(TaskId id);
+  /// Runs `task` on a later turn in which the event loop would wait for events, after the turn's
+  /// events and due tasks; one idle task a turn, in the order queued. Turns that never wait
+  /// (`runUntilIdle`, a virtual clock's advance) leave it queued. Queued idle tasks are dropped
+  /// when Qt's application object goes.
+  void whenIdle(Task task);
 
   /// Runs, in order, the tasks that are due now and were queued before this call; gives how many
   /// ran. The event loop calls it; tests may too. Main thread only.
@@ -57,10 +67,19 @@ public:
   /// do without time passing; gives false when it gave up after many turns (a task that keeps
   /// queueing itself). Main thread only.
   bool runUntilIdle();
+  /// One idle task, as the event loop runs one when it would wait, unless a due task goes first;
+  /// gives whether one ran. A loop that turns without ever waiting calls it where it would wait.
+  /// Main thread only.
+  bool runIdleTurn();
+  /// Runs the idle tasks as an event loop left alone would, each after the events and due tasks
+  /// before it, until none is left; gives false when it gave up after many turns. Main thread only.
+  bool runIdleTasks();
 
   /// The due time of the earliest waiting task; none when nothing waits.
   std::optional<double> nextDueTime() const;
+  /// The tasks waiting, idle tasks left out.
   std::size_t pendingCount() const;
+  std::size_t pendingIdleCount() const;
   /// The queue's current time in seconds.
   double now() const;
 
@@ -76,6 +95,9 @@ private:
   /// Makes sure the event loop runs the queue when its next task is due.
   void wake();
   void scheduleTimer();
+  /// Has the event loop run an idle task whenever it is about to wait.
+  void hookIdleTurns();
+  static void dropIdleTasks();
 
   mutable std::mutex mutex_;
   std::map<Key, Task> tasks_;
@@ -83,6 +105,8 @@ private:
   QueueClock* clock_ = nullptr; // none: the steady clock since `epoch_`
   std::chrono::steady_clock::time_point epoch_;
   QPointer<QTimer> timer_; // owned by the application object
+  std::deque<Task> idleTasks_;
+  QPointer<QAbstractEventDispatcher> idleHook_;
 };
 
 /// A clock that stands still until a test advances it. It drives the main queue for its lifetime.

@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QPointer>
 #include <QTimer>
 
@@ -17,7 +18,10 @@ namespace {
 
 class MainQueueTest : public ::testing::Test {
 protected:
-  void TearDown() override { EXPECT_EQ(queue_.pendingCount(), 0u) << "a test left tasks behind"; }
+  void TearDown() override {
+    EXPECT_EQ(queue_.pendingCount(), 0u) << "a test left tasks behind";
+    EXPECT_EQ(queue_.pendingIdleCount(), 0u) << "a test left idle tasks behind";
+  }
 
   MainQueue& queue_ = MainQueue::main();
   VirtualClock clock_;
@@ -145,6 +149,34 @@ TEST_F(MainQueueTest, TasksFromOtherThreadsRunOnTheMainThreadInOrder) {
   ASSERT_TRUE(queue_.runUntilIdle());
   EXPECT_EQ(ran_, (std::vector<std::string>{"0", "1", "2"}));
   EXPECT_EQ(wrongThread, 0);
+}
+
+TEST_F(MainQueueTest, IdleTasksWaitForTurnsThatWouldWaitAndRunOneATurn) {
+  queue_.whenIdle([&] {
+    ran_.push_back("idle 1");
+    queue_.async([&] { ran_.push_back("queued by idle 1"); });
+  });
+  queue_.whenIdle([&] { ran_.push_back("idle 2"); });
+  queue_.async([&] { ran_.push_back("due"); });
+  ASSERT_TRUE(queue_.runUntilIdle());
+  clock_.advance(5);
+  EXPECT_EQ(ran_, (std::vector<std::string>{"due"})) << "turns that never wait leave idle tasks";
+  EXPECT_EQ(queue_.pendingIdleCount(), 2u);
+  ASSERT_TRUE(queue_.runIdleTasks());
+  EXPECT_EQ(ran_, (std::vector<std::string>{"due", "idle 1", "queued by idle 1", "idle 2"}));
+}
+
+TEST(MainQueueRealTime, TheEventLoopRunsIdleTasksWhenItWouldWait) {
+  MainQueue& queue = MainQueue::main();
+  std::vector<std::string> ran;
+  queue.whenIdle([&] { ran.push_back("idle 1"); });
+  queue.whenIdle([&] { ran.push_back("idle 2"); });
+  queue.async([&] { ran.push_back("due"); });
+  QEventLoop loop;
+  QTimer::singleShot(200, &loop, &QEventLoop::quit);
+  loop.exec();
+  EXPECT_EQ(ran, (std::vector<std::string>{"due", "idle 1", "idle 2"}));
+  EXPECT_EQ(queue.pendingIdleCount(), 0u);
 }
 
 TEST(MainQueueRealTime, DelayedTasksRunFromTheEventLoopAfterTheirDelay) {

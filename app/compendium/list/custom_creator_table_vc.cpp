@@ -541,6 +541,7 @@ void CustomCreatorTableVC::reloadListAnimated() {
             // The worker has mostly ended by then; the first search would wait for it too.
             return alive.expired() ? std::string() : searchIndex_.charactersBeyondAscii();
           },
+          waitingForFirstLetter(),
           [this, alive = weak_from_this()] {
             if (!alive.expired()) measureFirstLettersRows();
           });
@@ -555,7 +556,6 @@ std::size_t CustomCreatorTableVC::searchRowsShown() const {
 void CustomCreatorTableVC::measureFirstLettersRows() {
   // A part of a long list looked through takes a fraction of a turn's slice.
   constexpr std::size_t kObjectsAPart = 4096;
-  const std::weak_ptr<platform::ui::ViewController> alive = weak_from_this();
   auto search = std::make_shared<std::optional<ListSearchIndex::FirstFound>>();
   measureSearchRowsAhead(
       searchIndex_.nameInitials(), searchRowsShown(), {tableView->bounds().width(), kRowHeight},
@@ -566,11 +566,15 @@ void CustomCreatorTableVC::measureFirstLettersRows() {
         if (found) search->reset();
         return found;
       },
-      [this, alive] {
-        if (alive.expired() || !searchBar->text().empty()) return false;
-        const platform::ui::NavigationController* navigation = navigationController();
-        return navigation != nullptr && navigation->visibleViewController() == this;
-      });
+      waitingForFirstLetter());
+}
+
+std::function<bool()> CustomCreatorTableVC::waitingForFirstLetter() {
+  return [this, alive = weak_from_this()] {
+    if (alive.expired() || !searchBar->text().empty()) return false;
+    const platform::ui::NavigationController* navigation = navigationController();
+    return navigation != nullptr && navigation->visibleViewController() == this;
+  };
 }
 
 void CustomCreatorTableVC::prepareSearchCells() {

@@ -284,6 +284,8 @@ private:
   std::size_t searchRowsShown() const;
   /// The rows each likely first letter would show, measured in idle turns until the user types.
   void measureFirstLettersRows();
+  /// Whether the list is still alive, the visible screen, and its search field empty.
+  std::function<bool()> waitingForFirstLetter();
   /// A kind's loaded list shown; `kept`: the same objects as an earlier load.
   void showLoaded(const UVLObjectList& loaded, bool kept);
   /// The whole compendium through its filter, then shown.

@@ -42,6 +42,7 @@
 #include "framework/ui/vl_search_alert.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/text.h"
+#include "platform/services/main_queue.h"
 #include "platform/services/pasteboard.h"
 #include "platform/services/testing/scripted_file_dialogs.h"
 #include "platform/store/fetch_request.h"
@@ -89,6 +90,14 @@ protected:
   CustomCreatorTableVC& openList() {
     showList();
     settle();
+    return *list_;
+  }
+
+  /// The list opened, then the pause a user takes before their first gesture: the event loop's
+  /// idle turns, where the list readies what a first letter shows.
+  CustomCreatorTableVC& openListAndPause() {
+    openList();
+    EXPECT_TRUE(platform::services::MainQueue::main().runIdleTasks());
     return *list_;
   }
 
@@ -415,7 +424,7 @@ TEST_F(CompendiumListTest, EachFirstLetterFillsTheLastSearchsCellsAsNewOnesForIt
 TEST_F(CompendiumListTest, TheFirstLettersRowsFindTheirShadowsMadeOnceTheListShows) {
   storeSpell("Vexmoor Lance");
   platform::ui::ShadowCache::shared().clear();
-  CustomCreatorTableVC& list = openList();
+  CustomCreatorTableVC& list = openListAndPause();
   (void)list.view()->renderedImage();
   const std::size_t shadows = platform::ui::ShadowCache::shared().size();
   for (const char* letter : {"v", "d"}) {
@@ -433,7 +442,7 @@ TEST_F(CompendiumListTest, TheFirstLettersRowsFindTheirShadowsMadeOnceTheListSho
 TEST_F(CompendiumListTest, TheFirstLettersScreenRendersNoGlyphOnceTheListShows) {
   const std::string beyondAscii = "Dærvish Ŀantern";
   storeSpell(beyondAscii);
-  CustomCreatorTableVC& list = openList();
+  CustomCreatorTableVC& list = openListAndPause();
   tap(*list.searchBar->searchTextField());
   settle();
   (void)list.view()->renderedImage(); // as the finger leaves it: the bar's cancel button shown
@@ -457,7 +466,7 @@ TEST_F(CompendiumListTest, TheFirstLettersScreenRendersNoGlyphOnceTheListShows) 
 TEST_F(CompendiumListTest, TheFirstLettersScreenBreaksNoNewLinesOnceTheListShows) {
   platform::ui::LineBreakCache::shared().clear(); // as a launch finds it, whatever ran before here
   storeSpell("Dusk Lantern of the Ninth Ward");
-  CustomCreatorTableVC& list = openList();
+  CustomCreatorTableVC& list = openListAndPause();
   tap(*list.searchBar->searchTextField());
   settle();
   (void)list.view()->renderedImage(); // as the finger leaves it: the bar's cancel button shown
@@ -487,11 +496,11 @@ TEST_F(CompendiumListTest, TheFirstLettersRowsAreMeasuredAgainOnlyOnceTheirLines
     platform::ui::LineBreakCache::shared().clear(); // as a launch finds it
     storeSpell(std::string("Dusk Lantern ") + shownAgain.name);
     const std::size_t beforeFirstShow = searchRowsMeasuredAhead();
-    openList();
+    openListAndPause();
     const std::size_t firstShow = searchRowsMeasuredAhead() - beforeFirstShow;
     ASSERT_GT(firstShow, 0U);
     if (shownAgain.linesEmptiedBetween) platform::ui::LineBreakCache::shared().clear();
-    CustomCreatorTableVC& list = openList();
+    CustomCreatorTableVC& list = openListAndPause();
     EXPECT_EQ(searchRowsMeasuredAhead() - beforeFirstShow - firstShow,
               shownAgain.linesEmptiedBetween ? firstShow : 0U);
     tap(*list.searchBar->searchTextField());

@@ -12,6 +12,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -94,7 +95,7 @@ struct GlyphTurns {
   std::unique_ptr<platform::ui::GlyphsAhead> drawing;
 
   static void next(const std::shared_ptr<GlyphTurns>& turns) {
-    platform::services::MainQueue::main().async([turns] { turns->run(turns); });
+    platform::services::MainQueue::main().whenIdle([turns] { turns->run(turns); });
   }
 
   void run(const std::shared_ptr<GlyphTurns>& self) {
@@ -111,7 +112,7 @@ struct GlyphTurns {
 
 void drawSearchRowsAhead(const UVLObjectList& objects, platform::graphics::Size rowSize,
                          const platform::graphics::Font& searchFieldFont, double devicePixelRatio,
-                         std::function<std::string()> charactersBeyondAscii,
+                         std::function<std::string()> charactersBeyondAscii, std::function<bool()> wanted,
                          std::function<void()> afterwards) {
   // The spare row goes before Qt's application object does, if its turns have not run by then.
   static QPointer<quorin::QuorinSearchCell> spare;
@@ -120,13 +121,19 @@ void drawSearchRowsAhead(const UVLObjectList& objects, platform::graphics::Size 
     return true;
   }();
   (void)deletedAtTheEnd;
-  if (spare || objects.empty()) return;
-  spare = new quorin::QuorinSearchCell;
+  // The turns of the list that called last; an earlier list's left undone give way to them.
+  static std::uint64_t latest = 0;
+  static std::function<bool()> latestWanted;
+  if (objects.empty() || (spare && latestWanted())) return;
+  const std::uint64_t turns = ++latest;
+  latestWanted = wanted;
+  if (!spare) spare = new quorin::QuorinSearchCell;
   spare->setFrame({{0, 0}, rowSize});
-  std::vector<platform::services::MainQueue::Task> turns;
+  platform::services::MainQueue& queue = platform::services::MainQueue::main();
   for (const UVLObjectPtr& object : samples(objects))
-    turns.emplace_back([object] {
-      if (!spare) return;
+    queue.whenIdle([object, turns, wanted] {
+      // A row gone from the screen may hold stored objects that are gone too.
+      if (!spare || turns != latest || !wanted()) return;
       setUpTexts(*spare, *object); // not its icon: see `drawWithoutTexts`
       drawWithoutTexts(*spare);
     });
@@ -134,11 +141,11 @@ void drawSearchRowsAhead(const UVLObjectList& objects, platform::graphics::Size 
   fonts.push_back(searchFieldFont.qFont());
   auto glyphs = std::make_shared<GlyphTurns>(GlyphTurns{
       std::move(fonts), devicePixelRatio, std::move(charactersBeyondAscii), std::move(afterwards), nullptr});
-  turns.emplace_back([glyphs] {
+  queue.whenIdle([glyphs, turns] {
+    if (turns != latest) return;
     delete spare.data();
     GlyphTurns::next(glyphs);
   });
-  platform::services::MainQueue::main().oneATurn(std::move(turns));
 }
 
 Color badgeTextColor(const Color& bubble) {

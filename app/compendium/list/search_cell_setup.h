@@ -17,17 +17,18 @@ class QuorinSearchCell;
 
 namespace velmora {
 
-/// From a later turn on, one a turn: a spare search row at `rowSize` dressed as each of a few of
-/// `objects` (one of each kind and source near their start) and drawn offscreen without its texts
-/// and icon, so that the rows' shadows, which the first letter typed into a list would otherwise
-/// blur on its own frame, are made; then, a slice of about a millisecond a turn, the glyphs the
-/// rows' fonts and `searchFieldFont` (where the letters typed show) can show at `devicePixelRatio`
-/// (printable ASCII, then the characters `charactersBeyondAscii` gives in UTF-8), which that frame
-/// would otherwise rasterise; then `afterwards`. Nothing while a spare row of an earlier call is
-/// still drawing; a gesture meanwhile waits for one row or slice at most.
+/// On the turns in which the event loop is idle, one a turn: a spare search row at `rowSize`
+/// dressed as each of a few of `objects` (one of each kind and source near their start) and drawn
+/// offscreen without its texts and icon, so that the rows' shadows, which the first letter typed
+/// into a list would otherwise blur on its own frame, are made, as long as `wanted` says yes; then,
+/// a slice of about a millisecond a turn, the glyphs the rows' fonts and `searchFieldFont` (where
+/// the letters typed show) can show at `devicePixelRatio` (printable ASCII, then the characters
+/// `charactersBeyondAscii` gives in UTF-8), which that frame would otherwise rasterise; then
+/// `afterwards`. Nothing while the rows of an earlier call are still drawing and wanted; a gesture
+/// meanwhile waits for one row or slice at most.
 void drawSearchRowsAhead(const UVLObjectList& objects, platform::graphics::Size rowSize,
                          const platform::graphics::Font& searchFieldFont, double devicePixelRatio,
-                         std::function<std::string()> charactersBeyondAscii,
+                         std::function<std::string()> charactersBeyondAscii, std::function<bool()> wanted,
                          std::function<void()> afterwards);
 /// The text colour of a badge on `bubble`: white when its contrast with white is above 1.5, else
 /// black.

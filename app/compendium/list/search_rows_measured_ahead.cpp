@@ -116,7 +116,7 @@ struct MeasureTurns {
   }
 
   static void next(const std::shared_ptr<MeasureTurns>& turns) {
-    platform::services::MainQueue::main().async([turns] {
+    platform::services::MainQueue::main().whenIdle([turns] {
       if (turns->run()) return next(turns);
       running() = false;
     });

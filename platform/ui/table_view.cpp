@@ -513,6 +513,7 @@ void TableView::reloadData() {
   reorder_.reset();
   const DeferredHiding deferred(*this);
   recycleAllCells();
+  // The last first: each leaves at the end of the subviews, and of the events Qt has posted to them.
   std::for_each(sections_.rbegin(), sections_.rend(),
                 [this](Section& section) { dropSupplementaries(section); });
   sections_.clear();

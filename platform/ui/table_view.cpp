@@ -513,8 +513,9 @@ void TableView::reloadData() {
   reorder_.reset();
   const DeferredHiding deferred(*this);
   recycleAllCells();
-  for (Section& section : sections_)
-    dropSupplementaries(section);
+  // The last first: each leaves at the end of the subviews, and of the events Qt has posted to them.
+  std::for_each(sections_.rbegin(), sections_.rend(),
+                [this](Section& section) { dropSupplementaries(section); });
   sections_.clear();
   selected_.clear();
   loaded_ = true;

@@ -21,6 +21,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QRegion>
+#include <QScreen>
 #include <QTabletEvent>
 #include <QTouchEvent>
 #include <QVector2D>
@@ -77,6 +78,24 @@ bool placesByRectangle(const QTransform& transform) {
 // Pixels per point of a mapping, for images drawn through it.
 double pixelsPerPoint(const QTransform& transform) {
   return std::max(1.0, std::sqrt(std::abs(transform.determinant())));
+}
+
+bool isWhole(qreal ratio) {
+  return ratio == std::round(ratio);
+}
+
+// Whether the widget's device pixel ratio is whole. Qt takes the ratio of a widget in no shown
+// window from the screen it would show on, found by searching every screen for its place: a view
+// given its background before it joins a superview asks that much. When every screen's ratio is
+// whole, so is the one Qt would find.
+bool onWholeDevicePixelRatio(const QWidget& widget) {
+  if (!widget.window()->windowHandle()) {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (std::all_of(screens.cbegin(), screens.cend(),
+                    [](const QScreen* screen) { return isWhole(screen->devicePixelRatio()); }))
+      return true;
+  }
+  return isWhole(widget.devicePixelRatioF());
 }
 
 bool hasOpaqueBackground(const View& view) {
@@ -1068,7 +1087,10 @@ void View::leaveSuperviewForGood() {
   if (!superview) return;
   superview->willRemoveSubview(*this);
   LayoutEngine::shared().viewLeavingSuperview(this);
-  std::erase(superview->subviews_, this);
+  // Sought from the last: views made last leave first (a table's headers dropped last to first).
+  std::vector<View*>& siblings = superview->subviews_;
+  if (const auto found = std::find(siblings.rbegin(), siblings.rend(), this); found != siblings.rend())
+    siblings.erase(std::next(found).base());
   if (layer_.zPosition() != 0) --superview->subviewsOffZeroZ_;
   superview->update();
 }
@@ -1730,8 +1752,7 @@ bool View::opaqueToQt() const {
   if (toPixels.type() > QTransform::TxTranslate ||
       toPixels.mapRect(presentedBounds().toQt()) != QRectF(rect()))
     return false;
-  const qreal ratio = devicePixelRatioF();
-  if (ratio != std::round(ratio)) return false;
+  if (!onWholeDevicePixelRatio(*this)) return false;
   // Qt paints an opaque widget that changed alone, without the effect of an ancestor drawing it.
   for (const QWidget* widget = this; widget; widget = widget->isWindow() ? nullptr : widget->parentWidget())
     if (widget->graphicsEffect()) return false;

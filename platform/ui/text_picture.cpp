@@ -54,8 +54,10 @@ struct Ground {
 
 struct Picture {
   // The pixels the text may change, from the device pixel of the painter's origin; found at the
-  // text's second drawing.
+  // text's second drawing, or its third when the second is in the frame of the first.
   std::optional<QRect> footprint;
+  qint64 firstFrame = 0; // the target's frame at the text's first drawing (see `frameOf`)
+  bool drawnAgainInFrame = false;
   QRect widest; // the part the grounds hold: the widest seen, as the text's own clip allows it
   std::vector<Ground> grounds;
 };
@@ -140,9 +142,18 @@ Kept& kept() {
   return *kept;
 }
 
+// The frame a painter paints on its image: a painter's start on an image takes its pixels for
+// writing, which gives the image a new cache key, kept while that painter paints.
+qint64 frameOf(const QImage& target) {
+  return target.cacheKey();
+}
+
 // The picture of a text drawn before; none at its first drawing, which only notes it: a frame of
-// texts all new, as the program's first, then draws each once instead of three times.
-Picture* pictureSeenBefore(PictureKey key, const std::function<void(QPainter&)>& paint) {
+// texts all new, as the program's first, then draws each once instead of three times. Nor at a
+// second drawing in the frame of the first: a frame of new rows shows a badge or a subtitle in
+// two rows, and measuring it there would paint it twice more in that frame; it is measured where
+// it shows again.
+Picture* pictureSeenBefore(PictureKey key, qint64 frame, const std::function<void(QPainter&)>& paint) {
   Kept& all = kept();
   const auto found = all.pictures.find(key);
   if (found == all.pictures.end()) {
@@ -150,10 +161,15 @@ Picture* pictureSeenBefore(PictureKey key, const std::function<void(QPainter&)>&
       all.pictures.clear();
       all.pixels = 0;
     }
-    all.pictures.insert(std::move(key), Picture{});
+    Picture first;
+    first.firstFrame = frame;
+    all.pictures.insert(std::move(key), std::move(first));
     return nullptr;
   }
-  if (!found->footprint) found->footprint = footprintOf(found.key(), paint);
+  if (!found->footprint) {
+    if (frame == found->firstFrame && !std::exchange(found->drawnAgainInFrame, true)) return nullptr;
+    found->footprint = footprintOf(found.key(), paint);
+  }
   return &found.value();
 }
 
@@ -193,8 +209,8 @@ void drawTextPicture(QPainter& painter, const QString& content, const QRectF& ar
   const QPointF origin(device.dx(), device.dy());
   const QPoint whole(static_cast<int>(std::floor(origin.x())), static_cast<int>(std::floor(origin.y())));
   const QPointF fraction = origin - QPointF(whole);
-  Picture* seen =
-      pictureSeenBefore({content, font, area, fraction, painter.renderHints(), int(target->format())}, paint);
+  Picture* seen = pictureSeenBefore(
+      {content, font, area, fraction, painter.renderHints(), int(target->format())}, frameOf(*target), paint);
   if (!seen) {
     paint(painter);
     return;

@@ -24,8 +24,8 @@ const QImage* rasterTarget(const QPainter& painter);
 /// Draws what `paint` draws in the painter's coordinates, all of it inside `area` and in `font`:
 /// where the same `content` (everything else the drawing is made of: the lines, colour and
 /// alignment) was drawn at the same place over the same pixels, the pixels it gave are copied.
-/// A text is simply drawn the first time, kept the second. Shared by every label; bounded, emptied
-/// whole when full.
+/// A text is simply drawn the first time, kept the second (the third when the second is in the same
+/// frame). Shared by every label; bounded, emptied whole when full.
 void drawTextPicture(QPainter& painter, const QString& content, const QRectF& area, const QFont& font,
                      const std::function<void(QPainter&)>& paint);
 

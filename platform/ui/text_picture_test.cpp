@@ -102,6 +102,45 @@ TEST(TextPictureTest, ATextIsDrawnOnceAtFirstAndCopiedFromItsThirdDrawing) {
   EXPECT_EQ(paints, (std::vector<int>{1, 3, 0, 0}));
 }
 
+// A text a frame shows twice (a badge in two rows) is drawn twice there, measured and kept where it
+// shows again, and copied from then on.
+TEST(TextPictureTest, ATextShownTwiceInAFrameIsDrawnTwiceThereAndKeptInTheNext) {
+  const Drawing drawing{
+      "twice",   QStringLiteral("Vale 12"), FontLibrary::font("Montserrat-Bold", 22).qFont(),
+      Qt::white, QColor(241, 90, 37),       {0.25, 0.5}};
+  // Two rows, one under the other, each showing the text at the same fraction of a pixel.
+  const auto frame = [&](const std::function<void(QPainter&)>& paint) {
+    QImage image(QSize(kCanvas.width(), 2 * kCanvas.height()), drawing.format);
+    image.fill(drawing.ground);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (const int row : {0, 1}) {
+      painter.save();
+      painter.translate(drawing.origin + QPointF(0, row * kCanvas.height()));
+      paint(painter);
+      painter.restore();
+    }
+    painter.end();
+    return image;
+  };
+  const QImage drawn = frame([&](QPainter& painter) { drawText(painter, drawing); });
+  std::vector<int> paints;
+  for (int round = 0; round < 3; ++round) {
+    int count = 0;
+    EXPECT_EQ(frame([&](QPainter& painter) {
+                drawTextPicture(painter, drawing.text + QStringLiteral("twice"), kArea, drawing.font,
+                                [&](QPainter& target) {
+                                  ++count;
+                                  drawText(target, drawing);
+                                });
+              }),
+              drawn);
+    paints.push_back(count);
+  }
+  // The third drawing paints over black and over white to find the pixels the text touches.
+  EXPECT_EQ(paints, (std::vector<int>{2, 3, 0}));
+}
+
 TEST(TextPictureTest, TextThatTouchesNoPixelDrawsNothing) {
   const Drawing blank{"spaces",  QStringLiteral("   "), FontLibrary::font("Montserrat-Bold", 22).qFont(),
                       Qt::white, QColor(241, 90, 37),   {0.3, 0.6}};

@@ -34,34 +34,27 @@ std::optional<Type> firstMatchOfAny(const std::vector<Type>& cases, const std::o
   return std::nullopt;
 }
 
-/// For each case of `Type` in declaration order, the keys that `keysOf` gives (an array of
-/// texts), each prepared under `rule`. Catalogue finders that run over whole files keep these
-/// once instead of preparing hundreds of texts per name.
+/// Each key that `keysOf` gives a case of `Type` (an array of texts), prepared under `rule`, and the
+/// position of the first case in declaration order that has it. Catalogue finders that run over
+/// whole files keep this once instead of preparing hundreds of texts per name, and find a name
+/// without walking every case.
 template <typename Type, typename KeysOf>
-auto preparedKeysInOrder(MatchRule rule, KeysOf keysOf) {
-  using Keys = decltype(keysOf(Type::allCases().front()));
-  std::vector<Keys> prepared;
-  prepared.reserve(Type::allCases().size());
-  for (const Type& candidate : Type::allCases()) {
-    Keys keys = keysOf(candidate);
-    for (std::string& key : keys)
-      key = preparedForMatch(key, rule);
-    prepared.push_back(std::move(keys));
-  }
-  return prepared;
+std::unordered_map<std::string, std::size_t> firstCasesByPreparedKey(MatchRule rule, KeysOf keysOf) {
+  std::unordered_map<std::string, std::size_t> firstCases;
+  const auto& cases = Type::allCases();
+  for (std::size_t position = 0; position < cases.size(); ++position)
+    for (const std::string& key : keysOf(cases[position]))
+      firstCases.emplace(preparedForMatch(key, rule), position); // an earlier case keeps its key
+  return firstCases;
 }
 
-/// The first case whose prepared keys hold `prepared`; the keys of one case are all tried before
-/// the next case.
-template <typename Type, typename Keys>
-std::optional<Type> firstCaseWithPreparedKey(const std::vector<Keys>& keysInOrder,
+/// The first case whose prepared keys hold `prepared`.
+template <typename Type>
+std::optional<Type> firstCaseWithPreparedKey(const std::unordered_map<std::string, std::size_t>& firstCases,
                                              const std::string& prepared) {
-  for (std::size_t position = 0; position < keysInOrder.size(); ++position) {
-    for (const std::string& key : keysInOrder[position]) {
-      if (key == prepared) return Type(static_cast<typename Type::Case>(position));
-    }
-  }
-  return std::nullopt;
+  const auto found = firstCases.find(prepared);
+  if (found == firstCases.end()) return std::nullopt;
+  return Type(static_cast<typename Type::Case>(found->second));
 }
 
 } // namespace quorin::catalogue

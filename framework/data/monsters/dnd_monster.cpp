@@ -131,12 +131,12 @@ const std::vector<DnDMonster>& DnDMonster::constant::ogl() {
 }
 
 std::optional<DnDMonster> monster(std::string_view text) {
-  static const auto namesInOrder =
-      catalogue::preparedKeysInOrder<DnDMonster>(MatchRule::caseInsensitive, [](DnDMonster candidate) {
+  static const auto firstCasesByName =
+      catalogue::firstCasesByPreparedKey<DnDMonster>(MatchRule::caseInsensitive, [](DnDMonster candidate) {
         const std::string raw = candidate.rawValue();
         return std::array<std::string, 3>{raw, candidate.name(), readableFromKey(raw)};
       });
-  return catalogue::firstCaseWithPreparedKey<DnDMonster>(namesInOrder,
+  return catalogue::firstCaseWithPreparedKey<DnDMonster>(firstCasesByName,
                                                          preparedForMatch(text, MatchRule::caseInsensitive));
 }
 

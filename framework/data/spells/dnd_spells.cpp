@@ -94,11 +94,11 @@ std::string DnDSpells::recordName() const {
 std::optional<DnDSpells> spell(std::string_view text) {
   const std::string prepared = preparedForMatch(text, MatchRule::caseInsensitive);
   if (auto aliased = spellByAlias(prepared)) return aliased;
-  static const auto namesInOrder =
-      catalogue::preparedKeysInOrder<DnDSpells>(MatchRule::caseInsensitive, [](DnDSpells candidate) {
+  static const auto firstCasesByName =
+      catalogue::firstCasesByPreparedKey<DnDSpells>(MatchRule::caseInsensitive, [](DnDSpells candidate) {
         return std::array<std::string, 3>{candidate.recordName(), candidate.proper(), candidate.rawValue()};
       });
-  return catalogue::firstCaseWithPreparedKey<DnDSpells>(namesInOrder, prepared);
+  return catalogue::firstCaseWithPreparedKey<DnDSpells>(firstCasesByName, prepared);
 }
 
 } // namespace quorin

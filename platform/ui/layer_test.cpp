@@ -3,9 +3,11 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <QImage>
+#include <QPainter>
 #include <QRegion>
 #include <QTransform>
 #include <gtest/gtest.h>
@@ -459,6 +461,64 @@ TEST(LayerCoveredShadowTest, AShadowUnderItsCasterShowsWhatItShowsDrawnWhole) {
     SCOPED_TRACE(each.name);
     EXPECT_EQ(paint(each, false), paint(each, true));
   }
+}
+
+// A square background is filled around what the views painted after it in its pass cover with
+// an opaque fill (rows over a table): the pixels are those of filling it whole, which it is when
+// every row is left out of the cover (a row with its own shadow path never covers anything).
+TEST(LayerCoveredBackgroundTest, ABackgroundFilledAroundOpaqueRowsShowsWhatItShowsFilledWhole) {
+  struct Case {
+    const char* name;
+    Rect row;
+    double cornerRadius;
+    double alpha;     // of the row's background
+    bool clippedCell; // the row sits in a cell that clips it to rounded corners
+    Color table;
+  };
+  const Color white = Color::white();
+  const std::vector<Case> cases{
+      {"rounded rows on whole pixels", Rect(8, 4, 160, 36), 10, 1, false, white},
+      {"square rows", Rect(8, 4, 160, 36), 0, 1, false, white},
+      {"rows moved by half a pixel", Rect(8.5, 4.5, 160, 36), 10, 1, false, white},
+      {"rows sized by fractions of a pixel", Rect(8, 4, 160.25, 35.5), 10, 1, false, white},
+      {"translucent rows", Rect(8, 4, 160, 36), 10, 0.8, false, white},
+      {"rows reaching past the table", Rect(-20, 4, 240, 36), 10, 1, false, white},
+      {"rows in cells clipped to rounded corners", Rect(0, 0, 176, 44), 0, 1, true, white},
+      {"a translucent table", Rect(8, 4, 160, 36), 10, 1, false, Color(0.2, 0.4, 0.9, 0.5)},
+  };
+  const auto paint = [](const Case& each, bool coverable, const QRegion& region) {
+    View table(Rect(0, 0, 190, 150));
+    table.setBackgroundColor(each.table);
+    for (int index = 0; index < 3; ++index) {
+      auto& cell = table.add<View>(Rect(4, 4 + index * 48, 176, 44));
+      if (each.clippedCell) {
+        cell.layer().setCornerRadius(12);
+        cell.layer().setMasksToBounds(true);
+      }
+      auto& row = cell.add<View>(each.row);
+      row.setBackgroundColor(Color(0.93, 0.93, 0.95, each.alpha));
+      row.layer().setCornerRadius(each.cornerRadius);
+      row.add<View>(Rect(6, 6, 24, 24)).setBackgroundColor(Color(0.7, 0.2, 0.3));
+      row.layer().setShadowColor(Color::black());
+      row.layer().setShadowRadius(2);
+      row.layer().setShadowOffset({0, 2});
+      row.layer().setShadowOpacity(0.3);
+      if (!coverable)
+        row.layer().setShadowPath(roundedRectPath(row.bounds(), each.cornerRadius, kAllCorners));
+    }
+    QImage image(table.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    table.render(&painter, QPoint(), region, QWidget::DrawChildren);
+    return image;
+  };
+  const std::vector<std::pair<const char*, QRegion>> regions{
+      {"the whole table", QRegion()}, {"a part across the rows", QRegion(QRect(30, 20, 70, 90))}};
+  for (const Case& each : cases)
+    for (const auto& [part, region] : regions) {
+      SCOPED_TRACE(std::string(each.name) + ", " + part);
+      EXPECT_EQ(paint(each, true, region), paint(each, false, region));
+    }
 }
 
 // A plain view's look is copied from one drawing of it from its second paint on, unless it is a

@@ -221,6 +221,16 @@ std::vector<QRect> partsAround(const QRect& image, const HiddenCross& hidden) {
   return parts;
 }
 
+// A fill of `rect` (bounds coordinates on whole pixels, `toWidget` a translation to the widget's)
+// but for the widget's pixels `leftOut`: the same pixels where it fills.
+void fillAround(QPainter& painter, const QRectF& rect, const QTransform& toWidget, const QRegion& leftOut,
+                const QColor& color) {
+  if (leftOut.isEmpty()) return painter.fillRect(rect, color);
+  const QTransform toBounds = toWidget.inverted();
+  for (const QRect& part : QRegion(toWidget.mapRect(rect).toRect()) - leftOut)
+    painter.fillRect(toBounds.mapRect(QRectF(part)), color);
+}
+
 // The look of a plain view (its one fill: a background or a gradient, on its rounded outline)
 // drawn once into an image and copied after: the tiles of a grid repeat a few looks at a
 // few sizes, and filling a rounded outline costs far more than copying it. Over what is there the
@@ -1664,7 +1674,7 @@ void View::paintEvent(QPaintEvent* event) {
 void View::paintPass(QPainter& painter, const QRegion& region, const std::vector<View*>& inPlace) {
   if (showsLayer()) {
     painter.setTransform(toWidget());
-    paintLayer(painter);
+    paintLayer(painter, coverOfPass(painter, region, inPlace));
     paintSubviews(painter, region, drawsSubviews());
     painter.resetTransform();
   }
@@ -1800,7 +1810,42 @@ void View::paintWidgetInPlace(QPainter& painter, QPoint superviewOrigin, const Q
     if (!subview->hidden_) subview->paintWidgetInPlace(painter, origin, shown, sameLook);
 }
 
-void View::paintLayer(QPainter& painter) {
+// Rows over a table fill most of its pixels again: its background is filled around them.
+QRegion View::coverOfPass(const QPainter& painter, const QRegion& region,
+                          const std::vector<View*>& inPlace) const {
+  QRegion cover;
+  const auto background =
+      std::get<std::optional<graphics::Color>>(animatedValue(AnimatedProperty::backgroundColor, true));
+  if (inPlace.empty() || !background || background->alpha() <= 0 || !layer_.hasSquareCorners() ||
+      toWidget().type() > QTransform::TxTranslate || painter.opacity() < 1 ||
+      painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+    return cover;
+  for (const View* subview : inPlace)
+    subview->addOpaqueCover(painter, *this, QPoint(0, 0), region, cover);
+  return cover;
+}
+
+// As `paintWidgetInPlace` clips each view to its part of its superview's.
+void View::addOpaqueCover(const QPainter& painter, const View& painting, QPoint superviewOrigin,
+                          const QRegion& clip, QRegion& cover) const {
+  const QPoint origin = superviewOrigin + pos();
+  const QRegion unmasked = clip.intersected(QRect(origin, size()));
+  const QRegion masked = mask();
+  const QRegion shown = masked.isEmpty() ? unmasked : unmasked & masked.translated(origin);
+  if (shown.isEmpty()) return;
+  if (showsLayer() && hasOpaqueBackground(*this)) {
+    // The painting widget's pixels are the painter's own before its transform.
+    const QTransform toPainter = toWidget() * QTransform::fromTranslate(origin.x(), origin.y());
+    const HiddenCross hidden =
+        hiddenUnderCaster(painter, *this, toPainter, QTransform(), QRect(QPoint(0, 0), painting.size()));
+    cover += (QRegion(hidden.tall) + QRegion(hidden.wide)) & shown;
+  }
+  std::vector<View*> sorted;
+  for (const View* subview : subviewsInDrawingOrder(sorted))
+    if (!subview->hidden_) subview->addOpaqueCover(painter, painting, origin, shown, cover);
+}
+
+void View::paintLayer(QPainter& painter, const QRegion& coveredLater) {
   const Rect bounds = presentedBounds();
   const auto background =
       std::get<std::optional<graphics::Color>>(animatedValue(AnimatedProperty::backgroundColor, true));
@@ -1816,8 +1861,8 @@ void View::paintLayer(QPainter& painter) {
     if (!gradient || !gradient->frame().toQt().contains(bounds.toQt())) return std::nullopt;
     return gradient->brush();
   }();
-  // The clip, the background and the sublayers, in bounds coordinates.
-  const auto paintLook = [&](QPainter& target) {
+  // The clip, the background and the sublayers, in bounds coordinates; `leftOut` in the widget's.
+  const auto paintLook = [&](QPainter& target, const QRegion& leftOut) {
     const bool onPixels = layer_.hasSquareCorners() && onWholePixels(target, bounds);
     if (fill && !onPixels) {
       target.fillPath(layer_.outline(), *fill);
@@ -1826,7 +1871,7 @@ void View::paintLayer(QPainter& painter) {
     if (layer_.masksToBounds()) clipToOutline(target, onPixels);
     if (hasBackground) {
       if (onPixels)
-        target.fillRect(bounds.toQt(), background->toQColor());
+        fillAround(target, bounds.toQt(), toWidget(), leftOut, background->toQColor());
       else
         target.fillPath(layer_.outline(), background->toQColor());
     }
@@ -1843,7 +1888,8 @@ void View::paintLayer(QPainter& painter) {
           ? lookKey(painter, layer_, bounds, hasBackground ? background : std::nullopt, masked)
           : std::nullopt;
   if (key) {
-    Look& look = cachedLook(*key, bounds, masked ? mask() : QRegion(), paintLook);
+    const auto paintWholeLook = [&](QPainter& target) { paintLook(target, QRegion()); };
+    Look& look = cachedLook(*key, bounds, masked ? mask() : QRegion(), paintWholeLook);
     const HiddenCross covered = coveredByLaterSibling(painter, *this, look.pixels.rect());
     // A masked look is transparent outside the mask it was drawn through.
     if (masked) {
@@ -1856,9 +1902,9 @@ void View::paintLayer(QPainter& painter) {
       for (const QRect& part : partsAround(look.pixels.rect(), covered))
         painter.drawImage(bounds.origin.toQt() + part.topLeft(), look.pixels, part);
     if (masked) painter.restore();
-    look.edge.draw(painter, bounds.origin.toQt().toPoint(), paintLook);
+    look.edge.draw(painter, bounds.origin.toQt().toPoint(), paintWholeLook);
   } else {
-    paintLook(painter);
+    paintLook(painter, coveredLater);
   }
   draw(painter, bounds);
   painter.restore();

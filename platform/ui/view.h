@@ -361,7 +361,18 @@ private:
   /// Whether the view's layer shows anything (its fill, sublayers, border, its subviews' shadows).
   bool showsLayer() const;
   void pinScreenWhileOffscreen();
-  void paintLayer(QPainter& painter);
+  /// `coveredLater`: pixels of this widget that views painted after it in the same pass fill
+  /// opaquely, which a square background on whole pixels leaves out.
+  void paintLayer(QPainter& painter, const QRegion& coveredLater = QRegion());
+  /// The pixels of this widget that the views painted in place (`inPlace`, within `region`) fill
+  /// opaquely; the painter in this view's bounds coordinates.
+  QRegion coverOfPass(const QPainter& painter, const QRegion& region,
+                      const std::vector<View*>& inPlace) const;
+  /// Adds to `cover` what this view and those below it, painted in place within `clip` with the
+  /// painting view's widget at `painting`'s origin and this view's superview widget at
+  /// `superviewOrigin`, fill opaquely.
+  void addOpaqueCover(const QPainter& painter, const View& painting, QPoint superviewOrigin,
+                      const QRegion& clip, QRegion& cover) const;
   /// Clips to the outline; `onPixels` when it is a rectangle on whole device pixels.
   void clipToOutline(QPainter& painter, bool onPixels) const;
   void paintSubviews(QPainter& painter, const QRegion& visible, bool whole);

@@ -226,9 +226,15 @@ std::vector<QRect> partsAround(const QRect& image, const HiddenCross& hidden) {
 void fillAround(QPainter& painter, const QRectF& rect, const QTransform& toWidget, const QRegion& leftOut,
                 const QColor& color) {
   if (leftOut.isEmpty()) return painter.fillRect(rect, color);
-  const QTransform toBounds = toWidget.inverted();
-  for (const QRect& part : QRegion(toWidget.mapRect(rect).toRect()) - leftOut)
-    painter.fillRect(toBounds.mapRect(QRectF(part)), color);
+  const QRegion parts = QRegion(toWidget.mapRect(rect).toRect()) - leftOut;
+  // On whole pixels smoothing changes nothing, and Qt fills many rectangles at once without it.
+  painter.save();
+  painter.setWorldTransform(toWidget.inverted() * painter.worldTransform());
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(color);
+  painter.drawRects(parts.begin(), int(parts.end() - parts.begin()));
+  painter.restore();
 }
 
 // The look of a plain view (its one fill: a background or a gradient, on its rounded outline)
@@ -1839,6 +1845,8 @@ void View::addOpaqueCover(const QPainter& painter, const View& painting, QPoint 
     const HiddenCross hidden =
         hiddenUnderCaster(painter, *this, toPainter, QTransform(), QRect(QPoint(0, 0), painting.size()));
     cover += (QRegion(hidden.tall) + QRegion(hidden.wide)) & shown;
+    // Its subviews paint within its widget, mostly over its own fill: they would add a sliver.
+    if (!hidden.tall.isEmpty() || !hidden.wide.isEmpty()) return;
   }
   std::vector<View*> sorted;
   for (const View* subview : subviewsInDrawingOrder(sorted))

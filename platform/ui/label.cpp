@@ -251,17 +251,35 @@ QRectF labelReachablePart(const QPainter& painter, const QRectF& rect) {
 
 // Placed as QPainter::drawText places one line in its rectangle, vertically centred in the line
 // from `y` down.
+double lineStart(Qt::Alignment alignment, double width, double lineWidth) {
+  if (alignment & Qt::AlignRight) return width - lineWidth;
+  if (alignment & Qt::AlignHCenter) return (width - lineWidth) / 2;
+  return 0;
+}
+
 void drawLine(QPainter& painter, const std::shared_ptr<const QTextLayout>& layout, Qt::Alignment alignment,
               const Rect& rect, double y, double lineHeight) {
   if (layout->lineCount() == 0) return;
   const QTextLine line = layout->lineAt(0);
-  double x = rect.minX();
-  if (alignment & Qt::AlignRight)
-    x += rect.width() - line.naturalTextWidth();
-  else if (alignment & Qt::AlignHCenter)
-    x += (rect.width() - line.naturalTextWidth()) / 2;
+  const double x = rect.minX() + lineStart(alignment, rect.width(), line.naturalTextWidth());
   const double textHeight = line.y() + line.height();
   layout->draw(&painter, QPointF(x, y + (lineHeight - textHeight) / 2));
+}
+
+// From the left of a rectangle `width` wide, where its lines start and end; nothing for no glyphs.
+std::pair<double, double> linesSpan(const std::vector<QString>& lines, const QFont& font,
+                                    Qt::Alignment alignment, double width) {
+  double start = width;
+  double end = 0;
+  for (const QString& line : lines) {
+    const std::shared_ptr<const QTextLayout> layout = ShapedLineCache::shared().line(line, font);
+    if (layout->lineCount() == 0) continue;
+    const double lineWidth = layout->lineAt(0).naturalTextWidth();
+    const double x = lineStart(alignment, width, lineWidth);
+    start = std::min(start, x);
+    end = std::max(end, x + lineWidth);
+  }
+  return start <= end ? std::pair(start, end) : std::pair(0.0, 0.0);
 }
 
 bool showsWithItsSuperviews(const View& view) {
@@ -477,13 +495,17 @@ void Label::drawText(QPainter& painter, const Rect& rect) {
     shownLines_->content = std::move(content);
     shownLines_->contentColor = color.rgba64();
     shownLines_->contentAlignment = alignment.toInt();
+    shownLines_->span = linesSpan(lines, font, alignment, rect.width());
   }
   const QString& content = shown.content;
-  // Glyphs reach past their line a little; the picture keeps only the pixels they touch.
+  // Glyphs reach past their line a little; the picture keeps only the pixels they touch, found
+  // within the lines' own width (a title's few words in a row-wide label) rather than the label's.
   const double margin = std::ceil(lineHeight);
-  const QRectF area = rect.toQt()
-                          .united(QRectF(rect.minX(), top, rect.width(), height))
-                          .adjusted(-margin, -margin, margin, margin);
+  const auto [start, end] = shown.span;
+  const double areaTop = std::min(rect.minY(), top);
+  const QRectF area =
+      QRectF(rect.minX() + start, areaTop, end - start, std::max(rect.maxY(), top + height) - areaTop)
+          .adjusted(-margin, -margin, margin, margin);
   const auto drawLines = [&](QPainter& target, const QColor& pen, double offset) {
     target.setPen(pen);
     double y = top + offset;
@@ -515,7 +537,7 @@ const Label::ShownLines& Label::shownLines(Size size) const {
   for (QString& line : lines.lines)
     line = withoutTrailingSpace(line);
   shownLines_ =
-      ShownLines{size, std::move(lines.lines), QFontMetricsF(font_.qFont()).lineSpacing(), {}, 0, 0};
+      ShownLines{size, std::move(lines.lines), QFontMetricsF(font_.qFont()).lineSpacing(), {}, 0, 0, {}};
   return *shownLines_;
 }
 

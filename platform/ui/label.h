@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QString>
@@ -118,6 +119,8 @@ private:
     QString content;
     std::uint64_t contentColor = 0;
     unsigned contentAlignment = 0;
+    /// Where the lines start and end from the left of the label, at that alignment.
+    std::pair<double, double> span;
   };
   mutable std::optional<ShownLines> shownLines_;
   mutable std::unique_ptr<ShapedParagraphs> shapedParagraphs_;

@@ -464,7 +464,8 @@ TEST_F(LabelMeasuringTest, EveryChangeThatAffectsMeasuringGivesTheNewSize) {
 // The lines drawn are kept between paints: every change that breaks the text otherwise shows
 // the new lines at once, as a label made afresh would.
 // Drawn lines keep their shaped glyphs between paints; each shows exactly where QPainter::drawText
-// puts it in its line of the label, for every alignment, and again on a second paint.
+// puts it in its line of the label, for every alignment, and again on later paints: the second
+// keeps the pixels it drew, the third and fourth put them back.
 TEST(LabelTest, KeptLinesDrawWhereThePainterWouldDrawTheText) {
   struct Case {
     const char* name;
@@ -506,6 +507,41 @@ TEST(LabelTest, KeptLinesDrawWhereThePainterWouldDrawTheText) {
     }
     EXPECT_EQ(label.renderedImage(), expected);
     EXPECT_EQ(label.renderedImage(), expected) << "painted again from the kept lines";
+    EXPECT_EQ(label.renderedImage(), expected) << "its kept pixels put back";
+    EXPECT_EQ(label.renderedImage(), expected) << "its kept pixels put back again";
+  }
+}
+
+// A few words in a wide label: the pixels kept at the second paint and put back at later ones are
+// all the text drew, wherever its alignment puts it, a shadow and lines of other widths included.
+TEST(LabelTest, AShortTextInAWideLabelPutsBackAllItDrew) {
+  struct Case {
+    const char* name;
+    TextAlignment alignment;
+    const char* text;
+    bool shadow = false;
+  };
+  const std::vector<Case> cases{
+      {"leading", TextAlignment::natural, "Wolf"},
+      {"centred", TextAlignment::center, "Wolf"},
+      {"trailing", TextAlignment::right, "Wolf"},
+      {"trailing, with a shadow", TextAlignment::right, "Wolf", true},
+      {"lines of other widths, centred", TextAlignment::center, "Ink\nA longer line of words"},
+      {"lines of other widths, trailing", TextAlignment::right, "Ink\nA longer line of words"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Label label({0, 0, 320, 60});
+    label.setNumberOfLines(0);
+    label.setTextAlignment(c.alignment);
+    if (c.shadow) label.setTextShadowColor(graphics::Color::black());
+    label.setTextColor(graphics::Color::white());
+    label.setText(c.text);
+    const QImage drawn = label.renderedImage();
+    ASSERT_GT(drawn.rect().width(), 0);
+    EXPECT_EQ(label.renderedImage(), drawn) << "drawn again, its pixels kept";
+    EXPECT_EQ(label.renderedImage(), drawn) << "its kept pixels put back";
+    EXPECT_EQ(label.renderedImage(), drawn) << "its kept pixels put back again";
   }
 }
 

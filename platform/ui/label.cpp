@@ -249,14 +249,15 @@ QRectF labelReachablePart(const QPainter& painter, const QRectF& rect) {
   return reach;
 }
 
-// Placed as QPainter::drawText places one line in its rectangle, vertically centred in the line
-// from `y` down.
+// Where a line `lineWidth` wide starts in a rectangle `width` wide, as QPainter::drawText aligns it.
 double lineStart(Qt::Alignment alignment, double width, double lineWidth) {
   if (alignment & Qt::AlignRight) return width - lineWidth;
   if (alignment & Qt::AlignHCenter) return (width - lineWidth) / 2;
   return 0;
 }
 
+// Placed as QPainter::drawText places one line in its rectangle, vertically centred in the line
+// from `y` down.
 void drawLine(QPainter& painter, const std::shared_ptr<const QTextLayout>& layout, Qt::Alignment alignment,
               const Rect& rect, double y, double lineHeight) {
   if (layout->lineCount() == 0) return;

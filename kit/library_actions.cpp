@@ -160,7 +160,10 @@ double distance(Point first, Point second) {
 
 std::optional<Image> imageFrom(const std::optional<Data>& data) {
   if (!data) return std::nullopt;
-  return Image::fromData(std::span<const std::uint8_t>(*data));
+  auto image =
+      Image::decode(std::span<const std::uint8_t>(*data), "does not hold a picture", Image::Origin::outside);
+  if (!image) return std::nullopt;
+  return std::move(image).value();
 }
 
 void jpegDataFrom(const Image& image, const DataCompletion& completion) {

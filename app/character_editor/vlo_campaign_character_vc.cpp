@@ -18,6 +18,7 @@
 #include "framework/rules/dnd_skills.h"
 #include "framework/rules/dnd_stats.h"
 #include "framework/support/text_helpers.h"
+#include "framework/utility/quorin.h"
 #include "pages/vlo_page.h"
 #include "pages/vlo_page_button.h"
 #include "pages/vlo_pages.h"
@@ -775,10 +776,7 @@ void VLOCampaignCharacterVC::loadEdited() {
                       .getAlignmentFrom(values.alignment.value_or(""))
                       .value_or(quorin::DnDAlignment::allCases().front());
   if (!quorin::ZiVUzeri::actions{}.getIconFromClassIndex(values.iconIndex)) values.iconIndex = 0;
-  tempCharacterImage.reset();
-  if (values.picture)
-    if (auto image = platform::graphics::Image::fromData(*values.picture))
-      tempCharacterImage = std::move(*image);
+  tempCharacterImage = quorin::Quorin::actions{}.getImageFrom(values.picture);
 }
 
 } // namespace velmora

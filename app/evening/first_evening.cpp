@@ -53,7 +53,7 @@
 #include "platform/foundation/file_paths.h"
 #include "platform/services/beside_turns.h"
 #include "platform/services/open_url_dispatcher.h"
-#include "platform/services/testing/turn_watch.h"
+#include "platform/services/testing/longest_turn.h"
 #include "platform/store/persistent_container.h"
 #include "platform/ui/application.h"
 #include "platform/ui/bar_button_item.h"
@@ -826,38 +826,8 @@ void EveningProgram::settle(double seconds) {
   besideAtGestureStart_ = beside;
 }
 
-namespace {
-
-/// The longest of the main queue's turns while it lives, the first counted from `start`.
-class LongestTurn {
-public:
-  using Clock = std::chrono::steady_clock;
-
-  explicit LongestTurn(Clock::time_point start) : turnStart_(start) {
-    platform::services::testing::setTurnWatch([this] { endTurn(); });
-  }
-  ~LongestTurn() { platform::services::testing::setTurnWatch({}); }
-  LongestTurn(const LongestTurn&) = delete;
-  LongestTurn& operator=(const LongestTurn&) = delete;
-
-  void endTurn() {
-    const Clock::time_point now = Clock::now();
-    longest_ = std::max(longest_, std::chrono::duration<double, std::milli>(now - turnStart_).count());
-    turnStart_ = now;
-  }
-  /// The main thread was idle since the last turn: the window was free to answer.
-  void idled() { turnStart_ = Clock::now(); }
-  double milliseconds() const { return longest_; }
-
-private:
-  Clock::time_point turnStart_;
-  double longest_ = 0;
-};
-
-} // namespace
-
 void EveningProgram::waitTurnByTurn(double seconds) {
-  LongestTurn turns(gestureStart_);
+  platform::services::testing::LongestTurn turns(gestureStart_);
   clock_.advance(seconds);
   window().layoutIfNeeded();
   turns.endTurn();
@@ -866,7 +836,7 @@ void EveningProgram::waitTurnByTurn(double seconds) {
 }
 
 void EveningProgram::waitTurnByTurnWhile(const std::function<bool()>& busy, const std::string& stillBusy) {
-  LongestTurn turns(gestureStart_);
+  platform::services::testing::LongestTurn turns(gestureStart_);
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
   while (busy()) {
     if (std::chrono::steady_clock::now() > deadline) throw EveningStepFailure(stillBusy);

@@ -104,12 +104,15 @@ std::string importResultMessage(const ImportResult& result) {
 }
 
 std::string finishedImportMessage(const ImportResult& result) {
-  // An empty batch is no failure: nothing was chosen that could be imported.
-  if (!result.reason) return import_texts::kSuccess;
-  std::string failures;
+  // The records that failed, and those saved with what they left out ("✅ Kraken (Monster): …").
+  std::string told;
   for (const std::string& line : platform::foundation::split(result.errorDescription.value_or(""), "\r\n"))
-    if (line.starts_with("❌ ")) failures += "\r\n" + line;
-  return *result.reason + ":\r\n" + failures;
+    if (line.starts_with("❌ ") || (line.starts_with("✅ ") && line.find("): ") != std::string::npos))
+      told += "\r\n" + line;
+  // An empty batch is no failure: nothing was chosen that could be imported.
+  if (!result.reason)
+    return told.empty() ? import_texts::kSuccess : std::string(import_texts::kSuccess) + "\r\n" + told;
+  return *result.reason + ":\r\n" + told;
 }
 
 void showImportAllPrompt(const std::vector<DnDImporterObjectPtr>& groups, const ImportRun& run,

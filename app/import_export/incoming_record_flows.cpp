@@ -4,6 +4,7 @@
 #include "app/content-file/import/batch/batch_lists.h"
 #include "app/content-file/import/campaign_character_import.h"
 #include "app/content-file/import/campaign_import.h"
+#include "app/content-file/records/file_pictures.h"
 #include "app/store/core_data_manager.h"
 #include "app/ui/later.h"
 #include "framework/look/du_di_vozar.h"
@@ -67,9 +68,18 @@ void chooseCampaign(const std::string& title, const std::string& subtitle,
   QuorinAlert::present(std::move(alert), run.screen());
 }
 
-/// A success, followed by what stood in for the monsters the compendium lacks.
-std::string withStandIns(const std::string& success, const MonsterStandIns& standIns) {
-  return standIns.empty() ? success : success + "\r\n\r\n" + standIns.message();
+/// What a success leaves out, a sentence a line.
+std::string withLeftOut(std::string success, const std::vector<std::string>& leftOut) {
+  for (std::size_t line = 0; line < leftOut.size(); ++line)
+    success += (line == 0 ? "\r\n\r\n" : "\r\n") + leftOut[line];
+  return success;
+}
+
+/// A success, followed by what stood in for the monsters the compendium lacks and the pictures left
+/// out.
+std::string withStandIns(const std::string& success, const MonsterStandIns& standIns,
+                         const std::vector<std::string>& leftOut) {
+  return withLeftOut(standIns.empty() ? success : success + "\r\n\r\n" + standIns.message(), leftOut);
 }
 
 Campaign* campaignNamed(const std::string& name) {
@@ -80,31 +90,35 @@ Campaign* campaignNamed(const std::string& name) {
   return nullptr;
 }
 
-void updateCampaign(Campaign& campaign, const DnDImportCampaign& record, const ImportRun& run) {
+void updateCampaign(Campaign& campaign, DnDImportCampaign record, const ImportRun& run) {
+  const std::vector<std::string> leftOut = leavePicturesOut(record);
   MonsterStandIns standIns;
   if (auto updated = updateCampaignFromFile(campaign, record, standIns); !updated)
     return showIncomingMessage(
         "ERROR", "Something went wrong trying to update this campaign.\rError : " + updated.error().message,
         run);
-  showIncomingMessage("Updated", withStandIns("You have successfully updated your campaign.", standIns), run);
+  showIncomingMessage("Updated",
+                      withStandIns("You have successfully updated your campaign.", standIns, leftOut), run);
   run.send(ImportMenuAction::finished);
 }
 
-void createNewCampaign(const DnDImportCampaign& record, const ImportRun& run) {
+void createNewCampaign(DnDImportCampaign record, const ImportRun& run) {
+  const std::vector<std::string> leftOut = leavePicturesOut(record);
   MonsterStandIns standIns;
   if (auto created = createCampaign(record, standIns); !created)
     return showIncomingMessage(
         "ERROR", "Something went wrong trying to save this new campaign.\rError : " + created.error().message,
         run);
-  showIncomingMessage("Success", withStandIns("You have successfully imported a new campaign", standIns),
-                      run);
+  showIncomingMessage("Success",
+                      withStandIns("You have successfully imported a new campaign", standIns, leftOut), run);
   run.send(ImportMenuAction::finished);
 }
 
-void addCharacter(Campaign& campaign, const DnDImportDMCharacterInfo& record, const ImportRun& run) {
+void addCharacter(Campaign& campaign, DnDImportDMCharacterInfo record, const ImportRun& run) {
+  const std::vector<std::string> leftOut = leavePicturesOut(record);
   auto imported = velmora::importCharacter(campaign, record);
   if (!imported) return showIncomingMessage("Error", imported.error().message, run);
-  showIncomingMessage("Imported", *imported, run);
+  showIncomingMessage("Imported", withLeftOut(*imported, leftOut), run);
 }
 
 } // namespace
@@ -127,14 +141,16 @@ void importSession(const DnDImportSession& record, const ImportRun& run) {
                                "before importing this session.",
                                run);
   chooseCampaign("Import", "What campaign would you like to import this session into?", campaigns, true, run,
-                 [record, run](Campaign& campaign) {
+                 [file = record, run](Campaign& campaign) {
+                   DnDImportSession record = file;
+                   const std::vector<std::string> leftOut = leavePicturesOut(record);
                    MonsterStandIns standIns;
                    if (auto session = velmora::importSession(campaign, record, standIns); !session)
                      return showIncomingMessage("Error", session.error().message, run);
                    showIncomingMessage("Imported",
                                        withStandIns("The session \"" + record.name + "\" is now in \"" +
                                                         campaign.userDefinedName().value_or("ERR") + "\".",
-                                                    standIns),
+                                                    standIns, leftOut),
                                        run);
                    run.send(ImportMenuAction::finished);
                  });

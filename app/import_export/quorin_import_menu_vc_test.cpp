@@ -13,6 +13,7 @@
 #include "app/content-file/records/dnd_import_custom_spell.h"
 #include "app/content-file/records/monster_record.h"
 #include "app/store/core_data_manager.h"
+#include "app/store/fetches/dm_screen_tile_fetches.h"
 #include "app/store/fetches/stored_content_fetches.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/testing/stored_records.h"
@@ -24,8 +25,10 @@
 #include "framework/ui/vl_search_alert_view.h"
 #include "platform/foundation/file_paths.h"
 #include "platform/foundation/log.h"
+#include "platform/graphics/testing/hostile_pictures.h"
 #include "platform/services/file_dialogs.h"
 #include "platform/services/pasteboard.h"
+#include "platform/services/testing/longest_turn.h"
 #include "platform/services/testing/scripted_file_dialogs.h"
 #include "platform/store/testing/fault_vfs.h"
 #include "platform/ui/button.h"
@@ -972,6 +975,134 @@ TEST_F(ImportMenuTest, ACampaignFilesTrackerRowsComeBackAsTheTrackerKeptThem) {
     EXPECT_EQ(kept, (std::vector<std::string>{"Lost", "Wolves"}));
   }
   EXPECT_EQ(testing::storedCount<Session>(), 2U);
+}
+
+// A picture a content file carries is held to the rule of a picture picked from outside, on every
+// road a file brings one: the record is stored without it, the result says why in one line, and
+// nothing is drawn while the file is imported.
+TEST_F(ImportMenuTest, APictureAPickedFileWouldBeRefusedForIsLeftOutOfEveryFileAndSaidSo) {
+  namespace hostile = platform::graphics::testing;
+  ASSERT_TRUE(createCampaign(fullCampaign("Saturday Group")));
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::string why;
+  };
+  const Case cases[] = {
+      {"a drawing of 10,000 paths", hostile::drawingOfManyPaths(10000),
+       "is a drawing (SVG), not a photo or a bitmap picture"},
+      {"a PNG of 30000 x 30000 pixels", hostile::pngDeclaring(30000, 30000),
+       "is a picture of 30000 \u00d7 30000 pixels, more than VelmoraDM can show"},
+      {"a truncated PNG", hostile::truncatedPng(), "is not a picture VelmoraDM can read"},
+      {"a JPEG header alone", hostile::bareJpegHeader(), "is not a picture VelmoraDM can read"},
+  };
+  // A road: the file, the answers to its questions, and whether what it brought kept a picture.
+  struct Road {
+    const char* what;
+    std::function<std::string(const platform::foundation::Data&, const std::string&)> file;
+    std::function<void()> answer;
+    /// Whose pictures the file carries.
+    std::function<std::vector<std::string>(const std::string&)> owners;
+    std::function<bool(const std::string&)> keptPicture;
+  };
+  const auto characterIn = [](const std::string& campaign, const std::string& name) -> CampaignCharacter* {
+    for (CampaignCharacter* character : storedCampaign(campaign)->characters())
+      if (character->name() == name) return character;
+    return nullptr;
+  };
+  const Road roads[] = {
+      {"a new campaign",
+       [](const auto& picture, const std::string& n) {
+         DnDImportCampaign campaign = fullCampaign("Group " + n);
+         campaign.characters->front().picture = picture;
+         campaign.sessions->front().imageData = picture;
+         return fileOf(campaign);
+       },
+       [] {},
+       [](const std::string&) {
+         return std::vector<std::string>{"Mira", "The Barrow"};
+       },
+       [&](const std::string& n) {
+         const Campaign* campaign = storedCampaign("Group " + n);
+         return campaign->characters().front()->pictureData().has_value() ||
+                campaign->sessions().front()->imageData().has_value();
+       }},
+      {"a session file",
+       [](const auto& picture, const std::string& n) {
+         DnDImportSession session;
+         session.name = "Night " + n;
+         session.num = 10 + std::stoi(n);
+         session.imageData = picture;
+         return fileOf(session);
+       },
+       [this] { tap("Saturday Group"); }, [](const std::string& n) { return std::vector{"Night " + n}; },
+       [](const std::string& n) {
+         for (const Session* session : storedCampaign("Saturday Group")->sessions())
+           if (session->name() == "Night " + n) return session->imageData().has_value();
+         ADD_FAILURE() << "the session was not stored";
+         return true;
+       }},
+      {"a character file",
+       [](const auto& picture, const std::string& n) {
+         DnDImportDMCharacterInfo tor;
+         tor.name = "Tor " + n;
+         tor.picture = picture;
+         return fileOf(tor);
+       },
+       [this] {
+         tap("Yes");
+         settle();
+         tap("Saturday Group");
+       },
+       [](const std::string& n) { return std::vector{"Tor " + n}; },
+       [&](const std::string& n) {
+         const CampaignCharacter* tor = characterIn("Saturday Group", "Tor " + n);
+         return tor == nullptr || tor->pictureData().has_value();
+       }},
+  };
+  int round = 0;
+  for (const Case& c : cases) {
+    const std::string n = std::to_string(++round);
+    const platform::foundation::Data picture(c.bytes.begin(), c.bytes.end());
+    for (const Road& road : roads) {
+      SCOPED_TRACE(std::string(c.what) + " in " + road.what);
+      {
+        const platform::services::testing::LongestTurn turns;
+        openMenu({file("Pictured.quorin", road.file(picture, n))});
+        waitForReading(); // a file past the size read at once is read beside the window
+        road.answer();
+        settle();
+        EXPECT_LT(turns.milliseconds(), 2000) << "the window did not answer meanwhile";
+      }
+      for (const std::string& owner : road.owners(n))
+        EXPECT_NE(findPart("\r\n" + owner + "'s picture was left out: it " + c.why + "."), nullptr) << owner;
+      EXPECT_FALSE(road.keptPicture(n)) << "the record is stored without its picture";
+    }
+
+    // A batch's monster and map tile, through Import All.
+    DnDImportBatch batch;
+    auto kraken = record::decodeFile<DnDImportCustomMonster>(corpusFile("customMonster-blank.json"));
+    ASSERT_TRUE(kraken);
+    kraken->name = "Kraken " + n;
+    kraken->pictureData = picture;
+    batch.monsters = std::vector{*kraken};
+    batch.scrollableImages =
+        std::vector<DnDImportScrollableImageDMTile>{{.name = "Harbour " + n, .image = picture}};
+    {
+      SCOPED_TRACE(std::string(c.what) + " in a batch");
+      const platform::services::testing::LongestTurn turns;
+      importAll(file("Batch.quorin", fileOf(batch)));
+      EXPECT_LT(turns.milliseconds(), 2000) << "the window did not answer meanwhile";
+      for (const std::string& line : {"✅ Kraken " + n + " (Monster): Kraken " + n,
+                                      "✅ Harbour " + n + " (Scrollable Image): Harbour " + n})
+        EXPECT_NE(findPart(line + "'s picture was left out: it " + c.why), nullptr) << line;
+    }
+  }
+  for (const CustomPMonster* monster : getCustomMonsters())
+    EXPECT_EQ(monster->picture(), nullptr) << monster->name().value_or("");
+  ASSERT_EQ(getCustomScrollableImages().size(), std::size(cases));
+  for (const CDMSScrollableImage* tile : getCustomScrollableImages())
+    EXPECT_FALSE(tile->imageData().has_value()) << tile->name().value_or("");
 }
 
 // A file the store refuses, because another program holds it, leaves the store and its memory as

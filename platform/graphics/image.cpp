@@ -22,6 +22,7 @@ namespace {
 constexpr std::array<std::string_view, 4> kExtensions{".png", ".jpg", ".jpeg", ".svg"};
 constexpr qint64 kBytesPerPixel = 4;
 constexpr qint64 kBytesPerMiB = qint64{1024} * 1024;
+static_assert(std::string_view(Image::kDrawingRefused).starts_with(Image::kDrawing));
 
 // Qt's own limit for the formats its readers decode, so that an SVG's declared size is held to
 // the same bound as a PNG's.
@@ -41,7 +42,7 @@ foundation::Expected<QImage> renderedSvgHere(const QByteArray& data, std::string
   if (!renderer.isValid() || renderer.defaultSize().isEmpty())
     return foundation::Error{std::string(holdsNoPicture)};
   if (!fitsTheAllocationLimit(renderer.defaultSize())) return tooLarge(renderer.defaultSize());
-  if (origin == Image::Origin::outside) return foundation::Error{Image::kDrawingRefused};
+  if (origin == Image::Origin::outside) return foundation::Error{std::string(Image::kDrawing)};
   QImage image(renderer.defaultSize(), QImage::Format_ARGB32_Premultiplied);
   if (image.isNull()) return foundation::Error{std::string(holdsNoPicture)};
   image.fill(Qt::transparent);
@@ -71,7 +72,7 @@ foundation::Expected<Decoded> decoded(const QByteArray& data, std::string_view h
     if (size.isValid() && !fitsTheAllocationLimit(size)) return tooLarge(size);
     const bool vector = reader.format().startsWith("svg");
     // Whatever its name says, a drawing from outside is refused before it is drawn.
-    if (vector && origin == Image::Origin::outside) return foundation::Error{Image::kDrawingRefused};
+    if (vector && origin == Image::Origin::outside) return foundation::Error{std::string(Image::kDrawing)};
     // Reading a vector picture draws it.
     QImage image = vector ? drawnOnVectorThread([&reader] { return reader.read(); }) : reader.read();
     if (!image.isNull()) return Decoded{std::move(image), vector};
@@ -153,9 +154,12 @@ foundation::Expected<Image> Image::readFile(const std::filesystem::path& file,
   if (!bytes) return bytes.error();
   const auto* first = reinterpret_cast<const std::uint8_t*>(bytes->data());
   foundation::Expected<Image> image = decode({first, bytes->size()}, holdsNoPicture, origin);
-  if (!image)
-    return foundation::Error{"\"" + foundation::displayedFileName(file) + "\" " + image.error().message +
-                             "."};
+  if (!image) {
+    // A file the user can save again as a bitmap is told so.
+    const std::string& why = image.error().message;
+    return foundation::Error{"\"" + foundation::displayedFileName(file) + "\" " +
+                             (why == Image::kDrawing ? std::string(Image::kDrawingRefused) : why) + "."};
+  }
   return image;
 }
 

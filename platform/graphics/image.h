@@ -50,6 +50,8 @@ public:
   static foundation::Expected<Image> decode(std::span<const std::uint8_t> data,
                                             std::string_view holdsNoPicture = "does not hold a picture",
                                             Origin origin = Origin::program);
+  /// What `decode` says of a drawing from outside; `readFile` adds what to do with the file.
+  static constexpr std::string_view kDrawing = "is a drawing (SVG), not a photo or a bitmap picture";
   static constexpr const char* kDrawingRefused =
       "is a drawing (SVG), not a photo or a bitmap picture: save it as PNG or JPEG first";
   /// The picture in `file`, which the user chose or a content file brought (outside, unless said):

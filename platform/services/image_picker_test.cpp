@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/graphics/image.h"
+#include "platform/graphics/testing/hostile_pictures.h"
 #include "platform/services/file_dialogs.h"
 #include "platform/services/testing/scripted_file_dialogs.h"
 
@@ -120,11 +121,7 @@ TEST_F(ImagePickerTest, UnreadableAndOversizedFilesAreRefusedWithASentence) {
 // Drawing an SVG costs its paths, which no bound on bytes or pixels limits: the picker does not
 // offer drawings, and one picked anyway (named as a photo, too) is refused unread, saying why.
 TEST_F(ImagePickerTest, ADrawingIsNotOfferedAndIsRefusedWhateverItsName) {
-  std::string paths = R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="200">)";
-  for (int path = 0; path < 10000; ++path)
-    paths += "<path d=\"M" + std::to_string(path % 200) + " 0 L200 200 L0 " + std::to_string(path % 200) +
-             " Z\" fill=\"#a0a0a0\" fill-opacity=\"0.01\"/>";
-  paths += "</svg>";
+  const std::string paths = graphics::testing::drawingOfManyPaths(10000);
   for (const char* name : {"map.svg", "map.png", "map.jpg"}) {
     SCOPED_TRACE(name);
     const std::filesystem::path file = imageFile_.parent_path() / name;

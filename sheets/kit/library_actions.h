@@ -48,7 +48,9 @@ double onboardLargestHeight();
 double textWidth(std::string_view string, const platform::graphics::Font& font);
 double distance(platform::graphics::Point first, platform::graphics::Point second);
 
-/// The image the data decodes to; none for no data or data that is not an image.
+/// The stored picture the data decodes to, read as a picture from outside (they all came from
+/// one): none for no data, data that is not a bitmap picture VelmoraDM can show, or a drawing
+/// (SVG), which is never drawn.
 std::optional<platform::graphics::Image> imageFrom(const std::optional<platform::foundation::Data>& data);
 /// JPEG data at the best quality; logs "returning picture data", or "Picture Error" and gives none.
 void jpegDataFrom(const platform::graphics::Image& image, const DataCompletion& completion);

@@ -2,6 +2,7 @@
 
 #include "alert/quorin_alert.h"
 #include "app/campaigns/play_times/vl_play_time_edit_alert.h"
+#include "app/content-file/records/file_pictures.h"
 #include "app/ui/screen_colors.h"
 #include "framework/look/du_di_vozar.h"
 #include "framework/look/zi_vu_zeri.h"
@@ -307,8 +308,10 @@ void NewCreateCampaignVC::importCharacter(const std::filesystem::path& file) {
   if (!opened) return showMessage("Invalid", opened.error().message);
   auto player = playerFromCharacterFile(*opened);
   if (!player) return showMessage("Invalid", player.error().message);
+  const std::vector<std::string> leftOut = leavePicturesOut(*player->imported);
   draft.tempPlayers.push_back(std::move(*player));
   refreshPage(Page::players, true);
+  if (!leftOut.empty()) showMessage("Imported", leftOut.front());
 }
 
 void NewCreateCampaignVC::pressedPlayersButton(vlo::VLOPageButton type) {

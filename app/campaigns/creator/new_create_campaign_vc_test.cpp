@@ -16,6 +16,7 @@
 #include "pages/vlo_pages.h"
 #include "pages/vlo_review_pane.h"
 #include "platform/foundation/log.h"
+#include "platform/graphics/testing/hostile_pictures.h"
 #include "platform/ui/bundle.h"
 #include "platform/ui/label.h"
 #include "platform/ui/navigation_controller.h"
@@ -204,6 +205,22 @@ TEST_F(NewCampaignCreatorTest, ImportingAddsCharacterFilesAndRefusesOtherKinds) 
   creator.importCharacter(writeFile("Missing.quorin", ""));
   settle();
   EXPECT_EQ(creator.draft.tempPlayers.size(), 1u);
+}
+
+// A player's picture that a picked picture would be refused for is left out of the file's
+// character, and the creator says so.
+TEST_F(NewCampaignCreatorTest, AnImportedPlayersDrawingIsLeftOutAndSaidSo) {
+  NewCreateCampaignVC& creator = openCreator();
+  DnDImportDMCharacterInfo record;
+  record.name = "Vex";
+  const std::string drawing = platform::graphics::testing::drawingOfManyPaths(10000);
+  record.picture = platform::foundation::Data(drawing.begin(), drawing.end());
+  creator.importCharacter(writeFile("Vex.quorin", record::encodeFile(record)));
+  settle();
+  EXPECT_TRUE(shows("Vex's picture was left out: it is a drawing (SVG), not a photo or a bitmap picture."));
+  ASSERT_EQ(creator.draft.tempPlayers.size(), 1u);
+  ASSERT_TRUE(creator.draft.tempPlayers[0].imported.has_value());
+  EXPECT_FALSE(creator.draft.tempPlayers[0].imported->picture.has_value());
 }
 
 TEST_F(NewCampaignCreatorTest, TheNewPlayerAlertNeedsANameAndDrawsTheLookNotChosen) {

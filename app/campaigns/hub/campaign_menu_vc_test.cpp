@@ -16,6 +16,8 @@
 #include "framework/ui/cards/quorin_card_alert.h"
 #include "framework/ui/cards/quorin_card_alert_view.h"
 #include "platform/foundation/log.h"
+#include "platform/graphics/testing/hostile_pictures.h"
+#include "platform/services/testing/longest_turn.h"
 #include "platform/ui/bundle.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/storyboard.h"
@@ -223,6 +225,29 @@ TEST_F(CampaignHubTest, ThePlayersListAsksBeforeRemovingAPlayer) {
   settle();
   EXPECT_TRUE(
       shows("This campaign has no players\r\n\r\nUse the create button below to add a player character."));
+}
+
+// A stored picture is read as a picture from outside: a drawing already in the store (a file
+// brought it before pictures were checked) is never drawn, so its character's card opens at once,
+// as a card without a picture.
+TEST_F(CampaignHubTest, AStoredDrawingIsNotDrawnWhenItsCharactersCardOpens) {
+  const std::string drawing = platform::graphics::testing::drawingOfManyPaths(10000);
+  CampaignCharacter* aria = addPlayer("Aria", *campaign_);
+  ASSERT_TRUE(aria->setPictureData(platform::foundation::Data(drawing.begin(), drawing.end())));
+  openHub().showCharacters();
+  settle();
+  {
+    const platform::services::testing::LongestTurn turns;
+    tap("Aria");
+    settle();
+    EXPECT_LT(turns.milliseconds(), 2000) << "the window did not answer meanwhile";
+  }
+  auto* card = findVisible<quorin::QuorinCardAlert>();
+  ASSERT_NE(card, nullptr);
+  EXPECT_EQ(card->view->actions, (std::vector<quorin::QuorinCardActions>{quorin::QuorinCardActions::dismiss,
+                                                                         quorin::QuorinCardActions::trash,
+                                                                         quorin::QuorinCardActions::pencil}))
+      << "no picture to show";
 }
 
 TEST_F(CampaignHubTest, TheMenuRenamesTheCampaign) {

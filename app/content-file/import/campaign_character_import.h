@@ -6,7 +6,9 @@
 //
 // Everything runs on the main thread in the view context. Numbers that the store keeps in 16 bits
 // are checked before anything changes: a record holding one that does not fit is refused whole,
-// naming the field, and the store is left as it was.
+// naming the field, and the store is left as it was. The picture is stored as the record carries
+// it: the flow that reads a file holds it to the rule of pictures from outside first
+// (`leavePicturesOut`).
 
 #include "app/content-file/import/character_save_result.h"
 #include "app/content-file/records/dnd_import_dm_character_info.h"

@@ -4,7 +4,8 @@
 // initiative participants, play times, notes, characters (joined to the sessions and initiative
 // rows that name them), its character web (never the main one) and its DM screen's options and
 // folders. Numbers that do not fit their stored fields refuse the whole campaign, naming the
-// field, and leave nothing behind.
+// field, and leave nothing behind. Pictures are stored as the record carries them: the flow that
+// reads a file holds them to the rule of pictures from outside first (`leavePicturesOut`).
 
 #include "app/content-file/records/dnd_import_campaign.h"
 #include "app/content-file/records/monster_stand_ins.h"

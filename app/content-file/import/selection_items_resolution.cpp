@@ -2,6 +2,7 @@
 
 #include "app/content-file/records/dnd_import_custom_feature.h"
 #include "app/content-file/records/monster_record.h"
+#include "app/content-file/save/record_save.h"
 #include "app/store/fetches/stored_content_fetches.h"
 
 #include "app/universal/deities/uvl_deity.h"
@@ -352,7 +353,7 @@ platform::foundation::Expected<Entry> decidedEntry(const PendingSelectionItem& p
   }
   if (decision == ImportDecision::skip) return Entry{};
   if (type == Kind::monster && item.customMonster) {
-    auto written = writeMonster(*item.customMonster, nullptr);
+    auto written = writeMonster(*item.customMonster, nullptr, noteLeftOutChild);
     if (!written) return std::move(written).error();
     VLFeatureGroupItem entry{type};
     entry.monster = std::make_shared<UVLMonster>(UVLMonster{true, std::nullopt, *written});

@@ -1,10 +1,10 @@
 #include "app/content-file/records/monster_record.h"
 
+#include "app/content-file/records/file_pictures.h"
 #include "app/content-file/records/record_fields.h"
 #include "app/universal/monsters/uvl_monster.h"
 #include "app/universal/stored/content_flag_records.h"
 #include "app/writers/monster_writer.h"
-#include "framework/utility/quorin.h"
 
 #include <algorithm>
 #include <memory>
@@ -170,8 +170,9 @@ DnDImportCustomMonster monsterRecord(CustomPMonster& monster) {
   return record;
 }
 
-platform::foundation::Expected<CustomPMonster*> writeMonster(const DnDImportCustomMonster& record,
-                                                             CustomPMonster* previous) {
+platform::foundation::Expected<CustomPMonster*>
+writeMonster(const DnDImportCustomMonster& record, CustomPMonster* previous,
+             const std::function<void(const std::string&)>& leftOut) {
   const auto source = record.source ? record.source->toSource() : nullptr;
   MonsterValues values;
   values.name = record.name;
@@ -197,7 +198,12 @@ platform::foundation::Expected<CustomPMonster*> writeMonster(const DnDImportCust
   values.legendaryActionDescription = record.legendaryActionsDescription.value_or("");
   values.reactions = actionsOf(record.reactions);
   values.bonusActions = actionsOf(record.bonusActions);
-  values.picture = quorin::Quorin::actions{}.getImageFrom(record.pictureData);
+  if (record.pictureData && !record.pictureData->empty()) {
+    if (auto picture = pictureFromFile(*record.pictureData))
+      values.picture = std::move(picture).value();
+    else if (leftOut)
+      leftOut(pictureLeftOut(record.name, picture.error()));
+  }
   values.pictureChanged = values.picture.has_value();
   values.source = source.get();
   values.tagNames = tagNamesOf(record.tags);

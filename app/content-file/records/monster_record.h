@@ -9,6 +9,7 @@
 #include "framework/models/vl_monster_attribute.h"
 #include "platform/foundation/expected.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,10 +20,12 @@ namespace velmora {
 /// in. May give an old monster its missing size or alignment record (and save), as reading them does.
 DnDImportCustomMonster monsterRecord(CustomPMonster& monster);
 /// Hands the record to the monster writer: a new monster, or `previous` updated. A record without
-/// sizes is stored as tiny; picture bytes that are no image leave the stored picture as it is. A
-/// number that does not fit its stored field refuses the write.
-platform::foundation::Expected<CustomPMonster*> writeMonster(const DnDImportCustomMonster& record,
-                                                             CustomPMonster* previous);
+/// sizes is stored as tiny; a picture a picked file would be refused for (`pictureFromFile`) is
+/// left out, told to `leftOut` ("Kraken's picture was left out: it …"), and the stored picture stays as
+/// it is. A number that does not fit its stored field refuses the write.
+platform::foundation::Expected<CustomPMonster*>
+writeMonster(const DnDImportCustomMonster& record, CustomPMonster* previous,
+             const std::function<void(const std::string&)>& leftOut = {});
 
 /// One record of type "trait" per trait: no attack, to-hit -1.
 std::vector<DnDImportCustomMonsterAction> traitRecords(const std::vector<quorin::VLMonsterAttribute>& traits);

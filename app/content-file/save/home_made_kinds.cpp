@@ -205,7 +205,8 @@ const HomeMadeKind<DnDImportCustomMonster, CustomPMonster> monsterImportKind{
     .pluralKind = "Monsters",
     .name = recordName<DnDImportCustomMonster>,
     .builtInNames = builtInMonsterNames,
-    .write = writeMonster,
+    .write = [](const DnDImportCustomMonster& record,
+                CustomPMonster* previous) { return writeMonster(record, previous, noteLeftOutChild); },
     .storedRecord = monsterRecord};
 
 const HomeMadeKind<DnDImportCustomRace, CustomPRace> raceImportKind{.kindWord = "Race",

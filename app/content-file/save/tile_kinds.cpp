@@ -2,6 +2,7 @@
 
 #include "app/content-file/import/batch/batch_lists.h"
 #include "app/content-file/import/imported_roll_table.h"
+#include "app/content-file/records/file_pictures.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/read_failure_watch.h"
 #include "app/universal/dm_tiles/uvl_dm_screen_option.h"
@@ -218,16 +219,22 @@ Expected<CDMSGlossaryDropdown*> writeImportedGlossary(const DnDImportGlossaryDro
                                   record.dropdownEntries());
 }
 
-Expected<CDMSScrollableImage*> writeImportedScrollableImage(const DnDImportScrollableImageDMTile& record,
-                                                            CDMSScrollableImage* existing) {
+/// A picture its file holds that a picked file would be refused for is left out, and said so.
+void writeImportedScrollableImage(const DnDImportScrollableImageDMTile& record, CDMSScrollableImage* existing,
+                                  TileWritten<CDMSScrollableImage> done) {
   std::optional<platform::graphics::Image> picture;
-  if (auto decoded = platform::graphics::Image::decode(record.image, "does not hold a picture",
-                                                       platform::graphics::Image::Origin::outside))
-    picture = std::move(decoded).value();
-  else
-    foundation::log("imported scrollable image " + record.name +
-                    " is stored without its picture: " + decoded.error().message);
-  return saveScrollableImageTile(existing, importedTileBasics(record, record.additionalInfo), "", picture);
+  std::optional<std::string> note;
+  if (!record.image.empty()) {
+    if (auto decoded = pictureFromFile(record.image))
+      picture = std::move(decoded).value();
+    else
+      note = pictureLeftOut(record.name, decoded.error());
+  }
+  done(inOneSave<CDMSScrollableImage>([&] {
+         return saveScrollableImageTile(existing, importedTileBasics(record, record.additionalInfo), "",
+                                        picture);
+       }),
+       std::move(note));
 }
 
 void writeImportedCompendiumGroup(const DnDImportCompendiumGroupDMTile& record, CDMSCompendiumGroup* existing,
@@ -375,7 +382,7 @@ const TileSaveKind<DnDImportGlossaryDropdownDMTile, CDMSGlossaryDropdown> glossa
     tileWrittenAtOnce(writeImportedGlossary)};
 const TileSaveKind<DnDImportScrollableImageDMTile, CDMSScrollableImage> scrollableImageTiles{
     UVLType::scrollableImage, "Scrollable Images", &Option::customScrollableImage,
-    tileWrittenAtOnce(writeImportedScrollableImage)};
+    writeImportedScrollableImage};
 const TileSaveKind<DnDImportCompendiumGroupDMTile, CDMSCompendiumGroup> compendiumGroupTiles{
     UVLType::compendiumGroup, "Compendium Groups", &Option::customCompendiumGroup,
     writeImportedCompendiumGroup};

@@ -11,6 +11,7 @@
 #include "app/store/velmora_model.h"
 #include "app/writers/dm_screen_tile_writers.h"
 #include "platform/foundation/log.h"
+#include "platform/graphics/image.h"
 #include "platform/services/main_queue.h"
 
 #include <gtest/gtest.h>
@@ -106,7 +107,8 @@ struct TileKindCase {
 std::vector<TileKindCase> tileKindCases() {
   auto images = [](const std::string& name) {
     auto record = tileRecord<DnDImportScrollableImageDMTile>(name);
-    record.image = {'n', 'o', 't', ' ', 'a', ' ', 'p', 'n', 'g'};
+    record.image =
+        *platform::graphics::Image::filled(platform::graphics::Color::fromRgb255(40, 90, 160)).pngData();
     return saveTileList(saveScrollableImages, {record});
   };
   return {

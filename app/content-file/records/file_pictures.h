@@ -1,0 +1,36 @@
+#pragma once
+
+// Pictures that content files carry (a character's, a session's, a monster's, a map tile's), held
+// to the rule of a picture the user picks from outside: a bitmap picture VelmoraDM can show, never
+// a drawing (SVG), whose paths would be drawn on the main thread at every showing. A refused picture
+// is left out and its record kept, with a line that says why.
+
+#include "app/content-file/records/dnd_import_campaign.h"
+#include "app/content-file/records/dnd_import_dm_character_info.h"
+#include "app/content-file/records/dnd_import_session.h"
+#include "platform/foundation/data.h"
+#include "platform/foundation/expected.h"
+#include "platform/graphics/image.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmora {
+
+/// The picture the bytes hold, decoded as one from outside; the error says what they are, after
+/// "it": "is a drawing (SVG), …", "is a picture of 30000 × 30000 pixels, …".
+platform::foundation::Expected<platform::graphics::Image>
+pictureFromFile(const platform::foundation::Data& bytes);
+
+/// "<owner>'s picture was left out: it <why>".
+std::string pictureLeftOut(std::string_view owner, const platform::foundation::Error& why);
+
+/// Takes out of the record every picture `pictureFromFile` refuses, in file order; one sentence each
+/// ("Aria's picture was left out: it …."). What the record's writer stores is left.
+std::vector<std::string> leavePicturesOut(DnDImportDMCharacterInfo& character);
+std::vector<std::string> leavePicturesOut(DnDImportSession& session);
+/// The campaign's characters and sessions.
+std::vector<std::string> leavePicturesOut(DnDImportCampaign& campaign);
+
+} // namespace velmora

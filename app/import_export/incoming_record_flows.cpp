@@ -68,7 +68,7 @@ void chooseCampaign(const std::string& title, const std::string& subtitle,
   QuorinAlert::present(std::move(alert), run.screen());
 }
 
-/// What a success leaves out, a sentence a line.
+/// A success followed by what it left out, one sentence a line.
 std::string withLeftOut(std::string success, const std::vector<std::string>& leftOut) {
   for (std::size_t line = 0; line < leftOut.size(); ++line)
     success += (line == 0 ? "\r\n\r\n" : "\r\n") + leftOut[line];

@@ -29,6 +29,19 @@ void homebrewSources(Json& value) {
       homebrewSources(member);
 }
 
+// The campaign file with its placeholder pictures made real ones, which an import keeps.
+std::string withRealPictures(const std::string& campaign) {
+  Json file = Json::parse(campaign);
+  const auto picture = [&file](const char* list, const char* key) {
+    if (!file.contains(list)) return;
+    for (Json& record : file[list])
+      if (record.contains(key)) record[key] = kOnePixelPicture;
+  };
+  picture("characters", "picture");
+  picture("sessions", "imageData");
+  return file.dump();
+}
+
 } // namespace
 
 std::string weekOfHomebrew(const std::string& fullBatch) {
@@ -75,7 +88,7 @@ platform::foundation::Status fillMakersStore(evening::EveningProgram& program, c
     program.settle(0.2);
   if (!saved) return platform::foundation::Error{"the week's batch was not saved"};
   if (saved->reason) return platform::foundation::Error{saved->errorDescription.value_or(*saved->reason)};
-  auto record = record::decodeFile<DnDImportCampaign>(campaign);
+  auto record = record::decodeFile<DnDImportCampaign>(withRealPictures(campaign));
   if (!record) return record.error();
   if (auto stored = createCampaign(*record); !stored) return stored.error();
   program.settle();

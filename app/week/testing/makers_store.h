@@ -17,8 +17,9 @@ namespace velmora::week::testing {
 /// placeholder names no choice the program offers, given a real one.
 std::string weekOfHomebrew(const std::string& fullBatch);
 
-/// Stores the week made from `fullBatch` and the campaign file `campaign` in the program's store;
-/// the first record refused, or the campaign's refusal, as the error.
+/// Stores the week made from `fullBatch` and the campaign file `campaign` (its placeholder pictures
+/// made real ones) in the program's store; the first record refused, or the campaign's refusal, as
+/// the error.
 platform::foundation::Status fillMakersStore(evening::EveningProgram& program, const std::string& fullBatch,
                                              const std::string& campaign);
 

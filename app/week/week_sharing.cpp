@@ -6,8 +6,11 @@
 #include "app/evening/evening_driving.h"
 #include "app/import_export/quorin_import_menu_vc.h"
 #include "app/shell/main_table_vc.h"
+#include "app/store/fetches/stored_content_fetches.h"
+#include "app/week/homebrew_week.h"
 #include "app/week/store_comparison.h"
 #include "framework/kit/quorin_buttons.h"
+#include "framework/support/text_helpers.h"
 #include "framework/ui/tiles/vl_tile_cell.h"
 #include "framework/ui/vl_loading.h"
 #include "framework/ui/vl_search_alert.h"
@@ -113,6 +116,32 @@ CustomCreatorTableVC& openCompendium(EveningProgram& program) {
 void showCompendium(EveningProgram& program) {
   rememberRun(program);
   (void)openCompendium(program);
+}
+
+// Each home-made spell with each home-made class it names, as "spell : class", in order.
+std::vector<std::string> homeMadeCasterLinks() {
+  std::vector<std::string> links;
+  for (CustomPSpell* spell : getCustomSpells())
+    for (CustomPClass* caster : spell->customCasters())
+      links.push_back(spell->name().value_or("") + " : " + caster->name().value_or(""));
+  std::ranges::sort(links);
+  return links;
+}
+
+// Each home-made class looked over once more and saved with nothing changed; the spells that name
+// a class as a caster go on naming it.
+void saveClassesOnceMore(EveningProgram& program) {
+  rememberRun(program);
+  const std::vector<std::string> before = homeMadeCasterLinks();
+  std::vector<std::string> names;
+  for (CustomPClass* stored : getCustomClasses())
+    names.push_back(stored->name().value_or(""));
+  for (const std::string& name : names)
+    saveUnchangedFromTheCompendium(program, name);
+  evening::backHome(program);
+  if (homeMadeCasterLinks() != before)
+    fail("the classes' saves changed which spells name them: " +
+         quorin::joinedText(homeMadeCasterLinks(), "; "));
 }
 
 // The list's guide, "EXPORT", then "Export All" of its batch picker, confirmed; the file is written
@@ -384,6 +413,7 @@ void leaveImportMenu(EveningProgram& program) {
 
 const std::vector<evening::EveningStep>& homebrewWeekSharingSteps() {
   static const std::vector<evening::EveningStep> steps{
+      {"the home-made classes saved once more, nothing changed", saveClassesOnceMore, nothingStored},
       {"the compendium opened", showCompendium, nothingStored},
       {"the whole compendium exported as one batch", exportCompendium, checkCompendiumExported},
       {"the home-made features exported from the features list as a batch", exportFeatures,

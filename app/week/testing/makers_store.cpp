@@ -37,8 +37,11 @@ std::string weekOfHomebrew(const std::string& fullBatch) {
     for (Json& record : records)
       if (record.contains("name")) record["name"] = "Tidewater " + kind;
   homebrewSources(batch);
-  for (Json& spell : batch["spells"])
+  // The spell is cast by the week's own class too, which the batch saves after its spells.
+  for (Json& spell : batch["spells"]) {
     spell["school"] = "Evocation";
+    spell["allCasterNames"].push_back("Tidewater classes");
+  }
   for (Json& feat : batch["feats"])
     feat["type"] = "feat";
   for (const char* kind : {"races", "subraces"})

@@ -128,14 +128,17 @@ std::vector<std::string> homeMadeCasterLinks() {
   return links;
 }
 
-// Each home-made class looked over once more and saved with nothing changed; the spells that name
-// a class as a caster go on naming it.
-void saveClassesOnceMore(EveningProgram& program) {
+// Each home-made class a home-made spell names as a caster looked over once more and saved with
+// nothing changed; the spells go on naming it.
+void saveCasterClassesOnceMore(EveningProgram& program) {
   rememberRun(program);
   const std::vector<std::string> before = homeMadeCasterLinks();
   std::vector<std::string> names;
-  for (CustomPClass* stored : getCustomClasses())
-    names.push_back(stored->name().value_or(""));
+  for (CustomPSpell* spell : getCustomSpells())
+    for (CustomPClass* caster : spell->customCasters())
+      if (std::ranges::find(names, caster->name().value_or("")) == names.end())
+        names.push_back(caster->name().value_or(""));
+  if (names.empty()) fail("no home-made spell names a home-made class as a caster");
   for (const std::string& name : names)
     saveUnchangedFromTheCompendium(program, name);
   evening::backHome(program);
@@ -413,7 +416,8 @@ void leaveImportMenu(EveningProgram& program) {
 
 const std::vector<evening::EveningStep>& homebrewWeekSharingSteps() {
   static const std::vector<evening::EveningStep> steps{
-      {"the home-made classes saved once more, nothing changed", saveClassesOnceMore, nothingStored},
+      {"the classes the spells name saved once more, nothing changed", saveCasterClassesOnceMore,
+       nothingStored},
       {"the compendium opened", showCompendium, nothingStored},
       {"the whole compendium exported as one batch", exportCompendium, checkCompendiumExported},
       {"the home-made features exported from the features list as a batch", exportFeatures,

@@ -42,6 +42,10 @@ std::string weekOfHomebrew(const std::string& fullBatch) {
     spell["school"] = "Evocation";
     spell["allCasterNames"].push_back("Tidewater classes");
   }
+  // The classes the class casts from choose no skills: they list none to choose from.
+  for (Json& record : batch["classes"])
+    for (Json& caster : record["customSpellCasterClasses"])
+      caster["numSelectionSkills"] = 0;
   for (Json& feat : batch["feats"])
     feat["type"] = "feat";
   for (const char* kind : {"races", "subraces"})

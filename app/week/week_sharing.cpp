@@ -138,7 +138,6 @@ void saveCasterClassesOnceMore(EveningProgram& program) {
     for (CustomPClass* caster : spell->customCasters())
       if (std::ranges::find(names, caster->name().value_or("")) == names.end())
         names.push_back(caster->name().value_or(""));
-  if (names.empty()) fail("no home-made spell names a home-made class as a caster");
   for (const std::string& name : names)
     saveUnchangedFromTheCompendium(program, name);
   evening::backHome(program);

@@ -29,7 +29,7 @@
 #include "app/writers/class_writer.h"
 #include "app/writers/feature_writer.h"
 #include "app/writers/race_writers.h"
-#include "app/writers/spell_writers.h"
+#include "app/writers/testing/writer_inputs.h"
 #include "framework/kit/quorin_buttons.h"
 #include "framework/ui/vl_search_alert.h"
 #include "framework/ui/vl_search_alert_view.h"
@@ -326,20 +326,7 @@ std::vector<std::string> castersOf(const std::string& name) {
 // compendium exported and imported on a fresh data folder keeps that, though the batch saves its
 // spells before its classes; so does the same file imported a second time, which updates both.
 TEST_F(ImportMenuTest, ASpellKeepsItsHomeMadeCasterClassOnAFreshDataFolderAndImportedAgain) {
-  ClassValues pyrewarden;
-  pyrewarden.name = "Pyrewarden";
-  pyrewarden.spellcasting.isSpellCaster = true;
-  pyrewarden.spellcasting.spellTable = std::make_shared<quorin::VLSpellTable>();
-  pyrewarden.spellcasting.spellTable->castingAbility = quorin::DnDStats::charisma;
-  pyrewarden.spellcasting.spellcastingClasses = {UVLClass{false, quorin::DnDClasses::wizard, nullptr, {}}};
-  CustomPClass* stored = *mastermind(nullptr, pyrewarden);
-  SpellValues lance;
-  lance.name = "Ember Lance";
-  lance.school = "Evocation";
-  lance.level = 1;
-  lance.casterClasses = {UVLClass{true, std::nullopt, stored, {}},
-                         UVLClass{false, quorin::DnDClasses::sorcerer, nullptr, {}}};
-  ASSERT_TRUE(mastermind(nullptr, lance));
+  (void)testing::spellNamingAClass("Pyrewarden");
   const std::vector<std::string> casters{"Pyrewarden", "Sorcerer"};
   ASSERT_EQ(castersOf("Ember Lance"), casters);
   const fs::path shared = file("Embers.quorin", fileOf(makeExportBatch(allObjects())));

@@ -23,7 +23,7 @@
 #include "app/universal/stored/content_flag_records.h"
 #include "app/writers/character_writer.h"
 #include "app/writers/equipment_writers.h"
-#include "app/writers/spell_writers.h"
+#include "app/writers/testing/writer_inputs.h"
 #include "pages/vlo_list_pane.h"
 #include "pages/vlo_page_button.h"
 #include "pages/vlo_pages.h"
@@ -419,21 +419,7 @@ TEST_F(ClassCreatorTest, AToolWithACommaInItsNameIsRefusedAtEntry) {
 // A spell made after the class names it among its casters from the spell's own side; the class
 // opened, edited and saved with nothing changed leaves that choice to the spell.
 void ClassCreatorTest::expectAnUnchangedSaveKeepsTheSpellNamingIt(const std::string& name, bool casts) {
-  ClassValues made;
-  made.name = name;
-  made.spellcasting.isSpellCaster = casts;
-  made.spellcasting.spellTable = std::make_shared<quorin::VLSpellTable>();
-  made.spellcasting.spellTable->castingAbility = DnDStats::charisma;
-  for (const auto& caster : UVLClass::allClasses(true, false, false))
-    if (caster->name() == "Wizard") made.spellcasting.spellcastingClasses.push_back(*caster);
-  CustomPClass* stored = *mastermind(nullptr, made);
-  SpellValues lance;
-  lance.name = "Ember Lance";
-  lance.school = "Evocation";
-  lance.level = 1;
-  lance.casterClasses = {UVLClass{true, std::nullopt, stored, {}},
-                         UVLClass{false, quorin::DnDClasses::sorcerer, nullptr, {}}};
-  CustomPSpell* spell = *mastermind(nullptr, lance);
+  const auto [stored, spell] = testing::spellNamingAClass(name, casts);
   const auto casters = [spell] {
     return testing::shownCard(*makeCardAlert(UVLSpell{true, std::nullopt, spell})->view).lines[5];
   };

@@ -7,7 +7,9 @@
 #include "alert/quorin_alert.h"
 #include "app/content-codec/codec.h"
 #include "app/content-codec/testing/committed_file.h"
+#include "app/content-file/export/batch_export.h"
 #include "app/content-file/export/dnd_importer.h"
+#include "app/content-file/import/batch/testing/batch_fixtures.h"
 #include "app/content-file/import/campaign_import.h"
 #include "app/content-file/records/dnd_import_custom_language.h"
 #include "app/content-file/records/dnd_import_custom_spell.h"
@@ -15,11 +17,20 @@
 #include "app/store/core_data_manager.h"
 #include "app/store/fetches/dm_screen_tile_fetches.h"
 #include "app/store/fetches/stored_content_fetches.h"
+#include "app/store/fetches/stored_features_by_type.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/testing/stored_records.h"
 #include "app/store/testing/write_lock.h"
 #include "app/store/view_context.h"
 #include "app/ui/store_failure_alert.h"
+#include "app/universal/classes/uvl_subclass.h"
+#include "app/universal/features/uvl_feature_container.h"
+#include "app/universal/object/content_lists.h"
+#include "app/universal/spells/uvl_spell.h"
+#include "app/writers/class_writer.h"
+#include "app/writers/feature_writer.h"
+#include "app/writers/race_writers.h"
+#include "app/writers/testing/writer_inputs.h"
 #include "framework/kit/quorin_buttons.h"
 #include "framework/ui/vl_search_alert.h"
 #include "framework/ui/vl_search_alert_view.h"
@@ -302,6 +313,92 @@ TEST_F(ImportMenuTest, ABatchFileImportsUnderItsNameOfBeforeAndOfNow) {
     EXPECT_TRUE(shows("You now have a bunch of new options to play with!"));
   }
   EXPECT_EQ(getCustomSpells().size(), 2U);
+}
+
+/// The names of the classes that cast the stored spell `name`, in the order its card lists them.
+std::vector<std::string> castersOf(const std::string& name) {
+  std::vector<std::string> casters;
+  for (CustomPSpell* spell : getCustomSpells())
+    if (spell->name() == name)
+      for (const auto& caster : UVLSpell{true, std::nullopt, spell}.casterClasses())
+        casters.push_back(caster->name());
+  return casters;
+}
+
+// A home-made spell names a home-made class (of the wizard's list) among its casters: the whole
+// compendium exported and imported on a fresh data folder keeps that, though the batch saves its
+// spells before its classes; so does the same file imported a second time, which updates both.
+TEST_F(ImportMenuTest, ASpellKeepsItsHomeMadeCasterClassOnAFreshDataFolderAndImportedAgain) {
+  (void)testing::spellNamingAClass("Pyrewarden");
+  const std::vector<std::string> casters{"Pyrewarden", "Sorcerer"};
+  ASSERT_EQ(castersOf("Ember Lance"), casters);
+  const fs::path shared = file("Embers.quorin", fileOf(makeExportBatch(allObjects())));
+
+  const testing::ScopedStore fresh;
+  importAll(shared);
+  ASSERT_TRUE(shows("You now have a bunch of new options to play with!"));
+  EXPECT_EQ(castersOf("Ember Lance"), casters) << "imported on a fresh data folder";
+  importAll(shared);
+  ASSERT_TRUE(shows("You now have a bunch of new options to play with!"));
+  EXPECT_EQ(castersOf("Ember Lance"), casters) << "imported a second time";
+  EXPECT_EQ(getCustomSpells().size(), 1U);
+  EXPECT_EQ(getCustomClasses().size(), 1U);
+}
+
+// A feature's effects name a home-made class (spells to choose from its list) and a home-made race
+// (a prerequisite): imported on a fresh data folder, where the batch saves its features before its
+// classes and races, the effects find both.
+TEST_F(ImportMenuTest, AFeaturesEffectsFindTheClassAndRaceTheirBatchSavesAfterThem) {
+  ClassValues pyrewarden;
+  pyrewarden.name = "Pyrewarden";
+  auto* caster = *mastermind(nullptr, pyrewarden);
+  RaceValues emberkin;
+  emberkin.name = "Emberkin";
+  auto* race = *mastermind(nullptr, emberkin);
+  FeatureEffectBlock effects;
+  effects.pages = {CFPages::spells, CFPages::prerequisite};
+  effects.spells = {std::make_shared<VLSESpells>(
+      1, std::vector{std::make_shared<UVLClass>(UVLClass{true, std::nullopt, caster, {}})},
+      std::vector<quorin::DnDSpellSchools>{quorin::DnDSpellSchools::evocation}, std::vector<std::int64_t>{1},
+      1)};
+  auto prerequisite = std::make_shared<VLSEPrerequisite>(quorin::DnDSpecialEffectType::raceSubrace, 1);
+  prerequisite->races = {std::make_shared<UVLRace>(UVLRace{true, std::nullopt, race, {}})};
+  effects.prerequisites = {prerequisite};
+  FeatureValues gift;
+  gift.name = "Kindled Gift";
+  gift.featureType = "feat";
+  gift.effects = effects;
+  ASSERT_TRUE(mastermind(nullptr, gift));
+  const fs::path shared = file("Kindled.quorin", fileOf(makeExportBatch(allObjects())));
+
+  const testing::ScopedStore fresh;
+  importAll(shared);
+  ASSERT_TRUE(shows("You now have a bunch of new options to play with!"));
+  CustomPFeature* imported = nullptr;
+  for (CustomPFeature* feature : getCustomFeats())
+    if (feature->name() == "Kindled Gift") imported = feature;
+  ASSERT_NE(imported, nullptr);
+  const auto container = convert(imported);
+  const auto spells = container->getSpellEffects();
+  ASSERT_EQ(spells.size(), 1U);
+  ASSERT_EQ(spells[0]->casters.size(), 1U);
+  EXPECT_EQ(spells[0]->casters[0]->name(), "Pyrewarden");
+  const auto prerequisites = container->getPrerequisiteEffects();
+  ASSERT_EQ(prerequisites.size(), 1U);
+  ASSERT_EQ(prerequisites[0]->races.size(), 1U);
+  EXPECT_EQ(prerequisites[0]->races[0]->name(), "Emberkin");
+}
+
+// A file another program wrote: a subclass of the wizard's list whose flag says it has no spell
+// list of its own, though it carries an empty one. It keeps its caster list.
+TEST_F(ImportMenuTest, ASubclassThatSaysItHasNoListOfItsOwnKeepsItsCasterLists) {
+  importAll(file("Circle.quorin", fileOf(testing::wizardListSubclassRecord("Circle of Cinders", "Druid"))));
+  ASSERT_EQ(getCustomSubclasses().size(), 1U);
+  const UVLSubclass stored{true, std::nullopt, getCustomSubclasses().front(), {}};
+  EXPECT_FALSE(getCustomSubclasses().front()->hasCustomSpellList());
+  ASSERT_NE(stored.spellTable(), nullptr);
+  EXPECT_EQ(stored.spellTable()->casterLists,
+            std::vector<quorin::DnDSpellCastingClasses>{quorin::DnDSpellCastingClasses::wizard});
 }
 
 TEST_F(ImportMenuTest, ARunWithFailuresNamesEachOne) {

@@ -844,6 +844,22 @@ void subraceFromInsideTheRace(EveningProgram& program) {
                  "the race creator");
 }
 
+} // namespace
+
+void saveUnchangedFromTheCompendium(EveningProgram& program, const std::string& name) {
+  evening::backHome(program);
+  evening::tapBarItem(program, program.home().menuButton, "main menu");
+  evening::tapText(program, "📚 Compendium");
+  auto& list = evening::top<CustomCreatorTableVC>(program, "the compendium");
+  evening::tapSearchField(program, *list.searchBar, name);
+  tapListedRow(program, *list.view(), name);
+  evening::tapText(program, "Edit");
+  const std::string what = "the creator of " + name;
+  saveFromReview(program, openedCreator<CreatorScreen>(program, what.c_str()), what.c_str());
+}
+
+namespace {
+
 std::vector<std::string> checkSubclass() {
   const CustomPSubclass* subclass = storedNamed<CustomPSubclass>(kSubclass);
   if (subclass == nullptr) return {std::string("no subclass is called \"") + kSubclass + "\""};

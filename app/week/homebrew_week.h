@@ -45,4 +45,8 @@ void runHomebrewWeek(evening::EveningProgram& program, const evening::StepDone& 
 /// sentence led by its step's name.
 std::vector<std::string> checkHomebrewWeek(std::size_t stepsDone = SIZE_MAX);
 
+/// In the compendium, the stored object whose row shows `name` found by its name, opened from its
+/// card's "Edit" in its creator and saved from the review page with nothing changed.
+void saveUnchangedFromTheCompendium(evening::EveningProgram& program, const std::string& name);
+
 } // namespace velmora::week

@@ -6,8 +6,11 @@
 #include "app/evening/evening_driving.h"
 #include "app/import_export/quorin_import_menu_vc.h"
 #include "app/shell/main_table_vc.h"
+#include "app/store/fetches/stored_content_fetches.h"
+#include "app/week/homebrew_week.h"
 #include "app/week/store_comparison.h"
 #include "framework/kit/quorin_buttons.h"
+#include "framework/support/text_helpers.h"
 #include "framework/ui/tiles/vl_tile_cell.h"
 #include "framework/ui/vl_loading.h"
 #include "framework/ui/vl_search_alert.h"
@@ -113,6 +116,34 @@ CustomCreatorTableVC& openCompendium(EveningProgram& program) {
 void showCompendium(EveningProgram& program) {
   rememberRun(program);
   (void)openCompendium(program);
+}
+
+// Each home-made spell with each home-made class it names, as "spell : class", in order.
+std::vector<std::string> homeMadeCasterLinks() {
+  std::vector<std::string> links;
+  for (CustomPSpell* spell : getCustomSpells())
+    for (CustomPClass* caster : spell->customCasters())
+      links.push_back(spell->name().value_or("") + " : " + caster->name().value_or(""));
+  std::ranges::sort(links);
+  return links;
+}
+
+// Each home-made class a home-made spell names as a caster looked over once more and saved with
+// nothing changed; the spells go on naming it.
+void saveCasterClassesOnceMore(EveningProgram& program) {
+  rememberRun(program);
+  const std::vector<std::string> before = homeMadeCasterLinks();
+  std::vector<std::string> names;
+  for (CustomPSpell* spell : getCustomSpells())
+    for (CustomPClass* caster : spell->customCasters())
+      if (std::ranges::find(names, caster->name().value_or("")) == names.end())
+        names.push_back(caster->name().value_or(""));
+  for (const std::string& name : names)
+    saveUnchangedFromTheCompendium(program, name);
+  evening::backHome(program);
+  if (homeMadeCasterLinks() != before)
+    fail("the classes' saves changed which spells name them: " +
+         quorin::joinedText(homeMadeCasterLinks(), "; "));
 }
 
 // The list's guide, "EXPORT", then "Export All" of its batch picker, confirmed; the file is written
@@ -384,6 +415,8 @@ void leaveImportMenu(EveningProgram& program) {
 
 const std::vector<evening::EveningStep>& homebrewWeekSharingSteps() {
   static const std::vector<evening::EveningStep> steps{
+      {"the classes the spells name saved once more, nothing changed", saveCasterClassesOnceMore,
+       nothingStored},
       {"the compendium opened", showCompendium, nothingStored},
       {"the whole compendium exported as one batch", exportCompendium, checkCompendiumExported},
       {"the home-made features exported from the features list as a batch", exportFeatures,

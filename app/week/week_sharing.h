@@ -37,7 +37,7 @@ struct SharingFolders {
 /// The scenario's steps, in the order a user takes them.
 const std::vector<evening::EveningStep>& homebrewWeekSharingSteps();
 /// The first step run on the fresh data folder.
-inline constexpr std::size_t kFirstFreshFolderStep = 4;
+inline constexpr std::size_t kFirstFreshFolderStep = 5;
 
 /// Runs the steps from `first` up to (not including) `last` on `program`, whose data folder is
 /// one of `SharingFolders`, calling `afterEach` after each.

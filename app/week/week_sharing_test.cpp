@@ -222,6 +222,20 @@ TEST(StoreComparison, EachDifferenceIsOneSentenceWhateverTheKeysAndOrder) {
   }
 }
 
+// Each spell of the store file with each home-made class it names, as "spell : class".
+std::vector<std::string> casterLinksIn(const std::filesystem::path& store) {
+  auto opened = openVelmoraStore(store.string());
+  if (!opened) return {"the store does not open: " + opened.error().message};
+  auto spells = (*opened)->viewContext().fetch<CustomPSpell>(
+      platform::store::FetchRequest{std::string(CustomPSpell::entityName())});
+  if (!spells) return {"the spells cannot be read: " + spells.error().message};
+  std::vector<std::string> links;
+  for (CustomPSpell* spell : *spells)
+    for (CustomPClass* caster : spell->customCasters())
+      links.push_back(spell->name().value_or("") + " : " + caster->name().value_or(""));
+  return links;
+}
+
 class WeekSharingTest : public ::testing::Test {
 protected:
   WeekSharingTest() : folders_(root_.path().toStdString()) {}
@@ -261,6 +275,10 @@ TEST_F(WeekSharingTest, TheSharedCompendiumAndCampaignImportIntoAFreshFolderAsTh
     runSteps(program, kFirstFreshFolderStep, homebrewWeekSharingSteps().size());
   }
   EXPECT_EQ(storeFileDifferences(firstStore(), secondStore()), std::vector<std::string>{});
+  // The week's spell is cast by the week's own class, which the batch saves after its spells.
+  const std::vector<std::string> links = casterLinksIn(secondStore());
+  EXPECT_NE(std::ranges::find(links, "Tidewater spells : Tidewater classes"), links.end())
+      << ::testing::PrintToString(links);
 }
 
 // ---- Hostile twins ----

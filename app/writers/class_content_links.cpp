@@ -15,6 +15,21 @@ FeatureLinks<Owner> ownFeatureLinks() {
           &Owner::addToStdFeatures};
 }
 
+// The home-made spells that name the class from their own side: those linked to it that its list as
+// stored did not take in. An own list holds every spell linked to it (its creator shows them all);
+// a class that follows other lists took in the spells those lists hold; a non-caster took in none.
+std::vector<CustomPSpell*> spellsNamingTheClass(CustomPClass& customClass) {
+  const std::vector<CustomPSpell*> linked = customClass.spells();
+  if (customClass.spellTable() == nullptr) return linked;
+  if (customClass.hasCustomSpellList()) return {};
+  const UVLClass::List followed = UVLClass{true, std::nullopt, &customClass, {}}.casterClasses();
+  std::vector<CustomPSpell*> naming;
+  for (CustomPSpell* spell : linked)
+    if (!UVLSpell{true, std::nullopt, spell}.matches(std::nullopt, std::nullopt, std::nullopt, followed))
+      naming.push_back(spell);
+  return naming;
+}
+
 void clearSpellcasting(CustomPClass& customClass, WriteCheck& check) {
   deleteRecord(customClass.spellTable(), check);
   for (CustomPSpell* linked : customClass.spells())
@@ -65,7 +80,11 @@ void replaceStoredSpells(CustomPClass& customClass, bool isSpellcaster,
                          const std::shared_ptr<quorin::VLSpellTable>& table,
                          const std::vector<UVLClass>& casterClasses, bool hasCustomSpellList,
                          const std::optional<std::vector<UVLSpell>>& spells, WriteCheck& check) {
+  // A spell's own choice of casters is the spell's to change, not the class's.
+  const std::vector<CustomPSpell*> naming = spellsNamingTheClass(customClass);
   clearSpellcasting(customClass, check);
+  for (CustomPSpell* spell : naming)
+    check.stored(customClass.addToSpells(spell));
   if (!isSpellcaster || !table) return;
 
   check.stored(customClass.setHasCustomSpellList(hasCustomSpellList));

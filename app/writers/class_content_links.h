@@ -21,12 +21,13 @@ namespace velmora {
 
 class WriteCheck;
 
-/// Drops the class's spell table, its home-made spells, spell references and followed classes.
-/// A caster with a table then stores them again: following other classes' lists, each home-made
-/// class is linked, each built-in caster adds its spell list to the table, and every home-made
-/// spell those lists take in (or that lists no caster) names the class as a caster; with a list
-/// of its own, home-made spells are linked and built-in ones referenced as "spell". A non-caster
-/// keeps its old `hasCustomSpellList`.
+/// Drops the class's spell table, its home-made spells, spell references and followed classes,
+/// keeping the spells that name the class from their own side (linked, though not taken in by its
+/// own list or the lists it followed). A caster with a table then stores the rest again:
+/// following other classes' lists, each home-made class is linked, each built-in caster adds its
+/// spell list to the table, and every home-made spell those lists take in (or that lists no
+/// caster) names the class as a caster; with a list of its own, home-made spells are linked and
+/// built-in ones referenced as "spell". A non-caster keeps its old `hasCustomSpellList`.
 void replaceStoredSpells(CustomPClass& customClass, bool isSpellcaster,
                          const std::shared_ptr<quorin::VLSpellTable>& table,
                          const std::vector<UVLClass>& casterClasses, bool hasCustomSpellList,

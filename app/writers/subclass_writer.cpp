@@ -80,7 +80,7 @@ void updateSpellcasting(CustomPSubclass& subclass, const SubclassSpellcasting& s
   check.stored(subclass.setHasCustomSpellList(spellcasting.hasCustomSpellList));
   platform::foundation::log("was a spell caster, updating table");
   quorin::VLSpellTable& table = *spellcasting.spellTable;
-  if (!spellcasting.customSpellList) {
+  if (!spellcasting.hasCustomSpellList) {
     std::vector<quorin::DnDSpellCastingClasses> casterLists;
     for (const UVLClass& caster : spellcasting.spellcastingClasses) {
       if (caster.isCustom && caster.customClass) {
@@ -91,7 +91,7 @@ void updateSpellcasting(CustomPSubclass& subclass, const SubclassSpellcasting& s
     }
     table.casterLists = std::move(casterLists);
   } else {
-    for (const UVLSpell& spell : *spellcasting.customSpellList) {
+    for (const UVLSpell& spell : spellcasting.customSpellList.value_or(std::vector<UVLSpell>{})) {
       auto* reference = writerContext().insert<QuorinObject>();
       check.stored(reference->setType("spell"));
       check.stored(reference->setName(referenceName(spell)));

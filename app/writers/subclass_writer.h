@@ -28,6 +28,7 @@ struct SubclassSpellcasting {
   std::shared_ptr<quorin::VLSpellTable> spellTable;
   std::vector<UVLClass> spellcastingClasses;
   bool hasCustomSpellList = false;
+  /// Read only with `hasCustomSpellList`; none counts as empty.
   std::optional<std::vector<UVLSpell>> customSpellList;
 };
 

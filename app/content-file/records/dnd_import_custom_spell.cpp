@@ -50,15 +50,21 @@ std::string tagText(const std::vector<UVLTag>& tags) {
   return quorin::joinedText(names, tagSeparator);
 }
 
+std::string casterKey(const std::string& name) {
+  return platform::foundation::lowercased(trimmingWhitespaceAndNewlines(name));
+}
+
+UVLClass::List::const_iterator classNamed(const std::string& name, const UVLClass::List& classes) {
+  return std::ranges::find_if(classes, [wanted = casterKey(name)](const auto& uvlClass) {
+    return uvlClass->normalizedName() == wanted;
+  });
+}
+
 /// For each name in order, the first class of `classes` with that name; unknown names are dropped.
 UVLClass::List classesNamed(const std::vector<std::string>& names, const UVLClass::List& classes) {
   UVLClass::List found;
-  for (const std::string& name : names) {
-    const std::string wanted = platform::foundation::lowercased(trimmingWhitespaceAndNewlines(name));
-    const auto match = std::ranges::find_if(
-        classes, [&](const auto& uvlClass) { return uvlClass->normalizedName() == wanted; });
-    if (match != classes.end()) found.push_back(*match);
-  }
+  for (const std::string& name : names)
+    if (const auto match = classNamed(name, classes); match != classes.end()) found.push_back(*match);
   return found;
 }
 
@@ -121,6 +127,16 @@ UVLClass::List DnDImportCustomSpell::importCasterClasses() const {
   if (names.empty()) return casters;
   return mergedCasterClasses(std::move(casters),
                              classesNamed(names, UVLClass::allClasses(true, true, false)));
+}
+
+std::vector<std::string> DnDImportCustomSpell::casterNamesNotAmong(const UVLClass::List& casters) const {
+  std::vector<std::string> missing;
+  for (const std::string& name : allCasterNames.value_or(std::vector<std::string>{}))
+    if (classNamed(name, casters) == casters.end() &&
+        std::ranges::none_of(missing,
+                             [&](const std::string& seen) { return casterKey(seen) == casterKey(name); }))
+      missing.push_back(name);
+  return missing;
 }
 
 } // namespace velmora

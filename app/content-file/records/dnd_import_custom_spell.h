@@ -60,6 +60,9 @@ struct DnDImportCustomSpell {
   /// built-in class named in `allCasterNames` (first match by name, trimmed and lower-cased; an
   /// unknown name is dropped), each once.
   UVLClass::List importCasterClasses() const;
+  /// The names of `allCasterNames` that no class of `casters` has, each once: classes not stored
+  /// yet when the spell was.
+  std::vector<std::string> casterNamesNotAmong(const UVLClass::List& casters) const;
 
   friend bool operator==(const DnDImportCustomSpell&, const DnDImportCustomSpell&) = default;
 };

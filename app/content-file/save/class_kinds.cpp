@@ -135,11 +135,12 @@ Expected<CustomPSubclass*> writeSubclassRecord(const DnDImportCustomSubclass& re
   SubclassValues values = record.toSubclassValues();
   values.source = source.get();
   if (findsParent) values.parentClass = parentNamed(record.className);
-  const std::vector<UVLSpell> spells =
-      importedSpells(record.customSpellList.value_or(std::vector<DnDImportSpell>{}));
+  // The flag tells whether the list is used, as for a class: a file may carry a list it does not use.
+  if (values.spellcasting.hasCustomSpellList)
+    values.spellcasting.customSpellList =
+        importedSpells(record.customSpellList.value_or(std::vector<DnDImportSpell>{}));
   for (const auto& caster : record.importCasterClasses(importCasterClassList))
     if (caster) values.spellcasting.spellcastingClasses.push_back(*caster);
-  if (record.customSpellList) values.spellcasting.customSpellList = spells;
   values.features = importedFeatures(record.newFeatures);
   return mastermind(previous, values);
 }

@@ -56,12 +56,32 @@ std::vector<std::string> builtInMonsterNames() {
   return names;
 }
 
+/// Inside a batch, the home-made caster classes a spell names that were not stored yet are linked
+/// once the batch has written them all: a batch writes its spells before its classes.
+void linkCastersOfTheBatch(CustomPSpell& spell, std::vector<std::string> names) {
+  BatchSave* batch = BatchSave::open();
+  if (batch == nullptr) return;
+  if (names.empty()) return batch->linkAtEnd(&spell, nullptr);
+  batch->linkAtEnd(&spell, [batch, &spell, names = std::move(names)]() -> platform::foundation::Status {
+    for (const std::string& name : names) {
+      auto caster = batch->storedNamed<CustomPClass>(name);
+      if (!caster) return std::move(caster).error();
+      if (*caster == nullptr) continue;
+      if (auto linked = spell.addToCustomCasters(*caster); !linked) return linked;
+    }
+    return {};
+  });
+}
+
 platform::foundation::Expected<CustomPSpell*> writeSpell(const DnDImportCustomSpell& record,
                                                          CustomPSpell* previous) {
-  SpellValues values = record.toSpellValues(record.importCasterClasses());
+  const UVLClass::List casters = record.importCasterClasses();
+  SpellValues values = record.toSpellValues(casters);
   const auto source = record.sourceModel();
   values.source = source.get();
-  return mastermind(previous, values);
+  auto written = mastermind(previous, values);
+  if (written) linkCastersOfTheBatch(**written, record.casterNamesNotAmong(casters));
+  return written;
 }
 
 constexpr std::int64_t noLevelRequirement = -1;

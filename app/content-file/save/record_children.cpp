@@ -3,6 +3,7 @@
 #include "app/content-file/records/carried_effect_content.h"
 #include "app/content-file/records/dnd_import_custom_feature.h"
 #include "app/content-file/records/dnd_import_custom_spell.h"
+#include "app/content-file/records/imported_effect_record_view.h"
 #include "app/content-file/save/home_made_kinds.h"
 #include "app/content-file/save/record_save.h"
 #include "app/writers/feature_writer.h"
@@ -29,6 +30,49 @@ importedFeature(const HomeMadeKind<DnDImportCustomFeature, CustomPFeature>& kind
   std::optional<std::string> builtIn;
   if (CustomPFeature* written = writeCarried(kind, feature, &builtIn)) return convert(written);
   return builtIn ? builtInFeature(DnDImportFeat{false, feature.name, nullptr}) : nullptr;
+}
+
+/// Whether one of the connectors names a home-made `Entity` the batch has not stored (yet).
+template <class Entity>
+bool namesOneNotStored(BatchSave& batch, const std::vector<ConnectorName>& connectors) {
+  return std::ranges::any_of(connectors, [&batch](const ConnectorName& connector) {
+    if (!connector.isCustom || !connector.name) return false;
+    const auto stored = batch.storedNamed<Entity>(*connector.name);
+    return stored && *stored == nullptr;
+  });
+}
+
+/// Whether the effects name a home-made class, race or subrace not stored yet: kinds a batch saves
+/// after its features.
+bool namesContentStoredLater(BatchSave& batch, const DnDImportEffects& effects) {
+  using Records = std::vector<DnDImportEffectsObject>;
+  for (const DnDImportEffectsObject& record : effects.spells.value_or(Records{}))
+    if (namesOneNotStored<CustomPClass>(
+            batch, ImportedEffectRecordView(record).connectors(ConnectorList::casterClasses)))
+      return true;
+  for (const DnDImportEffectsObject& record : effects.prerequisites.value_or(Records{})) {
+    const ImportedEffectRecordView view(record);
+    if (namesOneNotStored<CustomPRace>(batch, view.connectors(ConnectorList::races)) ||
+        namesOneNotStored<CustomPSubrace>(batch, view.connectors(ConnectorList::subraces)))
+      return true;
+  }
+  return false;
+}
+
+/// Inside a batch, a feature whose effects name a class, race or subrace not stored yet is written
+/// again once the batch has written everything, when its effects find them; a later write of the
+/// same feature that names none takes that back.
+void writeAgainAtTheBatchsEnd(const DnDImportCustomFeature& record, CustomPFeature& feature,
+                              const CarriedEffects& decided) {
+  BatchSave* batch = BatchSave::open();
+  if (batch == nullptr) return;
+  if (!record.newEffects || !namesContentStoredLater(*batch, *record.newEffects))
+    return batch->linkAtEnd(&feature, nullptr);
+  batch->linkAtEnd(&feature, [record, &feature, decided]() -> platform::foundation::Status {
+    auto written = inOneSave<CustomPFeature>([&] { return writeFeature(record, &feature, decided); });
+    if (!written) return std::move(written).error();
+    return {};
+  });
 }
 
 } // namespace
@@ -66,6 +110,7 @@ writeFeatureWithCarried(const DnDImportCustomFeature& record, CustomPFeature* pr
       noteLeftOutChild("the content " + effect.name + " could not be saved and was left out (" +
                        applied.error().message + ")");
   if (!pending.empty()) written = writeFeature(record, *written, decided);
+  if (written) writeAgainAtTheBatchsEnd(record, **written, decided);
   if (!written || !record.variants) return written;
   return replaceVariants(**written, importedFeatures(record.variants));
 }

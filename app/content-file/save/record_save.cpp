@@ -121,7 +121,23 @@ bool BatchSave::stopOnFailedReads() {
   return true;
 }
 
+void BatchSave::linkAtEnd(const platform::store::ManagedObject* owner,
+                          std::function<platform::foundation::Status()> link) {
+  if (const auto placed = linkPlaces_.find(owner); placed != linkPlaces_.end()) {
+    linksAtEnd_[placed->second].second = std::move(link);
+  } else if (link) {
+    linkPlaces_.emplace(owner, linksAtEnd_.size());
+    linksAtEnd_.emplace_back(owner, std::move(link));
+  }
+}
+
 platform::foundation::Status BatchSave::commit() {
+  linkPlaces_.clear();
+  for (const auto& [owner, link] : std::exchange(linksAtEnd_, {})) {
+    if (stopped_) break;
+    if (!link || owner->isDeleted()) continue;
+    if (platform::foundation::Status linked = link(); !linked) stopped_ = linked.error();
+  }
   platform::foundation::Status saved =
       stopped_ ? platform::foundation::Status(*stopped_) : saveSharedStore(FailedSaveTeller::caller);
   if (!saved && beganClean_) {

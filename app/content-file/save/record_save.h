@@ -205,6 +205,12 @@ public:
   /// Keeps the index of the kind in step with an entity the batch has just written.
   template <class Entity>
   void wrote(Entity* entity);
+  /// Runs `link` once the batch's last record is written, before its save: a record that names
+  /// one of a kind the batch writes after its own links it then, whatever the order of the kinds.
+  /// A later link for the same `owner` (written again by the batch) takes the earlier one's place,
+  /// an empty one takes it back; a refused link stops the batch.
+  void linkAtEnd(const platform::store::ManagedObject* owner,
+                 std::function<platform::foundation::Status()> link);
 
   /// One record's save while it lasts, inside the open batch if any: the outermost record's save
   /// is the batch's, while one that another record carries hands its refusal on to its carrier's
@@ -248,6 +254,10 @@ private:
   /// The store's failed reads when the batch last looked.
   std::uint64_t failedReadsSeen_ = 0;
   std::unordered_map<std::string, NameIndex> indexes_;
+  std::vector<std::pair<const platform::store::ManagedObject*, std::function<platform::foundation::Status()>>>
+      linksAtEnd_;
+  /// Where each owner's link stands in `linksAtEnd_`.
+  std::unordered_map<const platform::store::ManagedObject*, std::size_t> linkPlaces_;
 };
 
 template <class Entity>

@@ -23,6 +23,7 @@
 #include "app/universal/stored/content_flag_records.h"
 #include "app/writers/character_writer.h"
 #include "app/writers/equipment_writers.h"
+#include "app/writers/testing/writer_inputs.h"
 #include "pages/vlo_list_pane.h"
 #include "pages/vlo_page_button.h"
 #include "pages/vlo_pages.h"
@@ -121,6 +122,9 @@ protected:
       if (caster->name() == "Wizard") spells.tempUVLSpellClasses.push_back(*caster);
     creator_->fillPanes();
   }
+
+  /// A class named `name` (of the wizard's list when it `casts`) and a spell that names it.
+  void expectAnUnchangedSaveKeepsTheSpellNamingIt(const std::string& name, bool casts);
 
   std::shared_ptr<ClassOpener> opener_ = std::make_shared<ClassOpener>();
 };
@@ -410,6 +414,30 @@ TEST_F(ClassCreatorTest, AToolWithACommaInItsNameIsRefusedAtEntry) {
   const UVLClass saved{true, std::nullopt, storedRecords<CustomPClass>()[0], {}};
   ASSERT_EQ(saved.toolProficiencies().size(), 1U);
   EXPECT_EQ(saved.toolProficiencies()[0].name(), "Loom");
+}
+
+// A spell made after the class names it among its casters from the spell's own side; the class
+// opened, edited and saved with nothing changed leaves that choice to the spell.
+void ClassCreatorTest::expectAnUnchangedSaveKeepsTheSpellNamingIt(const std::string& name, bool casts) {
+  const auto [stored, spell] = testing::spellNamingAClass(name, casts);
+  const auto casters = [spell] {
+    return testing::shownCard(*makeCardAlert(UVLSpell{true, std::nullopt, spell})->view).lines[5];
+  };
+  const std::string known = "Classes that Know : " + name + ", Sorcerer";
+  ASSERT_EQ(casters(), known);
+
+  open(UVLClass{true, std::nullopt, stored, {}}.asObject());
+  save();
+  ASSERT_EQ(storedRecords<CustomPClass>().size(), 1U);
+  EXPECT_EQ(casters(), known);
+}
+
+TEST_F(ClassCreatorTest, AnUnchangedSaveOfACasterKeepsTheSpellsThatNameIt) {
+  expectAnUnchangedSaveKeepsTheSpellNamingIt("Pyrewarden", true);
+}
+
+TEST_F(ClassCreatorTest, AnUnchangedSaveOfANonCasterKeepsTheSpellsThatNameIt) {
+  expectAnUnchangedSaveKeepsTheSpellNamingIt("Ashwarden", false);
 }
 
 TEST_F(ClassCreatorTest, EditingKeepsWhatTheCreatorHasNoPageFor) {

@@ -8,6 +8,8 @@
 
 #include "alert/quorin_alert.h"
 #include "alert/testing/alert_screen_test_fixture.h"
+#include "app/content-file/import/batch/testing/batch_fixtures.h"
+#include "app/content-file/save/batch_save_chain.h"
 #include "app/creators/class_creator/custom_class_creation_vc.h"
 #include "app/creators/creator_screen_test_fixture.h"
 #include "app/creators/creator_storyboard.h"
@@ -251,6 +253,27 @@ TEST_F(SubclassCreatorTest, ChecksRefuseTheSaveOnTheirPage) {
     EXPECT_TRUE(storedRecords<CustomPSubclass>().empty()) << refusal.what;
     close();
   }
+}
+
+// A subclass imported from a file that carries an empty list its flag says it does not use casts
+// from the wizard's list; opened, edited and saved with nothing changed, it is stored as it was.
+TEST_F(SubclassCreatorTest, AnImportedSubclassOfTheWizardsListSavesUnchanged) {
+  DnDImportBatch batch;
+  batch.subclasses = {testing::wizardListSubclassRecord("Circle of Cinders", "Druid")};
+  std::optional<ImportResult> imported;
+  runBatchImport(batch, {}, [&imported](ImportResult result) { imported = std::move(result); });
+  settle(2);
+  ASSERT_TRUE(imported && imported->success) << (imported ? imported->errorDescription.value_or("") : "");
+  ASSERT_EQ(storedRecords<CustomPSubclass>().size(), 1U);
+  const UVLSubclass stored{true, std::nullopt, storedRecords<CustomPSubclass>()[0], {}};
+
+  open(stored.asObject());
+  save();
+  EXPECT_EQ(findPart("they need to have spells they can pick from"), nullptr);
+  ASSERT_EQ(storedRecords<CustomPSubclass>().size(), 1U);
+  ASSERT_NE(stored.spellTable(), nullptr);
+  EXPECT_EQ(stored.spellTable()->casterLists,
+            std::vector<quorin::DnDSpellCastingClasses>{quorin::DnDSpellCastingClasses::wizard});
 }
 
 TEST_F(SubclassCreatorTest, ACasterWithItsOwnListIsStoredAndEditedInPlace) {

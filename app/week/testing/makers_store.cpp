@@ -50,8 +50,15 @@ std::string weekOfHomebrew(const std::string& fullBatch) {
     for (Json& record : records)
       if (record.contains("name")) record["name"] = "Tidewater " + kind;
   homebrewSources(batch);
-  for (Json& spell : batch["spells"])
+  // The spell is cast by the week's own class too, which the batch saves after its spells.
+  for (Json& spell : batch["spells"]) {
     spell["school"] = "Evocation";
+    spell["allCasterNames"].push_back("Tidewater classes");
+  }
+  // The classes the class casts from choose no skills: they list none to choose from.
+  for (Json& record : batch["classes"])
+    for (Json& caster : record["customSpellCasterClasses"])
+      caster["numSelectionSkills"] = 0;
   for (Json& feat : batch["feats"])
     feat["type"] = "feat";
   for (const char* kind : {"races", "subraces"})

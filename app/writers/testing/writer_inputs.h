@@ -18,6 +18,14 @@ namespace velmora::testing {
 std::shared_ptr<UVLFeatureContainer> builtInFeature(quorin::DnDFeatures feature);
 std::shared_ptr<UVLFeatureContainer> homeMadeFeature(CustomPFeature* feature);
 
+/// A stored home-made class of the wizard's list (or one that casts nothing), and the stored spell
+/// "Ember Lance" that names it and the sorcerer as its casters, from the spell's own side.
+struct SpellNamingAClass {
+  CustomPClass* casterClass = nullptr;
+  CustomPSpell* spell = nullptr;
+};
+SpellNamingAClass spellNamingAClass(const std::string& className, bool casts = true);
+
 /// A new record of `Entity` in the view context with the given name, unsaved.
 template <class Entity>
 Entity* insertNamed(const std::string& name) {

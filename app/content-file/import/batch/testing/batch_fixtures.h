@@ -46,6 +46,21 @@ inline DnDImportCustomSubclass subclassRecord(const std::string& name,
   return subclass;
 }
 
+/// A subclass of `className` that casts from the wizard's list, as a hand-written file may carry it:
+/// with an empty spell list of its own that its flag says it does not use.
+inline DnDImportCustomSubclass wizardListSubclassRecord(const std::string& name,
+                                                        const std::string& className) {
+  quorin::VLSpellTable table;
+  table.castingAbility = quorin::DnDStats::intelligence;
+  table.casterLists = {quorin::DnDSpellCastingClasses::wizard};
+  DnDImportCustomSubclass subclass = subclassRecord(name);
+  subclass.className = className;
+  subclass.spellTable = DnDImportSpellTable::fromSpellTable(&table);
+  subclass.hasCustomSpellList = false;
+  subclass.customSpellList = std::vector<DnDImportSpell>{};
+  return subclass;
+}
+
 inline DnDImportSubclass carriedSubclass(const DnDImportCustomSubclass& subclass) {
   return DnDImportSubclass{true, std::make_shared<DnDImportCustomSubclass>(subclass), subclass.name, nullptr,
                            std::nullopt};

@@ -11,8 +11,11 @@
 #include "app/store/testing/scoped_store.h"
 #include "app/store/testing/stored_records.h"
 #include "app/ui/creator/creator_scenes.h"
+#include "app/ui/store_failure_alert.h"
 #include "app/universal/dm_tiles/stored_roll_table.h"
 #include "app/writers/dm_screen_tile_writers.h"
+#include "platform/foundation/log.h"
+#include "platform/store/testing/fault_vfs.h"
 #include "platform/ui/bundle.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/storyboard.h"
@@ -191,6 +194,33 @@ TEST_F(RollTableCreatorTest, ACombinationStoresItsMembersInOrderAndAPlainTableIt
   EXPECT_EQ(read->type, 6);
   ASSERT_EQ(read->options.size(), 2U);
   EXPECT_EQ(read->options[1]->lower, 4);
+}
+
+// An edit saved on a full disk is told once, by the creator, and leaves the tile as it was stored, on
+// the DM screens too.
+TEST_F(RollTableCreatorTest, ASaveOnAFullDiskIsToldOnceAndLeavesTheTileAsItWas) {
+  platform::store::testing::FaultVfs& faults = platform::store::testing::FaultVfs::instance();
+  testing::ScopedStore full{{.vfs = platform::store::testing::FaultVfs::kName}};
+  main_ = full.context().insert<Screen>();
+  ASSERT_TRUE(main_->setIsMain(true));
+  CDMSRollTable* tile = storedTable("Weather");
+  ASSERT_FALSE(full.context().hasChanges());
+  open(tile);
+  installStoreFailureAlert();
+  faults.fillDisk(true);
+  {
+    platform::foundation::LogCapture console; // "Unresolved error ..."
+    tapOnPage(*creator_, "review", "Save");
+  }
+  faults.fillDisk(false);
+  CoreDataStack::setFailureReporter(nullptr);
+  EXPECT_TRUE(isOpen());
+  EXPECT_NE(findPart("This Roll Table could not be saved: "), nullptr);
+  EXPECT_FALSE(shows("Not Saved Yet"));
+  EXPECT_FALSE(full.context().hasChanges());
+  full.reopen();
+  ASSERT_EQ(storedRecords<CDMSRollTable>().size(), 1U);
+  EXPECT_EQ(customRollTableFrom(*storedRecords<CDMSRollTable>().front())->options.size(), 1U);
 }
 
 TEST_F(RollTableCreatorTest, AChildCreatorMakesANewMemberAfterTheTickedOnes) {

@@ -196,6 +196,44 @@ TEST_F(RollTableCreatorTest, ACombinationStoresItsMembersInOrderAndAPlainTableIt
   EXPECT_EQ(read->options[1]->lower, 4);
 }
 
+// The title of a stored table's results column, as its header row's second cell holds it.
+std::string storedColumnTitle(const CDMSRollTable& table) {
+  for (const CDMSTableRow* row : table.rows())
+    if (row->order() == 0)
+      for (const CDMSTableRowEntry* cell : row->entries())
+        if (cell->order() == 1) return cell->content().value_or("");
+  return "no title";
+}
+
+// Opened from the DM screen and saved on the review page with nothing changed, a tile keeps the
+// title of its results column, whatever the tile is called.
+TEST_F(RollTableCreatorTest, AnUnchangedSaveKeepsTheTitleOfTheResultsColumn) {
+  const struct {
+    const char* tile;
+    const char* column;
+    std::int64_t faces;
+  } cases[] = {{"What the Nets Bring Up", "Result", 20}, {"Tide Pools", "Sea creature", 6}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tile);
+    auto table = tableOf(c.faces, {{1, std::nullopt}, {2, c.faces}});
+    table->name = c.column;
+    auto stored = saveRollTableTile(nullptr, {c.tile, "", 0, 0}, table.get(), false, {});
+    ASSERT_TRUE(stored);
+    CDMSRollTable* tile = *stored;
+    ASSERT_EQ(storedColumnTitle(*tile), c.column);
+
+    open(tile);
+    tapOnPage(*creator_, "review", "Save");
+    EXPECT_FALSE(isOpen()) << "the save did not close the creator";
+    EXPECT_EQ(tile->name(), c.tile);
+    EXPECT_EQ(storedColumnTitle(*tile), c.column);
+    const auto read = customRollTableFrom(*tile);
+    EXPECT_EQ(read->title(), c.column);
+    EXPECT_EQ(read->type, c.faces);
+    EXPECT_EQ(read->options.size(), 2U);
+  }
+}
+
 // An edit saved on a full disk is told once, by the creator, and leaves the tile as it was stored, on
 // the DM screens too.
 TEST_F(RollTableCreatorTest, ASaveOnAFullDiskIsToldOnceAndLeavesTheTileAsItWas) {

@@ -13,7 +13,7 @@
 // - one action is one save, whatever it changes: an edit made while another is open on the thread
 //   (a participant's own edit inside the tracker's "start a round") belongs to the open one: its
 //   commit hands its refusal on and saves nothing, and the open edit's commit saves it all once;
-//   so does a save asked for meanwhile (CoreDataStack::saveContext), which the open edit makes;
+//   so does a save asked for meanwhile (CoreDataStack::saveContext), which the open edit makes.
 // An edit lives on the stack of the action it saves. One that is never committed saves nothing;
 // committing twice is a bug.
 

@@ -16,6 +16,7 @@
 #include "app/store/testing/stored_records.h"
 #include "app/ui/nvl_monster_trait_alert.h"
 #include "app/ui/padded_text_field.h"
+#include "app/ui/store_failure_alert.h"
 #include "app/universal/equipment/equipment_lists.h"
 #include "app/universal/monsters/monster_lists.h"
 #include "app/universal/monsters/uvl_monster.h"
@@ -33,7 +34,9 @@
 #include "pages/vlo_review_pane.h"
 #include "pages/vlo_stat_pane.h"
 #include "pages/vlo_wrapping_list_pane.h"
+#include "platform/foundation/log.h"
 #include "platform/foundation/notification_center.h"
+#include "platform/store/testing/fault_vfs.h"
 #include "platform/ui/bundle.h"
 #include "platform/ui/image_view.h"
 #include "platform/ui/keyboard_notifications.h"
@@ -297,6 +300,42 @@ TEST_F(CharacterEditorTest, EditingAStoredCharacterFillsEveryPageAndBackSavesItI
   EXPECT_EQ(stored->passivePerception(), kCharacterValueNotSet) << "a value never entered stays unset";
   EXPECT_EQ(stored->multiclasses().size(), 3u);
   EXPECT_EQ(stored->spells().size(), 3u);
+}
+
+// An edit saved on a full disk is told once, by the editor, which stays with what was entered; the
+// stored character is as it was, in memory too.
+TEST_F(CharacterEditorTest, ASaveOnAFullDiskIsToldOnceAndLeavesTheCharacterAsItWas) {
+  platform::store::testing::FaultVfs& faults = platform::store::testing::FaultVfs::instance();
+  testing::ScopedStore full{{.vfs = platform::store::testing::FaultVfs::kName}};
+  auto* campaign = full.context().insert<Campaign>();
+  ASSERT_TRUE(campaign->setUserDefinedName(std::string("The Sunken Crown")));
+  CampaignCharacter* stored =
+      *writeCampaignCharacter(nullptr, storedMultiClassCharacter(), {campaign, nullptr});
+  const std::int64_t hp = stored->hp();
+  VLOCampaignCharacterVC& editor = open(stored);
+  settle();
+  enterNumber(NCCPages::hp, "44");
+  installStoreFailureAlert();
+  faults.fillDisk(true);
+  {
+    platform::foundation::LogCapture console; // "Unresolved error ..."
+    goTo(NCCPages::review);
+    platform::ui::View* saveButton =
+        platform::ui::input::findVisibleViewWithText(page(NCCPages::review), "Save");
+    ASSERT_NE(saveButton, nullptr);
+    tap(*saveButton);
+    settle();
+  }
+  faults.fillDisk(false);
+  CoreDataStack::setFailureReporter(nullptr);
+  EXPECT_TRUE(isOpen());
+  EXPECT_NE(findPart("This character could not be saved: "), nullptr);
+  EXPECT_FALSE(shows("Not Saved Yet"));
+  EXPECT_EQ(editor.values.hp, 44);
+  EXPECT_FALSE(full.context().hasChanges());
+  full.reopen();
+  ASSERT_EQ(storedRecords<CampaignCharacter>().size(), 1u);
+  EXPECT_EQ(storedRecords<CampaignCharacter>().front()->hp(), hp);
 }
 
 TEST_F(CharacterEditorTest, TheAddClassDialogAddsANewClassOnceAndRefusesOneWithoutAName) {

@@ -634,17 +634,6 @@ protected:
   }
 
   /// Taps the button `title` on the creator's page `key`.
-  void tapOnPage(CreatorScreen& creator, const std::string& key, const std::string& title) {
-    creator.goToPage(key);
-    settle();
-    auto* page = creator.vloPages->getPageAt(creator.pageIndex(key).value_or(-1));
-    ASSERT_NE(page, nullptr) << key;
-    auto* button = platform::ui::input::findVisibleViewWithText(*page, title);
-    ASSERT_NE(button, nullptr) << key << " " << title;
-    tap(*button);
-    settle();
-  }
-
   std::string nameShown(CreatorScreen& creator) {
     auto* page = creator.vloPages->getPageAt(0);
     auto* field = page != nullptr ? platform::ui::findSubview<platform::ui::TextField>(*page) : nullptr;

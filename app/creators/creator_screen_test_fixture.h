@@ -12,6 +12,7 @@
 #include "app/store/testing/scoped_store.h"
 #include "app/store/velmora_model.h"
 #include "app/ui/compendium_delegate.h"
+#include "app/ui/creator/creator_screen.h"
 #include "app/universal/dm_tiles/uvl_dm_screen_option.h"
 #include "app/universal/object/uvl_object.h"
 #include "pages/vlo_list_pane.h"
@@ -26,6 +27,7 @@
 #include "platform/ui/subview_search.h"
 #include "platform/ui/testing/screen_test_fixture.h"
 #include "platform/ui/testing/touch_helpers.h"
+#include "platform/ui/testing/view_finder.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -187,6 +189,18 @@ protected:
   void save() {
     creator_->validateCreation();
     settle();
+  }
+
+  /// Turns `creator` to the page `key` and taps what shows `text` there, as the user does.
+  void tapOnPage(CreatorScreen& creator, const std::string& key, const std::string& text) {
+    creator.goToPage(key);
+    this->settle();
+    auto* page = creator.vloPages->getPageAt(creator.pageIndex(key).value_or(-1));
+    ASSERT_NE(page, nullptr) << key;
+    auto* shown = platform::ui::input::findVisibleViewWithText(*page, text);
+    ASSERT_NE(shown, nullptr) << key << " " << text;
+    this->tap(*shown);
+    this->settle();
   }
 
   /// Whether a restart opens the store anew, as a real launch does, or keeps the objects in memory.

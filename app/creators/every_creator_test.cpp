@@ -4,13 +4,18 @@
 // own.
 
 #include "app/creators/creator_screen_test_fixture.h"
+#include "app/store/core_data_stack.h"
+#include "app/store/testing/scoped_store.h"
 #include "app/store/testing/stored_records.h"
 #include "app/ui/creator/creator_scenes.h"
 #include "app/ui/creator/creator_screen.h"
+#include "app/ui/store_failure_alert.h"
 #include "framework/ui/vl_search_alert.h"
 #include "framework/ui/vl_search_alert_view.h"
 #include "pages/kit/quorin_buttons.h"
 #include "pages/vlo_wrapping_list_pane.h"
+#include "platform/foundation/log.h"
+#include "platform/store/testing/fault_vfs.h"
 #include "platform/ui/keyed_coder.h"
 #include "platform/ui/subview_search.h"
 #include "platform/ui/testing/view_finder.h"
@@ -321,6 +326,35 @@ TYPED_TEST(CreatorFrameTest, RefusesANameAlreadyStored) {
   EXPECT_TRUE(this->isOpen());
   EXPECT_EQ(this->creator_->vloPages->currentPage(),
             this->creator_->pageIndex(this->pageWith(CreatorPane::textfield).key));
+  EXPECT_EQ(testing::storedCount<Record>(), 1u);
+}
+
+// A save on a full disk is told once, by the creator: the store's "not saved yet" would not be true,
+// for nothing of the refused save stays in memory to be saved later. Every value stays for another
+// try, which stores the creation once the disk has room.
+TYPED_TEST(CreatorFrameTest, ASaveOnAFullDiskIsToldOnceAndStoresNothingUntilTriedAgain) {
+  using Record = typename TypeParam::Record;
+  platform::store::testing::FaultVfs& faults = platform::store::testing::FaultVfs::instance();
+  testing::ScopedStore full{{.vfs = platform::store::testing::FaultVfs::kName}};
+  installStoreFailureAlert();
+  faults.fillDisk(true);
+  {
+    platform::foundation::LogCapture console; // "Unresolved error ..."
+    this->createNamed("Hollow Crown");
+  }
+  faults.fillDisk(false);
+  CoreDataStack::setFailureReporter(nullptr);
+  EXPECT_TRUE(this->isOpen());
+  EXPECT_NE(this->findPart("This " + this->creator_->kind().creationName + " could not be saved: "), nullptr);
+  EXPECT_NE(this->findPart("database or disk is full"), nullptr);
+  EXPECT_FALSE(this->shows("Not Saved Yet"));
+  EXPECT_FALSE(full.context().hasChanges()) << "the refused save stays in memory";
+  EXPECT_EQ(testing::storedCount<Record>(), 0u);
+
+  this->press(this->alertShowing("Not Saved"), quorin_alert::QuorinAlertButton::singleIcon);
+  this->tapOnPage(*this->creator_, this->pageWith(CreatorPane::review).key, "Save");
+  EXPECT_FALSE(this->isOpen()) << "the second try was not stored";
+  full.reopen();
   EXPECT_EQ(testing::storedCount<Record>(), 1u);
 }
 

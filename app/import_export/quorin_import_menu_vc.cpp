@@ -181,8 +181,9 @@ void QuorinImportMenuVC::hideLoader() {
 }
 
 void QuorinImportMenuVC::presentDocumentPicker() {
+  // A file of a type the menu does not read is listed refused with the reason, not left out.
   platform::services::DocumentPicker(kPickedTypes, true)
-      .present([self = weak_from_this(), this](const std::vector<std::filesystem::path>& files) {
+      .presentEveryChosen([self = weak_from_this(), this](const std::vector<std::filesystem::path>& files) {
         if (self.expired() || files.empty()) return;
         addPickedFiles(files);
       });

@@ -217,6 +217,29 @@ TEST_F(ImportMenuTest, ListsFilesPicturesAndErrorsAndCopiesAnError) {
   EXPECT_TRUE(copied->starts_with("Broken.quorin\r\n\"Broken.quorin\" is not a content file")) << *copied;
 }
 
+// Files of a type the menu does not read are listed among the errors with the reason, whatever the
+// dialog's filter would have let through, beside the files it reads.
+TEST_F(ImportMenuTest, AFileOfATypeTheMenuDoesNotReadIsListedRefusedWithTheReason) {
+  const std::vector<std::string> refused{"Drawing.svg", "notes.json", "README", "Goblin.bmp"};
+  std::vector<fs::path> picked{file("Lantern.quorin", fileOf(spellNamed("Glow")))};
+  for (const std::string& name : refused)
+    picked.push_back(file(name, "<svg xmlns=\"http://www.w3.org/2000/svg\"/>"));
+  QuorinImportMenuVC& menu = openMenu(picked);
+  EXPECT_EQ(menu.lists.files.size(), 1U);
+  ASSERT_EQ(menu.lists.errors.size(), refused.size());
+  for (const std::string& name : refused) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(shows(name));
+    tap(name);
+    settle();
+    tap("Copy");
+    settle();
+    EXPECT_EQ(platform::services::Pasteboard::general().string(),
+              name + "\r\n\"" + name + "\" is not a file VelmoraDM imports (Invalid file extension).");
+    openMenu(picked);
+  }
+}
+
 // A hand-written batch of two lists is refused for what it carries wrongly, as a batch: not with
 // the reason of another kind that refuses one of its keys.
 TEST_F(ImportMenuTest, ABatchThatNoKindReadsIsRefusedAsTheBatchItsKeysSayItIs) {
@@ -830,6 +853,51 @@ TEST_F(ImportMenuTest, ACharacterFileJoinsANamedCampaignAfterTheQuestion) {
   EXPECT_EQ(CoreDataManager::fetchCampaigns().front()->characters().size(), 1U);
 }
 
+// A character file updates the character of exactly its name: "ARIA" is another character than
+// "Aria", and two characters whose names differ only so are kept apart.
+TEST_F(ImportMenuTest, ACharacterFileUpdatesOnlyTheCharacterOfExactlyItsName) {
+  DnDImportCampaign campaign;
+  campaign.name = "Saturday Group";
+  DnDImportDMCharacterInfo aria;
+  aria.name = "Aria";
+  aria.hp = 12;
+  campaign.characters = std::vector<DnDImportDMCharacterInfo>{aria};
+  ASSERT_TRUE(createCampaign(campaign));
+  const auto hitPoints = [] {
+    std::map<std::string, std::int64_t> shown;
+    for (CampaignCharacter* character : CoreDataManager::fetchCampaigns().front()->characters())
+      shown[character->name().value_or("")] = character->hp();
+    return shown;
+  };
+  const struct {
+    const char* name;
+    std::int64_t hp;
+    const char* message;
+    std::map<std::string, std::int64_t> characters;
+  } cases[] = {
+      {"ARIA", 30, "Successfully created a new character in this campaign", {{"ARIA", 30}, {"Aria", 12}}},
+      {"Aria", 15, "Successfully updated character in this campaign", {{"ARIA", 30}, {"Aria", 15}}},
+      {"ARIA", 31, "Successfully updated character in this campaign", {{"ARIA", 31}, {"Aria", 15}}},
+      {" Aria",
+       9,
+       "Successfully created a new character in this campaign",
+       {{" Aria", 9}, {"ARIA", 31}, {"Aria", 15}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    DnDImportDMCharacterInfo character;
+    character.name = c.name;
+    character.hp = c.hp;
+    openMenu({file("Character.quorin", fileOf(character))});
+    tap("Yes");
+    settle();
+    tap("Saturday Group");
+    settle();
+    EXPECT_TRUE(shows(c.message));
+    EXPECT_EQ(hitPoints(), c.characters);
+  }
+}
+
 /// A campaign file that holds a little of everything: a session with an encounter, tracker rows
 /// and its own screen, a DM screen, a play time, a note, a character and a web.
 DnDImportCampaign fullCampaign(const std::string& name) {
@@ -1057,20 +1125,33 @@ TEST_F(ImportMenuTest, ACampaignFilesTrackerRowsComeBackAsTheTrackerKeptThem) {
   ASSERT_EQ(sessions.front()->screen()->options().size(), 1U);
   EXPECT_EQ(sessions.front()->screen()->options().front()->name(), "Conditions");
 
-  // A list with a row both a player character and a custom entry keeps none of its rows.
+  // A row both a player character and a custom entry is kept as a custom entry, and so is the rest
+  // of its list; the message names it.
   campaign.name = "Sunday Group";
-  campaign.sessions->front().initiativeParticipants->push_back(row("Both", "", true, true));
-  campaign.sessions->front().encounters->back().participants->push_back(row("Both", "", true, true));
+  campaign.sessions->front().initiativeParticipants->push_back(row("Kestrel", "", true, true));
+  campaign.sessions->front().encounters->back().participants->push_back(row("Kestrel", "", true, true));
   openMenu({file("Sunday.quorin", fileOf(campaign))});
   ASSERT_TRUE(shows("You have successfully imported a new campaign\r\n\r\nNobody Knows is not in your "
-                    "compendium: its 1 encounter row was kept as a custom entry."));
-  for (const Session* stored : testing::storedRecords<Session>()) {
-    if (stored->name() != "Night One" || stored->campaign()->userDefinedName() != "Sunday Group") continue;
-    EXPECT_TRUE(stored->initiativeParticipants().empty());
-    std::vector<std::string> kept = titles(stored->encounters());
-    std::ranges::sort(kept);
-    EXPECT_EQ(kept, (std::vector<std::string>{"Lost", "Wolves"}));
-  }
+                    "compendium: its 2 encounter rows were kept as custom entries. The tracker row "
+                    "\"Kestrel\" was marked both a player character and a custom entry: it was kept as a "
+                    "custom entry. The encounter row \"Kestrel\" was marked both a player character and a "
+                    "custom entry: it was kept as a custom entry."));
+  store_.reopen();
+  const Session* sunday = nullptr;
+  for (const Session* stored : testing::storedRecords<Session>())
+    if (stored->campaign()->userDefinedName() == "Sunday Group") sunday = stored;
+  ASSERT_NE(sunday, nullptr);
+  const auto kept = sunday->initiativeParticipants();
+  EXPECT_EQ(rowNames(kept),
+            (std::vector<std::string>{"Ashen Wolf 1", "Goblin 1", "Mira", "Torch", "Kestrel"}));
+  ASSERT_EQ(kept.size(), 5U);
+  EXPECT_TRUE(kept.back()->isCustom());
+  EXPECT_FALSE(kept.back()->isPC());
+  std::map<std::string, std::vector<std::string>> sundayEncounters;
+  for (const CustomPEncounter* encounter : sunday->encounters())
+    sundayEncounters[encounter->name().value_or("")] = rowNames(encounter->participants());
+  EXPECT_EQ(sundayEncounters["Mixed"],
+            (std::vector<std::string>{"Goblin 1", "Stranger", "Torch", "Kestrel"}));
   EXPECT_EQ(testing::storedCount<Session>(), 2U);
 }
 

@@ -9,15 +9,19 @@
 #include "app/library/library_storyboard.h"
 #include "app/library/library_viewer_vc.h"
 #include "app/store/core_data_manager.h"
+#include "app/store/core_data_stack.h"
 #include "app/store/library_documents.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/testing/write_lock.h"
+#include "app/ui/quorin_file_browser.h"
+#include "app/ui/store_failure_alert.h"
 #include "framework/ui/tiles/vl_tile_view.h"
 #include "platform/foundation/file_paths.h"
 #include "platform/foundation/log.h"
 #include "platform/graphics/pdf_writer.h"
 #include "platform/services/file_dialogs.h"
 #include "platform/services/testing/scripted_file_dialogs.h"
+#include "platform/store/testing/fault_vfs.h"
 #include "platform/ui/bundle.h"
 #include "platform/ui/navigation_bar.h"
 #include "platform/ui/navigation_controller.h"
@@ -227,6 +231,28 @@ TEST_F(LibraryTest, AnImportLeftOrRefusedStoresNothing) {
 
   importThroughAddRow(store_.folder() / "gone.pdf", "Gone", 1);
   EXPECT_TRUE(shows(QuorinFileBrowser::kReadFailureText));
+  EXPECT_TRUE(storedNames().empty());
+}
+
+// A document the store does not take on a full disk is told once, by the add row, as not saved: no
+// entry waits in memory for a later save, and no copy of the file stays in the documents folder.
+TEST_F(LibraryTest, AnImportOnAFullDiskIsToldOnceAndKeepsNothing) {
+  platform::store::testing::FaultVfs& faults = platform::store::testing::FaultVfs::instance();
+  testing::ScopedStore full{{.vfs = platform::store::testing::FaultVfs::kName}};
+  installStoreFailureAlert();
+  openLibrary();
+  faults.fillDisk(true);
+  {
+    platform::foundation::LogCapture console; // "Unresolved error ..."
+    importThroughAddRow(writeOutside("Handbook.pdf", pdfOfPages(3)), "Atlas", 4);
+  }
+  faults.fillDisk(false);
+  CoreDataStack::setFailureReporter(nullptr);
+  EXPECT_TRUE(shows(QuorinFileBrowser::kSaveFailureText));
+  EXPECT_FALSE(shows("Not Saved Yet"));
+  EXPECT_FALSE(full.context().hasChanges());
+  EXPECT_TRUE(fs::is_empty(platform::foundation::documentsDirectory()));
+  full.reopen();
   EXPECT_TRUE(storedNames().empty());
 }
 

@@ -1,5 +1,6 @@
 #include "app/shell/app_delegate.h"
 
+#include "alert/quorin_alert.h"
 #include "app/shell/announcement.h"
 #include "app/shell/incoming_file.h"
 #include "app/shell/main_table_vc.h"
@@ -7,6 +8,7 @@
 #include "app/store/core_data_stack.h"
 #include "app/ui/cards/content_card_conventions.h"
 #include "app/ui/orientation_lock.h"
+#include "app/ui/screen.h"
 #include "app/ui/screen_colors.h"
 #include "app/ui/store_failure_alert.h"
 #include "app/universal/object/editing_object.h"
@@ -140,6 +142,19 @@ AppDelegate::supportedInterfaceOrientations(platform::ui::Application&, const pl
 
 bool AppDelegate::shouldSaveSecureApplicationState(platform::ui::Application&) {
   log("application(shouldSaveSecureApplicationState:)");
+  return true;
+}
+
+bool AppDelegate::stateNotKeptAtClosing(platform::ui::Application&, std::function<void()> closeAnyway) {
+  platform::ui::ViewController* root = window_ ? window_->rootViewController() : nullptr;
+  if (root == nullptr) return false;
+  auto alert = quorin_alert::QuorinAlert::message(kStateNotKeptTitle, kStateNotKept);
+  alert->setButton(quorin_alert::QuorinAlertButtonStyle::doubleText, {"Stay", "Close Anyway"}, {},
+                   [closeAnyway = std::move(closeAnyway)](quorin_alert::QuorinAlertButton button) {
+                     if (button == quorin_alert::QuorinAlertButton::doubleTextRight)
+                       platform::services::MainQueue::main().async(closeAnyway);
+                   });
+  quorin_alert::QuorinAlert::present(std::move(alert), &topMostController(*root));
   return true;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/ui/forward.h"
 #include "platform/ui/interface_orientation.h"
 
+#include <functional>
 #include <memory>
 
 namespace velmora {
@@ -19,6 +20,12 @@ class AppDelegate : public platform::ui::ApplicationDelegate {
 public:
   /// The name posted when the program leaves the foreground: screens with unsaved typing keep it.
   static constexpr const char* kAppWillBackground = "AppWillBackground";
+  /// What closing the window says when the screens' state cannot be written for the next launch.
+  static constexpr const char* kStateNotKeptTitle = "Not Kept";
+  static constexpr const char* kStateNotKept =
+      "The screens you have open cannot be kept for the next start: the data folder cannot be written "
+      "(the disk may be full). Whatever you have not saved in them, such as a creation you are still "
+      "making, is lost when VelmoraDM closes.";
 
   /// `storyboard` gives the window its root (its initial scene) and outlives the delegate.
   explicit AppDelegate(platform::ui::Storyboard& storyboard);
@@ -38,6 +45,9 @@ public:
                                  const platform::ui::Window* window) override;
   bool shouldSaveSecureApplicationState(platform::ui::Application& application) override;
   bool shouldRestoreSecureApplicationState(platform::ui::Application& application) override;
+  /// Says over the top-most screen that what is open cannot be kept, with "Stay" and "Close Anyway".
+  bool stateNotKeptAtClosing(platform::ui::Application& application,
+                             std::function<void()> closeAnyway) override;
   void didRegisterForRemoteNotifications(platform::ui::Application& application,
                                          const platform::foundation::Data& token) override;
   /// A content file handed to the program: read at once and shown on the home screen.

@@ -12,20 +12,28 @@
 #include "app/universal/settings/settings_key.h"
 #include "app/writers/data_migrations.h"
 #include "platform/foundation/log.h"
+#include "platform/foundation/settings_disk.h"
 #include "platform/foundation/user_defaults.h"
 #include "platform/services/main_queue.h"
 #include "platform/ui/application.h"
 #include "platform/ui/bundle.h"
 #include "platform/ui/storyboard.h"
+#include "platform/ui/testing/touch_helpers.h"
+#include "platform/ui/testing/view_finder.h"
 #include "platform/ui/window.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <thread>
 
 namespace velmora {
 namespace {
@@ -150,6 +158,68 @@ TEST_F(LaunchTest, ALaunchOverUnreadableSettingsKeepsThemAsideAndTellsOnce) {
         return entry.path().filename().string().starts_with("launch-preferences 2");
       });
   EXPECT_EQ(keptAside, 1);
+}
+
+// A disk with no space left for a whole file: its temporary file is made, and every write to it fails.
+class FullSettingsDisk : public platform::foundation::SettingsDisk {
+public:
+  FullSettingsDisk() { replace(this); }
+  ~FullSettingsDisk() override { replace(nullptr); }
+  FullSettingsDisk(const FullSettingsDisk&) = delete;
+  FullSettingsDisk& operator=(const FullSettingsDisk&) = delete;
+  ssize_t write(int, const void*, std::size_t) override {
+    errno = ENOSPC;
+    return -1;
+  }
+};
+
+// Closing the window on a full disk: the screens' state cannot be written, so the window stays and
+// says so until the user closes it anyway, and nothing half written is left in the data folder.
+TEST_F(LaunchTest, ClosingOnAFullDiskSaysTheOpenScreensCannotBeKeptAndLeavesNoPartOfThem) {
+  const std::filesystem::path state = store_.folder() / "restoration.json";
+  AppDelegate delegate(shellStoryboard());
+  platform::ui::Application application(delegate);
+  application.setStateRestorationFile(state);
+  ASSERT_TRUE(application.launch());
+  platform::ui::Window& window = *delegate.window();
+  const auto settle = [] {
+    for (int turn = 0; turn < 100; ++turn) {
+      QCoreApplication::processEvents();
+      platform::services::MainQueue::main().runUntilIdle();
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  };
+  settle();
+  FullSettingsDisk disk;
+  platform::foundation::LogCapture log;
+  window.nativeWindow().close();
+  settle();
+  EXPECT_TRUE(window.nativeWindow().isVisible()) << "the window closed without a word";
+  EXPECT_NE(platform::ui::input::findVisibleViewWithText(window, AppDelegate::kStateNotKept), nullptr);
+  platform::ui::View* close = platform::ui::input::findVisibleViewWithText(window, "Close Anyway");
+  ASSERT_NE(close, nullptr);
+  platform::ui::input::tap(*close);
+  settle();
+  EXPECT_FALSE(window.nativeWindow().isVisible());
+  application.terminate();
+  for (const auto& entry : std::filesystem::directory_iterator(store_.folder()))
+    EXPECT_FALSE(entry.path().filename().string().starts_with("restoration.json")) << entry.path();
+}
+
+// A settings write that a kill cut short leaves its temporary file; the next launch removes it.
+TEST_F(LaunchTest, ALaunchRemovesWhatAKilledSettingsWriteLeft) {
+  using platform::foundation::UserDefaults;
+  const std::filesystem::path file = store_.folder() / "launch-preferences.json";
+  const std::filesystem::path left = store_.folder() / "launch-preferences.json.q7Zt2K";
+  std::ofstream(left) << "{\"appOpenC";
+  const std::filesystem::path other = store_.folder() / "launch-preferences.json.notes";
+  std::ofstream(other) << "the user's own";
+  platform::foundation::ScopedUserDefaults defaults(UserDefaults::atFile(file));
+  saveSetting(SettingsKey::patchCount, static_cast<std::int64_t>(DnDPatchNotes::allCases().size()));
+  launch();
+  EXPECT_FALSE(std::filesystem::exists(left));
+  EXPECT_TRUE(std::filesystem::exists(other));
+  EXPECT_EQ(UserDefaults::atFile(file)->integerForKey("appOpenCount"), 1);
 }
 
 } // namespace

@@ -366,11 +366,16 @@ void MainTableVC::showCampaignDetailMenu(std::int64_t row) {
 }
 
 void MainTableVC::exportCampaign(Campaign* campaign) {
-  exportStoredCampaign(campaign, [this](std::optional<std::filesystem::path> file) {
+  const std::optional<LeftBehindNote> leftBehind =
+      campaign != nullptr ? campaignLeftBehindNote(*campaign) : std::nullopt;
+  exportStoredCampaign(campaign, [this, leftBehind](std::optional<std::filesystem::path> file) {
     if (!file)
       return later(
           [this] { showMessage("Export Failed", "This campaign could not be exported to a file."); });
-    shareExportedFileOnce(*file, nullptr);
+    shareExportedFileOnce(*file, [self = weak_from_this(), this, leftBehind](const auto&) {
+      if (leftBehind)
+        laterWhileAlive(self, [this, leftBehind] { showMessage(leftBehind->title, leftBehind->text); });
+    });
   });
 }
 

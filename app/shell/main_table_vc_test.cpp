@@ -253,6 +253,53 @@ TEST_F(HomeScreenTest, ACampaignExportsToAFileOfferedToShare) {
     ADD_FAILURE() << "the shared export stays behind: " << left.path();
 }
 
+// The file has no key for a tracker row's prone: once the file is shared, the export says which rows
+// lose it, in the session's tracker and in its encounters; a campaign without one hears nothing.
+TEST_F(HomeScreenTest, AnExportSaysWhichTrackerRowsAreNotProneInTheFile) {
+  const auto dialogs = std::make_shared<platform::services::testing::ScriptedFileDialogs>();
+  platform::services::FileDialogs::replaceStandard(dialogs);
+  dialogs->folderAnswer = store_.folder() / "shared";
+  std::filesystem::create_directories(*dialogs->folderAnswer);
+  addCampaigns({"Alpha", "Beta"});
+  auto* session = store_.context().insert<Session>();
+  ASSERT_TRUE(session->setName(std::string("Night One")));
+  ASSERT_TRUE(session->setCampaign(CoreDataManager::fetchCampaigns().front()));
+  auto* encounter = store_.context().insert<CustomPEncounter>();
+  ASSERT_TRUE(encounter->setName(std::string("Ambush")));
+  ASSERT_TRUE(session->addToEncounters(encounter));
+  const auto addRow = [this](const std::string& name, bool prone) {
+    auto* row = store_.context().insert<CDInitiativeParticipant>();
+    auto* conditions = store_.context().insert<VLCDConditions>();
+    EXPECT_TRUE(row->setName(name));
+    EXPECT_TRUE(row->setIsCustom(true));
+    EXPECT_TRUE(conditions->setProne(prone));
+    EXPECT_TRUE(row->setConditions(conditions));
+    return row;
+  };
+  ASSERT_TRUE(addRow("Torch", true)->setSession(session));
+  ASSERT_TRUE(addRow("Lantern", false)->setSession(session));
+  ASSERT_TRUE(encounter->addToParticipants(addRow("Bandit", true)));
+  ASSERT_TRUE(CoreDataStack::saveContext());
+  const std::string note = "Content files have no place for the prone condition, so the tracker rows "
+                           "\"Torch\" of \"Night One\", \"Bandit\" of the encounter \"Ambush\" in \"Night "
+                           "One\" are not prone in the file.";
+  const Campaign* prone = session->campaign();
+  for (std::int64_t row = 0; row < 2; ++row) {
+    SCOPED_TRACE(row);
+    openHome();
+    const bool leavesProne = home().campaigns.at(static_cast<std::size_t>(row)) == prone;
+    home().showCampaignDetailMenu(row);
+    settle();
+    tap("⏫ Export");
+    settle();
+    EXPECT_FALSE(shows("Export Failed"));
+    EXPECT_EQ(shows(note), leavesProne);
+    if (leavesProne) snapshot("prone-left-behind");
+  }
+  platform::services::FileDialogs::replaceStandard(nullptr);
+  EXPECT_EQ(dialogs->saveRequests.size(), 2U);
+}
+
 // A file that could not be written is told as failed, and nothing is offered to share.
 TEST_F(HomeScreenTest, AnExportThatMadeNoFileSaysSo) {
   const auto dialogs = std::make_shared<platform::services::testing::ScriptedFileDialogs>();

@@ -2,6 +2,7 @@
 
 #include "app/store/background_open.h"
 #include "app/store/save_observer.h"
+#include "app/store/store_edit.h"
 #include "app/store/store_save.h"
 
 #include "app/store/velmora_model.h"
@@ -105,6 +106,9 @@ void openStoreInBackground() {
 }
 
 bool CoreDataStack::saveContext() {
+  // Inside an action's edit the save is the edit's one save at its commit, which tells the outcome
+  // once (a creator's refused save is told by the creator alone).
+  if (StoreEdit::isOpen()) return true;
   return saveSharedStore().ok();
 }
 

@@ -32,7 +32,8 @@ public:
   static platform::store::PersistentContainer& persistentContainer();
 
   /// Saves the view context when it has changes. A failed save keeps the changes, is logged and
-  /// reported, and gives false; true means everything is stored (or nothing had changed).
+  /// reported, and gives false; true means everything is stored (or nothing had changed). Inside an
+  /// open StoreEdit it saves nothing and gives true: the edit's commit saves and tells.
   static bool saveContext();
 
   static void setFailureReporter(FailureReporter reporter);

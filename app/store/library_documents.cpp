@@ -82,24 +82,26 @@ Expected<VLCDFile*> addDocumentToLibrary(std::string_view data, std::string_view
                                          std::int16_t colorIndex) {
   auto written = saveDocumentToLibrary(data, typedName);
   if (!written) return std::move(written).error();
-  auto& context = CoreDataStack::persistentContainer().viewContext();
-  auto* file = context.insert<VLCDFile>();
   const std::string url =
       QUrl::fromLocalFile(QString::fromStdString(written->file.string())).toString().toStdString();
-  StoreEdit edit("adding a document to the library");
-  edit.change(file->setName(written->name));
-  edit.change(file->setColorIndex(colorIndex));
-  edit.change(file->setIndex(0));
-  edit.change(file->setUrl(url));
-  edit.change(file->setLastPage(0));
-  if (!edit.commit()) {
-    checkSucceeded(context.deleteObject(file), "an unsaved library entry");
-    removeWrittenFile(written->file);
-    return Error{"Failed to save this document in your library."};
+  // A refused save takes the entry back out of memory and the caller alone tells the user: the
+  // store's "not saved yet" would not be true of an entry that is gone.
+  StoreEdit edit("adding a document to the library", StoreEdit::OnFailure::dropChanges);
+  if (edit.ok()) {
+    auto* file = CoreDataStack::persistentContainer().viewContext().insert<VLCDFile>();
+    edit.change(file->setName(written->name));
+    edit.change(file->setColorIndex(colorIndex));
+    edit.change(file->setIndex(0));
+    edit.change(file->setUrl(url));
+    edit.change(file->setLastPage(0));
+    if (edit.commit()) {
+      foundation::log("absolute : " + url);
+      foundation::log("path : " + written->file.string());
+      return file;
+    }
   }
-  foundation::log("absolute : " + url);
-  foundation::log("path : " + written->file.string());
-  return file;
+  removeWrittenFile(written->file);
+  return Error{"Failed to save this document in your library."};
 }
 
 bool deleteLibraryDocument(VLCDFile& file) {

@@ -26,6 +26,10 @@ StoreEdit::StoreEdit(std::string_view action, OnFailure onFailure)
   beganClean_ = !context.hasChanges();
 }
 
+bool StoreEdit::isOpen() {
+  return openEdit != nullptr;
+}
+
 StoreEdit::~StoreEdit() {
   openEdit = enclosing_;
 }

@@ -12,7 +12,8 @@
 //   the edit drops its changes (below);
 // - one action is one save, whatever it changes: an edit made while another is open on the thread
 //   (a participant's own edit inside the tracker's "start a round") belongs to the open one: its
-//   commit hands its refusal on and saves nothing, and the open edit's commit saves it all once.
+//   commit hands its refusal on and saves nothing, and the open edit's commit saves it all once;
+//   so does a save asked for meanwhile (CoreDataStack::saveContext), which the open edit makes.
 // An edit lives on the stack of the action it saves. One that is never committed saves nothing;
 // committing twice is a bug.
 
@@ -56,6 +57,9 @@ public:
     }
     return std::move(result).value();
   }
+
+  /// Whether an edit is open on this thread, whose commit makes the saves asked for meanwhile.
+  static bool isOpen();
 
   /// No change so far was refused.
   bool ok() const { return !refusal_; }

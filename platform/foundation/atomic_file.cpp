@@ -3,11 +3,15 @@
 #include "platform/foundation/log.h"
 #include "platform/foundation/settings_disk.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <exception>
 #include <fstream>
 #include <string>
+#include <string_view>
+#include <system_error>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -36,7 +40,31 @@ bool giveName(SettingsDisk& disk, const std::string& temporary, const std::files
   return true;
 }
 
+constexpr std::string_view kTemporarySuffix = ".XXXXXX";
+
+// A name `writeFileAtomically` makes for `file`: its name, a dot and the six letters or digits
+// mkstemp puts in place of the X's.
+bool isTemporaryOf(const std::filesystem::path& candidate, const std::string& fileName) {
+  const std::string name = candidate.filename().string();
+  if (name.size() != fileName.size() + kTemporarySuffix.size() || !name.starts_with(fileName + "."))
+    return false;
+  return std::ranges::all_of(std::string_view(name).substr(fileName.size() + 1),
+                             [](unsigned char c) { return std::isalnum(c) != 0; });
+}
+
 } // namespace
+
+void removeLeftoverTemporaries(const std::filesystem::path& file) {
+  const std::string fileName = file.filename().string();
+  std::error_code error;
+  std::filesystem::directory_iterator entries(file.parent_path(), error);
+  if (error) return;
+  for (const std::filesystem::directory_entry& entry : entries) {
+    if (!isTemporaryOf(entry.path(), fileName) || !entry.is_regular_file(error)) continue;
+    if (std::filesystem::remove(entry.path(), error); error)
+      log("Could not remove the unfinished " + entry.path().string() + ": " + error.message());
+  }
+}
 
 mode_t currentUmask() {
   std::ifstream status("/proc/self/status");
@@ -57,7 +85,7 @@ mode_t currentUmask() {
 bool writeFileAtomically(const std::filesystem::path& file, std::string_view bytes, ExistingFile existing,
                          FileReaders readers) {
   SettingsDisk& disk = SettingsDisk::current();
-  std::string temporary = file.string() + ".XXXXXX";
+  std::string temporary = file.string() + std::string(kTemporarySuffix);
   const int descriptor = disk.createTemporary(temporary);
   if (descriptor < 0) {
     log("Could not write " + file.string() + ": " + std::strerror(errno));

@@ -32,6 +32,10 @@ bool writeFileAtomically(const std::filesystem::path& file, std::string_view byt
                          ExistingFile existing = ExistingFile::replace,
                          FileReaders readers = FileReaders::owner);
 
+/// Removes the temporary files that writes of `file` left beside it when the program was ended in
+/// the middle of one (a kill, a power cut): for a program starting, before it writes `file` again.
+void removeLeftoverTemporaries(const std::filesystem::path& file);
+
 /// The process's file mode creation mask, read without changing it (umask() can only be read by
 /// setting it, which races with other threads creating files).
 mode_t currentUmask();

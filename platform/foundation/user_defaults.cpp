@@ -126,6 +126,7 @@ void UserDefaults::replaceStandard(std::shared_ptr<UserDefaults> replacement) {
 }
 
 void UserDefaults::load() {
+  removeLeftoverTemporaries(*file_);
   std::error_code error;
   // A missing file is the normal first launch, not a fault worth a line.
   if (!std::filesystem::exists(*file_, error) && !error) return;

@@ -7,6 +7,16 @@ namespace platform::services {
 
 void DocumentPicker::present(
     const std::function<void(const std::vector<std::filesystem::path>&)>& completion) const {
+  pick(completion, true);
+}
+
+void DocumentPicker::presentEveryChosen(
+    const std::function<void(const std::vector<std::filesystem::path>&)>& completion) const {
+  pick(completion, false);
+}
+
+void DocumentPicker::pick(const std::function<void(const std::vector<std::filesystem::path>&)>& completion,
+                          bool onlyOfTheTypes) const {
   std::vector<std::filesystem::path> picked;
   if (types_.isEmpty()) {
     foundation::log("The document picker was asked for no file type it knows");
@@ -15,7 +25,7 @@ void DocumentPicker::present(
         FileDialogs::standard().chooseFiles(kTitle, types_.nameFilters(), allowsMultipleSelection_);
     for (const std::filesystem::path& file : chosen) {
       // A dialog lets the user type any name, so the types are checked again here.
-      if (types_.accepts(file)) {
+      if (!onlyOfTheTypes || types_.accepts(file)) {
         picked.push_back(file);
       } else {
         foundation::log("Left out a file of another type: " + file.string());

@@ -25,8 +25,15 @@ public:
   /// Files that are not of the requested types are left out (and logged); when none of the
   /// identifiers is known no dialog is shown and the pick counts as cancelled.
   void present(const std::function<void(const std::vector<std::filesystem::path>&)>& completion) const;
+  /// As `present`, but hands over every file the user chose, those of other types too, for a
+  /// caller that refuses them itself and says why.
+  void
+  presentEveryChosen(const std::function<void(const std::vector<std::filesystem::path>&)>& completion) const;
 
 private:
+  void pick(const std::function<void(const std::vector<std::filesystem::path>&)>& completion,
+            bool onlyOfTheTypes) const;
+
   DocumentTypes types_;
   bool allowsMultipleSelection_;
 };

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QWidget>
 
 #include "platform/foundation/assert.h"
@@ -271,6 +272,21 @@ void Application::saveRestorableState() {
   ViewController* root = window ? window->rootViewController() : nullptr;
   if (root && delegate_.shouldSaveSecureApplicationState(*this))
     StateRestoration(stateRestorationFile()).save(*root);
+}
+
+bool Application::windowMayClose(Window& window) {
+  ViewController* root = window.rootViewController();
+  if (closesWithoutState_ || !window.isKeyWindow() || root == nullptr ||
+      !delegate_.shouldSaveSecureApplicationState(*this))
+    return true;
+  if (StateRestoration(stateRestorationFile()).save(*root)) return true;
+  QPointer<QWidget> native(&window.nativeWindow());
+  return !delegate_.stateNotKeptAtClosing(*this, [self = std::weak_ptr<Application*>(self_), native] {
+    const std::shared_ptr<Application*> application = self.lock();
+    if (!application || !native) return;
+    (*application)->closesWithoutState_ = true;
+    native->close();
+  });
 }
 
 void Application::restoreState() {

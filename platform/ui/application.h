@@ -83,6 +83,11 @@ public:
   void enterBackground();
   void terminate();
 
+  /// Whether `window`, asked to close, may: the key window first keeps the state of its screens
+  /// (when the delegate agrees), and when that cannot be written the delegate may hold the window
+  /// open to tell the user, closing it on the user's word.
+  bool windowMayClose(Window& window);
+
   /// Hands a file to the delegate's open-URL entry; gives its answer.
   bool openUrl(const std::string& url, const services::OpenUrlOptions& options);
 
@@ -117,6 +122,8 @@ private:
   std::unique_ptr<KeyboardNotifications> keyboard_;
   std::vector<QMetaObject::Connection> connections_;
   std::filesystem::path stateRestorationFile_;
+  /// The user chose to close though the screens' state could not be kept.
+  bool closesWithoutState_ = false;
   // Lets work queued for later find out whether this object still exists.
   std::shared_ptr<Application*> self_;
 };

@@ -6,6 +6,7 @@
 // only what it needs. All calls come on the main thread.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,10 @@ public:
   /// Whether the state of the screens is saved at quitting and read back at the next launch.
   virtual bool shouldSaveSecureApplicationState(Application&) { return false; }
   virtual bool shouldRestoreSecureApplicationState(Application&) { return false; }
+  /// The key window is closing and the state of its screens could not be kept for the next launch
+  /// (the disk is full): true when the delegate tells the user and calls `closeAnyway` on the
+  /// user's word, the window staying open meanwhile; false lets it close at once.
+  virtual bool stateNotKeptAtClosing(Application&, std::function<void()> /*closeAnyway*/) { return false; }
   /// The answer to `Application::registerForRemoteNotifications`.
   virtual void didRegisterForRemoteNotifications(Application&, const platform::foundation::Data&) {}
 

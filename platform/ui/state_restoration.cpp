@@ -1,7 +1,6 @@
 #include "platform/ui/state_restoration.h"
 
 #include <array>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/foundation/atomic_file.h"
 #include "platform/foundation/file_paths.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/whole_file.h"
@@ -228,27 +228,14 @@ bool StateRestoration::save(ViewController& root) {
     return true;
   }
   const json document{{"version", 1}, {"root", encode(root)}};
-  std::filesystem::path partial = file_;
-  partial += ".partial";
-  {
-    std::ofstream stream(partial, std::ios::binary | std::ios::trunc);
-    stream << document.dump();
-    if (!stream.flush()) {
-      foundation::log("State restoration could not write " + partial.string());
-      return false;
-    }
-  }
-  std::error_code error;
-  std::filesystem::rename(partial, file_, error);
-  if (error) {
-    foundation::log("State restoration could not write " + file_.string() + ": " + error.message());
-    std::filesystem::remove(partial, error);
-    return false;
-  }
-  return true;
+  // A write that fails (a full disk) leaves no part of itself behind, and the last state as it was.
+  if (foundation::writeFileAtomically(file_, document.dump())) return true;
+  foundation::log("State restoration could not write " + file_.string());
+  return false;
 }
 
 std::vector<ViewController*> StateRestoration::restore(ViewController& root) {
+  foundation::removeLeftoverTemporaries(file_);
   std::error_code error;
   if (!std::filesystem::exists(file_, error)) return {};
   std::optional<SavedController> saved = readFile(file_);

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -98,6 +99,13 @@ protected:
     for (std::function<void()>& task : std::exchange(afterNextFrame_, {}))
       services::MainQueue::main().async(std::move(task));
     return false;
+  }
+
+  // The program may hold its window open to say what closing it would lose.
+  void closeEvent(QCloseEvent* event) override {
+    Application* application = Application::shared();
+    if (application != nullptr && !application->windowMayClose(window_)) return event->ignore();
+    QWidget::closeEvent(event);
   }
 
   // Keys nothing inside took: Esc and Enter over an alert, then Esc for the screen on view.

@@ -361,8 +361,8 @@ std::optional<CreatorProblem> NewCreateCampaignVC::problem() {
 }
 
 platform::foundation::Expected<platform::store::ManagedObject*> NewCreateCampaignVC::write() {
-  // A save the store refuses keeps the new campaign pending and is told by the store's reporter;
-  // the creator closes as after a save, so that pressing again makes no second campaign.
+  // The campaign and its first session are stored in the frame's one save; a save the store
+  // refuses leaves nothing of them, so that pressing again makes no second campaign.
   Campaign* stored = draft.save();
   if (stored == nullptr) log("the new campaign is not saved yet");
   platform::store::ManagedObject* object = stored;

@@ -7,8 +7,11 @@
 #include "app/store/condition_ability_flags.h"
 #include "app/universal/characters/campaign_character_content.h"
 #include "app/universal/characters/campaign_character_summary.h"
+#include "framework/support/text_helpers.h"
 
 #include <chrono>
+#include <string>
+#include <vector>
 
 namespace velmora {
 
@@ -60,7 +63,34 @@ DnDImportSession sessionRecord(const Session& session) {
   return record;
 }
 
+bool isProne(const CDInitiativeParticipant& row) {
+  return row.conditions() != nullptr && row.conditions()->prone();
+}
+
+// "Torch" of "Night One", or "Torch" of the encounter "Ambush", for each prone row of the session.
+void noteProneRows(const Session& session, std::vector<std::string>& rows) {
+  const std::string quotedSession = "\"" + session.name().value_or("") + "\"";
+  for (const CDInitiativeParticipant* row : session.initiativeParticipants())
+    if (isProne(*row)) rows.push_back("\"" + row->name().value_or("") + "\" of " + quotedSession);
+  for (const CustomPEncounter* encounter : session.encounters())
+    for (const CDInitiativeParticipant* row : encounter->participants())
+      if (isProne(*row))
+        rows.push_back("\"" + row->name().value_or("") + "\" of the encounter \"" +
+                       encounter->name().value_or("") + "\" in " + quotedSession);
+}
+
 } // namespace
+
+std::optional<LeftBehindNote> campaignLeftBehindNote(const Campaign& campaign) {
+  std::vector<std::string> rows;
+  for (const Session* session : campaign.sessions())
+    noteProneRows(*session, rows);
+  if (rows.empty()) return std::nullopt;
+  const bool one = rows.size() == 1;
+  return LeftBehindNote{"Prone", "Content files have no place for the prone condition, so the tracker " +
+                                     std::string(one ? "row " : "rows ") + quorin::joinedText(rows, ", ") +
+                                     (one ? " is" : " are") + " not prone in the file."};
+}
 
 DnDImportDMCharacterInfo characterRecord(const CampaignCharacter& character) {
   DnDImportDMCharacterInfo record;

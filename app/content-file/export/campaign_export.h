@@ -6,6 +6,7 @@
 // equipment, maps, monsters and spells, each session's web, links to stored monsters) stays out.
 // A web that leads back into itself is cut where it would repeat.
 
+#include "app/content-file/export/left_behind_note.h"
 #include "app/content-file/records/dnd_import_campaign.h"
 #include "app/store/velmora_model.h"
 #include "platform/foundation/date.h"
@@ -32,6 +33,11 @@ std::optional<DnDImportCampaign> campaignRecord(const Campaign* campaign, platfo
 /// Writes the record as a campaign file in the documents folder, named after the campaign; none
 /// without a record or when nothing could be written.
 std::optional<std::filesystem::path> exportCampaign(const std::optional<DnDImportCampaign>& record);
+
+/// What the campaign's file cannot carry and the user should hear of once it is shared: the tracker
+/// rows of its sessions and their encounters that are prone (content files have no key for it).
+/// None when nothing is left behind.
+std::optional<LeftBehindNote> campaignLeftBehindNote(const Campaign& campaign);
 
 /// The campaign's file, handed to `completion` once, before the call returns.
 void exportStoredCampaign(const Campaign* campaign,

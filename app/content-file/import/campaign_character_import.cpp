@@ -9,8 +9,8 @@
 #include "app/writers/content_writer.h"
 #include "framework/look/du_di_vozar.h"
 #include "framework/look/zi_vu_zeri.h"
-#include "framework/support/match_rule.h"
 #include "platform/foundation/log.h"
+#include "platform/foundation/text.h"
 
 #include <string>
 
@@ -22,10 +22,6 @@ using platform::foundation::Status;
 using SlotCounts = std::vector<std::int64_t>;
 
 constexpr std::string_view kFailed = "Failed";
-
-bool sameNameLoosely(std::string_view left, std::string_view right) {
-  return quorin::matchesKey(left, right, quorin::MatchRule::trimmed);
-}
 
 /// An absent list counts as nine zeros.
 SlotCounts slotsOrZeros(const std::optional<SlotCounts>& list) {
@@ -114,8 +110,10 @@ CharacterSaveResult saveImportedCharacter(const DnDImportDMCharacterInfo& record
 std::vector<CampaignCharacter*> charactersMatching(const std::vector<CampaignCharacter*>& characters,
                                                    const DnDImportDMCharacterInfo& record) {
   std::vector<CampaignCharacter*> matching;
+  // Exactly the record's name: two characters whose names differ only in case or blanks stay two.
   for (CampaignCharacter* character : characters)
-    if (sameNameLoosely(character->name().value_or(""), record.name)) matching.push_back(character);
+    if (const auto name = character->name(); name && platform::foundation::nfcEquals(*name, record.name))
+      matching.push_back(character);
   return matching;
 }
 

@@ -30,7 +30,8 @@ CharacterSaveResult saveImportedCharacter(const DnDImportDMCharacterInfo& record
 /// What `saveImportedCharacter` refuses before it writes: every number against its stored field.
 platform::foundation::Status checkImportedCharacter(const DnDImportDMCharacterInfo& record);
 
-/// The characters whose name matches the record's, trimmed and ignoring case, in list order.
+/// The characters whose name is the record's, letter for letter (case and blanks count), in list
+/// order.
 std::vector<CampaignCharacter*> charactersMatching(const std::vector<CampaignCharacter*>& characters,
                                                    const DnDImportDMCharacterInfo& record);
 

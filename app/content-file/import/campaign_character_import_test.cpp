@@ -195,7 +195,7 @@ TEST(SaveImportedCharacter, RefusesANumberTheStoreCannotHoldAndChangesNothing) {
   }
 }
 
-TEST(ImportCharacter, UpdatesTheCharacterWhoseNameMatchesTrimmedAndIgnoringCase) {
+TEST(ImportCharacter, UpdatesOnlyTheCharacterOfExactlyTheRecordsName) {
   struct Case {
     std::string storedName;
     std::string recordName;
@@ -204,7 +204,10 @@ TEST(ImportCharacter, UpdatesTheCharacterWhoseNameMatchesTrimmedAndIgnoringCase)
   };
   const std::vector<Case> cases = {
       {"Mira", "Mira", "Successfully updated character in this campaign", 1},
-      {"Mira", " mIRA\n", "Successfully updated character in this campaign", 1},
+      {"Mira", " mIRA\n", "Successfully created a new character in this campaign", 2},
+      {"Mira", "MIRA", "Successfully created a new character in this campaign", 2},
+      {"Mira", "Mira ", "Successfully created a new character in this campaign", 2},
+      {"Zo\u00eb", "Zoe\u0308", "Successfully updated character in this campaign", 1},
       {"Mira", "Mirabel", "Successfully created a new character in this campaign", 2},
   };
   for (const Case& c : cases) {

@@ -128,6 +128,11 @@ DnDImportInitiativeParticipant standInEntry(DnDImportInitiativeParticipant row) 
   return row;
 }
 
+DnDImportInitiativeParticipant asCustomEntry(DnDImportInitiativeParticipant row) {
+  row.isPC = false;
+  return row;
+}
+
 /// The monster a file names for a row: its monster name, or the row's own name when it gives none.
 const std::string& fileMonsterName(const DnDImportInitiativeParticipant& row) {
   return row.npc.empty() ? row.name : row.npc;
@@ -140,12 +145,6 @@ insertParticipants(const std::vector<DnDImportInitiativeParticipant>& records,
                    platform::store::ObjectContext& context, MonsterStandIns& standIns,
                    MonsterStandIns::Row row) {
   if (Status fits = checkParticipants(records); !fits) return fits.error();
-  // A row counted in two groups leaves the groups' sizes short of the list's: the list is not kept.
-  if (std::ranges::any_of(records, [](const auto& record) { return record.isPC && record.isCustom; })) {
-    platform::foundation::log("a tracker list with a row both player character and custom entry: none of "
-                              "its rows is kept");
-    return std::vector<CDInitiativeParticipant*>{};
-  }
   std::vector<std::string> names;
   for (const DnDImportInitiativeParticipant& record : records)
     if (!record.isPC && !record.isCustom) names.push_back(record.npc);
@@ -158,8 +157,16 @@ insertParticipants(const std::vector<DnDImportInitiativeParticipant>& records,
   std::vector<Kept> playerCharacters;
   std::vector<Kept> customEntries;
   std::vector<std::string> standingIn;
+  std::vector<std::string> flaggedTwice;
   std::size_t nextMonster = 0;
   for (const DnDImportInitiativeParticipant& record : records) {
+    // A row flagged both is no character to link: it keeps its place as the custom entry it says it
+    // is, and the rest of its list is kept too.
+    if (record.isPC && record.isCustom) {
+      customEntries.push_back({asCustomEntry(record), nullptr});
+      flaggedTwice.push_back(record.name);
+      continue;
+    }
     if (record.isPC || record.isCustom) {
       (record.isPC ? playerCharacters : customEntries).push_back({record, nullptr});
       continue;
@@ -196,6 +203,8 @@ insertParticipants(const std::vector<DnDImportInitiativeParticipant>& records,
     }
   for (const std::string& monster : standingIn)
     standIns.keep(monster, row);
+  for (const std::string& name : flaggedTwice)
+    standIns.keepAsCustomEntry(name, row);
   return stored;
 }
 

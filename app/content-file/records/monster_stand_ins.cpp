@@ -12,6 +12,18 @@ std::string counted(int count, std::string_view kind) {
   return std::to_string(count) + " " + std::string(kind) + (count == 1 ? " row" : " rows");
 }
 
+// "The tracker rows "Mira", "Tor" were marked both a player character and a custom entry: they were
+// kept as custom entries."
+std::string doublyFlaggedSentence(const std::vector<std::string>& names, std::string_view kind) {
+  std::string quoted;
+  for (const std::string& name : names)
+    quoted += (quoted.empty() ? "\"" : ", \"") + name + "\"";
+  const bool one = names.size() == 1;
+  return "The " + std::string(kind) + (one ? " row " : " rows ") + quoted + (one ? " was" : " were") +
+         " marked both a player character and a custom entry: " +
+         (one ? "it was kept as a custom entry." : "they were kept as custom entries.");
+}
+
 } // namespace
 
 void MonsterStandIns::keep(std::string_view monster, Row row) {
@@ -19,6 +31,10 @@ void MonsterStandIns::keep(std::string_view monster, Row row) {
   auto found = std::ranges::find(missing_, key, &Missing::key);
   if (found == missing_.end()) found = missing_.insert(missing_.end(), Missing{std::string(monster), key});
   ++(row == Row::tracker ? found->trackerRows : found->encounterRows);
+}
+
+void MonsterStandIns::keepAsCustomEntry(std::string_view name, Row row) {
+  doublyFlagged_.emplace_back(std::string(name), row);
 }
 
 std::string MonsterStandIns::message() const {
@@ -32,6 +48,15 @@ std::string MonsterStandIns::message() const {
     message += monster.name + " is not in your compendium: its " + rows.front() +
                (rows.size() > 1 ? " and " + rows.back() : "") +
                (one ? " was kept as a custom entry." : " were kept as custom entries.");
+  }
+  for (const auto& [row, kind] :
+       {std::pair{Row::tracker, "tracker"}, std::pair{Row::encounter, "encounter"}}) {
+    std::vector<std::string> names;
+    for (const auto& [name, where] : doublyFlagged_)
+      if (where == row) names.push_back(name);
+    if (names.empty()) continue;
+    if (!message.empty()) message += " ";
+    message += doublyFlaggedSentence(names, kind);
   }
   return message;
 }

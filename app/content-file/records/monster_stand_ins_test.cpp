@@ -42,5 +42,20 @@ TEST(MonsterStandIns, EachMissingMonsterIsToldOnceWithItsRowsCounted) {
   }
 }
 
+TEST(MonsterStandIns, RowsFlaggedBothACharacterAndACustomEntryAreNamedAfterTheMonsters) {
+  MonsterStandIns standIns;
+  standIns.keepAsCustomEntry("Mira", Row::encounter);
+  EXPECT_FALSE(standIns.empty());
+  standIns.keepAsCustomEntry("Tor", Row::tracker);
+  standIns.keep("Bog Hag", Row::tracker);
+  standIns.keepAsCustomEntry("Mira", Row::tracker);
+  EXPECT_EQ(
+      standIns.message(),
+      "Bog Hag is not in your compendium: its 1 tracker row was kept as a custom entry. The tracker rows "
+      "\"Tor\", \"Mira\" were marked both a player character and a custom entry: they were kept as custom "
+      "entries. The encounter row \"Mira\" was marked both a player character and a custom entry: it was "
+      "kept as a custom entry.");
+}
+
 } // namespace
 } // namespace velmora

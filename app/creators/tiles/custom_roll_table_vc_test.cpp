@@ -11,8 +11,11 @@
 #include "app/store/testing/scoped_store.h"
 #include "app/store/testing/stored_records.h"
 #include "app/ui/creator/creator_scenes.h"
+#include "app/ui/store_failure_alert.h"
 #include "app/universal/dm_tiles/stored_roll_table.h"
 #include "app/writers/dm_screen_tile_writers.h"
+#include "platform/foundation/log.h"
+#include "platform/store/testing/fault_vfs.h"
 #include "platform/ui/bundle.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/storyboard.h"
@@ -191,6 +194,71 @@ TEST_F(RollTableCreatorTest, ACombinationStoresItsMembersInOrderAndAPlainTableIt
   EXPECT_EQ(read->type, 6);
   ASSERT_EQ(read->options.size(), 2U);
   EXPECT_EQ(read->options[1]->lower, 4);
+}
+
+// The title of a stored table's results column, as its header row's second cell holds it.
+std::string storedColumnTitle(const CDMSRollTable& table) {
+  for (const CDMSTableRow* row : table.rows())
+    if (row->order() == 0)
+      for (const CDMSTableRowEntry* cell : row->entries())
+        if (cell->order() == 1) return cell->content().value_or("");
+  return "no title";
+}
+
+// Opened from the DM screen and saved on the review page with nothing changed, a tile keeps the
+// title of its results column, whatever the tile is called.
+TEST_F(RollTableCreatorTest, AnUnchangedSaveKeepsTheTitleOfTheResultsColumn) {
+  const struct {
+    const char* tile;
+    const char* column;
+    std::int64_t faces;
+  } cases[] = {{"What the Nets Bring Up", "Result", 20}, {"Tide Pools", "Sea creature", 6}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tile);
+    auto table = tableOf(c.faces, {{1, std::nullopt}, {2, c.faces}});
+    table->name = c.column;
+    auto stored = saveRollTableTile(nullptr, {c.tile, "", 0, 0}, table.get(), false, {});
+    ASSERT_TRUE(stored);
+    CDMSRollTable* tile = *stored;
+    ASSERT_EQ(storedColumnTitle(*tile), c.column);
+
+    open(tile);
+    tapOnPage(*creator_, "review", "Save");
+    EXPECT_FALSE(isOpen()) << "the save did not close the creator";
+    EXPECT_EQ(tile->name(), c.tile);
+    EXPECT_EQ(storedColumnTitle(*tile), c.column);
+    const auto read = customRollTableFrom(*tile);
+    EXPECT_EQ(read->title(), c.column);
+    EXPECT_EQ(read->type, c.faces);
+    EXPECT_EQ(read->options.size(), 2U);
+  }
+}
+
+// An edit saved on a full disk is told once, by the creator, and leaves the tile as it was stored, on
+// the DM screens too.
+TEST_F(RollTableCreatorTest, ASaveOnAFullDiskIsToldOnceAndLeavesTheTileAsItWas) {
+  platform::store::testing::FaultVfs& faults = platform::store::testing::FaultVfs::instance();
+  testing::ScopedStore full{{.vfs = platform::store::testing::FaultVfs::kName}};
+  main_ = full.context().insert<Screen>();
+  ASSERT_TRUE(main_->setIsMain(true));
+  CDMSRollTable* tile = storedTable("Weather");
+  ASSERT_FALSE(full.context().hasChanges());
+  open(tile);
+  installStoreFailureAlert();
+  faults.fillDisk(true);
+  {
+    platform::foundation::LogCapture console; // "Unresolved error ..."
+    tapOnPage(*creator_, "review", "Save");
+  }
+  faults.fillDisk(false);
+  CoreDataStack::setFailureReporter(nullptr);
+  EXPECT_TRUE(isOpen());
+  EXPECT_NE(findPart("This Roll Table could not be saved: "), nullptr);
+  EXPECT_FALSE(shows("Not Saved Yet"));
+  EXPECT_FALSE(full.context().hasChanges());
+  full.reopen();
+  ASSERT_EQ(storedRecords<CDMSRollTable>().size(), 1U);
+  EXPECT_EQ(customRollTableFrom(*storedRecords<CDMSRollTable>().front())->options.size(), 1U);
 }
 
 TEST_F(RollTableCreatorTest, AChildCreatorMakesANewMemberAfterTheTickedOnes) {

@@ -1,6 +1,7 @@
 #include "app/ui/creator/creator_screen.h"
 
 #include "app/store/core_data_stack.h"
+#include "app/store/store_edit.h"
 #include "app/ui/creator/creator_alerts.h"
 #include "app/ui/creator/creator_state.h"
 #include "app/ui/screen_colors.h"
@@ -695,14 +696,21 @@ std::string refusedSaveReason(std::string reason) {
 
 } // namespace
 
+platform::foundation::Expected<platform::store::ManagedObject*> CreatorScreen::writeInOneSave() {
+  // A refused save takes the write back out of memory, so that no later save stores it; the creator
+  // alone tells the user, and keeps every value for another try.
+  StoreEdit edit("saving a " + kind_.creationName, StoreEdit::OnFailure::dropChanges);
+  if (!edit.ok()) return *edit.failure();
+  auto stored = write();
+  if (!stored) edit.change(platform::foundation::Status(stored.error()));
+  if (!edit.commit()) return *edit.failure();
+  return stored;
+}
+
 void CreatorScreen::storeCreation() {
   const bool wasEdit = editedObject() != nullptr;
-  auto stored = write();
-  platform::store::ManagedObject* made = std::exchange(pendingNew_, nullptr);
+  auto stored = writeInOneSave();
   if (!stored) {
-    // Nothing of a refused new creation stays behind; the creator keeps every value for a retry.
-    if (made != nullptr && !viewContext().deleteObject(made))
-      log("The unsaved " + kind_.creationName + " could not be removed");
     isSaving_ = false;
     informCreator(navigationController(), "Not Saved",
                   "This " + kind_.creationName +

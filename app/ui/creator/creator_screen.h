@@ -246,8 +246,6 @@ protected:
   void setCreationColor(platform::graphics::Color color) { kind_.creationColor = color; }
   /// Leaves without writing: clears the edit mark and tells the opener nothing changed.
   void exitWithoutSaving();
-  /// Keeps `made`, the new object a write is about to fill, until the write ends.
-  void holdPendingNew(platform::store::ManagedObject* made) { pendingNew_ = made; }
   /// "create_<kind>_<field>".
   std::string restorationKey(const std::string& field) const;
   /// Whether the creator came back from the state kept at quitting.
@@ -280,6 +278,9 @@ private:
   /// meanwhile (a parent creator, a template) without the pane.
   void takeEditedText(const vlo::VLOPane& pane, CreatorPane kind, const std::string& text);
   void storeCreation();
+  /// `write()` as one save that drops its changes when the store refuses them: the store is then as
+  /// before the save, and only the creator tells the user.
+  platform::foundation::Expected<platform::store::ManagedObject*> writeInOneSave();
   void claimEdited(std::int64_t primaryKey);
   /// Shows `pendingPage_` on the next turn: a kept page at once, one asked for scrolled to.
   void showPendingPage();
@@ -297,9 +298,6 @@ private:
   std::map<std::string, std::string, std::less<>> shownTexts_;
   /// The page to show once the form has appeared (a kept page, or one asked for before).
   std::optional<std::string> pendingPage_;
-  /// The object a write of a new creation fills; removed again when the write fails, so that a
-  /// refused save leaves nothing half written behind.
-  platform::store::ManagedObject* pendingNew_ = nullptr;
   std::optional<platform::foundation::ObserverToken> escapeObserver_;
   /// What the parent asked when the creator was opened as a child, kept across quitting.
   std::optional<ChildOpening> opening_;
@@ -323,14 +321,8 @@ protected:
     if (entity != nullptr) previous = entity;
     return entity != nullptr;
   }
-  /// What the writer updates: `previous`, or a new object that the frame removes again when the
-  /// write fails.
-  Entity* writeTarget() {
-    if (previous != nullptr) return previous;
-    Entity* made = viewContext().template insert<Entity>();
-    holdPendingNew(made);
-    return made;
-  }
+  /// What the writer updates: `previous`, or a new object, which a refused save takes out again.
+  Entity* writeTarget() { return previous != nullptr ? previous : viewContext().template insert<Entity>(); }
 };
 
 } // namespace velmora

@@ -10,8 +10,9 @@
 
 namespace velmora {
 
-/// Rows by `order`: the first is the header (its first cell "d" and the die's faces; 20 when it
-/// cannot be read), each further row an option with its range, result text and nested table.
+/// Rows by `order`: the first is the header (its first cell "d" and the die's faces, 20 when it
+/// cannot be read; its second the title of the results column, "Result" when it has none, which
+/// names the tile's model), each further row an option with its range, result text and nested table.
 /// Nesting deeper than 32, or a table nested in itself, ends with a table without options.
 std::shared_ptr<VLCustomRollTable> customRollTableFrom(const CDMSRollTable& table);
 

@@ -212,6 +212,7 @@ void QuorinAlert::dismiss() {
   // One exit: a later call (the caller's or the timer's) finds the alert already leaving.
   if (dismissing_) return;
   dismissing_ = true;
+  setLeaving(true);
   // Keys that come while it leaves (a second Return) find it has answered.
   for (const auto& recognizer : backgroundView->gestureRecognizers())
     if (auto backdrop = std::dynamic_pointer_cast<platform::ui::BackdropTapGestureRecognizer>(recognizer))

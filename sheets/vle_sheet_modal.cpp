@@ -159,6 +159,7 @@ void VLESheetModal::layoutSubviews() {
 
 void VLESheetModal::dismiss() {
   closing_ = true;
+  setLeaving(true);
   const Point lowered{frame().width() / 2, frame().height() / 2 + kBodyDrop};
   QPointer<VLESheetModal> self = this;
   View::animateSpring(

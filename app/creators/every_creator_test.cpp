@@ -10,6 +10,7 @@
 #include "app/ui/creator/creator_scenes.h"
 #include "app/ui/creator/creator_screen.h"
 #include "app/ui/store_failure_alert.h"
+#include "app/universal/object/content_lists.h"
 #include "framework/ui/vl_search_alert.h"
 #include "framework/ui/vl_search_alert_view.h"
 #include "pages/kit/quorin_buttons.h"
@@ -17,6 +18,7 @@
 #include "platform/foundation/log.h"
 #include "platform/store/testing/fault_vfs.h"
 #include "platform/ui/keyed_coder.h"
+#include "platform/ui/navigation_bar.h"
 #include "platform/ui/subview_search.h"
 #include "platform/ui/testing/view_finder.h"
 #include "platform/ui/text_field.h"
@@ -302,6 +304,29 @@ TYPED_TEST(CreatorFrameTest, KeepsEveryValueAcrossARelaunch) {
     const auto found = kept.find(key);
     ASSERT_NE(found, kept.end()) << key;
     EXPECT_EQ(found->second, entry) << key;
+  }
+}
+
+// The bar's menu opens "Jump to..." at the first click, over a new creation and over a stored one
+// opened to be edited.
+TYPED_TEST(CreatorFrameTest, TheBarsMenuOpensAtTheFirstClickNewOrEdited) {
+  this->createNamed("Hollow Crown");
+  ASSERT_FALSE(this->isOpen()) << "the creation was not stored";
+  UVLObjectPtr stored;
+  for (const UVLObjectPtr& object : allObjects())
+    if (object->isCustom() && object->name() == "Hollow Crown") stored = object;
+  ASSERT_NE(stored, nullptr);
+  for (const UVLObjectPtr& edited : {UVLObjectPtr(), stored}) {
+    SCOPED_TRACE(edited ? "edited" : "new");
+    CreatorScreen& creator = this->openCreator(TypeParam::scene, {}, edited);
+    this->settle();
+    platform::ui::View* menu = this->navigation_->navigationBar().viewForItem(*creator.vloPages->menu);
+    ASSERT_NE(menu, nullptr);
+    this->tap(*menu);
+    this->settle();
+    EXPECT_TRUE(this->shows("Jump to..."));
+    this->root().dismiss(false);
+    this->settle();
   }
 }
 

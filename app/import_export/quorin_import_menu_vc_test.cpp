@@ -240,6 +240,29 @@ TEST_F(ImportMenuTest, AFileOfATypeTheMenuDoesNotReadIsListedRefusedWithTheReaso
   }
 }
 
+// The file dialog opens on a folder that is there with no name typed: the first time the user's
+// documents (or home) folder, then wherever the last picked file was, also when the menu opens again.
+TEST_F(ImportMenuTest, TheFileDialogOpensWhereTheLastPickedFileWas) {
+  const fs::path downloads = store_.folder() / "Downloads";
+  fs::create_directories(downloads);
+  // Two files: one alone would go straight on to its import.
+  std::vector<fs::path> picked;
+  for (const char* name : {"Lantern", "Ember"}) {
+    picked.push_back(downloads / (std::string(name) + ".quorin"));
+    std::ofstream(picked.back(), std::ios::binary) << fileOf(spellNamed(name));
+  }
+  openMenu(picked);
+  tap("Select Files");
+  settle();
+  openMenu({});
+  ASSERT_EQ(dialogs_->filesRequests.size(), 3U);
+  const fs::path first = dialogs_->filesRequests[0].folder;
+  EXPECT_TRUE(first.is_absolute()) << first;
+  EXPECT_TRUE(fs::is_directory(first)) << first;
+  EXPECT_EQ(dialogs_->filesRequests[1].folder, downloads);
+  EXPECT_EQ(dialogs_->filesRequests[2].folder, downloads);
+}
+
 // A hand-written batch of two lists is refused for what it carries wrongly, as a batch: not with
 // the reason of another kind that refuses one of its keys.
 TEST_F(ImportMenuTest, ABatchThatNoKindReadsIsRefusedAsTheBatchItsKeysSayItIs) {

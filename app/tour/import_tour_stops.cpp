@@ -197,7 +197,8 @@ public:
     picture = shown;
     return std::nullopt;
   }
-  std::vector<fs::path> chooseFiles(const std::string&, const std::vector<std::string>&, bool) override {
+  std::vector<fs::path> chooseFiles(const std::string&, const std::vector<std::string>&, bool,
+                                    const fs::path&) override {
     return {};
   }
   bool offerToShowInFolder(const fs::path&) override { return false; }

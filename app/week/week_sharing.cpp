@@ -80,8 +80,8 @@ public:
     }
   }
   bool offerToShowInFolder(const std::filesystem::path&) override { return false; }
-  std::vector<std::filesystem::path> chooseFiles(const std::string&, const std::vector<std::string>&,
-                                                 bool) override {
+  std::vector<std::filesystem::path> chooseFiles(const std::string&, const std::vector<std::string>&, bool,
+                                                 const std::filesystem::path&) override {
     return filesIn(folder_);
   }
 

@@ -77,6 +77,7 @@ void VLSearchModal::fadeIn() {
 }
 
 void VLSearchModal::dismiss() {
+  setLeaving(true);
   QPointer<VLSearchModal> self = this;
   View::animate(kExitDuration, [self] {
     if (self) self->backgroundView->setAlpha(0);

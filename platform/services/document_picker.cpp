@@ -21,8 +21,11 @@ void DocumentPicker::pick(const std::function<void(const std::vector<std::filesy
   if (types_.isEmpty()) {
     foundation::log("The document picker was asked for no file type it knows");
   } else {
-    const std::vector<std::filesystem::path> chosen =
-        FileDialogs::standard().chooseFiles(kTitle, types_.nameFilters(), allowsMultipleSelection_);
+    // Each kind of pick opens where its last file was.
+    const std::string purpose = "picked." + types_.nameFilters().front();
+    const std::vector<std::filesystem::path> chosen = FileDialogs::standard().chooseFiles(
+        kTitle, types_.nameFilters(), allowsMultipleSelection_, dialogFolder(purpose));
+    if (!chosen.empty()) rememberDialogFolder(purpose, chosen.front());
     for (const std::filesystem::path& file : chosen) {
       // A dialog lets the user type any name, so the types are checked again here.
       if (!onlyOfTheTypes || types_.accepts(file)) {

@@ -2,12 +2,15 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QUrl>
+
+#include "platform/foundation/user_defaults.h"
 
 namespace platform::services {
 namespace {
@@ -17,12 +20,17 @@ std::shared_ptr<FileDialogs>& replacement() {
   return dialogs;
 }
 
-QString startFolder() {
-  return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-}
-
 std::filesystem::path pathOf(const QString& file) {
   return std::filesystem::path(file.toStdString());
+}
+
+bool isFolder(const std::filesystem::path& folder) {
+  std::error_code error;
+  return !folder.empty() && std::filesystem::is_directory(folder, error);
+}
+
+std::string folderKey(std::string_view purpose) {
+  return "fileDialogFolder." + std::string(purpose);
 }
 
 } // namespace
@@ -37,11 +45,26 @@ void FileDialogs::replaceStandard(std::shared_ptr<FileDialogs> dialogs) {
   replacement() = std::move(dialogs);
 }
 
+std::filesystem::path dialogFolder(std::string_view purpose) {
+  if (const auto last = foundation::UserDefaults::standard().stringForKey(folderKey(purpose));
+      last && isFolder(*last))
+    return *last;
+  if (const auto documents = pathOf(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+      isFolder(documents))
+    return documents;
+  return pathOf(QDir::homePath());
+}
+
+void rememberDialogFolder(std::string_view purpose, const std::filesystem::path& chosen) {
+  const std::filesystem::path folder = chosen.parent_path();
+  if (isFolder(folder)) foundation::UserDefaults::standard().set(folderKey(purpose), folder.string());
+}
+
 std::optional<std::filesystem::path>
 DesktopFileDialogs::chooseSaveFile(const std::string& title, const std::filesystem::path& suggested) {
-  const std::filesystem::path start = suggested.is_absolute() ? suggested : pathOf(startFolder()) / suggested;
-  const QString file = QFileDialog::getSaveFileName(
-      QApplication::activeWindow(), QString::fromStdString(title), QString::fromStdString(start.string()));
+  const QString file =
+      QFileDialog::getSaveFileName(QApplication::activeWindow(), QString::fromStdString(title),
+                                   QString::fromStdString(suggested.string()));
   if (file.isEmpty()) return std::nullopt;
   return pathOf(file);
 }
@@ -61,18 +84,18 @@ bool DesktopFileDialogs::offerToShowInFolder(const std::filesystem::path& saved)
 
 std::vector<std::filesystem::path>
 DesktopFileDialogs::chooseFiles(const std::string& title, const std::vector<std::string>& nameFilters,
-                                bool allowsMultiple) {
+                                bool allowsMultiple, const std::filesystem::path& folder) {
   QStringList filters;
   for (const std::string& filter : nameFilters)
     filters << QString::fromStdString(filter);
   const QString joined = filters.join(QStringLiteral(";;"));
   QWidget* parent = QApplication::activeWindow();
   const QString caption = QString::fromStdString(title);
+  const QString start = QString::fromStdString(folder.string());
   QStringList files;
   if (allowsMultiple) {
-    files = QFileDialog::getOpenFileNames(parent, caption, startFolder(), joined);
-  } else if (QString file = QFileDialog::getOpenFileName(parent, caption, startFolder(), joined);
-             !file.isEmpty()) {
+    files = QFileDialog::getOpenFileNames(parent, caption, start, joined);
+  } else if (QString file = QFileDialog::getOpenFileName(parent, caption, start, joined); !file.isEmpty()) {
     files << file;
   }
   std::vector<std::filesystem::path> paths;

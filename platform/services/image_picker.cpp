@@ -55,8 +55,10 @@ void ImagePicker::present(
   };
   if (!isSourceTypeAvailable(source_)) return finish(ImagePickerOutcome::notAvailable, {});
 
-  const auto chosen = FileDialogs::standard().chooseFiles(kTitle, {imageNameFilter()}, false);
+  const auto chosen =
+      FileDialogs::standard().chooseFiles(kTitle, {imageNameFilter()}, false, dialogFolder(kFolderPurpose));
   if (chosen.empty()) return finish(ImagePickerOutcome::cancelled, {});
+  rememberDialogFolder(kFolderPurpose, chosen.front());
 
   const QString file = QString::fromStdString(chosen.front().string());
   const foundation::Expected<graphics::Image> picture = graphics::Image::readFile(chosen.front());

@@ -33,6 +33,8 @@ class ImagePicker {
 public:
   /// The title of the file dialog.
   static constexpr const char* kTitle = "Choose an Image";
+  /// The dialog opens where the last picture was picked.
+  static constexpr const char* kFolderPurpose = "picture";
 
   /// The photo library is available; the camera is not.
   static bool isSourceTypeAvailable(ImagePickerSource source);

@@ -17,8 +17,10 @@ void ShareSheet::present(const std::function<void(const ShareResult&)>& completi
     return finish({});
   }
   FileDialogs& dialogs = FileDialogs::standard();
-  const std::optional<std::filesystem::path> target = dialogs.chooseSaveFile(kTitle, file_.filename());
+  const std::optional<std::filesystem::path> target =
+      dialogs.chooseSaveFile(kTitle, dialogFolder(kFolderPurpose) / file_.filename());
   if (!target) return finish({});
+  rememberDialogFolder(kFolderPurpose, *target);
 
   // The dialog asked before a file there was replaced; saving onto the file itself keeps it.
   const bool ontoItself =

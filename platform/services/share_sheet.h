@@ -18,6 +18,8 @@ class ShareSheet {
 public:
   /// The title of the save dialog.
   static constexpr const char* kTitle = "Save a Copy";
+  /// The save dialog opens where the last copy was saved.
+  static constexpr const char* kFolderPurpose = "savedCopy";
 
   explicit ShareSheet(std::filesystem::path file) : file_(std::move(file)) {}
 

@@ -58,7 +58,9 @@ TEST_F(ShareSheetTest, SavesACopyWhereTheSaveDialogSaysThenOffersItsFolder) {
   EXPECT_TRUE(std::filesystem::exists(source_)); // the original stays; deleting it is the caller's choice
   ASSERT_EQ(dialogs_->saveRequests.size(), 1U);
   EXPECT_EQ(dialogs_->saveRequests.front().title, ShareSheet::kTitle);
-  EXPECT_EQ(dialogs_->saveRequests.front().suggested, "Campaign.quorin"); // the file's name filled in
+  // The file's name filled in, in a folder that is there.
+  EXPECT_EQ(dialogs_->saveRequests.front().suggested.filename(), "Campaign.quorin");
+  EXPECT_TRUE(std::filesystem::is_directory(dialogs_->saveRequests.front().suggested.parent_path()));
   EXPECT_EQ(dialogs_->showInFolderOffers, std::vector<std::filesystem::path>{target_ / "Campaign.quorin"});
 }
 

@@ -20,6 +20,8 @@ void TouchDispatcher::start(View& root, const std::vector<Touch>& touches) {
   View* target = top->hitTest(point);
   if (!target) return;
   sequence_ = std::make_unique<Sequence>();
+  // A view on its way out takes the press, and neither it nor what holds it answers.
+  if (target->isLeaving()) return;
   sequence_->target = target;
   // A control keeps its own tap (and a slider its drag) from the recognizers of views above it.
   const auto* control = dynamic_cast<const Control*>(target);

@@ -1303,6 +1303,14 @@ void View::setUserInteractionEnabled(bool enabled) {
   setAttribute(Qt::WA_TransparentForMouseEvents, !enabled);
 }
 
+void View::setLeaving(bool leaving) {
+  leaving_ = leaving;
+  // The window gives a press to the widget under it: a control inside (a line editor) would take
+  // it itself, so the press comes to this view instead.
+  for (View* subview : subviews_)
+    subview->setAttribute(Qt::WA_TransparentForMouseEvents, leaving || !subview->userInteractionEnabled_);
+}
+
 void View::setLayoutMargins(graphics::EdgeInsets margins) {
   layoutMargins_ = margins;
   LayoutEngine::shared().marginsChanged(this);
@@ -1372,7 +1380,10 @@ bool View::pointInside(Point point) const {
 }
 
 View* View::hitTest(Point point) {
-  if (hidden_ || !userInteractionEnabled_ || alpha_ < kMinimumHitAlpha || !pointInside(point)) return nullptr;
+  if (hidden_ || !userInteractionEnabled_ || !pointInside(point)) return nullptr;
+  // Faded out at the start of its exit, it is still drawn while it leaves.
+  if (leaving_) return this;
+  if (alpha_ < kMinimumHitAlpha) return nullptr;
   const std::vector<View*> order = subviewsInDrawingOrder();
   for (auto it = order.rbegin(); it != order.rend(); ++it) {
     if (View* hit = (*it)->hitTest((*it)->convertPointFrom(point, this))) return hit;

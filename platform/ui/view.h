@@ -178,6 +178,11 @@ public:
   // Events.
   bool isUserInteractionEnabled() const { return userInteractionEnabled_; }
   void setUserInteractionEnabled(bool enabled);
+  /// A modal view on its way out (an alert, a card, a sheet closing): until it is gone it takes
+  /// every press inside it, as drawn or not, and nothing of it or behind it answers. A second click
+  /// a moment after the one that closed it stays on it.
+  void setLeaving(bool leaving);
+  bool isLeaving() const { return leaving_; }
   /// Whether `point` (in this view's bounds coordinates) lies inside the view.
   virtual bool pointInside(graphics::Point point) const;
   /// The front-most visible, interactive view at `point` (bounds coordinates) in this subtree.
@@ -403,6 +408,7 @@ private:
   double alpha_ = 1;
   bool hidden_ = false;
   bool userInteractionEnabled_ = true;
+  bool leaving_ = false;
   bool needsLayout_ = true;
   /// This view or one below it needs layout; every view above such a view has it too, so that a
   /// layout pass walks down only where there is work (a collection's waiting cells have none).

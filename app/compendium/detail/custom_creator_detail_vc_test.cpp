@@ -42,6 +42,7 @@
 #include "platform/services/pasteboard.h"
 #include "platform/services/testing/scripted_file_dialogs.h"
 #include "platform/ui/bundle.h"
+#include "platform/ui/navigation_bar.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/storyboard.h"
 #include "platform/ui/testing/screen_test_fixture.h"
@@ -361,6 +362,30 @@ TEST_F(CreatorDetailTest, ExportFileSharesAFileThatImportsBack) {
   ASSERT_TRUE(entry.batch()->monsters);
   ASSERT_EQ(entry.batch()->monsters->size(), 1U);
   EXPECT_EQ(entry.batch()->monsters->front().name, "Gloomfang");
+}
+
+// The save dialog opens on a folder that is there, with the file's name: the first time the user's
+// documents (or home) folder, then wherever the last copy was saved.
+TEST_F(CreatorDetailTest, TheSaveDialogOpensWhereTheLastCopyWasSaved) {
+  const auto dialogs = std::make_shared<platform::services::testing::ScriptedFileDialogs>();
+  const platform::services::ScopedFileDialogs scoped(dialogs);
+  dialogs->folderAnswer = store_.folder() / "shared";
+  std::filesystem::create_directories(*dialogs->folderAnswer);
+  CustomCreatorDetailVC& screen = open(monster(stored<CustomPMonster>("Gloomfang")));
+  for (int export_ = 0; export_ < 2; ++export_) {
+    platform::ui::View* menu = screen.navigationController()->navigationBar().viewForItem(*screen.menuButton);
+    ASSERT_NE(menu, nullptr);
+    tap(*menu);
+    settle();
+    tap("☁️ Export File");
+    settle();
+  }
+  ASSERT_EQ(dialogs->saveRequests.size(), 2U);
+  const std::filesystem::path first = dialogs->saveRequests[0].suggested;
+  EXPECT_TRUE(first.filename().string().starts_with("Gloomfang_customMonster_")) << first;
+  EXPECT_TRUE(first.is_absolute()) << first;
+  EXPECT_TRUE(std::filesystem::is_directory(first.parent_path())) << first;
+  EXPECT_EQ(dialogs->saveRequests[1].suggested.parent_path(), *dialogs->folderAnswer);
 }
 
 // Content files have no place for firearm melee weapons: the export of a class proficient with

@@ -836,6 +836,11 @@ void NCustomFeatureCreationVC::offerTemplates(const UVLFeatureContainerList& fea
 }
 
 void NCustomFeatureCreationVC::applyTemplate(const UVLFeatureContainer& feature) {
+  takeFeature(feature);
+  tellUsingTemplate(feature.name());
+}
+
+void NCustomFeatureCreationVC::takeFeature(const UVLFeatureContainer& feature) {
   if (!hasOwnFeatureType(values.type)) {
     const auto level = feature.level();
     const bool leveled = level && *level >= 1;
@@ -854,7 +859,6 @@ void NCustomFeatureCreationVC::applyTemplate(const UVLFeatureContainer& feature)
   updateVisibility();
   updateSpellsPageButtons();
   refreshReview();
-  tellUsingTemplate(feature.name());
 }
 
 // Review, checks and the write.
@@ -918,7 +922,8 @@ void NCustomFeatureCreationVC::loadEdited() {
   if (feature == nullptr) return;
   values.name = previous->name().value_or("");
   values.type = feature->type;
-  applyTemplate(*feature);
+  // The feature edited is read as a template is, without saying so: it is no template.
+  takeFeature(*feature);
   values.level = feature->level().value_or(1);
   if (CustomPEffects* effects = previous->effects()) values.textbox = effects->content().value_or("");
   sourceWrapper->source = getSourceFrom(previous->source());

@@ -72,7 +72,7 @@ public:
   /// "Template" and "Add" for a leveled feature, "Add" for the others.
   std::vector<std::string> spellsPageButtons() const;
   std::unique_ptr<vlo::VLOPage> VLOPagesPageFor(std::int64_t pageIndex) override;
-  /// Copies a template feature's level, description, effects and tags; the name stays.
+  /// Copies a template feature's level, description, effects and tags, and tells so; the name stays.
   void applyTemplate(const UVLFeatureContainer& feature);
   /// The review page's boxes.
   std::pair<std::vector<std::string>, std::vector<std::string>> reviewBoxes() const;
@@ -148,6 +148,8 @@ private:
                     std::function<void(std::int64_t)> chosen);
   void askMinimumLevel();
   void showTemplates();
+  /// Takes a feature's level, description, effects and tags into the values and shows them.
+  void takeFeature(const UVLFeatureContainer& feature);
   void offerTemplates(const UVLFeatureContainerList& features);
   void showError(const std::string& title, const std::optional<std::string>& message);
   void selectTypeRow(quorin::DnDFeatureType type);

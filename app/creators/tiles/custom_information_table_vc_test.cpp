@@ -193,6 +193,26 @@ TEST_F(InformationTableCreatorTest, NewRowsAddsOnlyThroughAddAndItsPasteLeadsToT
   }
 }
 
+// Two clicks on "Add" at a user's pace: the first adds the rows and closes the prompt, the second
+// falls on the prompt on its way out and opens nothing of the table under it.
+TEST_F(InformationTableCreatorTest, ASecondQuickClickOnAddAddsNothingAndOpensNoRow) {
+  open();
+  creator_->goToPage("tableCreation");
+  settle();
+  for (const char* count : {"3", "1"}) {
+    tap("Add row(s)");
+    settle();
+    type(count);
+    platform::ui::View* add = find("Add");
+    ASSERT_NE(add, nullptr);
+    tapRepeatedly(window(), add->convertPoint(add->bounds().center(), nullptr), 2, 0.2);
+    settle();
+  }
+  EXPECT_EQ(creator_->tempRows.size(), 4U);
+  EXPECT_EQ(topAlert(), nullptr);
+  EXPECT_FALSE(shows("Bold Font"));
+}
+
 TEST_F(InformationTableCreatorTest, PastedRowsAreAppendedOrReplaceTheRowsAndAreStoredWithTheirHeaders) {
   open();
   creator_->basics.name = "Spells by Level";

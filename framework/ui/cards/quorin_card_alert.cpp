@@ -213,8 +213,9 @@ void QuorinCardAlert::showUsing(ViewController* controller) {
 void QuorinCardAlert::presentOn(View* host, Rect hostFrame, bool coverBackground) {
   setFrame(hostFrame);
   if (coverBackground) backgroundView->setFrame(hostFrame);
-  // A closed alert ends fully transparent; showing it again must make it visible.
+  // A closed alert ends fully transparent and leaving; showing it again must make it visible.
   setAlpha(1);
+  setLeaving(false);
   backgroundView->setAlpha(0);
   view->setAlpha(0);
   // The card fills its host, whatever size it was made at: a card made before its window had a
@@ -252,6 +253,7 @@ QuorinCardAlert& QuorinCardAlert::present(std::unique_ptr<QuorinCardAlert> alert
 }
 
 void QuorinCardAlert::closeAlert() {
+  setLeaving(true);
   QPointer<QuorinCardAlert> self = this;
   View::animateSpring(
       kCloseDuration, 0, kCloseDamping, kCloseVelocity, {},

@@ -20,6 +20,7 @@ public:
     std::string title;
     std::vector<std::string> nameFilters;
     bool allowsMultiple = false;
+    std::filesystem::path folder;
   };
 
   struct SaveRequest {
@@ -57,8 +58,9 @@ public:
   }
   std::vector<std::filesystem::path> chooseFiles(const std::string& title,
                                                  const std::vector<std::string>& nameFilters,
-                                                 bool allowsMultiple) override {
-    filesRequests.push_back({title, nameFilters, allowsMultiple});
+                                                 bool allowsMultiple,
+                                                 const std::filesystem::path& folder) override {
+    filesRequests.push_back({title, nameFilters, allowsMultiple, folder});
     return filesAnswer;
   }
 };

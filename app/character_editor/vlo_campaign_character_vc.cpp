@@ -442,7 +442,10 @@ void VLOCampaignCharacterVC::VLONumberfieldPaneDidEndEditing(vlo::VLONumberField
     return pane.tag() == NCCPages(row.page).index();
   });
   if (numbered == characterNumberPages.end() || refusedAsNoNumber(pane, value)) return;
-  if (value && refusedAsOutOfRange(NCCPages(numbered->page).title(), *value)) {
+  // Stored numbers are 16 bits wide: an entry beyond them is refused, never wrapped.
+  if (value &&
+      refusedAsOutOfRange(std::trunc(*value),
+                          {NCCPages(numbered->page).title(), -kMostStoredNumber, kMostStoredNumber}, true)) {
     pane.setIntValue(values.*numbered->field);
     return;
   }
@@ -450,16 +453,6 @@ void VLOCampaignCharacterVC::VLONumberfieldPaneDidEndEditing(vlo::VLONumberField
   values.*numbered->field =
       value ? std::optional<std::int64_t>(static_cast<std::int64_t>(std::trunc(*value))) : std::nullopt;
   updateReviewPage();
-}
-
-bool VLOCampaignCharacterVC::refusedAsOutOfRange(const std::string& what, double value) {
-  // Stored numbers are 16 bits wide: an entry beyond them is refused, never wrapped.
-  if (std::isfinite(value) && std::abs(std::trunc(value)) <= static_cast<double>(kMostStoredNumber))
-    return false;
-  informCreator(navigationController(), "Too Large",
-                "The " + what + " must be a whole number from -" + std::to_string(kMostStoredNumber) +
-                    " to " + std::to_string(kMostStoredNumber) + ".");
-  return true;
 }
 
 std::int64_t VLOCampaignCharacterVC::VLOPickerPaneNumberOfRows(vlo::VLOPickerPane& pane) {
@@ -559,9 +552,9 @@ void VLOCampaignCharacterVC::editScore(std::int64_t index) {
   alert.setTextFieldEntryToNumbers();
   alert.setTextfieldPreviousNum(current == 0 ? std::nullopt : std::optional(current));
   alert.setTextfieldNumCompletion(refusingNoWholeNumber(
-      alert, [self = weak_from_this(), this, index, ability](std::optional<std::int64_t> score) {
-        laterWhileAlive(self, [this, index, score, ability] {
-          if (refusedAsOutOfRange(ability + " score", static_cast<double>(score.value_or(0)))) return;
+      alert, {ability + " score", -kMostStoredNumber, kMostStoredNumber},
+      [self = weak_from_this(), this, index](std::optional<std::int64_t> score) {
+        laterWhileAlive(self, [this, index, score] {
           values.stats[static_cast<std::size_t>(index)] = score.value_or(0);
           if (auto* stats = paneOf<vlo::VLOStatPane>(NCCPages::stats))
             stats->update(vlo::VLOStatsType::custom,

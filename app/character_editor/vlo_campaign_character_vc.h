@@ -158,8 +158,6 @@ protected:
 
 private:
   vlo::VLOPaneRequest makePane(NCCPages page);
-  /// True, telling the user, when `value` does not fit the stored field of `what`.
-  bool refusedAsOutOfRange(const std::string& what, double value);
   void setNumber(NCCPages page, std::optional<std::int64_t> number);
   std::optional<std::int64_t> numberOf(NCCPages page) const;
   void restoreToggles(NCCPages page);

@@ -58,6 +58,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -256,12 +257,12 @@ TEST_F(CharacterEditorTest, ANewCharacterIsStoredOnceInItsCampaignWithWhatWasNev
 TEST_F(CharacterEditorTest, ANumberThatDoesNotFitIsRefusedAtEntryAndTheOldOneKept) {
   VLOCampaignCharacterVC& editor = open();
   enterNumber(NCCPages::ac, "15");
-  for (const char* typed : {"40000", "-99999"}) {
+  for (const auto& [typed, title] : {std::pair{"40000", "Too Large"}, std::pair{"-99999", "Too Small"}}) {
     enterNumber(NCCPages::ac, typed);
     EXPECT_TRUE(shows("The Armor Class must be a whole number from -32767 to 32767.")) << typed;
     EXPECT_EQ(editor.values.ac, 15) << typed;
     EXPECT_EQ(pane<vlo::VLONumberFieldPane>(NCCPages::ac).getValue(), 15.0) << typed;
-    press(alertShowing("Too Large"), QuorinAlertButton::singleIcon);
+    press(alertShowing(title), QuorinAlertButton::singleIcon);
   }
 }
 

@@ -17,6 +17,7 @@
 #include "platform/ui/navigation_controller.h"
 
 #include <array>
+#include <limits>
 
 namespace velmora {
 
@@ -139,12 +140,13 @@ void InitiativeContainerVC::stopwatchPressed() {
   alert->performDismissActions = true;
   alert->dismissOnButtonPressed = false;
   alert->setTextfieldNumCompletion(
-      refusingNoWholeNumber(*alert, [self = weak_from_this(), this](std::optional<std::int64_t> seconds) {
-        if (self.expired() || !seconds) return;
-        log("new result : " + std::to_string(*seconds));
-        if (tableDelegate) tableDelegate->combat().setCombatTime(*seconds);
-        updateStopWatchTitle();
-      }));
+      refusingNoWholeNumber(*alert, {"timer", 0, std::numeric_limits<std::int16_t>::max()},
+                            [self = weak_from_this(), this](std::optional<std::int64_t> seconds) {
+                              if (self.expired() || !seconds) return;
+                              log("new result : " + std::to_string(*seconds));
+                              if (tableDelegate) tableDelegate->combat().setCombatTime(*seconds);
+                              updateStopWatchTitle();
+                            }));
   alert->setButton(QuorinAlertButtonStyle::doubleIcon, {},
                    {ZiVUzeri(ZiVUzeri::cancel).icon(), ZiVUzeri(ZiVUzeri::checkmark).icon()},
                    [shown = alert.get()](QuorinAlertButton button) { confirmWithIcons(button, *shown); });

@@ -38,6 +38,8 @@ using quorin_alert::QuorinAlertShape;
 using quorin_alert::QuorinAlertType;
 
 constexpr Color kSelfGrey = Color::fromRgb255(150, 150, 150);
+// Ungrouped, each creature is a row of the tracker: a count adds at most a long encounter's worth.
+constexpr std::int64_t kMostSeparateMonsters = 100;
 
 Color colorOf(const InitiativeParticipant& participant) {
   return quorin::DuDIvozar::actions().colorFrom(participant.colorIndex());
@@ -481,11 +483,9 @@ void InitiativeTrackerVC::askCount(const std::shared_ptr<UVLMonster>& monster, b
   alert->dismissOnButtonPressed = false;
   alert->performDismissActions = true;
   alert->setTextfieldNumCompletion(refusingNoWholeNumber(
-      *alert, [self = weak_from_this(), this, monster, grouped](std::optional<std::int64_t> count) {
-        if (self.expired() || !count || *count < 1) return;
-        if (*count > InitiativeCombat::kMostMonsters)
-          return showMessage("Too Many", "At most " + std::to_string(InitiativeCombat::kMostMonsters) +
-                                             " creatures can be added at once.");
+      *alert, {"count", 1, grouped ? InitiativeCombat::kMostMonsters : kMostSeparateMonsters},
+      [self = weak_from_this(), this, monster, grouped](std::optional<std::int64_t> count) {
+        if (self.expired() || !count) return;
         askHitPoints([self, this, monster, grouped, count = *count](InitiativeCombat::HitPoints hitPoints) {
           if (self.expired()) return;
           combat_.addMonsters(monster, count, grouped, hitPoints);

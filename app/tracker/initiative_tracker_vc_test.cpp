@@ -306,17 +306,24 @@ TEST_F(InitiativeScreenTest, AMonsterCountThatDoesNotFitIsRefusedAtEntryAndAFitt
   open();
   auto goblin = std::make_shared<UVLMonster>();
   goblin->monster = quorin::DnDMonster::goblin;
-  const auto enterCount = [&](const std::string& count) {
-    list().askCount(goblin, true);
+  const auto enterCount = [&](const std::string& count, bool grouped = true) {
+    list().askCount(goblin, grouped);
     settle();
-    type(count);
+    type(count, 0.15);
     tapButton(topAlert(), quorin_alert::QuorinAlertButton::doubleIconRight);
   };
   enterCount("40000");
-  EXPECT_TRUE(shows("At most 32767 creatures can be added at once."));
+  EXPECT_TRUE(shows("The count must be a whole number from 1 to 32767."));
   EXPECT_FALSE(shows("Would you like to use average hp or roll?"));
   EXPECT_TRUE(list().activeParticipants().empty());
   snapshot("count-refused");
+  tapButton(topAlert(), quorin_alert::QuorinAlertButton::singleIcon);
+  // Ungrouped, each creature is a row of its own: the count is bounded by the rows the list shows.
+  enterCount("101", false);
+  EXPECT_TRUE(shows("The count must be a whole number from 1 to 100."));
+  EXPECT_FALSE(shows("Would you like to use average hp or roll?"));
+  EXPECT_TRUE(list().activeParticipants().empty());
+  tapButton(topAlert(), quorin_alert::QuorinAlertButton::singleIcon);
 
   int saves = 0;
   setSaveObserver([&saves] { ++saves; });

@@ -6,6 +6,7 @@
 #include "app/universal/tags/uvl_tag.h"
 #include "framework/models/vl_spell_table.h"
 #include "framework/support/text_helpers.h"
+#include "platform/foundation/decimal_text.h"
 #include "platform/foundation/text.h"
 
 #include <array>
@@ -85,6 +86,15 @@ WriteCheck& WriteCheck::range(std::string_view field, std::int64_t value, std::i
     refusal_ =
         Error{"The value " + std::to_string(value) + " does not fit the field \"" + std::string(field) +
               "\" (" + std::to_string(lowest) + " to " + std::to_string(highest) + "); nothing was saved."};
+  return *this;
+}
+
+WriteCheck& WriteCheck::decimal(std::string_view field, double value, std::int64_t lowest,
+                                std::int64_t highest) {
+  if (!refusal_ && !(value >= static_cast<double>(lowest) && value <= static_cast<double>(highest)))
+    refusal_ = Error{"The value " + platform::foundation::decimalText(value) + " does not fit the field \"" +
+                     std::string(field) + "\" (" + std::to_string(lowest) + " to " + std::to_string(highest) +
+                     "); nothing was saved."};
   return *this;
 }
 

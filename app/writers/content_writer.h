@@ -37,6 +37,8 @@ public:
   /// A number the record's kind gives a range (a spell's level): outside it the write is refused,
   /// naming the field, as a number too wide for its field is.
   WriteCheck& range(std::string_view field, std::int64_t value, std::int64_t lowest, std::int64_t highest);
+  /// A decimal number the kind gives a range (a challenge rating); one not finite is outside it.
+  WriteCheck& decimal(std::string_view field, double value, std::int64_t lowest, std::int64_t highest);
   /// A count (how many skills, dice, coins) in a 16-bit field: 0 up to the field's largest.
   WriteCheck& count(std::string_view field, std::int64_t value);
   WriteCheck& int16(std::string_view field, std::int64_t value);

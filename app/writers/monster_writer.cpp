@@ -22,7 +22,8 @@ constexpr std::array<std::string_view, 6> scoreFields{"str", "dex", "con", "int"
 
 Status checkMonster(const MonsterValues& values) {
   WriteCheck check;
-  check.int16("ac", values.armorClass)
+  check.decimal("challengeRating", values.challengeRating, 0, kMostChallengeRating)
+      .int16("ac", values.armorClass)
       .int16("hp", values.hitPoints)
       .int32("experiencePoints", values.experiencePoints);
   if (values.hitDice) check.dice("hpDice", *values.hitDice);

@@ -28,6 +28,10 @@ namespace velmora {
 
 class WriteCheck;
 
+/// The largest challenge rating kept: the rules go to 30 and home-made monsters may go past it,
+/// but a rating stays a finite number well within whole numbers.
+inline constexpr std::int64_t kMostChallengeRating = 1'000;
+
 struct MonsterValues {
   std::string name;
   std::string description;

@@ -109,10 +109,12 @@ void VLSource::saveAsCreationDefault() const {
 
 std::shared_ptr<VLSource> VLSource::creationDefault() {
   // Every field may have been left empty, which removes its key: a missing key is no fault here.
+  std::optional<std::int64_t> page = settings::findInt(kDefaultPageKey);
+  // A page no creator could save (pages run from 1 to the 16-bit field's largest) is left out.
+  if (page && (*page < 1 || *page > std::numeric_limits<std::int16_t>::max())) page.reset();
   return std::make_shared<VLSource>(
-      DnDBooks::actions().getBookFrom(settings::findString(kDefaultBookKey)),
-      settings::findInt(kDefaultPageKey), settings::findString(kDefaultNameKey),
-      settings::findString(kDefaultLinkKey),
+      DnDBooks::actions().getBookFrom(settings::findString(kDefaultBookKey)), page,
+      settings::findString(kDefaultNameKey), settings::findString(kDefaultLinkKey),
       DnDSourceType::actions().getSourceTypeFrom(settings::findString(kDefaultTypeKey)));
 }
 

@@ -74,6 +74,16 @@ TEST_F(ImportWrites, ARefusedWriteLeavesTheStoreAsItWas) {
            "hp": 10, "movement": {"speed": 30, "climb": 0, "fly": 0, "hover": 0, "burrow": 0, "swim": 0},
            "stats": {"str": 10, "dex": 10, "con": 10, "int": 10, "wis": 10, "chr": 10}, "skills": {},
            "monsterTraits": [], "actions": [], "legendaryActions": [], "reactions": []})"},
+      {"a monster's challenge rating below zero",
+       R"({"name": "Reef Kraken", "monsterDescription": "", "race": "", "challengeRating": -5, "ac": 14,
+           "hp": 10, "movement": {"speed": 30, "climb": 0, "fly": 0, "hover": 0, "burrow": 0, "swim": 0},
+           "stats": {"str": 10, "dex": 10, "con": 10, "int": 10, "wis": 10, "chr": 10}, "skills": {},
+           "monsterTraits": [], "actions": [], "legendaryActions": [], "reactions": []})"},
+      {"a monster's challenge rating far past any rating",
+       R"({"name": "Reef Kraken", "monsterDescription": "", "race": "", "challengeRating": 1e308, "ac": 14,
+           "hp": 10, "movement": {"speed": 30, "climb": 0, "fly": 0, "hover": 0, "burrow": 0, "swim": 0},
+           "stats": {"str": 10, "dex": 10, "con": 10, "int": 10, "wis": 10, "chr": 10}, "skills": {},
+           "monsterTraits": [], "actions": [], "legendaryActions": [], "reactions": []})"},
   };
   for (const auto& [name, text] : files) {
     SCOPED_TRACE(name);

@@ -75,6 +75,8 @@ std::int64_t armorCaseRow(const Case& value) {
 }
 
 // A typed armour class as a whole number toward zero; none for nothing, 0, or a number too large.
+constexpr std::int64_t kMostArmorClass = std::numeric_limits<std::int16_t>::max();
+
 std::optional<std::int64_t> armorClassFrom(std::optional<double> value) {
   if (!value || !std::isfinite(*value) || std::fabs(*value) >= 1e15) return std::nullopt;
   const auto whole = static_cast<std::int64_t>(std::trunc(*value));
@@ -307,12 +309,21 @@ void CustomArmorCreationVC::VLONumberfieldPaneDidEndEditing(vlo::VLONumberFieldP
       return;
     }
     weight = value.value_or(0);
-  } else if (isPage(pane, "armorClassBase")) {
-    baseAC = armorClassFrom(value);
-    if (!value) pane.textfield->setText("");
-  } else if (isPage(pane, "armorClassBonus")) {
-    bonusAC = armorClassFrom(value);
-    pane.textfield->setText(bonusAC ? quorin::signedText(*bonusAC) : "");
+  } else if (isPage(pane, "armorClassBase") || isPage(pane, "armorClassBonus")) {
+    // Both are kept in 16 bits; the field shows the whole number kept ("12.9" reads 12).
+    const bool base = isPage(pane, "armorClassBase");
+    std::optional<std::int64_t>& kept = base ? baseAC : bonusAC;
+    const auto shown = [base](std::optional<std::int64_t> ac) {
+      if (!ac) return std::string();
+      return base ? std::to_string(*ac) : quorin::signedText(*ac);
+    };
+    const WholeNumberRange range =
+        base ? WholeNumberRange{"armor class", 0, kMostArmorClass}
+             : WholeNumberRange{"armor class bonus", -kMostArmorClass - 1, kMostArmorClass};
+    if (value && refusedAsOutOfRange(std::trunc(*value), range, true))
+      return pane.textfield->setText(shown(kept));
+    kept = armorClassFrom(value);
+    pane.textfield->setText(shown(kept));
   } else {
     return;
   }

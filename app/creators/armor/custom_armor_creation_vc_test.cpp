@@ -6,6 +6,7 @@
 #include "app/creators/armor/custom_armor_creation_vc.h"
 
 #include "alert/quorin_alert.h"
+#include "alert/testing/window_keys.h"
 #include "app/creators/creator_screen_test_fixture.h"
 #include "app/store/testing/stored_records.h"
 #include "app/ui/creator/creator_scenes.h"
@@ -116,6 +117,32 @@ TEST_F(ArmorCreatorTest, ShowsOneArmorClassPageForItsKind) {
   type(CAPages::armorClassBonus, 0);
   EXPECT_EQ(pane<vlo::VLONumberFieldPane>(CAPages::armorClassBonus).textfield->text(), "");
   EXPECT_FALSE(creator_->bonusAC);
+}
+
+// Typed key by key and ended with the bar's Done: the base armor class shows the whole number it
+// keeps, and one its 16-bit field cannot hold is refused with the range, the one before staying.
+TEST_F(ArmorCreatorTest, TheBaseArmorClassShowsWhatItKeepsAndRefusesWhatItCannot) {
+  open();
+  goTo(CAPages::armorClassBase);
+  const auto field = [this]() -> platform::ui::TextField& {
+    return *pane<vlo::VLONumberFieldPane>(CAPages::armorClassBase).textfield;
+  };
+  const auto enter = [&](const std::string& typed) {
+    tap(field());
+    while (!field().text().empty())
+      quorin_alert::testing::pressKey(window(), Qt::Key_Backspace);
+    platform::ui::testing::ScreenTest::type(typed, 0.15);
+    tap("Done");
+    settle();
+  };
+  enter("12.9");
+  EXPECT_EQ(field().text(), "12");
+  EXPECT_EQ(creator_->baseAC, 12);
+  enter("40000");
+  EXPECT_EQ(field().text(), "12");
+  EXPECT_EQ(creator_->baseAC, 12);
+  EXPECT_TRUE(shows("The armor class must be a whole number from 0 to 32767."));
+  press(alertShowing("Too Large"), QuorinAlertButton::singleIcon);
 }
 
 TEST_F(ArmorCreatorTest, AnArmorClassThatIsNotAboveZeroIsRefusedOnItsOwnPage) {

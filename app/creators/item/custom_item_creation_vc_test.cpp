@@ -160,8 +160,8 @@ TEST_F(ItemCreatorTest, CostAndDiceListsAskNameTheItemAndStore) {
   settle();
   ASSERT_TRUE(shows("How many Electrum piece(s) does your item cost?"));
   answer("How many Electrum piece(s) does your item cost?", "-3");
-  EXPECT_TRUE(shows("Invalid Cost"));
-  press(alertShowing("Invalid Cost"), QuorinAlertButton::singleIcon);
+  EXPECT_TRUE(shows("The cost must be a whole number from 0 to 2147483647."));
+  press(alertShowing("Too Small"), QuorinAlertButton::singleIcon);
   EXPECT_EQ(creator_->values.cost, 0);
   // The chosen coin asks again.
   creator_->VLOListPanePressedFor(pane<vlo::VLOListPane>(CIPages::cost), 2);

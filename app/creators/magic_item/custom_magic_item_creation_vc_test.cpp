@@ -19,6 +19,7 @@
 #include "app/universal/features/uvl_feature_container.h"
 #include "app/universal/object/uvl_object.h"
 #include "app/writers/equipment_writers.h"
+#include "framework/models/vl_source.h"
 #include "framework/ui/vl_search_alert.h"
 #include "pages/vlo_card_pane.h"
 #include "pages/vlo_list_pane.h"
@@ -34,6 +35,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velmora {
@@ -122,6 +124,61 @@ TEST_F(MagicItemCreatorTest, ReturnConfirmsWhatASourcePromptWasGiven) {
     EXPECT_TRUE(shows(c.typed));
   }
   snapshot("source_typed");
+}
+
+// Typed key by key over page 112 and ended with Return: text that is no page the store keeps is
+// refused with a message naming the range, and the page stays, here and in the next new creation.
+TEST_F(MagicItemCreatorTest, BookPageRefusesWhatItCannotKeepAndKeepsThePage) {
+  struct Case {
+    const char* typed;
+    const char* title;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"p. 40", "Not a Number", "\"p. 40\" is not a whole number, so nothing was changed."},
+      {"1.5", "Not a Number", "\"1.5\" is not a whole number, so nothing was changed."},
+      {"-3", "Too Small", "The page must be a whole number from 0 to 32767."},
+      {"32768", "Too Large", "The page must be a whole number from 0 to 32767."},
+      {"12345678901234567890", "Too Large", "The page must be a whole number from 0 to 32767."},
+  };
+  const auto typeOverThePage = [this](const char* typed) {
+    tap("book page");
+    settle();
+    auto* prompt = alertShowing("Book Page");
+    ASSERT_NE(prompt, nullptr);
+    auto* field = platform::ui::findSubview<platform::ui::TextField>(*prompt);
+    ASSERT_NE(field, nullptr);
+    while (!field->text().empty())
+      quorin_alert::testing::pressKey(window(), Qt::Key_Backspace);
+    type(typed, 0.15);
+    quorin_alert::testing::pressReturn(window());
+    settle();
+  };
+  open();
+  goTo(CMIPages::source);
+  typeOverThePage("112");
+  ASSERT_TRUE(shows("112"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    typeOverThePage(c.typed);
+    EXPECT_EQ(alertShowing("Book Page"), nullptr);
+    ASSERT_NE(alertShowing(c.title), nullptr);
+    EXPECT_TRUE(shows(c.message));
+    if (std::string_view(c.typed) == "-3") snapshot("book_page_refused");
+    tapButton(alertShowing(c.title), QuorinAlertButton::singleIcon);
+    settle();
+    EXPECT_TRUE(shows("112"));
+    EXPECT_EQ(quorin::VLSource::creationDefault()->page, 112);
+  }
+}
+
+// A remembered page no creator could save is not carried into a new creation.
+TEST_F(MagicItemCreatorTest, ARememberedPageThatDoesNotFitIsNotCarriedIntoANewCreation) {
+  quorin::VLSource(std::nullopt, -3, "Ashlands Codex", std::nullopt).saveAsCreationDefault();
+  open();
+  goTo(CMIPages::source);
+  EXPECT_TRUE(shows("Ashlands Codex"));
+  EXPECT_FALSE(shows("-3"));
 }
 
 TEST_F(MagicItemCreatorTest, EachKindShowsItsPagesAndTheBaseItemCardFollowsTheChoice) {

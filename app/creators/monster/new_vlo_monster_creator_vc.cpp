@@ -519,6 +519,9 @@ void NewVLOMonsterCreatorVC::takeNumber(MPages numbered, vlo::VLONumberFieldPane
   }
   if (refusedAsNoNumber(pane, value)) return;
   if (numbered == MPages::challengeRating) {
+    // A rating is kept finite and within whole numbers' reach: beyond the bound it is refused.
+    if (value && refusedAsOutOfRange(*value, {"challenge rating", 0, kMostChallengeRating}, false))
+      return pane.textfield->setText(pane.textBeforeEditing);
     tempChallengeRating = value.value_or(0);
     return updateReview();
   }
@@ -530,21 +533,14 @@ void NewVLOMonsterCreatorVC::takeNumber(MPages numbered, vlo::VLONumberFieldPane
     return updateReview();
   }
   const std::int64_t most = experience ? kMostExperience : kMostStoredNumber;
-  if (refusedAsOutOfRange(numbered.title(), *value, most)) {
-    if (auto* pane = paneOf<vlo::VLONumberFieldPane>(numbered))
-      pane->textfield->setText(field < 0 ? "" : std::to_string(field));
+  if (refusedAsOutOfRange(*value, {numbered.title(), 0, most}, true)) {
+    pane.textfield->setText(field < 0 ? "" : std::to_string(field));
     return;
   }
+  // The whole number kept is what the field shows: "1.5" reads 1.
   field = static_cast<std::int64_t>(std::trunc(*value));
+  pane.textfield->setText(std::to_string(field));
   updateReview();
-}
-
-bool NewVLOMonsterCreatorVC::refusedAsOutOfRange(const std::string& what, double value, std::int64_t most) {
-  // Stored fields are whole numbers of a fixed width: an entry beyond them is refused, never wrapped.
-  if (std::isfinite(value) && value >= 0 && value <= static_cast<double>(most)) return false;
-  informCreator(navigationController(), "Too Large",
-                "The " + what + " must be a whole number from 0 to " + std::to_string(most) + ".");
-  return true;
 }
 
 std::int64_t NewVLOMonsterCreatorVC::VLOPickerPaneNumberOfRows(vlo::VLOPickerPane&) {
@@ -628,17 +624,16 @@ void NewVLOMonsterCreatorVC::editScore(std::int64_t index) {
                                        QuorinAlertTheme::light, std::nullopt);
   alert.setTextFieldEntryToNumbers();
   alert.setTextfieldPreviousNum(current <= 0 ? std::nullopt : std::optional(current));
-  alert.setTextfieldNumCompletion(refusingNoWholeNumber(alert, [self = weak_from_this(), this, index,
-                                                                ability](std::optional<std::int64_t> score) {
-    laterWhileAlive(self, [this, index, score, ability] {
-      if (refusedAsOutOfRange(ability + " score", static_cast<double>(score.value_or(0)), kMostStoredNumber))
-        return;
-      tempStats[static_cast<std::size_t>(index)] = score.value_or(0);
-      if (auto* stats = paneOf<vlo::VLOStatPane>(MPages::stats))
-        stats->update(vlo::VLOStatsType::custom, tempStats);
-      updateReview();
-    });
-  }));
+  alert.setTextfieldNumCompletion(
+      refusingNoWholeNumber(alert, {ability + " score", 0, kMostStoredNumber},
+                            [self = weak_from_this(), this, index](std::optional<std::int64_t> score) {
+                              laterWhileAlive(self, [this, index, score] {
+                                tempStats[static_cast<std::size_t>(index)] = score.value_or(0);
+                                if (auto* stats = paneOf<vlo::VLOStatPane>(MPages::stats))
+                                  stats->update(vlo::VLOStatsType::custom, tempStats);
+                                updateReview();
+                              });
+                            }));
   if (index == last) {
     alert.setButton(QuorinAlertButtonStyle::singleIcon, {}, {monsterCreatorCancelIcon()});
   } else {

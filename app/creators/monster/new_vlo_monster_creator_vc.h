@@ -172,8 +172,6 @@ public:
 
   /// The largest armour class, hit points, score or speed the store holds (16 bits).
   static constexpr std::int64_t kMostStoredNumber = 32'767;
-  /// True, telling the user, when `value` is not a whole number from 0 to `most` for `what`.
-  bool refusedAsOutOfRange(const std::string& what, double value, std::int64_t most);
 
   /// The score prompt of the ability at `index` (0 strength to 5 charisma).
   void editScore(std::int64_t index);

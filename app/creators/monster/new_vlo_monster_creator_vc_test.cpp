@@ -51,6 +51,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -344,6 +345,40 @@ TEST_F(MonsterCreatorTest, TheChallengeRatingFieldKeepsWhatItShows) {
   EXPECT_FALSE(shows("How about a challenge rating for your new monster?"));
   ASSERT_EQ(storedRecords<CustomPMonster>().size(), 1U);
   EXPECT_EQ(storedRecords<CustomPMonster>().front()->challengeRating(), 0.5);
+}
+
+// Typed key by key and ended with the bar's Done: a rating beyond what a monster keeps is refused
+// with its range and the rating before stays; a whole-number field shows the whole number it keeps.
+TEST_F(MonsterCreatorTest, NumberFieldsRefuseWhatTheyCannotKeepAndShowWhatTheyKeep) {
+  NewVLOMonsterCreatorVC& creator = open();
+  const auto enter = [&](MPages page, const std::string& typed) {
+    goTo(page);
+    auto& field = *pane<vlo::VLONumberFieldPane>(page).textfield;
+    tap(field);
+    while (!field.text().empty())
+      quorin_alert::testing::pressKey(window(), Qt::Key_Backspace);
+    type(typed, 0.15);
+    tap("Done");
+    settle();
+    return field.text();
+  };
+  ASSERT_EQ(enter(MPages::challengeRating, "3"), "3");
+  const std::string range = "The challenge rating must be a number from 0 to 1000.";
+  for (const auto& [typed, title] : {std::pair{"-5", "Too Small"}, std::pair{"1e9", "Too Large"},
+                                     std::pair{"1e308", "Too Large"}, std::pair{"1001", "Too Large"}}) {
+    SCOPED_TRACE(typed);
+    EXPECT_EQ(enter(MPages::challengeRating, typed), "3");
+    EXPECT_EQ(creator.tempChallengeRating, 3);
+    ASSERT_NE(alertShowing(title), nullptr);
+    EXPECT_TRUE(shows(range));
+    press(alertShowing(title), QuorinAlertButton::singleIcon);
+  }
+  EXPECT_EQ(enter(MPages::challengeRating, "1000"), "1000");
+  EXPECT_EQ(creator.tempChallengeRating, 1000);
+  EXPECT_EQ(enter(MPages::hp, "1.5"), "1");
+  EXPECT_EQ(creator.tempHP, 1);
+  EXPECT_EQ(enter(MPages::ac, "12.9"), "12");
+  EXPECT_EQ(creator.tempAC, 12);
 }
 
 TEST_F(MonsterCreatorTest, ExperienceIsFilledFromTheChallengeRatingTable) {

@@ -300,8 +300,8 @@ TEST_F(RaceCreatorTest, NumberPromptsStoreRefuseAndCancel) {
   pressRow(CustRPage::heightWeightRange, 1);
   answer("Height (ft.)", "40000");
   EXPECT_EQ(creator.tempHeightFeet, std::nullopt);
-  EXPECT_TRUE(shows("Please enter a whole number from 0 to 32767."));
-  press(alertShowing("Please enter a whole number from 0 to 32767."), QuorinAlertButton::singleIcon);
+  EXPECT_TRUE(shows("The height (ft.) must be a whole number from 0 to 32767."));
+  press(alertShowing("Too Large"), QuorinAlertButton::singleIcon);
 
   pressRow(CustRPage::abilityBonuses, 2);
   EXPECT_TRUE(shows("Does this race get a stat bonus in Constitution"));
@@ -310,7 +310,7 @@ TEST_F(RaceCreatorTest, NumberPromptsStoreRefuseAndCancel) {
   creator.setFixedBonus(4, 40000);
   settle();
   EXPECT_EQ(creator.tempFreeAbilityBonuses[4], 0);
-  EXPECT_TRUE(shows("Please enter a whole number from -32768 to 32767."));
+  EXPECT_TRUE(shows("The wisdom bonus must be a whole number from -32768 to 32767."));
 
   creator.setHeightInches({7});
   EXPECT_EQ(creator.tempHeightInches, 7);

@@ -10,6 +10,7 @@
 #include "framework/look/zi_vu_zeri.h"
 #include "framework/rules/dnd_stats.h"
 #include "framework/support/text_helpers.h"
+#include "platform/foundation/text.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/view_controller.h"
 
@@ -38,6 +39,12 @@ vlo::VLOListPaneItem bonusRow(std::string title, std::string subtitle, bool with
 
 std::string abilityName(std::int64_t ability) {
   return quorin::DnDStats::allCases()[static_cast<std::size_t>(ability)].proper();
+}
+
+// The store keeps a bonus in 16 bits: a larger one is refused at entry rather than at the save.
+WholeNumberRange bonusRange(std::int64_t ability) {
+  return {platform::foundation::lowercased(abilityName(ability)) + " bonus",
+          -RaceAbilityBonusList::kMostStoredBonus - 1, RaceAbilityBonusList::kMostStoredBonus};
 }
 
 } // namespace
@@ -69,7 +76,7 @@ void RaceAbilityBonusList::askFixed(platform::ui::ViewController& owner, std::in
   const std::int64_t bonus = fixed_[static_cast<std::size_t>(ability)];
   auto& alert = promptCreatorNumber(
       owner.navigationController(), name + " Bonus", "Does this race get a stat bonus in " + name,
-      bonus == 0 ? std::nullopt : std::optional(bonus),
+      bonus == 0 ? std::nullopt : std::optional(bonus), bonusRange(ability),
       [self = owner.weak_from_this(), this, &owner, ability, changed](std::optional<std::int64_t> entered) {
         laterWhileAlive(self, [this, &owner, ability, changed, entered] {
           if (setFixed(owner, ability, entered)) changed();
@@ -78,16 +85,10 @@ void RaceAbilityBonusList::askFixed(platform::ui::ViewController& owner, std::in
   alert.setNumberPad(false, true);
 }
 
-bool RaceAbilityBonusList::setFixed(platform::ui::ViewController& owner, std::int64_t ability,
+bool RaceAbilityBonusList::setFixed(platform::ui::ViewController&, std::int64_t ability,
                                     std::optional<std::int64_t> bonus) {
   if (ability < 0 || ability >= kFirstBoostRow) return false;
-  // The store keeps a bonus in 16 bits: a larger one is refused here rather than at the save.
-  if (bonus && (*bonus < -kMostStoredBonus - 1 || *bonus > kMostStoredBonus)) {
-    informCreator(owner.navigationController(), abilityName(ability) + " Bonus",
-                  "Please enter a whole number from " + std::to_string(-kMostStoredBonus - 1) + " to " +
-                      std::to_string(kMostStoredBonus) + ".");
-    return false;
-  }
+  if (bonus && refusedAsOutOfRange(*bonus, bonusRange(ability))) return false;
   fixed_[static_cast<std::size_t>(ability)] = bonus.value_or(0);
   return true;
 }

@@ -21,6 +21,7 @@
 #include "pages/vlo_page.h"
 #include "platform/foundation/assert.h"
 #include "platform/foundation/log.h"
+#include "platform/foundation/text.h"
 #include "platform/ui/navigation_controller.h"
 
 #include <algorithm>
@@ -290,15 +291,9 @@ void CustomRaceCreationVC::askNumber(const std::string& title, const std::string
                                      std::int64_t highest, CustRPage list) {
   // Closing by the cancel icon keeps what was there; an emptied field clears the value.
   promptCreatorNumber(navigationController(), title, message, field,
-                      [self = weak_from_this(), this, &field, title, lowest, highest,
-                       list](std::optional<std::int64_t> entered) {
-                        laterWhileAlive(self, [this, &field, title, lowest, highest, list, entered] {
-                          if (entered && (*entered < lowest || *entered > highest)) {
-                            informCreator(navigationController(), title,
-                                          "Please enter a whole number from " + std::to_string(lowest) +
-                                              " to " + std::to_string(highest) + ".");
-                            return;
-                          }
+                      {platform::foundation::lowercased(title), lowest, highest},
+                      [self = weak_from_this(), this, &field, list](std::optional<std::int64_t> entered) {
+                        laterWhileAlive(self, [this, &field, list, entered] {
                           field = entered;
                           reloadList(list, true);
                         });

@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 #include <sstream>
 #include <tuple>
@@ -1183,11 +1184,16 @@ void SpecialEffectsCreationVC::VLOListPaneDetailPressedFor(vlo::VLOListPane& pan
 
 void SpecialEffectsCreationVC::VLONumberfieldPaneDidEndEditing(vlo::VLONumberFieldPane& pane,
                                                                std::optional<double> value) {
-  if (refusedAsNoNumber(pane, value)) return;
-  // A value beyond whole numbers is no speed: it changes nothing, as an empty field does.
-  if (!value || !std::isfinite(*value) || std::fabs(*value) > 1.0e9) return;
+  if (refusedAsNoNumber(pane, value) || !value) return;
   const auto page = pageOf(pane.tag());
+  // An effect keeps a speed in 16 bits; a base speed is never below nothing.
+  constexpr std::int64_t most = std::numeric_limits<std::int16_t>::max();
+  const WholeNumberRange range = page == P::bonusSpeed ? WholeNumberRange{"bonus speed", -most - 1, most}
+                                                       : WholeNumberRange{"base speed", 0, most};
+  if (refusedAsOutOfRange(std::trunc(*value), range, true))
+    return pane.textfield->setText(pane.textBeforeEditing);
   const auto feet = static_cast<std::int64_t>(std::trunc(*value));
+  pane.textfield->setText(std::to_string(feet));
   if (page == P::bonusSpeed) {
     values.bonusSpeed = feet;
     values.baseSpeed.reset();

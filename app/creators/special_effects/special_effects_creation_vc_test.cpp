@@ -11,6 +11,7 @@
 #include "alert/quorin_alert_content_views.h"
 #include "alert/quorin_alert_view.h"
 #include "alert/testing/alert_screen_test_fixture.h"
+#include "alert/testing/window_keys.h"
 #include "app/creators/creator_storyboard.h"
 #include "app/creators/item/custom_item_creation_vc.h"
 #include "app/creators/language/custom_language_creation_vc.h"
@@ -30,6 +31,7 @@
 #include "framework/ui/cards/quorin_card_alert.h"
 #include "framework/ui/vl_search_alert.h"
 #include "framework/ui/vl_search_alert_view.h"
+#include "pages/vlo_number_field_pane.h"
 #include "pages/vlo_page.h"
 #include "pages/vlo_page_button.h"
 #include "pages/vlo_pages.h"
@@ -41,6 +43,7 @@
 #include "platform/ui/segue.h"
 #include "platform/ui/storyboard.h"
 #include "platform/ui/subview_search.h"
+#include "platform/ui/text_field.h"
 
 #include <gtest/gtest.h>
 
@@ -605,6 +608,36 @@ TEST_F(SpecialEffectCreatorTest, ATemplateMakesTheSavingThrowDifficultyOfItsAbil
   EXPECT_EQ(creator.values.modifierStats, std::vector<quorin::DnDStats>{quorin::DnDStats::charisma});
   EXPECT_EQ(creator.values.multipliers, (std::vector<double>{0.0, 0.0, 0.0, 0.0, 0.0, 1.0}));
   EXPECT_EQ(creator.values.modifierMultipliers(), std::vector<double>{1.0});
+}
+
+// Typed key by key and ended with the bar's Done: the base speed shows the whole number it keeps,
+// and one its 16-bit field cannot hold is refused with the range, the speed before staying.
+TEST_F(SpecialEffectCreatorTest, TheBaseSpeedShowsWhatItKeepsAndRefusesWhatItCannot) {
+  SpecialEffectsCreationVC& creator = open(orderFor({CFPages::speed, Kind::fly, ""}));
+  goTo(CSEPages::baseSpeed);
+  // The pane as the page shows it now: a change of the values builds the panes again.
+  const auto field = [&creator]() -> platform::ui::TextField& {
+    vlo::VLOPage* page = creator.vloPages->getPageAt(*creator.pageIndex("baseSpeed"));
+    auto* pane = page != nullptr ? platform::ui::findSubview<vlo::VLONumberFieldPane>(*page) : nullptr;
+    EXPECT_NE(pane, nullptr);
+    return *pane->textfield;
+  };
+  const auto enter = [&](const std::string& typed) {
+    tap(field());
+    while (!field().text().empty())
+      quorin_alert::testing::pressKey(window(), Qt::Key_Backspace);
+    type(typed, 0.15);
+    tap("Done");
+    settle();
+  };
+  enter("30.5");
+  EXPECT_EQ(field().text(), "30");
+  EXPECT_EQ(creator.values.baseSpeed, 30);
+  enter("99999");
+  EXPECT_EQ(field().text(), "30");
+  EXPECT_EQ(creator.values.baseSpeed, 30);
+  EXPECT_TRUE(shows("The base speed must be a whole number from 0 to 32767."));
+  press(alertShowing("Too Large"), QuorinAlertButton::singleIcon);
 }
 
 // The status of the special-circumstances page shows the note and opens its editor; the note

@@ -269,7 +269,7 @@ TEST_F(SubraceCreatorTest, TheListPagesShowAndChangeTheirRows) {
   answer("Wisdom Bonus", "-1");
   pressRow(CustSRPage::abilityBonuses, 5);
   answer("Charisma Bonus", "40000");
-  EXPECT_TRUE(shows("Please enter a whole number from -32768 to 32767."));
+  EXPECT_TRUE(shows("The charisma bonus must be a whole number from -32768 to 32767."));
   EXPECT_EQ(rows(CustSRPage::abilityBonuses)[1], "Dexterity / +2 / icon");
   EXPECT_EQ(rows(CustSRPage::abilityBonuses)[4], "Wisdom / -1 / icon");
   EXPECT_EQ(rows(CustSRPage::abilityBonuses)[5], "Charisma / +0 / dim");

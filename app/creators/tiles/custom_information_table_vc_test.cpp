@@ -7,6 +7,7 @@
 #include "alert/quorin_alert.h"
 #include "alert/quorin_alert_button_view.h"
 #include "alert/quorin_alert_view.h"
+#include "alert/testing/window_keys.h"
 #include "app/creators/creator_screen_test_fixture.h"
 #include "app/creators/creator_storyboard.h"
 #include "app/store/core_data_stack.h"
@@ -25,6 +26,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velmora {
@@ -166,6 +168,45 @@ TEST_F(InformationTableCreatorTest, RowsAreAddedInNumberAndEditedInTheRowAlerts)
   press(alertShowing("Are you sure you want to delete this row?"), QuorinAlertButton::doubleTextRight);
   EXPECT_EQ(creator_->tempRows.size(), 4U);
   EXPECT_EQ(valuesOf(creator_->tempRows[0]), std::vector<std::string>{""});
+}
+
+// Counts typed key by key into "New Rows" and ended with Return: one beyond what the table's page
+// lays out at once, or below one row, is refused with the range named and adds nothing.
+TEST_F(InformationTableCreatorTest, NewRowsRefusesACountBeyondItsBoundAndAddsNothing) {
+  const std::string range = "The number of rows must be a whole number from 1 to 1000.";
+  const struct {
+    const char* typed;
+    const char* title;
+  } refused[] = {{"9999999", "Too Large"},
+                 {"1001", "Too Large"},
+                 {"12345678901234567890", "Too Large"},
+                 {"0", "Too Small"},
+                 {"-2", "Too Small"}};
+  open();
+  creator_->goToPage("tableCreation");
+  settle();
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.typed);
+    tap("Add row(s)");
+    settle();
+    ASSERT_NE(alertShowing("How many rows would you like to add to your table?"), nullptr);
+    type(c.typed, 0.15);
+    quorin_alert::testing::pressReturn(window());
+    settle();
+    EXPECT_FALSE(shows("How many rows would you like to add to your table?"));
+    ASSERT_NE(alertShowing(c.title), nullptr);
+    EXPECT_TRUE(shows(range));
+    if (std::string_view(c.typed) == "9999999") snapshot("new_rows_refused");
+    press(alertShowing(c.title), QuorinAlertButton::singleIcon);
+    EXPECT_TRUE(creator_->tempRows.empty());
+  }
+  tap("Add row(s)");
+  settle();
+  type("2", 0.15);
+  quorin_alert::testing::pressReturn(window());
+  settle();
+  EXPECT_EQ(creator_->tempRows.size(), 2U);
+  EXPECT_TRUE(shows("Row 2"));
 }
 
 TEST_F(InformationTableCreatorTest, NewRowsAddsOnlyThroughAddAndItsPasteLeadsToThePastePrompt) {

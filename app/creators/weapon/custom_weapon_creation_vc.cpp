@@ -38,6 +38,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -507,20 +508,15 @@ void CustomWeaponCreationVC::askSpecialDescription() {
 }
 
 void CustomWeaponCreationVC::askReloadCount() {
-  promptCreatorNumber(navigationController(), "Reload",
-                      "How many times can you attack before you have to reload?",
-                      values.standardProperties.reloadMagazine,
-                      [this, self = weak_from_this()](std::optional<std::int64_t> count) {
-                        laterWhileAlive(self, [this, count] {
-                          if (count && *count < 0) {
-                            informCreator(navigationController(), "Invalid Count",
-                                          "A weapon cannot be fired less than no times before reloading.");
-                            return;
-                          }
-                          values.standardProperties.reloadMagazine = count;
-                          reloadListPane("properties", true);
-                        });
-                      });
+  promptCreatorNumber(
+      navigationController(), "Reload", "How many times can you attack before you have to reload?",
+      values.standardProperties.reloadMagazine, {"reload count", 0, std::numeric_limits<std::int16_t>::max()},
+      [this, self = weak_from_this()](std::optional<std::int64_t> count) {
+        laterWhileAlive(self, [this, count] {
+          values.standardProperties.reloadMagazine = count;
+          reloadListPane("properties", true);
+        });
+      });
 }
 
 void CustomWeaponCreationVC::askRanges() {

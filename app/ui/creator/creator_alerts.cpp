@@ -83,15 +83,18 @@ QuorinAlert& promptCreator(platform::ui::ViewController* presenter, const std::s
 
 QuorinAlert& promptCreatorNumber(platform::ui::ViewController* presenter, const std::string& title,
                                  const std::string& message, std::optional<std::int64_t> number,
+                                 WholeNumberRange range,
                                  std::function<void(std::optional<std::int64_t>)> entered) {
   auto cancelled = std::make_shared<bool>(false);
   auto& alert = addAlert(presenter, title, message, QuorinAlertType::textfield, QuorinAlertShape::square,
                          QuorinAlertTheme::light, std::nullopt);
   alert.setTextfieldPreviousNum(number);
-  alert.setTextfieldNumCompletion(refusingNoWholeNumber(
-      alert, [cancelled, entered = std::move(entered)](std::optional<std::int64_t> typed) {
-        if (!*cancelled && entered) entered(typed);
-      }));
+  // Left by its cancel icon, the prompt refuses nothing either: the text is no answer.
+  alert.setTextfieldNumCompletion(
+      [cancelled, taken = refusingNoWholeNumber(alert, std::move(range), std::move(entered))](
+          std::optional<std::int64_t> typed) {
+        if (!*cancelled) taken(typed);
+      });
   alert.performDismissActions = true;
   alert.setButton(QuorinAlertButtonStyle::singleIcon, {}, {creatorCancelIcon()},
                   [cancelled](QuorinAlertButton) { *cancelled = true; });

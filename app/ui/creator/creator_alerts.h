@@ -7,6 +7,7 @@
 #include "alert/quorin_alert.h"
 #include "alert/quorin_alert_button.h"
 #include "alert/quorin_alert_type.h"
+#include "app/ui/number_entry.h"
 
 #include <cstdint>
 #include <functional>
@@ -38,10 +39,10 @@ promptCreator(platform::ui::ViewController* presenter, const std::string& title,
 
 /// A whole-number prompt preset with `number` (none: empty). `entered` hears the number, none for
 /// an empty field, once, when the alert closes by anything but its cancel icon; text that is no
-/// whole number is refused with a message and `entered` hears nothing.
+/// whole number, or a number outside `range`, is refused with a message and `entered` hears nothing.
 quorin_alert::QuorinAlert& promptCreatorNumber(platform::ui::ViewController* presenter,
                                                const std::string& title, const std::string& message,
-                                               std::optional<std::int64_t> number,
+                                               std::optional<std::int64_t> number, WholeNumberRange range,
                                                std::function<void(std::optional<std::int64_t>)> entered);
 
 } // namespace velmora

@@ -8,6 +8,7 @@
 #include "platform/ui/navigation_controller.h"
 
 #include <algorithm>
+#include <limits>
 #include <string_view>
 #include <utility>
 
@@ -73,19 +74,12 @@ void CreatorCost::askAmount(platform::ui::ViewController* presenter, const std::
                             std::function<void(std::optional<std::int64_t>)> answered) const {
   promptCreatorNumber(presenter, "Cost",
                       "How many " + creatorCoinName(currency) + " piece(s) does your " + kindWord + " cost?",
-                      amount != 0 ? std::optional(amount) : std::nullopt, std::move(answered));
+                      amount != 0 ? std::optional(amount) : std::nullopt,
+                      {"cost", 0, std::numeric_limits<std::int32_t>::max()}, std::move(answered));
 }
 
-bool CreatorCost::take(std::optional<std::int64_t> typed, platform::ui::ViewController* presenter,
-                       const std::string& kindWord) {
+bool CreatorCost::take(std::optional<std::int64_t> typed) {
   if (!typed) return false;
-  if (*typed < 0) {
-    const bool vowel =
-        !kindWord.empty() && std::string_view("aeiou").find(kindWord.front()) != std::string_view::npos;
-    informCreator(presenter, "Invalid Cost",
-                  (vowel ? "An " : "A ") + kindWord + " cannot cost less than nothing.");
-    return false;
-  }
   amount = *typed;
   return true;
 }
@@ -94,8 +88,7 @@ void askCreatorCostAmount(CreatorScreen& creator, CreatorCost cost) {
   cost.askAmount(creator.navigationController(), creator.kind().creationName,
                  [&creator, cost, self = creator.weak_from_this()](std::optional<std::int64_t> typed) {
                    laterWhileAlive(self, [&creator, cost, typed]() mutable {
-                     if (cost.take(typed, creator.navigationController(), creator.kind().creationName))
-                       creator.reloadListPane("cost", true);
+                     if (cost.take(typed)) creator.reloadListPane("cost", true);
                    });
                  });
 }

@@ -40,10 +40,9 @@ struct CreatorCost {
   /// nothing), once, when the prompt closes by anything but its cancel icon.
   void askAmount(platform::ui::ViewController* presenter, const std::string& kindWord,
                  std::function<void(std::optional<std::int64_t>)> answered) const;
-  /// Takes a typed amount: nothing typed changes nothing, below zero is refused with a message;
-  /// true when the amount was taken.
-  bool take(std::optional<std::int64_t> typed, platform::ui::ViewController* presenter,
-            const std::string& kindWord);
+  /// Takes a typed amount (the prompt refused one outside the stored range): nothing typed changes
+  /// nothing; true when the amount was taken.
+  bool take(std::optional<std::int64_t> typed);
 };
 
 /// The amount prompt of `creator`'s cost page, naming its kind: a taken amount reloads the page.

@@ -248,8 +248,9 @@ void showColumnsAlert(const RowSession& row) {
 
 void duplicateRow(const RowSession& row) {
   promptCreatorNumber(row->presenter(), "Duplicate", "How many times would you like to duplicate this row?",
-                      std::nullopt, [row](std::optional<std::int64_t> count) {
-                        if (!count || *count < 1 || !row->alive()) return;
+                      std::nullopt, {"number of copies", 1, kMostRowsAdded},
+                      [row](std::optional<std::int64_t> count) {
+                        if (!count || !row->alive()) return;
                         const auto copies = static_cast<std::size_t>(*count);
                         duplicateCreatorTableRow(row->table, row->rowIndex,
                                                  row->rules.duplicateCountsCopies ? copies : copies - 1);

@@ -49,11 +49,13 @@ void showNewTableRowsPrompt(const CreatorTableRows& table) {
   // The prompt hands its number over on every close; "Paste" and the cancel icon mark it unused.
   auto unused = std::make_shared<bool>(false);
   alert->setTextfieldPreviousNum(std::nullopt);
-  alert->setTextfieldNumCompletion(
-      refusingNoWholeNumber(*alert, [table, unused](std::optional<std::int64_t> count) {
-        if (*unused) return;
+  auto add = refusingNoWholeNumber(
+      *alert, {"number of rows", 1, kMostRowsAdded}, [table](std::optional<std::int64_t> count) {
         laterForTable(table, [count](const CreatorTableRows& shown) { appendEmptyTableRows(shown, count); });
-      }));
+      });
+  alert->setTextfieldNumCompletion([unused, add = std::move(add)](std::optional<std::int64_t> count) {
+    if (!*unused) add(count);
+  });
   alert->performDismissActions = true;
   alert->dismissOnButtonPressed = false;
   auto shown = std::make_shared<QuorinAlert*>(nullptr);

@@ -24,8 +24,12 @@ struct CreatorTableRows {
   std::string pageKey;
 };
 
-/// "New Rows": the number typed adds that many empty rows when the prompt closes ("Add", the done
-/// key, a tap outside); "Paste" opens the paste prompt instead; the cancel icon only closes.
+/// The most rows one "New Rows" or "Duplicate" adds: a table's page lays out every row it holds.
+inline constexpr std::int64_t kMostRowsAdded = 1'000;
+
+/// "New Rows": the number typed (1 to `kMostRowsAdded`, else refused with that range named) adds that many
+/// empty rows when the prompt closes ("Add", the done key, a tap outside); "Paste" opens the paste prompt
+/// instead; the cancel icon only closes.
 void showNewTableRowsPrompt(const CreatorTableRows& table);
 /// Appends `count` rows of one empty full-width cell each; none, or fewer than one, adds nothing.
 void appendEmptyTableRows(const CreatorTableRows& table, std::optional<std::int64_t> count);

@@ -10,6 +10,8 @@
 
 #include <QPointer>
 
+#include <limits>
+
 namespace velmora {
 
 using quorin::DnDDamageTypes;
@@ -143,7 +145,8 @@ void QuorinDicePickerAlert::askAverageDamage() {
                                       QuorinAlertType::textfield);
   prompt->setTextfieldPreviousNum(avgDamage != 0 ? std::optional(avgDamage) : std::nullopt);
   prompt->setTextfieldNumCompletion(refusingNoWholeNumber(
-      *prompt, [self = QPointer<QuorinDicePickerAlert>(this)](std::optional<std::int64_t> number) {
+      *prompt, {"average damage", 0, std::numeric_limits<std::int16_t>::max()},
+      [self = QPointer<QuorinDicePickerAlert>(this)](std::optional<std::int64_t> number) {
         if (self && number) self->avgDamage = *number;
       }));
   prompt->setButton(QuorinAlertButtonStyle::singleIcon, {}, {icon(quorin::ZiVUzeri::cancel)}, nullptr);

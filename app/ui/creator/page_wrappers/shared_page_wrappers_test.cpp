@@ -36,6 +36,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -291,20 +292,24 @@ TEST_F(MovementPageTest, KeysAfterThePromptsAnswerHandNothingOver) {
   }
 }
 
-// Typed at a desktop keyboard over the speed 30 and ended with Return: text that is no whole number
-// is refused with a message and 30 stays; only an emptied field leaves the speed unset.
+// Typed at a desktop keyboard over the speed 30 and ended with Return: text that is no whole number,
+// or one the store cannot keep however long, is refused with a message and 30 stays; only an
+// emptied field leaves the speed unset.
 TEST_F(MovementPageTest, TextThatIsNoWholeNumberIsRefusedAndTheSpeedStays) {
   struct Case {
     const char* typed;
     std::int64_t speed;
-    bool refused;
+    const char* title;
+    std::string message;
   };
+  const std::string range = "The speed must be a whole number from 0 to 32767.";
   const Case cases[] = {
-      {"4a5", 30, true},
-      {"1.5", 30, true},
-      {"12345678901234567890", 30, true},
-      {" 45 ", 45, false},
-      {"", VLOMovementPageWrapper::kNoSpeed, false},
+      {"4a5", 30, "Not a Number", "\"4a5\" is not a whole number, so nothing was changed."},
+      {"1.5", 30, "Not a Number", "\"1.5\" is not a whole number, so nothing was changed."},
+      {"12345678901234567890", 30, "Too Large", range},
+      {"-12345678901234567890", 30, "Too Small", range},
+      {" 45 ", 45, nullptr, ""},
+      {"", VLOMovementPageWrapper::kNoSpeed, nullptr, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -312,23 +317,25 @@ TEST_F(MovementPageTest, TextThatIsNoWholeNumberIsRefusedAndTheSpeedStays) {
     quorin_alert::testing::pressReturn(window());
     settle();
     EXPECT_EQ(movement->movement[0], c.speed);
-    EXPECT_EQ(alertShowing("Not a Number") != nullptr, c.refused);
-    if (!c.refused) continue;
-    EXPECT_TRUE(shows("\"" + std::string(c.typed) + "\" is not a whole number, so nothing was changed."));
-    press(alertShowing("Not a Number"), QuorinAlertButton::singleIcon);
+    if (c.title == nullptr) {
+      EXPECT_EQ(alertShowing("Not a Number"), nullptr);
+      continue;
+    }
+    EXPECT_TRUE(shows(c.message));
+    press(alertShowing(c.title), QuorinAlertButton::singleIcon);
   }
 }
 
 // A speed the store cannot hold is refused with a message; the speed before it stays.
 TEST_F(MovementPageTest, ASpeedTooLargeForTheStoreIsRefused) {
   movement->movement[0] = 30;
-  for (const char* typed : {"32768", "-5"}) {
+  for (const auto& [typed, title] : {std::pair{"32768", "Too Large"}, std::pair{"-5", "Too Small"}}) {
     movement->VLOListPanePressedFor(pane, 0);
     settle();
     answer("Speed", typed);
     EXPECT_EQ(movement->movement[0], 30) << typed;
     EXPECT_TRUE(shows("The speed must be a whole number from 0 to 32767.")) << typed;
-    press(alertShowing("Too Large"), QuorinAlertButton::singleIcon);
+    press(alertShowing(title), QuorinAlertButton::singleIcon);
   }
   movement->VLOListPanePressedFor(pane, 0);
   settle();

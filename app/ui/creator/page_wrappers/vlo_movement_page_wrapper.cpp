@@ -74,27 +74,18 @@ std::optional<vlo::VLOListPaneItem> VLOMovementPageWrapper::VLOListPaneItemFor(v
 void VLOMovementPageWrapper::VLOListPanePressedFor(vlo::VLOListPane&, std::int64_t index) {
   if (!isRow(index)) return;
   const std::int64_t speed = movement[static_cast<std::size_t>(index)];
-  promptCreatorNumber(
-      delegate != nullptr ? delegate->VLOListSubclassNavigationController() : nullptr,
-      movementArray[static_cast<std::size_t>(index)], "How fast is this " + creationName + "? (FT/round)",
-      speed == kNoSpeed ? std::nullopt : std::optional(speed),
-      [self = weak_from_this(), index](std::optional<std::int64_t> entered) {
-        later([self, index, entered] {
-          auto wrapper = self.lock();
-          if (!wrapper) return;
-          // The store keeps a speed in 16 bits: a larger one is refused, the old stays.
-          if (entered && (*entered < 0 || *entered > kMostSpeed)) {
-            informCreator(wrapper->delegate != nullptr
-                              ? wrapper->delegate->VLOListSubclassNavigationController()
-                              : nullptr,
-                          "Too Large",
-                          "The speed must be a whole number from 0 to " + std::to_string(kMostSpeed) + ".");
-            return;
-          }
-          wrapper->movement[static_cast<std::size_t>(index)] = entered.value_or(kNoSpeed);
-          wrapper->changed();
-        });
-      });
+  promptCreatorNumber(delegate != nullptr ? delegate->VLOListSubclassNavigationController() : nullptr,
+                      movementArray[static_cast<std::size_t>(index)],
+                      "How fast is this " + creationName + "? (FT/round)",
+                      speed == kNoSpeed ? std::nullopt : std::optional(speed), {"speed", 0, kMostSpeed},
+                      [self = weak_from_this(), index](std::optional<std::int64_t> entered) {
+                        later([self, index, entered] {
+                          auto wrapper = self.lock();
+                          if (!wrapper) return;
+                          wrapper->movement[static_cast<std::size_t>(index)] = entered.value_or(kNoSpeed);
+                          wrapper->changed();
+                        });
+                      });
 }
 
 void VLOMovementPageWrapper::VLOListPaneDetailPressedFor(vlo::VLOListPane&, std::int64_t index) {

@@ -8,14 +8,14 @@
 #include "framework/rules/dnd_source_type.h"
 #include "framework/support/text_helpers.h"
 #include "pages/vlo_icons.h"
-#include "platform/foundation/decimal_text.h"
-#include "platform/foundation/text.h"
+#include "platform/foundation/assert.h"
 #include "platform/graphics/color.h"
 #include "platform/ui/navigation_controller.h"
 
 #include <QPointer>
 
 #include <array>
+#include <limits>
 #include <utility>
 
 namespace velmora {
@@ -178,15 +178,14 @@ void VLOSourcePageWrapper::chooseBook() {
 }
 
 void VLOSourcePageWrapper::askPage() {
-  promptCreator(
-      presenter(), "Book Page", "What page does this " + creationName + " start on?",
-      source->page ? std::to_string(*source->page) : "", [self = weak_from_this()](const std::string& text) {
-        auto wrapper = self.lock();
-        if (!wrapper) return;
-        const auto page =
-            platform::foundation::parseInteger(platform::foundation::trimmingWhitespaceAndNewlines(text));
-        wrapper->later([page](VLSource& edited) { edited.page = page; });
-      });
+  // An emptied field clears the page; text that is no page is refused and the page stays.
+  promptCreatorNumber(presenter(), "Book Page", "What page does this " + creationName + " start on?",
+                      source->page, {"page", 0, std::numeric_limits<std::int16_t>::max()},
+                      [self = weak_from_this()](std::optional<std::int64_t> page) {
+                        if (auto wrapper = self.lock())
+                          wrapper->later(
+                              [page](VLSource& edited) { edited.page = page == 0 ? std::nullopt : page; });
+                      });
 }
 
 void VLOSourcePageWrapper::askLink() {

@@ -23,6 +23,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace velmora {
@@ -39,6 +40,10 @@ constexpr Color kEquipmentPickerColor = Color::fromRgb255(241, 90, 37);
 constexpr const char* kNoEquipmentOption = "\u274C None";
 constexpr std::int64_t kStartingGoldMostDice = 20;
 constexpr std::int64_t kStartingGoldMostMultiplier = 100;
+// The builder shows a row per choice; a starting option offers a few.
+constexpr std::int64_t kMostChoices = 20;
+// Quantities and gold are kept in 16-bit fields.
+constexpr std::int64_t kMostStoredCount = std::numeric_limits<std::int16_t>::max();
 // The writers store the lines joined by this: a typed line holding it would come back split.
 constexpr std::string_view kEquipmentLineSeparator = "##";
 
@@ -264,9 +269,9 @@ void VLOStartingEquipmentPageWrapper::addOption() {
 void VLOStartingEquipmentPageWrapper::askChoiceCount(const std::shared_ptr<OptionBuilder>& builder) {
   platform::foundation::log("change the number of choices");
   promptCreatorNumber(presenter(), "Options", "How many choices do you have?", std::nullopt,
-                      [builder](std::optional<std::int64_t> count) {
+                      {"number of choices", 0, kMostChoices}, [builder](std::optional<std::int64_t> count) {
                         later([builder, count] {
-                          if (!count || *count < 0) return;
+                          if (!count) return;
                           builder->choices.resize(static_cast<std::size_t>(*count));
                           builder->showRows();
                         });
@@ -336,7 +341,7 @@ void VLOStartingEquipmentPageWrapper::editQuantities(
         if (!wrapper || !row || *row < 0 || *row >= std::ssize(*shared)) return;
         const auto& [name, quantity] = (*shared)[static_cast<std::size_t>(*row)];
         promptCreatorNumber(
-            wrapper->presenter(), name, "How many of this item?", quantity,
+            wrapper->presenter(), name, "How many of this item?", quantity, {"quantity", 0, kMostStoredCount},
             [shared, quantities, at = static_cast<std::size_t>(*row)](std::optional<std::int64_t> entered) {
               later([shared, quantities, at, entered] {
                 if (at >= shared->size()) return;
@@ -371,8 +376,8 @@ void VLOStartingEquipmentPageWrapper::askFixedGold() {
   auto left = std::make_shared<bool>(false);
   std::weak_ptr<VLOStartingEquipmentPageWrapper> self = weak_from_this();
   prompt->setTextfieldPreviousNum(startingGold != 0 ? std::optional(startingGold) : std::nullopt);
-  prompt->setTextfieldNumCompletion(
-      refusingNoWholeNumber(*prompt, [self, left](std::optional<std::int64_t> gold) {
+  prompt->setTextfieldNumCompletion(refusingNoWholeNumber(
+      *prompt, {"starting gold", 0, kMostStoredCount}, [self, left](std::optional<std::int64_t> gold) {
         if (*left) return;
         later([self, gold] {
           auto wrapper = self.lock();

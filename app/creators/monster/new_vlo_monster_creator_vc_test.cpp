@@ -7,6 +7,7 @@
 #include "alert/quorin_alert.h"
 #include "alert/quorin_alert_button_cell_state.h"
 #include "alert/testing/window_keys.h"
+#include "app/content-file/export/creation_export.h"
 #include "app/creators/creator_screen_test_fixture.h"
 #include "app/creators/monster/create_monster_coder_object.h"
 #include "app/services/encounters/encounter_monster_values.h"
@@ -567,6 +568,56 @@ TEST_F(MonsterCreatorTest, AnAddedAttackTakesItsDamageFromTheDicePicker) {
   EXPECT_EQ(roll.standardDamage, 10);
   const std::string card = monsterActionSections(read);
   EXPECT_NE(card.find("Hit: " + damage), std::string::npos) << card;
+}
+
+// With no average typed, an attack states its dice's own average, rounded down, as the built-in
+// stat blocks do: in the card's damage row, the list, the stored action, the monster's card and the
+// exported file.
+TEST_F(MonsterCreatorTest, AnAttackWithNoAverageEnteredStatesItsDiceAverage) {
+  open();
+  fillComplete("Ash Drake");
+  goTo(MPages::actions);
+  platform::ui::View* add = platform::ui::input::findVisibleViewWithText(
+      *creator_->vloPages->getPageAt(MPages(MPages::actions).index()), "Add");
+  ASSERT_NE(add, nullptr);
+  tap(*add);
+  settle();
+  for (const char* step : {"Attack", "❌ None selected", "Melee", "🎲 Add Dice"}) {
+    tap(step);
+    settle();
+  }
+  auto* picker = findVisible<QuorinDicePickerAlert>();
+  ASSERT_NE(picker, nullptr) << "no dice picker";
+  ASSERT_TRUE(testing::tapDiceInto(*picker, {2, "d6", 3, "Fire"}, [this] { settle(0.2); }));
+  tapButton(picker, QuorinAlertButton::doubleTextRightIconIcon);
+  settle();
+  const std::string damage = "10 (2d6 + 3 Fire Damage)";
+  EXPECT_TRUE(shows(damage));
+  snapshot("attack-dice-average");
+  tap("Done");
+  settle();
+
+  ASSERT_EQ(creator_->tempActions.size(), 3U);
+  const std::string listed = rows(MPages::actions).back();
+  EXPECT_NE(listed.find("Hit: " + damage), std::string::npos) << listed;
+  save();
+  ASSERT_FALSE(isOpen());
+  const auto stored = storedRecords<CustomPMonster>();
+  ASSERT_EQ(stored.size(), 1U);
+  const auto read = std::make_shared<UVLMonster>(true, std::nullopt, stored.front());
+  const auto actions = read->actions();
+  ASSERT_EQ(actions.size(), 3U);
+  ASSERT_TRUE(actions[2].attack());
+  ASSERT_EQ(actions[2].attack()->damage().size(), 1U);
+  EXPECT_EQ(actions[2].attack()->damage().front()->standardDamage, 10);
+  const std::string card = monsterActionSections(*read);
+  EXPECT_NE(card.find("Hit: " + damage), std::string::npos) << card;
+
+  const auto file = exportCreation(read->asObject());
+  ASSERT_TRUE(file);
+  std::ifstream in(*file);
+  const std::string exported((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(exported.find(R"("standardDamage":10)"), std::string::npos) << exported;
 }
 
 TEST_F(MonsterCreatorTest, StartingFromABuiltInMonsterCopiesItsStatBlockButNotItsName) {

@@ -73,6 +73,15 @@ protected:
     return *cell;
   }
 
+  /// "+ Add Participant", then "NPC": the monster search that opens (none when it did not).
+  quorin::VLSearchAlert* openMonsterSearch() {
+    tap("+ Add Participant");
+    settle(0.2);
+    tap("NPC");
+    settle();
+    return findVisible<quorin::VLSearchAlert>();
+  }
+
   testing::ScopedStore store_;
   Session* session_ = nullptr;
 
@@ -344,11 +353,7 @@ TEST_F(InitiativeScreenTest, ReturnConfirmsTheTimerAndTheCount) {
   EXPECT_TRUE(shows("  ⏱ 1m 30s"));
   EXPECT_EQ(session_->time(), 90);
 
-  tap("+ Add Participant");
-  settle(0.2);
-  tap("NPC");
-  settle();
-  auto* monsters = findVisible<quorin::VLSearchAlert>();
+  auto* monsters = openMonsterSearch();
   ASSERT_NE(monsters, nullptr);
   tap(*monsters->view->searchBar->searchTextField());
   type("Gobl", 0.2);
@@ -371,11 +376,7 @@ TEST_F(InitiativeScreenTest, ReturnConfirmsTheTimerAndTheCount) {
 // custom entry's name, which is kept however the form is left.
 TEST_F(InitiativeScreenTest, TheMonsterSearchAndACustomNameTakeTheFirstTyping) {
   open();
-  tap("+ Add Participant");
-  settle(0.2);
-  tap("NPC");
-  settle();
-  auto* monsters = findVisible<quorin::VLSearchAlert>();
+  auto* monsters = openMonsterSearch();
   ASSERT_NE(monsters, nullptr);
   type("Gobl", 0.2);
   settle();

@@ -162,6 +162,40 @@ protected:
     return titles;
   }
 
+  /// A complete monster, then Actions > Add > Attack, its kind Melee and "🎲 Add Dice": the dice
+  /// picker that opens (none when it did not).
+  QuorinDicePickerAlert* openAttackDicePicker(const std::string& name) {
+    open();
+    fillComplete(name);
+    goTo(MPages::actions);
+    platform::ui::View* add = platform::ui::input::findVisibleViewWithText(
+        *creator_->vloPages->getPageAt(MPages(MPages::actions).index()), "Add");
+    if (add == nullptr) return nullptr;
+    tap(*add);
+    settle();
+    for (const std::string_view step : {"Attack", "❌ None selected", "Melee", "🎲 Add Dice"}) {
+      tap(step);
+      settle();
+      if (step == "Attack") EXPECT_TRUE(shows("Monster Action"));
+    }
+    return findVisible<QuorinDicePickerAlert>();
+  }
+
+  /// "Done" on the attack: its row reads `damage` after "Hit:"; then the save. The stored monster,
+  /// none when it was not stored alone.
+  std::shared_ptr<UVLMonster> saveTheAttack(const std::string& damage) {
+    tap("Done");
+    settle();
+    EXPECT_EQ(creator_->tempActions.size(), 3U);
+    const std::string listed = rows(MPages::actions).back();
+    EXPECT_NE(listed.find("Hit: " + damage), std::string::npos) << listed;
+    save();
+    EXPECT_FALSE(isOpen());
+    const auto stored = storedRecords<CustomPMonster>();
+    if (stored.size() != 1U) return nullptr;
+    return std::make_shared<UVLMonster>(true, std::nullopt, stored.front());
+  }
+
   std::shared_ptr<MonsterOpener> opener_ = std::make_shared<MonsterOpener>();
   std::shared_ptr<MonsterParent> parent_ = std::make_shared<MonsterParent>();
 };
@@ -516,24 +550,7 @@ TEST_F(MonsterCreatorTest, EntriesMoveBetweenListsAndAreDeletedAfterAYes) {
 // An attack added on the Actions page takes its damage from the dice picker: the card's damage
 // row, the list, the review, the stored action and the monster's card read it after "Hit:".
 TEST_F(MonsterCreatorTest, AnAddedAttackTakesItsDamageFromTheDicePicker) {
-  open();
-  fillComplete("Cinder Wyrm");
-  goTo(MPages::actions);
-  platform::ui::View* add = platform::ui::input::findVisibleViewWithText(
-      *creator_->vloPages->getPageAt(MPages(MPages::actions).index()), "Add");
-  ASSERT_NE(add, nullptr);
-  tap(*add);
-  settle();
-  tap("Attack");
-  settle();
-  ASSERT_TRUE(shows("Monster Action"));
-  tap("❌ None selected");
-  settle();
-  tap("Melee");
-  settle();
-  tap("🎲 Add Dice");
-  settle();
-  auto* picker = findVisible<QuorinDicePickerAlert>();
+  auto* picker = openAttackDicePicker("Cinder Wyrm");
   ASSERT_NE(picker, nullptr) << "no dice picker";
   ASSERT_TRUE(testing::tapDiceInto(*picker, {2, "d6", 3, "Slashing"}, [this] { settle(); }));
   snapshot("dice-picker");
@@ -546,18 +563,10 @@ TEST_F(MonsterCreatorTest, AnAddedAttackTakesItsDamageFromTheDicePicker) {
   const std::string damage = "10 (2d6 + 3 Slashing Damage)";
   EXPECT_TRUE(shows(damage));
   snapshot("attack-damage");
-  tap("Done");
-  settle();
 
-  ASSERT_EQ(creator_->tempActions.size(), 3U);
-  const std::string listed = rows(MPages::actions).back();
-  EXPECT_NE(listed.find("Hit: " + damage), std::string::npos) << listed;
-  save();
-  ASSERT_FALSE(isOpen());
-  const auto stored = storedRecords<CustomPMonster>();
-  ASSERT_EQ(stored.size(), 1U);
-  const UVLMonster read{true, std::nullopt, stored.front()};
-  const auto actions = read.actions();
+  const auto read = saveTheAttack(damage);
+  ASSERT_NE(read, nullptr);
+  const auto actions = read->actions();
   ASSERT_EQ(actions.size(), 3U);
   const auto& attack = actions[2].attack();
   ASSERT_TRUE(attack);
@@ -566,7 +575,7 @@ TEST_F(MonsterCreatorTest, AnAddedAttackTakesItsDamageFromTheDicePicker) {
   EXPECT_EQ(roll.dice->readable(), "2d6 + 3");
   EXPECT_EQ(roll.type, quorin::DnDDamageTypes::slashing);
   EXPECT_EQ(roll.standardDamage, 10);
-  const std::string card = monsterActionSections(read);
+  const std::string card = monsterActionSections(*read);
   EXPECT_NE(card.find("Hit: " + damage), std::string::npos) << card;
 }
 
@@ -574,19 +583,7 @@ TEST_F(MonsterCreatorTest, AnAddedAttackTakesItsDamageFromTheDicePicker) {
 // stat blocks do: in the card's damage row, the list, the stored action, the monster's card and the
 // exported file.
 TEST_F(MonsterCreatorTest, AnAttackWithNoAverageEnteredStatesItsDiceAverage) {
-  open();
-  fillComplete("Ash Drake");
-  goTo(MPages::actions);
-  platform::ui::View* add = platform::ui::input::findVisibleViewWithText(
-      *creator_->vloPages->getPageAt(MPages(MPages::actions).index()), "Add");
-  ASSERT_NE(add, nullptr);
-  tap(*add);
-  settle();
-  for (const char* step : {"Attack", "❌ None selected", "Melee", "🎲 Add Dice"}) {
-    tap(step);
-    settle();
-  }
-  auto* picker = findVisible<QuorinDicePickerAlert>();
+  auto* picker = openAttackDicePicker("Ash Drake");
   ASSERT_NE(picker, nullptr) << "no dice picker";
   ASSERT_TRUE(testing::tapDiceInto(*picker, {2, "d6", 3, "Fire"}, [this] { settle(0.2); }));
   tapButton(picker, QuorinAlertButton::doubleTextRightIconIcon);
@@ -594,17 +591,9 @@ TEST_F(MonsterCreatorTest, AnAttackWithNoAverageEnteredStatesItsDiceAverage) {
   const std::string damage = "10 (2d6 + 3 Fire Damage)";
   EXPECT_TRUE(shows(damage));
   snapshot("attack-dice-average");
-  tap("Done");
-  settle();
 
-  ASSERT_EQ(creator_->tempActions.size(), 3U);
-  const std::string listed = rows(MPages::actions).back();
-  EXPECT_NE(listed.find("Hit: " + damage), std::string::npos) << listed;
-  save();
-  ASSERT_FALSE(isOpen());
-  const auto stored = storedRecords<CustomPMonster>();
-  ASSERT_EQ(stored.size(), 1U);
-  const auto read = std::make_shared<UVLMonster>(true, std::nullopt, stored.front());
+  const auto read = saveTheAttack(damage);
+  ASSERT_NE(read, nullptr);
   const auto actions = read->actions();
   ASSERT_EQ(actions.size(), 3U);
   ASSERT_TRUE(actions[2].attack());

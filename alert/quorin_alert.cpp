@@ -23,6 +23,7 @@
 #include "platform/ui/device.h"
 #include "platform/ui/font_library.h"
 #include "platform/ui/input_accessory_bar.h"
+#include "platform/ui/key_view_loop.h"
 #include "platform/ui/keyboard_notifications.h"
 #include "platform/ui/pan_gesture_recognizer.h"
 #include "platform/ui/presentation.h"
@@ -194,6 +195,7 @@ void QuorinAlert::presentOn(View* hostView, double hostHeight, bool shifts) {
     self->view->setAlpha(1);
     self->view->setCenter({resting.x, resting.y + shift});
   });
+  platform::ui::KeyViewLoop::beginEditingAtOpening(*view);
 }
 
 void QuorinAlert::fitBodyTo(Size host) {
@@ -1097,6 +1099,7 @@ void QuorinAlert::pressed(QuorinAlertButton) {
 void QuorinAlert::setNumberPad(bool decimals, bool negatives) {
   allowDecimals = decimals;
   allowNegatives = negatives;
+  setTextFieldEntryToNumbers();
 }
 
 void QuorinAlert::setTextfield(std::optional<std::string> previousString) {

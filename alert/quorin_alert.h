@@ -233,6 +233,8 @@ public:
   void setButtonList(double number, std::int64_t forIndex);
 
   // Text entry.
+  /// The keys of the number pad; the text field becomes a number field (its pad, its bar, and Return
+  /// as the bar's Done).
   void setNumberPad(bool decimals, bool negatives);
   void setTextfield(std::optional<std::string> previousString);
   void setTextfieldString(std::optional<std::string> string) { setTextfield(std::move(string)); }

@@ -10,6 +10,7 @@
 #include "platform/services/main_queue.h"
 #include "platform/ui/backdrop_tap_gesture_recognizer.h"
 #include "platform/ui/font_library.h"
+#include "platform/ui/key_view_loop.h"
 #include "platform/ui/label.h"
 #include "platform/ui/view_controller.h"
 #include "platform/ui/window.h"
@@ -209,6 +210,7 @@ void VLCreateClassObject::show() {
   View::animate(kClassDialogSlide, [self = QPointer<VLCreateClassObject>(this)] {
     if (self) self->dialogView->setAlpha(1);
   });
+  platform::ui::KeyViewLoop::beginEditingAtOpening(*dialogView);
 }
 
 void VLCreateClassObject::close() {

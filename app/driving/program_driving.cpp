@@ -36,7 +36,10 @@ void closeAlerts(platform::ui::View& root, platform::ui::input::VirtualTime& clo
   // A card closed from outside has no owner left to free it once it leaves its host.
   std::vector<QPointer<quorin::QuorinCardAlert>> cards;
   std::function<void(View&)> close = [&close, &cards](View& view) {
-    for (View* child : view.subviews()) {
+    // Closing one may end an editing whose input panel, beside it, goes at once.
+    const std::vector<QPointer<View>> children(view.subviews().begin(), view.subviews().end());
+    for (View* child : children) {
+      if (child == nullptr) continue;
       if (auto* alert = dynamic_cast<quorin_alert::QuorinAlert*>(child))
         alert->dismiss();
       else if (auto* newSession = dynamic_cast<NewSessionAlert*>(child))

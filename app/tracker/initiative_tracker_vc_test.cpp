@@ -73,6 +73,15 @@ protected:
     return *cell;
   }
 
+  /// "+ Add Participant", then "NPC": the monster search that opens (none when it did not).
+  quorin::VLSearchAlert* openMonsterSearch() {
+    tap("+ Add Participant");
+    settle(0.2);
+    tap("NPC");
+    settle();
+    return findVisible<quorin::VLSearchAlert>();
+  }
+
   testing::ScopedStore store_;
   Session* session_ = nullptr;
 
@@ -335,6 +344,85 @@ TEST_F(InitiativeScreenTest, AMonsterCountThatDoesNotFitIsRefusedAtEntryAndAFitt
   EXPECT_EQ(list().activeParticipants()[0]->name(), "(32767) Goblin");
   EXPECT_EQ(session_->initiativeParticipants()[0]->groupCount(), 32767);
   EXPECT_EQ(saves, 1);
+}
+
+// Return confirms the tracker's number prompts as their bar's Done does: the timer takes its
+// seconds, the count of monsters to add goes on to the hit-point question. Typed key by key.
+TEST_F(InitiativeScreenTest, ReturnConfirmsTheTimerAndTheCount) {
+  open();
+  tap("  ⏱ 0s");
+  settle();
+  ASSERT_TRUE(shows("Timer"));
+  quorin_alert::testing::pressKey(window(), Qt::Key_Backspace); // the 0 it shows
+  type("90\n", 0.2);
+  settle();
+  EXPECT_FALSE(shows("Timer"));
+  EXPECT_TRUE(shows("  ⏱ 1m 30s"));
+  EXPECT_EQ(session_->time(), 90);
+
+  auto* monsters = openMonsterSearch();
+  ASSERT_NE(monsters, nullptr);
+  tap(*monsters->view->searchBar->searchTextField());
+  type("Gobl", 0.2);
+  settle();
+  tap("Goblin");
+  settle();
+  tap("Yes");
+  settle();
+  ASSERT_TRUE(shows("Count"));
+  type("3\n", 0.2);
+  settle();
+  ASSERT_TRUE(shows("Would you like to use average hp or roll?"));
+  tap("Average");
+  settle();
+  ASSERT_EQ(list().activeParticipants().size(), 1U);
+  EXPECT_EQ(list().activeParticipants()[0]->name(), "(3) Goblin");
+}
+
+// The alerts that open on a text field take the first typing there: the monster search, and a
+// custom entry's name, which is kept however the form is left.
+TEST_F(InitiativeScreenTest, TheMonsterSearchAndACustomNameTakeTheFirstTyping) {
+  open();
+  auto* monsters = openMonsterSearch();
+  ASSERT_NE(monsters, nullptr);
+  type("Gobl", 0.2);
+  settle();
+  EXPECT_EQ(monsters->view->searchBar->text(), "Gobl");
+  tap("Goblin");
+  settle();
+  EXPECT_TRUE(shows("Do you want these NPC's to be grouped?"));
+  tap("No");
+  settle();
+  tapButton(alertShowing("Count"), quorin_alert::QuorinAlertButton::doubleIconLeft); // no monster after all
+
+  const struct {
+    const char* name;
+    std::function<void(NVLInitiativeAlert&)> close;
+  } cases[] = {
+      {"Hooded Stranger",
+       [this](NVLInitiativeAlert& alert) {
+         tapRepeatedly(*alert.backgroundView, {8, 8}, 1, 0.2);
+       }},
+      {"Tollkeeper", [this](NVLInitiativeAlert&) { tap("Close"); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    tap("+ Add Participant");
+    settle(0.2);
+    tap("Custom");
+    settle();
+    auto* alert = findVisible<NVLInitiativeAlert>();
+    ASSERT_NE(alert, nullptr);
+    type(c.name, 0.2);
+    settle(0.2);
+    c.close(*alert);
+    settle();
+    EXPECT_EQ(findVisible<NVLInitiativeAlert>(), nullptr);
+    EXPECT_EQ(rowNamed(c.name).name->text(), c.name);
+    const auto kept = session_->initiativeParticipants();
+    EXPECT_NE(std::ranges::find_if(kept, [&c](const auto* row) { return row->name() == c.name; }),
+              kept.end());
+  }
 }
 
 // A home-made monster enters the fight alive: without a hit-point roll, "Roll" gives its listed hit

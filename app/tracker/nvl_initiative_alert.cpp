@@ -13,6 +13,7 @@
 #include "platform/services/main_queue.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/backdrop_tap_gesture_recognizer.h"
+#include "platform/ui/key_view_loop.h"
 #include "platform/ui/tap_gesture_recognizer.h"
 #include "platform/ui/view_controller.h"
 #include "platform/ui/window.h"
@@ -86,12 +87,15 @@ void NVLInitiativeAlert::show() {
         editor->setCenter(Point{panel.midX(), panel.midY()});
       },
       nullptr);
+  platform::ui::KeyViewLoop::beginEditingAtOpening(*editor);
 }
 
 void NVLInitiativeAlert::dismiss() {
   // The pull-down, a button and the backdrop may all ask; the alert leaves once.
   if (dismissed_) return;
   dismissed_ = true;
+  // What is being typed is kept: a name typed and then left by a tap beside the form is the name.
+  endEditing();
   platform::ui::Animator::shared().animate(
       0.33, 0, {},
       [this] {

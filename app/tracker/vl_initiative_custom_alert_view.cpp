@@ -354,6 +354,8 @@ void VLInitiativeCustomAlertView::showMathPrompt(std::int64_t field) {
       add<QuorinAlert>("Math", "How much would you like to add or subtract?", QuorinAlertType::textfield,
                        QuorinAlertShape::square, QuorinAlertTheme::light, std::nullopt);
   alert.setNumberPad(false, true);
+  // Two answers and no single one to confirm: Done and Return end the typing and keep the amount.
+  alert.shouldToolbarDoneDismissAlert = false;
   alert.setButton(QuorinAlertButtonStyle::doubleText, {"Subtract", "Add"}, {},
                   [this, &alert, field](QuorinAlertButton button) {
                     const bool add = button == QuorinAlertButton::doubleTextRight;
@@ -445,7 +447,11 @@ void VLInitiativeCustomAlertView::textFieldDidBeginEditing(platform::ui::TextFie
 void VLInitiativeCustomAlertView::textFieldDidEndEditing(platform::ui::TextField& field) {
   if (delegate == nullptr) return;
   InitiativeParticipant* participant = delegate->editedParticipant();
-  if (&field == name) return delegate->nameChanged(field.text());
+  // The form opens editing the name: a name left as it was is not written again.
+  if (&field == name) {
+    if (field.text() != textBeforeEditing_) delegate->nameChanged(field.text());
+    return;
+  }
   if (!intValue(field) && refusedAsNoNumber(field.text())) return field.setText(textBeforeEditing_);
   if (&field == initiativeTF) return delegate->initiativeChanged(intValue(field), false);
   if (&field == armorClassTF) {

@@ -15,6 +15,7 @@
 #include "platform/ui/backdrop_tap_gesture_recognizer.h"
 #include "platform/ui/collection_view_flow_layout.h"
 #include "platform/ui/font_library.h"
+#include "platform/ui/key_view_loop.h"
 #include "platform/ui/tap_gesture_recognizer.h"
 #include "platform/ui/view_controller.h"
 #include "platform/ui/window.h"
@@ -190,6 +191,7 @@ void NewCharacterTokenAlert::show() {
     self->dialogView->setAlpha(1);
     self->dialogView->setCenter(middle);
   });
+  platform::ui::KeyViewLoop::beginEditingAtOpening(*dialogView);
 }
 
 void NewCharacterTokenAlert::dismiss() {

@@ -100,6 +100,15 @@ std::int64_t VLDice::max() const {
   return saturatingAdd(saturatingMultiply(num, type), base.value_or(0));
 }
 
+std::int64_t VLDice::average() const {
+  const std::int64_t flat = base.value_or(0);
+  if (num < 1 || type < 1) return flat;
+  // At most 10^4 dice of 10^6 faces: the product stays far below the 64-bit limit.
+  const std::int64_t count = std::min(num, kMostDiceRolled);
+  const std::int64_t faces = std::min(type, kMostFaces);
+  return saturatingAdd(count * (faces + 1) / 2, flat);
+}
+
 std::int64_t VLDice::roll(RandomSource& source) const {
   return rollExpression(*this, num, source);
 }

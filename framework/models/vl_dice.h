@@ -63,6 +63,9 @@ public:
   bool isValid() const;
   /// `num` times `type` plus the base, with no special cases.
   std::int64_t max() const;
+  /// What a roll gives on average, rounded down ("2d6 + 3" gives 10, "1d6" 3): dice that a roll
+  /// would not roll count for nothing, and the dice are limited as a roll limits them.
+  std::int64_t average() const;
 
   std::int64_t
   roll(platform::foundation::RandomSource& source = platform::foundation::RandomSource::standard()) const;

@@ -123,6 +123,33 @@ TEST(VLDiceTest, MaxAndValidity) {
   }
 }
 
+// The average a stat block prints before its dice: the dice's mean, rounded down, and the base.
+TEST(VLDiceTest, AverageIsTheMeanRoundedDown) {
+  struct Case {
+    DiceFields dice;
+    std::int64_t average;
+  };
+  const std::vector<Case> cases{
+      {{2, 6, 3}, 10},
+      {{1, 6, std::nullopt}, 3},
+      {{1, 4, -1}, 1},
+      {{3, 8, 2}, 15},
+      {{1, 4, -3}, -1}, // 2.5 - 3, rounded down
+      {{0, 0, 5}, 5},
+      {{0, 6, std::nullopt}, 0},
+      {{2, 0, 4}, 4},
+      {{-2, 6, 1}, 1},
+      {{300, 100, 999}, 16149},
+      // As a roll, at most 10^4 dice of 10^6 faces count; the base stops at the 64-bit ends.
+      {{kMost, kMost, std::nullopt}, 5'000'005'000},
+      {{1, 6, kMost}, kMost},
+  };
+  for (const Case& c : cases) {
+    const VLDice dice(c.dice.num, c.dice.type, c.dice.base);
+    EXPECT_EQ(dice.average(), c.average) << dice.description();
+  }
+}
+
 TEST(VLDiceTest, RollsStayWithinTheirRange) {
   struct Case {
     DiceFields dice;

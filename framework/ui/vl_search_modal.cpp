@@ -7,6 +7,7 @@
 #include "platform/services/main_queue.h"
 #include "platform/ui/application.h"
 #include "platform/ui/application_delegate.h"
+#include "platform/ui/key_view_loop.h"
 #include "platform/ui/presentation.h"
 #include "platform/ui/view_controller.h"
 #include "platform/ui/window.h"
@@ -74,6 +75,9 @@ void VLSearchModal::fadeIn() {
     self->view->setAlpha(1);
     self->view->setCenter(resting);
   });
+  // The search is what the user types first: the close and confirm icons beside the title do not
+  // come before it.
+  platform::ui::KeyViewLoop::beginEditingAtOpening(*view, {view->cancel, view->confirm});
 }
 
 void VLSearchModal::dismiss() {

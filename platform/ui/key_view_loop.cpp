@@ -4,7 +4,13 @@
 #include <iterator>
 #include <vector>
 
+#include <QPointer>
+
+#include "platform/services/main_queue.h"
+#include "platform/ui/collection_view.h"
+#include "platform/ui/picker_view.h"
 #include "platform/ui/presentation.h"
+#include "platform/ui/table_view.h"
 #include "platform/ui/text_field.h"
 #include "platform/ui/text_view.h"
 
@@ -29,6 +35,25 @@ void collectInputs(View& view, std::vector<View*>& inputs) {
   if (canTakeEditing(view)) inputs.push_back(&view);
   for (View* subview : view.subviews())
     collectInputs(*subview, inputs);
+}
+
+// What the user can work with: a control, a text input, a list or a wheel; a list's own rows are
+// part of it.
+bool isControl(const View& view) {
+  return dynamic_cast<const Control*>(&view) != nullptr || dynamic_cast<const TextView*>(&view) != nullptr ||
+         dynamic_cast<const TableView*>(&view) != nullptr ||
+         dynamic_cast<const CollectionView*>(&view) != nullptr ||
+         dynamic_cast<const PickerView*>(&view) != nullptr;
+}
+
+void collectControls(View& view, const std::vector<const View*>& marks, std::vector<View*>& controls) {
+  if (view.isHidden() || std::ranges::find(marks, &view) != marks.end()) return;
+  if (isControl(view)) {
+    controls.push_back(&view);
+    return;
+  }
+  for (View* subview : view.subviews())
+    collectControls(*subview, marks, controls);
 }
 
 bool readsBefore(const View* a, const View* b) {
@@ -58,6 +83,19 @@ View* KeyViewLoop::next(View& from, bool forward) {
 bool KeyViewLoop::moveEditing(View& from, bool forward) {
   View* target = next(from, forward);
   return target && beginEditing(*target);
+}
+
+void KeyViewLoop::beginEditingAtOpening(View& opening, std::initializer_list<const View*> marks) {
+  // The marks are only compared, never reached through.
+  services::MainQueue::main().async([shown = QPointer<View>(&opening), left = std::vector(marks)] {
+    if (!shown) return;
+    shown->layoutIfNeeded();
+    std::vector<View*> controls;
+    collectControls(*shown, left, controls);
+    if (controls.empty()) return;
+    View* first = *std::ranges::min_element(controls, readsBefore);
+    if (canTakeEditing(*first)) beginEditing(*first);
+  });
 }
 
 } // namespace platform::ui

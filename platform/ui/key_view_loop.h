@@ -7,6 +7,8 @@
 // are left out. Editing moves through the inputs' own `becomeFirstResponder`, so the delegates of
 // both inputs are asked and told as for a tap.
 
+#include <initializer_list>
+
 #include "platform/ui/view.h"
 
 namespace platform::ui {
@@ -19,6 +21,11 @@ public:
   /// Moves editing from `from` to the next input; false when there is none or a delegate refused,
   /// and then editing stays where it was.
   static bool moveEditing(View& from, bool forward);
+  /// On the next turn of the main queue, once the caller has set `opening` up (an alert that was
+  /// just shown), begins editing in its first control in reading order when that control is a text
+  /// input, so that the first typing goes there; `marks` (its own close and confirm icons) do not
+  /// count. Nothing when another control comes first, there is none, or `opening` has gone.
+  static void beginEditingAtOpening(View& opening, std::initializer_list<const View*> marks = {});
 };
 
 } // namespace platform::ui

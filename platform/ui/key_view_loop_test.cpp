@@ -9,8 +9,11 @@
 #include <QKeyEvent>
 #include <gtest/gtest.h>
 
+#include "platform/services/main_queue.h"
 #include "platform/ui/animator.h"
+#include "platform/ui/button.h"
 #include "platform/ui/keyboard_notifications.h"
+#include "platform/ui/switch_control.h"
 #include "platform/ui/testing/touch_helpers.h"
 #include "platform/ui/testing/typing.h"
 #include "platform/ui/text_field.h"
@@ -272,6 +275,86 @@ TEST(KeyViewLoop, ALoneFieldKeepsEditingOnTab) {
   EXPECT_TRUE(only->isEditing());
   EXPECT_EQ(QApplication::focusWidget(), only->editorWidget());
   root.hide();
+}
+
+// An alert opens on its first control when that is a text input; its own close icon, named as a
+// mark, does not count, another button or a switch above the input does.
+TEST(KeyViewLoop, AnOpeningBeginsEditingWhenItsFirstControlIsAnInput) {
+  struct Case {
+    const char* name;
+    // Adds the controls to the root; gives the input that takes the editing, or none.
+    std::function<View*(View&, std::vector<const View*>&)> build;
+  };
+  const auto field = [](View& root, double y) {
+    auto* input = new TextField({10, y, 200, 30});
+    root.addSubview(input);
+    return input;
+  };
+  const auto button = [](View& root) {
+    auto* pressed = new Button(graphics::Rect{10, 10, 30, 30});
+    root.addSubview(pressed);
+    return pressed;
+  };
+  const std::vector<Case> cases{
+      {"its close icon above the field",
+       [&](View& root, std::vector<const View*>& marks) -> View* {
+         marks.push_back(button(root));
+         TextField* first = field(root, 50);
+         field(root, 90);
+         return first;
+       }},
+      {"the field laid out after a later one",
+       [&](View& root, std::vector<const View*>&) -> View* {
+         field(root, 90);
+         return field(root, 50);
+       }},
+      {"a text view first",
+       [&](View& root, std::vector<const View*>&) -> View* {
+         auto* notes = new TextView({10, 10, 200, 60});
+         root.addSubview(notes);
+         field(root, 90);
+         return notes;
+       }},
+      {"a hidden field skipped",
+       [&](View& root, std::vector<const View*>&) -> View* {
+         field(root, 10)->setHidden(true);
+         return field(root, 50);
+       }},
+      {"a button above the field",
+       [&](View& root, std::vector<const View*>&) -> View* {
+         button(root);
+         field(root, 50);
+         return nullptr;
+       }},
+      {"a switch above the field",
+       [&](View& root, std::vector<const View*>&) -> View* {
+         root.addSubview(new SwitchControl(graphics::Rect{10, 10, 50, 30}));
+         field(root, 50);
+         return nullptr;
+       }},
+      {"a disabled field first",
+       [&](View& root, std::vector<const View*>&) -> View* {
+         field(root, 10)->setEnabled(false);
+         field(root, 50);
+         return nullptr;
+       }},
+  };
+  for (const Case& c : cases) {
+    View root({0, 0, 300, 200});
+    std::vector<const View*> marks;
+    View* expected = c.build(root, marks);
+    root.show();
+    root.activateWindow();
+    QApplication::processEvents();
+    if (marks.empty())
+      KeyViewLoop::beginEditingAtOpening(root);
+    else
+      KeyViewLoop::beginEditingAtOpening(root, {marks.front()});
+    EXPECT_EQ(input::focusedWidget(), nullptr) << c.name << ": not before the next turn";
+    services::MainQueue::main().runUntilIdle();
+    EXPECT_EQ(input::focusedWidget(), expected != nullptr ? editorOf(expected) : nullptr) << c.name;
+    root.hide();
+  }
 }
 
 } // namespace

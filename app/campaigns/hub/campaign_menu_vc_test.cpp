@@ -160,6 +160,22 @@ TEST_F(CampaignHubTest, TheAddRowStartsANumberedSessionWithEveryPlayer) {
   EXPECT_TRUE(shows("Session 1"));
 }
 
+// The dialog opens on its name: what is typed first is the session's name.
+TEST_F(CampaignHubTest, TheNewSessionDialogTakesTheFirstTypingAsItsName) {
+  openHub();
+  tap("+ New Session");
+  settle();
+  ASSERT_TRUE(shows(NewSessionAlert::kTitle));
+  type("Ashen Road", 0.2);
+  settle(0.2);
+  tap("Start");
+  settle();
+  EXPECT_FALSE(shows(NewSessionAlert::kTitle));
+  const auto sessions = CoreDataManager::getSessions(*campaign_);
+  ASSERT_EQ(sessions.size(), 1u);
+  EXPECT_EQ(sessions[0]->name(), "Ashen Road");
+}
+
 TEST_F(CampaignHubTest, TheNewSessionSwatchStripsFollowTheAppearance) {
   struct Colours {
     Color dialog;

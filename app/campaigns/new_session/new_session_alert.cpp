@@ -10,6 +10,7 @@
 #include "platform/ui/backdrop_tap_gesture_recognizer.h"
 #include "platform/ui/collection_view_flow_layout.h"
 #include "platform/ui/font_library.h"
+#include "platform/ui/key_view_loop.h"
 #include "platform/ui/label.h"
 #include "platform/ui/tap_gesture_recognizer.h"
 #include "platform/ui/view_controller.h"
@@ -168,6 +169,7 @@ void NewSessionAlert::show() {
   View::animate(kSlide, [self = QPointer<NewSessionAlert>(this)] {
     if (self) self->dialogView->setAlpha(1);
   });
+  platform::ui::KeyViewLoop::beginEditingAtOpening(*dialogView);
 }
 
 void NewSessionAlert::dismiss() {

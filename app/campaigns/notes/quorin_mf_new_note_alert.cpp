@@ -9,6 +9,7 @@
 #include "platform/foundation/log.h"
 #include "platform/services/main_queue.h"
 #include "platform/ui/backdrop_tap_gesture_recognizer.h"
+#include "platform/ui/key_view_loop.h"
 #include "platform/ui/keyboard_notifications.h"
 #include "platform/ui/tap_gesture_recognizer.h"
 #include "platform/ui/view_controller.h"
@@ -181,6 +182,7 @@ void QuorinMFNewNoteAlert::show() {
     self->view->setAlpha(1);
     self->view->setCenter(self->bounds().center());
   });
+  platform::ui::KeyViewLoop::beginEditingAtOpening(*view);
 }
 
 void QuorinMFNewNoteAlert::dismiss() {

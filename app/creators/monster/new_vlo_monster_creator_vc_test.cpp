@@ -7,6 +7,7 @@
 #include "alert/quorin_alert.h"
 #include "alert/quorin_alert_button_cell_state.h"
 #include "alert/testing/window_keys.h"
+#include "app/content-file/export/creation_export.h"
 #include "app/creators/creator_screen_test_fixture.h"
 #include "app/creators/monster/create_monster_coder_object.h"
 #include "app/services/encounters/encounter_monster_values.h"
@@ -160,6 +161,40 @@ protected:
     for (platform::ui::View* box : review.reviewContentStack->arrangedSubviews())
       if (auto* titled = dynamic_cast<vlo::QuorinMFBigBox*>(box)) titles.push_back(titled->title->text());
     return titles;
+  }
+
+  /// A complete monster, then Actions > Add > Attack, its kind Melee and "🎲 Add Dice": the dice
+  /// picker that opens (none when it did not).
+  QuorinDicePickerAlert* openAttackDicePicker(const std::string& name) {
+    open();
+    fillComplete(name);
+    goTo(MPages::actions);
+    platform::ui::View* add = platform::ui::input::findVisibleViewWithText(
+        *creator_->vloPages->getPageAt(MPages(MPages::actions).index()), "Add");
+    if (add == nullptr) return nullptr;
+    tap(*add);
+    settle();
+    for (const std::string_view step : {"Attack", "❌ None selected", "Melee", "🎲 Add Dice"}) {
+      tap(step);
+      settle();
+      if (step == "Attack") EXPECT_TRUE(shows("Monster Action"));
+    }
+    return findVisible<QuorinDicePickerAlert>();
+  }
+
+  /// "Done" on the attack: its row reads `damage` after "Hit:"; then the save. The stored monster,
+  /// none when it was not stored alone.
+  std::shared_ptr<UVLMonster> saveTheAttack(const std::string& damage) {
+    tap("Done");
+    settle();
+    EXPECT_EQ(creator_->tempActions.size(), 3U);
+    const std::string listed = rows(MPages::actions).back();
+    EXPECT_NE(listed.find("Hit: " + damage), std::string::npos) << listed;
+    save();
+    EXPECT_FALSE(isOpen());
+    const auto stored = storedRecords<CustomPMonster>();
+    if (stored.size() != 1U) return nullptr;
+    return std::make_shared<UVLMonster>(true, std::nullopt, stored.front());
   }
 
   std::shared_ptr<MonsterOpener> opener_ = std::make_shared<MonsterOpener>();
@@ -550,24 +585,7 @@ TEST_F(MonsterCreatorTest, EntriesMoveBetweenListsAndAreDeletedAfterAYes) {
 // An attack added on the Actions page takes its damage from the dice picker: the card's damage
 // row, the list, the review, the stored action and the monster's card read it after "Hit:".
 TEST_F(MonsterCreatorTest, AnAddedAttackTakesItsDamageFromTheDicePicker) {
-  open();
-  fillComplete("Cinder Wyrm");
-  goTo(MPages::actions);
-  platform::ui::View* add = platform::ui::input::findVisibleViewWithText(
-      *creator_->vloPages->getPageAt(MPages(MPages::actions).index()), "Add");
-  ASSERT_NE(add, nullptr);
-  tap(*add);
-  settle();
-  tap("Attack");
-  settle();
-  ASSERT_TRUE(shows("Monster Action"));
-  tap("❌ None selected");
-  settle();
-  tap("Melee");
-  settle();
-  tap("🎲 Add Dice");
-  settle();
-  auto* picker = findVisible<QuorinDicePickerAlert>();
+  auto* picker = openAttackDicePicker("Cinder Wyrm");
   ASSERT_NE(picker, nullptr) << "no dice picker";
   ASSERT_TRUE(testing::tapDiceInto(*picker, {2, "d6", 3, "Slashing"}, [this] { settle(); }));
   snapshot("dice-picker");
@@ -580,18 +598,10 @@ TEST_F(MonsterCreatorTest, AnAddedAttackTakesItsDamageFromTheDicePicker) {
   const std::string damage = "10 (2d6 + 3 Slashing Damage)";
   EXPECT_TRUE(shows(damage));
   snapshot("attack-damage");
-  tap("Done");
-  settle();
 
-  ASSERT_EQ(creator_->tempActions.size(), 3U);
-  const std::string listed = rows(MPages::actions).back();
-  EXPECT_NE(listed.find("Hit: " + damage), std::string::npos) << listed;
-  save();
-  ASSERT_FALSE(isOpen());
-  const auto stored = storedRecords<CustomPMonster>();
-  ASSERT_EQ(stored.size(), 1U);
-  const UVLMonster read{true, std::nullopt, stored.front()};
-  const auto actions = read.actions();
+  const auto read = saveTheAttack(damage);
+  ASSERT_NE(read, nullptr);
+  const auto actions = read->actions();
   ASSERT_EQ(actions.size(), 3U);
   const auto& attack = actions[2].attack();
   ASSERT_TRUE(attack);
@@ -600,8 +610,38 @@ TEST_F(MonsterCreatorTest, AnAddedAttackTakesItsDamageFromTheDicePicker) {
   EXPECT_EQ(roll.dice->readable(), "2d6 + 3");
   EXPECT_EQ(roll.type, quorin::DnDDamageTypes::slashing);
   EXPECT_EQ(roll.standardDamage, 10);
-  const std::string card = monsterActionSections(read);
+  const std::string card = monsterActionSections(*read);
   EXPECT_NE(card.find("Hit: " + damage), std::string::npos) << card;
+}
+
+// With no average typed, an attack states its dice's own average, rounded down, as the built-in
+// stat blocks do: in the card's damage row, the list, the stored action, the monster's card and the
+// exported file.
+TEST_F(MonsterCreatorTest, AnAttackWithNoAverageEnteredStatesItsDiceAverage) {
+  auto* picker = openAttackDicePicker("Ash Drake");
+  ASSERT_NE(picker, nullptr) << "no dice picker";
+  ASSERT_TRUE(testing::tapDiceInto(*picker, {2, "d6", 3, "Fire"}, [this] { settle(0.2); }));
+  tapButton(picker, QuorinAlertButton::doubleTextRightIconIcon);
+  settle();
+  const std::string damage = "10 (2d6 + 3 Fire Damage)";
+  EXPECT_TRUE(shows(damage));
+  snapshot("attack-dice-average");
+
+  const auto read = saveTheAttack(damage);
+  ASSERT_NE(read, nullptr);
+  const auto actions = read->actions();
+  ASSERT_EQ(actions.size(), 3U);
+  ASSERT_TRUE(actions[2].attack());
+  ASSERT_EQ(actions[2].attack()->damage().size(), 1U);
+  EXPECT_EQ(actions[2].attack()->damage().front()->standardDamage, 10);
+  const std::string card = monsterActionSections(*read);
+  EXPECT_NE(card.find("Hit: " + damage), std::string::npos) << card;
+
+  const auto file = exportCreation(read->asObject());
+  ASSERT_TRUE(file);
+  std::ifstream in(*file);
+  const std::string exported((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(exported.find(R"("standardDamage":10)"), std::string::npos) << exported;
 }
 
 TEST_F(MonsterCreatorTest, StartingFromABuiltInMonsterCopiesItsStatBlockButNotItsName) {

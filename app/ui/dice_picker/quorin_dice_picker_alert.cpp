@@ -101,7 +101,9 @@ std::unique_ptr<QuorinDicePickerAlert> QuorinDicePickerAlert::make(platform::ui:
     if (!rows) return;
     if (rows->size() != (damageType ? 4u : 3u)) return platform::foundation::log("bad result data");
     auto answer = dice_picker::rollFromRows(*rows, damageType, givenDamage);
-    if (answer && options) answer->setStandardDamage(self ? self->avgDamage : 0);
+    // A stat block never states an average nobody entered: without one it is the dice's own.
+    const std::optional<std::int64_t> entered = self ? self->avgDamage : std::nullopt;
+    if (answer && options) answer->setStandardDamage(entered.value_or(answer->dice->average()));
     picker_alerts::onMainQueue([completion, answer] {
       if (completion) completion(answer);
     });
@@ -143,7 +145,7 @@ void QuorinDicePickerAlert::close() {
 void QuorinDicePickerAlert::askAverageDamage() {
   auto prompt = QuorinAlert::question("Average Damage", "How much damage does this roll do on average?",
                                       QuorinAlertType::textfield);
-  prompt->setTextfieldPreviousNum(avgDamage != 0 ? std::optional(avgDamage) : std::nullopt);
+  prompt->setTextfieldPreviousNum(avgDamage);
   prompt->setTextfieldNumCompletion(refusingNoWholeNumber(
       *prompt, {"average damage", 0, std::numeric_limits<std::int16_t>::max()},
       [self = QPointer<QuorinDicePickerAlert>(this)](std::optional<std::int64_t> number) {

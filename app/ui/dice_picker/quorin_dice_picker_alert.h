@@ -31,8 +31,8 @@ public:
   bool isEditingDice = true;
   /// The roll the damage form edits.
   std::shared_ptr<quorin::VLDiceRoll> roll;
-  /// The average damage entered through "AVG. DMG".
-  std::int64_t avgDamage = 0;
+  /// The average damage entered through "AVG. DMG"; without one the answer states the dice's own.
+  std::optional<std::int64_t> avgDamage;
   bool allowZeroDice = true;
 
   /// Three columns, preselecting `dice`; answers dice, none for nothing usable.
@@ -44,8 +44,8 @@ public:
                                                      std::optional<quorin::DnDDamageTypes> damageType,
                                                      RollCompletion completion);
   /// Over `parent`: three columns, or four with `damageType`; with `options` the "AVG. DMG" and
-  /// "Reset" buttons, and the answer carries the average damage. Answers on a later turn of the main
-  /// queue.
+  /// "Reset" buttons, and the answer carries the average damage (the one entered, else the dice's
+  /// own). Answers on a later turn of the main queue.
   static std::unique_ptr<QuorinDicePickerAlert> make(platform::ui::ViewController* parent,
                                                      std::shared_ptr<quorin::VLDiceRoll> dice,
                                                      bool damageType, bool options,

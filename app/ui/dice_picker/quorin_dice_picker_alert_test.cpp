@@ -112,7 +112,7 @@ TEST_F(DicePicker, WithOptionsTheAverageDamageRidesOnTheAnswer) {
   EXPECT_EQ(answers[0]->dice->base, 2);
 }
 
-TEST_F(DicePicker, WithOptionsResetReturnsToNoneAndNoEntryGivesZeroAverage) {
+TEST_F(DicePicker, WithOptionsResetReturnsToNoneAndNoEntryGivesTheDiceAverage) {
   std::vector<std::shared_ptr<VLDiceRoll>> answers;
   auto given = std::make_shared<VLDiceRoll>(
       std::make_shared<VLDice>(2, 6, 1), DnDDamageTypes::cold, std::nullopt, std::nullopt, std::nullopt,
@@ -125,7 +125,7 @@ TEST_F(DicePicker, WithOptionsResetReturnsToNoneAndNoEntryGivesZeroAverage) {
   ASSERT_EQ(answers.size(), 1u);
   ASSERT_NE(answers[0], nullptr);
   EXPECT_EQ(answers[0]->type, DnDDamageTypes::cold) << "three columns keep the given damage kind";
-  EXPECT_EQ(answers[0]->standardDamage, 0);
+  EXPECT_EQ(answers[0]->standardDamage, 8) << "2d6 + 1 with no average entered";
 
   answers.clear();
   show(QuorinDicePickerAlert::make(&root(), given, true, true,

@@ -106,9 +106,14 @@ std::string importResultMessage(const ImportResult& result) {
 std::string finishedImportMessage(const ImportResult& result) {
   // An empty batch is no failure: nothing was chosen that could be imported.
   if (!result.reason) return import_texts::kSuccess;
+  // A screenful of records is named, the rest counted.
+  constexpr std::size_t kNamedFailures = 32;
   std::string failures;
+  std::size_t failed = 0;
   for (const std::string& line : platform::foundation::split(result.errorDescription.value_or(""), "\r\n"))
-    if (line.starts_with("❌ ")) failures += "\r\n" + line;
+    if (line.starts_with("❌ ") && ++failed <= kNamedFailures) failures += "\r\n" + line;
+  if (failed > kNamedFailures)
+    failures += "\r\n… and " + quorin::countText(failed - kNamedFailures) + " more";
   return *result.reason + ":\r\n" + failures;
 }
 

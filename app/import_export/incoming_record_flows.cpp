@@ -8,6 +8,7 @@
 #include "app/ui/later.h"
 #include "framework/look/du_di_vozar.h"
 #include "framework/look/zi_vu_zeri.h"
+#include "framework/support/text_helpers.h"
 #include "platform/foundation/log.h"
 
 #include <algorithm>
@@ -126,18 +127,20 @@ void importSession(const DnDImportSession& record, const ImportRun& run) {
                                "You have no campaigns to import this session into. Please create a campaign "
                                "before importing this session.",
                                run);
-  chooseCampaign("Import", "What campaign would you like to import this session into?", campaigns, true, run,
-                 [record, run](Campaign& campaign) {
-                   MonsterStandIns standIns;
-                   if (auto session = velmora::importSession(campaign, record, standIns); !session)
-                     return showIncomingMessage("Error", session.error().message, run);
-                   showIncomingMessage("Imported",
-                                       withStandIns("The session \"" + record.name + "\" is now in \"" +
-                                                        campaign.userDefinedName().value_or("ERR") + "\".",
-                                                    standIns),
-                                       run);
-                   run.send(ImportMenuAction::finished);
-                 });
+  chooseCampaign(
+      "Import", "What campaign would you like to import this session into?", campaigns, true, run,
+      [record, run](Campaign& campaign) {
+        MonsterStandIns standIns;
+        if (auto session = velmora::importSession(campaign, record, standIns); !session)
+          return showIncomingMessage("Error", session.error().message, run);
+        showIncomingMessage(
+            "Imported",
+            withStandIns("The session \"" + quorin::nameInMessage(record.name) + "\" is now in \"" +
+                             quorin::nameInMessage(campaign.userDefinedName().value_or("ERR")) + "\".",
+                         standIns),
+            run);
+        run.send(ImportMenuAction::finished);
+      });
 }
 
 void importCharacter(const DnDImportDMCharacterInfo& record, const ImportRun& run) {

@@ -192,7 +192,12 @@ TextLines breakLines(const QString& text, const QFont& font, double width, std::
       truncated = true;
       break;
     }
-    if (!wrap || fitsOnOneLine(paragraph, metrics, font, width)) {
+    if (!wrap) {
+      const std::optional<CutParagraph> cut = withLongWordsCut(paragraph);
+      result.lines.push_back(cut ? cut->shown(0, cut->text.size()) : paragraph);
+      continue;
+    }
+    if (fitsOnOneLine(paragraph, metrics, font, width)) {
       result.lines.push_back(paragraph);
       continue;
     }

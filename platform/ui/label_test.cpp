@@ -360,6 +360,13 @@ TEST(LabelWrapTest, AWordThousandsOfLinesLongWrapsIntoFullLinesKeepingEveryChara
     std::erase(shown, ' ');
     EXPECT_EQ(shown, c.shown);
   }
+  Label oneLine;
+  oneLine.setNumberOfLines(1);
+  oneLine.setText("a" + repeated("\u0301", 20000));
+  const graphics::Size size = oneLine.intrinsicContentSize();
+  oneLine.setFrame({0, 0, size.width, size.height});
+  EXPECT_EQ(oneLine.displayedLines(), std::vector<std::string>{"a" + repeated("\u0301", 31)})
+      << "on one line";
 }
 
 foundation::TextAttributes coloured(double red, double green, double blue, std::optional<double> size = {}) {

@@ -130,6 +130,16 @@ protected:
     tap(*button);
     settle();
   }
+  /// The record's row of the top list tapped and "Import" chosen in its question: the result's text.
+  std::string importFromList(const std::string& record) {
+    tapInList(record);
+    EXPECT_TRUE(shows("New"));
+    tapInAlert("Import");
+    settle(2);
+    const auto* result = findVisible<quorin_alert::QuorinAlert>();
+    EXPECT_NE(result, nullptr);
+    return result ? result->subTitleContent.value_or("") : "";
+  }
   void tapListButton(bool confirm) {
     quorin::VLSearchAlert* list = topList();
     ASSERT_NE(list, nullptr);
@@ -268,13 +278,7 @@ TEST_F(ImportMenuTest, OneCreationsFileImportsThroughThePreviewAsABatchOfOne) {
   ASSERT_TRUE(shows("Frost Lantern"));
   snapshot("preview-kind");
   EXPECT_TRUE(getCustomSpells().empty()); // nothing is written before the choice
-  tapInList("Frost Lantern");
-  ASSERT_TRUE(shows("New"));
-  tapInAlert("Import");
-  settle(2);
-  const auto* result = findVisible<quorin_alert::QuorinAlert>();
-  ASSERT_NE(result, nullptr);
-  const std::string message = result->subTitleContent.value_or("");
+  const std::string message = importFromList("Frost Lantern");
   EXPECT_TRUE(message.starts_with("Errors : Results\r\nDescription : ")) << message;
   EXPECT_NE(message.find("✅ Frost Lantern (Spell)"), std::string::npos) << message;
   ASSERT_EQ(getCustomSpells().size(), 1U);
@@ -401,13 +405,7 @@ TEST_F(ImportMenuTest, ARollTableNamingItselfAsThousandsOfTiersSaysSoOnce) {
   settle(2);
   ASSERT_TRUE(shows("Import Summary"));
   tapInList("Roll table");
-  tapInList("Hoard");
-  ASSERT_TRUE(shows("New"));
-  tapInAlert("Import");
-  settle(2);
-  const auto* result = findVisible<quorin_alert::QuorinAlert>();
-  ASSERT_NE(result, nullptr);
-  const std::string message = result->subTitleContent.value_or("");
+  const std::string message = importFromList("Hoard");
   EXPECT_NE(message.find("✅ Hoard (Roll table): 2,000 combination tables were left out (Hoard, Hoard, Hoard, "
                          "and 1,997 more): a table cannot be a tier of itself"),
             std::string::npos)

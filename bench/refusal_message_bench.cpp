@@ -46,6 +46,7 @@ double msSince(Clock::time_point start) {
 class BenchStore {
 public:
   BenchStore() {
+    platform::store::testing::FaultVfs::instance(); // registers the file system
     const auto path = std::filesystem::temp_directory_path() / "velmora-refusal-message-bench.sqlite";
     for (const char* suffix : {"", "-wal", "-shm"})
       std::filesystem::remove(path.string() + suffix);

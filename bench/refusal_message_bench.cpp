@@ -6,7 +6,7 @@
 // A simple text tile whose colour does not fit, named by 256 KiB and by 1 MiB of letters, by one
 // letter under 100,000 marks, and with its name and text 64 KiB each; and "Import All" of 3,000
 // spells with the data folder's disk full (each castable by a class, with a page of text, so that
-// later records' look-ups reach the file).
+// later records' look-ups reach the file). And a message of one word of 64 and 256 KiB, shown.
 
 #include "alert/quorin_alert.h"
 #include "app/content-file/records/dnd_import_batch.h"
@@ -160,5 +160,27 @@ void BM_RefusedBatchOnAFullDisk(benchmark::State& state) {
   reportBar(state, longest, characters);
 }
 BENCHMARK(BM_RefusedBatchOnAFullDisk)->Arg(3000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A message whose text is one word of 256 KiB, as no import writes any more: the alert measures it
+// in a label and shows it in its scrolling text; the time to the first frame (bar: 100 ms).
+void BM_MessageOfOneLongWord(benchmark::State& state) {
+  platform::foundation::LogCapture quiet;
+  const std::string word(static_cast<std::size_t>(state.range(0)) * 1024, 'x');
+  double longest = 0;
+  for (auto _ : state) {
+    platform::ui::Window window(platform::graphics::Size{1180, 820});
+    auto controller = std::make_shared<platform::ui::ViewController>();
+    window.setRootViewController(controller);
+    window.makeKeyAndVisible();
+    const auto start = Clock::now();
+    quorin_alert::QuorinAlert::present(quorin_alert::QuorinAlert::message("Import", word), controller.get());
+    window.layoutIfNeeded();
+    benchmark::DoNotOptimize(window.renderedImage());
+    longest = std::max(longest, msSince(start));
+    quiet.clear();
+  }
+  reportBar(state, longest, word.size());
+}
+BENCHMARK(BM_MessageOfOneLongWord)->Arg(64)->Arg(256)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

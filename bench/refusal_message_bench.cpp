@@ -1,7 +1,8 @@
 // A refused import as the import menu ends it: the batch run through the whole chain, then its
 // result message built and shown in the alert over a tablet-sized window, laid out and drawn. The
-// figure is the longest turn of the main queue, from the first record to the message on screen
-// (bar: 100 ms, the window answers throughout).
+// figure is the longest turn of the main queue, each turn drawing the window (the progress alert
+// shows every record's line as the import menu's does), from the first record to the message on
+// screen (bar: 100 ms, the window answers throughout).
 //
 // A simple text tile whose colour does not fit, named by 256 KiB and by 1 MiB of letters, by one
 // letter under 100,000 marks, and with its name and text 64 KiB each; and "Import All" of 3,000
@@ -13,6 +14,7 @@
 #include "app/content-file/save/batch_save_chain.h"
 #include "app/import_export/import_prompts.h"
 #include "app/store/core_data_stack.h"
+#include "app/ui/later.h"
 #include "app/universal/features/dnd_cache.h"
 #include "platform/foundation/log.h"
 #include "platform/services/main_queue.h"
@@ -21,6 +23,7 @@
 #include "platform/ui/window.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -70,19 +73,32 @@ std::pair<double, std::size_t> refusalShown(const DnDImportBatch& batch) {
   auto controller = std::make_shared<platform::ui::ViewController>();
   window.setRootViewController(controller);
   window.makeKeyAndVisible();
+  // The progress alert shows each record's line, a turn later, as the import menu's does.
+  auto progress = quorin_alert::QuorinAlert::message("Importing!", import_texts::kProgressPrefix);
+  QPointer<quorin_alert::QuorinAlert> shownProgress =
+      &quorin_alert::QuorinAlert::present(std::move(progress), controller.get());
   std::optional<ImportResult> result;
   double longest = 0;
   auto& queue = platform::services::MainQueue::main();
   runBatchImport(
-      batch, [](const std::string&) {}, [&result](ImportResult finished) { result = std::move(finished); });
+      batch,
+      [shownProgress](const std::string& line) {
+        later([shownProgress, line] {
+          if (shownProgress) shownProgress->fastSet(import_texts::kProgressPrefix + line);
+        });
+      },
+      [&result](ImportResult finished) { result = std::move(finished); });
   while (!result || queue.pendingCount() > 0) {
     const auto start = Clock::now();
     QCoreApplication::processEvents();
     queue.runDueTasks();
+    window.layoutIfNeeded();
+    benchmark::DoNotOptimize(window.renderedImage());
     longest = std::max(longest, msSince(start));
   }
   if (result->success) std::abort();
   const auto start = Clock::now();
+  if (shownProgress) shownProgress->dismiss();
   const std::string message = finishedImportMessage(*result);
   quorin_alert::QuorinAlert::present(quorin_alert::QuorinAlert::message("Import", message), controller.get());
   window.layoutIfNeeded();

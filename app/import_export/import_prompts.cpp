@@ -104,11 +104,15 @@ std::string importResultMessage(const ImportResult& result) {
 }
 
 std::string finishedImportMessage(const ImportResult& result) {
-  // The records that failed, and those saved with what they left out ("✅ Kraken (Monster): …").
+  // The records that failed, and those saved with what they left out ("✅ Kraken (Monster): …"); a
+  // screenful of them is named, the rest counted.
+  constexpr std::size_t kNamedLines = 32;
   std::string told;
+  std::size_t lines = 0;
   for (const std::string& line : platform::foundation::split(result.errorDescription.value_or(""), "\r\n"))
     if (line.starts_with("❌ ") || (line.starts_with("✅ ") && line.find("): ") != std::string::npos))
-      told += "\r\n" + line;
+      if (++lines <= kNamedLines) told += "\r\n" + line;
+  if (lines > kNamedLines) told += "\r\n… and " + quorin::countText(lines - kNamedLines) + " more";
   // An empty batch is no failure: nothing was chosen that could be imported.
   if (!result.reason)
     return told.empty() ? import_texts::kSuccess : std::string(import_texts::kSuccess) + "\r\n" + told;

@@ -9,6 +9,7 @@
 #include "app/ui/later.h"
 #include "framework/look/du_di_vozar.h"
 #include "framework/look/zi_vu_zeri.h"
+#include "framework/support/text_helpers.h"
 #include "platform/foundation/log.h"
 
 #include <algorithm>
@@ -148,8 +149,11 @@ void importSession(const DnDImportSession& record, const ImportRun& run) {
                    if (auto session = velmora::importSession(campaign, record, standIns); !session)
                      return showIncomingMessage("Error", session.error().message, run);
                    showIncomingMessage("Imported",
-                                       withStandIns("The session \"" + record.name + "\" is now in \"" +
-                                                        campaign.userDefinedName().value_or("ERR") + "\".",
+                                       withStandIns("The session \"" + quorin::nameInMessage(record.name) +
+                                                        "\" is now in \"" +
+                                                        quorin::nameInMessage(
+                                                            campaign.userDefinedName().value_or("ERR")) +
+                                                        "\".",
                                                     standIns, leftOut),
                                        run);
                    run.send(ImportMenuAction::finished);

@@ -13,6 +13,8 @@
 #include "app/content-file/import/campaign_import.h"
 #include "app/content-file/records/dnd_import_custom_language.h"
 #include "app/content-file/records/dnd_import_custom_spell.h"
+#include "app/content-file/records/dnd_import_roll_table_dm_tile.h"
+#include "app/content-file/records/dnd_import_simple_text_dm_tile.h"
 #include "app/content-file/records/monster_record.h"
 #include "app/store/core_data_manager.h"
 #include "app/store/fetches/dm_screen_tile_fetches.h"
@@ -36,6 +38,7 @@
 #include "framework/ui/vl_search_alert_view.h"
 #include "platform/foundation/file_paths.h"
 #include "platform/foundation/log.h"
+#include "platform/foundation/text.h"
 #include "platform/graphics/testing/hostile_pictures.h"
 #include "platform/services/file_dialogs.h"
 #include "platform/services/pasteboard.h"
@@ -48,6 +51,7 @@
 #include "platform/ui/subview_search.h"
 #include "platform/ui/testing/screen_test_fixture.h"
 #include "platform/ui/testing/view_finder.h"
+#include "platform/ui/text_view.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -140,6 +144,16 @@ protected:
     tap(*button);
     settle();
   }
+  /// The record's row of the top list tapped and "Import" chosen in its question: the result's text.
+  std::string importFromList(const std::string& record) {
+    tapInList(record);
+    EXPECT_TRUE(shows("New"));
+    tapInAlert("Import");
+    settle(2);
+    const auto* result = findVisible<quorin_alert::QuorinAlert>();
+    EXPECT_NE(result, nullptr);
+    return result ? result->subTitleContent.value_or("") : "";
+  }
   void tapListButton(bool confirm) {
     quorin::VLSearchAlert* list = topList();
     ASSERT_NE(list, nullptr);
@@ -181,6 +195,18 @@ protected:
   }
 
   bool buttonShows(quorin::QuorinButton* button) const { return button != nullptr && !button->isHidden(); }
+
+  /// How much text the menu and its alerts hold to lay out: a label's layout takes time in step
+  /// with it, so this bounds the window's turn that shows them.
+  std::size_t textToLayOut() const {
+    std::size_t characters = 0;
+    for (const platform::ui::Label* label : platform::ui::subviewsOf<platform::ui::Label>(*menu_->view()))
+      characters += label->text().size();
+    for (const platform::ui::TextView* text :
+         platform::ui::subviewsOf<platform::ui::TextView>(*menu_->view()))
+      characters += text->text().size();
+    return characters;
+  }
 
   testing::ScopedStore store_;
   std::shared_ptr<platform::services::testing::ScriptedFileDialogs> dialogs_;
@@ -312,13 +338,7 @@ TEST_F(ImportMenuTest, OneCreationsFileImportsThroughThePreviewAsABatchOfOne) {
   ASSERT_TRUE(shows("Frost Lantern"));
   snapshot("preview-kind");
   EXPECT_TRUE(getCustomSpells().empty()); // nothing is written before the choice
-  tapInList("Frost Lantern");
-  ASSERT_TRUE(shows("New"));
-  tapInAlert("Import");
-  settle(2);
-  const auto* result = findVisible<quorin_alert::QuorinAlert>();
-  ASSERT_NE(result, nullptr);
-  const std::string message = result->subTitleContent.value_or("");
+  const std::string message = importFromList("Frost Lantern");
   EXPECT_TRUE(message.starts_with("Errors : Results\r\nDescription : ")) << message;
   EXPECT_NE(message.find("✅ Frost Lantern (Spell)"), std::string::npos) << message;
   ASSERT_EQ(getCustomSpells().size(), 1U);
@@ -469,6 +489,77 @@ TEST_F(ImportMenuTest, ARunWithFailuresNamesEachOne) {
   EXPECT_EQ(getCustomSpells().size(), 1U); // what could be stored is
 }
 
+std::string repeated(std::string_view piece, std::size_t times) {
+  std::string text;
+  for (std::size_t index = 0; index < times; ++index)
+    text += piece;
+  return text;
+}
+
+// A refused record is named by the first characters of its name in the progress and the result,
+// however long the name: the window lays out a few lines, never the name.
+TEST_F(ImportMenuTest, ARefusedRecordWithALongNameIsNamedByItsFirstCharacters) {
+  struct Case {
+    const char* what;
+    std::string name;
+    std::string content;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"a name of 256 KiB", "Lantern " + std::string(256 * 1024, 'x'), "",
+       "Lantern " + std::string(52, 'x') + "…"},
+      {"a letter under 100,000 marks", "a" + repeated("\u0301", 100000), "",
+       "a" + repeated("\u0301", 7) + "…"},
+      {"every string 64 KiB", std::string(64 * 1024, 'q'), std::string(64 * 1024, 'q'),
+       std::string(60, 'q') + "…"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DnDImportBatch batch;
+    // A colour that does not fit its stored field refuses the tile.
+    batch.simpleTexts = std::vector{DnDImportSimpleTextDMTile{c.name, c.content, 0, std::int64_t{1} << 40}};
+    const platform::foundation::LogCapture console;
+    importAll(file("Long.quorin", fileOf(batch)));
+    EXPECT_TRUE(console.contains("Simple Text : failed " + c.shown));
+    const auto* result = findVisible<quorin_alert::QuorinAlert>();
+    ASSERT_NE(result, nullptr);
+    const std::string message = result->subTitleContent.value_or("");
+    EXPECT_TRUE(
+        message.starts_with("1 of 1 records were not imported:\r\n\r\n❌ " + c.shown + " (Simple Text): "))
+        << message.substr(0, 200);
+    EXPECT_LT(message.size(), 300U);
+    EXPECT_LT(textToLayOut(), 2000U);
+  }
+}
+
+// A combination table whose file names it as thousands of its own tiers leaves each out and says so
+// once, with the count.
+TEST_F(ImportMenuTest, ARollTableNamingItselfAsThousandsOfTiersSaysSoOnce) {
+  const auto table = [](const std::string& name) {
+    DnDImportRollTableDMTile record;
+    record.name = name;
+    record.rollTables = {{DnDImportTableRow{true, 0, 0, 0, {{0, "d6", 6}, {1, name, 6}}, {}},
+                          DnDImportTableRow{false, 1, 1, 6, {{0, "1-6", 6}, {1, "Coins", 6}}, {}}}};
+    return record;
+  };
+  DnDImportRollTableDMTile hoard = table("Hoard");
+  hoard.rollTables.clear();
+  hoard.isCombinationTable = true;
+  hoard.combinationTables = std::vector<DnDImportRollTableDMTile>(2000, table("Hoard"));
+  openMenu({file("Hoard.quorin", fileOf(hoard))});
+  waitForReading();
+  settle(2);
+  ASSERT_TRUE(shows("Import Summary"));
+  tapInList("Roll table");
+  const std::string message = importFromList("Hoard");
+  EXPECT_NE(message.find("✅ Hoard (Roll table): 2,000 combination tables were left out (Hoard, Hoard, Hoard, "
+                         "and 1,997 more): a table cannot be a tier of itself"),
+            std::string::npos)
+      << message.substr(0, 2000);
+  EXPECT_LT(message.size(), 2000U) << "a section for each kind, one line for the table";
+  EXPECT_LT(textToLayOut(), 4000U);
+}
+
 // With the data folder's disk full, a batch stops at the first record whose look-ups meet the
 // full disk (every later record would only meet it again), says why, and leaves the store and its
 // memory as they were; once there is room, the same file imports whole.
@@ -503,8 +594,12 @@ TEST_F(ImportMenuTest, ABatchOnAFullDiskStopsAtTheFirstFailureAndLeavesTheStoreA
                                     "nothing of the batch was saved ("))
         << message.substr(0, 300);
     EXPECT_NE(message.find("database or disk is full"), std::string::npos) << message.substr(0, 300);
-    EXPECT_NE(message.find("❌ Frost Spell 299 (Spell): not tried, the store cannot be written"),
-              std::string::npos);
+    // The shared reason once, a screenful of records named and the rest counted.
+    EXPECT_EQ(platform::foundation::split(message, "the store cannot be written").size(), 2U) << message;
+    EXPECT_NE(message.find("\r\n❌ Frost Spell 0 (Spell): not "), std::string::npos) << message;
+    EXPECT_EQ(std::ranges::count(message, '\n'), 1 + 32 + 1) << message;
+    EXPECT_TRUE(message.ends_with("\r\n… and 269 more")) << message;
+    EXPECT_LT(textToLayOut(), 4000U);
     EXPECT_EQ(message.find("✅"), std::string::npos);
     const auto failedLookUps = std::ranges::count_if(
         console.lines(), [](const std::string& line) { return line.starts_with("error in "); });

@@ -82,6 +82,11 @@ std::optional<std::string> substring(std::string_view text, std::int64_t fromOff
   return result;
 }
 
+std::string nameInMessage(std::string_view name) {
+  constexpr std::size_t kShownCharacters = 60;
+  return foundation::abbreviated(name, kShownCharacters);
+}
+
 std::vector<std::string> commaList(std::string_view text) {
   std::vector<std::string> items;
   for (const std::string& piece : nonBlankComponents(text, ","))
@@ -119,6 +124,13 @@ std::string listed(const std::vector<std::string>& items, std::string_view conju
 
 std::string listedWithAnd(const std::vector<std::string>& items) {
   return listed(items, "and");
+}
+
+std::string countText(std::size_t count) {
+  std::string digits = std::to_string(count);
+  for (auto position = static_cast<std::ptrdiff_t>(digits.size()) - 3; position > 0; position -= 3)
+    digits.insert(static_cast<std::size_t>(position), ",");
+  return digits;
 }
 
 std::string signedText(std::int64_t value) {

@@ -32,6 +32,10 @@ bool fuzzyMatch(std::string_view lhs, std::string_view rhs);
 /// Characters [fromOffset, toOffset); none when an offset lies beyond the end.
 std::optional<std::string> substring(std::string_view text, std::int64_t fromOffset, std::int64_t toOffset);
 
+/// A name that came from outside (a file) as a message names it: its first 60 characters and "…"
+/// when it is longer, so that no name of any length fills the message.
+std::string nameInMessage(std::string_view name);
+
 /// The pieces between commas, each trimmed; empty pieces stay, a lone blank piece does not.
 std::vector<std::string> commaList(std::string_view text);
 /// "1. a", "2. b", ... joined by `separator`.
@@ -43,6 +47,9 @@ std::string joinedWithCommas(const std::vector<std::string>& items);
 std::string listed(const std::vector<std::string>& items, std::string_view conjunction);
 /// "a", "a and b", "a, b, and c".
 std::string listedWithAnd(const std::vector<std::string>& items);
+
+/// A count with its thousands set apart by commas: "2,990".
+std::string countText(std::size_t count);
 
 /// "+N" for 0 and above, "-N" below.
 std::string signedText(std::int64_t value);

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace quorin {
 namespace {
 
@@ -183,6 +187,13 @@ TEST(JoiningLists, JoinedTextDropsLeadingEmptyItemsOnly) {
 TEST(JoiningLists, ListedTakesItsConjunction) {
   EXPECT_EQ(listed({"STR", "DEX"}, "or"), "STR or DEX");
   EXPECT_EQ(listed({"STR", "DEX", "CON"}, "or"), "STR, DEX, or CON");
+}
+
+TEST(CountText, SetsThousandsApart) {
+  const std::vector<std::pair<std::size_t, std::string>> cases{
+      {0, "0"}, {999, "999"}, {1000, "1,000"}, {2990, "2,990"}, {20000, "20,000"}, {1234567, "1,234,567"}};
+  for (const auto& [count, text] : cases)
+    EXPECT_EQ(countText(count), text);
 }
 
 TEST(Numbers, SignedTextHasAPlusForZeroAndAbove) {

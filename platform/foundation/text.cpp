@@ -276,6 +276,43 @@ std::size_t characterCount(std::string_view text) {
   return count;
 }
 
+std::string abbreviated(std::string_view text, std::size_t characters) {
+  constexpr std::string_view kEllipsis = "\u2026";
+  // Room for the longest clusters of real text (a family emoji, a syllable of stacked marks).
+  constexpr std::size_t kBytesACharacter = 32;
+  constexpr int32_t kMostPiecesOfACutCluster = 8;
+  if (isAscii(text)) {
+    std::size_t end = 0;
+    for (std::size_t kept = 0; kept < characters && end < text.size(); ++kept)
+      end += text.compare(end, 2, "\r\n") == 0 ? 2 : 1;
+    if (end == text.size()) return std::string(text);
+    return std::string(text.substr(0, end)) + std::string(kEllipsis);
+  }
+  // Only the start is read: the clusters after the budget are not kept anyway.
+  const std::size_t budget = characters * kBytesACharacter;
+  std::size_t readBytes = std::min(text.size(), budget + 1);
+  while (readBytes < text.size() && readBytes > 0 && U8_IS_TRAIL(static_cast<uint8_t>(text[readBytes])))
+    --readBytes;
+  const bool whole = readBytes == text.size();
+  const icu::UnicodeString unicode = fromUtf8(text.substr(0, readBytes));
+  icu::BreakIterator* iterator = characterIterator();
+  int32_t kept = 0;
+  std::size_t count = 0;
+  if (iterator != nullptr) {
+    iterator->setText(unicode);
+    iterator->first();
+    // A cluster that reaches the end of a partial read may go on past it: it is not counted whole.
+    for (int32_t end = iterator->next(); end != icu::BreakIterator::DONE && count <= characters;
+         end = iterator->next()) {
+      if (!whole && end == unicode.length()) break;
+      if (++count <= characters) kept = end;
+    }
+  }
+  if (whole && count <= characters && iterator != nullptr) return std::string(text);
+  if (kept == 0) kept = unicode.moveIndex32(0, kMostPiecesOfACutCluster);
+  return toUtf8(unicode.tempSubStringBetween(0, kept)) + std::string(kEllipsis);
+}
+
 std::vector<std::string> split(std::string_view text, std::string_view separator) {
   if (separator.empty()) return {std::string(text)};
   std::vector<std::string> pieces;

@@ -48,6 +48,10 @@ std::string trimmingWhitespaceAndNewlines(std::string_view text);
 std::vector<std::string> characters(std::string_view text);
 /// The number of grapheme clusters of `text`.
 std::size_t characterCount(std::string_view text);
+/// `text` itself when it holds at most `characters` grapheme clusters, else its first ones and "…".
+/// A cluster is cut only where it alone outgrows the bytes that many characters may take (a letter
+/// under thousands of marks); only the start of `text` is read, so any length is cut at once.
+std::string abbreviated(std::string_view text, std::size_t characters);
 
 /// Splits `text` at every occurrence of `separator` (a non-empty text); empty pieces are kept.
 std::vector<std::string> split(std::string_view text, std::string_view separator);

@@ -196,6 +196,39 @@ TEST(TextCharacters, CountsGraphemeClusters) {
   }
 }
 
+// A text past its characters keeps whole clusters and ends in "…"; a cluster is cut only when it
+// alone outgrows what the characters may take, and any length answers from its start.
+TEST(TextAbbreviated, KeepsWholeCharactersThenAnEllipsis) {
+  const std::string family = "\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466";
+  std::string accents;
+  for (int index = 0; index < 100000; ++index)
+    accents += "\u0301";
+  struct Case {
+    const char* what;
+    std::string input;
+    std::size_t characters;
+    std::string shown;
+  };
+  const std::vector<Case> cases = {
+      {"short", "Frost Lantern", 60, "Frost Lantern"},
+      {"exactly full", "abcd", 4, "abcd"},
+      {"one over", "abcde", 4, "abcd\u2026"},
+      {"a line break is one character", "ab\r\ncd", 3, "ab\r\n\u2026"},
+      {"CR and LF stay together", "abc\r\nd", 4, "abc\r\n\u2026"},
+      {"clusters stay whole", "e\u0301" + family + "\u00e9" + family, 2, "e\u0301" + family + "\u2026"},
+      {"whole clusters fit", family + family, 2, family + family},
+      {"long", std::string(1 << 20, 'x'), 3, "xxx\u2026"},
+      {"long beyond ASCII", "\u00e9" + std::string(1 << 20, 'x'), 3, "\u00e9xx\u2026"},
+      {"one cluster of thousands of marks", "a" + accents, 60,
+       "a\u0301\u0301\u0301\u0301\u0301\u0301\u0301\u2026"},
+      {"a letter then the marks", "b" + ("a" + accents), 60, "b\u2026"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(abbreviated(c.input, c.characters), c.shown);
+  }
+}
+
 TEST(TextInvalidUtf8, BecomesReplacementCharacters) {
   const std::string replacement = "\ufffd";
   EXPECT_EQ(nfc("\xC3"), replacement);

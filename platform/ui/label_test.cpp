@@ -314,6 +314,61 @@ TEST(LabelWrapTest, WrapsAndMeasuresAsQtWrapsAndTheFontMeasuresAtEveryEdgeOfFitt
   }
 }
 
+// A word far longer than a line (a name pasted a thousand times) wraps into lines that each fit
+// and together keep every character, as a short word that does not fit breaks anywhere; a letter
+// under thousands of marks shows with the first of them.
+TEST(LabelWrapTest, AWordThousandsOfLinesLongWrapsIntoFullLinesKeepingEveryCharacter) {
+  const auto repeated = [](std::string_view piece, int times) {
+    std::string text;
+    for (int index = 0; index < times; ++index)
+      text += piece;
+    return text;
+  };
+  struct Case {
+    const char* what;
+    std::string text;
+    std::size_t fewestLines;
+    std::string shown; // without blanks
+  };
+  const std::string letters = "Ember Lance " + std::string(100000, 'x') + " of the North";
+  const std::string accented = std::string(20000, 'a') + "\u00e9\u00e9\u00e9" + std::string(20000, 'b');
+  const std::string dragons = repeated("\U0001F409", 20000);
+  const std::vector<Case> cases{
+      {"letters", letters, 100000 / 40, "EmberLance" + std::string(100000, 'x') + "oftheNorth"},
+      {"letters beyond ASCII", accented, 40000 / 40, accented},
+      {"pictographs", dragons, 20000 / 20, dragons},
+      {"one letter under thousands of marks", "a" + repeated("\u0301", 20000), 1,
+       "a" + repeated("\u0301", 31)},
+  };
+  Label label;
+  label.setFont(graphics::Font::system(17));
+  label.setNumberOfLines(0);
+  const QFontMetricsF metrics(label.font().qFont());
+  const double width = metrics.horizontalAdvance(QString(40, QChar('x')));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    label.setText(c.text);
+    const graphics::Size size = label.sizeThatFits({width, 0});
+    label.setFrame({0, 0, width, size.height});
+    const std::vector<std::string> lines = label.displayedLines();
+    EXPECT_GE(lines.size(), c.fewestLines);
+    std::string shown;
+    for (const std::string& line : lines) {
+      EXPECT_LE(metrics.horizontalAdvance(QString::fromStdString(line)), width) << line.substr(0, 80);
+      shown += line;
+    }
+    std::erase(shown, ' ');
+    EXPECT_EQ(shown, c.shown);
+  }
+  Label oneLine;
+  oneLine.setNumberOfLines(1);
+  oneLine.setText("a" + repeated("\u0301", 20000));
+  const graphics::Size size = oneLine.intrinsicContentSize();
+  oneLine.setFrame({0, 0, size.width, size.height});
+  EXPECT_EQ(oneLine.displayedLines(), std::vector<std::string>{"a" + repeated("\u0301", 31)})
+      << "on one line";
+}
+
 foundation::TextAttributes coloured(double red, double green, double blue, std::optional<double> size = {}) {
   foundation::TextAttributes attributes;
   attributes.foregroundColor = foundation::TextColor{red, green, blue, 1};

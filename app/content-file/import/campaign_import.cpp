@@ -7,6 +7,7 @@
 #include "app/store/store_edit.h"
 #include "app/store/view_context.h"
 #include "app/writers/content_writer.h"
+#include "framework/support/text_helpers.h"
 #include "platform/foundation/text.h"
 
 #include <string>
@@ -94,7 +95,7 @@ platform::foundation::Status checkCampaignFile(const DnDImportCampaign& record, 
     WriteCheck screen;
     if (session.screen) checkScreen(*session.screen, screen);
     auto fits = screen.ok() ? checkSession(session) : screen.status();
-    if (!fits) return Error{"sessions: " + session.name + ": " + fits.error().message};
+    if (!fits) return Error{"sessions: " + quorin::nameInMessage(session.name) + ": " + fits.error().message};
   }
   if (auto fits = checkPlayTimes(record.playTimes.value_or(std::vector<DnDImportPlayTime>{})); !fits)
     return fits;
@@ -102,7 +103,7 @@ platform::foundation::Status checkCampaignFile(const DnDImportCampaign& record, 
   for (const DnDImportDMCharacterInfo& character :
        record.characters.value_or(std::vector<DnDImportDMCharacterInfo>{}))
     if (auto fits = checkImportedCharacter(character); !fits)
-      return Error{"characters: " + character.name + ": " + fits.error().message};
+      return Error{"characters: " + quorin::nameInMessage(character.name) + ": " + fits.error().message};
   if (record.web) return record.web->checkNumbers();
   return {};
 }
@@ -135,7 +136,7 @@ Expected<std::vector<Session*>> createSessions(const DnDImportCampaign& record,
     auto session = createSession(sessionRecord, standIns);
     if (!session) {
       discard(made);
-      return Error{"sessions: " + sessionRecord.name + ": " + session.error().message};
+      return Error{"sessions: " + quorin::nameInMessage(sessionRecord.name) + ": " + session.error().message};
     }
     sessions.push_back(*session);
     holdWithEncounters(**session, made);
@@ -148,7 +149,8 @@ Expected<std::vector<Session*>> createSessions(const DnDImportCampaign& record,
     check.stored((*session)->setScreen(screen));
     if (!check.ok()) {
       discard(made);
-      return Error{"sessions: " + sessionRecord.name + ": " + check.status().error().message};
+      return Error{"sessions: " + quorin::nameInMessage(sessionRecord.name) + ": " +
+                   check.status().error().message};
     }
   }
   return sessions;
@@ -223,9 +225,10 @@ Expected<Session*> importSession(Campaign& campaign, const DnDImportSession& rec
                                  MonsterStandIns& standIns) {
   for (const Session* stored : campaign.sessions())
     if (sameSession(*stored, record))
-      return sessionNotImported("\"" + campaign.userDefinedName().value_or("ERR") +
+      return sessionNotImported("\"" + quorin::nameInMessage(campaign.userDefinedName().value_or("ERR")) +
                                 "\" already has session " + std::to_string(stored->num()) + ", \"" +
-                                stored->name().value_or("") + "\"; nothing was imported.");
+                                quorin::nameInMessage(stored->name().value_or("")) +
+                                "\"; nothing was imported.");
   StoreEdit edit("importing a session", StoreEdit::OnFailure::dropChanges);
   if (!edit.ok()) return unsavedImport("session", *edit.failure());
   auto session = createSession(record, standIns);

@@ -6,6 +6,7 @@
 #include "app/store/view_context.h"
 #include "app/writers/content_writer.h"
 #include "framework/support/match_rule.h"
+#include "framework/support/text_helpers.h"
 
 #include <optional>
 #include <string_view>
@@ -46,7 +47,8 @@ Status makeCharacters(const std::vector<DnDImportDMCharacterInfo>& records, NewP
   for (const DnDImportDMCharacterInfo& record : records) {
     const CharacterSaveResult result = saveImportedCharacter(record, nullptr);
     if (!result.success || !result.character)
-      return Error{"characters: " + record.name + ": " + result.errorDescription.value_or("not saved")};
+      return Error{"characters: " + quorin::nameInMessage(record.name) + ": " +
+                   result.errorDescription.value_or("not saved")};
     parts.characters->push_back(result.character);
   }
   return {};

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "framework/support/text_helpers.h"
+
 namespace velmora {
 
 namespace {
@@ -25,7 +27,7 @@ platform::foundation::Expected<platform::graphics::Image> pictureFromFile(const 
 }
 
 std::string pictureLeftOut(std::string_view owner, const platform::foundation::Error& why) {
-  return std::string(owner) + "'s picture was left out: it " + why.message;
+  return quorin::nameInMessage(owner) + "'s picture was left out: it " + why.message;
 }
 
 std::vector<std::string> leavePicturesOut(DnDImportDMCharacterInfo& character) {

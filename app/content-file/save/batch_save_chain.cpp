@@ -98,13 +98,14 @@ void startChain(std::shared_ptr<ChainRun> run) {
   runStep(std::move(run), 0);
 }
 
-/// The text of a kind once the batch's one save failed: every record it stored is not stored.
-std::string unsavedText(const std::string& text, const std::string& why) {
+/// The text of a kind once the batch's one save failed: every record it stored is not stored (the
+/// summary says why, once).
+std::string unsavedText(const std::string& text) {
   std::string unsaved;
   for (const std::string& line : quorin::nonBlankComponents(text, "\r\n")) {
     if (!unsaved.empty()) unsaved += "\r\n";
     if (line.starts_with("✅ "))
-      unsaved += "❌ " + line.substr(std::string_view("✅ ").size()) + ": not saved, " + why;
+      unsaved += "❌ " + line.substr(std::string_view("✅ ").size()) + ": not saved";
     else
       unsaved += line;
   }
@@ -129,7 +130,7 @@ ImportResult summaryOf(const ChainRun& run, const platform::foundation::Status& 
   const std::optional<std::string> why =
       saved ? std::nullopt : std::optional(stoppedBatchReason(saved.error()));
   auto addSection = [&](int order, const std::string& header, const std::optional<std::string>& body) {
-    const std::string text = why ? unsavedText(body.value_or(""), *why) : body.value_or("");
+    const std::string text = why ? unsavedText(body.value_or("")) : body.value_or("");
     const auto [saved, failed] = markedLines(text);
     stored += saved;
     notStored += failed;
@@ -138,14 +139,17 @@ ImportResult summaryOf(const ChainRun& run, const platform::foundation::Status& 
   for (const KindResult& kind : run.results)
     addSection(kind.step->summaryOrder, kind.step->header, kind.result.errorDescription);
   std::ranges::stable_sort(sections, {}, &std::pair<int, std::string>::first);
-  std::string summary;
+  std::optional<std::string> reason;
+  if (notStored > 0)
+    reason = std::to_string(notStored) + " of " + std::to_string(stored + notStored) +
+             " records were not imported";
+  if (why) reason = reason.value_or("No record was imported") + ": " + *why;
+  // The reason every record shares leads the summary, which shows without it on a single record's import.
+  std::string summary = why ? *reason : std::string();
   for (const auto& [order, section] : sections)
     summary += (summary.empty() ? "" : "\r\n\r\n") + section;
   ImportResult result{notStored == 0, false, "Results", summary, {}, {}};
-  if (notStored > 0)
-    result.reason = std::to_string(notStored) + " of " + std::to_string(stored + notStored) +
-                    " records were not imported";
-  if (why) result.reason = result.reason.value_or("No record was imported") + ": " + *why;
+  result.reason = std::move(reason);
   return result;
 }
 

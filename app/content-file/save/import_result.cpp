@@ -1,5 +1,7 @@
 #include "app/content-file/save/import_result.h"
 
+#include "framework/support/text_helpers.h"
+
 #include <utility>
 
 namespace velmora {
@@ -21,7 +23,7 @@ std::string joined(std::string_view a, std::string_view b, std::string_view c, s
 } // namespace
 
 ImportResult ImportResult::saved(std::string_view kindWord, std::string_view name, std::any object) {
-  const std::string_view shown = object.has_value() ? name : std::string_view("ERR");
+  const std::string shown = object.has_value() ? quorin::nameInMessage(name) : std::string("ERR");
   return {true,
           false,
           "Success",
@@ -39,12 +41,14 @@ ImportResult ImportResult::refused(std::any builtIn) {
 }
 
 ImportResult ImportResult::notFound(std::string_view kindWord, std::string_view name) {
-  return {false, false, "Failed", joined("This ", kindWord, " could not be found (", name, ")"), {}, {}};
+  return {false,    false,
+          "Failed", joined("This ", kindWord, " could not be found (", quorin::nameInMessage(name), ")"),
+          {},       {}};
 }
 
 ImportResult ImportResult::failed(std::string_view kindWord, std::string_view name, std::string_view reason) {
   return {false,    false,
-          "Failed", joined("This ", kindWord, " could not be saved (", name, ")"),
+          "Failed", joined("This ", kindWord, " could not be saved (", quorin::nameInMessage(name), ")"),
           {},       std::string(reason)};
 }
 

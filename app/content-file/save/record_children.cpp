@@ -7,6 +7,7 @@
 #include "app/content-file/save/home_made_kinds.h"
 #include "app/content-file/save/record_save.h"
 #include "app/writers/feature_writer.h"
+#include "framework/support/text_helpers.h"
 
 #include <algorithm>
 #include <utility>
@@ -98,7 +99,8 @@ writeFeatureWithCarried(const DnDImportCustomFeature& record, CustomPFeature* pr
         if (resolved != groups.end()) return writeCarriedSelectionGroup(group, resolved->second);
         // Not looked up (a feature carried where no carrier resolves its groups): the stored group
         // of its name stands for it.
-        if (!namesake) noteLeftOutChild("the selection group " + group.name + " was left out");
+        if (!namesake)
+          noteLeftOutChild("the selection group " + quorin::nameInMessage(group.name) + " was left out");
         return namesake;
       },
       .feature = [](const DnDImportCustomFeature& feature,
@@ -107,8 +109,8 @@ writeFeatureWithCarried(const DnDImportCustomFeature& record, CustomPFeature* pr
       }};
   for (const PendingCarriedEffect& effect : pending)
     if (auto applied = applyDecision(effect, ImportDecision::overwrite, writers, decided); !applied)
-      noteLeftOutChild("the content " + effect.name + " could not be saved and was left out (" +
-                       applied.error().message + ")");
+      noteLeftOutChild("the content " + quorin::nameInMessage(effect.name) +
+                       " could not be saved and was left out (" + applied.error().message + ")");
   if (!pending.empty()) written = writeFeature(record, *written, decided);
   if (written) writeAgainAtTheBatchsEnd(record, **written, decided);
   if (!written || !record.variants) return written;

@@ -3,6 +3,7 @@
 #include "app/store/store_save.h"
 #include "app/store/view_context.h"
 #include "framework/support/match_rule.h"
+#include "framework/support/text_helpers.h"
 #include "platform/foundation/assert.h"
 #include "platform/foundation/log.h"
 
@@ -30,7 +31,7 @@ void saveFrom(std::shared_ptr<ImportListWalk> walk, std::size_t index);
 
 /// The record's line, in the progress and the list's result.
 void addLine(ImportListWalk& walk, std::size_t index, const ImportResult& result) {
-  const std::string name = walk.nameOf(index);
+  const std::string name = quorin::nameInMessage(walk.nameOf(index));
   const std::string line = walk.kindWord + " : " + std::string(outcomeWords(result)) + " " + name;
   if (walk.progress) walk.progress(line);
   platform::foundation::log(line);
@@ -54,7 +55,7 @@ void saveFrom(std::shared_ptr<ImportListWalk> walk, std::size_t index) {
   for (const BatchSave* batch = BatchSave::open(); index < walk->count && batch && batch->stopped();
        ++index) {
     ImportResult result = ImportResult::failed(walk->kindWord, walk->nameOf(index), "");
-    result.reason = "not tried, " + stoppedBatchReason(*batch->stopped());
+    result.reason = "not tried"; // the batch's result says why once
     addLine(*walk, index, result);
   }
   if (index == walk->count) {

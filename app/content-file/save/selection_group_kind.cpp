@@ -5,6 +5,7 @@
 #include "app/content-file/records/record_fields.h"
 #include "app/universal/selection_groups/uvl_selection_group.h"
 #include "app/writers/selection_group_writer.h"
+#include "framework/support/text_helpers.h"
 #include "platform/foundation/log.h"
 
 #include <functional>
@@ -32,8 +33,8 @@ void storeHeldBackItems(SelectionItemsResolution& resolution) {
   resolution.pending.clear();
   for (const PendingSelectionItem& item : pending)
     if (auto applied = applyDecision(item, ImportDecision::overwrite, resolution); !applied)
-      noteLeftOutChild("the item " + item.record.name + " could not be saved and was left out (" +
-                       applied.error().message + ")");
+      noteLeftOutChild("the item " + quorin::nameInMessage(item.record.name) +
+                       " could not be saved and was left out (" + applied.error().message + ")");
 }
 
 /// The carried groups of one feature, resolved one after another.

@@ -10,11 +10,14 @@
 #include "app/universal/object/uvl_object.h"
 #include "app/writers/content_writer.h"
 #include "app/writers/dm_screen_tile_writers.h"
+#include "framework/support/text_helpers.h"
 #include "platform/foundation/log.h"
 #include "platform/graphics/image.h"
 
 #include <algorithm>
 #include <memory>
+#include <span>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -265,6 +268,12 @@ bool reachesRollTable(const CDMSRollTable* from, const CDMSRollTable* target,
   });
 }
 
+/// The record's combination tables, where they are: each holds tiers of its own.
+std::span<const DnDImportRollTableDMTile> tiersOf(const DnDImportRollTableDMTile& record) {
+  if (!record.combinationTables) return {};
+  return *record.combinationTables;
+}
+
 struct RollTableImport {
   /// The names of the table being written and of the tables above it, by the import name rule.
   std::vector<std::string> lineage;
@@ -301,8 +310,7 @@ Expected<CDMSRollTable*> writeRollTableWithTiers(const DnDImportRollTableDMTile&
                                                  CDMSRollTable* existing, RollTableImport& run) {
   run.lineage.push_back(importNameKey(record.name));
   std::vector<UVLDMScreenOption> tiers;
-  for (const DnDImportRollTableDMTile& tier :
-       record.combinationTables.value_or(std::vector<DnDImportRollTableDMTile>{})) {
+  for (const DnDImportRollTableDMTile& tier : tiersOf(record)) {
     auto option = writeCombinationTable(tier, run);
     if (!option) return option.error();
     if (*option) tiers.push_back(**option);
@@ -330,7 +338,8 @@ foundation::Status checkNestedTableLooks(const std::vector<std::vector<DnDImport
   for (const DnDImportTableRow& row : tables.front()) {
     if (!row.rollTable) continue;
     if (auto look = checkTileLook(*row.rollTable); !look)
-      return foundation::Error{"the nested table " + row.rollTable->name + ": " + look.error().message};
+      return foundation::Error{"the nested table " + quorin::nameInMessage(row.rollTable->name) + ": " +
+                               look.error().message};
     if (auto deeper = checkNestedTableLooks(row.rollTable->rollTables, depth + 1); !deeper) return deeper;
   }
   return {};
@@ -346,12 +355,29 @@ foundation::Status checkRollTableTree(const DnDImportRollTableDMTile& record, st
   // The table's own look is checked before its import starts; a tier's is checked here.
   if (depth > 0)
     if (auto look = checkTileLook(record); !look)
-      return foundation::Error{"the combination table " + record.name + ": " + look.error().message};
+      return foundation::Error{"the combination table " + quorin::nameInMessage(record.name) + ": " +
+                               look.error().message};
   if (auto nested = checkNestedTableLooks(record.rollTables, depth); !nested) return nested;
-  for (const DnDImportRollTableDMTile& tier :
-       record.combinationTables.value_or(std::vector<DnDImportRollTableDMTile>{}))
+  for (const DnDImportRollTableDMTile& tier : tiersOf(record))
     if (auto refused = checkRollTableTree(tier, depth + 1); !refused) return refused;
   return {};
+}
+
+// The tiers left out, in one sentence however many a file names: the reason once, a few of them by
+// name and the count of the rest.
+std::optional<std::string> leftOutTiersNote(const std::vector<std::string>& names) {
+  constexpr std::size_t kNamed = 3;
+  constexpr std::string_view kReason = "a table cannot be a tier of itself";
+  if (names.empty()) return std::nullopt;
+  if (names.size() == 1)
+    return "the combination table " + quorin::nameInMessage(names.front()) +
+           " was left out: " + std::string(kReason);
+  std::vector<std::string> named;
+  for (std::size_t index = 0; index < std::min(names.size(), kNamed); ++index)
+    named.push_back(quorin::nameInMessage(names[index]));
+  if (names.size() > kNamed) named.push_back(quorin::countText(names.size() - kNamed) + " more");
+  return quorin::countText(names.size()) + " combination tables were left out (" +
+         quorin::listedWithAnd(named) + "): " + std::string(kReason);
 }
 
 void writeImportedRollTable(const DnDImportRollTableDMTile& record, CDMSRollTable* existing,
@@ -360,11 +386,7 @@ void writeImportedRollTable(const DnDImportRollTableDMTile& record, CDMSRollTabl
     return done(std::move(refused).error(), std::nullopt);
   RollTableImport run;
   auto written = inOneSave<CDMSRollTable>([&] { return writeRollTableWithTiers(record, existing, run); });
-  std::optional<std::string> note;
-  for (const std::string& name : run.leftOut)
-    note = (note ? *note + "; " : std::string()) + "the combination table " + name +
-           " was left out: a table cannot be a tier of itself";
-  done(std::move(written), std::move(note));
+  done(std::move(written), leftOutTiersNote(run.leftOut));
 }
 
 using Option = UVLDMScreenOption;

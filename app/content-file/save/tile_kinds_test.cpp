@@ -260,10 +260,9 @@ TEST(SaveTiles, NoRollTableBecomesATierOfItself) {
   const TileRun run =
       saveTileList(saveRollTables, {rollTable("Hoard", {rollTable(" hoard"), gems, rollTable("Coins")})});
   ASSERT_TRUE(run.result->success);
-  EXPECT_EQ(
-      run.result->errorDescription,
-      "✅ Hoard (Roll table): the combination table  hoard was left out: a table cannot be a tier of itself; "
-      "the combination table Gems was left out: a table cannot be a tier of itself");
+  EXPECT_EQ(run.result->errorDescription, "✅ Hoard (Roll table): 2 combination tables were left out ( hoard "
+                                          "and Gems): a table cannot be a tier of "
+                                          "itself");
   const CDMSRollTable* hoard = storedRollTable("Hoard");
   ASSERT_NE(hoard, nullptr);
   EXPECT_EQ(tierNames(*hoard), Names{"Coins"});

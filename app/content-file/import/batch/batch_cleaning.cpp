@@ -2,6 +2,7 @@
 
 #include "app/content-file/import/batch/batch_lists.h"
 #include "framework/data/classes/dnd_feature_group_type.h"
+#include "framework/support/text_helpers.h"
 #include "platform/foundation/log.h"
 
 #include <algorithm>
@@ -112,8 +113,8 @@ void addLanguages(const std::optional<std::vector<DnDImportLanguage>>& entries,
 } // namespace
 
 std::string leftOutText(const LeftOutRecord& record) {
-  return record.name + " (" + record.kind.proper() + "): left out, an earlier " + record.kind.proper() +
-         " of this name is in the file";
+  return quorin::nameInMessage(record.name) + " (" + record.kind.proper() + "): left out, an earlier " +
+         record.kind.proper() + " of this name is in the file";
 }
 
 void cleanSubclasses(DnDImportBatch& batch, std::vector<LeftOutRecord>& leftOut) {

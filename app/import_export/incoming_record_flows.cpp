@@ -141,23 +141,22 @@ void importSession(const DnDImportSession& record, const ImportRun& run) {
                                "You have no campaigns to import this session into. Please create a campaign "
                                "before importing this session.",
                                run);
-  chooseCampaign("Import", "What campaign would you like to import this session into?", campaigns, true, run,
-                 [file = record, run](Campaign& campaign) {
-                   DnDImportSession record = file;
-                   const std::vector<std::string> leftOut = leavePicturesOut(record);
-                   MonsterStandIns standIns;
-                   if (auto session = velmora::importSession(campaign, record, standIns); !session)
-                     return showIncomingMessage("Error", session.error().message, run);
-                   showIncomingMessage("Imported",
-                                       withStandIns("The session \"" + quorin::nameInMessage(record.name) +
-                                                        "\" is now in \"" +
-                                                        quorin::nameInMessage(
-                                                            campaign.userDefinedName().value_or("ERR")) +
-                                                        "\".",
-                                                    standIns, leftOut),
-                                       run);
-                   run.send(ImportMenuAction::finished);
-                 });
+  chooseCampaign(
+      "Import", "What campaign would you like to import this session into?", campaigns, true, run,
+      [file = record, run](Campaign& campaign) {
+        DnDImportSession record = file;
+        const std::vector<std::string> leftOut = leavePicturesOut(record);
+        MonsterStandIns standIns;
+        if (auto session = velmora::importSession(campaign, record, standIns); !session)
+          return showIncomingMessage("Error", session.error().message, run);
+        showIncomingMessage(
+            "Imported",
+            withStandIns("The session \"" + quorin::nameInMessage(record.name) + "\" is now in \"" +
+                             quorin::nameInMessage(campaign.userDefinedName().value_or("ERR")) + "\".",
+                         standIns, leftOut),
+            run);
+        run.send(ImportMenuAction::finished);
+      });
 }
 
 void importCharacter(const DnDImportDMCharacterInfo& record, const ImportRun& run) {

@@ -5,10 +5,13 @@
 // the import is reported too, on the clock and in processor time (the clock's includes the saves'
 // waits for the disk, which a busy machine stretches).
 //
-// "Import All" of 1,000 and 10,000 such records through the whole batch chain, as the import menu
-// runs it, against the same records written by the writers alone in one save, timed in the same
-// iteration: the figure's bar is 2 s for 10,000 records and 3 times the writers. The store's file
-// is in the temporary folder: TMPDIR=/dev/shm measures it on a RAM disk.
+// "Import All" of 1,000, 10,000, 50,000 and 100,000 such records through the whole batch chain, as
+// the import menu runs it, against the same records written by the writers alone in one save, timed
+// in the same iteration: the figure's bar is 2 s for 10,000 records and 3 times the writers. The cost
+// of a record must not grow with the batch: 100,000 records take at most 12 times 10,000
+// ("ratio_to_10k", against the 10,000 run of the same program), and no turn of the main queue during
+// the import at 100,000 takes over 50 ms. The store's file is in the temporary folder: TMPDIR=/dev/shm
+// measures it on a RAM disk.
 //
 // "Import All" of 1,000 spells (each castable by a class, with a page of text: more than SQLite
 // keeps in memory unsaved, so that later records' look-ups reach the file) with the data folder's
@@ -46,6 +49,11 @@ using namespace velmora;
 
 constexpr int kStoredItems = 10000;
 constexpr std::size_t kRecords = 1000;
+// The batches the largest is measured against, and its bars.
+constexpr std::int64_t kTenThousand = 10000;
+constexpr std::int64_t kLargest = 100000;
+constexpr double kLargestToTenThousand = 12;
+constexpr double kLongestTurnBarMs = 50;
 
 std::filesystem::path freshPath(const char* name) {
   auto path = std::filesystem::temp_directory_path() / name;
@@ -333,8 +341,28 @@ void BM_ImportAllMixedBatch(benchmark::State& state) {
   state.counters["us_per_record"] = imported * 1000 / static_cast<double>(count);
   state.counters["longest_turn_ms"] = longest.wall;
   state.counters["longest_turn_cpu_ms"] = longest.cpu;
+  // The larger batches against 10,000 of this run: a record's cost that grows with the batch shows.
+  static std::optional<double> tenThousand;
+  if (state.range(0) == kTenThousand) tenThousand = imported;
+  if (state.range(0) > kTenThousand && tenThousand) {
+    state.counters["ratio_to_10k"] = imported / *tenThousand;
+    state.counters["bar_ratio_to_10k_at_100k"] = kLargestToTenThousand;
+  }
+  if (state.range(0) == kLargest) {
+    state.counters["bar_longest_turn_ms"] = kLongestTurnBarMs;
+    std::fprintf(stderr,
+                 "100,000 records: %.0f ms, %.2f times 10,000 (bar %.0f), longest turn %.1f ms (bar %.0f)\n",
+                 imported, tenThousand ? imported / *tenThousand : 0.0, kLargestToTenThousand, longest.wall,
+                 kLongestTurnBarMs);
+  }
 }
-BENCHMARK(BM_ImportAllMixedBatch)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ImportAllMixedBatch)
+    ->Arg(1000)
+    ->Arg(kTenThousand)
+    ->Arg(50000)
+    ->Arg(kLargest)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 /// Spells as a shared batch carries them: each names a class that casts it and has a page of text.
 DnDImportBatch spellsWithText(std::size_t count) {

@@ -79,7 +79,7 @@ BARS = [
     ("encounter_difficulty_bench", "BM_DifficultyOf40MonstersForAPartyOf8", "real_time", 16),
     ("first_card_bench", "BM_First(Spell|Monster)CardAfterLaunch", "drawn_ms", 16),
     ("first_list_bench", "BM_FirstLetterAfterLaunch", "worst_drawn_ms", 8),
-    ("first_list_bench", "BM_FirstLetterAfterLaunch", "worst_ratio", 0.6),
+    ("first_list_bench", "BM_FirstLetterAfterLaunch/(10000|50000)", "ratio", 0.6),
     ("first_list_bench", "BM_FirstCardFromListAfterLaunch", "launches_over_goal", 1),
     ("first_evening_bench", "BM_FirstEvening", "slowest_step_ms", 100),
     ("first_evening_bench", "BM_FirstEvening", "slowest_gesture_ms", 100),
@@ -94,6 +94,8 @@ BARS = [
     ("import_save_bench", "BM_ImportAllMixedBatch/10000", "real_time", 2000),
     ("import_save_bench", "BM_ImportAllMixedBatch/10000", "ratio_to_writers", 3),
     ("import_save_bench", "BM_ImportAllMixedBatch/1000", "ratio_to_writers", 3),
+    ("import_save_bench", "BM_ImportAllMixedBatch/100000", "real_time", 12, "BM_ImportAllMixedBatch/10000"),
+    ("import_save_bench", "BM_ImportAllMixedBatch/100000", "longest_turn_ms", 50),
     ("import_save_bench", "BM_ImportAllSpellsOnAFullDisk/1000", "ratio_to_room", 1),
     ("initiative_tracker_bench", "BM_(FinishTurn|StartRound|DamageOne)Of60", "real_time", 8),
     # The launch as a process; the later launches within one process leave its one-time work out.

@@ -22,11 +22,6 @@ platform::foundation::Date systemNow() {
   return std::chrono::time_point_cast<std::chrono::microseconds>(std::chrono::system_clock::now());
 }
 
-bool isSameStoredFeature(const std::shared_ptr<UVLFeatureContainer>& container,
-                         const CustomPFeature* feature) {
-  return container->isCustom && container->customFeature == feature;
-}
-
 } // namespace
 
 DnDCache::DnDCache() : clock(systemNow), storeGeneration_(CoreDataStack::containerGeneration()) {}
@@ -36,9 +31,17 @@ DnDCache& DnDCache::shared() {
   return cache;
 }
 
-UVLFeatureContainerList& DnDCache::currentFeatureContainers(bool includeFeats) {
+CachedFeatureList& DnDCache::list(bool includeFeats) {
   emptyAfterAStoreChange();
   return includeFeats ? withFeats_ : withoutFeats_;
+}
+
+const UVLFeatureContainerList& DnDCache::currentFeatureContainers(bool includeFeats) {
+  return list(includeFeats).containers();
+}
+
+void DnDCache::keepFeatureContainers(bool includeFeats, UVLFeatureContainerList containers) {
+  list(includeFeats).replace(std::move(containers));
 }
 
 bool DnDCache::isFull(const UVLFeatureContainerList& containers) {
@@ -82,26 +85,28 @@ void DnDCache::update(CustomPFeature* feature) {
   // Containers of the same stored feature are refreshed in place, so that their holders (variants,
   // screens) see the new name and kind and drop stale effects.
   bool known = false;
-  for (UVLFeatureContainerList* list : {&withFeats_, &withoutFeats_}) {
-    for (const auto& cached : *list) {
-      if (!isSameStoredFeature(cached, feature)) continue;
+  for (CachedFeatureList* kept : {&withFeats_, &withoutFeats_}) {
+    for (UVLFeatureContainer* cached : kept->wrapping(feature)) {
       *cached = *fresh;
       known = true;
     }
   }
+  // The refreshed containers are in both lists; their names are read again in each.
+  for (CachedFeatureList* kept : {&withFeats_, &withoutFeats_})
+    for (UVLFeatureContainer* cached : kept->wrapping(feature))
+      kept->renamed(cached);
   // A feat belongs only to the list with feats.
   const bool isFeat = fresh->type == quorin::DnDFeatureType::feat;
-  if (isFeat)
-    std::erase_if(withoutFeats_, [&](const auto& cached) { return isSameStoredFeature(cached, feature); });
+  if (isFeat) withoutFeats_.removeWrapping(feature);
 
   const std::string key = fresh->normalizedName();
-  for (UVLFeatureContainerList* list : {&withFeats_, &withoutFeats_}) {
-    if (list == &withoutFeats_ && isFeat) continue;
-    if (std::ranges::any_of(*list, [&](const auto& cached) { return cached->normalizedName() == key; })) {
+  for (CachedFeatureList* kept : {&withFeats_, &withoutFeats_}) {
+    if (kept == &withoutFeats_ && isFeat) continue;
+    if (kept->holdsName(key)) {
       known = true;
       continue;
     }
-    list->push_back(fresh);
+    kept->add(fresh);
   }
   if (known)
     log("updated CustomPFeature DnDCache contains " + name + " already (" + std::to_string(before) + ")");
@@ -111,11 +116,11 @@ void DnDCache::update(CustomPFeature* feature) {
 
 UVLFeatureContainerList DnDCache::quickFeatureContainers(bool includeFeats) {
   scheduleExpiryCheck();
-  UVLFeatureContainerList& current = currentFeatureContainers(includeFeats);
-  if (isFull(current)) return current;
+  CachedFeatureList& current = list(includeFeats);
+  if (isFull(current.containers())) return current.containers();
   log("caching quick feature containers");
-  current = UVLFeatureContainer::allFeatures(includeFeats);
-  return current;
+  current.replace(UVLFeatureContainer::allFeatures(includeFeats));
+  return current.containers();
 }
 
 void DnDCache::scheduleExpiryCheck() {
@@ -154,7 +159,7 @@ void DnDCache::deliverFeatureContainers(const UVLFeatureContainerList& container
       [this, containers, includeFeats, builtFrom, completion = std::move(completion)] {
         // A list built from a store replaced since is handed on but not kept.
         if (builtFrom == CoreDataStack::containerGeneration())
-          currentFeatureContainers(includeFeats) = containers;
+          keepFeatureContainers(includeFeats, containers);
         completion(containers);
       });
 }

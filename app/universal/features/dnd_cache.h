@@ -8,6 +8,7 @@
 // so a caller always gets the kind of list it asked for. The lists hold the shared store's objects:
 // a replaced store (a test's, a relaunch's) empties them before their next use. Main thread only.
 
+#include "app/universal/features/cached_feature_list.h"
 #include "app/universal/forward.h"
 #include "platform/foundation/date.h"
 
@@ -33,7 +34,9 @@ public:
   std::function<platform::foundation::Date()> clock;
 
   /// The cached list of features with feats or without them.
-  UVLFeatureContainerList& currentFeatureContainers(bool includeFeats);
+  const UVLFeatureContainerList& currentFeatureContainers(bool includeFeats);
+  /// Keeps `containers` as the list with feats or without them.
+  void keepFeatureContainers(bool includeFeats, UVLFeatureContainerList containers);
   /// True when the list holds at least one container per built-in feature.
   static bool isFull(const UVLFeatureContainerList& containers);
 
@@ -57,9 +60,10 @@ private:
   void empty();
   void emptyAfterAStoreChange();
   std::size_t count() const;
+  CachedFeatureList& list(bool includeFeats);
 
-  UVLFeatureContainerList withFeats_;
-  UVLFeatureContainerList withoutFeats_;
+  CachedFeatureList withFeats_;
+  CachedFeatureList withoutFeats_;
   std::uint64_t storeGeneration_ = 0; ///< of the store the lists' objects belong to
 };
 

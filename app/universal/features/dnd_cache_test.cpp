@@ -21,8 +21,8 @@ class FeatureCache : public velmora::testing::FeatureCacheTest {
 protected:
   /// Fills both lists as a full build would.
   void fill() {
-    cache.currentFeatureContainers(false) = UVLFeatureContainer::allFeatures(false);
-    cache.currentFeatureContainers(true) = UVLFeatureContainer::allFeatures(true);
+    cache.keepFeatureContainers(false, UVLFeatureContainer::allFeatures(false));
+    cache.keepFeatureContainers(true, UVLFeatureContainer::allFeatures(true));
   }
   bool isEmpty() {
     return cache.currentFeatureContainers(false).empty() && cache.currentFeatureContainers(true).empty();
@@ -116,7 +116,7 @@ TEST_F(FeatureCache, ClearingLogsTheReasonAndTheCount) {
   LogCapture log;
   cache.clearFeatureCache("");
   EXPECT_EQ(log.lines(), std::vector<std::string>{"======= clearing feature cache  0 ======="});
-  cache.currentFeatureContainers(true) = {convert(DnDFeatures::rage)};
+  cache.keepFeatureContainers(true, {convert(DnDFeatures::rage)});
   cache.clearFeatureCache("table1");
   EXPECT_EQ(log.lines().back(), "======= clearing feature cache table1 1 =======");
   EXPECT_TRUE(isEmpty());
@@ -192,6 +192,32 @@ TEST_F(FeatureCache, UpdateRefreshesTheContainerOfTheSameStoredFeatureInPlace) {
   ASSERT_EQ(containersOf(stored, true).size(), 1u);
   EXPECT_EQ(containersOf(stored, true).front()->type, DnDFeatureType::feat);
   EXPECT_EQ(held->type, DnDFeatureType::feat) << "holders of the dropped container see the change too";
+}
+
+// A name counts as taken while a listed feature has it now: renaming or deleting the feature frees it.
+TEST_F(FeatureCache, UpdateMeetsNamesAsTheStoredFeaturesHaveThemNow) {
+  fill();
+  CustomPFeature* renamed = insertFeature("Old Name", "leveledFeature", 3);
+  CustomPFeature* deleted = insertFeature("Gone Soon", "leveledFeature", 3);
+  cache.update(renamed);
+  cache.update(deleted);
+  EXPECT_TRUE(renamed->setName("New Name").ok());
+  cache.update(renamed);
+  EXPECT_TRUE(store.context().deleteObject(deleted).ok());
+
+  struct Case {
+    const char* name;
+    bool added;
+  };
+  const Case cases[] = {{"old name", true}, {" NEW NAME", false}, {"Gone Soon", true}, {"Rage", false}};
+  for (const Case& c : cases) {
+    const std::size_t before = cache.currentFeatureContainers(false).size();
+    CustomPFeature* written = insertFeature(c.name, "noLevelFeature");
+    cache.update(written);
+    EXPECT_EQ(containersOf(written, false).size(), c.added ? 1u : 0u) << c.name;
+    EXPECT_EQ(cache.currentFeatureContainers(false).size(), before + (c.added ? 1 : 0)) << c.name;
+  }
+  EXPECT_EQ(containersOf(renamed, false).size(), 1u) << "the renamed feature is listed once";
 }
 
 TEST_F(FeatureCache, DeliveredListsAreKeptPerKind) {

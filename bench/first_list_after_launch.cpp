@@ -12,11 +12,12 @@
 // the same process a plain Qt list of the same names (a list view over a sorted filter), made and
 // drawn, and "d" typed into its filter and drawn ("plain_ms", "plain_cpu_ms").
 // card: "d" typed as above, then the first monster row it shows tapped (a stat block is the fullest
-// card; the first row if none shows): its card built and presented ("presented_ms", main thread)
-// and its first frame drawn ("first_frame_ms", both together), then its entrance (the card sliding
-// in as it fades in, the backdrop darkening) stepped by the animations' own clock one 60 Hz frame at
-// a time, each frame drawn: "shown_frame_ms" the first, where the card first shows, "slowest_frame_ms"
-// the dearest, "slowest_later_frame_ms" the dearest after the first, "entrance_frame_ms" their mean.
+// card; the first row if none shows): its card built and presented ("presented_ms", main thread),
+// then the event loop left to draw its frames on the real clock until one shows the card (on screen,
+// not wholly transparent): "first_frame_ms" from the tap to the end of that frame, in one figure.
+// The rest of its entrance (the card sliding in as it fades in, the backdrop darkening), half a
+// second on the real clock, each turn that drew something timed: "slowest_frame_ms" the dearest,
+// "entrance_frame_ms" their mean, "entrance_frames" how many.
 // A program of its own: each run is a first list after a launch, with nothing measured warm.
 
 #include "app/compendium/list/custom_creator_table_vc.h"
@@ -31,15 +32,17 @@
 #include "bench/painted_frame.h"
 #include "bench/plain_list.h"
 #include "bench/thread_clock.h"
+#include "framework/ui/cards/quorin_card_alert.h"
+#include "framework/ui/cards/quorin_card_alert_view.h"
 #include "platform/foundation/heap.h"
 #include "platform/foundation/log.h"
 #include "platform/services/main_queue.h"
-#include "platform/ui/animator.h"
 #include "platform/ui/application.h"
 #include "platform/ui/navigation_bar.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/search_bar.h"
 #include "platform/ui/state_restoration.h"
+#include "platform/ui/subview_search.h"
 #include "platform/ui/table_view.h"
 #include "platform/ui/testing/touch_helpers.h"
 #include "platform/ui/testing/typing.h"
@@ -174,6 +177,24 @@ void plainListBeside(const CustomCreatorTableVC& list, QSize size) {
   std::printf("plain_ms %.3f plain_cpu_ms %.3f ", wallMillis() - wallStart, threadCpuMillis() - cpuStart);
 }
 
+// The card the tap presented (the alert's card, which fades in over its backdrop), once it is in
+// the window.
+const View* shownCard(platform::ui::Window& window) {
+  platform::ui::ViewController* root = window.rootViewController();
+  const auto* alert =
+      root == nullptr ? nullptr : platform::ui::findSubview<quorin::QuorinCardAlert>(*root->view());
+  return alert == nullptr ? nullptr : alert->view;
+}
+
+// Whether the frame just drawn showed the card: it is on screen and no longer wholly transparent.
+bool cardShows(const View* card) {
+  if (card == nullptr) return false;
+  double alpha = 1;
+  for (const View* view = card; view != nullptr; view = view->superview())
+    alpha *= view->presentedAlpha();
+  return alpha > 0;
+}
+
 void openFirstCard(platform::ui::Window& window, CustomCreatorTableVC& list) {
   QWidget& native = window.nativeWindow();
   runEventLoop(native, kFingerMillis);
@@ -187,24 +208,36 @@ void openFirstCard(platform::ui::Window& window, CustomCreatorTableVC& list) {
     }
   platform::ui::TableViewCell* row = list.tableView->cellForRow(tapped);
   if (row == nullptr) fail("the search shows no row");
-  platform::ui::TestClock clock;
+  bench::PaintedPixels painted;
+  native.installEventFilter(&painted);
+  const double wallStart = wallMillis();
   const double cpuStart = threadCpuMillis();
   platform::ui::input::tap(*row);
   const double presented = threadCpuMillis() - cpuStart;
-  bench::paintNow(native);
-  const double firstFrame = threadCpuMillis() - cpuStart;
+  // On the real clock, as the event loop draws its frames: the tap to the end of the first frame
+  // that shows the card, in one figure.
+  const bool shown = runEventLoop(native, kGiveUpMillis, [&] { return cardShows(shownCard(window)); });
+  if (!shown) fail("no frame showed the card");
+  const double firstFrame = wallMillis() - wallStart;
+  // The rest of the entrance, each frame that drew something timed with the turn that drew it.
   std::vector<double> frames;
-  for (int frame = 0; frame < kEntranceFrames; ++frame) {
-    const double frameStart = threadCpuMillis();
-    clock.advance(kFrame);
+  QElapsedTimer entrance;
+  entrance.start();
+  while (entrance.elapsed() < kEntranceFrames * kFrame * 1000) {
+    const double before = painted.pixels;
+    const double frameStart = wallMillis();
+    QCoreApplication::processEvents(QEventLoop::AllEvents, static_cast<int>(kFrame * 1000));
+    (void)platform::services::MainQueue::main().runIdleTurn();
     bench::paintNow(native);
-    frames.push_back(threadCpuMillis() - frameStart);
+    if (painted.pixels > before) frames.push_back(wallMillis() - frameStart);
   }
+  native.removeEventFilter(&painted);
+  if (frames.empty()) frames.push_back(0);
   const double sum = std::accumulate(frames.begin(), frames.end(), 0.0);
-  std::printf("presented_ms %.3f first_frame_ms %.3f shown_frame_ms %.3f slowest_frame_ms %.3f "
-              "slowest_later_frame_ms %.3f entrance_frame_ms %.3f ",
-              presented, firstFrame, frames.front(), *std::ranges::max_element(frames),
-              *std::max_element(frames.begin() + 1, frames.end()), sum / kEntranceFrames);
+  std::printf("presented_ms %.3f first_frame_ms %.3f slowest_frame_ms %.3f entrance_frame_ms %.3f "
+              "entrance_frames %zu ",
+              presented, firstFrame, *std::ranges::max_element(frames),
+              sum / static_cast<double>(frames.size()), frames.size());
 }
 
 } // namespace

@@ -1215,6 +1215,11 @@ bool ObjectContext::stopsEverySave(SaveFault fault) {
   foundation::unreachable("a save fault of no known kind");
 }
 
+foundation::Status ObjectContext::writePendingBeyond(std::size_t objects) {
+  if (pendingFlush_.size() <= objects) return {};
+  return flush();
+}
+
 foundation::Status ObjectContext::save() {
   if (!hasChanges()) return {};
   std::optional<foundation::Error> damage = integrity_ ? integrity_->damage() : std::nullopt;

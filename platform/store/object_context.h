@@ -80,6 +80,11 @@ public:
   /// another writer holds is not waited for long: the save fails (its error says why) and the
   /// changes wait for the next save, so that the window keeps answering meanwhile.
   [[nodiscard]] foundation::Status save();
+  /// Writes the unsaved changes into the open transaction, without committing, once more than
+  /// `objects` objects wait to be written: work of many changes across turns writes them as it goes,
+  /// rather than all at once at the next fetch or save. A failed write keeps the changes, as a
+  /// failed save does, and gives the error.
+  [[nodiscard]] foundation::Status writePendingBeyond(std::size_t objects);
   /// What stopped a write to the file: the store as a whole (no space left, a read-only file or
   /// medium, a failing disk, damage), another writer holding it, or the changes themselves.
   enum class SaveFault : std::uint8_t { none, noSpace, readOnly, diskFailing, damaged, busy, changes };

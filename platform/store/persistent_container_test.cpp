@@ -823,6 +823,34 @@ TEST_F(FaultTest, AFailedReadTellsWhatStoppedIt) {
   EXPECT_TRUE(ObjectContext::stopsEverySave(context.lastReadFailure()->fault));
 }
 
+// Work of many changes writes them into the open transaction as it goes, once more than the given
+// number wait; a write that fails (more than SQLite's memory holds, onto a full disk) tells its fault
+// and keeps the changes for the save.
+TEST_F(FaultTest, PendingChangesAreWrittenOnlyPastTheirLimitAndKeptWhenTheWriteFails) {
+  TemporaryFolder folder;
+  const std::string path = folder.file("library.sqlite");
+  PersistentContainer::Options options;
+  options.vfs = FaultVfs::kName;
+  auto store = openLibrary(path, options);
+  ObjectContext& context = store->viewContext();
+  constexpr int kTags = 4000;
+  for (int index = 0; index < kTags; ++index)
+    EXPECT_TRUE(context.insert<Tag>()->setName(std::to_string(index) + std::string(1000, 'x')).ok());
+  faults.fillDisk(true);
+  EXPECT_TRUE(context.writePendingBeyond(kTags).ok()) << "no more than the limit waits: nothing is written";
+  const foundation::Status written = context.writePendingBeyond(kTags / 2);
+  ASSERT_FALSE(written.ok());
+  EXPECT_EQ(context.lastSaveFault(), ObjectContext::SaveFault::noSpace);
+  EXPECT_TRUE(context.hasChanges());
+  EXPECT_TRUE(context.isConsistent());
+  faults.reset();
+  EXPECT_TRUE(context.writePendingBeyond(0).ok());
+  ASSERT_TRUE(context.save().ok());
+  store = openLibrary(path);
+  EXPECT_EQ(fetchAll<Tag>(store->viewContext()).size(), static_cast<std::size_t>(kTags));
+  EXPECT_EQ(integrityCheck(path), "ok");
+}
+
 // Rows are written from the values the objects hold: each of many inserted rows must read back as
 // its own object had it (long and short texts, decomposed text, data, reals kept as bytes); a
 // failed save writes none of them, and its retry writes the values changed since, not the old ones.

@@ -45,6 +45,7 @@ void recordStep(std::shared_ptr<ImportListWalk> walk, std::size_t index, const I
   if (BatchSave* batch = BatchSave::open()) {
     if (!result.success && result.reason) batch->stopOn(platform::foundation::Error{*result.reason});
     batch->stopOnFailedReads();
+    batch->writeAsItGoes();
   }
   addLine(*walk, index, result);
   saveFrom(std::move(walk), index + 1);
@@ -130,6 +131,14 @@ void BatchSave::linkAtEnd(const platform::store::ManagedObject* owner,
     linkPlaces_.emplace(owner, linksAtEnd_.size());
     linksAtEnd_.emplace_back(owner, std::move(link));
   }
+}
+
+void BatchSave::writeAsItGoes() {
+  // A few records' objects: a write of them takes well under a millisecond.
+  constexpr std::size_t kUnwrittenObjects = 256;
+  if (stopped_) return;
+  if (platform::foundation::Status written = viewContext().writePendingBeyond(kUnwrittenObjects); !written)
+    stopOn(written.error());
 }
 
 platform::foundation::Status BatchSave::commit() {

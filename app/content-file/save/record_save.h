@@ -193,6 +193,10 @@ public:
   /// not read the file (a failing disk, damage), which the code that asked for it may have taken for
   /// no rows and gone on; true when it did (or had).
   bool stopOnFailedReads();
+  /// Writes what the records so far left unsaved into the batch's transaction once it has grown past
+  /// a few hundred objects, so that no one turn (the next kind's first look-up, the commit) writes a
+  /// whole kind's records; stops the batch as `stopOn` does when that write fails.
+  void writeAsItGoes();
   /// Saves what the batch wrote, once: the error that stopped the batch (nothing is saved then), or
   /// of the save. A batch that is not stored drops what it wrote, so that no later save of another
   /// action stores part of it.

@@ -829,9 +829,7 @@ TEST_F(FaultTest, AFailedReadTellsWhatStoppedIt) {
 TEST_F(FaultTest, PendingChangesAreWrittenOnlyPastTheirLimitAndKeptWhenTheWriteFails) {
   TemporaryFolder folder;
   const std::string path = folder.file("library.sqlite");
-  PersistentContainer::Options options;
-  options.vfs = FaultVfs::kName;
-  auto store = openLibrary(path, options);
+  auto store = openLibrary(path, faultyOptions());
   ObjectContext& context = store->viewContext();
   constexpr int kTags = 4000;
   for (int index = 0; index < kTags; ++index)

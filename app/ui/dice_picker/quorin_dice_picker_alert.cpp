@@ -102,8 +102,8 @@ std::unique_ptr<QuorinDicePickerAlert> QuorinDicePickerAlert::make(platform::ui:
     if (rows->size() != (damageType ? 4u : 3u)) return platform::foundation::log("bad result data");
     auto answer = dice_picker::rollFromRows(*rows, damageType, givenDamage);
     // A stat block never states an average nobody entered: without one it is the dice's own.
-    const std::optional<std::int64_t> entered = self ? self->avgDamage : std::nullopt;
-    if (answer && options) answer->setStandardDamage(entered.value_or(answer->dice->average()));
+    if (answer && options)
+      answer->setStandardDamage(self && self->avgDamage ? *self->avgDamage : answer->dice->average());
     picker_alerts::onMainQueue([completion, answer] {
       if (completion) completion(answer);
     });

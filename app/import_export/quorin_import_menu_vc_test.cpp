@@ -395,7 +395,7 @@ std::vector<std::string> castersOf(const std::string& name) {
 // compendium exported and imported on a fresh data folder keeps that, though the batch saves its
 // spells before its classes; so does the same file imported a second time, which updates both.
 TEST_F(ImportMenuTest, ASpellKeepsItsHomeMadeCasterClassOnAFreshDataFolderAndImportedAgain) {
-  (void)testing::spellNamingAClass("Pyrewarden");
+  testing::spellNamingAClass("Pyrewarden");
   const std::vector<std::string> casters{"Pyrewarden", "Sorcerer"};
   ASSERT_EQ(castersOf("Ember Lance"), casters);
   const fs::path shared = file("Embers.quorin", fileOf(makeExportBatch(allObjects())));

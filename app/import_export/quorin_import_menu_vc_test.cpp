@@ -26,7 +26,10 @@
 #include "app/store/view_context.h"
 #include "app/ui/store_failure_alert.h"
 #include "app/universal/classes/uvl_subclass.h"
+#include "app/universal/effects/vlse_feat_selection.h"
+#include "app/universal/effects/vlse_language.h"
 #include "app/universal/features/uvl_feature_container.h"
+#include "app/universal/languages/uvl_language.h"
 #include "app/universal/object/content_lists.h"
 #include "app/universal/spells/uvl_spell.h"
 #include "app/writers/class_writer.h"
@@ -453,6 +456,59 @@ TEST_F(ImportMenuTest, AFeaturesEffectsFindTheClassAndRaceTheirBatchSavesAfterTh
   ASSERT_EQ(prerequisites.size(), 1U);
   ASSERT_EQ(prerequisites[0]->races.size(), 1U);
   EXPECT_EQ(prerequisites[0]->races[0]->name(), "Emberkin");
+}
+
+/// The feats the stored feature `name` lets one select, by name, in the order its card lists them.
+std::vector<std::string> featsSelectedBy(const std::string& name) {
+  std::vector<std::string> feats;
+  for (CustomPFeature* feature : getCustomNoLevelFeatures())
+    if (feature->name() == name)
+      for (const auto& selection : convert(feature)->getFeatSelectionEffects())
+        for (const UVLFeat& feat : selection->feats)
+          feats.push_back(feat.name());
+  return feats;
+}
+
+// Content files have no place for feat selections. A race carries two features that let one select
+// the home-made feat "Ashen Vow", one with nothing else, one beside a language: the whole compendium
+// exported and imported again over the same store updates the features, the race and the feat, and
+// each feature still lets one select the feat, though the features come before the feat.
+TEST_F(ImportMenuTest, AnImportThatUpdatesAFeatureKeepsTheFeatsItLetsOneSelect) {
+  FeatureValues vow;
+  vow.name = "Ashen Vow";
+  vow.featureType = "feat";
+  auto* feat = *mastermind(nullptr, vow);
+  const auto language = UVLLanguage::languageNamed("Elvish");
+  ASSERT_TRUE(language);
+  struct Case {
+    std::string feature;
+    std::vector<CFPages> pages;
+  };
+  const std::vector<Case> cases{{"Accord of Ash", {CFPages::featSelection}},
+                                {"Accord of Embers", {CFPages::languages, CFPages::featSelection}}};
+  RaceValues cinderborn;
+  cinderborn.name = "Cinderborn";
+  for (const Case& entry : cases) {
+    FeatureEffectBlock effects;
+    effects.pages = entry.pages;
+    effects.languages = {std::make_shared<VLSELanguage>(1, std::vector{*language})};
+    effects.featSelections = {
+        std::make_shared<VLSEFeatSelection>(1, 1, std::vector{UVLFeat{true, std::nullopt, feat}}, false)};
+    FeatureValues feature;
+    feature.name = entry.feature;
+    feature.featureType = "noLevelFeature";
+    feature.effects = effects;
+    cinderborn.features.push_back(convert(*mastermind(nullptr, feature)));
+    ASSERT_EQ(featsSelectedBy(entry.feature), std::vector<std::string>{"Ashen Vow"});
+  }
+  ASSERT_TRUE(mastermind(nullptr, cinderborn));
+  importAll(file("Cinders.quorin", fileOf(makeExportBatch(allObjects()))));
+
+  ASSERT_TRUE(shows("You now have a bunch of new options to play with!"));
+  for (const Case& entry : cases)
+    EXPECT_EQ(featsSelectedBy(entry.feature), std::vector<std::string>{"Ashen Vow"}) << entry.feature;
+  EXPECT_EQ(getCustomNoLevelFeatures().size(), cases.size());
+  EXPECT_EQ(getCustomFeats().size(), 1U);
 }
 
 // A file another program wrote: a subclass of the wizard's list whose flag says it has no spell

@@ -75,6 +75,15 @@ std::vector<DnDImportFeat> variantRecords(UVLFeatureContainer& feature, std::set
   return customFeatureEntriesOf(feature.variants(), visited);
 }
 
+/// A file has no place for feat selections, so an update keeps the stored feature's: the feats
+/// they name are stored already, found by name as the feature's card finds them.
+void keepStoredFeatSelections(CustomPFeature* previous, FeatureEffectBlock& block) {
+  const auto stored = convert(previous);
+  if (!stored) return;
+  block.featSelections = stored->getFeatSelectionEffects();
+  if (!block.featSelections.empty()) block.pages.push_back(CFPages::featSelection);
+}
+
 } // namespace
 
 bool operator==(const DnDImportCustomFeature& lhs, const DnDImportCustomFeature& rhs) {
@@ -134,6 +143,7 @@ writeFeature(const DnDImportCustomFeature& record, CustomPFeature* previous, con
     if (!block) return std::move(block).error();
     block->selectionGroups = decided.selections;
     block->freeFeatures = decided.freeFeatures;
+    keepStoredFeatSelections(previous, *block);
     values.effects = std::move(*block);
   }
   return mastermind(previous, values);

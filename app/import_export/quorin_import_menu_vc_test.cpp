@@ -26,13 +26,16 @@
 #include "app/store/view_context.h"
 #include "app/ui/store_failure_alert.h"
 #include "app/universal/classes/uvl_subclass.h"
+#include "app/universal/effects/vlse_equipment_proficiency.h"
 #include "app/universal/effects/vlse_feat_selection.h"
 #include "app/universal/effects/vlse_language.h"
+#include "app/universal/equipment/uvl_magic_item.h"
 #include "app/universal/features/uvl_feature_container.h"
 #include "app/universal/languages/uvl_language.h"
 #include "app/universal/object/content_lists.h"
 #include "app/universal/spells/uvl_spell.h"
 #include "app/writers/class_writer.h"
+#include "app/writers/equipment_writers.h"
 #include "app/writers/feature_writer.h"
 #include "app/writers/race_writers.h"
 #include "app/writers/testing/writer_inputs.h"
@@ -456,6 +459,36 @@ TEST_F(ImportMenuTest, AFeaturesEffectsFindTheClassAndRaceTheirBatchSavesAfterTh
   ASSERT_EQ(prerequisites.size(), 1U);
   ASSERT_EQ(prerequisites[0]->races.size(), 1U);
   EXPECT_EQ(prerequisites[0]->races[0]->name(), "Emberkin");
+}
+
+// A feature's tool proficiency names a home-made magic item: imported on a fresh data folder, where
+// the batch saves its features before its magic items, the effect finds it.
+TEST_F(ImportMenuTest, AFeaturesProficiencyFindsTheMagicItemItsBatchSavesAfterIt) {
+  MagicItemValues lantern;
+  lantern.name = "Emberglass Lantern";
+  lantern.rarity = "rare";
+  auto* item = *mastermind(nullptr, lantern);
+  auto proficiency = std::make_shared<VLSEEquipmentProficiency>(quorin::DnDSpecialEffectType::tool, 1);
+  proficiency->equipment = {UVLEquipment{quorin::DnDEquipmentType::magicItem, std::nullopt, std::nullopt,
+                                         std::nullopt, UVLMagicItem{true, std::nullopt, item}}};
+  FeatureEffectBlock effects;
+  effects.pages = {CFPages::toolProficiency};
+  effects.toolProficiencies = {proficiency};
+  FeatureValues gift;
+  gift.name = "Lanternbearer";
+  gift.featureType = "feat";
+  gift.effects = effects;
+  ASSERT_TRUE(mastermind(nullptr, gift));
+  const fs::path shared = file("Lantern.quorin", fileOf(makeExportBatch(allObjects())));
+
+  const testing::ScopedStore fresh;
+  importAll(shared);
+  ASSERT_TRUE(shows("You now have a bunch of new options to play with!"));
+  ASSERT_EQ(getCustomFeats().size(), 1U);
+  const auto tools = convert(getCustomFeats().front())->getToolProficiencyEffects();
+  ASSERT_EQ(tools.size(), 1U);
+  ASSERT_EQ(tools[0]->equipment.size(), 1U);
+  EXPECT_EQ(tools[0]->equipment[0].name(), "Emberglass Lantern");
 }
 
 /// The feats the stored feature `name` lets one select, by name, in the order its card lists them.

@@ -6,6 +6,8 @@
 #include "app/content-file/records/imported_effect_record_view.h"
 #include "app/content-file/save/home_made_kinds.h"
 #include "app/content-file/save/record_save.h"
+#include "app/store/velmora_model.h"
+#include "app/universal/equipment/equipment_lists.h"
 #include "app/writers/feature_writer.h"
 #include "framework/support/text_helpers.h"
 
@@ -33,18 +35,39 @@ importedFeature(const HomeMadeKind<DnDImportCustomFeature, CustomPFeature>& kind
   return builtIn ? builtInFeature(DnDImportFeat{false, feature.name, nullptr}) : nullptr;
 }
 
+/// Whether the batch has stored no home-made `Entity` of the name (a failed read counts as stored).
+template <class Entity>
+bool notStored(BatchSave& batch, const std::string& name) {
+  const auto stored = batch.storedNamed<Entity>(name);
+  return stored && *stored == nullptr;
+}
+
 /// Whether one of the connectors names a home-made `Entity` the batch has not stored (yet).
 template <class Entity>
 bool namesOneNotStored(BatchSave& batch, const std::vector<ConnectorName>& connectors) {
   return std::ranges::any_of(connectors, [&batch](const ConnectorName& connector) {
-    if (!connector.isCustom || !connector.name) return false;
-    const auto stored = batch.storedNamed<Entity>(*connector.name);
-    return stored && *stored == nullptr;
+    return connector.isCustom && connector.name && notStored<Entity>(batch, *connector.name);
   });
 }
 
-/// Whether the effects name a home-made class, race or subrace not stored yet: kinds a batch saves
-/// after its features.
+/// Whether one of the connectors names home-made equipment not stored yet: a magic item, which a
+/// batch saves after its features (its weapons, armor and items come before them).
+bool namesEquipmentNotStored(BatchSave& batch, const std::vector<ConnectorName>& connectors) {
+  return std::ranges::any_of(connectors, [&batch](const ConnectorName& connector) {
+    if (!connector.isCustom || !connector.name) return false;
+    const std::string& name = *connector.name;
+    return notStored<CustomPWeapon>(batch, name) && notStored<CustomPArmor>(batch, name) &&
+           notStored<CustomPItem>(batch, name) && getEquipmentFrom(std::vector{name}).empty();
+  });
+}
+
+/// The effect lists whose records name equipment.
+constexpr std::optional<std::vector<DnDImportEffectsObject>> DnDImportEffects::*kEquipmentLists[] = {
+    &DnDImportEffects::weaponProficiencies, &DnDImportEffects::armorProficiencies,
+    &DnDImportEffects::toolProficiencies, &DnDImportEffects::toHitBonuses, &DnDImportEffects::damageBonuses};
+
+/// Whether the effects name a home-made class, race, subrace or magic item not stored yet: kinds a
+/// batch saves after its features.
 bool namesContentStoredLater(BatchSave& batch, const DnDImportEffects& effects) {
   using Records = std::vector<DnDImportEffectsObject>;
   for (const DnDImportEffectsObject& record : effects.spells.value_or(Records{}))
@@ -57,6 +80,11 @@ bool namesContentStoredLater(BatchSave& batch, const DnDImportEffects& effects) 
         namesOneNotStored<CustomPSubrace>(batch, view.connectors(ConnectorList::subraces)))
       return true;
   }
+  for (const auto list : kEquipmentLists)
+    for (const DnDImportEffectsObject& record : (effects.*list).value_or(Records{}))
+      if (namesEquipmentNotStored(batch,
+                                  ImportedEffectRecordView(record).connectors(ConnectorList::equipment)))
+        return true;
   return false;
 }
 

@@ -34,6 +34,7 @@
 #include "app/universal/languages/uvl_language.h"
 #include "app/universal/object/content_lists.h"
 #include "app/universal/spells/uvl_spell.h"
+#include "app/universal/stored_effects/linked_effect_readers.h"
 #include "app/writers/class_writer.h"
 #include "app/writers/equipment_writers.h"
 #include "app/writers/feature_writer.h"
@@ -461,25 +462,52 @@ TEST_F(ImportMenuTest, AFeaturesEffectsFindTheClassAndRaceTheirBatchSavesAfterTh
   EXPECT_EQ(prerequisites[0]->races[0]->name(), "Emberkin");
 }
 
-// A feature's tool proficiency names a home-made magic item: imported on a fresh data folder, where
-// the batch saves its features before its magic items, the effect finds it.
-TEST_F(ImportMenuTest, AFeaturesProficiencyFindsTheMagicItemItsBatchSavesAfterIt) {
-  MagicItemValues lantern;
-  lantern.name = "Emberglass Lantern";
-  lantern.rarity = "rare";
-  auto* item = *mastermind(nullptr, lantern);
-  auto proficiency = std::make_shared<VLSEEquipmentProficiency>(quorin::DnDSpecialEffectType::tool, 1);
-  proficiency->equipment = {UVLEquipment{quorin::DnDEquipmentType::magicItem, std::nullopt, std::nullopt,
-                                         std::nullopt, UVLMagicItem{true, std::nullopt, item}}};
+/// A home-made magic item as equipment an effect names.
+UVLEquipment magicItemNamed(const std::string& name) {
+  MagicItemValues values;
+  values.name = name;
+  values.rarity = "rare";
+  return UVLEquipment{quorin::DnDEquipmentType::magicItem, std::nullopt, std::nullopt, std::nullopt,
+                      UVLMagicItem{true, std::nullopt, *mastermind(nullptr, values)}};
+}
+
+std::shared_ptr<VLSEEquipmentProficiency> proficiencyIn(quorin::DnDSpecialEffectType kind,
+                                                        const UVLEquipment& equipment) {
+  auto proficiency = std::make_shared<VLSEEquipmentProficiency>(kind, 1);
+  proficiency->equipment = {equipment};
+  return proficiency;
+}
+
+/// The names of the equipment of a stored proficiency, in its order.
+std::vector<std::string> equipmentNamesOf(const std::shared_ptr<VLSEEquipmentProficiency>& proficiency) {
+  std::vector<std::string> names;
+  if (proficiency)
+    for (const UVLEquipment& piece : proficiency->equipment)
+      names.push_back(piece.name());
+  return names;
+}
+
+// A feature's tool proficiency names a home-made magic item, and so do a class's weapon
+// proficiencies: imported on a fresh data folder, where the batch saves its features and classes
+// before its magic items, both find theirs.
+TEST_F(ImportMenuTest, AFeatureAndAClassFindTheMagicItemsTheirBatchSavesAfterThem) {
   FeatureEffectBlock effects;
   effects.pages = {CFPages::toolProficiency};
-  effects.toolProficiencies = {proficiency};
+  effects.toolProficiencies = {
+      proficiencyIn(quorin::DnDSpecialEffectType::tool, magicItemNamed("Emberglass Lantern"))};
   FeatureValues gift;
   gift.name = "Lanternbearer";
   gift.featureType = "feat";
   gift.effects = effects;
   ASSERT_TRUE(mastermind(nullptr, gift));
-  const fs::path shared = file("Lantern.quorin", fileOf(makeExportBatch(allObjects())));
+  ClassValues pyrewarden;
+  pyrewarden.name = "Pyrewarden";
+  pyrewarden.weaponProficiencies =
+      proficiencyIn(quorin::DnDSpecialEffectType::weapon, magicItemNamed("Emberbrand"));
+  CustomPClass* caster = *mastermind(nullptr, pyrewarden);
+  ASSERT_EQ(equipmentNamesOf(makeEquipmentProficiencyEffect(caster->weaponProficiencies())),
+            std::vector<std::string>{"Emberbrand"});
+  const fs::path shared = file("Embers.quorin", fileOf(makeExportBatch(allObjects())));
 
   const testing::ScopedStore fresh;
   importAll(shared);
@@ -487,8 +515,11 @@ TEST_F(ImportMenuTest, AFeaturesProficiencyFindsTheMagicItemItsBatchSavesAfterIt
   ASSERT_EQ(getCustomFeats().size(), 1U);
   const auto tools = convert(getCustomFeats().front())->getToolProficiencyEffects();
   ASSERT_EQ(tools.size(), 1U);
-  ASSERT_EQ(tools[0]->equipment.size(), 1U);
-  EXPECT_EQ(tools[0]->equipment[0].name(), "Emberglass Lantern");
+  EXPECT_EQ(equipmentNamesOf(tools[0]), std::vector<std::string>{"Emberglass Lantern"});
+  ASSERT_EQ(getCustomClasses().size(), 1U);
+  EXPECT_EQ(
+      equipmentNamesOf(makeEquipmentProficiencyEffect(getCustomClasses().front()->weaponProficiencies())),
+      std::vector<std::string>{"Emberbrand"});
 }
 
 /// The feats the stored feature `name` lets one select, by name, in the order its card lists them.

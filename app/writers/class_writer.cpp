@@ -57,6 +57,15 @@ platform::foundation::Status checkClass(const ClassValues& values) {
   return checkNumbers(check, values).status();
 }
 
+Status replaceWeaponProficiencies(CustomPClass& stored,
+                                  const std::shared_ptr<VLSEEquipmentProficiency>& proficiencies) {
+  WriteCheck check;
+  deleteRecord(stored.weaponProficiencies(), check);
+  check.stored(
+      stored.setWeaponProficiencies(proficiencies ? storedEffectWeaponProficiency(*proficiencies) : nullptr));
+  return check.status();
+}
+
 Expected<CustomPClass*> mastermind(CustomPClass* previous, const ClassValues& values) {
   WriteCheck check;
   if (!checkNumbers(check, values).ok()) return check.status().error();
@@ -86,10 +95,8 @@ Expected<CustomPClass*> mastermind(CustomPClass* previous, const ClassValues& va
   deleteRecord(stored->primaryStats(), check);
   deleteRecord(stored->secondaryStats(), check);
   deleteRecord(stored->armorProficiencies(), check);
-  deleteRecord(stored->weaponProficiencies(), check);
   check.stored(stored->setTags(tags));
-  check.stored(stored->setWeaponProficiencies(
-      values.weaponProficiencies ? storedEffectWeaponProficiency(*values.weaponProficiencies) : nullptr));
+  check.stored(replaceWeaponProficiencies(*stored, values.weaponProficiencies));
   check.stored(stored->setSkills(values.numberOfSkillProficiencies != 0 ? createCDSkillsEffect(values.skills)
                                                                         : nullptr));
   check.stored(

@@ -69,5 +69,10 @@ struct ClassValues {
 /// Whether the class's numbers fit their stored fields: the refusal naming the first that does not.
 platform::foundation::Status checkClass(const ClassValues& values);
 platform::foundation::Expected<CustomPClass*> mastermind(CustomPClass* previous, const ClassValues& values);
+/// The class's weapon proficiencies made anew from `proficiencies` (none stores no record), in the
+/// save that is open.
+platform::foundation::Status
+replaceWeaponProficiencies(CustomPClass& stored,
+                           const std::shared_ptr<VLSEEquipmentProficiency>& proficiencies);
 
 } // namespace velmora

@@ -5,6 +5,8 @@
 #include "app/content-file/records/dnd_import_custom_subclass.h"
 #include "app/content-file/records/dnd_import_language.h"
 #include "app/content-file/records/dnd_import_subclass.h"
+#include "app/content-file/records/imported_effect_record_view.h"
+#include "app/content-file/records/weapon_proficiency_record.h"
 #include "app/content-file/save/record_children.h"
 #include "app/universal/classes/uvl_class.h"
 #include "app/universal/classes/uvl_subclass.h"
@@ -77,6 +79,22 @@ platform::foundation::Status checkSubclassRecord(const DnDImportCustomSubclass& 
   return checkSubclass(values);
 }
 
+/// Inside a batch, a class whose weapon proficiencies name a magic item not stored yet takes them
+/// again once the batch has written everything; a later write of the class naming none takes that
+/// back.
+void weaponProficienciesAgainAtTheBatchsEnd(const DnDImportCustomClass& record, CustomPClass& written) {
+  BatchSave* batch = BatchSave::open();
+  if (batch == nullptr) return;
+  const std::optional<DnDImportEffectsObject>& proficiencies = record.weaponProficiencies;
+  if (!proficiencies ||
+      !namesEquipmentNotStored(*batch,
+                               ImportedEffectRecordView(*proficiencies).connectors(ConnectorList::equipment)))
+    return batch->linkAtEnd(&written, nullptr);
+  batch->linkAtEnd(&written, [&written, proficiencies = *proficiencies] {
+    return replaceWeaponProficiencies(written, importedWeaponProficiency(proficiencies));
+  });
+}
+
 /// A class with what it owns, all in one save: its subclasses, spells and caster classes written
 /// first, then the class with its features and languages, its stored free skills and languages
 /// kept where the record carries none. Its own numbers and its home-made subclasses' are checked
@@ -108,7 +126,9 @@ Expected<CustomPClass*> writeClassRecord(const DnDImportCustomClass& record, Cus
   if (!target) return std::move(target).error();
   values.features = importedFeatures(record.newFeatures);
   if (record.customSpellList) values.spellcasting.customSpellList = spells;
-  return mastermind(*target, values);
+  auto written = mastermind(*target, values);
+  if (written) weaponProficienciesAgainAtTheBatchsEnd(record, **written);
+  return written;
 }
 
 /// A caster class as another class or subclass carries it: stripped of its subclasses, features

@@ -50,17 +50,6 @@ bool namesOneNotStored(BatchSave& batch, const std::vector<ConnectorName>& conne
   });
 }
 
-/// Whether one of the connectors names home-made equipment not stored yet: a magic item, which a
-/// batch saves after its features (its weapons, armor and items come before them).
-bool namesEquipmentNotStored(BatchSave& batch, const std::vector<ConnectorName>& connectors) {
-  return std::ranges::any_of(connectors, [&batch](const ConnectorName& connector) {
-    if (!connector.isCustom || !connector.name) return false;
-    const std::string& name = *connector.name;
-    return notStored<CustomPWeapon>(batch, name) && notStored<CustomPArmor>(batch, name) &&
-           notStored<CustomPItem>(batch, name) && getEquipmentFrom(std::vector{name}).empty();
-  });
-}
-
 /// The effect lists whose records name equipment.
 constexpr std::optional<std::vector<DnDImportEffectsObject>> DnDImportEffects::*kEquipmentLists[] = {
     &DnDImportEffects::weaponProficiencies, &DnDImportEffects::armorProficiencies,
@@ -105,6 +94,17 @@ void writeAgainAtTheBatchsEnd(const DnDImportCustomFeature& record, CustomPFeatu
 }
 
 } // namespace
+
+// Weapons, armor and items are looked up in the batch's indexes; only a name none of them has is
+// looked for among all equipment, which magic items are found in.
+bool namesEquipmentNotStored(BatchSave& batch, const std::vector<ConnectorName>& connectors) {
+  return std::ranges::any_of(connectors, [&batch](const ConnectorName& connector) {
+    if (!connector.isCustom || !connector.name) return false;
+    const std::string& name = *connector.name;
+    return notStored<CustomPWeapon>(batch, name) && notStored<CustomPArmor>(batch, name) &&
+           notStored<CustomPItem>(batch, name) && getEquipmentFrom(std::vector{name}).empty();
+  });
+}
 
 // The feature is written first with the effects that need nothing stored, which checks it whole;
 // only then is the carried content written by its kinds' rules (over a stored namesake, as every

@@ -10,6 +10,7 @@
 #include "app/content-file/records/dnd_import_spell.h"
 #include "app/universal/features/uvl_feature_container.h"
 #include "app/universal/spells/uvl_spell.h"
+#include "app/universal/stored_effects/effect_record_view.h"
 #include "platform/foundation/expected.h"
 
 #include <memory>
@@ -20,8 +21,15 @@
 
 namespace velmora {
 
+class BatchSave;
+
 /// Built-in features and feats: a home-made feature may take neither name.
 std::vector<std::string> builtInFeatureNames();
+
+/// Whether one of the connectors names home-made equipment the batch has not stored yet: a magic
+/// item, which a batch saves after the kinds that name equipment (its weapons, armor and items come
+/// before them).
+bool namesEquipmentNotStored(BatchSave& batch, const std::vector<ConnectorName>& connectors);
 
 /// The selection groups a feature's selection effects carry, each with the items it resolves to
 /// (`resolveCarriedGroups`).

@@ -39,6 +39,7 @@
 #include "app/writers/equipment_writers.h"
 #include "app/writers/feature_writer.h"
 #include "app/writers/race_writers.h"
+#include "app/writers/selection_group_writer.h"
 #include "app/writers/testing/writer_inputs.h"
 #include "framework/kit/quorin_buttons.h"
 #include "framework/ui/vl_search_alert.h"
@@ -457,6 +458,55 @@ TEST_F(ImportMenuTest, AFeaturesEffectsFindTheClassAndRaceTheirBatchSavesAfterTh
   ASSERT_EQ(spells[0]->casters.size(), 1U);
   EXPECT_EQ(spells[0]->casters[0]->name(), "Pyrewarden");
   const auto prerequisites = container->getPrerequisiteEffects();
+  ASSERT_EQ(prerequisites.size(), 1U);
+  ASSERT_EQ(prerequisites[0]->races.size(), 1U);
+  EXPECT_EQ(prerequisites[0]->races[0]->name(), "Emberkin");
+}
+
+// A file of another program carries a home-made feature only as the option of a selection group
+// that another feature's effect carries; its prerequisite names a home-made race. Imported on a fresh
+// data folder, where the batch saves its features before its races, the option finds the race.
+TEST_F(ImportMenuTest, AFeatureASelectionGroupCarriesFindsTheRaceItsBatchSavesAfterIt) {
+  RaceValues emberkin;
+  emberkin.name = "Emberkin";
+  auto* race = *mastermind(nullptr, emberkin);
+  auto prerequisite = std::make_shared<VLSEPrerequisite>(quorin::DnDSpecialEffectType::raceSubrace, 1);
+  prerequisite->races = {std::make_shared<UVLRace>(UVLRace{true, std::nullopt, race, {}})};
+  FeatureValues style;
+  style.name = "Kindled Stance";
+  style.featureType = "noLevelFeature";
+  style.effects = FeatureEffectBlock{};
+  style.effects->pages = {CFPages::prerequisite};
+  style.effects->prerequisites = {prerequisite};
+  auto* option = *mastermind(nullptr, style);
+  const auto group = std::make_shared<UVLSelectionGroup>();
+  group->isCustom = true;
+  SelectionGroupValues kindlings;
+  kindlings.name = "Kindlings";
+  kindlings.groupType = "custom";
+  kindlings.items = {*VLFeatureGroupItem::withFeature(quorin::DnDFeatureGroupType::custom, convert(option))};
+  group->customSelectionGroup = *mastermind(nullptr, kindlings);
+  FeatureValues choice;
+  choice.name = "Kindling Choice";
+  choice.featureType = "noLevelFeature";
+  choice.effects = FeatureEffectBlock{};
+  choice.effects->pages = {CFPages::selectionGroup};
+  choice.effects->selectionGroups = {VLSESelectionGroup::makeCustom(group, 1, 1)};
+  ASSERT_TRUE(mastermind(nullptr, choice));
+  DnDImportBatch batch = makeExportBatch(allObjects());
+  std::erase_if(batch.feats,
+                [](const DnDImportCustomFeature& feature) { return feature.name == "Kindled Stance"; });
+  batch.selectionGroup.clear();
+  const fs::path shared = file("Kindlings.quorin", fileOf(batch));
+
+  const testing::ScopedStore fresh;
+  importAll(shared);
+  ASSERT_TRUE(shows("You now have a bunch of new options to play with!"));
+  CustomPFeature* imported = nullptr;
+  for (CustomPFeature* feature : getCustomNoLevelFeatures())
+    if (feature->name() == "Kindled Stance") imported = feature;
+  ASSERT_NE(imported, nullptr);
+  const auto prerequisites = convert(imported)->getPrerequisiteEffects();
   ASSERT_EQ(prerequisites.size(), 1U);
   ASSERT_EQ(prerequisites[0]->races.size(), 1U);
   EXPECT_EQ(prerequisites[0]->races[0]->name(), "Emberkin");

@@ -2,6 +2,7 @@
 
 #include "app/content-file/records/dnd_import_custom_feature.h"
 #include "app/content-file/records/monster_record.h"
+#include "app/content-file/save/record_children.h"
 #include "app/content-file/save/record_save.h"
 #include "app/store/fetches/stored_content_fetches.h"
 
@@ -335,7 +336,7 @@ platform::foundation::Expected<Entry> decidedEntry(const PendingSelectionItem& p
   const DnDFeatureGroupType type = pending.type;
   if (isFeatureLike(type) && item.customFeatures) {
     auto written = itemsResolutionDecided(decision, pending.storedFeature, [&](CustomPFeature* previous) {
-      return writeFeature(*item.customFeatures, previous);
+      return writeOptionFeature(*item.customFeatures, previous);
     });
     if (!written) return std::move(written).error();
     return *written ? VLFeatureGroupItem::withFeature(type, convert(*written)) : Entry{};

@@ -145,6 +145,15 @@ writeFeatureWithCarried(const DnDImportCustomFeature& record, CustomPFeature* pr
   return replaceVariants(**written, importedFeatures(record.variants));
 }
 
+platform::foundation::Expected<CustomPFeature*> writeOptionFeature(const DnDImportCustomFeature& record,
+                                                                   CustomPFeature* previous) {
+  const CarriedEffects decided =
+      record.newEffects ? resolveCarriedEffects(*record.newEffects) : CarriedEffects{};
+  auto written = writeFeature(record, previous, decided);
+  if (written) writeAgainAtTheBatchsEnd(record, **written, decided);
+  return written;
+}
+
 namespace {
 
 const CarriedGroupResolutions* gNestedGroups = nullptr;

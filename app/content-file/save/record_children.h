@@ -43,6 +43,11 @@ using CarriedGroupResolutions =
 platform::foundation::Expected<CustomPFeature*>
 writeFeatureWithCarried(const DnDImportCustomFeature& record, CustomPFeature* previous,
                         const CarriedGroupResolutions& groups);
+/// A home-made feature a selection group's option carries, written (a new one, or `previous`
+/// updated) as `writeFeature` writes it; inside a batch it is written again at the batch's end when
+/// its effects name content the batch saves after it.
+platform::foundation::Expected<CustomPFeature*> writeOptionFeature(const DnDImportCustomFeature& record,
+                                                                   CustomPFeature* previous);
 /// The selection groups carried by the selection effects of the home-made features of `features`
 /// and of their variants, appended to `groups`.
 void addCarriedGroups(const std::optional<std::vector<DnDImportFeat>>& features,

@@ -40,6 +40,7 @@
 #include "app/writers/feature_writer.h"
 #include "app/writers/race_writers.h"
 #include "app/writers/selection_group_writer.h"
+#include "app/writers/simple_content_writers.h"
 #include "app/writers/testing/writer_inputs.h"
 #include "framework/kit/quorin_buttons.h"
 #include "framework/ui/vl_search_alert.h"
@@ -461,6 +462,56 @@ TEST_F(ImportMenuTest, AFeaturesEffectsFindTheClassAndRaceTheirBatchSavesAfterTh
   ASSERT_EQ(prerequisites.size(), 1U);
   ASSERT_EQ(prerequisites[0]->races.size(), 1U);
   EXPECT_EQ(prerequisites[0]->races[0]->name(), "Emberkin");
+}
+
+// A file of another program carries a home-made language only inside a race and a home-made spell
+// only in a subclass's own list, while a feature grants the language and adds the spell to one's
+// list: imported on a fresh data folder, where the batch saves its features before its races and
+// subclasses, the feature's effects find both.
+TEST_F(ImportMenuTest, AFeaturesEffectsFindTheLanguageAndSpellThatOnlyLaterRecordsCarry) {
+  LanguageValues ashtongue;
+  ashtongue.name = "Ashtongue";
+  const UVLLanguage language{true, std::nullopt, *mastermind(nullptr, ashtongue)};
+  RaceValues emberkin;
+  emberkin.name = "Emberkin";
+  emberkin.languages = {language};
+  ASSERT_TRUE(mastermind(nullptr, emberkin));
+  auto expanded = std::make_shared<VLSESpells>(true);
+  expanded->level = 1;
+  expanded->type = quorin::DnDSpecialEffectType::expandedSpellList;
+  expanded->customSpells = {UVLSpell{true, std::nullopt, testing::spellNamingAClass("Pyrewarden").spell}};
+  FeatureValues gift;
+  gift.name = "Kindled Gift";
+  gift.featureType = "feat";
+  gift.effects = FeatureEffectBlock{};
+  gift.effects->pages = {CFPages::languages, CFPages::spells};
+  gift.effects->languages = {std::make_shared<VLSELanguage>(1, std::vector{language})};
+  gift.effects->spells = {expanded};
+  ASSERT_TRUE(mastermind(nullptr, gift));
+  DnDImportBatch batch = makeExportBatch(allObjects());
+  ASSERT_EQ(batch.spells.size(), 1U);
+  DnDImportCustomSubclass circle = testing::wizardListSubclassRecord("Circle of Cinders", "Wizard");
+  circle.hasCustomSpellList = true;
+  circle.customSpellList = std::vector{DnDImportSpell{
+      true, batch.spells.front().name, std::make_shared<DnDImportCustomSpell>(batch.spells.front()), {}, {}}};
+  batch.subclasses.push_back(circle);
+  batch.spells.clear();
+  batch.languages.reset();
+  const fs::path shared = file("Kindled.quorin", fileOf(batch));
+
+  const testing::ScopedStore fresh;
+  importAll(shared);
+  ASSERT_TRUE(shows("You now have a bunch of new options to play with!"));
+  ASSERT_EQ(getCustomFeats().size(), 1U);
+  const auto container = convert(getCustomFeats().front());
+  const auto languages = container->getLanguageEffects();
+  ASSERT_EQ(languages.size(), 1U);
+  ASSERT_EQ(languages[0]->languages.size(), 1U);
+  EXPECT_EQ(languages[0]->languages[0].name(), "Ashtongue");
+  const auto spells = container->getSpellEffects();
+  ASSERT_EQ(spells.size(), 1U);
+  ASSERT_EQ(spells[0]->customSpells.size(), 1U);
+  EXPECT_EQ(spells[0]->customSpells[0].name(), "Ember Lance");
 }
 
 // A file of another program carries a home-made feature only as the option of a selection group

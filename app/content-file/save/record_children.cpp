@@ -50,36 +50,43 @@ bool namesOneNotStored(BatchSave& batch, const std::vector<ConnectorName>& conne
   });
 }
 
-/// The effect lists whose records name equipment.
-constexpr std::optional<std::vector<DnDImportEffectsObject>> DnDImportEffects::*kEquipmentLists[] = {
-    &DnDImportEffects::weaponProficiencies, &DnDImportEffects::armorProficiencies,
-    &DnDImportEffects::toolProficiencies, &DnDImportEffects::toHitBonuses, &DnDImportEffects::damageBonuses};
+/// A list of references an effect list's records make, and whether one of them names content the
+/// batch has not stored yet.
+struct LaterReference {
+  std::optional<std::vector<DnDImportEffectsObject>> DnDImportEffects::*effects;
+  ConnectorList connectors;
+  bool (*namesOneNotStored)(BatchSave&, const std::vector<ConnectorName>&);
+};
 
-/// Whether the effects name a home-made class, race, subrace or magic item not stored yet: kinds a
-/// batch saves after its features.
+/// The references that may name content a batch saves after its features: home-made classes,
+/// races, subraces and magic items, and spells that only a later record carries (a subclass's or a
+/// class's own list).
+constexpr LaterReference kLaterReferences[] = {
+    {&DnDImportEffects::spells, ConnectorList::casterClasses, namesOneNotStored<CustomPClass>},
+    {&DnDImportEffects::spells, ConnectorList::spells, namesOneNotStored<CustomPSpell>},
+    {&DnDImportEffects::prerequisites, ConnectorList::races, namesOneNotStored<CustomPRace>},
+    {&DnDImportEffects::prerequisites, ConnectorList::subraces, namesOneNotStored<CustomPSubrace>},
+    {&DnDImportEffects::weaponProficiencies, ConnectorList::equipment, namesEquipmentNotStored},
+    {&DnDImportEffects::armorProficiencies, ConnectorList::equipment, namesEquipmentNotStored},
+    {&DnDImportEffects::toolProficiencies, ConnectorList::equipment, namesEquipmentNotStored},
+    {&DnDImportEffects::toHitBonuses, ConnectorList::equipment, namesEquipmentNotStored},
+    {&DnDImportEffects::damageBonuses, ConnectorList::equipment, namesEquipmentNotStored},
+};
+
+/// Whether one of the effects' references names content the batch has not stored yet.
 bool namesContentStoredLater(BatchSave& batch, const DnDImportEffects& effects) {
   using Records = std::vector<DnDImportEffectsObject>;
-  for (const DnDImportEffectsObject& record : effects.spells.value_or(Records{}))
-    if (namesOneNotStored<CustomPClass>(
-            batch, ImportedEffectRecordView(record).connectors(ConnectorList::casterClasses)))
-      return true;
-  for (const DnDImportEffectsObject& record : effects.prerequisites.value_or(Records{})) {
-    const ImportedEffectRecordView view(record);
-    if (namesOneNotStored<CustomPRace>(batch, view.connectors(ConnectorList::races)) ||
-        namesOneNotStored<CustomPSubrace>(batch, view.connectors(ConnectorList::subraces)))
-      return true;
-  }
-  for (const auto list : kEquipmentLists)
-    for (const DnDImportEffectsObject& record : (effects.*list).value_or(Records{}))
-      if (namesEquipmentNotStored(batch,
-                                  ImportedEffectRecordView(record).connectors(ConnectorList::equipment)))
+  for (const LaterReference& reference : kLaterReferences)
+    for (const DnDImportEffectsObject& record : (effects.*reference.effects).value_or(Records{}))
+      if (reference.namesOneNotStored(batch,
+                                      ImportedEffectRecordView(record).connectors(reference.connectors)))
         return true;
   return false;
 }
 
-/// Inside a batch, a feature whose effects name a class, race or subrace not stored yet is written
-/// again once the batch has written everything, when its effects find them; a later write of the
-/// same feature that names none takes that back.
+/// Inside a batch, a feature whose effects name content not stored yet is written again once the
+/// batch has written everything, when its effects find it; a later write of the same feature that
+/// names none takes that back.
 void writeAgainAtTheBatchsEnd(const DnDImportCustomFeature& record, CustomPFeature& feature,
                               const CarriedEffects& decided) {
   BatchSave* batch = BatchSave::open();

@@ -553,11 +553,11 @@ TEST_F(ImportMenuTest, AFeatureASelectionGroupCarriesFindsTheRaceItsBatchSavesAf
   const testing::ScopedStore fresh;
   importAll(shared);
   ASSERT_TRUE(shows("You now have a bunch of new options to play with!"));
-  CustomPFeature* imported = nullptr;
-  for (CustomPFeature* feature : getCustomNoLevelFeatures())
-    if (feature->name() == "Kindled Stance") imported = feature;
-  ASSERT_NE(imported, nullptr);
-  const auto prerequisites = convert(imported)->getPrerequisiteEffects();
+  const std::vector<CustomPFeature*> features = getCustomNoLevelFeatures();
+  const auto imported =
+      std::ranges::find(features, std::optional<std::string>("Kindled Stance"), &CustomPFeature::name);
+  ASSERT_NE(imported, features.end());
+  const auto prerequisites = convert(*imported)->getPrerequisiteEffects();
   ASSERT_EQ(prerequisites.size(), 1U);
   ASSERT_EQ(prerequisites[0]->races.size(), 1U);
   EXPECT_EQ(prerequisites[0]->races[0]->name(), "Emberkin");

@@ -1408,8 +1408,9 @@ TEST_F(ImportMenuTest, APictureLeftOutNamesAnOwnerWithALongNameByItsFirstCharact
   const std::string drawing = platform::graphics::testing::drawingOfManyPaths(10);
   const platform::foundation::Data picture(drawing.begin(), drawing.end());
   const std::string name = "Aria " + std::string(9995, 'x');
-  const std::string line = "\r\nAria " + std::string(55, 'x') +
-                           "…'s picture was left out: it is a drawing (SVG), not a photo or a bitmap picture.";
+  const std::string line =
+      "\r\nAria " + std::string(55, 'x') +
+      "…'s picture was left out: it is a drawing (SVG), not a photo or a bitmap picture.";
   struct Road {
     const char* what;
     std::string file;
@@ -1437,7 +1438,9 @@ TEST_F(ImportMenuTest, APictureLeftOutNamesAnOwnerWithALongNameByItsFirstCharact
     road.answer();
     settle();
     EXPECT_NE(findPart(line), nullptr);
-    EXPECT_LT(textToLayOut(), 2000U) << "the name is never laid out whole";
+    const auto* result = findVisible<quorin_alert::QuorinAlert>();
+    ASSERT_NE(result, nullptr);
+    EXPECT_LT(result->subTitleContent.value_or("").size(), 2000U) << "the name is never shown whole";
   }
 }
 

@@ -106,20 +106,21 @@ bool wrapParagraph(const QString& paragraph, const QFont& font, double width, st
   option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   layout.setTextOption(option);
   layout.beginLayout();
-  bool whole = true;
   for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-    if (maxLines > 0 && std::ssize(lines) >= maxLines) {
-      whole = false;
-      break;
-    }
     line.setLineWidth(width);
     const qsizetype start = line.textStart();
     lines.push_back(
         cut ? cut->cuts.removedFrom(QStringView(cut->text).sliced(start, line.textLength()), start)
             : paragraph.mid(start, line.textLength()));
+    // No line is made past the last one shown: the layout would put the whole rest of the text
+    // into it when it ends.
+    if (maxLines > 0 && std::ssize(lines) >= maxLines) {
+      layout.endLayout();
+      return start + line.textLength() >= layout.text().size();
+    }
   }
   layout.endLayout();
-  return whole;
+  return true;
 }
 
 // Breaks `text` into lines no wider than `width` (hard breaks kept); with `maxLines` above 0 the

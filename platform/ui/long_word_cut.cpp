@@ -13,6 +13,17 @@ constexpr qsizetype kLongestWrappedWord = 256;
 constexpr qsizetype kLongestCharacter = 32;
 constexpr QChar kZeroWidthSpace(0x200b);
 
+// Where the first word of `text` too long to wrap as it is starts; none when it has no such word.
+std::optional<qsizetype> firstLongWord(const QString& text) {
+  qsizetype wordStart = 0;
+  for (qsizetype index = 0; index <= text.size(); ++index) {
+    if (index < text.size() && !text.at(index).isSpace()) continue;
+    if (index - wordStart > kLongestWrappedWord) return wordStart;
+    wordStart = index + 1;
+  }
+  return std::nullopt;
+}
+
 } // namespace
 
 QString Cuts::removedFrom(QStringView part, qsizetype at) const {
@@ -47,8 +58,11 @@ qsizetype Cuts::cut(qsizetype original) const {
 }
 
 std::optional<CutText> withLongWordsCut(const QString& text, LongCharacters characters) {
-  if (text.size() <= kLongestWrappedWord) return std::nullopt;
+  const std::optional<qsizetype> firstCut = firstLongWord(text);
+  if (!firstCut) return std::nullopt;
   QString cutText;
+  cutText.reserve(2 * text.size());
+  cutText += QStringView(text).first(*firstCut);
   std::vector<qsizetype> places;
   QTextBoundaryFinder boundaries(QTextBoundaryFinder::Grapheme, text);
   const qsizetype longest = characters == LongCharacters::shortened ? kLongestCharacter : text.size();
@@ -65,8 +79,8 @@ std::optional<CutText> withLongWordsCut(const QString& text, LongCharacters char
       start = end;
     }
   };
-  qsizetype wordStart = 0;
-  for (qsizetype index = 0; index <= text.size(); ++index) {
+  qsizetype wordStart = *firstCut;
+  for (qsizetype index = wordStart; index <= text.size(); ++index) {
     if (index < text.size() && !text.at(index).isSpace()) continue;
     if (index - wordStart > kLongestWrappedWord) {
       cutWord(wordStart, index);
@@ -76,7 +90,6 @@ std::optional<CutText> withLongWordsCut(const QString& text, LongCharacters char
     if (index < text.size()) cutText += text.at(index);
     wordStart = index + 1;
   }
-  if (places.empty()) return std::nullopt;
   return CutText{std::move(cutText), Cuts(std::move(places))};
 }
 

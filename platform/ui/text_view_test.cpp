@@ -546,11 +546,8 @@ std::string copied(const TextView& view, bool all = false) {
 // Text to read that holds a word thousands of lines long wraps it within its width and gives back
 // the text it was set to: its runs, a stretch selected with the mouse, and what a copy takes.
 TEST(TextViewLongWordTest, AWordThousandsOfLinesLongWrapsAndReadsBackAsSet) {
-  const auto repeated = [](std::string_view piece, int times) {
-    std::string text;
-    for (int index = 0; index < times; ++index)
-      text += piece;
-    return text;
+  const auto repeated = [](const char* piece, int times) {
+    return QString::fromUtf8(piece).repeated(times).toStdString();
   };
   foundation::AttributedString styledWord("Runes ");
   styledWord.append(repeated("\u00e9", 20000), styled(true, false, false));

@@ -9,7 +9,8 @@
 // delegate let each of them through once); text set by code starts a new undo history, with the
 // cursor after it (read-only text is shown from its top). Tab types a tab character: it does not move editing
 // on. Pasting takes plain text only, and the view never loads anything: links stay text attributes and are
-// not followed.
+// not followed. Read-only text breaks a word of hundreds of letters after any of them, in time of its
+// length; its text, its places and what it copies are the text as set.
 
 #include <cstdint>
 #include <functional>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include <QPointer>
@@ -653,13 +654,17 @@ void QuorinAlert::placeSubtitle(const std::string& text, const std::optional<Att
   }
   body.titleSubtitleButton->setHidden(true);
   const Size shapeSize = quorin_alert::size(*body.shape, body.hostSize);
-  platform::ui::Label measure(Rect(8, 5, kMessageWidthShare * shapeSize.width, 0));
-  measure.setFont(platform::ui::FontLibrary::font("Montserrat-Light", kMessageFontSize));
-  measure.setNumberOfLines(0);
-  measure.setText(text);
-  const double textHeight = measure.sizeThatFits({kMessageWidthShare * shapeSize.width, 1e9}).height;
   const double buttonArea =
       body.buttonStyle == QuorinAlertButtonStyle::none ? 0 : QuorinAlertView::kButtonAreaHeight;
+  platform::ui::Label measure(Rect(8, 5, kMessageWidthShare * shapeSize.width, 0));
+  measure.setFont(platform::ui::FontLibrary::font("Montserrat-Light", kMessageFontSize));
+  // One line more than the shape has room for tells a text that does not fit as well as all its
+  // lines would, and a long text is never broken to its end here.
+  const double room = shapeSize.height - buttonArea - kMessageHeadingAndGaps - kMessageBottom;
+  measure.setNumberOfLines(
+      static_cast<std::int64_t>(std::max(0.0, std::floor(room / measure.font().lineHeight()))) + 1);
+  measure.setText(text);
+  const double textHeight = measure.sizeThatFits({kMessageWidthShare * shapeSize.width, 1e9}).height;
   const double needed = buttonArea + (textHeight + kMessageHeadingAndGaps) + kMessageBottom;
   const Rect frame = body.frame();
   if (shapeSize.height < needed) {

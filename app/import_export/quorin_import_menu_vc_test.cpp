@@ -1622,6 +1622,49 @@ TEST_F(ImportMenuTest, APictureAPickedFileWouldBeRefusedForIsLeftOutOfEveryFileA
     EXPECT_FALSE(tile->imageData().has_value()) << tile->name().value_or("");
 }
 
+// The line that says a picture was left out names its owner by the first characters of a long
+// name, on both roads a character's picture comes by.
+TEST_F(ImportMenuTest, APictureLeftOutNamesAnOwnerWithALongNameByItsFirstCharacters) {
+  ASSERT_TRUE(createCampaign(fullCampaign("Saturday Group")));
+  const std::string drawing = platform::graphics::testing::drawingOfManyPaths(10);
+  const platform::foundation::Data picture(drawing.begin(), drawing.end());
+  const std::string name = "Aria " + std::string(9995, 'x');
+  const std::string line =
+      "\r\nAria " + std::string(55, 'x') +
+      "…'s picture was left out: it is a drawing (SVG), not a photo or a bitmap picture.";
+  struct Road {
+    const char* what;
+    std::string file;
+    std::function<void()> answer;
+  };
+  DnDImportCampaign campaign = fullCampaign("Sunday Group");
+  campaign.characters->front().name = name;
+  campaign.characters->front().picture = picture;
+  DnDImportDMCharacterInfo aria;
+  aria.name = name;
+  aria.picture = picture;
+  const Road roads[] = {
+      {"a new campaign", fileOf(campaign), [] {}},
+      {"a character file", fileOf(aria),
+       [this] {
+         tap("Yes");
+         settle();
+         tap("Saturday Group");
+       }},
+  };
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.what);
+    openMenu({file("Aria.quorin", road.file)});
+    waitForReading();
+    road.answer();
+    settle();
+    EXPECT_NE(findPart(line), nullptr);
+    const auto* result = findVisible<quorin_alert::QuorinAlert>();
+    ASSERT_NE(result, nullptr);
+    EXPECT_LT(result->subTitleContent.value_or("").size(), 2000U) << "the name is never shown whole";
+  }
+}
+
 // A file the store refuses, because another program holds it, leaves the store and its memory as
 // they were: a later save of something else does not write it, and the same file imports once the
 // store is free.

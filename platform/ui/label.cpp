@@ -11,12 +11,12 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QTextBoundaryFinder>
 #include <QTextLayout>
 
 #include "platform/foundation/assert.h"
 #include "platform/ui/attributed_paragraphs.h"
 #include "platform/ui/line_break_cache.h"
+#include "platform/ui/long_word_cut.h"
 #include "platform/ui/shaped_line_cache.h"
 #include "platform/ui/text_picture.h"
 #include "platform/ui/widget_clip.h"
@@ -96,86 +96,31 @@ bool fitsOnOneLine(const QString& paragraph, const QFontMetricsF& metrics, const
   return line.horizontalAdvance() + reach <= compared && line.naturalTextWidth() <= compared;
 }
 
-// Words this long are cut apart before Qt wraps them: Qt measures a word to its end for every line
-// it starts inside it, so one unbroken word of n letters would take time of n squared.
-constexpr qsizetype kLongestWrappedWord = 256;
-// A character longer than this (a letter under thousands of marks) shows only its start: its marks
-// would stack out of the line anyway, and shaping them all takes time of their count squared.
-constexpr qsizetype kLongestCharacter = 32;
-
-// A paragraph whose long words may break after every character, as the wrapping would break them
-// anywhere: a zero-width space put after each, with where each was put, to be taken out again.
-struct CutParagraph {
-  QString text;
-  std::vector<qsizetype> cuts; // positions in `text`, ascending
-
-  // The text [start, end) of `text` as it shows, without the spaces put in.
-  QString shown(qsizetype start, qsizetype end) const {
-    QString line;
-    for (auto cut = std::lower_bound(cuts.begin(), cuts.end(), start); start < end; ++cut) {
-      const qsizetype stop = cut == cuts.end() ? end : std::min(end, *cut);
-      line += QStringView(text).sliced(start, stop - start);
-      start = stop + 1;
-    }
-    return line;
-  }
-};
-
-std::optional<CutParagraph> withLongWordsCut(const QString& paragraph) {
-  if (paragraph.size() <= kLongestWrappedWord) return std::nullopt;
-  CutParagraph cut;
-  QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, paragraph);
-  const auto cutWord = [&](qsizetype from, qsizetype to) {
-    characters.setPosition(from);
-    for (qsizetype start = from; start < to;) {
-      qsizetype end = characters.toNextBoundary();
-      if (end < 0 || end > to) end = to;
-      qsizetype kept = std::min(end - start, kLongestCharacter);
-      if (start + kept < end && paragraph.at(start + kept - 1).isHighSurrogate()) --kept;
-      cut.text += QStringView(paragraph).sliced(start, kept);
-      cut.cuts.push_back(cut.text.size());
-      cut.text += QChar(0x200b);
-      start = end;
-    }
-  };
-  qsizetype wordStart = 0;
-  for (qsizetype index = 0; index <= paragraph.size(); ++index) {
-    if (index < paragraph.size() && !paragraph.at(index).isSpace()) continue;
-    if (index - wordStart > kLongestWrappedWord) {
-      cutWord(wordStart, index);
-    } else {
-      cut.text += QStringView(paragraph).sliced(wordStart, index - wordStart);
-    }
-    if (index < paragraph.size()) cut.text += paragraph.at(index);
-    wordStart = index + 1;
-  }
-  if (cut.cuts.empty()) return std::nullopt;
-  return cut;
-}
-
 // Adds the lines Qt wraps `paragraph` into at `width` to `lines`, `maxLines` as `breakLines`
 // counts them; false when the paragraph had more lines than that leaves room for.
 bool wrapParagraph(const QString& paragraph, const QFont& font, double width, std::int64_t maxLines,
                    std::vector<QString>& lines) {
-  const std::optional<CutParagraph> cut = withLongWordsCut(paragraph);
+  const std::optional<CutText> cut = withLongWordsCut(paragraph, LongCharacters::shortened);
   QTextLayout layout(cut ? cut->text : paragraph, font);
   QTextOption option;
   option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   layout.setTextOption(option);
   layout.beginLayout();
-  bool whole = true;
   for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-    if (maxLines > 0 && std::ssize(lines) >= maxLines) {
-      whole = false;
-      break;
-    }
     line.setLineWidth(width);
     const qsizetype start = line.textStart();
-    lines.push_back(cut ? cut->shown(start, start + line.textLength())
-                        : paragraph.mid(start, line.textLength()));
+    lines.push_back(
+        cut ? cut->cuts.removedFrom(QStringView(cut->text).sliced(start, line.textLength()), start)
+            : paragraph.mid(start, line.textLength()));
+    // No line is made past the last one shown: the layout would put the whole rest of the text
+    // into it when it ends.
+    if (maxLines > 0 && std::ssize(lines) >= maxLines) {
+      layout.endLayout();
+      return start + line.textLength() >= layout.text().size();
+    }
   }
   layout.endLayout();
-  return whole;
+  return true;
 }
 
 // Breaks `text` into lines no wider than `width` (hard breaks kept); with `maxLines` above 0 the
@@ -193,8 +138,8 @@ TextLines breakLines(const QString& text, const QFont& font, double width, std::
       break;
     }
     if (!wrap) {
-      const std::optional<CutParagraph> cut = withLongWordsCut(paragraph);
-      result.lines.push_back(cut ? cut->shown(0, cut->text.size()) : paragraph);
+      const std::optional<CutText> cut = withLongWordsCut(paragraph, LongCharacters::shortened);
+      result.lines.push_back(cut ? cut->cuts.removedFrom(cut->text, 0) : paragraph);
       continue;
     }
     if (fitsOnOneLine(paragraph, metrics, font, width)) {

@@ -369,6 +369,35 @@ TEST(LabelWrapTest, AWordThousandsOfLinesLongWrapsIntoFullLinesKeepingEveryChara
       << "on one line";
 }
 
+// A line limit ends the last line shown in an ellipsis exactly when text is left over, a word
+// thousands of lines long included.
+TEST(LabelWrapTest, ALineLimitEndsInAnEllipsisOnlyWhenTextIsLeftOver) {
+  struct Case {
+    const char* what;
+    std::string text;
+    bool leftOver;
+  };
+  const std::vector<Case> cases{
+      {"two lines in two", "Ember Lance Ember Lance", false},
+      {"three lines in two", "Ember Lance Ember Lance Ember Lance", true},
+      {"a paragraph after the last line", "Ember Lance Ember Lance\nNorth", true},
+      {"a word of two lines", std::string(20, 'x'), false},
+      {"a word thousands of lines long", std::string(100000, 'x'), true},
+  };
+  Label label;
+  label.setFont(graphics::Font::system(17));
+  label.setNumberOfLines(2);
+  const double width = QFontMetricsF(label.font().qFont()).horizontalAdvance("Ember Lance ");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    label.setText(c.text);
+    label.setFrame({0, 0, width, label.sizeThatFits({width, 0}).height});
+    const std::vector<std::string> lines = label.displayedLines();
+    ASSERT_EQ(lines.size(), 2U);
+    EXPECT_EQ(lines.back().ends_with("\u2026"), c.leftOver) << lines.back();
+  }
+}
+
 foundation::TextAttributes coloured(double red, double green, double blue, std::optional<double> size = {}) {
   foundation::TextAttributes attributes;
   attributes.foregroundColor = foundation::TextColor{red, green, blue, 1};

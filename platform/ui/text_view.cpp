@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -69,6 +70,17 @@ protected:
   void insertFromMimeData(const QMimeData* source) override {
     owner_->pasting([&] { QTextEdit::insertFromMimeData(source); });
   }
+  // A copy of cut text takes the text as it was set, without the spaces the cut put in.
+  QMimeData* createMimeDataFromSelection() const override {
+    if (owner_->cuts_.empty()) return QTextEdit::createMimeDataFromSelection();
+    const QTextCursor cursor = textCursor();
+    const QString plain = toPlainText();
+    auto* data = new QMimeData;
+    data->setText(owner_->cuts_.removedFrom(
+        QStringView(plain).sliced(cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart()),
+        cursor.selectionStart()));
+    return data;
+  }
 
 private:
   TextView* owner_;
@@ -121,7 +133,8 @@ TextView::~TextView() {
 }
 
 std::string TextView::text() const {
-  return (asking_ ? acceptedText_ : editor_->toPlainText()).toStdString();
+  const QString shown = asking_ ? acceptedText_ : editor_->toPlainText();
+  return cuts_.empty() ? shown.toStdString() : cuts_.removedFrom(shown, 0).toStdString();
 }
 
 void TextView::setText(const std::string& text) {
@@ -133,7 +146,7 @@ AttributedString TextView::attributedText() const {
   for (QTextBlock block = editor_->document()->begin(); block.isValid(); block = block.next()) {
     if (block != editor_->document()->begin()) text.append("\n", textAttributes(block.charFormat(), font_));
     for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment)
-      text.append(fragment.fragment().text().toStdString(),
+      text.append(cuts_.removedFrom(fragment.fragment().text(), fragment.fragment().position()).toStdString(),
                   textAttributes(fragment.fragment().charFormat(), font_));
   }
   return text;
@@ -149,6 +162,19 @@ void TextView::setAttributedText(const AttributedString& text) {
   // The style goes on before the text rather than after it, so that the text is laid out once (a
   // long paragraph costs seconds per layout).
   applyStyle();
+  // Text to read has its long words cut, so that it wraps in time of its length; text to edit
+  // stays as typed, each place in it where the user's keys put it.
+  const std::optional<CutText> cut =
+      editable_ ? std::nullopt : withLongWordsCut(qString(text.string()), LongCharacters::kept);
+  cuts_ = cut ? cut->cuts : Cuts();
+  qsizetype runStart = 0;
+  const auto shown = [&](std::string_view part) {
+    QString run = qString(part);
+    if (!cut) return run;
+    const qsizetype start = cuts_.cut(runStart);
+    runStart += run.size();
+    return cut->text.sliced(start, cuts_.cut(runStart) - start);
+  };
   QTextCursor cursor(&document);
   // One edit block: the layout runs once for the whole text, not once a run. A long note has
   // thousands of runs in a handful of styles, so each style's format is made once.
@@ -157,10 +183,10 @@ void TextView::setAttributedText(const AttributedString& text) {
   text.enumerateRuns([&](const foundation::AttributeRun& run, std::string_view part) {
     auto known = std::find_if(formats.begin(), formats.end(),
                               [&](const auto& format) { return *format.first == run.attributes; });
-    if (known != formats.end()) return cursor.insertText(qString(part), known->second);
+    if (known != formats.end()) return cursor.insertText(shown(part), known->second);
     const QTextCharFormat format = charFormat(font_, run.attributes);
     if (formats.size() < kRememberedFormats) formats.emplace_back(&run.attributes, format);
-    cursor.insertText(qString(part), format);
+    cursor.insertText(shown(part), format);
   });
   cursor.endEditBlock();
   document.setUndoRedoEnabled(true);
@@ -223,8 +249,9 @@ void TextView::toggle(const std::function<void(TextAttributes&, bool)>& apply,
 void TextView::restyle(TextRange range, const std::function<TextAttributes(TextAttributes)>& restyled) {
   QTextDocument& document = *editor_->document();
   const std::int64_t last = std::max(0, document.characterCount() - 1);
-  const int from = static_cast<int>(std::clamp<std::int64_t>(range.location, 0, last));
-  const int to = static_cast<int>(std::clamp<std::int64_t>(range.location + range.length, from, last));
+  const int from = static_cast<int>(std::clamp<std::int64_t>(inDocument(range.location), 0, last));
+  const int to =
+      static_cast<int>(std::clamp<std::int64_t>(inDocument(range.location + range.length), from, last));
   struct Piece {
     int start;
     int end;
@@ -258,16 +285,26 @@ void TextView::restyle(TextRange range, const std::function<TextAttributes(TextA
 
 TextRange TextView::selectedRange() const {
   const QTextCursor cursor = editor_->textCursor();
-  return {cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart()};
+  return rangeOf(cursor.selectionStart(), cursor.selectionEnd());
 }
 
 void TextView::setSelectedRange(TextRange range) {
   const std::int64_t last = editor_->document()->characterCount() - 1;
   QTextCursor cursor = editor_->textCursor();
-  cursor.setPosition(static_cast<int>(std::clamp<std::int64_t>(range.location, 0, last)));
-  cursor.setPosition(static_cast<int>(std::clamp<std::int64_t>(range.location + range.length, 0, last)),
-                     QTextCursor::KeepAnchor);
+  cursor.setPosition(static_cast<int>(std::clamp<std::int64_t>(inDocument(range.location), 0, last)));
+  cursor.setPosition(
+      static_cast<int>(std::clamp<std::int64_t>(inDocument(range.location + range.length), 0, last)),
+      QTextCursor::KeepAnchor);
   editor_->setTextCursor(cursor);
+}
+
+std::int64_t TextView::inDocument(std::int64_t position) const {
+  return cuts_.cut(position);
+}
+
+TextRange TextView::rangeOf(int start, int end) const {
+  const std::int64_t location = cuts_.original(start);
+  return {location, cuts_.original(end) - location};
 }
 
 void TextView::contentsChanged(int position, int removed, int added) {
@@ -433,6 +470,9 @@ void TextView::setTextAlignment(TextAlignment alignment) {
 void TextView::setEditable(bool editable) {
   editable_ = editable;
   editor_->setReadOnly(!editable);
+  // Long words are cut in text to read only: the text is set again, cut or whole as it now shows.
+  if (editable ? !cuts_.empty() : withLongWordsCut(editor_->toPlainText(), LongCharacters::kept).has_value())
+    setAttributedText(attributedText());
   if (editable) return;
   resignFirstResponder();
   // Left where typing would go on (at the end), a long text would open scrolled to its end.
@@ -472,8 +512,8 @@ void TextView::setHighlights(const std::vector<TextRange>& ranges, const graphic
   for (const TextRange& range : ranges) {
     QTextEdit::ExtraSelection mark;
     mark.cursor = QTextCursor(editor_->document());
-    mark.cursor.setPosition(std::clamp(static_cast<int>(range.location), 0, end));
-    mark.cursor.setPosition(std::clamp(static_cast<int>(range.location + range.length), 0, end),
+    mark.cursor.setPosition(std::clamp(static_cast<int>(inDocument(range.location)), 0, end));
+    mark.cursor.setPosition(std::clamp(static_cast<int>(inDocument(range.location + range.length)), 0, end),
                             QTextCursor::KeepAnchor);
     mark.format.setBackground(color.toQColor());
     marks.push_back(mark);
@@ -495,8 +535,7 @@ void TextView::clearHighlights() {
 std::vector<TextRange> TextView::highlights() const {
   std::vector<TextRange> ranges;
   for (const QTextEdit::ExtraSelection& mark : editor_->extraSelections())
-    ranges.push_back(
-        {mark.cursor.selectionStart(), mark.cursor.selectionEnd() - mark.cursor.selectionStart()});
+    ranges.push_back(rangeOf(mark.cursor.selectionStart(), mark.cursor.selectionEnd()));
   return ranges;
 }
 
@@ -527,13 +566,13 @@ bool TextView::hasText() const {
 }
 
 std::int64_t TextView::cursorPosition() const {
-  return editor_->textCursor().position();
+  return cuts_.original(editor_->textCursor().position());
 }
 
 void TextView::setCursorPosition(std::int64_t position) {
   QTextCursor cursor = editor_->textCursor();
-  cursor.setPosition(
-      static_cast<int>(std::clamp<std::int64_t>(position, 0, editor_->document()->characterCount() - 1)));
+  cursor.setPosition(static_cast<int>(
+      std::clamp<std::int64_t>(inDocument(position), 0, editor_->document()->characterCount() - 1)));
   editor_->setTextCursor(cursor);
 }
 

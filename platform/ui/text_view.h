@@ -9,7 +9,8 @@
 // delegate let each of them through once); text set by code starts a new undo history, with the
 // cursor after it (read-only text is shown from its top). Tab types a tab character: it does not move editing
 // on. Pasting takes plain text only, and the view never loads anything: links stay text attributes and are
-// not followed.
+// not followed. Read-only text breaks a word of hundreds of letters after any of them, in time of its
+// length; its text, its places and what it copies are the text as set.
 
 #include <cstdint>
 #include <functional>
@@ -23,6 +24,7 @@
 #include "platform/foundation/attributed_string.h"
 #include "platform/graphics/font.h"
 #include "platform/ui/label.h"
+#include "platform/ui/long_word_cut.h"
 #include "platform/ui/text_input_delegate.h"
 #include "platform/ui/text_input_session.h"
 #include "platform/ui/view.h"
@@ -146,6 +148,10 @@ private:
   bool editAccepted(const TextChange& change);
   /// Takes a refused edit back out of the document, so that undo never brings it back.
   void takeBack(const TextChange& change);
+  /// Where a place in the text stands in the document, which holds text to read with its long
+  /// words cut; and the document's range [start, end) as a range of the text.
+  std::int64_t inDocument(std::int64_t position) const;
+  TextRange rangeOf(int start, int end) const;
   void toggle(const std::function<void(foundation::TextAttributes&, bool on)>& apply,
               const std::function<bool(const foundation::TextAttributes&)>& isOn);
 
@@ -171,6 +177,7 @@ private:
   bool pasting_ = false;
   std::optional<TextRange> pasted_; // where the paste under way went in, once accepted
   QString acceptedText_;            // as of the last edit the delegate let through
+  Cuts cuts_;                       // put into text to read, none in text to edit
   struct ChangedSpan {
     int position;
     int removed;

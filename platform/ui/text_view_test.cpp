@@ -1,14 +1,20 @@
 #include "platform/ui/text_view.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include <QAbstractScrollArea>
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
@@ -494,6 +500,118 @@ TEST(TextViewIndicatorTest, OverflowingTextFlashesABarThatFadesAndTextThatFitsSh
   ASSERT_NE(textView->scrollIndicator(), nullptr);
   EXPECT_GT(textView->scrollIndicator()->frame().minY(), 2);
   root.hide();
+}
+
+// A read-only view of `text` whose lines are `characters` letters x wide, shown in a window.
+struct ShownText {
+  ShownText(const foundation::AttributedString& text, int characters) {
+    textView->setFont(graphics::Font::system(17));
+    textView->setEditable(false);
+    const QFontMetricsF metrics(textView->font().qFont());
+    textView->setFrame({20, 20, metrics.horizontalAdvance(QString(characters, QChar('x'))), 300});
+    root.addSubview(textView);
+    textView->setAttributedText(text);
+    root.show();
+    root.activateWindow();
+    QApplication::processEvents();
+    root.layoutIfNeeded();
+  }
+  ~ShownText() { root.hide(); }
+
+  QTextDocument& document() const { return *static_cast<QTextEdit*>(textView->editorWidget())->document(); }
+  // The lines as the editor lays them out, each with its width.
+  std::vector<double> lineWidths() const {
+    document().documentLayout()->documentSize(); // the whole text laid out
+    std::vector<double> widths;
+    for (QTextBlock block = document().begin(); block.isValid(); block = block.next())
+      for (int line = 0; line < block.layout()->lineCount(); ++line)
+        widths.push_back(block.layout()->lineAt(line).naturalTextWidth());
+    return widths;
+  }
+
+  View root{{0, 0, 900, 400}};
+  TextView* textView = new TextView; // owned by root
+};
+
+// What the editor's Copy puts on the clipboard (text to read takes no keys: its menu copies), of
+// the whole text after its Select All when `all`.
+std::string copied(const TextView& view, bool all = false) {
+  auto& editor = *static_cast<QTextEdit*>(view.editorWidget());
+  services::Pasteboard::general().setString("");
+  if (all) editor.selectAll();
+  editor.copy();
+  return services::Pasteboard::general().string().value_or("");
+}
+
+// Text to read that holds a word thousands of lines long wraps it within its width and gives back
+// the text it was set to: its runs, a stretch selected with the mouse, and what a copy takes.
+TEST(TextViewLongWordTest, AWordThousandsOfLinesLongWrapsAndReadsBackAsSet) {
+  const auto repeated = [](const char* piece, int times) {
+    return QString::fromUtf8(piece).repeated(times).toStdString();
+  };
+  foundation::AttributedString styledWord("Runes ");
+  styledWord.append(repeated("\u00e9", 20000), styled(true, false, false));
+  styledWord.append(std::string(20000, 'b') + " and\nmore", styled(false, true, false));
+  struct Case {
+    const char* what;
+    foundation::AttributedString text;
+    std::size_t fewestLines;
+  };
+  const std::vector<Case> cases{
+      {"letters", foundation::AttributedString("Ember Lance " + std::string(100000, 'x') + " of the North"),
+       100000 / 40},
+      {"runs inside the word, beyond ASCII", styledWord, 20000 / 40},
+      {"pictographs", foundation::AttributedString(repeated("\U0001F409", 20000)), 20000 / 40},
+      {"letters under marks", foundation::AttributedString(repeated("e\u0301", 3000)), 3000 / 40},
+      {"ordinary words", foundation::AttributedString(repeated("Ember Lance of the North ", 400)), 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ShownText shown(c.text, 40);
+    EXPECT_EQ(shown.textView->text(), c.text.string());
+    EXPECT_EQ(shown.textView->attributedText(), c.text);
+    const std::vector<double> widths = shown.lineWidths();
+    EXPECT_GE(widths.size(), c.fewestLines);
+    const double width = shown.document().textWidth();
+    EXPECT_EQ(std::count_if(widths.begin(), widths.end(), [&](double line) { return line > width; }), 0);
+
+    // From the first line into the third with the mouse; then the whole text.
+    const double line = QFontMetricsF(shown.textView->font().qFont()).lineSpacing();
+    const graphics::Point from{4, 8 + line / 2};
+    const graphics::Point to{30, 8 + line * 2.5};
+    input::press(*shown.textView, from);
+    input::moveTo(*shown.textView, to);
+    input::release(*shown.textView, to);
+    const TextRange selected = shown.textView->selectedRange();
+    EXPECT_GT(selected.length, 40);
+    const QString whole = QString::fromStdString(c.text.string());
+    EXPECT_EQ(copied(*shown.textView), whole.mid(selected.location, selected.length).toStdString());
+    EXPECT_EQ(copied(*shown.textView, true), c.text.string());
+  }
+  const ShownText ordinary(cases.back().text, 40);
+  EXPECT_EQ(ordinary.document().toPlainText().toStdString(), cases.back().text.string()) << "set as it is";
+}
+
+// Made editable, the text is edited as it was set: the cursor's place and the typed text go where
+// the user put them, and read-only again, it reads back with the edit.
+TEST(TextViewLongWordTest, MadeEditableALongWordIsTypedIntoWhereTheCursorIs) {
+  const std::string word(3000, 'x');
+  ShownText shown(foundation::AttributedString("Runes " + word), 40);
+  shown.textView->setEditable(true);
+  input::tap(*shown.textView);
+  ASSERT_TRUE(shown.textView->isEditing());
+  shown.textView->setCursorPosition(1006);
+  ASSERT_TRUE(input::type("!"));
+  EXPECT_EQ(shown.textView->cursorPosition(), 1007);
+  EXPECT_EQ(shown.document().toPlainText().toStdString(), shown.textView->text()) << "no cut while edited";
+  const std::string typed = "Runes " + word.substr(0, 1000) + "!" + word.substr(1000);
+  EXPECT_EQ(shown.textView->text(), typed);
+  shown.root.endEditing();
+  shown.textView->setEditable(false);
+  EXPECT_EQ(shown.textView->text(), typed);
+  shown.textView->setSelectedRange({1005, 3});
+  EXPECT_EQ((shown.textView->selectedRange()), (TextRange{1005, 3}));
+  EXPECT_EQ(copied(*shown.textView), "x!x");
 }
 
 } // namespace

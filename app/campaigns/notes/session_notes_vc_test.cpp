@@ -237,6 +237,28 @@ TEST_F(SessionNotesTest, SearchIsLiteralAndItsHighlightsAreNeverStored) {
     EXPECT_FALSE(run.attributes.backgroundColor);
 }
 
+// A note holding a word thousands of letters long is edited and searched as any other: the typed
+// text goes where the cursor is, the match is marked where it stands in the note, and the note is
+// stored as typed.
+TEST_F(SessionNotesTest, ANoteWithAWordThousandsOfLettersLongIsTypedIntoAndSearchedAsWritten) {
+  const std::string word(3000, 'x');
+  (void)session_->setDuringNote("Runes " + word + " end");
+  ASSERT_TRUE(CoreDataStack::saveContext());
+  SessionNotesVC& notes = openNote(2);
+  EXPECT_EQ(notes.textView->text(), "Runes " + word + " end");
+  tap(*notes.textView);
+  ASSERT_TRUE(notes.textView->isFirstResponder());
+  ASSERT_TRUE(platform::ui::input::press(QKeySequence::MoveToStartOfDocument));
+  type("Ancient ");
+  EXPECT_EQ(notes.textView->cursorPosition(), 8);
+  tap(*notes.searchbar->searchTextField());
+  type("end");
+  EXPECT_EQ(notes.textView->highlights(), (std::vector<platform::ui::TextRange>{{8 + 6 + 3000 + 1, 3}}));
+  notes.backButtonPressed();
+  settle();
+  EXPECT_EQ(storedPlain(SessionNoteType::during), "Ancient Runes " + word + " end");
+}
+
 TEST_F(SessionNotesTest, APasteRestylesOnlyThePastedText) {
   SessionNotesVC& notes = openNote(2);
   AttributedString text;

@@ -42,6 +42,9 @@ Step stepOf(QEvent::Type type) {
 
 // A slow frame holds back a few presses at most; older exits than these are long over.
 constexpr std::size_t kExitsKept = 8;
+// The window system stamps whole milliseconds: a press stamped in the millisecond the view went may
+// have come after it.
+constexpr double kStampGrain = 0.001;
 
 class Watcher final : public QObject {
 public:
@@ -100,7 +103,7 @@ private:
 
   bool madeDuringAnExit(const QWindow& window, const QPointerEvent& event, double made) const {
     return std::ranges::any_of(exits_, [&](const Exit& exit) {
-      return exit.window == &window && made >= exit.since && made <= exit.gone &&
+      return exit.window == &window && made >= exit.since && made < exit.gone - kStampGrain &&
              std::ranges::any_of(event.points(), [&](const QEventPoint& point) {
                return exit.area.contains(point.scenePosition());
              });

@@ -297,6 +297,12 @@ TEST(KeyViewLoop, AnOpeningBeginsEditingWhenItsFirstControlIsAnInput) {
     root.addSubview(pressed);
     return pressed;
   };
+  // A list whose rows are the views put in it.
+  const auto list = [](View& root, graphics::Rect frame) -> View& {
+    auto* rows = new TableView(frame);
+    root.addSubview(rows);
+    return *rows;
+  };
   const std::vector<Case> cases{
       {"its close icon above the field",
        [&](View& root, std::vector<const View*>& marks) -> View* {
@@ -342,25 +348,20 @@ TEST(KeyViewLoop, AnOpeningBeginsEditingWhenItsFirstControlIsAnInput) {
        }},
       {"a list whose rows hold fields under a heading button",
        [&](View& root, std::vector<const View*>&) -> View* {
-         auto* form = new TableView({0, 0, 300, 200});
-         root.addSubview(form);
-         button(*form);
-         field(*form, 90);
-         return field(*form, 50);
+         View& form = list(root, {0, 0, 300, 200});
+         button(form);
+         field(form, 90);
+         return field(form, 50);
        }},
       {"a list of buttons above a field",
        [&](View& root, std::vector<const View*>&) -> View* {
-         auto* list = new TableView({0, 0, 300, 40});
-         root.addSubview(list);
-         button(*list);
+         button(list(root, {0, 0, 300, 40}));
          field(root, 50);
          return nullptr;
        }},
       {"a field above a list that holds one",
        [&](View& root, std::vector<const View*>&) -> View* {
-         auto* form = new TableView({0, 40, 300, 160});
-         root.addSubview(form);
-         field(*form, 10);
+         field(list(root, {0, 40, 300, 160}), 10);
          return field(root, 5);
        }},
   };

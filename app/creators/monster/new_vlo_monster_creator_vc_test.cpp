@@ -663,9 +663,7 @@ TEST_F(MonsterCreatorTest, AnEntrySheetTakesTheFirstTypingAsItsName) {
     type("Frost Aura", 0.2);
     auto* sheet = findVisible<NVLMonsterTraitAlert>();
     ASSERT_NE(sheet, nullptr);
-    platform::ui::View* save = platform::ui::input::findVisibleViewWithText(*sheet, "Save");
-    ASSERT_NE(save, nullptr);
-    tap(*save);
+    tap(*sheet, "Save");
     settle();
     const std::vector<std::string> shown = rows(c.page);
     ASSERT_EQ(shown.size(), listed + 1);

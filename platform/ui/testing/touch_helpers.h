@@ -36,8 +36,9 @@ void tapRepeatedly(View& view, int times, VirtualTime& time, double interval);
 /// Turns the mouse wheel at `point` of `view` by `notches` along each axis (fractions for a fine
 /// wheel), as the desktop counts them: forward (up, or left for a sideways wheel) is positive.
 void wheel(View& view, graphics::Point point, graphics::Point notches);
-/// A click at `point` of `view` (in a shown window) that the window system stamps when it is made
-/// but hands over only at `deliver`: a frame held back while the program goes on meanwhile.
+/// A click at `point` of `view` that the window system stamps when it is made but hands over only
+/// at `deliver`: a frame held back while the program goes on meanwhile. Only a view in a shown
+/// window has a window system to hold it; for another, nothing is delivered.
 class HeldClick {
 public:
   HeldClick(View& view, graphics::Point point);

@@ -5,6 +5,7 @@
 #include "platform/services/main_queue.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/backdrop_tap_gesture_recognizer.h"
+#include "platform/ui/key_view_loop.h"
 #include "platform/ui/keyboard_notifications.h"
 #include "platform/ui/tap_gesture_recognizer.h"
 #include "sheets/kit/alert_host.h"
@@ -146,6 +147,8 @@ void VLESheetModal::presentOver(View& host) {
     self->body_->setCenter(middle);
     self->body_->setAlpha(1);
   });
+  // A sheet that edits an entry opens on its first field.
+  platform::ui::KeyViewLoop::beginEditingAtOpening(*this);
 }
 
 void VLESheetModal::layoutSubviews() {

@@ -86,6 +86,8 @@ void NVLMonsterTraitAlert::VLESheetUserEdited(std::int64_t sheet, std::int64_t, 
   const std::string trimmed = platform::foundation::trimmingWhitespaceAndNewlines(text);
   const std::string name = trait ? trait->name() : "";
   const std::string description = trait ? trait->description() : "";
+  // The sheet opens editing the name: leaving a field as it was is no edit.
+  if (trimmed == (element == kTraitNameElement ? name : description)) return;
   if (element == kTraitNameElement) trait = quorin::VLMonsterAttribute(trimmed, description);
   if (element == kTraitDescriptionElement) trait = quorin::VLMonsterAttribute(name, trimmed);
 }

@@ -37,30 +37,41 @@ void collectInputs(View& view, std::vector<View*>& inputs) {
     collectInputs(*subview, inputs);
 }
 
-// What the user can work with: a control, a text input, a list or a wheel; a list's own rows are
-// part of it.
-bool isControl(const View& view) {
-  return dynamic_cast<const Control*>(&view) != nullptr || dynamic_cast<const TextView*>(&view) != nullptr ||
-         dynamic_cast<const TableView*>(&view) != nullptr ||
-         dynamic_cast<const CollectionView*>(&view) != nullptr ||
-         dynamic_cast<const PickerView*>(&view) != nullptr;
-}
-
-void collectControls(View& view, const std::vector<const View*>& marks, std::vector<View*>& controls) {
-  if (view.isHidden() || std::ranges::find(marks, &view) != marks.end()) return;
-  if (isControl(view)) {
-    controls.push_back(&view);
-    return;
-  }
-  for (View* subview : view.subviews())
-    collectControls(*subview, marks, controls);
-}
-
 bool readsBefore(const View* a, const View* b) {
   const graphics::Rect first = a->convertRect(a->bounds(), nullptr);
   const graphics::Rect second = b->convertRect(b->bounds(), nullptr);
   if (first.minY() != second.minY()) return first.minY() < second.minY();
   return first.minX() < second.minX();
+}
+
+bool isList(const View& view) {
+  return dynamic_cast<const TableView*>(&view) != nullptr ||
+         dynamic_cast<const CollectionView*>(&view) != nullptr;
+}
+
+// What the user can work with: a control, a text input, a list or a wheel; a list's own rows are
+// part of it.
+bool isControl(const View& view) {
+  return dynamic_cast<const Control*>(&view) != nullptr || dynamic_cast<const TextView*>(&view) != nullptr ||
+         isList(view) || dynamic_cast<const PickerView*>(&view) != nullptr;
+}
+
+// A list whose rows hold text inputs is a form (a sheet's rows): it is worked with from its first
+// input, whatever headings or buttons stand above it.
+View& firstPartOf(View& control) {
+  std::vector<View*> inputs;
+  if (isList(control)) collectInputs(control, inputs);
+  return inputs.empty() ? control : **std::ranges::min_element(inputs, readsBefore);
+}
+
+void collectControls(View& view, const std::vector<const View*>& marks, std::vector<View*>& controls) {
+  if (view.isHidden() || std::ranges::find(marks, &view) != marks.end()) return;
+  if (isControl(view)) {
+    controls.push_back(&firstPartOf(view));
+    return;
+  }
+  for (View* subview : view.subviews())
+    collectControls(*subview, marks, controls);
 }
 
 } // namespace

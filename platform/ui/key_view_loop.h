@@ -24,7 +24,8 @@ public:
   /// On the next turn of the main queue, once the caller has set `opening` up (an alert that was
   /// just shown), begins editing in its first control in reading order when that control is a text
   /// input, so that the first typing goes there; `marks` (its own close and confirm icons) do not
-  /// count. Nothing when another control comes first, there is none, or `opening` has gone.
+  /// count. A list counts as one control, or as its first input when its rows hold inputs (a
+  /// sheet's form). Nothing when another control comes first, there is none, or `opening` has gone.
   static void beginEditingAtOpening(View& opening, std::initializer_list<const View*> marks = {});
 };
 

@@ -14,6 +14,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/keyboard_notifications.h"
 #include "platform/ui/switch_control.h"
+#include "platform/ui/table_view.h"
 #include "platform/ui/testing/touch_helpers.h"
 #include "platform/ui/testing/typing.h"
 #include "platform/ui/text_field.h"
@@ -278,7 +279,8 @@ TEST(KeyViewLoop, ALoneFieldKeepsEditingOnTab) {
 }
 
 // An alert opens on its first control when that is a text input; its own close icon, named as a
-// mark, does not count, another button or a switch above the input does.
+// mark, does not count, another button or a switch above the input does. A list is one control,
+// or, when its rows hold inputs (a sheet's form), its first input.
 TEST(KeyViewLoop, AnOpeningBeginsEditingWhenItsFirstControlIsAnInput) {
   struct Case {
     const char* name;
@@ -294,6 +296,12 @@ TEST(KeyViewLoop, AnOpeningBeginsEditingWhenItsFirstControlIsAnInput) {
     auto* pressed = new Button(graphics::Rect{10, 10, 30, 30});
     root.addSubview(pressed);
     return pressed;
+  };
+  // A list whose rows are the views put in it.
+  const auto list = [](View& root, graphics::Rect frame) -> View& {
+    auto* rows = new TableView(frame);
+    root.addSubview(rows);
+    return *rows;
   };
   const std::vector<Case> cases{
       {"its close icon above the field",
@@ -337,6 +345,24 @@ TEST(KeyViewLoop, AnOpeningBeginsEditingWhenItsFirstControlIsAnInput) {
          field(root, 10)->setEnabled(false);
          field(root, 50);
          return nullptr;
+       }},
+      {"a list whose rows hold fields under a heading button",
+       [&](View& root, std::vector<const View*>&) -> View* {
+         View& form = list(root, {0, 0, 300, 200});
+         button(form);
+         field(form, 90);
+         return field(form, 50);
+       }},
+      {"a list of buttons above a field",
+       [&](View& root, std::vector<const View*>&) -> View* {
+         button(list(root, {0, 0, 300, 40}));
+         field(root, 50);
+         return nullptr;
+       }},
+      {"a field above a list that holds one",
+       [&](View& root, std::vector<const View*>&) -> View* {
+         field(list(root, {0, 40, 300, 160}), 10);
+         return field(root, 5);
        }},
   };
   for (const Case& c : cases) {

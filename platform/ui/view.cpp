@@ -33,6 +33,7 @@
 #include "platform/foundation/log.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/appearance.h"
+#include "platform/ui/exit_presses.h"
 #include "platform/ui/gradient_layer.h"
 #include "platform/ui/kept_edge.h"
 #include "platform/ui/layer_only_classes.h"
@@ -1095,6 +1096,8 @@ void View::removeFromSuperview() {
   QPointer<View> alive(this);
   endEditing();
   if (!alive || superview() != from) return; // a delegate moved or deleted this view meanwhile
+  // Presses made on it while it left, handled only now, are still its own.
+  if (leaving_) ExitPresses::noteGone(*this, leavingSince_);
   detachFromSuperview();
 }
 
@@ -1304,6 +1307,7 @@ void View::setUserInteractionEnabled(bool enabled) {
 }
 
 void View::setLeaving(bool leaving) {
+  if (leaving && !leaving_) leavingSince_ = Animator::shared().now();
   leaving_ = leaving;
   // The window gives a press to the widget under it: a control inside (a line editor) would take
   // it itself, so the press comes to this view instead.

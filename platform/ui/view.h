@@ -180,7 +180,8 @@ public:
   void setUserInteractionEnabled(bool enabled);
   /// A modal view on its way out (an alert, a card, a sheet closing): until it is gone it takes
   /// every press inside it, as drawn or not, and nothing of it or behind it answers. A second click
-  /// a moment after the one that closed it stays on it.
+  /// a moment after the one that closed it stays on it, even one handled after it has gone
+  /// (`ExitPresses`).
   void setLeaving(bool leaving);
   bool isLeaving() const { return leaving_; }
   /// Whether `point` (in this view's bounds coordinates) lies inside the view.
@@ -409,6 +410,7 @@ private:
   bool hidden_ = false;
   bool userInteractionEnabled_ = true;
   bool leaving_ = false;
+  double leavingSince_ = 0; // on the animator's clock
   bool needsLayout_ = true;
   /// This view or one below it needs layout; every view above such a view has it too, so that a
   /// layout pass walks down only where there is work (a collection's waiting cells have none).

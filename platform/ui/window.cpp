@@ -21,6 +21,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/backdrop_tap_gesture_recognizer.h"
 #include "platform/ui/device.h"
+#include "platform/ui/exit_presses.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/view_controller.h"
 
@@ -141,6 +142,7 @@ Window::Window(graphics::Size size)
   QWidget::setVisible(!isHidden());
   native_->resize(inPixels(size));
   setTitle(AppInfo::value("CFBundleDisplayName").value_or(""));
+  ExitPresses::watch();
 }
 
 Window::~Window() {

@@ -19,6 +19,7 @@
 #include "app/ui/cards/monster_card.h"
 #include "app/ui/creator/creator_scenes.h"
 #include "app/ui/dice_picker/testing/dice_picker_taps.h"
+#include "app/ui/nvl_monster_trait_alert.h"
 #include "app/universal/monsters/monster_lists.h"
 #include "app/universal/monsters/uvl_monster.h"
 #include "app/universal/object/uvl_object.h"
@@ -642,6 +643,33 @@ TEST_F(MonsterCreatorTest, AnAttackWithNoAverageEnteredStatesItsDiceAverage) {
   std::ifstream in(*file);
   const std::string exported((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_NE(exported.find(R"("standardDamage":10)"), std::string::npos) << exported;
+}
+
+// The sheet that edits a trait, or an action without attack, opens on its name: after Add, the
+// keys typed at a user's pace with no click before them are the entry's name.
+TEST_F(MonsterCreatorTest, AnEntrySheetTakesTheFirstTypingAsItsName) {
+  struct Case {
+    MPages page;
+    const char* kind; // what the choice after Add offers
+  };
+  for (const Case& c : {Case{MPages::monsterTraits, "Unique"}, Case{MPages::actions, "Ability"}}) {
+    SCOPED_TRACE(MPages(c.page).rawValue());
+    NewVLOMonsterCreatorVC& creator = open();
+    const std::size_t listed = rows(c.page).size();
+    tapOnPage(creator, MPages(c.page).rawValue(), "Add");
+    tap(c.kind);
+    settle();
+    snapshot(std::string(MPages(c.page).rawValue()) + "-sheet-opened");
+    type("Frost Aura", 0.2);
+    auto* sheet = findVisible<NVLMonsterTraitAlert>();
+    ASSERT_NE(sheet, nullptr);
+    tap(*sheet, "Save");
+    settle();
+    const std::vector<std::string> shown = rows(c.page);
+    ASSERT_EQ(shown.size(), listed + 1);
+    EXPECT_EQ(shown.back().rfind("Frost Aura /", 0), 0U) << shown.back();
+    close();
+  }
 }
 
 TEST_F(MonsterCreatorTest, StartingFromABuiltInMonsterCopiesItsStatBlockButNotItsName) {

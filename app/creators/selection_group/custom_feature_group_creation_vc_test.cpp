@@ -15,6 +15,7 @@
 #include "app/store/testing/scoped_store.h"
 #include "app/store/testing/stored_records.h"
 #include "app/ui/creator/creator_scenes.h"
+#include "app/ui/nvl_name_description_alert.h"
 #include "app/universal/effects/vlse_selection_group.h"
 #include "app/universal/features/uvl_feature_container.h"
 #include "app/universal/languages/uvl_language.h"
@@ -308,6 +309,23 @@ TEST_F(SelectionGroupCreatorTest, PlainOptionsAreAddedAtTheEndEditedAndReviewed)
   EXPECT_EQ(creator.optionsText(), "1. Blessing\r\n\r\n2. Curse: minus one to saves");
   goTo(CFGPages::review);
   EXPECT_TRUE(shows("Options"));
+}
+
+// The sheet of a new plain option opens on its name: the keys typed after "New", with no click,
+// name the option.
+TEST_F(SelectionGroupCreatorTest, ANewPlainOptionTakesTheFirstTypingAsItsName) {
+  CustomFeatureGroupCreationVC& creator = open();
+  creator.selectGroupType(DnDFeatureGroupType::simple);
+  creator.fillPanes();
+  goTo(CFGPages::groupSelection);
+  tap("New");
+  settle();
+  type("Curse", 0.2);
+  auto* sheet = findVisible<NVLNameDescriptionAlert>();
+  ASSERT_NE(sheet, nullptr);
+  tap(*sheet, "Save");
+  settle();
+  EXPECT_EQ(optionNames(creator.tempGroupItems), Names{"Curse"});
 }
 
 TEST_F(SelectionGroupCreatorTest, ChildCreationsJoinOnlyTheGroupsTheyBelongIn) {

@@ -22,6 +22,7 @@
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/storyboard.h"
 #include "platform/ui/testing/screen_test_fixture.h"
+#include "platform/ui/testing/touch_helpers.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -252,6 +253,35 @@ TEST_F(InformationTableCreatorTest, ASecondQuickClickOnAddAddsNothingAndOpensNoR
   EXPECT_EQ(creator_->tempRows.size(), 4U);
   EXPECT_EQ(topAlert(), nullptr);
   EXPECT_FALSE(shows("Bold Font"));
+}
+
+// A slow frame: a click on a row, made 0.2 s after the click on "Add" while the prompt leaves, is
+// handed over only once the prompt has gone; it opens no row. A click made after that opens it.
+TEST_F(InformationTableCreatorTest, AClickHeldBackPastThePromptsExitOpensNoRow) {
+  open();
+  creator_->goToPage("tableCreation");
+  settle();
+  tap("Add row(s)");
+  settle();
+  type("4");
+  tap("Add");
+  runUntilIdle();
+  platform::ui::View* row = find("Row 2");
+  ASSERT_NE(row, nullptr);
+  const platform::graphics::Point spot = row->convertPoint(row->bounds().center(), nullptr);
+  time().advance(0.2);
+  platform::ui::input::HeldClick held(window(), spot);
+  time().advance(0.4);
+  EXPECT_FALSE(shows("How many rows would you like to add to your table?"));
+  held.deliver();
+  settle();
+  EXPECT_EQ(creator_->tempRows.size(), 4U);
+  EXPECT_EQ(findVisible<QuorinAlert>(), nullptr);
+  tapRepeatedly(window(), spot, 1, 0);
+  settle();
+  auto* opened = findVisible<QuorinAlert>();
+  ASSERT_NE(opened, nullptr) << "a click after the exit opens the row";
+  EXPECT_EQ(opened->titleContent, "Row 2");
 }
 
 TEST_F(InformationTableCreatorTest, PastedRowsAreAppendedOrReplaceTheRowsAndAreStoredWithTheirHeaders) {

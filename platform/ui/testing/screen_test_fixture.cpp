@@ -112,6 +112,12 @@ void ScreenTest::tap(std::string_view text) {
   tap(*view);
 }
 
+void ScreenTest::tap(View& within, std::string_view text) {
+  View* view = input::findVisibleViewWithText(within, text);
+  ASSERT_NE(view, nullptr) << "nothing there shows \"" << text << "\"";
+  tap(*view);
+}
+
 void ScreenTest::tapRepeatedly(View& view, int times, double interval) {
   input::tapRepeatedly(view, times, time_, interval);
 }

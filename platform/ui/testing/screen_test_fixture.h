@@ -80,6 +80,9 @@ protected:
   void tap(View& view);
   /// Taps the view that shows `text` on screen; fails the test when no visible view shows it.
   void tap(std::string_view text);
+  /// Taps the view inside `within` that shows `text` (a sheet's own "Save", not the bar's under
+  /// it); fails the test when no visible view there shows it.
+  void tap(View& within, std::string_view text);
   /// Taps `view` `times` times at a user's pace, `interval` seconds of virtual time apart (0.2 s on
   /// one spot is a double click on the desktop).
   void tapRepeatedly(View& view, int times, double interval);

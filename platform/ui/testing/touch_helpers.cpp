@@ -130,6 +130,18 @@ void wheel(View& view, graphics::Point point, graphics::Point notches) {
   QCoreApplication::instance()->notify(handle, &event);
 }
 
+HeldClick::HeldClick(View& view, graphics::Point point)
+    : window_(shownWindow(view)), inWindow_(pointInWindow(view, point)), time_(eventTime()) {}
+
+void HeldClick::deliver() {
+  if (!window_) return;
+  const QPointF global = window_->mapToGlobal(inWindow_);
+  qt_handleMouseEvent(window_, inWindow_, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress,
+                      Qt::NoModifier, time_);
+  qt_handleMouseEvent(window_, inWindow_, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease,
+                      Qt::NoModifier, time_);
+}
+
 void longPress(View& view, TestClock& clock, double seconds) {
   const graphics::Point centre = view.bounds().center();
   press(view, centre);

@@ -7,6 +7,10 @@
 // spot within the desktop's double-click interval make a double click, as a user's would. A view
 // outside any shown window has no window system to go through: it gets the events directly.
 
+#include <QPointF>
+#include <QPointer>
+#include <QWindow>
+
 #include "platform/graphics/geometry.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/forward.h"
@@ -32,6 +36,20 @@ void tapRepeatedly(View& view, int times, VirtualTime& time, double interval);
 /// Turns the mouse wheel at `point` of `view` by `notches` along each axis (fractions for a fine
 /// wheel), as the desktop counts them: forward (up, or left for a sideways wheel) is positive.
 void wheel(View& view, graphics::Point point, graphics::Point notches);
+/// A click at `point` of `view` that the window system stamps when it is made but hands over only
+/// at `deliver`: a frame held back while the program goes on meanwhile. Only a view in a shown
+/// window has a window system to hold it; for another, nothing is delivered.
+class HeldClick {
+public:
+  HeldClick(View& view, graphics::Point point);
+  /// The press and the release, with the time they were made.
+  void deliver();
+
+private:
+  QPointer<QWindow> window_;
+  QPointF inWindow_;
+  int time_;
+};
 /// Press, hold for `seconds` of `clock`, release.
 void longPress(View& view, TestClock& clock, double seconds);
 /// Press at `from`, move in `steps` equal steps (each taking `stepSeconds` of `clock`) to `to`,

@@ -1,0 +1,24 @@
+#pragma once
+
+// Presses that the window system stamped while a modal view was on its way out, over the spot it
+// covered, but that the program handles only after the view has gone (a frame slower than the
+// exit): they do nothing, as they would have done had they come in time, instead of falling
+// through to the screen under it. The rest of such a press (its moves, its release) does nothing
+// too. Presses made once the view has gone reach what is there.
+//
+// Event times are on the window system's clock; they are read on the animator's clock by the
+// smallest delay seen between an event's time and its handling, which a late press never lowers.
+
+#include "platform/ui/forward.h"
+
+namespace platform::ui {
+
+class ExitPresses {
+public:
+  /// Reads the application's pointer events from now on; once is enough.
+  static void watch();
+  /// `modal`, on its way out since `since` (the animator's clock), leaves its window now.
+  static void noteGone(const View& modal, double since);
+};
+
+} // namespace platform::ui

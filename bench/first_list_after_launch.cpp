@@ -60,6 +60,7 @@
 #include <filesystem>
 #include <functional>
 #include <numeric>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -210,17 +211,22 @@ void openFirstCard(platform::ui::Window& window, CustomCreatorTableVC& list) {
   if (row == nullptr) fail("the search shows no row");
   bench::PaintedPixels painted;
   native.installEventFilter(&painted);
+  std::optional<double> firstFrame;
   const double wallStart = wallMillis();
+  bench::FrameEnds frames(native, [&] {
+    if (!firstFrame && cardShows(shownCard(window))) firstFrame = wallMillis() - wallStart;
+  });
+  native.installEventFilter(&frames);
   const double cpuStart = threadCpuMillis();
   platform::ui::input::tap(*row);
   const double presented = threadCpuMillis() - cpuStart;
   // On the real clock, as the event loop draws its frames: the tap to the end of the first frame
   // that shows the card, in one figure.
-  const bool shown = runEventLoop(native, kGiveUpMillis, [&] { return cardShows(shownCard(window)); });
+  const bool shown = runEventLoop(native, kGiveUpMillis, [&] { return firstFrame.has_value(); });
+  native.removeEventFilter(&frames);
   if (!shown) fail("no frame showed the card");
-  const double firstFrame = wallMillis() - wallStart;
   // The rest of the entrance, each frame that drew something timed with the turn that drew it.
-  std::vector<double> frames;
+  std::vector<double> entranceFrames;
   QElapsedTimer entrance;
   entrance.start();
   while (entrance.elapsed() < kEntranceFrames * kFrame * 1000) {
@@ -229,15 +235,15 @@ void openFirstCard(platform::ui::Window& window, CustomCreatorTableVC& list) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, static_cast<int>(kFrame * 1000));
     (void)platform::services::MainQueue::main().runIdleTurn();
     bench::paintNow(native);
-    if (painted.pixels > before) frames.push_back(wallMillis() - frameStart);
+    if (painted.pixels > before) entranceFrames.push_back(wallMillis() - frameStart);
   }
   native.removeEventFilter(&painted);
-  if (frames.empty()) frames.push_back(0);
-  const double sum = std::accumulate(frames.begin(), frames.end(), 0.0);
+  if (entranceFrames.empty()) entranceFrames.push_back(0);
+  const double sum = std::accumulate(entranceFrames.begin(), entranceFrames.end(), 0.0);
   std::printf("presented_ms %.3f first_frame_ms %.3f slowest_frame_ms %.3f entrance_frame_ms %.3f "
               "entrance_frames %zu ",
-              presented, firstFrame, *std::ranges::max_element(frames),
-              sum / static_cast<double>(frames.size()), frames.size());
+              presented, *firstFrame, *std::ranges::max_element(entranceFrames),
+              sum / static_cast<double>(entranceFrames.size()), entranceFrames.size());
 }
 
 } // namespace

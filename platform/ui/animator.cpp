@@ -174,7 +174,8 @@ void Animator::animate(double duration, double delay, AnimationOptions options,
   recording_ = std::move(outer);
 
   auto group = std::make_shared<Group>(Group{std::move(completion)});
-  const double start = now() + std::max(delay, 0.0);
+  const double time = now();
+  const double start = time + std::max(delay, 0.0) - (options.fromFirstStep ? kFrameSeconds : 0);
   for (const Recording& change : changes) {
     if (!change.view || duration <= 0) continue;
     const AnimatedValue to = change.view->animatedValue(change.property, false);
@@ -192,7 +193,7 @@ void Animator::animate(double duration, double delay, AnimationOptions options,
     running_.push_back(
         {change.view, change.property, change.from, to, start, duration, options, spring, group});
     ++group->remaining;
-    change.view->setPresentation(change.property, change.from);
+    change.view->setPresentation(change.property, shownAt(running_.back(), time));
   }
   if (group->remaining == 0) {
     QTimer::singleShot(0, [group] {
@@ -241,6 +242,15 @@ double Animator::progress(const Animation& animation, double elapsed) {
   if (animation.options.autoreverse && static_cast<long long>(whole) % 2 == 1) t = 1 - t;
   if (animation.spring) return sprung(*animation.spring, animation.duration, t * animation.duration);
   return eased(animation.options.curve, t);
+}
+
+// Before its start, the old value itself: a colour blended from none is not the same as none.
+AnimatedValue Animator::shownAt(const Animation& animation, double time) {
+  const double elapsed = time - animation.start;
+  if (elapsed <= 0) return animation.from;
+  const double length = animation.duration * (animation.options.autoreverse ? 2 : 1);
+  if (!animation.options.repeat && elapsed >= length) return animation.to;
+  return interpolate(animation.from, animation.to, progress(animation, elapsed));
 }
 
 void Animator::tick() {

@@ -32,6 +32,9 @@ struct AnimationOptions {
   bool repeat = false;
   /// Runs forward, then backward; then shows the new values (or repeats).
   bool autoreverse = false;
+  /// Begins a frame in: the next frame drawn shows the first step rather than the old values, so
+  /// an entrance that a gesture begins shows in the frame that answers the gesture.
+  bool fromFirstStep = false;
 };
 
 /// A spring instead of a curve: damping ratio (1 settles without overshoot, less bounces) and the
@@ -76,6 +79,8 @@ using AnimatedValue =
 class Animator {
 public:
   using Completion = std::function<void(bool finished)>;
+  /// One refresh of the screen, in seconds.
+  static constexpr double kFrameSeconds = 1.0 / 60;
 
   static Animator& shared();
 
@@ -127,6 +132,7 @@ private:
   void tick();
   void finish(Animation& animation, bool finished);
   static double progress(const Animation& animation, double elapsed);
+  static AnimatedValue shownAt(const Animation& animation, double time);
 
   struct Scheduled {
     std::uint64_t id;

@@ -97,6 +97,26 @@ TEST_F(AnimatorTest, DelayHoldsTheOldValue) {
   EXPECT_EQ(completions, std::vector<bool>{true});
 }
 
+// Begun a frame in, the view shows the first frame's step before any time passes, and the animation
+// ends that frame sooner; a delay still holds the old value until the animation begins.
+TEST_F(AnimatorTest, AnAnimationFromItsFirstStepShowsThatStepAtOnce) {
+  const double frame = Animator::kFrameSeconds;
+  View::animate(
+      1.0, 0, {.curve = AnimationCurve::linear, .fromFirstStep = true}, [&] { child->setAlpha(0); },
+      recorder());
+  EXPECT_NEAR(child->presentedAlpha(), 1 - frame, 1e-9);
+  clock.advance(1 - frame);
+  EXPECT_EQ(child->presentedAlpha(), 0);
+  EXPECT_EQ(completions, std::vector<bool>{true});
+
+  View::animate(0.5, 0.5, {.curve = AnimationCurve::linear, .fromFirstStep = true}, [&] {
+    child->setCenter({150, 50});
+  });
+  EXPECT_EQ(child->presentedCenter(), (Point{50, 50}));
+  clock.advance(0.5);
+  EXPECT_TRUE(nearlyEqual(child->presentedCenter(), {50 + 100 * frame / 0.5, 50}, 1e-9));
+}
+
 TEST_F(AnimatorTest, NothingToAnimateCompletesAtTheNextTurn) {
   struct Case {
     const char* name;

@@ -307,6 +307,28 @@ TEST_F(CompendiumListTest, AListOpenedFromACardComesInFrontOfTheCard) {
   ContentCardActionSets::shared() = saved;
 }
 
+// The frame that answers the tap on a row already shows the row's card, as its first step of
+// fading in: no frame of a wholly clear card comes first.
+TEST_F(CompendiumListTest, TheFrameAfterATapOnARowShowsItsCard) {
+  openList();
+  search("Dwarf");
+  const std::vector<std::string> titles = rowTitles();
+  const auto dwarf = std::ranges::find(titles, "Dwarf");
+  ASSERT_NE(dwarf, titles.end());
+  platform::ui::TableViewCell* row =
+      list_->tableView->cellForRow({.section = 0, .row = dwarf - titles.begin()});
+  ASSERT_NE(row, nullptr);
+  tap(*row);
+  auto* card = platform::ui::findSubview<quorin::QuorinCardAlert>(*window().rootViewController()->view());
+  ASSERT_NE(card, nullptr);
+  double shown = 1;
+  for (const platform::ui::View* view = card->view; view != nullptr; view = view->superview())
+    shown *= view->presentedAlpha();
+  EXPECT_GT(shown, 0);
+  settle();
+  EXPECT_EQ(card->view->presentedAlpha(), 1);
+}
+
 // The same from the batch export picker: the detail button of a home-made race's row opens its
 // card, whose connections list comes in front of the card.
 TEST_F(CompendiumListTest, AListOpenedFromABatchPickersCardComesInFrontOfTheCard) {

@@ -215,7 +215,7 @@ ContentCardActionSets& ContentCardActionSets::shared() {
 
 std::unique_ptr<QuorinCardAlert> presentContentDetail(const UVLObjectPtr& object, CardPresenter presenter,
                                                       bool withActions) {
-  auto card = std::make_unique<QuorinCardAlert>();
+  auto card = QuorinCardAlert::made();
   if (object == nullptr) return card;
   if (withActions) setContentCardActions(object, std::move(presenter), nullptr, *card);
   fillByKind(*card->view, *object);

@@ -3,6 +3,7 @@
 #include "framework/look/zi_vu_zeri.h"
 #include "framework/ui/cards/card_palette.h"
 #include "framework/ui/cards/quorin_card_actions.h"
+#include "framework/ui/cards/quorin_card_alert.h"
 #include "framework/ui/cards/quorin_card_horz_view.h"
 #include "platform/services/main_queue.h"
 #include "platform/ui/font_library.h"
@@ -21,6 +22,7 @@ void setUpCardPartsAhead(std::vector<platform::graphics::Font> styleFonts) {
   for (ZiVUzeri::Case icon : QuorinCardHorzView::kDefaultIcons)
     parts.emplace_back([icon] { (void)ZiVUzeri(icon).icon(); });
   parts.emplace_back([] { (void)QuorinCardActions(QuorinCardActions::dismiss).icon(); });
+  parts.emplace_back([] { QuorinCardAlert::makeSpare(); });
   platform::services::MainQueue::main().oneATurn(std::move(parts));
 }
 

@@ -2,7 +2,10 @@
 
 #include <QPointer>
 
+#include <utility>
+
 #include "framework/kit/alert_host.h"
+#include "framework/kit/dark_appearance.h"
 #include "framework/kit/quorin_buttons.h"
 #include "framework/kit/view_transition_singleton.h"
 #include "framework/ui/cards/card_palette.h"
@@ -33,6 +36,19 @@ using platform::ui::Window;
 
 constexpr double kRelayoutDuration = 0.2;
 constexpr double kRelayoutDelay = 0.1;
+
+// The alert `makeSpare` made, with the appearance it was made in; never torn down, as a view must
+// not outlive the application object.
+struct Spare {
+  QuorinCardAlert* alert = nullptr;
+  Rect frame;
+  bool dark = false;
+};
+
+Spare& spare() {
+  static auto* kept = new Spare;
+  return *kept;
+}
 
 bool lyingFlat() {
   Application* application = Application::shared();
@@ -229,11 +245,13 @@ void QuorinCardAlert::presentOn(View* host, Rect hostFrame, bool coverBackground
   }
   // The host filled the cards after creation.
   view->fitCards();
+  // The frame that answers the gesture already shows the card's first step.
+  constexpr platform::ui::AnimationOptions kEntrance{.fromFirstStep = true};
   QPointer<QuorinCardAlert> self = this;
-  View::animate(kBackgroundFadeIn, [self] {
+  View::animate(kBackgroundFadeIn, 0, kEntrance, [self] {
     if (self) self->backgroundView->setAlpha(kShownBackgroundAlpha);
   });
-  View::animate(kCardEntrance, [self, resting] {
+  View::animate(kCardEntrance, 0, kEntrance, [self, resting] {
     if (!self) return;
     self->view->setAlpha(1);
     self->view->setCenter(resting);
@@ -250,6 +268,25 @@ QuorinCardAlert& QuorinCardAlert::present(std::unique_ptr<QuorinCardAlert> alert
     shown.freesItselfWhenClosed_ = true;
     shown.showUsing(controller);
   });
+}
+
+void QuorinCardAlert::makeSpare() {
+  Spare& kept = spare();
+  if (kept.alert != nullptr) return;
+  kept.dark = usesDarkAppearance();
+  kept.alert = new QuorinCardAlert;
+  kept.frame = kept.alert->frame();
+}
+
+std::unique_ptr<QuorinCardAlert> QuorinCardAlert::made() {
+  Spare& kept = spare();
+  std::unique_ptr<QuorinCardAlert> taken(std::exchange(kept.alert, nullptr));
+  if (taken == nullptr) return std::make_unique<QuorinCardAlert>();
+  platform::services::MainQueue::main().whenIdle([] { makeSpare(); });
+  // Re-laid out for a window that changed since, it is no longer as a new one would be.
+  if (taken->frame() != kept.frame || kept.frame != alertHostRect() || kept.dark != usesDarkAppearance())
+    return std::make_unique<QuorinCardAlert>();
+  return taken;
 }
 
 void QuorinCardAlert::closeAlert() {

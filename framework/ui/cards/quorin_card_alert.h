@@ -98,6 +98,12 @@ public:
   /// Shows `alert` as `showUsing` does and gives it to its host; it frees itself once closed.
   static QuorinCardAlert& present(std::unique_ptr<QuorinCardAlert> alert,
                                   platform::ui::ViewController* controller = nullptr);
+  /// Makes an alert as `QuorinCardAlert()` does and keeps it for the next `made()`: the views of a
+  /// card are the dearest part of the gesture that opens one.
+  static void makeSpare();
+  /// The kept alert when it was made for the window and appearance of now (and another kept for the
+  /// next one, made when the main queue is idle), else a new one: as `QuorinCardAlert()` makes it.
+  static std::unique_ptr<QuorinCardAlert> made();
 
   void actionPressed(const QuorinCardActions& type) override;
   void secondaryActionPressed(const QuorinCardActions& type) override;

@@ -1,7 +1,9 @@
 #include "framework/ui/cards/quorin_card_alert.h"
 
+#include "framework/ui/cards/card_palette.h"
 #include "platform/foundation/notification_center.h"
 #include "platform/foundation/user_defaults.h"
+#include "platform/ui/appearance.h"
 #include "platform/ui/application.h"
 #include "platform/ui/application_delegate.h"
 #include "platform/ui/device.h"
@@ -10,6 +12,7 @@
 #include "platform/ui/view_controller.h"
 #include "platform/ui/window.h"
 
+#include <QImage>
 #include <QPointer>
 #include <gtest/gtest.h>
 
@@ -62,13 +65,46 @@ TEST_F(CardAlertFixture, ShowsOverTheTopMostScreenAndFadesIn) {
   EXPECT_EQ(alert.frame(), controller->view()->bounds());
   alert.show();
   EXPECT_EQ(alert.superview(), controller->view());
-  EXPECT_EQ(alert.view->presentedAlpha(), 0);
-  EXPECT_EQ(alert.view->presentedCenter().y, alert.center().y + 5);
-  EXPECT_EQ(alert.backgroundView->presentedAlpha(), 0);
+  // The frame drawn next already shows the entrance's first step, not a wholly clear card.
+  EXPECT_GT(alert.view->presentedAlpha(), 0);
+  EXPECT_LT(alert.view->presentedAlpha(), 0.05);
+  EXPECT_GT(alert.view->presentedCenter().y, alert.center().y + 4.9);
+  EXPECT_LT(alert.view->presentedCenter().y, alert.center().y + 5);
+  EXPECT_GT(alert.backgroundView->presentedAlpha(), 0);
+  EXPECT_LT(alert.backgroundView->presentedAlpha(), 0.05);
   time.advance(0.5);
   EXPECT_EQ(alert.backgroundView->alpha(), 0.66);
   EXPECT_EQ(alert.view->alpha(), 1);
   EXPECT_EQ(alert.view->center(), alert.center());
+}
+
+// An alert made ahead is the next one while the window and the appearance are those it was made
+// for, and draws as a new one does; made for another, it gives way to a new one.
+TEST_F(CardAlertFixture, TheAlertMadeAheadIsTheNextOneOnlyWhereItIsAsANewOne) {
+  const auto shownPicture = [this](QuorinCardAlert& alert) {
+    alert.setButton({Action::roll, Action::dismiss}, nullptr);
+    alert.show();
+    time.advance(0.5);
+    const QImage picture = window.nativeWindow().grab().toImage();
+    alert.dismiss();
+    time.advance(0.5);
+    return picture;
+  };
+  QuorinCardAlert::makeSpare();
+  std::unique_ptr<QuorinCardAlert> kept = QuorinCardAlert::made();
+  QuorinCardAlert fresh;
+  EXPECT_EQ(shownPicture(*kept), shownPicture(fresh));
+
+  QuorinCardAlert::makeSpare();
+  const Size narrower{700, 1000};
+  controller->view()->setFrame(Rect{{0, 0}, narrower});
+  EXPECT_EQ(QuorinCardAlert::made()->frame().size, narrower) << "made for the window before";
+
+  const platform::ui::ScopedInterfaceStyle light(platform::ui::InterfaceStyle::light);
+  QuorinCardAlert::makeSpare();
+  const platform::ui::ScopedInterfaceStyle dark(platform::ui::InterfaceStyle::dark);
+  EXPECT_EQ(QuorinCardAlert::made()->view->horz()->contentView->backgroundColor(), kCardDarkSurface)
+      << "made in the light appearance";
 }
 
 TEST_F(CardAlertFixture, ANewAlertOffersDismissWhichReportsAndCloses) {

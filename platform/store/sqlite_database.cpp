@@ -298,6 +298,18 @@ foundation::Expected<std::int64_t> SqliteDatabase::dataVersion() {
   return *version;
 }
 
+void SqliteDatabase::setAutomaticCheckpoints(bool on) {
+  // SQLite's own threshold, in pages of the log.
+  constexpr int kAutomaticCheckpointPages = 1000;
+  sqlite3_wal_autocheckpoint(db_, on ? kAutomaticCheckpointPages : 0);
+}
+
+foundation::Status SqliteDatabase::checkpoint() {
+  if (sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) != SQLITE_OK)
+    return error("SQLite checkpoint failed");
+  return {};
+}
+
 bool SqliteDatabase::inTransaction() const {
   return sqlite3_get_autocommit(db_) == 0;
 }

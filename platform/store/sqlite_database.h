@@ -91,6 +91,13 @@ public:
   /// How long a statement waits for a lock that another connection holds before it fails.
   void setBusyTimeout(std::chrono::milliseconds timeout);
 
+  /// Whether a commit also copies the pages it wrote to the write-ahead log into the file once the
+  /// log has grown past SQLite's usual size (its automatic checkpoint); on by default.
+  void setAutomaticCheckpoints(bool on);
+  /// Copies what the write-ahead log holds into the file as far as no reader needs it kept (a
+  /// passive checkpoint). A failure changes nothing saved: the log keeps the pages.
+  [[nodiscard]] foundation::Status checkpoint();
+
   bool inTransaction() const;
   /// How many transactions that could write this connection has committed.
   std::uint64_t commitCount() const { return commits_; }

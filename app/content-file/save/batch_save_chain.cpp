@@ -81,7 +81,7 @@ struct ChainRun {
   ImportProgress progress;
   ImportCompletion finish;
   std::vector<KindResult> results;
-  /// Open from the first record to the end.
+  /// Open from the first record to its commit, kept until the result.
   std::unique_ptr<BatchSave> save;
   /// What became of the batch's one save, once made.
   platform::foundation::Status saved;
@@ -185,16 +185,14 @@ ImportResult summaryOf(const ChainRun& run, const platform::foundation::Status& 
 }
 
 /// The batch's end, in turns of its own so that none of them holds up the window for long: the one
-/// save, the copying of what it wrote into the store's file, then the result, given once all of it
-/// is done; a batch that waits starts after that.
+/// save, the copying of what it wrote into the store's file, then the batch's memory let go and the
+/// result, given once all of it is done; a batch that waits starts after that.
 void endChain(std::shared_ptr<ChainRun> run) {
   platform::services::MainQueue::main().oneATurn({
-      [run] {
-        run->saved = run->save->commit();
-        run->save.reset();
-      },
+      [run] { run->saved = run->save->commit(); },
       [] { viewContext().checkpoint(); },
       [run] {
+        run->save.reset();
         run->finish(summaryOf(*run, run->saved));
         runningChain().reset();
         if (!waitingChains().empty() && BatchSave::open() == nullptr) {

@@ -97,7 +97,7 @@ BatchSave::BatchSave() : enclosing_(openBatch) {
 }
 
 BatchSave::~BatchSave() {
-  openBatch = enclosing_;
+  if (openBatch == this) openBatch = enclosing_;
 }
 
 BatchSave* BatchSave::open() {
@@ -156,6 +156,7 @@ platform::foundation::Status BatchSave::commit() {
     if (platform::foundation::Status dropped = viewContext().rollback(); !dropped)
       platform::foundation::log("The unsaved batch could not be dropped: " + dropped.error().message);
   }
+  openBatch = enclosing_;
   return saved;
 }
 

@@ -176,7 +176,7 @@ public:
   /// Opens the batch; one inside another is a bug. What an earlier failed save kept is saved first,
   /// so that the batch's changes are its own; when that save fails the batch is stopped at once.
   BatchSave();
-  /// Closes the batch; what it wrote and did not commit stays unsaved.
+  /// Closes the batch unless its commit did; what it wrote and did not commit stays unsaved.
   ~BatchSave();
   BatchSave(const BatchSave&) = delete;
   BatchSave& operator=(const BatchSave&) = delete;
@@ -201,7 +201,8 @@ public:
   /// Saves what the batch wrote, once: the error that stopped the batch (nothing is saved then), or
   /// of the save. A batch that is not stored drops what it wrote, so that no later save of another
   /// action stores part of it. The copying of the saved pages into the store's file is left to the
-  /// context's `checkpoint`, for the caller to run on a turn of its own.
+  /// context's `checkpoint`, for the caller to run on a turn of its own. Closes the batch: what it
+  /// kept to look names up by goes with the object, which the caller may drop on a later turn.
   platform::foundation::Status commit();
 
   /// The first stored entity of the kind, in name order, whose name matches `name` under the

@@ -112,11 +112,12 @@ bool CoreDataStack::saveContext() {
   return saveSharedStore().ok();
 }
 
-platform::foundation::Status saveSharedStore(FailedSaveTeller teller) {
+platform::foundation::Status saveSharedStore(FailedSaveTeller teller,
+                                             platform::store::ObjectContext::Checkpoint checkpoint) {
   platform::store::ObjectContext& context = CoreDataStack::persistentContainer().viewContext();
   const bool stores = context.hasChanges();
   // The context logs "Unresolved error ..." itself and keeps the changes when the save fails.
-  platform::foundation::Status saved = context.save();
+  platform::foundation::Status saved = context.save(checkpoint);
   if (!saved) {
     if (teller == FailedSaveTeller::store)
       CoreDataStack::reportFailure(CoreDataStack::Failure::saveFailed, saved.error().message);

@@ -4,6 +4,7 @@
 // stopped (an imported batch). Defined with the shared store, in core_data_stack.cpp.
 
 #include "platform/foundation/expected.h"
+#include "platform/store/object_context.h"
 
 #include <cstdint>
 
@@ -16,7 +17,10 @@ enum class FailedSaveTeller : std::uint8_t {
 };
 
 /// Saves as CoreDataStack::saveContext does (a failure is logged, reported and keeps the changes),
-/// giving the save's error rather than false. A failure the caller tells is only logged.
-platform::foundation::Status saveSharedStore(FailedSaveTeller teller = FailedSaveTeller::store);
+/// giving the save's error rather than false. A failure the caller tells is only logged. `checkpoint`
+/// as ObjectContext::save takes it.
+platform::foundation::Status saveSharedStore(FailedSaveTeller teller = FailedSaveTeller::store,
+                                             platform::store::ObjectContext::Checkpoint checkpoint =
+                                                 platform::store::ObjectContext::Checkpoint::withTheSave);
 
 } // namespace velmora

@@ -1220,13 +1220,15 @@ foundation::Status ObjectContext::writePendingBeyond(std::size_t objects) {
   return flush();
 }
 
-foundation::Status ObjectContext::save() {
+foundation::Status ObjectContext::save(Checkpoint checkpoint) {
   if (!hasChanges()) return {};
   std::optional<foundation::Error> damage = integrity_ ? integrity_->damage() : std::nullopt;
   foundation::Status result =
       damage ? foundation::Error{"The store is not written any more: " + damage->message} : flush();
   if (result) result = recordKeys();
+  database_.setAutomaticCheckpoints(checkpoint == Checkpoint::withTheSave);
   if (result) result = database_.execute("COMMIT");
+  database_.setAutomaticCheckpoints(true);
   if (!result) {
     lastSaveFault_ = damage ? SaveFault::damaged : faultOf(SqliteDatabase::lastFailureOnThisThread());
     rollBackAfterFailure();
@@ -1254,6 +1256,11 @@ foundation::Status ObjectContext::save() {
     recordedKeys_[entity] = nextKeys_[entity] - 1;
   keysClaimed_.assign(keysClaimed_.size(), false);
   return {};
+}
+
+void ObjectContext::checkpoint() {
+  if (foundation::Status copied = database_.checkpoint(); !copied)
+    foundation::log("The saved changes stay in the write-ahead log for now: " + copied.error().message);
 }
 
 foundation::Status ObjectContext::rollback() {

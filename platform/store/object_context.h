@@ -79,7 +79,16 @@ public:
   /// keeps the changes and returns the error. Does nothing when there are no changes. A store that
   /// another writer holds is not waited for long: the save fails (its error says why) and the
   /// changes wait for the next save, so that the window keeps answering meanwhile.
-  [[nodiscard]] foundation::Status save();
+  ///
+  /// A save of many changes writes a long write-ahead log, which SQLite copies into the file as the
+  /// commit ends (its checkpoint), as long again: `later` leaves that copy to `checkpoint`, so that
+  /// work saved across turns of the main queue takes it on a turn of its own. What the save stored
+  /// is stored either way; the next save or the store's closing copies it when no checkpoint does.
+  enum class Checkpoint : std::uint8_t { withTheSave, later };
+  [[nodiscard]] foundation::Status save(Checkpoint checkpoint = Checkpoint::withTheSave);
+  /// Copies what the saves left in the write-ahead log into the file (see `save`). A copy that fails
+  /// or cannot finish (a reader still needs the log) is logged and loses nothing.
+  void checkpoint();
   /// Writes the unsaved changes into the open transaction, without committing, once more than
   /// `objects` objects wait to be written: work of many changes across turns writes them as it goes,
   /// rather than all at once at the next fetch or save. A failed write keeps the changes, as a

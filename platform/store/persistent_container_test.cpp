@@ -1233,6 +1233,39 @@ TEST(PersistentContainerTest, TwoStoresOnOneFileSaveInTurns) {
   }
 }
 
+// A save of many changes may leave the copying of its log into the file to a checkpoint of its own:
+// what it stored is stored at once, for every connection, and the file takes it at the checkpoint,
+// or else at the next save, as after any save.
+TEST(PersistentContainerTest, ASaveThatLeavesItsCheckpointStoresAtOnceAndTheFileTakesItLater) {
+  // More pages of log (some 1,250) than SQLite lets grow before it copies them itself (1,000).
+  constexpr int kTags = 5000;
+  const std::uintmax_t written = kTags * std::uintmax_t{1000};
+  for (const bool checkpointed : {true, false}) {
+    SCOPED_TRACE(checkpointed ? "then the checkpoint" : "then the next save");
+    TemporaryFolder folder;
+    const std::string path = folder.file("library.sqlite");
+    auto store = openLibrary(path);
+    // Its reading of the file as it was opened would hold back any checkpoint while it lasts.
+    ASSERT_TRUE(store->checkWholeFile().ok());
+    ObjectContext& context = store->viewContext();
+    for (int index = 0; index < kTags; ++index)
+      EXPECT_TRUE(context.insert<Tag>()->setName(std::to_string(index) + std::string(1000, 'x')).ok());
+    const std::uintmax_t before = std::filesystem::file_size(path);
+    ASSERT_TRUE(context.save(ObjectContext::Checkpoint::later).ok());
+    EXPECT_LT(std::filesystem::file_size(path), before + written) << "the file waits for the checkpoint";
+    EXPECT_EQ(fetchAll<Tag>(openLibrary(path)->viewContext()).size(), static_cast<std::size_t>(kTags));
+
+    if (checkpointed) {
+      context.checkpoint();
+    } else {
+      EXPECT_TRUE(context.insert<Tag>()->setName("one more").ok());
+      ASSERT_TRUE(context.save().ok());
+    }
+    EXPECT_GE(std::filesystem::file_size(path), before + written);
+    EXPECT_EQ(integrityCheck(path), "ok");
+  }
+}
+
 // The other copy saved after this one last read its keys: an object inserted while this store
 // already holds its write transaction still takes a key past the other copy's rows, so the save
 // succeeds the first time.

@@ -210,6 +210,7 @@ foundation::Expected<std::unique_ptr<SqliteDatabase>> SqliteDatabase::open(const
   sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
   std::unique_ptr<SqliteDatabase> database(new SqliteDatabase(db));
   sqlite3_commit_hook(db, countCommit, &database->commits_);
+  sqlite3_wal_hook(db, afterCommitToLog, database.get());
   return database;
 }
 
@@ -296,6 +297,30 @@ foundation::Expected<std::int64_t> SqliteDatabase::dataVersion() {
   if (!read) return read.error();
   if (!version) return foundation::Error{"SQLite gave no data version"};
   return *version;
+}
+
+namespace {
+
+// SQLite's own size for its automatic checkpoint, in pages of the log.
+constexpr int kAutomaticCheckpointPages = 1000;
+
+} // namespace
+
+int SqliteDatabase::afterCommitToLog(void* database, sqlite3* db, const char* name, int pages) {
+  auto& self = *static_cast<SqliteDatabase*>(database);
+  self.logPages_ = pages;
+  // SQLite's own automatic checkpoint, which this hook takes the place of.
+  if (self.automaticCheckpoints_ && pages >= kAutomaticCheckpointPages)
+    (void)sqlite3_wal_checkpoint(db, name);
+  return SQLITE_OK;
+}
+
+foundation::Status SqliteDatabase::checkpoint() {
+  if (logPages_ < kAutomaticCheckpointPages) return {};
+  if (sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) != SQLITE_OK)
+    return error("SQLite checkpoint failed");
+  logPages_ = 0;
+  return {};
 }
 
 bool SqliteDatabase::inTransaction() const {

@@ -91,6 +91,14 @@ public:
   /// How long a statement waits for a lock that another connection holds before it fails.
   void setBusyTimeout(std::chrono::milliseconds timeout);
 
+  /// Whether a commit also copies the pages of the write-ahead log into the file once the log has
+  /// grown past SQLite's usual size (its automatic checkpoint); on by default.
+  void setAutomaticCheckpoints(bool on) { automaticCheckpoints_ = on; }
+  /// Copies the pages of the write-ahead log into the file as the last commit would have with
+  /// automatic checkpoints (a log under that size stays as it is), as far as no reader needs them
+  /// kept. A failure changes nothing saved: the log keeps the pages.
+  [[nodiscard]] foundation::Status checkpoint();
+
   bool inTransaction() const;
   /// How many transactions that could write this connection has committed.
   std::uint64_t commitCount() const { return commits_; }
@@ -123,8 +131,13 @@ private:
                                                                     const std::string& vfs);
   foundation::Error error(std::string_view what) const;
 
+  /// SQLite calls it after each commit to the log, with the pages the log then holds.
+  static int afterCommitToLog(void* database, sqlite3* db, const char* name, int pages);
+
   sqlite3* db_;
   std::uint64_t commits_ = 0;
+  bool automaticCheckpoints_ = true;
+  int logPages_ = 0;
   std::map<std::string, std::unique_ptr<SqliteStatement>, std::less<>> statements_;
 };
 

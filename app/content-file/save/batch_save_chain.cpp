@@ -3,6 +3,7 @@
 #include "app/content-file/import/batch/batch_lists.h"
 #include "app/content-file/save/home_made_kinds.h"
 #include "app/content-file/save/tile_kinds.h"
+#include "app/store/view_context.h"
 #include "framework/support/text_helpers.h"
 #include "platform/foundation/log.h"
 #include "platform/services/main_queue.h"
@@ -80,8 +81,10 @@ struct ChainRun {
   ImportProgress progress;
   ImportCompletion finish;
   std::vector<KindResult> results;
-  /// Open from the first record to the end.
+  /// Open from the first record to its commit, kept until the result.
   std::unique_ptr<BatchSave> save;
+  /// What became of the batch's one save, once made.
+  platform::foundation::Status saved;
 };
 
 /// Batches asked to save while another one saves, started in turn: a batch's one save is open
@@ -91,35 +94,60 @@ std::deque<std::shared_ptr<ChainRun>>& waitingChains() {
   return waiting;
 }
 
+/// The batch saving now, from its first record to its result; none once its work was dropped.
+std::weak_ptr<ChainRun>& runningChain() {
+  static std::weak_ptr<ChainRun> running;
+  return running;
+}
+
 void runStep(std::shared_ptr<ChainRun> run, std::size_t index);
 
 void startChain(std::shared_ptr<ChainRun> run) {
+  runningChain() = run;
   run->save = std::make_unique<BatchSave>();
   runStep(std::move(run), 0);
 }
 
+/// Hands each line of a kind's text to `take`, in order (a blank text has none), without copying
+/// them: a batch's text holds a line per record.
+template <class Take>
+void forEachLine(std::string_view text, Take take) {
+  constexpr std::string_view kBreak = "\r\n";
+  if (text.find(kBreak) == std::string_view::npos && quorin::isBlank(text)) return;
+  for (std::size_t start = 0;;) {
+    const std::size_t end = text.find(kBreak, start);
+    take(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+    if (end == std::string_view::npos) return;
+    start = end + kBreak.size();
+  }
+}
+
 /// The text of a kind once the batch's one save failed: every record it stored is not stored (the
 /// summary says why, once).
-std::string unsavedText(const std::string& text) {
+std::string unsavedText(std::string_view text) {
+  constexpr std::string_view kStored = "✅ ";
   std::string unsaved;
-  for (const std::string& line : quorin::nonBlankComponents(text, "\r\n")) {
+  forEachLine(text, [&unsaved, kStored](std::string_view line) {
     if (!unsaved.empty()) unsaved += "\r\n";
-    if (line.starts_with("✅ "))
-      unsaved += "❌ " + line.substr(std::string_view("✅ ").size()) + ": not saved";
-    else
+    if (line.starts_with(kStored)) {
+      unsaved += "❌ ";
+      unsaved += line.substr(kStored.size());
+      unsaved += ": not saved";
+    } else {
       unsaved += line;
-  }
+    }
+  });
   return unsaved;
 }
 
 /// How many lines of a kind's text mark a record as stored, and how many as not.
-std::pair<int, int> markedLines(const std::string& text) {
+std::pair<int, int> markedLines(std::string_view text) {
   int stored = 0;
   int notStored = 0;
-  for (const std::string& line : quorin::nonBlankComponents(text, "\r\n")) {
+  forEachLine(text, [&](std::string_view line) {
     if (line.starts_with("✅ ")) ++stored;
     if (line.starts_with("❌ ")) ++notStored;
-  }
+  });
   return {stored, notStored};
 }
 
@@ -130,7 +158,8 @@ ImportResult summaryOf(const ChainRun& run, const platform::foundation::Status& 
   const std::optional<std::string> why =
       saved ? std::nullopt : std::optional(stoppedBatchReason(saved.error()));
   auto addSection = [&](int order, const std::string& header, const std::optional<std::string>& body) {
-    const std::string text = why ? unsavedText(body.value_or("")) : body.value_or("");
+    const std::string unsaved = why ? unsavedText(body.value_or("")) : std::string();
+    const std::string_view text = why ? std::string_view(unsaved) : body ? std::string_view(*body) : "";
     const auto [saved, failed] = markedLines(text);
     stored += saved;
     notStored += failed;
@@ -146,27 +175,37 @@ ImportResult summaryOf(const ChainRun& run, const platform::foundation::Status& 
   if (why) reason = reason.value_or("No record was imported") + ": " + *why;
   // The reason every record shares leads the summary, which shows without it on a single record's import.
   std::string summary = why ? *reason : std::string();
-  for (const auto& [order, section] : sections)
-    summary += (summary.empty() ? "" : "\r\n\r\n") + section;
+  for (const auto& [order, section] : sections) {
+    if (!summary.empty()) summary += "\r\n\r\n";
+    summary += section;
+  }
   ImportResult result{notStored == 0, false, "Results", summary, {}, {}};
   result.reason = std::move(reason);
   return result;
 }
 
+/// The batch's end, in turns of its own so that none of them holds up the window for long: the one
+/// save, the copying of what it wrote into the store's file, then the batch's memory let go and the
+/// result, given once all of it is done; a batch that waits starts after that.
+void endChain(std::shared_ptr<ChainRun> run) {
+  platform::services::MainQueue::main().oneATurn({
+      [run] { run->saved = run->save->commit(); },
+      [] { viewContext().checkpoint(); },
+      [run] {
+        run->save.reset();
+        run->finish(summaryOf(*run, run->saved));
+        runningChain().reset();
+        if (!waitingChains().empty() && BatchSave::open() == nullptr) {
+          std::shared_ptr<ChainRun> next = std::move(waitingChains().front());
+          waitingChains().pop_front();
+          startChain(std::move(next));
+        }
+      },
+  });
+}
+
 void runStep(std::shared_ptr<ChainRun> run, std::size_t index) {
-  if (index == steps.size()) {
-    platform::services::MainQueue::main().async([run] {
-      const platform::foundation::Status saved = run->save->commit();
-      run->save.reset();
-      run->finish(summaryOf(*run, saved));
-      if (!waitingChains().empty() && BatchSave::open() == nullptr) {
-        std::shared_ptr<ChainRun> next = std::move(waitingChains().front());
-        waitingChains().pop_front();
-        startChain(std::move(next));
-      }
-    });
-    return;
-  }
+  if (index == steps.size()) return endChain(std::move(run));
   const BatchSaveStep& step = steps[index];
   step.save(run->batch, run->progress, [run, index, &step](ImportResult result) {
     platform::foundation::log("✅✅✅ save(" + step.linkName + ":) done");
@@ -185,8 +224,9 @@ void runBatchImport(const DnDImportBatch& batch, ImportProgress progress, Import
   if (batch.totalCount() < 1)
     return finish(
         ImportResult{false, false, "Empty", "There are no new items to save in this batch.", {}, {}});
-  auto run = std::make_shared<ChainRun>(ChainRun{batch, std::move(progress), std::move(finish), {}, {}});
-  if (BatchSave::open() != nullptr) return waitingChains().push_back(std::move(run));
+  auto run = std::make_shared<ChainRun>(ChainRun{batch, std::move(progress), std::move(finish), {}, {}, {}});
+  if (!runningChain().expired() || BatchSave::open() != nullptr)
+    return waitingChains().push_back(std::move(run));
   startChain(std::move(run));
 }
 

@@ -376,6 +376,43 @@ TEST(BatchSaveChain, AFeatureInsideItsCarrierStoresTheGroupItsSelectionCarries) 
   }
 }
 
+// The batch's end takes turns of its own (its save, the copying into the store's file, its result):
+// the result comes only after the save, and a batch asked for between them waits for that result
+// before its first record.
+TEST(BatchSaveChain, TheResultComesAfterTheSavesTurnAndABatchAskedForMeanwhileWaitsForIt) {
+  FreshImportStore fresh;
+  Names events;
+  DnDImportBatch first;
+  first.spells = {namedRecord<DnDImportCustomSpell>("Fire Lance"),
+                  namedRecord<DnDImportCustomSpell>("Ember")};
+  DnDImportBatch second;
+  second.deities = std::vector{namedRecord<DnDImportCustomDeity>("Cindra")};
+  const auto ask = [&events](const DnDImportBatch& batch, const std::string& name) {
+    runBatchImport(
+        batch, [&events](const std::string& line) { events.push_back(line); },
+        [&events, name](const ImportResult& result) {
+          events.push_back(name + (result.success ? " stored" : " failed"));
+        });
+  };
+  ask(first, "first");
+  platform::services::MainQueue& queue = platform::services::MainQueue::main();
+  bool askedMeanwhile = false;
+  for (int turn = 0; turn < 100 && queue.pendingCount() > 0; ++turn) {
+    queue.runDueTasks();
+    const bool savedWithoutResult = BatchSave::open() == nullptr && !viewContext().hasChanges() &&
+                                    std::ranges::find(events, "first stored") == events.end();
+    if (savedWithoutResult && !askedMeanwhile) {
+      askedMeanwhile = true;
+      EXPECT_EQ(storedCount<CustomPSpell>(), 2u);
+      ask(second, "second");
+    }
+  }
+  EXPECT_TRUE(askedMeanwhile) << "the first batch's result came in the turn of its save";
+  EXPECT_EQ(events, (Names{"Spell : new saved Fire Lance", "Spell : new saved Ember", "first stored",
+                           "Deity : new saved Cindra", "second stored"}));
+  EXPECT_EQ(storedCount<CustomPDeity>(), 1u);
+}
+
 TEST(BatchSaveChain, AnEmptyBatchIsRefusedAtOnce) {
   FreshImportStore fresh;
   std::optional<ImportResult> result;

@@ -97,7 +97,7 @@ BatchSave::BatchSave() : enclosing_(openBatch) {
 }
 
 BatchSave::~BatchSave() {
-  openBatch = enclosing_;
+  if (openBatch == this) openBatch = enclosing_;
 }
 
 BatchSave* BatchSave::open() {
@@ -149,12 +149,14 @@ platform::foundation::Status BatchSave::commit() {
     if (platform::foundation::Status linked = link(); !linked) stopped_ = linked.error();
   }
   platform::foundation::Status saved =
-      stopped_ ? platform::foundation::Status(*stopped_) : saveSharedStore(FailedSaveTeller::caller);
+      stopped_ ? platform::foundation::Status(*stopped_)
+               : saveSharedStore(FailedSaveTeller::caller, platform::store::ObjectContext::Checkpoint::later);
   if (!saved && beganClean_) {
     // The user is told that nothing of the batch was saved: it must not be saved later either.
     if (platform::foundation::Status dropped = viewContext().rollback(); !dropped)
       platform::foundation::log("The unsaved batch could not be dropped: " + dropped.error().message);
   }
+  openBatch = enclosing_;
   return saved;
 }
 
@@ -163,18 +165,17 @@ BatchSave::NameIndex* BatchSave::currentIndex(std::string_view entityName) {
   if (found == indexes_.end()) return nullptr;
   platform::store::ObjectContext& context = viewContext();
   const platform::store::ModelEntity* entity = context.model().entityNamed(entityName);
-  if (entity == nullptr || found->second.generation != CoreDataStack::containerGeneration() ||
-      found->second.stamp != context.changeStamp(*entity))
+  if (entity == nullptr || found->second->generation != CoreDataStack::containerGeneration() ||
+      found->second->stamp != context.changeStamp(*entity))
     return nullptr;
-  return &found->second;
+  return found->second.get();
 }
 
 BatchSave::NameIndex&
 BatchSave::replaceIndex(std::string_view entityName,
                         const std::vector<std::pair<std::string, platform::store::ManagedObject*>>& named) {
   platform::store::ObjectContext& context = viewContext();
-  NameIndex& index = indexes_[std::string(entityName)];
-  index.byKey.clear();
+  NameIndex& index = *(indexes_[std::string(entityName)] = std::make_unique<NameIndex>());
   index.generation = CoreDataStack::containerGeneration();
   const platform::store::ModelEntity* entity = context.model().entityNamed(entityName);
   index.stamp = entity ? context.changeStamp(*entity) : 0;
@@ -187,14 +188,14 @@ BatchSave::replaceIndex(std::string_view entityName,
 void BatchSave::keepInStep(std::string_view entityName, platform::store::ManagedObject* entity,
                            const std::optional<std::string>& name) {
   const auto found = indexes_.find(std::string(entityName));
-  if (found == indexes_.end() || found->second.generation != CoreDataStack::containerGeneration()) return;
+  if (found == indexes_.end() || found->second->generation != CoreDataStack::containerGeneration()) return;
   platform::store::ObjectContext& context = viewContext();
   const platform::store::ModelEntity* kind = context.model().entityNamed(entityName);
   if (kind == nullptr) return;
   // The batch's own write moved the kind's stamp; what it wrote is now in the index.
-  found->second.byKey.emplace(quorin::preparedForMatch(name.value_or(""), quorin::MatchRule::trimmed),
-                              entity);
-  found->second.stamp = context.changeStamp(*kind);
+  found->second->byKey.emplace(quorin::preparedForMatch(name.value_or(""), quorin::MatchRule::trimmed),
+                               entity);
+  found->second->stamp = context.changeStamp(*kind);
 }
 
 void noteLeftOutChild(const std::string& sentence) {

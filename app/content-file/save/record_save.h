@@ -29,6 +29,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <memory_resource>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -175,7 +176,7 @@ public:
   /// Opens the batch; one inside another is a bug. What an earlier failed save kept is saved first,
   /// so that the batch's changes are its own; when that save fails the batch is stopped at once.
   BatchSave();
-  /// Closes the batch; what it wrote and did not commit stays unsaved.
+  /// Closes the batch unless its commit did; what it wrote and did not commit stays unsaved.
   ~BatchSave();
   BatchSave(const BatchSave&) = delete;
   BatchSave& operator=(const BatchSave&) = delete;
@@ -199,7 +200,9 @@ public:
   void writeAsItGoes();
   /// Saves what the batch wrote, once: the error that stopped the batch (nothing is saved then), or
   /// of the save. A batch that is not stored drops what it wrote, so that no later save of another
-  /// action stores part of it.
+  /// action stores part of it. The copying of the saved pages into the store's file is left to the
+  /// context's `checkpoint`, for the caller to run on a turn of its own. Closes the batch: what it
+  /// kept to look names up by goes with the object, which the caller may drop on a later turn.
   platform::foundation::Status commit();
 
   /// The first stored entity of the kind, in name order, whose name matches `name` under the
@@ -236,10 +239,19 @@ public:
   };
 
 private:
+  struct NameText {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    bool operator()(std::string_view one, std::string_view other) const { return one == other; }
+  };
   struct NameIndex {
     std::uint64_t generation = 0; ///< the shared container's, when read
     std::uint64_t stamp = 0;      ///< the kind's change stamp, when last in step
-    std::unordered_map<std::string, platform::store::ManagedObject*> byKey;
+    /// A batch of many records keeps as many names: they are carved from a few blocks, which go at
+    /// once with the index rather than name by name on the batch's last turn.
+    std::pmr::monotonic_buffer_resource memory;
+    std::pmr::unordered_map<std::pmr::string, platform::store::ManagedObject*, NameText, NameText> byKey{
+        &memory};
   };
   /// The kind's index while it is in step with the store; none when it must be read again.
   NameIndex* currentIndex(std::string_view entityName);
@@ -257,7 +269,7 @@ private:
   bool beganClean_ = false;
   /// The store's failed reads when the batch last looked.
   std::uint64_t failedReadsSeen_ = 0;
-  std::unordered_map<std::string, NameIndex> indexes_;
+  std::unordered_map<std::string, std::unique_ptr<NameIndex>> indexes_;
   std::vector<std::pair<const platform::store::ManagedObject*, std::function<platform::foundation::Status()>>>
       linksAtEnd_;
   /// Where each owner's link stands in `linksAtEnd_`.

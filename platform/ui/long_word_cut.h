@@ -14,6 +14,9 @@
 
 namespace platform::ui {
 
+/// The longest word that wraps as it is; longer ones are cut.
+inline constexpr qsizetype kLongestWrappedWord = 256;
+
 /// Where zero-width spaces were put into a text: their places in the cut text, ascending.
 class Cuts {
 public:

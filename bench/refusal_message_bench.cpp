@@ -7,7 +7,8 @@
 // A simple text tile whose colour does not fit, named by 256 KiB and by 1 MiB of letters, by one
 // letter under 100,000 marks, and with its name and text 64 KiB each; and "Import All" of 3,000
 // spells with the data folder's disk full (each castable by a class, with a page of text, so that
-// later records' look-ups reach the file). And a message of one word of 64 and 256 KiB, shown.
+// later records' look-ups reach the file). And a message of one word of 64 and 256 KiB, shown, and
+// the turns after it.
 
 #include "alert/quorin_alert.h"
 #include "app/content-file/records/dnd_import_batch.h"
@@ -33,6 +34,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -40,6 +42,7 @@ using namespace velmora;
 using Clock = std::chrono::steady_clock;
 
 constexpr double kBarMs = 100;
+constexpr int kTurnsAfterShowing = 40;
 
 double msSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -193,6 +196,15 @@ void BM_MessageOfOneLongWord(benchmark::State& state) {
     window.layoutIfNeeded();
     benchmark::DoNotOptimize(window.renderedImage());
     longest = std::max(longest, msSince(start));
+    // The turns after it, while the text laid out as it comes into view is laid out to its end.
+    for (int turn = 0; turn < kTurnsAfterShowing; ++turn) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(11));
+      const auto turnStart = Clock::now();
+      QCoreApplication::processEvents();
+      window.layoutIfNeeded();
+      benchmark::DoNotOptimize(window.renderedImage());
+      longest = std::max(longest, msSince(turnStart));
+    }
     quiet.clear();
   }
   reportBar(state, longest, word.size());

@@ -123,6 +123,39 @@ bool wrapParagraph(const QString& paragraph, const QFont& font, double width, st
   return true;
 }
 
+// Where a part of `paragraph` of about `length` code units ends so that it wraps as the whole
+// paragraph does up to its last word: after a whole word, or inside a word long enough to be cut
+// after enough of it to be cut as well.
+qsizetype partEnd(const QString& paragraph, qsizetype length) {
+  qsizetype wordStart = length;
+  while (wordStart > 0 && !paragraph.at(wordStart - 1).isSpace())
+    --wordStart;
+  if (length - wordStart > kLongestWrappedWord) return length;
+  const qsizetype cutLength = wordStart + kLongestWrappedWord + 1;
+  qsizetype wordEnd = length;
+  while (wordEnd < paragraph.size() && wordEnd < cutLength && !paragraph.at(wordEnd).isSpace())
+    ++wordEnd;
+  return wordEnd == cutLength && cutLength < paragraph.size() ? cutLength : wordEnd;
+}
+
+// As `wrapParagraph`, with a line limit, for a paragraph of any length: a long one is wrapped from
+// its start only, on parts growing until one holds a line more than there is room for, so a label
+// of a few lines never wraps a long text to its end.
+bool wrapParagraphStart(const QString& paragraph, const QFont& font, double width, std::int64_t maxLines,
+                        std::vector<QString>& lines) {
+  constexpr qsizetype kFirstPart = 4096;
+  for (qsizetype length = kFirstPart; maxLines > 0 && length < paragraph.size(); length *= 4) {
+    const qsizetype end = partEnd(paragraph, length);
+    if (end >= paragraph.size()) break;
+    std::vector<QString> part = lines;
+    if (wrapParagraph(paragraph.first(end), font, width, maxLines + 1, part)) continue;
+    part.pop_back();
+    lines = std::move(part);
+    return false;
+  }
+  return wrapParagraph(paragraph, font, width, maxLines, lines);
+}
+
 // Breaks `text` into lines no wider than `width` (hard breaks kept); with `maxLines` above 0 the
 // lines stop there and the last one shown ends in an ellipsis when text was left over.
 TextLines breakLines(const QString& text, const QFont& font, double width, std::int64_t maxLines, bool wrap) {
@@ -146,7 +179,7 @@ TextLines breakLines(const QString& text, const QFont& font, double width, std::
       result.lines.push_back(paragraph);
       continue;
     }
-    if (!wrapParagraph(paragraph, font, width, maxLines, result.lines)) {
+    if (!wrapParagraphStart(paragraph, font, width, maxLines, result.lines)) {
       truncated = true;
       break;
     }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <numeric>
 #include <optional>
 #include <string>
 #include <vector>
@@ -395,6 +396,42 @@ TEST(LabelWrapTest, ALineLimitEndsInAnEllipsisOnlyWhenTextIsLeftOver) {
     const std::vector<std::string> lines = label.displayedLines();
     ASSERT_EQ(lines.size(), 2U);
     EXPECT_EQ(lines.back().ends_with("\u2026"), c.leftOver) << lines.back();
+  }
+}
+
+// A line limit shows the first lines of a long paragraph as wrapping it whole does, whichever word
+// the limit falls in: ordinary words, a word of a few hundred letters, a word thousands long.
+TEST(LabelWrapTest, ALineLimitShowsALongParagraphsFirstLinesAsWrappingItWhole) {
+  std::string words;
+  while (words.size() < 20000)
+    words += "Ember Lance of the North ";
+  const std::string aroundALongWord = words.substr(0, 3950) + std::string(300, 'x') + " " + words;
+  const std::string inALongWord = words.substr(0, 4000) + std::string(30000, 'x') + " end";
+  const std::vector<std::pair<const char*, std::string>> cases{
+      {"ordinary words", words}, {"a word of 300 letters", aroundALongWord}, {"a long word", inALongWord}};
+  Label label;
+  label.setFont(graphics::Font::system(17));
+  const double width = QFontMetricsF(label.font().qFont()).horizontalAdvance(QString(40, QChar('x')));
+  const auto shown = [&](const std::string& text, std::int64_t limit) {
+    label.setNumberOfLines(limit);
+    label.setText(text);
+    label.setFrame({0, 0, width, label.sizeThatFits({width, 0}).height});
+    return label.displayedLines();
+  };
+  for (const auto& [what, text] : cases) {
+    SCOPED_TRACE(what);
+    const std::vector<std::string> whole = shown(text, 0);
+    // Every limit around the first parts' ends, and one far past them.
+    std::vector<std::int64_t> limits(100);
+    std::iota(limits.begin(), limits.end(), 50);
+    limits.push_back(400);
+    for (std::int64_t limit : limits) {
+      SCOPED_TRACE(limit);
+      const std::vector<std::string> lines = shown(text, limit);
+      ASSERT_EQ(lines.size(), static_cast<std::size_t>(limit));
+      EXPECT_TRUE(std::equal(lines.begin(), lines.end() - 1, whole.begin()));
+      EXPECT_TRUE(lines.back().ends_with("\u2026")) << lines.back();
+    }
   }
 }
 

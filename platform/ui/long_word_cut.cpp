@@ -9,7 +9,6 @@ namespace platform::ui {
 
 namespace {
 
-constexpr qsizetype kLongestWrappedWord = 256;
 constexpr qsizetype kLongestCharacter = 32;
 constexpr QChar kZeroWidthSpace(0x200b);
 

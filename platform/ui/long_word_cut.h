@@ -5,6 +5,7 @@
 // time of n squared. A zero-width space goes after each character of such a word, where the
 // wrapping would break it anyway; `Cuts` tells where they went, to take them out again.
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -13,6 +14,9 @@
 #include <QStringView>
 
 namespace platform::ui {
+
+/// The longest word that wraps as it is; longer ones are cut.
+inline constexpr qsizetype kLongestWrappedWord = 256;
 
 /// Where zero-width spaces were put into a text: their places in the cut text, ascending.
 class Cuts {
@@ -27,6 +31,9 @@ public:
   qsizetype original(qsizetype cut) const;
   /// Where the place `original` of the text before the cut stands in the cut text.
   qsizetype cut(qsizetype original) const;
+  /// Whether a space was put in at the place `cut` of the cut text.
+  bool at(qsizetype cut) const { return std::binary_search(places_.begin(), places_.end(), cut); }
+  const std::vector<qsizetype>& places() const { return places_; }
 
 private:
   std::vector<qsizetype> places_;

@@ -53,6 +53,20 @@ QString qString(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// A cut word goes on in a new paragraph every so many code units: Qt lays out a paragraph whole,
+// and lays out only the paragraphs in view before the event loop turns again.
+constexpr qsizetype kLongestCutParagraph = 16384;
+
+// `cut` with a paragraph break in place of the cut every `kLongestCutParagraph` code units.
+void breakIntoParagraphs(CutText& cut) {
+  qsizetype paragraphStart = 0;
+  for (const qsizetype place : cut.cuts.places()) {
+    if (place - paragraphStart < kLongestCutParagraph) continue;
+    cut.text[place] = QChar::ParagraphSeparator;
+    paragraphStart = place + 1;
+  }
+}
+
 // Ctrl+B, Ctrl+I, Ctrl+U: which toggle each key runs.
 using Toggle = void (TextView::*)();
 constexpr std::array<std::pair<int, Toggle>, 3> kStyleKeys{{{Qt::Key_B, &TextView::toggleBoldface},
@@ -80,6 +94,13 @@ protected:
         QStringView(plain).sliced(cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart()),
         cursor.selectionStart()));
     return data;
+  }
+
+  // Shown for the first time, the editor brings its cursor into view, which shapes a block again
+  // to its end; text to read shown from its start has it in view already.
+  void showEvent(QShowEvent* event) override {
+    if (owner_->cuts_.empty() || textCursor().position() != 0 || verticalScrollBar()->value() != 0)
+      QTextEdit::showEvent(event);
   }
 
 private:
@@ -144,7 +165,9 @@ void TextView::setText(const std::string& text) {
 AttributedString TextView::attributedText() const {
   AttributedString text;
   for (QTextBlock block = editor_->document()->begin(); block.isValid(); block = block.next()) {
-    if (block != editor_->document()->begin()) text.append("\n", textAttributes(block.charFormat(), font_));
+    // A paragraph break the cut put in is no part of the text.
+    if (block != editor_->document()->begin() && !cuts_.at(block.position() - 1))
+      text.append("\n", textAttributes(block.charFormat(), font_));
     for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment)
       text.append(cuts_.removedFrom(fragment.fragment().text(), fragment.fragment().position()).toStdString(),
                   textAttributes(fragment.fragment().charFormat(), font_));
@@ -164,8 +187,9 @@ void TextView::setAttributedText(const AttributedString& text) {
   applyStyle();
   // Text to read has its long words cut, so that it wraps in time of its length; text to edit
   // stays as typed, each place in it where the user's keys put it.
-  const std::optional<CutText> cut =
+  std::optional<CutText> cut =
       editable_ ? std::nullopt : withLongWordsCut(qString(text.string()), LongCharacters::kept);
+  if (cut) breakIntoParagraphs(*cut);
   cuts_ = cut ? cut->cuts : Cuts();
   qsizetype runStart = 0;
   const auto shown = [&](std::string_view part) {

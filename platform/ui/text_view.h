@@ -10,7 +10,8 @@
 // cursor after it (read-only text is shown from its top). Tab types a tab character: it does not move editing
 // on. Pasting takes plain text only, and the view never loads anything: links stay text attributes and are
 // not followed. Read-only text breaks a word of hundreds of letters after any of them, in time of its
-// length; its text, its places and what it copies are the text as set.
+// length, and a word of tens of thousands goes on in a new line now and then, so that it is laid out
+// as it comes into view; its text, its places and what it copies are the text as set.
 
 #include <cstdint>
 #include <functional>

@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextLayout>
@@ -590,6 +591,35 @@ TEST(TextViewLongWordTest, AWordThousandsOfLinesLongWrapsAndReadsBackAsSet) {
   }
   const ShownText ordinary(cases.back().text, 40);
   EXPECT_EQ(ordinary.document().toPlainText().toStdString(), cases.back().text.string()) << "set as it is";
+}
+
+// Text to read that holds a word tens of thousands of letters long scrolls to its end, turned by
+// the wheel until it goes no further, and shows it there; what is selected anywhere in the word
+// copies as set.
+TEST(TextViewLongWordTest, AWordTensOfThousandsOfLettersLongScrollsToItsEndAndCopiesAsSet) {
+  const std::string text = "Ember Lance " + std::string(100000, 'x') + " of the North";
+  ShownText shown(foundation::AttributedString(text), 40);
+  auto& editor = *static_cast<QTextEdit*>(shown.textView->editorWidget());
+  const graphics::Point centre = shown.textView->bounds().center();
+  for (int turn = 0, last = -1; turn < 400 && editor.verticalScrollBar()->value() != last; ++turn) {
+    last = editor.verticalScrollBar()->value();
+    input::wheel(*shown.textView, centre, {0, -100});
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  QTextCursor end(&shown.document());
+  end.movePosition(QTextCursor::End);
+  const QRect shownEnd = editor.cursorRect(end);
+  EXPECT_TRUE(editor.viewport()->rect().contains(shownEnd)) << shownEnd.y();
+  const int lastShown =
+      editor.cursorForPosition(editor.viewport()->rect().bottomLeft() - QPoint(0, 2)).position();
+  EXPECT_GE(lastShown, shown.document().characterCount() - 80) << "the last lines in view";
+
+  for (const TextRange range : {TextRange{12, 100000}, TextRange{9000, 30000}, TextRange{100000, 20}}) {
+    shown.textView->setSelectedRange(range);
+    EXPECT_EQ(shown.textView->selectedRange(), range);
+    EXPECT_EQ(copied(*shown.textView), text.substr(range.location, range.length));
+  }
+  EXPECT_EQ(copied(*shown.textView, true), text);
 }
 
 // Made editable, the text is edited as it was set: the cursor's place and the typed text go where

@@ -110,6 +110,8 @@ TEST_F(CompendiumRelaunchTest, ARaceCreatorKeptOverTheCompendiumSavesBackIntoIt)
   ASSERT_NE(list, nullptr) << "the main menu opened no compendium";
   tap(*list->foldersButton);
   settle();
+  // Counted as shown before the quit: under the creator the list waits to load until it shows.
+  const std::int64_t races = list->folderObjectCount[kRaceFolder];
   tapBarItem(list->addButton);
   tap("🐺 Race");
   settle();
@@ -126,7 +128,6 @@ TEST_F(CompendiumRelaunchTest, ARaceCreatorKeptOverTheCompendiumSavesBackIntoIt)
   ASSERT_NE(creator, nullptr) << "the race creator did not come back";
   EXPECT_EQ(creator->tempName, "Cliff Strider");
   EXPECT_EQ(creator->compendiumDelegate.lock().get(), static_cast<CompendiumDelegate*>(list));
-  const std::int64_t races = list->folderObjectCount[kRaceFolder];
 
   tapOnPage(*creator, "sizes", "Medium");
   tapOnPage(*creator, "movement", "Speed");

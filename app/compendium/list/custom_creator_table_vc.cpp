@@ -207,6 +207,11 @@ void CustomCreatorTableVC::viewDidAppear(bool animated) {
 
 void CustomCreatorTableVC::viewWillDisappear(bool animated) {
   ScreenController::viewWillDisappear(animated);
+  // Rows gathered under a screen nobody sees: the next appearance loads them instead.
+  for (const platform::services::MainQueue::TaskId waiting : std::exchange(waitingLoads_, {})) {
+    platform::services::MainQueue::main().cancel(waiting);
+    loadPutOff_ = true;
+  }
   // The next screen that needs feature containers builds them again.
   DnDCache::shared().clearFeatureCache("table1");
 }
@@ -420,7 +425,8 @@ void CustomCreatorTableVC::getData() {
   for (const platform::services::MainQueue::TaskId waiting : std::exchange(waitingLoads_, {}))
     platform::services::MainQueue::main().cancel(waiting);
   activeFilter_.reset();
-  if (hasReloadedContent) {
+  const bool putOff = std::exchange(loadPutOff_, false);
+  if (hasReloadedContent && !putOff) {
     log("getData() hasReloadedContent");
     if (!hasActiveFilter() && !isSearching()) tableView->reloadData();
     loader->stopAnimating();

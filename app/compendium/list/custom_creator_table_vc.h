@@ -297,6 +297,8 @@ private:
   ListSearchIndex searchIndex_;
   /// Delayed loads not run yet: a load that starts reads all they would.
   std::vector<platform::services::MainQueue::TaskId> waitingLoads_;
+  /// A load put off while a screen covered the list: its next appearance loads in full.
+  bool loadPutOff_ = false;
   // What the first search rows draw is drawn ahead once per list, after its first load shows.
   bool searchRowsDrawnAhead_ = false;
   KeptKindLists keptLists_;

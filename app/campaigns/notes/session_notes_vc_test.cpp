@@ -242,7 +242,7 @@ TEST_F(SessionNotesTest, SearchIsLiteralAndItsHighlightsAreNeverStored) {
 // stored as typed.
 TEST_F(SessionNotesTest, ANoteWithAWordThousandsOfLettersLongIsTypedIntoAndSearchedAsWritten) {
   const std::string word(3000, 'x');
-  (void)session_->setDuringNote("Runes " + word + " end");
+  ASSERT_TRUE(session_->setDuringNote("Runes " + word + " end").ok());
   ASSERT_TRUE(CoreDataStack::saveContext());
   SessionNotesVC& notes = openNote(2);
   EXPECT_EQ(notes.textView->text(), "Runes " + word + " end");

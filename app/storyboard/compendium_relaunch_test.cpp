@@ -96,6 +96,30 @@ protected:
     settle();
   }
 
+  /// The compendium list opened from the main menu and turned to its folders; null when none opened.
+  CustomCreatorTableVC* openCompendiumFolders() {
+    auto* home = onTop<MainTableVC>();
+    if (home == nullptr) return nullptr;
+    tapBarItem(home->menuButton);
+    tap("📚 Compendium");
+    settle();
+    auto* list = onTop<CustomCreatorTableVC>();
+    if (list == nullptr) return nullptr;
+    tap(*list->foldersButton);
+    settle();
+    return list;
+  }
+
+  /// Opens the race creator from the list's create menu and types `name` into its first field.
+  void startRace(CustomCreatorTableVC& list, const std::string& name) {
+    tapBarItem(list.addButton);
+    tap("🐺 Race");
+    settle();
+    if (raceCreator() == nullptr) return;
+    type(name);
+    settle();
+  }
+
   /// Taps the creator's back button and "Exit" in the question that follows, as the user leaves it.
   void exitCreator(CustomRaceCreationVC& creator) {
     auto* over = dynamic_cast<platform::ui::NavigationController*>(home_->presentedViewController());
@@ -116,23 +140,12 @@ protected:
 };
 
 TEST_F(CompendiumRelaunchTest, ARaceCreatorKeptOverTheCompendiumSavesBackIntoIt) {
-  auto* home = onTop<MainTableVC>();
-  ASSERT_NE(home, nullptr);
-  tapBarItem(home->menuButton);
-  tap("📚 Compendium");
-  settle();
-  auto* list = onTop<CustomCreatorTableVC>();
+  CustomCreatorTableVC* list = openCompendiumFolders();
   ASSERT_NE(list, nullptr) << "the main menu opened no compendium";
-  tap(*list->foldersButton);
-  settle();
   // Counted as shown before the quit: under the creator the list waits to load until it shows.
   const std::int64_t races = list->folderObjectCount[kRaceFolder];
-  tapBarItem(list->addButton);
-  tap("🐺 Race");
-  settle();
+  startRace(*list, "Cliff Strider");
   ASSERT_NE(raceCreator(), nullptr) << "the create menu opened no race creator";
-  type("Cliff Strider");
-  settle();
 
   relaunch();
   list = onTop<CustomCreatorTableVC>();
@@ -162,23 +175,12 @@ TEST_F(CompendiumRelaunchTest, ARaceCreatorKeptOverTheCompendiumSavesBackIntoIt)
 // Under the creator the list has none of its rows read ahead; left by "Exit", with nothing
 // changed, it shows them all, as it did before the quit.
 TEST_F(CompendiumRelaunchTest, ACreatorKeptOverTheCompendiumLeftByExitShowsTheWholeList) {
-  auto* home = onTop<MainTableVC>();
-  ASSERT_NE(home, nullptr);
-  tapBarItem(home->menuButton);
-  tap("📚 Compendium");
-  settle();
-  auto* list = onTop<CustomCreatorTableVC>();
+  CustomCreatorTableVC* list = openCompendiumFolders();
   ASSERT_NE(list, nullptr) << "the main menu opened no compendium";
-  tap(*list->foldersButton);
-  settle();
   const std::vector<std::int64_t> counted = list->folderObjectCount;
   ASSERT_GT(counted[kRaceFolder], 0);
-  tapBarItem(list->addButton);
-  tap("🐺 Race");
-  settle();
+  startRace(*list, "Cliff Strider");
   ASSERT_NE(raceCreator(), nullptr) << "the create menu opened no race creator";
-  type("Cliff Strider");
-  settle();
 
   relaunch();
   list = onTop<CustomCreatorTableVC>();

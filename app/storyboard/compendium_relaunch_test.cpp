@@ -27,6 +27,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace velmora {
 namespace {
@@ -95,29 +96,56 @@ protected:
     settle();
   }
 
+  /// The compendium list opened from the main menu and turned to its folders; null when none opened.
+  CustomCreatorTableVC* openCompendiumFolders() {
+    auto* home = onTop<MainTableVC>();
+    if (home == nullptr) return nullptr;
+    tapBarItem(home->menuButton);
+    tap("📚 Compendium");
+    settle();
+    auto* list = onTop<CustomCreatorTableVC>();
+    if (list == nullptr) return nullptr;
+    tap(*list->foldersButton);
+    settle();
+    return list;
+  }
+
+  /// Opens the race creator from the list's create menu and types `name` into its first field.
+  void startRace(CustomCreatorTableVC& list, const std::string& name) {
+    tapBarItem(list.addButton);
+    tap("🐺 Race");
+    settle();
+    if (raceCreator() == nullptr) return;
+    type(name);
+    settle();
+  }
+
+  /// Taps the creator's back button and "Exit" in the question that follows, as the user leaves it.
+  void exitCreator(CustomRaceCreationVC& creator) {
+    auto* over = dynamic_cast<platform::ui::NavigationController*>(home_->presentedViewController());
+    ASSERT_NE(over, nullptr);
+    platform::ui::View* back =
+        creator.vloPages->back ? over->navigationBar().viewForItem(*creator.vloPages->back) : nullptr;
+    ASSERT_NE(back, nullptr) << "the creator's bar shows no back button";
+    tap(*back);
+    settle();
+    ASSERT_TRUE(shows("Exiting"));
+    tap("Exit");
+    settle(2);
+  }
+
   testing::ScopedStore store_;
   QTemporaryDir folder_;
   std::shared_ptr<platform::ui::NavigationController> home_;
 };
 
 TEST_F(CompendiumRelaunchTest, ARaceCreatorKeptOverTheCompendiumSavesBackIntoIt) {
-  auto* home = onTop<MainTableVC>();
-  ASSERT_NE(home, nullptr);
-  tapBarItem(home->menuButton);
-  tap("📚 Compendium");
-  settle();
-  auto* list = onTop<CustomCreatorTableVC>();
+  CustomCreatorTableVC* list = openCompendiumFolders();
   ASSERT_NE(list, nullptr) << "the main menu opened no compendium";
-  tap(*list->foldersButton);
-  settle();
   // Counted as shown before the quit: under the creator the list waits to load until it shows.
   const std::int64_t races = list->folderObjectCount[kRaceFolder];
-  tapBarItem(list->addButton);
-  tap("🐺 Race");
-  settle();
+  startRace(*list, "Cliff Strider");
   ASSERT_NE(raceCreator(), nullptr) << "the create menu opened no race creator";
-  type("Cliff Strider");
-  settle();
 
   relaunch();
   list = onTop<CustomCreatorTableVC>();
@@ -142,6 +170,35 @@ TEST_F(CompendiumRelaunchTest, ARaceCreatorKeptOverTheCompendiumSavesBackIntoIt)
   tap("Race");
   settle();
   EXPECT_TRUE(shows("Cliff Strider"));
+}
+
+// Under the creator the list has none of its rows read ahead; left by "Exit", with nothing
+// changed, it shows them all, as it did before the quit.
+TEST_F(CompendiumRelaunchTest, ACreatorKeptOverTheCompendiumLeftByExitShowsTheWholeList) {
+  CustomCreatorTableVC* list = openCompendiumFolders();
+  ASSERT_NE(list, nullptr) << "the main menu opened no compendium";
+  const std::vector<std::int64_t> counted = list->folderObjectCount;
+  ASSERT_GT(counted[kRaceFolder], 0);
+  startRace(*list, "Cliff Strider");
+  ASSERT_NE(raceCreator(), nullptr) << "the create menu opened no race creator";
+
+  relaunch();
+  list = onTop<CustomCreatorTableVC>();
+  ASSERT_NE(list, nullptr) << "the compendium did not come back";
+  CustomRaceCreationVC* creator = raceCreator();
+  ASSERT_NE(creator, nullptr) << "the race creator did not come back";
+  EXPECT_EQ(store_.context().readAheadReadCount(), 0U) << "the list's rows were read ahead under the creator";
+
+  exitCreator(*creator);
+  EXPECT_EQ(raceCreator(), nullptr) << "\"Exit\" left the race creator open";
+  ASSERT_EQ(onTop<CustomCreatorTableVC>(), list);
+  EXPECT_TRUE(list->isViewingFolders);
+  EXPECT_EQ(list->folderObjectCount, counted) << "the list does not count every item it did before the quit";
+  EXPECT_TRUE(shows(std::to_string(counted[kRaceFolder]) + " item(s)"));
+  tap("Race");
+  settle();
+  EXPECT_EQ(list->tableView->numberOfRowsInSection(0), counted[kRaceFolder]);
+  EXPECT_FALSE(shows("Cliff Strider")) << "the race left by \"Exit\" was stored";
 }
 
 } // namespace

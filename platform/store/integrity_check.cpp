@@ -1,6 +1,7 @@
 #include "platform/store/integrity_check.h"
 
 #include "platform/foundation/log.h"
+#include "platform/foundation/thread_priority.h"
 #include "platform/store/store_file_check.h"
 
 #include <sqlite3.h>
@@ -41,6 +42,8 @@ IntegrityCheck::~IntegrityCheck() {
 }
 
 void IntegrityCheck::run() {
+  // The program's own threads come first: the check is read while they wait.
+  foundation::yieldProcessorToOtherThreads();
   // Each page is read once, so a small cache serves: SQLite's default would grow to 2 MiB on a large
   // store while the check runs. A check stopped at once fails here too, and says nothing.
   auto sized = database_->execute("PRAGMA cache_size = -" + std::to_string(kCheckCacheKibibytes));

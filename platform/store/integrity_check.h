@@ -1,8 +1,9 @@
 #pragma once
 
 // SQLite's check of a whole store file, run on a thread of its own through a read-only connection
-// of its own, so that opening a large store does not wait for it. The connection closes when the
-// check ends; a check still running is stopped when the object ends.
+// of its own, so that opening a large store does not wait for it, and at the lowest priority, so
+// that on a core it shares it runs while the program waits. The connection closes when the check
+// ends; a check still running is stopped when the object ends.
 
 #include "platform/foundation/expected.h"
 #include "platform/store/sqlite_database.h"

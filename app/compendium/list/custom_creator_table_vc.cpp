@@ -185,9 +185,12 @@ void CustomCreatorTableVC::viewWillAppear(bool animated) {
   // The search rows show them; the first letter typed should not wait for their files.
   quorin::DnDSourceType::decodeIconsAhead();
   startLoading();
-  // The store reads the rows on another thread meanwhile.
+  // The store reads the rows on another thread meanwhile, from the next turn on: a screen that
+  // covers the list in this one (a creator restored over it) puts the reading off with the load.
   if (type == DnDCompendiumTypes::compendium && !hasReloadedContent && !keptLists_.everything())
-    readAheadAllObjects();
+    waitingLoads_.push_back(platform::services::MainQueue::main().async([self = weak_from_this()] {
+      if (!self.expired()) readAheadAllObjects();
+    }));
   loadAfterDelay();
 }
 

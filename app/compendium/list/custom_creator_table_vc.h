@@ -295,7 +295,7 @@ private:
   void loadAfterDelay();
 
   ListSearchIndex searchIndex_;
-  /// Delayed loads not run yet: a load that starts reads all they would.
+  /// Delayed loads and their reads ahead not run yet: a load that starts reads all they would.
   std::vector<platform::services::MainQueue::TaskId> waitingLoads_;
   /// A load put off while a screen covered the list: its next appearance loads in full.
   bool loadPutOff_ = false;

@@ -10,9 +10,10 @@
 // in the same iteration: the figure's bar is 2 s for 10,000 records and 3 times the writers. The cost
 // of a record must not grow with the batch: 100,000 records take at most 12 times 10,000
 // ("ratio_to_10k", against the 10,000 run of the same program), and no turn of the main queue during
-// the import at 100,000 takes over 50 ms. At 100,000 each iteration's longest turn is printed with
-// what the kernel says of it (processor time in the program and in the kernel, times the processor
-// went to another program, page faults), which tells a busy machine's long turn from the program's.
+// the import at 100,000 takes over 50 ms. Each iteration's import and its longest turn are printed
+// with what the kernel says of them (processor time in the program and in the kernel, times the
+// processor went to another program, page faults), which tells a busy machine's long turn from the
+// program's.
 // The store's file is in the temporary folder: TMPDIR=/dev/shm measures it on a RAM disk.
 //
 // "Import All" of 1,000 spells (each castable by a class, with a page of text: more than SQLite
@@ -35,7 +36,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -267,37 +267,45 @@ struct LongestTurn {
   }
 };
 
-/// Runs the main queue until it is idle; gives its longest turn.
+/// Runs the main queue until it is idle; gives its longest turn. Each turn ends where the next
+/// begins, so that the clocks are read once a turn: the import's own figure takes little of them.
 LongestTurn drainMainQueue() {
   auto& queue = platform::services::MainQueue::main();
   LongestTurn longest;
   std::size_t turns = 0;
   std::size_t slowestTurn = 0;
+  auto start = std::chrono::steady_clock::now();
+  double cpuStart = threadCpuMilliseconds();
+  rusage usageStart = threadUsage();
   while (queue.pendingCount() > 0) {
-    const auto start = std::chrono::steady_clock::now();
-    const double cpuStart = threadCpuMilliseconds();
-    const rusage usageStart = threadUsage();
     queue.runDueTasks();
-    const double wall =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    longest.cpu = std::max(longest.cpu, threadCpuMilliseconds() - cpuStart);
+    const auto end = std::chrono::steady_clock::now();
+    const double cpuEnd = threadCpuMilliseconds();
+    const rusage usageEnd = threadUsage();
+    const double wall = std::chrono::duration<double, std::milli>(end - start).count();
+    longest.cpu = std::max(longest.cpu, cpuEnd - cpuStart);
     if (wall > longest.wall) {
       longest.wall = wall;
-      longest.slowest = usageBetween(usageStart, threadUsage(), wall);
+      longest.slowest = usageBetween(usageStart, usageEnd, wall);
       slowestTurn = turns;
     }
     ++turns;
+    start = end;
+    cpuStart = cpuEnd;
+    usageStart = usageEnd;
   }
   if (turns > 0) longest.slowest.turnsAfter = turns - slowestTurn - 1;
   return longest;
 }
 
-void printSlowestTurn(const char* what, const TurnUsage& turn) {
-  std::fprintf(stderr,
-               "%s: longest turn %.1f ms: %.1f ms in the program, %.1f ms in the kernel, preempted %ld "
-               "times, waited %ld times, %ld page faults, %zu turns after it\n",
-               what, turn.wall, turn.userMs, turn.systemMs, turn.preempted, turn.waits, turn.faults,
-               turn.turnsAfter);
+/// "12.0 ms in the program, 3.1 ms in the kernel, preempted 0 times, waited 0 times, 4 page faults".
+std::string usageText(const TurnUsage& usage) {
+  char text[160];
+  std::snprintf(text, sizeof text,
+                "%.1f ms in the program, %.1f ms in the kernel, preempted %ld times, waited %ld times, %ld "
+                "page faults",
+                usage.userMs, usage.systemMs, usage.preempted, usage.waits, usage.faults);
+  return text;
 }
 
 void BM_ImportSaveMixedBatch(benchmark::State& state) {
@@ -376,22 +384,26 @@ void BM_ImportAllMixedBatch(benchmark::State& state) {
     std::optional<ImportResult> result;
     state.ResumeTiming();
     const auto start = std::chrono::steady_clock::now();
+    const rusage usageStart = threadUsage();
     runBatchImport(
         batch, [&lines](const std::string&) { ++lines; },
         [&result](ImportResult finished) { result = std::move(finished); });
     const LongestTurn turn = drainMainQueue();
     imports.push_back(
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    const TurnUsage whole = usageBetween(usageStart, threadUsage(), imports.back());
     state.PauseTiming();
     if (!result || !result->success || lines != count) {
       std::fprintf(stderr, "the import failed: %s\n",
                    result ? result->reason.value_or("").c_str() : "no result");
       std::abort();
     }
-    if (state.range(0) == kLargest) {
-      const std::string what = "100,000 records in " + std::to_string(std::lround(imports.back())) + " ms";
-      printSlowestTurn(what.c_str(), turn.slowest);
-    }
+    // The writers alone just before tell how fast the machine was meanwhile.
+    std::fprintf(stderr,
+                 "%zu records in %.0f ms (the writers alone %.0f ms): %s; longest turn %.1f ms: %s, %zu "
+                 "turns after it\n",
+                 count, whole.wall, anchors.back(), usageText(whole).c_str(), turn.slowest.wall,
+                 usageText(turn.slowest).c_str(), turn.slowest.turnsAfter);
     longest.take(turn);
     store.reset();
     state.ResumeTiming();

@@ -10,8 +10,11 @@
 // in the same iteration: the figure's bar is 2 s for 10,000 records and 3 times the writers. The cost
 // of a record must not grow with the batch: 100,000 records take at most 12 times 10,000
 // ("ratio_to_10k", against the 10,000 run of the same program), and no turn of the main queue during
-// the import at 100,000 takes over 50 ms. The store's file is in the temporary folder: TMPDIR=/dev/shm
-// measures it on a RAM disk.
+// the import at 100,000 takes over 50 ms. Each iteration's import and its longest turn are printed
+// with what the kernel says of them (processor time in the program and in the kernel, times the
+// processor went to another program, page faults), which tells a busy machine's long turn from the
+// program's.
+// The store's file is in the temporary folder: TMPDIR=/dev/shm measures it on a RAM disk.
 //
 // "Import All" of 1,000 spells (each castable by a class, with a page of text: more than SQLite
 // keeps in memory unsaved, so that later records' look-ups reach the file) with the data folder's
@@ -40,6 +43,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <sys/resource.h>
 #include <time.h>
 #include <vector>
 
@@ -214,26 +218,94 @@ double threadCpuMilliseconds() {
   return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
-/// The longest turn of the main queue, on the clock and in processor time (milliseconds).
+rusage threadUsage() {
+  rusage usage{};
+  getrusage(RUSAGE_THREAD, &usage);
+  return usage;
+}
+
+double milliseconds(const timeval& time) {
+  return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_usec) / 1e3;
+}
+
+/// What one turn took on the clock, and what the kernel says of it: processor time in the program
+/// and in the kernel (a busy machine's page reclaim shows there), how often the processor went to
+/// another program meanwhile (preempted) or the thread waited, its page faults, and how many turns
+/// came after it (the batch's end takes the last few).
+struct TurnUsage {
+  double wall = 0;
+  double userMs = 0;
+  double systemMs = 0;
+  long preempted = 0;
+  long waits = 0;
+  long faults = 0;
+  std::size_t turnsAfter = 0;
+};
+
+TurnUsage usageBetween(const rusage& before, const rusage& after, double wall) {
+  return {.wall = wall,
+          .userMs = milliseconds(after.ru_utime) - milliseconds(before.ru_utime),
+          .systemMs = milliseconds(after.ru_stime) - milliseconds(before.ru_stime),
+          .preempted = after.ru_nivcsw - before.ru_nivcsw,
+          .waits = after.ru_nvcsw - before.ru_nvcsw,
+          .faults = after.ru_minflt - before.ru_minflt + after.ru_majflt - before.ru_majflt};
+}
+
+/// The longest turn of the main queue, on the clock and in processor time (milliseconds), and the
+/// usage of the turn longest on the clock.
 struct LongestTurn {
   double wall = 0;
   double cpu = 0;
+  TurnUsage slowest;
+
+  void take(const LongestTurn& other) {
+    cpu = std::max(cpu, other.cpu);
+    if (other.wall > wall) {
+      wall = other.wall;
+      slowest = other.slowest;
+    }
+  }
 };
 
-/// Runs the main queue until it is idle; gives its longest turn.
+/// Runs the main queue until it is idle; gives its longest turn. Each turn ends where the next
+/// begins, so that the clocks are read once a turn: the import's own figure takes little of them.
 LongestTurn drainMainQueue() {
   auto& queue = platform::services::MainQueue::main();
   LongestTurn longest;
+  std::size_t turns = 0;
+  std::size_t slowestTurn = 0;
+  auto start = std::chrono::steady_clock::now();
+  double cpuStart = threadCpuMilliseconds();
+  rusage usageStart = threadUsage();
   while (queue.pendingCount() > 0) {
-    const auto start = std::chrono::steady_clock::now();
-    const double cpuStart = threadCpuMilliseconds();
     queue.runDueTasks();
-    longest.cpu = std::max(longest.cpu, threadCpuMilliseconds() - cpuStart);
-    longest.wall =
-        std::max(longest.wall,
-                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    const auto end = std::chrono::steady_clock::now();
+    const double cpuEnd = threadCpuMilliseconds();
+    const rusage usageEnd = threadUsage();
+    const double wall = std::chrono::duration<double, std::milli>(end - start).count();
+    longest.cpu = std::max(longest.cpu, cpuEnd - cpuStart);
+    if (wall > longest.wall) {
+      longest.wall = wall;
+      longest.slowest = usageBetween(usageStart, usageEnd, wall);
+      slowestTurn = turns;
+    }
+    ++turns;
+    start = end;
+    cpuStart = cpuEnd;
+    usageStart = usageEnd;
   }
+  if (turns > 0) longest.slowest.turnsAfter = turns - slowestTurn - 1;
   return longest;
+}
+
+/// "12.0 ms in the program, 3.1 ms in the kernel, preempted 0 times, waited 0 times, 4 page faults".
+std::string usageText(const TurnUsage& usage) {
+  char text[160];
+  std::snprintf(text, sizeof text,
+                "%.1f ms in the program, %.1f ms in the kernel, preempted %ld times, waited %ld times, %ld "
+                "page faults",
+                usage.userMs, usage.systemMs, usage.preempted, usage.waits, usage.faults);
+  return text;
 }
 
 void BM_ImportSaveMixedBatch(benchmark::State& state) {
@@ -312,20 +384,27 @@ void BM_ImportAllMixedBatch(benchmark::State& state) {
     std::optional<ImportResult> result;
     state.ResumeTiming();
     const auto start = std::chrono::steady_clock::now();
+    const rusage usageStart = threadUsage();
     runBatchImport(
         batch, [&lines](const std::string&) { ++lines; },
         [&result](ImportResult finished) { result = std::move(finished); });
     const LongestTurn turn = drainMainQueue();
     imports.push_back(
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    const TurnUsage whole = usageBetween(usageStart, threadUsage(), imports.back());
     state.PauseTiming();
     if (!result || !result->success || lines != count) {
       std::fprintf(stderr, "the import failed: %s\n",
                    result ? result->reason.value_or("").c_str() : "no result");
       std::abort();
     }
-    longest.wall = std::max(longest.wall, turn.wall);
-    longest.cpu = std::max(longest.cpu, turn.cpu);
+    // The writers alone just before tell how fast the machine was meanwhile.
+    std::fprintf(stderr,
+                 "%zu records in %.0f ms (the writers alone %.0f ms): %s; longest turn %.1f ms: %s, %zu "
+                 "turns after it\n",
+                 count, whole.wall, anchors.back(), usageText(whole).c_str(), turn.slowest.wall,
+                 usageText(turn.slowest).c_str(), turn.slowest.turnsAfter);
+    longest.take(turn);
     store.reset();
     state.ResumeTiming();
   }
@@ -341,6 +420,10 @@ void BM_ImportAllMixedBatch(benchmark::State& state) {
   state.counters["us_per_record"] = imported * 1000 / static_cast<double>(count);
   state.counters["longest_turn_ms"] = longest.wall;
   state.counters["longest_turn_cpu_ms"] = longest.cpu;
+  state.counters["longest_turn_user_ms"] = longest.slowest.userMs;
+  state.counters["longest_turn_system_ms"] = longest.slowest.systemMs;
+  state.counters["longest_turn_preempted"] = static_cast<double>(longest.slowest.preempted);
+  state.counters["longest_turn_faults"] = static_cast<double>(longest.slowest.faults);
   // The larger batches against 10,000 of this run: a record's cost that grows with the batch shows.
   static std::optional<double> tenThousand;
   if (state.range(0) == kTenThousand) tenThousand = imported;

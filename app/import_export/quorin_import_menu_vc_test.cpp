@@ -20,6 +20,7 @@
 #include "app/store/fetches/dm_screen_tile_fetches.h"
 #include "app/store/fetches/stored_content_fetches.h"
 #include "app/store/fetches/stored_features_by_type.h"
+#include "app/store/store_edit.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/testing/stored_records.h"
 #include "app/store/testing/write_lock.h"
@@ -621,6 +622,91 @@ TEST_F(ImportMenuTest, AFeatureAndAClassFindTheMagicItemsTheirBatchSavesAfterThe
   EXPECT_EQ(
       equipmentNamesOf(makeEquipmentProficiencyEffect(getCustomClasses().front()->weaponProficiencies())),
       std::vector<std::string>{"Emberbrand"});
+}
+
+/// A home-made class that names `weapon` among its weapon proficiencies, as a file carries it.
+DnDImportCustomClass classProficientWith(const std::string& name, const std::string& weapon) {
+  auto record = testing::namedRecord<DnDImportCustomClass>(name);
+  DnDImportEffectsObject proficiency;
+  proficiency.level = 1;
+  proficiency.equipment = std::vector{DnDImportEffectsConnector{weapon, "equipment", true}};
+  record.weaponProficiencies = proficiency;
+  return record;
+}
+
+/// Renames the one stored object of its kind named `from`, as its creator would.
+template <class Entity>
+void renameStored(const std::vector<Entity*>& stored, const std::string& from, const std::string& to) {
+  StoreEdit edit("renaming");
+  for (Entity* entity : stored)
+    if (entity->name() == from) edit.change(entity->setName(to));
+  ASSERT_TRUE(edit.commit());
+}
+
+// A record looks up stored equipment or classes by name as it is imported: imported again after
+// the store changed, it finds what is stored now, not what was when it was imported first.
+TEST_F(ImportMenuTest, ARecordImportedAgainFindsByNameWhatIsStoredNow) {
+  const auto weaponsOf = [](const std::string& name) {
+    for (CustomPClass* stored : getCustomClasses())
+      if (stored->name() == name)
+        return equipmentNamesOf(makeEquipmentProficiencyEffect(stored->weaponProficiencies()));
+    return std::vector<std::string>{};
+  };
+  DnDImportBatch weapon;
+  weapon.weapons = {testing::weaponRecord("Emberbrand")};
+  DnDImportBatch pyrewarden;
+  pyrewarden.classes = {testing::namedRecord<DnDImportCustomClass>("Pyrewarden")};
+  DnDImportBatch proficient;
+  proficient.classes = {classProficientWith("Flamewright", "Emberbrand")};
+  DnDImportBatch lance;
+  lance.spells = {spellNamed("Ember Lance")};
+  lance.spells.front().allCasterNames = std::vector<std::string>{"Pyrewarden"};
+  struct Case {
+    const char* change;
+    std::vector<DnDImportBatch> storedFirst;
+    DnDImportBatch naming;
+    std::function<void()> changeTheStore;
+    std::function<std::vector<std::string>()> found;
+    std::vector<std::string> before;
+    std::vector<std::string> after;
+  };
+  const std::vector<Case> cases{
+      {"a weapon imported since",
+       {},
+       proficient,
+       [&] { importAll(file("Weapon.quorin", fileOf(weapon))); },
+       [&] { return weaponsOf("Flamewright"); },
+       {},
+       {"Emberbrand"}},
+      {"the weapon renamed since",
+       {weapon},
+       proficient,
+       [] { renameStored(getCustomWeapons(), "Emberbrand", "Frostbrand"); },
+       [&] { return weaponsOf("Flamewright"); },
+       {"Emberbrand"},
+       {}},
+      {"the casting class renamed since",
+       {pyrewarden},
+       lance,
+       [] { renameStored(getCustomClasses(), "Pyrewarden", "Ashwarden"); },
+       [] { return castersOf("Ember Lance"); },
+       {"Pyrewarden"},
+       {}},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.change);
+    const testing::ScopedStore fresh;
+    for (const DnDImportBatch& stored : each.storedFirst)
+      importAll(file("Stored.quorin", fileOf(stored)));
+    const fs::path naming = file("Naming.quorin", fileOf(each.naming));
+    importAll(naming);
+    ASSERT_TRUE(shows("You now have a bunch of new options to play with!"));
+    EXPECT_EQ(each.found(), each.before);
+    each.changeTheStore();
+    importAll(naming);
+    ASSERT_TRUE(shows("You now have a bunch of new options to play with!"));
+    EXPECT_EQ(each.found(), each.after);
+  }
 }
 
 /// The feats the stored feature `name` lets one select, by name, in the order its card lists them.

@@ -15,6 +15,12 @@ bool isUppercaseLetter(const std::string& character) {
   return foundation::lowercased(character) != character && foundation::uppercased(character) == character;
 }
 
+// A character that is never white space: a text holding one is not blank, and trimming a long
+// text that is not plain ASCII would read all of it to say so.
+bool holdsPrintableAscii(std::string_view text) {
+  return std::ranges::any_of(text, [](char c) { return c > ' ' && c < '\x7f'; });
+}
+
 } // namespace
 
 std::string readableFromKey(std::string_view key) {
@@ -36,12 +42,15 @@ std::string readableFromKey(std::string_view key) {
 }
 
 bool isBlank(std::string_view text) {
-  return foundation::trimmingWhitespace(text).empty();
+  return !holdsPrintableAscii(text) && foundation::trimmingWhitespace(text).empty();
+}
+
+bool isBlankOrLineBreaks(std::string_view text) {
+  return !holdsPrintableAscii(text) && foundation::trimmingWhitespaceAndNewlines(text).empty();
 }
 
 std::string nonBlank(std::string_view text, std::string_view fallback) {
-  if (foundation::trimmingWhitespaceAndNewlines(text).empty()) return std::string(fallback);
-  return std::string(text);
+  return std::string(isBlankOrLineBreaks(text) ? fallback : text);
 }
 
 std::vector<std::string> nonBlankComponents(std::string_view text, std::string_view separator) {

@@ -20,6 +20,8 @@ inline constexpr std::string_view kTextLineBreak = "\r\n";
 std::string readableFromKey(std::string_view key);
 /// True when the text holds nothing but blanks and tabs.
 bool isBlank(std::string_view text);
+/// True when the text holds nothing but white space and line breaks.
+bool isBlankOrLineBreaks(std::string_view text);
 /// The text itself (untrimmed), or `fallback` when the trimmed text is empty.
 std::string nonBlank(std::string_view text, std::string_view fallback);
 /// The pieces between separators; a single blank piece gives the empty list.

@@ -40,7 +40,9 @@ TEST(BlankTexts, IsBlankIgnoresOnlyBlanksAndTabs) {
     std::string text;
     bool blank;
   };
-  const std::vector<Case> cases{{"   ", true}, {"", true}, {" \t ", true}, {"\n", false}, {" a ", false}};
+  const std::vector<Case> cases{{"   ", true},       {"", true},          {" \t ", true},
+                                {"\n", false},       {" a ", false},      {"\u3000\u00a0", true},
+                                {"\u2705 a", false}, {" \u00e9 ", false}, {"\u3000\n", false}};
   for (const Case& c : cases)
     EXPECT_EQ(isBlank(c.text), c.blank) << "[" << c.text << "]";
 }
@@ -49,6 +51,10 @@ TEST(BlankTexts, NonBlankKeepsTextUntrimmedOrFallsBack) {
   EXPECT_EQ(nonBlank(" a ", "None"), " a ");
   EXPECT_EQ(nonBlank(" \r\n \n", "None"), "None");
   EXPECT_EQ(nonBlank("", "None"), "None");
+  // Blanks and letters beyond ASCII are told apart as well.
+  EXPECT_EQ(nonBlank("\u3000\r\n\u00a0", "None"), "None");
+  EXPECT_EQ(nonBlank(" \u00e9\u3000", "None"), " \u00e9\u3000");
+  EXPECT_EQ(nonBlank("\u2705 Ember\r\n\u274c Frost", "None"), "\u2705 Ember\r\n\u274c Frost");
 }
 
 TEST(NonBlankComponents, SplitsAndDropsALoneBlankPiece) {

@@ -1,6 +1,8 @@
 #include "app/content-file/records/dnd_import_custom_spell.h"
 
 #include "app/content-file/records/record_fields.h"
+#include "app/store/kept_while_kinds_unchanged.h"
+#include "app/store/velmora_model.h"
 #include "app/universal/spells/uvl_spell.h"
 #include "app/universal/tags/uvl_tag.h"
 #include "framework/rules/dnd_spell_schools.h"
@@ -9,6 +11,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 
 namespace velmora {
@@ -60,11 +63,25 @@ UVLClass::List::const_iterator classNamed(const std::string& name, const UVLClas
   });
 }
 
-/// For each name in order, the first class of `classes` with that name; unknown names are dropped.
-UVLClass::List classesNamed(const std::vector<std::string>& names, const UVLClass::List& classes) {
+/// Every class, built-in and home-made, under its name: the first of the name in list order.
+using ClassesByName = std::unordered_map<std::string, UVLClass>;
+
+ClassesByName everyClassByName() {
+  ClassesByName byName;
+  for (const auto& uvlClass : UVLClass::allClasses(true, true, false))
+    byName.try_emplace(uvlClass->normalizedName(), *uvlClass);
+  return byName;
+}
+
+/// For each name in order, the first class with that name, as a value of its own; unknown names are
+/// dropped. A class's name is its own entity's value alone.
+UVLClass::List classesNamed(const std::vector<std::string>& names) {
+  static KeptWhileKindsUnchanged<ClassesByName> kept({CustomPClass::entityName()}, everyClassByName);
+  const ClassesByName& byName = kept.current();
   UVLClass::List found;
   for (const std::string& name : names)
-    if (const auto match = classNamed(name, classes); match != classes.end()) found.push_back(*match);
+    if (const auto match = byName.find(casterKey(name)); match != byName.end())
+      found.push_back(std::make_shared<UVLClass>(match->second));
   return found;
 }
 
@@ -125,8 +142,7 @@ UVLClass::List DnDImportCustomSpell::importCasterClasses() const {
   UVLClass::List casters = this->casters.toClasses();
   const std::vector<std::string> names = allCasterNames.value_or(std::vector<std::string>{});
   if (names.empty()) return casters;
-  return mergedCasterClasses(std::move(casters),
-                             classesNamed(names, UVLClass::allClasses(true, true, false)));
+  return mergedCasterClasses(std::move(casters), classesNamed(names));
 }
 
 std::vector<std::string> DnDImportCustomSpell::casterNamesNotAmong(const UVLClass::List& casters) const {

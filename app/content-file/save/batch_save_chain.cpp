@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace velmora {
@@ -85,6 +86,8 @@ struct ChainRun {
   std::unique_ptr<BatchSave> save;
   /// What became of the batch's one save, once made.
   platform::foundation::Status saved;
+  /// The result, made on a turn before the one that gives it.
+  std::optional<ImportResult> summary;
 };
 
 /// Batches asked to save while another one saves, started in turn: a batch's one save is open
@@ -151,49 +154,69 @@ std::pair<int, int> markedLines(std::string_view text) {
   return {stored, notStored};
 }
 
+/// A kind's part of the summary: its header and its text, the batch's own unless the save failed.
+struct SummarySection {
+  int order = 0;
+  std::string_view header;
+  std::string_view given;
+  std::optional<std::string> unsaved;
+
+  std::string_view text() const { return unsaved ? std::string_view(*unsaved) : given; }
+};
+
 ImportResult summaryOf(const ChainRun& run, const platform::foundation::Status& saved) {
-  std::vector<std::pair<int, std::string>> sections;
+  std::vector<SummarySection> sections;
   int stored = 0;
   int notStored = 0;
   const std::optional<std::string> why =
       saved ? std::nullopt : std::optional(stoppedBatchReason(saved.error()));
-  auto addSection = [&](int order, const std::string& header, const std::optional<std::string>& body) {
-    const std::string unsaved = why ? unsavedText(body.value_or("")) : std::string();
-    const std::string_view text = why ? std::string_view(unsaved) : body ? std::string_view(*body) : "";
-    const auto [saved, failed] = markedLines(text);
-    stored += saved;
-    notStored += failed;
-    sections.emplace_back(order, header + "\r\n" + quorin::nonBlank(text, "No errors"));
-  };
-  for (const KindResult& kind : run.results)
-    addSection(kind.step->summaryOrder, kind.step->header, kind.result.errorDescription);
-  std::ranges::stable_sort(sections, {}, &std::pair<int, std::string>::first);
+  for (const KindResult& kind : run.results) {
+    const std::optional<std::string>& description = kind.result.errorDescription;
+    const std::string_view given = description ? std::string_view(*description) : std::string_view();
+    SummarySection& section = sections.emplace_back(kind.step->summaryOrder, kind.step->header, given);
+    if (why) section.unsaved = unsavedText(given);
+    const auto [savedLines, failedLines] = markedLines(section.text());
+    stored += savedLines;
+    notStored += failedLines;
+  }
+  std::ranges::stable_sort(sections, {}, &SummarySection::order);
   std::optional<std::string> reason;
   if (notStored > 0)
     reason = std::to_string(notStored) + " of " + std::to_string(stored + notStored) +
              " records were not imported";
   if (why) reason = reason.value_or("No record was imported") + ": " + *why;
-  // The reason every record shares leads the summary, which shows without it on a single record's import.
+  // The reason every record shares leads the summary, which shows without it on a single record's
+  // import. A batch's texts hold a line per record: each is copied once, into the summary.
+  constexpr std::string_view kBetweenSections = "\r\n\r\n";
+  constexpr std::string_view kAfterHeader = "\r\n";
+  constexpr std::string_view kNoErrors = "No errors";
   std::string summary = why ? *reason : std::string();
-  for (const auto& [order, section] : sections) {
-    if (!summary.empty()) summary += "\r\n\r\n";
-    summary += section;
+  std::size_t length = summary.size();
+  for (const SummarySection& section : sections)
+    length += kBetweenSections.size() + section.header.size() + kAfterHeader.size() +
+              std::max(section.text().size(), kNoErrors.size());
+  summary.reserve(length);
+  for (const SummarySection& section : sections) {
+    if (!summary.empty()) summary += kBetweenSections;
+    summary.append(section.header).append(kAfterHeader);
+    summary += quorin::isBlankOrLineBreaks(section.text()) ? kNoErrors : section.text();
   }
-  ImportResult result{notStored == 0, false, "Results", summary, {}, {}};
+  ImportResult result{notStored == 0, false, "Results", std::move(summary), {}, {}};
   result.reason = std::move(reason);
   return result;
 }
 
 /// The batch's end, in turns of its own so that none of them holds up the window for long: the one
-/// save, the copying of what it wrote into the store's file, then the batch's memory let go and the
-/// result, given once all of it is done; a batch that waits starts after that.
+/// save, the copying of what it wrote into the store's file, the batch's indexes let go, its
+/// summary, then the result, given once all of it is done; a batch that waits starts after that.
 void endChain(std::shared_ptr<ChainRun> run) {
   platform::services::MainQueue::main().oneATurn({
       [run] { run->saved = run->save->commit(); },
       [] { viewContext().checkpoint(); },
+      [run] { run->save.reset(); },
+      [run] { run->summary = summaryOf(*run, run->saved); },
       [run] {
-        run->save.reset();
-        run->finish(summaryOf(*run, run->saved));
+        run->finish(std::move(*run->summary));
         runningChain().reset();
         if (!waitingChains().empty() && BatchSave::open() == nullptr) {
           std::shared_ptr<ChainRun> next = std::move(waitingChains().front());
@@ -224,7 +247,8 @@ void runBatchImport(const DnDImportBatch& batch, ImportProgress progress, Import
   if (batch.totalCount() < 1)
     return finish(
         ImportResult{false, false, "Empty", "There are no new items to save in this batch.", {}, {}});
-  auto run = std::make_shared<ChainRun>(ChainRun{batch, std::move(progress), std::move(finish), {}, {}, {}});
+  auto run =
+      std::make_shared<ChainRun>(ChainRun{batch, std::move(progress), std::move(finish), {}, {}, {}, {}});
   if (!runningChain().expired() || BatchSave::open() != nullptr)
     return waitingChains().push_back(std::move(run));
   startChain(std::move(run));

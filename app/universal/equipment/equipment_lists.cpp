@@ -1,16 +1,20 @@
 #include "app/universal/equipment/equipment_lists.h"
 
 #include "app/store/fetches/stored_content_fetches.h"
+#include "app/store/kept_while_kinds_unchanged.h"
 #include "app/store/name_order.h"
+#include "app/store/velmora_model.h"
 #include "app/universal/equipment/equipment_sources.h"
 #include "app/universal/equipment/kind_lists.h"
 #include "framework/support/match_rule.h"
 #include "platform/services/main_queue.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 
 namespace velmora {
@@ -72,14 +76,40 @@ std::string normalized(const std::string& name) {
   return quorin::preparedForMatch(name, quorin::MatchRule::trimmed);
 }
 
-EquipmentList matching(const EquipmentList& list, const std::vector<std::string>& names) {
-  std::vector<std::string> wanted;
-  wanted.reserve(names.size());
+/// Every piece of equipment with where each name it matches by stands in the list.
+struct EquipmentByName {
+  EquipmentList list;
+  std::unordered_map<std::string, std::vector<std::size_t>> positions;
+};
+
+EquipmentByName indexedByName(EquipmentList list) {
+  EquipmentByName indexed{std::move(list), {}};
+  for (std::size_t position = 0; position < indexed.list.size(); ++position)
+    indexed.positions[indexed.list[position].normalizedName()].push_back(position);
+  return indexed;
+}
+
+// The names of home-made pieces are their own entities' values alone.
+const EquipmentByName& everyPieceByName() {
+  static KeptWhileKindsUnchanged<EquipmentByName> kept(
+      {CustomPWeapon::entityName(), CustomPArmor::entityName(), CustomPItem::entityName(),
+       CustomPMagicItem::entityName()},
+      [] { return indexedByName(allEquipment(true, true, true, true)); });
+  return kept.current();
+}
+
+EquipmentList matching(const EquipmentByName& indexed, const std::vector<std::string>& names) {
+  std::vector<std::size_t> positions;
   for (const std::string& name : names)
-    wanted.push_back(normalized(name));
+    if (const auto found = indexed.positions.find(normalized(name)); found != indexed.positions.end())
+      positions.insert(positions.end(), found->second.begin(), found->second.end());
+  std::ranges::sort(positions);
+  const auto repeated = std::ranges::unique(positions);
+  positions.erase(repeated.begin(), repeated.end());
   EquipmentList found;
-  for (const UVLEquipment& equipment : list)
-    if (std::ranges::find(wanted, equipment.normalizedName()) != wanted.end()) found.push_back(equipment);
+  found.reserve(positions.size());
+  for (const std::size_t position : positions)
+    found.push_back(indexed.list[position]);
   return found;
 }
 
@@ -135,15 +165,16 @@ void getAllEquipment(bool weapons, bool armor, bool items, bool magicItems,
 EquipmentList getEquipmentFrom(const std::vector<std::string>& names) {
   // Listing every piece of equipment, home-made ones included, is the cost: no names, no list.
   if (names.empty()) return {};
-  return matching(allEquipment(true, true, true, true), names);
+  return matching(everyPieceByName(), names);
 }
 
 void getEquipmentFrom(const std::vector<std::string>& names,
                       std::function<void(std::vector<UVLEquipment> equipment)> completion) {
   getAllEquipment(true, true, true, true,
                   [names, completion = std::move(completion)](std::vector<UVLEquipment> all) mutable {
-                    postToMainQueue(
-                        [names, completion, all = std::move(all)] { completion(matching(all, names)); });
+                    postToMainQueue([names, completion, all = std::move(all)]() mutable {
+                      completion(matching(indexedByName(std::move(all)), names));
+                    });
                   });
 }
 

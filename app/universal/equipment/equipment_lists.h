@@ -1,9 +1,10 @@
 #pragma once
 
 // All equipment of chosen kinds as one list, look-ups of equipment by name, and the parallel name
-// and kind-letter lists that pickers show. Every list is built anew on each call, sorted by name
-// (plain code-point order, case-sensitive, stable: weapons, armor, items, magic items among equal
-// names). A name matches a value when both are equal once lower-cased and trimmed.
+// and kind-letter lists that pickers show. Every list is built anew on each call (but the one the
+// look-up by names at once keeps), sorted by name (plain code-point order, case-sensitive, stable:
+// weapons, armor, items, magic items among equal names). A name matches a value when both are equal
+// once lower-cased and trimmed.
 
 #include "app/store/name_order.h"
 #include "app/universal/equipment/uvl_equipment.h"
@@ -24,7 +25,9 @@ NameSortedList<UVLEquipment> allEquipmentKeepingNames(bool weapons, bool armor, 
 void getAllEquipment(bool weapons, bool armor, bool items, bool magicItems,
                      std::function<void(std::vector<UVLEquipment> equipment)> completion);
 
-/// Every piece of equipment that one of the names matches, in list order, each once.
+/// Every piece of equipment that one of the names matches, in list order, each once. The list it
+/// looks in is kept, with its names, while no stored equipment changes: it is asked once a record
+/// of an import.
 std::vector<UVLEquipment> getEquipmentFrom(const std::vector<std::string>& names);
 /// The same, handed over once on a later turn of the main queue.
 void getEquipmentFrom(const std::vector<std::string>& names,

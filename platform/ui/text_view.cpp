@@ -428,6 +428,7 @@ void TextView::textChanged() {
   // Undo and redo bring back text as it was cut after its edit.
   if (replaying_ && editable_) cuts_ = cutsOf(editor_->toPlainText());
   std::optional<TextChange> change = std::exchange(ownEdit_, std::nullopt);
+  const bool cutAlready = change.has_value() || replaying_; // made here, or as it was
   if (change) {
     changed_.reset();
     changesReported_ = 0;
@@ -437,7 +438,7 @@ void TextView::textChanged() {
   if (!change) return; // styling alone changed: nothing to ask
   if (!editAccepted(*change)) return takeBack(*change);
   acceptedText_.replace(change->range.location, change->range.length, change->replacement);
-  if (!replaying_)
+  if (!cutAlready)
     cutAround(static_cast<int>(cuts_.cut(change->range.location)),
               static_cast<int>(cuts_.cut(change->range.location + change->replacement.size())));
   if (pasting_) pasted_ = TextRange{change->range.location, change->replacement.size()};

@@ -184,37 +184,6 @@ void BM_RefusedBatchOnAFullDisk(benchmark::State& state) {
 }
 BENCHMARK(BM_RefusedBatchOnAFullDisk)->Arg(3000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// A message whose text is one word of 256 KiB, as no import writes any more: the alert measures it
-// in a label and shows it in its scrolling text; the time to the first frame (bar: 100 ms).
-void BM_MessageOfOneLongWord(benchmark::State& state) {
-  platform::foundation::LogCapture quiet;
-  const std::string word(static_cast<std::size_t>(state.range(0)) * 1024, 'x');
-  double longest = 0;
-  for (auto _ : state) {
-    platform::ui::Window window(platform::graphics::Size{1180, 820});
-    auto controller = std::make_shared<platform::ui::ViewController>();
-    window.setRootViewController(controller);
-    window.makeKeyAndVisible();
-    const auto start = Clock::now();
-    quorin_alert::QuorinAlert::present(quorin_alert::QuorinAlert::message("Import", word), controller.get());
-    window.layoutIfNeeded();
-    benchmark::DoNotOptimize(window.renderedImage());
-    longest = std::max(longest, msSince(start));
-    // The turns after it, while the text laid out as it comes into view is laid out to its end.
-    for (int turn = 0; turn < kTurnsAfterShowing; ++turn) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(11));
-      const auto turnStart = Clock::now();
-      QCoreApplication::processEvents();
-      window.layoutIfNeeded();
-      benchmark::DoNotOptimize(window.renderedImage());
-      longest = std::max(longest, msSince(turnStart));
-    }
-    quiet.clear();
-  }
-  reportBar(state, longest, word.size());
-}
-BENCHMARK(BM_MessageOfOneLongWord)->Arg(64)->Arg(256)->Unit(benchmark::kMillisecond)->Iterations(3);
-
 // The longest turn from `change` to the window drawn with it, and of the turns after it.
 double longestTurnOf(platform::ui::Window& window, const std::function<void()>& change) {
   const auto start = Clock::now();
@@ -232,6 +201,28 @@ double longestTurnOf(platform::ui::Window& window, const std::function<void()>& 
   }
   return longest;
 }
+
+// A message whose text is one word of 256 KiB, as no import writes any more: the alert measures it
+// in a label and shows it in its scrolling text; the time to the first frame (bar: 100 ms).
+void BM_MessageOfOneLongWord(benchmark::State& state) {
+  platform::foundation::LogCapture quiet;
+  const std::string word(static_cast<std::size_t>(state.range(0)) * 1024, 'x');
+  double longest = 0;
+  for (auto _ : state) {
+    platform::ui::Window window(platform::graphics::Size{1180, 820});
+    auto controller = std::make_shared<platform::ui::ViewController>();
+    window.setRootViewController(controller);
+    window.makeKeyAndVisible();
+    // With the turns after it, while the text laid out as it comes into view is laid out to its end.
+    longest = std::max(longest, longestTurnOf(window, [&] {
+                         quorin_alert::QuorinAlert::present(
+                             quorin_alert::QuorinAlert::message("Import", word), controller.get());
+                       }));
+    quiet.clear();
+  }
+  reportBar(state, longest, word.size());
+}
+BENCHMARK(BM_MessageOfOneLongWord)->Arg(64)->Arg(256)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // A note's text being edited, of one word of 64 or 256 KiB: set and shown (range 1: 0), or pasted
 // into the empty text at the cursor, as Ctrl+V does (1).

@@ -559,15 +559,23 @@ bool TextView::keyAtCut(const QKeyEvent& key) {
     return false;
   }
   if (code != Qt::Key_Left && code != Qt::Key_Right) return false;
-  if (modifiers != Qt::NoModifier && modifiers != Qt::ShiftModifier) return false;
+  const Qt::KeyboardModifiers moves = modifiers & ~Qt::ShiftModifier;
+  if (moves != Qt::NoModifier && moves != Qt::ControlModifier) return false;
   if (modifiers == Qt::NoModifier && cursor.hasSelection()) return false;
-  const auto mode = modifiers == Qt::ShiftModifier ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor;
-  const auto direction = code == Qt::Key_Left ? QTextCursor::Left : QTextCursor::Right;
+  const auto mode = modifiers & Qt::ShiftModifier ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor;
   const int start = cursor.position();
-  const qsizetype from = cuts_.original(start);
-  // A cut is a cursor stop of its own to the editor: the cursor goes on until it crosses the
-  // user's text, and forward past the cuts after it.
-  while (cursor.movePosition(direction, mode) && cuts_.original(cursor.position()) == from) {
+  if (moves == Qt::ControlModifier) {
+    // Each character of a cut word is a word of its own to the editor: on to the word's end.
+    const auto direction = code == Qt::Key_Left ? QTextCursor::WordLeft : QTextCursor::WordRight;
+    while (cursor.movePosition(direction, mode) && cursor.position() > 0 && cuts_.at(cursor.position() - 1)) {
+    }
+  } else {
+    // A cut is a cursor stop of its own to the editor: the cursor goes on until it crosses the
+    // user's text, and forward past the cuts after it.
+    const auto direction = code == Qt::Key_Left ? QTextCursor::Left : QTextCursor::Right;
+    const qsizetype from = cuts_.original(start);
+    while (cursor.movePosition(direction, mode) && cuts_.original(cursor.position()) == from) {
+    }
   }
   if (cursor.position() > start) cursor.setPosition(pastCuts(cursor.position(), true), mode);
   editor_->setTextCursor(cursor);

@@ -636,8 +636,9 @@ qsizetype longestUnbroken(const QTextDocument& document) {
 
 // Text to edit that holds a word thousands of letters long is laid out a line's worth at a time
 // through every edit, and all the user does with the keys and the mouse reads back as their text:
-// arrows cross one of their characters a press, typing, deleting, a paste, undo and redo, copy and
-// cut of a dragged stretch, and words joined into one too long to wrap as it is.
+// arrows cross one of their characters a press and the word whole with Ctrl, typing, deleting, a
+// paste, undo and redo, copy and cut of a dragged stretch, and words joined into one too long to
+// wrap as it is.
 TEST(TextViewLongWordTest, AWordBeingEditedIsLaidOutInPiecesAndReadsBackAsTyped) {
   std::string text = "Runes " + std::string(3000, 'x') + " end";
   ShownText shown(foundation::AttributedString(text), 40);
@@ -659,7 +660,8 @@ TEST(TextViewLongWordTest, AWordBeingEditedIsLaidOutInPiecesAndReadsBackAsTyped)
   };
   const std::vector<Move> moves{
       {QKeySequence::MoveToNextChar, 10, {10, 0}},      {QKeySequence::MoveToPreviousChar, 3, {7, 0}},
-      {QKeySequence::MoveToNextChar, 1000, {1007, 0}},  {QKeySequence::SelectNextChar, 2, {1007, 2}},
+      {QKeySequence::MoveToNextWord, 1, {3007, 0}},     {QKeySequence::MoveToPreviousWord, 1, {6, 0}},
+      {QKeySequence::MoveToNextChar, 1001, {1007, 0}},  {QKeySequence::SelectNextChar, 2, {1007, 2}},
       {QKeySequence::SelectPreviousChar, 1, {1007, 1}},
   };
   for (const Move& move : moves) {

@@ -435,7 +435,8 @@ void TextView::textChanged() {
   } else {
     change = pendingEdit();
   }
-  if (!change) return; // styling alone changed: nothing to ask
+  // Styling alone changed, or an empty paste: nothing to ask.
+  if (!change || (change->range.length == 0 && change->replacement.isEmpty())) return;
   if (!editAccepted(*change)) return takeBack(*change);
   acceptedText_.replace(change->range.location, change->range.length, change->replacement);
   if (!cutAlready)

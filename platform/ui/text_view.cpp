@@ -604,6 +604,19 @@ void TextView::insertCut(const QString& text) {
   editor_->ensureCursorVisible();
 }
 
+bool TextView::longWordAround(int from, int to) const {
+  const QTextDocument& document = *editor_->document();
+  const auto letter = [&](int place) {
+    return place >= 0 && place < document.characterCount() - 1 && !document.characterAt(place).isSpace();
+  };
+  qsizetype run = to - from;
+  for (int place = from - 1; run <= kLongestWrappedWord && letter(place); --place)
+    ++run;
+  for (int place = to; run <= kLongestWrappedWord && letter(place); ++place)
+    ++run;
+  return run > kLongestWrappedWord;
+}
+
 bool TextView::readsAsCut(QStringView words, int at) const {
   const auto first = std::lower_bound(cuts_.places().begin(), cuts_.places().end(), at);
   const auto last = std::lower_bound(first, cuts_.places().end(), at + words.size());
@@ -623,7 +636,7 @@ bool TextView::readsAsCut(QStringView words, int at) const {
 }
 
 void TextView::cutAround(int from, int to) {
-  if (!editable_) return;
+  if (!editable_ || (cuts_.empty() && !longWordAround(from, to))) return;
   QTextDocument& document = *editor_->document();
   const QString shown = document.toRawText();
   from = std::clamp(from, 0, static_cast<int>(shown.size()));

@@ -8,7 +8,8 @@
 // letter under 100,000 marks, and with its name and text 64 KiB each; and "Import All" of 3,000
 // spells with the data folder's disk full (each castable by a class, with a page of text, so that
 // later records' look-ups reach the file). And a message of one word of 64 and 256 KiB, shown, and
-// the turns after it.
+// the turns after it; and a text being edited, as the note editor holds one, with one word of 64 and
+// 256 KiB: set and shown, and pasted into it, each with the turns after it.
 
 #include "alert/quorin_alert.h"
 #include "app/content-file/records/dnd_import_batch.h"
@@ -19,7 +20,9 @@
 #include "app/universal/features/dnd_cache.h"
 #include "platform/foundation/log.h"
 #include "platform/services/main_queue.h"
+#include "platform/services/pasteboard.h"
 #include "platform/store/testing/fault_vfs.h"
+#include "platform/ui/text_view.h"
 #include "platform/ui/view_controller.h"
 #include "platform/ui/window.h"
 
@@ -31,6 +34,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -180,6 +184,24 @@ void BM_RefusedBatchOnAFullDisk(benchmark::State& state) {
 }
 BENCHMARK(BM_RefusedBatchOnAFullDisk)->Arg(3000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The longest turn from `change` to the window drawn with it, and of the turns after it.
+double longestTurnOf(platform::ui::Window& window, const std::function<void()>& change) {
+  const auto start = Clock::now();
+  change();
+  window.layoutIfNeeded();
+  benchmark::DoNotOptimize(window.renderedImage());
+  double longest = msSince(start);
+  for (int turn = 0; turn < kTurnsAfterShowing; ++turn) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(11));
+    const auto turnStart = Clock::now();
+    QCoreApplication::processEvents();
+    window.layoutIfNeeded();
+    benchmark::DoNotOptimize(window.renderedImage());
+    longest = std::max(longest, msSince(turnStart));
+  }
+  return longest;
+}
+
 // A message whose text is one word of 256 KiB, as no import writes any more: the alert measures it
 // in a label and shows it in its scrolling text; the time to the first frame (bar: 100 ms).
 void BM_MessageOfOneLongWord(benchmark::State& state) {
@@ -191,24 +213,48 @@ void BM_MessageOfOneLongWord(benchmark::State& state) {
     auto controller = std::make_shared<platform::ui::ViewController>();
     window.setRootViewController(controller);
     window.makeKeyAndVisible();
-    const auto start = Clock::now();
-    quorin_alert::QuorinAlert::present(quorin_alert::QuorinAlert::message("Import", word), controller.get());
-    window.layoutIfNeeded();
-    benchmark::DoNotOptimize(window.renderedImage());
-    longest = std::max(longest, msSince(start));
-    // The turns after it, while the text laid out as it comes into view is laid out to its end.
-    for (int turn = 0; turn < kTurnsAfterShowing; ++turn) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(11));
-      const auto turnStart = Clock::now();
-      QCoreApplication::processEvents();
-      window.layoutIfNeeded();
-      benchmark::DoNotOptimize(window.renderedImage());
-      longest = std::max(longest, msSince(turnStart));
-    }
+    // With the turns after it, while the text laid out as it comes into view is laid out to its end.
+    longest = std::max(longest, longestTurnOf(window, [&] {
+                         quorin_alert::QuorinAlert::present(
+                             quorin_alert::QuorinAlert::message("Import", word), controller.get());
+                       }));
     quiet.clear();
   }
   reportBar(state, longest, word.size());
 }
 BENCHMARK(BM_MessageOfOneLongWord)->Arg(64)->Arg(256)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A note's text being edited, of one word of 64 or 256 KiB: set and shown (range 1: 0), or pasted
+// into the empty text at the cursor, as Ctrl+V does (1).
+void BM_EditedTextOfOneLongWord(benchmark::State& state) {
+  platform::foundation::LogCapture quiet;
+  const std::string word(static_cast<std::size_t>(state.range(0)) * 1024, 'x');
+  const bool pasted = state.range(1) == 1;
+  double longest = 0;
+  for (auto _ : state) {
+    platform::ui::Window window(platform::graphics::Size{1180, 820});
+    auto controller = std::make_shared<platform::ui::ViewController>();
+    window.setRootViewController(controller);
+    auto* text = new platform::ui::TextView({20, 20, 1140, 780});
+    controller->view()->addSubview(text);
+    if (pasted) window.makeKeyAndVisible();
+    const auto show = [&] {
+      if (pasted) {
+        platform::services::Pasteboard::general().setString(word);
+        text->paste();
+      } else {
+        text->setText(word);
+        window.makeKeyAndVisible();
+      }
+    };
+    longest = std::max(longest, longestTurnOf(window, show));
+    quiet.clear();
+  }
+  reportBar(state, longest, word.size());
+}
+BENCHMARK(BM_EditedTextOfOneLongWord)
+    ->ArgsProduct({{64, 256}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 } // namespace

@@ -37,6 +37,18 @@ QString Cuts::removedFrom(QStringView part, qsizetype at) const {
   return kept;
 }
 
+Cuts Cuts::edited(qsizetype at, qsizetype removed, qsizetype added) const {
+  std::vector<qsizetype> places;
+  places.reserve(places_.size());
+  for (const qsizetype place : places_) {
+    if (place < at)
+      places.push_back(place);
+    else if (place >= at + removed)
+      places.push_back(place - removed + added);
+  }
+  return Cuts(std::move(places));
+}
+
 qsizetype Cuts::original(qsizetype cut) const {
   return cut - (std::lower_bound(places_.begin(), places_.end(), cut) - places_.begin());
 }
@@ -90,6 +102,32 @@ std::optional<CutText> withLongWordsCut(const QString& text, LongCharacters char
     wordStart = index + 1;
   }
   return CutText{std::move(cutText), Cuts(std::move(places))};
+}
+
+Cuts cutsOf(const QString& cutText) {
+  const std::optional<qsizetype> firstCut = firstLongWord(cutText);
+  if (!firstCut) return {};
+  std::vector<qsizetype> places;
+  QTextBoundaryFinder boundaries(QTextBoundaryFinder::Grapheme, cutText);
+  qsizetype wordStart = *firstCut;
+  for (qsizetype index = wordStart; index <= cutText.size(); ++index) {
+    if (index < cutText.size() && !cutText.at(index).isSpace()) continue;
+    if (index - wordStart > kLongestWrappedWord) {
+      boundaries.setPosition(wordStart);
+      for (qsizetype start = wordStart; start < index;) {
+        qsizetype end = boundaries.toNextBoundary();
+        if (end < 0 || end > index) end = index;
+        if (end < index && cutText.at(end) == kZeroWidthSpace) {
+          places.push_back(end);
+          boundaries.toNextBoundary(); // past the space, a character of its own
+          ++end;
+        }
+        start = end;
+      }
+    }
+    wordStart = index + 1;
+  }
+  return Cuts(std::move(places));
 }
 
 } // namespace platform::ui

@@ -34,6 +34,9 @@ public:
   /// Whether a space was put in at the place `cut` of the cut text.
   bool at(qsizetype cut) const { return std::binary_search(places_.begin(), places_.end(), cut); }
   const std::vector<qsizetype>& places() const { return places_; }
+  /// The cuts after the cut text's characters [at, at + removed) became `added` characters of the
+  /// text itself: the spaces in that stretch are gone, those after it move along.
+  Cuts edited(qsizetype at, qsizetype removed, qsizetype added) const;
 
 private:
   std::vector<qsizetype> places_;
@@ -54,5 +57,10 @@ enum class LongCharacters {
 /// The text with every word of over 256 code units cut after each of its characters; none when
 /// it has no such word, so that ordinary texts wrap as they always did.
 std::optional<CutText> withLongWordsCut(const QString& text, LongCharacters characters);
+
+/// Where the spaces are in a text cut with its characters kept, read from the cut text itself: a
+/// space after a character of a word too long to wrap as it is. A space the text had of its own
+/// in such a word reads as one only where it follows a character directly.
+Cuts cutsOf(const QString& cutText);
 
 } // namespace platform::ui

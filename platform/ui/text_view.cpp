@@ -33,6 +33,7 @@ constexpr double kTextViewFontSize = 12;
 // Formats remembered while a text is set: enough for any note's styles, few enough to look up fast.
 constexpr std::size_t kRememberedFormats = 16;
 constexpr graphics::Color kPlaceholderColor = graphics::Color::fromRgb255(60, 60, 67, 0.3);
+constexpr QChar kZeroWidthSpace(0x200b);
 
 Qt::Alignment blockAlignment(TextAlignment alignment) {
   switch (alignment) {
@@ -82,7 +83,18 @@ public:
 
 protected:
   void insertFromMimeData(const QMimeData* source) override {
-    owner_->pasting([&] { QTextEdit::insertFromMimeData(source); });
+    if (!source->hasText()) return;
+    owner_->pasting([&] { owner_->insertCut(source->text()); });
+  }
+  // A key that edits next to a long word is one undo step with the cuts it brings.
+  void keyPressEvent(QKeyEvent* event) override {
+    const bool deletes = event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete;
+    if ((event->text().isEmpty() && !deletes) || !owner_->editMayCut(deletes ? QString() : event->text()))
+      return QTextEdit::keyPressEvent(event);
+    QTextCursor step(document());
+    step.beginEditBlock();
+    QTextEdit::keyPressEvent(event);
+    step.endEditBlock();
   }
   // A copy of cut text takes the text as it was set, without the spaces the cut put in.
   QMimeData* createMimeDataFromSelection() const override {
@@ -154,8 +166,12 @@ TextView::~TextView() {
 }
 
 std::string TextView::text() const {
-  const QString shown = asking_ ? acceptedText_ : editor_->toPlainText();
-  return cuts_.empty() ? shown.toStdString() : cuts_.removedFrom(shown, 0).toStdString();
+  return (asking_ ? acceptedText_ : ownText()).toStdString();
+}
+
+QString TextView::ownText() const {
+  const QString shown = editor_->toPlainText();
+  return cuts_.empty() ? shown : cuts_.removedFrom(shown, 0);
 }
 
 void TextView::setText(const std::string& text) {
@@ -185,11 +201,10 @@ void TextView::setAttributedText(const AttributedString& text) {
   // The style goes on before the text rather than after it, so that the text is laid out once (a
   // long paragraph costs seconds per layout).
   applyStyle();
-  // Text to read has its long words cut, so that it wraps in time of its length; text to edit
-  // stays as typed, each place in it where the user's keys put it.
-  std::optional<CutText> cut =
-      editable_ ? std::nullopt : withLongWordsCut(qString(text.string()), LongCharacters::kept);
-  if (cut) breakIntoParagraphs(*cut);
+  // Long words are cut, so that the text wraps in time of its length; text to read also goes on
+  // in new paragraphs (text to edit keeps the user's own, which the editor's keys move by).
+  std::optional<CutText> cut = withLongWordsCut(qString(text.string()), LongCharacters::kept);
+  if (cut && !editable_) breakIntoParagraphs(*cut);
   cuts_ = cut ? cut->cuts : Cuts();
   qsizetype runStart = 0;
   const auto shown = [&](std::string_view part) {
@@ -215,7 +230,7 @@ void TextView::setAttributedText(const AttributedString& text) {
   cursor.endEditBlock();
   document.setUndoRedoEnabled(true);
   settingText_ = false;
-  acceptedText_ = editor_->toPlainText();
+  acceptedText_ = ownText();
   changed_.reset();
   changesReported_ = 0;
   // Typing goes on after the text (the cursor is left there); text to read is shown from its start.
@@ -332,9 +347,15 @@ TextRange TextView::rangeOf(int start, int end) const {
 }
 
 void TextView::contentsChanged(int position, int removed, int added) {
-  if (settingText_) return;
-  changed_ = ChangedSpan{position, removed, added};
+  if (settingText_ || ownEdit_) return;
   ++changesReported_;
+  if (replaying_) return; // the text undone or redone is read whole
+  const qsizetype from = cuts_.original(position);
+  const qsizetype removedOwn = cuts_.original(position + removed) - from;
+  // What the user's keys put in is their own text; a stretch only restyled keeps its cuts.
+  if (!cuts_.empty() && !(removed == added && keepsItsText(position, added)))
+    cuts_ = cuts_.edited(position, removed, added);
+  changed_ = ChangedSpan{static_cast<int>(from), static_cast<int>(removedOwn), position, added};
 }
 
 namespace {
@@ -378,8 +399,10 @@ QTextDocumentFragment refusedDocumentSlice(QTextDocument& document, const TextCh
 
 std::optional<TextChange> TextView::pendingEdit() {
   QTextDocument& document = *editor_->document();
-  const qsizetype length = document.characterCount() - 1; // without the closing paragraph mark
-  const std::optional<ChangedSpan> span = changesReported_ == 1 ? changed_ : std::nullopt;
+  // Without the closing paragraph mark.
+  const qsizetype shown = document.characterCount() - 1;
+  const qsizetype length = shown - static_cast<qsizetype>(cuts_.places().size());
+  const std::optional<ChangedSpan> span = changesReported_ == 1 && !replaying_ ? changed_ : std::nullopt;
   changed_.reset();
   changesReported_ = 0;
   TextChange change;
@@ -387,12 +410,14 @@ std::optional<TextChange> TextView::pendingEdit() {
   // costs the same in a long note as in a short one.
   const int from = span ? std::clamp(span->position, 0, static_cast<int>(length)) : 0;
   const QString before = span ? acceptedText_.mid(from, span->removed) : QString();
-  const int added = span ? std::clamp(span->added, 0, static_cast<int>(length) - from) : 0;
-  if (span && acceptedText_.size() - before.size() + added == length) {
-    change = changeBetween(before, plainText(document, from, added));
+  const int at = span ? std::clamp(span->inDocument, 0, static_cast<int>(shown)) : 0;
+  const int added = span ? std::clamp(span->added, 0, static_cast<int>(shown) - at) : 0;
+  const QString after = span ? cuts_.removedFrom(plainText(document, at, added), at) : QString();
+  if (span && acceptedText_.size() - before.size() + after.size() == length) {
+    change = changeBetween(before, after);
     change.range.location += from;
   } else {
-    change = changeBetween(acceptedText_, editor_->toPlainText());
+    change = changeBetween(acceptedText_, ownText());
   }
   if (change.range.length == 0 && change.replacement.isEmpty()) return std::nullopt;
   return change;
@@ -400,10 +425,23 @@ std::optional<TextChange> TextView::pendingEdit() {
 
 void TextView::textChanged() {
   if (settingText_) return;
-  const std::optional<TextChange> change = pendingEdit();
-  if (!change) return; // styling alone changed: nothing to ask
+  // Undo and redo bring back text as it was cut after its edit.
+  if (replaying_ && editable_) cuts_ = cutsOf(editor_->toPlainText());
+  std::optional<TextChange> change = std::exchange(ownEdit_, std::nullopt);
+  const bool cutAlready = change.has_value() || replaying_; // made here, or as it was
+  if (change) {
+    changed_.reset();
+    changesReported_ = 0;
+  } else {
+    change = pendingEdit();
+  }
+  // Styling alone changed, or an empty paste: nothing to ask.
+  if (!change || (change->range.length == 0 && change->replacement.isEmpty())) return;
   if (!editAccepted(*change)) return takeBack(*change);
   acceptedText_.replace(change->range.location, change->range.length, change->replacement);
+  if (!cutAlready)
+    cutAround(static_cast<int>(cuts_.cut(change->range.location)),
+              static_cast<int>(cuts_.cut(change->range.location + change->replacement.size())));
   if (pasting_) pasted_ = TextRange{change->range.location, change->replacement.size()};
   if (delegate_) delegate_->textViewDidChange(*this);
 }
@@ -434,24 +472,225 @@ void TextView::takeBack(const TextChange& change) {
   // Undo takes the refused edit out, removed text back in with its styling. Typing joins the
   // keystrokes before it into the same undo step: those come back as one step of their own.
   document.undo();
-  const QString undone = editor_->toPlainText();
+  if (editable_) cuts_ = cutsOf(editor_->toPlainText());
+  const QString undone = ownText();
   if (undone != acceptedText_) {
     const TextChange lost = changeBetween(undone, acceptedText_);
-    const QTextDocumentFragment styled = refusedDocumentSlice(document, change, lost);
+    // Places in cut text are not those of the user's: the lost text comes back plain there.
+    const QTextDocumentFragment styled =
+        cuts_.empty() ? refusedDocumentSlice(document, change, lost) : QTextDocumentFragment();
+    const int from = static_cast<int>(inDocument(lost.range.location));
+    const int to = static_cast<int>(inDocument(lost.range.location + lost.range.length));
     QTextCursor cursor(&document);
-    cursor.setPosition(static_cast<int>(lost.range.location));
-    cursor.setPosition(static_cast<int>(lost.range.location + lost.range.length), QTextCursor::KeepAnchor);
+    cursor.setPosition(from);
+    cursor.setPosition(to, QTextCursor::KeepAnchor);
     if (!styled.isEmpty())
       cursor.insertFragment(styled);
     else if (lost.replacement.isEmpty())
       cursor.removeSelectedText();
     else
       cursor.insertText(lost.replacement);
+    cuts_ = cuts_.edited(from, to - from, lost.replacement.size());
+    cutAround(from, from + static_cast<int>(lost.replacement.size()));
   }
   document.clearUndoRedoStacks(QTextDocument::RedoStack);
   settingText_ = false;
   changed_.reset();
   changesReported_ = 0;
+}
+
+bool TextView::keepsItsText(int position, int count) const {
+  const QString now = plainText(*editor_->document(), position, count);
+  for (auto place = std::lower_bound(cuts_.places().begin(), cuts_.places().end(), position);
+       place != cuts_.places().end() && *place < position + count; ++place) {
+    const QChar cut = now.at(*place - position);
+    if (cut != kZeroWidthSpace && cut != u'\n') return false;
+  }
+  const qsizetype from = cuts_.original(position);
+  return cuts_.removedFrom(now, position) ==
+         QStringView(acceptedText_).mid(from, cuts_.original(position + count) - from);
+}
+
+bool TextView::editMayCut(const QString& typed) const {
+  const QTextCursor cursor = editor_->textCursor();
+  const QTextDocument& document = *editor_->document();
+  // The letters the edit joins to, up to a space or a cut on either side, past the character
+  // beside it on each side when it may delete that one.
+  const auto unbroken = [&](int place) {
+    return place >= 0 && place < document.characterCount() - 1 && !cuts_.at(place) &&
+           !document.characterAt(place).isSpace();
+  };
+  const bool letter = typed.size() == 1 && !typed.at(0).isSpace() && typed.at(0) != kZeroWidthSpace;
+  const int beside = letter ? 0 : 1;
+  qsizetype run = 1 + 2 * beside;
+  for (int place = cursor.selectionStart() - 1 - beside; run <= kLongestWrappedWord && unbroken(place);
+       --place)
+    ++run;
+  for (int place = cursor.selectionEnd() + beside; run <= kLongestWrappedWord && unbroken(place); ++place)
+    ++run;
+  // A letter typed into a word adds to it only; any other edit can take out, split or join the
+  // words either side, and with them their cuts.
+  if (letter && !cursor.hasSelection()) return run > kLongestWrappedWord;
+  const auto near = std::lower_bound(cuts_.places().begin(), cuts_.places().end(),
+                                     cursor.selectionStart() - 2 * kLongestWrappedWord - 2);
+  return run > kLongestWrappedWord ||
+         (near != cuts_.places().end() && *near < cursor.selectionEnd() + 2 * kLongestWrappedWord + 2);
+}
+
+int TextView::pastCuts(int position, bool forward) const {
+  if (forward) {
+    while (cuts_.at(position))
+      ++position;
+  } else {
+    while (position > 0 && cuts_.at(position - 1))
+      --position;
+  }
+  return position;
+}
+
+bool TextView::keyAtCut(const QKeyEvent& key) {
+  const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+  QTextCursor cursor = editor_->textCursor();
+  const int code = key.key();
+  if (code == Qt::Key_Backspace || code == Qt::Key_Delete) {
+    if (modifiers != Qt::NoModifier || cursor.hasSelection()) return false;
+    // The key takes the user's character beside the cursor, not the cut between them.
+    cursor.setPosition(pastCuts(cursor.position(), code == Qt::Key_Delete));
+    editor_->setTextCursor(cursor);
+    return false;
+  }
+  if (code != Qt::Key_Left && code != Qt::Key_Right) return false;
+  const Qt::KeyboardModifiers moves = modifiers & ~Qt::ShiftModifier;
+  if (moves != Qt::NoModifier && moves != Qt::ControlModifier) return false;
+  if (modifiers == Qt::NoModifier && cursor.hasSelection()) return false;
+  const auto mode = modifiers & Qt::ShiftModifier ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor;
+  const int start = cursor.position();
+  if (moves == Qt::ControlModifier) {
+    // Each character of a cut word is a word of its own to the editor: on to the word's end.
+    const auto direction = code == Qt::Key_Left ? QTextCursor::WordLeft : QTextCursor::WordRight;
+    while (cursor.movePosition(direction, mode) && cursor.position() > 0 && cuts_.at(cursor.position() - 1)) {
+    }
+  } else {
+    // A cut is a cursor stop of its own to the editor: the cursor goes on until it crosses the
+    // user's text, and forward past the cuts after it.
+    const auto direction = code == Qt::Key_Left ? QTextCursor::Left : QTextCursor::Right;
+    const qsizetype from = cuts_.original(start);
+    while (cursor.movePosition(direction, mode) && cuts_.original(cursor.position()) == from) {
+    }
+  }
+  if (cursor.position() > start) cursor.setPosition(pastCuts(cursor.position(), true), mode);
+  editor_->setTextCursor(cursor);
+  return true;
+}
+
+void TextView::insertCut(const QString& text) {
+  QTextDocument& document = *editor_->document();
+  QTextCursor cursor = editor_->textCursor();
+  const int from = cursor.selectionStart();
+  const int to = cursor.selectionEnd();
+  const int before = document.characterCount();
+  TextChange change{rangeOf(from, to), {}};
+  // One edit, laid out once: the text goes in and its long words are cut before Qt lays it out.
+  cursor.beginEditBlock();
+  ownEdit_ = TextChange{};
+  cursor.insertFragment(QTextDocumentFragment::fromPlainText(text));
+  const int added = document.characterCount() - before + (to - from);
+  change.replacement = plainText(document, from, added);
+  cuts_ = cuts_.edited(from, to - from, added);
+  cutAround(from, from + added);
+  ownEdit_ = change;
+  cursor.endEditBlock();
+  editor_->setTextCursor(cursor);
+  editor_->ensureCursorVisible();
+}
+
+bool TextView::longWordAround(int from, int to) const {
+  const QTextDocument& document = *editor_->document();
+  const auto letter = [&](int place) {
+    return place >= 0 && place < document.characterCount() - 1 && !document.characterAt(place).isSpace();
+  };
+  qsizetype run = to - from;
+  for (int place = from - 1; run <= kLongestWrappedWord && letter(place); --place)
+    ++run;
+  for (int place = to; run <= kLongestWrappedWord && letter(place); ++place)
+    ++run;
+  return run > kLongestWrappedWord;
+}
+
+bool TextView::readsAsCut(QStringView words, int at) const {
+  const auto first = std::lower_bound(cuts_.places().begin(), cuts_.places().end(), at);
+  const auto last = std::lower_bound(first, cuts_.places().end(), at + words.size());
+  std::vector<qsizetype> here(first, last);
+  for (qsizetype& place : here)
+    place -= at;
+  if (cutsOf(words.toString()).places() != here) return false;
+  qsizetype run = 0;
+  auto cut = here.begin();
+  for (qsizetype index = 0; index < words.size(); ++index) {
+    const bool isCut = cut != here.end() && *cut == index;
+    if (isCut) ++cut;
+    run = isCut || words.at(index).isSpace() ? 0 : run + 1;
+    if (run > kLongestWrappedWord) return false;
+  }
+  return true;
+}
+
+void TextView::cutAround(int from, int to) {
+  if (!editable_ || (cuts_.empty() && !longWordAround(from, to))) return;
+  QTextDocument& document = *editor_->document();
+  const QString shown = document.toRawText();
+  from = std::clamp(from, 0, static_cast<int>(shown.size()));
+  to = std::clamp(to, from, static_cast<int>(shown.size()));
+  while (from > 0 && !shown.at(from - 1).isSpace())
+    --from;
+  while (to < shown.size() && !shown.at(to).isSpace())
+    ++to;
+  const QStringView now = QStringView(shown).sliced(from, to - from);
+  if (readsAsCut(now, from)) return;
+  const QString own = cuts_.removedFrom(now, from);
+  const std::optional<CutText> cut = withLongWordsCut(own, LongCharacters::kept);
+  const QString& wanted = cut ? cut->text : own;
+  if (wanted == now) return;
+  const Cuts wantedCuts = cut ? cut->cuts : Cuts();
+  const qsizetype ownFrom = cuts_.original(from);
+  struct Piece {
+    int start;
+    int end;
+    QTextCharFormat format;
+  };
+  std::vector<Piece> pieces;
+  for (QTextBlock block = document.findBlock(from); block.isValid() && block.position() < to;
+       block = block.next())
+    for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+      const int start = std::max(fragment.fragment().position(), from);
+      const int end = std::min(fragment.fragment().position() + fragment.fragment().length(), to);
+      if (start < end) pieces.push_back({start, end, fragment.fragment().charFormat()});
+    }
+  // Each run of one style is made over in its own style, from the last so that the places of
+  // those before stay; only what differs is written, so that undo keeps little.
+  const bool wasSetting = std::exchange(settingText_, true);
+  QTextCursor cursor(&document);
+  cursor.joinPreviousEditBlock();
+  for (auto piece = pieces.rbegin(); piece != pieces.rend(); ++piece) {
+    const QStringView is = now.sliced(piece->start - from, piece->end - piece->start);
+    const qsizetype wantedStart = wantedCuts.cut(cuts_.original(piece->start) - ownFrom);
+    const QStringView becomes = QStringView(wanted).sliced(
+        wantedStart, wantedCuts.cut(cuts_.original(piece->end) - ownFrom) - wantedStart);
+    qsizetype same = 0;
+    while (same < is.size() && same < becomes.size() && is[same] == becomes[same])
+      ++same;
+    qsizetype tail = 0;
+    while (tail < is.size() - same && tail < becomes.size() - same &&
+           is[is.size() - 1 - tail] == becomes[becomes.size() - 1 - tail])
+      ++tail;
+    if (same == is.size() && same == becomes.size()) continue;
+    cursor.setPosition(piece->start + static_cast<int>(same));
+    cursor.setPosition(piece->end - static_cast<int>(tail), QTextCursor::KeepAnchor);
+    cursor.insertText(becomes.sliced(same, becomes.size() - same - tail).toString(), piece->format);
+  }
+  cursor.endEditBlock();
+  settingText_ = wasSetting;
+  cuts_ = cutsOf(editor_->toPlainText());
 }
 
 bool TextView::eventFilter(QObject* watched, QEvent* event) {
@@ -462,6 +701,7 @@ bool TextView::eventFilter(QObject* watched, QEvent* event) {
     replay(*editor_, *undo, replaying_);
     return true;
   }
+  if (editable_ && !cuts_.empty() && keyAtCut(*key)) return true;
   if (!allowsEditingAttributes_ || key->modifiers() != Qt::ControlModifier) return false;
   for (const auto& [code, action] : kStyleKeys) {
     if (key->key() != code) continue;
@@ -492,11 +732,11 @@ void TextView::setTextAlignment(TextAlignment alignment) {
 }
 
 void TextView::setEditable(bool editable) {
+  const bool changed = editable != editable_;
   editable_ = editable;
   editor_->setReadOnly(!editable);
-  // Long words are cut in text to read only: the text is set again, cut or whole as it now shows.
-  if (editable ? !cuts_.empty() : withLongWordsCut(editor_->toPlainText(), LongCharacters::kept).has_value())
-    setAttributedText(attributedText());
+  // Text to read goes on in new paragraphs, text to edit does not: the text is set again.
+  if (changed && !cuts_.empty()) setAttributedText(attributedText());
   if (editable) return;
   resignFirstResponder();
   // Left where typing would go on (at the end), a long text would open scrolled to its end.
@@ -575,6 +815,7 @@ void TextView::paste() {
 }
 
 void TextView::insertText(std::string_view text) {
+  if (static_cast<qsizetype>(text.size()) > kLongestWrappedWord) return insertCut(qString(text));
   editor_->insertPlainText(qString(text));
 }
 
@@ -582,7 +823,11 @@ void TextView::deleteBackward() {
   // The editor's own cursor follows the change; setting this copy back would undo where a
   // delegate's answer left it.
   QTextCursor cursor = editor_->textCursor();
+  if (!editMayCut({})) return cursor.deletePreviousChar();
+  cursor.beginEditBlock();
+  if (!cursor.hasSelection()) cursor.setPosition(pastCuts(cursor.position(), false));
   cursor.deletePreviousChar();
+  cursor.endEditBlock();
 }
 
 bool TextView::hasText() const {

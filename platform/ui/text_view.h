@@ -9,9 +9,10 @@
 // delegate let each of them through once); text set by code starts a new undo history, with the
 // cursor after it (read-only text is shown from its top). Tab types a tab character: it does not move editing
 // on. Pasting takes plain text only, and the view never loads anything: links stay text attributes and are
-// not followed. Read-only text breaks a word of hundreds of letters after any of them, in time of its
-// length, and a word of tens of thousands goes on in a new line now and then, so that it is laid out
-// as it comes into view; its text, its places and what it copies are the text as set.
+// not followed. A word of hundreds of letters breaks after any of them, in time of its length, as
+// it is set, typed or pasted; read-only, a word of tens of thousands goes on in a new line now and
+// then, so that it is laid out as it comes into view. Its text, its places, the cursor's moves,
+// what it copies and what undo brings back are the user's text as set or typed.
 
 #include <cstdint>
 #include <functional>
@@ -30,6 +31,7 @@
 #include "platform/ui/text_input_session.h"
 #include "platform/ui/view.h"
 
+class QKeyEvent;
 class QTextEdit;
 
 namespace platform::ui {
@@ -149,6 +151,28 @@ private:
   bool editAccepted(const TextChange& change);
   /// Takes a refused edit back out of the document, so that undo never brings it back.
   void takeBack(const TextChange& change);
+  /// The user's text: the document's without the cuts.
+  QString ownText() const;
+  /// Whether the document's [position, position + count) still reads as the user's text there.
+  bool keepsItsText(int position, int count) const;
+  /// Whether typing `typed` at the cursor (deleting, when empty) may make, split, join or shorten
+  /// a word long enough to be cut, so that its cuts change with it.
+  bool editMayCut(const QString& typed) const;
+  /// Whether [from, to) of uncut text may be, or be part of, a word too long to wrap as it is (a
+  /// bound that spares an edit of ordinary text from reading its document).
+  bool longWordAround(int from, int to) const;
+  /// Whether `words`, the document's from `at` on, read back by their cuts as the user's text and
+  /// have no stretch too long to wrap without one: edits inside a cut word can leave it so.
+  bool readsAsCut(QStringView words, int at) const;
+  /// `position` moved past the cuts after it (`forward`) or before it.
+  int pastCuts(int position, bool forward) const;
+  /// Moves the cursor for an arrow, Backspace or Delete next to a cut; true when the key is done.
+  bool keyAtCut(const QKeyEvent& key);
+  /// Puts `text` in place of the selection as one edit, its long words cut before it is laid out.
+  void insertCut(const QString& text);
+  /// Unless they read as cut already, cuts the document's words around [from, to) as text set is
+  /// cut, taking out the cuts no longer wanted, as part of the last edit's undo step.
+  void cutAround(int from, int to);
   /// Where a place in the text stands in the document, which holds text to read with its long
   /// words cut; and the document's range [start, end) as a range of the text.
   std::int64_t inDocument(std::int64_t position) const;
@@ -176,12 +200,14 @@ private:
   bool replaying_ = false;
   bool allowsEditingAttributes_ = false;
   bool pasting_ = false;
-  std::optional<TextRange> pasted_; // where the paste under way went in, once accepted
-  QString acceptedText_;            // as of the last edit the delegate let through
-  Cuts cuts_;                       // put into text to read, none in text to edit
+  std::optional<TextRange> pasted_;   // where the paste under way went in, once accepted
+  QString acceptedText_;              // as of the last edit the delegate let through
+  Cuts cuts_;                         // put into the document, none in the user's text
+  std::optional<TextChange> ownEdit_; // an edit made here, known without reading the document
   struct ChangedSpan {
-    int position;
+    int position; // in the user's text, as `removed`
     int removed;
+    int inDocument; // where the `added` characters went in the document
     int added;
   };
   /// What the document reported since the last edit was read; none when it reported more than one.

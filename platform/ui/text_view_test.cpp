@@ -622,6 +622,109 @@ TEST(TextViewLongWordTest, AWordTensOfThousandsOfLettersLongScrollsToItsEndAndCo
   EXPECT_EQ(copied(*shown.textView, true), text);
 }
 
+// The longest stretch of the document that the layout measures in one piece to break a line:
+// characters with neither a space nor a zero-width space between them.
+qsizetype longestUnbroken(const QTextDocument& document) {
+  qsizetype longest = 0;
+  qsizetype run = 0;
+  for (const QChar character : document.toPlainText()) {
+    run = character.isSpace() || character == QChar(0x200b) ? 0 : run + 1;
+    longest = std::max(longest, run);
+  }
+  return longest;
+}
+
+// Text to edit that holds a word thousands of letters long is laid out a line's worth at a time
+// through every edit, and all the user does with the keys and the mouse reads back as their text:
+// arrows cross one of their characters a press and the word whole with Ctrl, typing, deleting, a
+// paste, undo and redo, copy and cut of a dragged stretch, and words joined into one too long to
+// wrap as it is.
+TEST(TextViewLongWordTest, AWordBeingEditedIsLaidOutInPiecesAndReadsBackAsTyped) {
+  std::string text = "Runes " + std::string(3000, 'x') + " end";
+  ShownText shown(foundation::AttributedString(text), 40);
+  shown.textView->setEditable(true);
+  input::tap(*shown.textView);
+  ASSERT_TRUE(shown.textView->isEditing());
+  const auto check = [&](const char* step) {
+    SCOPED_TRACE(step);
+    EXPECT_EQ(shown.textView->text(), text);
+    EXPECT_LE(longestUnbroken(shown.document()), 256);
+  };
+  check("as set");
+
+  ASSERT_TRUE(input::press(QKeySequence::MoveToStartOfDocument));
+  struct Move {
+    QKeySequence::StandardKey key;
+    int presses;
+    TextRange selected; // where the cursor, or the selection, is after them
+  };
+  const std::vector<Move> moves{
+      {QKeySequence::MoveToNextChar, 10, {10, 0}},      {QKeySequence::MoveToPreviousChar, 3, {7, 0}},
+      {QKeySequence::MoveToNextWord, 1, {3007, 0}},     {QKeySequence::MoveToPreviousWord, 1, {6, 0}},
+      {QKeySequence::MoveToNextChar, 1001, {1007, 0}},  {QKeySequence::SelectNextChar, 2, {1007, 2}},
+      {QKeySequence::SelectPreviousChar, 1, {1007, 1}},
+  };
+  for (const Move& move : moves) {
+    for (int press = 0; press < move.presses; ++press)
+      ASSERT_TRUE(input::press(move.key));
+    EXPECT_EQ(shown.textView->selectedRange(), move.selected);
+  }
+  ASSERT_TRUE(input::type("ab"));
+  text.replace(1007, 1, "ab");
+  EXPECT_EQ(shown.textView->cursorPosition(), 1009);
+  check("typed over the selection");
+  ASSERT_TRUE(input::deleteBackward());
+  text.erase(1008, 1);
+  check("Backspace");
+  ASSERT_TRUE(input::press(QKeySequence::Delete));
+  text.erase(1008, 1);
+  EXPECT_EQ(shown.textView->cursorPosition(), 1008);
+  check("Delete");
+  std::string beforePaste = text;
+  services::Pasteboard::general().setString(std::string(5000, 'y'));
+  ASSERT_TRUE(input::press(QKeySequence::Paste));
+  text.insert(1008, std::string(5000, 'y'));
+  EXPECT_EQ(shown.textView->cursorPosition(), 6008);
+  check("pasted");
+
+  ASSERT_TRUE(input::press(QKeySequence::Undo));
+  std::swap(text, beforePaste);
+  check("paste undone");
+  ASSERT_TRUE(input::press(QKeySequence::Redo));
+  std::swap(text, beforePaste);
+  check("paste redone");
+
+  // From the first line into the third with the mouse, then copied and cut with the keys.
+  const double line = QFontMetricsF(shown.textView->font().qFont()).lineSpacing();
+  input::press(*shown.textView, {4, 8 + line / 2});
+  input::moveTo(*shown.textView, {30, 8 + line * 2.5});
+  input::release(*shown.textView, {30, 8 + line * 2.5});
+  const TextRange selected = shown.textView->selectedRange();
+  ASSERT_GT(selected.length, 40);
+  const std::string dragged = text.substr(selected.location, selected.length);
+  ASSERT_TRUE(input::press(QKeySequence::Copy));
+  EXPECT_EQ(services::Pasteboard::general().string(), dragged);
+  ASSERT_TRUE(input::press(QKeySequence::Cut));
+  EXPECT_EQ(services::Pasteboard::general().string(), dragged);
+  text.erase(selected.location, selected.length);
+  check("cut");
+  ASSERT_TRUE(input::press(QKeySequence::SelectAll));
+  ASSERT_TRUE(input::press(QKeySequence::Copy));
+  EXPECT_EQ(services::Pasteboard::general().string(), text);
+
+  // Two words of 200 letters joined by deleting the space between them make one to be cut.
+  ASSERT_TRUE(input::press(QKeySequence::MoveToEndOfDocument));
+  ASSERT_TRUE(input::type(" " + std::string(200, 'a') + " " + std::string(200, 'b')));
+  for (int press = 0; press < 200; ++press)
+    ASSERT_TRUE(input::press(QKeySequence::MoveToPreviousChar));
+  ASSERT_TRUE(input::deleteBackward());
+  text += " " + std::string(200, 'a') + std::string(200, 'b');
+  check("joined");
+  ASSERT_TRUE(input::press(QKeySequence::Undo));
+  text.insert(text.size() - 200, " ");
+  check("join undone");
+}
+
 // Made editable, the text is edited as it was set: the cursor's place and the typed text go where
 // the user put them, and read-only again, it reads back with the edit.
 TEST(TextViewLongWordTest, MadeEditableALongWordIsTypedIntoWhereTheCursorIs) {
@@ -633,7 +736,10 @@ TEST(TextViewLongWordTest, MadeEditableALongWordIsTypedIntoWhereTheCursorIs) {
   shown.textView->setCursorPosition(1006);
   ASSERT_TRUE(input::type("!"));
   EXPECT_EQ(shown.textView->cursorPosition(), 1007);
-  EXPECT_EQ(shown.document().toPlainText().toStdString(), shown.textView->text()) << "no cut while edited";
+  const std::vector<double> widths = shown.lineWidths();
+  const double width = shown.document().textWidth();
+  EXPECT_EQ(std::count_if(widths.begin(), widths.end(), [&](double line) { return line > width; }), 0)
+      << "the word wraps within the width while edited";
   const std::string typed = "Runes " + word.substr(0, 1000) + "!" + word.substr(1000);
   EXPECT_EQ(shown.textView->text(), typed);
   shown.root.endEditing();

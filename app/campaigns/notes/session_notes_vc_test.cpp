@@ -259,6 +259,47 @@ TEST_F(SessionNotesTest, ANoteWithAWordThousandsOfLettersLongIsTypedIntoAndSearc
   EXPECT_EQ(storedPlain(SessionNoteType::during), "Ancient Runes " + word + " end");
 }
 
+// A note's word thousands of letters long, edited in its middle with the keys, undone, searched,
+// copied and pasted, is stored exactly as the user wrote it: the breaks the editor puts into the
+// word to lay it out stay out of the text, the marks, the clipboard and the store.
+TEST_F(SessionNotesTest, ANoteWithALongWordEditedInItsMiddleIsStoredAsTheUserWroteIt) {
+  const std::string word(3000, 'x');
+  std::string written = "Runes " + word + " end";
+  ASSERT_TRUE(session_->setDuringNote(written).ok());
+  ASSERT_TRUE(CoreDataStack::saveContext());
+  SessionNotesVC& notes = openNote(2);
+  tap(*notes.textView);
+  ASSERT_TRUE(notes.textView->isFirstResponder());
+  ASSERT_TRUE(platform::ui::input::press(QKeySequence::MoveToStartOfDocument));
+  for (int press = 0; press < 1006; ++press)
+    ASSERT_TRUE(platform::ui::input::press(QKeySequence::MoveToNextChar));
+  EXPECT_EQ(notes.textView->cursorPosition(), 1006);
+  type("Ancient");
+  EXPECT_EQ(notes.textView->text(), written.substr(0, 1006) + "Ancient" + written.substr(1006));
+  ASSERT_TRUE(platform::ui::input::press(QKeySequence::Undo));
+  EXPECT_EQ(notes.textView->text(), written);
+  type("Old");
+  written.insert(1006, "Old");
+  EXPECT_EQ(notes.textView->cursorPosition(), 1009);
+
+  for (int press = 0; press < 5; ++press)
+    ASSERT_TRUE(platform::ui::input::press(QKeySequence::SelectPreviousChar));
+  ASSERT_TRUE(platform::ui::input::press(QKeySequence::Copy));
+  EXPECT_EQ(platform::services::Pasteboard::general().string(), "xxOld");
+  ASSERT_TRUE(platform::ui::input::press(QKeySequence::MoveToEndOfDocument));
+  ASSERT_TRUE(platform::ui::input::press(QKeySequence::Paste));
+  written += "xxOld";
+  tap(*notes.searchbar->searchTextField());
+  type("Oldx");
+  EXPECT_EQ(notes.textView->highlights(), (std::vector<platform::ui::TextRange>{{1006, 4}}));
+  notes.backButtonPressed();
+  settle();
+  EXPECT_EQ(storedPlain(SessionNoteType::during), written);
+  const auto stored = attributedText(attributedNote(*session_, SessionNoteType::during));
+  ASSERT_TRUE(stored.has_value());
+  EXPECT_EQ(stored->string(), written);
+}
+
 TEST_F(SessionNotesTest, APasteRestylesOnlyThePastedText) {
   SessionNotesVC& notes = openNote(2);
   AttributedString text;

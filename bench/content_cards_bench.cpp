@@ -119,12 +119,12 @@ private:
 
 BenchStore& benchStore() {
   platform::ui::FontLibrary::registerBundledFonts();
-  programWindow();
+  platform::ui::Window& window = programWindow();
   static BenchStore store;
   // What the launch makes ready for cards after its first frame, as every card the program opens
   // finds it: without it the first card measured, whichever it is, pays for the faces and icons.
-  static const bool cardPartsAhead = [] {
-    quorin::setUpCardPartsAhead(cardStyleFonts());
+  static const bool cardPartsAhead = [&window] {
+    quorin::setUpCardPartsAhead(cardStyleFonts(), window.devicePixelRatioF());
     return platform::services::MainQueue::main().runUntilIdle();
   }();
   (void)cardPartsAhead;

@@ -73,13 +73,13 @@ bool AppDelegate::didFinishLaunching(platform::ui::Application&) {
   incrementAppOpenCount();
   showMainWindow();
   tellIfTheSettingsWereReset();
-  window_->afterNextFrame([] {
+  window_->afterNextFrame([ratio = window_->devicePixelRatioF()] {
     // The screens are restored by now: an edit mark that none took back belongs to an abandoned
     // edit and must never bind a later creator to its object.
     if (!clearEditingMarks()) log("The edit marks of abandoned creations stay until their next save");
     (void)platform::foundation::UserDefaults::standard().synchronize();
     CoreDataStack::startWholeFileCheck();
-    quorin::setUpCardPartsAhead(cardStyleFonts());
+    quorin::setUpCardPartsAhead(cardStyleFonts(), ratio);
   });
   return true;
 }

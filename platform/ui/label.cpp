@@ -15,6 +15,7 @@
 
 #include "platform/foundation/assert.h"
 #include "platform/ui/attributed_paragraphs.h"
+#include "platform/ui/glyph_shift.h"
 #include "platform/ui/line_break_cache.h"
 #include "platform/ui/long_word_cut.h"
 #include "platform/ui/shaped_line_cache.h"
@@ -571,6 +572,7 @@ void Label::drawText(QPainter& painter, const Rect& rect) {
     }
   };
   drawTextPicture(painter, content, area, font, [&](QPainter& target) {
+    clearGlyphShiftBeforeOutlines(font);
     if (textShadowColor_) drawLines(target, textShadowColor_->toQColor(), kTextShadowOffset);
     drawLines(target, color, 0);
   });

@@ -118,6 +118,34 @@ TEST(LabelTest, DrawsItsTextInItsColour) {
   EXPECT_TRUE(foundRed);
 }
 
+// Qt draws glyphs of over 64 pixels as outlines: what was drawn before in the same face must not
+// move them within a pixel.
+TEST(LabelTest, ALargeTextDrawsTheSamePixelsWhateverItsFaceDrewBefore) {
+  FontLibrary::registerBundledFonts();
+  constexpr double kWidth = 300;
+  const auto large = [](double width) {
+    Label label(Rect{{0, 0}, {width, 120}});
+    label.setFont(FontLibrary::font("Montserrat-Medium", 80));
+    label.setTextAlignment(TextAlignment::right);
+    label.setText("d12");
+    return label.renderedImage();
+  };
+  const QImage first = large(kWidth);
+  // Small texts in the face at sizes drawn nowhere else: their glyphs are rendered afresh, each at
+  // its own place within a pixel.
+  int drawn = 0;
+  for (const double size : {11.5, 12.75, 13.25, 14.5}) {
+    Label small(Rect{{0, 0}, {500, 30}});
+    small.setFont(FontLibrary::font("Montserrat-Medium", size));
+    small.setText("The quick brown fox jumps over");
+    (void)small.renderedImage();
+    // Wider by whole pixels each time, so that no kept picture of the text stands in for drawing it.
+    const int wider = 10 * ++drawn;
+    const QImage again = large(kWidth + wider).copy(wider, 0, static_cast<int>(kWidth), first.height());
+    EXPECT_EQ(again, first) << "after a text at " << size << " points";
+  }
+}
+
 TEST(LabelTest, AShadowColourDrawsACopyOfTheTextUnderItAndNoneDrawsNone) {
   Label label({0, 0, 120, 40});
   label.setText("WWWW");

@@ -78,7 +78,6 @@ private:
   Distribution distribution_ = Distribution::fill;
   Alignment alignment_ = Alignment::fill;
   double spacing_ = 0;
-  bool dirty_ = true;
 };
 
 } // namespace platform::ui

@@ -1,5 +1,10 @@
 #include "framework/ui/cards/card_parts_ahead.h"
 
+#include <memory>
+#include <utility>
+
+#include <QString>
+
 #include "framework/look/zi_vu_zeri.h"
 #include "framework/ui/cards/card_palette.h"
 #include "framework/ui/cards/quorin_card_actions.h"
@@ -7,22 +12,54 @@
 #include "framework/ui/cards/quorin_card_horz_view.h"
 #include "platform/services/main_queue.h"
 #include "platform/ui/font_library.h"
+#include "platform/ui/glyphs_ahead.h"
 
 namespace quorin {
+namespace {
 
-void setUpCardPartsAhead(std::vector<platform::graphics::Font> styleFonts) {
+// A small slice of a turn, so that a gesture meanwhile waits for one at most.
+constexpr double kGlyphSliceMilliseconds = 1;
+
+// Printable ASCII and the ellipsis a cut text ends in: what most of any card shows.
+QString cardCharacters() {
+  QString characters;
+  for (char character = ' '; character <= '~'; ++character)
+    characters += QChar(character);
+  return characters + QChar(0x2026);
+}
+
+// A slice of the glyphs a turn, when the main queue is idle, until all are drawn.
+void drawGlyphsWhenIdle(std::shared_ptr<platform::ui::GlyphsAhead> glyphs) {
+  platform::services::MainQueue::main().whenIdle([glyphs = std::move(glyphs)]() mutable {
+    if (glyphs->rasteriseFor(kGlyphSliceMilliseconds)) drawGlyphsWhenIdle(std::move(glyphs));
+  });
+}
+
+} // namespace
+
+void setUpCardPartsAhead(std::vector<platform::graphics::Font> styleFonts, double devicePixelRatio) {
   using platform::ui::FontLibrary;
   std::vector<platform::services::MainQueue::Task> parts;
-  for (const CardFace& face : cardFaces())
+  std::vector<QFont> glyphFonts;
+  for (const CardFace& face : cardFaces()) {
+    glyphFonts.push_back(face.font().qFont());
     parts.emplace_back([face] { FontLibrary::loadAndKeep(face.font()); });
-  for (platform::graphics::Font& font : styleFonts)
+  }
+  for (platform::graphics::Font& font : styleFonts) {
+    glyphFonts.push_back(font.qFont());
     parts.emplace_back([font = std::move(font)] { FontLibrary::loadAndKeep(font); });
+  }
   // Decoded icons are kept by the icons themselves. The origin badges are left to their first
   // use: decoded this early, the letters they draw come out a few levels apart in every list row.
   for (ZiVUzeri::Case icon : QuorinCardHorzView::kDefaultIcons)
     parts.emplace_back([icon] { (void)ZiVUzeri(icon).icon(); });
   parts.emplace_back([] { (void)QuorinCardActions(QuorinCardActions::dismiss).icon(); });
   parts.emplace_back([] { QuorinCardAlert::makeSpare(); });
+  // Qt renders a glyph the first time it draws it: the first card's frame would render them all.
+  parts.emplace_back([glyphFonts = std::move(glyphFonts), devicePixelRatio] {
+    drawGlyphsWhenIdle(
+        std::make_shared<platform::ui::GlyphsAhead>(glyphFonts, cardCharacters(), devicePixelRatio));
+  });
   platform::services::MainQueue::main().oneATurn(std::move(parts));
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 // What the first card after a launch would otherwise set up on the gesture that opens it: the faces
-// of its texts, the icons of its rows and badges, and its views, set up after the launch instead.
+// of its texts and their glyphs, the icons of its rows and badges, and its views, set up after the
+// launch instead.
 
 #include <vector>
 
@@ -11,8 +12,9 @@ namespace quorin {
 
 /// From a later turn of the main queue on, one part a turn: loads the faces a card's views set
 /// their texts in and `styleFonts` (the program's styles of a card's running text), and decodes
-/// the icons every card shows (the action row's and the close action's); last, the alert the first
-/// card is shown in.
-void setUpCardPartsAhead(std::vector<platform::graphics::Font> styleFonts);
+/// the icons every card shows (the action row's and the close action's); then the alert the first
+/// card is shown in; last, a slice a turn when the main queue is idle, the glyphs of those faces'
+/// printable ASCII, rendered at `devicePixelRatio`.
+void setUpCardPartsAhead(std::vector<platform::graphics::Font> styleFonts, double devicePixelRatio);
 
 } // namespace quorin

@@ -1,10 +1,13 @@
 #include "framework/ui/cards/card_parts_ahead.h"
 
 #include "framework/ui/cards/card_palette.h"
+#include "framework/ui/cards/quorin_card_alert.h"
 #include "framework/ui/cards/quorin_card_alert_view.h"
 #include "platform/foundation/user_defaults.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/font_library.h"
 #include "platform/ui/label.h"
+#include "platform/ui/testing/rendered_glyphs.h"
 
 #include <gtest/gtest.h>
 
@@ -55,6 +58,31 @@ TEST(CardPartsAheadTest, EveryFaceTheCardsViewsSetTextInIsLoadedAhead) {
   for (const std::string& face : missing)
     listed += face + "; ";
   EXPECT_TRUE(missing.empty()) << "not loaded ahead: " << listed;
+}
+
+// The glyphs of every face a card sets text in are drawn ahead, a slice an idle turn, at the pixel
+// ratio given: a card's letters drawn after them, anywhere within a pixel, render none.
+TEST(CardPartsAheadTest, OnceThePartsAreAheadACardsLettersRenderNoGlyph) {
+  const platform::foundation::ScopedUserDefaults defaults;
+  platform::ui::FontLibrary::registerBundledFonts();
+  setUpCardPartsAhead({}, 1);
+  platform::services::MainQueue& queue = platform::services::MainQueue::main();
+  ASSERT_TRUE(queue.runUntilIdle());
+  ASSERT_TRUE(queue.runIdleTasks());
+  (void)QuorinCardAlert::made(); // the alert made ahead is not left to the tests after this one
+  View host(Rect{{0, 0}, {600, 40}});
+  const std::size_t before = platform::ui::testing::renderedGlyphs();
+  for (const CardFace& face : cardFaces())
+    for (const double place : {0.0, 0.3, 0.55, 0.8}) {
+      SCOPED_TRACE(faceText(face.name, face.size) + " at " + std::to_string(place));
+      platform::ui::Label label(Rect{{place, 4}, {580, 30}});
+      label.setFont(face.font());
+      label.setText("Quartz jinx, fifty BLOCKs vow: 42% (2d6 + 3)...");
+      host.addSubview(&label);
+      (void)host.renderedImage();
+      label.removeFromSuperview();
+      EXPECT_EQ(platform::ui::testing::renderedGlyphs(), before);
+    }
 }
 
 } // namespace

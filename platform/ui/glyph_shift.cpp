@@ -1,0 +1,20 @@
+#include "platform/ui/glyph_shift.h"
+
+#include <QRawFont>
+
+namespace platform::ui {
+namespace {
+
+// Qt draws a glyph of more pixels than this as an outline rather than from a kept image.
+constexpr double kLargestGlyphImage = 64;
+
+} // namespace
+
+void clearGlyphShiftBeforeOutlines(const QFont& font) {
+  QRawFont face = QRawFont::fromFont(font);
+  if (!face.isValid() || face.pixelSize() <= kLargestGlyphImage) return;
+  // Setting the face up at another size sets its transform afresh, with no shift.
+  face.setPixelSize(face.pixelSize() + 1);
+}
+
+} // namespace platform::ui

@@ -1234,8 +1234,8 @@ TEST(PersistentContainerTest, TwoStoresOnOneFileSaveInTurns) {
 }
 
 // A save of many changes may leave the copying of its log into the file to a checkpoint of its own:
-// what it stored is stored at once, for every connection, and the file takes it at the checkpoint,
-// or else at the next save, as after any save.
+// what it stored is stored at once, for every connection, and the file takes it at the checkpoint
+// (made beside the saving thread), or else at the next save, as after any save.
 TEST(PersistentContainerTest, ASaveThatLeavesItsCheckpointStoresAtOnceAndTheFileTakesItLater) {
   // More pages of log (some 1,250) than SQLite lets grow before it copies them itself (1,000).
   constexpr int kTags = 5000;
@@ -1256,7 +1256,8 @@ TEST(PersistentContainerTest, ASaveThatLeavesItsCheckpointStoresAtOnceAndTheFile
     EXPECT_EQ(fetchAll<Tag>(openLibrary(path)->viewContext()).size(), static_cast<std::size_t>(kTags));
 
     if (checkpointed) {
-      context.checkpoint();
+      store->checkpointInBackground();
+      store->awaitCheckpoints();
     } else {
       EXPECT_TRUE(context.insert<Tag>()->setName("one more").ok());
       ASSERT_TRUE(context.save().ok());

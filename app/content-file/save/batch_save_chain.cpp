@@ -3,7 +3,7 @@
 #include "app/content-file/import/batch/batch_lists.h"
 #include "app/content-file/save/home_made_kinds.h"
 #include "app/content-file/save/tile_kinds.h"
-#include "app/store/view_context.h"
+#include "app/store/core_data_stack.h"
 #include "framework/support/text_helpers.h"
 #include "platform/foundation/log.h"
 #include "platform/services/main_queue.h"
@@ -207,12 +207,15 @@ ImportResult summaryOf(const ChainRun& run, const platform::foundation::Status& 
 }
 
 /// The batch's end, in turns of its own so that none of them holds up the window for long: the one
-/// save, the copying of what it wrote into the store's file, the batch's indexes let go, its
-/// summary, then the result, given once all of it is done; a batch that waits starts after that.
+/// save (the copying of what it wrote into the store's file goes on beside the window), the batch's
+/// indexes let go, its summary, then the result, given once all of it is done; a batch that waits
+/// starts after that.
 void endChain(std::shared_ptr<ChainRun> run) {
   platform::services::MainQueue::main().oneATurn({
-      [run] { run->saved = run->save->commit(); },
-      [] { viewContext().checkpoint(); },
+      [run] {
+        run->saved = run->save->commit();
+        CoreDataStack::persistentContainer().checkpointInBackground();
+      },
       [run] { run->save.reset(); },
       [run] { run->summary = summaryOf(*run, run->saved); },
       [run] {

@@ -21,18 +21,17 @@ namespace {
 /// The save of one kind's list: the batch's records of the kind handed to its list link.
 template <UVLType::Case Kind, auto Member, class Record>
 BatchSaveStep::Save savingList(void (*link)(std::vector<Record>, ImportProgress, ImportCompletion)) {
-  return [link](const DnDImportBatch& batch, ImportProgress progress, ImportCompletion completion) {
-    const auto records = BatchList<Kind, Member>::records(batch);
-    link(std::vector<Record>(records.begin(), records.end()), std::move(progress), std::move(completion));
+  return [link](DnDImportBatch& batch, ImportProgress progress, ImportCompletion completion) {
+    link(BatchList<Kind, Member>::take(batch), std::move(progress), std::move(completion));
   };
 }
 
 /// The batch's home-made languages, each as the entry of a home-made language.
-void saveBatchLanguages(const DnDImportBatch& batch, ImportProgress progress, ImportCompletion completion) {
+void saveBatchLanguages(DnDImportBatch& batch, ImportProgress progress, ImportCompletion completion) {
   std::vector<DnDImportLanguage> entries;
-  for (const DnDImportCustomLanguage& language :
-       BatchList<UVLType::language, &DnDImportBatch::languages>::records(batch))
-    entries.push_back({true, language.name, language});
+  for (DnDImportCustomLanguage& language :
+       BatchList<UVLType::language, &DnDImportBatch::languages>::take(batch))
+    entries.push_back({true, language.name, std::move(language)});
   saveLanguages(std::move(entries), std::move(progress), std::move(completion));
 }
 

@@ -205,6 +205,15 @@ protected:
     return file(name + ".quorin", fileOf(batch));
   }
 
+  /// Waits, the main queue not turning, until `done` holds: false when it did not within half a
+  /// minute (work beside the window on a busy machine).
+  static bool waitWithoutTurns(const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!done() && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return done();
+  }
+
   bool buttonShows(quorin::QuorinButton* button) const { return button != nullptr && !button->isHidden(); }
 
   /// How much text the menu and its alerts hold to lay out: a label's layout takes time in step
@@ -1004,10 +1013,8 @@ TEST_F(ImportMenuTest, TheLogOfALargeBatchIsCopiedIntoTheStoreBesideTheWindow) {
   EXPECT_EQ(faults.storeFileWritesHere(), 0) << "the window's thread copied the log";
 
   const std::uintmax_t batchText = std::uintmax_t{kSpells} * 64 * 1024;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (fs::file_size(store.path()) < before + batchText && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  EXPECT_GE(fs::file_size(store.path()), before + batchText) << "the store's file never took the log";
+  EXPECT_TRUE(waitWithoutTurns([&] { return fs::file_size(store.path()) >= before + batchText; }))
+      << "the store's file never took the log";
   EXPECT_GT(faults.storeFileWritesElsewhere(), 0);
   EXPECT_EQ(faults.storeFileWritesHere(), 0);
   faults.reset();
@@ -1023,17 +1030,19 @@ TEST_F(ImportMenuTest, AnImportMadeWhileTheLogIsCopiedIsKeptAndAQuitEndsTheCopyC
     SCOPED_TRACE(copyEnds ? "the copy ends, then the program quits" : "the program quits during the copy");
     testing::ScopedStore store{{.vfs = platform::store::testing::FaultVfs::kName}};
     faults.countStoreFileWrites();
-    faults.slowWritesElsewhere(std::chrono::milliseconds(5));
+    faults.slowWritesElsewhere(std::chrono::milliseconds(10));
+    const std::uintmax_t before = fs::file_size(store.path());
     importAll(largeBatchFile("Hoard", 80));
     ASSERT_TRUE(shows("You now have a bunch of new options to play with!"));
+    ASSERT_TRUE(waitWithoutTurns([&faults] { return faults.storeFileWritesElsewhere() > 0; }))
+        << "the copy never began";
 
     DnDImportBatch later;
     later.spells = {spellNamed("Frost Lantern")};
     importAll(file("Later.quorin", fileOf(later)));
     ASSERT_TRUE(shows("You now have a bunch of new options to play with!"));
-    const int copied = faults.storeFileWritesElsewhere();
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    ASSERT_GT(faults.storeFileWritesElsewhere(), copied) << "the copy was over before the second import";
+    ASSERT_LT(fs::file_size(store.path()), before + std::uintmax_t{80} * 64 * 1024)
+        << "the copy was over before the second import";
 
     if (copyEnds) {
       faults.slowWritesElsewhere({});

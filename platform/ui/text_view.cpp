@@ -14,6 +14,7 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
+#include <QTextLayout>
 
 #include "platform/foundation/assert.h"
 #include "platform/ui/animator.h"
@@ -347,6 +348,7 @@ TextRange TextView::rangeOf(int start, int end) const {
 }
 
 void TextView::contentsChanged(int position, int removed, int added) {
+  keepLayouts(position, added);
   if (settingText_ || ownEdit_) return;
   ++changesReported_;
   if (replaying_) return; // the text undone or redone is read whole
@@ -356,6 +358,13 @@ void TextView::contentsChanged(int position, int removed, int added) {
   if (!cuts_.empty() && !(removed == added && keepsItsText(position, added)))
     cuts_ = cuts_.edited(position, removed, added);
   changed_ = ChangedSpan{static_cast<int>(from), static_cast<int>(removedOwn), position, added};
+}
+
+void TextView::keepLayouts(int position, int added) {
+  const QTextDocument& document = *editor_->document();
+  for (QTextBlock block = document.findBlock(position);
+       block.isValid() && block.position() <= position + added; block = block.next())
+    if (block.length() > kLongestCutParagraph) block.layout()->setCacheEnabled(true);
 }
 
 namespace {

@@ -144,6 +144,10 @@ private:
   void placeIndicator();
   /// Notes where the document changed, for `textChanged` to read the edit from.
   void contentsChanged(int position, int removed, int added);
+  /// Has the paragraphs changed in [position, position + added) keep what their layout shaped, when
+  /// long: Qt drops it after laying out and after each paint, and would analyse the whole paragraph
+  /// again to draw the next frame or to find the cursor.
+  void keepLayouts(int position, int added);
   void textChanged();
   /// The edit from `acceptedText_` to the document; none when only styling changed.
   std::optional<TextChange> pendingEdit();

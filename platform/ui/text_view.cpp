@@ -228,6 +228,7 @@ void TextView::setAttributedText(const AttributedString& text) {
     if (formats.size() < kRememberedFormats) formats.emplace_back(&run.attributes, format);
     cursor.insertText(shown(part), format);
   });
+  if (cut) shapeWords(0, document.characterCount() - 1);
   cursor.endEditBlock();
   document.setUndoRedoEnabled(true);
   settingText_ = false;
@@ -365,6 +366,73 @@ void TextView::keepLayouts(int position, int added) {
   for (QTextBlock block = document.findBlock(position);
        block.isValid() && block.position() <= position + added; block = block.next())
     if (block.length() > kLongestCutParagraph) block.layout()->setCacheEnabled(true);
+}
+
+void TextView::shapeWords(int from, int to) {
+  QTextDocument& document = *editor_->document();
+  const QString shown = document.toRawText();
+  from = std::clamp(from, 0, static_cast<int>(shown.size()));
+  to = std::clamp(to, from, static_cast<int>(shown.size()));
+  while (from > 0 && !shown.at(from - 1).isSpace())
+    --from;
+  while (to < shown.size() && !shown.at(to).isSpace())
+    ++to;
+  // The stretches that are words holding a cut, and those between them.
+  struct Stretch {
+    int end;
+    bool unshaped;
+  };
+  std::vector<Stretch> stretches;
+  for (int start = from; start < to;) {
+    const bool space = shown.at(start).isSpace();
+    int end = start;
+    while (end < to && shown.at(end).isSpace() == space)
+      ++end;
+    const auto cut = std::lower_bound(cuts_.places().begin(), cuts_.places().end(), start);
+    const bool unshaped = !space && cut != cuts_.places().end() && *cut < end;
+    if (!stretches.empty() && stretches.back().unshaped == unshaped)
+      stretches.back().end = end;
+    else
+      stretches.push_back({end, unshaped});
+    start = end;
+  }
+  struct Piece {
+    int start;
+    int end;
+    QTextCharFormat format;
+  };
+  std::vector<Piece> pieces;
+  auto stretch = stretches.begin();
+  for (QTextBlock block = document.findBlock(from); block.isValid() && block.position() < to;
+       block = block.next())
+    for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+      const QTextFragment piece = fragment.fragment();
+      const int start = std::max(piece.position(), from);
+      const int end = std::min(piece.position() + piece.length(), to);
+      const int strategy = piece.charFormat().fontStyleStrategy();
+      for (int at = start; at < end;) {
+        while (stretch->end <= at)
+          ++stretch;
+        const int until = std::min(end, stretch->end);
+        if (((strategy & QFont::PreferNoShaping) != 0) != stretch->unshaped) {
+          QTextCharFormat format = piece.charFormat();
+          format.setFontStyleStrategy(QFont::StyleStrategy(strategy ^ QFont::PreferNoShaping));
+          pieces.push_back({at, until, format});
+        }
+        at = until;
+      }
+    }
+  if (pieces.empty()) return;
+  const bool wasSetting = std::exchange(settingText_, true);
+  QTextCursor cursor(&document);
+  cursor.joinPreviousEditBlock();
+  for (const Piece& piece : pieces) {
+    cursor.setPosition(piece.start);
+    cursor.setPosition(piece.end, QTextCursor::KeepAnchor);
+    cursor.setCharFormat(piece.format);
+  }
+  cursor.endEditBlock();
+  settingText_ = wasSetting;
 }
 
 namespace {
@@ -655,11 +723,11 @@ void TextView::cutAround(int from, int to) {
   while (to < shown.size() && !shown.at(to).isSpace())
     ++to;
   const QStringView now = QStringView(shown).sliced(from, to - from);
-  if (readsAsCut(now, from)) return;
+  if (readsAsCut(now, from)) return shapeWords(from, to);
   const QString own = cuts_.removedFrom(now, from);
   const std::optional<CutText> cut = withLongWordsCut(own, LongCharacters::kept);
   const QString& wanted = cut ? cut->text : own;
-  if (wanted == now) return;
+  if (wanted == now) return shapeWords(from, to);
   const Cuts wantedCuts = cut ? cut->cuts : Cuts();
   const qsizetype ownFrom = cuts_.original(from);
   struct Piece {
@@ -700,6 +768,7 @@ void TextView::cutAround(int from, int to) {
   cursor.endEditBlock();
   settingText_ = wasSetting;
   cuts_ = cutsOf(editor_->toPlainText());
+  shapeWords(from, from + static_cast<int>(wanted.size()));
 }
 
 bool TextView::eventFilter(QObject* watched, QEvent* event) {

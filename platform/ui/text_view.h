@@ -148,6 +148,10 @@ private:
   /// long: Qt drops it after laying out and after each paint, and would analyse the whole paragraph
   /// again to draw the next frame or to find the cursor.
   void keepLayouts(int position, int added);
+  /// Has the words around [from, to) that hold a cut drawn without the font's shaping (kerning,
+  /// ligatures), and the rest with it, as part of the last edit's undo step. Shaping takes most of
+  /// the time a long word is laid out in, and between its cut characters it would hardly show.
+  void shapeWords(int from, int to);
   void textChanged();
   /// The edit from `acceptedText_` to the document; none when only styling changed.
   std::optional<TextChange> pendingEdit();

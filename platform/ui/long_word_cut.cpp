@@ -58,15 +58,16 @@ QString Cuts::removedFrom(QStringView part, qsizetype at) const {
   return kept;
 }
 
-Cuts Cuts::edited(qsizetype at, qsizetype removed, qsizetype added) const {
+Cuts Cuts::edited(qsizetype at, qsizetype removed, qsizetype added, const Cuts& addedCuts) const {
   std::vector<qsizetype> places;
-  places.reserve(places_.size());
-  for (const qsizetype place : places_) {
-    if (place < at)
-      places.push_back(place);
-    else if (place >= at + removed)
-      places.push_back(place - removed + added);
-  }
+  places.reserve(places_.size() + addedCuts.places_.size());
+  auto place = places_.begin();
+  for (; place != places_.end() && *place < at; ++place)
+    places.push_back(*place);
+  for (const qsizetype cut : addedCuts.places_)
+    places.push_back(at + cut);
+  for (; place != places_.end(); ++place)
+    if (*place >= at + removed) places.push_back(*place - removed + added);
   return Cuts(std::move(places));
 }
 

@@ -667,13 +667,16 @@ void TextView::insertCut(const QString& text) {
   const int to = cursor.selectionEnd();
   const int before = document.characterCount();
   TextChange change{rangeOf(from, to), {}};
-  // One edit, laid out once: the text goes in and its long words are cut before Qt lays it out.
+  // One edit, laid out once: the text goes in with its long words cut, before Qt lays it out; only
+  // the words at its ends, which may join those beside it, are looked at again.
+  const std::optional<CutText> cut = withLongWordsCut(text, LongCharacters::kept);
+  const Cuts cuts = cut ? cut->cuts : Cuts();
   cursor.beginEditBlock();
   ownEdit_ = TextChange{};
-  cursor.insertFragment(QTextDocumentFragment::fromPlainText(text));
+  cursor.insertFragment(QTextDocumentFragment::fromPlainText(cut ? cut->text : text));
   const int added = document.characterCount() - before + (to - from);
-  change.replacement = plainText(document, from, added);
-  cuts_ = cuts_.edited(from, to - from, added);
+  change.replacement = cuts.removedFrom(plainText(document, from, added), 0);
+  cuts_ = cuts_.edited(from, to - from, added, cuts);
   cutAround(from, from + added);
   ownEdit_ = change;
   cursor.endEditBlock();
@@ -767,7 +770,7 @@ void TextView::cutAround(int from, int to) {
   }
   cursor.endEditBlock();
   settingText_ = wasSetting;
-  cuts_ = cutsOf(editor_->toPlainText());
+  cuts_ = cuts_.edited(from, to - from, wanted.size(), cutsOf(wanted));
   shapeWords(from, from + static_cast<int>(wanted.size()));
 }
 

@@ -667,32 +667,38 @@ void TextView::insertCut(const QString& text) {
   const int to = cursor.selectionEnd();
   const int before = document.characterCount();
   TextChange change{rangeOf(from, to), {}};
-  // One edit, laid out once: the text goes in with its long words cut, before Qt lays it out; only
-  // the words at its ends, which may join those beside it, are looked at again.
+  // One edit, laid out once: the text goes in with its long words cut, before Qt lays it out; it is
+  // looked at again only when the words at its ends join those beside it.
   const std::optional<CutText> cut = withLongWordsCut(text, LongCharacters::kept);
   const Cuts cuts = cut ? cut->cuts : Cuts();
   cursor.beginEditBlock();
   ownEdit_ = TextChange{};
-  cursor.insertFragment(QTextDocumentFragment::fromPlainText(cut ? cut->text : text));
+  // Typed in as plain text in the style at the cursor, as a pasted fragment of plain text would be
+  // (a fragment, made in a document of its own, lays its text out there first).
+  cursor.insertText(cut ? cut->text : text);
   const int added = document.characterCount() - before + (to - from);
   change.replacement = cuts.removedFrom(plainText(document, from, added), 0);
   cuts_ = cuts_.edited(from, to - from, added, cuts);
-  cutAround(from, from + added);
+  if (letterAt(from - 1) || letterAt(from + added))
+    cutAround(from, from + added);
+  else
+    shapeWords(from, from + added);
   ownEdit_ = change;
   cursor.endEditBlock();
   editor_->setTextCursor(cursor);
   editor_->ensureCursorVisible();
 }
 
-bool TextView::longWordAround(int from, int to) const {
+bool TextView::letterAt(int place) const {
   const QTextDocument& document = *editor_->document();
-  const auto letter = [&](int place) {
-    return place >= 0 && place < document.characterCount() - 1 && !document.characterAt(place).isSpace();
-  };
+  return place >= 0 && place < document.characterCount() - 1 && !document.characterAt(place).isSpace();
+}
+
+bool TextView::longWordAround(int from, int to) const {
   qsizetype run = to - from;
-  for (int place = from - 1; run <= kLongestWrappedWord && letter(place); --place)
+  for (int place = from - 1; run <= kLongestWrappedWord && letterAt(place); --place)
     ++run;
-  for (int place = to; run <= kLongestWrappedWord && letter(place); ++place)
+  for (int place = to; run <= kLongestWrappedWord && letterAt(place); ++place)
     ++run;
   return run > kLongestWrappedWord;
 }

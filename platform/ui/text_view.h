@@ -169,6 +169,8 @@ private:
   /// Whether [from, to) of uncut text may be, or be part of, a word too long to wrap as it is (a
   /// bound that spares an edit of ordinary text from reading its document).
   bool longWordAround(int from, int to) const;
+  /// Whether the document has a character other than a space at `place`.
+  bool letterAt(int place) const;
   /// Whether `words`, the document's from `at` on, read back by their cuts as the user's text and
   /// have no stretch too long to wrap without one: edits inside a cut word can leave it so.
   bool readsAsCut(QStringView words, int at) const;

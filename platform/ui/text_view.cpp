@@ -368,6 +368,46 @@ void TextView::keepLayouts(int position, int added) {
     if (block.length() > kLongestCutParagraph) block.layout()->setCacheEnabled(true);
 }
 
+namespace {
+
+// A stretch of text that is a word holding a cut, or the text between such words.
+struct Stretch {
+  qsizetype end;
+  bool unshaped;
+};
+
+// The stretches of `text`, whole words from the place `at` on, in places of `at`'s text.
+std::vector<Stretch> stretchesOf(QStringView text, const Cuts& cuts, qsizetype at) {
+  std::vector<Stretch> stretches;
+  for (qsizetype start = 0; start < text.size();) {
+    const bool space = text.at(start).isSpace();
+    qsizetype end = start;
+    while (end < text.size() && text.at(end).isSpace() == space)
+      ++end;
+    const auto cut = std::lower_bound(cuts.places().begin(), cuts.places().end(), at + start);
+    const bool unshaped = !space && cut != cuts.places().end() && *cut < at + end;
+    if (!stretches.empty() && stretches.back().unshaped == unshaped)
+      stretches.back().end = at + end;
+    else
+      stretches.push_back({at + end, unshaped});
+    start = end;
+  }
+  return stretches;
+}
+
+bool isUnshaped(const QTextCharFormat& format) {
+  return (format.fontStyleStrategy() & QFont::PreferNoShaping) != 0;
+}
+
+// `format`, drawn without the font's shaping or with it.
+QTextCharFormat shapedAs(QTextCharFormat format, bool unshaped) {
+  if (isUnshaped(format) == unshaped) return format;
+  format.setFontStyleStrategy(QFont::StyleStrategy(format.fontStyleStrategy() ^ QFont::PreferNoShaping));
+  return format;
+}
+
+} // namespace
+
 void TextView::shapeWords(int from, int to) {
   QTextDocument& document = *editor_->document();
   const QString shown = document.toRawText();
@@ -377,25 +417,7 @@ void TextView::shapeWords(int from, int to) {
     --from;
   while (to < shown.size() && !shown.at(to).isSpace())
     ++to;
-  // The stretches that are words holding a cut, and those between them.
-  struct Stretch {
-    int end;
-    bool unshaped;
-  };
-  std::vector<Stretch> stretches;
-  for (int start = from; start < to;) {
-    const bool space = shown.at(start).isSpace();
-    int end = start;
-    while (end < to && shown.at(end).isSpace() == space)
-      ++end;
-    const auto cut = std::lower_bound(cuts_.places().begin(), cuts_.places().end(), start);
-    const bool unshaped = !space && cut != cuts_.places().end() && *cut < end;
-    if (!stretches.empty() && stretches.back().unshaped == unshaped)
-      stretches.back().end = end;
-    else
-      stretches.push_back({end, unshaped});
-    start = end;
-  }
+  const std::vector<Stretch> stretches = stretchesOf(QStringView(shown).sliced(from, to - from), cuts_, from);
   struct Piece {
     int start;
     int end;
@@ -409,16 +431,12 @@ void TextView::shapeWords(int from, int to) {
       const QTextFragment piece = fragment.fragment();
       const int start = std::max(piece.position(), from);
       const int end = std::min(piece.position() + piece.length(), to);
-      const int strategy = piece.charFormat().fontStyleStrategy();
       for (int at = start; at < end;) {
         while (stretch->end <= at)
           ++stretch;
-        const int until = std::min(end, stretch->end);
-        if (((strategy & QFont::PreferNoShaping) != 0) != stretch->unshaped) {
-          QTextCharFormat format = piece.charFormat();
-          format.setFontStyleStrategy(QFont::StyleStrategy(strategy ^ QFont::PreferNoShaping));
-          pieces.push_back({at, until, format});
-        }
+        const int until = std::min(end, static_cast<int>(stretch->end));
+        if (isUnshaped(piece.charFormat()) != stretch->unshaped)
+          pieces.push_back({at, until, shapedAs(piece.charFormat(), stretch->unshaped)});
         at = until;
       }
     }
@@ -671,18 +689,27 @@ void TextView::insertCut(const QString& text) {
   // looked at again only when the words at its ends join those beside it.
   const std::optional<CutText> cut = withLongWordsCut(text, LongCharacters::kept);
   const Cuts cuts = cut ? cut->cuts : Cuts();
+  const QString& shown = cut ? cut->text : text;
+  const bool joins = letterAt(from - 1) || letterAt(to);
   cursor.beginEditBlock();
   ownEdit_ = TextChange{};
   // Typed in as plain text in the style at the cursor, as a pasted fragment of plain text would be
-  // (a fragment, made in a document of its own, lays its text out there first).
-  cursor.insertText(cut ? cut->text : text);
+  // (a fragment, made in a document of its own, lays its text out there first); its cut words
+  // drawn unshaped from the start.
+  const QTextCharFormat format = cursor.charFormat();
+  qsizetype start = 0;
+  for (const Stretch& stretch : stretchesOf(shown, cuts, 0)) {
+    cursor.insertText(shown.sliced(start, stretch.end - start), shapedAs(format, stretch.unshaped));
+    start = stretch.end;
+  }
   const int added = document.characterCount() - before + (to - from);
   change.replacement = cuts.removedFrom(plainText(document, from, added), 0);
   cuts_ = cuts_.edited(from, to - from, added, cuts);
-  if (letterAt(from - 1) || letterAt(from + added))
+  if (joins) {
     cutAround(from, from + added);
-  else
-    shapeWords(from, from + added);
+    // The words cut again around it take the cursor along to their end: it goes after the paste.
+    cursor.setPosition(static_cast<int>(inDocument(change.range.location + change.replacement.size())));
+  }
   ownEdit_ = change;
   cursor.endEditBlock();
   editor_->setTextCursor(cursor);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -395,6 +396,17 @@ std::vector<Stretch> stretchesOf(QStringView text, const Cuts& cuts, qsizetype a
   return stretches;
 }
 
+// [from, to) of `shown` widened to the words it touches.
+std::pair<int, int> wholeWords(const QString& shown, int from, int to) {
+  from = std::clamp(from, 0, static_cast<int>(shown.size()));
+  to = std::clamp(to, from, static_cast<int>(shown.size()));
+  while (from > 0 && !shown.at(from - 1).isSpace())
+    --from;
+  while (to < shown.size() && !shown.at(to).isSpace())
+    ++to;
+  return {from, to};
+}
+
 bool isUnshaped(const QTextCharFormat& format) {
   return (format.fontStyleStrategy() & QFont::PreferNoShaping) != 0;
 }
@@ -411,12 +423,7 @@ QTextCharFormat shapedAs(QTextCharFormat format, bool unshaped) {
 void TextView::shapeWords(int from, int to) {
   QTextDocument& document = *editor_->document();
   const QString shown = document.toRawText();
-  from = std::clamp(from, 0, static_cast<int>(shown.size()));
-  to = std::clamp(to, from, static_cast<int>(shown.size()));
-  while (from > 0 && !shown.at(from - 1).isSpace())
-    --from;
-  while (to < shown.size() && !shown.at(to).isSpace())
-    ++to;
+  std::tie(from, to) = wholeWords(shown, from, to);
   const std::vector<Stretch> stretches = stretchesOf(QStringView(shown).sliced(from, to - from), cuts_, from);
   struct Piece {
     int start;
@@ -752,12 +759,7 @@ void TextView::cutAround(int from, int to) {
   if (!editable_ || (cuts_.empty() && !longWordAround(from, to))) return;
   QTextDocument& document = *editor_->document();
   const QString shown = document.toRawText();
-  from = std::clamp(from, 0, static_cast<int>(shown.size()));
-  to = std::clamp(to, from, static_cast<int>(shown.size()));
-  while (from > 0 && !shown.at(from - 1).isSpace())
-    --from;
-  while (to < shown.size() && !shown.at(to).isSpace())
-    ++to;
+  std::tie(from, to) = wholeWords(shown, from, to);
   const QStringView now = QStringView(shown).sliced(from, to - from);
   if (readsAsCut(now, from)) return shapeWords(from, to);
   const QString own = cuts_.removedFrom(now, from);

@@ -100,6 +100,7 @@ std::optional<CutText> withLongWordsCut(const QString& text, LongCharacters char
   std::copy(in, in + *firstCut, out);
   qsizetype written = *firstCut;
   std::vector<qsizetype> places;
+  places.reserve(static_cast<std::size_t>(text.size() - *firstCut));
   std::optional<QTextBoundaryFinder> boundaries;
   const qsizetype longest = characters == LongCharacters::shortened ? kLongestCharacter : text.size();
   const auto cutWord = [&](qsizetype from, qsizetype to) {

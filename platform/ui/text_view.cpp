@@ -207,7 +207,7 @@ void TextView::setAttributedText(const AttributedString& text) {
   // in new paragraphs (text to edit keeps the user's own, which the editor's keys move by).
   std::optional<CutText> cut = withLongWordsCut(qString(text.string()), LongCharacters::kept);
   if (cut && !editable_) breakIntoParagraphs(*cut);
-  cuts_ = cut ? cut->cuts : Cuts();
+  cuts_ = cut ? std::move(cut->cuts) : Cuts();
   qsizetype runStart = 0;
   const auto shown = [&](std::string_view part) {
     QString run = qString(part);
@@ -371,6 +371,11 @@ void TextView::keepLayouts(int position, int added) {
 
 namespace {
 
+// A cut word is mostly zero-width spaces, which are no spaces: told so without Qt's tables.
+bool isSpace(QChar character) {
+  return character != kZeroWidthSpace && character.isSpace();
+}
+
 // A stretch of text that is a word holding a cut, or the text between such words.
 struct Stretch {
   qsizetype end;
@@ -381,9 +386,9 @@ struct Stretch {
 std::vector<Stretch> stretchesOf(QStringView text, const Cuts& cuts, qsizetype at) {
   std::vector<Stretch> stretches;
   for (qsizetype start = 0; start < text.size();) {
-    const bool space = text.at(start).isSpace();
+    const bool space = isSpace(text.at(start));
     qsizetype end = start;
-    while (end < text.size() && text.at(end).isSpace() == space)
+    while (end < text.size() && isSpace(text.at(end)) == space)
       ++end;
     const auto cut = std::lower_bound(cuts.places().begin(), cuts.places().end(), at + start);
     const bool unshaped = !space && cut != cuts.places().end() && *cut < at + end;

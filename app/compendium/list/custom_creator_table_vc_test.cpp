@@ -166,6 +166,14 @@ protected:
     return titles;
   }
 
+  /// The shown row titled `title` among the first rows; null when none is.
+  platform::ui::TableViewCell* rowTitled(const std::string& title) {
+    const std::vector<std::string> titles = rowTitles();
+    const auto found = std::ranges::find(titles, title);
+    if (found == titles.end()) return nullptr;
+    return list_->tableView->cellForRow({.section = 0, .row = found - titles.begin()});
+  }
+
   /// Types `term` into the search bar in place of what it held, as the game master does.
   void search(const std::string& term) {
     tap(*list_->searchBar->searchTextField());
@@ -313,11 +321,7 @@ TEST_F(CompendiumListTest, AListOpenedFromACardComesInFrontOfTheCard) {
 TEST_F(CompendiumListTest, TheFrameAfterATapOnARowShowsItsCard) {
   openList();
   search("Dwarf");
-  const std::vector<std::string> titles = rowTitles();
-  const auto dwarf = std::ranges::find(titles, "Dwarf");
-  ASSERT_NE(dwarf, titles.end());
-  platform::ui::TableViewCell* row =
-      list_->tableView->cellForRow({.section = 0, .row = dwarf - titles.begin()});
+  platform::ui::TableViewCell* row = rowTitled("Dwarf");
   ASSERT_NE(row, nullptr);
   tap(*row);
   auto* card = platform::ui::findSubview<quorin::QuorinCardAlert>(*window().rootViewController()->view());
@@ -339,13 +343,9 @@ TEST_F(CompendiumListTest, TheFirstCardFromTheListFindsItsShadowsMadeAhead) {
   ASSERT_TRUE(platform::services::MainQueue::main().runUntilIdle());
   ASSERT_TRUE(platform::services::MainQueue::main().runIdleTasks());
   platform::ui::View& screen = *window().rootViewController()->view();
-  (void)screen.renderedImage(); // the list as the finger finds it
-  const std::vector<std::string> titles = rowTitles();
-  const auto dwarf = std::ranges::find(titles, "Dwarf");
-  ASSERT_NE(dwarf, titles.end());
-  platform::ui::TableViewCell* row =
-      list_->tableView->cellForRow({.section = 0, .row = dwarf - titles.begin()});
+  platform::ui::TableViewCell* row = rowTitled("Dwarf");
   ASSERT_NE(row, nullptr);
+  (void)screen.renderedImage(); // the list as the finger finds it
   platform::ui::ShadowCache& shadows = platform::ui::ShadowCache::shared();
   const std::size_t made = shadows.size();
   tap(*row);

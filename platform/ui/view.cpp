@@ -27,13 +27,12 @@
 #include <QVector2D>
 #include <QWheelEvent>
 
-#include <sys/mman.h>
-
 #include "platform/foundation/assert.h"
 #include "platform/foundation/log.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/appearance.h"
 #include "platform/ui/exit_presses.h"
+#include "platform/ui/fade_picture_memory.h"
 #include "platform/ui/gradient_layer.h"
 #include "platform/ui/kept_edge.h"
 #include "platform/ui/layer_only_classes.h"
@@ -400,60 +399,6 @@ constexpr QEvent::Type kLookEvents[] = {QEvent::PaletteChange,
 constexpr QEvent::Type kPlaceEvents[] = {QEvent::Move, QEvent::Resize,       QEvent::Show,
                                          QEvent::Hide, QEvent::ZOrderChange, QEvent::ParentChange};
 
-// The pixels of the pictures that fades keep, mapped apart from the heap: a burst of fades holds
-// dozens of row-sized pictures at once (a screenful of rows fading out, one fading in, more when
-// loads come quickly), and heap memory freed after them would stay with the process. Pixels given
-// back are taken again while fades go on, without new page faults; once no fade keeps a picture,
-// they are unmapped.
-struct FadePictureMemory {
-  std::vector<std::pair<void*, std::size_t>> unused;
-  std::size_t unusedBytes = 0;
-  std::size_t takenBytes = 0;
-};
-constexpr std::size_t kMostFadePictureBytes = std::size_t(32) << 20;
-
-// Never torn down: a view destroyed after the statics still gives its picture back.
-FadePictureMemory& fadePictureMemory() {
-  static auto* memory = new FadePictureMemory;
-  return *memory;
-}
-
-void unmapUnusedFadePictures(FadePictureMemory& memory) {
-  for (const auto& [pixels, bytes] : memory.unused)
-    munmap(pixels, bytes);
-  memory.unused.clear();
-  memory.unusedBytes = 0;
-}
-
-// None when the pictures kept hold the most already, or the memory cannot be had.
-void* takeFadePicturePixels(std::size_t bytes) {
-  FadePictureMemory& memory = fadePictureMemory();
-  if (bytes == 0 || memory.takenBytes + bytes > kMostFadePictureBytes) return nullptr;
-  void* pixels = nullptr;
-  if (const auto found = std::find_if(memory.unused.begin(), memory.unused.end(),
-                                      [bytes](const auto& unused) { return unused.second == bytes; });
-      found != memory.unused.end()) {
-    pixels = found->first;
-    memory.unused.erase(found);
-    memory.unusedBytes -= bytes;
-  } else {
-    if (memory.takenBytes + memory.unusedBytes + bytes > kMostFadePictureBytes)
-      unmapUnusedFadePictures(memory);
-    pixels = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (pixels == MAP_FAILED) return nullptr;
-  }
-  memory.takenBytes += bytes;
-  return pixels;
-}
-
-void giveBackFadePicturePixels(void* pixels, std::size_t bytes) {
-  FadePictureMemory& memory = fadePictureMemory();
-  memory.takenBytes -= bytes;
-  memory.unused.emplace_back(pixels, bytes);
-  memory.unusedBytes += bytes;
-  if (memory.takenBytes == 0) unmapUnusedFadePictures(memory);
-}
-
 QRect roundedToPixels(const QRectF& rect) {
   const int left = static_cast<int>(std::lround(rect.left()));
   const int top = static_cast<int>(std::lround(rect.top()));
@@ -805,7 +750,7 @@ public:
   void releasePicture() {
     if (!kept_) return;
     kept_->image = QImage(); // before its pixels go
-    giveBackFadePicturePixels(kept_->pixels, kept_->bytes);
+    FadePictureMemory::shared().giveBack(kept_->pixels, kept_->bytes);
     kept_.reset();
   }
 
@@ -922,9 +867,9 @@ private:
       return kept_->image;
     if (kept_ && (kept_->image.size() != stamp.size || !keepable())) releasePicture();
     const int width = std::max(0, stamp.size.width());
-    const auto bytes = std::size_t(4) * std::size_t(width) * std::size_t(std::max(0, stamp.size.height()));
+    const std::size_t bytes = FadePictureMemory::bytesFor(stamp.size);
     if (!kept_ && keepable())
-      if (void* pixels = takeFadePicturePixels(bytes))
+      if (void* pixels = FadePictureMemory::shared().take(bytes))
         kept_.emplace(Picture{pixels,
                               bytes,
                               QImage(static_cast<uchar*>(pixels), width, stamp.size.height(), width * 4,

@@ -18,6 +18,7 @@
 #include "platform/graphics/testing/geometry_printing.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/appearance.h"
+#include "platform/ui/fade_picture_memory.h"
 #include "platform/ui/gradient_layer.h"
 #include "platform/ui/image_view.h"
 #include "platform/ui/label.h"
@@ -878,6 +879,37 @@ TEST(ViewFadeTest, AnUnchangedFadingRowIsComposedAgainFromItsKeptPicture) {
     fresh.fade(alpha);
     EXPECT_EQ(frame, fresh.frame());
     EXPECT_EQ(kept.looks.draws, draws) << "painted again";
+  }
+}
+
+// The pixels made ready for a fade go to one picture: two rows of their size fading at once keep a
+// picture each, and each frame of both is that of a row painted afresh.
+TEST(ViewFadeTest, TwoRowsFadingAtOnceOnPixelsMadeReadyKeepAPictureEach) {
+  const auto otherRow = [](FadingRowFixture& row) {
+    row.label.setText("Other words");
+    row.box.setBackgroundColor(graphics::Color(0, 0, 0));
+  };
+  FadingRowFixture first;
+  FadingRowFixture second;
+  otherRow(second);
+  FadePictureMemory& pictures = FadePictureMemory::shared();
+  pictures.makeReady(first.row.size());
+  while (pictures.touchReady(std::size_t(1) << 12)) {
+  }
+  first.fade(0.4);
+  second.fade(0.4);
+  for (int frame = 0; frame < 2; ++frame) {
+    SCOPED_TRACE(frame);
+    const QImage firstFrame = first.frame();
+    const QImage secondFrame = second.frame();
+    EXPECT_EQ(pictures.readyBytes(), 0u) << "a fade took them";
+    FadingRowFixture firstAfresh;
+    FadingRowFixture secondAfresh;
+    otherRow(secondAfresh);
+    firstAfresh.fade(0.4);
+    secondAfresh.fade(0.4);
+    EXPECT_EQ(firstFrame, firstAfresh.frame());
+    EXPECT_EQ(secondFrame, secondAfresh.frame());
   }
 }
 

@@ -407,8 +407,9 @@ TEST_F(CompendiumListTest, ACardOpenedBeforeItsPicturesPixelsAreReadyFadesInWhol
     tap(*row);
     auto* card = platform::ui::findSubview<quorin::QuorinCardAlert>(screen);
     ASSERT_NE(card, nullptr);
+    settle(0.15); // partway in, where the card shows plainly; the idle work still waits
     const QImage answer = screen.renderedImage();
-    EXPECT_GT(card->view->presentedAlpha(), 0);
+    EXPECT_GT(card->view->presentedAlpha(), 0.3);
     ASSERT_TRUE(queue.runIdleTasks());
     EXPECT_TRUE(screen.renderedImage() == answer) << "the picture changed under the card";
     EXPECT_EQ(pictures.readyBytes(), 0u);

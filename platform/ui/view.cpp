@@ -399,6 +399,17 @@ constexpr QEvent::Type kLookEvents[] = {QEvent::PaletteChange,
 constexpr QEvent::Type kPlaceEvents[] = {QEvent::Move, QEvent::Resize,       QEvent::Show,
                                          QEvent::Hide, QEvent::ZOrderChange, QEvent::ParentChange};
 
+// Qt cuts a fill of more than about a hundred lines into pieces for its thread pool and waits for
+// them all, which costs more than the pieces on a busy or single core: a window-sized fill at each
+// frame of a fade is filled in bands of fewer lines, each on this thread alone.
+constexpr int kLinesFilledAlone = 64;
+
+void fillOnThisThread(QPainter& painter, const QRect& rect, const QBrush& brush) {
+  for (int top = rect.top(); top <= rect.bottom(); top += kLinesFilledAlone)
+    painter.fillRect(
+        QRect(rect.left(), top, rect.width(), std::min(kLinesFilledAlone, rect.bottom() + 1 - top)), brush);
+}
+
 QRect roundedToPixels(const QRectF& rect) {
   const int left = static_cast<int>(std::lround(rect.left()));
   const int top = static_cast<int>(std::lround(rect.top()));
@@ -770,7 +781,7 @@ protected:
       painter->setOpacity(opacity());
       // A tile of the colour, not the colour itself: Qt composites a texture at the painter's
       // opacity as it does the picture (a plain colour's alpha it rounds otherwise).
-      painter->fillRect(QRect(QPoint(0, 0), view_.size()), QBrush(solidTile(*fill)));
+      fillOnThisThread(*painter, QRect(QPoint(0, 0), view_.size()), QBrush(solidTile(*fill)));
       painter->restore();
       return;
     }

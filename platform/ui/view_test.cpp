@@ -22,6 +22,7 @@
 #include "platform/ui/gradient_layer.h"
 #include "platform/ui/image_view.h"
 #include "platform/ui/label.h"
+#include "platform/ui/testing/pooled_work.h"
 #include "platform/ui/testing/touch_helpers.h"
 #include "platform/ui/testing/virtual_time.h"
 #include "platform/ui/window.h"
@@ -592,6 +593,22 @@ TEST(ViewFadeTest, AFadingBackdropGivesThePixelsOfQtsRender) {
     const auto byQt = paint(each, true);
     EXPECT_EQ(largestChannelDifference(own.first, byQt.first), 0);
     EXPECT_EQ(largestChannelDifference(own.second, byQt.second), 0);
+  }
+}
+
+// A card's backdrop dims the whole window at each frame of its fade: Qt would cut so large a fill
+// into pieces for its thread pool and wait for them, on a core the frame shares with them. Drawn in
+// a window of a tablet's size and of a phone's, turned either way, it hands none.
+TEST(ViewFadeTest, AWindowSizedBackdropFadesWithoutQtsThreadPool) {
+  for (const Size size : {Size(1180, 820), Size(820, 1180), Size(390, 844), Size(844, 390)}) {
+    SCOPED_TRACE(size.width);
+    View alert(Rect(Point(0, 0), size));
+    auto& backdrop = alert.add<View>(alert.bounds());
+    backdrop.setBackgroundColor(graphics::Color::black());
+    backdrop.setAlpha(0.4);
+    const std::size_t before = testing::workHandedToQtsThreadPool();
+    (void)alert.renderedImage();
+    EXPECT_EQ(testing::workHandedToQtsThreadPool(), before);
   }
 }
 

@@ -27,16 +27,16 @@ std::size_t FadePictureMemory::bytesFor(QSize size) {
   return std::size_t(4) * std::size_t(std::max(0, size.width())) * std::size_t(std::max(0, size.height()));
 }
 
-void* FadePictureMemory::take(std::size_t bytes) {
-  if (bytes == 0 || takenBytes_ + bytes > kMostBytes) return nullptr;
-  void* pixels = nullptr;
+FadePictureMemory::Taken FadePictureMemory::take(std::size_t bytes) {
+  if (bytes == 0 || takenBytes_ + bytes > kMostBytes) return {};
+  Taken taken{nullptr, true};
   if (ready_.bytes == bytes) {
-    pixels = std::exchange(ready_, {}).pixels;
+    taken.pixels = std::exchange(ready_, {}).pixels;
     readyTouched_ = 0;
   } else if (const auto found = std::find_if(unused_.begin(), unused_.end(),
                                              [bytes](const Pixels& unused) { return unused.bytes == bytes; });
              found != unused_.end()) {
-    pixels = found->pixels;
+    taken = {found->pixels, false};
     unused_.erase(found);
     unusedBytes_ -= bytes;
   } else {
@@ -44,11 +44,11 @@ void* FadePictureMemory::take(std::size_t bytes) {
       unmapUnused();
       dropReady();
     }
-    pixels = mapped(bytes);
-    if (pixels == nullptr) return nullptr;
+    taken.pixels = mapped(bytes);
+    if (taken.pixels == nullptr) return {};
   }
   takenBytes_ += bytes;
-  return pixels;
+  return taken;
 }
 
 void FadePictureMemory::giveBack(void* pixels, std::size_t bytes) {

@@ -25,9 +25,14 @@ public:
   /// The bytes of a picture of `size`, four a pixel.
   static std::size_t bytesFor(QSize size);
 
+  struct Taken {
+    void* pixels = nullptr;
+    /// All zero, as a transparent picture's: pixels just mapped or made ready, not those given back.
+    bool transparent = false;
+  };
   /// Pixels for `bytes`, those made ready when they are of that size. None when the pictures kept
   /// hold the most already, or the memory cannot be had.
-  void* take(std::size_t bytes);
+  Taken take(std::size_t bytes);
   void giveBack(void* pixels, std::size_t bytes);
 
   /// Maps the pixels of a picture of `size` for the next fade of that size to take, in place of any

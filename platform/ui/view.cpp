@@ -879,23 +879,27 @@ private:
     if (kept_ && (kept_->image.size() != stamp.size || !keepable())) releasePicture();
     const int width = std::max(0, stamp.size.width());
     const std::size_t bytes = FadePictureMemory::bytesFor(stamp.size);
+    bool transparent = false;
     if (!kept_ && keepable())
-      if (void* pixels = FadePictureMemory::shared().take(bytes))
-        kept_.emplace(Picture{pixels,
+      if (const FadePictureMemory::Taken taken = FadePictureMemory::shared().take(bytes); taken.pixels) {
+        kept_.emplace(Picture{taken.pixels,
                               bytes,
-                              QImage(static_cast<uchar*>(pixels), width, stamp.size.height(), width * 4,
+                              QImage(static_cast<uchar*>(taken.pixels), width, stamp.size.height(), width * 4,
                                      QImage::Format_ARGB32_Premultiplied),
                               {}});
+        transparent = taken.transparent;
+      }
     QImage& image = kept_ ? kept_->image : sharedImage(stamp.size);
+    // Pixels just mapped or made ready are transparent already: a card's first frame fills none.
+    if (!transparent) image.fill(Qt::transparent);
     paint(image, stamp.shown);
     if (kept_) kept_->stamp = stamp;
     return image;
   }
 
-  // As Qt renders the widget: under a system clip of its rectangle within its mask, its painter
-  // started as a painter on the widget starts.
+  // As Qt renders the widget, onto a transparent image: under a system clip of its rectangle within
+  // its mask, its painter started as a painter on the widget starts.
   void paint(QImage& image, const QRegion& shown) {
-    image.fill(Qt::transparent);
     image.paintEngine()->setSystemClip(shown);
     {
       QPainter own(&image);

@@ -930,6 +930,29 @@ TEST(ViewFadeTest, TwoRowsFadingAtOnceOnPixelsMadeReadyKeepAPictureEach) {
   }
 }
 
+// Pixels a fade gave back hold its picture still: a row of that size fading next, clear where the one
+// before was not, shows nothing of it.
+TEST(ViewFadeTest, ARowFadingOnPixelsAnotherGaveBackShowsNothingOfItsPicture) {
+  const auto clearRow = [](FadingRowFixture& row) {
+    row.row.setBackgroundColor(graphics::Color::clear());
+    row.label.setText("Other words");
+  };
+  FadingRowFixture holding; // keeps a picture throughout, so that those given back stay mapped
+  holding.fade(0.5);
+  holding.frame();
+  FadingRowFixture before;
+  before.fade(0.5);
+  before.frame();
+  before.fade(1); // shown whole: its picture given back
+  FadingRowFixture next;
+  clearRow(next);
+  next.fade(0.5);
+  FadingRowFixture afresh;
+  clearRow(afresh);
+  afresh.fade(0.5);
+  EXPECT_EQ(next.frame(), afresh.frame());
+}
+
 // A row sliding in as it fades (a card's entrance) stands a sliver of a pixel elsewhere at each frame:
 // it is composed from its kept picture while it slides, a change of what it shows made meanwhile
 // shows at the next frame as in a row painted afresh where it then stands, and so does the row once

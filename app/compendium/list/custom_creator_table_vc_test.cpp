@@ -175,6 +175,18 @@ protected:
     return list_->tableView->cellForRow({.section = 0, .row = found - titles.begin()});
   }
 
+  /// The list searched for "Dwarf" once the launch's card parts are made ahead (their turns and
+  /// idle turns run) and drawn as the finger finds it; gives the "Dwarf" row.
+  platform::ui::TableViewCell* dwarfRowOnceCardPartsAreAhead() {
+    openList();
+    search("Dwarf");
+    quorin::setUpCardPartsAhead({}, 1);
+    EXPECT_TRUE(platform::services::MainQueue::main().runUntilIdle());
+    EXPECT_TRUE(platform::services::MainQueue::main().runIdleTasks());
+    (void)window().rootViewController()->view()->renderedImage();
+    return rowTitled("Dwarf");
+  }
+
   /// Types `term` into the search bar in place of what it held, as the game master does.
   void search(const std::string& term) {
     tap(*list_->searchBar->searchTextField());
@@ -338,15 +350,9 @@ TEST_F(CompendiumListTest, TheFrameAfterATapOnARowShowsItsCard) {
 // The launch makes the shadows a card's views cast ahead, on idle turns: the card a tap on a row
 // opens blurs none of them as it first shows, and looks as it does with its shadows made anew.
 TEST_F(CompendiumListTest, TheFirstCardFromTheListFindsItsShadowsMadeAhead) {
-  openList();
-  search("Dwarf");
-  quorin::setUpCardPartsAhead({}, 1);
-  ASSERT_TRUE(platform::services::MainQueue::main().runUntilIdle());
-  ASSERT_TRUE(platform::services::MainQueue::main().runIdleTasks());
-  platform::ui::View& screen = *window().rootViewController()->view();
-  platform::ui::TableViewCell* row = rowTitled("Dwarf");
+  platform::ui::TableViewCell* row = dwarfRowOnceCardPartsAreAhead();
   ASSERT_NE(row, nullptr);
-  (void)screen.renderedImage(); // the list as the finger finds it
+  platform::ui::View& screen = *window().rootViewController()->view();
   platform::ui::ShadowCache& shadows = platform::ui::ShadowCache::shared();
   const std::size_t made = shadows.size();
   tap(*row);
@@ -362,17 +368,11 @@ TEST_F(CompendiumListTest, TheFirstCardFromTheListFindsItsShadowsMadeAhead) {
 // The pixels of the picture the first card fades in with are made ready while the list waits for
 // the finger, at the card's size: its first frame takes them instead of mapping its own.
 TEST_F(CompendiumListTest, TheFirstCardFromTheListFadesInOnPixelsMadeReady) {
-  openList();
-  search("Dwarf");
-  quorin::setUpCardPartsAhead({}, 1);
-  ASSERT_TRUE(platform::services::MainQueue::main().runUntilIdle());
-  ASSERT_TRUE(platform::services::MainQueue::main().runIdleTasks());
+  platform::ui::TableViewCell* row = dwarfRowOnceCardPartsAreAhead();
+  ASSERT_NE(row, nullptr);
   platform::ui::FadePictureMemory& pictures = platform::ui::FadePictureMemory::shared();
   const std::size_t ready = pictures.readyBytes();
   platform::ui::View& screen = *window().rootViewController()->view();
-  platform::ui::TableViewCell* row = rowTitled("Dwarf");
-  ASSERT_NE(row, nullptr);
-  (void)screen.renderedImage(); // the list as the finger finds it
   tap(*row);
   const auto* card = platform::ui::findSubview<quorin::QuorinCardAlert>(screen);
   ASSERT_NE(card, nullptr);

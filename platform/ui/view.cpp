@@ -27,13 +27,12 @@
 #include <QVector2D>
 #include <QWheelEvent>
 
-#include <sys/mman.h>
-
 #include "platform/foundation/assert.h"
 #include "platform/foundation/log.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/appearance.h"
 #include "platform/ui/exit_presses.h"
+#include "platform/ui/fade_picture_memory.h"
 #include "platform/ui/gradient_layer.h"
 #include "platform/ui/kept_edge.h"
 #include "platform/ui/layer_only_classes.h"
@@ -400,58 +399,15 @@ constexpr QEvent::Type kLookEvents[] = {QEvent::PaletteChange,
 constexpr QEvent::Type kPlaceEvents[] = {QEvent::Move, QEvent::Resize,       QEvent::Show,
                                          QEvent::Hide, QEvent::ZOrderChange, QEvent::ParentChange};
 
-// The pixels of the pictures that fades keep, mapped apart from the heap: a burst of fades holds
-// dozens of row-sized pictures at once (a screenful of rows fading out, one fading in, more when
-// loads come quickly), and heap memory freed after them would stay with the process. Pixels given
-// back are taken again while fades go on, without new page faults; once no fade keeps a picture,
-// they are unmapped.
-struct FadePictureMemory {
-  std::vector<std::pair<void*, std::size_t>> unused;
-  std::size_t unusedBytes = 0;
-  std::size_t takenBytes = 0;
-};
-constexpr std::size_t kMostFadePictureBytes = std::size_t(32) << 20;
+// Qt cuts a fill of more than about a hundred lines into pieces for its thread pool and waits for
+// them all, which costs more than the pieces on a busy or single core: a window-sized fill at each
+// frame of a fade is filled in bands of fewer lines, each on this thread alone.
+constexpr int kLinesFilledAlone = 64;
 
-// Never torn down: a view destroyed after the statics still gives its picture back.
-FadePictureMemory& fadePictureMemory() {
-  static auto* memory = new FadePictureMemory;
-  return *memory;
-}
-
-void unmapUnusedFadePictures(FadePictureMemory& memory) {
-  for (const auto& [pixels, bytes] : memory.unused)
-    munmap(pixels, bytes);
-  memory.unused.clear();
-  memory.unusedBytes = 0;
-}
-
-// None when the pictures kept hold the most already, or the memory cannot be had.
-void* takeFadePicturePixels(std::size_t bytes) {
-  FadePictureMemory& memory = fadePictureMemory();
-  if (bytes == 0 || memory.takenBytes + bytes > kMostFadePictureBytes) return nullptr;
-  void* pixels = nullptr;
-  if (const auto found = std::find_if(memory.unused.begin(), memory.unused.end(),
-                                      [bytes](const auto& unused) { return unused.second == bytes; });
-      found != memory.unused.end()) {
-    pixels = found->first;
-    memory.unused.erase(found);
-    memory.unusedBytes -= bytes;
-  } else {
-    if (memory.takenBytes + memory.unusedBytes + bytes > kMostFadePictureBytes)
-      unmapUnusedFadePictures(memory);
-    pixels = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (pixels == MAP_FAILED) return nullptr;
-  }
-  memory.takenBytes += bytes;
-  return pixels;
-}
-
-void giveBackFadePicturePixels(void* pixels, std::size_t bytes) {
-  FadePictureMemory& memory = fadePictureMemory();
-  memory.takenBytes -= bytes;
-  memory.unused.emplace_back(pixels, bytes);
-  memory.unusedBytes += bytes;
-  if (memory.takenBytes == 0) unmapUnusedFadePictures(memory);
+void fillOnThisThread(QPainter& painter, const QRect& rect, const QBrush& brush) {
+  for (int top = rect.top(); top <= rect.bottom(); top += kLinesFilledAlone)
+    painter.fillRect(
+        QRect(rect.left(), top, rect.width(), std::min(kLinesFilledAlone, rect.bottom() + 1 - top)), brush);
 }
 
 QRect roundedToPixels(const QRectF& rect) {
@@ -805,7 +761,7 @@ public:
   void releasePicture() {
     if (!kept_) return;
     kept_->image = QImage(); // before its pixels go
-    giveBackFadePicturePixels(kept_->pixels, kept_->bytes);
+    FadePictureMemory::shared().giveBack(kept_->pixels, kept_->bytes);
     kept_.reset();
   }
 
@@ -825,7 +781,7 @@ protected:
       painter->setOpacity(opacity());
       // A tile of the colour, not the colour itself: Qt composites a texture at the painter's
       // opacity as it does the picture (a plain colour's alpha it rounds otherwise).
-      painter->fillRect(QRect(QPoint(0, 0), view_.size()), QBrush(solidTile(*fill)));
+      fillOnThisThread(*painter, QRect(QPoint(0, 0), view_.size()), QBrush(solidTile(*fill)));
       painter->restore();
       return;
     }
@@ -922,24 +878,28 @@ private:
       return kept_->image;
     if (kept_ && (kept_->image.size() != stamp.size || !keepable())) releasePicture();
     const int width = std::max(0, stamp.size.width());
-    const auto bytes = std::size_t(4) * std::size_t(width) * std::size_t(std::max(0, stamp.size.height()));
+    const std::size_t bytes = FadePictureMemory::bytesFor(stamp.size);
+    bool transparent = false;
     if (!kept_ && keepable())
-      if (void* pixels = takeFadePicturePixels(bytes))
-        kept_.emplace(Picture{pixels,
+      if (const FadePictureMemory::Taken taken = FadePictureMemory::shared().take(bytes); taken.pixels) {
+        kept_.emplace(Picture{taken.pixels,
                               bytes,
-                              QImage(static_cast<uchar*>(pixels), width, stamp.size.height(), width * 4,
+                              QImage(static_cast<uchar*>(taken.pixels), width, stamp.size.height(), width * 4,
                                      QImage::Format_ARGB32_Premultiplied),
                               {}});
+        transparent = taken.transparent;
+      }
     QImage& image = kept_ ? kept_->image : sharedImage(stamp.size);
+    // Pixels just mapped or made ready are transparent already: a card's first frame fills none.
+    if (!transparent) image.fill(Qt::transparent);
     paint(image, stamp.shown);
     if (kept_) kept_->stamp = stamp;
     return image;
   }
 
-  // As Qt renders the widget: under a system clip of its rectangle within its mask, its painter
-  // started as a painter on the widget starts.
+  // As Qt renders the widget, onto a transparent image: under a system clip of its rectangle within
+  // its mask, its painter started as a painter on the widget starts.
   void paint(QImage& image, const QRegion& shown) {
-    image.fill(Qt::transparent);
     image.paintEngine()->setSystemClip(shown);
     {
       QPainter own(&image);

@@ -18,9 +18,11 @@
 #include "platform/graphics/testing/geometry_printing.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/appearance.h"
+#include "platform/ui/fade_picture_memory.h"
 #include "platform/ui/gradient_layer.h"
 #include "platform/ui/image_view.h"
 #include "platform/ui/label.h"
+#include "platform/ui/testing/pooled_work.h"
 #include "platform/ui/testing/touch_helpers.h"
 #include "platform/ui/testing/virtual_time.h"
 #include "platform/ui/window.h"
@@ -594,6 +596,22 @@ TEST(ViewFadeTest, AFadingBackdropGivesThePixelsOfQtsRender) {
   }
 }
 
+// A card's backdrop dims the whole window at each frame of its fade: Qt would cut so large a fill
+// into pieces for its thread pool and wait for them, on a core the frame shares with them. Drawn in
+// a window of a tablet's size and of a phone's, turned either way, it hands none.
+TEST(ViewFadeTest, AWindowSizedBackdropFadesWithoutQtsThreadPool) {
+  for (const Size size : {Size(1180, 820), Size(820, 1180), Size(390, 844), Size(844, 390)}) {
+    SCOPED_TRACE(size.width);
+    View alert(Rect(Point(0, 0), size));
+    auto& backdrop = alert.add<View>(alert.bounds());
+    backdrop.setBackgroundColor(graphics::Color::black());
+    backdrop.setAlpha(0.4);
+    const std::size_t before = testing::workHandedToQtsThreadPool();
+    (void)alert.renderedImage();
+    EXPECT_EQ(testing::workHandedToQtsThreadPool(), before);
+  }
+}
+
 // A fade's last frames can leave a view a hair short of opaque, which Qt takes for opaque: the view
 // is drawn at its place, through a painter (as snapshots are) and onto an image, as when opaque,
 // nested or not, painted by its own pass or by Qt.
@@ -879,6 +897,60 @@ TEST(ViewFadeTest, AnUnchangedFadingRowIsComposedAgainFromItsKeptPicture) {
     EXPECT_EQ(frame, fresh.frame());
     EXPECT_EQ(kept.looks.draws, draws) << "painted again";
   }
+}
+
+// The pixels made ready for a fade go to one picture: two rows of their size fading at once keep a
+// picture each, and each frame of both is that of a row painted afresh.
+TEST(ViewFadeTest, TwoRowsFadingAtOnceOnPixelsMadeReadyKeepAPictureEach) {
+  const auto otherRow = [](FadingRowFixture& row) {
+    row.label.setText("Other words");
+    row.box.setBackgroundColor(graphics::Color(0, 0, 0));
+  };
+  FadingRowFixture first;
+  FadingRowFixture second;
+  otherRow(second);
+  FadePictureMemory& pictures = FadePictureMemory::shared();
+  pictures.makeReady(first.row.size());
+  while (pictures.touchReady(std::size_t(1) << 12)) {
+  }
+  first.fade(0.4);
+  second.fade(0.4);
+  for (int frame = 0; frame < 2; ++frame) {
+    SCOPED_TRACE(frame);
+    const QImage firstFrame = first.frame();
+    const QImage secondFrame = second.frame();
+    EXPECT_EQ(pictures.readyBytes(), 0u) << "a fade took them";
+    FadingRowFixture firstAfresh;
+    FadingRowFixture secondAfresh;
+    otherRow(secondAfresh);
+    firstAfresh.fade(0.4);
+    secondAfresh.fade(0.4);
+    EXPECT_EQ(firstFrame, firstAfresh.frame());
+    EXPECT_EQ(secondFrame, secondAfresh.frame());
+  }
+}
+
+// Pixels a fade gave back hold its picture still: a row of that size fading next, clear where the one
+// before was not, shows nothing of it.
+TEST(ViewFadeTest, ARowFadingOnPixelsAnotherGaveBackShowsNothingOfItsPicture) {
+  const auto clearRow = [](FadingRowFixture& row) {
+    row.row.setBackgroundColor(graphics::Color::clear());
+    row.label.setText("Other words");
+  };
+  FadingRowFixture holding; // keeps a picture throughout, so that those given back stay mapped
+  holding.fade(0.5);
+  holding.frame();
+  FadingRowFixture before;
+  before.fade(0.5);
+  before.frame();
+  before.fade(1); // shown whole: its picture given back
+  FadingRowFixture next;
+  clearRow(next);
+  next.fade(0.5);
+  FadingRowFixture afresh;
+  clearRow(afresh);
+  afresh.fade(0.5);
+  EXPECT_EQ(next.frame(), afresh.frame());
 }
 
 // A row sliding in as it fades (a card's entrance) stands a sliver of a pixel elsewhere at each frame:

@@ -22,6 +22,7 @@
 #include "platform/ui/backdrop_tap_gesture_recognizer.h"
 #include "platform/ui/device.h"
 #include "platform/ui/exit_presses.h"
+#include "platform/ui/fade_picture_memory.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/view_controller.h"
 
@@ -240,6 +241,8 @@ void Window::nativeWindowResized(graphics::Size size) {
 
 void Window::applySize(graphics::Size size) {
   if (size == bounds().size) return;
+  // Made ready for a view of the window of before, whose fade would not find them of its size.
+  FadePictureMemory::shared().dropReady();
   if (rootViewController_) rootViewController_->transitionToSize(size);
   setFrame(graphics::Rect({0, 0}, size));
   foundation::NotificationCenter::defaultCenter().post(didChangeSizeNotification, this,

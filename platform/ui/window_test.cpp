@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QCoreApplication>
@@ -11,6 +13,7 @@
 #include "platform/foundation/notification_center.h"
 #include "platform/graphics/testing/geometry_printing.h"
 #include "platform/ui/device.h"
+#include "platform/ui/fade_picture_memory.h"
 #include "platform/ui/testing/recording_view_controller.h"
 #include "platform/ui/view_controller.h"
 
@@ -109,6 +112,37 @@ TEST(Window, ResizingByTheDesktopPostsOnlyRealChanges) {
   QCoreApplication::processEvents();
   EXPECT_EQ(window.bounds().size, (Size{600, 340}));
   EXPECT_EQ(changes.sizes, (std::vector<Size>{{500, 320}, {600, 340}}));
+}
+
+// Pixels made ready for a fade are of a view's size in the window as it was: a change of its size,
+// by the program, by turning or by the desktop, lets them go; a size set again to the same keeps them.
+TEST(Window, AChangeOfSizeLetsThePixelsMadeReadyForAFadeGo) {
+  ScopedDevice device(Device::phone());
+  FadePictureMemory& pictures = FadePictureMemory::shared();
+  const std::vector<std::pair<const char*, std::function<void(Window&)>>> changes{
+      {"the program's",
+       [](Window& window) {
+         window.resizeTo({500, 320});
+       }},
+      {"turning", [](Window& window) { ASSERT_TRUE(window.rotateTo(InterfaceOrientation::landscapeLeft)); }},
+      {"the desktop's",
+       [](Window& window) {
+         window.makeKeyAndVisible();
+         window.nativeWindow().resize(600, 340);
+         QCoreApplication::processEvents();
+       }},
+  };
+  for (const auto& [name, change] : changes) {
+    SCOPED_TRACE(name);
+    Window window;
+    const QSize size = window.nativeWindow().size();
+    pictures.makeReady(size);
+    window.resizeTo(window.bounds().size);
+    EXPECT_EQ(pictures.readyBytes(), FadePictureMemory::bytesFor(size));
+    change(window);
+    ASSERT_NE(window.nativeWindow().size(), size);
+    EXPECT_EQ(pictures.readyBytes(), 0u);
+  }
 }
 
 TEST(Window, TheKeyWindowIsTheLastMadeKeyUntilItGoes) {

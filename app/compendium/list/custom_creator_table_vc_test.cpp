@@ -49,6 +49,7 @@
 #include "platform/store/fetch_request.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/bundle.h"
+#include "platform/ui/fade_picture_memory.h"
 #include "platform/ui/font_library.h"
 #include "platform/ui/keyboard_notifications.h"
 #include "platform/ui/line_break_cache.h"
@@ -172,6 +173,18 @@ protected:
     const auto found = std::ranges::find(titles, title);
     if (found == titles.end()) return nullptr;
     return list_->tableView->cellForRow({.section = 0, .row = found - titles.begin()});
+  }
+
+  /// The list searched for "Dwarf" once the launch's card parts are made ahead (their turns and
+  /// idle turns run) and drawn as the finger finds it; gives the "Dwarf" row.
+  platform::ui::TableViewCell* dwarfRowOnceCardPartsAreAhead() {
+    openList();
+    search("Dwarf");
+    quorin::setUpCardPartsAhead({}, 1);
+    EXPECT_TRUE(platform::services::MainQueue::main().runUntilIdle());
+    EXPECT_TRUE(platform::services::MainQueue::main().runIdleTasks());
+    (void)window().rootViewController()->view()->renderedImage();
+    return rowTitled("Dwarf");
   }
 
   /// Types `term` into the search bar in place of what it held, as the game master does.
@@ -337,15 +350,9 @@ TEST_F(CompendiumListTest, TheFrameAfterATapOnARowShowsItsCard) {
 // The launch makes the shadows a card's views cast ahead, on idle turns: the card a tap on a row
 // opens blurs none of them as it first shows, and looks as it does with its shadows made anew.
 TEST_F(CompendiumListTest, TheFirstCardFromTheListFindsItsShadowsMadeAhead) {
-  openList();
-  search("Dwarf");
-  quorin::setUpCardPartsAhead({}, 1);
-  ASSERT_TRUE(platform::services::MainQueue::main().runUntilIdle());
-  ASSERT_TRUE(platform::services::MainQueue::main().runIdleTasks());
-  platform::ui::View& screen = *window().rootViewController()->view();
-  platform::ui::TableViewCell* row = rowTitled("Dwarf");
+  platform::ui::TableViewCell* row = dwarfRowOnceCardPartsAreAhead();
   ASSERT_NE(row, nullptr);
-  (void)screen.renderedImage(); // the list as the finger finds it
+  platform::ui::View& screen = *window().rootViewController()->view();
   platform::ui::ShadowCache& shadows = platform::ui::ShadowCache::shared();
   const std::size_t made = shadows.size();
   tap(*row);
@@ -356,6 +363,60 @@ TEST_F(CompendiumListTest, TheFirstCardFromTheListFindsItsShadowsMadeAhead) {
   shadows.clear();
   EXPECT_TRUE(screen.renderedImage() == shown);
   (void)quorin::QuorinCardAlert::made(); // the alert made ahead is not left to the tests after this one
+}
+
+// The pixels of the picture the first card fades in with are made ready while the list waits for
+// the finger, at the card's size: its first frame takes them instead of mapping its own.
+TEST_F(CompendiumListTest, TheFirstCardFromTheListFadesInOnPixelsMadeReady) {
+  platform::ui::TableViewCell* row = dwarfRowOnceCardPartsAreAhead();
+  ASSERT_NE(row, nullptr);
+  platform::ui::FadePictureMemory& pictures = platform::ui::FadePictureMemory::shared();
+  const std::size_t ready = pictures.readyBytes();
+  platform::ui::View& screen = *window().rootViewController()->view();
+  tap(*row);
+  const auto* card = platform::ui::findSubview<quorin::QuorinCardAlert>(screen);
+  ASSERT_NE(card, nullptr);
+  (void)screen.renderedImage(); // the frame that answers the tap
+  EXPECT_EQ(ready, platform::ui::FadePictureMemory::bytesFor(card->view->size()));
+  EXPECT_EQ(pictures.readyBytes(), 0u) << "the card's fade took them";
+  settle();
+  (void)quorin::QuorinCardAlert::made(); // the alert made ahead is not left to the tests after this one
+}
+
+// A finger quicker than the launch's work when idle: a card opened before the pixels of its picture
+// are made ready, or while they are, fades in whole, and the work left after it leaves its picture
+// as it drew it.
+TEST_F(CompendiumListTest, ACardOpenedBeforeItsPicturesPixelsAreReadyFadesInWhole) {
+  const std::vector<std::pair<const char*, bool>> cases{{"before any idle turn", false},
+                                                        {"while its pixels are touched", true}};
+  platform::services::MainQueue& queue = platform::services::MainQueue::main();
+  platform::ui::FadePictureMemory& pictures = platform::ui::FadePictureMemory::shared();
+  openList();
+  search("Dwarf");
+  for (const auto& [name, mapped] : cases) {
+    SCOPED_TRACE(name);
+    quorin::setUpCardPartsAhead({}, 1);
+    ASSERT_TRUE(queue.runUntilIdle());
+    while (mapped && pictures.readyBytes() == 0 && queue.runIdleTurn()) {
+    }
+    ASSERT_EQ(pictures.readyBytes() > 0, mapped);
+    platform::ui::View& screen = *window().rootViewController()->view();
+    platform::ui::TableViewCell* row = rowTitled("Dwarf");
+    ASSERT_NE(row, nullptr);
+    (void)screen.renderedImage();
+    tap(*row);
+    auto* card = platform::ui::findSubview<quorin::QuorinCardAlert>(screen);
+    ASSERT_NE(card, nullptr);
+    settle(0.15); // partway in, where the card shows plainly; the idle work still waits
+    const QImage answer = screen.renderedImage();
+    EXPECT_GT(card->view->presentedAlpha(), 0.3);
+    ASSERT_TRUE(queue.runIdleTasks());
+    EXPECT_TRUE(screen.renderedImage() == answer) << "the picture changed under the card";
+    EXPECT_EQ(pictures.readyBytes(), 0u);
+    card->dismiss();
+    settle();
+    (void)quorin::QuorinCardAlert::made();
+  }
 }
 
 // The same from the batch export picker: the detail button of a home-made race's row opens its

@@ -1,5 +1,6 @@
 #include "framework/ui/cards/card_parts_ahead.h"
 
+#include <cstddef>
 #include <memory>
 #include <utility>
 
@@ -12,6 +13,7 @@
 #include "framework/ui/cards/quorin_card_alert.h"
 #include "framework/ui/cards/quorin_card_horz_view.h"
 #include "platform/services/main_queue.h"
+#include "platform/ui/fade_picture_memory.h"
 #include "platform/ui/font_library.h"
 #include "platform/ui/glyphs_ahead.h"
 #include "platform/ui/shadow_cache.h"
@@ -21,6 +23,8 @@ namespace {
 
 // A small slice of a turn, so that a gesture meanwhile waits for one at most.
 constexpr double kGlyphSliceMilliseconds = 1;
+// A quarter of a window-sized picture's pixels: first touched in under a millisecond.
+constexpr std::size_t kPictureSliceBytes = std::size_t(1) << 20;
 
 // Printable ASCII and the ellipsis a cut text ends in: what most of any card shows.
 QString cardCharacters() {
@@ -48,6 +52,23 @@ void makeShadowsWhenIdle(std::vector<QPointer<platform::ui::View>> casters) {
       (void)platform::ui::ShadowCache::shared().castBy(caster->layer(), caster->presentedBounds().toQt(), 1);
     casters.pop_back();
     makeShadowsWhenIdle(std::move(casters));
+  });
+}
+
+// A slice a turn, when the main queue is idle, until all are touched or a fade has taken them.
+void touchFadePictureWhenIdle() {
+  platform::services::MainQueue::main().whenIdle([] {
+    if (platform::ui::FadePictureMemory::shared().touchReady(kPictureSliceBytes)) touchFadePictureWhenIdle();
+  });
+}
+
+// The pixels of the picture the card fades in with, at the spare card's size, made ready when the
+// main queue is idle; none once a card has taken the spare, whose fade maps its own.
+void makeFadePictureWhenIdle(QPointer<QuorinCardAlertView> card) {
+  platform::services::MainQueue::main().whenIdle([card] {
+    if (card == nullptr || card != QuorinCardAlert::spareCard()) return;
+    platform::ui::FadePictureMemory::shared().makeReady(card->size());
+    touchFadePictureWhenIdle();
   });
 }
 
@@ -84,6 +105,11 @@ void setUpCardPartsAhead(std::vector<platform::graphics::Font> styleFonts, doubl
     if (QuorinCardAlertView* card = QuorinCardAlert::spareCard()) addShadowCasters(*card, casters);
     makeShadowsWhenIdle(std::move(casters));
   });
+  // A fade keeps its picture only where a pixel is a pixel of the screen.
+  if (devicePixelRatio == 1)
+    parts.emplace_back([] {
+      if (QuorinCardAlertView* card = QuorinCardAlert::spareCard()) makeFadePictureWhenIdle(card);
+    });
   // Qt renders a glyph the first time it draws it: the first card's frame would render them all.
   parts.emplace_back([glyphFonts = std::move(glyphFonts), devicePixelRatio] {
     drawGlyphsWhenIdle(

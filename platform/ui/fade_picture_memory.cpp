@@ -1,0 +1,91 @@
+#include "platform/ui/fade_picture_memory.h"
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+#include <sys/mman.h>
+
+namespace platform::ui {
+namespace {
+
+constexpr std::size_t kMostBytes = std::size_t(32) << 20;
+
+void* mapped(std::size_t bytes) {
+  void* pixels = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  return pixels == MAP_FAILED ? nullptr : pixels;
+}
+
+} // namespace
+
+FadePictureMemory& FadePictureMemory::shared() {
+  static auto* memory = new FadePictureMemory;
+  return *memory;
+}
+
+std::size_t FadePictureMemory::bytesFor(QSize size) {
+  return std::size_t(4) * std::size_t(std::max(0, size.width())) * std::size_t(std::max(0, size.height()));
+}
+
+FadePictureMemory::Taken FadePictureMemory::take(std::size_t bytes) {
+  if (bytes == 0 || takenBytes_ + bytes > kMostBytes) return {};
+  Taken taken{nullptr, true};
+  if (ready_.bytes == bytes) {
+    taken.pixels = std::exchange(ready_, {}).pixels;
+    readyTouched_ = 0;
+  } else if (const auto found = std::find_if(unused_.begin(), unused_.end(),
+                                             [bytes](const Pixels& unused) { return unused.bytes == bytes; });
+             found != unused_.end()) {
+    taken = {found->pixels, false};
+    unused_.erase(found);
+    unusedBytes_ -= bytes;
+  } else {
+    if (takenBytes_ + unusedBytes_ + ready_.bytes + bytes > kMostBytes) {
+      unmapUnused();
+      dropReady();
+    }
+    taken.pixels = mapped(bytes);
+    if (taken.pixels == nullptr) return {};
+  }
+  takenBytes_ += bytes;
+  return taken;
+}
+
+void FadePictureMemory::giveBack(void* pixels, std::size_t bytes) {
+  takenBytes_ -= bytes;
+  unused_.push_back({pixels, bytes});
+  unusedBytes_ += bytes;
+  if (takenBytes_ == 0) unmapUnused();
+}
+
+void FadePictureMemory::makeReady(QSize size) {
+  const std::size_t bytes = bytesFor(size);
+  dropReady();
+  if (bytes == 0 || takenBytes_ + bytes > kMostBytes) return;
+  if (void* pixels = mapped(bytes)) ready_ = {pixels, bytes};
+  readyTouched_ = 0;
+}
+
+bool FadePictureMemory::touchReady(std::size_t bytes) {
+  if (ready_.pixels == nullptr || readyTouched_ >= ready_.bytes) return false;
+  const std::size_t touched = std::min(bytes, ready_.bytes - readyTouched_);
+  // Written, not read: a read maps the shared zero page, and the first write faults again.
+  std::memset(static_cast<char*>(ready_.pixels) + readyTouched_, 0, touched);
+  readyTouched_ += touched;
+  return readyTouched_ < ready_.bytes;
+}
+
+void FadePictureMemory::dropReady() {
+  if (ready_.pixels != nullptr) munmap(ready_.pixels, ready_.bytes);
+  ready_ = {};
+  readyTouched_ = 0;
+}
+
+void FadePictureMemory::unmapUnused() {
+  for (const Pixels& unused : unused_)
+    munmap(unused.pixels, unused.bytes);
+  unused_.clear();
+  unusedBytes_ = 0;
+}
+
+} // namespace platform::ui

@@ -200,7 +200,7 @@ void sortObjectsByName(UVLObjectList& objects) {
 
 // The full list, from the kind lists asked in their fixed order (some clean up or cache as they
 // are asked) and appended in another fixed order; the features are asked between the backgrounds
-// and the invocations. One step per kind list asked, then one each to append, to name and to sort.
+// and the invocations. One step per kind list asked, then some to append, one to name and one to sort.
 struct AllObjectsGathering::Steps {
   std::function<UVLFeatureContainerList()> features;
   NameSortedList<UVLEquipment> equipment;
@@ -218,20 +218,21 @@ struct AllObjectsGathering::Steps {
   decltype(allDeities()) deities;
   AllObjectsNamed gathered;
 
-  void appendAll() {
+  // Appended in parts, each a step, the long lists alone: a big store's lists take a turn each.
+  void appendFirst() {
     gathered.appendUnnamed(allDMScreenTileObjects(DMScreenTileKinds::all()));
     appendUnnamed<&UVLObject::selectionGroup>(gathered, UVLType::selectionGroup, selectionGroups);
     appendUnnamed<&UVLObject::deity>(gathered, UVLType::deity, deities);
     appendUnnamed<&UVLObject::invocation>(gathered, UVLType::eldritchInvocation, invocations);
-    appendUnnamed<&UVLObject::uvlClass>(gathered, UVLType::classObject, classes);
+  }
+  void appendCharacterOptions() {
     appendUnnamed<&UVLObject::subclass>(gathered, UVLType::subclass, subclasses);
     appendUnnamed<&UVLObject::subrace>(gathered, UVLType::subrace, subraces);
     appendUnnamed<&UVLObject::race>(gathered, UVLType::race, races);
     appendUnnamed<&UVLObject::background>(gathered, UVLType::background, backgrounds);
     appendUnnamed<&UVLObject::feature>(gathered, UVLType::feature, featureContainers);
-    appendEquipment(gathered, std::move(equipment));
-    appendNamed<&UVLObject::spell>(gathered, UVLType::spell, std::move(spells));
-    appendNamed<&UVLObject::monster>(gathered, UVLType::monster, std::move(monsters));
+  }
+  void appendLast() {
     appendUnnamed<&UVLObject::language>(gathered, UVLType::language, languages);
     // Rows read ahead that the gathering did not take go now.
     CoreDataStack::persistentContainer().viewContext().endReadAhead();
@@ -271,7 +272,13 @@ bool AllObjectsGathering::step() {
       [](Steps& s) { s.monsters = allMonstersKeepingNames(); },
       [](Steps& s) { s.selectionGroups = UVLSelectionGroup::allSelectionGroups(true, true); },
       [](Steps& s) { s.deities = allDeities(); },
-      [](Steps& s) { s.appendAll(); },
+      [](Steps& s) { s.appendFirst(); },
+      [](Steps& s) { appendUnnamed<&UVLObject::uvlClass>(s.gathered, UVLType::classObject, s.classes); },
+      [](Steps& s) { s.appendCharacterOptions(); },
+      [](Steps& s) { appendEquipment(s.gathered, std::move(s.equipment)); },
+      [](Steps& s) { appendNamed<&UVLObject::spell>(s.gathered, UVLType::spell, std::move(s.spells)); },
+      [](Steps& s) { appendNamed<&UVLObject::monster>(s.gathered, UVLType::monster, std::move(s.monsters)); },
+      [](Steps& s) { s.appendLast(); },
       [](Steps& s) { s.gathered.readUnnamed(); },
       [](Steps& s) { s.sortByName(); },
   });

@@ -10,6 +10,7 @@
 #include "platform/services/main_queue.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <iterator>
 #include <memory>
@@ -25,13 +26,7 @@ namespace {
 
 using EquipmentList = std::vector<UVLEquipment>;
 
-/// The four kinds' lists as their providers deliver them, each with the names it is sorted by.
-struct KindLists {
-  NameSortedList<UVLWeapon> weapons;
-  NameSortedList<UVLArmor> armor;
-  NameSortedList<UVLItem> items;
-  NameSortedList<UVLMagicItem> magicItems;
-};
+using KindLists = EquipmentKindLists;
 
 // A delivered list, sorted already, with its names read now.
 template <class Payload>
@@ -124,16 +119,33 @@ EquipmentList allEquipment(bool weapons, bool armor, bool items, bool magicItems
 }
 
 NameSortedList<UVLEquipment> allEquipmentKeepingNames(bool weapons, bool armor, bool items, bool magicItems) {
-  // Each kind as its own `all…` lists it, with the names kept.
   KindLists lists;
-  if (weapons)
-    lists.weapons = builtInFirstKeepingNames<UVLWeapon>(DnDEquipmentType::weapon, getCustomWeapons());
-  if (armor) lists.armor = builtInFirstKeepingNames<UVLArmor>(DnDEquipmentType::armor, getCustomArmor());
-  if (items) lists.items = builtInFirstKeepingNames<UVLItem>(DnDEquipmentType::item, getCustomItems());
-  if (magicItems)
-    lists.magicItems =
-        builtInFirstKeepingNames<UVLMagicItem>(DnDEquipmentType::magicItem, getCustomMagicItems());
+  const auto chosen =
+      std::to_array<std::pair<bool, DnDEquipmentType>>({{weapons, DnDEquipmentType::weapon},
+                                                        {armor, DnDEquipmentType::armor},
+                                                        {items, DnDEquipmentType::item},
+                                                        {magicItems, DnDEquipmentType::magicItem}});
+  for (const auto& [wanted, type] : chosen)
+    if (wanted) listEquipmentKind(lists, type);
   return joinedAndSorted(std::move(lists), {weapons, armor, items, magicItems});
+}
+
+void listEquipmentKind(EquipmentKindLists& lists, DnDEquipmentType type) {
+  // Each kind as its own `all…` lists it, with the names kept.
+  switch (type.value()) {
+  case DnDEquipmentType::weapon:
+    lists.weapons = builtInFirstKeepingNames<UVLWeapon>(type, getCustomWeapons());
+    return;
+  case DnDEquipmentType::armor:
+    lists.armor = builtInFirstKeepingNames<UVLArmor>(type, getCustomArmor());
+    return;
+  case DnDEquipmentType::item:
+    lists.items = builtInFirstKeepingNames<UVLItem>(type, getCustomItems());
+    return;
+  case DnDEquipmentType::magicItem:
+    lists.magicItems = builtInFirstKeepingNames<UVLMagicItem>(type, getCustomMagicItems());
+    return;
+  }
 }
 
 void getAllEquipment(bool weapons, bool armor, bool items, bool magicItems,

@@ -5,6 +5,7 @@
 
 #include "app/universal/forward.h"
 
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -51,6 +52,9 @@ public:
 
   /// Does the next part; true once the list is made.
   bool step();
+  /// Waits at most `most` while the store still reads ahead rows the next part takes; gives whether
+  /// that part would now wait for none.
+  bool awaitNextStep(std::chrono::microseconds most);
   /// The list, once `step` said it is made.
   UVLObjectList take();
   /// Every step left now, then the list.
@@ -62,7 +66,10 @@ private:
   /// With `features` as the list's features.
   explicit AllObjectsGathering(std::function<UVLFeatureContainerList()> features);
 
+public:
   struct Steps;
+
+private:
   std::unique_ptr<Steps> steps_;
   std::size_t next_ = 0;
 };

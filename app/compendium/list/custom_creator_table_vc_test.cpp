@@ -28,6 +28,8 @@
 #include "app/universal/effects/vlse_equipment_proficiency.h"
 #include "app/universal/features/testing/stored_features.h"
 #include "app/universal/object/compendium_folders.h"
+#include "app/universal/object/content_lists.h"
+#include "app/universal/object/testing/object_kind_fixtures.h"
 #include "app/universal/object/uvl_object.h"
 #include "app/universal/object/uvl_object_export.h"
 #include "app/universal/settings/settings_key.h"
@@ -665,6 +667,36 @@ TEST_F(CompendiumListTest, ALoadDuringTheAppearancesDelayStandsForTheAppearances
   EXPECT_TRUE(list.objects == loaded);
   search("quiet zorvane");
   EXPECT_EQ(UVLObject::names(list.filteredObjects, false), std::vector<std::string>{"Quiet Zorvane"});
+}
+
+// After a launch the list's rows are gathered a part a turn while it slides in, waiting for what the
+// store reads ahead meanwhile: it holds every object of every kind, in the order and under the names
+// of a gathering in one go, and each read the store made ahead was taken, none read again.
+TEST_F(CompendiumListTest, TheListOpenedAfterALaunchHoldsEveryObjectInTheGatheredOrder) {
+  testing::insertTwoOfEveryGatheredKind(store_.context());
+  ASSERT_TRUE(store_.context().save().ok());
+  store_.reopen();
+  const auto shown = [](const UVLObjectList& objects) {
+    std::vector<std::string> rows;
+    for (const UVLObjectPtr& object : objects)
+      rows.push_back(object->type.rawValue() + (object->isCustom() ? " home-made " : " ") + object->name());
+    return rows;
+  };
+  std::vector<std::string> gathered;
+  getAllObjects([&](const UVLObjectList& objects) { gathered = shown(objects); });
+  runUntilIdle();
+  ASSERT_FALSE(gathered.empty());
+  store_.reopen(); // a launch: nothing in memory, the list's reads ahead to come
+
+  CustomCreatorTableVC& list = pushList();
+  for (int frame = 0; frame < 60 && !list.view()->isUserInteractionEnabled(); ++frame)
+    settle(kFrame);
+  ASSERT_TRUE(list.view()->isUserInteractionEnabled());
+  EXPECT_EQ(shown(list.allObjects), gathered);
+  settle();
+  EXPECT_EQ(shown(list.objects), gathered);
+  EXPECT_GT(store_.context().readAheadReadCount(), 0u);
+  EXPECT_EQ(store_.context().readAheadFetchCount(), store_.context().readAheadReadCount());
 }
 
 TEST_F(CompendiumListTest, TheKindPickerSwitchesToOneKindWithoutFolders) {

@@ -227,7 +227,6 @@ struct AllObjectsGathering::Steps {
 
   // Appended in parts, each a step, the long lists alone: a big store's lists take a turn each.
   void appendFirst() {
-    gathered.appendUnnamed(allDMScreenTileObjects(DMScreenTileKinds::all()));
     appendUnnamed<&UVLObject::selectionGroup>(gathered, UVLType::selectionGroup, selectionGroups);
     appendUnnamed<&UVLObject::deity>(gathered, UVLType::deity, deities);
     appendUnnamed<&UVLObject::invocation>(gathered, UVLType::eldritchInvocation, invocations);
@@ -347,8 +346,9 @@ constexpr auto kGatheringSteps = std::to_array<GatheringStep>({
     {[](S& s) { s.selectionGroups = UVLSelectionGroup::allSelectionGroups(true, true); },
      aheadReads(A::selectionGroups)},
     {[](S& s) { s.deities = allDeities(); }, aheadReads(A::deities)},
-    {[](S& s) { s.appendFirst(); },
+    {[](S& s) { s.gathered.appendUnnamed(allDMScreenTileObjects(DMScreenTileKinds::all())); },
      aheadReads(A::simpleTexts, A::glossaries, A::scrollableImages, A::pdfLocations, A::compendiumGroups)},
+    {[](S& s) { s.appendFirst(); }},
     {[](S& s) { appendUnnamed<&UVLObject::uvlClass>(s.gathered, UVLType::classObject, s.classes); }},
     {[](S& s) { s.appendCharacterOptions(); }},
     {[](S& s) {

@@ -67,6 +67,11 @@ NameSortedList<UVLEquipment> joinedAndSorted(KindLists lists, KindFlags flags) {
   return list;
 }
 
+template <class Wrapper, class Entity>
+void listKind(NameSortedList<Wrapper>& list, DnDEquipmentType type, std::vector<Entity*> (*stored)()) {
+  list = builtInFirstKeepingNames<Wrapper>(type, stored());
+}
+
 std::string normalized(const std::string& name) {
   return quorin::preparedForMatch(name, quorin::MatchRule::trimmed);
 }
@@ -134,17 +139,13 @@ void listEquipmentKind(EquipmentKindLists& lists, DnDEquipmentType type) {
   // Each kind as its own `all…` lists it, with the names kept.
   switch (type.value()) {
   case DnDEquipmentType::weapon:
-    lists.weapons = builtInFirstKeepingNames<UVLWeapon>(type, getCustomWeapons());
-    return;
+    return listKind(lists.weapons, type, getCustomWeapons);
   case DnDEquipmentType::armor:
-    lists.armor = builtInFirstKeepingNames<UVLArmor>(type, getCustomArmor());
-    return;
+    return listKind(lists.armor, type, getCustomArmor);
   case DnDEquipmentType::item:
-    lists.items = builtInFirstKeepingNames<UVLItem>(type, getCustomItems());
-    return;
+    return listKind(lists.items, type, getCustomItems);
   case DnDEquipmentType::magicItem:
-    lists.magicItems = builtInFirstKeepingNames<UVLMagicItem>(type, getCustomMagicItems());
-    return;
+    return listKind(lists.magicItems, type, getCustomMagicItems);
   }
 }
 

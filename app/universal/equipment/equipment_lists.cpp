@@ -67,11 +67,6 @@ NameSortedList<UVLEquipment> joinedAndSorted(KindLists lists, KindFlags flags) {
   return list;
 }
 
-template <class Wrapper, class Entity>
-void listKind(NameSortedList<Wrapper>& list, DnDEquipmentType type, std::vector<Entity*> (*stored)()) {
-  list = builtInFirstKeepingNames<Wrapper>(type, stored());
-}
-
 std::string normalized(const std::string& name) {
   return quorin::preparedForMatch(name, quorin::MatchRule::trimmed);
 }
@@ -134,6 +129,15 @@ NameSortedList<UVLEquipment> allEquipmentKeepingNames(bool weapons, bool armor, 
     if (wanted) listEquipmentKind(lists, type);
   return joinedAndSorted(std::move(lists), {weapons, armor, items, magicItems});
 }
+
+namespace {
+
+template <class Wrapper, class Entity>
+void listKind(NameSortedList<Wrapper>& list, DnDEquipmentType type, std::vector<Entity*> (*stored)()) {
+  list = builtInFirstKeepingNames<Wrapper>(type, stored());
+}
+
+} // namespace
 
 void listEquipmentKind(EquipmentKindLists& lists, DnDEquipmentType type) {
   // Each kind as its own `all…` lists it, with the names kept.

@@ -281,7 +281,9 @@ void takePrefetchAhead(AllObjectsGathering::Steps& steps) {
   platform::store::ObjectContext& context = CoreDataStack::persistentContainer().viewContext();
   const platform::store::ModelEntity* entity = context.model().entityNamed(request.entityName);
   const auto property = entity ? request.prefetchedRelationships[Prefetch].resolve(*entity) : std::nullopt;
-  if (property && steps.takenAhead) (void)context.prefetch(*steps.takenAhead, *property);
+  if (!property || !steps.takenAhead) return;
+  // A read that failed changed nothing: the kind's own fetch then runs as it would have alone.
+  if (!context.prefetch(*steps.takenAhead, *property)) steps.takenAhead.reset();
 }
 
 // The kind's list of the objects `takeRowsAhead` fetched, or else of its own fetch, which tells

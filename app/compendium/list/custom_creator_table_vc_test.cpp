@@ -120,6 +120,20 @@ protected:
     return *list_;
   }
 
+  /// The list pushed over another screen, as the home screen's menu opens it: it slides in.
+  CustomCreatorTableVC& pushList() {
+    list_ = storyboard_.instantiate(scene::creator);
+    navigation_ = std::make_shared<platform::ui::NavigationController>(
+        std::make_shared<platform::ui::ViewController>());
+    window().setRootViewController(navigation_);
+    settle();
+    navigation_->pushViewController(list_, true);
+    runUntilIdle();
+    return *list_;
+  }
+
+  static constexpr double kFrame = 1.0 / 60;
+
   CustomPSpell* storeSpell(const std::string& name) {
     auto* spell = store_.context().insert<CustomPSpell>();
     EXPECT_TRUE(spell->setName(name).ok());

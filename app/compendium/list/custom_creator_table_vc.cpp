@@ -25,6 +25,7 @@
 #include "platform/foundation/log.h"
 #include "platform/foundation/text.h"
 #include "platform/graphics/font.h"
+#include "platform/services/beside_turns.h"
 #include "platform/services/main_queue.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/bar_button_item.h"
@@ -37,6 +38,7 @@
 #include "platform/ui/segue.h"
 #include "platform/ui/stack_view.h"
 #include "platform/ui/text_field.h"
+#include "platform/ui/window.h"
 
 #include <array>
 #include <cmath>
@@ -204,6 +206,8 @@ void CustomCreatorTableVC::loadAfterDelay() {
 void CustomCreatorTableVC::viewDidAppear(bool animated) {
   ScreenController::viewDidAppear(animated);
   addButton->setEnabled(true);
+  // What the slide left of the search's work ahead is done now, before a letter can come.
+  later([this, load = searchLoad_] { makeSearchReady(load); });
   platform::ui::View::animate(kPulseSeconds, 0, {.repeat = true, .autoreverse = true},
                               [button = compendiumTypeButton] { button->setAlpha(kPulseAlpha); });
 }
@@ -529,6 +533,7 @@ bool CustomCreatorTableVC::keptRowsAfterFailedRead(const ReadFailureWatch& watch
 }
 
 void CustomCreatorTableVC::reloadListAnimated() {
+  const std::uint64_t load = ++searchLoad_;
   later([this] {
     // Guide rows faded into the same guide rows would show nothing new: they stay as they are.
     if (displayMode() != DisplayMode::guide || !guideRowsShownAsTheyStand(*tableView))
@@ -538,23 +543,55 @@ void CustomCreatorTableVC::reloadListAnimated() {
     if (isSearching()) filterObjects(searchBar->text());
   });
   // The search texts and rows are made once the list shows, before a first letter can be read.
-  later([this] {
-    searchIndex_.prepare(allObjects);
-    searchIndex_.align(searchPool());
-    prepareSearchCells();
-    if (!std::exchange(searchRowsDrawnAhead_, true))
-      drawSearchRowsAhead(
-          allObjects, {tableView->bounds().width(), kRowHeight}, searchBar->searchTextField()->font(),
-          tableView->devicePixelRatioF(),
-          [this, alive = weak_from_this()] {
-            // The worker has mostly ended by then; the first search would wait for it too.
-            return alive.expired() ? std::string() : searchIndex_.charactersBeyondAscii();
-          },
-          waitingForFirstLetter(),
-          [this, alive = weak_from_this()] {
-            if (!alive.expired()) measureFirstLettersRows();
-          });
+  later([this, load] {
+    if (load != searchLoad_) return;
+    searchIndex_.beginPreparing(allObjects);
+    searchAhead_ = SearchAhead::reading;
+    makeSearchReady(load);
   });
+}
+
+void CustomCreatorTableVC::makeSearchReady(std::uint64_t load) {
+  // A later load makes its own ready.
+  if (load != searchLoad_ || searchAhead_ == SearchAhead::none) return;
+  // While the list slides in, a step a frame, so that the slide goes on between them; else all at
+  // once, as a letter may come at any moment. A letter typed meanwhile reads what is left first.
+  const bool sliding = appearanceState() == AppearanceState::appearing;
+  takeSearchAheadStep(sliding);
+  if (searchAhead_ == SearchAhead::none) return;
+  platform::ui::Window* window = platform::ui::windowOf(*view());
+  if (window == nullptr) return later([this, load] { makeSearchReady(load); });
+  window->afterNextFrame([this, load, alive = weak_from_this()] {
+    if (!alive.expired()) makeSearchReady(load);
+  });
+}
+
+void CustomCreatorTableVC::takeSearchAheadStep(bool aStepOnly) {
+  // What a step may take beside a frame of the slide, which draws in about as long.
+  constexpr double kSlidingShareSeconds = 0.004;
+  if (searchAhead_ == SearchAhead::reading) {
+    const platform::services::BesideTurn turn;
+    if (!searchIndex_.prepareFurther(
+            [&turn, aStepOnly] { return aStepOnly && turn.secondsUsed() >= kSlidingShareSeconds; }))
+      return;
+    searchIndex_.align(searchPool());
+    searchAhead_ = SearchAhead::cells;
+    if (aStepOnly) return;
+  }
+  searchAhead_ = SearchAhead::none;
+  prepareSearchCells();
+  if (!std::exchange(searchRowsDrawnAhead_, true))
+    drawSearchRowsAhead(
+        allObjects, {tableView->bounds().width(), kRowHeight}, searchBar->searchTextField()->font(),
+        tableView->devicePixelRatioF(),
+        [this, alive = weak_from_this()] {
+          // The worker has mostly ended by then; the first search would wait for it too.
+          return alive.expired() ? std::string() : searchIndex_.charactersBeyondAscii();
+        },
+        waitingForFirstLetter(),
+        [this, alive = weak_from_this()] {
+          if (!alive.expired()) measureFirstLettersRows();
+        });
 }
 
 std::size_t CustomCreatorTableVC::searchRowsShown() const {

@@ -280,6 +280,10 @@ private:
   const UVLObjectList& searchPool() const;
   /// Search rows ready in the table's pool, so that the first letter after the guide rows builds none.
   void prepareSearchCells();
+  /// The search of load `load` made ready: its texts read, then its search rows made and drawn ahead.
+  void makeSearchReady(std::uint64_t load);
+  /// What is left of that, or only its next step (a part of the texts, or the rows).
+  void takeSearchAheadStep(bool aStepOnly);
   /// The search rows a screen shows, the one that scrolls in partly included.
   std::size_t searchRowsShown() const;
   /// The rows each likely first letter would show, measured in idle turns until the user types.
@@ -301,6 +305,11 @@ private:
   bool loadPutOff_ = false;
   // What the first search rows draw is drawn ahead once per list, after its first load shows.
   bool searchRowsDrawnAhead_ = false;
+  // Counts the loads shown: the search is made ready for the last one only.
+  std::uint64_t searchLoad_ = 0;
+  // What is left to make the last load's search ready.
+  enum class SearchAhead : std::uint8_t { none, reading, cells };
+  SearchAhead searchAhead_ = SearchAhead::none;
   KeptKindLists keptLists_;
   mutable std::optional<bool> activeFilter_;
   platform::foundation::Observation keyboardShowObserver_;

@@ -29,6 +29,7 @@
 #include "app/universal/features/testing/stored_features.h"
 #include "app/universal/object/compendium_folders.h"
 #include "app/universal/object/content_lists.h"
+#include "app/universal/object/ranked_search.h"
 #include "app/universal/object/testing/object_kind_fixtures.h"
 #include "app/universal/object/uvl_object.h"
 #include "app/universal/object/uvl_object_export.h"
@@ -130,6 +131,26 @@ protected:
     navigation_->pushViewController(list_, true);
     runUntilIdle();
     return *list_;
+  }
+
+  /// Types `term` a key a frame into the focused search field, each key's rows checked against a
+  /// search of the whole list on view.
+  void typeCheckingEachKey(const std::string& term) {
+    for (const char key : term) {
+      type(std::string(1, key));
+      const std::string typed = list_->searchBar->text();
+      SCOPED_TRACE("typed '" + typed + "'");
+      const UVLObjectList expected = rankedSearch(typed, list_->objects);
+      ASSERT_FALSE(expected.empty());
+      EXPECT_TRUE(list_->filteredObjects == expected);
+      EXPECT_EQ(list_->tableView->numberOfRowsInSection(0), std::ssize(expected));
+      settle(kFrame);
+      window().layoutIfNeeded();
+      const auto* first = dynamic_cast<quorin::QuorinSearchAlertCell*>(
+          list_->tableView->cellForRow({.section = 0, .row = 0}));
+      ASSERT_NE(first, nullptr);
+      EXPECT_EQ(first->title->text(), expected.front()->name());
+    }
   }
 
   static constexpr double kFrame = 1.0 / 60;
@@ -711,6 +732,31 @@ TEST_F(CompendiumListTest, TheListOpenedAfterALaunchHoldsEveryObjectInTheGathere
   EXPECT_EQ(shown(list.objects), gathered);
   EXPECT_GT(store_.context().readAheadReadCount(), 0u);
   EXPECT_EQ(store_.context().readAheadFetchCount(), store_.context().readAheadReadCount());
+}
+
+// The list's rows arrive while it still slides in; a search typed key by key as soon as it can be
+// tapped, and again once it is in place, finds what a search of the whole list finds at each key,
+// however much of what its search makes ahead is made by then.
+TEST_F(CompendiumListTest, ASearchTypedAsSoonAsTheSlidingListCanBeTappedFindsTheWholeList) {
+  storeSpell("Drevaline Hex");
+  storeSpell("Dusk of Drevaline");
+  CustomCreatorTableVC& list = pushList();
+  for (int frame = 0; frame < 60 && !list.view()->isUserInteractionEnabled(); ++frame)
+    settle(kFrame);
+  ASSERT_TRUE(list.view()->isUserInteractionEnabled());
+  EXPECT_FALSE(list.allObjects.empty());
+  EXPECT_EQ(list.appearanceState(), platform::ui::ViewController::AppearanceState::appearing)
+      << "the slide ended before the list could be tapped";
+  tap(*list.searchBar->searchTextField());
+  typeCheckingEachKey("dreva");
+  EXPECT_EQ(UVLObject::names(list.filteredObjects, false),
+            (std::vector<std::string>{"Drevaline Hex", "Dusk of Drevaline"}));
+
+  settle();
+  EXPECT_EQ(list.appearanceState(), platform::ui::ViewController::AppearanceState::appeared);
+  search("");
+  EXPECT_EQ(list.displayMode(), Mode::guide);
+  typeCheckingEachKey("dusk o");
 }
 
 TEST_F(CompendiumListTest, TheKindPickerSwitchesToOneKindWithoutFolders) {

@@ -140,12 +140,12 @@ void ListSearchIndex::makeSubtitle(Entry& entry, std::string_view subtitle) {
   entry.hasSubtitle = true;
 }
 
-ListSearchIndex::TextsToMake ListSearchIndex::readTexts(const UVLObjectList& pool, bool fromKept) {
-  TextsToMake toMake;
-  toMake.objects.reserve(pool.size());
-  owners_.reserve(owners_.size() + pool.size());
+void ListSearchIndex::readPart(Reading& reading, std::size_t to) {
+  TextsToMake& toMake = reading.toMake;
+  const std::size_t firstOfPart = toMake.objects.size();
   UVLObjectList lacking;
-  for (const UVLObjectPtr& object : pool) {
+  for (; reading.next < to; ++reading.next) {
+    const UVLObjectPtr& object = reading.pool[reading.next];
     if (object == nullptr) continue;
     std::uint32_t entry = kNoEntry;
     if (const auto found = entryIndex_.find(object.get()); found != entryIndex_.end()) {
@@ -159,7 +159,7 @@ ListSearchIndex::TextsToMake ListSearchIndex::readTexts(const UVLObjectList& poo
     texts.entry = entry;
     if (entry == kNoEntry) {
       owners_.push_back(object);
-      const auto kept = fromKept ? kept_.find(texts.stored) : kept_.end();
+      const auto kept = reading.fromKept ? kept_.find(texts.stored) : kept_.end();
       if (kept != kept_.end() && kept->second.type == texts.type) {
         texts.kept = kept->second;
         toMake.textBytes += texts.kept->name.size + texts.kept->subtitle.size + texts.kept->sortName.size;
@@ -171,11 +171,9 @@ ListSearchIndex::TextsToMake ListSearchIndex::readTexts(const UVLObjectList& poo
     }
     lacking.push_back(object);
   }
-  // The rows several subtitles read are read once for all of them.
-  makeSubtitles(lacking);
-  // Subtitles average well under this, so the buffer grows once at most.
-  toMake.subtitles.reserve(lacking.size() * kSubtitleBytesPerObject);
-  for (ObjectTexts& texts : toMake.objects) {
+  reading.subtitles.make(lacking);
+  for (std::size_t index = firstOfPart; index < toMake.objects.size(); ++index) {
+    ObjectTexts& texts = toMake.objects[index];
     if (texts.kept) continue;
     const std::string& subtitle = texts.object->subtitle();
     texts.subtitle = {static_cast<std::uint32_t>(toMake.subtitles.size()),
@@ -185,16 +183,41 @@ ListSearchIndex::TextsToMake ListSearchIndex::readTexts(const UVLObjectList& poo
     ++toMake.keptObjects;
     toMake.keptBytes += 2 * texts.name.size() + subtitle.size();
   }
-  toMake.textBytes += toMake.subtitles.size();
-  return toMake;
 }
 
 void ListSearchIndex::prepare(const UVLObjectList& pool) {
-  awaitWorker();
-  TextsToMake toMake = readTexts(pool, keptTextsHold());
+  beginPreparing(pool);
+  (void)prepareFurther([] { return false; });
+}
+
+void ListSearchIndex::beginPreparing(const UVLObjectList& pool) {
+  joinWorker();
+  reading_.reset();
+  const bool fromKept = keptTextsHold();
+  // The rows several subtitles read are read once for all of them.
+  Reading& reading = reading_.emplace(Reading{pool, 0, fromKept, SubtitlesInParts(pool), {}});
+  reading.toMake.objects.reserve(pool.size());
+  // Subtitles average well under this, so the buffer grows once at most.
+  reading.toMake.subtitles.reserve(pool.size() * kSubtitleBytesPerObject);
+  owners_.reserve(owners_.size() + pool.size());
+}
+
+bool ListSearchIndex::prepareFurther(const std::function<bool()>& shareUsed) {
+  // A part takes a fraction of a millisecond.
+  constexpr std::size_t kObjectsAPart = 1024;
+  if (!reading_) return true;
+  const std::size_t size = reading_->pool.size();
+  while (reading_->next < size) {
+    readPart(*reading_, std::min(size, reading_->next + kObjectsAPart));
+    if (reading_->next < size && shareUsed()) return false;
+  }
+  TextsToMake toMake = std::move(reading_->toMake);
+  reading_.reset();
+  toMake.textBytes += toMake.subtitles.size();
   // Objects whose texts were kept bring no new names: the ranks stand.
-  if (toMake.objects.empty() && entries_.size() == rankedEntries_) return;
+  if (toMake.objects.empty() && entries_.size() == rankedEntries_) return true;
   startWorker(std::move(toMake));
+  return true;
 }
 
 namespace {
@@ -273,6 +296,11 @@ bool ListSearchIndex::handToWorker(const UVLObjectList& pool) {
 }
 
 void ListSearchIndex::awaitWorker() {
+  if (reading_) (void)prepareFurther([] { return false; });
+  joinWorker();
+}
+
+void ListSearchIndex::joinWorker() {
   if (worker_.joinable()) worker_.join();
 }
 
@@ -291,7 +319,7 @@ std::string ListSearchIndex::charactersBeyondAscii() {
 
 ListSearchIndex::~ListSearchIndex() {
   stopping_ = true;
-  awaitWorker();
+  joinWorker();
 }
 
 void ListSearchIndex::rankNames() {
@@ -510,7 +538,8 @@ std::vector<std::string> ListSearchIndex::nameInitials() {
 }
 
 void ListSearchIndex::reset() {
-  awaitWorker();
+  reading_.reset();
+  joinWorker();
   texts_.clear();
   entries_.clear();
   owners_.clear();
@@ -520,7 +549,8 @@ void ListSearchIndex::reset() {
 }
 
 void ListSearchIndex::forgetPools() {
-  awaitWorker();
+  // The pools are the worker's to align while it runs; texts still unread stay to be read.
+  joinWorker();
   aligned_.clear();
   alignedPool_ = nullptr;
   alignedSize_ = 0;

@@ -14,19 +14,22 @@
 // that lacks a byte of the term is passed over without reading it, and a term of one plain
 // character (every first letter) is answered by the sets alone.
 //
-// Only reading the objects' names and subtitles needs the main thread: `prepare` reads them and
+// Only reading the objects' names and subtitles needs the main thread: `prepare` reads them (or
+// `beginPreparing` and `prepareFurther`, a part of the pool at a time, between other turns) and
 // hands them to a worker thread of this index, which cleans them and keeps them. The worker reads no
 // object, only the plain texts and addresses it was handed; every call but `forgetMatches` waits for
-// it first (an `align` meanwhile is handed to it), so that the worker alone touches what it builds
-// while it runs.
+// it first, reading at once what is still unread (an `align` meanwhile is handed to it), so that the
+// worker alone touches what it builds while it runs, and a search always sees every object.
 
 #include "app/universal/forward.h"
+#include "app/universal/object/uvl_object.h"
 
 #include <array>
 #include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -62,6 +65,12 @@ public:
   /// Makes and keeps the texts of every object of the pool that has none yet: reads them here and
   /// leaves the rest to the worker.
   void prepare(const UVLObjectList& pool);
+  /// `prepare` in parts: starts it, dropping the unread part of one begun before; the pool's
+  /// objects are read by `prepareFurther`, or at once by the first call that needs them.
+  void beginPreparing(const UVLObjectList& pool);
+  /// Reads the texts of more objects of the pool begun, a part at a time, until `shareUsed` says so;
+  /// once every one is read, leaves the rest to the worker. Gives whether every one is read.
+  bool prepareFurther(const std::function<bool()>& shareUsed);
   /// Readies searches of `pool` (the loaded objects or a part of them, prepared), so that the next
   /// search does not have to; done by the worker after the texts when it is still making them.
   void align(const UVLObjectList& pool);
@@ -144,6 +153,14 @@ private:
     std::size_t keptBytes = 0; // and to `keptTexts_`, for the `keptObjects` stored ones
     std::size_t keptObjects = 0;
   };
+  // A pool whose texts the main thread reads a part at a time.
+  struct Reading {
+    UVLObjectList pool;
+    std::size_t next = 0; // the first object not read yet
+    bool fromKept = false;
+    SubtitlesInParts subtitles;
+    TextsToMake toMake;
+  };
   // The term as the entries are tested against it.
   struct Wanted {
     std::string key;
@@ -172,12 +189,14 @@ private:
   // Orders as the search's stable sort by name: by rank where both have one (ranks follow the sort
   // names), else by sort name; then by pool position.
   bool before(const Match& left, const Match& right) const;
-  TextsToMake readTexts(const UVLObjectList& pool, bool fromKept);
+  void readPart(Reading& reading, std::size_t to);
   std::uint32_t entryOf(const UVLObjectPtr& object);
   bool keptTextsHold();
   void startWorker(TextsToMake toMake);
   bool handToWorker(const UVLObjectList& pool);
+  // Reads what is left unread, then waits for the worker.
   void awaitWorker();
+  void joinWorker();
   // On the worker while it runs, else on the main thread.
   void makeTexts(TextsToMake& toMake);
   void alignHandedPools();
@@ -207,6 +226,7 @@ private:
   // The entry of each place of the pool searched last (`alignedPool_`, `alignedSize_`).
   std::vector<std::uint32_t> aligned_;
   // The main thread's alone.
+  std::optional<Reading> reading_;
   std::vector<UVLObjectPtr> owners_; // keeps the objects, so their addresses are not reused
   std::uint64_t keptStamp_ = 0;      // the store's change stamp the kept texts were made at
   const UVLObjectPtr* alignedPool_ = nullptr;

@@ -38,7 +38,6 @@
 #include "platform/ui/segue.h"
 #include "platform/ui/stack_view.h"
 #include "platform/ui/text_field.h"
-#include "platform/ui/window.h"
 
 #include <array>
 #include <cmath>
@@ -206,8 +205,6 @@ void CustomCreatorTableVC::loadAfterDelay() {
 void CustomCreatorTableVC::viewDidAppear(bool animated) {
   ScreenController::viewDidAppear(animated);
   addButton->setEnabled(true);
-  // What the slide left of the search's work ahead is done now, before a letter can come.
-  later([this, load = searchLoad_] { makeSearchReady(load); });
   platform::ui::View::animate(kPulseSeconds, 0, {.repeat = true, .autoreverse = true},
                               [button = compendiumTypeButton] { button->setAlpha(kPulseAlpha); });
 }
@@ -559,11 +556,10 @@ void CustomCreatorTableVC::makeSearchReady(std::uint64_t load) {
   const bool sliding = appearanceState() == AppearanceState::appearing;
   takeSearchAheadStep(sliding);
   if (searchAhead_ == SearchAhead::none) return;
-  platform::ui::Window* window = platform::ui::windowOf(*view());
-  if (window == nullptr) return later([this, load] { makeSearchReady(load); });
-  window->afterNextFrame([this, load, alive = weak_from_this()] {
-    if (!alive.expired()) makeSearchReady(load);
-  });
+  platform::services::MainQueue::main().asyncAfter(platform::ui::Animator::kFrameSeconds,
+                                                   [this, load, alive = weak_from_this()] {
+                                                     if (!alive.expired()) makeSearchReady(load);
+                                                   });
 }
 
 void CustomCreatorTableVC::takeSearchAheadStep(bool aStepOnly) {

@@ -38,6 +38,7 @@
 #include "platform/ui/segue.h"
 #include "platform/ui/stack_view.h"
 #include "platform/ui/text_field.h"
+#include "platform/ui/window.h"
 
 #include <array>
 #include <cmath>
@@ -556,23 +557,29 @@ void CustomCreatorTableVC::makeSearchReady(std::uint64_t load) {
   const bool sliding = appearanceState() == AppearanceState::appearing;
   takeSearchAheadStep(sliding);
   if (searchAhead_ == SearchAhead::none) return;
-  platform::services::MainQueue::main().asyncAfter(platform::ui::Animator::kFrameSeconds,
-                                                   [this, load, alive = weak_from_this()] {
-                                                     if (!alive.expired()) makeSearchReady(load);
-                                                   });
+  const std::uint64_t step = ++searchStep_;
+  const auto next = [this, load, step, alive = weak_from_this()] {
+    if (alive.expired() || step != searchStep_) return;
+    makeSearchReady(load);
+  };
+  // Right after the next frame the slide draws, or a frame from now should none be drawn.
+  if (platform::ui::Window* window = platform::ui::windowOf(*view())) window->afterNextFrame(next);
+  platform::services::MainQueue::main().asyncAfter(platform::ui::Animator::kFrameSeconds, next);
 }
 
 void CustomCreatorTableVC::takeSearchAheadStep(bool aStepOnly) {
   // What a step may take beside a frame of the slide, which draws in about as long.
   constexpr double kSlidingShareSeconds = 0.004;
   if (searchAhead_ == SearchAhead::reading) {
-    const platform::services::BesideTurn turn;
-    if (!searchIndex_.prepareFurther(
-            [&turn, aStepOnly] { return aStepOnly && turn.secondsUsed() >= kSlidingShareSeconds; }))
-      return;
+    // Only a step beside the slide counts as work beside the user; the whole is waited for.
+    std::optional<platform::services::BesideTurn> step;
+    if (aStepOnly) step.emplace();
+    const auto shareUsed = [&step] { return step && step->secondsUsed() >= kSlidingShareSeconds; };
+    if (!searchIndex_.prepareFurther(shareUsed)) return;
     searchIndex_.align(searchPool());
     searchAhead_ = SearchAhead::cells;
-    if (aStepOnly) return;
+    // The rows are made on the next step unless this one has room left.
+    if (shareUsed()) return;
   }
   searchAhead_ = SearchAhead::none;
   prepareSearchCells();

@@ -310,6 +310,8 @@ private:
   // What is left to make the last load's search ready.
   enum class SearchAhead : std::uint8_t { none, reading, cells };
   SearchAhead searchAhead_ = SearchAhead::none;
+  // Counts the steps asked for: each is asked for twice (after a frame, and after a frame's time).
+  std::uint64_t searchStep_ = 0;
   KeptKindLists keptLists_;
   mutable std::optional<bool> activeFilter_;
   platform::foundation::Observation keyboardShowObserver_;

@@ -11,6 +11,8 @@
 #include <array>
 #include <memory>
 #include <numeric>
+#include <span>
+#include <utility>
 
 namespace velmora {
 
@@ -143,13 +145,26 @@ void ListSearchIndex::makeSubtitle(Entry& entry, std::string_view subtitle) {
 void ListSearchIndex::readPart(Reading& reading, std::size_t to) {
   TextsToMake& toMake = reading.toMake;
   const std::size_t firstOfPart = toMake.objects.size();
-  UVLObjectList lacking;
+  // The objects lacking a subtitle, as runs of the pool: made where they lie, not copied out one by
+  // one (each copy a write to its owner count). An object passed over ends a run.
+  std::vector<std::pair<std::size_t, std::size_t>> lacking{{reading.next, reading.next}};
+  const auto passOver = [&lacking](std::size_t position) {
+    if (lacking.back().first == position) {
+      lacking.back().first = position + 1;
+    } else {
+      lacking.back().second = position;
+      lacking.emplace_back(position + 1, position + 1);
+    }
+  };
   for (; reading.next < to; ++reading.next) {
     const UVLObjectPtr& object = reading.pool[reading.next];
     if (object == nullptr) continue;
     std::uint32_t entry = kNoEntry;
     if (const auto found = entryIndex_.find(object.get()); found != entryIndex_.end()) {
-      if (entries_[found->second].hasSubtitle) continue;
+      if (entries_[found->second].hasSubtitle) {
+        passOver(reading.next);
+        continue;
+      }
       entry = found->second;
     }
     ObjectTexts& texts = toMake.objects.emplace_back();
@@ -163,15 +178,18 @@ void ListSearchIndex::readPart(Reading& reading, std::size_t to) {
       if (kept != kept_.end() && kept->second.type == texts.type) {
         texts.kept = kept->second;
         toMake.textBytes += texts.kept->name.size + texts.kept->subtitle.size + texts.kept->sortName.size;
+        passOver(reading.next);
         continue;
       }
       texts.name = object->name();
       // Its cleaned name and its sort name.
       toMake.textBytes += 2 * texts.name.size();
     }
-    lacking.push_back(object);
   }
-  reading.subtitles.make(lacking);
+  lacking.back().second = to;
+  const std::span<const UVLObjectPtr> pool(reading.pool);
+  for (const auto& [from, end] : lacking)
+    if (end > from) reading.subtitles.make(pool.subspan(from, end - from));
   for (std::size_t index = firstOfPart; index < toMake.objects.size(); ++index) {
     ObjectTexts& texts = toMake.objects[index];
     if (texts.kept) continue;

@@ -55,6 +55,7 @@
 #include "platform/services/testing/longest_turn.h"
 #include "platform/services/testing/scripted_file_dialogs.h"
 #include "platform/store/testing/fault_vfs.h"
+#include "platform/store/testing/store_walk.h"
 #include "platform/ui/button.h"
 #include "platform/ui/font_library.h"
 #include "platform/ui/label.h"
@@ -202,6 +203,15 @@ protected:
       batch.spells.push_back(spell);
     }
     return file(name + ".quorin", fileOf(batch));
+  }
+
+  /// Waits, the main queue not turning, until `done` holds: false when it did not within half a
+  /// minute (work beside the window on a busy machine).
+  static bool waitWithoutTurns(const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!done() && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return done();
   }
 
   bool buttonShows(quorin::QuorinButton* button) const { return button != nullptr && !button->isHidden(); }
@@ -986,6 +996,67 @@ TEST_F(ImportMenuTest, ABatchTheStoreCannotSaveTellsItOnceAndTruly) {
   store.reopen();
   EXPECT_EQ(getCustomSpells().size(), 3U);
   EXPECT_EQ(testing::storedCount<Campaign>(), 1U) << "the earlier change is saved with the next import";
+}
+
+// A batch saved at once leaves a log of its pages longer than SQLite copies into the store's file
+// with a commit: the copy is made beside the window, never on its thread, and the file holds the
+// batch soon after the result shows, while the window does nothing.
+TEST_F(ImportMenuTest, TheLogOfALargeBatchIsCopiedIntoTheStoreBesideTheWindow) {
+  platform::store::testing::FaultVfs& faults = platform::store::testing::FaultVfs::instance();
+  testing::ScopedStore store{{.vfs = platform::store::testing::FaultVfs::kName}};
+  constexpr int kSpells = 80; // some 1,300 pages of log, past the 1,000 SQLite copies itself
+  const fs::path hoard = largeBatchFile("Hoard", kSpells);
+  const std::uintmax_t before = fs::file_size(store.path());
+  faults.countStoreFileWrites();
+  importAll(hoard);
+  ASSERT_TRUE(shows("You now have a bunch of new options to play with!"));
+  EXPECT_EQ(faults.storeFileWritesHere(), 0) << "the window's thread copied the log";
+
+  const std::uintmax_t batchText = std::uintmax_t{kSpells} * 64 * 1024;
+  EXPECT_TRUE(waitWithoutTurns([&] { return fs::file_size(store.path()) >= before + batchText; }))
+      << "the store's file never took the log";
+  EXPECT_GT(faults.storeFileWritesElsewhere(), 0);
+  EXPECT_EQ(faults.storeFileWritesHere(), 0);
+  faults.reset();
+}
+
+// While the log of a large batch is copied into the store's file (slowly, as on a slow disk), the
+// window saves as usual: another import made meanwhile is kept, whether the copy ends before the
+// program quits or the quit ends the copy; the quit leaves a sound file with no log behind, and
+// nothing writes to it afterwards.
+TEST_F(ImportMenuTest, AnImportMadeWhileTheLogIsCopiedIsKeptAndAQuitEndsTheCopyCleanly) {
+  platform::store::testing::FaultVfs& faults = platform::store::testing::FaultVfs::instance();
+  for (const bool copyEnds : {true, false}) {
+    SCOPED_TRACE(copyEnds ? "the copy ends, then the program quits" : "the program quits during the copy");
+    testing::ScopedStore store{{.vfs = platform::store::testing::FaultVfs::kName}};
+    faults.countStoreFileWrites();
+    faults.slowWritesElsewhere(std::chrono::milliseconds(10));
+    const std::uintmax_t before = fs::file_size(store.path());
+    importAll(largeBatchFile("Hoard", 80));
+    ASSERT_TRUE(shows("You now have a bunch of new options to play with!"));
+    ASSERT_TRUE(waitWithoutTurns([&faults] { return faults.storeFileWritesElsewhere() > 0; }))
+        << "the copy never began";
+
+    DnDImportBatch later;
+    later.spells = {spellNamed("Frost Lantern")};
+    importAll(file("Later.quorin", fileOf(later)));
+    ASSERT_TRUE(shows("You now have a bunch of new options to play with!"));
+    ASSERT_LT(fs::file_size(store.path()), before + std::uintmax_t{80} * 64 * 1024)
+        << "the copy was over before the second import";
+
+    if (copyEnds) {
+      faults.slowWritesElsewhere({});
+      CoreDataStack::persistentContainer().awaitCheckpoints();
+    }
+    CoreDataStack::replacePersistentContainer(nullptr); // the program quits
+    const int written = faults.storeFileWritesElsewhere();
+    EXPECT_FALSE(fs::exists(store.path() + "-wal")) << "the quit left the log for the next launch";
+    EXPECT_EQ(platform::store::testing::integrityCheck(store.path()), "ok");
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(faults.storeFileWritesElsewhere(), written) << "the copy went on after the quit";
+    faults.reset();
+    EXPECT_EQ(getCustomSpells().size(), 81U) << "the next launch finds both imports";
+  }
 }
 
 // A large file is read on a thread of its own: the menu answers meanwhile, says what it reads and

@@ -1259,11 +1259,6 @@ foundation::Status ObjectContext::save(Checkpoint checkpoint) {
   return {};
 }
 
-void ObjectContext::checkpoint() {
-  if (foundation::Status copied = database_.checkpoint(); !copied)
-    foundation::log("The saved changes stay in the write-ahead log for now: " + copied.error().message);
-}
-
 foundation::Status ObjectContext::rollback() {
   if (uncommitted_.empty()) return {};
   // The file then holds the last saved state; its rows are read before anything changes, so that a

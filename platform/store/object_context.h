@@ -82,14 +82,12 @@ public:
   /// changes wait for the next save, so that the window keeps answering meanwhile.
   ///
   /// A save of many changes writes a long write-ahead log, which SQLite copies into the file as the
-  /// commit ends (its checkpoint), as long again: `later` leaves that copy to `checkpoint`, so that
-  /// work saved across turns of the main queue takes it on a turn of its own. What the save stored
-  /// is stored either way; the next save or the store's closing copies it when no checkpoint does.
+  /// commit ends (its checkpoint), as long again: `later` leaves that copy to the container's
+  /// `checkpointInBackground`, so that work saved across turns of the main queue never waits for it.
+  /// What the save stored is stored either way; the next save or the store's closing copies it when
+  /// no checkpoint does.
   enum class Checkpoint : std::uint8_t { withTheSave, later };
   [[nodiscard]] foundation::Status save(Checkpoint checkpoint = Checkpoint::withTheSave);
-  /// Copies what the saves left in the write-ahead log into the file (see `save`). A copy that fails
-  /// or cannot finish (a reader still needs the log) is logged and loses nothing.
-  void checkpoint();
   /// Writes the unsaved changes into the open transaction, without committing, once more than
   /// `objects` objects wait to be written: work of many changes across turns writes them as it goes,
   /// rather than all at once at the next fetch or save. A failed write keeps the changes, as a

@@ -139,9 +139,31 @@ foundation::Status PersistentContainer::checkWholeFile() {
   return integrity_ ? integrity_->result() : foundation::Status{};
 }
 
+void PersistentContainer::checkpointInBackground() {
+  if (path_ == ":memory:" || !database_->logNeedsCopy()) return;
+  if (!checkpoint_) {
+    checkpoint_ = std::make_unique<BackgroundCheckpoint>([path = path_, vfs = vfs_] {
+      auto database = SqliteDatabase::openExisting(path, vfs);
+      if (!database) return database;
+      // Each copy reaches the disk before the log may be written over, as the store's own would.
+      if (auto synced = (*database)->execute("PRAGMA synchronous = FULL"); !synced)
+        return foundation::Expected<std::unique_ptr<SqliteDatabase>>(synced.error());
+      return database;
+    });
+  }
+  checkpoint_->request();
+}
+
+void PersistentContainer::awaitCheckpoints() {
+  if (checkpoint_) checkpoint_->awaitCopies();
+}
+
 PersistentContainer::~PersistentContainer() {
-  integrity_.reset(); // its connection ends first, so that the store's can write the log back
-  context_.reset();   // before the connection it writes through
+  // The copying connection and the check's end first, so that the store's, the last, writes the
+  // log back.
+  checkpoint_.reset();
+  integrity_.reset();
+  context_.reset(); // before the connection it writes through
 }
 
 } // namespace platform::store

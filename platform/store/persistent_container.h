@@ -6,6 +6,7 @@
 // so); once damage is found, saves are refused, so that nothing more is written into a damaged file.
 
 #include "platform/foundation/expected.h"
+#include "platform/store/background_checkpoint.h"
 #include "platform/store/integrity_check.h"
 #include "platform/store/managed_object_model.h"
 #include "platform/store/object_context.h"
@@ -57,6 +58,13 @@ public:
   /// Waits for the background check of the whole file (begun now when it waited): success, or the
   /// damage it found.
   foundation::Status checkWholeFile();
+  /// Copies what the saves left in the write-ahead log (see ObjectContext::save) into the file, on a
+  /// thread of its own through a connection of its own, once the log has grown past the size that
+  /// SQLite copies itself: the main thread goes on meanwhile, and its saves with it (see
+  /// BackgroundCheckpoint). Main thread, as the view context; a store in memory has no log.
+  void checkpointInBackground();
+  /// Waits for the copies `checkpointInBackground` asked for (tests: the program never needs to).
+  void awaitCheckpoints();
 
 private:
   PersistentContainer() = default;
@@ -66,7 +74,8 @@ private:
   std::unique_ptr<ManagedObjectModel> model_;
   std::unique_ptr<SqliteDatabase> database_;
   std::unique_ptr<ObjectContext> context_;
-  std::unique_ptr<IntegrityCheck> integrity_; ///< none for a store in memory, or until it begins
+  std::unique_ptr<IntegrityCheck> integrity_;        ///< none for a store in memory, or until it begins
+  std::unique_ptr<BackgroundCheckpoint> checkpoint_; ///< made with the first copy asked for
 };
 
 } // namespace platform::store

@@ -10,6 +10,7 @@
 #include <sqlite3.h>
 
 #include <bit>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +19,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <thread>
 
 namespace platform::store {
 namespace {
@@ -1234,8 +1236,8 @@ TEST(PersistentContainerTest, TwoStoresOnOneFileSaveInTurns) {
 }
 
 // A save of many changes may leave the copying of its log into the file to a checkpoint of its own:
-// what it stored is stored at once, for every connection, and the file takes it at the checkpoint,
-// or else at the next save, as after any save.
+// what it stored is stored at once, for every connection, and the file takes it at the checkpoint
+// (made beside the saving thread), or else at the next save, as after any save.
 TEST(PersistentContainerTest, ASaveThatLeavesItsCheckpointStoresAtOnceAndTheFileTakesItLater) {
   // More pages of log (some 1,250) than SQLite lets grow before it copies them itself (1,000).
   constexpr int kTags = 5000;
@@ -1256,13 +1258,62 @@ TEST(PersistentContainerTest, ASaveThatLeavesItsCheckpointStoresAtOnceAndTheFile
     EXPECT_EQ(fetchAll<Tag>(openLibrary(path)->viewContext()).size(), static_cast<std::size_t>(kTags));
 
     if (checkpointed) {
-      context.checkpoint();
+      store->checkpointInBackground();
+      store->awaitCheckpoints();
     } else {
       EXPECT_TRUE(context.insert<Tag>()->setName("one more").ok());
       ASSERT_TRUE(context.save().ok());
     }
     EXPECT_GE(std::filesystem::file_size(path), before + written);
     EXPECT_EQ(integrityCheck(path), "ok");
+  }
+}
+
+// The copy of a long log into the file runs beside the saving thread (slowly here, as on a slow
+// disk): saves made meanwhile neither wait for it nor get lost, whether the copy ends first or the
+// store closes during it; the closing leaves a sound file without a log, and nothing writes to it
+// afterwards.
+TEST(PersistentContainerTest, SavesWhileTheLogIsCopiedBesideThemAreKeptAndClosingEndsTheCopy) {
+  FaultVfs& faults = FaultVfs::instance();
+  constexpr int kTags = 5000; // some 1,250 pages of log
+  constexpr int kLaterSaves = 3;
+  for (const bool copyEnds : {true, false}) {
+    SCOPED_TRACE(copyEnds ? "the copy ends, then the store closes" : "the store closes during the copy");
+    TemporaryFolder folder;
+    const std::string path = folder.file("library.sqlite");
+    {
+      auto store = openLibrary(path, FaultVfs::kName);
+      ASSERT_TRUE(store->checkWholeFile().ok());
+      ObjectContext& context = store->viewContext();
+      for (int index = 0; index < kTags; ++index)
+        EXPECT_TRUE(context.insert<Tag>()->setName(std::to_string(index) + std::string(1000, 'x')).ok());
+      ASSERT_TRUE(context.save(ObjectContext::Checkpoint::later).ok());
+      faults.countStoreFileWrites();
+      faults.slowWritesElsewhere(std::chrono::milliseconds(2));
+      store->checkpointInBackground();
+      const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+      while (faults.storeFileWritesElsewhere() == 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      ASSERT_GT(faults.storeFileWritesElsewhere(), 0) << "the copy never began";
+      for (int index = 0; index < kLaterSaves; ++index) {
+        EXPECT_TRUE(context.insert<Author>()->setName("Later " + std::to_string(index)).ok());
+        ASSERT_TRUE(context.save().ok());
+      }
+      EXPECT_EQ(faults.storeFileWritesHere(), 0) << "a save copied the log itself";
+      if (copyEnds) {
+        faults.slowWritesElsewhere({});
+        store->awaitCheckpoints();
+      }
+    }
+    const int written = faults.storeFileWritesElsewhere();
+    EXPECT_FALSE(std::filesystem::exists(path + "-wal")) << "the log was left for the next opening";
+    EXPECT_EQ(integrityCheck(path), "ok");
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(faults.storeFileWritesElsewhere(), written) << "the copy went on after the store closed";
+    faults.reset();
+    auto reopened = openLibrary(path);
+    EXPECT_EQ(fetchAll<Tag>(reopened->viewContext()).size(), static_cast<std::size_t>(kTags));
+    EXPECT_EQ(fetchAll<Author>(reopened->viewContext()).size(), static_cast<std::size_t>(kLaterSaves));
   }
 }
 

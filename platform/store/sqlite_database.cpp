@@ -195,6 +195,11 @@ foundation::Expected<std::unique_ptr<SqliteDatabase>> SqliteDatabase::openReadOn
   return open(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, vfs);
 }
 
+foundation::Expected<std::unique_ptr<SqliteDatabase>> SqliteDatabase::openExisting(const std::string& path,
+                                                                                   const std::string& vfs) {
+  return open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, vfs);
+}
+
 foundation::Expected<std::unique_ptr<SqliteDatabase>> SqliteDatabase::open(const std::string& path, int flags,
                                                                            const std::string& vfs) {
   sqlite3* db = nullptr;
@@ -299,13 +304,6 @@ foundation::Expected<std::int64_t> SqliteDatabase::dataVersion() {
   return *version;
 }
 
-namespace {
-
-// SQLite's own size for its automatic checkpoint, in pages of the log.
-constexpr int kAutomaticCheckpointPages = 1000;
-
-} // namespace
-
 int SqliteDatabase::afterCommitToLog(void* database, sqlite3* db, const char* name, int pages) {
   auto& self = *static_cast<SqliteDatabase*>(database);
   self.logPages_ = pages;
@@ -316,10 +314,8 @@ int SqliteDatabase::afterCommitToLog(void* database, sqlite3* db, const char* na
 }
 
 foundation::Status SqliteDatabase::checkpoint() {
-  if (logPages_ < kAutomaticCheckpointPages) return {};
   if (sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) != SQLITE_OK)
     return error("SQLite checkpoint failed");
-  logPages_ = 0;
   return {};
 }
 

@@ -70,6 +70,10 @@ public:
   /// Opens the existing file at `path` for reading only, through the default VFS or `vfs`.
   static foundation::Expected<std::unique_ptr<SqliteDatabase>> openReadOnly(const std::string& path,
                                                                             const std::string& vfs = {});
+  /// Opens the existing file at `path` for reading and writing, through `vfs` (empty for the
+  /// default one): a file that is gone is an error, never a new empty store.
+  static foundation::Expected<std::unique_ptr<SqliteDatabase>> openExisting(const std::string& path,
+                                                                            const std::string& vfs);
   ~SqliteDatabase();
   SqliteDatabase(const SqliteDatabase&) = delete;
   SqliteDatabase& operator=(const SqliteDatabase&) = delete;
@@ -94,9 +98,12 @@ public:
   /// Whether a commit also copies the pages of the write-ahead log into the file once the log has
   /// grown past SQLite's usual size (its automatic checkpoint); on by default.
   void setAutomaticCheckpoints(bool on) { automaticCheckpoints_ = on; }
-  /// Copies the pages of the write-ahead log into the file as the last commit would have with
-  /// automatic checkpoints (a log under that size stays as it is), as far as no reader needs them
-  /// kept. A failure changes nothing saved: the log keeps the pages.
+  /// Whether the log, as this connection's last commit left it, has grown past the size at which
+  /// an automatic checkpoint would have copied it into the file.
+  bool logNeedsCopy() const { return logPages_ >= kAutomaticCheckpointPages; }
+  /// Copies the pages of the write-ahead log into the file, as far as no reader needs them kept,
+  /// without waiting for any lock (SQLite's passive checkpoint): it runs while other connections
+  /// read and write. A failure changes nothing saved: the log keeps the pages.
   [[nodiscard]] foundation::Status checkpoint();
 
   bool inTransaction() const;
@@ -130,6 +137,9 @@ private:
   static foundation::Expected<std::unique_ptr<SqliteDatabase>> open(const std::string& path, int flags,
                                                                     const std::string& vfs);
   foundation::Error error(std::string_view what) const;
+
+  /// SQLite's own size for its automatic checkpoint, in pages of the log.
+  static constexpr int kAutomaticCheckpointPages = 1000;
 
   /// SQLite calls it after each commit to the log, with the pages the log then holds.
   static int afterCommitToLog(void* database, sqlite3* db, const char* name, int pages);

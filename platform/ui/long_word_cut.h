@@ -34,9 +34,10 @@ public:
   /// Whether a space was put in at the place `cut` of the cut text.
   bool at(qsizetype cut) const { return std::binary_search(places_.begin(), places_.end(), cut); }
   const std::vector<qsizetype>& places() const { return places_; }
-  /// The cuts after the cut text's characters [at, at + removed) became `added` characters of the
-  /// text itself: the spaces in that stretch are gone, those after it move along.
-  Cuts edited(qsizetype at, qsizetype removed, qsizetype added) const;
+  /// The cuts after the cut text's characters [at, at + removed) became `added` characters, with
+  /// spaces put in at `addedCuts` (places from `at`): the spaces in that stretch are gone, those
+  /// after it move along.
+  Cuts edited(qsizetype at, qsizetype removed, qsizetype added, const Cuts& addedCuts = {}) const;
 
 private:
   std::vector<qsizetype> places_;

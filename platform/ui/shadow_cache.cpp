@@ -186,6 +186,14 @@ const ShadowCache::Shadow& ShadowCache::roundedRectShadow(const QRectF& rect, do
       scale);
 }
 
+const ShadowCache::Shadow& ShadowCache::castBy(const Layer& layer, const QRectF& bounds, double scale) {
+  QColor color = layer.shadowColor().toQColor();
+  color.setAlphaF(color.alphaF() * layer.shadowOpacity());
+  if (layer.shadowPath()) return shadow(*layer.shadowPath(), layer.shadowRadius(), color, scale);
+  return roundedRectShadow(bounds, layer.cornerRadius(), layer.maskedCorners(), layer.shadowRadius(), color,
+                           scale);
+}
+
 const ShadowCache::Shadow& ShadowCache::find(Key key, const std::function<QPainterPath()>& shape,
                                              double blurRadius, QColor color, double scale) {
   if (const auto found = shadows_.find(key); found != shadows_.end()) return found->second;

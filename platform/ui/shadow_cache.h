@@ -18,6 +18,8 @@
 
 namespace platform::ui {
 
+class Layer;
+
 class ShadowCache {
 public:
   /// How many shadows are kept before the cache starts over.
@@ -37,6 +39,9 @@ public:
   /// by its size and colour without making the path again: most shadows are of a view's outline.
   const Shadow& roundedRectShadow(const QRectF& rect, double radius, std::uint8_t corners, double blurRadius,
                                   QColor color, double scale);
+  /// The shadow `layer` casts for a view of `bounds`: of its shadow path, else of its outline.
+  /// The layer's shadow opacity is in its colour; the view's own fade is applied as it is drawn.
+  const Shadow& castBy(const Layer& layer, const QRectF& bounds, double scale);
   std::size_t size() const { return shadows_.size(); }
   void clear() { shadows_.clear(); }
 

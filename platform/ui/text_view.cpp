@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
+#include <QTextLayout>
 
 #include "platform/foundation/assert.h"
 #include "platform/ui/animator.h"
@@ -205,7 +207,7 @@ void TextView::setAttributedText(const AttributedString& text) {
   // in new paragraphs (text to edit keeps the user's own, which the editor's keys move by).
   std::optional<CutText> cut = withLongWordsCut(qString(text.string()), LongCharacters::kept);
   if (cut && !editable_) breakIntoParagraphs(*cut);
-  cuts_ = cut ? cut->cuts : Cuts();
+  cuts_ = cut ? std::move(cut->cuts) : Cuts();
   qsizetype runStart = 0;
   const auto shown = [&](std::string_view part) {
     QString run = qString(part);
@@ -227,6 +229,7 @@ void TextView::setAttributedText(const AttributedString& text) {
     if (formats.size() < kRememberedFormats) formats.emplace_back(&run.attributes, format);
     cursor.insertText(shown(part), format);
   });
+  if (cut) shapeWords(0, document.characterCount() - 1);
   cursor.endEditBlock();
   document.setUndoRedoEnabled(true);
   settingText_ = false;
@@ -347,6 +350,7 @@ TextRange TextView::rangeOf(int start, int end) const {
 }
 
 void TextView::contentsChanged(int position, int removed, int added) {
+  keepLayouts(position, added);
   if (settingText_ || ownEdit_) return;
   ++changesReported_;
   if (replaying_) return; // the text undone or redone is read whole
@@ -356,6 +360,109 @@ void TextView::contentsChanged(int position, int removed, int added) {
   if (!cuts_.empty() && !(removed == added && keepsItsText(position, added)))
     cuts_ = cuts_.edited(position, removed, added);
   changed_ = ChangedSpan{static_cast<int>(from), static_cast<int>(removedOwn), position, added};
+}
+
+void TextView::keepLayouts(int position, int added) {
+  const QTextDocument& document = *editor_->document();
+  for (QTextBlock block = document.findBlock(position);
+       block.isValid() && block.position() <= position + added; block = block.next())
+    if (block.length() > kLongestCutParagraph) block.layout()->setCacheEnabled(true);
+}
+
+namespace {
+
+// A cut word is mostly zero-width spaces, which are no spaces: told so without Qt's tables.
+bool isSpace(QChar character) {
+  return character != kZeroWidthSpace && character.isSpace();
+}
+
+// A stretch of text that is a word holding a cut, or the text between such words.
+struct Stretch {
+  qsizetype end;
+  bool unshaped;
+};
+
+// The stretches of `text`, whole words from the place `at` on, in places of `at`'s text.
+std::vector<Stretch> stretchesOf(QStringView text, const Cuts& cuts, qsizetype at) {
+  std::vector<Stretch> stretches;
+  for (qsizetype start = 0; start < text.size();) {
+    const bool space = isSpace(text.at(start));
+    qsizetype end = start;
+    while (end < text.size() && isSpace(text.at(end)) == space)
+      ++end;
+    const auto cut = std::lower_bound(cuts.places().begin(), cuts.places().end(), at + start);
+    const bool unshaped = !space && cut != cuts.places().end() && *cut < at + end;
+    if (!stretches.empty() && stretches.back().unshaped == unshaped)
+      stretches.back().end = at + end;
+    else
+      stretches.push_back({at + end, unshaped});
+    start = end;
+  }
+  return stretches;
+}
+
+// [from, to) of `shown` widened to the words it touches.
+std::pair<int, int> wholeWords(const QString& shown, int from, int to) {
+  from = std::clamp(from, 0, static_cast<int>(shown.size()));
+  to = std::clamp(to, from, static_cast<int>(shown.size()));
+  while (from > 0 && !shown.at(from - 1).isSpace())
+    --from;
+  while (to < shown.size() && !shown.at(to).isSpace())
+    ++to;
+  return {from, to};
+}
+
+bool isUnshaped(const QTextCharFormat& format) {
+  return (format.fontStyleStrategy() & QFont::PreferNoShaping) != 0;
+}
+
+// `format`, drawn without the font's shaping or with it.
+QTextCharFormat shapedAs(QTextCharFormat format, bool unshaped) {
+  if (isUnshaped(format) == unshaped) return format;
+  format.setFontStyleStrategy(QFont::StyleStrategy(format.fontStyleStrategy() ^ QFont::PreferNoShaping));
+  return format;
+}
+
+} // namespace
+
+void TextView::shapeWords(int from, int to) {
+  QTextDocument& document = *editor_->document();
+  const QString shown = document.toRawText();
+  std::tie(from, to) = wholeWords(shown, from, to);
+  const std::vector<Stretch> stretches = stretchesOf(QStringView(shown).sliced(from, to - from), cuts_, from);
+  struct Piece {
+    int start;
+    int end;
+    QTextCharFormat format;
+  };
+  std::vector<Piece> pieces;
+  auto stretch = stretches.begin();
+  for (QTextBlock block = document.findBlock(from); block.isValid() && block.position() < to;
+       block = block.next())
+    for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+      const QTextFragment piece = fragment.fragment();
+      const int start = std::max(piece.position(), from);
+      const int end = std::min(piece.position() + piece.length(), to);
+      for (int at = start; at < end;) {
+        while (stretch->end <= at)
+          ++stretch;
+        const int until = std::min(end, static_cast<int>(stretch->end));
+        if (isUnshaped(piece.charFormat()) != stretch->unshaped)
+          pieces.push_back({at, until, shapedAs(piece.charFormat(), stretch->unshaped)});
+        at = until;
+      }
+    }
+  if (pieces.empty()) return;
+  const bool wasSetting = std::exchange(settingText_, true);
+  QTextCursor cursor(&document);
+  cursor.joinPreviousEditBlock();
+  for (const Piece& piece : pieces) {
+    cursor.setPosition(piece.start);
+    cursor.setPosition(piece.end, QTextCursor::KeepAnchor);
+    cursor.setCharFormat(piece.format);
+  }
+  cursor.endEditBlock();
+  settingText_ = wasSetting;
 }
 
 namespace {
@@ -590,29 +697,47 @@ void TextView::insertCut(const QString& text) {
   const int to = cursor.selectionEnd();
   const int before = document.characterCount();
   TextChange change{rangeOf(from, to), {}};
-  // One edit, laid out once: the text goes in and its long words are cut before Qt lays it out.
+  // One edit, laid out once: the text goes in with its long words cut, before Qt lays it out; it is
+  // looked at again only when the words at its ends join those beside it.
+  const std::optional<CutText> cut = withLongWordsCut(text, LongCharacters::kept);
+  const Cuts cuts = cut ? cut->cuts : Cuts();
+  const QString& shown = cut ? cut->text : text;
+  const bool joins = letterAt(from - 1) || letterAt(to);
   cursor.beginEditBlock();
   ownEdit_ = TextChange{};
-  cursor.insertFragment(QTextDocumentFragment::fromPlainText(text));
+  // Typed in as plain text in the style at the cursor, as a pasted fragment of plain text would be
+  // (a fragment, made in a document of its own, lays its text out there first); its cut words
+  // drawn unshaped from the start.
+  const QTextCharFormat format = cursor.charFormat();
+  qsizetype start = 0;
+  for (const Stretch& stretch : stretchesOf(shown, cuts, 0)) {
+    cursor.insertText(shown.sliced(start, stretch.end - start), shapedAs(format, stretch.unshaped));
+    start = stretch.end;
+  }
   const int added = document.characterCount() - before + (to - from);
-  change.replacement = plainText(document, from, added);
-  cuts_ = cuts_.edited(from, to - from, added);
-  cutAround(from, from + added);
+  change.replacement = cuts.removedFrom(plainText(document, from, added), 0);
+  cuts_ = cuts_.edited(from, to - from, added, cuts);
+  if (joins) {
+    cutAround(from, from + added);
+    // The words cut again around it take the cursor along to their end: it goes after the paste.
+    cursor.setPosition(static_cast<int>(inDocument(change.range.location + change.replacement.size())));
+  }
   ownEdit_ = change;
   cursor.endEditBlock();
   editor_->setTextCursor(cursor);
   editor_->ensureCursorVisible();
 }
 
-bool TextView::longWordAround(int from, int to) const {
+bool TextView::letterAt(int place) const {
   const QTextDocument& document = *editor_->document();
-  const auto letter = [&](int place) {
-    return place >= 0 && place < document.characterCount() - 1 && !document.characterAt(place).isSpace();
-  };
+  return place >= 0 && place < document.characterCount() - 1 && !document.characterAt(place).isSpace();
+}
+
+bool TextView::longWordAround(int from, int to) const {
   qsizetype run = to - from;
-  for (int place = from - 1; run <= kLongestWrappedWord && letter(place); --place)
+  for (int place = from - 1; run <= kLongestWrappedWord && letterAt(place); --place)
     ++run;
-  for (int place = to; run <= kLongestWrappedWord && letter(place); ++place)
+  for (int place = to; run <= kLongestWrappedWord && letterAt(place); ++place)
     ++run;
   return run > kLongestWrappedWord;
 }
@@ -639,18 +764,13 @@ void TextView::cutAround(int from, int to) {
   if (!editable_ || (cuts_.empty() && !longWordAround(from, to))) return;
   QTextDocument& document = *editor_->document();
   const QString shown = document.toRawText();
-  from = std::clamp(from, 0, static_cast<int>(shown.size()));
-  to = std::clamp(to, from, static_cast<int>(shown.size()));
-  while (from > 0 && !shown.at(from - 1).isSpace())
-    --from;
-  while (to < shown.size() && !shown.at(to).isSpace())
-    ++to;
+  std::tie(from, to) = wholeWords(shown, from, to);
   const QStringView now = QStringView(shown).sliced(from, to - from);
-  if (readsAsCut(now, from)) return;
+  if (readsAsCut(now, from)) return shapeWords(from, to);
   const QString own = cuts_.removedFrom(now, from);
   const std::optional<CutText> cut = withLongWordsCut(own, LongCharacters::kept);
   const QString& wanted = cut ? cut->text : own;
-  if (wanted == now) return;
+  if (wanted == now) return shapeWords(from, to);
   const Cuts wantedCuts = cut ? cut->cuts : Cuts();
   const qsizetype ownFrom = cuts_.original(from);
   struct Piece {
@@ -690,7 +810,8 @@ void TextView::cutAround(int from, int to) {
   }
   cursor.endEditBlock();
   settingText_ = wasSetting;
-  cuts_ = cutsOf(editor_->toPlainText());
+  cuts_ = cuts_.edited(from, to - from, wanted.size(), cutsOf(wanted));
+  shapeWords(from, from + static_cast<int>(wanted.size()));
 }
 
 bool TextView::eventFilter(QObject* watched, QEvent* event) {

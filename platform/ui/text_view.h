@@ -144,6 +144,14 @@ private:
   void placeIndicator();
   /// Notes where the document changed, for `textChanged` to read the edit from.
   void contentsChanged(int position, int removed, int added);
+  /// Has the paragraphs changed in [position, position + added) keep what their layout shaped, when
+  /// long: Qt drops it after laying out and after each paint, and would analyse the whole paragraph
+  /// again to draw the next frame or to find the cursor.
+  void keepLayouts(int position, int added);
+  /// Has the words around [from, to) that hold a cut drawn without the font's shaping (kerning,
+  /// ligatures), and the rest with it, as part of the last edit's undo step. Shaping takes most of
+  /// the time a long word is laid out in, and between its cut characters it would hardly show.
+  void shapeWords(int from, int to);
   void textChanged();
   /// The edit from `acceptedText_` to the document; none when only styling changed.
   std::optional<TextChange> pendingEdit();
@@ -161,6 +169,8 @@ private:
   /// Whether [from, to) of uncut text may be, or be part of, a word too long to wrap as it is (a
   /// bound that spares an edit of ordinary text from reading its document).
   bool longWordAround(int from, int to) const;
+  /// Whether the document has a character other than a space at `place`.
+  bool letterAt(int place) const;
   /// Whether `words`, the document's from `at` on, read back by their cuts as the user's text and
   /// have no stretch too long to wrap without one: edits inside a cut word can leave it so.
   bool readsAsCut(QStringView words, int at) const;

@@ -725,6 +725,78 @@ TEST(TextViewLongWordTest, AWordBeingEditedIsLaidOutInPiecesAndReadsBackAsTyped)
   check("join undone");
 }
 
+// The width the editor gives the characters [from, to) of a line of `document`.
+double widthOf(const QTextDocument& document, int from, int to) {
+  const QTextBlock block = document.findBlock(from);
+  const QTextLine line = block.layout()->lineForTextPosition(from - block.position());
+  EXPECT_EQ(line.lineNumber(), block.layout()->lineForTextPosition(to - block.position()).lineNumber());
+  return line.cursorToX(to - block.position()) - line.cursorToX(from - block.position());
+}
+
+// A long word pasted into text being edited, wherever it goes in, reads back as pasted with the
+// cursor after it, is laid out a line's worth at a time, is taken back and brought again in one
+// step each, and leaves the words typed after it drawn as any words are, their letters kerned.
+TEST(TextViewLongWordTest, APastedLongWordReadsBackAsPastedWhereverItGoesIn) {
+  const auto repeated = [](const char* piece, int times) {
+    return QString::fromUtf8(piece).repeated(times).toStdString();
+  };
+  struct Place {
+    const char* where;
+    std::string text;
+    int presses; // Right presses from the start to where the paste goes in
+  };
+  const std::vector<Place> places{
+      {"into empty text", "", 0},
+      {"between two spaces", "Runes  end", 6},
+      {"at the end of a word", "Runes end", 5},
+      {"inside a word", "Runes end", 2},
+      {"inside a word it makes too long to wrap", std::string(200, 'a') + " end", 100},
+  };
+  const std::vector<std::pair<const char*, std::string>> words{
+      {"letters", std::string(2000, 'y')},
+      {"letters under marks", repeated("e\u0301", 400)},
+      {"pictographs", repeated("\U0001F409", 300)},
+      {"a word that wraps as it is", std::string(100, 'y')},
+  };
+  for (const auto& [kind, word] : words)
+    for (const Place& place : places) {
+      SCOPED_TRACE(std::string(kind) + ", " + place.where);
+      ShownText shown(foundation::AttributedString(place.text), 40);
+      shown.textView->setEditable(true);
+      input::tap(*shown.textView);
+      ASSERT_TRUE(shown.textView->isEditing());
+      ASSERT_TRUE(input::press(QKeySequence::MoveToStartOfDocument));
+      for (int press = 0; press < place.presses; ++press)
+        ASSERT_TRUE(input::press(QKeySequence::MoveToNextChar));
+      services::Pasteboard::general().setString(word);
+      ASSERT_TRUE(input::press(QKeySequence::Paste));
+      std::string text = place.text;
+      text.insert(static_cast<std::size_t>(place.presses), word);
+      EXPECT_EQ(shown.textView->text(), text);
+      EXPECT_EQ(shown.textView->attributedText(), foundation::AttributedString(text));
+      EXPECT_EQ(shown.textView->cursorPosition(), place.presses + QString::fromStdString(word).size());
+      EXPECT_LE(longestUnbroken(shown.document()), 256);
+      const QString cut = shown.document().toPlainText();
+      EXPECT_EQ(cut.count(QString::fromUtf8("\u200b\u0301")), 0) << "a mark kept with its letter";
+      ASSERT_TRUE(input::press(QKeySequence::SelectAll));
+      ASSERT_TRUE(input::press(QKeySequence::Copy));
+      EXPECT_EQ(services::Pasteboard::general().string(), text);
+
+      ASSERT_TRUE(input::press(QKeySequence::Undo));
+      EXPECT_EQ(shown.textView->text(), place.text);
+      ASSERT_TRUE(input::press(QKeySequence::Redo));
+      EXPECT_EQ(shown.textView->text(), text);
+      EXPECT_LE(longestUnbroken(shown.document()), 256);
+
+      ASSERT_TRUE(input::press(QKeySequence::MoveToEndOfDocument));
+      ASSERT_TRUE(input::type(" AVAVAV"));
+      EXPECT_EQ(shown.textView->text(), text + " AVAVAV");
+      const int end = shown.document().characterCount() - 1;
+      EXPECT_NEAR(widthOf(shown.document(), end - 6, end),
+                  QFontMetricsF(shown.textView->font().qFont()).horizontalAdvance("AVAVAV"), 0.5);
+    }
+}
+
 // Made editable, the text is edited as it was set: the cursor's place and the typed text go where
 // the user put them, and read-only again, it reads back with the edit.
 TEST(TextViewLongWordTest, MadeEditableALongWordIsTypedIntoWhereTheCursorIs) {

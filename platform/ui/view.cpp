@@ -2021,14 +2021,8 @@ void View::paintShadow(QPainter& painter, const View& subview, const QTransform&
                                        visible.boundingRect(), 0)))
     return;
   // The view's own fade is applied as it is drawn, so that a fading view finds its one shadow.
-  QColor color = layer.shadowColor().toQColor();
-  color.setAlphaF(color.alphaF() * layer.shadowOpacity());
   const double scale = pixelsPerPoint(subviewToDevice);
-  ShadowCache& cache = ShadowCache::shared();
-  const ShadowCache::Shadow& shadow =
-      layer.shadowPath() ? cache.shadow(*layer.shadowPath(), layer.shadowRadius(), color, scale)
-                         : cache.roundedRectShadow(box, layer.cornerRadius(), layer.maskedCorners(),
-                                                   layer.shadowRadius(), color, scale);
+  const ShadowCache::Shadow& shadow = ShadowCache::shared().castBy(layer, box, scale);
   const QTransform imageToDevice = QTransform::fromScale(1 / scale, 1 / scale) *
                                    QTransform::fromTranslate(shadow.origin.x(), shadow.origin.y()) *
                                    shapeToDevice;

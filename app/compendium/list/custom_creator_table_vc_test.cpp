@@ -38,6 +38,7 @@
 #include "app/writers/class_writer.h"
 #include "framework/kit/quorin_buttons.h"
 #include "framework/models/vl_source.h"
+#include "framework/ui/cards/card_parts_ahead.h"
 #include "framework/ui/cards/quorin_card_alert.h"
 #include "framework/ui/cards/quorin_card_alert_view.h"
 #include "framework/ui/quorin_exp_search_cell.h"
@@ -202,6 +203,14 @@ protected:
     return titles;
   }
 
+  /// The shown row titled `title` among the first rows; null when none is.
+  platform::ui::TableViewCell* rowTitled(const std::string& title) {
+    const std::vector<std::string> titles = rowTitles();
+    const auto found = std::ranges::find(titles, title);
+    if (found == titles.end()) return nullptr;
+    return list_->tableView->cellForRow({.section = 0, .row = found - titles.begin()});
+  }
+
   /// Types `term` into the search bar in place of what it held, as the game master does.
   void search(const std::string& term) {
     tap(*list_->searchBar->searchTextField());
@@ -349,11 +358,7 @@ TEST_F(CompendiumListTest, AListOpenedFromACardComesInFrontOfTheCard) {
 TEST_F(CompendiumListTest, TheFrameAfterATapOnARowShowsItsCard) {
   openList();
   search("Dwarf");
-  const std::vector<std::string> titles = rowTitles();
-  const auto dwarf = std::ranges::find(titles, "Dwarf");
-  ASSERT_NE(dwarf, titles.end());
-  platform::ui::TableViewCell* row =
-      list_->tableView->cellForRow({.section = 0, .row = dwarf - titles.begin()});
+  platform::ui::TableViewCell* row = rowTitled("Dwarf");
   ASSERT_NE(row, nullptr);
   tap(*row);
   auto* card = platform::ui::findSubview<quorin::QuorinCardAlert>(*window().rootViewController()->view());
@@ -364,6 +369,30 @@ TEST_F(CompendiumListTest, TheFrameAfterATapOnARowShowsItsCard) {
   EXPECT_GT(shown, 0);
   settle();
   EXPECT_EQ(card->view->presentedAlpha(), 1);
+}
+
+// The launch makes the shadows a card's views cast ahead, on idle turns: the card a tap on a row
+// opens blurs none of them as it first shows, and looks as it does with its shadows made anew.
+TEST_F(CompendiumListTest, TheFirstCardFromTheListFindsItsShadowsMadeAhead) {
+  openList();
+  search("Dwarf");
+  quorin::setUpCardPartsAhead({}, 1);
+  ASSERT_TRUE(platform::services::MainQueue::main().runUntilIdle());
+  ASSERT_TRUE(platform::services::MainQueue::main().runIdleTasks());
+  platform::ui::View& screen = *window().rootViewController()->view();
+  platform::ui::TableViewCell* row = rowTitled("Dwarf");
+  ASSERT_NE(row, nullptr);
+  (void)screen.renderedImage(); // the list as the finger finds it
+  platform::ui::ShadowCache& shadows = platform::ui::ShadowCache::shared();
+  const std::size_t made = shadows.size();
+  tap(*row);
+  settle();
+  ASSERT_NE(platform::ui::findSubview<quorin::QuorinCardAlert>(screen), nullptr);
+  const QImage shown = screen.renderedImage();
+  EXPECT_EQ(shadows.size(), made);
+  shadows.clear();
+  EXPECT_TRUE(screen.renderedImage() == shown);
+  (void)quorin::QuorinCardAlert::made(); // the alert made ahead is not left to the tests after this one
 }
 
 // The same from the batch export picker: the detail button of a home-made race's row opens its

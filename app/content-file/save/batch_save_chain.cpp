@@ -3,7 +3,7 @@
 #include "app/content-file/import/batch/batch_lists.h"
 #include "app/content-file/save/home_made_kinds.h"
 #include "app/content-file/save/tile_kinds.h"
-#include "app/store/view_context.h"
+#include "app/store/core_data_stack.h"
 #include "framework/support/text_helpers.h"
 #include "platform/foundation/log.h"
 #include "platform/services/main_queue.h"
@@ -21,18 +21,17 @@ namespace {
 /// The save of one kind's list: the batch's records of the kind handed to its list link.
 template <UVLType::Case Kind, auto Member, class Record>
 BatchSaveStep::Save savingList(void (*link)(std::vector<Record>, ImportProgress, ImportCompletion)) {
-  return [link](const DnDImportBatch& batch, ImportProgress progress, ImportCompletion completion) {
-    const auto records = BatchList<Kind, Member>::records(batch);
-    link(std::vector<Record>(records.begin(), records.end()), std::move(progress), std::move(completion));
+  return [link](DnDImportBatch& batch, ImportProgress progress, ImportCompletion completion) {
+    link(BatchList<Kind, Member>::take(batch), std::move(progress), std::move(completion));
   };
 }
 
 /// The batch's home-made languages, each as the entry of a home-made language.
-void saveBatchLanguages(const DnDImportBatch& batch, ImportProgress progress, ImportCompletion completion) {
+void saveBatchLanguages(DnDImportBatch& batch, ImportProgress progress, ImportCompletion completion) {
   std::vector<DnDImportLanguage> entries;
-  for (const DnDImportCustomLanguage& language :
-       BatchList<UVLType::language, &DnDImportBatch::languages>::records(batch))
-    entries.push_back({true, language.name, language});
+  for (DnDImportCustomLanguage& language :
+       BatchList<UVLType::language, &DnDImportBatch::languages>::take(batch))
+    entries.push_back({true, language.name, std::move(language)});
   saveLanguages(std::move(entries), std::move(progress), std::move(completion));
 }
 
@@ -207,12 +206,15 @@ ImportResult summaryOf(const ChainRun& run, const platform::foundation::Status& 
 }
 
 /// The batch's end, in turns of its own so that none of them holds up the window for long: the one
-/// save, the copying of what it wrote into the store's file, the batch's indexes let go, its
-/// summary, then the result, given once all of it is done; a batch that waits starts after that.
+/// save (the copying of what it wrote into the store's file goes on beside the window), the batch's
+/// indexes let go, its summary, then the result, given once all of it is done; a batch that waits
+/// starts after that.
 void endChain(std::shared_ptr<ChainRun> run) {
   platform::services::MainQueue::main().oneATurn({
-      [run] { run->saved = run->save->commit(); },
-      [] { viewContext().checkpoint(); },
+      [run] {
+        run->saved = run->save->commit();
+        CoreDataStack::persistentContainer().checkpointInBackground();
+      },
       [run] { run->save.reset(); },
       [run] { run->summary = summaryOf(*run, run->saved); },
       [run] {

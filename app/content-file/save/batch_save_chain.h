@@ -20,7 +20,7 @@ namespace velmora {
 
 /// One kind of the chain.
 struct BatchSaveStep {
-  using Save = std::function<void(const DnDImportBatch&, ImportProgress, ImportCompletion)>;
+  using Save = std::function<void(DnDImportBatch&, ImportProgress, ImportCompletion)>;
 
   UVLType kind;
   /// "Spells": the header of the kind's section.
@@ -29,7 +29,8 @@ struct BatchSaveStep {
   int summaryOrder = 0;
   /// "spells", as the console's done line names the kind's save.
   std::string linkName;
-  /// Saves the batch's records of the kind; answers at once for none.
+  /// Saves the batch's records of the kind, taken out of the batch (the chain's own copy): a turn
+  /// that copied a kind's records would be as long as the kind; answers at once for none.
   Save save;
 };
 

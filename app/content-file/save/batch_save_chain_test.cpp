@@ -376,7 +376,7 @@ TEST(BatchSaveChain, AFeatureInsideItsCarrierStoresTheGroupItsSelectionCarries) 
   }
 }
 
-// The batch's end takes turns of its own (its save, the copying into the store's file, its result):
+// The batch's end takes turns of its own (its save, its summary, its result):
 // the result comes only after the save, and a batch asked for between them waits for that result
 // before its first record.
 TEST(BatchSaveChain, TheResultComesAfterTheSavesTurnAndABatchAskedForMeanwhileWaitsForIt) {

@@ -201,7 +201,7 @@ public:
   /// Saves what the batch wrote, once: the error that stopped the batch (nothing is saved then), or
   /// of the save. A batch that is not stored drops what it wrote, so that no later save of another
   /// action stores part of it. The copying of the saved pages into the store's file is left to the
-  /// context's `checkpoint`, for the caller to run on a turn of its own. Closes the batch: what it
+  /// container's `checkpointInBackground`, for the caller to start. Closes the batch: what it
   /// kept to look names up by goes with the object, which the caller may drop on a later turn.
   platform::foundation::Status commit();
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include <QPointer>
 #include <QString>
 
 #include "framework/look/zi_vu_zeri.h"
@@ -13,6 +14,7 @@
 #include "platform/services/main_queue.h"
 #include "platform/ui/font_library.h"
 #include "platform/ui/glyphs_ahead.h"
+#include "platform/ui/shadow_cache.h"
 
 namespace quorin {
 namespace {
@@ -26,6 +28,27 @@ QString cardCharacters() {
   for (char character = ' '; character <= '~'; ++character)
     characters += QChar(character);
   return characters + QChar(0x2026);
+}
+
+// The views of `root`'s shown subtree, `root` too, that cast a shadow.
+void addShadowCasters(platform::ui::View& root, std::vector<QPointer<platform::ui::View>>& casters) {
+  if (root.isHidden()) return;
+  if (root.layer().castsShadow()) casters.emplace_back(&root);
+  for (platform::ui::View* subview : root.subviews())
+    addShadowCasters(*subview, casters);
+}
+
+// One shadow a turn, when the main queue is idle: a shadow is blurred the first time a frame draws
+// it, and a frame that shows a card would blur a dozen. At the scale of a frame's painter, which
+// holds no pixel ratio of the device.
+void makeShadowsWhenIdle(std::vector<QPointer<platform::ui::View>> casters) {
+  if (casters.empty()) return;
+  platform::services::MainQueue::main().whenIdle([casters = std::move(casters)]() mutable {
+    if (const QPointer<platform::ui::View> caster = casters.back())
+      (void)platform::ui::ShadowCache::shared().castBy(caster->layer(), caster->presentedBounds().toQt(), 1);
+    casters.pop_back();
+    makeShadowsWhenIdle(std::move(casters));
+  });
 }
 
 // A slice of the glyphs a turn, when the main queue is idle, until all are drawn.
@@ -55,6 +78,12 @@ void setUpCardPartsAhead(std::vector<platform::graphics::Font> styleFonts, doubl
     parts.emplace_back([icon] { (void)ZiVUzeri(icon).icon(); });
   parts.emplace_back([] { (void)QuorinCardActions(QuorinCardActions::dismiss).icon(); });
   parts.emplace_back([] { QuorinCardAlert::makeSpare(); });
+  // The shadows its shown views cast, most of which any card in this window casts again.
+  parts.emplace_back([] {
+    std::vector<QPointer<platform::ui::View>> casters;
+    if (QuorinCardAlertView* card = QuorinCardAlert::spareCard()) addShadowCasters(*card, casters);
+    makeShadowsWhenIdle(std::move(casters));
+  });
   // Qt renders a glyph the first time it draws it: the first card's frame would render them all.
   parts.emplace_back([glyphFonts = std::move(glyphFonts), devicePixelRatio] {
     drawGlyphsWhenIdle(

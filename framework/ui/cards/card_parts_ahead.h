@@ -13,8 +13,9 @@ namespace quorin {
 /// From a later turn of the main queue on, one part a turn: loads the faces a card's views set
 /// their texts in and `styleFonts` (the program's styles of a card's running text), and decodes
 /// the icons every card shows (the action row's and the close action's); then the alert the first
-/// card is shown in; last, a slice a turn when the main queue is idle, the glyphs of those faces'
-/// printable ASCII, rendered at `devicePixelRatio`.
+/// card is shown in, and one a turn when the main queue is idle, the shadows its shown views cast;
+/// last, a slice a turn when the main queue is idle, the glyphs of those faces' printable ASCII,
+/// rendered at `devicePixelRatio`.
 void setUpCardPartsAhead(std::vector<platform::graphics::Font> styleFonts, double devicePixelRatio);
 
 } // namespace quorin

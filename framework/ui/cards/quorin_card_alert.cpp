@@ -278,6 +278,10 @@ void QuorinCardAlert::makeSpare() {
   kept.frame = kept.alert->frame();
 }
 
+QuorinCardAlertView* QuorinCardAlert::spareCard() {
+  return spare().alert == nullptr ? nullptr : spare().alert->view;
+}
+
 std::unique_ptr<QuorinCardAlert> QuorinCardAlert::made() {
   Spare& kept = spare();
   std::unique_ptr<QuorinCardAlert> taken(std::exchange(kept.alert, nullptr));

@@ -101,6 +101,8 @@ public:
   /// Makes an alert as `QuorinCardAlert()` does and keeps it for the next `made()`: the views of a
   /// card are the dearest part of the gesture that opens one.
   static void makeSpare();
+  /// The card of the alert `makeSpare` keeps, while one is kept; else null.
+  static QuorinCardAlertView* spareCard();
   /// The kept alert when it was made for the window and appearance of now (and another kept for the
   /// next one, made when the main queue is idle), else a new one: as `QuorinCardAlert()` makes it.
   static std::unique_ptr<QuorinCardAlert> made();

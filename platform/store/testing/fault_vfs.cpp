@@ -13,6 +13,7 @@ struct FaultFile {
   sqlite3_file base;
   sqlite3_file* real;
   bool temporary;
+  bool storeFile; ///< a main database file
 };
 
 constexpr int kTemporaryFiles =
@@ -43,6 +44,7 @@ int faultWrite(sqlite3_file* file, const void* buffer, int amount, sqlite3_int64
     if (real(file)->pMethods->xFileSize(real(file), &size) != SQLITE_OK || offset + amount > size)
       return SQLITE_FULL;
   }
+  if (reinterpret_cast<FaultFile*>(file)->storeFile) FaultVfs::instance().writingStoreFile();
   return real(file)->pMethods->xWrite(real(file), buffer, amount, offset);
 }
 int faultTruncate(sqlite3_file* file, sqlite3_int64 size) {
@@ -125,6 +127,7 @@ int faultOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags
   wrapper->real = reinterpret_cast<sqlite3_file*>(wrapper + 1);
   wrapper->base.pMethods = nullptr;
   wrapper->temporary = (flags & kTemporaryFiles) != 0;
+  wrapper->storeFile = (flags & SQLITE_OPEN_MAIN_DB) != 0;
   if (FaultVfs::instance().readOnly() && (flags & SQLITE_OPEN_MAIN_DB)) {
     flags = (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY;
   }
@@ -159,13 +162,39 @@ FaultVfs& FaultVfs::instance() {
 }
 
 void FaultVfs::failWrite(int count, bool persistent) {
+  std::lock_guard lock(countdownMutex_);
   countdown_ = count;
   persistent_ = persistent;
   fired_ = false;
 }
 
+void FaultVfs::countStoreFileWrites() {
+  std::lock_guard lock(countingMutex_);
+  countingThread_ = std::this_thread::get_id();
+  writesHere_ = 0;
+  writesElsewhere_ = 0;
+}
+
+void FaultVfs::writingStoreFile() {
+  bool here = false;
+  {
+    std::lock_guard lock(countingMutex_);
+    here = countingThread_ == std::this_thread::get_id();
+  }
+  if (here) {
+    ++writesHere_;
+    return;
+  }
+  if (const long long slowdown = slowdown_; slowdown > 0)
+    std::this_thread::sleep_for(std::chrono::microseconds(slowdown));
+  ++writesElsewhere_;
+}
+
 void FaultVfs::reset() {
-  countdown_ = 0;
+  {
+    std::lock_guard lock(countdownMutex_);
+    countdown_ = 0;
+  }
   fired_ = false;
   readOnly_ = false;
   sleptMicroseconds_ = 0;
@@ -174,9 +203,15 @@ void FaultVfs::reset() {
   failTemporaryWrites_ = false;
   writeFailure_ = 0;
   diskFull_ = false;
+  slowdown_ = 0;
+  std::lock_guard lock(countingMutex_);
+  countingThread_ = {};
+  writesHere_ = 0;
+  writesElsewhere_ = 0;
 }
 
 bool FaultVfs::shouldFail() {
+  std::lock_guard lock(countdownMutex_);
   if (fired_) return persistent_;
   if (countdown_ == 0) return false;
   if (--countdown_ > 0) return false;

@@ -5,7 +5,13 @@
 // writer holds it), fail every read, fail every write to a temporary file (as a full temporary
 // folder), fail every write with a chosen result code (a full disk, a read-only file), or open main database
 // files read-only as if the file could not be written. It counts the waits for a lock instead of sleeping
-// them. Registered under `kName` on first use.
+// them, and the writes to main database files by the thread that made them, which it can slow down on
+// other threads. Its controls may be read from any thread. Registered under `kName` on first use.
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <thread>
 
 namespace platform::store::testing {
 
@@ -39,6 +45,14 @@ public:
   /// slept: a virtual clock of the wait.
   double sleptSeconds() const { return static_cast<double>(sleptMicroseconds_) / 1e6; }
   void addSleep(long long microseconds) { sleptMicroseconds_ += microseconds; }
+  /// From now on counts the writes to main database files (their logs are other files), those made
+  /// on the calling thread apart from those made on any other.
+  void countStoreFileWrites();
+  int storeFileWritesHere() const { return writesHere_; }
+  int storeFileWritesElsewhere() const { return writesElsewhere_; }
+  /// While not zero, each write to a main database file made on a thread other than the one that
+  /// counts takes that much longer, as on a slow disk.
+  void slowWritesElsewhere(std::chrono::microseconds delay) { slowdown_ = delay.count(); }
   void reset();
   bool fired() const { return fired_; }
 
@@ -50,19 +64,27 @@ public:
   bool temporaryWritesFail() const { return failTemporaryWrites_; }
   int writeFailure() const { return writeFailure_; }
   bool diskFull() const { return diskFull_; }
+  /// Counts a write to a main database file, after its delay when made elsewhere.
+  void writingStoreFile();
 
 private:
   FaultVfs() = default;
-  int countdown_ = 0;
-  bool persistent_ = false;
-  bool fired_ = false;
-  bool readOnly_ = false;
-  bool failReads_ = false;
-  bool failSyncs_ = false;
-  bool failTemporaryWrites_ = false;
-  int writeFailure_ = 0;
-  bool diskFull_ = false;
-  long long sleptMicroseconds_ = 0;
+  std::mutex countdownMutex_;
+  int countdown_ = 0;       ///< guarded by `countdownMutex_`
+  bool persistent_ = false; ///< guarded by `countdownMutex_`
+  std::atomic<bool> fired_ = false;
+  std::atomic<bool> readOnly_ = false;
+  std::atomic<bool> failReads_ = false;
+  std::atomic<bool> failSyncs_ = false;
+  std::atomic<bool> failTemporaryWrites_ = false;
+  std::atomic<int> writeFailure_ = 0;
+  std::atomic<bool> diskFull_ = false;
+  std::atomic<long long> sleptMicroseconds_ = 0;
+  std::mutex countingMutex_;
+  std::thread::id countingThread_; ///< guarded by `countingMutex_`
+  std::atomic<int> writesHere_ = 0;
+  std::atomic<int> writesElsewhere_ = 0;
+  std::atomic<long long> slowdown_ = 0; ///< microseconds
 };
 
 } // namespace platform::store::testing

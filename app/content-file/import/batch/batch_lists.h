@@ -54,6 +54,17 @@ struct BatchList {
     }
   }
 
+  /// The list's records moved out of the batch, which keeps an empty list; none for an absent list.
+  static std::vector<Record> take(DnDImportBatch& batch) {
+    List& list = batch.*Member;
+    if constexpr (isOptional) {
+      if (!list) return {};
+      return std::exchange(*list, {});
+    } else {
+      return std::exchange(list, {});
+    }
+  }
+
   static bool isPresent(const DnDImportBatch& batch) {
     if constexpr (isOptional) return (batch.*Member).has_value();
     return true;

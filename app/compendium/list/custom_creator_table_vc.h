@@ -19,6 +19,7 @@
 #include "app/universal/content_kind/uvl_type.h"
 #include "app/universal/forward.h"
 #include "app/universal/object/compendium_folders.h"
+#include "app/universal/object/content_lists.h"
 #include "app/universal/object/dnd_compendium_types.h"
 #include "framework/ui/vl_filter_alert.h"
 #include "framework/ui/vl_filter_block_view.h"
@@ -293,7 +294,8 @@ private:
   /// A kind's loaded list shown; `kept`: the same objects as an earlier load.
   void showLoaded(const UVLObjectList& loaded, bool kept);
   /// The whole compendium through its filter, then shown.
-  void filterCompendium(const UVLObjectList& loaded, bool kept);
+  /// `names`, when given, are the loaded objects' names as the gathering composed them.
+  void filterCompendium(const UVLObjectList& loaded, bool kept, ComposedNames names = {});
   void forgetSearchPools(bool keptObjects);
   /// `getData` once `kLoadDelay` has passed, unless a load starts before.
   void loadAfterDelay();
@@ -305,6 +307,8 @@ private:
   bool loadPutOff_ = false;
   // What the first search rows draw is drawn ahead once per list, after its first load shows.
   bool searchRowsDrawnAhead_ = false;
+  // The names of `allObjects` the gathering read, for its search not to read them again.
+  ComposedNames loadedNames_;
   // Counts the loads shown: the search is made ready for the last one only.
   std::uint64_t searchLoad_ = 0;
   // What is left to make the last load's search ready.

@@ -548,8 +548,25 @@ void CustomCreatorTableVC::reloadListAnimated() {
     if (load != searchLoad_) return;
     searchIndex_.beginPreparing(allObjects, std::exchange(loadedNames_, {}));
     searchAhead_ = SearchAhead::reading;
+    drawSearchRowsAheadOnce();
     makeSearchReady(load);
   });
+}
+
+void CustomCreatorTableVC::drawSearchRowsAheadOnce() {
+  // Drawn beside the texts' reading; what needs the texts waits for them.
+  if (std::exchange(searchRowsDrawnAhead_, true)) return;
+  searchTextsRead_ = drawSearchRowsAhead(
+      allObjects, {tableView->bounds().width(), kRowHeight}, searchBar->searchTextField()->font(),
+      tableView->devicePixelRatioF(),
+      [this, alive = weak_from_this()] {
+        // The worker has mostly ended by then; the first search would wait for it too.
+        return alive.expired() ? std::string() : searchIndex_.charactersBeyondAscii();
+      },
+      waitingForFirstLetter(),
+      [this, alive = weak_from_this()] {
+        if (!alive.expired()) measureFirstLettersRows();
+      });
 }
 
 void CustomCreatorTableVC::makeSearchReady(std::uint64_t load) {
@@ -586,18 +603,7 @@ void CustomCreatorTableVC::takeSearchAheadStep(bool aStepOnly) {
   }
   searchAhead_ = SearchAhead::none;
   prepareSearchCells();
-  if (!std::exchange(searchRowsDrawnAhead_, true))
-    drawSearchRowsAhead(
-        allObjects, {tableView->bounds().width(), kRowHeight}, searchBar->searchTextField()->font(),
-        tableView->devicePixelRatioF(),
-        [this, alive = weak_from_this()] {
-          // The worker has mostly ended by then; the first search would wait for it too.
-          return alive.expired() ? std::string() : searchIndex_.charactersBeyondAscii();
-        },
-        waitingForFirstLetter(),
-        [this, alive = weak_from_this()] {
-          if (!alive.expired()) measureFirstLettersRows();
-        });
+  if (searchTextsRead_) searchTextsRead_();
 }
 
 std::size_t CustomCreatorTableVC::searchRowsShown() const {

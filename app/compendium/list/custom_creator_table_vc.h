@@ -35,6 +35,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -285,6 +286,8 @@ private:
   void makeSearchReady(std::uint64_t load);
   /// What is left of that, or only its next step (a part of the texts, or the rows).
   void takeSearchAheadStep(bool aStepOnly);
+  /// The search rows drawn ahead, once per list.
+  void drawSearchRowsAheadOnce();
   /// The search rows a screen shows, the one that scrolls in partly included.
   std::size_t searchRowsShown() const;
   /// The rows each likely first letter would show, measured in idle turns until the user types.
@@ -307,6 +310,8 @@ private:
   bool loadPutOff_ = false;
   // What the first search rows draw is drawn ahead once per list, after its first load shows.
   bool searchRowsDrawnAhead_ = false;
+  // Tells the rows drawn ahead that the texts are read.
+  std::function<void()> searchTextsRead_;
   // The names of `allObjects` the gathering read, for its search not to read them again.
   ComposedNames loadedNames_;
   // Counts the loads shown: the search is made ready for the last one only.

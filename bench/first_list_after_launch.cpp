@@ -6,7 +6,9 @@
 // delayed load waited for as the screen draws its frames, then the search field tapped. What the
 // list does after its rows show (its search texts, what its first letter draws) is waited for and
 // how long after the rows first showed it was done is printed ("ready_after_shown_ms"), so that a
-// wait no finger could meet is not hidden; then a short pause, as a finger takes.
+// wait no finger could meet is not hidden, and how long after the tap on "📚 Compendium"
+// ("ready_after_tap_ms"), which work done before the rows show counts in too; then a short pause, as
+// a finger takes.
 // letter: "d" typed, searched, shown and drawn as the screen draws it (what changed, into the
 // window's backing store): "drawn_ms" on the wall clock, "drawn_cpu_ms" of the main thread. Then in
 // the same process a plain Qt list of the same names (a list view over a sorted filter), made and
@@ -177,6 +179,7 @@ CustomCreatorTableVC* pushedList(platform::ui::NavigationController& navigation)
 CustomCreatorTableVC& openCompendium(platform::ui::Window& window, MainTableVC& home) {
   QWidget& native = window.nativeWindow();
   platform::ui::NavigationController& navigation = tapCompendium(window, home);
+  const double tapped = wallMillis();
   CustomCreatorTableVC* list = nullptr;
   const auto rowsShown = [&] {
     list = pushedList(navigation);
@@ -189,7 +192,9 @@ CustomCreatorTableVC& openCompendium(platform::ui::Window& window, MainTableVC& 
     const platform::services::MainQueue& queue = platform::services::MainQueue::main();
     return queue.pendingCount() == 0 && queue.pendingIdleCount() == 0;
   });
-  std::printf("ready_after_shown_ms %.3f objects %zu ", wallMillis() - shown, list->allObjects.size());
+  const double ready = wallMillis();
+  std::printf("ready_after_shown_ms %.3f ready_after_tap_ms %.3f objects %zu ", ready - shown, ready - tapped,
+              list->allObjects.size());
   runEventLoop(native, kFingerMillis);
   tapOn(window, *list->searchBar->searchTextField());
   runEventLoop(native, kFingerMillis);

@@ -472,11 +472,12 @@ void CustomCreatorTableVC::getData() {
     }
     // Made beside the user, a part per turn, behind its loader: a tap meanwhile (back, say) waits
     // for one part, not for the whole compendium.
-    return getAllObjectsInTurns([self, this, watch, stamps](const UVLObjectList& loaded) {
-      if (self.expired() || keptRowsAfterFailedRead(watch)) return;
-      keptLists_.keepEverything(loaded, stamps);
-      filterCompendium(loaded, false);
-    });
+    return getAllObjectsInTurns(
+        [self, this, watch, stamps](const UVLObjectList& loaded, ComposedNames names) {
+          if (self.expired() || keptRowsAfterFailedRead(watch)) return;
+          keptLists_.keepEverything(loaded, stamps);
+          filterCompendium(loaded, false, std::move(names));
+        });
   case DnDCompendiumTypes::eldritchInvocations:
   case DnDCompendiumTypes::feats:
     return;
@@ -488,13 +489,15 @@ void CustomCreatorTableVC::showLoaded(const UVLObjectList& loaded, bool kept) {
   activeFilter_.reset();
   objects = loaded;
   allObjects = loaded;
+  loadedNames_ = {};
   reloadListAnimated();
   hasReloadedContent = false;
 }
 
-void CustomCreatorTableVC::filterCompendium(const UVLObjectList& loaded, bool kept) {
+void CustomCreatorTableVC::filterCompendium(const UVLObjectList& loaded, bool kept, ComposedNames names) {
   forgetSearchPools(kept);
   allObjects = loaded;
+  loadedNames_ = std::move(names);
   const std::weak_ptr<platform::ui::ViewController> self = weak_from_this();
   compendiumFilter.apply(allObjects, [self, this](const UVLObjectList& filtered) {
     if (self.expired()) return;
@@ -543,10 +546,27 @@ void CustomCreatorTableVC::reloadListAnimated() {
   // The search texts and rows are made once the list shows, before a first letter can be read.
   later([this, load] {
     if (load != searchLoad_) return;
-    searchIndex_.beginPreparing(allObjects);
+    searchIndex_.beginPreparing(allObjects, std::exchange(loadedNames_, {}));
     searchAhead_ = SearchAhead::reading;
+    drawSearchRowsAheadOnce();
     makeSearchReady(load);
   });
+}
+
+void CustomCreatorTableVC::drawSearchRowsAheadOnce() {
+  // Drawn beside the texts' reading; what needs the texts waits for them.
+  if (std::exchange(searchRowsDrawnAhead_, true)) return;
+  searchTextsRead_ = drawSearchRowsAhead(
+      allObjects, {tableView->bounds().width(), kRowHeight}, searchBar->searchTextField()->font(),
+      tableView->devicePixelRatioF(),
+      [this, alive = weak_from_this()] {
+        // The worker has mostly ended by then; the first search would wait for it too.
+        return alive.expired() ? std::string() : searchIndex_.charactersBeyondAscii();
+      },
+      waitingForFirstLetter(),
+      [this, alive = weak_from_this()] {
+        if (!alive.expired()) measureFirstLettersRows();
+      });
 }
 
 void CustomCreatorTableVC::makeSearchReady(std::uint64_t load) {
@@ -583,18 +603,7 @@ void CustomCreatorTableVC::takeSearchAheadStep(bool aStepOnly) {
   }
   searchAhead_ = SearchAhead::none;
   prepareSearchCells();
-  if (!std::exchange(searchRowsDrawnAhead_, true))
-    drawSearchRowsAhead(
-        allObjects, {tableView->bounds().width(), kRowHeight}, searchBar->searchTextField()->font(),
-        tableView->devicePixelRatioF(),
-        [this, alive = weak_from_this()] {
-          // The worker has mostly ended by then; the first search would wait for it too.
-          return alive.expired() ? std::string() : searchIndex_.charactersBeyondAscii();
-        },
-        waitingForFirstLetter(),
-        [this, alive = weak_from_this()] {
-          if (!alive.expired()) measureFirstLettersRows();
-        });
+  if (searchTextsRead_) searchTextsRead_();
 }
 
 std::size_t CustomCreatorTableVC::searchRowsShown() const {

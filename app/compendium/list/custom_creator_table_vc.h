@@ -19,6 +19,7 @@
 #include "app/universal/content_kind/uvl_type.h"
 #include "app/universal/forward.h"
 #include "app/universal/object/compendium_folders.h"
+#include "app/universal/object/content_lists.h"
 #include "app/universal/object/dnd_compendium_types.h"
 #include "framework/ui/vl_filter_alert.h"
 #include "framework/ui/vl_filter_block_view.h"
@@ -34,6 +35,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -284,6 +286,8 @@ private:
   void makeSearchReady(std::uint64_t load);
   /// What is left of that, or only its next step (a part of the texts, or the rows).
   void takeSearchAheadStep(bool aStepOnly);
+  /// The search rows drawn ahead, once per list.
+  void drawSearchRowsAheadOnce();
   /// The search rows a screen shows, the one that scrolls in partly included.
   std::size_t searchRowsShown() const;
   /// The rows each likely first letter would show, measured in idle turns until the user types.
@@ -293,7 +297,8 @@ private:
   /// A kind's loaded list shown; `kept`: the same objects as an earlier load.
   void showLoaded(const UVLObjectList& loaded, bool kept);
   /// The whole compendium through its filter, then shown.
-  void filterCompendium(const UVLObjectList& loaded, bool kept);
+  /// `names`, when given, are the loaded objects' names as the gathering composed them.
+  void filterCompendium(const UVLObjectList& loaded, bool kept, ComposedNames names = {});
   void forgetSearchPools(bool keptObjects);
   /// `getData` once `kLoadDelay` has passed, unless a load starts before.
   void loadAfterDelay();
@@ -305,6 +310,10 @@ private:
   bool loadPutOff_ = false;
   // What the first search rows draw is drawn ahead once per list, after its first load shows.
   bool searchRowsDrawnAhead_ = false;
+  // Tells the rows drawn ahead that the texts are read.
+  std::function<void()> searchTextsRead_;
+  // The names of `allObjects` the gathering read, for its search not to read them again.
+  ComposedNames loadedNames_;
   // Counts the loads shown: the search is made ready for the last one only.
   std::uint64_t searchLoad_ = 0;
   // What is left to make the last load's search ready.

@@ -142,8 +142,15 @@ void ListSearchIndex::makeSubtitle(Entry& entry, std::string_view subtitle) {
   entry.hasSubtitle = true;
 }
 
+bool ListSearchIndex::namesHold(const Reading& reading) {
+  return reading.names.names.size() == reading.pool.size() &&
+         reading.names.stamp == CoreDataStack::persistentContainer().viewContext().changeStamp();
+}
+
 void ListSearchIndex::readPart(Reading& reading, std::size_t to) {
   TextsToMake& toMake = reading.toMake;
+  // A name composed is searched as the name read would be, and sorts the same.
+  const bool named = namesHold(reading);
   const std::size_t firstOfPart = toMake.objects.size();
   // The objects lacking a subtitle, as runs of the pool: made where they lie, not copied out one by
   // one (each copy a write to its owner count). An object passed over ends a run.
@@ -181,7 +188,7 @@ void ListSearchIndex::readPart(Reading& reading, std::size_t to) {
         passOver(reading.next);
         continue;
       }
-      texts.name = object->name();
+      texts.name = named ? std::move(reading.names.names[reading.next]) : object->name();
       // Its cleaned name and its sort name.
       toMake.textBytes += 2 * texts.name.size();
     }
@@ -208,12 +215,13 @@ void ListSearchIndex::prepare(const UVLObjectList& pool) {
   (void)prepareFurther([] { return false; });
 }
 
-void ListSearchIndex::beginPreparing(const UVLObjectList& pool) {
+void ListSearchIndex::beginPreparing(const UVLObjectList& pool, ComposedNames names) {
   joinWorker();
   reading_.reset();
   const bool fromKept = keptTextsHold();
   // The rows several subtitles read are read once for all of them.
-  Reading& reading = reading_.emplace(Reading{pool, 0, fromKept, SubtitlesInParts(pool), {}});
+  Reading& reading =
+      reading_.emplace(Reading{pool, 0, fromKept, std::move(names), SubtitlesInParts(pool), {}});
   reading.toMake.objects.reserve(pool.size());
   // Subtitles average well under this, so the buffer grows once at most.
   reading.toMake.subtitles.reserve(pool.size() * kSubtitleBytesPerObject);

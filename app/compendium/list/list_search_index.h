@@ -22,6 +22,7 @@
 // worker alone touches what it builds while it runs, and a search always sees every object.
 
 #include "app/universal/forward.h"
+#include "app/universal/object/content_lists.h"
 #include "app/universal/object/uvl_object.h"
 
 #include <array>
@@ -66,8 +67,9 @@ public:
   /// leaves the rest to the worker.
   void prepare(const UVLObjectList& pool);
   /// `prepare` in parts: starts it, dropping the unread part of one begun before; the pool's
-  /// objects are read by `prepareFurther`, or at once by the first call that needs them.
-  void beginPreparing(const UVLObjectList& pool);
+  /// objects are read by `prepareFurther`, or at once by the first call that needs them. `names`,
+  /// when it holds one per object, stands for the names while the store has not changed since.
+  void beginPreparing(const UVLObjectList& pool, ComposedNames names = {});
   /// Reads the texts of more objects of the pool begun, a part at a time, until `shareUsed` says so;
   /// once every one is read, leaves the rest to the worker. Gives whether every one is read.
   bool prepareFurther(const std::function<bool()>& shareUsed);
@@ -143,7 +145,7 @@ private:
     std::size_t type = 0;
     std::uint32_t entry = kNoEntry; // its entry, when it has one already (without a subtitle)
     std::optional<KeptTexts> kept;  // then neither name nor subtitle was read
-    std::string name;               // only when it had no entry
+    std::string name;               // only when it had no entry; maybe composed
     TextSpan subtitle;              // in `TextsToMake::subtitles`
   };
   struct TextsToMake {
@@ -158,6 +160,7 @@ private:
     UVLObjectList pool;
     std::size_t next = 0; // the first object not read yet
     bool fromKept = false;
+    ComposedNames names; // the pool's, when handed over
     SubtitlesInParts subtitles;
     TextsToMake toMake;
   };
@@ -190,6 +193,7 @@ private:
   // names), else by sort name; then by pool position.
   bool before(const Match& left, const Match& right) const;
   void readPart(Reading& reading, std::size_t to);
+  static bool namesHold(const Reading& reading);
   std::uint32_t entryOf(const UVLObjectPtr& object);
   bool keptTextsHold();
   void startWorker(TextsToMake toMake);

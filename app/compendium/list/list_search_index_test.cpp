@@ -7,6 +7,7 @@
 #include "app/store/velmora_model.h"
 #include "app/universal/object/ranked_search.h"
 #include "app/universal/object/uvl_object.h"
+#include "platform/foundation/text.h"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +66,14 @@ protected:
 
   static std::vector<std::string> names(const UVLObjectList& objects) {
     return UVLObject::names(objects, false);
+  }
+
+  // The pool's names as a gathering hands them over: composed, at the store's stamp now.
+  ComposedNames composedNames(const UVLObjectList& pool) {
+    ComposedNames composed{names(pool), store_.context().changeStamp()};
+    for (std::string& name : composed.names)
+      platform::foundation::makeNfc(name);
+    return composed;
   }
 
   static constexpr std::size_t kManyDeities = 1500;
@@ -336,6 +345,67 @@ TEST_F(ListSearchIndexTest, CallsWhileTheTextsAreReadInPartsFindWhatTheRankedSea
         SCOPED_TRACE(step.what + ", " + std::to_string(searched->size()) + " objects, term '" + term + "'");
         EXPECT_EQ(index.search(term, *searched), rankedSearch(term, *searched));
       }
+  }
+}
+
+// Names handed over composed, as the gathering sorted by them: stored decomposed, with a sign that
+// composes to a plain letter, apostrophes, blanks at the ends, a composed and a decomposed one of one
+// name. Each is found and ordered as the name read from its object.
+TEST_F(ListSearchIndexTest, NamesHandedOverComposedAreSearchedAsTheNamesRead) {
+  const UVLObjectList pool{
+      deity("Ste\u0301lla", "Star"),  deity("St\u00e9lla", "Twin"),   deity("Kelvin\u212A", "Cold"),
+      deity("O'Brien", "Luck"),       deity("Ma\u2019at", "Truth"),   deity("  Zoe\u0308  ", "Life"),
+      deity("\u212Bngstrom", "Glow"), deity("A\u030Angstrom", "Ray"), deity("'Eclair'", "Storm"),
+  };
+  const std::vector<std::string> terms{
+      "s",        "ste", "st\u00e9l", "stel",     "kelvink", "k",      "obrien", "o'b", "maat", "ma\u2019at",
+      "zo\u00eb", "zoe", "\u00e5",    "angstrom", "ngs",     "eclair", "\u00e9", "a",   "glow", "deity"};
+  ListSearchIndex read;
+  read.prepare(pool);
+  ListSearchIndex handed;
+  handed.beginPreparing(pool, composedNames(pool));
+  ASSERT_TRUE(handed.prepareFurther([] { return false; }));
+  EXPECT_EQ(handed.nameInitials(), read.nameInitials());
+  for (const std::string& term : terms) {
+    SCOPED_TRACE("term '" + term + "'");
+    EXPECT_EQ(handed.search(term, pool), rankedSearch(term, pool));
+  }
+}
+
+// Names handed over at a stamp the store has since moved past are not the objects' names any more:
+// a deity renamed before the texts are begun, or while they are read a part at a time, is found by
+// its new name only.
+TEST_F(ListSearchIndexTest, HandedNamesOfAStoreChangedSinceAreReadAgain) {
+  const UVLObjectList pool = manyDeities();
+  constexpr std::size_t kRenamed = 1200; // in the second part read
+  const auto rename = [&pool] { EXPECT_TRUE(pool[kRenamed]->deity->customDeity->setName("Ilmater").ok()); };
+  const auto onePart = [] { return true; };
+  struct Row {
+    std::string what;
+    std::function<void()> beforeBegun;
+    std::function<void()> afterAPart;
+  };
+  const std::vector<Row> rows{
+      {"renamed before the texts are begun", rename, [] {}},
+      {"renamed while the texts are read in parts", [] {}, rename},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    const ComposedNames composed = composedNames(pool);
+    const std::string oldName = pool[kRenamed]->name();
+    row.beforeBegun();
+    ListSearchIndex index;
+    index.beginPreparing(pool, composed);
+    ASSERT_FALSE(index.prepareFurther(onePart));
+    row.afterAPart();
+    while (!index.prepareFurther(onePart))
+      continue;
+    EXPECT_EQ(index.search("ilmater", pool), UVLObjectList{pool[kRenamed]});
+    for (const std::string& term : {std::string("s"), std::string("ilm"), oldName}) {
+      SCOPED_TRACE("term '" + term + "'");
+      EXPECT_EQ(index.search(term, pool), rankedSearch(term, pool));
+    }
+    EXPECT_TRUE(pool[kRenamed]->deity->customDeity->setName(oldName).ok());
   }
 }
 

@@ -247,7 +247,11 @@ struct AllObjectsGathering::Steps {
   void sortByName() {
     const std::vector<std::uint32_t> positions = nameSortedPositions(gathered.names);
     takeInOrder(gathered.objects, positions);
+    takeInOrder(gathered.names, positions);
   }
+
+  // The change stamp when the first step ran: names read after it hold while it stands.
+  std::uint64_t namesStamp = 0;
 };
 
 AllObjectsGathering::AllObjectsGathering()
@@ -371,6 +375,7 @@ constexpr auto kGatheringSteps = std::to_array<GatheringStep>({
 } // namespace
 
 bool AllObjectsGathering::step() {
+  if (next_ == 0) steps_->namesStamp = CoreDataStack::persistentContainer().viewContext().changeStamp();
   if (next_ < kGatheringSteps.size()) kGatheringSteps[next_++].run(*steps_);
   return next_ == kGatheringSteps.size();
 }
@@ -396,6 +401,10 @@ UVLObjectList AllObjectsGathering::take() {
   return std::move(steps_->gathered.objects);
 }
 
+ComposedNames AllObjectsGathering::takeNames() {
+  return {std::move(steps_->gathered.names), steps_->namesStamp};
+}
+
 UVLObjectList AllObjectsGathering::whole() {
   while (!step())
     continue;
@@ -416,7 +425,7 @@ namespace {
 
 constexpr std::chrono::microseconds kReadAheadWait{2000};
 
-void gatherAPart(const std::shared_ptr<AllObjectsGathering>& gathering, UVLObjectListCompletion completion) {
+void gatherAPart(const std::shared_ptr<AllObjectsGathering>& gathering, NamedObjectsCompletion completion) {
   bool made = false;
   {
     const platform::services::BesideTurn turn;
@@ -426,14 +435,14 @@ void gatherAPart(const std::shared_ptr<AllObjectsGathering>& gathering, UVLObjec
   }
   platform::services::MainQueue::main().async(
       [gathering, made, completion = std::move(completion)]() mutable {
-        if (made) return completion(gathering->take());
+        if (made) return completion(gathering->take(), gathering->takeNames());
         gatherAPart(gathering, std::move(completion));
       });
 }
 
 } // namespace
 
-void getAllObjectsInTurns(UVLObjectListCompletion completion) {
+void getAllObjectsInTurns(NamedObjectsCompletion completion) {
   gatherAPart(
       std::make_shared<AllObjectsGathering>(AllObjectsGathering(UVLFeatureContainer::allFeatContainers)),
       std::move(completion));

@@ -147,6 +147,30 @@ TEST(ContentListsTest, EqualNamesAcrossKindsAndOriginsKeepTheGatheredOrder) {
   }
 }
 
+// The names a gathering hands over with its list, for the list's search not to read them again:
+// one per object in the list's order, each the object's name composed (kinds that come with their
+// names and kinds named at the end, decomposed names among them), at the stamp it began at.
+TEST(ContentListsTest, TheGatheredNamesAreTheListsNamesComposedInItsOrder) {
+  ScopedStore store;
+  for (const std::string name : {"Zephyr", "e\u0301clair", "Alder"}) {
+    EXPECT_TRUE(store.context().insert<CustomPSpell>()->setName(name).ok());
+    EXPECT_TRUE(store.context().insert<CustomPDeity>()->setName(name).ok());
+    EXPECT_TRUE(store.context().insert<CustomPMonster>()->setName(name).ok());
+    EXPECT_TRUE(store.context().insert<CustomPWeapon>()->setName(name).ok());
+  }
+  const std::uint64_t stamp = store.context().changeStamp();
+  AllObjectsGathering gathering;
+  while (!gathering.step())
+    continue;
+  const UVLObjectList objects = gathering.take();
+  const ComposedNames names = gathering.takeNames();
+  EXPECT_EQ(names.stamp, stamp);
+  std::vector<std::string> expected = UVLObject::names(objects, false);
+  for (std::string& name : expected)
+    platform::foundation::makeNfc(name);
+  EXPECT_EQ(names.names, expected);
+}
+
 TEST(ContentListsTest, SortingIsPlainTextOrderAndStable) {
   ScopedStore store;
   UVLObjectList objects;

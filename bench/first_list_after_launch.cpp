@@ -1,12 +1,14 @@
 // The first list benchmark's started program, over a data folder of its own (VELMORA_DATA_DIR):
 //   first_list_after_launch seed <home-made objects>   fills the folder and launches once
-//   first_list_after_launch letter|card                one launch, measured
+//   first_list_after_launch letter|card|slide|slide-at-once   one launch, measured
 // A launch is the program's own, as main.cpp launches it, and runs on the real event loop and the
 // real clock: the home screen drawn, the main menu tapped, "📚 Compendium" tapped, the list's own
 // delayed load waited for as the screen draws its frames, then the search field tapped. What the
 // list does after its rows show (its search texts, what its first letter draws) is waited for and
 // how long after the rows first showed it was done is printed ("ready_after_shown_ms"), so that a
-// wait no finger could meet is not hidden; then a short pause, as a finger takes.
+// wait no finger could meet is not hidden, and how long after the tap on "📚 Compendium"
+// ("ready_after_tap_ms"), which work done before the rows show counts in too; then a short pause, as
+// a finger takes.
 // letter: "d" typed, searched, shown and drawn as the screen draws it (what changed, into the
 // window's backing store): "drawn_ms" on the wall clock, "drawn_cpu_ms" of the main thread. Then in
 // the same process a plain Qt list of the same names (a list view over a sorted filter), made and
@@ -18,6 +20,15 @@
 // The rest of its entrance (the card sliding in as it fades in, the backdrop darkening), half a
 // second on the real clock, each turn that drew something timed: "slowest_frame_ms" the dearest,
 // "entrance_frame_ms" their mean, "entrance_frames" how many.
+// slide: "📚 Compendium" tapped and the list left to slide in on the real clock as its data arrives,
+// each frame that drew something timed: "slide_gap_ms" the longest wait between the ends of two
+// frames, from the first frame after the tap to the end of the slide, "slide_frames" how many;
+// "rows_after_tap_ms" when the rows first showed, after the tap's own turn. As soon as the list can be
+// tapped (slid in, its rows shown, its loader gone: "tappable_after_tap_ms"), the search field tapped
+// and, after the pause of the quickest finger, "d" typed, searched, shown and drawn: "letter_ms" on the
+// wall clock, "letter_cpu_ms" of the main thread, "letter_rows" the rows it found.
+// slide-at-once: the same, with "d" typed one frame after the tap on the search field, sooner than
+// any finger: what the list still had to make for its search is made for that letter.
 // A program of its own: each run is a first list after a launch, with nothing measured warm.
 
 #include "app/compendium/list/custom_creator_table_vc.h"
@@ -111,6 +122,27 @@ View& shownText(platform::ui::Window& window, std::string_view text) {
   return *view;
 }
 
+// The ends of the frames that drew something, on the wall clock, as the real event loop draws them
+// until `done` holds.
+std::vector<double> framesUntil(QWidget& native, const std::function<bool()>& done) {
+  bench::PaintedPixels painted;
+  native.installEventFilter(&painted);
+  std::vector<double> ends;
+  QElapsedTimer elapsed;
+  elapsed.start();
+  while (!done()) {
+    if (elapsed.elapsed() > kGiveUpMillis) fail("the list did not slide in");
+    const double before = painted.pixels;
+    // One pass over what is pending, so that a frame due after a turn is drawn before the next turn.
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    (void)platform::services::MainQueue::main().runIdleTurn();
+    bench::paintNow(native);
+    if (painted.pixels > before) ends.push_back(wallMillis());
+  }
+  native.removeEventFilter(&painted);
+  return ends;
+}
+
 int seed(int homeMade) {
   bench::insertHomeMadeObjects(CoreDataStack::persistentContainer().viewContext(), homeMade);
   if (!CoreDataStack::saveContext()) fail("the store could not be saved");
@@ -126,20 +158,31 @@ int seed(int homeMade) {
   return EXIT_SUCCESS;
 }
 
-// The compendium opened from the home screen's menu, its rows shown and its own work after them
-// done; the search field tapped. Prints when that work was done after the rows first showed.
-CustomCreatorTableVC& openCompendium(platform::ui::Window& window, MainTableVC& home) {
-  QWidget& native = window.nativeWindow();
+// The home screen's menu tapped, then "📚 Compendium"; gives the navigation the list comes onto.
+platform::ui::NavigationController& tapCompendium(platform::ui::Window& window, MainTableVC& home) {
   auto* navigation = home.navigationController();
   View* menu = navigation ? navigation->navigationBar().viewForItem(*home.menuButton) : nullptr;
   if (menu == nullptr) fail("the home screen shows no menu button");
   tapOn(window, *menu);
-  runEventLoop(native, kFingerMillis);
+  runEventLoop(window.nativeWindow(), kFingerMillis);
   tapOn(window, shownText(window, "📚 Compendium"));
+  return *navigation;
+}
+
+CustomCreatorTableVC* pushedList(platform::ui::NavigationController& navigation) {
+  if (navigation.viewControllers().empty()) return nullptr;
+  return dynamic_cast<CustomCreatorTableVC*>(navigation.viewControllers().back().get());
+}
+
+// The compendium opened from the home screen's menu, its rows shown and its own work after them
+// done; the search field tapped. Prints when that work was done after the rows first showed.
+CustomCreatorTableVC& openCompendium(platform::ui::Window& window, MainTableVC& home) {
+  QWidget& native = window.nativeWindow();
+  platform::ui::NavigationController& navigation = tapCompendium(window, home);
+  const double tapped = wallMillis();
   CustomCreatorTableVC* list = nullptr;
   const auto rowsShown = [&] {
-    if (list == nullptr && !navigation->viewControllers().empty())
-      list = dynamic_cast<CustomCreatorTableVC*>(navigation->viewControllers().back().get());
+    list = pushedList(navigation);
     return list != nullptr && !list->allObjects.empty();
   };
   if (!runEventLoop(native, kGiveUpMillis, rowsShown)) fail("the compendium showed no rows");
@@ -149,11 +192,49 @@ CustomCreatorTableVC& openCompendium(platform::ui::Window& window, MainTableVC& 
     const platform::services::MainQueue& queue = platform::services::MainQueue::main();
     return queue.pendingCount() == 0 && queue.pendingIdleCount() == 0;
   });
-  std::printf("ready_after_shown_ms %.3f objects %zu ", wallMillis() - shown, list->allObjects.size());
+  const double ready = wallMillis();
+  std::printf("ready_after_shown_ms %.3f ready_after_tap_ms %.3f objects %zu ", ready - shown, ready - tapped,
+              list->allObjects.size());
   runEventLoop(native, kFingerMillis);
   tapOn(window, *list->searchBar->searchTextField());
   runEventLoop(native, kFingerMillis);
   return *list;
+}
+
+// The compendium opened from the home screen's menu and its slide drawn; as soon as the list can be
+// tapped, the search field tapped, and `pauseMillis` later "d" typed. Prints the slide's frames and
+// the letter.
+void slideAndType(platform::ui::Window& window, MainTableVC& home, int pauseMillis) {
+  QWidget& native = window.nativeWindow();
+  platform::ui::NavigationController& navigation = tapCompendium(window, home);
+  const double tapped = wallMillis();
+  CustomCreatorTableVC* list = nullptr;
+  double rowsAt = 0;
+  const auto slid = [&] {
+    list = pushedList(navigation);
+    if (list == nullptr) return false;
+    if (rowsAt == 0 && !list->allObjects.empty()) rowsAt = wallMillis();
+    return list->appearanceState() == platform::ui::ViewController::AppearanceState::appeared;
+  };
+  const std::vector<double> frames = framesUntil(native, slid);
+  double longest = 0;
+  for (std::size_t frame = 1; frame < frames.size(); ++frame)
+    longest = std::max(longest, frames[frame] - frames[frame - 1]);
+  (void)framesUntil(native, [&] {
+    slid();
+    return rowsAt != 0 && list->view()->isUserInteractionEnabled();
+  });
+  const double tappable = wallMillis();
+  std::printf("slide_gap_ms %.3f slide_frames %zu rows_after_tap_ms %.3f tappable_after_tap_ms %.3f ",
+              longest, frames.size(), rowsAt - tapped, tappable - tapped);
+  tapOn(window, *list->searchBar->searchTextField());
+  runEventLoop(native, pauseMillis);
+  const double wallStart = wallMillis();
+  const double cpuStart = threadCpuMillis();
+  if (!platform::ui::input::type("d")) fail("the search field has no focus");
+  bench::paintNow(native);
+  std::printf("letter_ms %.3f letter_cpu_ms %.3f letter_rows %zu ", wallMillis() - wallStart,
+              threadCpuMillis() - cpuStart, list->shownObjects()->size());
 }
 
 // "d" typed and its frame drawn; gives the wall and main-thread milliseconds.
@@ -250,10 +331,11 @@ void openFirstCard(platform::ui::Window& window, CustomCreatorTableVC& list) {
 
 int main(int argc, char** argv) {
   const std::string mode = argc >= 2 ? argv[1] : "";
-  if ((mode != "letter" && mode != "card" && (mode != "seed" || argc < 3)) ||
+  if ((mode != "letter" && mode != "card" && mode != "slide" && mode != "slide-at-once" &&
+       (mode != "seed" || argc < 3)) ||
       std::getenv("VELMORA_DATA_DIR") == nullptr) {
-    std::fprintf(stderr,
-                 "usage: VELMORA_DATA_DIR=<folder> first_list_after_launch seed <count>|letter|card\n");
+    std::fprintf(stderr, "usage: VELMORA_DATA_DIR=<folder> first_list_after_launch seed "
+                         "<count>|letter|card|slide|slide-at-once\n");
     return EXIT_FAILURE;
   }
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -277,6 +359,13 @@ int main(int argc, char** argv) {
   if (home == nullptr) fail("the program shows no home screen");
   QWidget& native = window->nativeWindow();
   runEventLoop(native, kFingerMillis);
+  if (mode.starts_with("slide")) {
+    slideAndType(*window, *home, mode == "slide" ? kFingerMillis : static_cast<int>(kFrame * 1000));
+    std::printf("\n");
+    std::fflush(stdout);
+    application.terminate();
+    return EXIT_SUCCESS;
+  }
   CustomCreatorTableVC& list = openCompendium(*window, *home);
   const auto [drawn, drawnCpu] = typeFirstLetter(native);
   std::printf("drawn_ms %.3f drawn_cpu_ms %.3f ", drawn, drawnCpu);

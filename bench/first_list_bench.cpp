@@ -7,7 +7,12 @@
 // first use, so the ratio is printed there, not held to) or types "d" and taps the first
 // monster it shows (BM_FirstCardFromListAfterLaunch, on the real clock: from the tap to the first frame
 // that shows the card, and every later frame of its entrance, within 16.7 ms in at least 19 of 20
-// launches; the iteration's time is the slowest). Each
+// launches; the iteration's time is the slowest). Over 50,000 and 100,000 home-made objects,
+// BM_ListSlideAfterLaunch taps "📚 Compendium" and lets the list slide in on the real clock as its data
+// arrives (goal: no wait between two frames of the slide over 16.7 ms), then, as soon as the list can
+// be tapped, taps the search field and types "d" at the quickest finger's pace (goal at 100,000: drawn
+// within 8 ms); the iteration's time is the longest wait. Its run "/100000/1" types the letter one
+// frame after that tap instead, sooner than a finger can: that letter is printed, not held to a goal. Each
 // figure is printed as the median of the launches and, with "worst_" before its name, as the worst of them;
 // "launches_over_goal" counts the launches that missed. The data folder is seeded once per size, and launched
 // once, as a game master's later launches find it.
@@ -33,6 +38,8 @@ namespace {
 
 constexpr double kLetterGoalMs = 8;
 constexpr double kFrameGoalMs = 16.7;
+// The list size from which the letter typed as soon as the slid-in list can be tapped is held to its goal.
+constexpr int kLetterGoalFrom = 100000;
 
 /// The figures the started program printed, by name.
 std::map<std::string, double> childFigures(const std::vector<std::string>& arguments) {
@@ -115,6 +122,24 @@ BENCHMARK(BM_FirstCardFromListAfterLaunch)
     ->Arg(10000)
     ->Arg(50000)
     ->Iterations(20)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The second argument 1 types the letter one frame after the tap on the search field.
+void BM_ListSlideAfterLaunch(benchmark::State& state) {
+  const bool atOnce = state.range(1) == 1;
+  const bool letterHasGoal = !atOnce && state.range(0) >= kLetterGoalFrom;
+  launches(state, atOnce ? "slide-at-once" : "slide", "slide_gap_ms",
+           [letterHasGoal](std::map<std::string, double>& launch) {
+             return launch["slide_gap_ms"] > kFrameGoalMs ||
+                    (letterHasGoal && launch["letter_ms"] > kLetterGoalMs);
+           });
+}
+BENCHMARK(BM_ListSlideAfterLaunch)
+    ->Args({50000, 0})
+    ->Args({100000, 0})
+    ->Args({100000, 1})
+    ->Iterations(10)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

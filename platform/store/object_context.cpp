@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <optional>
 #include <string>
 #include <unordered_set>
@@ -1417,23 +1418,41 @@ void ObjectContext::readAhead(const std::vector<FetchRequest>& requests, ReadAhe
     });
     if (!listed) reads.push_back(std::move(read));
   };
-  for (const FetchRequest& request : requests) {
-    const ModelEntity* entity = model_.entityNamed(request.entityName);
-    if (!entity || request.fetchLimit) continue;
-    add(fetchRead(*entity, request));
-    // What its prefetches read, right after it: they follow the fetch.
-    for (const PropertyKey& key : request.prefetchedRelationships) {
-      auto index = key.resolve(*entity);
-      if (!index || entity->properties[*index].description.isAttribute()) continue;
-      const ModelProperty& relationship = entity->properties[*index];
-      add(relationship.description.isToOne() ? everyRowRead(relationship.destinationEntity)
-                                             : membersRead(relationship));
-    }
-  }
+  for (const FetchRequest& request : requests)
+    for (ReadAhead::Read& read : readsOf(request))
+      add(std::move(read));
   readAheadCommits_ = database_.commitCount();
   readAheadVersion_ = *version;
   readAheadReads_ = reads.size();
   readAhead_ = std::make_unique<ReadAhead>(std::move(open), std::move(reads));
+}
+
+std::vector<ReadAhead::Read> ObjectContext::readsOf(const FetchRequest& request) const {
+  const ModelEntity* entity = model_.entityNamed(request.entityName);
+  if (!entity || request.fetchLimit) return {};
+  std::vector<ReadAhead::Read> reads{fetchRead(*entity, request)};
+  // What its prefetches read, right after it: they follow the fetch.
+  for (const PropertyKey& key : request.prefetchedRelationships) {
+    auto index = key.resolve(*entity);
+    if (!index || entity->properties[*index].description.isAttribute()) continue;
+    const ModelProperty& relationship = entity->properties[*index];
+    reads.push_back(relationship.description.isToOne() ? everyRowRead(relationship.destinationEntity)
+                                                       : membersRead(relationship));
+  }
+  return reads;
+}
+
+bool ObjectContext::awaitRowsReadAhead(const FetchRequest& request, std::chrono::microseconds most) {
+  // Rows that no longer answer are not taken, so there is nothing to wait for.
+  if (!readAhead_ || !readAheadIsCurrent()) return true;
+  const auto until = std::chrono::steady_clock::now() + most;
+  for (const ReadAhead::Read& wanted : readsOf(request)) {
+    const std::optional<std::size_t> read = readAheadIndex(wanted);
+    const auto left =
+        std::chrono::duration_cast<std::chrono::microseconds>(until - std::chrono::steady_clock::now());
+    if (read && !readAhead_->awaitRead(*read, std::max(left, std::chrono::microseconds{0}))) return false;
+  }
+  return true;
 }
 
 ReadAhead::RowShape ObjectContext::rowShape(std::size_t entity, std::size_t extraColumns) const {
@@ -1487,19 +1506,25 @@ bool ObjectContext::readAheadIsCurrent() {
   return version && *version == readAheadVersion_;
 }
 
-std::optional<ReadAhead::Rows> ObjectContext::rowsReadAhead(const ReadAhead::Read& wanted) {
-  if (!readAhead_) return std::nullopt;
+std::optional<std::size_t> ObjectContext::readAheadIndex(const ReadAhead::Read& wanted) const {
   const auto& reads = readAhead_->reads();
   const auto read = std::ranges::find_if(reads, [&](const ReadAhead::Read& candidate) {
     return candidate.sql == wanted.sql && candidate.values == wanted.values &&
            candidate.order == wanted.order;
   });
   if (read == reads.end()) return std::nullopt;
+  return static_cast<std::size_t>(read - reads.begin());
+}
+
+std::optional<ReadAhead::Rows> ObjectContext::rowsReadAhead(const ReadAhead::Read& wanted) {
+  if (!readAhead_) return std::nullopt;
+  const std::optional<std::size_t> read = readAheadIndex(wanted);
+  if (!read) return std::nullopt;
   if (!readAheadIsCurrent()) {
     readAhead_.reset();
     return std::nullopt;
   }
-  return readAhead_->take(static_cast<std::size_t>(read - reads.begin()));
+  return readAhead_->take(*read);
 }
 
 std::vector<ManagedObject*> ObjectContext::materializeReadAhead(std::size_t entity, ReadAhead::Rows rows) {

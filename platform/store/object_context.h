@@ -28,6 +28,7 @@
 #include "platform/store/sqlite_database.h"
 #include "platform/store/store_schema.h"
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <memory_resource>
@@ -124,6 +125,10 @@ public:
   /// or when the thread failed or has not come to them yet, it reads as it would without. So do
   /// the prefetches the requests name. Replaces the rows of an earlier call.
   void readAhead(const std::vector<FetchRequest>& requests, ReadAhead::Opener open);
+  /// Waits at most `most` while the thread reading ahead has still to read, or is reading, rows
+  /// that `request`'s fetch or its prefetches would take; gives whether that fetch would now
+  /// wait for none. Work that must not hold the main thread asks first, and comes back later.
+  bool awaitRowsReadAhead(const FetchRequest& request, std::chrono::microseconds most);
   /// Drops the rows read ahead that no fetch took, and stops reading more.
   void endReadAhead() { readAhead_.reset(); }
   /// Waits until the rows asked for by `readAhead` are read (tests: a fetch never needs to).
@@ -221,6 +226,9 @@ private:
   // rows of a to-many relationship for every owner.
   ReadAhead::RowShape rowShape(std::size_t entity, std::size_t extraColumns) const;
   ReadAhead::Read fetchRead(const ModelEntity& entity, const FetchRequest& request) const;
+  /// What `request`'s fetch and its prefetches would take of rows read ahead; none for a fetch with
+  /// a limit or of an unknown entity.
+  std::vector<ReadAhead::Read> readsOf(const FetchRequest& request) const;
   ReadAhead::Read everyRowRead(std::size_t entity) const;
   ReadAhead::Read membersRead(const ModelProperty& relationship) const;
   /// The rows read ahead for `wanted`, once.
@@ -233,6 +241,8 @@ private:
     return object.toMany_[setSlots_[object.entity_->index][property]];
   }
   std::optional<ReadAhead::Rows> rowsReadAhead(const ReadAhead::Read& wanted);
+  /// Where `wanted` is among the reads of `readAhead_` (which must be), if it is.
+  std::optional<std::size_t> readAheadIndex(const ReadAhead::Read& wanted) const;
   bool readAheadIsCurrent();
   std::vector<ManagedObject*> materializeReadAhead(std::size_t entity, ReadAhead::Rows rows);
   /// The object of row `row` of `rows` (of `entity`): the one in memory (none when deleted), or

@@ -29,6 +29,13 @@ std::optional<ReadAhead::Rows> ReadAhead::take(std::size_t index) {
   return std::move(rows_[index]);
 }
 
+bool ReadAhead::awaitRead(std::size_t index, std::chrono::microseconds most) {
+  std::unique_lock lock(mutex_);
+  return changed_.wait_for(lock, most, [&] {
+    return readsEnded_ || (states_[index] != State::waiting && states_[index] != State::reading);
+  });
+}
+
 void ReadAhead::discard(Rows rows) {
   {
     std::lock_guard lock(mutex_);

@@ -85,6 +85,9 @@ public:
   /// reading them again; none when the thread has not come to them yet (it then leaves them), when
   /// their read or the connection failed, or when they were taken or dropped.
   std::optional<Rows> take(std::size_t index);
+  /// Waits at most `most` while the thread has still to read, or is reading, the rows of read
+  /// `index`; gives whether `take` would now answer at once.
+  bool awaitRead(std::size_t index, std::chrono::microseconds most);
   /// Hands back taken rows, whatever values are left in them: the thread frees them, so that the
   /// taker does not spend its time on it.
   void discard(Rows rows);

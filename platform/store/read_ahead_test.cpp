@@ -9,6 +9,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -310,6 +311,69 @@ TEST(ReadAheadTest, AFetchGivesWhatItWouldReadWhetherOrNotItTakesRowsReadAhead) 
     EXPECT_EQ(outcomes[1], outcomes[0]) << c.name;
     EXPECT_FALSE(outcomes[0].objects.empty() && !outcomes[0].failed) << c.name;
   }
+}
+
+// Work that must not hold the main thread asks whether a fetch would wait for rows still read ahead:
+// it is told so at once, or after the bounded wait it asked for, never held longer; once the worker
+// has read them the fetch takes them. A fetch that would not take rows read ahead never waits.
+TEST(ReadAheadTest, AFetchWhoseRowsAreStillReadAheadIsToldSoWithoutWaitingForThem) {
+  TemporaryFolder folder;
+  const std::string path = folder.file("library.sqlite");
+  fillLibrary(path);
+  FetchRequest limited = authorsByName(false);
+  limited.fetchLimit = 3;
+  struct Ask {
+    const char* name;
+    FetchRequest fetch;
+    bool waits; ///< while the worker has not read its rows
+  };
+  const std::vector<Ask> asks{
+      {"a fetch read ahead", authorsByName(false), true},
+      {"its prefetch read ahead too", authorsWithBooks(), true},
+      {"a fetch read ahead later on", booksWithTags(), true},
+      {"another order", authorsByName(true), false},
+      {"a limited fetch", limited, false},
+      {"an entity not read ahead", FetchRequest{"Tag"}, false},
+  };
+  constexpr std::chrono::milliseconds kAskedWait{30};
+  Gate gate;
+  auto store = openLibrary(path);
+  ObjectContext& context = store->viewContext();
+  context.readAhead({authorsWithBooks(), booksWithTags()}, [path, opened = gate.opened] {
+    opened.wait();
+    return SqliteDatabase::openReadOnly(path);
+  });
+  for (const Ask& ask : asks) {
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(context.awaitRowsReadAhead(ask.fetch, std::chrono::microseconds{0}), !ask.waits) << ask.name;
+    EXPECT_EQ(context.awaitRowsReadAhead(ask.fetch, kAskedWait), !ask.waits) << ask.name;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 20 * kAskedWait) << ask.name;
+  }
+  gate.opening.set_value();
+  for (const Ask& ask : asks)
+    EXPECT_TRUE(context.awaitRowsReadAhead(ask.fetch, std::chrono::seconds{60})) << ask.name;
+  const Outcome ahead = outcomeOf(context, authorsWithBooks());
+  EXPECT_EQ(context.readAheadFetchCount(), 2u);
+  auto direct = openLibrary(path);
+  EXPECT_EQ(ahead, outcomeOf(direct->viewContext(), authorsWithBooks()));
+}
+
+// A change in memory makes the rows read ahead answer no more: nothing is waited for.
+TEST(ReadAheadTest, AFetchAfterAnUnsavedChangeDoesNotWaitForRowsReadAhead) {
+  TemporaryFolder folder;
+  const std::string path = folder.file("library.sqlite");
+  fillLibrary(path);
+  Gate gate;
+  auto store = openLibrary(path);
+  ObjectContext& context = store->viewContext();
+  context.readAhead({authorsByName(false)}, [path, opened = gate.opened] {
+    opened.wait();
+    return SqliteDatabase::openReadOnly(path);
+  });
+  EXPECT_FALSE(context.awaitRowsReadAhead(authorsByName(false), std::chrono::microseconds{0}));
+  ASSERT_TRUE(context.insert<Author>()->setName(std::string("Author 99")).ok());
+  EXPECT_TRUE(context.awaitRowsReadAhead(authorsByName(false), std::chrono::microseconds{0}));
+  gate.opening.set_value();
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "platform/store/stored_value.h"
 
 #include <cstddef>
+#include <cstdlib>
 #include <memory>
 #include <span>
 
@@ -16,7 +17,7 @@ class RowValues {
 public:
   /// Frees the allocation only: the values in it belong to whoever took them.
   struct FreeOnly {
-    void operator()(StoredValue* values) const { ::operator delete(values); }
+    void operator()(StoredValue* values) const { std::free(values); }
   };
   using Storage = std::unique_ptr<StoredValue, FreeOnly>;
 

@@ -25,6 +25,7 @@
 #include "platform/foundation/log.h"
 #include "platform/foundation/text.h"
 #include "platform/graphics/font.h"
+#include "platform/services/beside_turns.h"
 #include "platform/services/main_queue.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/bar_button_item.h"
@@ -37,6 +38,7 @@
 #include "platform/ui/segue.h"
 #include "platform/ui/stack_view.h"
 #include "platform/ui/text_field.h"
+#include "platform/ui/window.h"
 
 #include <array>
 #include <cmath>
@@ -470,11 +472,12 @@ void CustomCreatorTableVC::getData() {
     }
     // Made beside the user, a part per turn, behind its loader: a tap meanwhile (back, say) waits
     // for one part, not for the whole compendium.
-    return getAllObjectsInTurns([self, this, watch, stamps](const UVLObjectList& loaded) {
-      if (self.expired() || keptRowsAfterFailedRead(watch)) return;
-      keptLists_.keepEverything(loaded, stamps);
-      filterCompendium(loaded, false);
-    });
+    return getAllObjectsInTurns(
+        [self, this, watch, stamps](const UVLObjectList& loaded, ComposedNames names) {
+          if (self.expired() || keptRowsAfterFailedRead(watch)) return;
+          keptLists_.keepEverything(loaded, stamps);
+          filterCompendium(loaded, false, std::move(names));
+        });
   case DnDCompendiumTypes::eldritchInvocations:
   case DnDCompendiumTypes::feats:
     return;
@@ -486,13 +489,15 @@ void CustomCreatorTableVC::showLoaded(const UVLObjectList& loaded, bool kept) {
   activeFilter_.reset();
   objects = loaded;
   allObjects = loaded;
+  loadedNames_ = {};
   reloadListAnimated();
   hasReloadedContent = false;
 }
 
-void CustomCreatorTableVC::filterCompendium(const UVLObjectList& loaded, bool kept) {
+void CustomCreatorTableVC::filterCompendium(const UVLObjectList& loaded, bool kept, ComposedNames names) {
   forgetSearchPools(kept);
   allObjects = loaded;
+  loadedNames_ = std::move(names);
   const std::weak_ptr<platform::ui::ViewController> self = weak_from_this();
   compendiumFilter.apply(allObjects, [self, this](const UVLObjectList& filtered) {
     if (self.expired()) return;
@@ -529,6 +534,7 @@ bool CustomCreatorTableVC::keptRowsAfterFailedRead(const ReadFailureWatch& watch
 }
 
 void CustomCreatorTableVC::reloadListAnimated() {
+  const std::uint64_t load = ++searchLoad_;
   later([this] {
     // Guide rows faded into the same guide rows would show nothing new: they stay as they are.
     if (displayMode() != DisplayMode::guide || !guideRowsShownAsTheyStand(*tableView))
@@ -538,23 +544,74 @@ void CustomCreatorTableVC::reloadListAnimated() {
     if (isSearching()) filterObjects(searchBar->text());
   });
   // The search texts and rows are made once the list shows, before a first letter can be read.
-  later([this] {
-    searchIndex_.prepare(allObjects);
-    searchIndex_.align(searchPool());
-    prepareSearchCells();
-    if (!std::exchange(searchRowsDrawnAhead_, true))
-      drawSearchRowsAhead(
-          allObjects, {tableView->bounds().width(), kRowHeight}, searchBar->searchTextField()->font(),
-          tableView->devicePixelRatioF(),
-          [this, alive = weak_from_this()] {
-            // The worker has mostly ended by then; the first search would wait for it too.
-            return alive.expired() ? std::string() : searchIndex_.charactersBeyondAscii();
-          },
-          waitingForFirstLetter(),
-          [this, alive = weak_from_this()] {
-            if (!alive.expired()) measureFirstLettersRows();
-          });
+  later([this, load] {
+    if (load != searchLoad_) return;
+    searchIndex_.beginPreparing(allObjects, std::exchange(loadedNames_, {}));
+    searchAhead_ = SearchAhead::reading;
+    searchBegunBesideSlide_ = false;
+    drawSearchRowsAheadOnce();
+    makeSearchReady(load);
   });
+}
+
+void CustomCreatorTableVC::drawSearchRowsAheadOnce() {
+  // Drawn beside the texts' reading; what needs the texts waits for them.
+  if (std::exchange(searchRowsDrawnAhead_, true)) return;
+  searchTextsRead_ = drawSearchRowsAhead(
+      allObjects, {tableView->bounds().width(), kRowHeight}, searchBar->searchTextField()->font(),
+      tableView->devicePixelRatioF(),
+      [this, alive = weak_from_this()] {
+        // The worker has mostly ended by then; the first search would wait for it too.
+        return alive.expired() ? std::string() : searchIndex_.charactersBeyondAscii();
+      },
+      waitingForFirstLetter(),
+      [this, alive = weak_from_this()] {
+        if (!alive.expired()) measureFirstLettersRows();
+      });
+}
+
+void CustomCreatorTableVC::makeSearchReady(std::uint64_t load) {
+  // A later load makes its own ready.
+  if (load != searchLoad_ || searchAhead_ == SearchAhead::none) return;
+  // While the list slides in, a step a frame, so that the slide goes on between them; begun so, the
+  // rest a step a turn once it stands, so that no long turn holds its last frames; begun with the
+  // list in place, all at once, as a letter may come at any moment. A letter typed meanwhile reads
+  // what is left first.
+  const bool sliding = appearanceState() == AppearanceState::appearing;
+  searchBegunBesideSlide_ = searchBegunBesideSlide_ || sliding;
+  takeSearchAheadStep(searchBegunBesideSlide_);
+  if (searchAhead_ == SearchAhead::none) return;
+  const std::uint64_t step = ++searchStep_;
+  const auto next = [this, load, step, alive = weak_from_this()] {
+    if (alive.expired() || step != searchStep_) return;
+    makeSearchReady(load);
+  };
+  if (!sliding) {
+    platform::services::MainQueue::main().async(next);
+    return;
+  }
+  // Right after the next frame the slide draws, or a frame from now should none be drawn.
+  if (platform::ui::Window* window = platform::ui::windowOf(*view())) window->afterNextFrame(next);
+  platform::services::MainQueue::main().asyncAfter(platform::ui::Animator::kFrameSeconds, next);
+}
+
+void CustomCreatorTableVC::takeSearchAheadStep(bool aStepOnly) {
+  // What a step may take beside a frame of the slide, which draws in about as long.
+  constexpr double kSlidingShareSeconds = 0.004;
+  if (searchAhead_ == SearchAhead::reading) {
+    // Only a step beside the slide counts as work beside the user; the whole is waited for.
+    std::optional<platform::services::BesideTurn> step;
+    if (aStepOnly) step.emplace();
+    const auto shareUsed = [&step] { return step && step->secondsUsed() >= kSlidingShareSeconds; };
+    if (!searchIndex_.prepareFurther(shareUsed)) return;
+    searchIndex_.align(searchPool());
+    searchAhead_ = SearchAhead::cells;
+    // The rows are made on the next step unless this one has room left.
+    if (shareUsed()) return;
+  }
+  searchAhead_ = SearchAhead::none;
+  prepareSearchCells();
+  if (searchTextsRead_) searchTextsRead_();
 }
 
 std::size_t CustomCreatorTableVC::searchRowsShown() const {

@@ -19,6 +19,7 @@
 #include "app/universal/content_kind/uvl_type.h"
 #include "app/universal/forward.h"
 #include "app/universal/object/compendium_folders.h"
+#include "app/universal/object/content_lists.h"
 #include "app/universal/object/dnd_compendium_types.h"
 #include "framework/ui/vl_filter_alert.h"
 #include "framework/ui/vl_filter_block_view.h"
@@ -34,6 +35,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -280,6 +282,12 @@ private:
   const UVLObjectList& searchPool() const;
   /// Search rows ready in the table's pool, so that the first letter after the guide rows builds none.
   void prepareSearchCells();
+  /// The search of load `load` made ready: its texts read, then its search rows made and drawn ahead.
+  void makeSearchReady(std::uint64_t load);
+  /// What is left of that, or only its next step (a part of the texts, or the rows).
+  void takeSearchAheadStep(bool aStepOnly);
+  /// The search rows drawn ahead, once per list.
+  void drawSearchRowsAheadOnce();
   /// The search rows a screen shows, the one that scrolls in partly included.
   std::size_t searchRowsShown() const;
   /// The rows each likely first letter would show, measured in idle turns until the user types.
@@ -289,7 +297,8 @@ private:
   /// A kind's loaded list shown; `kept`: the same objects as an earlier load.
   void showLoaded(const UVLObjectList& loaded, bool kept);
   /// The whole compendium through its filter, then shown.
-  void filterCompendium(const UVLObjectList& loaded, bool kept);
+  /// `names`, when given, are the loaded objects' names as the gathering composed them.
+  void filterCompendium(const UVLObjectList& loaded, bool kept, ComposedNames names = {});
   void forgetSearchPools(bool keptObjects);
   /// `getData` once `kLoadDelay` has passed, unless a load starts before.
   void loadAfterDelay();
@@ -301,6 +310,19 @@ private:
   bool loadPutOff_ = false;
   // What the first search rows draw is drawn ahead once per list, after its first load shows.
   bool searchRowsDrawnAhead_ = false;
+  // Tells the rows drawn ahead that the texts are read.
+  std::function<void()> searchTextsRead_;
+  // The names of `allObjects` the gathering read, for its search not to read them again.
+  ComposedNames loadedNames_;
+  // Counts the loads shown: the search is made ready for the last one only.
+  std::uint64_t searchLoad_ = 0;
+  // What is left to make the last load's search ready.
+  enum class SearchAhead : std::uint8_t { none, reading, cells };
+  SearchAhead searchAhead_ = SearchAhead::none;
+  // Counts the steps asked for: each is asked for twice (after a frame, and after a frame's time).
+  std::uint64_t searchStep_ = 0;
+  // Whether the last load's search began to be made while the list slid in.
+  bool searchBegunBesideSlide_ = false;
   KeptKindLists keptLists_;
   mutable std::optional<bool> activeFilter_;
   platform::foundation::Observation keyboardShowObserver_;

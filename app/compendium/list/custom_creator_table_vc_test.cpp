@@ -28,6 +28,9 @@
 #include "app/universal/effects/vlse_equipment_proficiency.h"
 #include "app/universal/features/testing/stored_features.h"
 #include "app/universal/object/compendium_folders.h"
+#include "app/universal/object/content_lists.h"
+#include "app/universal/object/ranked_search.h"
+#include "app/universal/object/testing/object_kind_fixtures.h"
 #include "app/universal/object/uvl_object.h"
 #include "app/universal/object/uvl_object_export.h"
 #include "app/universal/settings/settings_key.h"
@@ -119,6 +122,40 @@ protected:
     window().layoutIfNeeded();
     return *list_;
   }
+
+  /// The list pushed over another screen, as the home screen's menu opens it: it slides in.
+  CustomCreatorTableVC& pushList() {
+    list_ = storyboard_.instantiate(scene::creator);
+    navigation_ = std::make_shared<platform::ui::NavigationController>(
+        std::make_shared<platform::ui::ViewController>());
+    window().setRootViewController(navigation_);
+    settle();
+    navigation_->pushViewController(list_, true);
+    runUntilIdle();
+    return *list_;
+  }
+
+  /// Types `term` a key a frame into the focused search field, each key's rows checked against a
+  /// search of the whole list on view.
+  void typeCheckingEachKey(const std::string& term) {
+    for (const char key : term) {
+      type(std::string(1, key));
+      const std::string typed = list_->searchBar->text();
+      SCOPED_TRACE("typed '" + typed + "'");
+      const UVLObjectList expected = rankedSearch(typed, list_->objects);
+      ASSERT_FALSE(expected.empty());
+      EXPECT_TRUE(list_->filteredObjects == expected);
+      EXPECT_EQ(list_->tableView->numberOfRowsInSection(0), std::ssize(expected));
+      settle(kFrame);
+      window().layoutIfNeeded();
+      const auto* first = dynamic_cast<quorin::QuorinSearchAlertCell*>(
+          list_->tableView->cellForRow({.section = 0, .row = 0}));
+      ASSERT_NE(first, nullptr);
+      EXPECT_EQ(first->title->text(), expected.front()->name());
+    }
+  }
+
+  static constexpr double kFrame = 1.0 / 60;
 
   CustomPSpell* storeSpell(const std::string& name) {
     auto* spell = store_.context().insert<CustomPSpell>();
@@ -755,6 +792,61 @@ TEST_F(CompendiumListTest, ALoadDuringTheAppearancesDelayStandsForTheAppearances
   EXPECT_TRUE(list.objects == loaded);
   search("quiet zorvane");
   EXPECT_EQ(UVLObject::names(list.filteredObjects, false), std::vector<std::string>{"Quiet Zorvane"});
+}
+
+// After a launch the list's rows are gathered a part a turn while it slides in, waiting for what the
+// store reads ahead meanwhile: it holds every object of every kind, in the order and under the names
+// of a gathering in one go, and each read the store made ahead was taken, none read again.
+TEST_F(CompendiumListTest, TheListOpenedAfterALaunchHoldsEveryObjectInTheGatheredOrder) {
+  testing::insertTwoOfEveryGatheredKind(store_.context());
+  ASSERT_TRUE(store_.context().save().ok());
+  store_.reopen();
+  const auto shown = [](const UVLObjectList& objects) {
+    std::vector<std::string> rows;
+    for (const UVLObjectPtr& object : objects)
+      rows.push_back(object->type.rawValue() + (object->isCustom() ? " home-made " : " ") + object->name());
+    return rows;
+  };
+  std::vector<std::string> gathered;
+  getAllObjects([&](const UVLObjectList& objects) { gathered = shown(objects); });
+  runUntilIdle();
+  ASSERT_FALSE(gathered.empty());
+  store_.reopen(); // a launch: nothing in memory, the list's reads ahead to come
+
+  CustomCreatorTableVC& list = pushList();
+  for (int frame = 0; frame < 60 && !list.view()->isUserInteractionEnabled(); ++frame)
+    settle(kFrame);
+  ASSERT_TRUE(list.view()->isUserInteractionEnabled());
+  EXPECT_EQ(shown(list.allObjects), gathered);
+  settle();
+  EXPECT_EQ(shown(list.objects), gathered);
+  EXPECT_GT(store_.context().readAheadReadCount(), 0u);
+  EXPECT_EQ(store_.context().readAheadFetchCount(), store_.context().readAheadReadCount());
+}
+
+// The list's rows arrive while it still slides in; a search typed key by key as soon as it can be
+// tapped, and again once it is in place, finds what a search of the whole list finds at each key,
+// however much of what its search makes ahead is made by then.
+TEST_F(CompendiumListTest, ASearchTypedAsSoonAsTheSlidingListCanBeTappedFindsTheWholeList) {
+  storeSpell("Drevaline Hex");
+  storeSpell("Dusk of Drevaline");
+  CustomCreatorTableVC& list = pushList();
+  for (int frame = 0; frame < 60 && !list.view()->isUserInteractionEnabled(); ++frame)
+    settle(kFrame);
+  ASSERT_TRUE(list.view()->isUserInteractionEnabled());
+  EXPECT_FALSE(list.allObjects.empty());
+  EXPECT_EQ(list.appearanceState(), platform::ui::ViewController::AppearanceState::appearing)
+      << "the slide ended before the list could be tapped";
+  tap(*list.searchBar->searchTextField());
+  typeCheckingEachKey("dreva");
+  EXPECT_EQ(UVLObject::names(list.filteredObjects, false),
+            (std::vector<std::string>{"Drevaline Hex", "Dusk of Drevaline"}));
+
+  settle();
+  EXPECT_EQ(list.appearanceState(), platform::ui::ViewController::AppearanceState::appeared);
+  search("");
+  EXPECT_EQ(list.displayMode(), Mode::guide);
+  typeCheckingEachKey("dusk o");
 }
 
 TEST_F(CompendiumListTest, TheKindPickerSwitchesToOneKindWithoutFolders) {

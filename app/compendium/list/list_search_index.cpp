@@ -11,6 +11,8 @@
 #include <array>
 #include <memory>
 #include <numeric>
+#include <span>
+#include <utility>
 
 namespace velmora {
 
@@ -140,16 +142,36 @@ void ListSearchIndex::makeSubtitle(Entry& entry, std::string_view subtitle) {
   entry.hasSubtitle = true;
 }
 
-ListSearchIndex::TextsToMake ListSearchIndex::readTexts(const UVLObjectList& pool, bool fromKept) {
-  TextsToMake toMake;
-  toMake.objects.reserve(pool.size());
-  owners_.reserve(owners_.size() + pool.size());
-  UVLObjectList lacking;
-  for (const UVLObjectPtr& object : pool) {
+bool ListSearchIndex::namesHold(const Reading& reading) {
+  return reading.names.names.size() == reading.pool.size() &&
+         reading.names.stamp == CoreDataStack::persistentContainer().viewContext().changeStamp();
+}
+
+void ListSearchIndex::readPart(Reading& reading, std::size_t to) {
+  TextsToMake& toMake = reading.toMake;
+  // A name composed is searched as the name read would be, and sorts the same.
+  const bool named = namesHold(reading);
+  const std::size_t firstOfPart = toMake.objects.size();
+  // The objects lacking a subtitle, as runs of the pool: made where they lie, not copied out one by
+  // one (each copy a write to its owner count). An object passed over ends a run.
+  std::vector<std::pair<std::size_t, std::size_t>> lacking{{reading.next, reading.next}};
+  const auto passOver = [&lacking](std::size_t position) {
+    if (lacking.back().first == position) {
+      lacking.back().first = position + 1;
+    } else {
+      lacking.back().second = position;
+      lacking.emplace_back(position + 1, position + 1);
+    }
+  };
+  for (; reading.next < to; ++reading.next) {
+    const UVLObjectPtr& object = reading.pool[reading.next];
     if (object == nullptr) continue;
     std::uint32_t entry = kNoEntry;
     if (const auto found = entryIndex_.find(object.get()); found != entryIndex_.end()) {
-      if (entries_[found->second].hasSubtitle) continue;
+      if (entries_[found->second].hasSubtitle) {
+        passOver(reading.next);
+        continue;
+      }
       entry = found->second;
     }
     ObjectTexts& texts = toMake.objects.emplace_back();
@@ -159,23 +181,24 @@ ListSearchIndex::TextsToMake ListSearchIndex::readTexts(const UVLObjectList& poo
     texts.entry = entry;
     if (entry == kNoEntry) {
       owners_.push_back(object);
-      const auto kept = fromKept ? kept_.find(texts.stored) : kept_.end();
+      const auto kept = reading.fromKept ? kept_.find(texts.stored) : kept_.end();
       if (kept != kept_.end() && kept->second.type == texts.type) {
         texts.kept = kept->second;
         toMake.textBytes += texts.kept->name.size + texts.kept->subtitle.size + texts.kept->sortName.size;
+        passOver(reading.next);
         continue;
       }
-      texts.name = object->name();
+      texts.name = named ? std::move(reading.names.names[reading.next]) : object->name();
       // Its cleaned name and its sort name.
       toMake.textBytes += 2 * texts.name.size();
     }
-    lacking.push_back(object);
   }
-  // The rows several subtitles read are read once for all of them.
-  makeSubtitles(lacking);
-  // Subtitles average well under this, so the buffer grows once at most.
-  toMake.subtitles.reserve(lacking.size() * kSubtitleBytesPerObject);
-  for (ObjectTexts& texts : toMake.objects) {
+  lacking.back().second = to;
+  const std::span<const UVLObjectPtr> pool(reading.pool);
+  for (const auto& [from, end] : lacking)
+    if (end > from) reading.subtitles.make(pool.subspan(from, end - from));
+  for (std::size_t index = firstOfPart; index < toMake.objects.size(); ++index) {
+    ObjectTexts& texts = toMake.objects[index];
     if (texts.kept) continue;
     const std::string& subtitle = texts.object->subtitle();
     texts.subtitle = {static_cast<std::uint32_t>(toMake.subtitles.size()),
@@ -185,16 +208,42 @@ ListSearchIndex::TextsToMake ListSearchIndex::readTexts(const UVLObjectList& poo
     ++toMake.keptObjects;
     toMake.keptBytes += 2 * texts.name.size() + subtitle.size();
   }
-  toMake.textBytes += toMake.subtitles.size();
-  return toMake;
 }
 
 void ListSearchIndex::prepare(const UVLObjectList& pool) {
-  awaitWorker();
-  TextsToMake toMake = readTexts(pool, keptTextsHold());
+  beginPreparing(pool);
+  (void)prepareFurther([] { return false; });
+}
+
+void ListSearchIndex::beginPreparing(const UVLObjectList& pool, ComposedNames names) {
+  joinWorker();
+  reading_.reset();
+  const bool fromKept = keptTextsHold();
+  // The rows several subtitles read are read once for all of them.
+  Reading& reading =
+      reading_.emplace(Reading{pool, 0, fromKept, std::move(names), SubtitlesInParts(pool), {}});
+  reading.toMake.objects.reserve(pool.size());
+  // Subtitles average well under this, so the buffer grows once at most.
+  reading.toMake.subtitles.reserve(pool.size() * kSubtitleBytesPerObject);
+  owners_.reserve(owners_.size() + pool.size());
+}
+
+bool ListSearchIndex::prepareFurther(const std::function<bool()>& shareUsed) {
+  // A part takes a fraction of a millisecond.
+  constexpr std::size_t kObjectsAPart = 1024;
+  if (!reading_) return true;
+  const std::size_t size = reading_->pool.size();
+  while (reading_->next < size) {
+    readPart(*reading_, std::min(size, reading_->next + kObjectsAPart));
+    if (reading_->next < size && shareUsed()) return false;
+  }
+  TextsToMake toMake = std::move(reading_->toMake);
+  reading_.reset();
+  toMake.textBytes += toMake.subtitles.size();
   // Objects whose texts were kept bring no new names: the ranks stand.
-  if (toMake.objects.empty() && entries_.size() == rankedEntries_) return;
+  if (toMake.objects.empty() && entries_.size() == rankedEntries_) return true;
   startWorker(std::move(toMake));
+  return true;
 }
 
 namespace {
@@ -273,6 +322,11 @@ bool ListSearchIndex::handToWorker(const UVLObjectList& pool) {
 }
 
 void ListSearchIndex::awaitWorker() {
+  if (reading_) (void)prepareFurther([] { return false; });
+  joinWorker();
+}
+
+void ListSearchIndex::joinWorker() {
   if (worker_.joinable()) worker_.join();
 }
 
@@ -291,7 +345,7 @@ std::string ListSearchIndex::charactersBeyondAscii() {
 
 ListSearchIndex::~ListSearchIndex() {
   stopping_ = true;
-  awaitWorker();
+  joinWorker();
 }
 
 void ListSearchIndex::rankNames() {
@@ -510,7 +564,8 @@ std::vector<std::string> ListSearchIndex::nameInitials() {
 }
 
 void ListSearchIndex::reset() {
-  awaitWorker();
+  reading_.reset();
+  joinWorker();
   texts_.clear();
   entries_.clear();
   owners_.clear();
@@ -520,7 +575,8 @@ void ListSearchIndex::reset() {
 }
 
 void ListSearchIndex::forgetPools() {
-  awaitWorker();
+  // The pools are the worker's to align while it runs; texts still unread stay to be read.
+  joinWorker();
   aligned_.clear();
   alignedPool_ = nullptr;
   alignedSize_ = 0;

@@ -14,19 +14,23 @@
 // that lacks a byte of the term is passed over without reading it, and a term of one plain
 // character (every first letter) is answered by the sets alone.
 //
-// Only reading the objects' names and subtitles needs the main thread: `prepare` reads them and
+// Only reading the objects' names and subtitles needs the main thread: `prepare` reads them (or
+// `beginPreparing` and `prepareFurther`, a part of the pool at a time, between other turns) and
 // hands them to a worker thread of this index, which cleans them and keeps them. The worker reads no
 // object, only the plain texts and addresses it was handed; every call but `forgetMatches` waits for
-// it first (an `align` meanwhile is handed to it), so that the worker alone touches what it builds
-// while it runs.
+// it first, reading at once what is still unread (an `align` meanwhile is handed to it), so that the
+// worker alone touches what it builds while it runs, and a search always sees every object.
 
 #include "app/universal/forward.h"
+#include "app/universal/object/content_lists.h"
+#include "app/universal/object/uvl_object.h"
 
 #include <array>
 #include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -62,6 +66,13 @@ public:
   /// Makes and keeps the texts of every object of the pool that has none yet: reads them here and
   /// leaves the rest to the worker.
   void prepare(const UVLObjectList& pool);
+  /// `prepare` in parts: starts it, dropping the unread part of one begun before; the pool's
+  /// objects are read by `prepareFurther`, or at once by the first call that needs them. `names`,
+  /// when it holds one per object, stands for the names while the store has not changed since.
+  void beginPreparing(const UVLObjectList& pool, ComposedNames names = {});
+  /// Reads the texts of more objects of the pool begun, a part at a time, until `shareUsed` says so;
+  /// once every one is read, leaves the rest to the worker. Gives whether every one is read.
+  bool prepareFurther(const std::function<bool()>& shareUsed);
   /// Readies searches of `pool` (the loaded objects or a part of them, prepared), so that the next
   /// search does not have to; done by the worker after the texts when it is still making them.
   void align(const UVLObjectList& pool);
@@ -134,7 +145,7 @@ private:
     std::size_t type = 0;
     std::uint32_t entry = kNoEntry; // its entry, when it has one already (without a subtitle)
     std::optional<KeptTexts> kept;  // then neither name nor subtitle was read
-    std::string name;               // only when it had no entry
+    std::string name;               // only when it had no entry; maybe composed
     TextSpan subtitle;              // in `TextsToMake::subtitles`
   };
   struct TextsToMake {
@@ -143,6 +154,15 @@ private:
     std::size_t textBytes = 0; // about what they add to `texts_`
     std::size_t keptBytes = 0; // and to `keptTexts_`, for the `keptObjects` stored ones
     std::size_t keptObjects = 0;
+  };
+  // A pool whose texts the main thread reads a part at a time.
+  struct Reading {
+    UVLObjectList pool;
+    std::size_t next = 0; // the first object not read yet
+    bool fromKept = false;
+    ComposedNames names; // the pool's, when handed over
+    SubtitlesInParts subtitles;
+    TextsToMake toMake;
   };
   // The term as the entries are tested against it.
   struct Wanted {
@@ -172,12 +192,15 @@ private:
   // Orders as the search's stable sort by name: by rank where both have one (ranks follow the sort
   // names), else by sort name; then by pool position.
   bool before(const Match& left, const Match& right) const;
-  TextsToMake readTexts(const UVLObjectList& pool, bool fromKept);
+  void readPart(Reading& reading, std::size_t to);
+  static bool namesHold(const Reading& reading);
   std::uint32_t entryOf(const UVLObjectPtr& object);
   bool keptTextsHold();
   void startWorker(TextsToMake toMake);
   bool handToWorker(const UVLObjectList& pool);
+  // Reads what is left unread, then waits for the worker.
   void awaitWorker();
+  void joinWorker();
   // On the worker while it runs, else on the main thread.
   void makeTexts(TextsToMake& toMake);
   void alignHandedPools();
@@ -207,6 +230,7 @@ private:
   // The entry of each place of the pool searched last (`alignedPool_`, `alignedSize_`).
   std::vector<std::uint32_t> aligned_;
   // The main thread's alone.
+  std::optional<Reading> reading_;
   std::vector<UVLObjectPtr> owners_; // keeps the objects, so their addresses are not reused
   std::uint64_t keptStamp_ = 0;      // the store's change stamp the kept texts were made at
   const UVLObjectPtr* alignedPool_ = nullptr;

@@ -7,6 +7,7 @@
 #include "app/store/velmora_model.h"
 #include "app/universal/object/ranked_search.h"
 #include "app/universal/object/uvl_object.h"
+#include "platform/foundation/text.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -43,8 +45,35 @@ protected:
     return objects;
   }
 
+  // Many deities, a part of them and all of them backwards: the pools the calls meanwhile search.
+  struct Pools {
+    UVLObjectList pool;
+    UVLObjectList part;
+    UVLObjectList backwards;
+  };
+  Pools manyDeityPools() {
+    UVLObjectList pool = manyDeities();
+    UVLObjectList part(pool.begin() + 100, pool.begin() + 400);
+    UVLObjectList backwards(pool.rbegin(), pool.rend());
+    return {std::move(pool), std::move(part), std::move(backwards)};
+  }
+
+  // What is done to an index before it is searched.
+  struct Step {
+    std::string what;
+    std::function<void(ListSearchIndex&)> apply;
+  };
+
   static std::vector<std::string> names(const UVLObjectList& objects) {
     return UVLObject::names(objects, false);
+  }
+
+  // The pool's names as a gathering hands them over: composed, at the store's stamp now.
+  ComposedNames composedNames(const UVLObjectList& pool) {
+    ComposedNames composed{names(pool), store_.context().changeStamp()};
+    for (std::string& name : composed.names)
+      platform::foundation::makeNfc(name);
+    return composed;
   }
 
   static constexpr std::size_t kManyDeities = 1500;
@@ -223,13 +252,7 @@ TEST_F(ListSearchIndexTest, APoolFilledAnewInPlaceIsSearchedWhole) {
 // Each call that comes while the texts are still being made, then searches: every one finds what the
 // ranked search finds, as when it comes after.
 TEST_F(ListSearchIndexTest, CallsWhileTheTextsAreMadeFindWhatTheRankedSearchFinds) {
-  const UVLObjectList pool = manyDeities();
-  const UVLObjectList part(pool.begin() + 100, pool.begin() + 400);
-  const UVLObjectList backwards(pool.rbegin(), pool.rend());
-  struct Step {
-    std::string what;
-    std::function<void(ListSearchIndex&)> apply;
-  };
+  const auto [pool, part, backwards] = manyDeityPools();
   const std::vector<Step> steps{
       {"nothing", [](ListSearchIndex&) {}},
       {"the pool aligned", [&pool](ListSearchIndex& index) { index.align(pool); }},
@@ -273,6 +296,119 @@ TEST_F(ListSearchIndexTest, CallsWhileTheTextsAreMadeFindWhatTheRankedSearchFind
   }
 }
 
+// Calls that come while the texts are read a part at a time (one part a turn here): each reads what
+// is still unread first, or drops it for a pool begun anew, and every search finds what the ranked
+// search finds, as after a whole prepare.
+TEST_F(ListSearchIndexTest, CallsWhileTheTextsAreReadInPartsFindWhatTheRankedSearchFinds) {
+  const auto [pool, part, backwards] = manyDeityPools();
+  const auto onePart = [] { return true; };
+  const auto toTheEnd = [onePart](ListSearchIndex& index) {
+    while (!index.prepareFurther(onePart))
+      continue;
+  };
+  ListSearchIndex whole;
+  whole.prepare(pool);
+  const std::vector<Step> steps{
+      {"nothing", [](ListSearchIndex&) {}},
+      {"the pool aligned", [&pool](ListSearchIndex& index) { index.align(pool); }},
+      {"read to the end", toTheEnd},
+      {"the pools forgotten, then read to the end",
+       [toTheEnd](ListSearchIndex& index) {
+         index.forgetPools();
+         toTheEnd(index);
+       }},
+      {"a part begun in its place and read to the end",
+       [&part, toTheEnd](ListSearchIndex& index) {
+         index.beginPreparing(part);
+         toTheEnd(index);
+       }},
+      {"a reset, then the pool backwards begun and a part read",
+       [&backwards, onePart](ListSearchIndex& index) {
+         index.reset();
+         index.beginPreparing(backwards);
+         EXPECT_FALSE(index.prepareFurther(onePart));
+       }},
+      {"the initials and the characters asked",
+       [&whole](ListSearchIndex& index) {
+         EXPECT_EQ(index.nameInitials(), whole.nameInitials());
+         EXPECT_EQ(index.charactersBeyondAscii(), whole.charactersBeyondAscii());
+       }},
+  };
+  const std::vector<std::string> terms{"s", "st", "é", "14", "keeper", "sea k", "dei", "x"};
+  for (const Step& step : steps) {
+    ListSearchIndex index;
+    index.beginPreparing(pool);
+    ASSERT_FALSE(index.prepareFurther(onePart)) << "every text read in one part";
+    step.apply(index);
+    for (const UVLObjectList* searched : {&pool, &part, &backwards})
+      for (const std::string& term : terms) {
+        SCOPED_TRACE(step.what + ", " + std::to_string(searched->size()) + " objects, term '" + term + "'");
+        EXPECT_EQ(index.search(term, *searched), rankedSearch(term, *searched));
+      }
+  }
+}
+
+// Names handed over composed, as the gathering sorted by them: stored decomposed, with a sign that
+// composes to a plain letter, apostrophes, blanks at the ends, a composed and a decomposed one of one
+// name. Each is found and ordered as the name read from its object.
+TEST_F(ListSearchIndexTest, NamesHandedOverComposedAreSearchedAsTheNamesRead) {
+  const UVLObjectList pool{
+      deity("Ste\u0301lla", "Star"),  deity("St\u00e9lla", "Twin"),   deity("Kelvin\u212A", "Cold"),
+      deity("O'Brien", "Luck"),       deity("Ma\u2019at", "Truth"),   deity("  Zoe\u0308  ", "Life"),
+      deity("\u212Bngstrom", "Glow"), deity("A\u030Angstrom", "Ray"), deity("'Eclair'", "Storm"),
+  };
+  const std::vector<std::string> terms{
+      "s",        "ste", "st\u00e9l", "stel",     "kelvink", "k",      "obrien", "o'b", "maat", "ma\u2019at",
+      "zo\u00eb", "zoe", "\u00e5",    "angstrom", "ngs",     "eclair", "\u00e9", "a",   "glow", "deity"};
+  ListSearchIndex read;
+  read.prepare(pool);
+  ListSearchIndex handed;
+  handed.beginPreparing(pool, composedNames(pool));
+  ASSERT_TRUE(handed.prepareFurther([] { return false; }));
+  EXPECT_EQ(handed.nameInitials(), read.nameInitials());
+  for (const std::string& term : terms) {
+    SCOPED_TRACE("term '" + term + "'");
+    EXPECT_EQ(handed.search(term, pool), rankedSearch(term, pool));
+  }
+}
+
+// Names handed over at a stamp the store has since moved past are not the objects' names any more:
+// a deity renamed before the texts are begun, or while they are read a part at a time, is found by
+// its new name only.
+TEST_F(ListSearchIndexTest, HandedNamesOfAStoreChangedSinceAreReadAgain) {
+  const UVLObjectList pool = manyDeities();
+  constexpr std::size_t kRenamed = 1200; // in the second part read
+  const auto rename = [&pool] { EXPECT_TRUE(pool[kRenamed]->deity->customDeity->setName("Ilmater").ok()); };
+  const auto onePart = [] { return true; };
+  struct Row {
+    std::string what;
+    std::function<void()> beforeBegun;
+    std::function<void()> afterAPart;
+  };
+  const std::vector<Row> rows{
+      {"renamed before the texts are begun", rename, [] {}},
+      {"renamed while the texts are read in parts", [] {}, rename},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    const ComposedNames composed = composedNames(pool);
+    const std::string oldName = pool[kRenamed]->name();
+    row.beforeBegun();
+    ListSearchIndex index;
+    index.beginPreparing(pool, composed);
+    ASSERT_FALSE(index.prepareFurther(onePart));
+    row.afterAPart();
+    while (!index.prepareFurther(onePart))
+      continue;
+    EXPECT_EQ(index.search("ilmater", pool), UVLObjectList{pool[kRenamed]});
+    for (const std::string& term : {std::string("s"), std::string("ilm"), oldName}) {
+      SCOPED_TRACE("term '" + term + "'");
+      EXPECT_EQ(index.search(term, pool), rankedSearch(term, pool));
+    }
+    EXPECT_TRUE(pool[kRenamed]->deity->customDeity->setName(oldName).ok());
+  }
+}
+
 // The moment the worker says its texts were done lies between the prepare and the end of the wait,
 // and a later prepare of new objects gives a later one.
 TEST_F(ListSearchIndexTest, TheTextsAreSaidDoneBetweenThePrepareAndTheEndOfTheWait) {
@@ -310,15 +446,28 @@ TEST_F(ListSearchIndexTest, AResetWhileTheTextsAreMadeStillKeepsThemForTheNextLo
   }
 }
 
-// An index ended while its texts are made stops there and lets every object go.
+// An index ended while its texts are made, or still read a part at a time, stops there and lets
+// every object go.
 TEST_F(ListSearchIndexTest, AnIndexEndedWhileTheTextsAreMadeLetsItsObjectsGo) {
   const UVLObjectList pool = manyDeities();
-  for (const bool aligned : {false, true}) {
-    SCOPED_TRACE(aligned ? "aligned" : "not aligned");
+  const std::vector<std::pair<std::string, std::function<void(ListSearchIndex&)>>> ends{
+      {"made", [&pool](ListSearchIndex& index) { index.prepare(pool); }},
+      {"made and aligned",
+       [&pool](ListSearchIndex& index) {
+         index.prepare(pool);
+         index.align(pool);
+       }},
+      {"read in part",
+       [&pool](ListSearchIndex& index) {
+         index.beginPreparing(pool);
+         EXPECT_FALSE(index.prepareFurther([] { return true; }));
+       }},
+  };
+  for (const auto& [what, start] : ends) {
+    SCOPED_TRACE(what);
     {
       ListSearchIndex index;
-      index.prepare(pool);
-      if (aligned) index.align(pool);
+      start(index);
     }
     for (const UVLObjectPtr& object : pool)
       ASSERT_EQ(object.use_count(), 1);

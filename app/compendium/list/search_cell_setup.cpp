@@ -93,15 +93,27 @@ struct GlyphTurns {
   std::function<std::string()> beyondAscii;
   std::function<void()> afterwards;
   std::unique_ptr<platform::ui::GlyphsAhead> drawing;
+  // What the texts hold beyond ASCII is known once they are read: the turns stop there till then.
+  bool textsRead = false;
+  bool waitingForTexts = false;
 
   static void next(const std::shared_ptr<GlyphTurns>& turns) {
     platform::services::MainQueue::main().whenIdle([turns] { turns->run(turns); });
+  }
+
+  static void readTexts(const std::shared_ptr<GlyphTurns>& turns) {
+    turns->textsRead = true;
+    if (std::exchange(turns->waitingForTexts, false)) next(turns);
   }
 
   void run(const std::shared_ptr<GlyphTurns>& self) {
     if (!drawing) drawing = std::make_unique<platform::ui::GlyphsAhead>(fonts, everyRowsCharacters(), ratio);
     if (drawing->rasteriseFor(kSliceMilliseconds)) return next(self);
     if (!beyondAscii) return std::exchange(afterwards, nullptr)();
+    if (!textsRead) {
+      waitingForTexts = true;
+      return;
+    }
     drawing = std::make_unique<platform::ui::GlyphsAhead>(
         fonts, QString::fromStdString(std::exchange(beyondAscii, nullptr)()), ratio);
     next(self);
@@ -110,10 +122,11 @@ struct GlyphTurns {
 
 } // namespace
 
-void drawSearchRowsAhead(const UVLObjectList& objects, platform::graphics::Size rowSize,
-                         const platform::graphics::Font& searchFieldFont, double devicePixelRatio,
-                         std::function<std::string()> charactersBeyondAscii, std::function<bool()> wanted,
-                         std::function<void()> afterwards) {
+std::function<void()> drawSearchRowsAhead(const UVLObjectList& objects, platform::graphics::Size rowSize,
+                                          const platform::graphics::Font& searchFieldFont,
+                                          double devicePixelRatio,
+                                          std::function<std::string()> charactersBeyondAscii,
+                                          std::function<bool()> wanted, std::function<void()> afterwards) {
   // The spare row goes before Qt's application object does, if its turns have not run by then.
   static QPointer<quorin::QuorinSearchCell> spare;
   static const bool deletedAtTheEnd = [] {
@@ -124,7 +137,7 @@ void drawSearchRowsAhead(const UVLObjectList& objects, platform::graphics::Size 
   // The turns of the list that called last; an earlier list's left undone give way to them.
   static std::uint64_t latest = 0;
   static std::function<bool()> latestWanted;
-  if (objects.empty() || (spare && latestWanted())) return;
+  if (objects.empty() || (spare && latestWanted())) return [] {};
   const std::uint64_t turns = ++latest;
   latestWanted = wanted;
   if (!spare) spare = new quorin::QuorinSearchCell;
@@ -146,6 +159,7 @@ void drawSearchRowsAhead(const UVLObjectList& objects, platform::graphics::Size 
     delete spare.data();
     GlyphTurns::next(glyphs);
   });
+  return [glyphs] { GlyphTurns::readTexts(glyphs); };
 }
 
 Color badgeTextColor(const Color& bubble) {

@@ -24,12 +24,15 @@ namespace velmora {
 /// a slice of about a millisecond a turn, the glyphs the rows' fonts and `searchFieldFont` (where
 /// the letters typed show) can show at `devicePixelRatio` (printable ASCII, then the characters
 /// `charactersBeyondAscii` gives in UTF-8), which that frame would otherwise rasterise; then
-/// `afterwards`. Nothing while the rows of an earlier call are still drawing and wanted; a gesture
-/// meanwhile waits for one row or slice at most.
-void drawSearchRowsAhead(const UVLObjectList& objects, platform::graphics::Size rowSize,
-                         const platform::graphics::Font& searchFieldFont, double devicePixelRatio,
-                         std::function<std::string()> charactersBeyondAscii, std::function<bool()> wanted,
-                         std::function<void()> afterwards);
+/// `afterwards`. The characters beyond ASCII are asked for, and `afterwards` run, only once the
+/// function given back has been called (the texts they come from read), so the rows may be drawn
+/// while the texts are still read. Nothing while the rows of an earlier call are still drawing and
+/// wanted; a gesture meanwhile waits for one row or slice at most.
+std::function<void()> drawSearchRowsAhead(const UVLObjectList& objects, platform::graphics::Size rowSize,
+                                          const platform::graphics::Font& searchFieldFont,
+                                          double devicePixelRatio,
+                                          std::function<std::string()> charactersBeyondAscii,
+                                          std::function<bool()> wanted, std::function<void()> afterwards);
 /// The text colour of a badge on `bubble`: white when its contrast with white is above 1.5, else
 /// black.
 platform::graphics::Color badgeTextColor(const platform::graphics::Color& bubble);

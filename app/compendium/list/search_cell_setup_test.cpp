@@ -7,10 +7,15 @@
 #include "app/universal/object/uvl_object.h"
 #include "framework/ui/quorin_search_cell.h"
 #include "platform/foundation/user_defaults.h"
+#include "platform/graphics/font.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/testing/virtual_time.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 #include <memory>
+#include <string>
 
 namespace velmora {
 namespace {
@@ -60,6 +65,34 @@ TEST_F(SearchCellSetup, AnObjectShowsItsBadgeTextsAndSourceIcon) {
       EXPECT_FALSE(cell->actionButton->isUserInteractionEnabled());
       EXPECT_EQ(cell->actionButton->isHidden(), !object->sourceType().has_value());
     }
+  }
+}
+
+// The rows drawn ahead while the list's texts are still read: the characters beyond ASCII they
+// hold are asked for, and what comes afterwards runs, only once the texts are said read, whether
+// that comes before the rows are drawn or after.
+TEST_F(SearchCellSetup, TheRowsDrawnAheadAskForTheTextsCharactersOnlyOnceTheyAreRead) {
+  const testing::KindFixture& kind = testing::kindFixtures().front();
+  const UVLObjectList objects{kind.builtIn(), kind.homeMade(kind.storeEntity(store, "Mine"))};
+  for (const bool readFirst : {true, false}) {
+    SCOPED_TRACE(readFirst ? "read before the rows are drawn" : "read after");
+    bool asked = false;
+    bool afterwards = false;
+    const std::function<void()> textsRead = drawSearchRowsAhead(
+        objects, {320, 56}, platform::graphics::Font::system(17), 1.0,
+        [&asked] {
+          asked = true;
+          return std::string("\u00e9");
+        },
+        [] { return true; }, [&afterwards] { afterwards = true; });
+    if (readFirst) textsRead();
+    ASSERT_TRUE(platform::services::MainQueue::main().runIdleTasks());
+    EXPECT_EQ(asked, readFirst);
+    EXPECT_EQ(afterwards, readFirst);
+    if (!readFirst) textsRead();
+    ASSERT_TRUE(platform::services::MainQueue::main().runIdleTasks());
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(afterwards);
   }
 }
 

@@ -110,6 +110,8 @@ public:
   /// The open-content built-in classes and the stored ones, as asked, by name; with `withFeatures`
   /// each class's cache holds its prepared features.
   static List allClasses(bool includeBuiltIn, bool includeCustom, bool withFeatures);
+  /// `allClasses(true, true, false)` with its stored classes fetched already, as it fetches them.
+  static List allClasses(const std::vector<CustomPClass*>& stored);
   /// The same list, the stored classes fetched now, handed to `completion` on a later turn of the
   /// main queue.
   static void getAllClasses(bool includeBuiltIn, bool includeCustom, bool withFeatures,

@@ -54,6 +54,10 @@ UVLClass::List UVLClass::allClasses(bool includeBuiltIn, bool includeCustom, boo
                    withFeatures);
 }
 
+UVLClass::List UVLClass::allClasses(const std::vector<CustomPClass*>& stored) {
+  return classList(true, stored, false);
+}
+
 void UVLClass::getAllClasses(bool includeBuiltIn, bool includeCustom, bool withFeatures,
                              std::function<void(const List& classes)> completion) {
   // The fetch runs now whatever the flags say; only the list built later leaves it out.

@@ -10,6 +10,7 @@
 #include "platform/services/main_queue.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <iterator>
 #include <memory>
@@ -25,13 +26,7 @@ namespace {
 
 using EquipmentList = std::vector<UVLEquipment>;
 
-/// The four kinds' lists as their providers deliver them, each with the names it is sorted by.
-struct KindLists {
-  NameSortedList<UVLWeapon> weapons;
-  NameSortedList<UVLArmor> armor;
-  NameSortedList<UVLItem> items;
-  NameSortedList<UVLMagicItem> magicItems;
-};
+using KindLists = EquipmentKindLists;
 
 // A delivered list, sorted already, with its names read now.
 template <class Payload>
@@ -124,16 +119,38 @@ EquipmentList allEquipment(bool weapons, bool armor, bool items, bool magicItems
 }
 
 NameSortedList<UVLEquipment> allEquipmentKeepingNames(bool weapons, bool armor, bool items, bool magicItems) {
-  // Each kind as its own `all…` lists it, with the names kept.
   KindLists lists;
-  if (weapons)
-    lists.weapons = builtInFirstKeepingNames<UVLWeapon>(DnDEquipmentType::weapon, getCustomWeapons());
-  if (armor) lists.armor = builtInFirstKeepingNames<UVLArmor>(DnDEquipmentType::armor, getCustomArmor());
-  if (items) lists.items = builtInFirstKeepingNames<UVLItem>(DnDEquipmentType::item, getCustomItems());
-  if (magicItems)
-    lists.magicItems =
-        builtInFirstKeepingNames<UVLMagicItem>(DnDEquipmentType::magicItem, getCustomMagicItems());
+  const auto chosen =
+      std::to_array<std::pair<bool, DnDEquipmentType>>({{weapons, DnDEquipmentType::weapon},
+                                                        {armor, DnDEquipmentType::armor},
+                                                        {items, DnDEquipmentType::item},
+                                                        {magicItems, DnDEquipmentType::magicItem}});
+  for (const auto& [wanted, type] : chosen)
+    if (wanted) listEquipmentKind(lists, type);
   return joinedAndSorted(std::move(lists), {weapons, armor, items, magicItems});
+}
+
+namespace {
+
+template <class Wrapper, class Entity>
+void listKind(NameSortedList<Wrapper>& list, DnDEquipmentType type, std::vector<Entity*> (*stored)()) {
+  list = builtInFirstKeepingNames<Wrapper>(type, stored());
+}
+
+} // namespace
+
+void listEquipmentKind(EquipmentKindLists& lists, DnDEquipmentType type) {
+  // Each kind as its own `all…` lists it, with the names kept.
+  switch (type.value()) {
+  case DnDEquipmentType::weapon:
+    return listKind(lists.weapons, type, getCustomWeapons);
+  case DnDEquipmentType::armor:
+    return listKind(lists.armor, type, getCustomArmor);
+  case DnDEquipmentType::item:
+    return listKind(lists.items, type, getCustomItems);
+  case DnDEquipmentType::magicItem:
+    return listKind(lists.magicItems, type, getCustomMagicItems);
+  }
 }
 
 void getAllEquipment(bool weapons, bool armor, bool items, bool magicItems,

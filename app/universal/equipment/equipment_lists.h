@@ -20,6 +20,16 @@ namespace velmora {
 std::vector<UVLEquipment> allEquipment(bool weapons, bool armor, bool items, bool magicItems);
 /// `allEquipment` with the names it was sorted by.
 NameSortedList<UVLEquipment> allEquipmentKeepingNames(bool weapons, bool armor, bool items, bool magicItems);
+/// The four kinds' lists, each with the names it is sorted by.
+struct EquipmentKindLists {
+  NameSortedList<UVLWeapon> weapons;
+  NameSortedList<UVLArmor> armor;
+  NameSortedList<UVLItem> items;
+  NameSortedList<UVLMagicItem> magicItems;
+};
+/// One kind's list of `allEquipmentKeepingNames`, made into `lists` as that call makes it, for work
+/// that leaves the main queue between kinds.
+void listEquipmentKind(EquipmentKindLists& lists, quorin::DnDEquipmentType type);
 /// The same list from the four kinds' providers, chained one after another whatever the flags; the
 /// completion runs once, on a later turn of the main queue.
 void getAllEquipment(bool weapons, bool armor, bool items, bool magicItems,

@@ -62,7 +62,12 @@ UVLMonsterList allMonsters() {
 
 NameSortedList<std::shared_ptr<UVLMonster>> allMonstersKeepingNames() {
   repairOldStoredMonsters();
-  return sortedByNameKeepingNames(unsortedMonstersWith(getCustomMonsters()), monsterListsNameOf);
+  return allMonstersKeepingNames(getCustomMonsters());
+}
+
+NameSortedList<std::shared_ptr<UVLMonster>>
+allMonstersKeepingNames(const std::vector<CustomPMonster*>& stored) {
+  return sortedByNameKeepingNames(unsortedMonstersWith(stored), monsterListsNameOf);
 }
 
 void allMonsters(const std::vector<CustomPMonster*>& customMonsters,

@@ -23,6 +23,9 @@ using UVLMonsterList = std::vector<std::shared_ptr<UVLMonster>>;
 UVLMonsterList allMonsters();
 /// `allMonsters` with the names it was sorted by.
 NameSortedList<std::shared_ptr<UVLMonster>> allMonstersKeepingNames();
+/// The same with its stored monsters repaired and fetched already, as it repairs and fetches them.
+NameSortedList<std::shared_ptr<UVLMonster>>
+allMonstersKeepingNames(const std::vector<CustomPMonster*>& stored);
 /// The same list made from the given stored monsters instead of a fetch.
 void allMonsters(const std::vector<CustomPMonster*>& customMonsters,
                  std::function<void(const UVLMonsterList&)> completion);

@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -83,34 +84,6 @@ void appendNamed(AllObjectsNamed& gathered, UVLType kind, NameSortedList<Payload
   std::ranges::move(list.names, std::back_inserter(gathered.names));
 }
 
-// The entry as an object of its own type; none without the payload of its type.
-UVLObjectPtr equipmentObject(UVLEquipment& entry) {
-  switch (entry.type.value()) {
-  case quorin::DnDEquipmentType::weapon:
-    return entry.weapon ? objectWith<&UVLObject::weapon>(UVLType::weapon, std::move(*entry.weapon)) : nullptr;
-  case quorin::DnDEquipmentType::armor:
-    return entry.armor ? objectWith<&UVLObject::armor>(UVLType::armor, std::move(*entry.armor)) : nullptr;
-  case quorin::DnDEquipmentType::item:
-    return entry.item ? objectWith<&UVLObject::item>(UVLType::item, std::move(*entry.item)) : nullptr;
-  case quorin::DnDEquipmentType::magicItem:
-    return entry.magicItem
-               ? objectWith<&UVLObject::magicItem>(UVLType::magicItem, std::move(*entry.magicItem))
-               : nullptr;
-  }
-  return nullptr;
-}
-
-// Each equipment entry under its own type, its name being its payload's; an entry without the
-// payload of its type is left out.
-void appendEquipment(AllObjectsNamed& gathered, NameSortedList<UVLEquipment> equipment) {
-  for (std::size_t at = 0; at < equipment.items.size(); ++at) {
-    if (UVLObjectPtr object = equipmentObject(equipment.items[at])) {
-      gathered.objects.push_back(std::move(object));
-      gathered.names.push_back(std::move(equipment.names[at]));
-    }
-  }
-}
-
 template <auto Field, class Entity>
 void appendTiles(UVLObjectList& objects, UVLType kind, const std::vector<Entity*>& tiles) {
   for (Entity* tile : tiles) {
@@ -158,6 +131,36 @@ UVLObjectList buildDMScreenTileObjects(const DMScreenTileKinds& kinds, const Fet
   return objects;
 }
 
+// The fetches read ahead, as `allObjectsReadAheadRequests` lists them.
+enum class AheadRead : std::uint8_t {
+  weapons,
+  armor,
+  items,
+  magicItems,
+  spells,
+  classes,
+  subclasses,
+  races,
+  subraces,
+  backgrounds,
+  invocations,
+  languages,
+  monsters,
+  selectionGroups,
+  deities,
+  simpleTexts,
+  glossaries,
+  scrollableImages,
+  pdfLocations,
+  compendiumGroups,
+};
+
+// A set of the fetches read ahead, one bit each.
+template <class... Reads>
+constexpr std::uint32_t aheadReads(Reads... reads) {
+  return ((std::uint32_t{1} << static_cast<unsigned>(reads)) | ... | 0u);
+}
+
 // The fetches of every row of a kind that the gathering makes, in its order, with the relationships
 // it prefetches (a class's subclasses, a race's subraces, a spell's casters, a monster's size and
 // alignment records), which are read ahead with them. A fetch left out here, or asked otherwise
@@ -200,10 +203,14 @@ void sortObjectsByName(UVLObjectList& objects) {
 
 // The full list, from the kind lists asked in their fixed order (some clean up or cache as they
 // are asked) and appended in another fixed order; the features are asked between the backgrounds
-// and the invocations. One step per kind list asked, then one each to append, to name and to sort.
+// and the invocations. One step per kind list asked, then some to append, one to name and one to sort.
 struct AllObjectsGathering::Steps {
   std::function<UVLFeatureContainerList()> features;
-  NameSortedList<UVLEquipment> equipment;
+  // Each kind sorted on its own: appended one after another, in the order `allEquipment` joins them,
+  // they sort among the rest as that list would.
+  EquipmentKindLists equipment;
+  /// What the last `takeRowsAhead` fetched; none when its fetch failed.
+  std::optional<std::vector<platform::store::ManagedObject*>> takenAhead;
   NameSortedList<UVLSpell> spells;
   UVLClass::List classes;
   UVLSubclass::List subclasses;
@@ -218,20 +225,20 @@ struct AllObjectsGathering::Steps {
   decltype(allDeities()) deities;
   AllObjectsNamed gathered;
 
-  void appendAll() {
-    gathered.appendUnnamed(allDMScreenTileObjects(DMScreenTileKinds::all()));
+  // Appended in parts, each a step, the long lists alone: a big store's lists take a turn each.
+  void appendFirst() {
     appendUnnamed<&UVLObject::selectionGroup>(gathered, UVLType::selectionGroup, selectionGroups);
     appendUnnamed<&UVLObject::deity>(gathered, UVLType::deity, deities);
     appendUnnamed<&UVLObject::invocation>(gathered, UVLType::eldritchInvocation, invocations);
-    appendUnnamed<&UVLObject::uvlClass>(gathered, UVLType::classObject, classes);
+  }
+  void appendCharacterOptions() {
     appendUnnamed<&UVLObject::subclass>(gathered, UVLType::subclass, subclasses);
     appendUnnamed<&UVLObject::subrace>(gathered, UVLType::subrace, subraces);
     appendUnnamed<&UVLObject::race>(gathered, UVLType::race, races);
     appendUnnamed<&UVLObject::background>(gathered, UVLType::background, backgrounds);
     appendUnnamed<&UVLObject::feature>(gathered, UVLType::feature, featureContainers);
-    appendEquipment(gathered, std::move(equipment));
-    appendNamed<&UVLObject::spell>(gathered, UVLType::spell, std::move(spells));
-    appendNamed<&UVLObject::monster>(gathered, UVLType::monster, std::move(monsters));
+  }
+  void appendLast() {
     appendUnnamed<&UVLObject::language>(gathered, UVLType::language, languages);
     // Rows read ahead that the gathering did not take go now.
     CoreDataStack::persistentContainer().viewContext().endReadAhead();
@@ -240,7 +247,11 @@ struct AllObjectsGathering::Steps {
   void sortByName() {
     const std::vector<std::uint32_t> positions = nameSortedPositions(gathered.names);
     takeInOrder(gathered.objects, positions);
+    takeInOrder(gathered.names, positions);
   }
+
+  // The change stamp when the first step ran: names read after it hold while it stands.
+  std::uint64_t namesStamp = 0;
 };
 
 AllObjectsGathering::AllObjectsGathering()
@@ -255,32 +266,143 @@ AllObjectsGathering::~AllObjectsGathering() = default;
 AllObjectsGathering::AllObjectsGathering(AllObjectsGathering&&) noexcept = default;
 AllObjectsGathering& AllObjectsGathering::operator=(AllObjectsGathering&&) noexcept = default;
 
+namespace {
+
+// One of the gathering's fetches made a step at a time: its rows, then each of its prefetches, on
+// a step of its own, then the kind's list made of the objects fetched, as one fetch gives them.
+template <AheadRead Read>
+void takeRowsAhead(AllObjectsGathering::Steps& steps) {
+  platform::store::FetchRequest request = allObjectsReadAheadRequests()[static_cast<std::size_t>(Read)];
+  request.prefetchedRelationships.clear();
+  auto fetched = CoreDataStack::persistentContainer().viewContext().fetch(request);
+  steps.takenAhead.reset();
+  if (fetched) steps.takenAhead = std::move(*fetched);
+}
+
+template <AheadRead Read, std::size_t Prefetch>
+void takePrefetchAhead(AllObjectsGathering::Steps& steps) {
+  const platform::store::FetchRequest request = allObjectsReadAheadRequests()[static_cast<std::size_t>(Read)];
+  platform::store::ObjectContext& context = CoreDataStack::persistentContainer().viewContext();
+  const platform::store::ModelEntity* entity = context.model().entityNamed(request.entityName);
+  const auto property = entity ? request.prefetchedRelationships[Prefetch].resolve(*entity) : std::nullopt;
+  if (!property || !steps.takenAhead) return;
+  // A read that failed changed nothing: the kind's own fetch then runs as it would have alone.
+  if (!context.prefetch(*steps.takenAhead, *property)) steps.takenAhead.reset();
+}
+
+// The kind's list of the objects `takeRowsAhead` fetched, or else of its own fetch, which tells
+// of a failure as it does.
+template <class Entity, class List>
+List listOfTaken(AllObjectsGathering::Steps& steps, List (*ofStored)(const std::vector<Entity*>&),
+                 List (*fetching)()) {
+  if (!steps.takenAhead) return fetching();
+  const std::vector<platform::store::ManagedObject*> taken = std::move(*steps.takenAhead);
+  steps.takenAhead.reset();
+  std::vector<Entity*> stored;
+  stored.reserve(taken.size());
+  for (platform::store::ManagedObject* object : taken)
+    stored.push_back(static_cast<Entity*>(object));
+  return ofStored(stored);
+}
+
+// A step of the gathering, with the fetches read ahead whose rows it takes.
+struct GatheringStep {
+  void (*run)(AllObjectsGathering::Steps&);
+  std::uint32_t reads = 0;
+};
+
+using A = AheadRead;
+using S = AllObjectsGathering::Steps;
+constexpr auto kGatheringSteps = std::to_array<GatheringStep>({
+    {[](S& s) { listEquipmentKind(s.equipment, quorin::DnDEquipmentType::weapon); }, aheadReads(A::weapons)},
+    {[](S& s) { listEquipmentKind(s.equipment, quorin::DnDEquipmentType::armor); }, aheadReads(A::armor)},
+    {[](S& s) { listEquipmentKind(s.equipment, quorin::DnDEquipmentType::item); }, aheadReads(A::items)},
+    {[](S& s) { listEquipmentKind(s.equipment, quorin::DnDEquipmentType::magicItem); },
+     aheadReads(A::magicItems)},
+    {takeRowsAhead<A::spells>, aheadReads(A::spells)},
+    {takePrefetchAhead<A::spells, 0>},
+    {takePrefetchAhead<A::spells, 1>},
+    {[](S& s) {
+      s.spells = listOfTaken<CustomPSpell, NameSortedList<UVLSpell>>(
+          s, allSpellsKeepingNames, [] { return allSpellsKeepingNames(true, true); });
+    }},
+    {takeRowsAhead<A::classes>, aheadReads(A::classes)},
+    {takePrefetchAhead<A::classes, 0>},
+    {takePrefetchAhead<A::classes, 1>},
+    {[](S& s) {
+      s.classes = listOfTaken<CustomPClass, UVLClass::List>(
+          s, UVLClass::allClasses, [] { return UVLClass::allClasses(true, true, false); });
+    }},
+    {[](S& s) { s.subclasses = UVLSubclass::allSubclasses(); }, aheadReads(A::subclasses)},
+    {[](S& s) { s.races = UVLRace::allRaces(true, true, false); }, aheadReads(A::races)},
+    {[](S& s) { s.subraces = UVLSubrace::allSubraces(); }, aheadReads(A::subraces)},
+    {[](S& s) { s.backgrounds = UVLBackground::allBackgrounds(true, true, false); },
+     aheadReads(A::backgrounds)},
+    {[](S& s) { s.featureContainers = s.features(); }},
+    {[](S& s) { s.invocations = allEldritchInvocations(); }, aheadReads(A::invocations)},
+    {[](S& s) { s.languages = UVLLanguage::allLanguages(); }, aheadReads(A::languages)},
+    {[](S&) { repairOldStoredMonsters(); }},
+    {takeRowsAhead<A::monsters>, aheadReads(A::monsters)},
+    {takePrefetchAhead<A::monsters, 0>},
+    {takePrefetchAhead<A::monsters, 1>},
+    {[](S& s) {
+      s.monsters = listOfTaken<CustomPMonster, NameSortedList<std::shared_ptr<UVLMonster>>>(
+          s, allMonstersKeepingNames, [] { return allMonstersKeepingNames(); });
+    }},
+    {[](S& s) { s.selectionGroups = UVLSelectionGroup::allSelectionGroups(true, true); },
+     aheadReads(A::selectionGroups)},
+    {[](S& s) { s.deities = allDeities(); }, aheadReads(A::deities)},
+    {[](S& s) { s.gathered.appendUnnamed(allDMScreenTileObjects(DMScreenTileKinds::all())); },
+     aheadReads(A::simpleTexts, A::glossaries, A::scrollableImages, A::pdfLocations, A::compendiumGroups)},
+    {[](S& s) { s.appendFirst(); }},
+    {[](S& s) { appendUnnamed<&UVLObject::uvlClass>(s.gathered, UVLType::classObject, s.classes); }},
+    {[](S& s) { s.appendCharacterOptions(); }},
+    {[](S& s) {
+      appendNamed<&UVLObject::weapon>(s.gathered, UVLType::weapon, std::move(s.equipment.weapons));
+    }},
+    {[](S& s) { appendNamed<&UVLObject::armor>(s.gathered, UVLType::armor, std::move(s.equipment.armor)); }},
+    {[](S& s) { appendNamed<&UVLObject::item>(s.gathered, UVLType::item, std::move(s.equipment.items)); }},
+    {[](S& s) {
+      appendNamed<&UVLObject::magicItem>(s.gathered, UVLType::magicItem, std::move(s.equipment.magicItems));
+    }},
+    {[](S& s) { appendNamed<&UVLObject::spell>(s.gathered, UVLType::spell, std::move(s.spells)); }},
+    {[](S& s) { appendNamed<&UVLObject::monster>(s.gathered, UVLType::monster, std::move(s.monsters)); }},
+    {[](S& s) { s.appendLast(); }},
+    {[](S& s) { s.gathered.readUnnamed(); }},
+    {[](S& s) { s.sortByName(); }},
+});
+
+} // namespace
+
 bool AllObjectsGathering::step() {
-  using Step = void (*)(Steps&);
-  static constexpr auto steps = std::to_array<Step>({
-      [](Steps& s) { s.equipment = allEquipmentKeepingNames(true, true, true, true); },
-      [](Steps& s) { s.spells = allSpellsKeepingNames(true, true); },
-      [](Steps& s) { s.classes = UVLClass::allClasses(true, true, false); },
-      [](Steps& s) { s.subclasses = UVLSubclass::allSubclasses(); },
-      [](Steps& s) { s.races = UVLRace::allRaces(true, true, false); },
-      [](Steps& s) { s.subraces = UVLSubrace::allSubraces(); },
-      [](Steps& s) { s.backgrounds = UVLBackground::allBackgrounds(true, true, false); },
-      [](Steps& s) { s.featureContainers = s.features(); },
-      [](Steps& s) { s.invocations = allEldritchInvocations(); },
-      [](Steps& s) { s.languages = UVLLanguage::allLanguages(); },
-      [](Steps& s) { s.monsters = allMonstersKeepingNames(); },
-      [](Steps& s) { s.selectionGroups = UVLSelectionGroup::allSelectionGroups(true, true); },
-      [](Steps& s) { s.deities = allDeities(); },
-      [](Steps& s) { s.appendAll(); },
-      [](Steps& s) { s.gathered.readUnnamed(); },
-      [](Steps& s) { s.sortByName(); },
-  });
-  if (next_ < steps.size()) steps[next_++](*steps_);
-  return next_ == steps.size();
+  if (next_ == 0) steps_->namesStamp = CoreDataStack::persistentContainer().viewContext().changeStamp();
+  if (next_ < kGatheringSteps.size()) kGatheringSteps[next_++].run(*steps_);
+  return next_ == kGatheringSteps.size();
+}
+
+bool AllObjectsGathering::awaitNextStep(std::chrono::microseconds most) {
+  if (next_ == kGatheringSteps.size()) return true;
+  const std::uint32_t reads = kGatheringSteps[next_].reads;
+  if (reads == 0) return true;
+  const auto until = std::chrono::steady_clock::now() + most;
+  const std::vector<platform::store::FetchRequest> requests = allObjectsReadAheadRequests();
+  platform::store::ObjectContext& context = CoreDataStack::persistentContainer().viewContext();
+  for (std::size_t read = 0; read < requests.size(); ++read) {
+    if ((reads & (std::uint32_t{1} << read)) == 0) continue;
+    const auto left =
+        std::chrono::duration_cast<std::chrono::microseconds>(until - std::chrono::steady_clock::now());
+    if (!context.awaitRowsReadAhead(requests[read], std::max(left, std::chrono::microseconds{0})))
+      return false;
+  }
+  return true;
 }
 
 UVLObjectList AllObjectsGathering::take() {
   return std::move(steps_->gathered.objects);
+}
+
+ComposedNames AllObjectsGathering::takeNames() {
+  return {std::move(steps_->gathered.names), steps_->namesStamp};
 }
 
 UVLObjectList AllObjectsGathering::whole() {
@@ -301,22 +423,26 @@ void getAllObjects(UVLObjectListCompletion completion) {
 
 namespace {
 
-void gatherAPart(const std::shared_ptr<AllObjectsGathering>& gathering, UVLObjectListCompletion completion) {
+constexpr std::chrono::microseconds kReadAheadWait{2000};
+
+void gatherAPart(const std::shared_ptr<AllObjectsGathering>& gathering, NamedObjectsCompletion completion) {
   bool made = false;
   {
     const platform::services::BesideTurn turn;
-    made = gathering->step();
+    // Rows the store still reads ahead on its own thread are waited for a little at a time, with
+    // the turn given back between waits, so that frames are drawn meanwhile.
+    if (gathering->awaitNextStep(kReadAheadWait)) made = gathering->step();
   }
   platform::services::MainQueue::main().async(
       [gathering, made, completion = std::move(completion)]() mutable {
-        if (made) return completion(gathering->take());
+        if (made) return completion(gathering->take(), gathering->takeNames());
         gatherAPart(gathering, std::move(completion));
       });
 }
 
 } // namespace
 
-void getAllObjectsInTurns(UVLObjectListCompletion completion) {
+void getAllObjectsInTurns(NamedObjectsCompletion completion) {
   gatherAPart(
       std::make_shared<AllObjectsGathering>(AllObjectsGathering(UVLFeatureContainer::allFeatContainers)),
       std::move(completion));

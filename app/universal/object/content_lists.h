@@ -5,9 +5,13 @@
 
 #include "app/universal/forward.h"
 
+#include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace velmora {
 
@@ -26,6 +30,15 @@ struct DMScreenTileKinds {
 
 using UVLObjectListCompletion = std::function<void(const UVLObjectList& objects)>;
 
+/// The names of a list's objects as they were read and composed (NFC) to sort them, one per object
+/// in the list's order, and the view context's change stamp when the reading began: they are the
+/// objects' names while the stamp is the same.
+struct ComposedNames {
+  std::vector<std::string> names;
+  std::uint64_t stamp = 0;
+};
+using NamedObjectsCompletion = std::function<void(const UVLObjectList& objects, ComposedNames names)>;
+
 /// Sorts by display name, plain text order (capitals before lower case), stable.
 void sortObjectsByName(UVLObjectList& objects);
 
@@ -37,7 +50,7 @@ UVLObjectList allObjects();
 void getAllObjects(UVLObjectListCompletion completion);
 /// The same list made a part per turn of the main queue, each part beside the user (a tap meanwhile
 /// waits for one part at most), and handed to `completion` on the turn after the last part.
-void getAllObjectsInTurns(UVLObjectListCompletion completion);
+void getAllObjectsInTurns(NamedObjectsCompletion completion);
 
 /// `allObjects()` a part at a time, for work that leaves the main queue between parts: each step
 /// asks the store for one kind list, or makes the list of what was asked. The list is the one
@@ -51,18 +64,26 @@ public:
 
   /// Does the next part; true once the list is made.
   bool step();
+  /// Waits at most `most` while the store still reads ahead rows the next part takes; gives whether
+  /// that part would now wait for none.
+  bool awaitNextStep(std::chrono::microseconds most);
   /// The list, once `step` said it is made.
   UVLObjectList take();
+  /// The names it was sorted by, in its order; once, after `take`.
+  ComposedNames takeNames();
   /// Every step left now, then the list.
   UVLObjectList whole();
 
 private:
   friend void getAllObjects(UVLObjectListCompletion completion);
-  friend void getAllObjectsInTurns(UVLObjectListCompletion completion);
+  friend void getAllObjectsInTurns(NamedObjectsCompletion completion);
   /// With `features` as the list's features.
   explicit AllObjectsGathering(std::function<UVLFeatureContainerList()> features);
 
+public:
   struct Steps;
+
+private:
   std::unique_ptr<Steps> steps_;
   std::size_t next_ = 0;
 };

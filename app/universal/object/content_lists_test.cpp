@@ -3,6 +3,7 @@
 #include "app/store/name_order.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/velmora_model.h"
+#include "app/universal/object/testing/object_kind_fixtures.h"
 #include "app/universal/object/uvl_object.h"
 #include "platform/foundation/text.h"
 #include "platform/services/main_queue.h"
@@ -61,51 +62,12 @@ TEST(ContentListsTest, AnEmptyStoreStillGivesEveryBuiltInKindSortedWithoutTiles)
   }
 }
 
-// Two of every kind the gathering reads, with the rows it reads with them: a spell's casters, a
-// class's subclasses, a race's subraces, a monster's size and alignment records.
-void insertTwoOfEveryGatheredKind(platform::store::ObjectContext& context) {
-  const auto named = [&context]<class Entity>(const std::string& name) {
-    auto* object = context.insert<Entity>();
-    EXPECT_TRUE(object->setName(name).ok());
-    return object;
-  };
-  for (const std::string suffix : {" 1", " 2"}) {
-    named.operator()<CustomPWeapon>("Home weapon" + suffix);
-    named.operator()<CustomPArmor>("Home armor" + suffix);
-    named.operator()<CustomPItem>("Home item" + suffix);
-    named.operator()<CustomPMagicItem>("Home wand" + suffix);
-    named.operator()<CustomPBackground>("Home past" + suffix);
-    named.operator()<CustomPEldritchInvocation>("Home invocation" + suffix);
-    named.operator()<CustomPLanguage>("Home tongue" + suffix);
-    named.operator()<CustomPSelectionGroup>("Home group" + suffix);
-    named.operator()<CustomPDeity>("Home deity" + suffix);
-    named.operator()<CDMSSimpleText>("Home note" + suffix);
-    named.operator()<CDMSGlossaryDropdown>("Home glossary" + suffix);
-    named.operator()<CDMSScrollableImage>("Home image" + suffix);
-    named.operator()<CDMSPDFLocation>("Home page" + suffix);
-    named.operator()<CDMSCompendiumGroup>("Home folder" + suffix);
-    auto* homeClass = named.operator()<CustomPClass>("Home class" + suffix);
-    auto* subclass = named.operator()<CustomPSubclass>("Home path" + suffix);
-    EXPECT_TRUE(subclass->setIsCustomClass(true).ok());
-    EXPECT_TRUE(subclass->setCustomClass(homeClass).ok());
-    EXPECT_TRUE(context.insert<QuorinObject>()->setCClass(homeClass).ok());
-    auto* spell = named.operator()<CustomPSpell>("Home spell" + suffix);
-    EXPECT_TRUE(spell->addToCustomCasters(homeClass).ok());
-    EXPECT_TRUE(context.insert<QuorinObject>()->setSpell(spell).ok());
-    auto* race = named.operator()<CustomPRace>("Home folk" + suffix);
-    EXPECT_TRUE(named.operator()<CustomPSubrace>("Home kin" + suffix)->setCustomRace(race).ok());
-    auto* monster = named.operator()<CustomPMonster>("Home monster" + suffix);
-    EXPECT_TRUE(monster->setSizes(context.insert<VLCDFilterSize>()).ok());
-    EXPECT_TRUE(monster->setAlignments(context.insert<CustomPAlignment>()).ok());
-  }
-}
-
 // The first gathering after the read ahead takes every read it asked for and gives the list it gives
 // without: a fetch of the gathering asked otherwise than its read ahead asks it would read for
 // itself again.
 TEST(ContentListsTest, TheFirstGatheringTakesEveryReadOfItsReadAhead) {
   ScopedStore store;
-  insertTwoOfEveryGatheredKind(store.context());
+  testing::insertTwoOfEveryGatheredKind(store.context());
   ASSERT_TRUE(store.context().save().ok());
   store.reopen();
   const UVLObjectList direct = allObjects();
@@ -183,6 +145,30 @@ TEST(ContentListsTest, EqualNamesAcrossKindsAndOriginsKeepTheGatheredOrder) {
                         "longsword weapon home-made",
                     }));
   }
+}
+
+// The names a gathering hands over with its list, for the list's search not to read them again:
+// one per object in the list's order, each the object's name composed (kinds that come with their
+// names and kinds named at the end, decomposed names among them), at the stamp it began at.
+TEST(ContentListsTest, TheGatheredNamesAreTheListsNamesComposedInItsOrder) {
+  ScopedStore store;
+  for (const std::string name : {"Zephyr", "e\u0301clair", "Alder"}) {
+    EXPECT_TRUE(store.context().insert<CustomPSpell>()->setName(name).ok());
+    EXPECT_TRUE(store.context().insert<CustomPDeity>()->setName(name).ok());
+    EXPECT_TRUE(store.context().insert<CustomPMonster>()->setName(name).ok());
+    EXPECT_TRUE(store.context().insert<CustomPWeapon>()->setName(name).ok());
+  }
+  const std::uint64_t stamp = store.context().changeStamp();
+  AllObjectsGathering gathering;
+  while (!gathering.step())
+    continue;
+  const UVLObjectList objects = gathering.take();
+  const ComposedNames names = gathering.takeNames();
+  EXPECT_EQ(names.stamp, stamp);
+  std::vector<std::string> expected = UVLObject::names(objects, false);
+  for (std::string& name : expected)
+    platform::foundation::makeNfc(name);
+  EXPECT_EQ(names.names, expected);
 }
 
 TEST(ContentListsTest, SortingIsPlainTextOrderAndStable) {

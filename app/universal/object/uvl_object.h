@@ -27,6 +27,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -161,6 +162,24 @@ bool operator==(const UVLObject& lhs, const UVLObject& rhs);
 /// alone, but reading the rows that many of them read whole (built-in classes', built-in spells')
 /// once for all of them.
 void makeSubtitles(const UVLObjectList& objects);
+
+struct SharedSubtitleRows;
+
+/// `makeSubtitles` of one long list a part at a time: the rows that many of its objects read are
+/// read once, for the whole list, when it is made.
+class SubtitlesInParts {
+public:
+  explicit SubtitlesInParts(const UVLObjectList& objects);
+  ~SubtitlesInParts();
+  SubtitlesInParts(SubtitlesInParts&&) noexcept;
+  SubtitlesInParts& operator=(SubtitlesInParts&&) noexcept;
+
+  /// The subtitles of the part's objects that have none yet, in order.
+  void make(std::span<const UVLObjectPtr> part) const;
+
+private:
+  std::unique_ptr<SharedSubtitleRows> rows_;
+};
 
 } // namespace velmora
 

@@ -209,12 +209,16 @@ constexpr std::array<SubtitleOf, 23> kSubtitles{
 // (each built-in race counts those naming it) and the references of home-made races to built-in
 // subraces (each race counts its own). None when fewer than two objects read them, or when the read
 // fails.
+} // namespace
+
 struct SharedSubtitleRows {
   std::optional<std::vector<CustomPSubclass*>> homeMadeSubclasses;
   std::optional<std::unordered_map<std::string, std::vector<QuorinObject*>>> spellReferences;
   std::optional<std::vector<CustomPSubrace*>> homeMadeSubraces;
   std::optional<std::unordered_map<const CustomPRace*, std::vector<QuorinObject*>>> subraceReferences;
 };
+
+namespace {
 
 bool readsEveryHomeMadeSubclass(const UVLObject& object) {
   return object.type == UVLType::classObject && object.uvlClass && !object.uvlClass->isCustom &&
@@ -360,17 +364,27 @@ const std::string& UVLObject::subtitle() {
   return *cacheSubtitle;
 }
 
-void makeSubtitles(const UVLObjectList& objects) {
+SubtitlesInParts::SubtitlesInParts(const UVLObjectList& objects)
+    : rows_(std::make_unique<SharedSubtitleRows>(sharedSubtitleRowsOf(objects))) {}
+
+SubtitlesInParts::~SubtitlesInParts() = default;
+SubtitlesInParts::SubtitlesInParts(SubtitlesInParts&&) noexcept = default;
+SubtitlesInParts& SubtitlesInParts::operator=(SubtitlesInParts&&) noexcept = default;
+
+void SubtitlesInParts::make(std::span<const UVLObjectPtr> part) const {
   // In list order, so that what the reads log comes as when each object is read alone; an object
   // whose shared rows could not be read reads its own, and logs, as alone.
-  const SharedSubtitleRows rows = sharedSubtitleRowsOf(objects);
-  for (const UVLObjectPtr& object : objects) {
+  for (const UVLObjectPtr& object : part) {
     if (object == nullptr || object->cacheSubtitle) continue;
-    if (std::optional<std::string> text = sharedRowsSubtitle(*object, rows))
+    if (std::optional<std::string> text = sharedRowsSubtitle(*object, *rows_))
       object->cacheSubtitle = std::move(text);
     else
       (void)object->subtitle();
   }
+}
+
+void makeSubtitles(const UVLObjectList& objects) {
+  SubtitlesInParts(objects).make(objects);
 }
 
 platform::store::ManagedObject* UVLObject::storedEntity() const {

@@ -54,15 +54,18 @@ bool hasSpellcastingSubclass(const UVLClass& uvlClass, const std::vector<CustomP
          builtInSubclassCount(*uvlClass.classSTD, withTables) > uvlClass.classSTD->subclasses().size();
 }
 
-std::vector<UVLSpell> unsortedSpells(bool includeBuiltIn, bool includeCustom) {
+std::vector<UVLSpell> unsortedSpells(bool includeBuiltIn, const std::vector<CustomPSpell*>& storedSpells) {
   std::vector<UVLSpell> spells;
   if (includeBuiltIn)
     for (const quorin::DnDSpells spell : quorin::DnDSpells::constants::ogl())
       spells.push_back(UVLSpell{false, spell, nullptr});
-  if (includeCustom)
-    for (CustomPSpell* stored : getCustomSpells())
-      spells.push_back(UVLSpell{true, std::nullopt, stored});
+  for (CustomPSpell* stored : storedSpells)
+    spells.push_back(UVLSpell{true, std::nullopt, stored});
   return spells;
+}
+
+std::vector<UVLSpell> unsortedSpells(bool includeBuiltIn, bool includeCustom) {
+  return unsortedSpells(includeBuiltIn, includeCustom ? getCustomSpells() : std::vector<CustomPSpell*>{});
 }
 
 std::string spellListsNameOf(const UVLSpell& spell) {
@@ -79,6 +82,10 @@ std::vector<UVLSpell> allSpells(bool includeBuiltIn, bool includeCustom) {
 
 NameSortedList<UVLSpell> allSpellsKeepingNames(bool includeBuiltIn, bool includeCustom) {
   return sortedByNameKeepingNames(unsortedSpells(includeBuiltIn, includeCustom), spellListsNameOf);
+}
+
+NameSortedList<UVLSpell> allSpellsKeepingNames(const std::vector<CustomPSpell*>& stored) {
+  return sortedByNameKeepingNames(unsortedSpells(true, stored), spellListsNameOf);
 }
 
 std::vector<UVLSpell> spells(const std::vector<std::string>& names) {

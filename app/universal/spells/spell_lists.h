@@ -20,6 +20,8 @@ namespace velmora {
 std::vector<UVLSpell> allSpells(bool includeBuiltIn, bool includeCustom);
 /// `allSpells` with the names it was sorted by.
 NameSortedList<UVLSpell> allSpellsKeepingNames(bool includeBuiltIn, bool includeCustom);
+/// `allSpellsKeepingNames(true, true)` with its stored spells fetched already, as it fetches them.
+NameSortedList<UVLSpell> allSpellsKeepingNames(const std::vector<CustomPSpell*>& stored);
 /// The spells of `allSpells` whose lower-cased name equals one of `names` trimmed and lower-cased,
 /// each once, in the order of the full list.
 std::vector<UVLSpell> spells(const std::vector<std::string>& names);

@@ -203,4 +203,41 @@ const std::vector<KindFixture>& kindFixtures() {
   return fixtures;
 }
 
+void insertTwoOfEveryGatheredKind(platform::store::ObjectContext& context) {
+  const auto named = [&context]<class Entity>(const std::string& name) {
+    auto* object = context.insert<Entity>();
+    EXPECT_TRUE(object->setName(name).ok());
+    return object;
+  };
+  for (const std::string suffix : {" 1", " 2"}) {
+    named.operator()<CustomPWeapon>("Home weapon" + suffix);
+    named.operator()<CustomPArmor>("Home armor" + suffix);
+    named.operator()<CustomPItem>("Home item" + suffix);
+    named.operator()<CustomPMagicItem>("Home wand" + suffix);
+    named.operator()<CustomPBackground>("Home past" + suffix);
+    named.operator()<CustomPEldritchInvocation>("Home invocation" + suffix);
+    named.operator()<CustomPLanguage>("Home tongue" + suffix);
+    named.operator()<CustomPSelectionGroup>("Home group" + suffix);
+    named.operator()<CustomPDeity>("Home deity" + suffix);
+    named.operator()<CDMSSimpleText>("Home note" + suffix);
+    named.operator()<CDMSGlossaryDropdown>("Home glossary" + suffix);
+    named.operator()<CDMSScrollableImage>("Home image" + suffix);
+    named.operator()<CDMSPDFLocation>("Home page" + suffix);
+    named.operator()<CDMSCompendiumGroup>("Home folder" + suffix);
+    auto* homeClass = named.operator()<CustomPClass>("Home class" + suffix);
+    auto* subclass = named.operator()<CustomPSubclass>("Home path" + suffix);
+    EXPECT_TRUE(subclass->setIsCustomClass(true).ok());
+    EXPECT_TRUE(subclass->setCustomClass(homeClass).ok());
+    EXPECT_TRUE(context.insert<QuorinObject>()->setCClass(homeClass).ok());
+    auto* spell = named.operator()<CustomPSpell>("Home spell" + suffix);
+    EXPECT_TRUE(spell->addToCustomCasters(homeClass).ok());
+    EXPECT_TRUE(context.insert<QuorinObject>()->setSpell(spell).ok());
+    auto* race = named.operator()<CustomPRace>("Home folk" + suffix);
+    EXPECT_TRUE(named.operator()<CustomPSubrace>("Home kin" + suffix)->setCustomRace(race).ok());
+    auto* monster = named.operator()<CustomPMonster>("Home monster" + suffix);
+    EXPECT_TRUE(monster->setSizes(context.insert<VLCDFilterSize>()).ok());
+    EXPECT_TRUE(monster->setAlignments(context.insert<CustomPAlignment>()).ok());
+  }
+}
+
 } // namespace velmora::testing

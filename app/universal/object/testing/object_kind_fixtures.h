@@ -98,4 +98,8 @@ struct KindFixture {
 /// One row per content kind, in the kinds' order.
 const std::vector<KindFixture>& kindFixtures();
 
+/// Two of every kind the gathering reads, with the rows it reads with them: a spell's casters, a
+/// class's subclasses, a race's subraces, a monster's size and alignment records.
+void insertTwoOfEveryGatheredKind(platform::store::ObjectContext& context);
+
 } // namespace velmora::testing

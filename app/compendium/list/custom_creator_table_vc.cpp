@@ -548,7 +548,6 @@ void CustomCreatorTableVC::reloadListAnimated() {
     if (load != searchLoad_) return;
     searchIndex_.beginPreparing(allObjects, std::exchange(loadedNames_, {}));
     searchAhead_ = SearchAhead::reading;
-    searchBegunBesideSlide_ = false;
     drawSearchRowsAheadOnce();
     makeSearchReady(load);
   });
@@ -573,23 +572,16 @@ void CustomCreatorTableVC::drawSearchRowsAheadOnce() {
 void CustomCreatorTableVC::makeSearchReady(std::uint64_t load) {
   // A later load makes its own ready.
   if (load != searchLoad_ || searchAhead_ == SearchAhead::none) return;
-  // While the list slides in, a step a frame, so that the slide goes on between them; begun so, the
-  // rest a step a turn once it stands, so that no long turn holds its last frames; begun with the
-  // list in place, all at once, as a letter may come at any moment. A letter typed meanwhile reads
-  // what is left first.
+  // While the list slides in, a step a frame, so that the slide goes on between them; else all at
+  // once, as a letter may come at any moment. A letter typed meanwhile reads what is left first.
   const bool sliding = appearanceState() == AppearanceState::appearing;
-  searchBegunBesideSlide_ = searchBegunBesideSlide_ || sliding;
-  takeSearchAheadStep(searchBegunBesideSlide_);
+  takeSearchAheadStep(sliding);
   if (searchAhead_ == SearchAhead::none) return;
   const std::uint64_t step = ++searchStep_;
   const auto next = [this, load, step, alive = weak_from_this()] {
     if (alive.expired() || step != searchStep_) return;
     makeSearchReady(load);
   };
-  if (!sliding) {
-    platform::services::MainQueue::main().async(next);
-    return;
-  }
   // Right after the next frame the slide draws, or a frame from now should none be drawn.
   if (platform::ui::Window* window = platform::ui::windowOf(*view())) window->afterNextFrame(next);
   platform::services::MainQueue::main().asyncAfter(platform::ui::Animator::kFrameSeconds, next);

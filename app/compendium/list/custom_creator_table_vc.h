@@ -321,8 +321,6 @@ private:
   SearchAhead searchAhead_ = SearchAhead::none;
   // Counts the steps asked for: each is asked for twice (after a frame, and after a frame's time).
   std::uint64_t searchStep_ = 0;
-  // Whether the last load's search began to be made while the list slid in.
-  bool searchBegunBesideSlide_ = false;
   KeptKindLists keptLists_;
   mutable std::optional<bool> activeFilter_;
   platform::foundation::Observation keyboardShowObserver_;

@@ -1,8 +1,6 @@
 #include "platform/store/row_values.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <new>
 #include <utility>
 
 namespace platform::store {
@@ -40,19 +38,12 @@ RowValues::Storage RowValues::release() {
 }
 
 void RowValues::reallocate(std::size_t capacity) {
-  if (capacity * width_ == 0) {
-    std::destroy_n(values_.get(), rows_ * width_);
-    values_.reset();
-    capacity_ = capacity;
-    return;
-  }
-  // A value's bytes hold no address of their own (a long text's block lies apart), so the values
-  // move with their allocation as they lie: a large one grows or shrinks by remapping its pages
-  // rather than by copying each value into new ones.
-  void* moved = std::realloc(static_cast<void*>(values_.get()), capacity * width_ * sizeof(StoredValue));
-  if (moved == nullptr) throw std::bad_alloc();
-  (void)values_.release();
-  values_.reset(static_cast<StoredValue*>(moved));
+  Storage moved(capacity * width_ == 0
+                    ? nullptr
+                    : static_cast<StoredValue*>(::operator new(capacity* width_ * sizeof(StoredValue))));
+  std::uninitialized_move_n(values_.get(), rows_ * width_, moved.get());
+  std::destroy_n(values_.get(), rows_ * width_);
+  values_ = std::move(moved);
   capacity_ = capacity;
 }
 

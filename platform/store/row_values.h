@@ -7,7 +7,6 @@
 #include "platform/store/stored_value.h"
 
 #include <cstddef>
-#include <cstdlib>
 #include <memory>
 #include <span>
 
@@ -17,7 +16,7 @@ class RowValues {
 public:
   /// Frees the allocation only: the values in it belong to whoever took them.
   struct FreeOnly {
-    void operator()(StoredValue* values) const { std::free(values); }
+    void operator()(StoredValue* values) const { ::operator delete(values); }
   };
   using Storage = std::unique_ptr<StoredValue, FreeOnly>;
 

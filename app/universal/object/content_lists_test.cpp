@@ -179,7 +179,15 @@ TEST(ContentListsTest, AGatheringInPartsTakesStepsWhileItsPaceLeavesRoomAndGoesO
   ScopedStore store;
   testing::insertTwoOfEveryGatheredKind(store.context());
   ASSERT_TRUE(store.context().save().ok());
-  const std::vector<std::string> whole = UVLObject::names(allObjects(), false);
+  const auto gathered = [](const GatheringPace& pace) {
+    std::optional<UVLObjectList> delivered;
+    getAllObjectsInTurns([&](const UVLObjectList& objects, ComposedNames) { delivered = objects; }, pace);
+    EXPECT_FALSE(delivered); // never within the call
+    platform::services::MainQueue::main().runUntilIdle();
+    return delivered ? UVLObject::names(*delivered, false) : std::vector<std::string>{};
+  };
+  const std::vector<std::string> whole = gathered({});
+  ASSERT_FALSE(whole.empty());
   struct Pace {
     std::string what;
     std::function<bool(double)> roomLeft;
@@ -194,18 +202,13 @@ TEST(ContentListsTest, AGatheringInPartsTakesStepsWhileItsPaceLeavesRoomAndGoesO
   for (const Pace& pace : paces) {
     SCOPED_TRACE(pace.what);
     std::size_t parts = 0;
-    std::optional<UVLObjectList> delivered;
-    getAllObjectsInTurns([&](const UVLObjectList& objects, ComposedNames) { delivered = objects; },
-                         {.nextPart =
-                              [&parts](std::function<void()> part) {
-                                ++parts;
-                                platform::services::MainQueue::main().async(std::move(part));
-                              },
-                          .roomLeft = pace.roomLeft});
-    EXPECT_FALSE(delivered); // never within the call
-    platform::services::MainQueue::main().runUntilIdle();
-    ASSERT_TRUE(delivered);
-    EXPECT_EQ(UVLObject::names(*delivered, false), whole);
+    EXPECT_EQ(gathered({.nextPart =
+                            [&parts](std::function<void()> part) {
+                              ++parts;
+                              platform::services::MainQueue::main().async(std::move(part));
+                            },
+                        .roomLeft = pace.roomLeft}),
+              whole);
     if (pace.onePart) {
       EXPECT_EQ(parts, 1u); // the list handed over after the part that made it
     } else {

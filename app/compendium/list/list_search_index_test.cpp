@@ -433,7 +433,7 @@ TEST_F(ListSearchIndexTest, TheTextsAreSaidDoneBetweenThePrepareAndTheEndOfTheWa
 TEST_F(ListSearchIndexTest, WorkAfterTheWorkerRunsOnceItHasEndedOnALaterTurn) {
   using Clock = std::chrono::steady_clock;
   const UVLObjectList pool = manyDeities();
-  const std::vector<std::pair<std::string, std::function<void(ListSearchIndex&)>>> befores{
+  const std::vector<Step> befores{
       {"while it makes the texts", [&pool](ListSearchIndex& index) { index.prepare(pool); }},
       {"once it was waited for",
        [&pool](ListSearchIndex& index) {
@@ -442,10 +442,10 @@ TEST_F(ListSearchIndexTest, WorkAfterTheWorkerRunsOnceItHasEndedOnALaterTurn) {
        }},
       {"with none begun", [](ListSearchIndex&) {}},
   };
-  for (const auto& [what, before] : befores) {
-    SCOPED_TRACE(what);
+  for (const Step& before : befores) {
+    SCOPED_TRACE(before.what);
     ListSearchIndex index;
-    before(index);
+    before.apply(index);
     std::optional<Clock::time_point> ranAt;
     index.afterWorker([&ranAt] { ranAt = Clock::now(); });
     EXPECT_FALSE(ranAt);

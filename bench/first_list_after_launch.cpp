@@ -63,6 +63,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTimer>
 
 #include <algorithm>
 #include <chrono>
@@ -94,16 +95,23 @@ constexpr int kGiveUpMillis = 20000;
   std::exit(EXIT_FAILURE);
 }
 
-// The real event loop for `millis`, or until `done` holds: its events, timers and the main queue's
-// tasks, and a frame drawn whenever one is due, as the screen's refresh draws it. It turns without
-// sleeping; where the program's loop would wait for events, the main queue's idle work has its turn.
+// One turn of the program's event loop: its events, timers and the main queue's tasks, waiting for
+// them as the loop does when none is pending (the main queue's idle work has its turn then, and the
+// program's other threads the processor), then a frame drawn if one is due, as the screen's refresh
+// draws it.
+void turnEventLoop(QWidget& window) {
+  QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  bench::paintNow(window);
+}
+
+// The event loop for `millis`, or until `done` holds.
 bool runEventLoop(QWidget& window, int millis, const std::function<bool()>& done = {}) {
-  QElapsedTimer elapsed;
-  elapsed.start();
-  while (elapsed.elapsed() < millis) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, static_cast<int>(kFrame * 1000));
-    (void)platform::services::MainQueue::main().runIdleTurn();
-    bench::paintNow(window);
+  QTimer end; // wakes the loop at the end should nothing else
+  end.setSingleShot(true);
+  end.setTimerType(Qt::PreciseTimer);
+  end.start(millis);
+  while (end.isActive()) {
+    turnEventLoop(window);
     if (done && done()) return true;
   }
   return !done;
@@ -128,15 +136,13 @@ std::vector<double> framesUntil(QWidget& native, const std::function<bool()>& do
   bench::PaintedPixels painted;
   native.installEventFilter(&painted);
   std::vector<double> ends;
-  QElapsedTimer elapsed;
-  elapsed.start();
+  QTimer giveUp;
+  giveUp.setSingleShot(true);
+  giveUp.start(kGiveUpMillis);
   while (!done()) {
-    if (elapsed.elapsed() > kGiveUpMillis) fail("the list did not slide in");
+    if (!giveUp.isActive()) fail("the list did not slide in");
     const double before = painted.pixels;
-    // One pass over what is pending, so that a frame due after a turn is drawn before the next turn.
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    (void)platform::services::MainQueue::main().runIdleTurn();
-    bench::paintNow(native);
+    turnEventLoop(native);
     if (painted.pixels > before) ends.push_back(wallMillis());
   }
   native.removeEventFilter(&painted);

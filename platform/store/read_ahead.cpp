@@ -1,5 +1,7 @@
 #include "platform/store/read_ahead.h"
 
+#include "platform/foundation/thread_priority.h"
+
 #include <algorithm>
 #include <span>
 #include <utility>
@@ -55,6 +57,7 @@ void ReadAhead::awaitReads() {
 }
 
 void ReadAhead::run(const Opener& open) {
+  foundation::yieldProcessorToOtherThreads();
   if (auto database = open()) {
     readAll(**database);
   }

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -356,6 +358,26 @@ TEST(ReadAheadTest, AFetchWhoseRowsAreStillReadAheadIsToldSoWithoutWaitingForThe
   EXPECT_EQ(context.readAheadFetchCount(), 2u);
   auto direct = openLibrary(path);
   EXPECT_EQ(ahead, outcomeOf(direct->viewContext(), authorsWithBooks()));
+}
+
+// The rows are read at the lowest share of the processor, so that the frames the program draws
+// meanwhile do not share a core with them; the thread that asked keeps its share.
+TEST(ReadAheadTest, RowsAreReadAtTheLowestShareOfTheProcessor) {
+  TemporaryFolder folder;
+  const std::string path = folder.file("library.sqlite");
+  fillLibrary(path);
+  const auto priorityOfThisThread = [] { return getpriority(PRIO_PROCESS, static_cast<id_t>(gettid())); };
+  const int asking = priorityOfThisThread();
+  std::promise<int> reading;
+  auto store = openLibrary(path);
+  ObjectContext& context = store->viewContext();
+  context.readAhead({authorsByName(false)}, [path, &reading, &priorityOfThisThread] {
+    reading.set_value(priorityOfThisThread());
+    return SqliteDatabase::openReadOnly(path);
+  });
+  EXPECT_EQ(reading.get_future().get(), 19);
+  context.awaitReadAhead();
+  EXPECT_EQ(priorityOfThisThread(), asking);
 }
 
 // A change in memory makes the rows read ahead answer no more: nothing is waited for.

@@ -138,6 +138,8 @@ Animator& Animator::shared() {
 
 Animator::Animator() : epoch_(std::chrono::steady_clock::now()) {
   timer_.setInterval(kFrameMilliseconds);
+  // A coarse timer may come a millisecond late, which a frame would show.
+  timer_.setTimerType(Qt::PreciseTimer);
   QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
 }
 

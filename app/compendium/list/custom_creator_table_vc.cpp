@@ -477,7 +477,8 @@ void CustomCreatorTableVC::getData() {
           if (self.expired() || keptRowsAfterFailedRead(watch)) return;
           keptLists_.keepEverything(loaded, stamps);
           filterCompendium(loaded, false, std::move(names));
-        });
+        },
+        gatheringPace());
   case DnDCompendiumTypes::eldritchInvocations:
   case DnDCompendiumTypes::feats:
     return;
@@ -549,7 +550,11 @@ void CustomCreatorTableVC::reloadListAnimated() {
     searchIndex_.beginPreparing(allObjects, std::exchange(loadedNames_, {}));
     searchAhead_ = SearchAhead::reading;
     drawSearchRowsAheadOnce();
-    makeSearchReady(load);
+    // While the list slides in, its rows' first frame goes first.
+    if (appearanceState() != AppearanceState::appearing) return makeSearchReady(load);
+    afterNextFrame([this, load, alive = weak_from_this()] {
+      if (!alive.expired()) makeSearchReady(load);
+    });
   });
 }
 
@@ -577,14 +582,36 @@ void CustomCreatorTableVC::makeSearchReady(std::uint64_t load) {
   const bool sliding = appearanceState() == AppearanceState::appearing;
   takeSearchAheadStep(sliding);
   if (searchAhead_ == SearchAhead::none) return;
-  const std::uint64_t step = ++searchStep_;
-  const auto next = [this, load, step, alive = weak_from_this()] {
-    if (alive.expired() || step != searchStep_) return;
-    makeSearchReady(load);
+  afterNextFrame([this, load, alive = weak_from_this()] {
+    if (!alive.expired()) makeSearchReady(load);
+  });
+}
+
+void CustomCreatorTableVC::afterNextFrame(std::function<void()> task) {
+  // Asked for twice, run by whichever comes first.
+  auto once = std::make_shared<std::function<void()>>(std::move(task));
+  const auto run = [once] {
+    if (*once) std::exchange(*once, {})();
   };
-  // Right after the next frame the slide draws, or a frame from now should none be drawn.
-  if (platform::ui::Window* window = platform::ui::windowOf(*view())) window->afterNextFrame(next);
-  platform::services::MainQueue::main().asyncAfter(platform::ui::Animator::kFrameSeconds, next);
+  if (platform::ui::Window* window = platform::ui::windowOf(*view())) window->afterNextFrame(run);
+  platform::services::MainQueue::main().asyncAfter(platform::ui::Animator::kFrameSeconds, run);
+}
+
+GatheringPace CustomCreatorTableVC::gatheringPace() {
+  const std::weak_ptr<platform::ui::ViewController> self = weak_from_this();
+  const auto sliding = [self, this] {
+    return !self.expired() && appearanceState() == AppearanceState::appearing;
+  };
+  return {.nextPart =
+              [this, sliding](std::function<void()> part) {
+                if (!sliding()) return (void)platform::services::MainQueue::main().async(std::move(part));
+                afterNextFrame(std::move(part));
+              },
+          .roomLeft =
+              [sliding](double secondsUsed) {
+                // After a frame of the slide, with room left for the next frame's drawing.
+                return sliding() && secondsUsed < platform::services::BesideTurn::kShareSeconds;
+              }};
 }
 
 void CustomCreatorTableVC::takeSearchAheadStep(bool aStepOnly) {
@@ -595,6 +622,8 @@ void CustomCreatorTableVC::takeSearchAheadStep(bool aStepOnly) {
     std::optional<platform::services::BesideTurn> step;
     if (aStepOnly) step.emplace();
     const auto shareUsed = [&step] { return step && step->secondsUsed() >= kSlidingShareSeconds; };
+    // Texts made beside the slide leave its frames the processor.
+    searchIndex_.setWorkerYields(aStepOnly);
     if (!searchIndex_.prepareFurther(shareUsed)) return;
     searchIndex_.align(searchPool());
     searchAhead_ = SearchAhead::cells;
@@ -603,7 +632,10 @@ void CustomCreatorTableVC::takeSearchAheadStep(bool aStepOnly) {
   }
   searchAhead_ = SearchAhead::none;
   prepareSearchCells();
-  if (searchTextsRead_) searchTextsRead_();
+  // What needs the texts made waits for the worker off the main thread.
+  searchIndex_.afterWorker([this, alive = weak_from_this()] {
+    if (!alive.expired() && searchTextsRead_) searchTextsRead_();
+  });
 }
 
 std::size_t CustomCreatorTableVC::searchRowsShown() const {

@@ -284,6 +284,12 @@ private:
   void prepareSearchCells();
   /// The search of load `load` made ready: its texts read, then its search rows made and drawn ahead.
   void makeSearchReady(std::uint64_t load);
+  /// Runs `task` once, right after the next frame the window draws, or a frame from now should none
+  /// be drawn.
+  void afterNextFrame(std::function<void()> task);
+  /// How the compendium's gathering goes on: while the list slides in, parts of a few steps, each
+  /// right after a frame; else a step a turn.
+  GatheringPace gatheringPace();
   /// What is left of that, or only its next step (a part of the texts, or the rows).
   void takeSearchAheadStep(bool aStepOnly);
   /// The search rows drawn ahead, once per list.
@@ -319,8 +325,6 @@ private:
   // What is left to make the last load's search ready.
   enum class SearchAhead : std::uint8_t { none, reading, cells };
   SearchAhead searchAhead_ = SearchAhead::none;
-  // Counts the steps asked for: each is asked for twice (after a frame, and after a frame's time).
-  std::uint64_t searchStep_ = 0;
   KeptKindLists keptLists_;
   mutable std::optional<bool> activeFilter_;
   platform::foundation::Observation keyboardShowObserver_;

@@ -103,6 +103,9 @@ protected:
   CustomCreatorTableVC& openListAndPause() {
     openList();
     EXPECT_TRUE(platform::services::MainQueue::main().runIdleTasks());
+    // The search texts' worker ends within the pause too; what waited for it then has its turns.
+    (void)list_->searchTextsReadyAt();
+    EXPECT_TRUE(platform::services::MainQueue::main().runIdleTasks());
     return *list_;
   }
 

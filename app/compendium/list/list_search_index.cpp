@@ -4,6 +4,8 @@
 #include "app/universal/object/search_match.h"
 #include "app/universal/object/uvl_object.h"
 #include "platform/foundation/text.h"
+#include "platform/foundation/thread_priority.h"
+#include "platform/services/main_queue.h"
 #include "platform/store/object_context.h"
 #include "platform/store/persistent_container.h"
 
@@ -292,10 +294,10 @@ void ListSearchIndex::makeTexts(TextsToMake& toMake) {
 
 void ListSearchIndex::startWorker(TextsToMake toMake) {
   workerDone_ = false;
-  worker_ = std::thread([this, toMake = std::move(toMake)]() mutable {
+  worker_ = std::thread([this, toMake = std::move(toMake), yields = workerYields_]() mutable {
+    if (yields) platform::foundation::yieldProcessorToOtherThreads();
     makeTexts(toMake);
     alignHandedPools();
-    preparedAt_ = std::chrono::steady_clock::now();
   });
 }
 
@@ -308,7 +310,18 @@ void ListSearchIndex::alignHandedPools() {
     alignTo(pool);
     lock.lock();
   }
+  preparedAt_ = std::chrono::steady_clock::now();
   workerDone_ = true;
+  for (std::function<void()>& task : std::exchange(afterWorker_, {}))
+    platform::services::MainQueue::main().async(std::move(task));
+}
+
+void ListSearchIndex::afterWorker(std::function<void()> task) {
+  {
+    const std::scoped_lock lock(handOver_);
+    if (worker_.joinable() && !workerDone_) return afterWorker_.push_back(std::move(task));
+  }
+  platform::services::MainQueue::main().async(std::move(task));
 }
 
 bool ListSearchIndex::handToWorker(const UVLObjectList& pool) {

@@ -87,6 +87,12 @@ public:
   /// Waits for the worker, and says when it last ended: its texts made, the pools handed to it
   /// aligned.
   std::chrono::steady_clock::time_point awaitPrepared();
+  /// Whether a worker begun from now on takes the lowest share of the processor, as work beside
+  /// an animation's frames should; by default it competes as the program's other threads do.
+  void setWorkerYields(bool yields) { workerYields_ = yields; }
+  /// Runs `task` on a later turn of the main queue once the worker has ended, so that what would
+  /// wait for it need not; on the next turn when none runs.
+  void afterWorker(std::function<void()> task);
   /// Every character beyond plain ASCII that the names and subtitles of the objects prepared so
   /// far hold (those of earlier loads too), each once, in UTF-8; waits for the worker.
   std::string charactersBeyondAscii();
@@ -241,12 +247,14 @@ private:
   std::string lastWanted_;
   std::vector<std::uint32_t> lastMatches_;
   // What the worker is handed while it runs, and its end.
-  std::mutex handOver_; // of the two below
+  std::mutex handOver_; // of the three below
   std::optional<std::vector<const UVLObject*>> poolToAlign_;
   bool workerDone_ = false;
+  std::vector<std::function<void()>> afterWorker_;
   std::chrono::steady_clock::time_point preparedAt_; // the worker's, read once it is joined
   std::set<std::string, std::less<>> beyondAscii_;   // the worker's: one character each
   std::atomic<bool> stopping_{false};
+  bool workerYields_ = false;
   std::thread worker_; // last: it starts once the rest is made
 };
 

@@ -8,6 +8,7 @@
 #include "app/universal/object/ranked_search.h"
 #include "app/universal/object/uvl_object.h"
 #include "platform/foundation/text.h"
+#include "platform/services/main_queue.h"
 
 #include <gtest/gtest.h>
 
@@ -425,6 +426,35 @@ TEST_F(ListSearchIndexTest, TheTextsAreSaidDoneBetweenThePrepareAndTheEndOfTheWa
     previous = done;
   }
   EXPECT_EQ(index.awaitPrepared(), previous); // nothing more to wait for
+}
+
+// Work that needs the texts made runs on a later turn once the worker has ended, not within the
+// call, whether the worker is still making them, has ended, or never ran.
+TEST_F(ListSearchIndexTest, WorkAfterTheWorkerRunsOnceItHasEndedOnALaterTurn) {
+  using Clock = std::chrono::steady_clock;
+  const UVLObjectList pool = manyDeities();
+  const std::vector<Step> befores{
+      {"while it makes the texts", [&pool](ListSearchIndex& index) { index.prepare(pool); }},
+      {"once it was waited for",
+       [&pool](ListSearchIndex& index) {
+         index.prepare(pool);
+         (void)index.awaitPrepared();
+       }},
+      {"with none begun", [](ListSearchIndex&) {}},
+  };
+  for (const Step& before : befores) {
+    SCOPED_TRACE(before.what);
+    ListSearchIndex index;
+    before.apply(index);
+    std::optional<Clock::time_point> ranAt;
+    index.afterWorker([&ranAt] { ranAt = Clock::now(); });
+    EXPECT_FALSE(ranAt);
+    const Clock::time_point giveUp = Clock::now() + std::chrono::seconds(20);
+    while (!ranAt && Clock::now() < giveUp)
+      platform::services::MainQueue::main().runUntilIdle();
+    ASSERT_TRUE(ranAt);
+    EXPECT_LE(index.awaitPrepared(), *ranAt); // the texts were done before it ran
+  }
 }
 
 // A reset while the texts are made waits for them: the next load of the same stored deities takes

@@ -425,27 +425,38 @@ namespace {
 
 constexpr std::chrono::microseconds kReadAheadWait{2000};
 
-void gatherAPart(const std::shared_ptr<AllObjectsGathering>& gathering, NamedObjectsCompletion completion) {
-  bool made = false;
-  {
-    const platform::services::BesideTurn turn;
+// Steps while the pace leaves room; a part that waited for rows still read ahead ends there.
+bool gatherSteps(AllObjectsGathering& gathering, const GatheringPace& pace) {
+  const platform::services::BesideTurn turn;
+  for (;;) {
     // Rows the store still reads ahead on its own thread are waited for a little at a time, with
     // the turn given back between waits, so that frames are drawn meanwhile.
-    if (gathering->awaitNextStep(kReadAheadWait)) made = gathering->step();
+    if (!gathering.awaitNextStep(kReadAheadWait)) return false;
+    const double stepStart = turn.secondsUsed();
+    if (gathering.step()) return true;
+    // Room for another step as long as the last one.
+    const double used = turn.secondsUsed();
+    if (!pace.roomLeft || !pace.roomLeft(used + (used - stepStart))) return false;
   }
-  platform::services::MainQueue::main().async(
-      [gathering, made, completion = std::move(completion)]() mutable {
-        if (made) return completion(gathering->take(), gathering->takeNames());
-        gatherAPart(gathering, std::move(completion));
-      });
+}
+
+void gatherAPart(const std::shared_ptr<AllObjectsGathering>& gathering, NamedObjectsCompletion completion,
+                 GatheringPace pace) {
+  const bool made = gatherSteps(*gathering, pace);
+  auto next = [gathering, made, completion = std::move(completion), pace]() mutable {
+    if (made) return completion(gathering->take(), gathering->takeNames());
+    gatherAPart(gathering, std::move(completion), std::move(pace));
+  };
+  if (!pace.nextPart) return (void)platform::services::MainQueue::main().async(std::move(next));
+  pace.nextPart(std::move(next));
 }
 
 } // namespace
 
-void getAllObjectsInTurns(NamedObjectsCompletion completion) {
+void getAllObjectsInTurns(NamedObjectsCompletion completion, GatheringPace pace) {
   gatherAPart(
       std::make_shared<AllObjectsGathering>(AllObjectsGathering(UVLFeatureContainer::allFeatContainers)),
-      std::move(completion));
+      std::move(completion), std::move(pace));
 }
 
 void readAheadAllObjects() {

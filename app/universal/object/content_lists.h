@@ -48,9 +48,16 @@ UVLObjectList allObjects();
 /// Every item of every kind, sorted by name, with feats as the only features; built now and
 /// handed to `completion` on a later turn of the main queue.
 void getAllObjects(UVLObjectListCompletion completion);
+/// How a gathering made in parts goes on: `nextPart` runs the next part on a later turn, and a
+/// part takes further steps while `roomLeft` holds for the seconds it has used (a step at least).
+/// By default a part is one step and the next part runs on the next turn.
+struct GatheringPace {
+  std::function<void(std::function<void()> part)> nextPart;
+  std::function<bool(double secondsUsed)> roomLeft;
+};
 /// The same list made a part per turn of the main queue, each part beside the user (a tap meanwhile
 /// waits for one part at most), and handed to `completion` on the turn after the last part.
-void getAllObjectsInTurns(NamedObjectsCompletion completion);
+void getAllObjectsInTurns(NamedObjectsCompletion completion, GatheringPace pace = {});
 
 /// `allObjects()` a part at a time, for work that leaves the main queue between parts: each step
 /// asks the store for one kind list, or makes the list of what was asked. The list is the one
@@ -76,7 +83,7 @@ public:
 
 private:
   friend void getAllObjects(UVLObjectListCompletion completion);
-  friend void getAllObjectsInTurns(NamedObjectsCompletion completion);
+  friend void getAllObjectsInTurns(NamedObjectsCompletion completion, GatheringPace pace);
   /// With `features` as the list's features.
   explicit AllObjectsGathering(std::function<UVLFeatureContainerList()> features);
 

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -169,6 +170,53 @@ TEST(ContentListsTest, TheGatheredNamesAreTheListsNamesComposedInItsOrder) {
   for (std::string& name : expected)
     platform::foundation::makeNfc(name);
   EXPECT_EQ(names.names, expected);
+}
+
+// A gathering in parts takes further steps in a part while its pace leaves room, and goes on
+// through its pace, the list handed over last: whatever the pace, the list is the one gathered
+// whole, and every part after the first goes through the pace.
+TEST(ContentListsTest, AGatheringInPartsTakesStepsWhileItsPaceLeavesRoomAndGoesOnThroughIt) {
+  ScopedStore store;
+  testing::insertTwoOfEveryGatheredKind(store.context());
+  ASSERT_TRUE(store.context().save().ok());
+  const auto gathered = [](const GatheringPace& pace) {
+    std::optional<UVLObjectList> delivered;
+    getAllObjectsInTurns([&](const UVLObjectList& objects, ComposedNames) { delivered = objects; }, pace);
+    EXPECT_FALSE(delivered); // never within the call
+    platform::services::MainQueue::main().runUntilIdle();
+    return delivered ? UVLObject::names(*delivered, false) : std::vector<std::string>{};
+  };
+  const std::vector<std::string> whole = gathered({});
+  ASSERT_FALSE(whole.empty());
+  struct Pace {
+    std::string what;
+    std::function<bool(double)> roomLeft;
+    bool onePart; // a part of every step, or of one
+  };
+  const std::vector<Pace> paces{
+      {"no room", {}, false},
+      {"room for a step more, never", [](double) { return false; }, false},
+      {"room always", [](double) { return true; }, true},
+  };
+  std::size_t stepsAlone = 0;
+  for (const Pace& pace : paces) {
+    SCOPED_TRACE(pace.what);
+    std::size_t parts = 0;
+    EXPECT_EQ(gathered({.nextPart =
+                            [&parts](std::function<void()> part) {
+                              ++parts;
+                              platform::services::MainQueue::main().async(std::move(part));
+                            },
+                        .roomLeft = pace.roomLeft}),
+              whole);
+    if (pace.onePart) {
+      EXPECT_EQ(parts, 1u); // the list handed over after the part that made it
+    } else {
+      EXPECT_GT(parts, 10u);
+      if (stepsAlone == 0) stepsAlone = parts;
+      EXPECT_EQ(parts, stepsAlone);
+    }
+  }
 }
 
 TEST(ContentListsTest, SortingIsPlainTextOrderAndStable) {

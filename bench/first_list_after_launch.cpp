@@ -29,6 +29,9 @@
 // wall clock, "letter_cpu_ms" of the main thread, "letter_rows" the rows it found.
 // slide-at-once: the same, with "d" typed one frame after the tap on the search field, sooner than
 // any finger: what the list still had to make for its search is made for that letter.
+// From the tap on "📚 Compendium" to the letter the loop waits for events as the program's own loop
+// does, so that the program's other threads have the processor while the main thread has nothing to
+// do; elsewhere it turns without sleeping.
 // A program of its own: each run is a first list after a launch, with nothing measured warm.
 
 #include "app/compendium/list/custom_creator_table_vc.h"
@@ -67,6 +70,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -95,23 +99,33 @@ constexpr int kGiveUpMillis = 20000;
   std::exit(EXIT_FAILURE);
 }
 
-// One turn of the program's event loop: its events, timers and the main queue's tasks, waiting for
-// them as the loop does when none is pending (the main queue's idle work has its turn then, and the
-// program's other threads the processor), then a frame drawn if one is due, as the screen's refresh
-// draws it.
-void turnEventLoop(QWidget& window) {
-  QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+// How the event loop turns. `waiting`: as the program's own loop turns, waiting for events when none
+// is pending (the main queue's idle work has its turn then, and the program's other threads the
+// processor). `spinning`: without ever sleeping, the main queue's idle work run where the loop would
+// wait, so that no wake-up from sleep falls into a figure of the main thread's own work.
+enum class Turns : std::uint8_t { waiting, spinning };
+
+// One turn of the event loop: its events, timers and the main queue's tasks, then a frame drawn if
+// one is due, as the screen's refresh draws it.
+void turnEventLoop(QWidget& window, Turns turns) {
+  if (turns == Turns::waiting) {
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  } else {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, static_cast<int>(kFrame * 1000));
+    (void)platform::services::MainQueue::main().runIdleTurn();
+  }
   bench::paintNow(window);
 }
 
 // The event loop for `millis`, or until `done` holds.
-bool runEventLoop(QWidget& window, int millis, const std::function<bool()>& done = {}) {
+bool runEventLoop(QWidget& window, int millis, const std::function<bool()>& done = {},
+                  Turns turns = Turns::spinning) {
   QTimer end; // wakes the loop at the end should nothing else
   end.setSingleShot(true);
   end.setTimerType(Qt::PreciseTimer);
   end.start(millis);
   while (end.isActive()) {
-    turnEventLoop(window);
+    turnEventLoop(window, turns);
     if (done && done()) return true;
   }
   return !done;
@@ -142,7 +156,7 @@ std::vector<double> framesUntil(QWidget& native, const std::function<bool()>& do
   while (!done()) {
     if (!giveUp.isActive()) fail("the list did not slide in");
     const double before = painted.pixels;
-    turnEventLoop(native);
+    turnEventLoop(native, Turns::waiting);
     if (painted.pixels > before) ends.push_back(wallMillis());
   }
   native.removeEventFilter(&painted);
@@ -234,7 +248,7 @@ void slideAndType(platform::ui::Window& window, MainTableVC& home, int pauseMill
   std::printf("slide_gap_ms %.3f slide_frames %zu rows_after_tap_ms %.3f tappable_after_tap_ms %.3f ",
               longest, frames.size(), rowsAt - tapped, tappable - tapped);
   tapOn(window, *list->searchBar->searchTextField());
-  runEventLoop(native, pauseMillis);
+  runEventLoop(native, pauseMillis, {}, Turns::waiting);
   const double wallStart = wallMillis();
   const double cpuStart = threadCpuMillis();
   if (!platform::ui::input::type("d")) fail("the search field has no focus");

@@ -29,9 +29,10 @@
 // wall clock, "letter_cpu_ms" of the main thread, "letter_rows" the rows it found.
 // slide-at-once: the same, with "d" typed one frame after the tap on the search field, sooner than
 // any finger: what the list still had to make for its search is made for that letter.
-// From the tap on "📚 Compendium" to the letter the loop waits for events as the program's own loop
-// does, so that the program's other threads have the processor while the main thread has nothing to
-// do; elsewhere it turns without sleeping.
+// The loop waits for events as the program's own loop does, so that the program's other threads have
+// the processor while the main thread has nothing to do; from the pause before a card's row is tapped
+// to the end of its entrance it turns without sleeping, so that no wake-up from sleep falls into the
+// card's figures.
 // A program of its own: each run is a first list after a launch, with nothing measured warm.
 
 #include "app/compendium/list/custom_creator_table_vc.h"
@@ -119,7 +120,7 @@ void turnEventLoop(QWidget& window, Turns turns) {
 
 // The event loop for `millis`, or until `done` holds.
 bool runEventLoop(QWidget& window, int millis, const std::function<bool()>& done = {},
-                  Turns turns = Turns::spinning) {
+                  Turns turns = Turns::waiting) {
   QTimer end; // wakes the loop at the end should nothing else
   end.setSingleShot(true);
   end.setTimerType(Qt::PreciseTimer);
@@ -248,7 +249,7 @@ void slideAndType(platform::ui::Window& window, MainTableVC& home, int pauseMill
   std::printf("slide_gap_ms %.3f slide_frames %zu rows_after_tap_ms %.3f tappable_after_tap_ms %.3f ",
               longest, frames.size(), rowsAt - tapped, tappable - tapped);
   tapOn(window, *list->searchBar->searchTextField());
-  runEventLoop(native, pauseMillis, {}, Turns::waiting);
+  runEventLoop(native, pauseMillis);
   const double wallStart = wallMillis();
   const double cpuStart = threadCpuMillis();
   if (!platform::ui::input::type("d")) fail("the search field has no focus");
@@ -299,7 +300,7 @@ bool cardShows(const View* card) {
 
 void openFirstCard(platform::ui::Window& window, CustomCreatorTableVC& list) {
   QWidget& native = window.nativeWindow();
-  runEventLoop(native, kFingerMillis);
+  runEventLoop(native, kFingerMillis, {}, Turns::spinning);
   window.layoutIfNeeded();
   // The first monster the search shows, else its first row: a stat block is the fullest card.
   platform::ui::IndexPath tapped{0, 0};
@@ -323,7 +324,8 @@ void openFirstCard(platform::ui::Window& window, CustomCreatorTableVC& list) {
   const double presented = threadCpuMillis() - cpuStart;
   // On the real clock, as the event loop draws its frames: the tap to the end of the first frame
   // that shows the card, in one figure.
-  const bool shown = runEventLoop(native, kGiveUpMillis, [&] { return firstFrame.has_value(); });
+  const bool shown = runEventLoop(
+      native, kGiveUpMillis, [&] { return firstFrame.has_value(); }, Turns::spinning);
   native.removeEventFilter(&frames);
   if (!shown) fail("no frame showed the card");
   // The rest of the entrance, each frame that drew something timed with the turn that drew it.

@@ -604,8 +604,11 @@ GatheringPace CustomCreatorTableVC::gatheringPace() {
   };
   return {.nextPart =
               [this, sliding](std::function<void()> part) {
-                if (!sliding()) return (void)platform::services::MainQueue::main().async(std::move(part));
-                afterNextFrame(std::move(part));
+                if (sliding()) {
+                  afterNextFrame(std::move(part));
+                } else {
+                  platform::services::MainQueue::main().async(std::move(part));
+                }
               },
           .roomLeft =
               [sliding](double secondsUsed) {

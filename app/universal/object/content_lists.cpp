@@ -447,8 +447,11 @@ void gatherAPart(const std::shared_ptr<AllObjectsGathering>& gathering, NamedObj
     if (made) return completion(gathering->take(), gathering->takeNames());
     gatherAPart(gathering, std::move(completion), std::move(pace));
   };
-  if (!pace.nextPart) return (void)platform::services::MainQueue::main().async(std::move(next));
-  pace.nextPart(std::move(next));
+  if (pace.nextPart) {
+    pace.nextPart(std::move(next));
+  } else {
+    platform::services::MainQueue::main().async(std::move(next));
+  }
 }
 
 } // namespace

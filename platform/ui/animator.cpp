@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <thread>
 
 #include "platform/ui/view.h"
 
@@ -21,13 +22,6 @@ struct Animator::Group {
 };
 
 namespace {
-
-constexpr int kFrameMilliseconds = 16;
-
-/// Runs the frame timer, unless a clock steps the animations.
-void startFrames(QTimer& timer, const AnimationClock* clock) {
-  if (!clock && !timer.isActive()) timer.start();
-}
 
 struct BezierCurve {
   double x1, y1, x2, y2;
@@ -137,10 +131,9 @@ Animator& Animator::shared() {
 }
 
 Animator::Animator() : epoch_(std::chrono::steady_clock::now()) {
-  timer_.setInterval(kFrameMilliseconds);
-  // A coarse timer may come a millisecond late, which a frame would show.
+  timer_.setSingleShot(true);
   timer_.setTimerType(Qt::PreciseTimer);
-  QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
+  QObject::connect(&timer_, &QTimer::timeout, [this] { drawFrame(); });
 }
 
 // A clock in place steps the animations itself (TestClock::advance): the frame timer would only
@@ -150,8 +143,27 @@ void Animator::setClock(AnimationClock* clock) {
   if (clock_) {
     timer_.stop();
   } else if (!running_.empty() || !scheduled_.empty()) {
-    timer_.start();
+    startFrames();
   }
+}
+
+void Animator::startFrames() {
+  // A frame under way sets the next one itself, on its grid.
+  if (clock_ || inFrame_ || timer_.isActive()) return;
+  const auto now = FramePacing::Clock::now();
+  timer_.start(FramePacing::timerMilliseconds(pacing_.start(now), now));
+}
+
+// The timer wakes up to a millisecond late at best, which a frame would show: it wakes early, and
+// the frame waits out the rest on the precise clock.
+void Animator::drawFrame() {
+  std::this_thread::sleep_until(pacing_.due());
+  inFrame_ = true;
+  tick();
+  inFrame_ = false;
+  if (clock_ || (running_.empty() && scheduled_.empty())) return;
+  const auto now = FramePacing::Clock::now();
+  timer_.start(FramePacing::timerMilliseconds(pacing_.next(now), now));
 }
 
 double Animator::now() const {
@@ -203,7 +215,7 @@ void Animator::animate(double duration, double delay, AnimationOptions options,
     });
     return;
   }
-  startFrames(timer_, clock_);
+  startFrames();
 }
 
 void Animator::removeAllAnimations(View& view) {
@@ -287,7 +299,7 @@ void Animator::tick() {
 
 std::uint64_t Animator::schedule(double delay, std::function<void()> callback) {
   scheduled_.push_back({++lastScheduled_, now() + std::max(delay, 0.0), std::move(callback)});
-  startFrames(timer_, clock_);
+  startFrames();
   return lastScheduled_;
 }
 

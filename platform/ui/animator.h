@@ -21,6 +21,7 @@
 #include "platform/graphics/color.h"
 #include "platform/graphics/geometry.h"
 #include "platform/ui/forward.h"
+#include "platform/ui/frame_pacing.h"
 
 namespace platform::ui {
 
@@ -129,6 +130,10 @@ private:
 
   Animator();
   void setClock(AnimationClock* clock);
+  /// Starts the frames on the real clock unless they run already or a clock steps the animations.
+  void startFrames();
+  /// A frame of the real clock: on time, then the next one set.
+  void drawFrame();
   void tick();
   void finish(Animation& animation, bool finished);
   static double progress(const Animation& animation, double elapsed);
@@ -147,7 +152,10 @@ private:
   std::optional<std::vector<Recording>> recording_;
   AnimationClock* clock_ = nullptr;
   std::chrono::steady_clock::time_point epoch_;
+  /// Wakes the event loop a little before each frame of the real clock.
   QTimer timer_;
+  FramePacing pacing_;
+  bool inFrame_ = false;
 };
 
 } // namespace platform::ui

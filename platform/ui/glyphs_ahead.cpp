@@ -1,5 +1,7 @@
 #include "platform/ui/glyphs_ahead.h"
 
+#include "platform/services/main_queue.h"
+
 #include <algorithm>
 #include <array>
 #include <functional>
@@ -133,6 +135,7 @@ struct GlyphsAhead::Glyphs {
     std::size_t drawing; // its font's place in `drawing`
   };
   double ratio = 1;
+  QColor color;
   std::vector<ToShape> toShape;  // the last first
   std::vector<FaceGlyphs> faces; // what is left to draw, the last glyph first
   std::size_t left = 0;
@@ -185,11 +188,14 @@ struct GlyphsAhead::Glyphs {
   }
 };
 
-GlyphsAhead::GlyphsAhead(const std::vector<QFont>& fonts, const QString& characters, double devicePixelRatio)
+GlyphsAhead::GlyphsAhead(const std::vector<QFont>& fonts, const QString& characters, double devicePixelRatio,
+                         QColor color)
     : glyphs_(std::make_unique<Glyphs>()) {
   glyphs_->ratio = devicePixelRatio;
+  glyphs_->color = color;
   for (const QFont& font : fonts) {
-    QString key = font.key() + QChar(0) + QString::number(devicePixelRatio);
+    QString key = font.key() + QChar(0) + QString::number(devicePixelRatio) + QChar(0) +
+                  QString::number(color.rgba64());
     if (std::ranges::find(glyphs_->drawing, key, &std::pair<QString, Drawn>::first) != glyphs_->drawing.end())
       continue;
     const Drawn& before = drawnBefore()[key];
@@ -225,7 +231,7 @@ bool GlyphsAhead::rasteriseFor(double milliseconds) {
     Sheet& drawer = sheet();
     drawer.paint = [&](QPainter& painter) {
       painter.setTransform(QTransform::fromScale(glyphs.ratio, glyphs.ratio));
-      painter.setPen(Qt::black);
+      painter.setPen(glyphs.color);
       QList<QPointF> positions;
       for (const int position : kPositions)
         positions.push_back(QPointF((kOutside + position / 64.0) / glyphs.ratio, kOutside / glyphs.ratio));
@@ -241,6 +247,12 @@ bool GlyphsAhead::rasteriseFor(double milliseconds) {
   if (!glyphs.done()) return true;
   glyphs.noteDrawn();
   return false;
+}
+
+void GlyphsAhead::rasteriseWhenIdle(std::shared_ptr<GlyphsAhead> glyphs, double sliceMilliseconds) {
+  services::MainQueue::main().whenIdle([glyphs = std::move(glyphs), sliceMilliseconds]() mutable {
+    if (glyphs->rasteriseFor(sliceMilliseconds)) rasteriseWhenIdle(std::move(glyphs), sliceMilliseconds);
+  });
 }
 
 } // namespace platform::ui

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include <QColor>
 #include <QFont>
 #include <QString>
 
@@ -20,9 +21,11 @@ class GlyphsAhead {
 public:
   /// The glyphs `characters` shape to in each of `fonts` (those of the fallback faces Qt draws
   /// them with too, and the ligatures of the Latin letters), drawn at `devicePixelRatio` on this
-  /// thread. Nothing is shaped or drawn yet; characters already drawn so in a font by an earlier one
-  /// are left out.
-  GlyphsAhead(const std::vector<QFont>& fonts, const QString& characters, double devicePixelRatio);
+  /// thread in `color`: Qt keeps the glyphs that are pictures (an emoji's) for each colour they were
+  /// drawn in. Nothing is shaped or drawn yet; characters already drawn so in a font by an earlier
+  /// one are left out.
+  GlyphsAhead(const std::vector<QFont>& fonts, const QString& characters, double devicePixelRatio,
+              QColor color = Qt::black);
   ~GlyphsAhead();
   GlyphsAhead(const GlyphsAhead&) = delete;
   GlyphsAhead& operator=(const GlyphsAhead&) = delete;
@@ -30,6 +33,10 @@ public:
   /// Shapes the characters and rasterises their glyphs in every position until about
   /// `milliseconds` have passed (a few characters or one glyph at least); false once all are.
   bool rasteriseFor(double milliseconds);
+
+  /// Rasterises them a slice of about `sliceMilliseconds` a turn, when the main queue is idle,
+  /// until all are.
+  static void rasteriseWhenIdle(std::shared_ptr<GlyphsAhead> glyphs, double sliceMilliseconds);
 
 private:
   struct Glyphs;

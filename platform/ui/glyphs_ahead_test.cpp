@@ -1,5 +1,6 @@
 #include "platform/ui/glyphs_ahead.h"
 
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -96,6 +97,32 @@ TEST(GlyphsAheadRepeatTest, CharactersDrawnAheadOnceAreNotDrawnAgain) {
   while (more.rasteriseFor(1)) {
   }
   EXPECT_EQ(testing::renderedGlyphs(), before + 5) << "the five positions of \"7\"";
+}
+
+// Qt keeps an emoji's picture for each colour it was drawn in: a white label's emoji drawn ahead in
+// white loads fewer glyphs from its face when the label is drawn than one drawn ahead in black, which
+// loads its picture again.
+TEST(GlyphsAheadColourTest, AnEmojisPictureDrawnAheadServesLabelsOfTheColourItWasDrawnIn) {
+  // Each at a size of its own, so that its glyphs are new to the process.
+  const auto loadsOfAWhiteLabel = [](double pointSize, QColor ahead) -> std::size_t {
+    // A face whose glyphs are pictures.
+    const std::optional<graphics::Font> emoji = graphics::Font::named("NotoColorEmoji", pointSize);
+    if (!emoji) return 0;
+    GlyphsAhead drawing({emoji->qFont()}, QStringLiteral("🔍"), 1, ahead);
+    while (drawing.rasteriseFor(1)) {
+    }
+    View host({0, 0, 100, 40});
+    Label label({0.3, 4, 90, 30});
+    label.setFont(*emoji);
+    label.setTextColor(graphics::Color::white());
+    label.setText("🔍");
+    host.addSubview(&label);
+    const std::size_t before = testing::loadedGlyphs();
+    (void)host.renderedImage(1);
+    return testing::loadedGlyphs() - before;
+  };
+  ASSERT_TRUE(graphics::Font::named("NotoColorEmoji", 12).has_value());
+  EXPECT_LT(loadsOfAWhiteLabel(17.25, Qt::white), loadsOfAWhiteLabel(18.25, Qt::black));
 }
 
 } // namespace

@@ -72,13 +72,6 @@ void makeFadePictureWhenIdle(QPointer<QuorinCardAlertView> card) {
   });
 }
 
-// A slice of the glyphs a turn, when the main queue is idle, until all are drawn.
-void drawGlyphsWhenIdle(std::shared_ptr<platform::ui::GlyphsAhead> glyphs) {
-  platform::services::MainQueue::main().whenIdle([glyphs = std::move(glyphs)]() mutable {
-    if (glyphs->rasteriseFor(kGlyphSliceMilliseconds)) drawGlyphsWhenIdle(std::move(glyphs));
-  });
-}
-
 } // namespace
 
 void setUpCardPartsAhead(std::vector<platform::graphics::Font> styleFonts, double devicePixelRatio) {
@@ -112,8 +105,9 @@ void setUpCardPartsAhead(std::vector<platform::graphics::Font> styleFonts, doubl
     });
   // Qt renders a glyph the first time it draws it: the first card's frame would render them all.
   parts.emplace_back([glyphFonts = std::move(glyphFonts), devicePixelRatio] {
-    drawGlyphsWhenIdle(
-        std::make_shared<platform::ui::GlyphsAhead>(glyphFonts, cardCharacters(), devicePixelRatio));
+    platform::ui::GlyphsAhead::rasteriseWhenIdle(
+        std::make_shared<platform::ui::GlyphsAhead>(glyphFonts, cardCharacters(), devicePixelRatio),
+        kGlyphSliceMilliseconds);
   });
   platform::services::MainQueue::main().oneATurn(std::move(parts));
 }

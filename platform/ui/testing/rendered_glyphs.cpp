@@ -7,6 +7,7 @@
 namespace {
 
 std::atomic<std::size_t> rendered{0};
+std::atomic<std::size_t> loaded{0};
 
 } // namespace
 
@@ -19,7 +20,19 @@ extern "C" int FT_Render_Glyph(void* slot, int renderMode) {
   return next(slot, renderMode);
 }
 
+// FT_Load_Glyph's face, glyph index and flags.
+extern "C" int FT_Load_Glyph(void* face, unsigned glyph, std::int32_t flags) {
+  using Load = int (*)(void*, unsigned, std::int32_t);
+  static const auto next = reinterpret_cast<Load>(dlsym(RTLD_NEXT, "FT_Load_Glyph"));
+  loaded.fetch_add(1, std::memory_order_relaxed);
+  return next(face, glyph, flags);
+}
+
 namespace platform::ui::testing {
+
+std::size_t loadedGlyphs() {
+  return loaded.load(std::memory_order_relaxed);
+}
 
 std::size_t renderedGlyphs() {
   return rendered.load(std::memory_order_relaxed);

@@ -12,5 +12,7 @@ namespace platform::ui::testing {
 
 /// Glyphs rendered so far, on every thread.
 std::size_t renderedGlyphs();
+/// Glyphs FreeType has loaded so far, on every thread: an emoji's picture is loaded, never rendered.
+std::size_t loadedGlyphs();
 
 } // namespace platform::ui::testing

@@ -7,6 +7,7 @@
 #include "app/store/background_open.h"
 #include "app/store/core_data_stack.h"
 #include "app/ui/cards/content_card_conventions.h"
+#include "app/ui/launch_work_ahead.h"
 #include "app/ui/orientation_lock.h"
 #include "app/ui/screen.h"
 #include "app/ui/screen_colors.h"
@@ -79,6 +80,7 @@ bool AppDelegate::didFinishLaunching(platform::ui::Application&) {
     if (!clearEditingMarks()) log("The edit marks of abandoned creations stay until their next save");
     (void)platform::foundation::UserDefaults::standard().synchronize();
     CoreDataStack::startWholeFileCheck();
+    beginLaunchWorkAhead(ratio);
     quorin::setUpCardPartsAhead(cardStyleFonts(), ratio);
   });
   return true;

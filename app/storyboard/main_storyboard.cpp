@@ -42,6 +42,7 @@
 #include "app/ui/card_actions/content_card_actions.h"
 #include "app/ui/creator/creator_scenes.h"
 #include "app/ui/dnd_segue.h"
+#include "app/ui/launch_work_ahead.h"
 #include "app/ui/scenes_not_built.h"
 #include "app/web/character_web_vc.h"
 #include "app/web/web_scenes.h"
@@ -84,6 +85,8 @@ platform::ui::Storyboard& registerMainStoryboard() {
   addTrackerScenes(storyboard);
   addLibraryScenes(storyboard);
   addCompendiumScenes(storyboard);
+  // The list a launch's menu leads to first slides in showing its guide.
+  addLaunchWorkAhead(CustomCreatorTableVC::drawGuideGlyphsAhead);
   addCreatorScenes(storyboard);
   addWebScenes(storyboard);
   addImportExportScenes(storyboard);

@@ -30,6 +30,7 @@
 #include "platform/ui/animator.h"
 #include "platform/ui/bar_button_item.h"
 #include "platform/ui/font_library.h"
+#include "platform/ui/glyphs_ahead.h"
 #include "platform/ui/keyboard_notifications.h"
 #include "platform/ui/label.h"
 #include "platform/ui/layout_constraint.h"
@@ -139,6 +140,9 @@ platform::graphics::Font guideSymbolFont() {
   return platform::ui::FontLibrary::font("Montserrat-Bold", kGuideSymbolSize);
 }
 
+// A small slice of a turn, so that a gesture meanwhile waits for one at most.
+constexpr double kGlyphSliceMilliseconds = 1;
+
 bool guideLabelHasFont(const platform::ui::Label& label, const platform::graphics::Font& font) {
   return label.font().qFont() == font.qFont() && label.font().pointSize() == font.pointSize();
 }
@@ -205,6 +209,12 @@ void CustomCreatorTableVC::loadAfterDelay() {
 
 void CustomCreatorTableVC::viewDidAppear(bool animated) {
   ScreenController::viewDidAppear(animated);
+  if (animated) {
+    slideEndPending_ = true;
+    afterNextFrame([this, alive = weak_from_this()] {
+      if (!alive.expired()) slideEndPending_ = false;
+    });
+  }
   addButton->setEnabled(true);
   platform::ui::View::animate(kPulseSeconds, 0, {.repeat = true, .autoreverse = true},
                               [button = compendiumTypeButton] { button->setAlpha(kPulseAlpha); });
@@ -578,9 +588,10 @@ void CustomCreatorTableVC::makeSearchReady(std::uint64_t load) {
   // A later load makes its own ready.
   if (load != searchLoad_ || searchAhead_ == SearchAhead::none) return;
   // While the list slides in, a step a frame, so that the slide goes on between them; else all at
-  // once, as a letter may come at any moment. A letter typed meanwhile reads what is left first.
+  // once, as a letter may come at any moment, once the slide's last frame is drawn. A letter typed
+  // meanwhile reads what is left first.
   const bool sliding = appearanceState() == AppearanceState::appearing;
-  takeSearchAheadStep(sliding);
+  if (sliding || !slideEndPending_) takeSearchAheadStep(sliding);
   if (searchAhead_ == SearchAhead::none) return;
   afterNextFrame([this, load, alive = weak_from_this()] {
     if (!alive.expired()) makeSearchReady(load);
@@ -600,7 +611,7 @@ void CustomCreatorTableVC::afterNextFrame(std::function<void()> task) {
 GatheringPace CustomCreatorTableVC::gatheringPace() {
   const std::weak_ptr<platform::ui::ViewController> self = weak_from_this();
   const auto sliding = [self, this] {
-    return !self.expired() && appearanceState() == AppearanceState::appearing;
+    return !self.expired() && (appearanceState() == AppearanceState::appearing || slideEndPending_);
   };
   return {.nextPart =
               [this, sliding](std::function<void()> part) {
@@ -818,6 +829,33 @@ platform::ui::TableViewCell* CustomCreatorTableVC::cellForRowAt(platform::ui::Ta
   auto& cell = table.dequeue<quorin::QuorinSearchCell>(kTileCell, indexPath);
   if (const UVLObjectPtr object = itemAt(indexPath)) setUp(cell, *object);
   return &cell;
+}
+
+void CustomCreatorTableVC::drawGuideGlyphsAhead(double devicePixelRatio) {
+  const quorin::QuorinExpSearchCell cell; // the fonts a guide row draws with
+  QString titles;
+  QString subtitles;
+  QString symbols;
+  for (std::size_t index = 0; index < kGuideRows.size(); ++index) {
+    const GuideRowShown row = guideRowShown(index);
+    titles += QString::fromStdString(row.title);
+    subtitles += QString::fromStdString(row.subtitle);
+    symbols += QString::fromStdString(row.bubble);
+  }
+  struct Drawn {
+    QFont font;
+    QString characters;
+    Color color;
+  };
+  const platform::ui::Label& symbol = *cell.bubble->titleLabel();
+  const std::array<Drawn, 3> drawn{{{cell.title->font().qFont(), titles, cell.title->textColor()},
+                                    {cell.subtitle->font().qFont(), subtitles, cell.subtitle->textColor()},
+                                    {guideSymbolFont().qFont(), symbols, symbol.textColor()}}};
+  for (const Drawn& text : drawn)
+    platform::ui::GlyphsAhead::rasteriseWhenIdle(
+        std::make_shared<platform::ui::GlyphsAhead>(std::vector<QFont>{text.font}, text.characters,
+                                                    devicePixelRatio, text.color.toQColor()),
+        kGlyphSliceMilliseconds);
 }
 
 platform::ui::TableViewCell* CustomCreatorTableVC::guideCell(platform::ui::TableView& table,

@@ -123,6 +123,10 @@ public:
 
   ~CustomCreatorTableVC() override;
 
+  /// Rasterises the glyphs of the guide rows, which the list shows as it slides in, while the main
+  /// queue is idle, so that the slide's first frames need not.
+  static void drawGuideGlyphsAhead(double devicePixelRatio);
+
   void viewDidLoad() override;
   void viewWillAppear(bool animated) override;
   void viewDidAppear(bool animated) override;
@@ -316,6 +320,8 @@ private:
   bool loadPutOff_ = false;
   // What the first search rows draw is drawn ahead once per list, after its first load shows.
   bool searchRowsDrawnAhead_ = false;
+  /// From the list's appearance until the frame that ends its slide is drawn.
+  bool slideEndPending_ = false;
   // Tells the rows drawn ahead that the texts are read.
   std::function<void()> searchTextsRead_;
   // The names of `allObjects` the gathering read, for its search not to read them again.

@@ -354,6 +354,24 @@ TEST_F(CompendiumListTest, AFreshListShowsTheEightGuideRowsAndTheKindCreatedLast
   EXPECT_EQ(rowTitles()[6], "CREATE RACE");
 }
 
+// The guide rows the list slides in with draw no glyph of their own once the guide's glyphs were
+// drawn ahead on idle turns: their emoji are pictures Qt keeps per colour, drawn in the rows' own.
+TEST_F(CompendiumListTest, TheGuideRowsDrawNoGlyphOnceTheGuidesGlyphsWereDrawnAhead) {
+  CustomCreatorTableVC::drawGuideGlyphsAhead(1);
+  ASSERT_TRUE(platform::services::MainQueue::main().runIdleTasks());
+  quorin::QuorinExpSearchCell cell;
+  cell.setFrame({0, 0, 390, CustomCreatorTableVC::kRowHeight});
+  cell.title->setText("SEARCH");
+  cell.subtitle->setText(
+      "Press here if you would like to use the SEARCH BAR to find content in your compendium.");
+  cell.bubble->setTitle("🔍");
+  cell.bubble->titleLabel()->setFont(platform::ui::FontLibrary::font("Montserrat-Bold", 20));
+  cell.layoutIfNeeded();
+  const std::size_t before = platform::ui::testing::renderedGlyphs();
+  (void)cell.renderedImage();
+  EXPECT_EQ(platform::ui::testing::renderedGlyphs(), before);
+}
+
 // The race card's connections button, tapped on the card a row of the list opened: the list it
 // opens takes the clicks at its middle, in front of the card.
 TEST_F(CompendiumListTest, AListOpenedFromACardComesInFrontOfTheCard) {

@@ -79,6 +79,7 @@
 #include <numeric>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -145,21 +146,27 @@ View& shownText(platform::ui::Window& window, std::string_view text) {
   return *view;
 }
 
-// The ends of the frames that drew something, on the wall clock, as the real event loop draws them
-// until `done` holds.
+// The ends of the frames that drew something, on the wall clock, each timed as Qt ends its painting
+// (not at the end of its turn, which may go on with work queued after the frame), as the real event
+// loop draws them until `done` holds.
 std::vector<double> framesUntil(QWidget& native, const std::function<bool()>& done) {
   bench::PaintedPixels painted;
   native.installEventFilter(&painted);
   std::vector<double> ends;
+  double paintedBefore = 0;
+  bench::FrameEnds frames(native, [&] {
+    if (painted.pixels == std::exchange(paintedBefore, painted.pixels)) return;
+    ends.push_back(wallMillis());
+  });
+  native.installEventFilter(&frames);
   QTimer giveUp;
   giveUp.setSingleShot(true);
   giveUp.start(kGiveUpMillis);
   while (!done()) {
     if (!giveUp.isActive()) fail("the list did not slide in");
-    const double before = painted.pixels;
     turnEventLoop(native, Turns::waiting);
-    if (painted.pixels > before) ends.push_back(wallMillis());
   }
+  native.removeEventFilter(&frames);
   native.removeEventFilter(&painted);
   return ends;
 }

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
-#include <thread>
 
 #include "platform/ui/view.h"
 
@@ -130,11 +129,7 @@ Animator& Animator::shared() {
   return *animator;
 }
 
-Animator::Animator() : epoch_(std::chrono::steady_clock::now()) {
-  timer_.setSingleShot(true);
-  timer_.setTimerType(Qt::PreciseTimer);
-  QObject::connect(&timer_, &QTimer::timeout, [this] { drawFrame(); });
-}
+Animator::Animator() : epoch_(std::chrono::steady_clock::now()) {}
 
 // A clock in place steps the animations itself (TestClock::advance): the frame timer would only
 // step them again to the same time, and repaint for nothing as often as real time allows.
@@ -150,20 +145,15 @@ void Animator::setClock(AnimationClock* clock) {
 void Animator::startFrames() {
   // A frame under way sets the next one itself, on its grid.
   if (clock_ || inFrame_ || timer_.isActive()) return;
-  const auto now = FramePacing::Clock::now();
-  timer_.start(FramePacing::timerMilliseconds(pacing_.start(now), now));
+  timer_.startAt(pacing_.start(FramePacing::Clock::now()));
 }
 
-// The timer wakes up to a millisecond late at best, which a frame would show: it wakes early, and
-// the frame waits out the rest on the precise clock.
 void Animator::drawFrame() {
-  std::this_thread::sleep_until(pacing_.due());
   inFrame_ = true;
   tick();
   inFrame_ = false;
   if (clock_ || (running_.empty() && scheduled_.empty())) return;
-  const auto now = FramePacing::Clock::now();
-  timer_.start(FramePacing::timerMilliseconds(pacing_.next(now), now));
+  timer_.startAt(pacing_.next(FramePacing::Clock::now()));
 }
 
 double Animator::now() const {

@@ -22,6 +22,7 @@
 #include "platform/graphics/geometry.h"
 #include "platform/ui/forward.h"
 #include "platform/ui/frame_pacing.h"
+#include "platform/ui/frame_timer.h"
 
 namespace platform::ui {
 
@@ -132,7 +133,7 @@ private:
   void setClock(AnimationClock* clock);
   /// Starts the frames on the real clock unless they run already or a clock steps the animations.
   void startFrames();
-  /// A frame of the real clock: on time, then the next one set.
+  /// A frame of the real clock, then the next one set.
   void drawFrame();
   void tick();
   void finish(Animation& animation, bool finished);
@@ -152,8 +153,7 @@ private:
   std::optional<std::vector<Recording>> recording_;
   AnimationClock* clock_ = nullptr;
   std::chrono::steady_clock::time_point epoch_;
-  /// Wakes the event loop a little before each frame of the real clock.
-  QTimer timer_;
+  FrameTimer timer_{[this] { drawFrame(); }};
   FramePacing pacing_;
   bool inFrame_ = false;
 };

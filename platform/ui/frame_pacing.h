@@ -1,8 +1,7 @@
 #pragma once
 
-// When the animations' frames come: one every `kInterval` on a grid from the first, each on time to
-// a fraction of a millisecond. The event loop's timers wake at a whole millisecond, up to one late,
-// so the timer is set to wake a little before the frame and the rest is slept on the precise clock.
+// When the animations' frames come: one every `kInterval` on a grid from the first, so that a frame
+// drawn late does not put off the ones after it.
 
 #include <chrono>
 
@@ -19,10 +18,6 @@ public:
   /// The frame after the one due, drawn by `now`; a frame late by a whole interval or more begins
   /// the grid again from `now`, as no frame can be drawn in the past.
   Clock::time_point next(Clock::time_point now);
-  Clock::time_point due() const { return due_; }
-
-  /// The whole milliseconds a timer set at `now` may wait to wake, at the latest, before `due`.
-  static int timerMilliseconds(Clock::time_point due, Clock::time_point now);
 
 private:
   Clock::time_point due_;

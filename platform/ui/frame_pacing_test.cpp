@@ -35,24 +35,6 @@ TEST(FramePacingTest, FramesKeepToTheirGridUnlessOneIsAWholeIntervalLate) {
     EXPECT_EQ(first, begun + FramePacing::kInterval);
     const Clock::time_point drawn = first + test.drawnAfterDue;
     EXPECT_EQ(pacing.next(drawn), drawn + test.nextAfterDrawn);
-    EXPECT_EQ(pacing.due(), drawn + test.nextAfterDrawn);
-  }
-}
-
-// A timer that wakes up to a millisecond and a tenth after its time still wakes before the frame,
-// and no sooner than that needs; a frame due within that margin, or already, is waited for at once.
-TEST(FramePacingTest, TheTimerWakesBeforeTheFrameAndNoSoonerThanItMust) {
-  constexpr int kLateness = 1100; // microseconds
-  const Clock::time_point now{};
-  for (const int left : {-5000, 0, 500, 1099, 1100, 1600, 2100, 2101, 15000, 16000}) {
-    SCOPED_TRACE(left);
-    const int wait = FramePacing::timerMilliseconds(now + microseconds{left}, now) * 1000;
-    if (left < kLateness) {
-      EXPECT_EQ(wait, 0);
-      continue;
-    }
-    EXPECT_LE(wait + kLateness, left);
-    EXPECT_GT(wait + 1000 + kLateness, left);
   }
 }
 

@@ -40,8 +40,10 @@ FrameTimer::~FrameTimer() {
 // Made at the first use: the watch needs the main thread's event loop.
 bool FrameTimer::makeKernelTimer() {
   if (watch_) return true;
+  if (noKernelTimer_) return false;
   descriptor_ = ::timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
   if (descriptor_ < 0) {
+    noKernelTimer_ = true;
     foundation::log("No kernel timer for the animations' frames: they keep the event loop's time");
     return false;
   }
@@ -69,11 +71,9 @@ void FrameTimer::stop() {
   active_ = false;
   fallback_.stop();
   if (!watch_) return;
+  // Setting the time, here to none, forgets an expiry not yet read.
   const itimerspec disarmed{};
   ::timerfd_settime(descriptor_, 0, &disarmed, nullptr);
-  // An expiry not yet read would wake the loop for nothing.
-  std::uint64_t expiries = 0;
-  (void)::read(descriptor_, &expiries, sizeof expiries);
 }
 
 void FrameTimer::fire() {

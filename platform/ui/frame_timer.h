@@ -38,6 +38,7 @@ private:
   std::unique_ptr<QSocketNotifier> watch_;
   /// Without a kernel timer (none left to the process), the event loop's, a little late.
   QTimer fallback_;
+  bool noKernelTimer_ = false;
   bool active_ = false;
 };
 

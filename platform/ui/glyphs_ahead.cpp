@@ -249,9 +249,10 @@ bool GlyphsAhead::rasteriseFor(double milliseconds) {
   return false;
 }
 
-void GlyphsAhead::rasteriseWhenIdle(std::shared_ptr<GlyphsAhead> glyphs, double sliceMilliseconds) {
-  services::MainQueue::main().whenIdle([glyphs = std::move(glyphs), sliceMilliseconds]() mutable {
-    if (glyphs->rasteriseFor(sliceMilliseconds)) rasteriseWhenIdle(std::move(glyphs), sliceMilliseconds);
+void GlyphsAhead::rasteriseWhenIdle(std::shared_ptr<GlyphsAhead> glyphs) {
+  constexpr double kSliceMilliseconds = 1;
+  services::MainQueue::main().whenIdle([glyphs = std::move(glyphs)]() mutable {
+    if (glyphs->rasteriseFor(kSliceMilliseconds)) rasteriseWhenIdle(std::move(glyphs));
   });
 }
 

@@ -34,9 +34,9 @@ public:
   /// `milliseconds` have passed (a few characters or one glyph at least); false once all are.
   bool rasteriseFor(double milliseconds);
 
-  /// Rasterises them a slice of about `sliceMilliseconds` a turn, when the main queue is idle,
-  /// until all are.
-  static void rasteriseWhenIdle(std::shared_ptr<GlyphsAhead> glyphs, double sliceMilliseconds);
+  /// Rasterises them a small slice a turn (about a millisecond, so that a gesture meanwhile waits
+  /// for one at most), when the main queue is idle, until all are.
+  static void rasteriseWhenIdle(std::shared_ptr<GlyphsAhead> glyphs);
 
 private:
   struct Glyphs;

@@ -140,9 +140,6 @@ platform::graphics::Font guideSymbolFont() {
   return platform::ui::FontLibrary::font("Montserrat-Bold", kGuideSymbolSize);
 }
 
-// A small slice of a turn, so that a gesture meanwhile waits for one at most.
-constexpr double kGlyphSliceMilliseconds = 1;
-
 bool guideLabelHasFont(const platform::ui::Label& label, const platform::graphics::Font& font) {
   return label.font().qFont() == font.qFont() && label.font().pointSize() == font.pointSize();
 }
@@ -852,10 +849,8 @@ void CustomCreatorTableVC::drawGuideGlyphsAhead(double devicePixelRatio) {
                                     {cell.subtitle->font().qFont(), subtitles, cell.subtitle->textColor()},
                                     {guideSymbolFont().qFont(), symbols, symbol.textColor()}}};
   for (const Drawn& text : drawn)
-    platform::ui::GlyphsAhead::rasteriseWhenIdle(
-        std::make_shared<platform::ui::GlyphsAhead>(std::vector<QFont>{text.font}, text.characters,
-                                                    devicePixelRatio, text.color.toQColor()),
-        kGlyphSliceMilliseconds);
+    platform::ui::GlyphsAhead::rasteriseWhenIdle(std::make_shared<platform::ui::GlyphsAhead>(
+        std::vector<QFont>{text.font}, text.characters, devicePixelRatio, text.color.toQColor()));
 }
 
 platform::ui::TableViewCell* CustomCreatorTableVC::guideCell(platform::ui::TableView& table,

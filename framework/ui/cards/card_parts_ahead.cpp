@@ -21,8 +21,6 @@
 namespace quorin {
 namespace {
 
-// A small slice of a turn, so that a gesture meanwhile waits for one at most.
-constexpr double kGlyphSliceMilliseconds = 1;
 // A quarter of a window-sized picture's pixels: first touched in under a millisecond.
 constexpr std::size_t kPictureSliceBytes = std::size_t(1) << 20;
 
@@ -106,8 +104,7 @@ void setUpCardPartsAhead(std::vector<platform::graphics::Font> styleFonts, doubl
   // Qt renders a glyph the first time it draws it: the first card's frame would render them all.
   parts.emplace_back([glyphFonts = std::move(glyphFonts), devicePixelRatio] {
     platform::ui::GlyphsAhead::rasteriseWhenIdle(
-        std::make_shared<platform::ui::GlyphsAhead>(glyphFonts, cardCharacters(), devicePixelRatio),
-        kGlyphSliceMilliseconds);
+        std::make_shared<platform::ui::GlyphsAhead>(glyphFonts, cardCharacters(), devicePixelRatio));
   });
   platform::services::MainQueue::main().oneATurn(std::move(parts));
 }

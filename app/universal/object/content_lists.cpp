@@ -457,14 +457,9 @@ void gatherAPart(const std::shared_ptr<AllObjectsGathering>& gathering, NamedObj
 } // namespace
 
 void getAllObjectsInTurns(NamedObjectsCompletion completion, GatheringPace pace) {
-  auto gathering =
-      std::make_shared<AllObjectsGathering>(AllObjectsGathering(UVLFeatureContainer::allFeatContainers));
-  if (!pace.nextPart) return gatherAPart(gathering, std::move(completion), std::move(pace));
-  // A pace of its own places the first part too: begun from a timer, it might run up to a frame.
-  auto first = [gathering, completion = std::move(completion), pace]() mutable {
-    gatherAPart(gathering, std::move(completion), std::move(pace));
-  };
-  pace.nextPart(std::move(first));
+  gatherAPart(
+      std::make_shared<AllObjectsGathering>(AllObjectsGathering(UVLFeatureContainer::allFeatContainers)),
+      std::move(completion), std::move(pace));
 }
 
 void readAheadAllObjects() {

@@ -48,9 +48,9 @@ UVLObjectList allObjects();
 /// Every item of every kind, sorted by name, with feats as the only features; built now and
 /// handed to `completion` on a later turn of the main queue.
 void getAllObjects(UVLObjectListCompletion completion);
-/// How a gathering made in parts goes on: `nextPart` runs each part, the first one too, on a later
-/// turn, and a part takes further steps while `roomLeft` holds for the seconds it has used (a step at
-/// least). By default a part is one step, the first runs at once and the next on the next turn.
+/// How a gathering made in parts goes on: `nextPart` runs the next part on a later turn, and a
+/// part takes further steps while `roomLeft` holds for the seconds it has used (a step at least).
+/// By default a part is one step and the next part runs on the next turn.
 struct GatheringPace {
   std::function<void(std::function<void()> part)> nextPart;
   std::function<bool(double secondsUsed)> roomLeft;

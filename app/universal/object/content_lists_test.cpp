@@ -210,7 +210,7 @@ TEST(ContentListsTest, AGatheringInPartsTakesStepsWhileItsPaceLeavesRoomAndGoesO
                         .roomLeft = pace.roomLeft}),
               whole);
     if (pace.onePart) {
-      EXPECT_EQ(parts, 2u); // the first part, then the list handed over after the part that made it
+      EXPECT_EQ(parts, 1u); // the list handed over after the part that made it
     } else {
       EXPECT_GT(parts, 10u);
       if (stepsAlone == 0) stepsAlone = parts;

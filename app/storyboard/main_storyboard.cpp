@@ -47,6 +47,7 @@
 #include "app/web/character_web_vc.h"
 #include "app/web/web_scenes.h"
 #include "app/web/web_storyboard.h"
+#include "framework/ui/vl_loading.h"
 #include "platform/ui/bundle.h"
 #include "platform/ui/segue.h"
 #include "platform/ui/storyboard.h"
@@ -85,8 +86,9 @@ platform::ui::Storyboard& registerMainStoryboard() {
   addTrackerScenes(storyboard);
   addLibraryScenes(storyboard);
   addCompendiumScenes(storyboard);
-  // The list a launch's menu leads to first slides in showing its guide.
+  // The list a launch's menu leads to first slides in showing its guide, and its loading cover.
   addLaunchWorkAhead(CustomCreatorTableVC::drawGuideGlyphsAhead);
+  addLaunchWorkAhead(quorin::VLLoading::drawGlyphsAhead);
   addCreatorScenes(storyboard);
   addWebScenes(storyboard);
   addImportExportScenes(storyboard);

@@ -2,6 +2,8 @@
 
 #include "platform/foundation/log.h"
 #include "platform/foundation/notification_center.h"
+#include "platform/services/main_queue.h"
+#include "platform/ui/testing/rendered_glyphs.h"
 #include "platform/ui/testing/touch_helpers.h"
 #include "platform/ui/testing/virtual_time.h"
 
@@ -129,6 +131,20 @@ TEST_F(LoadingFixture, CenterOnFollowsTheGivenView) {
   overlay.centerOn(anchor);
   host.layoutIfNeeded();
   EXPECT_EQ(overlay.frame(), Rect(70 - 100, 60 - 75, VLLoading::kWidth, VLLoading::kHeight));
+}
+
+// A cover that first comes into sight in the middle of a screen's slide rasterises none of the texts
+// it shows when given none, once its glyphs were drawn ahead.
+TEST_F(LoadingFixture, ACoverWithItsOwnTextsDrawsNoGlyphOnceItsGlyphsWereDrawnAhead) {
+  VLLoading::drawGlyphsAhead(1);
+  ASSERT_TRUE(platform::services::MainQueue::main().runIdleTasks());
+  overlay.startAnimating();
+  settle();
+  ASSERT_EQ(overlay.title->text(), "Loading...");
+  ASSERT_EQ(overlay.subtitle->text(), "One moment please...");
+  const std::size_t before = platform::ui::testing::renderedGlyphs();
+  (void)overlay.renderedImage();
+  EXPECT_EQ(platform::ui::testing::renderedGlyphs(), before);
 }
 
 } // namespace

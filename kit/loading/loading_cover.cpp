@@ -1,5 +1,11 @@
 #include "kit/loading/loading_cover.h"
 
+#include <array>
+#include <memory>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include <QPointer>
 
 #include "kit/dark_appearance.h"
@@ -9,6 +15,7 @@
 #include "platform/foundation/log.h"
 #include "platform/services/main_queue.h"
 #include "platform/ui/font_library.h"
+#include "platform/ui/glyphs_ahead.h"
 
 namespace VELMORA_KIT_NAMESPACE {
 
@@ -32,6 +39,10 @@ constexpr Rect kSubtitleFrame{{12, 110}, {176, 24}};
 constexpr Rect kDoneFrame{{50, 106}, {100, 32}};
 constexpr double kCoverTitleSize = 18;
 constexpr double kSubtitleSize = 14;
+constexpr std::string_view kTitleFont = "Montserrat-SemiBold";
+constexpr std::string_view kSubtitleFont = "Montserrat-Medium";
+constexpr std::string_view kDefaultTitle = "Loading...";
+constexpr std::string_view kDefaultSubtitle = "One moment please...";
 
 constexpr Color kLightCard = Color::fromRgb255(241, 242, 246);
 constexpr Color kDarkCard = Color::fromRgb255(53, 65, 71);
@@ -60,13 +71,13 @@ void LoadingCover::buildCard() {
   contentView = &card;
   card.layer().setCornerRadius(kCornerRadius);
   auto& titleLabel = card.add<platform::ui::Label>(kTitleFrame);
-  titleLabel.setFont(platform::ui::FontLibrary::font("Montserrat-SemiBold", kCoverTitleSize));
+  titleLabel.setFont(platform::ui::FontLibrary::font(kTitleFont, kCoverTitleSize));
   titleLabel.setTextAlignment(platform::ui::TextAlignment::center);
   auto& spinner = card.add<platform::ui::ActivityIndicator>();
   spinner.setFrame(kMiddleFrame);
   auto& iconView = card.add<platform::ui::ImageView>(kMiddleFrame);
   auto& subtitleLabel = card.add<platform::ui::Label>(kSubtitleFrame);
-  subtitleLabel.setFont(platform::ui::FontLibrary::font("Montserrat-Medium", kSubtitleSize));
+  subtitleLabel.setFont(platform::ui::FontLibrary::font(kSubtitleFont, kSubtitleSize));
   subtitleLabel.setTextAlignment(platform::ui::TextAlignment::center);
   auto& done = card.add<QuorinButton>(kDoneFrame);
   done.setTitle("Done");
@@ -140,8 +151,8 @@ void LoadingCover::dismiss() {
 void LoadingCover::startAnimating(const std::optional<std::string>& titleText,
                                   const std::optional<std::string>& subtitleText) {
   isLoading_ = true;
-  title->setText(titleText.value_or("Loading..."));
-  subtitle->setText(subtitleText.value_or("One moment please..."));
+  title->setText(titleText.value_or(std::string(kDefaultTitle)));
+  subtitle->setText(subtitleText.value_or(std::string(kDefaultSubtitle)));
   applyColors();
   showLoadingElements();
   centerInSuperview();
@@ -182,6 +193,18 @@ void LoadingCover::centerInSuperview() {
 
 void LoadingCover::ViewDidTransitionRectToSize() {
   centerInSuperview();
+}
+
+void LoadingCover::drawGlyphsAhead(double devicePixelRatio) {
+  const QColor ink = (usesDarkAppearance() ? Color::white() : Color::black()).toQColor();
+  const std::array<std::pair<platform::graphics::Font, std::string_view>, 2> texts{{
+      {platform::ui::FontLibrary::font(kTitleFont, kCoverTitleSize), kDefaultTitle},
+      {platform::ui::FontLibrary::font(kSubtitleFont, kSubtitleSize), kDefaultSubtitle},
+  }};
+  for (const auto& [font, text] : texts)
+    platform::ui::GlyphsAhead::rasteriseWhenIdle(std::make_shared<platform::ui::GlyphsAhead>(
+        std::vector<QFont>{font.qFont()}, QString::fromUtf8(text.data(), qsizetype(text.size())),
+        devicePixelRatio, ink));
 }
 
 void LoadingCover::donePressed() {

@@ -66,6 +66,10 @@ public:
   void centerInSuperview();
   /// Called on every size change of the screen: re-centres.
   void ViewDidTransitionRectToSize();
+  /// Draws the glyphs of the texts a cover shows when given none, in its fonts, on the main queue's
+  /// idle turns: a cover that first comes into sight in the middle of a screen's slide would
+  /// otherwise rasterise them in that frame.
+  static void drawGlyphsAhead(double devicePixelRatio);
   void donePressed();
 
 protected:

@@ -59,6 +59,10 @@ public:
   /// (`runUntilIdle`, a virtual clock's advance) leave it queued. Queued idle tasks are dropped
   /// when Qt's application object goes.
   void whenIdle(Task task);
+  /// Asked before each idle task the event loop would run: while it says no, the loop waits for what
+  /// wakes it next instead, and asks again then (a frame of the animations due sooner than an idle
+  /// task takes, whose own timer wakes the loop). None lets every idle turn run. Main thread only.
+  void setIdleGate(std::function<bool()> idleTaskMayRun);
 
   /// Runs, in order, the tasks that are due now and were queued before this call; gives how many
   /// ran. The event loop calls it; tests may too. Main thread only.
@@ -106,6 +110,7 @@ private:
   std::chrono::steady_clock::time_point epoch_;
   QPointer<QTimer> timer_; // owned by the application object
   std::deque<Task> idleTasks_;
+  std::function<bool()> idleGate_;
   QPointer<QAbstractEventDispatcher> idleHook_;
 };
 

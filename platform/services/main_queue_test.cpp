@@ -179,6 +179,26 @@ TEST(MainQueueRealTime, TheEventLoopRunsIdleTasksWhenItWouldWait) {
   EXPECT_EQ(queue.pendingIdleCount(), 0u);
 }
 
+TEST(MainQueueRealTime, AnIdleTaskHeldBackByTheGateRunsOnALaterTurnItLetsThrough) {
+  MainQueue& queue = MainQueue::main();
+  bool open = false;
+  queue.setIdleGate([&] { return open; });
+  std::vector<std::string> ran;
+  std::vector<std::string> beforeOpening;
+  queue.whenIdle([&] { ran.push_back("idle"); });
+  queue.async([&] { ran.push_back("due"); });
+  QEventLoop loop;
+  QTimer::singleShot(50, &loop, [&] {
+    beforeOpening = ran;
+    open = true;
+  });
+  QTimer::singleShot(200, &loop, &QEventLoop::quit);
+  loop.exec();
+  queue.setIdleGate(nullptr);
+  EXPECT_EQ(beforeOpening, std::vector<std::string>{"due"});
+  EXPECT_EQ(ran, (std::vector<std::string>{"due", "idle"}));
+}
+
 TEST(MainQueueRealTime, DelayedTasksRunFromTheEventLoopAfterTheirDelay) {
   MainQueue& queue = MainQueue::main();
   bool ran = false;

@@ -6,6 +6,7 @@
 #include <limits>
 #include <numbers>
 
+#include "platform/services/main_queue.h"
 #include "platform/ui/view.h"
 
 namespace platform::ui {
@@ -129,7 +130,12 @@ Animator& Animator::shared() {
   return *animator;
 }
 
-Animator::Animator() : epoch_(std::chrono::steady_clock::now()) {}
+// Idle work goes a small slice a turn, a millisecond or two: begun just before a frame, it would hold
+// the frame back.
+Animator::Animator() : epoch_(std::chrono::steady_clock::now()) {
+  constexpr double kIdleTaskSeconds = 0.002;
+  services::MainQueue::main().setIdleGate([this] { return hasRoomBeforeNextFrame(kIdleTaskSeconds); });
+}
 
 // A clock in place steps the animations itself (TestClock::advance): the frame timer would only
 // step them again to the same time, and repaint for nothing as often as real time allows.
@@ -159,6 +165,13 @@ void Animator::drawFrame() {
 double Animator::now() const {
   if (clock_) return clock_->now();
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - epoch_).count();
+}
+
+bool Animator::hasRoomBeforeNextFrame(double seconds) const {
+  if (clock_ || !timer_.isActive()) return true;
+  const auto work =
+      std::chrono::duration_cast<FrameTimer::Clock::duration>(std::chrono::duration<double>(seconds));
+  return FrameTimer::Clock::now() + work <= timer_.due();
 }
 
 void Animator::willChange(View& view, AnimatedProperty property) {

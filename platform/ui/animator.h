@@ -108,6 +108,9 @@ public:
   bool isRecording() const { return recording_.has_value(); }
   /// The current time of the animator's clock.
   double now() const;
+  /// Whether work of `seconds` begun now ends before the next frame on the real clock is due: true
+  /// while no frame is set, or a test clock steps the animations.
+  bool hasRoomBeforeNextFrame(double seconds) const;
 
 private:
   friend class TestClock;

@@ -1,13 +1,20 @@
 #include "platform/ui/animator.h"
 
+#include <chrono>
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <vector>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "platform/graphics/testing/geometry_printing.h"
+#include "platform/services/main_queue.h"
+#include "platform/ui/frame_pacing.h"
 #include "platform/ui/layout_constraint.h"
 #include "platform/ui/view.h"
 
@@ -263,6 +270,50 @@ TEST_F(AnimatorTest, PaintingShowsThePresentation) {
   EXPECT_EQ(shown.green(), 0);
   clock.advance(1);
   EXPECT_EQ(root.renderedImage().pixelColor(50, 50), QColor(255, 0, 0));
+}
+
+// On the real clock, work longer than what is left before the next frame has no room before it; a
+// test clock, which steps the frames itself, leaves all the room there is.
+TEST(AnimatorFrameRoomTest, WorkHasNoRoomBeforeTheNextFrameWhenItWouldEndAfterIt) {
+  View view(Rect(0, 0, 10, 10));
+  View::animate(1.0, [&] { view.setAlpha(0); });
+  Animator& animator = Animator::shared();
+  const double interval = std::chrono::duration<double>(FramePacing::kInterval).count();
+  EXPECT_FALSE(animator.hasRoomBeforeNextFrame(interval + 0.001));
+  {
+    const TestClock clock;
+    EXPECT_TRUE(animator.hasRoomBeforeNextFrame(1));
+  }
+  view.layer().removeAllAnimations();
+  QCoreApplication::processEvents();
+}
+
+// While frames run on the real clock, idle work waits whenever the next frame is due sooner than an
+// idle task takes: every idle task begins with room before the frame.
+TEST(AnimatorFrameRoomTest, IdleTasksBeginOnlyWithRoomBeforeTheNextFrame) {
+  View view(Rect(0, 0, 10, 10));
+  View::animate(1.0, [&] { view.setAlpha(0); });
+  services::MainQueue& queue = services::MainQueue::main();
+  constexpr int kTasks = 200;
+  int ran = 0;
+  int withoutRoom = 0;
+  QEventLoop loop;
+  std::function<void()> task = [&] {
+    if (!Animator::shared().hasRoomBeforeNextFrame(0.0015)) ++withoutRoom;
+    QElapsedTimer busy; // half a millisecond of work, so that the tasks meet every moment of a frame
+    busy.start();
+    while (busy.nsecsElapsed() < 500'000)
+      continue;
+    if (++ran < kTasks) return queue.whenIdle(task);
+    loop.quit();
+  };
+  queue.whenIdle(task);
+  QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+  loop.exec();
+  EXPECT_EQ(ran, kTasks);
+  EXPECT_EQ(withoutRoom, 0);
+  view.layer().removeAllAnimations();
+  QCoreApplication::processEvents();
 }
 
 } // namespace

@@ -54,6 +54,7 @@ bool FrameTimer::makeKernelTimer() {
 
 void FrameTimer::startAt(Clock::time_point due) {
   active_ = true;
+  due_ = due;
   if (!makeKernelTimer()) {
     const auto wait = std::chrono::ceil<std::chrono::milliseconds>(due - Clock::now());
     fallback_.start(static_cast<int>(std::max<std::int64_t>(wait.count(), 0)));

@@ -28,6 +28,8 @@ public:
   void startAt(Clock::time_point due);
   void stop();
   bool isActive() const { return active_; }
+  /// When it fires, while active.
+  Clock::time_point due() const { return due_; }
 
 private:
   bool makeKernelTimer();
@@ -40,6 +42,7 @@ private:
   QTimer fallback_;
   bool noKernelTimer_ = false;
   bool active_ = false;
+  Clock::time_point due_;
 };
 
 } // namespace platform::ui

@@ -200,7 +200,22 @@ void CustomCreatorTableVC::viewWillAppear(bool animated) {
 void CustomCreatorTableVC::loadAfterDelay() {
   waitingLoads_.push_back(
       platform::services::MainQueue::main().asyncAfter(kLoadDelay, [self = weak_from_this(), this] {
-        if (!self.expired()) getData();
+        if (self.expired()) return;
+        // The gathering's first part, begun just before a frame of the slide, would hold that frame
+        // back: it waits for the frame instead.
+        if (slidingIn() && !platform::ui::Animator::shared().hasRoomBeforeNextFrame(
+                               platform::services::BesideTurn::kShareSeconds))
+          return afterNextFrame([self, this] {
+            if (self.expired()) return;
+            // Gone from sight meanwhile: the next appearance loads, as for a load still waiting then.
+            const AppearanceState state = appearanceState();
+            if (state == AppearanceState::disappearing || state == AppearanceState::disappeared) {
+              loadPutOff_ = true;
+              return;
+            }
+            getData();
+          });
+        getData();
       }));
 }
 
@@ -605,11 +620,13 @@ void CustomCreatorTableVC::afterNextFrame(std::function<void()> task) {
   platform::services::MainQueue::main().asyncAfter(platform::ui::Animator::kFrameSeconds, run);
 }
 
+bool CustomCreatorTableVC::slidingIn() const {
+  return appearanceState() == AppearanceState::appearing || slideEndPending_;
+}
+
 GatheringPace CustomCreatorTableVC::gatheringPace() {
   const std::weak_ptr<platform::ui::ViewController> self = weak_from_this();
-  const auto sliding = [self, this] {
-    return !self.expired() && (appearanceState() == AppearanceState::appearing || slideEndPending_);
-  };
+  const auto sliding = [self, this] { return !self.expired() && slidingIn(); };
   return {.nextPart =
               [this, sliding](std::function<void()> part) {
                 if (sliding()) {

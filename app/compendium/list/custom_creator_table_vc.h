@@ -291,6 +291,8 @@ private:
   /// Runs `task` once, right after the next frame the window draws, or a frame from now should none
   /// be drawn.
   void afterNextFrame(std::function<void()> task);
+  /// While the list slides in, to the frame that ends the slide.
+  bool slidingIn() const;
   /// How the compendium's gathering goes on: while the list slides in, parts of a few steps, each
   /// right after a frame; else a step a turn.
   GatheringPace gatheringPace();

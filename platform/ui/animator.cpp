@@ -158,6 +158,7 @@ void Animator::drawFrame() {
   inFrame_ = true;
   tick();
   inFrame_ = false;
+  undrawnSince_ = FrameTimer::Clock::now();
   if (clock_ || (running_.empty() && scheduled_.empty())) return;
   timer_.startAt(pacing_.next(FramePacing::Clock::now()));
 }
@@ -172,6 +173,14 @@ bool Animator::hasRoomBeforeNextFrame(double seconds) const {
   const auto work =
       std::chrono::duration_cast<FrameTimer::Clock::duration>(std::chrono::duration<double>(seconds));
   return FrameTimer::Clock::now() + work <= timer_.due();
+}
+
+bool Animator::hasUndrawnFrame() const {
+  return undrawnSince_ && FrameTimer::Clock::now() - *undrawnSince_ < kUndrawnFrameWait;
+}
+
+void Animator::frameDrawn() {
+  undrawnSince_.reset();
 }
 
 void Animator::willChange(View& view, AnimatedProperty property) {

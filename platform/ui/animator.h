@@ -111,6 +111,12 @@ public:
   /// Whether work of `seconds` begun now ends before the next frame on the real clock is due: true
   /// while no frame is set, or a test clock steps the animations.
   bool hasRoomBeforeNextFrame(double seconds) const;
+  /// Whether the frame last stepped on the real clock is still to be drawn: work begun now would
+  /// come between the step and its picture. A frame no window draws counts for as long as its
+  /// drawing would take at most.
+  bool hasUndrawnFrame() const;
+  /// Called by a window once it has drawn what changed.
+  void frameDrawn();
 
 private:
   friend class TestClock;
@@ -159,6 +165,9 @@ private:
   FrameTimer timer_{[this] { drawFrame(); }};
   FramePacing pacing_;
   bool inFrame_ = false;
+  /// Since the last frame stepped on the real clock, until a window draws it.
+  std::optional<FrameTimer::Clock::time_point> undrawnSince_;
+  static constexpr std::chrono::milliseconds kUndrawnFrameWait{8};
 };
 
 } // namespace platform::ui

@@ -17,6 +17,7 @@
 #include "platform/ui/frame_pacing.h"
 #include "platform/ui/layout_constraint.h"
 #include "platform/ui/view.h"
+#include "platform/ui/window.h"
 
 namespace platform::ui {
 namespace {
@@ -286,6 +287,46 @@ TEST(AnimatorFrameRoomTest, WorkHasNoRoomBeforeTheNextFrameWhenItWouldEndAfterIt
   }
   view.layer().removeAllAnimations();
   QCoreApplication::processEvents();
+}
+
+// A frame stepped on the real clock counts as undrawn until its window draws it: each drawing of
+// the fade finds its step undrawn, and a timer due at every turn never finds a step drawn but still
+// counted undrawn.
+TEST(AnimatorFrameRoomTest, AFrameSteppedIsUndrawnUntilItsWindowDrawsIt) {
+  Window window(graphics::Size{200, 200});
+  auto* fading = new View(Rect(0, 0, 100, 100)); // owned by the window
+  fading->setBackgroundColor(graphics::Color(0, 0, 0));
+  window.addSubview(fading);
+  window.makeKeyAndVisible();
+  QCoreApplication::processEvents();
+  struct DrawingWatch : QObject {
+    View* fading = nullptr;
+    double drawnAlpha = 1;
+    int undrawnSteps = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::UpdateRequest && Animator::shared().hasUndrawnFrame()) ++undrawnSteps;
+      if (event->type() == QEvent::Paint) drawnAlpha = fading->presentedAlpha();
+      return false;
+    }
+  } watch;
+  watch.fading = fading;
+  window.nativeWindow().installEventFilter(&watch);
+  window.installEventFilter(&watch);
+  View::animate(0.2, [&] { fading->setAlpha(0); });
+  int staleUndrawn = 0;
+  QTimer busy;
+  QObject::connect(&busy, &QTimer::timeout, [&] {
+    if (Animator::shared().hasUndrawnFrame() && fading->presentedAlpha() == watch.drawnAlpha) ++staleUndrawn;
+  });
+  busy.start(0);
+  QEventLoop loop;
+  QTimer::singleShot(300, &loop, &QEventLoop::quit);
+  loop.exec();
+  busy.stop();
+  window.removeEventFilter(&watch);
+  window.nativeWindow().removeEventFilter(&watch);
+  EXPECT_GE(watch.undrawnSteps, 5);
+  EXPECT_EQ(staleUndrawn, 0);
 }
 
 // While frames run on the real clock, idle work waits whenever the next frame is due sooner than an

@@ -18,6 +18,7 @@
 
 #include "platform/foundation/notification_center.h"
 #include "platform/services/main_queue.h"
+#include "platform/ui/animator.h"
 #include "platform/ui/application.h"
 #include "platform/ui/backdrop_tap_gesture_recognizer.h"
 #include "platform/ui/device.h"
@@ -74,6 +75,13 @@ public:
   }
 
 protected:
+  bool event(QEvent* event) override {
+    const bool handled = QWidget::event(event);
+    // What the animations stepped to is drawn now.
+    if (event->type() == QEvent::UpdateRequest) Animator::shared().frameDrawn();
+    return handled;
+  }
+
   void resizeEvent(QResizeEvent* event) override {
     QWidget::resizeEvent(event);
     window_.nativeWindowResized({static_cast<double>(width()), static_cast<double>(height())});

@@ -201,10 +201,11 @@ void CustomCreatorTableVC::loadAfterDelay() {
   waitingLoads_.push_back(
       platform::services::MainQueue::main().asyncAfter(kLoadDelay, [self = weak_from_this(), this] {
         if (self.expired()) return;
-        // The gathering's first part, begun just before a frame of the slide, would hold that frame
-        // back: it waits for the frame instead.
-        if (slidingIn() && !platform::ui::Animator::shared().hasRoomBeforeNextFrame(
-                               platform::services::BesideTurn::kShareSeconds))
+        // The gathering's first part, begun between a frame of the slide and its drawing or just
+        // before the next one, would hold that frame back: it waits for the frame instead.
+        const platform::ui::Animator& animator = platform::ui::Animator::shared();
+        if (slidingIn() && (animator.hasUndrawnFrame() ||
+                            !animator.hasRoomBeforeNextFrame(platform::services::BesideTurn::kShareSeconds)))
           return afterNextFrame([self, this] {
             if (self.expired()) return;
             // Gone from sight meanwhile: the next appearance loads, as for a load still waiting then.

@@ -119,12 +119,16 @@ void MainQueue::setIdleGate(std::function<bool()> idleTaskMayRun) {
   idleGate_ = std::move(idleTaskMayRun);
 }
 
+bool MainQueue::idleTaskMayRun() const {
+  return !idleGate_ || idleGate_();
+}
+
 void MainQueue::hookIdleTurns() {
   QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
   if (!dispatcher || dispatcher == idleHook_) return;
   idleHook_ = dispatcher;
   QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, dispatcher, [this] {
-    if (idleGate_ && !idleGate_()) return;
+    if (!idleTaskMayRun()) return;
     // Woken again at once while more waits, so that the loop comes back for it after its events.
     if (runIdleTurn() && pendingIdleCount() > 0)
       if (QAbstractEventDispatcher* current = QAbstractEventDispatcher::instance()) current->wakeUp();

@@ -63,6 +63,8 @@ public:
   /// wakes it next instead, and asks again then (a frame of the animations due sooner than an idle
   /// task takes, whose own timer wakes the loop). None lets every idle turn run. Main thread only.
   void setIdleGate(std::function<bool()> idleTaskMayRun);
+  /// Whether the gate lets an idle task run now.
+  bool idleTaskMayRun() const;
 
   /// Runs, in order, the tasks that are due now and were queued before this call; gives how many
   /// ran. The event loop calls it; tests may too. Main thread only.

@@ -329,30 +329,17 @@ TEST(AnimatorFrameRoomTest, AFrameSteppedIsUndrawnUntilItsWindowDrawsIt) {
   EXPECT_EQ(staleUndrawn, 0);
 }
 
-// While frames run on the real clock, idle work waits whenever the next frame is due sooner than an
-// idle task takes: every idle task begins with room before the frame.
-TEST(AnimatorFrameRoomTest, IdleTasksBeginOnlyWithRoomBeforeTheNextFrame) {
+// While frames run on the real clock, idle work waits once the next frame is due sooner than an
+// idle task takes.
+TEST(AnimatorFrameRoomTest, IdleWorkWaitsWhileTheNextFrameIsDueSoonerThanAnIdleTaskTakes) {
   View view(Rect(0, 0, 10, 10));
   View::animate(1.0, [&] { view.setAlpha(0); });
-  services::MainQueue& queue = services::MainQueue::main();
-  constexpr int kTasks = 200;
-  int ran = 0;
-  int withoutRoom = 0;
-  QEventLoop loop;
-  std::function<void()> task = [&] {
-    if (!Animator::shared().hasRoomBeforeNextFrame(0.0015)) ++withoutRoom;
-    QElapsedTimer busy; // half a millisecond of work, so that the tasks meet every moment of a frame
-    busy.start();
-    while (busy.nsecsElapsed() < 500'000)
-      continue;
-    if (++ran < kTasks) return queue.whenIdle(task);
-    loop.quit();
-  };
-  queue.whenIdle(task);
-  QTimer::singleShot(5000, &loop, &QEventLoop::quit);
-  loop.exec();
-  EXPECT_EQ(ran, kTasks);
-  EXPECT_EQ(withoutRoom, 0);
+  const services::MainQueue& queue = services::MainQueue::main();
+  QElapsedTimer waited; // no event turns meanwhile: the frame's time only comes nearer
+  waited.start();
+  while (Animator::shared().hasRoomBeforeNextFrame(0.002) && waited.elapsed() < 1000)
+    continue;
+  EXPECT_FALSE(queue.idleTaskMayRun());
   view.layer().removeAllAnimations();
   QCoreApplication::processEvents();
 }

@@ -321,6 +321,39 @@ QRect opaqueRowsOf(const QImage& image) {
   return longest;
 }
 
+// Qt cuts a fill or a picture of about a hundred lines or more into pieces for its thread pool and
+// waits for them all (a line counts once for each piece of the clip it crosses), which costs more
+// than the pieces on a busy or single core, and on a core it shares hands the processor to whatever
+// else waits for it: what a frame draws large (a window-sized fill at each frame of a fade, a row's
+// shadow, a kept look) goes in bands of fewer lines, each on this thread alone, through a clip of up
+// to three pieces a line.
+constexpr int kLinesFilledAlone = 24;
+
+void fillOnThisThread(QPainter& painter, const QRect& rect, const QBrush& brush) {
+  for (int top = rect.top(); top <= rect.bottom(); top += kLinesFilledAlone)
+    painter.fillRect(
+        QRect(rect.left(), top, rect.width(), std::min(kLinesFilledAlone, rect.bottom() + 1 - top)), brush);
+}
+
+/// The part `source` of `image` drawn with its top-left at `at`, as `QPainter::drawImage` draws it.
+void drawImageOnThisThread(QPainter& painter, QPointF at, const QImage& image, const QRect& source) {
+  // Bands meet pixel for pixel only where the picture lands unscaled on whole device pixels.
+  const QTransform& device = painter.deviceTransform();
+  const QPointF landed = device.map(at);
+  if (device.type() > QTransform::TxTranslate || landed.x() != std::round(landed.x()) ||
+      landed.y() != std::round(landed.y()))
+    return painter.drawImage(at, image, source);
+  for (int top = source.top(); top <= source.bottom(); top += kLinesFilledAlone) {
+    const QRect band(source.left(), top, source.width(),
+                     std::min(kLinesFilledAlone, source.bottom() + 1 - top));
+    painter.drawImage(at + QPointF(0, top - source.top()), image, band);
+  }
+}
+
+void drawImageOnThisThread(QPainter& painter, QPointF at, const QImage& image) {
+  drawImageOnThisThread(painter, at, image, image.rect());
+}
+
 // The opaque rows through the engine's plain copy, the others blended.
 void drawLook(QPainter& painter, QPointF at, const Look& look) {
   const QRect& opaque = look.opaqueRows;
@@ -328,12 +361,12 @@ void drawLook(QPainter& painter, QPointF at, const Look& look) {
   // Copying gives the pixels of blending only where the painter blends over.
   if (opaque.isEmpty() || painter.compositionMode() != QPainter::CompositionMode_SourceOver ||
       !painter.paintEngine()->hasFeature(QPaintEngine::PorterDuff))
-    return painter.drawImage(at, look.pixels);
+    return drawImageOnThisThread(painter, at, look.pixels);
   for (const QRect& blended : {QRect(QPoint(0, 0), QPoint(whole.right(), opaque.top() - 1)),
                                QRect(QPoint(0, opaque.bottom() + 1), whole.bottomRight())})
-    if (!blended.isEmpty()) painter.drawImage(at + blended.topLeft(), look.pixels, blended);
+    if (!blended.isEmpty()) drawImageOnThisThread(painter, at + blended.topLeft(), look.pixels, blended);
   painter.setCompositionMode(QPainter::CompositionMode_Source);
-  painter.drawImage(at + opaque.topLeft(), look.pixels, opaque);
+  drawImageOnThisThread(painter, at + opaque.topLeft(), look.pixels, opaque);
   painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
@@ -398,17 +431,6 @@ constexpr QEvent::Type kLookEvents[] = {QEvent::PaletteChange,
                                         QEvent::ScreenChangeInternal};
 constexpr QEvent::Type kPlaceEvents[] = {QEvent::Move, QEvent::Resize,       QEvent::Show,
                                          QEvent::Hide, QEvent::ZOrderChange, QEvent::ParentChange};
-
-// Qt cuts a fill of more than about a hundred lines into pieces for its thread pool and waits for
-// them all, which costs more than the pieces on a busy or single core: a window-sized fill at each
-// frame of a fade is filled in bands of fewer lines, each on this thread alone.
-constexpr int kLinesFilledAlone = 64;
-
-void fillOnThisThread(QPainter& painter, const QRect& rect, const QBrush& brush) {
-  for (int top = rect.top(); top <= rect.bottom(); top += kLinesFilledAlone)
-    painter.fillRect(
-        QRect(rect.left(), top, rect.width(), std::min(kLinesFilledAlone, rect.bottom() + 1 - top)), brush);
-}
 
 QRect roundedToPixels(const QRectF& rect) {
   const int left = static_cast<int>(std::lround(rect.left()));
@@ -789,7 +811,8 @@ protected:
     painter->save();
     painter->setOpacity(opacity());
     painter->setWorldTransform(QTransform());
-    painter->drawImage(QPoint(static_cast<int>(world.dx()), static_cast<int>(world.dy())), image);
+    drawImageOnThisThread(*painter, QPoint(static_cast<int>(world.dx()), static_cast<int>(world.dy())),
+                          image);
     painter->restore();
   }
 
@@ -1883,7 +1906,7 @@ void View::paintLayer(QPainter& painter, const QRegion& coveredLater) {
       drawLook(painter, bounds.origin.toQt(), look);
     else
       for (const QRect& part : partsAround(look.pixels.rect(), covered))
-        painter.drawImage(bounds.origin.toQt() + part.topLeft(), look.pixels, part);
+        drawImageOnThisThread(painter, bounds.origin.toQt() + part.topLeft(), look.pixels, part);
     if (masked) painter.restore();
     look.edge.draw(painter, bounds.origin.toQt().toPoint(), paintWholeLook);
   } else {
@@ -1992,10 +2015,10 @@ void View::paintShadow(QPainter& painter, const View& subview, const QTransform&
   painter.setTransform(imageToDevice);
   painter.setOpacity(painter.opacity() * subview.presentedAlpha());
   if (hidden.tall.isEmpty() && hidden.wide.isEmpty())
-    painter.drawImage(0, 0, shadow.image);
+    drawImageOnThisThread(painter, QPointF(0, 0), shadow.image);
   else
     for (const QRect& part : partsAround(shadow.image.rect(), hidden))
-      painter.drawImage(part.topLeft(), shadow.image, part);
+      drawImageOnThisThread(painter, part.topLeft(), shadow.image, part);
   painter.restore();
 }
 

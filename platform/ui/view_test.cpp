@@ -612,6 +612,44 @@ TEST(ViewFadeTest, AWindowSizedBackdropFadesWithoutQtsThreadPool) {
   }
 }
 
+// A frame of a slide or a fade draws again what moved, rows' shadows and kept looks among them:
+// Qt would cut a picture of about a hundred lines or more (a line counting once for each piece of
+// the painted region it crosses) into pieces for its thread pool and wait for them, on a core the
+// frame shares with them. Repainted as a frame repaints them, in a region of one piece or of two
+// side by side, whole or faded, they are drawn without it.
+TEST(ViewFadeTest, ShadowsAndKeptLooksAreDrawnWithoutQtsThreadPool) {
+  struct Case {
+    const char* name;
+    QRegion repainted;
+    double alpha;
+  };
+  const QRegion twoPieces = QRegion(0, 0, 600, 400) + QRegion(700, 200, 300, 300);
+  const std::vector<Case> cases{
+      {"the whole window", QRegion(0, 0, 1180, 820), 1},
+      {"two pieces side by side", twoPieces, 1},
+      {"two pieces, faded", twoPieces, 0.6},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    Window window(Size{1180, 820});
+    auto* screen = new View(Rect(0, 0, 1180, 820)); // owned by the window
+    auto& row = screen->add<View>(Rect(8, 20, 1164, 300));
+    row.setBackgroundColor(graphics::Color::white());
+    row.layer().setCornerRadius(12);
+    row.layer().setShadowOpacity(0.3);
+    row.layer().setShadowRadius(3);
+    row.layer().setShadowOffset({0, 2});
+    row.setAlpha(each.alpha);
+    window.addSubview(screen);
+    window.makeKeyAndVisible();
+    QCoreApplication::processEvents();
+    window.nativeWindow().repaint(each.repainted); // the shadow and the look made
+    const std::size_t before = testing::workHandedToQtsThreadPool();
+    window.nativeWindow().repaint(each.repainted);
+    EXPECT_EQ(testing::workHandedToQtsThreadPool(), before);
+  }
+}
+
 // A fade's last frames can leave a view a hair short of opaque, which Qt takes for opaque: the view
 // is drawn at its place, through a painter (as snapshots are) and onto an image, as when opaque,
 // nested or not, painted by its own pass or by Qt.

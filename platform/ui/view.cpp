@@ -321,31 +321,37 @@ QRect opaqueRowsOf(const QImage& image) {
   return longest;
 }
 
-// Qt cuts a fill or a picture of about a hundred lines or more into pieces for its thread pool and
-// waits for them all (a line counts once for each piece of the clip it crosses), which costs more
-// than the pieces on a busy or single core, and on a core it shares hands the processor to whatever
-// else waits for it: what a frame draws large (a window-sized fill at each frame of a fade, a row's
-// shadow, a kept look) goes in bands of fewer lines, each on this thread alone, through a clip of up
-// to three pieces a line.
-constexpr int kLinesFilledAlone = 24;
+// Qt cuts a fill or a picture of about a hundred spans or more (a line is a span for each piece of
+// the painted region it crosses) into pieces for its thread pool and waits for them all, which
+// costs more than the pieces on a busy or single core, and on a core it shares hands the processor
+// to whatever else waits for it. What a frame draws large (a window-sized fill at each frame of a
+// fade, a row's shadow, a kept look) goes in bands of fewer spans, each on this thread alone.
+constexpr int kSpansDrawnAlone = 95;
+
+/// How many lines a band may hold: a line crosses at most every piece of the painted region.
+int linesDrawnAlone(QPainter& painter) {
+  const QPaintEngine* engine = painter.paintEngine();
+  const int pieces = engine ? std::max(1, static_cast<int>(engine->systemClip().rectCount())) : 1;
+  return std::max(1, kSpansDrawnAlone / pieces);
+}
 
 void fillOnThisThread(QPainter& painter, const QRect& rect, const QBrush& brush) {
-  for (int top = rect.top(); top <= rect.bottom(); top += kLinesFilledAlone)
-    painter.fillRect(
-        QRect(rect.left(), top, rect.width(), std::min(kLinesFilledAlone, rect.bottom() + 1 - top)), brush);
+  const int lines = linesDrawnAlone(painter);
+  for (int top = rect.top(); top <= rect.bottom(); top += lines)
+    painter.fillRect(QRect(rect.left(), top, rect.width(), std::min(lines, rect.bottom() + 1 - top)), brush);
 }
 
 /// The part `source` of `image` drawn with its top-left at `at`, as `QPainter::drawImage` draws it.
 void drawImageOnThisThread(QPainter& painter, QPointF at, const QImage& image, const QRect& source) {
+  const int lines = linesDrawnAlone(painter);
   // Bands meet pixel for pixel only where the picture lands unscaled on whole device pixels.
   const QTransform& device = painter.deviceTransform();
   const QPointF landed = device.map(at);
-  if (device.type() > QTransform::TxTranslate || landed.x() != std::round(landed.x()) ||
-      landed.y() != std::round(landed.y()))
+  if (source.height() <= lines || device.type() > QTransform::TxTranslate ||
+      landed.x() != std::round(landed.x()) || landed.y() != std::round(landed.y()))
     return painter.drawImage(at, image, source);
-  for (int top = source.top(); top <= source.bottom(); top += kLinesFilledAlone) {
-    const QRect band(source.left(), top, source.width(),
-                     std::min(kLinesFilledAlone, source.bottom() + 1 - top));
+  for (int top = source.top(); top <= source.bottom(); top += lines) {
+    const QRect band(source.left(), top, source.width(), std::min(lines, source.bottom() + 1 - top));
     painter.drawImage(at + QPointF(0, top - source.top()), image, band);
   }
 }

@@ -23,6 +23,7 @@
 #include <QRegion>
 #include <QScreen>
 #include <QTabletEvent>
+#include <QThreadPool>
 #include <QTouchEvent>
 #include <QVector2D>
 #include <QWheelEvent>
@@ -322,11 +323,18 @@ QRect opaqueRowsOf(const QImage& image) {
 }
 
 // Qt cuts a fill or a picture of about a hundred spans or more (a line is a span for each piece of
-// the painted region it crosses) into pieces for its thread pool and waits for them all, which
-// costs more than the pieces on a busy or single core, and on a core it shares hands the processor
-// to whatever else waits for it. What a frame draws large (a window-sized fill at each frame of a
-// fade, a row's shadow, a kept look) goes in bands of fewer spans, each on this thread alone.
+// the painted region it crosses) into pieces for its thread pool and waits for them all. A
+// window-sized fill at each frame of a fade costs more so than in pieces on a busy or single core:
+// it goes in bands, each on this thread alone. A pool of one thread (a single processor) draws the
+// pieces one after another while this thread waits, and hands the processor to whatever else waits
+// for it meanwhile: then what a frame draws large (a row's shadow, a kept look) goes in bands too,
+// of fewer spans than Qt cuts. A pool of several draws a large picture sooner than this thread.
+constexpr int kLinesFilledAlone = 64;
 constexpr int kSpansDrawnAlone = 95;
+
+bool poolOfOneThread() {
+  return QThreadPool::globalInstance()->maxThreadCount() <= 1;
+}
 
 /// How many lines a band may hold: a line crosses at most every piece of the painted region.
 int linesDrawnAlone(QPainter& painter) {
@@ -336,13 +344,14 @@ int linesDrawnAlone(QPainter& painter) {
 }
 
 void fillOnThisThread(QPainter& painter, const QRect& rect, const QBrush& brush) {
-  const int lines = linesDrawnAlone(painter);
+  const int lines = poolOfOneThread() ? linesDrawnAlone(painter) : kLinesFilledAlone;
   for (int top = rect.top(); top <= rect.bottom(); top += lines)
     painter.fillRect(QRect(rect.left(), top, rect.width(), std::min(lines, rect.bottom() + 1 - top)), brush);
 }
 
 /// The part `source` of `image` drawn with its top-left at `at`, as `QPainter::drawImage` draws it.
 void drawImageOnThisThread(QPainter& painter, QPointF at, const QImage& image, const QRect& source) {
+  if (!poolOfOneThread()) return painter.drawImage(at, image, source);
   const int lines = linesDrawnAlone(painter);
   // Bands meet pixel for pixel only where the picture lands unscaled on whole device pixels.
   const QTransform& device = painter.deviceTransform();

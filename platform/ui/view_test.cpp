@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPaintEvent>
+#include <QThreadPool>
 #include <gtest/gtest.h>
 
 #include "platform/graphics/testing/geometry_printing.h"
@@ -615,9 +616,13 @@ TEST(ViewFadeTest, AWindowSizedBackdropFadesWithoutQtsThreadPool) {
 // A frame of a slide or a fade draws again what moved, rows' shadows and kept looks among them:
 // Qt would cut a picture of about a hundred lines or more (a line counting once for each piece of
 // the painted region it crosses) into pieces for its thread pool and wait for them, on a core the
-// frame shares with them. Repainted as a frame repaints them, in a region of one piece or of two
-// side by side, whole or faded, they are drawn without it.
-TEST(ViewFadeTest, ShadowsAndKeptLooksAreDrawnWithoutQtsThreadPool) {
+// frame shares with them. With a pool of one thread, as on a single processor, and repainted as a
+// frame repaints them, in a region of one piece or of two side by side, whole or faded, they are
+// drawn without it.
+TEST(ViewFadeTest, ShadowsAndKeptLooksAreDrawnWithoutAPoolOfOneThread) {
+  QThreadPool& pool = *QThreadPool::globalInstance();
+  const int threads = pool.maxThreadCount();
+  pool.setMaxThreadCount(1);
   struct Case {
     const char* name;
     QRegion repainted;
@@ -648,6 +653,7 @@ TEST(ViewFadeTest, ShadowsAndKeptLooksAreDrawnWithoutQtsThreadPool) {
     window.nativeWindow().repaint(each.repainted);
     EXPECT_EQ(testing::workHandedToQtsThreadPool(), before);
   }
+  pool.setMaxThreadCount(threads);
 }
 
 // A fade's last frames can leave a view a hair short of opaque, which Qt takes for opaque: the view

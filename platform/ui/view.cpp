@@ -323,12 +323,13 @@ QRect opaqueRowsOf(const QImage& image) {
 }
 
 // Qt cuts a fill or a picture of about a hundred spans or more (a line is a span for each piece of
-// the painted region it crosses) into pieces for its thread pool and waits for them all. A
-// window-sized fill at each frame of a fade costs more so than in pieces on a busy or single core:
-// it goes in bands, each on this thread alone. A pool of one thread (a single processor) draws the
-// pieces one after another while this thread waits, and hands the processor to whatever else waits
-// for it meanwhile: then what a frame draws large (a row's shadow, a kept look) goes in bands too,
-// of fewer spans than Qt cuts. A pool of several draws a large picture sooner than this thread.
+// the painted region it crosses) into pieces for its thread pool and waits for them all. Handing
+// over a window-sized fill at each frame of a fade costs more than it saves on a busy or single
+// core, so it goes in bands, each filled on this thread alone. A pool of one thread (a single
+// processor) draws the pieces one after another while this thread waits, and the processor may go to
+// another thread meanwhile: then what a frame draws large (a row's shadow, a kept look) goes in
+// bands too, of fewer spans than Qt cuts. A pool of several draws a large picture sooner than this
+// thread would, and keeps it.
 constexpr int kLinesFilledAlone = 64;
 constexpr int kSpansDrawnAlone = 95;
 

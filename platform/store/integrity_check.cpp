@@ -15,8 +15,9 @@ namespace {
 /// The check's page cache: enough for the pages of the trees it walks at once.
 constexpr int kCheckCacheKibibytes = 256;
 
-/// Called by SQLite between the steps of the check: non-zero stops it.
+/// Called by SQLite between the steps of the check, which also gives way there: non-zero stops it.
 int stopRequested(void* stop) {
+  foundation::giveWayAfterAShortTurn();
   return static_cast<std::atomic<bool>*>(stop)->load() ? 1 : 0;
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/foundation/thread_priority.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <span>
 #include <utility>
@@ -72,7 +74,21 @@ void ReadAhead::run(const Opener& open) {
   freeLeftovers();
 }
 
+namespace {
+
+/// SQLite's steps between two calls of the progress handler: a few microseconds.
+constexpr int kInstructionsBetweenTurns = 16;
+
+int giveWayInAStep(void*) {
+  foundation::giveWayAfterAShortTurn();
+  return 0; // go on
+}
+
+} // namespace
+
 void ReadAhead::readAll(SqliteDatabase& database) {
+  // A step that reads many rows runs inside SQLite: it gives way there too.
+  sqlite3_progress_handler(database.handle(), kInstructionsBetweenTurns, giveWayInAStep, nullptr);
   // One read transaction: every read sees the file as it was when the first began.
   if (!database.execute("BEGIN")) return;
   for (std::size_t index = 0; index < reads_.size() && !stop_; ++index) {
@@ -106,6 +122,7 @@ foundation::Expected<ReadAhead::Rows> ReadAhead::read(SqliteDatabase& database, 
       values[shape.targets[static_cast<std::size_t>(column - 1)].property] = rows.storedColumn(column);
     for (int column = 0; column < extraColumns; ++column)
       result.extras.push_back(rows.storedColumn(entityColumns + column));
+    foundation::giveWayAfterAShortTurn();
   }
   rows.reset();
   if (stop_) return foundation::Error{"the read ahead was stopped"};
@@ -130,6 +147,7 @@ void ReadAhead::loadValues(Rows& rows, const RowShape& shape) const {
       if (target.attribute && value.kind() == StoredValue::Kind::data)
         value = loadedForm(*target.attribute, std::move(value));
     }
+    foundation::giveWayAfterAShortTurn();
   }
 }
 

@@ -3,6 +3,7 @@
 // The order of a fetch's rows as SQLite's `ORDER BY <columns>, "Z_PK"` gives it, worked out in
 // memory from the values the rows hold as stored.
 
+#include "platform/foundation/thread_priority.h"
 #include "platform/store/stored_value.h"
 
 #include <algorithm>
@@ -47,6 +48,7 @@ std::vector<std::size_t> positionsInOrder(std::size_t count, const std::vector<R
       keyed.push_back({value(row, 0).text().value_or(std::string_view{}), key(row), row});
     const bool ascending = order.front().ascending;
     std::ranges::sort(keyed, [ascending](const Keyed& left, const Keyed& right) {
+      foundation::giveWayAfterAShortTurn(); // a large sort beside the program
       const bool leftText = left.text.data() != nullptr;
       const bool rightText = right.text.data() != nullptr;
       const int compared = leftText && rightText ? left.text.compare(right.text) : leftText - rightText;
@@ -58,6 +60,7 @@ std::vector<std::size_t> positionsInOrder(std::size_t count, const std::vector<R
     return positions;
   }
   std::ranges::sort(positions, [&](std::size_t left, std::size_t right) {
+    foundation::giveWayAfterAShortTurn();
     for (std::size_t sort = 0; sort < order.size(); ++sort) {
       const int compared = compareAsSqlite(value(left, sort), value(right, sort));
       if (compared != 0) return order[sort].ascending ? compared < 0 : compared > 0;

@@ -1,5 +1,7 @@
 #include "platform/store/row_values.h"
 
+#include "platform/foundation/thread_priority.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -41,7 +43,11 @@ void RowValues::reallocate(std::size_t capacity) {
   Storage moved(capacity * width_ == 0
                     ? nullptr
                     : static_cast<StoredValue*>(::operator new(capacity* width_ * sizeof(StoredValue))));
-  std::uninitialized_move_n(values_.get(), rows_ * width_, moved.get());
+  // Row by row: a large move on a thread beside the program gives way between rows.
+  for (std::size_t row = 0; row < rows_; ++row) {
+    std::uninitialized_move_n(values_.get() + row * width_, width_, moved.get() + row * width_);
+    foundation::giveWayAfterAShortTurn();
+  }
   std::destroy_n(values_.get(), rows_ * width_);
   values_ = std::move(moved);
   capacity_ = capacity;

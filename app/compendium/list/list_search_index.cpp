@@ -253,7 +253,10 @@ namespace {
 // Adds each character beyond plain ASCII in `text` to `seen`, by its UTF-8 sequence; bytes that
 // start none are passed over.
 void addBeyondAscii(std::string_view text, std::set<std::string, std::less<>>& seen) {
+  // The clock is read in bytes far apart: a byte costs less than the call.
+  constexpr std::size_t kBytesBetweenTurns = 1024;
   for (std::size_t at = 0; at < text.size(); ++at) {
+    if (at % kBytesBetweenTurns == 0) platform::foundation::giveWayAfterAShortTurn();
     const auto lead = static_cast<unsigned char>(text[at]);
     if (lead < 0xC0) continue;
     const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
@@ -277,9 +280,12 @@ void ListSearchIndex::makeTexts(TextsToMake& toMake) {
   for (ObjectTexts& object : toMake.objects) {
     if (stopping_) return;
     if (object.entry == kNoEntry) object.entry = enter(object);
+    platform::foundation::giveWayAfterAShortTurn();
   }
-  for (const ObjectTexts& object : toMake.objects)
+  for (const ObjectTexts& object : toMake.objects) {
     addBeyondAscii(object.name, beyondAscii_);
+    platform::foundation::giveWayAfterAShortTurn();
+  }
   const std::string_view subtitles(toMake.subtitles);
   addBeyondAscii(subtitles, beyondAscii_);
   for (const ObjectTexts& object : toMake.objects) {
@@ -288,6 +294,7 @@ void ListSearchIndex::makeTexts(TextsToMake& toMake) {
     if (entry.hasSubtitle) continue; // kept texts, or an object met twice
     makeSubtitle(entry, subtitles.substr(object.subtitle.at, object.subtitle.size));
     keepTexts(object);
+    platform::foundation::giveWayAfterAShortTurn();
   }
   if (entries_.size() != rankedEntries_) rankNames();
 }
@@ -365,6 +372,7 @@ void ListSearchIndex::rankNames() {
   std::vector<std::uint32_t> byName(entries_.size());
   std::iota(byName.begin(), byName.end(), std::uint32_t{0});
   const auto less = [this](std::uint32_t left, std::uint32_t right) {
+    platform::foundation::giveWayAfterAShortTurn();
     return sortName(left) < sortName(right);
   };
   // The objects mostly come in name order already: then there is nothing to sort.
@@ -373,6 +381,7 @@ void ListSearchIndex::rankNames() {
   for (std::size_t index = 0; index < byName.size(); ++index) {
     if (index > 0 && sortName(byName[index]) != sortName(byName[index - 1])) ++rank;
     entries_[byName[index]].nameRank = rank;
+    platform::foundation::giveWayAfterAShortTurn();
   }
   rankedEntries_ = entries_.size();
 }
@@ -396,6 +405,7 @@ void ListSearchIndex::alignTo(const Pool& pool) {
       continue;
     }
     next = aligned_[position] + std::size_t{1};
+    platform::foundation::giveWayAfterAShortTurn();
   }
 }
 

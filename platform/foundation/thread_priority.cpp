@@ -12,10 +12,6 @@ namespace {
 /// The weakest of the system's niceness levels.
 constexpr int kLowestShare = 19;
 
-/// How often a thread of the lowest share reads the clock, in calls: loops call in steps of a
-/// microsecond or less.
-constexpr std::uint32_t kCallsBetweenClocks = 32;
-
 /// A thread of the lowest share that the system has picked while the program's thread was ready
 /// keeps the processor to the system's next tick, several milliseconds, unless it gives it back:
 /// on a single core that is a missed frame. A turn this short costs the program nothing it can see.
@@ -32,23 +28,14 @@ void yieldProcessorToOtherThreads() {
   if (setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kLowestShare) != 0) return;
   atLowestShare = true;
   turnBegan = std::chrono::steady_clock::now();
-  detail::callsBeforeTheClock = kCallsBetweenClocks;
 }
 
-namespace detail {
-
-void giveWayIfTheTurnIsOver() {
-  if (!atLowestShare) {
-    callsBeforeTheClock = std::numeric_limits<std::uint32_t>::max();
-    return;
-  }
-  callsBeforeTheClock = kCallsBetweenClocks;
+void ShortTurns::giveWayIfTheTurnIsOver() {
+  if (!atLowestShare) return;
   if (std::chrono::steady_clock::now() - turnBegan < kShortTurn) return;
   // Returns at once when no other thread is ready.
   sched_yield();
   turnBegan = std::chrono::steady_clock::now();
 }
-
-} // namespace detail
 
 } // namespace platform::foundation

@@ -5,7 +5,6 @@
 // runs while the program waits, and at full speed when a core is free.
 
 #include <cstdint>
-#include <limits>
 
 namespace platform::foundation {
 
@@ -13,20 +12,24 @@ namespace platform::foundation {
 /// refuses, the thread keeps its share and competes as before.
 void yieldProcessorToOtherThreads();
 
-namespace detail {
+/// The steps of a loop, counted where the loop runs: in a thread that took the lowest share, once it
+/// has had the processor for a short turn, a ready thread of the program gets it back. In any other
+/// thread a count, and a look at the thread's share now and then.
+class ShortTurns {
+public:
+  void step() {
+    if (++steps_ < kStepsBetweenLooks) return;
+    steps_ = 0;
+    giveWayIfTheTurnIsOver();
+  }
 
-/// Calls of `giveWayAfterAShortTurn` left before the clock is read again. A thread with its share
-/// starts so high that it practically never reads it.
-inline thread_local std::uint32_t callsBeforeTheClock = std::numeric_limits<std::uint32_t>::max();
+private:
+  /// Loops step in a microsecond or less: the clock is read far less often.
+  static constexpr std::uint32_t kStepsBetweenLooks = 32;
 
-void giveWayIfTheTurnIsOver();
+  static void giveWayIfTheTurnIsOver();
 
-} // namespace detail
-
-/// Called often in the loops of a thread that took the lowest share: once it has had the processor
-/// for a short turn, a ready thread of the program gets it back. In any other thread a count.
-inline void giveWayAfterAShortTurn() {
-  if (--detail::callsBeforeTheClock == 0) detail::giveWayIfTheTurnIsOver();
-}
+  std::uint32_t steps_ = 0;
+};
 
 } // namespace platform::foundation

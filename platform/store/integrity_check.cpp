@@ -15,12 +15,6 @@ namespace {
 /// The check's page cache: enough for the pages of the trees it walks at once.
 constexpr int kCheckCacheKibibytes = 256;
 
-/// Called by SQLite between the steps of the check, which also gives way there: non-zero stops it.
-int stopRequested(void* stop) {
-  foundation::giveWayAfterAShortTurn();
-  return static_cast<std::atomic<bool>*>(stop)->load() ? 1 : 0;
-}
-
 } // namespace
 
 IntegrityCheck::IntegrityCheck(const std::string& path) {
@@ -29,8 +23,14 @@ IntegrityCheck::IntegrityCheck(const std::string& path) {
   database_ = std::move(*database);
   // sqlite3_interrupt() stops the check while it runs, but not one that has yet to begin: that one
   // stops at its first steps, which poll the flag.
-  sqlite3_progress_handler(database_->handle(), 1, stopRequested, &stop_);
+  sqlite3_progress_handler(database_->handle(), 1, betweenSteps, this);
   thread_ = std::thread([this] { run(); });
+}
+
+int IntegrityCheck::betweenSteps(void* check) {
+  auto& self = *static_cast<IntegrityCheck*>(check);
+  self.turns_.step();
+  return self.stop_ ? 1 : 0;
 }
 
 IntegrityCheck::~IntegrityCheck() {

@@ -6,6 +6,7 @@
 // ends; a check still running is stopped when the object ends.
 
 #include "platform/foundation/expected.h"
+#include "platform/foundation/thread_priority.h"
 #include "platform/store/sqlite_database.h"
 
 #include <atomic>
@@ -33,11 +34,14 @@ public:
 
 private:
   void run();
+  /// Called by SQLite between the steps of the check, which gives way there: non-zero stops it.
+  static int betweenSteps(void* check);
 
   std::unique_ptr<SqliteDatabase> database_; ///< guarded by `mutex_` once the check runs
   mutable std::mutex mutex_;
   std::optional<foundation::Error> damage_;
   std::atomic<bool> stop_{false};
+  foundation::ShortTurns turns_; ///< the check's thread's
   std::thread thread_;
 };
 

@@ -79,8 +79,8 @@ namespace {
 /// SQLite's steps between two calls of the progress handler: a few microseconds.
 constexpr int kInstructionsBetweenTurns = 16;
 
-int giveWayInAStep(void*) {
-  foundation::giveWayAfterAShortTurn();
+int giveWayInAStep(void* turns) {
+  static_cast<foundation::ShortTurns*>(turns)->step();
   return 0; // go on
 }
 
@@ -88,7 +88,13 @@ int giveWayInAStep(void*) {
 
 void ReadAhead::readAll(SqliteDatabase& database) {
   // A step that reads many rows runs inside SQLite: it gives way there too.
-  sqlite3_progress_handler(database.handle(), kInstructionsBetweenTurns, giveWayInAStep, nullptr);
+  foundation::ShortTurns inSqlite;
+  sqlite3_progress_handler(database.handle(), kInstructionsBetweenTurns, giveWayInAStep, &inSqlite);
+  readInOneTransaction(database);
+  sqlite3_progress_handler(database.handle(), 0, nullptr, nullptr);
+}
+
+void ReadAhead::readInOneTransaction(SqliteDatabase& database) {
   // One read transaction: every read sees the file as it was when the first began.
   if (!database.execute("BEGIN")) return;
   for (std::size_t index = 0; index < reads_.size() && !stop_; ++index) {
@@ -112,6 +118,7 @@ foundation::Expected<ReadAhead::Rows> ReadAhead::read(SqliteDatabase& database, 
   Rows result{.values = RowValues(shape.properties), .extraColumns = shape.extraColumns};
   const int entityColumns = static_cast<int>(shape.targets.size()) + 1;
   const int extraColumns = static_cast<int>(shape.extraColumns);
+  foundation::ShortTurns turns;
   while (!stop_) {
     auto row = rows.step();
     if (!row) return row.error();
@@ -122,7 +129,7 @@ foundation::Expected<ReadAhead::Rows> ReadAhead::read(SqliteDatabase& database, 
       values[shape.targets[static_cast<std::size_t>(column - 1)].property] = rows.storedColumn(column);
     for (int column = 0; column < extraColumns; ++column)
       result.extras.push_back(rows.storedColumn(entityColumns + column));
-    foundation::giveWayAfterAShortTurn();
+    turns.step();
   }
   rows.reset();
   if (stop_) return foundation::Error{"the read ahead was stopped"};
@@ -140,6 +147,7 @@ foundation::Expected<ReadAhead::Rows> ReadAhead::read(SqliteDatabase& database, 
 }
 
 void ReadAhead::loadValues(Rows& rows, const RowShape& shape) const {
+  foundation::ShortTurns turns;
   for (std::size_t row = 0; row < rows.keys.size(); ++row) {
     std::span<StoredValue> values = rows.values.row(row);
     for (const ColumnTarget& target : shape.targets) {
@@ -147,7 +155,7 @@ void ReadAhead::loadValues(Rows& rows, const RowShape& shape) const {
       if (target.attribute && value.kind() == StoredValue::Kind::data)
         value = loadedForm(*target.attribute, std::move(value));
     }
-    foundation::giveWayAfterAShortTurn();
+    turns.step();
   }
 }
 

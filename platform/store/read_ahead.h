@@ -102,6 +102,7 @@ private:
 
   void run(const Opener& open);
   void readAll(SqliteDatabase& database);
+  void readInOneTransaction(SqliteDatabase& database);
   foundation::Expected<Rows> read(SqliteDatabase& database, const Read& read);
   void finish(std::size_t index, std::optional<Rows> rows);
   void loadValues(Rows& rows, const RowShape& shape) const;

@@ -28,6 +28,7 @@ template <class Value, class Key>
 std::vector<std::size_t> positionsInOrder(std::size_t count, const std::vector<RowOrder>& order,
                                           const Value& value, const Key& key) {
   std::vector<std::size_t> positions(count);
+  foundation::ShortTurns turns; // a large sort beside the program
   std::iota(positions.begin(), positions.end(), std::size_t{0});
   // One text column, NULL first: what most fetches sort by (names), without comparing storage
   // classes. Text compares byte for byte, as the binary collation does.
@@ -47,8 +48,8 @@ std::vector<std::size_t> positionsInOrder(std::size_t count, const std::vector<R
     for (const std::size_t row : positions)
       keyed.push_back({value(row, 0).text().value_or(std::string_view{}), key(row), row});
     const bool ascending = order.front().ascending;
-    std::ranges::sort(keyed, [ascending](const Keyed& left, const Keyed& right) {
-      foundation::giveWayAfterAShortTurn(); // a large sort beside the program
+    std::ranges::sort(keyed, [ascending, &turns](const Keyed& left, const Keyed& right) {
+      turns.step();
       const bool leftText = left.text.data() != nullptr;
       const bool rightText = right.text.data() != nullptr;
       const int compared = leftText && rightText ? left.text.compare(right.text) : leftText - rightText;
@@ -60,7 +61,7 @@ std::vector<std::size_t> positionsInOrder(std::size_t count, const std::vector<R
     return positions;
   }
   std::ranges::sort(positions, [&](std::size_t left, std::size_t right) {
-    foundation::giveWayAfterAShortTurn();
+    turns.step();
     for (std::size_t sort = 0; sort < order.size(); ++sort) {
       const int compared = compareAsSqlite(value(left, sort), value(right, sort));
       if (compared != 0) return order[sort].ascending ? compared < 0 : compared > 0;

@@ -44,9 +44,10 @@ void RowValues::reallocate(std::size_t capacity) {
                     ? nullptr
                     : static_cast<StoredValue*>(::operator new(capacity* width_ * sizeof(StoredValue))));
   // Row by row: a large move on a thread beside the program gives way between rows.
+  foundation::ShortTurns turns;
   for (std::size_t row = 0; row < rows_; ++row) {
     std::uninitialized_move_n(values_.get() + row * width_, width_, moved.get() + row * width_);
-    foundation::giveWayAfterAShortTurn();
+    turns.step();
   }
   std::destroy_n(values_.get(), rows_ * width_);
   values_ = std::move(moved);

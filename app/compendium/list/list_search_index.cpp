@@ -252,11 +252,12 @@ namespace {
 
 // Adds each character beyond plain ASCII in `text` to `seen`, by its UTF-8 sequence; bytes that
 // start none are passed over.
-void addBeyondAscii(std::string_view text, std::set<std::string, std::less<>>& seen) {
-  // The clock is read in bytes far apart: a byte costs less than the call.
-  constexpr std::size_t kBytesBetweenTurns = 1024;
+void addBeyondAscii(std::string_view text, std::set<std::string, std::less<>>& seen,
+                    platform::foundation::ShortTurns& turns) {
+  // A byte costs far less than a loop's step.
+  constexpr std::size_t kBytesAStep = 64;
   for (std::size_t at = 0; at < text.size(); ++at) {
-    if (at % kBytesBetweenTurns == 0) platform::foundation::giveWayAfterAShortTurn();
+    if (at % kBytesAStep == 0) turns.step();
     const auto lead = static_cast<unsigned char>(text[at]);
     if (lead < 0xC0) continue;
     const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
@@ -277,24 +278,25 @@ void ListSearchIndex::makeTexts(TextsToMake& toMake) {
   reserveMore(entryIndex_, toMake.objects.size());
   reserveMore(kept_, toMake.keptObjects);
   // Every name first, then the subtitles: kept texts are all copied before any is kept anew.
+  platform::foundation::ShortTurns turns;
   for (ObjectTexts& object : toMake.objects) {
     if (stopping_) return;
     if (object.entry == kNoEntry) object.entry = enter(object);
-    platform::foundation::giveWayAfterAShortTurn();
+    turns.step();
   }
   for (const ObjectTexts& object : toMake.objects) {
-    addBeyondAscii(object.name, beyondAscii_);
-    platform::foundation::giveWayAfterAShortTurn();
+    addBeyondAscii(object.name, beyondAscii_, turns);
+    turns.step();
   }
   const std::string_view subtitles(toMake.subtitles);
-  addBeyondAscii(subtitles, beyondAscii_);
+  addBeyondAscii(subtitles, beyondAscii_, turns);
   for (const ObjectTexts& object : toMake.objects) {
     if (stopping_) return;
     Entry& entry = entries_[object.entry];
     if (entry.hasSubtitle) continue; // kept texts, or an object met twice
     makeSubtitle(entry, subtitles.substr(object.subtitle.at, object.subtitle.size));
     keepTexts(object);
-    platform::foundation::giveWayAfterAShortTurn();
+    turns.step();
   }
   if (entries_.size() != rankedEntries_) rankNames();
 }
@@ -371,8 +373,9 @@ ListSearchIndex::~ListSearchIndex() {
 void ListSearchIndex::rankNames() {
   std::vector<std::uint32_t> byName(entries_.size());
   std::iota(byName.begin(), byName.end(), std::uint32_t{0});
-  const auto less = [this](std::uint32_t left, std::uint32_t right) {
-    platform::foundation::giveWayAfterAShortTurn();
+  platform::foundation::ShortTurns turns;
+  const auto less = [this, &turns](std::uint32_t left, std::uint32_t right) {
+    turns.step();
     return sortName(left) < sortName(right);
   };
   // The objects mostly come in name order already: then there is nothing to sort.
@@ -381,7 +384,7 @@ void ListSearchIndex::rankNames() {
   for (std::size_t index = 0; index < byName.size(); ++index) {
     if (index > 0 && sortName(byName[index]) != sortName(byName[index - 1])) ++rank;
     entries_[byName[index]].nameRank = rank;
-    platform::foundation::giveWayAfterAShortTurn();
+    turns.step();
   }
   rankedEntries_ = entries_.size();
 }
@@ -393,6 +396,7 @@ void ListSearchIndex::alignTo(const Pool& pool) {
   // part of it), so the next entry is tried before the look-up. An object without texts is given
   // its entry by the search that meets it.
   std::size_t next = 0;
+  platform::foundation::ShortTurns turns;
   for (std::size_t position = 0; position < pool.size(); ++position) {
     const UVLObject* object = std::to_address(pool[position]);
     aligned_[position] = kNoEntry;
@@ -405,7 +409,7 @@ void ListSearchIndex::alignTo(const Pool& pool) {
       continue;
     }
     next = aligned_[position] + std::size_t{1};
-    platform::foundation::giveWayAfterAShortTurn();
+    turns.step();
   }
 }
 

@@ -180,7 +180,10 @@ bool Animator::hasUndrawnFrame() const {
 }
 
 void Animator::frameDrawn() {
+  const bool justStepped = hasUndrawnFrame();
   undrawnSince_.reset();
+  // Only the drawing of a frame just stepped times the next one.
+  if (justStepped && timer_.isActive()) timer_.startAt(pacing_.drawn(FramePacing::Clock::now()));
 }
 
 void Animator::willChange(View& view, AnimatedProperty property) {

@@ -115,7 +115,8 @@ public:
   /// come between the step and its picture. A frame no window draws counts for as long as its
   /// drawing would take at most.
   bool hasUndrawnFrame() const;
-  /// Called by a window once it has drawn what changed.
+  /// Called by a window once it has drawn what changed: the drawing of a frame just stepped times
+  /// the next frame.
   void frameDrawn();
 
 private:

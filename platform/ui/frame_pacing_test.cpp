@@ -38,5 +38,52 @@ TEST(FramePacingTest, FramesKeepToTheirGridUnlessOneIsAWholeIntervalLate) {
   }
 }
 
+// Once a frame is drawn, the next is timed so that it is drawn an interval after it, by the
+// longest drawing of the last few frames, counted from when each was due: drawings that keep their
+// length keep the grid, and a frame that takes longer than the one before but no longer than a
+// recent one is not drawn late.
+TEST(FramePacingTest, TheNextFrameBeginsSoThatItIsDrawnAnIntervalAfterTheLast) {
+  using std::chrono::milliseconds;
+  struct Case {
+    std::string what;
+    std::vector<microseconds> drawings; // from each frame's time to its end, the last last
+    microseconds timedBy;               // the drawing the next frame is timed by
+  };
+  const std::vector<Case> cases{
+      {"one drawing", {milliseconds{2}}, milliseconds{2}},
+      {"the longest of the last frames",
+       {milliseconds{3}, milliseconds{1}, milliseconds{2}},
+       milliseconds{3}},
+      {"a long drawing forgotten after a few frames",
+       {milliseconds{3}, milliseconds{1}, milliseconds{1}, milliseconds{1}, milliseconds{2}},
+       milliseconds{2}},
+      {"a frame held up counts as the longest drawing", {milliseconds{20}}, FramePacing::kLongestDrawing},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    FramePacing pacing;
+    Clock::time_point due = pacing.start(Clock::time_point{});
+    Clock::time_point drawn;
+    for (const microseconds drawing : test.drawings) {
+      (void)pacing.next(due); // the frame steps at its time
+      drawn = due + drawing;
+      due = pacing.drawn(drawn);
+    }
+    EXPECT_EQ(due, drawn + FramePacing::kInterval - test.timedBy);
+  }
+}
+
+// Frames whose drawings keep one length keep the grid, a timer's late waking included.
+TEST(FramePacingTest, DrawingsOfOneLengthKeepTheGrid) {
+  FramePacing pacing;
+  const Clock::time_point first = pacing.start(Clock::time_point{});
+  Clock::time_point due = first;
+  for (int frame = 1; frame <= 5; ++frame) {
+    (void)pacing.next(due + microseconds{100});
+    due = pacing.drawn(due + microseconds{2600});
+    EXPECT_EQ(due, first + frame * FramePacing::kInterval);
+  }
+}
+
 } // namespace
 } // namespace platform::ui

@@ -203,9 +203,7 @@ void CustomCreatorTableVC::loadAfterDelay() {
         if (self.expired()) return;
         // The gathering's first part, begun between a frame of the slide and its drawing or just
         // before the next one, would hold that frame back: it waits for the frame instead.
-        const platform::ui::Animator& animator = platform::ui::Animator::shared();
-        if (slidingIn() && (animator.hasUndrawnFrame() ||
-                            !animator.hasRoomBeforeNextFrame(platform::services::BesideTurn::kShareSeconds)))
+        if (slidingIn() && tooCloseToTheNextFrame())
           return afterNextFrame([self, this] {
             if (self.expired()) return;
             // Gone from sight meanwhile: the next appearance loads, as for a load still waiting then.
@@ -612,13 +610,26 @@ void CustomCreatorTableVC::makeSearchReady(std::uint64_t load) {
 }
 
 void CustomCreatorTableVC::afterNextFrame(std::function<void()> task) {
+  afterNextFrame(std::move(task), true);
+}
+
+void CustomCreatorTableVC::afterNextFrame(std::function<void()> task, bool mayWaitAFrameMore) {
   // Asked for twice, run by whichever comes first.
   auto once = std::make_shared<std::function<void()>>(std::move(task));
-  const auto run = [once] {
-    if (*once) std::exchange(*once, {})();
+  const auto run = [this, alive = weak_from_this(), once, mayWaitAFrameMore] {
+    if (!*once) return;
+    if (mayWaitAFrameMore && !alive.expired() && slidingIn() && tooCloseToTheNextFrame())
+      return afterNextFrame(std::exchange(*once, {}), false);
+    std::exchange(*once, {})();
   };
   if (platform::ui::Window* window = platform::ui::windowOf(*view())) window->afterNextFrame(run);
   platform::services::MainQueue::main().asyncAfter(platform::ui::Animator::kFrameSeconds, run);
+}
+
+bool CustomCreatorTableVC::tooCloseToTheNextFrame() {
+  const platform::ui::Animator& animator = platform::ui::Animator::shared();
+  return animator.hasUndrawnFrame() ||
+         !animator.hasRoomBeforeNextFrame(platform::services::BesideTurn::kShareSeconds);
 }
 
 bool CustomCreatorTableVC::slidingIn() const {

@@ -289,10 +289,15 @@ private:
   /// The search of load `load` made ready: its texts read, then its search rows made and drawn ahead.
   void makeSearchReady(std::uint64_t load);
   /// Runs `task` once, right after the next frame the window draws, or a frame from now should none
-  /// be drawn.
+  /// be drawn. While the list slides in, a task that would begin too close to the following frame
+  /// (the window also draws between frames, what a task changed) waits for that frame, once.
   void afterNextFrame(std::function<void()> task);
+  void afterNextFrame(std::function<void()> task, bool mayWaitAFrameMore);
   /// While the list slides in, to the frame that ends the slide.
   bool slidingIn() const;
+  /// Whether work begun now would hold the slide's next frame back: it comes between a frame's step
+  /// and its drawing, or too close to the frame after.
+  static bool tooCloseToTheNextFrame();
   /// How the compendium's gathering goes on: while the list slides in, parts of a few steps, each
   /// right after a frame; else a step a turn.
   GatheringPace gatheringPace();

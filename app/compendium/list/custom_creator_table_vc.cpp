@@ -609,10 +609,6 @@ void CustomCreatorTableVC::makeSearchReady(std::uint64_t load) {
   });
 }
 
-void CustomCreatorTableVC::afterNextFrame(std::function<void()> task) {
-  afterNextFrame(std::move(task), true);
-}
-
 void CustomCreatorTableVC::afterNextFrame(std::function<void()> task, bool mayWaitAFrameMore) {
   // Asked for twice, run by whichever comes first.
   auto once = std::make_shared<std::function<void()>>(std::move(task));

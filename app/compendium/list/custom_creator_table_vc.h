@@ -291,8 +291,7 @@ private:
   /// Runs `task` once, right after the next frame the window draws, or a frame from now should none
   /// be drawn. While the list slides in, a task that would begin too close to the following frame
   /// (the window also draws between frames, what a task changed) waits for that frame, once.
-  void afterNextFrame(std::function<void()> task);
-  void afterNextFrame(std::function<void()> task, bool mayWaitAFrameMore);
+  void afterNextFrame(std::function<void()> task, bool mayWaitAFrameMore = true);
   /// While the list slides in, to the frame that ends the slide.
   bool slidingIn() const;
   /// Whether work begun now would hold the slide's next frame back: it comes between a frame's step

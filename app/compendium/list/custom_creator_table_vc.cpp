@@ -520,6 +520,20 @@ void CustomCreatorTableVC::filterCompendium(const UVLObjectList& loaded, bool ke
   forgetSearchPools(kept);
   allObjects = loaded;
   loadedNames_ = std::move(names);
+  // The stored filters made the first time, while the list slides in: a part of their own, after a
+  // frame, and the filtering after the next.
+  if (slidingIn() && !compendiumFilter.attachStoredFilter())
+    return afterNextFrame([this, alive = weak_from_this()] {
+      if (alive.expired()) return;
+      compendiumFilter.attachOrMakeStoredFilter();
+      afterNextFrame([this, alive] {
+        if (!alive.expired()) applyCompendiumFilter();
+      });
+    });
+  applyCompendiumFilter();
+}
+
+void CustomCreatorTableVC::applyCompendiumFilter() {
   const std::weak_ptr<platform::ui::ViewController> self = weak_from_this();
   compendiumFilter.apply(allObjects, [self, this](const UVLObjectList& filtered) {
     if (self.expired()) return;

@@ -315,6 +315,8 @@ private:
   /// The whole compendium through its filter, then shown.
   /// `names`, when given, are the loaded objects' names as the gathering composed them.
   void filterCompendium(const UVLObjectList& loaded, bool kept, ComposedNames names = {});
+  /// `allObjects` through the compendium filter, then shown.
+  void applyCompendiumFilter();
   void forgetSearchPools(bool keptObjects);
   /// `getData` once `kLoadDelay` has passed, unless a load starts before.
   void loadAfterDelay();

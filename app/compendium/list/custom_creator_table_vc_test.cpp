@@ -846,6 +846,38 @@ TEST_F(CompendiumListTest, TheListOpenedAfterALaunchHoldsEveryObjectInTheGathere
   EXPECT_EQ(store_.context().readAheadFetchCount(), store_.context().readAheadReadCount());
 }
 
+// The first list in a store that has no stored filters yet makes them while it slides in, with every
+// spellcasting class read and the store saved: a part of their own, a frame after the rows are
+// gathered, and the filtering a frame after that, rather than one turn with the gathering's last part.
+TEST_F(CompendiumListTest, TheFirstListMakesTheStoredFiltersInAPartOfTheirOwnWhileItSlidesIn) {
+  storeSpell("Quiet Zorvane");
+  const auto managers = [this] {
+    auto stored = store_.context().fetch<VLCDFilterManager>(
+        platform::store::FetchRequest{std::string(VLCDFilterManager::entityName())});
+    return stored ? stored->size() : 0;
+  };
+  ASSERT_EQ(managers(), 0u);
+  CustomCreatorTableVC& list = pushList();
+  std::vector<std::string> steps; // what each frame of the slide had done, once it changed
+  for (int frame = 0; frame < 60 && list.objects.empty(); ++frame) {
+    settle(kFrame);
+    const std::string step = std::string(list.allObjects.empty() ? "" : "gathered") +
+                             (managers() == 0 ? "" : " filters made") +
+                             (list.objects.empty() ? "" : " filtered");
+    if (steps.empty() || steps.back() != step) steps.push_back(step);
+  }
+  EXPECT_EQ(steps, (std::vector<std::string>{"", "gathered", "gathered filters made",
+                                             "gathered filters made filtered"}));
+  EXPECT_EQ(list.appearanceState(), platform::ui::ViewController::AppearanceState::appearing)
+      << "the slide ended before the list was filtered";
+  EXPECT_EQ(managers(), 1u);
+  EXPECT_NE(list.compendiumFilter.saved, nullptr);
+  settle();
+  EXPECT_EQ(managers(), 1u);
+  search("quiet zorvane");
+  EXPECT_EQ(UVLObject::names(list.filteredObjects, false), std::vector<std::string>{"Quiet Zorvane"});
+}
+
 // The list's rows arrive while it still slides in; a search typed key by key as soon as it can be
 // tapped, and again once it is in place, finds what a search of the whole list finds at each key,
 // however much of what its search makes ahead is made by then.

@@ -195,20 +195,37 @@ void VLFilterCompendium::saveCompendiumFilter(const CompendiumFilterChoices& cho
   CoreDataStack::saveContext();
 }
 
-void VLFilterCompendium::apply(const UVLObjectList& objects, Completion completion) {
-  if (liveEntity(saved) == nullptr) {
-    saved = nullptr;
-    if (VLCDFilterManager* manager = mainFilterManagerForLoad()) {
-      VLCDFilterCompendium* stored = liveEntity(manager->compendium());
-      if (stored == nullptr) {
-        // A manager without a compendium filter gets one, instead of a second main manager.
-        platform::foundation::log("creating new");
-        stored = insertDefaultCompendiumFilter(*manager);
-        CoreDataStack::saveContext();
-      }
-      saved = stored;
-    }
+bool VLFilterCompendium::attachStoredFilter() {
+  if (liveEntity(saved) != nullptr) return true;
+  saved = nullptr;
+  const auto manager = fetchMainFilterManager();
+  if (!manager) {
+    platform::foundation::log("error getting main screen");
+    return true;
   }
+  if (*manager == nullptr) return false;
+  attachTo(**manager);
+  return true;
+}
+
+void VLFilterCompendium::attachOrMakeStoredFilter() {
+  if (attachStoredFilter()) return;
+  if (VLCDFilterManager* manager = mainFilterManagerForLoad()) attachTo(*manager);
+}
+
+void VLFilterCompendium::attachTo(VLCDFilterManager& manager) {
+  VLCDFilterCompendium* stored = liveEntity(manager.compendium());
+  if (stored == nullptr) {
+    // A manager without a compendium filter gets one, instead of a second main manager.
+    platform::foundation::log("creating new");
+    stored = insertDefaultCompendiumFilter(manager);
+    CoreDataStack::saveContext();
+  }
+  saved = stored;
+}
+
+void VLFilterCompendium::apply(const UVLObjectList& objects, Completion completion) {
+  attachOrMakeStoredFilter();
   // Filtered now, while the stored filter is surely alive; only the answer waits for a later turn.
   platform::services::MainQueue::main().async(
       [filtered = applyFilter(objects), completion = std::move(completion)] { completion(filtered); });

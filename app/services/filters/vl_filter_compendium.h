@@ -57,12 +57,22 @@ public:
   /// written without its stored record is logged and nothing is written.
   void saveCompendiumFilter(const CompendiumFilterChoices& choices);
 
+  /// Attaches the stored filter when not yet attached and the store holds the main manager (a
+  /// compendium filter added to it when it has none). False when the manager is still to be made:
+  /// the first time in a store, which makes every kind's stored filter and reads every
+  /// spellcasting class, a turn's work of its own in a large store.
+  bool attachStoredFilter();
+  /// As `attachStoredFilter`, making the main manager first when there is none.
+  void attachOrMakeStoredFilter();
   /// Attaches the stored filter when not yet attached (creating what is missing), then filters
   /// `objects` on a later turn of the main queue.
   void apply(const UVLObjectList& objects, Completion completion);
   /// `objects` that pass every block in force, stable-sorted by name; the whole list unchanged when
   /// nothing is in force.
   UVLObjectList applyFilter(const UVLObjectList& objects) const;
+
+private:
+  void attachTo(VLCDFilterManager& manager);
 };
 
 } // namespace velmora

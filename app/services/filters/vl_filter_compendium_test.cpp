@@ -3,6 +3,7 @@
 #include "app/services/filters/filter_option_lists.h"
 #include "app/services/filters/testing/chosen_flags.h"
 #include "app/store/core_data_stack.h"
+#include "app/store/testing/hidden_table.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/testing/write_lock.h"
 #include "app/store/velmora_model.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -21,6 +23,7 @@ namespace velmora {
 namespace {
 
 using quorin::DnDBooks;
+using testing::HiddenTable;
 using testing::ScopedStore;
 
 using velmora::testing::only;
@@ -151,6 +154,41 @@ TEST(VLFilterCompendiumTest, ApplyingAnswersOnALaterTurnSortedByName) {
   const UVLObjectList homebrew = filter.applyFilter(objects);
   ASSERT_EQ(homebrew.size(), 1U);
   EXPECT_EQ(homebrew.front()->type, UVLType::rollTable);
+}
+
+std::size_t storedManagers(ScopedStore& store) {
+  auto fetched = store.context().fetch<VLCDFilterManager>(
+      platform::store::FetchRequest{std::string(VLCDFilterManager::entityName())});
+  return fetched.ok() ? fetched->size() : 0;
+}
+
+// Attaching without making: nothing is made in a store without the main manager, the stored filter
+// is found once it exists, and a failed read attaches nothing and makes no second manager.
+TEST(VLFilterCompendiumTest, AttachingWithoutMakingMakesNothingAndFindsWhatIsStored) {
+  ScopedStore store;
+  VLFilterCompendium first;
+  EXPECT_FALSE(first.attachStoredFilter());
+  EXPECT_EQ(first.saved, nullptr);
+  EXPECT_EQ(storedManagers(store), 0U);
+  EXPECT_FALSE(store.context().hasChanges());
+
+  first.attachOrMakeStoredFilter();
+  ASSERT_NE(first.saved, nullptr);
+  EXPECT_EQ(storedManagers(store), 1U);
+
+  VLFilterCompendium second;
+  EXPECT_TRUE(second.attachStoredFilter());
+  EXPECT_EQ(second.saved, first.saved);
+
+  const HiddenTable hidden(store.path(), "VLCDFilterManager");
+  ASSERT_TRUE(hidden.isHidden());
+  platform::foundation::LogCapture log;
+  VLFilterCompendium third;
+  EXPECT_TRUE(third.attachStoredFilter());
+  third.attachOrMakeStoredFilter();
+  EXPECT_EQ(third.saved, nullptr);
+  EXPECT_FALSE(store.context().hasChanges());
+  EXPECT_NE(std::ranges::find(log.lines(), "error getting main screen"), log.lines().end());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "app/services/filters/vl_filter_features.h"
 #include "app/services/filters/vl_filter_monsters.h"
 #include "app/store/core_data_stack.h"
+#include "app/store/testing/hidden_table.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/velmora_model.h"
 #include "app/universal/classes/uvl_class.h"
@@ -10,8 +11,6 @@
 #include "platform/foundation/log.h"
 
 #include <gtest/gtest.h>
-
-#include <sqlite3.h>
 
 #include <algorithm>
 #include <string>
@@ -111,22 +110,17 @@ TEST(VLFilterManagerTest, AFailedReadCreatesNoSecondManager) {
   VLFilterMonsters first;
   loadMonsters(first);
   ASSERT_EQ(storedAll<VLCDFilterManager>(store).size(), 1U);
-  // Another connection hides the table, so the next fetch of managers fails.
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(store.path().c_str(), &db), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(db, "ALTER TABLE VLCDFilterManager RENAME TO Hidden", nullptr, nullptr, nullptr),
-            SQLITE_OK);
-
-  platform::foundation::LogCapture log;
-  VLFilterMonsters second;
-  loadMonsters(second);
-  EXPECT_EQ(second.saved, nullptr);
-  EXPECT_FALSE(store.context().hasChanges());
-  EXPECT_NE(std::ranges::find(log.lines(), "error getting main screen"), log.lines().end());
-
-  ASSERT_EQ(sqlite3_exec(db, "ALTER TABLE Hidden RENAME TO VLCDFilterManager", nullptr, nullptr, nullptr),
-            SQLITE_OK);
-  sqlite3_close(db);
+  {
+    // Another connection hides the table, so the next fetch of managers fails.
+    const testing::HiddenTable hidden(store.path(), "VLCDFilterManager");
+    ASSERT_TRUE(hidden.isHidden());
+    platform::foundation::LogCapture log;
+    VLFilterMonsters second;
+    loadMonsters(second);
+    EXPECT_EQ(second.saved, nullptr);
+    EXPECT_FALSE(store.context().hasChanges());
+    EXPECT_NE(std::ranges::find(log.lines(), "error getting main screen"), log.lines().end());
+  }
   store.reopen();
   EXPECT_EQ(storedAll<VLCDFilterManager>(store).size(), 1U);
 }

@@ -1,5 +1,7 @@
 #include "app/store/testing/hidden_table.h"
 
+#include "platform/foundation/log.h"
+
 #include <sqlite3.h>
 
 #include <utility>
@@ -23,7 +25,9 @@ HiddenTable::HiddenTable(const std::string& path, std::string table) : table_(st
 }
 
 HiddenTable::~HiddenTable() {
-  if (hidden_) (void)renamed(db_, kHiddenName, table_);
+  // A table left hidden would fail every later read of the store, far from the test that hid it.
+  if (hidden_ && !renamed(db_, kHiddenName, table_))
+    platform::foundation::log("The hidden table could not be put back: " + table_);
   sqlite3_close(db_);
 }
 

@@ -15,8 +15,10 @@ namespace platform::ui {
 class FramePacing {
 public:
   using Clock = std::chrono::steady_clock;
-  /// A little under a 60 Hz screen's refresh, so that no refresh goes without a frame.
-  static constexpr std::chrono::microseconds kInterval{16000};
+  /// Under a 60 Hz screen's refresh (16.7 ms) by enough that no refresh goes without a frame when
+  /// a frame draws longer than the last few did and its timer wakes a little late: together they
+  /// come to over a millisecond, as when a screen sliding in is drawn for the first time.
+  static constexpr std::chrono::microseconds kInterval{15000};
   /// How many of the last frames' drawing times the next frame is timed by: the longest of them.
   static constexpr std::size_t kFramesTimedBy = 4;
   /// A frame that took longer than this to draw was held up by something else: it counts as this

@@ -23,7 +23,7 @@ TEST(FramePacingTest, FramesKeepToTheirGridUnlessOneIsAWholeIntervalLate) {
   const std::vector<Case> cases{
       {"on time", microseconds{0}, FramePacing::kInterval},
       {"a little late", microseconds{3000}, FramePacing::kInterval - microseconds{3000}},
-      {"nearly an interval late", microseconds{15999}, microseconds{1}},
+      {"nearly an interval late", FramePacing::kInterval - microseconds{1}, microseconds{1}},
       {"an interval late", FramePacing::kInterval, FramePacing::kInterval},
       {"far behind", microseconds{50000}, FramePacing::kInterval},
   };
@@ -83,6 +83,24 @@ TEST(FramePacingTest, DrawingsOfOneLengthKeepTheGrid) {
     due = pacing.drawn(due + microseconds{2600});
     EXPECT_EQ(due, first + frame * FramePacing::kInterval);
   }
+}
+
+// A frame that draws over a millisecond longer than the last few (a screen sliding in, drawn for
+// the first time) and whose timer wakes a little late still comes within a 60 Hz screen's refresh
+// of the one before.
+TEST(FramePacingTest, AFrameDearerThanTheLastStillComesWithinARefresh) {
+  constexpr std::chrono::duration<double, std::micro> kRefresh{1e6 / 60};
+  FramePacing pacing;
+  Clock::time_point due = pacing.start(Clock::time_point{});
+  Clock::time_point drawn;
+  for (int frame = 0; frame < 4; ++frame) {
+    (void)pacing.next(due);
+    drawn = due + microseconds{1500};
+    due = pacing.drawn(drawn);
+  }
+  (void)pacing.next(due + microseconds{200});
+  const Clock::time_point dearerDrawn = due + microseconds{200} + microseconds{2800};
+  EXPECT_LE(dearerDrawn - drawn, kRefresh);
 }
 
 } // namespace

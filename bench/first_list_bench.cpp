@@ -16,12 +16,20 @@
 // figure is printed as the median of the launches and, with "worst_" before its name, as the worst of them;
 // "launches_over_goal" counts the launches that missed. The data folder is seeded once per size, and launched
 // once, as a game master's later launches find it.
+// BM_FirstListBesideABusyProgram, over 10,000 and 100,000 home-made objects, runs the letter's launches on
+// one processor, alone and beside a busy program that it starts itself on that processor, by turns: the
+// list's work done after the tap ("ready_ms") and the letter drawn ("letter_ms"), alone and busy, and
+// the busy median against the alone one (goal: "ready_ratio" and "letter_ratio" within 3); a busy launch
+// over 3 times the alone median counts in "launches_over_goal".
 
 #include "bench/median.h"
 #include "bench/started_program.h"
 
 #include <benchmark/benchmark.h>
 
+#include <sched.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -40,6 +48,8 @@ constexpr double kLetterGoalMs = 8;
 constexpr double kFrameGoalMs = 16.7;
 // The list size from which the letter typed as soon as the slid-in list can be tapped is held to its goal.
 constexpr int kLetterGoalFrom = 100000;
+// Beside a busy program on the same processor, what the list and its letter may take against alone.
+constexpr double kBusyRatioGoal = 3;
 
 /// The figures the started program printed, by name.
 std::map<std::string, double> childFigures(const std::vector<std::string>& arguments) {
@@ -140,6 +150,93 @@ BENCHMARK(BM_ListSlideAfterLaunch)
     ->Args({100000, 0})
     ->Args({100000, 1})
     ->Iterations(10)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+/// The benchmark, and the programs it starts meanwhile, on its last processor alone.
+class OnOneProcessor {
+public:
+  OnOneProcessor() {
+    if (sched_getaffinity(0, sizeof(before_), &before_) != 0) throw std::runtime_error("no processors");
+    for (int cpu = CPU_SETSIZE - 1; cpu >= 0; --cpu)
+      if (CPU_ISSET(cpu, &before_)) {
+        processor_ = cpu;
+        break;
+      }
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(processor_, &one);
+    if (sched_setaffinity(0, sizeof(one), &one) != 0) throw std::runtime_error("not pinned");
+  }
+  ~OnOneProcessor() { sched_setaffinity(0, sizeof(before_), &before_); }
+  OnOneProcessor(const OnOneProcessor&) = delete;
+  OnOneProcessor& operator=(const OnOneProcessor&) = delete;
+
+private:
+  cpu_set_t before_{};
+  int processor_ = 0;
+};
+
+/// A program that keeps the processor it was started on busy until it ends.
+class BusyProgram {
+public:
+  BusyProgram() : process_(::fork()) {
+    if (process_ < 0) throw std::runtime_error("no busy program");
+    if (process_ == 0)
+      for (volatile unsigned spins = 0;; spins = spins + 1) {
+      }
+  }
+  ~BusyProgram() {
+    ::kill(process_, SIGKILL);
+    ::waitpid(process_, nullptr, 0);
+  }
+  BusyProgram(const BusyProgram&) = delete;
+  BusyProgram& operator=(const BusyProgram&) = delete;
+
+private:
+  pid_t process_;
+};
+
+void BM_FirstListBesideABusyProgram(benchmark::State& state) {
+  seededDataFolder(static_cast<int>(state.range(0)));
+  const OnOneProcessor pinned;
+  std::map<std::string, std::vector<double>> figures;
+  for (auto _ : state) {
+    std::map<std::string, double> alone = childFigures({"letter"});
+    std::map<std::string, double> busy;
+    {
+      const BusyProgram beside;
+      busy = childFigures({"letter"});
+    }
+    figures["ready_ms_alone"].push_back(alone["ready_after_tap_ms"]);
+    figures["ready_ms_busy"].push_back(busy["ready_after_tap_ms"]);
+    figures["letter_ms_alone"].push_back(alone["drawn_ms"]);
+    figures["letter_ms_busy"].push_back(busy["drawn_ms"]);
+    state.SetIterationTime(busy["ready_after_tap_ms"] / 1000);
+  }
+  for (const auto& [name, values] : figures) {
+    state.counters[name] = velmora::bench::median(values);
+    state.counters["worst_" + name] = *std::ranges::max_element(values);
+  }
+  const auto ratio = [&](const std::string& figure) {
+    return velmora::bench::median(figures[figure + "_busy"]) /
+           std::max(1e-6, velmora::bench::median(figures[figure + "_alone"]));
+  };
+  state.counters["ready_ratio"] = ratio("ready_ms");
+  state.counters["letter_ratio"] = ratio("letter_ms");
+  const auto overGoal = [&](const std::string& figure, std::size_t launch) {
+    return figures[figure + "_busy"][launch] >
+           kBusyRatioGoal * velmora::bench::median(figures[figure + "_alone"]);
+  };
+  int over = 0;
+  for (std::size_t launch = 0; launch < figures["ready_ms_busy"].size(); ++launch)
+    over += overGoal("ready_ms", launch) || overGoal("letter_ms", launch) ? 1 : 0;
+  state.counters["launches_over_goal"] = over;
+}
+BENCHMARK(BM_FirstListBesideABusyProgram)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Iterations(5)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -12,13 +12,18 @@ namespace {
 /// The weakest of the system's niceness levels.
 constexpr int kLowestShare = 19;
 
-/// A thread of the lowest share that the system has picked while the program's thread was ready
-/// keeps the processor to the system's next tick, several milliseconds, unless it gives it back:
-/// on a single core that is a missed frame. A turn this short costs the program nothing it can see.
+/// A thread that the system has picked while the program's thread was ready keeps the processor to
+/// the end of its slice, several milliseconds, unless it gives it back: on a single core that is a
+/// missed frame. A turn this short costs the program nothing it can see.
 constexpr std::chrono::microseconds kShortTurn{100};
 
-thread_local bool atLowestShare = false;
+thread_local bool takesShortTurns = false;
 thread_local std::chrono::steady_clock::time_point turnBegan;
+
+void beginShortTurns() {
+  takesShortTurns = true;
+  turnBegan = std::chrono::steady_clock::now();
+}
 
 } // namespace
 
@@ -26,12 +31,15 @@ void yieldProcessorToOtherThreads() {
   // On Linux a thread id names one thread, so the process's other threads keep their priority. A
   // refusal leaves the thread as it was.
   if (setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kLowestShare) != 0) return;
-  atLowestShare = true;
-  turnBegan = std::chrono::steady_clock::now();
+  beginShortTurns();
+}
+
+void giveProcessorBackOften() {
+  beginShortTurns();
 }
 
 void ShortTurns::giveWayIfTheTurnIsOver() {
-  if (!atLowestShare) return;
+  if (!takesShortTurns) return;
   if (std::chrono::steady_clock::now() - turnBegan < kShortTurn) return;
   // Returns at once when no other thread is ready.
   sched_yield();

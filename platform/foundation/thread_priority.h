@@ -1,20 +1,28 @@
 #pragma once
 
-// Work that a thread does beside the program (a check of a whole store file) need not compete with
-// the program's own threads for the processor: such a thread takes the lowest share of it, and then
-// runs while the program waits, and at full speed when a core is free.
+// Work that a thread does beside the program need not compete with the program's own thread for the
+// processor. Work nobody waits for (a check of a whole store file) takes the lowest share of it, and
+// then runs while the program waits, and at full speed when a core is free. Work the program's thread
+// may come to wait for (rows read ahead, a list's search texts) keeps the program's share instead:
+// at the lowest share, a busy program on the same core would have the processor all the time the
+// program waits for it. It gives the processor back after each short turn, so that the program's
+// thread, once ready, has it within such a turn.
 
 #include <cstdint>
 
 namespace platform::foundation {
 
-/// Gives the calling thread, and only it, the lowest share of the processor. Where the system
-/// refuses, the thread keeps its share and competes as before.
+/// Gives the calling thread, and only it, the lowest share of the processor, and short turns. For
+/// work nobody waits for. Where the system refuses, the thread keeps its share and competes as before.
 void yieldProcessorToOtherThreads();
 
-/// The steps of a loop, counted where the loop runs: in a thread that took the lowest share, once it
-/// has had the processor for a short turn, a ready thread of the program gets it back. In any other
-/// thread a count, and a look at the thread's share now and then.
+/// Gives the calling thread, and only it, short turns at the share it has. For work the program's
+/// thread may wait for.
+void giveProcessorBackOften();
+
+/// The steps of a loop, counted where the loop runs: in a thread that takes short turns, once it has
+/// had the processor for a short turn, a ready thread of the program gets it back. In any other
+/// thread a count, and a look at the thread's turns now and then.
 class ShortTurns {
 public:
   void step() {

@@ -59,7 +59,8 @@ void ReadAhead::awaitReads() {
 }
 
 void ReadAhead::run(const Opener& open) {
-  foundation::yieldProcessorToOtherThreads();
+  // The program may wait for these rows: a lower share would starve them beside a busy program.
+  foundation::giveProcessorBackOften();
   if (auto database = open()) {
     readAll(**database);
   }

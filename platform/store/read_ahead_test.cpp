@@ -360,9 +360,9 @@ TEST(ReadAheadTest, AFetchWhoseRowsAreStillReadAheadIsToldSoWithoutWaitingForThe
   EXPECT_EQ(ahead, outcomeOf(direct->viewContext(), authorsWithBooks()));
 }
 
-// The rows are read at the lowest share of the processor, so that the frames the program draws
-// meanwhile do not share a core with them; the thread that asked keeps its share.
-TEST(ReadAheadTest, RowsAreReadAtTheLowestShareOfTheProcessor) {
+// The rows are read at the share of the thread that asked for them, which may wait for them: at a
+// lower one, a busy program on the same core would have the processor all the while it waits.
+TEST(ReadAheadTest, RowsAreReadAtTheShareOfTheThreadThatMayWaitForThem) {
   TemporaryFolder folder;
   const std::string path = folder.file("library.sqlite");
   fillLibrary(path);
@@ -375,7 +375,7 @@ TEST(ReadAheadTest, RowsAreReadAtTheLowestShareOfTheProcessor) {
     reading.set_value(priorityOfThisThread());
     return SqliteDatabase::openReadOnly(path);
   });
-  EXPECT_EQ(reading.get_future().get(), 19);
+  EXPECT_EQ(reading.get_future().get(), asking);
   context.awaitReadAhead();
   EXPECT_EQ(priorityOfThisThread(), asking);
 }

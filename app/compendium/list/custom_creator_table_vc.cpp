@@ -672,8 +672,6 @@ void CustomCreatorTableVC::takeSearchAheadStep(bool aStepOnly) {
     std::optional<platform::services::BesideTurn> step;
     if (aStepOnly) step.emplace();
     const auto shareUsed = [&step] { return step && step->secondsUsed() >= kSlidingShareSeconds; };
-    // Texts made beside the slide leave its frames the processor.
-    searchIndex_.setWorkerYields(aStepOnly);
     if (!searchIndex_.prepareFurther(shareUsed)) return;
     searchIndex_.align(searchPool());
     searchAhead_ = SearchAhead::cells;

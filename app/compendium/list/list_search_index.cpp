@@ -303,8 +303,9 @@ void ListSearchIndex::makeTexts(TextsToMake& toMake) {
 
 void ListSearchIndex::startWorker(TextsToMake toMake) {
   workerDone_ = false;
-  worker_ = std::thread([this, toMake = std::move(toMake), yields = workerYields_]() mutable {
-    if (yields) platform::foundation::yieldProcessorToOtherThreads();
+  worker_ = std::thread([this, toMake = std::move(toMake)]() mutable {
+    // A first letter waits for it, and the slide's frames must not.
+    platform::foundation::giveProcessorBackOften();
     makeTexts(toMake);
     alignHandedPools();
   });

@@ -87,9 +87,6 @@ public:
   /// Waits for the worker, and says when it last ended: its texts made, the pools handed to it
   /// aligned.
   std::chrono::steady_clock::time_point awaitPrepared();
-  /// Whether a worker begun from now on takes the lowest share of the processor, as work beside
-  /// an animation's frames should; by default it competes as the program's other threads do.
-  void setWorkerYields(bool yields) { workerYields_ = yields; }
   /// Runs `task` on a later turn of the main queue once the worker has ended, so that what would
   /// wait for it need not; on the next turn when none runs.
   void afterWorker(std::function<void()> task);
@@ -254,7 +251,6 @@ private:
   std::chrono::steady_clock::time_point preparedAt_; // the worker's, read once it is joined
   std::set<std::string, std::less<>> beyondAscii_;   // the worker's: one character each
   std::atomic<bool> stopping_{false};
-  bool workerYields_ = false;
   std::thread worker_; // last: it starts once the rest is made
 };
 

@@ -1,6 +1,7 @@
 #include "platform/services/beside_turns.h"
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 namespace platform::services {
@@ -9,14 +10,20 @@ namespace {
 
 double total = 0;
 double longest = 0;
+const QueueClock* turnClock = nullptr; // none: the wall clock
 
-double secondsSince(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+double now() {
+  if (turnClock) return turnClock->now();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+double secondsSince(double start) {
+  return now() - start;
 }
 
 } // namespace
 
-BesideTurn::BesideTurn() : start_(std::chrono::steady_clock::now()) {}
+BesideTurn::BesideTurn() : start_(now()) {}
 
 BesideTurn::~BesideTurn() {
   const double took = secondsSince(start_);
@@ -38,6 +45,18 @@ double BesideTurn::totalSeconds() {
 
 double BesideTurn::takeLongestSeconds() {
   return std::exchange(longest, 0.0);
+}
+
+void BesideTurn::setClock(const QueueClock* clock) {
+  turnClock = clock;
+}
+
+SteppingClock::SteppingClock(double step) : step_(step) {
+  BesideTurn::setClock(this);
+}
+
+SteppingClock::~SteppingClock() {
+  BesideTurn::setClock(nullptr);
 }
 
 } // namespace platform::services

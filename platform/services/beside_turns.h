@@ -4,10 +4,11 @@
 // share of a turn at a time, with input and frames between its turns, so that a tap waits for one
 // share at most. A share is timed on the wall clock, whatever clock the queue keeps: it is the
 // frame the user sees that it must leave room for. The time of every share is added up, so that a
-// replayed scenario can tell what a user waited for from what was done beside them.
+// replayed scenario can tell what a user waited for from what was done beside them. Tests give it a
+// clock of their own (`setClock`), so that work is sized alike on every machine, however busy.
 // Main thread only.
 
-#include <chrono>
+#include "platform/services/main_queue.h"
 
 namespace platform::services {
 
@@ -31,8 +32,28 @@ public:
   /// The longest turn of work beside the user since the last call, in seconds.
   static double takeLongestSeconds();
 
+  /// Times every turn by `clock` from now on; none times them on the wall clock again.
+  static void setClock(const QueueClock* clock);
+
 private:
-  std::chrono::steady_clock::time_point start_;
+  double start_;
+};
+
+/// A clock that moves on by `step` seconds each time it is read: work that reads the time between
+/// its steps, as work beside the user does, is then sized by how many steps it takes. Times every
+/// `BesideTurn` for its lifetime (tests).
+class SteppingClock final : public QueueClock {
+public:
+  explicit SteppingClock(double step);
+  ~SteppingClock() override;
+  SteppingClock(const SteppingClock&) = delete;
+  SteppingClock& operator=(const SteppingClock&) = delete;
+
+  double now() const override { return now_ += step_; }
+
+private:
+  double step_;
+  mutable double now_ = 0;
 };
 
 } // namespace platform::services

@@ -43,5 +43,25 @@ TEST(BesideTurnTest, EveryTurnIsAddedUpAndTheLongestIsTakenOnce) {
   EXPECT_EQ(BesideTurn::takeLongestSeconds(), 0);
 }
 
+// Under a stepping clock a turn's share is used up after as many readings as fit in it, however long
+// the machine took meanwhile; once the clock goes, turns are wall time again.
+TEST(BesideTurnTest, AStepClockSizesTurnsByTheirReadingsAlone) {
+  {
+    constexpr double kStep = 1.0 / 512; // exact in binary: the sums are too
+    const SteppingClock clock(kStep);
+    BesideTurn turn; // its start reads the clock
+    busyFor(std::chrono::milliseconds(9));
+    int readings = 0;
+    while (!turn.shareUsed())
+      ++readings;
+    EXPECT_EQ(readings, 4); // the fifth reading is 9.8 ms on
+    EXPECT_EQ(turn.secondsUsed(), 6 * kStep);
+  }
+  BesideTurn wall;
+  EXPECT_FALSE(wall.shareUsed());
+  busyFor(std::chrono::milliseconds(9));
+  EXPECT_TRUE(wall.shareUsed());
+}
+
 } // namespace
 } // namespace platform::services

@@ -46,6 +46,7 @@
 #include "framework/ui/vl_search_alert.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/text.h"
+#include "platform/services/beside_turns.h"
 #include "platform/services/main_queue.h"
 #include "platform/services/pasteboard.h"
 #include "platform/services/testing/scripted_file_dialogs.h"
@@ -69,7 +70,6 @@
 
 #include <QKeySequence>
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -336,6 +336,9 @@ protected:
   std::shared_ptr<CustomCreatorTableVC> list_;
 
 private:
+  // The list's parts beside the user are sized by the time they use: here each reading of it is a
+  // millisecond on, so that they are sized alike on every machine, however busy.
+  platform::services::SteppingClock workClock_{0.001};
   platform::ui::Storyboard& storyboard_;
   std::shared_ptr<platform::ui::NavigationController> navigation_;
 };
@@ -858,6 +861,8 @@ TEST_F(CompendiumListTest, TheFirstListMakesTheStoredFiltersInAPartOfTheirOwnWhi
   };
   ASSERT_EQ(managers(), 0u);
   CustomCreatorTableVC& list = pushList();
+  // The rows read ahead come at the machine's pace, not the test's: they are read before the slide.
+  store_.context().awaitReadAhead();
   std::vector<std::string> steps; // what each frame of the slide had done, once it changed
   std::optional<bool> gatheredWhileSliding;
   for (int frame = 0; frame < 60 && list.objects.empty(); ++frame) {
@@ -870,15 +875,9 @@ TEST_F(CompendiumListTest, TheFirstListMakesTheStoredFiltersInAPartOfTheirOwnWhi
                              (list.objects.empty() ? "" : " filtered");
     if (steps.empty() || steps.back() != step) steps.push_back(step);
   }
-  ASSERT_TRUE(gatheredWhileSliding.has_value()) << "the list was never gathered";
-  // The list's parts are sized on the wall clock: a machine too busy to gather it within the slide
-  // (every processor taken) makes the filters with the filtering, the list in place.
-  if (*gatheredWhileSliding) {
-    EXPECT_EQ(steps, (std::vector<std::string>{"", "gathered", "gathered filters made",
-                                               "gathered filters made filtered"}));
-  } else {
-    std::fprintf(stderr, "the slide ended before the list was gathered\n");
-  }
+  EXPECT_EQ(gatheredWhileSliding, true);
+  EXPECT_EQ(steps, (std::vector<std::string>{"", "gathered", "gathered filters made",
+                                             "gathered filters made filtered"}));
   EXPECT_EQ(managers(), 1u);
   EXPECT_NE(list.compendiumFilter.saved, nullptr);
   settle();
@@ -894,14 +893,14 @@ TEST_F(CompendiumListTest, ASearchTypedAsSoonAsTheSlidingListCanBeTappedFindsThe
   storeSpell("Drevaline Hex");
   storeSpell("Dusk of Drevaline");
   CustomCreatorTableVC& list = pushList();
+  // The rows read ahead come at the machine's pace, not the test's: they are read before the slide.
+  store_.context().awaitReadAhead();
   for (int frame = 0; frame < 60 && !list.view()->isUserInteractionEnabled(); ++frame)
     settle(kFrame);
   ASSERT_TRUE(list.view()->isUserInteractionEnabled());
   EXPECT_FALSE(list.allObjects.empty());
-  // The list's parts are sized on the wall clock: a machine too busy to gather it within the slide
-  // (every processor taken, under the sanitizers) has the keys typed into a list in place.
-  if (list.appearanceState() != platform::ui::ViewController::AppearanceState::appearing)
-    std::fprintf(stderr, "the slide ended before the list could be tapped\n");
+  EXPECT_EQ(list.appearanceState(), platform::ui::ViewController::AppearanceState::appearing)
+      << "the slide ended before the list could be tapped";
   tap(*list.searchBar->searchTextField());
   typeCheckingEachKey("dreva");
   EXPECT_EQ(UVLObject::names(list.filteredObjects, false),

@@ -33,6 +33,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -182,9 +183,10 @@ class BusyProgram {
 public:
   BusyProgram() : process_(::fork()) {
     if (process_ < 0) throw std::runtime_error("no busy program");
-    if (process_ == 0)
-      for (volatile unsigned spins = 0;; spins = spins + 1) {
-      }
+    if (process_ != 0) return;
+    // The compiler may not drop an empty loop that has a side effect.
+    for (std::atomic<unsigned> spins = 0;; spins.fetch_add(1, std::memory_order_relaxed)) {
+    }
   }
   ~BusyProgram() {
     ::kill(process_, SIGKILL);

@@ -1,5 +1,6 @@
 #include "platform/foundation/thread_priority.h"
 
+#include <atomic>
 #include <chrono>
 #include <sched.h>
 #include <sys/resource.h>
@@ -17,7 +18,11 @@ constexpr int kLowestShare = 19;
 /// missed frame. A turn this short costs the program nothing it can see.
 constexpr std::chrono::microseconds kShortTurn{100};
 
+/// How many waits of the program's threads for threads of short turns are under way.
+std::atomic<int> waits{0};
+
 thread_local bool takesShortTurns = false;
+thread_local std::uint64_t givenBack = 0;
 thread_local std::chrono::steady_clock::time_point turnBegan;
 
 void beginShortTurns() {
@@ -38,12 +43,27 @@ void giveProcessorBackOften() {
   beginShortTurns();
 }
 
+WaitingForShortTurns::WaitingForShortTurns() {
+  waits.fetch_add(1, std::memory_order_relaxed);
+}
+
+WaitingForShortTurns::~WaitingForShortTurns() {
+  waits.fetch_sub(1, std::memory_order_relaxed);
+}
+
 void ShortTurns::giveWayIfTheTurnIsOver() {
   if (!takesShortTurns) return;
   if (std::chrono::steady_clock::now() - turnBegan < kShortTurn) return;
+  turnBegan = std::chrono::steady_clock::now();
+  if (waits.load(std::memory_order_relaxed) > 0) return;
   // Returns at once when no other thread is ready.
   sched_yield();
+  ++givenBack;
   turnBegan = std::chrono::steady_clock::now();
+}
+
+std::uint64_t turnsGivenBack() {
+  return givenBack;
 }
 
 } // namespace platform::foundation

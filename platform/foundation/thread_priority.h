@@ -6,7 +6,9 @@
 // may come to wait for (rows read ahead, a list's search texts) keeps the program's share instead:
 // at the lowest share, a busy program on the same core would have the processor all the time the
 // program waits for it. It gives the processor back after each short turn, so that the program's
-// thread, once ready, has it within such a turn.
+// thread, once ready, has it within such a turn; but not while the program's thread waits for it,
+// when giving it back would hand it to whatever else is ready on its core (a busy program, for a
+// whole slice of the system's).
 
 #include <cstdint>
 
@@ -20,8 +22,22 @@ void yieldProcessorToOtherThreads();
 /// thread may wait for.
 void giveProcessorBackOften();
 
+/// Held by the program's thread while it waits for a thread that takes short turns: until it ends,
+/// every such thread keeps the processor when its turn is over.
+class WaitingForShortTurns {
+public:
+  WaitingForShortTurns();
+  ~WaitingForShortTurns();
+  WaitingForShortTurns(const WaitingForShortTurns&) = delete;
+  WaitingForShortTurns& operator=(const WaitingForShortTurns&) = delete;
+};
+
+/// How many times the calling thread has given the processor back at the end of a short turn.
+std::uint64_t turnsGivenBack();
+
 /// The steps of a loop, counted where the loop runs: in a thread that takes short turns, once it has
-/// had the processor for a short turn, a ready thread of the program gets it back. In any other
+/// had the processor for a short turn, a ready thread of the program gets it back, unless the
+/// program waits for one (`WaitingForShortTurns`). In any other
 /// thread a count, and a look at the thread's turns now and then.
 class ShortTurns {
 public:

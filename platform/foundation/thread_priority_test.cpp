@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdint>
 #include <sys/resource.h>
 #include <thread>
 #include <unistd.h>
@@ -39,6 +41,29 @@ TEST(ThreadPriorityTest, OnlyTheCallingThreadTakesItsShare) {
     std::thread([&next] { next = priorityOfThisThread(); }).join();
     EXPECT_EQ(next, before) << c.name;
   }
+}
+
+// A thread of short turns gives the processor back once a turn is over, unless the program waits for
+// it: then giving it back would hand it to whatever else is ready on its core while the program waits.
+TEST(ThreadPriorityTest, ShortTurnsKeepTheProcessorWhileTheProgramWaitsForThem) {
+  const auto turnsGivenBackInAFewTurns = [] {
+    std::uint64_t given = 0;
+    std::thread([&given] {
+      giveProcessorBackOften();
+      ShortTurns turns;
+      const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(2);
+      while (std::chrono::steady_clock::now() < until)
+        turns.step();
+      given = turnsGivenBack();
+    }).join();
+    return given;
+  };
+  EXPECT_GT(turnsGivenBackInAFewTurns(), 0u);
+  {
+    const WaitingForShortTurns waiting;
+    EXPECT_EQ(turnsGivenBackInAFewTurns(), 0u);
+  }
+  EXPECT_GT(turnsGivenBackInAFewTurns(), 0u);
 }
 
 } // namespace

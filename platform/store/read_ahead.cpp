@@ -25,6 +25,7 @@ ReadAhead::~ReadAhead() {
 }
 
 std::optional<ReadAhead::Rows> ReadAhead::take(std::size_t index) {
+  const foundation::WaitingForShortTurns waiting;
   std::unique_lock lock(mutex_);
   changed_.wait(lock, [&] { return states_[index] != State::reading; });
   const State state = std::exchange(states_[index], State::gone);
@@ -34,6 +35,7 @@ std::optional<ReadAhead::Rows> ReadAhead::take(std::size_t index) {
 }
 
 bool ReadAhead::awaitRead(std::size_t index, std::chrono::microseconds most) {
+  const foundation::WaitingForShortTurns waiting;
   std::unique_lock lock(mutex_);
   return changed_.wait_for(lock, most, [&] {
     return readsEnded_ || (states_[index] != State::waiting && states_[index] != State::reading);
@@ -54,6 +56,7 @@ void ReadAhead::discard(Rows rows) {
 }
 
 void ReadAhead::awaitReads() {
+  const foundation::WaitingForShortTurns waiting;
   std::unique_lock lock(mutex_);
   changed_.wait(lock, [&] { return readsEnded_; });
 }

@@ -350,7 +350,9 @@ void ListSearchIndex::awaitWorker() {
 }
 
 void ListSearchIndex::joinWorker() {
-  if (worker_.joinable()) worker_.join();
+  if (!worker_.joinable()) return;
+  const platform::foundation::WaitingForShortTurns waiting;
+  worker_.join();
 }
 
 std::chrono::steady_clock::time_point ListSearchIndex::awaitPrepared() {

@@ -215,11 +215,18 @@ CustomCreatorTableVC& openCompendium(platform::ui::Window& window, MainTableVC& 
   };
   if (!runEventLoop(native, kGiveUpMillis, rowsShown)) fail("the compendium showed no rows");
   const double shown = wallMillis();
-  (void)list->searchTextsReadyAt();
-  runEventLoop(native, kGiveUpMillis, [] {
+  const auto queueDone = [] {
     const platform::services::MainQueue& queue = platform::services::MainQueue::main();
     return queue.pendingCount() == 0 && queue.pendingIdleCount() == 0;
-  });
+  };
+  // The search texts' worker may begin on a turn after the first wait for it: until it has ended, and
+  // what waited for it has run, the list is not ready.
+  for (auto prepared = list->searchTextsReadyAt();;) {
+    runEventLoop(native, kGiveUpMillis, queueDone);
+    const auto again = list->searchTextsReadyAt();
+    if (again == prepared) break;
+    prepared = again;
+  }
   const double ready = wallMillis();
   std::printf("ready_after_shown_ms %.3f ready_after_tap_ms %.3f objects %zu ", ready - shown, ready - tapped,
               list->allObjects.size());

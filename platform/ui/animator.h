@@ -118,6 +118,11 @@ public:
   /// Called by a window once it has drawn what changed: the drawing of a frame just stepped times
   /// the next frame.
   void frameDrawn();
+  /// Times the frames by a screen refreshing `hertz` times a second, that of the key window (60 Hz
+  /// until a window tells, and where its platform reports none).
+  void setRefreshRate(double hertz) { pacing_.setRefreshRate(hertz); }
+  /// The time between two frames on the real clock.
+  FramePacing::Clock::duration frameInterval() const { return pacing_.interval(); }
 
 private:
   friend class TestClock;

@@ -279,7 +279,7 @@ TEST(AnimatorFrameRoomTest, WorkHasNoRoomBeforeTheNextFrameWhenItWouldEndAfterIt
   View view(Rect(0, 0, 10, 10));
   View::animate(1.0, [&] { view.setAlpha(0); });
   Animator& animator = Animator::shared();
-  const double interval = std::chrono::duration<double>(FramePacing::kInterval).count();
+  const double interval = std::chrono::duration<double>(animator.frameInterval()).count();
   EXPECT_FALSE(animator.hasRoomBeforeNextFrame(interval + 0.001));
   {
     const TestClock clock;

@@ -14,6 +14,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <QWindowStateChangeEvent>
 
 #include "platform/foundation/notification_center.h"
@@ -74,6 +75,18 @@ public:
     afterNextFrame_.push_back(std::move(task));
   }
 
+  // The animations' frames come at the refresh of the key window's screen; once shown, the window
+  // follows its move to another screen and a change of its screen's rate.
+  void timeFramesByScreen() {
+    QWindow* handle = windowHandle();
+    if (handle == nullptr) return;
+    if (!followsScreen_) {
+      followsScreen_ = true;
+      connect(handle, &QWindow::screenChanged, this, [this](QScreen* screen) { watchRefreshOf(screen); });
+    }
+    watchRefreshOf(handle->screen());
+  }
+
 protected:
   bool event(QEvent* event) override {
     const bool handled = QWidget::event(event);
@@ -126,8 +139,22 @@ protected:
   }
 
 private:
+  void watchRefreshOf(QScreen* screen) {
+    disconnect(refreshWatch_);
+    if (screen != nullptr)
+      refreshWatch_ = connect(screen, &QScreen::refreshRateChanged, this,
+                              [this](qreal hertz) { tellRefreshRate(hertz); });
+    tellRefreshRate(screen != nullptr ? screen->refreshRate() : 0);
+  }
+
+  void tellRefreshRate(double hertz) {
+    if (window_.isKeyWindow()) Animator::shared().setRefreshRate(hertz);
+  }
+
   Window& window_;
   std::vector<std::function<void()>> afterNextFrame_;
+  bool followsScreen_ = false;
+  QMetaObject::Connection refreshWatch_;
 };
 
 Window::Window() : Window(Device::current().screenBounds().size) {}
@@ -218,6 +245,7 @@ Window* Window::keyWindow() {
 
 void Window::becameKey() {
   gKeyWindow = this;
+  native_->timeFramesByScreen();
 }
 
 graphics::EdgeInsets Window::safeAreaInsets() const {

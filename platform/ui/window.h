@@ -8,7 +8,8 @@
 // root view controller hears of the new size first (`ViewController::transitionToSize`), then the
 // change is posted as `didChangeSizeNotification`. Text editing in a window that is destroyed ends
 // first, delegates told, as `endEditing` ends it. Esc and Enter that nothing inside takes go to the
-// front-most alert (see backdrop_tap_gesture_recognizer.h). Main thread only.
+// front-most alert (see backdrop_tap_gesture_recognizer.h). The animations' frames come at the refresh
+// rate of the key window's screen. Main thread only.
 
 #include <functional>
 #include <memory>

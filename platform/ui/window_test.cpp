@@ -8,10 +8,13 @@
 #include <vector>
 
 #include <QCoreApplication>
+#include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include "platform/foundation/notification_center.h"
 #include "platform/graphics/testing/geometry_printing.h"
+#include "platform/ui/animator.h"
 #include "platform/ui/device.h"
 #include "platform/ui/fade_picture_memory.h"
 #include "platform/ui/testing/recording_view_controller.h"
@@ -157,6 +160,23 @@ TEST(Window, TheKeyWindowIsTheLastMadeKeyUntilItGoes) {
   first->makeKeyAndVisible();
   first.reset();
   EXPECT_EQ(Window::keyWindow(), nullptr);
+}
+
+// The animations' frames come at the refresh of the key window's screen, from when the window is
+// made key and again when its screen's rate changes.
+TEST(Window, TheKeyWindowsScreenTimesTheAnimationsFrames) {
+  Animator& animator = Animator::shared();
+  animator.setRefreshRate(30);
+  Window window(Size{200, 100});
+  window.makeKeyAndVisible();
+  QScreen* screen = window.nativeWindow().windowHandle()->screen();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(animator.frameInterval(), FramePacing::refreshInterval(screen->refreshRate()));
+  Q_EMIT screen->refreshRateChanged(144);
+  EXPECT_EQ(animator.frameInterval(), FramePacing::refreshInterval(144));
+  Q_EMIT screen->refreshRateChanged(0);
+  EXPECT_EQ(animator.frameInterval(), FramePacing::refreshInterval(60));
+  Q_EMIT screen->refreshRateChanged(screen->refreshRate());
 }
 
 TEST(Window, ViewsFindTheirWindowAndMeasureInItsCoordinates) {

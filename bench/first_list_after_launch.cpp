@@ -19,14 +19,19 @@
 // not wholly transparent): "first_frame_ms" from the tap to the end of that frame, in one figure.
 // The rest of its entrance (the card sliding in as it fades in, the backdrop darkening), half a
 // second on the real clock, each turn that drew something timed: "slowest_frame_ms" the dearest,
-// "entrance_frame_ms" their mean, "entrance_frames" how many.
+// "entrance_frame_ms" their mean, "entrance_frames" how many; and what a screen at the window's screen's
+// refresh rate ("refresh_ms") showed of the frames from the first on ("entrance_refreshes_twice",
+// "entrance_frames_unshown", "entrance_refreshes_twice_anywhere", "entrance_frames_unshown_anywhere",
+// "entrance_frames_per_second", as bench/shown_frames.h tells them).
 // slide: "📚 Compendium" tapped and the list left to slide in on the real clock as its data arrives,
 // each frame that drew something timed: "slide_gap_ms" the longest wait between the ends of two
-// frames, from the first frame after the tap to the end of the slide, "slide_frames" how many;
-// "rows_after_tap_ms" when the rows first showed, after the tap's own turn. As soon as the list can be
-// tapped (slid in, its rows shown, its loader gone: "tappable_after_tap_ms"), the search field tapped
-// and, after the pause of the quickest finger, "d" typed, searched, shown and drawn: "letter_ms" on the
-// wall clock, "letter_cpu_ms" of the main thread, "letter_rows" the rows it found.
+// frames, from the first frame after the tap to the end of the slide, "slide_frames" how many, and
+// what a screen at the window's screen's refresh rate showed of them, as for a card
+// ("slide_refreshes_twice" and the others); "rows_after_tap_ms" when the rows first showed, after the
+// tap's own turn. As soon as the list can be tapped (slid in, its rows shown, its loader gone:
+// "tappable_after_tap_ms"), the search field tapped and, after the pause of the quickest finger, "d"
+// typed, searched, shown and drawn: "letter_ms" on the wall clock, "letter_cpu_ms" of the main
+// thread, "letter_rows" the rows it found.
 // slide-at-once: the same, with "d" typed one frame after the tap on the search field, sooner than
 // any finger: what the list still had to make for its search is made for that letter.
 // The loop waits for events as the program's own loop does, so that the program's other threads have
@@ -46,6 +51,7 @@
 #include "bench/home_made_objects.h"
 #include "bench/painted_frame.h"
 #include "bench/plain_list.h"
+#include "bench/shown_frames.h"
 #include "bench/thread_clock.h"
 #include "framework/ui/cards/quorin_card_alert.h"
 #include "framework/ui/cards/quorin_card_alert_view.h"
@@ -53,6 +59,7 @@
 #include "platform/foundation/log.h"
 #include "platform/services/main_queue.h"
 #include "platform/ui/application.h"
+#include "platform/ui/frame_pacing.h"
 #include "platform/ui/navigation_bar.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/search_bar.h"
@@ -67,6 +74,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QScreen>
 #include <QTimer>
 
 #include <algorithm>
@@ -144,6 +152,26 @@ View& shownText(platform::ui::Window& window, std::string_view text) {
   View* view = platform::ui::input::findVisibleViewWithText(window, text);
   if (view == nullptr) fail("a text to tap is not on screen");
   return *view;
+}
+
+// The refresh of the screen the window is on, in milliseconds, as the animations' frames are timed
+// by it.
+double refreshMillis(const QWidget& native) {
+  const QScreen* screen = native.screen();
+  const auto interval =
+      platform::ui::FramePacing::refreshInterval(screen != nullptr ? screen->refreshRate() : 0);
+  return std::chrono::duration<double, std::milli>(interval).count();
+}
+
+// What the screen showed of an animation's frames, ended at `ends`, as "<name>_refreshes_twice",
+// "<name>_frames_unshown", "<name>_refreshes_twice_anywhere", "<name>_frames_unshown_anywhere" and
+// "<name>_frames_per_second".
+void printShownFrames(const char* name, const std::vector<double>& ends, const QWidget& native) {
+  const bench::ShownFrames shown = bench::shownFrames(ends, refreshMillis(native));
+  std::printf("%s_refreshes_twice %d %s_frames_unshown %d %s_refreshes_twice_anywhere %.3f "
+              "%s_frames_unshown_anywhere %.3f %s_frames_per_second %.1f refresh_ms %.3f ",
+              name, shown.refreshesTwice, name, shown.framesUnshown, name, shown.refreshesTwiceAnywhere, name,
+              shown.framesUnshownAnywhere, name, shown.framesPerSecond, refreshMillis(native));
 }
 
 // The ends of the frames that drew something, on the wall clock, each timed as Qt ends its painting
@@ -262,6 +290,7 @@ void slideAndType(platform::ui::Window& window, MainTableVC& home, int pauseMill
   const double tappable = wallMillis();
   std::printf("slide_gap_ms %.3f slide_frames %zu rows_after_tap_ms %.3f tappable_after_tap_ms %.3f ",
               longest, frames.size(), rowsAt - tapped, tappable - tapped);
+  printShownFrames("slide", frames, native);
   tapOn(window, *list->searchBar->searchTextField());
   runEventLoop(native, pauseMillis);
   const double wallStart = wallMillis();
@@ -328,9 +357,14 @@ void openFirstCard(platform::ui::Window& window, CustomCreatorTableVC& list) {
   bench::PaintedPixels painted;
   native.installEventFilter(&painted);
   std::optional<double> firstFrame;
+  // The ends of the frames that drew something, from the first that shows the card on.
+  std::vector<double> ends;
+  double paintedBefore = 0;
   const double wallStart = wallMillis();
   bench::FrameEnds frames(native, [&] {
+    const bool drew = painted.pixels != std::exchange(paintedBefore, painted.pixels);
     if (!firstFrame && cardShows(shownCard(window))) firstFrame = wallMillis() - wallStart;
+    if (firstFrame && drew) ends.push_back(wallMillis());
   });
   native.installEventFilter(&frames);
   const double cpuStart = threadCpuMillis();
@@ -340,7 +374,6 @@ void openFirstCard(platform::ui::Window& window, CustomCreatorTableVC& list) {
   // that shows the card, in one figure.
   const bool shown = runEventLoop(
       native, kGiveUpMillis, [&] { return firstFrame.has_value(); }, Turns::spinning);
-  native.removeEventFilter(&frames);
   if (!shown) fail("no frame showed the card");
   // The rest of the entrance, each frame that drew something timed with the turn that drew it.
   std::vector<double> entranceFrames;
@@ -354,6 +387,7 @@ void openFirstCard(platform::ui::Window& window, CustomCreatorTableVC& list) {
     bench::paintNow(native);
     if (painted.pixels > before) entranceFrames.push_back(wallMillis() - frameStart);
   }
+  native.removeEventFilter(&frames);
   native.removeEventFilter(&painted);
   if (entranceFrames.empty()) entranceFrames.push_back(0);
   const double sum = std::accumulate(entranceFrames.begin(), entranceFrames.end(), 0.0);
@@ -361,6 +395,7 @@ void openFirstCard(platform::ui::Window& window, CustomCreatorTableVC& list) {
               "entrance_frames %zu ",
               presented, *firstFrame, *std::ranges::max_element(entranceFrames),
               sum / static_cast<double>(entranceFrames.size()), entranceFrames.size());
+  printShownFrames("entrance", ends, native);
 }
 
 } // namespace

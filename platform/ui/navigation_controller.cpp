@@ -1,12 +1,17 @@
 #include "platform/ui/navigation_controller.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 #include "platform/foundation/log.h"
+#include "platform/services/main_queue.h"
+#include "platform/ui/animator.h"
 #include "platform/ui/bar_button_item.h"
 #include "platform/ui/device.h"
 #include "platform/ui/navigation_bar.h"
 #include "platform/ui/view.h"
+#include "platform/ui/window.h"
 
 namespace platform::ui {
 
@@ -169,6 +174,7 @@ void NavigationController::replaceStack(std::vector<std::shared_ptr<ViewControll
       entry->didMoveToParent(this);
   };
   showTop(oldTop, animated, std::move(containment));
+  if (pendingFinish_) leaving_.insert(leaving_.end(), removed.begin(), removed.end());
 }
 
 void NavigationController::showTop(const std::shared_ptr<ViewController>& from, bool animated,
@@ -237,6 +243,34 @@ void NavigationController::finishPendingTransition() {
   auto finish = std::move(pendingFinish_);
   pendingFinish_ = nullptr;
   finish();
+  if (leaving_.empty()) return;
+  left_.insert(left_.end(), std::make_move_iterator(leaving_.begin()),
+               std::make_move_iterator(leaving_.end()));
+  leaving_.clear();
+  letGoOfTheLeftAfterTheFrame();
+}
+
+// Drawn by the window, or a frame from now should no window draw it.
+void NavigationController::letGoOfTheLeftAfterTheFrame() {
+  if (weak_from_this().expired()) return; // going itself: they go with it
+  auto once = std::make_shared<bool>(false);
+  const auto letGo = [self = weak_from_this(), once] {
+    if (std::exchange(*once, true)) return;
+    if (auto alive = std::static_pointer_cast<NavigationController>(self.lock()))
+      alive->letGoOfOneLeftWhenIdle();
+  };
+  if (View* root = viewIfLoaded())
+    if (Window* window = windowOf(*root)) window->afterNextFrame(letGo);
+  services::MainQueue::main().asyncAfter(Animator::kFrameSeconds, letGo);
+}
+
+void NavigationController::letGoOfOneLeftWhenIdle() {
+  services::MainQueue::main().whenIdle([self = weak_from_this()] {
+    auto alive = std::static_pointer_cast<NavigationController>(self.lock());
+    if (!alive || alive->left_.empty()) return;
+    alive->left_.erase(alive->left_.begin());
+    if (!alive->left_.empty()) alive->letGoOfOneLeftWhenIdle();
+  });
 }
 
 void NavigationController::updateBar() {

@@ -3,7 +3,10 @@
 // A stack of controllers under a navigation bar. The top controller's view fills the space below
 // the bar; pushing slides the new controller in from the trailing edge and popping slides the top
 // one out, with the appearance callbacks of both and the bar showing the new top's navigation
-// item. The stack is the controller's children, bottom first; the controller owns them.
+// item. The stack is the controller's children, bottom first; the controller owns them. What a
+// slide takes off the stack it still owns until the frame that ends the slide has been drawn, and
+// lets go of then on the main queue's idle turns, one a turn: a large screen freed in that frame
+// would hold it back.
 
 #include <cstdint>
 #include <functional>
@@ -56,6 +59,9 @@ private:
   void replaceStack(std::vector<std::shared_ptr<ViewController>> controllers, bool animated);
   void showTop(const std::shared_ptr<ViewController>& from, bool animated, std::function<void()> containment);
   void finishPendingTransition();
+  /// Lets go of what the slides that ended took off the stack once the next frame is drawn.
+  void letGoOfTheLeftAfterTheFrame();
+  void letGoOfOneLeftWhenIdle();
   void updateBar();
   void layoutContent();
   void placeBar();
@@ -66,6 +72,9 @@ private:
   QPointer<NavigationBar> bar_;
   bool barHidden_ = false;
   std::function<void()> pendingFinish_;
+  /// Taken off the stack by the slide that runs; then, once it ended, until let go.
+  std::vector<std::shared_ptr<ViewController>> leaving_;
+  std::vector<std::shared_ptr<ViewController>> left_;
   std::uint64_t transitionId_ = 0;
 };
 

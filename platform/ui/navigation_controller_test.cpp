@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/foundation/log.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/bar_button_item.h"
 #include "platform/ui/navigation_bar.h"
@@ -386,6 +387,46 @@ TEST_F(NavigationControllerTest, ASizeTransitionReachesTheStackAndRelaysTheConte
   EXPECT_EQ(bar().frame(), (graphics::Rect{0, 0, 820, NavigationBar::height}));
   EXPECT_EQ(root->view()->frame(),
             (graphics::Rect{0, NavigationBar::height, 820, 1180 - NavigationBar::height}));
+}
+
+// Freed in the frame that ends a slide, a large screen held that frame back: what a slide takes off
+// the stack goes once the frame is drawn (a frame later with no window to draw it), on an idle turn.
+TEST_F(NavigationControllerTest, WhatASlideTakesOffGoesOnAnIdleTurnAfterItsLastFrame) {
+  services::VirtualClock queueClock;
+  auto detail = make("detail");
+  navigation->pushViewController(detail, false);
+  const std::weak_ptr<ViewController> popped = detail;
+  detail.reset();
+  EXPECT_TRUE(bar().pressBackButton());
+  clock.advance(NavigationController::transitionDuration + 0.01);
+  ASSERT_EQ(navigation->topViewController(), root.get());
+  EXPECT_FALSE(popped.expired()) << "freed in the frame that ends the slide";
+  queueClock.advance(1);
+  EXPECT_FALSE(popped.expired()) << "freed on a turn that never waits";
+  EXPECT_TRUE(services::MainQueue::main().runIdleTurn());
+  EXPECT_TRUE(popped.expired());
+}
+
+TEST_F(NavigationControllerTest, WhatLeavesWithoutASlideOrWithTheNavigationControllerGoesAtOnce) {
+  services::VirtualClock queueClock;
+  auto detail = make("detail");
+  navigation->pushViewController(detail, false);
+  std::weak_ptr<ViewController> popped = detail;
+  detail.reset();
+  (void)navigation->popViewController(false);
+  EXPECT_TRUE(popped.expired()) << "popped without a slide";
+
+  detail = make("again");
+  navigation->pushViewController(detail, false);
+  popped = detail;
+  detail.reset();
+  EXPECT_TRUE(bar().pressBackButton());
+  clock.advance(NavigationController::transitionDuration + 0.01);
+  ASSERT_FALSE(popped.expired());
+  navigation.reset();
+  EXPECT_TRUE(popped.expired()) << "left by a slide, then the navigation controller went";
+  queueClock.advance(1);
+  EXPECT_TRUE(services::MainQueue::main().runIdleTasks());
 }
 
 TEST_F(NavigationControllerTest, ControllersInTheStackDieWithTheNavigationController) {

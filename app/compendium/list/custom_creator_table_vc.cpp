@@ -26,6 +26,7 @@
 #include "platform/foundation/text.h"
 #include "platform/graphics/font.h"
 #include "platform/services/beside_turns.h"
+#include "platform/services/let_go_when_idle.h"
 #include "platform/services/main_queue.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/bar_button_item.h"
@@ -169,7 +170,13 @@ bool guideRowsShownAsTheyStand(const platform::ui::TableView& table) {
 
 } // namespace
 
-CustomCreatorTableVC::~CustomCreatorTableVC() = default;
+// The whole compendium's lists hold a hundred thousand objects and more: freed at once, they would
+// hold the turn that lets the list go for many milliseconds.
+CustomCreatorTableVC::~CustomCreatorTableVC() {
+  for (UVLObjectList* list :
+       {&allObjects, &objects, &filteredObjects, &folderObjects, &filteredFolderObjects})
+    platform::services::letGoWhenIdle(std::move(*list));
+}
 
 void CustomCreatorTableVC::viewDidLoad() {
   ScreenController::viewDidLoad();

@@ -913,6 +913,33 @@ TEST_F(CompendiumListTest, ASearchTypedAsSoonAsTheSlidingListCanBeTappedFindsThe
   typeCheckingEachKey("dusk o");
 }
 
+// Freed in the frame that ends its slide out, a large list held that frame back: going back lets the
+// list go on an idle turn after that frame, and what it loaded with it.
+TEST_F(CompendiumListTest, GoingBackLetsTheListGoOnAnIdleTurnAfterTheLastFrameOfItsSlide) {
+  storeSpell("Quiet Zorvane");
+  CustomCreatorTableVC& list = pushList();
+  settle();
+  const std::weak_ptr<UVLObject> spell = findObject("Quiet Zorvane");
+  platform::ui::View* back = list.navigationController()->navigationBar().viewForItem(*list.backButton);
+  ASSERT_NE(back, nullptr);
+  const std::weak_ptr<platform::ui::ViewController> popped = list_;
+  list_.reset();
+  tap(*back);
+  const auto slidOut = [&popped] {
+    const std::shared_ptr<platform::ui::ViewController> alive = popped.lock();
+    return !alive || alive->appearanceState() == platform::ui::ViewController::AppearanceState::disappeared;
+  };
+  for (int frame = 0; frame < 60 && !slidOut(); ++frame)
+    settle(kFrame);
+  ASSERT_TRUE(slidOut());
+  EXPECT_FALSE(popped.expired()) << "freed in the frame that ends the slide";
+  settle();
+  EXPECT_FALSE(popped.expired()) << "freed on a turn that never waits";
+  EXPECT_TRUE(platform::services::MainQueue::main().runIdleTasks());
+  EXPECT_TRUE(popped.expired());
+  EXPECT_TRUE(spell.expired());
+}
+
 TEST_F(CompendiumListTest, TheKindPickerSwitchesToOneKindWithoutFolders) {
   CustomCreatorTableVC& list = openList();
   tap(*list.compendiumTypeButton);

@@ -1,6 +1,7 @@
 #include "app/compendium/list/kept_kind_lists.h"
 
 #include "app/store/view_context.h"
+#include "platform/services/let_go_when_idle.h"
 #include "platform/store/managed_object_model.h"
 #include "platform/store/object_context.h"
 
@@ -36,6 +37,12 @@ bool changesNoContent(std::string_view entity) {
 }
 
 } // namespace
+
+KeptKindLists::~KeptKindLists() {
+  if (everything_) platform::services::letGoWhenIdle(std::move(everything_->objects));
+  for (auto& [kind, kept] : kinds_)
+    platform::services::letGoWhenIdle(std::move(kept.objects));
+}
 
 KeptKindLists::Stamps KeptKindLists::stampsNow() {
   return stampsOf(viewContext());

@@ -23,6 +23,12 @@ namespace velmora {
 
 class KeptKindLists {
 public:
+  KeptKindLists() = default;
+  /// The kept lists go a part at a time on the main queue's idle turns: the whole compendium's is large.
+  ~KeptKindLists();
+  KeptKindLists(const KeptKindLists&) = delete;
+  KeptKindLists& operator=(const KeptKindLists&) = delete;
+
   /// The stamps of the program's store as of now, to be handed to `keep…` when a load starts.
   struct Stamps {
     std::uint64_t store = 0;   // any change

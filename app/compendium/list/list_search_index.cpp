@@ -5,6 +5,7 @@
 #include "app/universal/object/uvl_object.h"
 #include "platform/foundation/text.h"
 #include "platform/foundation/thread_priority.h"
+#include "platform/services/let_go_when_idle.h"
 #include "platform/services/main_queue.h"
 #include "platform/store/object_context.h"
 #include "platform/store/persistent_container.h"
@@ -368,9 +369,14 @@ std::string ListSearchIndex::charactersBeyondAscii() {
   return characters;
 }
 
+// A whole compendium's index holds a hundred thousand objects and their kept texts: freed at once,
+// they would hold the turn that lets the list go for many milliseconds.
 ListSearchIndex::~ListSearchIndex() {
   stopping_ = true;
   joinWorker();
+  platform::services::letGoWhenIdle(std::move(owners_));
+  platform::services::letGoWhenIdle(std::move(entryIndex_));
+  platform::services::letGoWhenIdle(std::move(kept_));
 }
 
 void ListSearchIndex::rankNames() {

@@ -46,7 +46,8 @@ namespace velmora {
 class ListSearchIndex {
 public:
   ListSearchIndex() = default;
-  /// Stops the worker where it is: what it makes would be dropped.
+  /// Stops the worker where it is: what it makes would be dropped. The objects and texts of a large
+  /// index go a part at a time on the main queue's idle turns.
   ~ListSearchIndex();
   ListSearchIndex(const ListSearchIndex&) = delete;
   ListSearchIndex& operator=(const ListSearchIndex&) = delete;

@@ -1,6 +1,6 @@
 // The first list benchmark's started program, over a data folder of its own (VELMORA_DATA_DIR):
 //   first_list_after_launch seed <home-made objects>   fills the folder and launches once
-//   first_list_after_launch letter|card|slide|slide-at-once   one launch, measured
+//   first_list_after_launch letter|card|slide|slide-at-once|pop   one launch, measured
 // A launch is the program's own, as main.cpp launches it, and runs on the real event loop and the
 // real clock: the home screen drawn, the main menu tapped, "📚 Compendium" tapped, the list's own
 // delayed load waited for as the screen draws its frames, then the search field tapped. What the
@@ -34,6 +34,13 @@
 // thread, "letter_rows" the rows it found.
 // slide-at-once: the same, with "d" typed one frame after the tap on the search field, sooner than
 // any finger: what the list still had to make for its search is made for that letter.
+// pop: the compendium opened as for letter, its search field left alone, then its back button tapped and
+// the list left to slide out on the real clock, each frame that drew something timed: "pop_gap_ms" the
+// longest wait between the ends of two frames, from the first frame after the tap to the frame that
+// ends the slide, "pop_frames" how many, "pop_refreshes_twice" and the others as for the slide;
+// then the event loop turned without sleeping until the list is let go and the main queue has
+// nothing of it left: "freed_after_pop_ms" from the end of the slide, and "after_pop_turn_ms" the
+// longest turn meanwhile, what a tap then would wait for.
 // The loop waits for events as the program's own loop does, so that the program's other threads have
 // the processor while the main thread has nothing to do; from the pause before a card's row is tapped
 // to the end of its entrance it turns without sleeping, so that no wake-up from sleep falls into the
@@ -84,6 +91,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <numeric>
 #include <optional>
 #include <string>
@@ -231,8 +239,8 @@ CustomCreatorTableVC* pushedList(platform::ui::NavigationController& navigation)
 }
 
 // The compendium opened from the home screen's menu, its rows shown and its own work after them
-// done; the search field tapped. Prints when that work was done after the rows first showed.
-CustomCreatorTableVC& openCompendium(platform::ui::Window& window, MainTableVC& home) {
+// done, then a finger's pause. Prints when that work was done after the rows first showed.
+CustomCreatorTableVC& openCompendiumAndWait(platform::ui::Window& window, MainTableVC& home) {
   QWidget& native = window.nativeWindow();
   platform::ui::NavigationController& navigation = tapCompendium(window, home);
   const double tapped = wallMillis();
@@ -259,9 +267,51 @@ CustomCreatorTableVC& openCompendium(platform::ui::Window& window, MainTableVC& 
   std::printf("ready_after_shown_ms %.3f ready_after_tap_ms %.3f objects %zu ", ready - shown, ready - tapped,
               list->allObjects.size());
   runEventLoop(native, kFingerMillis);
-  tapOn(window, *list->searchBar->searchTextField());
-  runEventLoop(native, kFingerMillis);
   return *list;
+}
+
+// The same, then the search field tapped.
+CustomCreatorTableVC& openCompendium(platform::ui::Window& window, MainTableVC& home) {
+  CustomCreatorTableVC& list = openCompendiumAndWait(window, home);
+  tapOn(window, *list.searchBar->searchTextField());
+  runEventLoop(window.nativeWindow(), kFingerMillis);
+  return list;
+}
+
+// The compendium opened and, after a finger's pause, left by its back button: prints the frames of
+// its slide out, then how long the program took to let the list go, and its longest turn meanwhile.
+void openAndGoBack(platform::ui::Window& window, MainTableVC& home) {
+  QWidget& native = window.nativeWindow();
+  CustomCreatorTableVC& shown = openCompendiumAndWait(window, home);
+  platform::ui::NavigationController* navigation = shown.navigationController();
+  View* back = navigation ? navigation->navigationBar().viewForItem(*shown.backButton) : nullptr;
+  if (back == nullptr) fail("the list shows no back button");
+  const std::weak_ptr<platform::ui::ViewController> list = shown.weak_from_this();
+  tapOn(window, *back);
+  const std::vector<double> frames = framesUntil(native, [&] {
+    const std::shared_ptr<platform::ui::ViewController> alive = list.lock();
+    return !alive || alive->appearanceState() == platform::ui::ViewController::AppearanceState::disappeared;
+  });
+  double longest = 0;
+  for (std::size_t frame = 1; frame < frames.size(); ++frame)
+    longest = std::max(longest, frames[frame] - frames[frame - 1]);
+  const double popped = wallMillis();
+  // Let go once nothing of it is left for the loop's turns: no idle task, nothing due within a frame.
+  const platform::services::MainQueue& queue = platform::services::MainQueue::main();
+  const auto letGo = [&] {
+    const std::optional<double> next = queue.nextDueTime();
+    return list.expired() && queue.pendingIdleCount() == 0 && (!next || *next > queue.now() + kFrame);
+  };
+  double longestTurn = 0;
+  while (!letGo()) {
+    if (wallMillis() - popped > kGiveUpMillis) fail("the list was not let go");
+    const double turnStart = wallMillis();
+    turnEventLoop(native, Turns::spinning);
+    longestTurn = std::max(longestTurn, wallMillis() - turnStart);
+  }
+  std::printf("pop_gap_ms %.3f pop_frames %zu freed_after_pop_ms %.3f after_pop_turn_ms %.3f ", longest,
+              frames.size(), wallMillis() - popped, longestTurn);
+  printShownFrames("pop", frames, native);
 }
 
 // The compendium opened from the home screen's menu and its slide drawn; as soon as the list can be
@@ -402,11 +452,11 @@ void openFirstCard(platform::ui::Window& window, CustomCreatorTableVC& list) {
 
 int main(int argc, char** argv) {
   const std::string mode = argc >= 2 ? argv[1] : "";
-  if ((mode != "letter" && mode != "card" && mode != "slide" && mode != "slide-at-once" &&
+  if ((mode != "letter" && mode != "card" && mode != "slide" && mode != "slide-at-once" && mode != "pop" &&
        (mode != "seed" || argc < 3)) ||
       std::getenv("VELMORA_DATA_DIR") == nullptr) {
     std::fprintf(stderr, "usage: VELMORA_DATA_DIR=<folder> first_list_after_launch seed "
-                         "<count>|letter|card|slide|slide-at-once\n");
+                         "<count>|letter|card|slide|slide-at-once|pop\n");
     return EXIT_FAILURE;
   }
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -432,16 +482,15 @@ int main(int argc, char** argv) {
   runEventLoop(native, kFingerMillis);
   if (mode.starts_with("slide")) {
     slideAndType(*window, *home, mode == "slide" ? kFingerMillis : static_cast<int>(kFrame * 1000));
-    std::printf("\n");
-    std::fflush(stdout);
-    application.terminate();
-    return EXIT_SUCCESS;
+  } else if (mode == "pop") {
+    openAndGoBack(*window, *home);
+  } else {
+    CustomCreatorTableVC& list = openCompendium(*window, *home);
+    const auto [drawn, drawnCpu] = typeFirstLetter(native);
+    std::printf("drawn_ms %.3f drawn_cpu_ms %.3f ", drawn, drawnCpu);
+    if (mode == "letter") plainListBeside(list, native.size());
+    if (mode == "card") openFirstCard(*window, list);
   }
-  CustomCreatorTableVC& list = openCompendium(*window, *home);
-  const auto [drawn, drawnCpu] = typeFirstLetter(native);
-  std::printf("drawn_ms %.3f drawn_cpu_ms %.3f ", drawn, drawnCpu);
-  if (mode == "letter") plainListBeside(list, native.size());
-  if (mode == "card") openFirstCard(*window, list);
   std::printf("\n");
   std::fflush(stdout);
   application.terminate();

@@ -22,6 +22,11 @@
 // "worst_" before its name, as the worst of them; "launches_over_goal" counts the launches that
 // missed. The data folder is seeded once per size, and launched once, as a game master's later
 // launches find it.
+// Over the same sizes BM_ListPopAfterLaunch opens the compendium, waits for its own work, then taps its back
+// button and lets the list slide out on the real clock (goal: no refresh of the screen during the slide
+// showing a frame twice, "pop_gap_ms" printed beside, and no turn of the event loop over 16.7 ms from the
+// slide's end until the list is let go, in at least 19 of 20 launches); the iteration's time is the longest
+// wait of the slide.
 // BM_FirstListBesideABusyProgram, over 10,000 and 100,000 home-made objects, runs the letter's launches on
 // one processor, alone and beside a busy program that it starts itself on that processor, by turns: the
 // list's work done after the tap ("ready_ms") and the letter drawn ("letter_ms"), alone and busy, and
@@ -245,6 +250,18 @@ BENCHMARK(BM_FirstListBesideABusyProgram)
     ->Arg(10000)
     ->Arg(100000)
     ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+void BM_ListPopAfterLaunch(benchmark::State& state) {
+  launches(state, "pop", "pop_gap_ms", [](std::map<std::string, double>& launch) {
+    return launch["pop_gap_ms"] > kFrameGoalMs || launch["after_pop_turn_ms"] > kFrameGoalMs;
+  });
+}
+BENCHMARK(BM_ListPopAfterLaunch)
+    ->Arg(50000)
+    ->Arg(100000)
+    ->Iterations(20)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

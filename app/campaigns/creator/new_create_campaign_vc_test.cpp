@@ -265,6 +265,38 @@ TEST_F(NewCampaignCreatorTest, TheNewPlayerAlertNeedsANameAndDrawsTheLookNotChos
   EXPECT_FALSE(shows("Create a new player by at least having a name"));
 }
 
+// The look prompts' only button is their cancel icon: a click on it closes the prompt and leaves
+// the player's look as it was, the player alert open beneath.
+TEST_F(NewCampaignCreatorTest, TheCancelIconClosesTheIconAndColorPrompts) {
+  NewCreateCampaignVC& creator = openCreator();
+  auto& pageControl = *platform::ui::findSubview<vlo::VLOPageControl>(*creator.view());
+  for (int turn = 0; turn < CCampaignPages::kCount && creator.vloPages->currentPage() < Page::players;
+       ++turn) {
+    tap(*pageControl.rightButton);
+    settle();
+  }
+  struct Case {
+    const char* row;
+    const char* question;
+  };
+  for (const Case& c : {Case{"Icon - ❌", "What icon would you like to associate with this player?"},
+                        Case{"Color - ❌", "What color would you like to associate with this player?"}}) {
+    SCOPED_TRACE(c.row);
+    tap("Add");
+    settle();
+    tap(c.row);
+    settle();
+    tapButton(alertShowing(c.question), quorin_alert::QuorinAlertButton::singleIcon);
+    EXPECT_FALSE(shows(c.question));
+    EXPECT_TRUE(shows(c.row));
+    snapshot(std::string("look-prompt-closed-") + (c.row[0] == 'I' ? "icon" : "color"));
+    tapButton(alertShowing("Create a new player by at least having a name"),
+              quorin_alert::QuorinAlertButton::doubleIconLeft);
+    EXPECT_FALSE(shows("Create a new player by at least having a name"));
+  }
+  EXPECT_TRUE(creator.draft.tempPlayers.empty());
+}
+
 TEST_F(NewCampaignCreatorTest, EditingAPlayerKeepsItImportedAndDeletingAsksFirst) {
   using quorin_alert::QuorinAlertButton;
   NewCreateCampaignVC& creator = openCreator();

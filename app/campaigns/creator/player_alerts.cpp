@@ -131,7 +131,11 @@ void NewCreateCampaignVC::promptPlayerLook(const QPointer<QuorinAlert>& playerAl
   prompt->set(QuorinAlertShape::padded);
   const std::int64_t box = icon ? boxes->icon : boxes->color;
   prompt->setCollection(box != -1 ? box : 0);
-  prompt->setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()}, {});
+  // A pick is handed over as it is made: the cancel icon only closes, keeping the look as it stands.
+  prompt->setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()},
+                    [self = QPointer<QuorinAlert>(prompt.get())](QuorinAlertButton) {
+                      if (self) self->dismiss();
+                    });
   prompt->setCollection(
       quorin_alert::QuorinAlert::NumCompletion([playerAlert, boxes, icon](std::optional<std::int64_t> index) {
         if (!index) return;

@@ -299,6 +299,7 @@ VLOPage* VLOPages::getPageAt(std::int64_t index) {
 }
 
 void VLOPages::updatePageVisibility() {
+  const std::optional<std::size_t> onView = rowOnView();
   bool shownNotMade = false;
   for (std::size_t index = 0; index < visibility.size() && index < pages_.size(); ++index) {
     if (View* row = rowView(index)) row->setHidden(!visibility[index]);
@@ -309,6 +310,28 @@ void VLOPages::updatePageVisibility() {
     scheduleIdleBuild();
   }
   layoutSubviews();
+  if (onView) keepOnView(*onView);
+}
+
+std::optional<std::size_t> VLOPages::rowOnView() const {
+  std::int64_t position = headingPosition();
+  for (std::size_t index = 0; index < pages_.size(); ++index) {
+    const View* row = rowView(index);
+    if (row == nullptr || row->isHidden()) continue;
+    if (position-- == 0) return index;
+  }
+  return std::nullopt;
+}
+
+// Pages hidden or shown before the one on view move it along the row: the form follows it, and
+// rests on the page after it when it went (the last page, where none is after it).
+void VLOPages::keepOnView(std::size_t row) {
+  std::int64_t position = 0;
+  for (std::size_t index = 0; index < row && index < visibility.size() && index < pages_.size(); ++index)
+    if (visibility[index]) ++position;
+  position = std::min(position, visiblePageCount() - 1);
+  if (position < 0 || position == headingPosition()) return;
+  scrollToVisiblePosition(position, false);
 }
 
 std::int64_t VLOPages::visiblePosition() const {

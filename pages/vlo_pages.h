@@ -165,6 +165,10 @@ private:
   void buildNextPage();
   /// Whether the page at that index is shown and not made yet: one the turns beside the user make.
   bool isMadeAheadOfReach(std::size_t index) const;
+  /// The row index of the page the form rests at or heads to, by the rows as they are shown.
+  std::optional<std::size_t> rowOnView() const;
+  /// Shows the page of that row index at once at its visible position, once rows came or went.
+  void keepOnView(std::size_t row);
   /// The page or the blank in the row at that index.
   platform::ui::View* rowView(std::size_t index) const;
   void pinPageWidths();

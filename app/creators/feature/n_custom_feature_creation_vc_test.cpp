@@ -20,9 +20,13 @@
 #include "framework/ui/vl_search_alert.h"
 #include "pages/vlo_list_pane.h"
 #include "pages/vlo_page.h"
+#include "pages/vlo_page_control.h"
 #include "pages/vlo_pages.h"
+#include "pages/vlo_textbox_pane.h"
+#include "pages/vlo_thumb_slider.h"
 #include "platform/services/pasteboard.h"
 #include "platform/ui/bundle.h"
+#include "platform/ui/label.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/storyboard.h"
 #include "platform/ui/subview_search.h"
@@ -379,6 +383,49 @@ TEST_F(FeatureCreatorTest, ACheckedFeatureIsStoredWithItsEffectsOnce) {
   EXPECT_EQ(container->getChargeEffects().size(), 1u);
   EXPECT_EQ(parent_->created, 1);
   EXPECT_EQ(parent_->updated, 0);
+}
+
+// A kind removed at Save, from the review page, takes its page out before the one on view: the
+// form stays on its review, where the message asks for Save again.
+TEST_F(FeatureCreatorTest, RemovingAnEmptyKindAtSaveKeepsTheReviewOnView) {
+  NCustomFeatureCreationVC& creator = open();
+  type("Battle Trance", 0.1);
+  auto& pageControl = *platform::ui::findSubview<vlo::VLOPageControl>(*creator.view());
+  const auto indexOf = [&creator](FeaturePage page) {
+    return creator.pageIndex(std::string(page.rawValue())).value_or(-1);
+  };
+  const auto turnTo = [&](FeaturePage page) {
+    for (int turn = 0; turn < 20 && creator.vloPages->currentPage() < indexOf(page); ++turn) {
+      tap(*pageControl.rightButton);
+      settle(0.5);
+    }
+    ASSERT_EQ(creator.vloPages->currentPage(), indexOf(page));
+  };
+  turnTo(FeaturePage::description);
+  tap(*platform::ui::findSubview<vlo::VLOTextboxPane>(
+           *creator.vloPages->getPageAt(indexOf(FeaturePage::description)))
+           ->textbox);
+  type("Focus sharpens.", 0.1);
+  turnTo(FeaturePage::specialEffects);
+  tap("Charges");
+  settle();
+  turnTo(FeaturePage::review);
+  tap("Save");
+  settle();
+  tapButton(alertShowing("It looks like you selected Charges but didn't add any special effects.",
+                         quorin_alert::testing::AlertText::part),
+            QuorinAlertButton::doubleTextLeft);
+  tapButton(alertShowing("Removed"), QuorinAlertButton::singleIcon);
+
+  EXPECT_EQ(creator.vloPages->currentPage(), indexOf(FeaturePage::review));
+  EXPECT_EQ(pageControl.slider->thumbTextLabel->text(), pageControl.totalPages->text());
+  snapshot("review-after-remove");
+  tap("Save");
+  settle();
+  auto container = theStoredFeature();
+  ASSERT_NE(container, nullptr);
+  EXPECT_EQ(container->name(), "Battle Trance");
+  EXPECT_TRUE(container->getChargeEffects().empty());
 }
 
 TEST_F(FeatureCreatorTest, AFeatsReviewHasNoLevelAndItIsStoredAsAFeat) {

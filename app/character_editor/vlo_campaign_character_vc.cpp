@@ -303,6 +303,10 @@ template vlo::VLOImageButtonPane* VLOCampaignCharacterVC::paneOf<vlo::VLOImageBu
 template vlo::VLOPickerPane* VLOCampaignCharacterVC::paneOf<vlo::VLOPickerPane>(NCCPages) const;
 template vlo::VLOWrappingListPane* VLOCampaignCharacterVC::paneOf<vlo::VLOWrappingListPane>(NCCPages) const;
 
+std::optional<quorin::DnDAlignment> VLOCampaignCharacterVC::alignment() const {
+  return quorin::DnDAlignment::actions{}.getAlignmentFrom(values.alignment.value_or(""));
+}
+
 void VLOCampaignCharacterVC::refreshListPage(NCCPages page, bool updatingReview) {
   reloadListPane(std::string(page.rawValue()), updatingReview);
 }
@@ -316,7 +320,7 @@ void VLOCampaignCharacterVC::fillOwnPanes() {
   if (auto* pane = paneOf<vlo::VLOPickerPane>(NCCPages::inspiration))
     pane->picker->selectRow(values.inspiration ? 1 : 0, 0, false);
   if (auto* pane = paneOf<vlo::VLOPickerPane>(NCCPages::alignment))
-    pane->picker->selectRow(tempAlignment.index(), 0, false);
+    pane->picker->selectRow(alignment().value_or(quorin::DnDAlignment::allCases().front()).index(), 0, false);
   for (const NCCPages list : {NCCPages::classes, NCCPages::spellSlots, NCCPages::spells, NCCPages::equipment,
                               NCCPages::characterActions})
     if (auto* pane = paneOf<vlo::VLOListPane>(list)) pane->refreshList();
@@ -328,7 +332,10 @@ void VLOCampaignCharacterVC::fillOwnPanes() {
   if (auto* image = paneOf<vlo::VLOImageButtonPane>(NCCPages::image))
     if (tempCharacterImage) image->set(tempCharacterImage);
   if (auto* colors = paneOf<vlo::VLOColorPickerPane>(NCCPages::color)) colors->setActive(values.colorIndex);
-  if (auto* icons = paneOf<vlo::VLOIconPickerPane>(NCCPages::icon)) icons->setActive(values.iconIndex);
+  // An index no icon has shows the first icon, and is stored back as it was unless one is picked.
+  const bool hasIcon = quorin::ZiVUzeri::actions{}.getIconFromClassIndex(values.iconIndex).has_value();
+  if (auto* icons = paneOf<vlo::VLOIconPickerPane>(NCCPages::icon))
+    icons->setActive(hasIcon ? values.iconIndex : 0);
 }
 
 void VLOCampaignCharacterVC::restoreToggles(NCCPages page) {
@@ -422,7 +429,7 @@ std::pair<std::vector<std::string>, std::vector<std::string>> VLOCampaignCharact
       noneWhenBlank(values.background),
       noneWhenBlank(characterJoined(savingThrows, ", ")),
       noneWhenBlank(characterJoined(skills, ", ")),
-      tempAlignment.proper(),
+      alignment() ? alignment()->proper() : noneWhenBlank(values.alignment.value_or("")),
       tempCharacterImage ? "Press to view character image" : "No character image",
       noneWhenBlank(values.additionalNotes),
       characterJoined(spellNames, ", ") + "\r\n\r\nLong Rest Slots \r\n" +
@@ -483,8 +490,8 @@ void VLOCampaignCharacterVC::VLOPickerPaneDidSelect(vlo::VLOPickerPane& pane, st
   const auto& alignments = quorin::DnDAlignment::allCases();
   if (pane.tag() != NCCPages(NCCPages::alignment).index() || row < 0 || row >= std::ssize(alignments)) return;
   const quorin::DnDAlignment chosen = alignments[static_cast<std::size_t>(row)];
-  if (chosen == tempAlignment) return;
-  tempAlignment = chosen;
+  if (chosen == alignment()) return;
+  values.alignment = chosen.proper();
   updateReviewPage();
 }
 
@@ -673,7 +680,7 @@ void VLOCampaignCharacterVC::applyMonster(const UVLMonster& monster) {
   values.race = monster.race();
   values.skills = stored != nullptr ? toSkills(stored->skills()) : std::vector<quorin::DnDSkills>{};
   if (const auto alignments = monster.alignments(); alignments.size() == 1)
-    tempAlignment = alignments.front();
+    values.alignment = alignments.front().proper();
   values.actions = monster.allActions();
   updatePanesFromFields();
 }
@@ -749,8 +756,9 @@ std::optional<CreatorProblem> VLOCampaignCharacterVC::problem() {
 
 platform::foundation::Expected<platform::store::ManagedObject*> VLOCampaignCharacterVC::write() {
   CampaignCharacterValues written = values;
-  written.subrace = subraceText.empty() ? std::nullopt : std::optional(subraceText);
-  written.alignment = tempAlignment.proper();
+  // An untouched subrace is stored as it was, an empty text included.
+  if (subraceText != values.subrace.value_or(""))
+    written.subrace = subraceText.empty() ? std::nullopt : std::optional(subraceText);
   CharacterLinks links;
   if (previous == nullptr)
     links = arrivedFromCampaign ? CharacterLinks{campaign, nullptr} : CharacterLinks{nullptr, session};
@@ -765,10 +773,6 @@ platform::foundation::Expected<platform::store::ManagedObject*> VLOCampaignChara
 void VLOCampaignCharacterVC::loadEdited() {
   values = characterValuesOf(*previous);
   subraceText = values.subrace.value_or("");
-  tempAlignment = quorin::DnDAlignment::actions{}
-                      .getAlignmentFrom(values.alignment.value_or(""))
-                      .value_or(quorin::DnDAlignment::allCases().front());
-  if (!quorin::ZiVUzeri::actions{}.getIconFromClassIndex(values.iconIndex)) values.iconIndex = 0;
   tempCharacterImage = quorin::Quorin::actions{}.getImageFrom(values.picture);
 }
 

@@ -59,9 +59,10 @@ public:
   CampaignCharacterValues values;
   /// The subrace page's text; empty: no subrace.
   std::string subraceText;
+  /// The alignment `values` stores, when its text names one.
+  std::optional<quorin::DnDAlignment> alignment() const;
   /// The portrait shown; `values.picture` holds what is stored.
   std::optional<platform::graphics::Image> tempCharacterImage;
-  quorin::DnDAlignment tempAlignment = quorin::DnDAlignment::allCases().front();
   Campaign* campaign = nullptr;
   Session* session = nullptr;
   bool arrivedFromCampaign = false;

@@ -41,6 +41,7 @@
 #include "platform/ui/image_view.h"
 #include "platform/ui/keyboard_notifications.h"
 #include "platform/ui/label.h"
+#include "platform/ui/navigation_bar.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/storyboard.h"
@@ -275,7 +276,7 @@ TEST_F(CharacterEditorTest, EditingAStoredCharacterFillsEveryPageAndBackSavesItI
   EXPECT_EQ(pane<vlo::VLOTextfieldPane>(NCCPages::subrace).textfield->text(), "High Elf");
   EXPECT_EQ(pane<vlo::VLONumberFieldPane>(NCCPages::ac).getValue(), 16.0);
   EXPECT_EQ(pane<vlo::VLONumberFieldPane>(NCCPages::passivePerception).getValue(), std::nullopt);
-  EXPECT_EQ(editor.tempAlignment, quorin::DnDAlignment(quorin::DnDAlignment::chaoticGood));
+  EXPECT_EQ(editor.alignment(), quorin::DnDAlignment(quorin::DnDAlignment::chaoticGood));
   std::vector<std::string> classes = listRows(NCCPages::classes);
   std::ranges::sort(classes);
   EXPECT_EQ(classes, (std::vector<std::string>{"Fighter | Level 2", "Rogue | Level 1",
@@ -301,6 +302,38 @@ TEST_F(CharacterEditorTest, EditingAStoredCharacterFillsEveryPageAndBackSavesItI
   EXPECT_EQ(stored->passivePerception(), kCharacterValueNotSet) << "a value never entered stays unset";
   EXPECT_EQ(stored->multiclasses().size(), 3u);
   EXPECT_EQ(stored->spells().size(), 3u);
+}
+
+// Opened and left by its back button with nothing changed, a stored character is stored as it
+// was: no field takes a default for what it left empty, nor a reading of what it held.
+TEST_F(CharacterEditorTest, LeavingAStoredCharacterUnchangedStoresItAsItWas) {
+  CampaignCharacterValues sparse;
+  sparse.name = "Nobody";
+  sparse.alignment = std::nullopt;
+  sparse.skills = std::nullopt;
+  CampaignCharacterValues odd = storedMultiClassCharacter();
+  odd.alignment = "typically chaotic good";
+  odd.iconIndex = 400;
+  odd.subrace = "";
+  CampaignCharacterValues unread = sparse;
+  unread.alignment = "Neutral-ish";
+  struct Case {
+    const char* name;
+    CampaignCharacterValues values;
+  };
+  for (const Case& each : {Case{"everything left out", sparse}, Case{"filled", storedMultiClassCharacter()},
+                           Case{"read loosely", odd}, Case{"alignment not read", unread}}) {
+    SCOPED_TRACE(each.name);
+    CampaignCharacter* stored = *writeCampaignCharacter(nullptr, each.values, {campaign_, nullptr});
+    ASSERT_TRUE(CoreDataStack::saveContext());
+    const std::string before = testing::storedContents(testing::StoredColumns::attributes);
+    open(stored);
+    settle();
+    tap(*navigation_->navigationBar().viewForItem(*editor_->vloPages->back));
+    settle();
+    EXPECT_FALSE(isOpen());
+    EXPECT_EQ(testing::storedContents(testing::StoredColumns::attributes), before);
+  }
 }
 
 // An edit saved on a full disk is told once, by the editor, which stays with what was entered; the

@@ -56,7 +56,9 @@ void CharacterTokenDetailAlert::saveChanges() {
   CWToken* shown = liveEntity(token);
   if (shown == nullptr) return;
   const std::string name = nameTF->text();
-  if (!name.empty()) saveText("renaming a token", [shown, &name] { return shown->setName(name); });
+  // A name left as the field showed it is no rename: a token without one stays without.
+  if (!name.empty() && name != shownName(*shown))
+    saveText("renaming a token", [shown, &name] { return shown->setName(name); });
   // The placeholder of an untouched note is no note of the token's.
   const std::string note = characterDetailsTV->text();
   if (noteEdited) saveText("writing a token's note", [shown, &note] { return shown->setNote(note); });

@@ -5,6 +5,7 @@
 #include "app/web/character_web_vc.h"
 
 #include "alert/quorin_alert.h"
+#include "app/store/core_data_stack.h"
 #include "app/store/store_edit.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/testing/stored_records.h"
@@ -403,6 +404,36 @@ TEST_F(CharacterWebTest, ATokensDetailEditsItAndAnUntouchedNoteStoresNoPlacehold
   EXPECT_NE(shown->note().value_or("").find("Owes the harbourmaster."), std::string::npos);
   EXPECT_TRUE(shows("Vex the Quiet"));
   EXPECT_FALSE(store_.context().hasChanges());
+}
+
+// A token's or a line's card opened and closed with nothing typed stores nothing: a token without
+// a name keeps none, where its field shows "None", and so does a character's token at a line's end.
+TEST_F(CharacterWebTest, ACardClosedUntouchedLeavesTheStoreAsItWas) {
+  auto* character = store_.context().insert<CampaignCharacter>();
+  EXPECT_TRUE(character->setName("Ilsa Marrow").ok());
+  EXPECT_TRUE(campaign_->addToCharacters(character).ok());
+  CWWeb& web = *getWeb(*campaign_);
+  CWToken* unnamed = token(web, 0, 300, 300);
+  EXPECT_TRUE(unnamed->setName(std::nullopt).ok());
+  EXPECT_TRUE(unnamed->setNote(std::nullopt).ok());
+  CWToken* player = createCWToken("", "", 0, 1, 0, &web, 800, 300, character);
+  CWLine* line = join(web, 0, {unnamed, player});
+  EXPECT_TRUE(line->setNote(std::nullopt).ok());
+  ASSERT_TRUE(CoreDataStack::saveContext());
+  const std::string before = testing::storedContents(testing::StoredColumns::attributes);
+  open(&web);
+  const auto closeCard = [this] {
+    settle();
+    auto* card = findVisible<WebDetailAlert>();
+    ASSERT_NE(card, nullptr);
+    tap(*card->cancelButton);
+    settle();
+  };
+  tap(viewOf(0));
+  closeCard();
+  tap(*screen_->lines.front());
+  closeCard();
+  EXPECT_EQ(testing::storedContents(testing::StoredColumns::attributes), before);
 }
 
 TEST_F(CharacterWebTest, TheIconPickerReportsEachTapAndClampsPositionsOutsideItsGrids) {

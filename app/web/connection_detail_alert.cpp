@@ -169,8 +169,9 @@ void ConnectionDetailAlert::saveChanges() {
   if (!viewingConnection) {
     CWToken* shown = liveEntity(token);
     if (shown != nullptr) {
-      const std::string name = nameTF->text();
-      saveText("renaming a token", [shown, &name] { return shown->setName(name); });
+      // A name left as the field showed it is no rename: a token without one stays without.
+      if (const std::string name = nameTF->text(); name != shownName(*shown))
+        saveText("renaming a token", [shown, &name] { return shown->setName(name); });
       if (noteEdited)
         saveText("writing a token's note",
                  [shown, note = characterDetailsTV->text()] { return shown->setNote(note); });
@@ -180,7 +181,7 @@ void ConnectionDetailAlert::saveChanges() {
     const std::array<std::pair<CWToken*, platform::ui::TextField*>, 2> pair{
         {{relationships[0], nameTF1}, {relationships[1], nameTF2}}};
     for (const auto& [shown, field] : pair)
-      if (liveEntity(shown) != nullptr && shown->character() == nullptr)
+      if (liveEntity(shown) != nullptr && shown->character() == nullptr && field->text() != tokenName(*shown))
         saveText("renaming a token", [shown, name = field->text()] { return shown->setName(name); });
     if (noteEdited && liveEntity(line) != nullptr)
       saveText("writing a connection's note",

@@ -123,10 +123,14 @@ void WebDetailAlert::fillSingle(CWToken& shown) {
   relationships = getConnectedTokens(shown);
   tokenImage->icon->setImage(tokenIcon(shown).value_or(platform::graphics::Image{}));
   tokenImage->setBackgroundColor(tokenColor(shown));
-  nameTF->setText(shown.name().value_or("None"));
+  nameTF->setText(shownName(shown));
   characterDetailsTV->setText(shown.note().value_or(kNotePlaceholder));
   noteEdited = false;
   relationshipsCV->reloadData();
+}
+
+std::string WebDetailAlert::shownName(const CWToken& shown) {
+  return shown.name().value_or("None");
 }
 
 double WebDetailAlert::singleImageSide() const {
@@ -341,7 +345,7 @@ void WebDetailAlert::showToken(CWToken& related) {
       [self, setAlpha](bool) {
         const CWToken* shown = self ? liveEntity(self->token) : nullptr;
         if (shown == nullptr) return;
-        self->nameTF->setText(shown->name().value_or("None"));
+        self->nameTF->setText(shownName(*shown));
         self->characterDetailsTV->setText(shown->note().value_or(""));
         self->noteEdited = false;
         self->relationshipsCV->reloadData();

@@ -107,6 +107,8 @@ protected:
 
   /// Fills the single token's parts from `shown`.
   void fillSingle(CWToken& shown);
+  /// What the single token's name field is filled with: its name, "None" without one.
+  static std::string shownName(const CWToken& shown);
   /// The name, note, list and buttons stacked from `top` down; gives the bottom of "Delete".
   double stackBelow(double top);
   void openIconPicker(std::int64_t tag);

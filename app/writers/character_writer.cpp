@@ -247,14 +247,17 @@ CampaignCharacterValues characterValuesOf(const CampaignCharacter& character) {
   for (const CampaignCharacterClassEntry& entry : getClasses(character))
     values.classes.push_back(entry);
   values.race = character.race().value_or("");
-  const auto subrace = character.subrace();
-  if (subrace && !subrace->empty()) values.subrace = subrace;
+  values.subrace = character.subrace();
   values.background = character.background().value_or("");
   const std::vector<std::int64_t> scores = statValues(character);
   for (std::size_t index = 0; index < values.stats.size() && index < scores.size(); ++index)
     values.stats[index] = scores[index];
   values.savingThrows = getStatsFrom(character.savingThrows());
-  values.skills = getSkills(character);
+  // A character stored without a skills record reads as none, so that writing it back makes none.
+  if (!character.skills().empty())
+    values.skills = getSkills(character);
+  else
+    values.skills = std::nullopt;
   values.alignment = character.alignment();
   values.spells = getSpells(&character);
   values.equipment = getEquipment(&character);

@@ -9,7 +9,10 @@
 #include "app/store/core_data_manager.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/testing/scoped_store.h"
+#include "app/store/testing/stored_records.h"
 #include "app/universal/notes/note_rich_text.h"
+#include "framework/ui/vl_search_alert_view.h"
+#include "platform/ui/table_view.h"
 #include "platform/ui/testing/screen_test_fixture.h"
 #include "platform/ui/testing/typing.h"
 #include "platform/ui/view_controller.h"
@@ -139,6 +142,28 @@ TEST_F(JournalTest, TheWrittenTextIsKeptByEveryWayOutOfTheEditor) {
     EXPECT_EQ(note->content(), std::string("written before ") + c.way);
     EXPECT_EQ(attributedText(note->attributedContent())->string(), std::string("written before ") + c.way);
   }
+}
+
+// A note opened and closed with nothing typed is stored as it was: one without a title or a text,
+// which the editor shows as "error", keeps none, and a plain note gets no rich text.
+TEST_F(JournalTest, ANoteClosedUntouchedLeavesTheStoreAsItWas) {
+  VLCDNote* bare = store_.context().insert<VLCDNote>();
+  (void)campaign_->addToNotes(bare);
+  addNote(std::string("Castle"), "Plain words");
+  ASSERT_TRUE(CoreDataStack::saveContext());
+  const std::string before = testing::storedContents(testing::StoredColumns::attributes);
+  VLSearchJournalAlert& journal = openJournal();
+  ASSERT_EQ(journal.notes.size(), 2u);
+  for (const std::int64_t row : {0, 1}) {
+    SCOPED_TRACE(row);
+    tap(*journal.view->table->cellForRow({.section = 0, .row = row}));
+    settle();
+    ASSERT_NE(editor(), nullptr);
+    tap(*editor()->view->cancelButton);
+    settle();
+    EXPECT_EQ(editor(), nullptr);
+  }
+  EXPECT_EQ(testing::storedContents(testing::StoredColumns::attributes), before);
 }
 
 TEST_F(JournalTest, DeletingAskedAndConfirmedRemovesTheNote) {

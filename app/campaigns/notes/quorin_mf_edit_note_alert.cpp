@@ -79,6 +79,8 @@ void QuorinMFEditNoteAlert::fill() {
     view->tv->setTextColor(note_text::appearanceTextColor());
   }
   paint(note_->color(), note_->icon());
+  shownTitle_ = view->title->text();
+  shownContent_ = view->tv->attributedText();
 }
 
 void QuorinMFEditNoteAlert::paint(std::int64_t colorIndex, std::int64_t iconIndex) {
@@ -153,11 +155,22 @@ void QuorinMFEditNoteAlert::layoutSubviews() {
 void QuorinMFEditNoteAlert::saveNote() {
   if (note_ == nullptr) return;
   view->removeSearchHighlight();
+  // What still reads as it was filled in is not written: a title or a text the note lacks, shown
+  // as "error", stays none.
+  const std::string title = view->title->text();
+  const platform::foundation::AttributedString content = view->tv->attributedText();
+  const bool retitled = !title.empty() && title != shownTitle_;
+  const bool rewritten = content != shownContent_;
+  if (!retitled && !rewritten) return;
   StoreEdit edit("saving a note");
-  if (const std::string title = view->title->text(); !title.empty()) edit.change(note_->setTitle(title));
-  edit.change(note_->setContent(view->tv->text()));
-  edit.change(note_->setAttributedContent(storedRichText(view->tv->attributedText())));
-  edit.commit();
+  if (retitled) edit.change(note_->setTitle(title));
+  if (rewritten) {
+    edit.change(note_->setContent(view->tv->text()));
+    edit.change(note_->setAttributedContent(storedRichText(content)));
+  }
+  if (!edit.commit()) return;
+  shownTitle_ = title;
+  shownContent_ = content;
 }
 
 void QuorinMFEditNoteAlert::completion(bool isDeleted) {

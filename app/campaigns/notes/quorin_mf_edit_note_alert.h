@@ -9,6 +9,7 @@
 
 #include "app/campaigns/notes/quorin_mf_edit_note_alert_view.h"
 #include "app/store/velmora_model.h"
+#include "platform/foundation/attributed_string.h"
 #include "platform/foundation/notification_center.h"
 #include "platform/ui/hand_to_host.h"
 #include "platform/ui/view.h"
@@ -63,6 +64,9 @@ private:
 
   VLCDNote* note_ = nullptr;
   Completion completion_;
+  /// The title and the text as last filled in or stored.
+  std::string shownTitle_;
+  platform::foundation::AttributedString shownContent_;
   bool closing_ = false;
   std::vector<platform::foundation::Observation> observers_;
 };

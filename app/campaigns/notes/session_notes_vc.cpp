@@ -114,6 +114,7 @@ void SessionNotesVC::setUpView() {
   setUpSearchBar();
   setUpNavigationBar();
   updateColors();
+  written_ = textView->attributedText();
 }
 
 void SessionNotesVC::updateNoteNameButton() {
@@ -174,10 +175,12 @@ void SessionNotesVC::saveNote() {
   log("saving note");
   note_text::removeSearchHighlight(*textView);
   if (!noteType) return;
+  // A note left as it was opened is not written again: one never written stays none.
+  const platform::foundation::AttributedString shown = textView->attributedText();
+  if (shown == written_) return;
   StoreEdit edit("saving a session note");
-  if (session != nullptr)
-    edit.change(setNote(*session, *noteType, textView->text(), storedRichText(textView->attributedText())));
-  edit.commit();
+  if (session != nullptr) edit.change(setNote(*session, *noteType, textView->text(), storedRichText(shown)));
+  if (edit.commit()) written_ = shown;
 }
 
 void SessionNotesVC::backButtonPressed() {

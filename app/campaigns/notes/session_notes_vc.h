@@ -8,6 +8,7 @@
 
 #include "app/campaigns/notes/session_note_type.h"
 #include "app/ui/screen.h"
+#include "platform/foundation/attributed_string.h"
 #include "platform/foundation/notification_center.h"
 #include "platform/ui/button.h"
 #include "platform/ui/layout_constraint.h"
@@ -67,6 +68,8 @@ private:
   void textDidChange(platform::ui::SearchBar& bar, const std::string& searchText) override;
   void searchBarSearchButtonClicked(platform::ui::SearchBar& bar) override;
 
+  /// The text as the store holds it, as the view shows it: as opened, then as last written.
+  platform::foundation::AttributedString written_;
   platform::foundation::Observation appClosingObserver_;
   std::vector<platform::foundation::Observation> keyboardObservers_;
 };

@@ -11,12 +11,14 @@
 #include "app/store/core_data_manager.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/testing/scoped_store.h"
+#include "app/store/testing/stored_records.h"
 #include "app/universal/notes/note_rich_text.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/notification_center.h"
 #include "platform/services/pasteboard.h"
 #include "platform/ui/bundle.h"
 #include "platform/ui/keyboard_notifications.h"
+#include "platform/ui/navigation_bar.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/storyboard.h"
 #include "platform/ui/testing/screen_test_fixture.h"
@@ -211,6 +213,24 @@ TEST_F(SessionNotesTest, EveryWayOutKeepsTheWrittenText) {
     EXPECT_TRUE(log.contains("saving note")) << c.way;
     EXPECT_EQ(storedPlain(SessionNoteType::after), written) << c.way;
   }
+}
+
+// A note opened and left by the back button with nothing typed is stored as it was: a note never
+// written stays none, and a plain one gets no rich text.
+TEST_F(SessionNotesTest, ANoteLeftUntouchedLeavesTheStoreAsItWas) {
+  (void)session_->setDuringNote(std::string("Plain words from before"));
+  ASSERT_TRUE(
+      setNote(*session_, SessionNoteType::after, everyStyle().string(), storedRichText(everyStyle())));
+  ASSERT_TRUE(CoreDataStack::saveContext());
+  const std::string before = testing::storedContents(testing::StoredColumns::attributes);
+  for (const std::int64_t row : {1, 2, 3}) {
+    SCOPED_TRACE(row);
+    SessionNotesVC& notes = openNote(row);
+    tap(*navigation_->navigationBar().viewForItem(*notes.navigationItem().leftBarButtonItem()));
+    settle();
+    EXPECT_EQ(navigation_->topViewController(), menu_.get());
+  }
+  EXPECT_EQ(testing::storedContents(testing::StoredColumns::attributes), before);
 }
 
 TEST_F(SessionNotesTest, SearchIsLiteralAndItsHighlightsAreNeverStored) {

@@ -7,6 +7,7 @@
 #include "app/store/core_data_stack.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/testing/stored_records.h"
+#include "app/store/testing/write_lock.h"
 #include "app/ui/creator/creator_scenes.h"
 #include "app/ui/creator/creator_screen.h"
 #include "app/ui/store_failure_alert.h"
@@ -380,6 +381,40 @@ TYPED_TEST(CreatorFrameTest, ASaveOnAFullDiskIsToldOnceAndStoresNothingUntilTrie
   this->tapOnPage(*this->creator_, this->pageWith(CreatorPane::review).key, "Save");
   EXPECT_FALSE(this->isOpen()) << "the second try was not stored";
   full.reopen();
+  EXPECT_EQ(testing::storedCount<Record>(), 1u);
+}
+
+// A save another program's write holds off is dropped, and the creator says so in the store's words,
+// without the editors' promise of a later save: a save of something else meanwhile stores none of
+// it, and only Save again does.
+TYPED_TEST(CreatorFrameTest, ASaveABusyStoreRefusesIsDroppedAndSaysNothingWasWritten) {
+  using Record = typename TypeParam::Record;
+  testing::ScopedStore busy(testing::failingFast());
+  installStoreFailureAlert();
+  {
+    testing::WriteLock lock(busy.path());
+    ASSERT_TRUE(lock.isHeld());
+    platform::foundation::LogCapture console; // "Unresolved error ..."
+    this->createNamed("Hollow Crown");
+  }
+  EXPECT_TRUE(this->isOpen());
+  EXPECT_NE(this->findPart("This " + this->creator_->kind().creationName +
+                           " could not be saved: Another program is writing to the store, so nothing was "
+                           "written (SQLite failed: database is locked). Everything you entered is still "
+                           "here, so you can try again."),
+            nullptr);
+  EXPECT_EQ(this->findPart("kept for the next save"), nullptr);
+  EXPECT_FALSE(this->shows("Not Saved Yet"));
+  EXPECT_FALSE(busy.context().hasChanges()) << "the refused save stays in memory";
+  ASSERT_TRUE(busy.context().insert<Campaign>()->setUserDefinedName(std::string("Elsewhere")).ok());
+  ASSERT_TRUE(CoreDataStack::saveContext());
+  EXPECT_EQ(testing::storedCount<Record>(), 0u);
+
+  this->press(this->alertShowing("Not Saved"), quorin_alert::QuorinAlertButton::singleIcon);
+  this->tapOnPage(*this->creator_, this->pageWith(CreatorPane::review).key, "Save");
+  CoreDataStack::setFailureReporter(nullptr);
+  EXPECT_FALSE(this->isOpen()) << "the second try was not stored";
+  busy.reopen();
   EXPECT_EQ(testing::storedCount<Record>(), 1u);
 }
 

@@ -1233,11 +1233,11 @@ foundation::Status ObjectContext::save(Checkpoint checkpoint) {
   if (!result) {
     lastSaveFault_ = damage ? SaveFault::damaged : faultOf(SqliteDatabase::lastFailureOnThisThread());
     rollBackAfterFailure();
+    // What becomes of the changes is the caller's to say: an editor keeps them for the next save,
+    // a creator or an import drops them.
     if (lastSaveFault_ == SaveFault::busy)
-      result =
-          foundation::Error{"Another program is writing to the store, so nothing was written; the changes "
-                            "are kept for the next save (" +
-                            result.error().message + ")"};
+      result = foundation::Error{"Another program is writing to the store, so nothing was written (" +
+                                 result.error().message + ")"};
     foundation::log("Unresolved error " + result.error().message);
     return result;
   }

@@ -9,8 +9,7 @@ namespace velmora {
 
 namespace {
 
-/// The store's reason as a sentence. A busy store's own text says its changes wait for the next
-/// save, which is not so for an import.
+/// The store's reason as a sentence; a busy store's, plainly, without the database's own words.
 std::string unsavedImportReason(const platform::foundation::Error& error) {
   using platform::store::ObjectContext;
   if (viewContext().lastSaveFault() == ObjectContext::SaveFault::busy)

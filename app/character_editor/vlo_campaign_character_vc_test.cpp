@@ -258,12 +258,17 @@ TEST_F(CharacterEditorTest, ANewCharacterIsStoredOnceInItsCampaignWithWhatWasNev
 TEST_F(CharacterEditorTest, ANumberThatDoesNotFitIsRefusedAtEntryAndTheOldOneKept) {
   VLOCampaignCharacterVC& editor = open();
   enterNumber(NCCPages::ac, "15");
-  for (const auto& [typed, title] : {std::pair{"40000", "Too Large"}, std::pair{"-99999", "Too Small"}}) {
+  for (const auto& [typed, title] : {std::pair{"40000", "Too Large"}, std::pair{"32768", "Too Large"},
+                                     std::pair{"-99999", "Too Small"}, std::pair{"-32768", "Too Small"}}) {
     enterNumber(NCCPages::ac, typed);
     EXPECT_TRUE(shows("The Armor Class must be a whole number from -32767 to 32767.")) << typed;
     EXPECT_EQ(editor.values.ac, 15) << typed;
     EXPECT_EQ(pane<vlo::VLONumberFieldPane>(NCCPages::ac).getValue(), 15.0) << typed;
     press(alertShowing(title), QuorinAlertButton::singleIcon);
+  }
+  for (const std::int64_t bound : {-32767, 32767}) {
+    enterNumber(NCCPages::ac, std::to_string(bound));
+    EXPECT_EQ(editor.values.ac, bound);
   }
 }
 

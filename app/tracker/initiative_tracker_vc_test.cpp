@@ -321,18 +321,27 @@ TEST_F(InitiativeScreenTest, AMonsterCountThatDoesNotFitIsRefusedAtEntryAndAFitt
     type(count, 0.15);
     tapButton(topAlert(), quorin_alert::QuorinAlertButton::doubleIconRight);
   };
-  enterCount("40000");
-  EXPECT_TRUE(shows("The count must be a whole number from 1 to 32767."));
-  EXPECT_FALSE(shows("Would you like to use average hp or roll?"));
-  EXPECT_TRUE(list().activeParticipants().empty());
-  snapshot("count-refused");
-  tapButton(topAlert(), quorin_alert::QuorinAlertButton::singleIcon);
   // Ungrouped, each creature is a row of its own: the count is bounded by the rows the list shows.
-  enterCount("101", false);
-  EXPECT_TRUE(shows("The count must be a whole number from 1 to 100."));
-  EXPECT_FALSE(shows("Would you like to use average hp or roll?"));
-  EXPECT_TRUE(list().activeParticipants().empty());
-  tapButton(topAlert(), quorin_alert::QuorinAlertButton::singleIcon);
+  const struct {
+    const char* count;
+    bool grouped;
+    const char* range;
+  } refused[] = {
+      {"40000", true, "The count must be a whole number from 1 to 32767."},
+      {"32768", true, "The count must be a whole number from 1 to 32767."},
+      {"0", true, "The count must be a whole number from 1 to 32767."},
+      {"101", false, "The count must be a whole number from 1 to 100."},
+      {"0", false, "The count must be a whole number from 1 to 100."},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.count);
+    enterCount(c.count, c.grouped);
+    EXPECT_TRUE(shows(c.range));
+    EXPECT_FALSE(shows("Would you like to use average hp or roll?"));
+    EXPECT_TRUE(list().activeParticipants().empty());
+    if (std::string_view(c.count) == "40000") snapshot("count-refused");
+    tapButton(topAlert(), quorin_alert::QuorinAlertButton::singleIcon);
+  }
 
   int saves = 0;
   setSaveObserver([&saves] { ++saves; });
@@ -344,6 +353,17 @@ TEST_F(InitiativeScreenTest, AMonsterCountThatDoesNotFitIsRefusedAtEntryAndAFitt
   EXPECT_EQ(list().activeParticipants()[0]->name(), "(32767) Goblin");
   EXPECT_EQ(session_->initiativeParticipants()[0]->groupCount(), 32767);
   EXPECT_EQ(saves, 1);
+  // The least count, and the most ungrouped, each a row per creature.
+  std::size_t rows = 1;
+  for (const char* bound : {"1", "100"}) {
+    SCOPED_TRACE(bound);
+    enterCount(bound, false);
+    EXPECT_FALSE(shows("The count must be a whole number from 1 to 100."));
+    tap("Average");
+    settle();
+    rows += std::stoul(bound);
+    EXPECT_EQ(list().activeParticipants().size(), rows);
+  }
 }
 
 // Return confirms the tracker's number prompts as their bar's Done does: the timer takes its

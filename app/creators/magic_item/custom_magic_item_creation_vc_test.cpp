@@ -138,6 +138,7 @@ TEST_F(MagicItemCreatorTest, BookPageRefusesWhatItCannotKeepAndKeepsThePage) {
       {"p. 40", "Not a Number", "\"p. 40\" is not a whole number, so nothing was changed."},
       {"1.5", "Not a Number", "\"1.5\" is not a whole number, so nothing was changed."},
       {"-3", "Too Small", "The page must be a whole number from 0 to 32767."},
+      {"-1", "Too Small", "The page must be a whole number from 0 to 32767."},
       {"32768", "Too Large", "The page must be a whole number from 0 to 32767."},
       {"12345678901234567890", "Too Large", "The page must be a whole number from 0 to 32767."},
   };
@@ -169,6 +170,14 @@ TEST_F(MagicItemCreatorTest, BookPageRefusesWhatItCannotKeepAndKeepsThePage) {
     settle();
     EXPECT_TRUE(shows("112"));
     EXPECT_EQ(quorin::VLSource::creationDefault()->page, 112);
+  }
+  // Each bound is taken (a page of 0 is no page).
+  for (const std::int64_t bound : {0, 32767}) {
+    SCOPED_TRACE(bound);
+    typeOverThePage(std::to_string(bound).c_str());
+    EXPECT_EQ(alertShowing("Too Small"), nullptr);
+    EXPECT_EQ(alertShowing("Too Large"), nullptr);
+    EXPECT_EQ(quorin::VLSource::creationDefault()->page.value_or(0), bound);
   }
 }
 

@@ -400,8 +400,9 @@ TEST_F(MonsterCreatorTest, NumberFieldsRefuseWhatTheyCannotKeepAndShowWhatTheyKe
   };
   ASSERT_EQ(enter(MPages::challengeRating, "3"), "3");
   const std::string range = "The challenge rating must be a number from 0 to 1000.";
-  for (const auto& [typed, title] : {std::pair{"-5", "Too Small"}, std::pair{"1e9", "Too Large"},
-                                     std::pair{"1e308", "Too Large"}, std::pair{"1001", "Too Large"}}) {
+  for (const auto& [typed, title] :
+       {std::pair{"-5", "Too Small"}, std::pair{"-1", "Too Small"}, std::pair{"1e9", "Too Large"},
+        std::pair{"1e308", "Too Large"}, std::pair{"1001", "Too Large"}}) {
     SCOPED_TRACE(typed);
     EXPECT_EQ(enter(MPages::challengeRating, typed), "3");
     EXPECT_EQ(creator.tempChallengeRating, 3);
@@ -409,6 +410,8 @@ TEST_F(MonsterCreatorTest, NumberFieldsRefuseWhatTheyCannotKeepAndShowWhatTheyKe
     EXPECT_TRUE(shows(range));
     press(alertShowing(title), QuorinAlertButton::singleIcon);
   }
+  EXPECT_EQ(enter(MPages::challengeRating, "0"), "0");
+  EXPECT_EQ(creator.tempChallengeRating, 0);
   EXPECT_EQ(enter(MPages::challengeRating, "1000"), "1000");
   EXPECT_EQ(creator.tempChallengeRating, 1000);
   EXPECT_EQ(enter(MPages::hp, "1.5"), "1");

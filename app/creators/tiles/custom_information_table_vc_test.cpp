@@ -201,13 +201,20 @@ TEST_F(InformationTableCreatorTest, NewRowsRefusesACountBeyondItsBoundAndAddsNot
     press(alertShowing(c.title), QuorinAlertButton::singleIcon);
     EXPECT_TRUE(creator_->tempRows.empty());
   }
-  tap("Add row(s)");
-  settle();
-  type("2", 0.15);
-  quorin_alert::testing::pressReturn(window());
-  settle();
-  EXPECT_EQ(creator_->tempRows.size(), 2U);
-  EXPECT_TRUE(shows("Row 2"));
+  // Each bound is a count of rows.
+  std::size_t rows = 0;
+  for (const char* bound : {"1", "1000"}) {
+    SCOPED_TRACE(bound);
+    tap("Add row(s)");
+    settle();
+    type(bound, 0.15);
+    quorin_alert::testing::pressReturn(window());
+    settle();
+    EXPECT_EQ(alertShowing("Too Large"), nullptr);
+    rows += std::stoul(bound);
+    EXPECT_EQ(creator_->tempRows.size(), rows);
+  }
+  EXPECT_TRUE(shows("Row 1"));
 }
 
 TEST_F(InformationTableCreatorTest, NewRowsAddsOnlyThroughAddAndItsPasteLeadsToThePastePrompt) {

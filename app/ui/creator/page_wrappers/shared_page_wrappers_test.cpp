@@ -329,7 +329,8 @@ TEST_F(MovementPageTest, TextThatIsNoWholeNumberIsRefusedAndTheSpeedStays) {
 // A speed the store cannot hold is refused with a message; the speed before it stays.
 TEST_F(MovementPageTest, ASpeedTooLargeForTheStoreIsRefused) {
   movement->movement[0] = 30;
-  for (const auto& [typed, title] : {std::pair{"32768", "Too Large"}, std::pair{"-5", "Too Small"}}) {
+  for (const auto& [typed, title] :
+       {std::pair{"32768", "Too Large"}, std::pair{"-5", "Too Small"}, std::pair{"-1", "Too Small"}}) {
     movement->VLOListPanePressedFor(pane, 0);
     settle();
     answer("Speed", typed);
@@ -341,6 +342,10 @@ TEST_F(MovementPageTest, ASpeedTooLargeForTheStoreIsRefused) {
   settle();
   answer("Speed", "32767");
   EXPECT_EQ(movement->movement[0], 32767);
+  movement->VLOListPanePressedFor(pane, 0);
+  settle();
+  answer("Speed", "0");
+  EXPECT_EQ(movement->movement[0], 0);
 }
 
 TEST_F(MovementPageTest, ResetAsksAndOnlyYesClearsEverySpeed) {

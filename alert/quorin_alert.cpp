@@ -1095,8 +1095,10 @@ void QuorinAlert::pressed(std::int64_t index, QuorinAlertButtonCellState,
   dismiss();
 }
 
+// An alert that stays on presses leaves its buttons to their completion: a button with none would
+// be dead, the alert left open with Escape its only way out.
 void QuorinAlert::pressed(QuorinAlertButton) {
-  if (dismissOnButtonPressed) dismissWithActions();
+  if (dismissOnButtonPressed || !view->buttons->completion) dismissWithActions();
 }
 
 // Text entry.

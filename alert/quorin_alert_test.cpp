@@ -580,6 +580,33 @@ TEST_F(AlertHostFixture, ButtonsGivenWithoutACompletionShowAndClose) {
   }
 }
 
+// An alert that stays on presses leaves them to its buttons' completion; with none, its only button
+// was dead and Escape the only way out.
+TEST_F(AlertHostFixture, AButtonNothingAnswersClosesAnAlertThatStaysOnPresses) {
+  struct Case {
+    const char* name;
+    bool answered;
+  };
+  for (const Case& c : {Case{"no completion", false}, Case{"a completion", true}}) {
+    SCOPED_TRACE(c.name);
+    QuorinAlert& alert = message("Pick a look.");
+    alert.dismissOnButtonPressed = false;
+    int answers = 0;
+    alert.setButton(QuorinAlertButtonStyle::singleIcon, {}, {platform::graphics::Image()},
+                    c.answered ? QuorinAlert::ButtonCompletion([&](QuorinAlertButton) { ++answers; })
+                               : QuorinAlert::ButtonCompletion());
+    alert.show();
+    time.advance(0.5);
+    const QPointer<QuorinAlert> shown(&alert);
+    platform::ui::input::tap(alert.view->buttons->button(QuorinAlertButton::singleIcon));
+    time.advance(0.5);
+    EXPECT_EQ(shown.isNull(), !c.answered);
+    EXPECT_EQ(answers, c.answered ? 1 : 0);
+    if (shown) shown->dismiss();
+    time.advance(0.5);
+  }
+}
+
 TEST_F(AlertHostFixture, TransitionNotificationRecentresTheBody) {
   QuorinAlert& alert = textAlert(QuorinAlertType::textview, QuorinAlertShape::padded);
   alert.show();

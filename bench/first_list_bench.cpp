@@ -23,10 +23,10 @@
 // missed. The data folder is seeded once per size, and launched once, as a game master's later
 // launches find it.
 // Over the same sizes BM_ListPopAfterLaunch opens the compendium, waits for its own work, then taps its back
-// button and lets the list slide out on the real clock (goal: no refresh of the screen during the slide
-// showing a frame twice, "pop_gap_ms" printed beside, and no turn of the event loop over 16.7 ms from the
-// slide's end until the list is let go, in at least 19 of 20 launches); the iteration's time is the longest
-// wait of the slide.
+// button and lets the list slide out on the real clock (goal: no wait between two frames of the slide,
+// "pop_gap_ms", over a refresh of the screen and the frames' 2 ms margin, and no turn of the event loop
+// over 16.7 ms from the slide's end until the list is let go, in at least 19 of 20 launches); the
+// iteration's time is the longest wait of the slide.
 // BM_FirstListBesideABusyProgram, over 10,000 and 100,000 home-made objects, runs the letter's launches on
 // one processor, alone and beside a busy program that it starts itself on that processor, by turns: the
 // list's work done after the tap ("ready_ms") and the letter drawn ("letter_ms"), alone and busy, and
@@ -58,6 +58,9 @@ namespace {
 
 constexpr double kLetterGoalMs = 8;
 constexpr double kFrameGoalMs = 16.7;
+// Frames are timed by the screen's refresh, each drawn up to this margin before it: a wait between two
+// frames of a refresh and that margin still shows each refresh a new frame.
+constexpr double kFramePacingMarginMs = 2;
 // The list size from which the letter typed as soon as the slid-in list can be tapped is held to its goal.
 constexpr int kLetterGoalFrom = 100000;
 // Beside a busy program on the same processor, what the list and its letter may take against alone.
@@ -255,7 +258,8 @@ BENCHMARK(BM_FirstListBesideABusyProgram)
 
 void BM_ListPopAfterLaunch(benchmark::State& state) {
   launches(state, "pop", "pop_gap_ms", [](std::map<std::string, double>& launch) {
-    return launch["pop_gap_ms"] > kFrameGoalMs || launch["after_pop_turn_ms"] > kFrameGoalMs;
+    return launch["pop_gap_ms"] > launch["refresh_ms"] + kFramePacingMarginMs ||
+           launch["after_pop_turn_ms"] > kFrameGoalMs;
   });
 }
 BENCHMARK(BM_ListPopAfterLaunch)

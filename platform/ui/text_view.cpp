@@ -88,12 +88,13 @@ protected:
     if (!source->hasText()) return;
     owner_->pasting([&] { owner_->insertCut(source->text()); });
   }
-  // A key that edits next to a long word is one undo step with the cuts it brings.
+  // A key that edits next to a long word is one undo step with the cuts it brings, begun at the
+  // cursor: undo puts the cursor back where its step began.
   void keyPressEvent(QKeyEvent* event) override {
     const bool deletes = event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete;
     if ((event->text().isEmpty() && !deletes) || !owner_->editMayCut(deletes ? QString() : event->text()))
       return QTextEdit::keyPressEvent(event);
-    QTextCursor step(document());
+    QTextCursor step = textCursor();
     step.beginEditBlock();
     QTextEdit::keyPressEvent(event);
     step.endEditBlock();
@@ -151,6 +152,9 @@ TextView::TextView(Rect frame)
       editor_->document(), &QTextDocument::contentsChange, editor_,
       [this](int position, int removed, int added) { contentsChanged(position, removed, added); });
   QObject::connect(editor_, &QTextEdit::textChanged, editor_, [this] { textChanged(); });
+  // A new step takes the place of those undone, which are no longer there to redo.
+  QObject::connect(editor_->document(), &QTextDocument::undoCommandAdded, editor_,
+                   [this] { forgetStepsAfter(editor_->document()->availableUndoSteps() - 1); });
   // The user scrolling (wheel, drag) shows the bar; text set by code does not.
   QObject::connect(editor_->verticalScrollBar(), &QScrollBar::actionTriggered, editor_,
                    [this] { flashScrollIndicators(); });
@@ -232,6 +236,7 @@ void TextView::setAttributedText(const AttributedString& text) {
   if (cut) shapeWords(0, document.characterCount() - 1);
   cursor.endEditBlock();
   document.setUndoRedoEnabled(true);
+  stepCursors_.clear();
   settingText_ = false;
   acceptedText_ = ownText();
   changed_.reset();
@@ -550,7 +555,27 @@ void TextView::textChanged() {
     cutAround(static_cast<int>(cuts_.cut(change->range.location)),
               static_cast<int>(cuts_.cut(change->range.location + change->replacement.size())));
   if (pasting_) pasted_ = TextRange{change->range.location, change->replacement.size()};
+  if (!replaying_) rememberStepCursor();
   if (delegate_) delegate_->textViewDidChange(*this);
+}
+
+void TextView::rememberStepCursor() {
+  const int steps = editor_->document()->availableUndoSteps();
+  forgetStepsAfter(steps);
+  stepCursors_[steps] = cursorPosition();
+}
+
+void TextView::forgetStepsAfter(int steps) {
+  stepCursors_.erase(stepCursors_.upper_bound(steps), stepCursors_.end());
+}
+
+void TextView::placeReplayedCursor(bool undone) {
+  // Undo leaves the cursor where the undone step began. Redo would leave it after the step's last
+  // edit, which may be a cut: it goes where the step left it.
+  if (!undone)
+    if (const auto left = stepCursors_.find(editor_->document()->availableUndoSteps());
+        left != stepCursors_.end())
+      setCursorPosition(left->second);
 }
 
 void TextView::pasting(const std::function<void()>& insert) {
@@ -786,6 +811,11 @@ void TextView::cutAround(int from, int to) {
       const int end = std::min(fragment.fragment().position() + fragment.fragment().length(), to);
       if (start < end) pieces.push_back({start, end, fragment.fragment().charFormat()});
     }
+  // The cursor stays between the user's characters it stood between: written over, the words
+  // around it would take it to the end of what was written.
+  const QTextCursor before = editor_->textCursor();
+  const qsizetype anchor = cuts_.original(before.anchor());
+  const qsizetype position = cuts_.original(before.position());
   // Each run of one style is made over in its own style, from the last so that the places of
   // those before stay; only what differs is written, so that undo keeps little.
   const bool wasSetting = std::exchange(settingText_, true);
@@ -811,6 +841,10 @@ void TextView::cutAround(int from, int to) {
   cursor.endEditBlock();
   settingText_ = wasSetting;
   cuts_ = cuts_.edited(from, to - from, wanted.size(), cutsOf(wanted));
+  QTextCursor kept = editor_->textCursor();
+  kept.setPosition(static_cast<int>(inDocument(anchor)));
+  kept.setPosition(static_cast<int>(inDocument(position)), QTextCursor::KeepAnchor);
+  if (kept.anchor() != before.anchor() || kept.position() != before.position()) editor_->setTextCursor(kept);
   shapeWords(from, from + static_cast<int>(wanted.size()));
 }
 
@@ -820,6 +854,7 @@ bool TextView::eventFilter(QObject* watched, QEvent* event) {
   // Undo and redo replay edits the delegate let through once.
   if (const std::optional<bool> undo = undoOrRedo(*key); undo && editable_) {
     replay(*editor_, *undo, replaying_);
+    placeReplayedCursor(*undo);
     return true;
   }
   if (editable_ && !cuts_.empty() && keyAtCut(*key)) return true;

@@ -12,10 +12,12 @@
 // not followed. A word of hundreds of letters breaks after any of them, in time of its length, as
 // it is set, typed or pasted; read-only, a word of tens of thousands goes on in a new line now and
 // then, so that it is laid out as it comes into view. Its text, its places, the cursor's moves,
-// what it copies and what undo brings back are the user's text as set or typed.
+// what it copies and what undo brings back are the user's text as set or typed, and undo and redo
+// leave the cursor where they would in it.
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -176,6 +178,11 @@ private:
   bool readsAsCut(QStringView words, int at) const;
   /// `position` moved past the cuts after it (`forward`) or before it.
   int pastCuts(int position, bool forward) const;
+  /// Notes where the last edit left the cursor, for a redo of its undo step.
+  void rememberStepCursor();
+  void forgetStepsAfter(int steps);
+  /// Places the cursor after an undo or a redo as it would stand in the text without its cuts.
+  void placeReplayedCursor(bool undone);
   /// Moves the cursor for an arrow, Backspace or Delete next to a cut; true when the key is done.
   bool keyAtCut(const QKeyEvent& key);
   /// Puts `text` in place of the selection as one edit, its long words cut before it is laid out.
@@ -223,6 +230,8 @@ private:
   /// What the document reported since the last edit was read; none when it reported more than one.
   std::optional<ChangedSpan> changed_;
   int changesReported_ = 0;
+  /// Where each edit left the cursor, by the document's count of undo steps after it.
+  std::map<int, std::int64_t> stepCursors_;
 };
 
 } // namespace platform::ui

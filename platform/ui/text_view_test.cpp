@@ -1,6 +1,7 @@
 #include "platform/ui/text_view.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "platform/ui/testing/snapshot.h"
 #include "platform/ui/testing/touch_helpers.h"
 #include "platform/ui/testing/typing.h"
+#include "platform/ui/testing/virtual_time.h"
 
 namespace platform::ui {
 namespace {
@@ -820,6 +822,206 @@ TEST(TextViewLongWordTest, MadeEditableALongWordIsTypedIntoWhereTheCursorIs) {
   shown.textView->setSelectedRange({1005, 3});
   EXPECT_EQ((shown.textView->selectedRange()), (TextRange{1005, 3}));
   EXPECT_EQ(copied(*shown.textView), "x!x");
+}
+
+// A note with `word` on a line of its own after "Runes", in a shown window; `time` goes on from
+// one note to the next, so that a tap is never taken for the second click of one in a note before.
+struct EditedNote {
+  EditedNote(const std::string& word, input::VirtualTime& time) : time(time) {
+    time.advance(1);
+    root.addSubview(textView);
+    textView->setText("Runes\n" + word + " end");
+    root.show();
+    root.activateWindow();
+    QApplication::processEvents();
+    root.layoutIfNeeded();
+  }
+  ~EditedNote() {
+    root.endEditing();
+    root.hide();
+  }
+
+  input::VirtualTime& time;
+  View root{{0, 0, 700, 400}};
+  TextView* textView = new TextView({20, 20, 600, 200}); // owned by root
+};
+
+// One step of a user's script: taps or keys.
+struct Gesture {
+  std::string name;
+  std::function<void(EditedNote&)> act;
+};
+
+constexpr int kWordStart = 6; // after "Runes\n"
+
+// Just past where the word's letters `letter - 1` and `letter` meet on its first line, which they
+// share in every note.
+graphics::Point letterPoint(const EditedNote& note, const std::string& word, int letter) {
+  const QFontMetricsF metrics(note.textView->font().qFont());
+  const graphics::EdgeInsets inset = note.textView->textContainerInset();
+  return {inset.left + metrics.horizontalAdvance(QString::fromStdString(word.substr(0, letter))) + 1,
+          inset.top + metrics.lineSpacing() * 1.5};
+}
+
+Gesture tapAt(const std::string& word, int letter) {
+  return {"tap at " + std::to_string(letter), [word, letter](EditedNote& note) {
+            const graphics::Point point = letterPoint(note, word, letter);
+            input::press(*note.textView, point);
+            input::release(*note.textView, point);
+            EXPECT_EQ(note.textView->cursorPosition(), kWordStart + letter)
+                << "the tap lands where it was aimed";
+          }};
+}
+
+Gesture dragAcross(const std::string& word, int from, int to) {
+  return {"drag from " + std::to_string(from) + " to " + std::to_string(to),
+          [word, from, to](EditedNote& note) {
+            input::drag(*note.textView, letterPoint(note, word, from), letterPoint(note, word, to), 10,
+                        note.time.animationClock(), 0.02);
+            EXPECT_EQ(note.textView->selectedRange(),
+                      (TextRange{kWordStart + std::min(from, to), std::abs(to - from)}))
+                << "the drag selects what it crossed";
+          }};
+}
+
+Gesture keys(const char* name, QKeySequence::StandardKey key, int times = 1) {
+  return {std::string(name) + " x" + std::to_string(times), [key, times](EditedNote& note) {
+            for (int press = 0; press < times; ++press) {
+              if (press > 0) note.time.advance(0.05);
+              ASSERT_TRUE(input::press(key));
+            }
+          }};
+}
+
+Gesture backspace() {
+  return {"Backspace", [](EditedNote&) { ASSERT_TRUE(input::deleteBackward()); }};
+}
+
+Gesture typing(const std::string& text) {
+  return {"typing \"" + text + "\"",
+          [text](EditedNote& note) { ASSERT_TRUE(input::type(text, note.time, 0.15)); }};
+}
+
+// What the note shows after some steps, and what each of the next keys would make of it.
+struct Answer {
+  std::string text;
+  TextRange selected;
+  std::string typed;      // after a letter typed next
+  std::string deleted;    // after Delete next
+  std::string backspaced; // after Backspace next
+};
+
+// The answer of a note whose word is the short one with `tail` after it, which the scripts never
+// reach, read as the answer of the note with the short word.
+Answer withoutTail(Answer answer, const std::string& tail) {
+  const std::size_t at = answer.text.find(tail);
+  if (at == std::string::npos) return answer;
+  answer.text.erase(at, tail.size());
+  const auto shift = [&](std::int64_t place) {
+    return place > static_cast<std::int64_t>(at) ? place - static_cast<std::int64_t>(tail.size()) : place;
+  };
+  const std::int64_t end = shift(answer.selected.location + answer.selected.length);
+  answer.selected.location = shift(answer.selected.location);
+  answer.selected.length = end - answer.selected.location;
+  for (std::string* probed : {&answer.typed, &answer.deleted, &answer.backspaced})
+    if (const std::size_t in = probed->find(tail); in != std::string::npos) probed->erase(in, tail.size());
+  return answer;
+}
+
+// The answer after the first `steps` gestures of `script` on a note holding `word`, each at a
+// user's pace; each next key is tried on a note of its own brought there the same way.
+Answer answerAfter(const std::string& word, const std::vector<Gesture>& script, std::size_t steps,
+                   input::VirtualTime& time) {
+  Answer answer;
+  const std::vector<std::pair<std::string*, Gesture>> probes{
+      {&answer.typed, typing("!")},
+      {&answer.deleted, keys("Delete", QKeySequence::Delete)},
+      {&answer.backspaced, backspace()},
+  };
+  for (const auto& [probed, probe] : probes) {
+    EditedNote note(word, time);
+    for (std::size_t step = 0; step < steps; ++step) {
+      time.advance(0.4);
+      script[step].act(note);
+    }
+    answer.text = note.textView->text();
+    answer.selected = note.textView->selectedRange();
+    time.advance(0.4);
+    probe.act(note);
+    *probed = note.textView->text();
+  }
+  return answer;
+}
+
+// Words the view cuts to lay them out answer every step of a user's taps and keys as a word it
+// does not cut: the text, the cursor or the selection, and where a letter, Delete and Backspace
+// typed next act, wherever the mouse or the keys put the cursor. Undo and redo bring the cursor
+// back to the edit, and an edit that cuts the word anew leaves it where the edit did.
+TEST(TextViewLongWordTest, WordsTooLongToWrapAnswerTapsAndKeysAsAShortOne) {
+  std::string shortWord;
+  for (int letter = 0; letter < 200; ++letter)
+    shortWord += static_cast<char>('a' + letter % 26);
+  ASSERT_LE(static_cast<qsizetype>(shortWord.size()), kLongestWrappedWord);
+  // A space typed into the first makes two words too short to cut; the second keeps one to cut.
+  std::vector<std::string> tails;
+  for (const int length : {100, 400}) {
+    std::string& tail = tails.emplace_back();
+    for (int digit = 0; digit < length; ++digit)
+      tail += static_cast<char>('0' + digit % 10);
+  }
+
+  const Gesture tap = tapAt(shortWord, 30);
+  const Gesture undo = keys("Undo", QKeySequence::Undo);
+  const Gesture redo = keys("Redo", QKeySequence::Redo);
+  const Gesture del = keys("Delete", QKeySequence::Delete);
+  // The selection is taken away and a letter further back deleted.
+  const std::vector<Gesture> deleteFurtherBack{backspace(),
+                                               keys("Left", QKeySequence::MoveToPreviousChar, 29), del};
+  const auto then = [](std::vector<Gesture> first, const std::vector<Gesture>& more) {
+    first.insert(first.end(), more.begin(), more.end());
+    return first;
+  };
+  struct Script {
+    const char* name;
+    std::vector<Gesture> gestures;
+  };
+  const std::vector<Script> scripts{
+      {"undo of a Delete", {tap, del, undo}},
+      {"undo of a Backspace", {tap, backspace(), undo}},
+      {"undo of a typed space", {tap, typing(" "), undo}},
+      {"redo of a typed space",
+       {tap, keys("Right", QKeySequence::MoveToNextChar, 120), typing(" "), undo, redo}},
+      {"a selection by the keys from a tap",
+       then({tap, keys("Shift+Right", QKeySequence::SelectNextChar, 31)}, deleteFurtherBack)},
+      {"a selection by the keys from a line below",
+       then({tap, keys("Down", QKeySequence::MoveToNextLine),
+             keys("Shift+Right", QKeySequence::SelectNextChar, 31)},
+            deleteFurtherBack)},
+      {"a selection dragged with the mouse, then grown by the keys",
+       then({dragAcross(shortWord, 30, 50), keys("Shift+Right", QKeySequence::SelectNextChar, 11)},
+            deleteFurtherBack)},
+      {"redo of a Delete", {tap, del, undo, redo}},
+      {"redo of a Backspace", {tap, backspace(), undo, redo}},
+      {"redo of letters typed over a selection",
+       {tap, keys("Shift+Right", QKeySequence::SelectNextChar, 3), typing("qr"), undo, redo}},
+      {"a space that parts the word near its start", {tapAt(shortWord, 60), typing(" "), undo, redo}},
+  };
+  input::VirtualTime time;
+  for (const Script& script : scripts)
+    for (std::size_t steps = 1; steps <= script.gestures.size(); ++steps) {
+      SCOPED_TRACE(std::string(script.name) + ", after " + script.gestures[steps - 1].name + " (step " +
+                   std::to_string(steps) + ")");
+      const Answer uncut = answerAfter(shortWord, script.gestures, steps, time);
+      for (const std::string& tail : tails) {
+        SCOPED_TRACE("a word of " + std::to_string(shortWord.size() + tail.size()) + " letters");
+        const Answer cut = withoutTail(answerAfter(shortWord + tail, script.gestures, steps, time), tail);
+        EXPECT_EQ(cut.text, uncut.text);
+        EXPECT_EQ(cut.selected, uncut.selected);
+        EXPECT_EQ(cut.typed, uncut.typed);
+        EXPECT_EQ(cut.deleted, uncut.deleted);
+        EXPECT_EQ(cut.backspaced, uncut.backspaced);
+      }
+    }
 }
 
 } // namespace

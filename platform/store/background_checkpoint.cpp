@@ -31,6 +31,11 @@ void BackgroundCheckpoint::request() {
   changed_.notify_all();
 }
 
+bool BackgroundCheckpoint::copyAskedFor() {
+  std::lock_guard lock(mutex_);
+  return requested_ || copying_;
+}
+
 void BackgroundCheckpoint::awaitCopies() {
   std::unique_lock lock(mutex_);
   changed_.wait(lock, [this] { return (!requested_ && !copying_) || stopping_; });

@@ -31,6 +31,8 @@ public:
 
   /// Asks for a copy, begun at once, or after the one under way.
   void request();
+  /// Whether a copy is asked for or under way. Any thread.
+  bool copyAskedFor();
   /// Waits until no copy is asked for or under way (tests: the program never needs to).
   void awaitCopies();
 

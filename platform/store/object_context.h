@@ -85,7 +85,8 @@ public:
   /// commit ends (its checkpoint), as long again: `later` leaves that copy to the container's
   /// `checkpointInBackground`, so that work saved across turns of the main queue never waits for it.
   /// What the save stored is stored either way; the next save or the store's closing copies it when
-  /// no checkpoint does.
+  /// no checkpoint does, and while a copy is asked for the saves leave the log to it (see
+  /// SqliteDatabase::leaveLogToCopy).
   enum class Checkpoint : std::uint8_t { withTheSave, later };
   [[nodiscard]] foundation::Status save(Checkpoint checkpoint = Checkpoint::withTheSave);
   /// Writes the unsaved changes into the open transaction, without committing, once more than

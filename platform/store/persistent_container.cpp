@@ -151,6 +151,8 @@ void PersistentContainer::checkpointInBackground() {
       return database;
     });
   }
+  // Until it has run, the saves leave the log to it rather than copy it on this thread.
+  database_->leaveLogToCopy([copy = checkpoint_.get()] { return copy->copyAskedFor(); });
   checkpoint_->request();
 }
 
@@ -161,6 +163,7 @@ void PersistentContainer::awaitCheckpoints() {
 PersistentContainer::~PersistentContainer() {
   // The copying connection and the check's end first, so that the store's, the last, writes the
   // log back.
+  if (checkpoint_) database_->leaveLogToCopy({});
   checkpoint_.reset();
   integrity_.reset();
   context_.reset(); // before the connection it writes through

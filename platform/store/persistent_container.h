@@ -61,7 +61,8 @@ public:
   /// Copies what the saves left in the write-ahead log (see ObjectContext::save) into the file, on a
   /// thread of its own through a connection of its own, once the log has grown past the size that
   /// SQLite copies itself: the main thread goes on meanwhile, and its saves with it (see
-  /// BackgroundCheckpoint). Main thread, as the view context; a store in memory has no log.
+  /// BackgroundCheckpoint), which leave the log to the copy until it has run (see
+  /// SqliteDatabase::leaveLogToCopy). Main thread, as the view context; a store in memory has no log.
   void checkpointInBackground();
   /// Waits for the copies `checkpointInBackground` asked for (tests: the program never needs to).
   void awaitCheckpoints();

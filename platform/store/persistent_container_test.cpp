@@ -1317,6 +1317,57 @@ TEST(PersistentContainerTest, SavesWhileTheLogIsCopiedBesideThemAreKeptAndClosin
   }
 }
 
+// A copy asked for takes the log before it begins (its thread has not had the processor yet): a
+// save meanwhile copies nothing into the file itself, and the copy then copies it all rather than
+// fail on the lock of a copy the save made. Only saves that write as much log again as SQLite lets
+// grow before it copies (1,000 pages) copy it themselves, so that the log stays bounded.
+TEST(PersistentContainerTest, SavesLeaveTheLogToACopyAskedForUntilTheyWriteAsMuchAgain) {
+  FaultVfs& faults = FaultVfs::instance();
+  constexpr int kTags = 5000; // some 1,250 pages of log
+  const std::uintmax_t written = kTags * std::uintmax_t{1000};
+  struct Case {
+    const char* name;
+    int tagsMeanwhile;
+    bool saveCopies;
+  };
+  const Case cases[] = {{"a small save meanwhile", 1, false},
+                        {"a save of as long a log meanwhile", kTags, true}};
+  for (const Case& testCase : cases) {
+    SCOPED_TRACE(testCase.name);
+    TemporaryFolder folder;
+    const std::string path = folder.file("library.sqlite");
+    foundation::LogCapture log;
+    auto store = openLibrary(path, FaultVfs::kName);
+    // Let go before the store closes, which waits for the copy's thread.
+    struct LetGo {
+      FaultVfs& vfs;
+      ~LetGo() { vfs.reset(); }
+    } letGo{faults};
+    ASSERT_TRUE(store->checkWholeFile().ok());
+    ObjectContext& context = store->viewContext();
+    for (int index = 0; index < kTags; ++index)
+      EXPECT_TRUE(context.insert<Tag>()->setName(std::to_string(index) + std::string(1000, 'x')).ok());
+    ASSERT_TRUE(context.save(ObjectContext::Checkpoint::later).ok());
+    const std::uintmax_t before = std::filesystem::file_size(path);
+    faults.countStoreFileWrites();
+    faults.holdOpensElsewhere(true);
+    store->checkpointInBackground();
+    for (int index = 0; index < testCase.tagsMeanwhile; ++index)
+      EXPECT_TRUE(
+          context.insert<Tag>()->setName("Later " + std::to_string(index) + std::string(1000, 'x')).ok());
+    ASSERT_TRUE(context.save().ok());
+    EXPECT_EQ(faults.storeFileWritesHere() > 0, testCase.saveCopies);
+
+    faults.holdOpensElsewhere(false);
+    store->awaitCheckpoints();
+    EXPECT_EQ(faults.storeFileWritesElsewhere() > 0, !testCase.saveCopies) << "the copy found the log copied";
+    EXPECT_GE(std::filesystem::file_size(path), before + written);
+    for (const std::string& line : log.lines())
+      EXPECT_FALSE(line.starts_with("The saved changes stay in the write-ahead log")) << line;
+    EXPECT_EQ(integrityCheck(path), "ok");
+  }
+}
+
 // The other copy saved after this one last read its keys: an object inserted while this store
 // already holds its write transaction still takes a key past the other copy's rows, so the save
 // succeeds the first time.

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 #include <variant>
 
 namespace platform::store {
@@ -308,9 +309,18 @@ int SqliteDatabase::afterCommitToLog(void* database, sqlite3* db, const char* na
   auto& self = *static_cast<SqliteDatabase*>(database);
   self.logPages_ = pages;
   // SQLite's own automatic checkpoint, which this hook takes the place of.
-  if (self.automaticCheckpoints_ && pages >= kAutomaticCheckpointPages)
+  if (self.automaticCheckpoints_ && pages >= kAutomaticCheckpointPages && !self.logLeftToCopy())
     (void)sqlite3_wal_checkpoint(db, name);
   return SQLITE_OK;
+}
+
+void SqliteDatabase::leaveLogToCopy(std::function<bool()> copyAskedFor) {
+  copyAskedFor_ = std::move(copyAskedFor);
+  logPagesAtCopy_ = logPages_;
+}
+
+bool SqliteDatabase::logLeftToCopy() const {
+  return copyAskedFor_ && logPages_ < logPagesAtCopy_ + kAutomaticCheckpointPages && copyAskedFor_();
 }
 
 foundation::Status SqliteDatabase::checkpoint() {

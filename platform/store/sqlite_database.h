@@ -98,6 +98,12 @@ public:
   /// Whether a commit also copies the pages of the write-ahead log into the file once the log has
   /// grown past SQLite's usual size (its automatic checkpoint); on by default.
   void setAutomaticCheckpoints(bool on) { automaticCheckpoints_ = on; }
+  /// Leaves the copying of the log to a copy asked of another connection (see BackgroundCheckpoint)
+  /// while `copyAskedFor` answers true, however long the log: two copies at once would copy it twice,
+  /// and the one begun second would fail on the lock the first holds. Once the saves made meanwhile
+  /// have grown the log by SQLite's usual size past what it holds now, a commit copies it again
+  /// itself: that bounds the log while the copy cannot run. Empty leaves the log to no copy.
+  void leaveLogToCopy(std::function<bool()> copyAskedFor);
   /// Whether the log, as this connection's last commit left it, has grown past the size at which
   /// an automatic checkpoint would have copied it into the file.
   bool logNeedsCopy() const { return logPages_ >= kAutomaticCheckpointPages; }
@@ -143,11 +149,15 @@ private:
 
   /// SQLite calls it after each commit to the log, with the pages the log then holds.
   static int afterCommitToLog(void* database, sqlite3* db, const char* name, int pages);
+  /// Whether the copy asked of another connection takes the log as it is now.
+  bool logLeftToCopy() const;
 
   sqlite3* db_;
   std::uint64_t commits_ = 0;
   bool automaticCheckpoints_ = true;
   int logPages_ = 0;
+  std::function<bool()> copyAskedFor_;
+  int logPagesAtCopy_ = 0; ///< the log's pages as the copy was asked for
   std::map<std::string, std::unique_ptr<SqliteStatement>, std::less<>> statements_;
 };
 

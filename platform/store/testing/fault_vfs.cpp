@@ -131,6 +131,7 @@ int faultOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags
   if (FaultVfs::instance().readOnly() && (flags & SQLITE_OPEN_MAIN_DB)) {
     flags = (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY;
   }
+  if (wrapper->storeFile) FaultVfs::instance().openingStoreFile();
   int result = underlying()->xOpen(underlying(), name, wrapper->real, flags, outFlags);
   if (result == SQLITE_OK && wrapper->real->pMethods) wrapper->base.pMethods = &kMethods;
   return result;
@@ -190,6 +191,19 @@ void FaultVfs::writingStoreFile() {
   ++writesElsewhere_;
 }
 
+void FaultVfs::holdOpensElsewhere(bool hold) {
+  {
+    std::lock_guard lock(countingMutex_);
+    holdsOpens_ = hold;
+  }
+  opensReleased_.notify_all();
+}
+
+void FaultVfs::openingStoreFile() {
+  std::unique_lock lock(countingMutex_);
+  opensReleased_.wait(lock, [this] { return !holdsOpens_ || countingThread_ == std::this_thread::get_id(); });
+}
+
 void FaultVfs::reset() {
   {
     std::lock_guard lock(countdownMutex_);
@@ -204,10 +218,14 @@ void FaultVfs::reset() {
   writeFailure_ = 0;
   diskFull_ = false;
   slowdown_ = 0;
-  std::lock_guard lock(countingMutex_);
-  countingThread_ = {};
-  writesHere_ = 0;
-  writesElsewhere_ = 0;
+  {
+    std::lock_guard lock(countingMutex_);
+    countingThread_ = {};
+    holdsOpens_ = false;
+    writesHere_ = 0;
+    writesElsewhere_ = 0;
+  }
+  opensReleased_.notify_all();
 }
 
 bool FaultVfs::shouldFail() {

@@ -6,10 +6,12 @@
 // folder), fail every write with a chosen result code (a full disk, a read-only file), or open main database
 // files read-only as if the file could not be written. It counts the waits for a lock instead of sleeping
 // them, and the writes to main database files by the thread that made them, which it can slow down on
-// other threads. Its controls may be read from any thread. Registered under `kName` on first use.
+// other threads, where it can also hold the opening of main database files. Its controls may be read from any
+// thread. Registered under `kName` on first use.
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <thread>
 
@@ -53,6 +55,9 @@ public:
   /// While not zero, each write to a main database file made on a thread other than the one that
   /// counts takes that much longer, as on a slow disk.
   void slowWritesElsewhere(std::chrono::microseconds delay) { slowdown_ = delay.count(); }
+  /// While set, a main database file opened on a thread other than the one that counts waits until
+  /// it is cleared, as on a thread that gets no processor: its connection is asked for, not yet open.
+  void holdOpensElsewhere(bool hold);
   void reset();
   bool fired() const { return fired_; }
 
@@ -66,6 +71,8 @@ public:
   bool diskFull() const { return diskFull_; }
   /// Counts a write to a main database file, after its delay when made elsewhere.
   void writingStoreFile();
+  /// Waits while opens of main database files made elsewhere are held.
+  void openingStoreFile();
 
 private:
   FaultVfs() = default;
@@ -85,6 +92,8 @@ private:
   std::atomic<int> writesHere_ = 0;
   std::atomic<int> writesElsewhere_ = 0;
   std::atomic<long long> slowdown_ = 0; ///< microseconds
+  bool holdsOpens_ = false;             ///< guarded by `countingMutex_`
+  std::condition_variable opensReleased_;
 };
 
 } // namespace platform::store::testing

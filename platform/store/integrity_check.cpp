@@ -17,8 +17,10 @@ constexpr int kCheckCacheKibibytes = 256;
 
 } // namespace
 
-IntegrityCheck::IntegrityCheck(const std::string& path) {
-  auto database = SqliteDatabase::openReadOnly(path);
+IntegrityCheck::IntegrityCheck(const std::string& path)
+    : IntegrityCheck(SqliteDatabase::openReadOnly(path)) {}
+
+IntegrityCheck::IntegrityCheck(foundation::Expected<std::unique_ptr<SqliteDatabase>> database) {
   if (!database) return; // nothing to check with; the store itself reports a file it cannot read
   database_ = std::move(*database);
   // sqlite3_interrupt() stops the check while it runs, but not one that has yet to begin: that one

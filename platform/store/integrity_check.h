@@ -22,6 +22,9 @@ class IntegrityCheck {
 public:
   /// Starts checking the file at `path`.
   explicit IntegrityCheck(const std::string& path);
+  /// Starts checking the file that `database`, a read-only connection, has open; a connection that
+  /// could not be opened checks nothing.
+  explicit IntegrityCheck(foundation::Expected<std::unique_ptr<SqliteDatabase>> database);
   ~IntegrityCheck();
   IntegrityCheck(const IntegrityCheck&) = delete;
   IntegrityCheck& operator=(const IntegrityCheck&) = delete;

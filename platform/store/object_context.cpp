@@ -1207,6 +1207,7 @@ bool ObjectContext::stopsEverySave(SaveFault fault) {
   case SaveFault::readOnly:
   case SaveFault::diskFailing:
   case SaveFault::damaged:
+  case SaveFault::moved:
     return true;
   case SaveFault::none:
   case SaveFault::busy:
@@ -1216,6 +1217,14 @@ bool ObjectContext::stopsEverySave(SaveFault fault) {
   foundation::unreachable("a save fault of no known kind");
 }
 
+std::optional<ObjectContext::Refusal> ObjectContext::refusalOfSaves() const {
+  if (file_ && !file_->inPlace()) return Refusal{SaveFault::moved, StoreFileWatch::movedError()};
+  if (std::optional<foundation::Error> damage = integrity_ ? integrity_->damage() : std::nullopt)
+    return Refusal{SaveFault::damaged,
+                   foundation::Error{"The store is not written any more: " + damage->message}};
+  return std::nullopt;
+}
+
 foundation::Status ObjectContext::writePendingBeyond(std::size_t objects) {
   if (pendingFlush_.size() <= objects) return {};
   return flush();
@@ -1223,15 +1232,14 @@ foundation::Status ObjectContext::writePendingBeyond(std::size_t objects) {
 
 foundation::Status ObjectContext::save(Checkpoint checkpoint) {
   if (!hasChanges()) return {};
-  std::optional<foundation::Error> damage = integrity_ ? integrity_->damage() : std::nullopt;
-  foundation::Status result =
-      damage ? foundation::Error{"The store is not written any more: " + damage->message} : flush();
+  const std::optional<Refusal> refusal = refusalOfSaves();
+  foundation::Status result = refusal ? foundation::Status(refusal->error) : flush();
   if (result) result = recordKeys();
   database_.setAutomaticCheckpoints(checkpoint == Checkpoint::withTheSave);
   if (result) result = database_.execute("COMMIT");
   database_.setAutomaticCheckpoints(true);
   if (!result) {
-    lastSaveFault_ = damage ? SaveFault::damaged : faultOf(SqliteDatabase::lastFailureOnThisThread());
+    lastSaveFault_ = refusal ? refusal->fault : faultOf(SqliteDatabase::lastFailureOnThisThread());
     rollBackAfterFailure();
     // What becomes of the changes is the caller's to say: an editor keeps them for the next save,
     // a creator or an import drops them.

@@ -26,6 +26,7 @@
 #include "platform/store/row_statements.h"
 #include "platform/store/row_values.h"
 #include "platform/store/sqlite_database.h"
+#include "platform/store/store_file_watch.h"
 #include "platform/store/store_schema.h"
 
 #include <chrono>
@@ -95,8 +96,9 @@ public:
   /// failed save does, and gives the error.
   [[nodiscard]] foundation::Status writePendingBeyond(std::size_t objects);
   /// What stopped a write to the file: the store as a whole (no space left, a read-only file or
-  /// medium, a failing disk, damage), another writer holding it, or the changes themselves.
-  enum class SaveFault : std::uint8_t { none, noSpace, readOnly, diskFailing, damaged, busy, changes };
+  /// medium, a failing disk, damage, its file moved from its path or replaced there), another
+  /// writer holding it, or the changes themselves.
+  enum class SaveFault : std::uint8_t { none, noSpace, readOnly, diskFailing, damaged, moved, busy, changes };
   /// The fault of the last write that failed, a save or the writing of unsaved changes that a fetch
   /// needs; none once a write succeeds.
   SaveFault lastSaveFault() const { return lastSaveFault_; }
@@ -112,6 +114,8 @@ public:
   [[nodiscard]] foundation::Status rollback();
   /// From now on a save fails, keeping its changes, once `check` has found the file damaged.
   void refuseSavesOnDamage(const IntegrityCheck& check) { integrity_ = &check; }
+  /// From now on a save fails, keeping its changes, once `file` is no longer in place.
+  void refuseSavesOnceMoved(StoreFileWatch& file) { file_ = &file; }
 
   /// The matching objects, unsaved changes included. Unsaved changes that cannot be written to
   /// the open transaction, or rows that cannot be read (a locked, failing or damaged file), give
@@ -309,6 +313,13 @@ private:
   void rollBackAfterFailure();
   /// Keeps the fault of a write that failed and gives its result.
   foundation::Status writeFailed(foundation::Status failure);
+  /// What refuses every save before anything is written: the file moved from its path, or damage
+  /// that its check found. None while saves may write.
+  struct Refusal {
+    SaveFault fault;
+    foundation::Error error;
+  };
+  std::optional<Refusal> refusalOfSaves() const;
   void allocateValues(ManagedObject& object);
   template <class ColumnValue>
   void fillColumns(ManagedObject& object, const ColumnValue& columnValue);
@@ -342,6 +353,7 @@ private:
   std::uint64_t changeStamp_;
   std::vector<std::uint64_t> entityStamps_; ///< by entity: `changeStamp_` at its last change
   const IntegrityCheck* integrity_ = nullptr;
+  StoreFileWatch* file_ = nullptr;
   SaveFault lastSaveFault_ = SaveFault::none;
   std::optional<ReadFailure> lastReadFailure_;
   /// Rows read ahead, taken while the file is as it was when the read began: this connection's

@@ -1,5 +1,6 @@
 #include "platform/store/persistent_container.h"
 
+#include "platform/foundation/log.h"
 #include "platform/foundation/text.h"
 #include "platform/store/store_file_check.h"
 #include "platform/store/store_schema.h"
@@ -7,8 +8,10 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace platform::store {
 
@@ -94,16 +97,20 @@ foundation::Expected<std::unique_ptr<PersistentContainer>>
 PersistentContainer::open(const std::string& path, ManagedObjectModel model, Options options) {
   auto database = SqliteDatabase::open(path, options.vfs);
   if (!database) return openError(path, database.error());
+  // Taken as the file opens: later openings by the path go to this file or to none.
+  auto file = std::make_shared<StoreFileWatch>(path);
   (*database)->setBusyTimeout(options.busyTimeout);
   if (auto claimed = claimStoreFile(**database, model); !claimed) return openError(path, claimed.error());
   if (auto prepared = prepareConnection(**database); !prepared) return openError(path, prepared.error());
   if (auto applied = applySchema(**database, model); !applied) return openError(path, applied.error());
   std::unique_ptr<PersistentContainer> container(new PersistentContainer());
   container->path_ = path;
+  container->file_ = std::move(file);
   container->vfs_ = options.vfs;
   container->model_ = std::make_unique<ManagedObjectModel>(std::move(model));
   container->database_ = std::move(*database);
   container->context_ = std::make_unique<ObjectContext>(*container->database_, *container->model_);
+  container->context_->refuseSavesOnceMoved(*container->file_);
   if (auto keys = container->context_->readKeys(); !keys) return openError(path, keys.error());
   // The pages read or written to check and make the tables (all of them, for a new store) and to
   // read their keys (the last page of each) would stay in the page cache, unused, for as long as
@@ -115,14 +122,14 @@ PersistentContainer::open(const std::string& path, ManagedObjectModel model, Opt
 
 void PersistentContainer::startWholeFileCheck() {
   if (integrity_ || path_ == ":memory:") return;
-  integrity_ = std::make_unique<IntegrityCheck>(path_);
+  integrity_ = std::make_unique<IntegrityCheck>(file_->openAgain(&SqliteDatabase::openReadOnly, {}));
   context_->refuseSavesOnDamage(*integrity_);
 }
 
 void PersistentContainer::readAhead(const std::vector<FetchRequest>& requests) {
   if (path_ == ":memory:") return;
-  context_->readAhead(requests, [path = path_, vfs = vfs_] {
-    auto database = SqliteDatabase::openReadOnly(path, vfs);
+  context_->readAhead(requests, [file = file_, vfs = vfs_] {
+    auto database = file->openAgain(&SqliteDatabase::openReadOnly, vfs);
     if (!database) return database;
     // A read that waits long for a lock is no read ahead: its fetch reads it instead.
     (*database)->setBusyTimeout(kReadAheadBusyTimeout);
@@ -142,8 +149,8 @@ foundation::Status PersistentContainer::checkWholeFile() {
 void PersistentContainer::checkpointInBackground() {
   if (path_ == ":memory:" || !database_->logNeedsCopy()) return;
   if (!checkpoint_) {
-    checkpoint_ = std::make_unique<BackgroundCheckpoint>([path = path_, vfs = vfs_] {
-      auto database = SqliteDatabase::openExisting(path, vfs);
+    checkpoint_ = std::make_unique<BackgroundCheckpoint>([file = file_, vfs = vfs_] {
+      auto database = file->openAgain(&SqliteDatabase::openExisting, vfs);
       if (!database) return database;
       // Each copy reaches the disk before the log may be written over, as the store's own would.
       if (auto synced = (*database)->execute("PRAGMA synchronous = FULL"); !synced)
@@ -154,6 +161,10 @@ void PersistentContainer::checkpointInBackground() {
   // Until it has run, the saves leave the log to it rather than copy it on this thread.
   database_->leaveLogToCopy([copy = checkpoint_.get()] { return copy->copyAskedFor(); });
   checkpoint_->request();
+}
+
+void PersistentContainer::whenFileMoved(std::function<void()> tell) {
+  file_->whenMoved(std::move(tell));
 }
 
 void PersistentContainer::awaitCheckpoints() {
@@ -167,6 +178,14 @@ PersistentContainer::~PersistentContainer() {
   checkpoint_.reset();
   integrity_.reset();
   context_.reset(); // before the connection it writes through
+  // SQLite's closing leaves the log of a file gone from its path where it is, beside the file now at
+  // the path, which would take it for its own at its next opening: it goes into its own file first.
+  // Found only now, it is not told: the program is closing the store, its window may be gone.
+  file_->whenMoved({});
+  if (!file_->inPlace())
+    if (foundation::Status emptied = database_->emptyLog(); !emptied)
+      foundation::log("The log of the store's moved file stays beside the file now at its path: " +
+                      emptied.error().message);
 }
 
 } // namespace platform::store

@@ -4,6 +4,10 @@
 // model's schema growth (new entities, attributes and relationships) without touching existing rows.
 // The whole file is checked for damage in the background after it opens (or once asked, when opened
 // so); once damage is found, saves are refused, so that nothing more is written into a damaged file.
+// The other connections to the file (the check, the reads ahead, the copies of the log) are opened
+// by its path only while the path still names the file the store has open (see StoreFileWatch);
+// once it names another, or none, nothing opens it any more and saves are refused, keeping their
+// changes, so that nothing is written into the file now at the path.
 
 #include "platform/foundation/expected.h"
 #include "platform/store/background_checkpoint.h"
@@ -11,8 +15,10 @@
 #include "platform/store/managed_object_model.h"
 #include "platform/store/object_context.h"
 #include "platform/store/sqlite_database.h"
+#include "platform/store/store_file_watch.h"
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -66,12 +72,18 @@ public:
   void checkpointInBackground();
   /// Waits for the copies `checkpointInBackground` asked for (tests: the program never needs to).
   void awaitCheckpoints();
+  /// Runs `tell` once, on the thread that finds it (at once when found already), when the store's
+  /// path is found to name another file than the one the store has open, or none: from then on
+  /// nothing opens it again and every save fails with `SaveFault::moved`, keeping its changes.
+  void whenFileMoved(std::function<void()> tell);
 
 private:
   PersistentContainer() = default;
 
   std::string path_;
   std::string vfs_;
+  /// Shared with the threads that open the file again.
+  std::shared_ptr<StoreFileWatch> file_;
   std::unique_ptr<ManagedObjectModel> model_;
   std::unique_ptr<SqliteDatabase> database_;
   std::unique_ptr<ObjectContext> context_;

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <atomic>
 #include <bit>
 #include <chrono>
 #include <cmath>
@@ -1365,6 +1366,83 @@ TEST(PersistentContainerTest, SavesLeaveTheLogToACopyAskedForUntilTheyWriteAsMuc
     for (const std::string& line : log.lines())
       EXPECT_FALSE(line.starts_with("The saved changes stay in the write-ahead log")) << line;
     EXPECT_EQ(integrityCheck(path), "ok");
+  }
+}
+
+// Another store renamed over the store's path while it is open (a backup put back, a file-syncing
+// tool's copy), or the file moved away, while a copy of its log is asked for: nothing opens the path
+// again (the copy, a read ahead, the check of the whole file), so the store's shared memory and log
+// stay its own and the file now at the path is left as it was; saves fail, keeping their changes,
+// reads go on from the store's own file, and the store tells it once.
+TEST(PersistentContainerTest, AFileMovedOrReplacedWhileOpenIsNeitherOpenedAgainNorWritten) {
+  FaultVfs& faults = FaultVfs::instance();
+  constexpr int kTags = 5000; // some 1,250 pages of log
+  struct Case {
+    const char* name;
+    bool replaced; ///< else moved away
+  };
+  for (const Case testCase : {Case{"another store renamed over it", true}, Case{"moved away", false}}) {
+    SCOPED_TRACE(testCase.name);
+    TemporaryFolder folder;
+    const std::string path = folder.file("library.sqlite");
+    const std::string other = folder.file("other.sqlite");
+    const std::string moved = folder.file("moved.sqlite");
+    {
+      auto copy = openLibrary(other);
+      EXPECT_TRUE(copy->viewContext().insert<Author>()->setName("Other").ok());
+      ASSERT_TRUE(copy->viewContext().save().ok());
+    }
+    foundation::LogCapture log;
+    std::atomic<int> told = 0;
+    {
+      PersistentContainer::Options options;
+      options.vfs = FaultVfs::kName;
+      options.checkWholeFileLater = true;
+      auto store = openLibrary(path, options);
+      struct LetGo {
+        FaultVfs& vfs;
+        ~LetGo() { vfs.reset(); }
+      } letGo{faults};
+      store->whenFileMoved([&] { ++told; });
+      ObjectContext& context = store->viewContext();
+      for (int index = 0; index < kTags; ++index)
+        EXPECT_TRUE(context.insert<Tag>()->setName(std::to_string(index) + std::string(1000, 'x')).ok());
+      ASSERT_TRUE(context.save(ObjectContext::Checkpoint::later).ok());
+      faults.countStoreFileWrites();
+      faults.holdOpensElsewhere(true);
+      store->checkpointInBackground();
+      std::filesystem::rename(testCase.replaced ? other : path, testCase.replaced ? path : moved);
+      const std::string otherBytes = testCase.replaced ? fileText(path) : std::string();
+      faults.holdOpensElsewhere(false);
+
+      EXPECT_TRUE(context.insert<Author>()->setName("Kept").ok());
+      EXPECT_FALSE(context.save().ok());
+      EXPECT_EQ(context.lastSaveFault(), ObjectContext::SaveFault::moved);
+      EXPECT_TRUE(ObjectContext::stopsEverySave(context.lastSaveFault()));
+      EXPECT_TRUE(context.hasChanges());
+      store->awaitCheckpoints();
+      store->readAhead({FetchRequest("Tag")});
+      EXPECT_EQ(fetchAll<Tag>(context).size(), static_cast<std::size_t>(kTags));
+      EXPECT_TRUE(store->checkWholeFile().ok());
+      EXPECT_FALSE(context.save().ok());
+      EXPECT_TRUE(context.hasChanges());
+      EXPECT_EQ(told, 1);
+      EXPECT_EQ(faults.storeFileWritesElsewhere(), 0);
+      if (testCase.replaced) EXPECT_TRUE(fileText(path) == otherBytes) << "the file at the path was written";
+      EXPECT_TRUE(log.contains("Unresolved error " + StoreFileWatch::movedError().message));
+    }
+    EXPECT_EQ(told, 1);
+    if (testCase.replaced) {
+      auto replacement = openLibrary(path);
+      std::vector<std::optional<std::string>> authors;
+      for (const Author* author : fetchAll<Author>(replacement->viewContext()))
+        authors.push_back(author->name());
+      EXPECT_EQ(authors, std::vector<std::optional<std::string>>{"Other"}) << "the store's log went into it";
+      EXPECT_TRUE(fetchAll<Tag>(replacement->viewContext()).empty());
+    } else {
+      EXPECT_FALSE(std::filesystem::exists(path));
+      EXPECT_EQ(fetchAll<Tag>(openLibrary(moved)->viewContext()).size(), static_cast<std::size_t>(kTags));
+    }
   }
 }
 

@@ -329,6 +329,12 @@ foundation::Status SqliteDatabase::checkpoint() {
   return {};
 }
 
+foundation::Status SqliteDatabase::emptyLog() {
+  if (sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK)
+    return error("SQLite could not empty the log");
+  return {};
+}
+
 bool SqliteDatabase::inTransaction() const {
   return sqlite3_get_autocommit(db_) == 0;
 }

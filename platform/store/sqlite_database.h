@@ -111,6 +111,9 @@ public:
   /// without waiting for any lock (SQLite's passive checkpoint): it runs while other connections
   /// read and write. A failure changes nothing saved: the log keeps the pages.
   [[nodiscard]] foundation::Status checkpoint();
+  /// Copies every page of the log into the file and empties the log (SQLite's truncating
+  /// checkpoint), waiting for the busy timeout where another connection reads or writes.
+  [[nodiscard]] foundation::Status emptyLog();
 
   bool inTransaction() const;
   /// How many transactions that could write this connection has committed.

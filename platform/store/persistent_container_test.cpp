@@ -1320,8 +1320,9 @@ TEST(PersistentContainerTest, SavesWhileTheLogIsCopiedBesideThemAreKeptAndClosin
 
 // A copy asked for takes the log before it begins (its thread has not had the processor yet): a
 // save meanwhile copies nothing into the file itself, and the copy then copies it all rather than
-// fail on the lock of a copy the save made. Only saves that write as much log again as SQLite lets
-// grow before it copies (1,000 pages) copy it themselves, so that the log stays bounded.
+// fail on the lock of a copy the save made (its thread gets the processor as soon as the save
+// writes the file). Only saves that write as much log again as SQLite lets grow before it copies
+// (1,000 pages) copy it themselves, so that the log stays bounded.
 TEST(PersistentContainerTest, SavesLeaveTheLogToACopyAskedForUntilTheyWriteAsMuchAgain) {
   FaultVfs& faults = FaultVfs::instance();
   constexpr int kTags = 5000; // some 1,250 pages of log
@@ -1353,10 +1354,16 @@ TEST(PersistentContainerTest, SavesLeaveTheLogToACopyAskedForUntilTheyWriteAsMuc
     faults.countStoreFileWrites();
     faults.holdOpensElsewhere(true);
     store->checkpointInBackground();
+    if (!testCase.saveCopies)
+      faults.atNextWriteHere([&] {
+        faults.holdOpensElsewhere(false);
+        store->awaitCheckpoints();
+      });
     for (int index = 0; index < testCase.tagsMeanwhile; ++index)
       EXPECT_TRUE(
           context.insert<Tag>()->setName("Later " + std::to_string(index) + std::string(1000, 'x')).ok());
     ASSERT_TRUE(context.save().ok());
+    faults.atNextWriteHere({});
     EXPECT_EQ(faults.storeFileWritesHere() > 0, testCase.saveCopies);
 
     faults.holdOpensElsewhere(false);

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace platform::store::testing {
 
@@ -178,11 +179,14 @@ void FaultVfs::countStoreFileWrites() {
 
 void FaultVfs::writingStoreFile() {
   bool here = false;
+  std::function<void()> then;
   {
     std::lock_guard lock(countingMutex_);
     here = countingThread_ == std::this_thread::get_id();
+    if (here) then = std::exchange(atNextWriteHere_, {});
   }
   if (here) {
+    if (then) then(); // outside the lock: it may hold or let go the opens elsewhere
     ++writesHere_;
     return;
   }
@@ -197,6 +201,11 @@ void FaultVfs::holdOpensElsewhere(bool hold) {
     holdsOpens_ = hold;
   }
   opensReleased_.notify_all();
+}
+
+void FaultVfs::atNextWriteHere(std::function<void()> then) {
+  std::lock_guard lock(countingMutex_);
+  atNextWriteHere_ = std::move(then);
 }
 
 void FaultVfs::openingStoreFile() {
@@ -222,6 +231,7 @@ void FaultVfs::reset() {
     std::lock_guard lock(countingMutex_);
     countingThread_ = {};
     holdsOpens_ = false;
+    atNextWriteHere_ = {};
     writesHere_ = 0;
     writesElsewhere_ = 0;
   }

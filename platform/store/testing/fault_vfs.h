@@ -6,12 +6,14 @@
 // folder), fail every write with a chosen result code (a full disk, a read-only file), or open main database
 // files read-only as if the file could not be written. It counts the waits for a lock instead of sleeping
 // them, and the writes to main database files by the thread that made them, which it can slow down on
-// other threads, where it can also hold the opening of main database files. Its controls may be read from any
-// thread. Registered under `kName` on first use.
+// other threads, where it can also hold the opening of main database files, and on the counting thread, where
+// it can run a step of the test in the middle of one. Its controls may be read from any thread. Registered
+// under `kName` on first use.
 
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -58,6 +60,10 @@ public:
   /// While set, a main database file opened on a thread other than the one that counts waits until
   /// it is cleared, as on a thread that gets no processor: its connection is asked for, not yet open.
   void holdOpensElsewhere(bool hold);
+  /// Runs `then` once, at the next write to a main database file on the thread that counts, before
+  /// that write: what another thread does while this one is in the middle of writing. Empty runs
+  /// nothing.
+  void atNextWriteHere(std::function<void()> then);
   void reset();
   bool fired() const { return fired_; }
 
@@ -92,7 +98,8 @@ private:
   std::atomic<int> writesHere_ = 0;
   std::atomic<int> writesElsewhere_ = 0;
   std::atomic<long long> slowdown_ = 0; ///< microseconds
-  bool holdsOpens_ = false;             ///< guarded by `countingMutex_`
+  bool holdsOpens_ = false;             ///< guarded by `countingMutex_`, as is the one below
+  std::function<void()> atNextWriteHere_;
   std::condition_variable opensReleased_;
 };
 

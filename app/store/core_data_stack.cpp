@@ -10,6 +10,7 @@
 #include "platform/foundation/heap.h"
 #include "platform/foundation/log.h"
 #include "platform/services/launch_failure.h"
+#include "platform/services/main_queue.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -41,6 +42,14 @@ SharedState& shared() {
   return state;
 }
 
+// Found on whichever thread first opens the file again or saves after it; told on the main thread.
+void tellWhenFileMoved(platform::store::PersistentContainer& container) {
+  container.whenFileMoved([path = container.path()] {
+    platform::services::MainQueue::main().async(
+        [path] { CoreDataStack::reportFailure(CoreDataStack::Failure::fileMoved, path); });
+  });
+}
+
 [[noreturn]] void exitAfterOpenFailure(const std::string& error) {
   platform::foundation::log("Unresolved error " + error);
   CoreDataStack::reportFailure(CoreDataStack::Failure::openFailed, error);
@@ -68,6 +77,7 @@ platform::store::PersistentContainer* openShared(std::string& failure) {
     return nullptr;
   }
   shared().container = std::move(*opened);
+  tellWhenFileMoved(*shared().container);
   return shared().container.get();
 }
 
@@ -119,7 +129,9 @@ platform::foundation::Status saveSharedStore(FailedSaveTeller teller,
   // The context logs "Unresolved error ..." itself and keeps the changes when the save fails.
   platform::foundation::Status saved = context.save(checkpoint);
   if (!saved) {
-    if (teller == FailedSaveTeller::store)
+    // A moved file was told once, as it was found.
+    if (teller == FailedSaveTeller::store &&
+        context.lastSaveFault() != platform::store::ObjectContext::SaveFault::moved)
       CoreDataStack::reportFailure(CoreDataStack::Failure::saveFailed, saved.error().message);
     return saved;
   }
@@ -165,6 +177,7 @@ CoreDataStack::replacePersistentContainer(std::unique_ptr<platform::store::Persi
   shared().holdsWholeFileCheck = false;
   shared().openFailure.reset();
   std::swap(shared().container, container);
+  if (shared().container) tellWhenFileMoved(*shared().container);
   ++shared().generation;
   return container;
 }

@@ -21,8 +21,10 @@ namespace velmora {
 
 class CoreDataStack {
 public:
-  /// A change refused (a store edit saves nothing after one) is told like a failed save.
-  enum class Failure { openFailed, saveFailed, changeRefused };
+  /// A change refused (a store edit saves nothing after one) is told like a failed save. The
+  /// store's file moved from its path or replaced there while open is told once, as it is found
+  /// (its error is the path); the saves it refuses afterwards are not told again.
+  enum class Failure { openFailed, saveFailed, changeRefused, fileMoved };
   /// Tells the user about a store failure; receives the error text. The shell installs one that
   /// shows a message; without one, failures are only logged.
   using FailureReporter = std::function<void(Failure failure, const std::string& error)>;

@@ -2,11 +2,15 @@
 
 #include "app/store/background_open.h"
 #include "app/store/save_observer.h"
+#include "app/store/store_save.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/testing/write_lock.h"
 #include "app/store/velmora_model.h"
 #include "platform/foundation/log.h"
 #include "platform/services/launch_failure.h"
+#include "platform/services/main_queue.h"
+#include "platform/store/store_file_watch.h"
+#include "platform/store/testing/fault_vfs.h"
 #include "platform/store/testing/store_walk.h"
 
 #include <gtest/gtest.h>
@@ -124,6 +128,49 @@ TEST(CoreDataStack, TheSaveObserverIsToldOfEachSaveThatStoredChangesOnceTheFileH
   ASSERT_EQ(filesWhenTold.size(), 2u);
   EXPECT_NE(filesWhenTold[0].find("Tides"), std::string::npos);
   EXPECT_NE(filesWhenTold[1].find("Ebb"), std::string::npos);
+}
+
+// Another copy of the store renamed over its file while a copy of its log is asked for, as a large
+// import's save asks for one: the user is told once, as it is found, and not again at the saves it
+// refuses afterwards, which keep their changes; the file now at the path is left as it was.
+TEST(CoreDataStack, AStoreFileReplacedWhileOpenIsToldOnceAndNoSaveWritesTheFileNowThere) {
+  using platform::store::testing::FaultVfs;
+  FaultVfs& faults = FaultVfs::instance();
+  ScopedStore store{{.vfs = FaultVfs::kName, .busyTimeout = std::chrono::milliseconds(100)}};
+  struct LetGo {
+    FaultVfs& vfs;
+    ~LetGo() { vfs.reset(); } // before the store closes, which waits for the copy's thread
+  } letGo{faults};
+  const std::filesystem::path other = store.folder() / "other.sqlite";
+  std::filesystem::copy_file(store.path(), other);
+  // A log longer than SQLite lets grow before it copies it.
+  auto* campaign = store.context().insert<Campaign>();
+  ASSERT_TRUE(campaign->setUserDefinedName(std::string(5'000'000, 'x')).ok());
+  ASSERT_TRUE(velmora::saveSharedStore(velmora::FailedSaveTeller::store,
+                                       platform::store::ObjectContext::Checkpoint::later)
+                  .ok());
+  RecordingReporter reporter;
+  platform::foundation::LogCapture log;
+  faults.countStoreFileWrites();
+  faults.holdOpensElsewhere(true);
+  CoreDataStack::persistentContainer().checkpointInBackground();
+  std::filesystem::rename(other, store.path());
+  const std::string replacement = fileBytes(store.path());
+  faults.holdOpensElsewhere(false);
+
+  ASSERT_TRUE(campaign->setUserDefinedName(std::string("Tides")).ok());
+  EXPECT_FALSE(CoreDataStack::saveContext());
+  CoreDataStack::persistentContainer().awaitCheckpoints();
+  EXPECT_FALSE(CoreDataStack::saveContext());
+  EXPECT_TRUE(log.contains("The saved changes stay in the write-ahead log for now: " +
+                           platform::store::StoreFileWatch::movedError().message))
+      << "the copy was not asked for, or opened the file";
+  EXPECT_TRUE(platform::services::MainQueue::main().runUntilIdle());
+  EXPECT_EQ(reporter.failures, std::vector<CoreDataStack::Failure>{CoreDataStack::Failure::fileMoved});
+  EXPECT_EQ(reporter.errors, std::vector<std::string>{store.path()});
+  EXPECT_TRUE(store.context().hasChanges());
+  EXPECT_EQ(campaign->userDefinedName(), "Tides");
+  EXPECT_TRUE(fileBytes(store.path()) == replacement) << "the file now at the path was written";
 }
 
 // How the shared container's open begins: at its first use, or in the background before it.

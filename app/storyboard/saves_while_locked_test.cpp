@@ -1,7 +1,9 @@
 // Every screen that saves, while another connection holds the store's write lock: the user is told
 // that the change is not saved yet, and the change is saved once the file can be written again.
-// (The home screen's and the compendium list's deletions are in their own screens' tests.)
+// (The home screen's and the compendium list's deletions are in their own screens' tests.) A save
+// after the store's file was replaced is told once, with what to do.
 
+#include "alert/quorin_alert.h"
 #include "app/campaigns/campaign_scenes.h"
 #include "app/campaigns/campaign_storyboard.h"
 #include "app/campaigns/hub/campaign_menu_vc.h"
@@ -24,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -130,6 +133,42 @@ TEST_F(SavesWhileLockedTest, EachScreenTellsThatItsChangeIsNotSavedYetAndSavesIt
     EXPECT_FALSE(store_.context().hasChanges()) << c.screen;
   }
   snapshot("not-saved-yet");
+}
+
+/// The alerts in the view tree under `view`.
+int alertsUnder(const platform::ui::View& view) {
+  int alerts = dynamic_cast<const quorin_alert::QuorinAlert*>(&view) != nullptr ? 1 : 0;
+  for (const platform::ui::View* subview : view.subviews())
+    alerts += alertsUnder(*subview);
+  return alerts;
+}
+
+// Another copy of the store renamed over its file (a backup put back) while the notes are written:
+// their save says that the file was moved or replaced and what to do, not that the change waits for
+// the next save, and the next save says nothing more.
+TEST_F(SavesWhileLockedTest, ASaveAfterTheStoreFileWasReplacedTellsItOnce) {
+  const std::filesystem::path other = store_.folder() / "other.sqlite";
+  std::filesystem::copy_file(store_.path(), other);
+  openWindow(platform::ui::testing::ScreenSize::tablet);
+  auto notes = storyboard_.instantiate(scene::sessionNotes);
+  notes->session = session_;
+  notes->noteType = SessionNoteType::during;
+  show(notes);
+  tap(*notes->textView);
+  type("The bridge is out.");
+  std::filesystem::rename(other, store_.path());
+  platform::foundation::LogCapture console; // "Unresolved error ..."
+  notes->saveNote();
+  settle();
+  EXPECT_TRUE(shows(kFileMoved));
+  EXPECT_FALSE(shows(kNotSavedYet));
+  type(" The ford is not.");
+  notes->saveNote();
+  settle();
+  EXPECT_TRUE(shows(kFileMoved));
+  EXPECT_EQ(alertsUnder(*window().rootViewController()->view()), 1);
+  EXPECT_TRUE(store_.context().hasChanges()) << "the note stays in memory";
+  snapshot("file-moved");
 }
 
 } // namespace

@@ -19,6 +19,8 @@ StoreFailureText storeFailureText(CoreDataStack::Failure failure, const std::str
     return {"Not Saved Yet", kNotSavedYet};
   case CoreDataStack::Failure::changeRefused:
     return {"Not Saved", "This change could not be made, so nothing of it was saved."};
+  case CoreDataStack::Failure::fileMoved:
+    return {"Data File Moved or Replaced", kFileMoved};
   }
   platform::foundation::unreachable("a store failure without a text");
 }

@@ -20,6 +20,14 @@ StoreFailureText storeFailureText(CoreDataStack::Failure failure, const std::str
 inline constexpr const char* kNotSavedYet =
     "Your change is not saved yet; it will be saved with your next change.";
 
+/// The message shown once the store's file was moved or replaced while open: the file the program
+/// still has open is no longer the one at the path, so nothing can be saved to either.
+inline constexpr const char* kFileMoved =
+    "Another program moved or replaced the file that holds your data while VelmoraDM was using it, so "
+    "VelmoraDM saves nothing more and changes not yet saved will be lost. Quit VelmoraDM and open it again "
+    "to go on with the file now in its place; if the file was moved away, put it back before you open "
+    "VelmoraDM again.";
+
 /// Makes every later store failure show an alert over the top-most screen.
 void installStoreFailureAlert();
 

@@ -83,6 +83,13 @@ std::string withStandIns(const std::string& success, const MonsterStandIns& stan
   return withLeftOut(standIns.empty() ? success : success + "\r\n\r\n" + standIns.message(), leftOut);
 }
 
+/// As `withStandIns`, and the tiles of the user's own that the screens named and the store lacks.
+std::string withStandIns(const std::string& success, const MonsterStandIns& standIns,
+                         const TilesLeftBehind& tiles, std::vector<std::string> leftOut) {
+  if (!tiles.empty()) leftOut.insert(leftOut.begin(), tiles.message());
+  return withStandIns(success, standIns, leftOut);
+}
+
 Campaign* campaignNamed(const std::string& name) {
   const std::string key = importNameKey(name);
   for (Campaign* campaign : CoreDataManager::fetchCampaigns())
@@ -94,24 +101,27 @@ Campaign* campaignNamed(const std::string& name) {
 void updateCampaign(Campaign& campaign, DnDImportCampaign record, const ImportRun& run) {
   const std::vector<std::string> leftOut = leavePicturesOut(record);
   MonsterStandIns standIns;
-  if (auto updated = updateCampaignFromFile(campaign, record, standIns); !updated)
+  TilesLeftBehind tiles;
+  if (auto updated = updateCampaignFromFile(campaign, record, standIns, tiles); !updated)
     return showIncomingMessage(
         "ERROR", "Something went wrong trying to update this campaign.\rError : " + updated.error().message,
         run);
-  showIncomingMessage("Updated",
-                      withStandIns("You have successfully updated your campaign.", standIns, leftOut), run);
+  showIncomingMessage(
+      "Updated", withStandIns("You have successfully updated your campaign.", standIns, tiles, leftOut), run);
   run.send(ImportMenuAction::finished);
 }
 
 void createNewCampaign(DnDImportCampaign record, const ImportRun& run) {
   const std::vector<std::string> leftOut = leavePicturesOut(record);
   MonsterStandIns standIns;
-  if (auto created = createCampaign(record, standIns); !created)
+  TilesLeftBehind tiles;
+  if (auto created = createCampaign(record, standIns, tiles); !created)
     return showIncomingMessage(
         "ERROR", "Something went wrong trying to save this new campaign.\rError : " + created.error().message,
         run);
   showIncomingMessage("Success",
-                      withStandIns("You have successfully imported a new campaign", standIns, leftOut), run);
+                      withStandIns("You have successfully imported a new campaign", standIns, tiles, leftOut),
+                      run);
   run.send(ImportMenuAction::finished);
 }
 

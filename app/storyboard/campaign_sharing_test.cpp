@@ -19,13 +19,16 @@
 #include "app/shell/incoming_file.h"
 #include "app/shell/main_table_vc.h"
 #include "app/shell/shell_scenes.h"
+#include "app/store/core_data_stack.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/testing/stored_records.h"
 #include "app/store/velmora_model.h"
 #include "app/storyboard/main_storyboard.h"
 #include "app/universal/settings/settings_key.h"
+#include "framework/kit/quorin_buttons.h"
 #include "framework/ui/quorin_search_alert_cell.h"
 #include "framework/ui/tiles/vl_tile_cell.h"
+#include "framework/ui/vl_bottom_buttons_view.h"
 #include "framework/ui/vl_search_alert.h"
 #include "framework/ui/vl_search_alert_view.h"
 #include "platform/services/file_dialogs.h"
@@ -43,6 +46,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -154,9 +158,23 @@ protected:
     return copies.size() == 1 ? copies.front() : fs::path{};
   }
 
+  /// What a case does on either side besides storing, sharing and opening the file.
+  struct Sides {
+    /// In the maker's data folder, before the campaign is stored there.
+    std::function<void()> makerBefore{};
+    /// In the maker's data folder once the campaign is stored, before it is exported.
+    std::function<void()> makerAfter{};
+    /// In the fresh data folder, before the file is opened.
+    std::function<void()> receiverBefore{};
+  };
+
   // `sent` made in a data folder that has Bog Hag, exported from its tile, and the copy opened
   // through the import menu of the program on a fresh data folder.
-  void receive(const DnDImportCampaign& sent) {
+  void receive(const DnDImportCampaign& sent) { receive(sent, Sides{}); }
+  void receive(const DnDImportCampaign& sent, const Sides& sides) {
+    // The shared folder holds this share's copy alone.
+    for (const auto& earlier : fs::directory_iterator(*dialogs_->folderAnswer))
+      fs::remove_all(earlier.path());
     fs::path copy;
     {
       testing::ScopedStore maker;
@@ -165,7 +183,10 @@ protected:
       ASSERT_TRUE(hag);
       hag->name = "Bog Hag";
       ASSERT_TRUE(writeMonster(*hag, nullptr));
+      if (sides.makerBefore) sides.makerBefore();
       ASSERT_TRUE(createCampaign(sent));
+      if (sides.makerAfter) sides.makerAfter();
+      ASSERT_FALSE(HasFatalFailure());
       openHome();
       copy = exportFirstCampaign();
       closeScreens();
@@ -173,6 +194,7 @@ protected:
     ASSERT_FALSE(copy.empty());
 
     receiver_.emplace();
+    if (sides.receiverBefore) sides.receiverBefore();
     openHome();
     const auto address = platform::services::fileUrlForArgument(copy.string(), "/");
     ASSERT_TRUE(address);
@@ -186,8 +208,8 @@ protected:
     settle();
   }
 
-  // The received campaign's session screen, opened from the campaign's hub.
-  SessionMenuVC* openReceivedSession(const std::string& session) {
+  // The stored campaign's hub.
+  CampaignMenuVC* openStoredCampaign() {
     closeScreens();
     const auto campaigns = testing::storedRecords<Campaign>();
     if (campaigns.size() != 1) return nullptr;
@@ -196,9 +218,34 @@ protected:
     hubNavigation_ = std::make_shared<platform::ui::NavigationController>(hub);
     window().setRootViewController(hubNavigation_);
     settle();
+    return hub.get();
+  }
+
+  // The stored campaign's session screen, opened from the campaign's hub.
+  SessionMenuVC* openStoredSession(const std::string& session) {
+    if (openStoredCampaign() == nullptr) return nullptr;
     tap(session);
     settle();
     return dynamic_cast<SessionMenuVC*>(hubNavigation_->topViewController());
+  }
+
+  // Taps the button of the action bar titled `title` on the screen on top.
+  void tapAction(const std::string& title) {
+    platform::ui::ViewController* screen = hubNavigation_ ? hubNavigation_->topViewController() : nullptr;
+    ASSERT_NE(screen, nullptr);
+    auto* bar = platform::ui::findSubview<quorin::VLBottomButtonsView>(
+        *screen->view(), [&title](const quorin::VLBottomButtonsView& candidate) {
+          return std::ranges::find(candidate.titles, std::optional<std::string>(title)) !=
+                 candidate.titles.end();
+        });
+    ASSERT_NE(bar, nullptr) << title;
+    const auto found = std::ranges::find(bar->titles, std::optional<std::string>(title));
+    const auto index = static_cast<std::int64_t>(found - bar->titles.begin());
+    auto* button = platform::ui::findSubview<quorin::QuorinButton>(
+        *bar, [index](const quorin::QuorinButton& candidate) { return candidate.tag() == index; });
+    ASSERT_NE(button, nullptr) << title;
+    tap(*button);
+    settle();
   }
 
   // The summary of the encounter `name` in the open Encounters section.
@@ -273,7 +320,7 @@ TEST_F(CampaignSharing, EditingAReceivedEncounterKeepsTheRowThatStandsInForItsMi
   const DnDImportCampaign sent = marshCampaign();
   receive(sent);
   ASSERT_FALSE(HasFatalFailure());
-  SessionMenuVC* screen = openReceivedSession("The Marsh");
+  SessionMenuVC* screen = openStoredSession("The Marsh");
   ASSERT_NE(screen, nullptr);
   tap("Encounters");
   settle();
@@ -306,6 +353,63 @@ TEST_F(CampaignSharing, EditingAReceivedEncounterKeepsTheRowThatStandsInForItsMi
   EXPECT_EQ(stored.at("Bog Hag"), asCustomEntry(sentReeds[0])) << "the stand-in keeps its numbers";
   EXPECT_EQ(stored.at("Goblin").groupCount, 3);
   EXPECT_EQ(stored.at("Goblin").npc, "Goblin");
+}
+
+// The campaign "Ashlands" with its one session, "The Ash Road", and whatever else `fill` gives it.
+DnDImportCampaign ashlands(const std::function<void(DnDImportCampaign&)>& fill = {}) {
+  DnDImportSession road;
+  road.name = "The Ash Road";
+  road.num = 1;
+  DnDImportCampaign campaign;
+  campaign.name = "Ashlands";
+  campaign.type = "custom";
+  campaign.sessions = std::vector{road};
+  if (fill) fill(campaign);
+  return campaign;
+}
+
+// A roll table of the user's own named `name`, saved.
+void storeRollTable(const std::string& name) {
+  auto* table = CoreDataStack::persistentContainer().viewContext().insert<CDMSRollTable>();
+  ASSERT_TRUE(table->setName(name).ok());
+  ASSERT_TRUE(CoreDataStack::saveContext());
+}
+
+// A campaign screen's home-made tile travels as its name and kind alone: the receiver's own tile
+// of both, stored before (in other capitals, with blanks around it), takes its place on the screen;
+// without one, the result names the tile that stayed behind.
+TEST_F(CampaignSharing, AScreensHomeMadeTileFindsTheReceiversOwnOrIsNamedAsLeftBehind) {
+  const struct {
+    const char* what;
+    std::optional<std::string> receiversTile;
+    std::string message;
+  } cases[] = {
+      {"the receiver has the tile", " ash weather ", "You have successfully imported a new campaign"},
+      {"the receiver lacks it", std::nullopt,
+       "You have successfully imported a new campaign\r\n\r\nThe DM screen's tile \"Ash Weather\" (Roll "
+       "table) is not one of your own tiles, so the screen was imported without it."},
+  };
+  const DnDImportCampaign sent = ashlands([](DnDImportCampaign& campaign) {
+    campaign.screen = DnDImportScreen{
+        std::vector{DnDImportScreenOption{true, false, true, "Ash Weather", 0, "rollTable", "rollTable"}},
+        std::nullopt};
+  });
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    receive(sent, {.makerBefore = [] { storeRollTable("Ash Weather"); },
+                   .receiverBefore =
+                       [&c] {
+                         if (c.receiversTile) storeRollTable(*c.receiversTile);
+                       }});
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(lastAlertText(), c.message);
+
+    ASSERT_NE(openStoredCampaign(), nullptr);
+    tapAction("🗺 DM Screen");
+    EXPECT_EQ(shows(c.receiversTile.value_or("Ash Weather")), c.receiversTile.has_value());
+    closeScreens();
+    receiver_.reset();
+  }
 }
 
 } // namespace

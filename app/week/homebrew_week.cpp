@@ -1040,6 +1040,23 @@ std::vector<std::string> checkHeroesWeb() {
   return missing;
 }
 
+// The campaign's own DM screen from its hub: made on first opening as a copy of the device's
+// screen, it holds the week's tiles.
+void openTheCampaignScreen(EveningProgram& program) {
+  tapHubAction(program, openCampaignHub(program), "🗺 DM Screen");
+  (void)evening::top<DMScreenMainCollectionVC>(program, "the campaign's DM screen");
+  program.settle(1);
+}
+
+std::vector<std::string> checkCampaignScreen() {
+  const std::vector<Campaign*> campaigns = CoreDataManager::fetchCampaigns();
+  Screen* screen = campaigns.size() == 1 ? campaigns.front()->screen() : nullptr;
+  if (screen == nullptr) return {"the campaign has no DM screen"};
+  for (ScreenOption* option : getUserCreatedOptions(*screen))
+    if (option->customRollTable() != nullptr && option->customRollTable()->name() == kRollTile) return {};
+  return {std::string("the campaign's DM screen does not hold the roll table \"") + kRollTile + "\""};
+}
+
 // A file of the game master's own beside the data folder, as a download is.
 std::filesystem::path besideDataFolder(const EveningProgram& program, const std::string& name) {
   return program.dataFolder().parent_path() / (program.dataFolder().filename().string() + "-" + name);
@@ -1171,6 +1188,8 @@ const std::vector<EveningStep>& homebrewWeekMakingSteps() {
        [] { return expectCharacter(kSecondHero); }},
       {"the two player characters joined as friends on the campaign's character web", joinTheHeroesOnTheWeb,
        checkHeroesWeb},
+      {"the campaign's DM screen opened from its hub, the week's tiles on it", openTheCampaignScreen,
+       checkCampaignScreen},
       {"a deity half made when the program is quit, found again after the restart and saved",
        quitInTheMiddleOfACreator, [] { return expectStored<CustomPDeity>("deity", kHalfMadeDeity); }},
   };

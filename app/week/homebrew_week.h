@@ -20,7 +20,8 @@
 //     tile on the imported PDF
 //   - a campaign (the first evening's step), then two player characters made with the editor from
 //     the campaign hub's menu, then the campaign's character web from the hub: both characters as
-//     tokens, the first dragged aside, the two held in turn and joined as friends
+//     tokens, the first dragged aside, the two held in turn and joined as friends; then the
+//     campaign's own DM screen from the hub, which holds the week's tiles
 //   - a deity half made when the program is quit, found again on its page after the restart and
 //     saved
 //

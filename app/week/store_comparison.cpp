@@ -24,15 +24,46 @@ using platform::store::ObjectContext;
 using platform::store::SqlValue;
 
 // What belongs to this device rather than to the shared content, and no file carries: the
-// compendium's saved filters (each launch makes its own), the DM screens with their folders and
-// options (made when the DM screen first opens; a campaign file's screen is not read back), the
-// library's documents and the PDF-location tiles on them (a batch has no list for them).
-constexpr std::array<std::string_view, 5> kDeviceEntities{"Screen", "ScreenFolder", "ScreenOption",
-                                                          "VLCDFile", "CDMSPDFLocation"};
+// compendium's saved filters (each launch makes its own), the library's documents and the
+// PDF-location tiles on them (a batch has no list for them).
+constexpr std::array<std::string_view, 2> kDeviceEntities{"VLCDFile", "CDMSPDFLocation"};
 
 bool isLeftAside(const ModelEntity& entity) {
   return entity.name.starts_with("VLCDFilter") ||
          std::ranges::find(kDeviceEntities, entity.name) != kDeviceEntities.end();
+}
+
+const ManagedObject* relatedBy(const ManagedObject& object, std::string_view relationship) {
+  const auto index = object.entity().propertyIndex(relationship);
+  return index && object.entity().properties[*index].description.isToOne() ? object.toOne(*index) : nullptr;
+}
+
+// The device's own DM screen (made when the DM screen first opens) with its folders and options:
+// a campaign file carries its campaign's screen and its sessions' alone.
+bool isDeviceScreenPart(const ManagedObject& object) {
+  const std::string& entity = object.entity().name;
+  const ManagedObject* screen = nullptr;
+  if (entity == "Screen") {
+    screen = &object;
+  } else if (entity == "ScreenFolder") {
+    screen = relatedBy(object, "screen");
+  } else if (entity == "ScreenOption") {
+    screen = relatedBy(object, "mainScreen");
+    if (const ManagedObject* folder = relatedBy(object, "folder"); screen == nullptr && folder != nullptr)
+      screen = relatedBy(*folder, "screen");
+  } else {
+    return false;
+  }
+  return screen == nullptr ||
+         (relatedBy(*screen, "campaign") == nullptr && relatedBy(*screen, "session") == nullptr);
+}
+
+// The settings of a screen (its order, filters and shown kinds) and a folder's hidden flag stay on
+// the device: a file carries a screen's options and folders alone.
+bool isCarried(const ModelEntity& entity, const ModelProperty& property) {
+  if (!property.description.isAttribute()) return true;
+  if (entity.name == "Screen") return false;
+  return entity.name != "ScreenFolder" || property.name() != "isHidden";
 }
 
 // A character's scores, skills, saving throws and spell slots: a file always carries them (zeros
@@ -61,7 +92,7 @@ bool isEmptyCharacterPart(const ManagedObject& object) {
 
 // A row only the device's own objects link to (a filter's alignment choice) belongs to them.
 bool belongsToLeftAside(const ManagedObject& object) {
-  if (isLeftAside(object.entity()) || isEmptyCharacterPart(object)) return true;
+  if (isLeftAside(object.entity()) || isDeviceScreenPart(object) || isEmptyCharacterPart(object)) return true;
   bool linked = false;
   const auto& properties = object.entity().properties;
   for (std::size_t index = 0; index < properties.size(); ++index) {
@@ -104,7 +135,7 @@ std::vector<std::string> attributesOf(const ManagedObject& object) {
   std::vector<std::string> attributes;
   const auto& properties = object.entity().properties;
   for (std::size_t index = 0; index < properties.size(); ++index)
-    if (properties[index].description.isAttribute())
+    if (properties[index].description.isAttribute() && isCarried(object.entity(), properties[index]))
       attributes.push_back(properties[index].name() + "=" + valueText(object.columnValue(index)));
   return attributes;
 }
@@ -166,6 +197,7 @@ Described describe(const ManagedObject& object, Compared compared) {
   for (std::size_t index = 0; index < properties.size(); ++index) {
     const ModelProperty& property = properties[index];
     if (compared == Compared::attributes && !property.description.isAttribute()) continue;
+    if (!isCarried(object.entity(), property)) continue;
     described.parts.emplace_back(property.name(), property.description.isAttribute()
                                                       ? valueText(object.columnValue(index))
                                                       : relatedText(object, index));

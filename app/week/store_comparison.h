@@ -3,9 +3,9 @@
 // Whether two stores hold the same content, entity by entity: every object of one is matched with
 // an object of the other of its entity whose attributes are equal and whose related objects are
 // equal in their attributes, whatever their keys. What belongs to the device and no file carries
-// (the saved filters, the DM screens, the library; see the tables in the source) is left aside,
-// and what a file cannot tell apart counts as the same: an empty text and none, a character's
-// empty scores and none. Each difference is told in one sentence.
+// (the saved filters, the device's own DM screen and a screen's settings, the library; see the
+// source) is left aside, and what a file cannot tell apart counts as the same: an empty text and
+// none, a character's empty scores and none. Each difference is told in one sentence.
 
 #include "platform/store/object_context.h"
 

@@ -101,6 +101,23 @@ Session* sessionOf(platform::store::ObjectContext& context, const std::string& c
   return session;
 }
 
+// The campaign "Ashlands" with its own DM screen, whose option "Ash Weather" stands for the roll
+// table of that name when `linked`; the screen's settings differ by `linked` too, as no file
+// carries them.
+void ashlandsScreen(platform::store::ObjectContext& context, bool linked) {
+  auto* campaign = context.insert<Campaign>();
+  EXPECT_TRUE(campaign->setUserDefinedName(std::string("Ashlands")).ok());
+  auto* screen = context.insert<Screen>();
+  EXPECT_TRUE(screen->setCampaign(campaign).ok());
+  if (linked) EXPECT_TRUE(screen->setIsMain(false).ok());
+  auto* tile = context.insert<CDMSRollTable>();
+  EXPECT_TRUE(tile->setName(std::string("Ash Weather")).ok());
+  auto* option = context.insert<ScreenOption>();
+  EXPECT_TRUE(option->setName(std::string("Ash Weather")).ok());
+  EXPECT_TRUE(option->setMainScreen(screen).ok());
+  if (linked) EXPECT_TRUE(option->setCustomRollTable(tile).ok());
+}
+
 TEST(StoreComparison, EachDifferenceIsOneSentenceWhateverTheKeysAndOrder) {
   struct Case {
     const char* what;
@@ -210,6 +227,14 @@ TEST(StoreComparison, EachDifferenceIsOneSentenceWhateverTheKeysAndOrder) {
        },
        Compared::everything,
        {}},
+      {"a campaign's DM screen, which its file carries, without its tile",
+       [](auto& c) { ashlandsScreen(c, true); },
+       [](auto& c) { ashlandsScreen(c, false); },
+       Compared::everything,
+       {"the ScreenOption \"Ash Weather\" has customRollTable CDMSRollTable \"Ash Weather\" in the first "
+        "store and nothing in the second",
+        "the CDMSRollTable \"Ash Weather\" has screenOptions [ScreenOption \"Ash Weather\"] in the first "
+        "store and [] in the second"}},
   };
   for (const Case& row : cases) {
     SCOPED_TRACE(row.what);
@@ -480,9 +505,10 @@ void openDMScreen(EveningProgram& program) {
 // ---- The whole week ----
 
 // The whole week in one run: everything made through the screens on the maker's folder, shared
-// from there, imported on a fresh folder; the two stores must hold the same content. The DM
-// screen is the device's own and no file carries it: opened on the fresh folder, it must show
-// every shared tile. Then the hostile twins of the week's own files change nothing.
+// from there, imported on a fresh folder; the two stores must hold the same content, the
+// campaign's DM screen with the week's tiles on it among them. The main DM screen is the device's
+// own and no file carries it: opened on the fresh folder, it must show every shared tile. Then the
+// hostile twins of the week's own files change nothing.
 TEST_F(WeekSharingTest, TheWeekMadeThroughTheScreensComesBackWholeOnAFreshFolder) {
   MainScreenTiles makers;
   {

@@ -4,6 +4,7 @@
 #include "app/content-file/import/campaign_update.h"
 #include "app/content-file/import/unsaved_import.h"
 #include "app/content-file/save/record_save.h"
+#include "app/services/dm_screens/dm_screen_store.h"
 #include "app/store/store_edit.h"
 #include "app/store/view_context.h"
 #include "app/writers/content_writer.h"
@@ -35,7 +36,26 @@ void holdWithEncounters(Session& session, std::vector<platform::store::ManagedOb
     made.push_back(encounter);
 }
 
-ScreenOption* insertOption(const DnDImportScreenOption& record, WriteCheck& check) {
+// The user's tiles the file's screens name, read from the store once per file and only when one
+// does, and those it lacks.
+struct ScreenTiles {
+  TilesLeftBehind& leftBehind;
+  std::optional<UserTilesByName> stored{};
+};
+
+// A file names a user's tile by its name and kind alone: the option gets the stored tile of both.
+void linkUserTile(ScreenOption& option, const DnDImportScreenOption& record, ScreenTiles& tiles,
+                  WriteCheck& check) {
+  if (!tiles.stored) tiles.stored.emplace();
+  auto linked = tiles.stored->link(option);
+  if (!linked) {
+    check.stored(std::move(linked).error());
+    return;
+  }
+  if (!*linked) tiles.leftBehind.keep(record.name, record.type);
+}
+
+ScreenOption* insertOption(const DnDImportScreenOption& record, ScreenTiles& tiles, WriteCheck& check) {
   auto* option = viewContext().insert<ScreenOption>();
   check.int16("screen.options.order", record.order)
       .stored(option->setIsCustom(record.isCustom))
@@ -45,12 +65,13 @@ ScreenOption* insertOption(const DnDImportScreenOption& record, WriteCheck& chec
       .stored(option->setRecoveryName(record.recoveryName))
       .stored(option->setType(record.type));
   if (check.ok()) check.stored(option->setOrder(record.order));
+  if (check.ok() && (record.isCustom || record.isUserCreated)) linkUserTile(*option, record, tiles, check);
   return option;
 }
 
-void fillScreen(Screen& screen, const DnDImportScreen& record, WriteCheck& check) {
+void fillScreen(Screen& screen, const DnDImportScreen& record, ScreenTiles& tiles, WriteCheck& check) {
   for (const DnDImportScreenOption& option : record.options.value_or(std::vector<DnDImportScreenOption>{}))
-    check.stored(screen.addToOptions(insertOption(option, check)));
+    check.stored(screen.addToOptions(insertOption(option, tiles, check)));
   for (const DnDImportScreenFolder& folderRecord :
        record.folders.value_or(std::vector<DnDImportScreenFolder>{})) {
     // Checked before the folder is made: a refused folder belongs to no screen to go with.
@@ -65,7 +86,7 @@ void fillScreen(Screen& screen, const DnDImportScreen& record, WriteCheck& check
         .stored(folder->setOrder(folderRecord.order));
     for (const DnDImportScreenOption& option :
          folderRecord.options.value_or(std::vector<DnDImportScreenOption>{}))
-      check.stored(folder->addToOptions(insertOption(option, check)));
+      check.stored(folder->addToOptions(insertOption(option, tiles, check)));
     check.stored(screen.addToFolders(folder));
   }
 }
@@ -108,7 +129,8 @@ platform::foundation::Status checkCampaignFile(const DnDImportCampaign& record, 
   return {};
 }
 
-platform::foundation::Status fillCampaign(Campaign& campaign, const DnDImportCampaign& record) {
+platform::foundation::Status fillCampaign(Campaign& campaign, const DnDImportCampaign& record,
+                                          ScreenTiles& tiles) {
   WriteCheck check;
   check.int16("color1", record.color1).int16("color2", record.color2).int16("icon", record.icon);
   if (!check.ok()) return check.status();
@@ -121,7 +143,7 @@ platform::foundation::Status fillCampaign(Campaign& campaign, const DnDImportCam
       .stored(campaign.setUserDefinedName(record.name));
   if (record.screen) {
     auto* screen = viewContext().insert<Screen>();
-    fillScreen(*screen, *record.screen, check);
+    fillScreen(*screen, *record.screen, tiles, check);
     check.stored(campaign.setScreen(screen));
   }
   return check.status();
@@ -130,7 +152,7 @@ platform::foundation::Status fillCampaign(Campaign& campaign, const DnDImportCam
 // The file's sessions, made and not yet linked; on a refusal none is left.
 Expected<std::vector<Session*>> createSessions(const DnDImportCampaign& record,
                                                std::vector<platform::store::ManagedObject*>& made,
-                                               MonsterStandIns& standIns) {
+                                               MonsterStandIns& standIns, ScreenTiles& tiles) {
   std::vector<Session*> sessions;
   for (const DnDImportSession& sessionRecord : record.sessions.value_or(std::vector<DnDImportSession>{})) {
     auto session = createSession(sessionRecord, standIns);
@@ -145,7 +167,7 @@ Expected<std::vector<Session*>> createSessions(const DnDImportCampaign& record,
     auto* screen = viewContext().insert<Screen>();
     made.push_back(screen);
     WriteCheck check;
-    fillScreen(*screen, *sessionRecord.screen, check);
+    fillScreen(*screen, *sessionRecord.screen, tiles, check);
     check.stored((*session)->setScreen(screen));
     if (!check.ok()) {
       discard(made);
@@ -158,17 +180,19 @@ Expected<std::vector<Session*>> createSessions(const DnDImportCampaign& record,
 
 } // namespace
 
-Expected<Campaign*> createCampaign(const DnDImportCampaign& record, MonsterStandIns& standIns) {
+Expected<Campaign*> createCampaign(const DnDImportCampaign& record, MonsterStandIns& standIns,
+                                   TilesLeftBehind& leftBehind) {
   // One save for the whole campaign: the update's own save joins this edit.
   if (auto fits = checkCampaignFile(record, true); !fits) return std::move(fits).error();
   StoreEdit edit("importing a campaign", StoreEdit::OnFailure::dropChanges);
   if (!edit.ok()) return unsavedImport("campaign", *edit.failure());
   std::vector<platform::store::ManagedObject*> made;
-  auto sessions = createSessions(record, made, standIns);
+  ScreenTiles tiles{leftBehind};
+  auto sessions = createSessions(record, made, standIns, tiles);
   if (!sessions) return std::move(sessions).error();
   auto* campaign = viewContext().insert<Campaign>();
   made.push_back(campaign);
-  if (auto filled = fillCampaign(*campaign, record); !filled) {
+  if (auto filled = fillCampaign(*campaign, record, tiles); !filled) {
     discard(made);
     return std::move(filled).error();
   }
@@ -185,18 +209,20 @@ Expected<Campaign*> createCampaign(const DnDImportCampaign& record, MonsterStand
 
 Expected<Campaign*> createCampaign(const DnDImportCampaign& record) {
   MonsterStandIns untold;
-  return createCampaign(record, untold);
+  TilesLeftBehind unnamed;
+  return createCampaign(record, untold, unnamed);
 }
 
 platform::foundation::Status updateCampaignFromFile(Campaign& campaign, const DnDImportCampaign& record,
-                                                    MonsterStandIns& standIns) {
+                                                    MonsterStandIns& standIns, TilesLeftBehind& leftBehind) {
   // The stored campaign keeps its own colours and icon, but a file whose numbers do not fit is
   // refused as a new campaign's would be, rather than reported updated.
   if (auto fits = checkCampaignFile(record, false); !fits) return fits;
   StoreEdit edit("updating a campaign from a file", StoreEdit::OnFailure::dropChanges);
   if (!edit.ok()) return unsavedImport("campaign", *edit.failure());
   std::vector<platform::store::ManagedObject*> made;
-  auto sessions = createSessions(record, made, standIns);
+  ScreenTiles tiles{leftBehind};
+  auto sessions = createSessions(record, made, standIns, tiles);
   if (!sessions) return std::move(sessions).error();
   if (auto updated = updateCampaign(campaign, record, *sessions); !updated) {
     discard(made);

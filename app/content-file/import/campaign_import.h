@@ -3,10 +3,12 @@
 // A campaign file stored as a new campaign: its settings, its sessions with their encounters and
 // initiative participants, play times, notes, characters (joined to the sessions and initiative
 // rows that name them), its character web (never the main one) and its DM screen's options and
-// folders. Numbers that do not fit their stored fields refuse the whole campaign, naming the
-// field, and leave nothing behind. Pictures are stored as the record carries them: the flow that
-// reads a file holds them to the rule of pictures from outside first (`leavePicturesOut`).
+// folders, each option of a user's own tile given the stored tile of its name and kind. Numbers
+// that do not fit their stored fields refuse the whole campaign, naming the field, and leave
+// nothing behind. Pictures are stored as the record carries them: the flow that reads a file holds
+// them to the rule of pictures from outside first (`leavePicturesOut`).
 
+#include "app/content-file/import/tiles_left_behind.h"
 #include "app/content-file/records/dnd_import_campaign.h"
 #include "app/content-file/records/monster_stand_ins.h"
 #include "app/store/velmora_model.h"
@@ -15,19 +17,23 @@
 namespace velmora {
 
 /// The new campaign, saved once, counting in `standIns` the tracker rows kept as custom entries for
-/// monsters not in the compendium. A refusal leaves nothing of it; a save the store does not take
-/// drops it from memory too, so that the same file can be imported again.
-platform::foundation::Expected<Campaign*> createCampaign(const DnDImportCampaign& record,
-                                                         MonsterStandIns& standIns);
-/// `createCampaign` where nobody is told which rows stood in for missing monsters.
+/// monsters not in the compendium. The options of the user's own tiles on its screens get the stored
+/// tiles of their names and kinds; those the store lacks are named in `leftBehind`. A refusal leaves
+/// nothing of it; a save the store does not take drops it from memory too, so that the same file can
+/// be imported again.
+platform::foundation::Expected<Campaign*>
+createCampaign(const DnDImportCampaign& record, MonsterStandIns& standIns, TilesLeftBehind& leftBehind);
+/// `createCampaign` where nobody is told which rows stood in for missing monsters or which tiles
+/// stayed behind.
 platform::foundation::Expected<Campaign*> createCampaign(const DnDImportCampaign& record);
 
 /// The stored campaign brought up to date from a file of its name: the file's sessions made anew
-/// (rows standing in for missing monsters counted in `standIns`), then `updateCampaign`. Keys the
+/// (rows standing in for missing monsters counted in `standIns`, their screens' tiles the store
+/// lacks in `leftBehind`), then `updateCampaign`. Keys the
 /// file leaves out keep what is stored; a refusal, or a save the store does not take, leaves the
 /// campaign as it was, in memory too. Saved.
 platform::foundation::Status updateCampaignFromFile(Campaign& campaign, const DnDImportCampaign& record,
-                                                    MonsterStandIns& standIns);
+                                                    MonsterStandIns& standIns, TilesLeftBehind& leftBehind);
 
 /// A session file's session added to `campaign` as a new session, saved, its stand-in rows counted in
 /// `standIns`. A session of the campaign with the same number and name (trimmed) refuses it, naming

@@ -2,6 +2,7 @@
 
 #include "app/store/core_data_manager.h"
 #include "app/store/core_data_stack.h"
+#include "app/store/fetches/dm_screen_tile_fetches.h"
 #include "app/store/velmora_model.h"
 #include "app/store/view_context.h"
 #include "app/universal/content_kind/object_duplicates.h"
@@ -169,7 +170,62 @@ void linkTileEntity(ScreenOption& option, const UVLDMScreenOption& tile) {
   linkEntity(option, &ScreenOption::setCustomCompendiumGroup, tile.customCompendiumGroup);
 }
 
+std::string userTileKey(UVLType kind, std::string_view name) {
+  return kind.rawValue() + "\n" + quorin::preparedForMatch(name, quorin::MatchRule::trimmed);
+}
+
+// The fetches are A to Z, so the first of a name is kept.
+template <class Entity>
+void addUserTiles(std::unordered_map<std::string, UVLDMScreenOption>& tiles, UVLType kind,
+                  const std::vector<Entity*>& stored, Entity* UVLDMScreenOption::*member) {
+  for (Entity* entity : stored) {
+    UVLDMScreenOption tile{true, nullptr};
+    tile.*member = entity;
+    tiles.try_emplace(userTileKey(kind, entity->name().value_or("")), tile);
+  }
+}
+
+template <class Entity>
+foundation::Status linkIfSet(ScreenOption& option, foundation::Status (ScreenOption::*set)(Entity*),
+                             Entity* entity) {
+  return entity != nullptr ? (option.*set)(entity) : foundation::Status{};
+}
+
+foundation::Status linkEveryEntity(ScreenOption& option, const UVLDMScreenOption& tile) {
+  for (foundation::Status status :
+       {linkIfSet(option, &ScreenOption::setCustomInfoTable, tile.customInformationTable),
+        linkIfSet(option, &ScreenOption::setCustomRollTable, tile.customRollTable),
+        linkIfSet(option, &ScreenOption::setCustomSimpleText, tile.customSimpleText),
+        linkIfSet(option, &ScreenOption::setCustomGlossaryDropdown, tile.customGlossaryDropdown),
+        linkIfSet(option, &ScreenOption::setCustomScrollableImage, tile.customScrollableImage),
+        linkIfSet(option, &ScreenOption::setCustomPDFLocation, tile.customPDFLocation),
+        linkIfSet(option, &ScreenOption::setCustomCompendiumGroup, tile.customCompendiumGroup)})
+    if (!status) return status;
+  return {};
+}
+
 } // namespace
+
+UserTilesByName::UserTilesByName() {
+  using Option = UVLDMScreenOption;
+  addUserTiles(tiles_, UVLType::informationTable, fetchInformationTables(), &Option::customInformationTable);
+  addUserTiles(tiles_, UVLType::rollTable, fetchRollTables(), &Option::customRollTable);
+  addUserTiles(tiles_, UVLType::simpleText, fetchSimpleTexts(), &Option::customSimpleText);
+  addUserTiles(tiles_, UVLType::dropdownGlossary, fetchGlossaryDropdowns(), &Option::customGlossaryDropdown);
+  addUserTiles(tiles_, UVLType::scrollableImage, getCustomScrollableImages(), &Option::customScrollableImage);
+  addUserTiles(tiles_, UVLType::pdfLocation, fetchPDFLocations(), &Option::customPDFLocation);
+  addUserTiles(tiles_, UVLType::compendiumGroup, getCustomCompendiumGroups(), &Option::customCompendiumGroup);
+}
+
+foundation::Expected<bool> UserTilesByName::link(ScreenOption& option) const {
+  const std::optional<UVLType> kind = UVLType::getTypeFrom(option.type());
+  if (!kind) return false;
+  const auto found = tiles_.find(userTileKey(*kind, option.name().value_or("")));
+  if (found == tiles_.end()) return false;
+  if (foundation::Status linked = linkEveryEntity(option, found->second); !linked)
+    return std::move(linked).error();
+  return true;
+}
 
 Screen* getMainScreen() {
   return oneScreen(Predicate::format("isMain == %@", {true}));

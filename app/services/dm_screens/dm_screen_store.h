@@ -12,11 +12,13 @@
 #include "app/universal/dm_tiles/uvl_dm_screen_option.h"
 #include "app/universal/forward.h"
 #include "framework/support/match_rule.h"
+#include "platform/foundation/expected.h"
 
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -83,6 +85,20 @@ private:
   quorin::MatchRule rule_;
   std::unordered_set<const void*> entities_;
   std::unordered_set<std::string> names_;
+};
+
+/// The user's stored tiles of every kind, found by kind and name as a file names them (NFC, trimmed,
+/// ignoring case): a file's option carries only its tile's name and kind, never the tile.
+class UserTilesByName {
+public:
+  /// Reads every stored tile once.
+  UserTilesByName();
+  /// Links `option` to the stored tile its type and name name, the first A to Z when several do;
+  /// false, and the option unchanged, when none does; the store's refusal when it cannot link.
+  platform::foundation::Expected<bool> link(ScreenOption& option) const;
+
+private:
+  std::unordered_map<std::string, UVLDMScreenOption> tiles_;
 };
 
 /// A visible option of the user's `tile` on `screen`, with the tile's name and kind and its

@@ -1651,6 +1651,36 @@ TEST_F(ImportMenuTest, ACampaignFilesTrackerRowsComeBackAsTheTrackerKeptThem) {
   EXPECT_EQ(testing::storedCount<Session>(), 2U);
 }
 
+// A row flagged neither a player character nor a custom entry is a monster's only when it names
+// one: a row whose monster name is blank is a custom entry, kept as one without a word.
+TEST_F(ImportMenuTest, ATrackerRowThatNamesNoMonsterIsACustomEntryWithoutAWord) {
+  DnDImportSession session;
+  session.name = "The Ash Road";
+  session.num = 1;
+  session.initiativeParticipants =
+      std::vector{row("Ash Bandit", "", false, false), row("Ash Scout", " ", false, false)};
+  session.encounters =
+      std::vector<DnDImportEncounter>{{"Ambush", std::vector{row("Ash Bandit", "", false, false)}}};
+  DnDImportCampaign campaign;
+  campaign.name = "Ashlands";
+  campaign.sessions = std::vector{session};
+  openMenu({file("Ashlands.quorin", fileOf(campaign))});
+  ASSERT_TRUE(shows("You have successfully imported a new campaign"));
+
+  store_.reopen();
+  const auto rows = testing::storedRecords<CDInitiativeParticipant>();
+  ASSERT_EQ(rows.size(), 3U);
+  for (const CDInitiativeParticipant* stored : rows) {
+    SCOPED_TRACE(stored->name().value_or(""));
+    EXPECT_TRUE(stored->isCustom());
+    EXPECT_FALSE(stored->isPC());
+    EXPECT_EQ(stored->npc(), std::optional<std::string>(""));
+  }
+  const auto encounters = testing::storedRecords<CustomPEncounter>();
+  ASSERT_EQ(encounters.size(), 1U);
+  EXPECT_EQ(rowNames(encounters.front()->participants()), std::vector<std::string>{"Ash Bandit"});
+}
+
 // A picture a content file carries is held to the rule of a picture picked from outside, on every
 // road a file brings one: the record is stored without it, the result says why in one line, and
 // nothing is drawn while the file is imported.

@@ -412,5 +412,36 @@ TEST_F(CampaignSharing, AScreensHomeMadeTileFindsTheReceiversOwnOrIsNamedAsLeftB
   }
 }
 
+// A custom entry added in the tracker's window is stored and shared as one: the receiver keeps it
+// as the custom entry it is, without a word.
+TEST_F(CampaignSharing, ACustomTrackerEntryArrivesAsACustomEntryWithoutAWord) {
+  receive(ashlands(), {.makerAfter = [this] {
+            ASSERT_NE(openStoredSession("The Ash Road"), nullptr);
+            tapAction("⚔️ Initiative Tracker");
+            tap("+ Add Participant");
+            settle(0.2);
+            tap("Custom");
+            settle();
+            type("Ash Bandit", 0.2);
+            settle(0.2);
+            tap("Close");
+            settle();
+            const auto rows = testing::storedRecords<CDInitiativeParticipant>();
+            ASSERT_EQ(rows.size(), 1U);
+            EXPECT_EQ(rows.front()->name(), "Ash Bandit");
+            EXPECT_TRUE(rows.front()->isCustom()) << "the maker's store";
+            closeScreens();
+          }});
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(lastAlertText(), "You have successfully imported a new campaign");
+  receiver_->reopen();
+  const auto rows = testing::storedRecords<CDInitiativeParticipant>();
+  ASSERT_EQ(rows.size(), 1U);
+  EXPECT_EQ(rows.front()->name(), "Ash Bandit");
+  EXPECT_TRUE(rows.front()->isCustom());
+  EXPECT_FALSE(rows.front()->isPC());
+  EXPECT_EQ(rows.front()->customMonster(), nullptr);
+}
+
 } // namespace
 } // namespace velmora

@@ -5,6 +5,7 @@
 #include "app/universal/monsters/uvl_monster.h"
 #include "app/writers/content_writer.h"
 #include "platform/foundation/log.h"
+#include "platform/foundation/text.h"
 #include "platform/store/object_context.h"
 
 #include <algorithm>
@@ -120,7 +121,8 @@ Status checkParticipants(const std::vector<DnDImportInitiativeParticipant>& reco
 
 namespace {
 
-/// A monster row whose monster is not at hand, as the custom entry that keeps its name and numbers.
+/// A row that fights on as a custom entry (its monster not at hand, or none named), keeping its name
+/// and numbers.
 DnDImportInitiativeParticipant standInEntry(DnDImportInitiativeParticipant row) {
   row.isCustom = true;
   row.isCustomMonster = false;
@@ -133,9 +135,10 @@ DnDImportInitiativeParticipant asCustomEntry(DnDImportInitiativeParticipant row)
   return row;
 }
 
-/// The monster a file names for a row: its monster name, or the row's own name when it gives none.
-const std::string& fileMonsterName(const DnDImportInitiativeParticipant& row) {
-  return row.npc.empty() ? row.name : row.npc;
+/// A row flagged neither a character nor a custom entry is a monster's only when it names one: a
+/// custom entry may come unflagged.
+bool namesNoMonster(const DnDImportInitiativeParticipant& row) {
+  return platform::foundation::trimmingWhitespaceAndNewlines(row.npc).empty();
 }
 
 } // namespace
@@ -147,7 +150,7 @@ insertParticipants(const std::vector<DnDImportInitiativeParticipant>& records,
   if (Status fits = checkParticipants(records); !fits) return fits.error();
   std::vector<std::string> names;
   for (const DnDImportInitiativeParticipant& record : records)
-    if (!record.isPC && !record.isCustom) names.push_back(record.npc);
+    if (!record.isPC && !record.isCustom && !namesNoMonster(record)) names.push_back(record.npc);
   const UVLMonsterList found = monstersNamed(names);
   struct Kept {
     DnDImportInitiativeParticipant record;
@@ -171,13 +174,17 @@ insertParticipants(const std::vector<DnDImportInitiativeParticipant>& records,
       (record.isPC ? playerCharacters : customEntries).push_back({record, nullptr});
       continue;
     }
+    if (namesNoMonster(record)) {
+      customEntries.push_back({standInEntry(record), nullptr});
+      continue;
+    }
     // A monster the receiver lacks leaves its row to fight on as a custom entry.
     if (std::shared_ptr<UVLMonster> monster = found[nextMonster++]) {
       monsters.push_back({record, std::move(monster)});
       continue;
     }
     customEntries.push_back({standInEntry(record), nullptr});
-    standingIn.push_back(fileMonsterName(record));
+    standingIn.push_back(record.npc);
   }
   std::vector<CDInitiativeParticipant*> stored;
   const auto discardStored = [&context, &stored] {

@@ -62,8 +62,10 @@ struct DnDImportInitiativeParticipant {
 /// monsters, player characters, custom entries, each group in file order. A monster row is linked
 /// to the monster its `npc` names (letter case aside; a home-made one through `customMonster`); a
 /// monster row whose monster is not at hand is kept as a custom entry with its name and numbers,
-/// among the custom entries, and counted in `standIns` as a `row`. A row that is both a player
-/// character and a custom entry is kept as a custom entry and named in `standIns`. A number that
+/// among the custom entries, and counted in `standIns` as a `row`. A row flagged neither whose `npc`
+/// is blank names no monster: it is a custom entry, flagged so, and counted nowhere. A row that is
+/// both a player character and a custom entry is kept as a custom entry and named in `standIns`. A
+/// number that
 /// does not fit refuses the list, naming the field, and nothing is left behind.
 platform::foundation::Expected<std::vector<CDInitiativeParticipant*>>
 insertParticipants(const std::vector<DnDImportInitiativeParticipant>& records,

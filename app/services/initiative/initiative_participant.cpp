@@ -89,8 +89,11 @@ InitiativeParticipant::InitiativeParticipant(CDInitiativeParticipant& saved)
 
 std::shared_ptr<InitiativeParticipant>
 InitiativeParticipant::newCustomParticipant(Session& session, platform::foundation::RandomSource& random) {
-  auto participant =
-      std::make_shared<InitiativeParticipant>(*viewContext().insert<CDInitiativeParticipant>());
+  auto* row = viewContext().insert<CDInitiativeParticipant>();
+  // Flagged as what it is: a row flagged neither custom nor a character reads as a monster's, in a
+  // shared file too.
+  written(row->setIsCustom(true));
+  auto participant = std::make_shared<InitiativeParticipant>(*row);
   participant->setColorIndex(quorin::DuDIvozar::actions{}.randomIndex(random));
   participant->setState(true);
   participant->setHitpoints(0);

@@ -168,8 +168,9 @@ void exportCompendium(EveningProgram& program) {
   evening::backHome(program);
 }
 
-// The compendium's "All" list holds feats as its only features: a home-made feature of any other
-// kind is shared from the "Features/Feats" list, whose batch picker holds the user's own features.
+// The compendium's "All" list holds feats as its only features, and its export carries the
+// stand-alone ones beside them; the "Features/Feats" list, whose batch picker holds the user's own
+// features, shares them once more.
 void chooseCompendiumKind(EveningProgram& program, const char* kind) {
   evening::tapText(program, "ADVANCED FILTERS");
   evening::expectShown(program, "What compendium type do you want to look at?");

@@ -1,13 +1,13 @@
 #pragma once
 
 // A game master shares their week of homebrew, as one scenario over the real program: the whole
-// compendium exported from the compendium list as one batch, the home-made features (which the
-// compendium's list of everything holds only as feats) from the features list as another, and the
-// campaign exported from the home screen, all saved into a folder outside the data folder (a
-// stick, a shared drive); then the program started on a fresh data folder, the files picked in
-// the import menu, the compendium's batch previewed, all of it chosen and imported to its result,
-// the features' batch imported the same way, the campaign file imported; and the two stores
-// compared entity by entity.
+// compendium exported from the compendium list as one batch (its stand-alone features among it,
+// though the list of everything holds only feats), the home-made features again from the features
+// list as another, and the campaign exported from the home screen, all saved into a folder
+// outside the data folder (a stick, a shared drive); then the program started on a fresh data
+// folder, the files picked in the import menu, the compendium's batch previewed, all of it chosen
+// and imported to its result, the features' batch imported the same way, the campaign file
+// imported; and the two stores compared entity by entity.
 //
 // The data folders of a run lie side by side under one root: "first" (the maker's), "second" (the
 // fresh one) and "shared" (where the files go). The steps before `kFirstFreshFolderStep` run on a

@@ -95,7 +95,10 @@ void CustomCreatorTableVC::shareExportedFile(const std::filesystem::path& file,
 }
 
 void CustomCreatorTableVC::showBatchExportPicker(bool includeAll) {
-  showBatchPicker(batchExportObjects(allObjects, includeAll), "Export");
+  showBatchPicker(type == DnDCompendiumTypes::compendium
+                      ? compendiumBatchExportObjects(allObjects, includeAll)
+                      : batchExportObjects(allObjects, includeAll),
+                  "Export");
 }
 
 void CustomCreatorTableVC::showCanonBatchExportPicker() {

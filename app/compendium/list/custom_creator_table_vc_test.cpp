@@ -186,6 +186,16 @@ protected:
     return table;
   }
 
+  /// The batch in the one file of `folder`, where the user shared it; none when there is not one.
+  static std::optional<DnDImportBatch> sharedBatchIn(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> copies;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+      copies.push_back(entry.path());
+    if (copies.size() != 1) return std::nullopt;
+    std::ifstream in(copies.front(), std::ios::binary);
+    return DnDImporter::parseBatch(std::string(std::istreambuf_iterator<char>(in), {})).record;
+  }
+
   UVLObjectPtr findObject(const std::string& name) {
     for (const UVLObjectPtr& object : list_->allObjects)
       if (object->name() == name) return object;
@@ -1277,6 +1287,49 @@ TEST_F(CompendiumListTest, ExportWritesTheBatchBesideTheListAndSharesIt) {
     names.push_back(spell.name);
   std::ranges::sort(names);
   EXPECT_EQ(names, (std::vector<std::string>{"Loud Bolt", "Quiet Bolt"}));
+}
+
+// The list of every kind holds feats as its only features, but its Export All is everything the
+// user made: the stand-alone features are among the picker's rows, counted in its question and in
+// the file's feats. A class's own feature goes with its class.
+TEST_F(CompendiumListTest, ExportAllOfTheWholeCompendiumCarriesTheStandAloneFeaturesToo) {
+  storeSpell("Quiet Bolt");
+  (void)testing::insertFeature("Salt Blessing", "leveledFeature", 3);
+  (void)testing::insertFeature("Tidecaller", "feat");
+  auto* warden = store_.context().insert<CustomPClass>();
+  ASSERT_TRUE(warden->setName(std::string("Tidewarden")).ok());
+  ASSERT_TRUE(warden->addToFeatures(testing::insertFeature("Tide Sense", "leveledFeature", 1)).ok());
+  ASSERT_TRUE(CoreDataStack::saveContext());
+  const auto dialogs = std::make_shared<platform::services::testing::ScriptedFileDialogs>();
+  platform::services::ScopedFileDialogs scopedDialogs(dialogs);
+  dialogs->folderAnswer = store_.folder() / "shared";
+  std::filesystem::create_directories(*dialogs->folderAnswer);
+  CustomCreatorTableVC& list = openList();
+  tap("EXPORT");
+  settle();
+  auto* picker = findVisible<quorin::VLSearchAlert>();
+  ASSERT_NE(picker, nullptr);
+  std::vector<std::string> rows = picker->all;
+  std::ranges::sort(rows);
+  EXPECT_EQ(rows, (std::vector<std::string>{"Quiet Bolt", "Salt Blessing", "Tidecaller", "Tidewarden"}));
+  tap("Export All");
+  settle();
+  ASSERT_TRUE(shows("Are you sure you want to export all 4 creator objects?"));
+  tap("Yes");
+  settle();
+  platform::ui::input::waitForOutsideWork([&] { return !list.loader->isLoading(); }, 60);
+  ASSERT_FALSE(list.loader->isLoading());
+  EXPECT_FALSE(shows("Batch Failed"));
+
+  const std::optional<DnDImportBatch> shared = sharedBatchIn(*dialogs->folderAnswer);
+  ASSERT_TRUE(shared);
+  std::vector<std::string> feats;
+  for (const DnDImportCustomFeature& feat : shared->feats)
+    feats.push_back(feat.name);
+  std::ranges::sort(feats);
+  EXPECT_EQ(feats, (std::vector<std::string>{"Salt Blessing", "Tidecaller"}));
+  ASSERT_EQ(shared->classes.size(), 1U);
+  EXPECT_EQ(shared->classes.front().name, "Tidewarden");
 }
 
 // Once the batch is shared, the list says what content files have no place for: here the firearm

@@ -2,6 +2,10 @@
 
 #include "app/content-file/export/batch_export.h"
 #include "app/content-file/export/dnd_importer.h"
+#include "app/store/fetches/stored_features_by_type.h"
+#include "app/store/velmora_model.h"
+#include "app/universal/features/uvl_feature_container.h"
+#include "app/universal/object/content_lists.h"
 #include "app/universal/object/uvl_object.h"
 #include "platform/foundation/log.h"
 #include "platform/services/main_queue.h"
@@ -28,6 +32,27 @@ UVLObjectList objectsWhere(const UVLObjectList& objects, Keep keep) {
   std::copy_if(objects.begin(), objects.end(), std::back_inserter(kept),
                [&](const UVLObjectPtr& object) { return object && keep(*object); });
   return kept;
+}
+
+// Its parents' exports carry a feature that has one.
+bool standsAlone(const CustomPFeature& feature) {
+  return feature.cClass().empty() && feature.cMulticlass().empty() && feature.cSubclass().empty() &&
+         feature.cRace().empty() && feature.cSubrace().empty() && feature.cBackground().empty() &&
+         feature.cMagicItem().empty();
+}
+
+UVLObjectList standAloneFeatures() {
+  UVLObjectList features;
+  for (const std::vector<CustomPFeature*>& kind :
+       {getCustomLeveledFeatures(), getCustomNoLevelFeatures(), getCustomFightingStyles(),
+        getCustomMetamagicAugments(), getCustomPactBoons()})
+    for (CustomPFeature* stored : kind) {
+      if (stored == nullptr || !standsAlone(*stored)) continue;
+      if (const std::shared_ptr<UVLFeatureContainer> feature = convert(stored))
+        if (UVLObjectPtr object = feature->asObject()) features.push_back(std::move(object));
+    }
+  sortObjectsByName(features);
+  return features;
 }
 
 /// A batch with the base name of its file.
@@ -109,6 +134,12 @@ std::vector<BatchPickerRow> batchPickerRows(const UVLObjectList& objects) {
 UVLObjectList batchExportObjects(const UVLObjectList& allObjects, bool includeAll) {
   if (includeAll) return allObjects;
   return objectsWhere(allObjects, [](const UVLObject& object) { return object.isCustom(); });
+}
+
+UVLObjectList compendiumBatchExportObjects(const UVLObjectList& allObjects, bool includeAll) {
+  UVLObjectList offered = batchExportObjects(allObjects, includeAll);
+  std::ranges::move(standAloneFeatures(), std::back_inserter(offered));
+  return offered;
 }
 
 UVLObjectList canonBatchExportObjects(const UVLObjectList& allObjects) {

@@ -38,6 +38,10 @@ std::vector<BatchPickerRow> batchPickerRows(const UVLObjectList& objects);
 
 /// What the batch picker offers: every object when `includeAll`, else the home-made ones in order.
 UVLObjectList batchExportObjects(const UVLObjectList& allObjects, bool includeAll);
+/// What the batch picker of the list of every kind offers: `batchExportObjects`, then the user's
+/// own features that are no feats and stand alone, A to Z. That list holds feats as its only
+/// features, and a feature of a class, race, background or magic item travels with it.
+UVLObjectList compendiumBatchExportObjects(const UVLObjectList& allObjects, bool includeAll);
 /// What the canon picker offers: the home-made objects whose source type is canon.
 UVLObjectList canonBatchExportObjects(const UVLObjectList& allObjects);
 

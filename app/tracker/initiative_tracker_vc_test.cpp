@@ -6,6 +6,8 @@
 #include "app/tracker/initiative_container_vc.h"
 
 #include "alert/quorin_alert.h"
+#include "alert/quorin_alert_button_view.h"
+#include "alert/quorin_alert_view.h"
 #include "alert/testing/alert_screen_test_fixture.h"
 #include "alert/testing/window_keys.h"
 #include "app/services/initiative/participant_store.h"
@@ -27,6 +29,7 @@
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/subview_search.h"
 #include "platform/ui/swipe_action.h"
+#include "platform/ui/testing/desktop_program.h"
 
 #include <gtest/gtest.h>
 
@@ -397,6 +400,35 @@ TEST_F(InitiativeScreenTest, ReturnConfirmsTheTimerAndTheCount) {
   settle();
   ASSERT_EQ(list().activeParticipants().size(), 1U);
   EXPECT_EQ(list().activeParticipants()[0]->name(), "(3) Goblin");
+}
+
+// On the desktop, a double click on the Count prompt's tick, its second click 0.2 s or 0.3 s after
+// the first: the first gives the count, and the second answers nothing of the hit-point question
+// that opened meanwhile, whose Roll lies under the tick; the question waits for its own answer.
+TEST_F(InitiativeScreenTest, ADoubleClickOnTheCountsTickLeavesTheHitPointQuestionUnanswered) {
+  const platform::ui::testing::DesktopProgram desktop(window());
+  open();
+  auto goblin = std::make_shared<UVLMonster>();
+  goblin->monster = quorin::DnDMonster::goblin;
+  std::size_t rows = 0;
+  for (const double gap : {0.2, 0.3}) {
+    SCOPED_TRACE(gap);
+    list().askCount(goblin, false);
+    settle();
+    type("2", 0.15);
+    quorin_alert::QuorinAlert* count = alertShowing("Count");
+    ASSERT_NE(count, nullptr);
+    platform::ui::View* tick =
+        &count->view->buttons->button(quorin_alert::QuorinAlertButton::doubleIconRight);
+    tapRepeatedly(window(), tick->convertPoint(tick->bounds().center(), nullptr), 2, gap);
+    settle();
+    EXPECT_TRUE(shows("Would you like to use average hp or roll?"));
+    EXPECT_EQ(list().activeParticipants().size(), rows);
+    tap("Average");
+    settle();
+    rows += 2;
+    EXPECT_EQ(list().activeParticipants().size(), rows);
+  }
 }
 
 // The alerts that open on a text field take the first typing there: the monster search, and a

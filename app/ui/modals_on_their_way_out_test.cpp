@@ -1,6 +1,7 @@
 // A modal on its way out (an alert, a card, a picker, a sheet) takes a second click that comes a
 // moment after the one that closed it, even one handled only after it has gone: nothing of it or
-// of the screen under it answers.
+// of the screen under it answers. The second click of a double click whose first closed the modal
+// reaches nothing at all, neither the screen nor a modal that opened meanwhile.
 
 #include "alert/quorin_alert.h"
 #include "app/ui/content_alerts/vl_search_source_book_alert.h"
@@ -13,9 +14,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QObject>
+#include <QPointer>
+#include <QWindow>
+
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace velmora {
 namespace {
@@ -33,37 +41,70 @@ Point topOf(View& view) {
   return view.convertPoint(Point{view.bounds().width() / 2, 12}, nullptr);
 }
 
+// A modal shown: the view that leaves when it closes, and where in the window, once it is in, a
+// click closes it.
+struct Shown {
+  QPointer<View> modal;
+  std::function<Point()> closer;
+};
+
 // The four kinds of modal.
 struct Modal {
   const char* name;
-  // Shows the modal over `host`; gives where in the window, once it is in, a click closes it.
-  std::function<std::function<Point()>(ViewController& host)> show;
+  std::function<Shown(ViewController& host)> show;
 };
 const Modal kModals[] = {
     {"alert",
      [](ViewController& host) {
        auto& alert = quorin_alert::QuorinAlert::present(
            quorin_alert::QuorinAlert::message("Saved", "The tile is saved."), &host);
-       return [&alert] { return topOf(*alert.backgroundView); };
+       return Shown{&alert, [&alert] { return topOf(*alert.backgroundView); }};
      }},
     {"card",
      [](ViewController& host) {
        auto& card = quorin::QuorinCardAlert::present(std::make_unique<quorin::QuorinCardAlert>(), &host);
-       return [&card] { return middleOf(*card.view->vertAction[0]); };
+       return Shown{&card, [&card] { return middleOf(*card.view->vertAction[0]); }};
      }},
     {"picker",
      [](ViewController& host) {
        auto& picker = quorin::VLSearchModal::present(
            VLSearchSourceBookAlert::make(std::optional<quorin::DnDBooks>(), [](auto) {}), &host);
-       return [&picker] { return middleOf(*picker.view->cancel); };
+       return Shown{&picker, [&picker] { return middleOf(*picker.view->cancel); }};
      }},
     {"sheet",
      [](ViewController& host) {
        auto& sheet = vle::VLESheetModal::present(
            NVLTableAlert::make("Table", std::nullopt, std::vector<quorin::VLRow>{}), &host);
-       return [&sheet] { return topOf(*sheet.backgroundView); };
+       return Shown{&sheet, [&sheet] { return topOf(*sheet.backgroundView); }};
      }},
 };
+
+// The mouse events the window system hands the window, by kind: read before the program's own
+// filters of the application's events, which may take them.
+class WindowMouseEvents : public QObject {
+public:
+  explicit WindowMouseEvents(QWindow& window) : window_(&window) {
+    QCoreApplication::instance()->installEventFilter(this);
+  }
+  ~WindowMouseEvents() override { QCoreApplication::instance()->removeEventFilter(this); }
+  std::vector<QEvent::Type> kinds;
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != window_) return false;
+    for (QEvent::Type kind :
+         {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick})
+      if (event->type() == kind) kinds.push_back(kind);
+    return false;
+  }
+
+private:
+  QPointer<QWindow> window_;
+};
+
+const std::vector<QEvent::Type> kDoubleClick = {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                                                QEvent::MouseButtonPress, QEvent::MouseButtonDblClick,
+                                                QEvent::MouseButtonRelease};
 
 class ModalsOnTheirWayOutTest : public platform::ui::testing::ScreenTest {
 protected:
@@ -74,14 +115,19 @@ protected:
                      [this](platform::ui::Control&) { ++pressedUnder; });
   }
 
-  // A window whose screen is one button, the modal shown over it: where a click closes the modal.
-  Point showOverAButton(const Modal& modal) {
+  // A window whose screen is one button.
+  void openOverAButton() {
     openWindow(platform::ui::testing::ScreenSize::phone);
     fillRootWithAButton();
     pressedUnder = 0;
-    const auto closer = modal.show(root());
+  }
+
+  // The same, the modal shown over it: where a click closes the modal.
+  Point showOverAButton(const Modal& modal) {
+    openOverAButton();
+    const Shown shown = modal.show(root());
     settle();
-    return closer();
+    return shown.closer();
   }
 
   int pressedUnder = 0;
@@ -117,6 +163,44 @@ TEST_F(ModalsOnTheirWayOutTest, AClickMadeDuringTheExitAndHandledAfterItReachesN
     EXPECT_EQ(pressedUnder, 0);
     tapRepeatedly(window(), spot, 1, 0);
     EXPECT_EQ(pressedUnder, 1) << "a click after the exit reaches the screen";
+  }
+}
+
+// A double click as the window system hands it over (press, release, press, double click,
+// release), its second click `gap` seconds after the first: the first closes the modal, and the
+// second falls on the screen under it or on the next modal, which the answer opened meanwhile (one
+// of the same kind, whose closing spot is where the first was). Neither answers.
+TEST_F(ModalsOnTheirWayOutTest, TheSecondClickOfADoubleClickThatClosedAModalReachesNothing) {
+  for (const Modal& c : kModals) {
+    for (const double gap : {0.2, 0.3}) {
+      for (const bool nextOpens : {false, true}) {
+        SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(gap) +
+                     (nextOpens ? " over the next" : ""));
+        const Point spot = showOverAButton(c);
+        WindowMouseEvents events(*window().nativeWindow().windowHandle());
+        platform::ui::input::press(window(), spot);
+        platform::ui::input::release(window(), spot);
+        const Shown next = nextOpens ? c.show(root()) : Shown{};
+        time().advance(gap);
+        platform::ui::input::press(window(), spot);
+        platform::ui::input::release(window(), spot);
+        settle();
+        ASSERT_EQ(events.kinds, kDoubleClick);
+        EXPECT_EQ(pressedUnder, 0);
+        if (nextOpens) {
+          const bool open = next.modal && next.modal->superview() != nullptr && !next.modal->isLeaving();
+          EXPECT_TRUE(open) << "the next modal was answered";
+          if (!open) continue;
+          // A click of its own closes it.
+          platform::ui::input::press(window(), next.closer());
+          platform::ui::input::release(window(), next.closer());
+          settle();
+          EXPECT_EQ(next.modal, nullptr);
+        }
+        tapRepeatedly(window(), spot, 1, 0);
+        EXPECT_EQ(pressedUnder, 1) << "a click after the double click reaches the screen";
+      }
+    }
   }
 }
 

@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPointerEvent>
 #include <QRectF>
@@ -60,31 +61,54 @@ public:
     application->installEventFilter(this);
   }
 
+  void noteLeaving(const View& modal) {
+    if (!click_ || click_->answered) return;
+    const std::optional<Placed> placed = placeOf(modal);
+    click_->answered = placed && click_->window == placed->window && placed->area.contains(click_->at);
+  }
+
   void noteGone(const View& modal, double since) {
-    QWidget* top = modal.window();
-    QWindow* handle = top != nullptr ? top->windowHandle() : nullptr;
-    if (handle == nullptr) return;
-    const QRectF area(modal.mapTo(top, QPointF(0, 0)), QSizeF(modal.size()));
-    exits_.push_back({handle, area, since, Animator::shared().now()});
+    const std::optional<Placed> placed = placeOf(modal);
+    if (!placed) return;
+    exits_.push_back({placed->window, placed->area, since, Animator::shared().now()});
     if (exits_.size() > kExitsKept) exits_.pop_front();
   }
 
 protected:
   // Read where the window system hands events to a window, before any widget of it sees them.
   bool eventFilter(QObject* watched, QEvent* event) override {
+    if (!watched->isWindowType()) return false;
+    // A key between the clicks: what leaves next is the key's answer.
+    if (event->type() == QEvent::KeyPress) click_.reset();
     const Step step = stepOf(event->type());
-    if (step == Step::other || !watched->isWindowType()) return false;
+    if (step == Step::other) return false;
+    auto& window = *static_cast<QWindow*>(watched);
     const auto& pointer = static_cast<const QPointerEvent&>(*event);
     const std::optional<double> made = madeAt(pointer);
     // A double click is the second half of the press just before it.
-    if (step == Step::begins && event->type() != QEvent::MouseButtonDblClick)
-      swallowing_ = made && madeDuringAnExit(*static_cast<QWindow*>(watched), pointer, *made);
+    if (step == Step::begins && event->type() != QEvent::MouseButtonDblClick) {
+      swallowing_ =
+          secondClickAfterAnAnswer(window, *event) || (made && madeDuringAnExit(window, pointer, *made));
+      click_.reset();
+      if (!swallowing_ && !pointer.points().isEmpty())
+        click_ = Click{&window, pointer.points().front().scenePosition()};
+    }
     if (!swallowing_) return false;
     if (step == Step::ends) swallowing_ = false;
     return true;
   }
 
 private:
+  struct Placed {
+    QWindow* window;
+    QRectF area; // in the window
+  };
+  // The last press, from its beginning until the next press or key.
+  struct Click {
+    QPointer<QWindow> window;
+    QPointF at;
+    bool answered = false;
+  };
   struct Exit {
     QPointer<QWindow> window;
     QRectF area; // in the window
@@ -101,6 +125,19 @@ private:
     return stamped + lag_;
   }
 
+  static std::optional<Placed> placeOf(const View& modal) {
+    QWidget* top = modal.window();
+    QWindow* handle = top != nullptr ? top->windowHandle() : nullptr;
+    if (handle == nullptr) return std::nullopt;
+    return Placed{handle, QRectF(modal.mapTo(top, QPointF(0, 0)), QSizeF(modal.size()))};
+  }
+
+  bool secondClickAfterAnAnswer(const QWindow& window, const QEvent& event) const {
+    return event.type() == QEvent::MouseButtonPress &&
+           static_cast<const QMouseEvent&>(event).flags().testFlag(Qt::MouseEventCreatedDoubleClick) &&
+           click_ && click_->answered && click_->window == &window;
+  }
+
   bool madeDuringAnExit(const QWindow& window, const QPointerEvent& event, double made) const {
     return std::ranges::any_of(exits_, [&](const Exit& exit) {
       return exit.window == &window && made >= exit.since && made < exit.gone - kStampGrain &&
@@ -112,6 +149,7 @@ private:
 
   QPointer<QCoreApplication> watched_;
   bool swallowing_ = false;
+  std::optional<Click> click_;
   // The smallest delay seen between the window system's time and the animator's.
   double lag_ = std::numeric_limits<double>::infinity();
   std::deque<Exit> exits_;
@@ -121,6 +159,10 @@ private:
 
 void ExitPresses::watch() {
   Watcher::shared().watch();
+}
+
+void ExitPresses::noteLeaving(const View& modal) {
+  Watcher::shared().noteLeaving(modal);
 }
 
 void ExitPresses::noteGone(const View& modal, double since) {

@@ -6,6 +6,11 @@
 // through to the screen under it. The rest of such a press (its moves, its release) does nothing
 // too. Presses made once the view has gone reach what is there.
 //
+// The second click of a double click whose first click answered a modal (it began to leave while
+// that click was in hand, and the click was on it) reaches nothing either, wherever it lands: beside
+// the modal sliding out, on the screen once the modal has gone, or on a modal that opened meanwhile.
+// The window system says which press is a double click's second.
+//
 // Event times are on the window system's clock; they are read on the animator's clock by the
 // smallest delay seen between an event's time and its handling, which a late press never lowers.
 
@@ -17,6 +22,8 @@ class ExitPresses {
 public:
   /// Reads the application's pointer events from now on; once is enough.
   static void watch();
+  /// `modal` begins to leave its window now.
+  static void noteLeaving(const View& modal);
   /// `modal`, on its way out since `since` (the animator's clock), leaves its window now.
   static void noteGone(const View& modal, double since);
 };

@@ -1306,7 +1306,10 @@ void View::setUserInteractionEnabled(bool enabled) {
 }
 
 void View::setLeaving(bool leaving) {
-  if (leaving && !leaving_) leavingSince_ = Animator::shared().now();
+  if (leaving && !leaving_) {
+    leavingSince_ = Animator::shared().now();
+    ExitPresses::noteLeaving(*this);
+  }
   leaving_ = leaving;
   // The window gives a press to the widget under it: a control inside (a line editor) would take
   // it itself, so the press comes to this view instead.

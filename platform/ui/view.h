@@ -180,8 +180,8 @@ public:
   void setUserInteractionEnabled(bool enabled);
   /// A modal view on its way out (an alert, a card, a sheet closing): until it is gone it takes
   /// every press inside it, as drawn or not, and nothing of it or behind it answers. A second click
-  /// a moment after the one that closed it stays on it, even one handled after it has gone
-  /// (`ExitPresses`).
+  /// a moment after the one that closed it stays on it, even one handled after it has gone, and the
+  /// second click of a double click whose first closed it reaches nothing at all (`ExitPresses`).
   void setLeaving(bool leaving);
   bool isLeaving() const { return leaving_; }
   /// Whether `point` (in this view's bounds coordinates) lies inside the view.

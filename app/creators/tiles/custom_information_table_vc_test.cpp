@@ -21,6 +21,7 @@
 #include "platform/ui/bundle.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/storyboard.h"
+#include "platform/ui/testing/desktop_program.h"
 #include "platform/ui/testing/screen_test_fixture.h"
 #include "platform/ui/testing/touch_helpers.h"
 
@@ -260,6 +261,37 @@ TEST_F(InformationTableCreatorTest, ASecondQuickClickOnAddAddsNothingAndOpensNoR
   EXPECT_EQ(creator_->tempRows.size(), 4U);
   EXPECT_EQ(topAlert(), nullptr);
   EXPECT_FALSE(shows("Bold Font"));
+}
+
+// On the desktop, with the number pad up: five rows, then "1" and a double click on "Add", its second
+// click 0.2 s or 0.3 s after the first, where a row lies once the prompt has gone. The first adds
+// the row; the second opens nothing, although the prompt has gone from under it.
+TEST_F(InformationTableCreatorTest, ADoubleClickOnAddAddsOneRowAndOpensNoRowOnTheDesktop) {
+  const platform::ui::testing::DesktopProgram desktop(window());
+  open();
+  creator_->goToPage("tableCreation");
+  settle();
+  tap("Add row(s)");
+  settle();
+  type("5\n", 0.15);
+  settle();
+  ASSERT_EQ(creator_->tempRows.size(), 5U);
+  std::size_t rows = 5;
+  for (const double gap : {0.2, 0.3}) {
+    SCOPED_TRACE(gap);
+    tap("Add row(s)");
+    settle();
+    type("1", 0.15);
+    platform::ui::View* add = find("Add");
+    ASSERT_NE(add, nullptr);
+    tapRepeatedly(window(), add->convertPoint(add->bounds().center(), nullptr), 2, gap);
+    settle();
+    EXPECT_EQ(creator_->tempRows.size(), ++rows);
+    EXPECT_EQ(topAlert(), nullptr);
+    EXPECT_FALSE(shows("What would you like to do?"));
+    if (topAlert() != nullptr) topAlert()->dismiss();
+    settle();
+  }
 }
 
 // A slow frame: a click on a row, made 0.2 s after the click on "Add" while the prompt leaves, is

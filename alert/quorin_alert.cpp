@@ -1193,6 +1193,9 @@ void QuorinAlert::keyboardWillShow(const platform::foundation::Notification& not
 
 void QuorinAlert::keyboardWillHide() {
   isKeyboardShowing_ = false;
+  // Its editing ends as it leaves, as a click on a button closes it: the body keeps sliding away
+  // (moving it would end the exit at once), and a body without a shape has answered already.
+  if (isLeaving()) return;
   if (!view->shape) {
     dismissWithActions();
     return;

@@ -8,8 +8,10 @@
 #include "app/ui/nvl_table_alert.h"
 #include "framework/ui/cards/quorin_card_alert.h"
 #include "platform/ui/button.h"
+#include "platform/ui/testing/desktop_program.h"
 #include "platform/ui/testing/screen_test_fixture.h"
 #include "platform/ui/testing/touch_helpers.h"
+#include "platform/ui/testing/view_finder.h"
 #include "sheets/vle_sheet_alert.h"
 
 #include <gtest/gtest.h>
@@ -200,6 +202,50 @@ TEST_F(ModalsOnTheirWayOutTest, TheSecondClickOfADoubleClickThatClosedAModalReac
         tapRepeatedly(window(), spot, 1, 0);
         EXPECT_EQ(pressedUnder, 1) << "a click after the double click reaches the screen";
       }
+    }
+  }
+}
+
+// Modals that open editing a field, closed by a click while it edits: on the desktop the keyboard
+// goes as the field's editing ends, and the modal slides out all the same. A click beside the spot,
+// 0.2 s or 0.3 s later (no double click), reaches nothing under it.
+const Modal kEditingModals[] = {
+    {"number prompt",
+     [](ViewController& host) {
+       auto prompt = std::make_unique<quorin_alert::QuorinAlert>("New Rows", "How many rows?", std::nullopt,
+                                                                 [](std::optional<std::int64_t>) {});
+       prompt->performDismissActions = true;
+       prompt->setButton(quorin_alert::QuorinAlertButtonStyle::singleText, {"Add"}, {}, {});
+       auto& alert = quorin_alert::QuorinAlert::present(std::move(prompt), &host);
+       alert.startEditing();
+       return Shown{&alert, [&alert] {
+                      return middleOf(*platform::ui::input::findVisibleViewWithText(*alert.view, "Add"));
+                    }};
+     }},
+    {"picker", kModals[2].show},
+};
+
+TEST_F(ModalsOnTheirWayOutTest, AModalClosedWhileItsFieldEditsStillTakesAClickWhileItLeaves) {
+  for (const Modal& c : kEditingModals) {
+    for (const double gap : {0.2, 0.3}) {
+      SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(gap));
+      openOverAButton();
+      const platform::ui::testing::DesktopProgram desktop(window());
+      const Shown shown = c.show(root());
+      settle();
+      WindowMouseEvents events(*window().nativeWindow().windowHandle());
+      const Point beside = {12, 12};
+      tapRepeatedly(window(), shown.closer(), 1, 0);
+      time().advance(gap);
+      EXPECT_NE(shown.modal, nullptr) << "the modal went at once";
+      tapRepeatedly(window(), beside, 1, 0);
+      settle();
+      ASSERT_EQ(events.kinds, (std::vector{QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                                           QEvent::MouseButtonPress, QEvent::MouseButtonRelease}))
+          << "no double click";
+      EXPECT_EQ(pressedUnder, 0);
+      tapRepeatedly(window(), beside, 1, 0);
+      EXPECT_EQ(pressedUnder, 1) << "once the modal is gone, the screen answers";
     }
   }
 }

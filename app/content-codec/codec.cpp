@@ -1,5 +1,7 @@
 #include "app/content-codec/codec.h"
 
+#include "framework/support/text_helpers.h"
+
 #include <optional>
 #include <set>
 #include <string>
@@ -16,6 +18,17 @@ constexpr std::size_t kObjectBytes = 64;
 constexpr std::size_t kMemberBytes = 96;
 constexpr std::size_t kTextBytes = 48;
 constexpr std::size_t kShortText = 15;
+
+/// The reader's error ends with the text it read last, which may be most of the file: only its
+/// start is told.
+std::string withLastReadShortened(std::string_view error) {
+  constexpr std::string_view kLastRead = "; last read: '";
+  const std::size_t start = error.find(kLastRead);
+  if (start == std::string_view::npos || !error.ends_with('\'')) return std::string(error);
+  const std::size_t token = start + kLastRead.size();
+  return std::string(error.substr(0, token)) +
+         quorin::nameInMessage(error.substr(token, error.size() - 1 - token)) + "'";
+}
 
 std::size_t heapOf(std::size_t length) {
   return length > kShortText ? length + 1 + 16 : 0;
@@ -58,7 +71,7 @@ public:
   bool start_array(std::size_t) override { return cost(kSlotBytes * 2) && open(lists_, maximumListNesting); }
   bool end_array() override { return close(lists_); }
   bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) override {
-    syntaxError_ = error.what();
+    syntaxError_ = withLastReadShortened(error.what());
     return false;
   }
 
@@ -109,7 +122,8 @@ platform::foundation::Expected<nlohmann::json> parseFile(std::string_view bytes,
                    "than " +
                    std::to_string(mostTreeBytes / (1024 * 1024)) + " MiB."};
     if (check.repeatedKey())
-      return Error{"The file gives the key \"" + *check.repeatedKey() + "\" twice in one record."};
+      return Error{"The file gives the key \"" + quorin::nameInMessage(*check.repeatedKey()) +
+                   "\" twice in one record."};
     return Error{"The file is not valid JSON: " + check.syntaxError()};
   }
   return nlohmann::json::parse(bytes.begin(), bytes.end());

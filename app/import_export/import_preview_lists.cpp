@@ -4,6 +4,7 @@
 #include "app/import_export/import_prompts.h"
 #include "app/ui/later.h"
 #include "app/universal/features/dnd_cache.h"
+#include "framework/support/text_helpers.h"
 #include "framework/ui/vl_search_alert.h"
 #include "framework/ui/vl_search_alert_view.h"
 #include "platform/foundation/log.h"
@@ -72,7 +73,7 @@ void importListConfirmed(const PreviewList& list, QPointer<VLSearchAlert> shown,
 }
 
 std::string titleOf(const PreviewList& list) {
-  if (list.parent) return list.parent->parentName.value_or("error");
+  if (list.parent) return quorin::nameInMessage(list.parent->parentName.value_or("error"));
   if (list.isRoot || list.objects.empty()) return "Import Summary";
   return list.objects.front()->type.proper();
 }
@@ -86,7 +87,9 @@ struct Columns {
 Columns columnsOf(const PreviewList& list) {
   Columns columns;
   for (const DnDImporterObjectPtr& node : list.objects) {
-    columns.titles.push_back(list.groupsMode ? node->type.proper() : node->parentName.value_or("error"));
+    // A row shows a name from the file as a message names it: a long one would be laid out whole.
+    columns.titles.push_back(list.groupsMode ? node->type.proper()
+                                             : quorin::nameInMessage(node->parentName.value_or("error")));
     columns.shorts.push_back(node->type.shortCode());
     columns.subtitles.push_back(node->importStateSummary());
   }

@@ -130,7 +130,7 @@ void showImportAllPrompt(const std::vector<DnDImporterObjectPtr>& groups, const 
 
 void showItemImportPrompt(const DnDImporterObjectPtr& item, const ImportRun& run) {
   if (!item || !item->parentState) return;
-  const std::string name = item->parentName.value_or("");
+  const std::string name = quorin::nameInMessage(item->parentName.value_or(""));
   switch (*item->parentState) {
   case ImportState::newItem:
     return askThenDo(

@@ -1852,6 +1852,188 @@ TEST_F(ImportMenuTest, APictureLeftOutNamesAnOwnerWithALongNameByItsFirstCharact
   }
 }
 
+/// The file's bytes with each mark replaced by its text: long texts written in at once, where the
+/// encoder would escape them a character at a time.
+std::string withTextsAtMarks(std::string bytes,
+                             const std::vector<std::pair<std::string, std::string>>& texts) {
+  for (const auto& [mark, text] : texts)
+    for (std::size_t at = bytes.find(mark); at != std::string::npos; at = bytes.find(mark, at + text.size()))
+      bytes.replace(at, mark.size(), text);
+  return bytes;
+}
+
+// Every text of a file that a message, the progress or the console takes (a record's name and type,
+// a carried record's name, a tile's title, a tracker row's name and monster, a key the file repeats)
+// is named by its first characters: 16 MiB of it leaves a message of a few lines to lay out.
+TEST_F(ImportMenuTest, EveryTextOfAFileThatAMessageTakesIsNamedByItsFirstCharacters) {
+  // Up to three long texts a file, each begun by its own word; "@1@" and so on mark their places.
+  constexpr std::size_t kLong = 16 * 1024 * 1024;
+  const std::vector<std::pair<std::string, std::string>> texts{{"@1@", "Lantern " + std::string(kLong, 'x')},
+                                                               {"@2@", "Ember " + std::string(kLong, 'y')},
+                                                               {"@3@", "Harbour " + std::string(kLong, 'z')}};
+  const std::string lantern = "Lantern " + std::string(52, 'x') + "…";
+  const std::string ember = "Ember " + std::string(54, 'y') + "…";
+  const std::string harbour = "Harbour " + std::string(52, 'z') + "…";
+
+  // The run's result, let come however many turns the save takes.
+  const auto awaitTheResult = [this] {
+    const auto resultShows = [this] {
+      const auto alerts = platform::ui::subviewsOf<quorin_alert::QuorinAlert>(*menu_->view());
+      return std::ranges::any_of(alerts, [](const auto* alert) { return alert->titleContent == "Import"; });
+    };
+    for (int second = 0; second < 60 && !resultShows(); ++second)
+      settle();
+    EXPECT_TRUE(resultShows());
+  };
+  const auto importAllOf = [this, &awaitTheResult] {
+    tap("Import All");
+    settle();
+    tap("Yes");
+    awaitTheResult();
+  };
+  const auto letItShow = [this] { settle(2); };
+  const auto showTheRefusal = [this] {
+    tap("Long.quorin");
+    settle();
+  };
+  // The class's row, its features' list titled by its name, and the question that names it.
+  const auto importTheClassByItsQuestion = [this, &awaitTheResult, &lantern] {
+    tapInList("Class");
+    tapInList(lantern);
+    ASSERT_NE(topList(), nullptr);
+    EXPECT_EQ(topList()->view->title->text(), lantern);
+    tapListButton(true);
+    EXPECT_TRUE(
+        shows("Type : " + lantern +
+              "\r\n\r\nThis item is brand new and would be added to your compendium. Would you like to "
+              "import?"));
+    tapInAlert("Import");
+    awaitTheResult();
+  };
+  const auto campaignWith = [](const std::string& name,
+                               const std::function<void(DnDImportSession&)>& change) {
+    DnDImportCampaign campaign = fullCampaign(name);
+    change(campaign.sessions->front());
+    return fileOf(campaign);
+  };
+
+  DnDImportCustomMagicItem relic =
+      *record::decodeFile<DnDImportCustomMagicItem>(corpusFile("customMagicItem-blank.json"));
+  relic.name = "@1@";
+  relic.type = "@2@";
+  DnDImportRollTableDMTile tier;
+  tier.name = "@3@";
+  tier.rollTables = {{DnDImportTableRow{true, 0, 0, 0, {{0, "d6", 6}, {1, "Coins", 6}}, {}},
+                      DnDImportTableRow{false, 1, 1, 6, {{0, "1-6", 6}, {1, "Coins", 6}}, {}}}};
+  DnDImportRollTableDMTile hoard = tier;
+  hoard.name = "Hoard";
+  hoard.rollTables.clear();
+  hoard.isCombinationTable = true;
+  hoard.combinationTables = std::vector{tier};
+  DnDImportBatch relicAndHoard;
+  relicAndHoard.magicItems = std::vector{relic};
+  relicAndHoard.rollTables = std::vector{hoard};
+
+  DnDImportCustomFeature knack = testing::featureRecord("@1@");
+  knack.type = "@2@";
+  DnDImportBatch feature;
+  feature.feats = {knack};
+
+  DnDImportCustomClass teacher =
+      *record::decodeFile<DnDImportCustomClass>(corpusFile("customClass-blank.json"));
+  teacher.name = "@1@";
+  DnDImportCustomFeature lesson = testing::featureRecord("@2@");
+  lesson.type = "@3@";
+  // The entry's own name is short: four long texts would not fit one file.
+  teacher.newFeatures =
+      std::vector{DnDImportFeat{true, "Lesson", std::make_shared<DnDImportCustomFeature>(lesson)}};
+  DnDImportBatch teaching;
+  teaching.classes = {teacher};
+
+  struct Field {
+    const char* kind;
+    const char* field;
+    /// A part of the message on screen, or the start of a console line, that names the field's text.
+    std::string said;
+    bool inConsole = false;
+  };
+  struct LongFile {
+    const char* what;
+    std::string bytes;
+    std::function<void()> gestures;
+    std::vector<Field> fields;
+  };
+  const LongFile files[] = {
+      {"a batch through Import All",
+       fileOf(relicAndHoard),
+       importAllOf,
+       {{"a magic item", "name",
+         "❌ " + lantern + " (Magic Item): The magic item \"" + lantern + "\" has a type"},
+        {"a magic item", "type", "has a type no magic item has: \"" + ember + "\""},
+        {"a roll table", "combinationTables[0].name", "Roll table : new saved " + harbour, true}}},
+      {"a batch through Import All",
+       fileOf(feature),
+       importAllOf,
+       {{"a feature", "name", "feature: " + lantern + ", type : ", true},
+        {"a feature", "type", "feature: " + lantern + ", type : " + ember, true}}},
+      {"a batch through its lists and question",
+       fileOf(teaching),
+       importTheClassByItsQuestion,
+       {{"a class", "name", "✅ " + lantern + " (Class): "},
+        {"a class", "newFeatures[0].customFeat.name",
+         "the feature " + ember + " could not be saved and was left out"},
+        {"a class", "newFeatures[0].customFeat.type",
+         "(\"type\" is refused (\"" + harbour + "\" names no kind of feature))"}}},
+      {"a campaign",
+       campaignWith("Long Night",
+                    [](DnDImportSession& session) {
+                      session.initiativeParticipants =
+                          std::vector{row("@1@", "", true, true), row("Stranger", "@2@", false, false)};
+                    }),
+       letItShow,
+       {{"a session's tracker row", "name",
+         "The tracker row \"" + lantern + "\" was marked both a player character and a custom entry"},
+        {"a session's tracker row", "npc",
+         ember + " is not in your compendium: its 1 tracker row was kept"}}},
+      {"a campaign",
+       campaignWith("Long Day",
+                    [](DnDImportSession& session) {
+                      session.encounters->front().name = "@1@";
+                      session.encounters->front().participants->front().armorClass = 50000;
+                    }),
+       letItShow,
+       {{"a session's encounter", "name", "encounters: " + lantern + ": "}}},
+      {"a refused file",
+       "{\"@1@\": 1, \"@1@\": 2}",
+       showTheRefusal,
+       {{"a file", "a key given twice", "the file gives the key \"" + lantern + "\" twice in one record."}}},
+      {"a refused file",
+       "{\"name\": \"@1@",
+       showTheRefusal,
+       {{"a file", "a text without its end", "last read: '\"Lantern " + std::string(51, 'x') + "…'"}}},
+  };
+  for (const LongFile& longFile : files) {
+    SCOPED_TRACE(longFile.what);
+    const platform::foundation::LogCapture console;
+    openMenu({file("Long.quorin", withTextsAtMarks(longFile.bytes, texts))});
+    waitForReading();
+    longFile.gestures();
+    for (const Field& field : longFile.fields) {
+      SCOPED_TRACE(std::string(field.kind) + ": " + field.field);
+      if (field.inConsole)
+        EXPECT_TRUE(std::ranges::any_of(
+            console.lines(), [&field](const std::string& line) { return line.starts_with(field.said); }));
+      else
+        EXPECT_NE(findPart(field.said), nullptr);
+    }
+    for (const std::string& line : console.lines())
+      EXPECT_LT(line.size(), 1000U) << line.substr(0, 200);
+    for (const auto* alert : platform::ui::subviewsOf<quorin_alert::QuorinAlert>(*menu_->view()))
+      EXPECT_LT(alert->titleContent.value_or("").size() + alert->subTitleContent.value_or("").size(), 2000U)
+          << alert->subTitleContent.value_or("").substr(0, 200);
+  }
+}
+
 // A file the store refuses, because another program holds it, leaves the store and its memory as
 // they were: a later save of something else does not write it, and the same file imports once the
 // store is free.

@@ -70,7 +70,7 @@ Expected<CustomPClass*> mastermind(CustomPClass* previous, const ClassValues& va
   WriteCheck check;
   if (!checkNumbers(check, values).ok()) return check.status().error();
   platform::foundation::log(std::string("mastermind classObject (") + (previous ? "UPDATE" : "NEW") +
-                            "): " + values.name);
+                            "): " + quorin::nameInMessage(values.name));
   const std::string tags = prepareTags(values.tagNames, DnDTags::typeClass);
 
   CustomPClass* stored = entityToWrite(previous);

@@ -1,6 +1,7 @@
 #include "app/content-file/preview/preview_batches.h"
 
 #include "app/content-file/import/batch/batch_lists.h"
+#include "framework/support/text_helpers.h"
 #include "platform/foundation/log.h"
 
 namespace velmora {
@@ -30,7 +31,7 @@ DnDImportBatch splitImportSelection(const std::vector<DnDImporterObjectPtr>& nod
     const std::any record = unwrapped(*node);
     if (!appendRecord(probe, node->type, record)) {
       platform::foundation::log("failed " + node->type.rawValue() +
-                                ", name : " + node->parentName.value_or("error"));
+                                ", name : " + quorin::nameInMessage(node->parentName.value_or("error")));
       continue;
     }
     if (importable(*node)) appendRecord(batch, node->type, record);

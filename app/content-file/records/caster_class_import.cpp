@@ -1,6 +1,7 @@
 #include "app/content-file/records/caster_class_import.h"
 
 #include "app/content-file/records/dnd_import_custom_class.h"
+#include "framework/support/text_helpers.h"
 #include "platform/foundation/log.h"
 
 #include <utility>
@@ -11,7 +12,7 @@ UVLClass::List importCasterClasses(const std::string& ownerName, UVLClass::List 
                                    const std::vector<DnDImportCustomClass>& customCasters,
                                    const ClassListImport& importClasses) {
   if (customCasters.empty()) {
-    if (builtInCasters.empty()) platform::foundation::log(ownerName + " self caster");
+    if (builtInCasters.empty()) platform::foundation::log(quorin::nameInMessage(ownerName) + " self caster");
     return builtInCasters;
   }
   std::vector<DnDImportClass> wrapped;

@@ -124,7 +124,7 @@ platform::foundation::Expected<CustomPFeature*> writeFeature(const DnDImportCust
 
 std::optional<std::string> unknownFeatureTypeReason(const DnDImportCustomFeature& record) {
   if (quorin::DnDFeatureType::actions().getFeatureTypeFrom(record.type)) return std::nullopt;
-  return "\"type\" is refused (\"" + record.type + "\" names no kind of feature)";
+  return "\"type\" is refused (\"" + quorin::nameInMessage(record.type) + "\" names no kind of feature)";
 }
 
 platform::foundation::Expected<CustomPFeature*>

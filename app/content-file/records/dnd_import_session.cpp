@@ -3,6 +3,7 @@
 #include "app/content-file/records/rich_text_html.h"
 #include "app/store/core_data_stack.h"
 #include "app/writers/content_writer.h"
+#include "framework/support/text_helpers.h"
 
 namespace velmora {
 
@@ -31,7 +32,8 @@ platform::foundation::Status fillSession(Session& session, const DnDImportSessio
                                          "a checked value or link of a new session");
   for (const DnDImportEncounter& encounter : record.encounters.value_or(std::vector<DnDImportEncounter>{})) {
     auto stored = encounter.insert(standIns);
-    if (!stored) return Error{"encounters: " + encounter.name + ": " + stored.error().message};
+    if (!stored)
+      return Error{"encounters: " + quorin::nameInMessage(encounter.name) + ": " + stored.error().message};
     if (*stored == nullptr) continue;
     platform::foundation::checkSucceeded(session.addToEncounters(*stored),
                                          "a checked value or link of a new session");
@@ -75,7 +77,7 @@ platform::foundation::Status checkSession(const DnDImportSession& record) {
     if (auto fits =
             checkParticipants(encounter.participants.value_or(std::vector<DnDImportInitiativeParticipant>{}));
         !fits)
-      return Error{"encounters: " + encounter.name + ": " + fits.error().message};
+      return Error{"encounters: " + quorin::nameInMessage(encounter.name) + ": " + fits.error().message};
   return {};
 }
 

@@ -6,6 +6,7 @@
 #include "app/writers/equipment_writers.h"
 #include "framework/data/equipment/dnd_equipment.h"
 #include "framework/support/match_rule.h"
+#include "framework/support/text_helpers.h"
 #include "platform/foundation/text.h"
 
 namespace velmora {
@@ -108,8 +109,9 @@ platform::foundation::Expected<MagicItemValues> magicItemValues(const DnDImportC
                                                                 const quorin::VLSource* source) {
   const auto kind = kindOf(record);
   if (!kind)
-    return platform::foundation::Error{"The magic item \"" + record.name +
-                                       "\" has a type no magic item has: \"" + record.type + "\""};
+    return platform::foundation::Error{"The magic item \"" + quorin::nameInMessage(record.name) +
+                                       "\" has a type no magic item has: \"" +
+                                       quorin::nameInMessage(record.type) + "\""};
   MagicItemValues values;
   values.name = record.name;
   values.currency = record.currency;

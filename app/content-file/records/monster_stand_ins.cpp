@@ -1,5 +1,6 @@
 #include "app/content-file/records/monster_stand_ins.h"
 
+#include "framework/support/text_helpers.h"
 #include "platform/foundation/text.h"
 
 #include <algorithm>
@@ -17,7 +18,7 @@ std::string counted(int count, std::string_view kind) {
 std::string doublyFlaggedSentence(const std::vector<std::string>& names, std::string_view kind) {
   std::string quoted;
   for (const std::string& name : names)
-    quoted += (quoted.empty() ? "\"" : ", \"") + name + "\"";
+    quoted += (quoted.empty() ? "\"" : ", \"") + quorin::nameInMessage(name) + "\"";
   const bool one = names.size() == 1;
   return "The " + std::string(kind) + (one ? " row " : " rows ") + quoted + (one ? " was" : " were") +
          " marked both a player character and a custom entry: " +
@@ -45,7 +46,7 @@ std::string MonsterStandIns::message() const {
     if (monster.encounterRows > 0) rows.push_back(counted(monster.encounterRows, "encounter"));
     const bool one = monster.trackerRows + monster.encounterRows == 1;
     if (!message.empty()) message += " ";
-    message += monster.name + " is not in your compendium: its " + rows.front() +
+    message += quorin::nameInMessage(monster.name) + " is not in your compendium: its " + rows.front() +
                (rows.size() > 1 ? " and " + rows.back() : "") +
                (one ? " was kept as a custom entry." : " were kept as custom entries.");
   }

@@ -19,6 +19,7 @@
 #include "app/store/store_edit.h"
 #include "app/writers/content_writer.h"
 #include "framework/support/match_rule.h"
+#include "framework/support/text_helpers.h"
 #include "platform/foundation/expected.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/text.h"
@@ -368,7 +369,7 @@ writeHomeMadeNow(const HomeMadeKind<Record, Entity>& kind, const Record& record)
 template <class Record, class Entity>
 Entity* writeCarried(const HomeMadeKind<Record, Entity>& kind, const Record& record,
                      std::optional<std::string>* builtIn = nullptr) {
-  const std::string name = kind.name(record);
+  const std::string name = quorin::nameInMessage(kind.name(record));
   const auto written = writeHomeMadeNow(kind, record);
   const char* outcome = !written           ? "failed "
                         : written->builtIn ? "duplicate/no update "

@@ -289,7 +289,8 @@ Expected<CDMSRollTable*> writeRollTableWithTiers(const DnDImportRollTableDMTile&
 Expected<std::optional<UVLDMScreenOption>> writeCombinationTable(const DnDImportRollTableDMTile& tier,
                                                                  RollTableImport& run) {
   if (std::ranges::find(run.lineage, importNameKey(tier.name)) != run.lineage.end()) {
-    foundation::log("combination table " + tier.name + " names a table it belongs to and is left out");
+    foundation::log("combination table " + quorin::nameInMessage(tier.name) +
+                    " names a table it belongs to and is left out");
     run.leftOut.push_back(tier.name);
     return std::optional<UVLDMScreenOption>();
   }
@@ -297,12 +298,13 @@ Expected<std::optional<UVLDMScreenOption>> writeCombinationTable(const DnDImport
   if (!tiles) return tiles.error();
   const auto match = tileNamed(*tiles, tier.name);
   if (match && match->customRollTable == nullptr) {
-    foundation::log("Roll table : duplicate/no update " + tier.name);
+    foundation::log("Roll table : duplicate/no update " + quorin::nameInMessage(tier.name));
     return std::optional<UVLDMScreenOption>();
   }
   auto written = writeRollTableWithTiers(tier, match ? match->customRollTable : nullptr, run);
   if (!written) return written.error();
-  foundation::log(std::string("Roll table : ") + (match ? "updated " : "new saved ") + tier.name);
+  foundation::log(std::string("Roll table : ") + (match ? "updated " : "new saved ") +
+                  quorin::nameInMessage(tier.name));
   return std::optional(tileOption(&UVLDMScreenOption::customRollTable, *written));
 }
 

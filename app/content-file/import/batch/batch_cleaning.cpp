@@ -73,7 +73,8 @@ void addSelectionGroupFeatures(const DnDImportSelectionGroup& group,
   if (features.size() != before) return;
   const auto kind = quorin::DnDFeatureGroupType::actions().getFeatureGroupTypeFrom(group.type);
   if (kind && std::ranges::find(featureGroupKinds, *kind) != featureGroupKinds.end())
-    log("error finding features for selection group : " + group.name + " / " + kind->proper());
+    log("error finding features for selection group : " + quorin::nameInMessage(group.name) + " / " +
+        kind->proper());
 }
 
 /// The home-made features nested anywhere in the batch, in the order the pass reads them.
@@ -151,14 +152,15 @@ void cleanFeatures(DnDImportBatch& batch, std::vector<LeftOutRecord>& leftOut) {
       firsts.push_back(feat);
       continue;
     }
-    log("❌ DUPLICATE FEATURE: " + feat.name + ", type : " + feat.type);
+    log("❌ DUPLICATE FEATURE: " + quorin::nameInMessage(feat.name) +
+        ", type : " + quorin::nameInMessage(feat.type));
     if (!attachedNames.contains(key)) leftOut.push_back({UVLType::feature, feat.name});
   }
   log("=====batch feature cleaning : UNIQUES =====");
   std::vector<DnDImportCustomFeature> stay;
   for (const DnDImportCustomFeature& feat : firsts) {
     if (attachedNames.contains(importNameKey(feat.name))) continue;
-    log("feature: " + feat.name + ", type : " + feat.type);
+    log("feature: " + quorin::nameInMessage(feat.name) + ", type : " + quorin::nameInMessage(feat.type));
     stay.push_back(feat);
   }
   logCounts("feature", attached.size(), batch.feats.size(), stay.size());

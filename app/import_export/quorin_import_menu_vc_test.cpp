@@ -1778,8 +1778,15 @@ TEST_F(ImportMenuTest, APictureAPickedFileWouldBeRefusedForIsLeftOutOfEveryFileA
         settle();
         EXPECT_LT(turns.milliseconds(), 2000) << "the window did not answer meanwhile";
       }
-      for (const std::string& owner : road.owners(n))
-        EXPECT_NE(findPart("\r\n" + owner + "'s picture was left out: it " + c.why + "."), nullptr) << owner;
+      // Pictures left out for one reason say it once, then name their owners.
+      const std::vector<std::string> owners = road.owners(n);
+      std::string said = owners.size() == 1
+                             ? owners.front() + "'s picture was left out: it " + c.why + "."
+                             : std::to_string(owners.size()) + " pictures were left out: each " + c.why + ".";
+      if (owners.size() > 1)
+        for (const std::string& owner : owners)
+          said += "\r\n" + owner;
+      EXPECT_NE(findPart("\r\n" + said), nullptr) << said;
       EXPECT_FALSE(road.keptPicture(n)) << "the record is stored without its picture";
     }
 
@@ -1850,6 +1857,39 @@ TEST_F(ImportMenuTest, APictureLeftOutNamesAnOwnerWithALongNameByItsFirstCharact
     ASSERT_NE(result, nullptr);
     EXPECT_LT(result->subTitleContent.value_or("").size(), 2000U) << "the name is never shown whole";
   }
+}
+
+// Many pictures left out for one reason say it once and name a screenful of their owners, the rest
+// counted; a picture left out for another reason keeps its own sentence.
+TEST_F(ImportMenuTest, PicturesLeftOutForOneReasonSayItOnceAndNameAScreenfulOfOwners) {
+  namespace hostile = platform::graphics::testing;
+  const std::string truncated = hostile::truncatedPng();
+  const std::string drawing = hostile::drawingOfManyPaths(10);
+  DnDImportCampaign campaign = fullCampaign("Crowded Group");
+  campaign.characters->clear();
+  for (int guest = 1; guest <= 40; ++guest) {
+    DnDImportDMCharacterInfo character;
+    character.name = "Guest " + std::to_string(guest);
+    character.picture = platform::foundation::Data(truncated.begin(), truncated.end());
+    campaign.characters->push_back(character);
+  }
+  campaign.sessions->front().imageData = platform::foundation::Data(drawing.begin(), drawing.end());
+  openMenu({file("Crowded.quorin", fileOf(campaign))});
+  waitForReading();
+  settle();
+  const auto* result = findVisible<quorin_alert::QuorinAlert>();
+  ASSERT_NE(result, nullptr);
+  const std::string message = result->subTitleContent.value_or("");
+  std::string named = "\r\n40 pictures were left out: each is not a picture VelmoraDM can read.";
+  for (int guest = 1; guest <= 32; ++guest)
+    named += "\r\nGuest " + std::to_string(guest);
+  named += "\r\n… and 8 more\r\nThe Barrow's picture was left out: it is a drawing (SVG), not a photo or a "
+           "bitmap picture.";
+  EXPECT_NE(message.find(named), std::string::npos) << message;
+  EXPECT_EQ(message.find("Guest 33"), std::string::npos) << message;
+  EXPECT_EQ(message.find("is not a picture"), message.rfind("is not a picture")) << "the reason is said once";
+  ASSERT_NE(storedCampaign("Crowded Group"), nullptr);
+  EXPECT_EQ(storedCampaign("Crowded Group")->characters().size(), 40U);
 }
 
 /// The file's bytes with each mark replaced by its text: long texts written in at once, where the

@@ -1,5 +1,7 @@
 #include "app/content-file/records/file_pictures.h"
 
+#include <algorithm>
+#include <map>
 #include <utility>
 
 #include "framework/support/text_helpers.h"
@@ -10,13 +12,47 @@ namespace {
 
 using platform::foundation::Data;
 
-/// Takes out a picture of `owner` that is refused, with its sentence.
-void leaveOut(std::optional<Data>& picture, const std::string& owner, std::vector<std::string>& lines) {
+/// The owners whose pictures were refused, with the reason, in file order.
+struct LeftOutPicture {
+  std::string owner;
+  platform::foundation::Error why;
+};
+
+/// Takes out a picture of `owner` that is refused.
+void leaveOut(std::optional<Data>& picture, const std::string& owner, std::vector<LeftOutPicture>& leftOut) {
   if (!picture || picture->empty()) return; // no picture, as the program's own export writes none
   auto decoded = pictureFromFile(*picture);
   if (decoded) return;
   picture.reset();
-  lines.push_back(pictureLeftOut(owner, decoded.error()) + ".");
+  leftOut.push_back({owner, std::move(decoded).error()});
+}
+
+/// One sentence a reason: a picture alone in its reason names its owner in it; pictures that share
+/// one say it once, then name a screenful of owners, as a batch's result does, and count the rest.
+std::vector<std::string> sentences(const std::vector<LeftOutPicture>& leftOut) {
+  constexpr std::size_t kNamedOwners = 32;
+  std::vector<std::string> reasons;
+  std::map<std::string, std::vector<std::string_view>> owners;
+  for (const LeftOutPicture& picture : leftOut) {
+    auto& named = owners[picture.why.message];
+    if (named.empty()) reasons.push_back(picture.why.message);
+    named.push_back(picture.owner);
+  }
+  std::vector<std::string> lines;
+  for (const std::string& reason : reasons) {
+    const std::vector<std::string_view>& named = owners.at(reason);
+    if (named.size() == 1) {
+      lines.push_back(pictureLeftOut(named.front(), platform::foundation::Error{reason}) + ".");
+      continue;
+    }
+    std::string line = quorin::countText(named.size()) + " pictures were left out: each " + reason + ".";
+    for (std::size_t index = 0; index < std::min(named.size(), kNamedOwners); ++index)
+      line += "\r\n" + quorin::nameInMessage(named[index]);
+    if (named.size() > kNamedOwners)
+      line += "\r\n… and " + quorin::countText(named.size() - kNamedOwners) + " more";
+    lines.push_back(std::move(line));
+  }
+  return lines;
 }
 
 } // namespace
@@ -31,26 +67,26 @@ std::string pictureLeftOut(std::string_view owner, const platform::foundation::E
 }
 
 std::vector<std::string> leavePicturesOut(DnDImportDMCharacterInfo& character) {
-  std::vector<std::string> lines;
-  leaveOut(character.picture, character.name, lines);
-  return lines;
+  std::vector<LeftOutPicture> leftOut;
+  leaveOut(character.picture, character.name, leftOut);
+  return sentences(leftOut);
 }
 
 std::vector<std::string> leavePicturesOut(DnDImportSession& session) {
-  std::vector<std::string> lines;
-  leaveOut(session.imageData, session.name, lines);
-  return lines;
+  std::vector<LeftOutPicture> leftOut;
+  leaveOut(session.imageData, session.name, leftOut);
+  return sentences(leftOut);
 }
 
 std::vector<std::string> leavePicturesOut(DnDImportCampaign& campaign) {
-  std::vector<std::string> lines;
+  std::vector<LeftOutPicture> leftOut;
   if (campaign.characters)
     for (DnDImportDMCharacterInfo& character : *campaign.characters)
-      leaveOut(character.picture, character.name, lines);
+      leaveOut(character.picture, character.name, leftOut);
   if (campaign.sessions)
     for (DnDImportSession& session : *campaign.sessions)
-      leaveOut(session.imageData, session.name, lines);
-  return lines;
+      leaveOut(session.imageData, session.name, leftOut);
+  return sentences(leftOut);
 }
 
 } // namespace velmora

@@ -26,8 +26,10 @@ pictureFromFile(const platform::foundation::Data& bytes);
 /// "<owner>'s picture was left out: it <why>".
 std::string pictureLeftOut(std::string_view owner, const platform::foundation::Error& why);
 
-/// Takes out of the record every picture `pictureFromFile` refuses, in file order; one sentence each
-/// ("Aria's picture was left out: it …."). What the record's writer stores is left.
+/// Takes out of the record every picture `pictureFromFile` refuses, in file order; one sentence a
+/// reason: "Aria's picture was left out: it …." for one picture, "3 pictures were left out: each …."
+/// with a screenful of their owners' names, a line each, and "… and N more". What the record's
+/// writer stores is left.
 std::vector<std::string> leavePicturesOut(DnDImportDMCharacterInfo& character);
 std::vector<std::string> leavePicturesOut(DnDImportSession& session);
 /// The campaign's characters and sessions.

@@ -1,0 +1,150 @@
+// Files from outside that once held the window, imported over the real program as a user would:
+// picked in the import menu, opened and imported to its result (a batch through its preview's
+// "Import All" and "Yes", a campaign as it comes), each run on a fresh data folder. The figure is the
+// slowest gesture: the longest the window kept a tap waiting, the turns of the import after "Yes"
+// included (bar: 100 ms).
+//
+// One benchmark a file, by its place: 0 a campaign of 20,000 characters (each with a spell and a
+// picture no reader takes), 1 a campaign named by 16 MiB, 2 a batch whose spell is named by 16 MiB,
+// 3 a roll-table tile named by 16 MiB, 4 a campaign whose three pictures are drawings of 10,000
+// paths, 5 a subclass with a list of 20,000 spells, 6 a background with 20,000 features, 7 an
+// invocation with 20,000 spells, 8 a class named by 16 MiB.
+//
+// The records come from the committed full records of the checkout named by VELMORA_SOURCE_DIR (the
+// current folder when it is not set).
+
+#include "app/evening/first_evening.h"
+#include "app/week/week_sharing.h"
+#include "bench/step_gestures.h"
+#include "platform/foundation/base64.h"
+#include "platform/graphics/testing/hostile_pictures.h"
+
+#include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using velmora::evening::EveningProgram;
+using Json = nlohmann::json;
+
+constexpr int kMany = 20000;
+constexpr std::size_t kLong = std::size_t{16} * 1024 * 1024;
+
+Json committedRecord(const std::string& name) {
+  const char* checkout = std::getenv("VELMORA_SOURCE_DIR");
+  std::ifstream in(std::filesystem::path(checkout != nullptr ? checkout : ".") /
+                       "app/content-file/fuzz/corpus/valid" / name,
+                   std::ios::binary);
+  return Json::parse(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+}
+
+/// `count` copies of the record's first entry of `key`, each named "<word> N" where it names itself.
+Json manyOf(const Json& entries, const std::string& word, const std::string& inner) {
+  Json many = Json::array();
+  for (int n = 1; n <= kMany; ++n) {
+    Json entry = entries.front();
+    const std::string name = word + " " + std::to_string(n);
+    entry["name"] = name;
+    if (!inner.empty()) entry[inner]["name"] = name;
+    many.push_back(std::move(entry));
+  }
+  return many;
+}
+
+std::string longName(const std::string& word) {
+  return word + " " + std::string(kLong, 'x');
+}
+
+/// The files, by their names in the folder.
+std::vector<std::pair<std::string, Json>> hostileFiles() {
+  std::vector<std::pair<std::string, Json>> files;
+  Json crowded = committedRecord("campaign-full.json");
+  crowded["name"] = "Crowded";
+  crowded["characters"] = manyOf(crowded["characters"], "Guest", "");
+  files.emplace_back("Campaign of 20,000 characters.quorin", std::move(crowded));
+  Json night = committedRecord("campaign-full.json");
+  night["name"] = longName("Night");
+  files.emplace_back("Campaign named by 16 MiB.quorin", std::move(night));
+  Json batch = committedRecord("batch-full.json");
+  batch["spells"].front()["name"] = longName("Lantern");
+  files.emplace_back("Batch with a 16 MiB name.quorin", std::move(batch));
+  Json table = committedRecord("rollTableDMS-full.json");
+  table["name"] = longName("Weather");
+  files.emplace_back("Roll table named by 16 MiB.quorin", std::move(table));
+  Json drawn = committedRecord("campaign-full.json");
+  drawn["name"] = "Drawn";
+  const std::string drawing = platform::graphics::testing::drawingOfManyPaths(10000);
+  const std::string picture =
+      platform::foundation::encodeBase64(platform::foundation::Data(drawing.begin(), drawing.end()));
+  Json second = drawn["characters"].front();
+  second["name"] = "Second";
+  drawn["characters"].push_back(std::move(second));
+  for (Json& character : drawn["characters"])
+    character["picture"] = picture;
+  drawn["sessions"].front()["imageData"] = picture;
+  files.emplace_back("Campaign of three drawings.quorin", std::move(drawn));
+  Json subclass = committedRecord("customSubclass-full.json");
+  subclass["customSpellList"] = manyOf(subclass["customSpellList"], "Ember Spell", "customSpell");
+  files.emplace_back("Subclass of 20,000 spells.quorin", std::move(subclass));
+  Json background = committedRecord("customBackground-full.json");
+  background["features"] = manyOf(background["features"], "Ember Feature", "customFeat");
+  files.emplace_back("Background of 20,000 features.quorin", std::move(background));
+  Json invocation = committedRecord("customEldritchInvocation-full.json");
+  invocation["spells"] = manyOf(invocation["spells"], "Ash Spell", "customSpell");
+  files.emplace_back("Invocation of 20,000 spells.quorin", std::move(invocation));
+  Json teacher = committedRecord("customClass-full.json");
+  teacher["name"] = longName("Teacher");
+  files.emplace_back("Class named by 16 MiB.quorin", std::move(teacher));
+  return files;
+}
+
+void BM_HostileFileImported(benchmark::State& state) {
+  const std::filesystem::path root =
+      std::filesystem::temp_directory_path() / ("velmora-hostile-files-bench-" + std::to_string(::getpid()));
+  static const auto files = hostileFiles();
+  const auto& [name, record] = files.at(static_cast<std::size_t>(state.range(0)));
+  Json spark = committedRecord("customSpell-full.json");
+  spark["name"] = "Spark";
+  velmora::bench::StepGestures figures;
+  for (auto _ : state) {
+    // Each run on a data folder of its own, as a first share would meet the file.
+    state.PauseTiming();
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "files");
+    std::ofstream(root / "files" / name, std::ios::binary) << record.dump();
+    // A file picked alone is opened at once; with another beside it, the menu lists them.
+    std::ofstream(root / "files" / "Spark.quorin", std::ios::binary) << spark.dump();
+    {
+      EveningProgram program(root / "data");
+      velmora::evening::firstEveningSteps().front().run(program);
+      (void)velmora::week::pickFilesToImport(program, root / "files");
+      (void)program.takeGestureTimes();
+      (void)EveningProgram::takeLongestBesideTurn();
+      state.ResumeTiming();
+      const auto start = std::chrono::steady_clock::now();
+      (void)velmora::week::importListedFile(program, name);
+      const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+      figures.add(name, took.count(), program.takeGestureTimes(), EveningProgram::takeLongestBesideTurn());
+      state.PauseTiming();
+    }
+    state.ResumeTiming();
+  }
+  std::filesystem::remove_all(root);
+  state.SetLabel(name);
+  figures.report(state);
+}
+BENCHMARK(BM_HostileFileImported)->DenseRange(0, 8)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace

@@ -1,6 +1,7 @@
 #include "app/universal/spells/spell_lists.h"
 
 #include "app/store/fetches/stored_content_fetches.h"
+#include "app/store/kept_while_kinds_unchanged.h"
 #include "app/store/live_entity.h"
 #include "app/store/name_order.h"
 #include "app/universal/classes/uvl_class.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -88,13 +90,42 @@ NameSortedList<UVLSpell> allSpellsKeepingNames(const std::vector<CustomPSpell*>&
   return sortedByNameKeepingNames(unsortedSpells(true, stored), spellListsNameOf);
 }
 
+namespace {
+
+/// Every spell of `allSpells(true, true)`, with the places of each lower-cased name in it.
+struct SpellsByName {
+  std::vector<UVLSpell> list;
+  std::unordered_map<std::string, std::vector<std::size_t>> places;
+};
+
+const SpellsByName& everySpellByName() {
+  static KeptWhileKindsUnchanged<SpellsByName> kept({CustomPSpell::entityName()}, [] {
+    SpellsByName indexed{allSpells(true, true), {}};
+    for (std::size_t place = 0; place < indexed.list.size(); ++place)
+      indexed.places[lowercased(indexed.list[place].name())].push_back(place);
+    return indexed;
+  });
+  return kept.current();
+}
+
+} // namespace
+
 std::vector<UVLSpell> spells(const std::vector<std::string>& names) {
   std::unordered_set<std::string> wanted;
   for (const std::string& name : names)
     wanted.insert(spellListsNameKey(name));
   if (wanted.empty()) return {};
-  return spellsWithKeys(allSpells(true, true), wanted,
-                        [](const UVLSpell& spell) { return lowercased(spell.name()); });
+  const SpellsByName& indexed = everySpellByName();
+  std::vector<std::size_t> places;
+  for (const std::string& key : wanted)
+    if (const auto found = indexed.places.find(key); found != indexed.places.end())
+      places.insert(places.end(), found->second.begin(), found->second.end());
+  std::ranges::sort(places);
+  std::vector<UVLSpell> found;
+  found.reserve(places.size());
+  for (const std::size_t place : places)
+    found.push_back(indexed.list[place]);
+  return found;
 }
 
 void getSpellsFrom(const std::vector<std::string>& names, const std::vector<UVLSpell>& spells,

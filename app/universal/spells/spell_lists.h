@@ -1,7 +1,8 @@
 #pragma once
 
 // Lists of spells, built-in and home-made, and look-ups of spells by name. Every call builds its
-// list afresh; nothing is kept between calls. Main thread only.
+// list afresh, but for `spells(names)`, which keeps its index of every spell while no stored spell
+// changes: a campaign's import asks it once a character. Main thread only.
 
 #include "app/store/name_order.h"
 #include "app/universal/forward.h"

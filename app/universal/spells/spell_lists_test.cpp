@@ -84,6 +84,26 @@ TEST(SpellsNamed, TakesEachMatchingSpellOnceInListOrder) {
         << ::testing::PrintToString(example.names);
 }
 
+// The look-up keeps its list between calls: a spell stored, renamed or deleted since, or another
+// store, is seen by the next call.
+TEST(SpellsNamed, SeesTheStoredSpellsAsTheyAreAtEachCall) {
+  const std::vector<std::string> asked{"Glow", "Dusk"};
+  {
+    ScopedStore store;
+    EXPECT_TRUE(spells(asked).empty());
+    CustomPSpell* glow = listedSpell(store, "Glow");
+    EXPECT_EQ(describedSpells(spells(asked)), std::vector<std::string>{"Glow (home-made)"});
+    EXPECT_TRUE(glow->setName("Dusk").ok());
+    EXPECT_EQ(describedSpells(spells(asked)), std::vector<std::string>{"Dusk (home-made)"});
+    EXPECT_TRUE(store.context().deleteObject(glow).ok());
+    EXPECT_TRUE(spells(asked).empty());
+    listedSpell(store, "Glow");
+    EXPECT_EQ(describedSpells(spells(asked)), std::vector<std::string>{"Glow (home-made)"});
+  }
+  ScopedStore another;
+  EXPECT_TRUE(spells(asked).empty());
+}
+
 TEST(GetSpellsFrom, DeliversOnALaterTurnTheMatchingSpellsOfTheList) {
   ScopedStore store;
   const std::vector<UVLSpell> list{UVLSpell{false, DnDSpells::fireball, nullptr},

@@ -2,6 +2,9 @@
 
 #include "app/content-file/records/flag_set.h"
 
+#include <string>
+#include <unordered_set>
+
 namespace velmora {
 
 namespace {
@@ -22,12 +25,16 @@ UVLClass::List DnDImportSpellCasterClasses::toClasses() const {
 }
 
 DnDImportSpellCasterClasses DnDImportSpellCasterClasses::fromClasses(const UVLClass::List& classes) {
+  // Each class's name prepared once for every flag: a home-made class's name may be long.
+  std::unordered_set<std::string> names;
+  for (const std::shared_ptr<UVLClass>& uvlClass : classes)
+    if (uvlClass) names.insert(uvlClass->normalizedName());
   DnDImportSpellCasterClasses record;
   const auto setMembership = [&](const auto& key) {
     const auto classSTD = quorin::DnDClasses::fromRawValue(key.name);
     if (!platform::foundation::check(classSTD.has_value(), "a caster flag that names no built-in class"))
       return;
-    record.*key.member = contains(classes, *builtInClass(*classSTD));
+    record.*key.member = names.contains(builtInClass(*classSTD)->normalizedName());
   };
   record::keysOf<DnDImportSpellCasterClasses>.apply([&](const auto&... keys) { (setMembership(keys), ...); });
   return record;

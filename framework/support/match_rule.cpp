@@ -31,22 +31,32 @@ bool isAscii(std::string_view text) {
 }
 
 // The same preparation for plain ASCII text, which needs no normalising and maps case byte by
-// byte; most names are such text, and look-ups prepare thousands of them.
+// byte; most names are such text, and look-ups prepare thousands of them. The trimmed rule trims
+// the text before it is copied: the blanks are the same either case.
 std::string preparedAscii(std::string_view text, MatchRule rule) {
-  std::string prepared;
-  prepared.reserve(text.size());
-  for (const char character : text) {
-    if (rule == MatchRule::loose && character == '\'') continue;
-    prepared.push_back(character >= 'A' && character <= 'Z' ? static_cast<char>(character - 'A' + 'a')
-                                                            : character);
-  }
-  if (rule == MatchRule::caseInsensitive) return prepared;
+  const auto lowered = [](char character) {
+    return character >= 'A' && character <= 'Z' ? static_cast<char>(character - 'A' + 'a') : character;
+  };
   const auto isSpace = [](char character) {
     return foundation::isWhitespaceOrNewline(static_cast<char32_t>(character));
   };
-  const auto first = std::ranges::find_if_not(prepared, isSpace);
-  const auto last = std::find_if_not(prepared.rbegin(), prepared.rend(), isSpace).base();
-  return first < last ? std::string(first, last) : std::string();
+  if (rule == MatchRule::loose) {
+    std::string prepared;
+    prepared.reserve(text.size());
+    for (const char character : text)
+      if (character != '\'') prepared.push_back(lowered(character));
+    const auto first = std::ranges::find_if_not(prepared, isSpace);
+    const auto last = std::find_if_not(prepared.rbegin(), prepared.rend(), isSpace).base();
+    return first < last ? std::string(first, last) : std::string();
+  }
+  if (rule == MatchRule::trimmed) {
+    const auto first = std::ranges::find_if_not(text, isSpace);
+    const auto last = std::find_if_not(text.rbegin(), text.rend(), isSpace).base();
+    text = first < last ? std::string_view(first, last) : std::string_view();
+  }
+  std::string prepared(text);
+  std::ranges::transform(prepared, prepared.begin(), lowered);
+  return prepared;
 }
 
 } // namespace

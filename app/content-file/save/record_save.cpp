@@ -219,7 +219,8 @@ std::optional<std::string> endLeftOutChildren() {
 }
 
 std::optional<platform::foundation::Error> refusedWithoutName(std::string_view name) {
-  if (!platform::foundation::trimmingWhitespaceAndNewlines(name).empty()) return std::nullopt;
+  // Told without trimming a copy of the name, which a file may make long.
+  if (!quorin::isBlankOrLineBreaks(name)) return std::nullopt;
   return platform::foundation::Error{"it has no name; nothing was saved"};
 }
 

@@ -281,7 +281,9 @@ std::string abbreviated(std::string_view text, std::size_t characters) {
   // Room for the longest clusters of real text (a family emoji, a syllable of stacked marks).
   constexpr std::size_t kBytesACharacter = 32;
   constexpr int32_t kMostPiecesOfACutCluster = 8;
-  if (isAscii(text)) {
+  // The cut falls within the first two bytes a character (a line break is two), and an ASCII byte
+  // after it ends the cluster before it: only that start needs to be plain ASCII.
+  if (isAscii(text.substr(0, std::min(text.size(), 2 * characters + 1)))) {
     std::size_t end = 0;
     for (std::size_t kept = 0; kept < characters && end < text.size(); ++kept)
       end += text.compare(end, 2, "\r\n") == 0 ? 2 : 1;

@@ -1,10 +1,12 @@
-// The compendium's memory: a program of its own that writes a store of home-made objects
+// The compendium list's own memory: a program of its own that writes a store of home-made objects
 // (10,000 unless given another count), lets go of what writing it took, then opens the compendium
-// list over the store in a tablet-sized window and loads it, as a game master opens it; then types
-// a five-letter search one letter at a time and opens the card of the first row found. It prints
-// its resident memory before the list opens, with the list loaded, after the search and after the
-// card (VmRSS, MiB; goal: 95.4 MiB, i.e. 100 MB, after the search and the card at 10,000), and
-// after the card its anonymous and file-backed parts (RssAnon, RssFile). Compare
+// list over the store in a tablet-sized window and loads it, without a launch; then types a
+// five-letter search one letter at a time and opens the card of the first row found. It prints its
+// resident memory before the list opens, with the list loaded, after the search and after the card
+// (VmRSS, MiB; goal: 95.4 MiB, i.e. 100 MB, after the search and the card at 10,000), and after the
+// card its anonymous and file-backed parts (RssAnon, RssFile) and the allocator's blocks in use and
+// kept free. What a game master meets, the list opened after a launch with the launch's work done
+// ahead, is first_list_bench's BM_MemoryAfterASearchAndACardAfterLaunch (goal: 90 MiB). Compare
 // with the plain window's peak:
 //   farm-bench -n 5 -- build/bench/bench/launch_plain_window
 
@@ -13,6 +15,7 @@
 #include "app/store/velmora_model.h"
 #include "app/ui/content_alerts/content_card_opening.h"
 #include "bench/home_made_objects.h"
+#include "bench/resident_memory.h"
 #include "platform/foundation/heap.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/temporary_data_folder.h"
@@ -22,7 +25,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 #include <malloc.h>
 #include <memory>
@@ -34,20 +36,7 @@
 namespace {
 
 using namespace velmora;
-
-/// A line of the kernel's status of the process, in MiB: `VmRSS:` by default, the resident memory.
-double residentMiB(const std::string& line = "VmRSS:") {
-  std::ifstream status("/proc/self/status");
-  std::string field;
-  while (status >> field) {
-    if (field == line) {
-      double kibibytes = 0;
-      status >> kibibytes;
-      return kibibytes / 1024;
-    }
-  }
-  return 0;
-}
+using bench::residentMiB;
 
 /// Writes the store with `count` home-made objects in a context of its own, closed again.
 void writeStore(const std::string& path, int count) {
@@ -99,11 +88,12 @@ int main(int argc, char** argv) {
     window.layoutIfNeeded();
     if (window.nativeWindow().grab().isNull()) return EXIT_FAILURE;
     // The program file's own pages, counted in the resident memory, swing with the page cache.
+    const bench::HeapMiB heap = bench::heapMiB();
     std::printf("home-made objects %d: resident before the list %.1f MiB, with the list loaded %.1f MiB "
                 "(%zu objects listed), after \"%s\" %.1f MiB, after a card %.1f MiB (anonymous %.1f, "
-                "file %.1f) [bar <=95.4 after the card]\n",
+                "file %.1f; heap in use %.1f, kept free %.1f) [bar <=95.4 after the card]\n",
                 count, before, loaded, list->allObjects.size(), term.c_str(), searched, residentMiB(),
-                residentMiB("RssAnon:"), residentMiB("RssFile:"));
+                residentMiB("RssAnon:"), residentMiB("RssFile:"), heap.inUse, heap.keptFree);
   }
   CoreDataStack::replacePersistentContainer(std::move(previous));
   return EXIT_SUCCESS;

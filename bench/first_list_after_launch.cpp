@@ -1,6 +1,6 @@
 // The first list benchmark's started program, over a data folder of its own (VELMORA_DATA_DIR):
 //   first_list_after_launch seed <home-made objects>   fills the folder and launches once
-//   first_list_after_launch letter|card|slide|slide-at-once|pop   one launch, measured
+//   first_list_after_launch letter|card|slide|slide-at-once|pop|memory   one launch, measured
 // A launch is the program's own, as main.cpp launches it, and runs on the real event loop and the
 // real clock: the home screen drawn, the main menu tapped, "📚 Compendium" tapped, the list's own
 // delayed load waited for as the screen draws its frames, then the search field tapped. What the
@@ -45,6 +45,11 @@
 // the processor while the main thread has nothing to do; from the pause before a card's row is tapped
 // to the end of its entrance it turns without sleeping, so that no wake-up from sleep falls into the
 // card's figures.
+// memory: "drago" typed a key at a time at a typist's pace, each letter searched and drawn, then the
+// first row it shows tapped and its card's entrance left to run on the real clock; then the process's
+// memory, as the kernel counts it ("resident_MiB", its "anonymous_MiB" and "file_MiB" parts) and as
+// the allocator does ("heap_in_use_MiB", and "heap_kept_free_MiB" freed but kept in its heaps); and
+// the same a second later, the event loop waiting meanwhile, with "_a_second_later" in their names.
 // A program of its own: each run is a first list after a launch, with nothing measured warm.
 
 #include "app/compendium/list/custom_creator_table_vc.h"
@@ -58,6 +63,7 @@
 #include "bench/home_made_objects.h"
 #include "bench/painted_frame.h"
 #include "bench/plain_list.h"
+#include "bench/resident_memory.h"
 #include "bench/shown_frames.h"
 #include "bench/thread_clock.h"
 #include "framework/ui/cards/quorin_card_alert.h"
@@ -95,6 +101,7 @@
 #include <numeric>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -111,6 +118,9 @@ constexpr int kEntranceFrames = 30; // half a second: the entrance and the backd
 // show the list before the launch counts as failed.
 constexpr int kFingerMillis = 300;
 constexpr int kGiveUpMillis = 20000;
+// A typist's pace between two keys; and how long the memory's second look waits after the first.
+constexpr int kKeyMillis = 150;
+constexpr int kSecondLookMillis = 1000;
 
 [[noreturn]] void fail(const char* what) {
   std::fprintf(stderr, "first_list_after_launch: %s\n", what);
@@ -448,15 +458,45 @@ void openFirstCard(platform::ui::Window& window, CustomCreatorTableVC& list) {
   printShownFrames("entrance", ends, native);
 }
 
+// The process's memory, each figure's name ending in `when`.
+void printMemory(const std::string& when) {
+  const bench::HeapMiB heap = bench::heapMiB();
+  std::printf("resident%s_MiB %.2f anonymous%s_MiB %.2f file%s_MiB %.2f heap_in_use%s_MiB %.2f "
+              "heap_kept_free%s_MiB %.2f ",
+              when.c_str(), bench::residentMiB(), when.c_str(), bench::residentMiB("RssAnon:"), when.c_str(),
+              bench::residentMiB("RssFile:"), when.c_str(), heap.inUse, when.c_str(), heap.keptFree);
+}
+
+// "drago" typed into the focused search field at a typist's pace, the first row it shows tapped and
+// its card's entrance run; prints the memory then and a second later.
+void searchOpenACardAndLook(platform::ui::Window& window, CustomCreatorTableVC& list) {
+  QWidget& native = window.nativeWindow();
+  for (const char letter : std::string_view("drago")) {
+    if (!platform::ui::input::type(std::string_view(&letter, 1))) fail("the search field has no focus");
+    runEventLoop(native, kKeyMillis);
+  }
+  runEventLoop(native, kFingerMillis);
+  window.layoutIfNeeded();
+  platform::ui::TableViewCell* row = list.tableView->cellForRow({0, 0});
+  if (row == nullptr) fail("the search shows no row");
+  platform::ui::input::tap(*row);
+  if (!runEventLoop(native, kGiveUpMillis, [&] { return cardShows(shownCard(window)); }))
+    fail("no frame showed the card");
+  runEventLoop(native, static_cast<int>(kEntranceFrames * kFrame * 1000));
+  printMemory("");
+  runEventLoop(native, kSecondLookMillis);
+  printMemory("_a_second_later");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
   const std::string mode = argc >= 2 ? argv[1] : "";
   if ((mode != "letter" && mode != "card" && mode != "slide" && mode != "slide-at-once" && mode != "pop" &&
-       (mode != "seed" || argc < 3)) ||
+       mode != "memory" && (mode != "seed" || argc < 3)) ||
       std::getenv("VELMORA_DATA_DIR") == nullptr) {
     std::fprintf(stderr, "usage: VELMORA_DATA_DIR=<folder> first_list_after_launch seed "
-                         "<count>|letter|card|slide|slide-at-once|pop\n");
+                         "<count>|letter|card|slide|slide-at-once|pop|memory\n");
     return EXIT_FAILURE;
   }
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -484,6 +524,8 @@ int main(int argc, char** argv) {
     slideAndType(*window, *home, mode == "slide" ? kFingerMillis : static_cast<int>(kFrame * 1000));
   } else if (mode == "pop") {
     openAndGoBack(*window, *home);
+  } else if (mode == "memory") {
+    searchOpenACardAndLook(*window, openCompendium(*window, *home));
   } else {
     CustomCreatorTableVC& list = openCompendium(*window, *home);
     const auto [drawn, drawnCpu] = typeFirstLetter(native);

@@ -32,6 +32,11 @@
 // list's work done after the tap ("ready_ms") and the letter drawn ("letter_ms"), alone and busy, and
 // the busy median against the alone one (goal: "ready_ratio" and "letter_ratio" within 3); a busy launch
 // over 3 times the alone median counts in "launches_over_goal".
+// BM_MemoryAfterASearchAndACardAfterLaunch, over 10,000 home-made objects: the list opened as above,
+// "drago" typed at a typist's pace and the first row it shows tapped; the process's resident memory
+// once the card is in ("resident_MiB") and a second later ("resident_a_second_later_MiB"), goal: 90
+// MiB in every launch; beside them its anonymous and file-backed parts and the allocator's figures.
+// The iteration's time is when the list was ready after the tap.
 
 #include "bench/median.h"
 #include "bench/started_program.h"
@@ -65,6 +70,7 @@ constexpr double kFramePacingMarginMs = 2;
 constexpr int kLetterGoalFrom = 100000;
 // Beside a busy program on the same processor, what the list and its letter may take against alone.
 constexpr double kBusyRatioGoal = 3;
+constexpr double kResidentGoalMiB = 90;
 
 /// The figures the started program printed, by name.
 std::map<std::string, double> childFigures(const std::vector<std::string>& arguments) {
@@ -165,6 +171,17 @@ BENCHMARK(BM_ListSlideAfterLaunch)
     ->Args({100000, 0})
     ->Args({100000, 1})
     ->Iterations(10)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+void BM_MemoryAfterASearchAndACardAfterLaunch(benchmark::State& state) {
+  launches(state, "memory", "ready_after_tap_ms", [](std::map<std::string, double>& launch) {
+    return std::max(launch["resident_MiB"], launch["resident_a_second_later_MiB"]) > kResidentGoalMiB;
+  });
+}
+BENCHMARK(BM_MemoryAfterASearchAndACardAfterLaunch)
+    ->Arg(10000)
+    ->Iterations(5)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

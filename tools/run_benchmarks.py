@@ -87,6 +87,8 @@ BARS = [
     ("first_list_bench", "BM_FirstListBesideABusyProgram", "ready_ratio", 3),
     ("first_list_bench", "BM_FirstListBesideABusyProgram", "letter_ratio", 3),
     ("first_list_bench", "BM_ListPopAfterLaunch", "launches_over_goal", 1),
+    ("first_list_bench", "BM_MemoryAfterASearchAndACardAfterLaunch", "worst_resident_MiB", 90),
+    ("first_list_bench", "BM_MemoryAfterASearchAndACardAfterLaunch", "worst_resident_a_second_later_MiB", 90),
     ("first_evening_bench", "BM_FirstEvening", "slowest_step_ms", 100),
     ("first_evening_bench", "BM_FirstEvening", "slowest_gesture_ms", 100),
     ("homebrew_week_bench", "BM_HomebrewWeek", "gestures_over_goal", 0),

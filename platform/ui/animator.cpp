@@ -250,6 +250,11 @@ bool Animator::isAnimating(const View& view) const {
   return std::any_of(running_.begin(), running_.end(), [&](const Animation& a) { return a.view == &view; });
 }
 
+bool Animator::animatesToAnEnd(const View& view) const {
+  return std::any_of(running_.begin(), running_.end(),
+                     [&](const Animation& a) { return a.view == &view && !a.options.repeat; });
+}
+
 // Ends one animation of a group; the group's completion runs when its last animation ended,
 // at the next turn of the event loop when it was cut short.
 void Animator::finish(Animation& animation, bool finished) {

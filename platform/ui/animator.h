@@ -96,6 +96,8 @@ public:
   /// at the next turn of the event loop.
   void removeAllAnimations(View& view);
   bool isAnimating(const View& view) const;
+  /// Whether one of the view's animations will end: one that repeats runs until it is removed.
+  bool animatesToAnEnd(const View& view) const;
 
   /// Runs `callback` once `delay` seconds of the animator's clock have passed (so a test clock
   /// controls it too); gives an id for `cancelScheduled`.

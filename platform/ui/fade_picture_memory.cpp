@@ -6,6 +6,8 @@
 
 #include <sys/mman.h>
 
+#include "platform/services/main_queue.h"
+
 namespace platform::ui {
 namespace {
 
@@ -51,11 +53,36 @@ FadePictureMemory::Taken FadePictureMemory::take(std::size_t bytes) {
   return taken;
 }
 
-void FadePictureMemory::giveBack(void* pixels, std::size_t bytes) {
+void FadePictureMemory::giveBack(void* pixels, std::size_t bytes, bool resting) {
   takenBytes_ -= bytes;
+  if (resting) restingBytes_ -= bytes;
   unused_.push_back({pixels, bytes});
   unusedBytes_ += bytes;
-  if (takenBytes_ == 0) unmapUnused();
+  unmapUnusedWhenIdle();
+}
+
+void FadePictureMemory::setResting(std::size_t bytes, bool resting) {
+  if (!resting) {
+    restingBytes_ -= bytes;
+    return;
+  }
+  restingBytes_ += bytes;
+  unmapUnusedWhenIdle();
+}
+
+bool FadePictureMemory::fadesGoOn() const {
+  return takenBytes_ > restingBytes_;
+}
+
+void FadePictureMemory::unmapUnusedWhenIdle() {
+  if (fadesGoOn() || unused_.empty() || unmapWaits_) return;
+  unmapWaits_ = true;
+  // Between frames, not in the one that ended the last fade: a window-sized picture's pages take a
+  // third of a millisecond to unmap.
+  services::MainQueue::main().whenIdle([this] {
+    unmapWaits_ = false;
+    if (!fadesGoOn()) unmapUnused();
+  });
 }
 
 void FadePictureMemory::makeReady(QSize size) {

@@ -799,7 +799,7 @@ public:
   void releasePicture() {
     if (!kept_) return;
     kept_->image = QImage(); // before its pixels go
-    FadePictureMemory::shared().giveBack(kept_->pixels, kept_->bytes);
+    FadePictureMemory::shared().giveBack(kept_->pixels, kept_->bytes, kept_->resting);
     kept_.reset();
   }
 
@@ -824,6 +824,7 @@ protected:
       return;
     }
     const QImage& image = picture();
+    noteWhetherItRests();
     painter->save();
     painter->setOpacity(opacity());
     painter->setWorldTransform(QTransform());
@@ -857,7 +858,17 @@ private:
     std::size_t bytes;
     QImage image; // on `pixels`
     Stamp stamp;
+    bool resting = false; // as noted with the memory
   };
+
+  // A view left translucent once its fade is over, or pulsing without end, keeps its picture for as
+  // long as it shows, which must not keep the pixels that other fades gave back mapped.
+  void noteWhetherItRests() {
+    if (!kept_) return;
+    const bool resting = !Animator::shared().animatesToAnEnd(view_);
+    if (std::exchange(kept_->resting, resting) != resting)
+      FadePictureMemory::shared().setResting(kept_->bytes, resting);
+  }
 
   Stamp stampNow() const {
     const QTransform toWidget = view_.toWidget();
@@ -925,7 +936,8 @@ private:
                               bytes,
                               QImage(static_cast<uchar*>(taken.pixels), width, stamp.size.height(), width * 4,
                                      QImage::Format_ARGB32_Premultiplied),
-                              {}});
+                              {},
+                              false});
         transparent = taken.transparent;
       }
     QImage& image = kept_ ? kept_->image : sharedImage(stamp.size);

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/graphics/testing/geometry_printing.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/appearance.h"
 #include "platform/ui/fade_picture_memory.h"
@@ -981,13 +982,17 @@ TEST(ViewFadeTest, ARowFadingOnPixelsAnotherGaveBackShowsNothingOfItsPicture) {
     row.row.setBackgroundColor(graphics::Color::clear());
     row.label.setText("Other words");
   };
-  FadingRowFixture holding; // keeps a picture throughout, so that those given back stay mapped
+  TestClock clock;
+  FadingRowFixture holding; // fades throughout, so that the pixels given back stay mapped
   holding.fade(0.5);
+  View::animate(10, [&holding] { holding.fade(0.6); });
+  clock.advance(1.0 / 60);
   holding.frame();
   FadingRowFixture before;
   before.fade(0.5);
   before.frame();
   before.fade(1); // shown whole: its picture given back
+  ASSERT_GT(FadePictureMemory::shared().unusedBytes(), 0u);
   FadingRowFixture next;
   clearRow(next);
   next.fade(0.5);
@@ -995,6 +1000,45 @@ TEST(ViewFadeTest, ARowFadingOnPixelsAnotherGaveBackShowsNothingOfItsPicture) {
   clearRow(afresh);
   afresh.fade(0.5);
   EXPECT_EQ(next.frame(), afresh.frame());
+}
+
+// The pixels a fade gave back stay mapped while another fade goes on, for the fades that follow, and
+// are let go once the last that ends is over: a row left translucent, or one pulsing without end,
+// keeps its own picture and not theirs.
+TEST(ViewFadeTest, ThePixelsFadesGaveBackGoOnceNoFadeThatEndsGoesOn) {
+  const std::vector<std::pair<const char*, std::function<void(FadingRowFixture&)>>> beside{
+      {"a row left translucent", [](FadingRowFixture& row) { row.fade(0.5); }},
+      {"a row pulsing without end",
+       [](FadingRowFixture& row) {
+         row.fade(1);
+         View::animate(1, 0, {.repeat = true, .autoreverse = true}, [&row] { row.fade(0.5); });
+       }},
+  };
+  FadePictureMemory& pictures = FadePictureMemory::shared();
+  for (const auto& [name, begin] : beside) {
+    SCOPED_TRACE(name);
+    TestClock clock;
+    FadingRowFixture translucent;
+    begin(translucent);
+    FadingRowFixture first;
+    FadingRowFixture last;
+    first.fade(0.1);
+    last.fade(0.1);
+    View::animate(0.2, [&first] { first.fade(1); });
+    View::animate(0.4, [&last] { last.fade(1); });
+    for (int frame = 0; frame < 30; ++frame) {
+      clock.advance(1.0 / 60);
+      translucent.frame();
+      first.frame();
+      last.frame();
+      if (frame != 15) continue;
+      ASSERT_TRUE(services::MainQueue::main().runIdleTasks());
+      EXPECT_GT(pictures.unusedBytes(), 0u) << "the first fade's, while the last goes on";
+    }
+    ASSERT_EQ(last.row.presentedAlpha(), 1);
+    ASSERT_TRUE(services::MainQueue::main().runIdleTasks()); // between frames
+    EXPECT_EQ(pictures.unusedBytes(), 0u);
+  }
 }
 
 // A row sliding in as it fades (a card's entrance) stands a sliver of a pixel elsewhere at each frame:

@@ -455,6 +455,29 @@ TEST_F(CompendiumListTest, TheFirstCardFromTheListFadesInOnPixelsMadeReady) {
   (void)quorin::QuorinCardAlert::made(); // the alert made ahead is not left to the tests after this one
 }
 
+// Once the card from the list has faded in, the pixels of its picture are let go, though the list's
+// kind button pulses on beneath it: a window-sized picture stayed mapped as long as the list showed.
+TEST_F(CompendiumListTest, ACardShownFromTheListKeepsNoPixelsOfItsFadeOnceIn) {
+  platform::ui::TableViewCell* row = dwarfRowOnceCardPartsAreAhead();
+  ASSERT_NE(row, nullptr);
+  platform::ui::FadePictureMemory& pictures = platform::ui::FadePictureMemory::shared();
+  platform::ui::View& screen = *window().rootViewController()->view();
+  tap(*row);
+  auto* card = platform::ui::findSubview<quorin::QuorinCardAlert>(screen);
+  ASSERT_NE(card, nullptr);
+  // Its entrance as the screen draws it, a frame at a time.
+  for (int frame = 0; frame < 60 && card->view->presentedAlpha() < 1; ++frame) {
+    (void)screen.renderedImage();
+    settle(kFrame);
+  }
+  (void)screen.renderedImage();
+  ASSERT_EQ(card->view->presentedAlpha(), 1);
+  ASSERT_TRUE(platform::ui::Animator::shared().isAnimating(*list_->compendiumTypeButton));
+  ASSERT_TRUE(platform::services::MainQueue::main().runIdleTasks()); // the turns between frames
+  EXPECT_EQ(pictures.unusedBytes(), 0u);
+  (void)quorin::QuorinCardAlert::made(); // the alert made ahead is not left to the tests after this one
+}
+
 // A finger quicker than the launch's work when idle: a card opened before the pixels of its picture
 // are made ready, or while they are, fades in whole, and the work left after it leaves its picture
 // as it drew it.

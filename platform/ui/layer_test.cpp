@@ -463,6 +463,61 @@ TEST(LayerCoveredShadowTest, AShadowUnderItsCasterShowsWhatItShowsDrawnWhole) {
   }
 }
 
+// A wide caster's shadow is kept with the alike run along its straight sides once: drawn piece by
+// piece where the pieces meet pixel for pixel and whole elsewhere, it shows what the same shadow
+// cast through a path, kept whole, shows, over the canvas or two parts of it, faded, moved by
+// fractions of a pixel, at two and at one and a half pixels a point.
+TEST(LayerCoveredShadowTest, AWideCastersShadowKeptInPartShowsWhatItShowsKeptWhole) {
+  struct Case {
+    const char* name;
+    Rect frame;
+    double alpha; // of the caster
+    QRegion repainted;
+    double scale;
+  };
+  const QRegion twoParts = QRegion(0, 0, 250, 400) + QRegion(400, 100, 200, 150);
+  const Rect bar(20, 30, 560, 60);
+  const Rect movedBar(20.25, 30.5, 560, 60);
+  const Rect panel(20, 110, 560, 330);
+  const std::vector<Case> cases{
+      {"a bar on whole pixels", bar, 1, QRegion(), 1},
+      {"a faded bar, in two parts", bar, 0.6, twoParts, 1},
+      {"a panel on whole pixels, in two parts", panel, 1, twoParts, 1},
+      {"a bar moved by fractions of a pixel", movedBar, 1, QRegion(), 1},
+      {"a bar moved by fractions of a pixel, in two parts", movedBar, 1, twoParts, 1},
+      {"a panel at two pixels a point", panel, 1, QRegion(), 2},
+      {"a panel at two pixels a point, in two parts", panel, 1, twoParts, 2},
+      {"a moved bar at two pixels a point, in two parts", movedBar, 1, twoParts, 2},
+      {"a panel at one and a half pixels a point", panel, 1, QRegion(), 1.5},
+      {"a panel at one and a half pixels a point, in two parts", panel, 1, twoParts, 1.5},
+  };
+  const auto paint = [](const Case& each, bool throughPath) {
+    View canvas(Rect(0, 0, 600, 460));
+    canvas.setBackgroundColor(Color::white());
+    for (int stripe = 0; stripe < 30; ++stripe)
+      canvas.add<View>(Rect(stripe * 20, 0, 10, 460)).setBackgroundColor(Color(0.03 * stripe, 0.7, 0.4));
+    auto& caster = canvas.add<View>(each.frame);
+    caster.setBackgroundColor(Color(0.95, 0.95, 0.9));
+    caster.setAlpha(each.alpha);
+    caster.layer().setCornerRadius(12);
+    caster.layer().setShadowColor(Color::black());
+    caster.layer().setShadowOpacity(0.5);
+    caster.layer().setShadowRadius(3);
+    caster.layer().setShadowOffset({0, 3});
+    if (throughPath) caster.layer().setShadowPath(roundedRectPath(caster.bounds(), 12, kAllCorners));
+    QImage image((QSizeF(canvas.size()) * each.scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(each.scale);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    canvas.render(&painter, QPoint(), each.repainted, QWidget::DrawChildren);
+    return image;
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    EXPECT_EQ(paint(each, false), paint(each, true));
+  }
+}
+
 // A square background is filled around what the views painted after it in its pass cover with
 // an opaque fill (rows over a table): the pixels are those of filling it whole, which it is when
 // every row is left out of the cover (a row with its own shadow path never covers anything).

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <utility>
 
@@ -14,6 +15,9 @@ namespace platform::ui {
 namespace {
 
 constexpr int kBoxBlurRounds = 3;
+// An alike run is kept once when longer than twice this many columns (rows), as this many: a
+// band wide enough that drawing the run takes a few pieces.
+constexpr int kKeptOfAlikeRun = 128;
 
 std::vector<double> shapeKey(const QPainterPath& shape) {
   std::vector<double> key;
@@ -24,6 +28,33 @@ std::vector<double> shapeKey(const QPainterPath& shape) {
     key.insert(key.end(), {static_cast<double>(element.type), element.x, element.y});
   }
   return key;
+}
+
+/// The run of one value in `line` around the middle of [0, length), within [from, to), as
+/// [from, to).
+std::pair<int, int> alikeRun(const uchar* line, int from, int to, int length) {
+  if (std::equal(line + from + 1, line + to, line + from)) return {from, to};
+  const int middle = length / 2;
+  const uchar value = line[middle];
+  int left = middle;
+  while (left > from && line[left - 1] == value)
+    --left;
+  int right = middle + 1;
+  while (right < to && line[right] == value)
+    ++right;
+  return {left, right};
+}
+std::pair<int, int> alikeRun(const uchar* line, int from, int to) {
+  return alikeRun(line, from, to, to);
+}
+
+/// The widest run of columns around the middle over which each row of `bits` holds a single
+/// value, as [from, to): columns all alike.
+std::pair<int, int> alikeColumns(const uchar* bits, qsizetype stride, int width, int height) {
+  std::pair<int, int> run{0, width};
+  for (int y = 0; y < height && run.second - run.first > 1; ++y)
+    run = alikeRun(bits + y * stride, run.first, run.second, width);
+  return run;
 }
 
 // One box blur pass over a row or over all columns: each pixel becomes the mean of the 2r + 1
@@ -64,7 +95,7 @@ public:
     source_.assign(bits, bits + stride * height);
     // Columns that are alike blur alike: across a shape's straight top and bottom every row holds
     // one value, so the first of those columns is blurred and the others copy it.
-    const auto [alikeFrom, alikeTo] = alikeColumns(width, height, stride);
+    const auto [alikeFrom, alikeTo] = alikeColumns(source_.data(), stride, width, height);
     spans_ = {{{0, alikeFrom + 1}, {alikeTo, width}}};
     sums_.assign(static_cast<std::size_t>(width), 0);
     for (int y = 0; y < std::min(radius_, height); ++y)
@@ -82,33 +113,6 @@ public:
   }
 
 private:
-  /// The run of one value in `line` around the middle of [0, length), within [from, to), as
-  /// [from, to).
-  static std::pair<int, int> alikeRun(const uchar* line, int from, int to, int length) {
-    if (std::equal(line + from + 1, line + to, line + from)) return {from, to};
-    const int middle = length / 2;
-    const uchar value = line[middle];
-    int left = middle;
-    while (left > from && line[left - 1] == value)
-      --left;
-    int right = middle + 1;
-    while (right < to && line[right] == value)
-      ++right;
-    return {left, right};
-  }
-  static std::pair<int, int> alikeRun(const uchar* line, int from, int to) {
-    return alikeRun(line, from, to, to);
-  }
-
-  /// The widest run of columns around the middle over which each row of the source holds a single
-  /// value, as [from, to).
-  std::pair<int, int> alikeColumns(int width, int height, qsizetype stride) const {
-    std::pair<int, int> run{0, width};
-    for (int y = 0; y < height && run.second - run.first > 1; ++y)
-      run = alikeRun(source_.data() + y * stride, run.first, run.second, width);
-    return run;
-  }
-
   /// Blurs the pixels [from, to) of the row held in `padded_` into `row`.
   void blurSpan(uchar* row, int from, int to) const {
     if (from >= to) return;
@@ -155,6 +159,106 @@ void blurAlpha(QImage& mask, int radius) {
   }
 }
 
+namespace {
+
+using AlikeRun = ShadowCache::Shadow::AlikeRun;
+
+/// The rows of `mask` around its middle that are all alike, as [from, to).
+std::pair<int, int> alikeRows(const QImage& mask) {
+  const int middle = mask.height() / 2;
+  const auto bytes = static_cast<std::size_t>(mask.width());
+  const auto alike = [&](int y) {
+    return std::memcmp(mask.constScanLine(y), mask.constScanLine(middle), bytes) == 0;
+  };
+  int from = middle;
+  while (from > 0 && alike(from - 1))
+    --from;
+  int to = middle + 1;
+  while (to < mask.height() && alike(to))
+    ++to;
+  return {from, to};
+}
+
+/// The run [from, to) kept in part when long enough; none otherwise.
+AlikeRun keptInPart(std::pair<int, int> run) {
+  if (run.second - run.first <= 2 * kKeptOfAlikeRun) return {};
+  return {run.first, run.second, kKeptOfAlikeRun};
+}
+
+/// How many of the whole's pixels the kept ones leave out.
+int leftOut(const AlikeRun& run) {
+  return run.to - run.from - run.kept;
+}
+
+/// Where the whole's pixel `at` is kept.
+int keptAt(const AlikeRun& run, int at) {
+  if (at < run.from) return at;
+  if (at < run.to) return run.from + std::min(at - run.from, run.kept - 1);
+  return at - leftOut(run);
+}
+
+/// The spans of kept pixels that show the whole's [from, to): where each lies in the whole, where
+/// it is kept, how long it is.
+struct Span {
+  int at;
+  int kept;
+  int length;
+};
+
+std::vector<Span> spansShowing(const AlikeRun& run, int from, int to) {
+  if (run.from == run.to) return {{from, from, to - from}};
+  std::vector<Span> spans;
+  if (from < run.from) spans.push_back({from, from, std::min(to, run.from) - from});
+  const int runEnd = std::min(to, run.to);
+  for (int at = std::max(from, run.from); at < runEnd; at += run.kept)
+    spans.push_back({at, run.from, std::min(run.kept, runEnd - at)});
+  if (to > run.to) {
+    const int begin = std::max(from, run.to);
+    spans.push_back({begin, begin - leftOut(run), to - begin});
+  }
+  return spans;
+}
+
+/// `mask` with the alike runs kept in part.
+QImage keptPixels(const QImage& mask, const AlikeRun& columns, const AlikeRun& rows) {
+  QImage kept(mask.width() - leftOut(columns), mask.height() - leftOut(rows), mask.format());
+  const auto head =
+      static_cast<std::size_t>(columns.from == columns.to ? kept.width() : columns.from + columns.kept);
+  const auto tail = static_cast<std::size_t>(kept.width()) - head;
+  for (int y = 0; y < kept.height(); ++y) {
+    const uchar* row = mask.constScanLine(y < rows.from + rows.kept ? y : y + leftOut(rows));
+    uchar* into = kept.scanLine(y);
+    std::memcpy(into, row, head);
+    std::memcpy(into + head, row + (mask.width() - static_cast<int>(tail)), tail);
+  }
+  return kept;
+}
+
+} // namespace
+
+QImage ShadowCache::Shadow::whole() const {
+  if (keptWhole()) return image;
+  QImage whole(size, image.format());
+  const std::vector<Span> across = spansShowing(columns, 0, size.width());
+  for (int y = 0; y < size.height(); ++y) {
+    const auto* row = reinterpret_cast<const quint32*>(image.constScanLine(keptAt(rows, y)));
+    auto* into = reinterpret_cast<quint32*>(whole.scanLine(y));
+    for (const Span& span : across)
+      std::copy_n(row + span.kept, span.length, into + span.at);
+  }
+  return whole;
+}
+
+void ShadowCache::Shadow::forEachPiece(const QRect& part,
+                                       const std::function<void(QPoint at, const QRect& piece)>& draw) const {
+  const QRect shown = part.intersected(QRect(QPoint(0, 0), size));
+  if (shown.isEmpty()) return;
+  const std::vector<Span> across = spansShowing(columns, shown.left(), shown.right() + 1);
+  for (const Span& down : spansShowing(rows, shown.top(), shown.bottom() + 1))
+    for (const Span& span : across)
+      draw(QPoint(span.at, down.at), QRect(span.kept, down.kept, span.length, down.length));
+}
+
 std::size_t ShadowCache::KeyHash::operator()(const Key& key) const {
   std::size_t hash = std::hash<double>()(key.blurRadius) ^ (std::hash<double>()(key.scale) << 1) ^
                      (std::hash<quint64>()(key.color.operator quint64()) << 2);
@@ -172,7 +276,7 @@ const ShadowCache::Shadow& ShadowCache::shadow(const QPainterPath& shape, double
                                                double scale) {
   return find(
       {shapeKey(shape), blurRadius, color.rgba64(), scale}, [&shape] { return shape; }, blurRadius, color,
-      scale);
+      scale, false);
 }
 
 const ShadowCache::Shadow& ShadowCache::roundedRectShadow(const QRectF& rect, double radius,
@@ -183,7 +287,7 @@ const ShadowCache::Shadow& ShadowCache::roundedRectShadow(const QRectF& rect, do
   return find(
       {std::move(shape), blurRadius, color.rgba64(), scale},
       [&] { return roundedRectPath(graphics::Rect::fromQt(rect), radius, corners); }, blurRadius, color,
-      scale);
+      scale, true);
 }
 
 const ShadowCache::Shadow& ShadowCache::castBy(const Layer& layer, const QRectF& bounds, double scale) {
@@ -195,15 +299,18 @@ const ShadowCache::Shadow& ShadowCache::castBy(const Layer& layer, const QRectF&
 }
 
 const ShadowCache::Shadow& ShadowCache::find(Key key, const std::function<QPainterPath()>& shape,
-                                             double blurRadius, QColor color, double scale) {
+                                             double blurRadius, QColor color, double scale,
+                                             bool keepsAlikeRunsOnce) {
   if (const auto found = shadows_.find(key); found != shadows_.end()) return found->second;
   if (shadows_.size() >= capacity) shadows_.clear(); // shapes of a passing animation, mostly
-  return shadows_.emplace(std::move(key), make(shape(), blurRadius, color, scale)).first->second;
+  return shadows_.emplace(std::move(key), make(shape(), blurRadius, color, scale, keepsAlikeRunsOnce))
+      .first->second;
 }
 
-// The shape is drawn into an alpha mask, blurred there (one byte a pixel), and coloured last.
+// The shape is drawn into an alpha mask, blurred there (one byte a pixel), its alike runs left in
+// part, and coloured last.
 ShadowCache::Shadow ShadowCache::make(const QPainterPath& shape, double blurRadius, QColor color,
-                                      double scale) {
+                                      double scale, bool keepsAlikeRunsOnce) {
   const double margin = std::ceil(blurRadius * 2) + 1;
   const QRectF box = shape.boundingRect().adjusted(-margin, -margin, margin, margin);
   const QSize pixels(std::max(1, static_cast<int>(std::ceil(box.width() * scale))),
@@ -218,14 +325,20 @@ ShadowCache::Shadow ShadowCache::make(const QPainterPath& shape, double blurRadi
     painter.fillPath(shape, Qt::black);
   }
   blurAlpha(mask, static_cast<int>(std::ceil(blurRadius * scale / 2)));
-  QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+  const AlikeRun columns =
+      keepsAlikeRunsOnce
+          ? keptInPart(alikeColumns(mask.constBits(), mask.bytesPerLine(), mask.width(), mask.height()))
+          : AlikeRun{};
+  const AlikeRun rows = keepsAlikeRunsOnce ? keptInPart(alikeRows(mask)) : AlikeRun{};
+  if (columns.kept > 0 || rows.kept > 0) mask = keptPixels(mask, columns, rows);
+  QImage image(mask.size(), QImage::Format_ARGB32_Premultiplied);
   image.fill(color);
   {
     QPainter painter(&image);
     painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
     painter.drawImage(0, 0, mask);
   }
-  return {std::move(image), box.topLeft()};
+  return {std::move(image), box.topLeft(), pixels, columns, rows};
 }
 
 } // namespace platform::ui

@@ -1,9 +1,11 @@
 #include "platform/ui/shadow_cache.h"
 
 #include <QImage>
+#include <QPainter>
 #include <algorithm>
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "platform/ui/view.h"
 
@@ -129,6 +131,53 @@ TEST(ShadowCacheTest, BlurMatchesItsDefinitionAtEveryRadiusAndSize) {
     blurAlpha(blurred, c.radius);
     EXPECT_EQ(blurred, blurredByDefinition(mask, c.radius))
         << c.width << " x " << c.height << ", radius " << c.radius;
+  }
+}
+
+// A bar's shadow is alike all along between its ends: an outline's keeps a long run of alike
+// columns or rows once, and its pieces show the very pixels of the shadow its path casts, kept whole.
+TEST(ShadowCacheTest, AnOutlinesLongAlikeRunIsKeptOnceAndItsPiecesShowTheWholeShadow) {
+  struct Case {
+    const char* name;
+    QRectF rect;
+    double radius;
+    double blur;
+    double scale;
+    bool keptWhole;
+  };
+  const std::vector<Case> cases{
+      {"a window-wide bar", QRectF(0, 0, 1164, 52), 8, 3, 1, false},
+      {"a tall column, on fractions of a pixel", QRectF(0.25, 0.5, 40, 700.5), 12, 3, 1, false},
+      {"a panel, at two pixels a point", QRectF(0, 0, 400, 300), 16, 10, 2, false},
+      {"a short bar", QRectF(0, 0, 200, 40), 8, 3, 1, true},
+  };
+  ShadowCache cache;
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    const QColor color(0, 0, 0, 77);
+    const ShadowCache::Shadow& outline =
+        cache.roundedRectShadow(each.rect, each.radius, kAllCorners, each.blur, color, each.scale);
+    const ShadowCache::Shadow& path = cache.shadow(
+        roundedRectPath(Rect::fromQt(each.rect), each.radius, kAllCorners), each.blur, color, each.scale);
+    ASSERT_TRUE(path.keptWhole());
+    EXPECT_EQ(outline.keptWhole(), each.keptWhole);
+    EXPECT_EQ(outline.size, path.image.size());
+    EXPECT_EQ(outline.origin, path.origin);
+    EXPECT_EQ(outline.whole(), path.image);
+    const QRect whole(QPoint(0, 0), outline.size);
+    for (const QRect& part : {whole, QRect(3, 2, whole.width() / 2, whole.height() - 5),
+                              QRect(whole.center(), whole.bottomRight())}) {
+      QImage pieces(part.size(), QImage::Format_ARGB32_Premultiplied);
+      pieces.fill(Qt::red);
+      {
+        QPainter painter(&pieces);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        outline.forEachPiece(part, [&](QPoint at, const QRect& piece) {
+          painter.drawImage(at - part.topLeft(), outline.image, piece);
+        });
+      }
+      EXPECT_EQ(pieces, path.image.copy(part)) << part.x() << ", " << part.y();
+    }
   }
 }
 

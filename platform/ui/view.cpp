@@ -370,6 +370,29 @@ void drawImageOnThisThread(QPainter& painter, QPointF at, const QImage& image) {
   drawImageOnThisThread(painter, at, image, image.rect());
 }
 
+// The parts `parts` of a shadow kept with its alike runs in part, its top-left at the painter's
+// origin: piece by piece where the pieces meet pixel for pixel, moved on the device or scaled by
+// whole pixels onto whole pixels; elsewhere from its whole image.
+void drawKeptInPart(QPainter& painter, const ShadowCache::Shadow& shadow, const std::vector<QRect>& parts) {
+  const QTransform& device = painter.deviceTransform();
+  const auto whole = [](double value) { return value == std::round(value); };
+  const bool meet = device.type() <= QTransform::TxTranslate ||
+                    (device.type() == QTransform::TxScale && whole(device.m11()) && whole(device.m22()) &&
+                     whole(device.dx()) && whole(device.dy()));
+  if (!meet) {
+    const QImage image = shadow.whole();
+    if (parts.size() == 1 && parts.front() == image.rect())
+      return drawImageOnThisThread(painter, QPointF(0, 0), image);
+    for (const QRect& part : parts)
+      drawImageOnThisThread(painter, part.topLeft(), image, part);
+    return;
+  }
+  for (const QRect& part : parts)
+    shadow.forEachPiece(part, [&](QPoint at, const QRect& piece) {
+      drawImageOnThisThread(painter, at, shadow.image, piece);
+    });
+}
+
 // The opaque rows through the engine's plain copy, the others blended.
 void drawLook(QPainter& painter, QPointF at, const Look& look) {
   const QRect& opaque = look.opaqueRows;
@@ -2040,16 +2063,20 @@ void View::paintShadow(QPainter& painter, const View& subview, const QTransform&
   const QTransform imageToDevice = QTransform::fromScale(1 / scale, 1 / scale) *
                                    QTransform::fromTranslate(shadow.origin.x(), shadow.origin.y()) *
                                    shapeToDevice;
-  const HiddenCross hidden =
-      hiddenUnderCaster(painter, subview, subviewToDevice, imageToDevice, shadow.image.rect());
+  const QRect whole(QPoint(0, 0), shadow.size);
+  const HiddenCross hidden = hiddenUnderCaster(painter, subview, subviewToDevice, imageToDevice, whole);
   painter.save();
   painter.setTransform(imageToDevice);
   painter.setOpacity(painter.opacity() * subview.presentedAlpha());
-  if (hidden.tall.isEmpty() && hidden.wide.isEmpty())
+  const bool shown = hidden.tall.isEmpty() && hidden.wide.isEmpty();
+  if (!shadow.keptWhole()) {
+    drawKeptInPart(painter, shadow, shown ? std::vector<QRect>{whole} : partsAround(whole, hidden));
+  } else if (shown) {
     drawImageOnThisThread(painter, QPointF(0, 0), shadow.image);
-  else
-    for (const QRect& part : partsAround(shadow.image.rect(), hidden))
+  } else {
+    for (const QRect& part : partsAround(whole, hidden))
       drawImageOnThisThread(painter, part.topLeft(), shadow.image, part);
+  }
   painter.restore();
 }
 

@@ -366,6 +366,50 @@ TEST_F(ImportMenuTest, OneCreationsFileImportsThroughThePreviewAsABatchOfOne) {
   EXPECT_EQ(finished_, 0); // one item: the opener is not told
 }
 
+// A magic weapon's file names a base weapon twice, in another case or with blanks around it, and
+// carries a home-made base weapon twice: each is stored once, as the creator stores it.
+TEST_F(ImportMenuTest, AMagicItemStoresEachBaseWeaponItNamesOnce) {
+  const struct {
+    const char* item;
+    std::vector<std::string> builtIn;
+    std::vector<std::string> homeMade;
+    std::vector<std::string> stored;
+  } cases[] = {
+      {"Twin Fang", {"Dagger", "Longsword", "Longsword"}, {}, {"Dagger", "Longsword"}},
+      {"Tide Fang", {"longsword", " Longsword ", "Dagger", "LONGSWORD"}, {}, {"Dagger", "Longsword"}},
+      {"Reef Fang", {"Dagger", "dagger"}, {"Coral Pike", "Coral Pike"}, {"Coral Pike", "Dagger"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.item);
+    DnDImportCustomMagicItem record;
+    record.name = c.item;
+    record.type = "Weapon";
+    record.rarity = "Rare";
+    record.currency = "Gold";
+    record.stdWeapons = c.builtIn;
+    if (!c.homeMade.empty()) {
+      record.customWeapons.emplace();
+      for (const std::string& name : c.homeMade)
+        record.customWeapons->push_back(testing::weaponRecord(name));
+    }
+    openMenu({file(std::string(c.item) + ".quorin", fileOf(record))});
+    ASSERT_TRUE(shows("Import Summary"));
+    tapInList("Magic Item");
+    const std::string message = importFromList(c.item);
+    EXPECT_NE(message.find(std::string("✅ ") + c.item + " (Magic Item)"), std::string::npos) << message;
+    const std::vector<CustomPMagicItem*> items = getCustomMagicItems();
+    const auto stored =
+        std::ranges::find_if(items, [&c](const CustomPMagicItem* item) { return item->name() == c.item; });
+    ASSERT_NE(stored, items.end());
+    std::vector<std::string> names;
+    for (const UVLEquipment& weapon :
+         UVLMagicItem{true, std::nullopt, *stored}.baseWeaponItems().value_or(std::vector<UVLEquipment>{}))
+      names.push_back(weapon.name());
+    std::ranges::sort(names);
+    EXPECT_EQ(names, c.stored);
+  }
+}
+
 TEST_F(ImportMenuTest, ImportAllRunsBehindTheProgressAlertAndTellsTheOpener) {
   DnDImportBatch batch;
   batch.spells = {spellNamed("Frost Lantern"), spellNamed("Ember Step")};

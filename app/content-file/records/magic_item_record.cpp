@@ -2,12 +2,15 @@
 
 #include "app/content-file/records/dnd_import_feat.h"
 #include "app/content-file/records/record_fields.h"
+#include "app/universal/equipment/uvl_equipment.h"
 #include "app/universal/equipment/uvl_magic_item.h"
 #include "app/writers/equipment_writers.h"
 #include "framework/data/equipment/dnd_equipment.h"
 #include "framework/support/match_rule.h"
 #include "framework/support/text_helpers.h"
 #include "platform/foundation/text.h"
+
+#include <unordered_set>
 
 namespace velmora {
 
@@ -56,14 +59,20 @@ std::optional<DnDMagicItemType> kindOf(const DnDImportCustomMagicItem& record) {
       .value_or(DnDMagicItemType::magical);
 }
 
+/// Each base item once, in the order first named, as the creator's pick list keeps them: a file
+/// may name one twice, in another case or with blanks around it.
 std::vector<UVLEquipment> baseItemsOf(const DnDImportCustomMagicItem& record,
                                       const std::vector<UVLEquipment>& importedBaseItems) {
   std::vector<UVLEquipment> items;
+  std::unordered_set<UVLEquipment> named;
+  const auto add = [&items, &named](const UVLEquipment& item) {
+    if (named.insert(item).second) items.push_back(item);
+  };
   for (const auto* names : {&record.stdWeapons, &record.stdArmor})
     for (const std::string& name : names->value_or(std::vector<std::string>{}))
-      if (auto item = getEquipmentFrom(quorin::DnDEquipment::actions().getEquipmentFrom(name)))
-        items.push_back(std::move(*item));
-  items.insert(items.end(), importedBaseItems.begin(), importedBaseItems.end());
+      if (auto item = getEquipmentFrom(quorin::DnDEquipment::actions().getEquipmentFrom(name))) add(*item);
+  for (const UVLEquipment& item : importedBaseItems)
+    add(item);
   return items;
 }
 

@@ -475,6 +475,67 @@ TEST_F(ImportMenuTest, ASpellKeepsItsHomeMadeCasterClassOnAFreshDataFolderAndImp
   EXPECT_EQ(getCustomClasses().size(), 1U);
 }
 
+/// A shared batch of the home-made class "Tidewarden", which casts from its own list, and `count`
+/// spells of that list, each naming the class and tagged "Tides", as the program exports them.
+std::string tidewardenWithItsSpells(int count) {
+  const testing::ScopedStore makers;
+  ClassValues tidewarden;
+  tidewarden.name = "Tidewarden";
+  tidewarden.spellcasting.isSpellCaster = true;
+  tidewarden.spellcasting.spellTable = std::make_shared<quorin::VLSpellTable>();
+  tidewarden.spellcasting.spellTable->castingAbility = quorin::DnDStats::wisdom;
+  tidewarden.spellcasting.hasCustomSpellList = true;
+  CustomPClass* stored = *mastermind(nullptr, tidewarden);
+  for (int index = 0; index < count; ++index) {
+    SpellValues spell;
+    spell.name = "Tide Spell " + std::to_string(index);
+    spell.school = "Evocation";
+    spell.level = 1;
+    spell.casterClasses = {UVLClass{true, std::nullopt, stored, {}}};
+    spell.tagNames = std::vector<std::string>{"Tides"};
+    EXPECT_TRUE(mastermind(nullptr, spell));
+  }
+  const DnDImportBatch batch = makeExportBatch(allObjects());
+  EXPECT_EQ(batch.spells.size(), static_cast<std::size_t>(count));
+  EXPECT_EQ(batch.classes.at(0).customSpellList.value_or(std::vector<DnDImportSpell>{}).size(),
+            static_cast<std::size_t>(count));
+  return fileOf(batch);
+}
+
+std::uint64_t tagKindFetches() {
+  const platform::store::ObjectContext& context = viewContext();
+  return context.fetchCount(*context.model().entityNamed(QuorinObject::entityName()));
+}
+
+// A class shared with the spells of its own list, which name it, shared again (the class already
+// stored): its save reads the stored tags once for the batch, not once a spell; the store holds
+// what it held after the first.
+TEST_F(ImportMenuTest, AClassSharedAgainWithItsSpellsReadsTheTagsOnce) {
+  std::vector<std::uint64_t> fetches;
+  for (const int count : {12, 36}) {
+    SCOPED_TRACE(count);
+    const fs::path shared = file("Tides.quorin", tidewardenWithItsSpells(count));
+    const testing::ScopedStore fresh;
+    importAll(shared);
+    ASSERT_TRUE(shows("You now have a bunch of new options to play with!"));
+    const std::uint64_t before = tagKindFetches();
+    importAll(shared);
+    fetches.push_back(tagKindFetches() - before);
+    ASSERT_TRUE(shows("You now have a bunch of new options to play with!"));
+    ASSERT_EQ(getCustomClasses().size(), 1U);
+    CustomPClass* tidewarden = getCustomClasses().front();
+    EXPECT_TRUE(tidewarden->hasCustomSpellList());
+    EXPECT_EQ(tidewarden->spells().size(), static_cast<std::size_t>(count));
+    ASSERT_EQ(getCustomSpells().size(), static_cast<std::size_t>(count));
+    for (CustomPSpell* spell : getCustomSpells()) {
+      EXPECT_EQ(castersOf(spell->name().value_or("")), std::vector<std::string>{"Tidewarden"});
+      EXPECT_EQ(spell->tags(), "Tides");
+    }
+    EXPECT_EQ(getCustomTags().size(), 1U);
+  }
+  EXPECT_EQ(fetches[1], fetches[0]) << "tag reads grow with the spells";
+}
+
 // A feature's effects name a home-made class (spells to choose from its list) and a home-made race
 // (a prerequisite): imported on a fresh data folder, where the batch saves its features before its
 // classes and races, the effects find both.

@@ -32,7 +32,8 @@ std::uint64_t nextChangeStamp() {
 ObjectContext::ObjectContext(SqliteDatabase& database, const ManagedObjectModel& model)
     : database_(database), model_(model), statements_(database, model), nextKeys_(model.entities().size(), 0),
       recordedKeys_(model.entities().size(), 0), keysClaimed_(model.entities().size(), false),
-      changeStamp_(nextChangeStamp()), entityStamps_(model.entities().size(), changeStamp_) {
+      changeStamp_(nextChangeStamp()), entityStamps_(model.entities().size(), changeStamp_),
+      entityFetches_(model.entities().size(), 0) {
   identity_.reserve(model.entities().size());
   for (const auto& entity : model.entities()) {
     identity_.emplace_back(&memory_);
@@ -1332,12 +1333,13 @@ foundation::Status ObjectContext::rollback() {
 // ---- Fetching ----------------------------------------------------------------------------------
 
 foundation::Expected<std::vector<ManagedObject*>> ObjectContext::fetch(const FetchRequest& request) {
+  const ModelEntity* entity = model_.entityNamed(request.entityName);
+  if (entity) ++entityFetches_[entity->index];
   auto objects = fetchMatching(request);
   if (!objects) {
     noteFailedRead(objects.error());
     return objects;
   }
-  const ModelEntity* entity = model_.entityNamed(request.entityName);
   for (const PropertyKey& key : request.prefetchedRelationships) {
     auto index = entity ? key.resolve(*entity) : std::nullopt;
     if (!index || entity->properties[*index].description.isAttribute()) {

@@ -17,6 +17,7 @@
 #include "app/content-file/save/import_result.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/store_edit.h"
+#include "app/universal/tags/kept_tags.h"
 #include "app/writers/content_writer.h"
 #include "framework/support/match_rule.h"
 #include "framework/support/text_helpers.h"
@@ -226,7 +227,10 @@ public:
   class RecordSave {
   public:
     RecordSave() : batch_(BatchSave::open()) {
-      if (batch_) ++batch_->openRecords_;
+      if (batch_) {
+        ++batch_->openRecords_;
+        ownWork_.emplace(batch_->tags_);
+      }
     }
     ~RecordSave() {
       if (batch_) --batch_->openRecords_;
@@ -237,6 +241,8 @@ public:
 
   private:
     BatchSave* batch_;
+    /// A record's writers store tags through the tags' own writer only.
+    std::optional<KeptTags::OwnWork> ownWork_;
   };
 
 private:
@@ -275,6 +281,8 @@ private:
       linksAtEnd_;
   /// Where each owner's link stands in `linksAtEnd_`.
   std::unordered_map<const platform::store::ManagedObject*, std::size_t> linkPlaces_;
+  /// The known tags, read once for the batch's records rather than once a record.
+  KeptTags tags_;
 };
 
 template <class Entity>

@@ -6,6 +6,7 @@
 #include "app/store/name_order.h"
 #include "app/store/store_edit.h"
 #include "app/store/velmora_model.h"
+#include "app/universal/tags/kept_tags.h"
 #include "framework/support/match_rule.h"
 #include "framework/support/text_helpers.h"
 #include "platform/foundation/log.h"
@@ -41,6 +42,20 @@ std::unordered_set<std::string> matchingNames(const std::vector<std::string>& na
   return keys;
 }
 
+/// The tags kept for the work under way, read now when they are not kept or out of step; none
+/// outside such work.
+KeptTags* keptTags() {
+  KeptTags* kept = KeptTags::current();
+  if (kept == nullptr || kept->inStep()) return kept;
+  const std::vector<UVLTag> tags = tagsWith(getCustomTags());
+  std::vector<std::string> keys;
+  keys.reserve(tags.size());
+  for (const UVLTag& tag : tags)
+    keys.push_back(tagMatchingName(tag.name()));
+  kept->keep(tags, keys);
+  return kept;
+}
+
 } // namespace
 
 std::string UVLTag::name() const {
@@ -72,6 +87,7 @@ std::vector<UVLTag> makeTags(const std::vector<quorin::DnDTags>& tags) {
 }
 
 std::vector<UVLTag> allTags() {
+  if (KeptTags* kept = keptTags()) return kept->all();
   return tagsWith(getCustomTags());
 }
 
@@ -86,8 +102,10 @@ void getCustomTags(std::function<void(const std::vector<UVLTag>&)> completion) {
 }
 
 std::vector<UVLTag> getTagsFrom(const std::vector<std::string>& names) {
-  std::vector<UVLTag> known = allTags();
+  if (names.empty()) return {};
   const std::unordered_set<std::string> wanted = matchingNames(names);
+  if (KeptTags* kept = keptTags()) return kept->matching(wanted);
+  std::vector<UVLTag> known = allTags();
   std::vector<UVLTag> taken;
   for (UVLTag& tag : known) {
     if (wanted.contains(tagMatchingName(tag.name()))) taken.push_back(std::move(tag));
@@ -101,19 +119,23 @@ std::vector<UVLTag> tagsFrom(const std::optional<std::string>& text) {
 
 void createMissingCustomTags(const std::vector<std::string>& names) {
   if (names.empty()) return;
+  KeptTags* kept = keptTags();
   std::unordered_set<std::string> known;
-  for (const UVLTag& tag : allTags())
-    known.insert(tagMatchingName(tag.name()));
+  if (kept == nullptr)
+    for (const UVLTag& tag : allTags())
+      known.insert(tagMatchingName(tag.name()));
 
   bool inserted = false;
   auto& context = CoreDataStack::persistentContainer().viewContext();
   for (const std::string& name : names) {
-    // Inserting marks the name known, so a repeat in the same call is not stored twice.
-    if (!known.insert(tagMatchingName(name)).second) continue;
+    // Storing marks the name known, so a repeat in the same call is not stored twice.
+    const std::string key = tagMatchingName(name);
+    if (kept ? kept->knows(key) : !known.insert(key).second) continue;
     auto* customTag = context.insert<QuorinObject>();
     // Texts on a new record: nothing to refuse.
     platform::foundation::checkSucceeded(customTag->setName(name), "a new tag's name");
     platform::foundation::checkSucceeded(customTag->setType("tag"), "a new tag's kind");
+    if (kept) kept->add(UVLTag{true, std::nullopt, customTag}, key);
     inserted = true;
   }
   if (!inserted) return;

@@ -43,7 +43,7 @@ inline constexpr std::string_view tagSeparator = "#####";
 /// One built-in tag per case, in the given order.
 std::vector<UVLTag> makeTags(const std::vector<quorin::DnDTags>& tags);
 /// Every built-in tag and every stored tag, by display name (built-in first on equal names).
-/// Reads the store on every call.
+/// Reads the store on every call, unless tags are kept for the work under way (kept_tags.h).
 std::vector<UVLTag> allTags();
 /// The list of `allTags` made from `customTags` instead of a fetch, handed to `completion` on a
 /// later turn of the main queue.

@@ -16,6 +16,12 @@
 // program's.
 // The store's file is in the temporary folder: TMPDIR=/dev/shm measures it on a RAM disk.
 //
+// "Import All" of a home-made class shared again (the class stored, as at a second share) with
+// 1,500, 3,000 and 10,000 spells of 3 KiB and a tag, each naming the class, which casts from its own
+// list that carries them all again, as the program exports them. The bar: no turn of the main queue
+// over 50 ms at 10,000 spells, and a spell's cost at 10,000 at most 1.5 times that at 1,500
+// ("ratio_per_spell_to_1500"); the first share's time and longest turn are printed beside it.
+//
 // "Import All" of 1,000 spells (each castable by a class, with a page of text: more than SQLite
 // keeps in memory unsaved, so that later records' look-ups reach the file) with the data folder's
 // disk full, against the same batch with room, in the same iteration: a full disk lets no file grow
@@ -23,6 +29,7 @@
 // room; its longest turn is reported beside it.
 
 #include "app/content-file/records/deity_record.h"
+#include "app/content-file/records/dnd_import_custom_class.h"
 #include "app/content-file/save/batch_save_chain.h"
 #include "app/content-file/save/home_made_kinds.h"
 #include "app/store/core_data_stack.h"
@@ -58,6 +65,9 @@ constexpr std::int64_t kTenThousand = 10000;
 constexpr std::int64_t kLargest = 100000;
 constexpr double kLargestToTenThousand = 12;
 constexpr double kLongestTurnBarMs = 50;
+// The class's spells the largest is measured against, and its bar: linear in the batch.
+constexpr std::int64_t kFewSpells = 1500;
+constexpr double kPerSpellToFewSpells = 1.5;
 
 std::filesystem::path freshPath(const char* name) {
   auto path = std::filesystem::temp_directory_path() / name;
@@ -465,19 +475,25 @@ struct TimedImport {
   std::optional<ImportResult> result;
 };
 
-/// "Import All" of `batch` into a fresh store opened through the failing file system, whose disk is
-/// full from the import on when `diskFull`.
-TimedImport importOnDisk(const DnDImportBatch& batch, bool diskFull) {
-  platform::store::testing::FaultVfs& disk = platform::store::testing::FaultVfs::instance();
+/// "Import All" of `batch` into the store, run to its end.
+TimedImport timedImport(const DnDImportBatch& batch) {
   TimedImport timed;
-  BenchStore store({.vfs = platform::store::testing::FaultVfs::kName});
-  disk.fillDisk(diskFull);
   const auto start = std::chrono::steady_clock::now();
   runBatchImport(
       batch, [](const std::string&) {},
       [&timed](ImportResult finished) { timed.result = std::move(finished); });
   timed.longest = drainMainQueue();
   timed.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  return timed;
+}
+
+/// "Import All" of `batch` into a fresh store opened through the failing file system, whose disk is
+/// full from the import on when `diskFull`.
+TimedImport importOnDisk(const DnDImportBatch& batch, bool diskFull) {
+  platform::store::testing::FaultVfs& disk = platform::store::testing::FaultVfs::instance();
+  BenchStore store({.vfs = platform::store::testing::FaultVfs::kName});
+  disk.fillDisk(diskFull);
+  TimedImport timed = timedImport(batch);
   disk.reset();
   return timed;
 }
@@ -511,5 +527,107 @@ void BM_ImportAllSpellsOnAFullDisk(benchmark::State& state) {
   state.counters["longest_turn_ms_with_room"] = longestRoom.wall;
 }
 BENCHMARK(BM_ImportAllSpellsOnAFullDisk)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+/// The class of a shared batch whose spells name it: it casts from its own list, which holds them.
+DnDImportCustomClass castingClass(const std::string& name, const std::vector<DnDImportCustomSpell>& spells) {
+  quorin::VLSpellTable table;
+  table.castingAbility = quorin::DnDStats::wisdom;
+  DnDImportCustomClass record;
+  record.name = name;
+  record.hitDice = 8;
+  record.spellTable = DnDImportSpellTable::fromSpellTable(&table);
+  record.hasCustomSpellList = true;
+  record.customSpellList.emplace();
+  for (const DnDImportCustomSpell& spell : spells)
+    record.customSpellList->push_back(
+        DnDImportSpell{true, spell.name, std::make_shared<DnDImportCustomSpell>(spell), false, std::nullopt});
+  return record;
+}
+
+/// A batch as the program exports a home-made class and `count` spells naming it: each spell with
+/// 3 KiB of text and a tag, in the batch's spells and, in full again, in its class's own list.
+DnDImportBatch classAndItsSpells(std::size_t count) {
+  DnDImportBatch batch;
+  for (std::size_t index = 0; index < count; ++index) {
+    DnDImportCustomSpell record = spell("Tide spell " + std::to_string(index));
+    record.allCasterNames = std::vector<std::string>{"Tidewarden"};
+    record.additionalInfo = std::string(3072, 'x');
+    record.tags = "Tides";
+    batch.spells.push_back(std::move(record));
+  }
+  batch.classes.push_back(castingClass("Tidewarden", batch.spells));
+  return batch;
+}
+
+/// `timedImport` of a batch that must be stored whole.
+TimedImport importAll(const DnDImportBatch& batch) {
+  TimedImport timed = timedImport(batch);
+  if (!timed.result || !timed.result->success) {
+    std::fprintf(stderr, "the import failed: %s\n",
+                 timed.result ? timed.result->reason.value_or("").c_str() : "no result");
+    std::abort();
+  }
+  return timed;
+}
+
+void BM_ImportAgainAClassWithItsSpells(benchmark::State& state) {
+  const auto count = static_cast<std::size_t>(state.range(0));
+  const DnDImportBatch batch = classAndItsSpells(count);
+  std::vector<double> imports;
+  std::vector<double> firsts;
+  LongestTurn longest;
+  LongestTurn firstLongest;
+  for (auto _ : state) {
+    state.PauseTiming();
+    BenchStore store;
+    const TimedImport first = importAll(batch);
+    state.ResumeTiming();
+    const TimedImport again = importAll(batch);
+    state.PauseTiming();
+    imports.push_back(again.ms);
+    firsts.push_back(first.ms);
+    std::fprintf(
+        stderr,
+        "%zu spells naming their class: shared %.0f ms, longest turn %.1f ms: %s, %zu turns after it; "
+        "shared again %.0f ms, longest turn %.1f ms: %s, %zu turns after it\n",
+        count, first.ms, first.longest.wall, usageText(first.longest.slowest).c_str(),
+        first.longest.slowest.turnsAfter, again.ms, again.longest.wall,
+        usageText(again.longest.slowest).c_str(), again.longest.slowest.turnsAfter);
+    longest.take(again.longest);
+    firstLongest.take(first.longest);
+    state.ResumeTiming();
+  }
+  std::ranges::sort(imports);
+  std::ranges::sort(firsts);
+  const double imported = imports[imports.size() / 2];
+  state.counters["median_ms"] = imported;
+  state.counters["us_per_spell"] = imported * 1000 / static_cast<double>(count);
+  state.counters["longest_turn_ms"] = longest.wall;
+  state.counters["longest_turn_cpu_ms"] = longest.cpu;
+  state.counters["first_share_ms"] = firsts[firsts.size() / 2];
+  state.counters["first_share_longest_turn_ms"] = firstLongest.wall;
+  // Against 1,500 spells of this run: a spell's cost that grows with the batch shows.
+  static std::optional<double> fewSpells;
+  if (state.range(0) == kFewSpells) fewSpells = imported / static_cast<double>(count);
+  if (state.range(0) > kFewSpells && fewSpells) {
+    state.counters["ratio_per_spell_to_1500"] = imported / static_cast<double>(count) / *fewSpells;
+    state.counters["bar_ratio_per_spell"] = kPerSpellToFewSpells;
+  }
+  if (state.range(0) == kTenThousand) {
+    state.counters["bar_longest_turn_ms"] = kLongestTurnBarMs;
+    std::fprintf(
+        stderr,
+        "10,000 spells naming their class, shared again: %.0f ms, %.2f times 1,500's a spell (bar %.1f), "
+        "longest turn %.1f ms (bar %.0f); shared first %.0f ms, longest turn %.1f ms\n",
+        imported, fewSpells ? imported / static_cast<double>(count) / *fewSpells : 0.0, kPerSpellToFewSpells,
+        longest.wall, kLongestTurnBarMs, firsts[firsts.size() / 2], firstLongest.wall);
+  }
+}
+BENCHMARK(BM_ImportAgainAClassWithItsSpells)
+    ->Arg(kFewSpells)
+    ->Arg(3000)
+    ->Arg(kTenThousand)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 } // namespace

@@ -54,6 +54,7 @@
 #include "platform/services/pasteboard.h"
 #include "platform/services/testing/longest_turn.h"
 #include "platform/services/testing/scripted_file_dialogs.h"
+#include "platform/services/testing/turn_watch.h"
 #include "platform/store/testing/fault_vfs.h"
 #include "platform/store/testing/store_walk.h"
 #include "platform/ui/button.h"
@@ -502,15 +503,39 @@ std::string tidewardenWithItsSpells(int count) {
   return fileOf(batch);
 }
 
+/// While it lives, the most spells written in one turn of the main queue: a line each.
+class SpellsWrittenInATurn {
+public:
+  SpellsWrittenInATurn() {
+    platform::services::testing::setTurnWatch([this] { endTurn(); });
+  }
+  ~SpellsWrittenInATurn() { platform::services::testing::setTurnWatch({}); }
+  SpellsWrittenInATurn(const SpellsWrittenInATurn&) = delete;
+  SpellsWrittenInATurn& operator=(const SpellsWrittenInATurn&) = delete;
+
+  std::size_t most() const { return most_; }
+
+private:
+  void endTurn() {
+    const auto written = std::ranges::count_if(
+        log_.lines(), [](const std::string& line) { return line.starts_with("Spell : updated "); });
+    most_ = std::max(most_, static_cast<std::size_t>(written));
+    log_.clear();
+  }
+
+  platform::foundation::LogCapture log_;
+  std::size_t most_ = 0;
+};
+
 std::uint64_t tagKindFetches() {
   const platform::store::ObjectContext& context = viewContext();
   return context.fetchCount(*context.model().entityNamed(QuorinObject::entityName()));
 }
 
 // A class shared with the spells of its own list, which name it, shared again (the class already
-// stored): its save reads the stored tags once for the batch, not once a spell; the store holds
-// what it held after the first.
-TEST_F(ImportMenuTest, AClassSharedAgainWithItsSpellsReadsTheTagsOnce) {
+// stored): its save writes them a few a turn, so that the window answers meanwhile, and reads the
+// stored tags once for the batch, not once a spell; the store holds what it held after the first.
+TEST_F(ImportMenuTest, AClassSharedAgainWithItsSpellsWritesThemAFewATurnAndReadsTheTagsOnce) {
   std::vector<std::uint64_t> fetches;
   for (const int count : {12, 36}) {
     SCOPED_TRACE(count);
@@ -519,9 +544,15 @@ TEST_F(ImportMenuTest, AClassSharedAgainWithItsSpellsReadsTheTagsOnce) {
     importAll(shared);
     ASSERT_TRUE(shows("You now have a bunch of new options to play with!"));
     const std::uint64_t before = tagKindFetches();
-    importAll(shared);
+    std::size_t most = 0;
+    {
+      const SpellsWrittenInATurn written;
+      importAll(shared);
+      most = written.most();
+    }
     fetches.push_back(tagKindFetches() - before);
     ASSERT_TRUE(shows("You now have a bunch of new options to play with!"));
+    EXPECT_LE(most, 2U) << "spells written in one turn";
     ASSERT_EQ(getCustomClasses().size(), 1U);
     CustomPClass* tidewarden = getCustomClasses().front();
     EXPECT_TRUE(tidewarden->hasCustomSpellList());

@@ -71,11 +71,11 @@ std::vector<DnDImportCustomClass> casterClassRecords(CustomPClass& storedClass) 
   return records;
 }
 
-void addSpellLists(CustomPClass& storedClass, DnDImportCustomClass& record) {
-  if (storedClass.hasCustomSpellList())
-    record.customSpellList = ownSpellRecords(storedClass);
-  else
+void addSpellLists(CustomPClass& storedClass, DnDImportCustomClass& record, bool withOwnSpells) {
+  if (!storedClass.hasCustomSpellList())
     record.customSpellCasterClasses = casterClassRecords(storedClass);
+  else if (withOwnSpells)
+    record.customSpellList = ownSpellRecords(storedClass);
 }
 
 DnDImportArmorProficiencies armorFlags(const CustomPSpecialEffectArmor* stored) {
@@ -161,7 +161,7 @@ std::optional<DnDImportCustomClass> DnDImportCustomClass::fromStored(CustomPClas
   record.subclasses = subclassRecords(storedClass, record.name);
   if (auto features = featRecords(wrapper.features()); !features.empty())
     record.newFeatures = std::move(features);
-  addSpellLists(storedClass, record);
+  addSpellLists(storedClass, record, parts == Parts::complete);
   return record;
 }
 

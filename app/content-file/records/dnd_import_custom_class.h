@@ -73,9 +73,11 @@ struct DnDImportCustomClass {
   std::optional<std::string> tags{};
 
   /// What a written class record holds besides its own fields.
-  enum class Parts : bool {
+  enum class Parts : std::uint8_t {
     /// Subclasses, features and spells: a class exported on its own or in a batch.
     complete,
+    /// All of them but the spells of its own list.
+    withoutOwnSpells,
     /// None of them, so that caster classes nest one level only.
     reduced,
   };

@@ -222,11 +222,20 @@ TEST(DnDImportCustomClass, AClassListsItsOwnSpellsOrItsHomeMadeCasterClassesRedu
   EXPECT_EQ((*record->customSpellList)[1].name, "Acid Arrow");
   for (const DnDImportSpell& spell : *record->customSpellList)
     EXPECT_EQ(spell.isPrepared, false);
+  // An update that carries its own list keeps nothing of the stored one.
+  const auto withoutOwn =
+      DnDImportCustomClass::fromStored(*artificer, DnDImportCustomClass::Parts::withoutOwnSpells);
+  ASSERT_TRUE(withoutOwn);
+  EXPECT_FALSE(withoutOwn->customSpellList || withoutOwn->customSpellCasterClasses);
+  EXPECT_EQ(withoutOwn->subclasses, record->subclasses);
 
   ASSERT_TRUE(artificer->setHasCustomSpellList(false));
-  record = DnDImportCustomClass::fromStored(*artificer, DnDImportCustomClass::Parts::complete);
-  ASSERT_TRUE(record && record->customSpellCasterClasses);
-  EXPECT_FALSE(record->customSpellList);
+  for (const auto parts :
+       {DnDImportCustomClass::Parts::complete, DnDImportCustomClass::Parts::withoutOwnSpells}) {
+    record = DnDImportCustomClass::fromStored(*artificer, parts);
+    ASSERT_TRUE(record && record->customSpellCasterClasses);
+    EXPECT_FALSE(record->customSpellList);
+  }
   ASSERT_EQ(record->customSpellCasterClasses->size(), 1u);
   const DnDImportCustomClass& caster = record->customSpellCasterClasses->front();
   EXPECT_EQ(caster.name, "Alchemist");

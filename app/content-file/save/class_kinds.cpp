@@ -95,40 +95,74 @@ void weaponProficienciesAgainAtTheBatchsEnd(const DnDImportCustomClass& record, 
   });
 }
 
-/// A class with what it owns, all in one save: its subclasses, spells and caster classes written
-/// first, then the class with its features and languages, its stored free skills and languages
-/// kept where the record carries none. Its own numbers and its home-made subclasses' are checked
-/// before anything is written.
-Expected<CustomPClass*> writeClassRecord(const DnDImportCustomClass& record, CustomPClass* previous) {
-  const auto source = classRecordSource(record.source);
-  ClassValues values = record.toClassValues();
-  values.source = source.get();
-  if (auto refused = checkClass(values); !refused) return std::move(refused).error();
-  for (const DnDImportSubclass& entry : record.subclasses)
-    if (entry.carriesCustomSubclass())
-      if (auto refused = checkSubclassRecord(*entry.customSubclass); !refused)
-        return std::move(refused).error();
-  if (previous && values.freeSkills.empty()) values.freeSkills = getSkillsFrom(previous->freeSkills());
-  if (previous && !record.newLanguages) {
-    values.languages = UVLLanguage::grantedBy(*previous);
-  } else {
-    auto languages = importLanguages(record.newLanguages);
-    if (!languages) return std::move(languages).error();
-    values.languages = std::move(*languages);
-  }
+/// A class with what it owns, all in one save, in parts: its own numbers and its home-made
+/// subclasses' checked before anything is written, its languages and subclasses written; each
+/// spell of its own list; then its caster classes and features, and the class with its stored free
+/// skills and languages kept where the record carries none. A class's list may hold every spell of
+/// a batch, too many to write in one turn.
+class ClassWrite final : public WriteInParts<CustomPClass> {
+public:
+  ClassWrite(DnDImportCustomClass record, CustomPClass* previous)
+      : record_(std::move(record)), previous_(previous), source_(classRecordSource(record_.source)),
+        spellKind_(kindForOneList(spellKind())) {}
 
-  values.subclasses = writtenNestedSubclasses(record.subclasses);
-  const std::vector<UVLSpell> spells =
-      importedSpells(record.customSpellList.value_or(std::vector<DnDImportSpell>{}));
-  for (const auto& caster : record.importCasterClasses(importCasterClassList))
-    if (caster) values.spellcasting.spellcastingClasses.push_back(*caster);
-  auto target = classToWrite(record.name, previous);
+  std::size_t parts() const override { return 1 + ownSpells().size(); }
+  platform::foundation::Status part(std::size_t index) override {
+    if (index == 0) return begin();
+    if (auto spell = importedSpell(*spellKind_, ownSpells()[index - 1])) spells_.push_back(*spell);
+    return {};
+  }
+  Expected<CustomPClass*> last() override;
+
+private:
+  const std::vector<DnDImportSpell>& ownSpells() const {
+    static const std::vector<DnDImportSpell> none;
+    return record_.customSpellList ? *record_.customSpellList : none;
+  }
+  platform::foundation::Status begin();
+
+  DnDImportCustomClass record_;
+  CustomPClass* previous_;
+  std::shared_ptr<quorin::VLSource> source_;
+  std::shared_ptr<const HomeMadeKind<DnDImportCustomSpell, CustomPSpell>> spellKind_;
+  ClassValues values_;
+  std::vector<UVLSpell> spells_;
+};
+
+platform::foundation::Status ClassWrite::begin() {
+  values_ = record_.toClassValues();
+  values_.source = source_.get();
+  if (auto refused = checkClass(values_); !refused) return refused;
+  for (const DnDImportSubclass& entry : record_.subclasses)
+    if (entry.carriesCustomSubclass())
+      if (auto refused = checkSubclassRecord(*entry.customSubclass); !refused) return refused;
+  if (previous_ && values_.freeSkills.empty()) values_.freeSkills = getSkillsFrom(previous_->freeSkills());
+  if (previous_ && !record_.newLanguages) {
+    values_.languages = UVLLanguage::grantedBy(*previous_);
+  } else {
+    auto languages = importLanguages(record_.newLanguages);
+    if (!languages) return std::move(languages).error();
+    values_.languages = std::move(*languages);
+  }
+  values_.subclasses = writtenNestedSubclasses(record_.subclasses);
+  return {};
+}
+
+Expected<CustomPClass*> ClassWrite::last() {
+  for (const auto& caster : record_.importCasterClasses(importCasterClassList))
+    if (caster) values_.spellcasting.spellcastingClasses.push_back(*caster);
+  auto target = classToWrite(record_.name, previous_);
   if (!target) return std::move(target).error();
-  values.features = importedFeatures(record.newFeatures);
-  if (record.customSpellList) values.spellcasting.customSpellList = spells;
-  auto written = mastermind(*target, values);
-  if (written) weaponProficienciesAgainAtTheBatchsEnd(record, **written);
+  values_.features = importedFeatures(record_.newFeatures);
+  if (record_.customSpellList) values_.spellcasting.customSpellList = std::move(spells_);
+  auto written = mastermind(*target, values_);
+  if (written) weaponProficienciesAgainAtTheBatchsEnd(record_, **written);
   return written;
+}
+
+Expected<CustomPClass*> writeClassRecord(const DnDImportCustomClass& record, CustomPClass* previous) {
+  ClassWrite write(record, previous);
+  return writeAllParts(write);
 }
 
 /// A caster class as another class or subclass carries it: stripped of its subclasses, features
@@ -173,16 +207,26 @@ std::string subclassRecordName(const DnDImportCustomSubclass& record) {
   return record.name;
 }
 
-std::optional<DnDImportCustomClass> storedClassRecord(CustomPClass& stored) {
-  return DnDImportCustomClass::fromStored(stored, DnDImportCustomClass::Parts::complete);
+/// An update that carries the class's own spell list keeps nothing of the stored one, which would
+/// be a record of every spell of the list.
+std::optional<DnDImportCustomClass> storedClassRecord(CustomPClass& stored,
+                                                      const DnDImportCustomClass& update) {
+  using Parts = DnDImportCustomClass::Parts;
+  return DnDImportCustomClass::fromStored(stored,
+                                          update.customSpellList ? Parts::withoutOwnSpells : Parts::complete);
 }
 
-const HomeMadeKind<DnDImportCustomClass, CustomPClass> classImportKind{.kindWord = "Class",
-                                                                       .pluralKind = "Classes",
-                                                                       .name = classRecordName,
-                                                                       .builtInNames = builtInClassNames,
-                                                                       .write = writeClassRecord,
-                                                                       .storedRecord = storedClassRecord};
+const HomeMadeKind<DnDImportCustomClass, CustomPClass> classImportKind{
+    .kindWord = "Class",
+    .pluralKind = "Classes",
+    .name = classRecordName,
+    .builtInNames = builtInClassNames,
+    .write = writeClassRecord,
+    .storedRecordFor = storedClassRecord,
+    .writeInParts = [](DnDImportCustomClass record,
+                       CustomPClass* previous) -> std::unique_ptr<WriteInParts<CustomPClass>> {
+      return std::make_unique<ClassWrite>(std::move(record), previous);
+    }};
 
 const HomeMadeKind<DnDImportCustomClass, CustomPClass> casterClassImportKind{
     "Class", "Classes", classRecordName, builtInClassNames, writeCasterClass};

@@ -93,6 +93,29 @@ void resolveCarriedGroups(const DnDImportCustomFeature& record,
 void resolveSelectionGroups(std::vector<std::shared_ptr<DnDImportSelectionGroup>> groups,
                             std::function<void(CarriedGroupResolutions groups)> then);
 
+/// A carrier's write in parts, each part with the carrier's resolved groups (`NestedCarriedGroups`).
+template <class Entity>
+class PartsWithCarriedGroups final : public WriteInParts<Entity> {
+public:
+  PartsWithCarriedGroups(std::unique_ptr<WriteInParts<Entity>> write,
+                         std::shared_ptr<const CarriedGroupResolutions> groups)
+      : write_(std::move(write)), groups_(std::move(groups)) {}
+
+  std::size_t parts() const override { return write_->parts(); }
+  platform::foundation::Status part(std::size_t index) override {
+    const NestedCarriedGroups nested(*groups_);
+    return write_->part(index);
+  }
+  platform::foundation::Expected<Entity*> last() override {
+    const NestedCarriedGroups nested(*groups_);
+    return write_->last();
+  }
+
+private:
+  std::unique_ptr<WriteInParts<Entity>> write_;
+  std::shared_ptr<const CarriedGroupResolutions> groups_;
+};
+
 /// `saveHomeMade` for a kind whose records carry features: the items of the groups those features'
 /// selection effects carry are looked up just before each record is written (they see what the
 /// records before it stored), and its features are then written with them, in its one save.
@@ -108,13 +131,20 @@ void saveCarriers(
       [shared, list](std::size_t index) { return shared->name((*list)[index]); },
       [shared, list, groupsOf](std::size_t index, ImportCompletion done) {
         resolveSelectionGroups(groupsOf((*list)[index]), [shared, record = (*list)[index],
-                                                          done](CarriedGroupResolutions groups) {
+                                                          done](CarriedGroupResolutions resolved) {
+          auto groups = std::make_shared<const CarriedGroupResolutions>(std::move(resolved));
           auto withGroups = std::make_shared<HomeMadeKind<Record, Entity>>(*shared);
-          withGroups->write = [groups = std::move(groups), write = shared->write](const Record& carrier,
-                                                                                  Entity* previous) {
-            const NestedCarriedGroups nested(groups);
+          withGroups->write = [groups, write = shared->write](const Record& carrier, Entity* previous) {
+            const NestedCarriedGroups nested(*groups);
             return write(carrier, previous);
           };
+          if (shared->writeInParts)
+            withGroups->writeInParts = [groups, inParts = shared->writeInParts](
+                                           Record carrier,
+                                           Entity* previous) -> std::unique_ptr<WriteInParts<Entity>> {
+              return std::make_unique<PartsWithCarriedGroups<Entity>>(inParts(std::move(carrier), previous),
+                                                                      groups);
+            };
           importHomeMade(std::shared_ptr<const HomeMadeKind<Record, Entity>>(withGroups), record, done);
         });
       },

@@ -205,20 +205,21 @@ UVLFeatureContainerList importedFeatures(const std::optional<std::vector<DnDImpo
   return features;
 }
 
+std::optional<UVLSpell> importedSpell(const HomeMadeKind<DnDImportCustomSpell, CustomPSpell>& kind,
+                                      const DnDImportSpell& spell) {
+  if (!spell.carriesCustomSpell()) return spell.builtInSpell();
+  std::optional<std::string> builtIn;
+  if (CustomPSpell* written = writeCarried(kind, *spell.customSpell, &builtIn))
+    return UVLSpell{true, std::nullopt, written};
+  if (builtIn) return DnDImportSpell{false, *builtIn, nullptr, {}, {}}.builtInSpell();
+  return std::nullopt;
+}
+
 std::vector<UVLSpell> importedSpells(const std::vector<DnDImportSpell>& spells) {
   const auto kind = kindForOneList(spellKind());
   std::vector<UVLSpell> granted;
-  for (const DnDImportSpell& spell : spells) {
-    std::optional<std::string> builtIn;
-    if (!spell.carriesCustomSpell()) {
-      if (auto found = spell.builtInSpell()) granted.push_back(*found);
-    } else if (CustomPSpell* written = writeCarried(*kind, *spell.customSpell, &builtIn)) {
-      granted.push_back(UVLSpell{true, std::nullopt, written});
-    } else if (builtIn) {
-      if (auto found = DnDImportSpell{false, *builtIn, nullptr, {}, {}}.builtInSpell())
-        granted.push_back(*found);
-    }
-  }
+  for (const DnDImportSpell& spell : spells)
+    if (auto imported = importedSpell(*kind, spell)) granted.push_back(*imported);
   return granted;
 }
 

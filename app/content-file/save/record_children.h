@@ -6,8 +6,10 @@
 
 #include "app/content-file/import/selection_items_resolution.h"
 #include "app/content-file/records/dnd_import_custom_feature.h"
+#include "app/content-file/records/dnd_import_custom_spell.h"
 #include "app/content-file/records/dnd_import_feat.h"
 #include "app/content-file/records/dnd_import_spell.h"
+#include "app/content-file/save/record_save.h"
 #include "app/universal/features/uvl_feature_container.h"
 #include "app/universal/spells/uvl_spell.h"
 #include "app/universal/stored_effects/effect_record_view.h"
@@ -74,9 +76,13 @@ platform::foundation::Expected<CustomPFeature*> writeFeatureWithVariants(const D
 /// refuses is left out.
 UVLFeatureContainerList importedFeatures(const std::optional<std::vector<DnDImportFeat>>& entries);
 
-/// The spells a record's spell list names, in its order, its home-made ones written first: each
-/// home-made one as stored (as the built-in spell of its name when one refused it), each built-in
-/// one found by name; one that is neither is left out.
+/// The spell one entry of a record's spell list names, a home-made one written first by `kind` (the
+/// spells' kind as one list saves it): as stored (as the built-in spell of its name when one refused
+/// it), or the built-in one of its name; none when it is neither.
+std::optional<UVLSpell> importedSpell(const HomeMadeKind<DnDImportCustomSpell, CustomPSpell>& kind,
+                                      const DnDImportSpell& spell);
+/// The spells a record's spell list names, in its order, each as `importedSpell` gives it; one that
+/// is none is left out.
 std::vector<UVLSpell> importedSpells(const std::vector<DnDImportSpell>& spells);
 
 } // namespace velmora

@@ -4,12 +4,14 @@
 // on later turns of the main queue, is refused when a built-in item has its name, written over the
 // stored item of its name, or stored as new, and gives one result and one line. A record is written
 // with everything it carries (spells, subclasses, caster classes, base items, features) in one
-// save: the carried records are written by their own kinds' rules inside the carrier's save. Names
-// are compared in NFC, trimmed and ignoring case; a record sees what the records before it wrote
-// (inside a batch through the batch's index of stored names, else by a fetch). A record the writer
-// refuses (a number that does not fit its field, a save that failed) is "failed" with the writer's
-// reason, as is every record of a kind whose stored items cannot be read, rather than being stored
-// a second time. An update keeps what the record does not carry.
+// save: the carried records are written by their own kinds' rules inside the carrier's save; inside
+// a batch, a class's save, whose own list may hold every spell of the batch, comes in parts on turns
+// of their own (`WriteInParts`). Names are compared in NFC, trimmed and ignoring case; a record sees
+// what the records before it wrote (inside a batch through the batch's index of stored names, else
+// by a fetch). A record the writer refuses (a number that does not fit its field, a save that
+// failed) is "failed" with the writer's reason, as is every record of a kind whose stored items
+// cannot be read, rather than being stored a second time. An update keeps what the record does not
+// carry.
 
 #include "app/content-codec/value.h"
 #include "app/content-file/records/record_fields.h"
@@ -46,6 +48,29 @@ using ImportCompletion = std::function<void(ImportResult result)>;
 /// Receives each record's line as it is written.
 using ImportProgress = std::function<void(const std::string& line)>;
 
+/// A record's write in parts, for a record that carries more children than one turn of the main
+/// queue writes: its own checks with what it writes before those children, then each child, then
+/// the record itself. Inside a batch each part runs on a turn of its own (`importHomeMade`), all
+/// into the batch's one save; run in a row (`writeAllParts`) they are the record's one write.
+template <class Entity>
+class WriteInParts {
+public:
+  virtual ~WriteInParts() = default;
+  /// How many parts come before the last.
+  virtual std::size_t parts() const = 0;
+  /// Part `index`; a refusal refuses the record, and no later part runs.
+  virtual platform::foundation::Status part(std::size_t index) = 0;
+  /// The last part: the record written.
+  virtual platform::foundation::Expected<Entity*> last() = 0;
+};
+
+template <class Entity>
+platform::foundation::Expected<Entity*> writeAllParts(WriteInParts<Entity>& write) {
+  for (std::size_t index = 0; index < write.parts(); ++index)
+    if (platform::foundation::Status written = write.part(index); !written) return std::move(written).error();
+  return write.last();
+}
+
 /// What the save needs of one kind of home-made record.
 template <class Record, class Entity>
 struct HomeMadeKind {
@@ -68,6 +93,11 @@ struct HomeMadeKind {
   /// The record of a stored item, as its export writes it: what an update keeps where its file
   /// carries nothing.
   std::function<std::optional<Record>(Entity&)> storedRecord{};
+  /// In the place of `storedRecord`, for a kind whose whole stored record costs much to read: the parts
+  /// of it that an update by `update` keeps (those `update` leaves empty).
+  std::function<std::optional<Record>(Entity&, const Record& update)> storedRecordFor{};
+  /// The same write as `write`, in parts (`WriteInParts`); without it, a record is written in one turn.
+  std::function<std::unique_ptr<WriteInParts<Entity>>(Record record, Entity* previous)> writeInParts{};
 };
 
 /// A built-in item that refused a record, as the refused result carries it.
@@ -334,17 +364,26 @@ struct WrittenRecord {
   std::optional<std::string> builtIn;
 };
 
-/// Writes one record now by its kind's rules, in one save (its carrier's, when another record
-/// carries it): refused when a built-in item has its name, else written over its stored twin or as
-/// new. A failure says why.
+/// What a record's write finds before it writes: the built-in item whose name refuses it, or the
+/// stored twin it updates (none for a new record) and the record as it updates it.
 template <class Record, class Entity>
-platform::foundation::Expected<WrittenRecord<Entity>>
-writeHomeMadeNow(const HomeMadeKind<Record, Entity>& kind, const Record& record) {
+struct RecordUpdate {
+  std::optional<std::string> builtIn;
+  Entity* previous = nullptr;
+  std::optional<Record> record;
+  /// The batch whose index found the twin, kept in step with the write; none outside one.
+  BatchSave* batch = nullptr;
+};
+
+/// The record's update by its kind's rules, before anything is written; a failure says why.
+template <class Record, class Entity>
+platform::foundation::Expected<RecordUpdate<Record, Entity>>
+recordUpdate(const HomeMadeKind<Record, Entity>& kind, const Record& record) {
   const std::string name = kind.name(record);
   if (auto unnamed = refusedWithoutName(name)) return std::move(*unnamed);
   if (auto builtIn =
           kind.builtInNamedLike ? kind.builtInNamedLike(name) : builtInNamed(kind.builtInNames(), name))
-    return WrittenRecord<Entity>{nullptr, false, *builtIn};
+    return RecordUpdate<Record, Entity>{.builtIn = *builtIn};
   BatchSave* batch = kind.storedTwin ? nullptr : BatchSave::open();
   Entity* previous = nullptr;
   if (batch) {
@@ -362,13 +401,61 @@ writeHomeMadeNow(const HomeMadeKind<Record, Entity>& kind, const Record& record)
                                          " could not be read: " + stored.error().message};
     previous = kind.storedTwin ? kind.storedTwin(*stored, record) : storedNamed(*stored, name);
   }
-  const std::optional<Record> storedRecord =
-      previous && kind.storedRecord ? kind.storedRecord(*previous) : std::nullopt;
-  auto written = inOneSave<Entity>(
-      [&] { return kind.write(keepingStoredFields(record, previous, storedRecord), previous); });
+  std::optional<Record> storedRecord;
+  if (previous && kind.storedRecordFor)
+    storedRecord = kind.storedRecordFor(*previous, record);
+  else if (previous && kind.storedRecord)
+    storedRecord = kind.storedRecord(*previous);
+  return RecordUpdate<Record, Entity>{
+      .previous = previous, .record = keepingStoredFields(record, previous, storedRecord), .batch = batch};
+}
+
+/// What became of the update once `written`.
+template <class Record, class Entity>
+platform::foundation::Expected<WrittenRecord<Entity>>
+writtenUpdate(const RecordUpdate<Record, Entity>& update, platform::foundation::Expected<Entity*> written) {
   if (!written) return std::move(written).error();
-  if (batch) batch->wrote(*written);
-  return WrittenRecord<Entity>{*written, previous != nullptr, std::nullopt};
+  if (update.batch) update.batch->wrote(*written);
+  return WrittenRecord<Entity>{*written, update.previous != nullptr, std::nullopt};
+}
+
+/// Writes one record now by its kind's rules, in one save (its carrier's, when another record
+/// carries it): refused when a built-in item has its name, else written over its stored twin or as
+/// new. A failure says why.
+template <class Record, class Entity>
+platform::foundation::Expected<WrittenRecord<Entity>>
+writeHomeMadeNow(const HomeMadeKind<Record, Entity>& kind, const Record& record) {
+  auto update = recordUpdate(kind, record);
+  if (!update) return std::move(update).error();
+  if (update->builtIn) return WrittenRecord<Entity>{nullptr, false, update->builtIn};
+  return writtenUpdate(*update,
+                       inOneSave<Entity>([&] { return kind.write(*update->record, update->previous); }));
+}
+
+/// The parts of a record's write (`WriteInParts`) from `index` on, each on a turn of its own and in
+/// the batch's save; `done` is given what became of the record. A refused part, or the batch
+/// stopped meanwhile, ends the record as failed.
+template <class Record, class Entity>
+void writePartsFrom(std::shared_ptr<WriteInParts<Entity>> write,
+                    std::shared_ptr<const RecordUpdate<Record, Entity>> update, std::size_t index,
+                    std::function<void(platform::foundation::Expected<WrittenRecord<Entity>>)> done) {
+  if (index == write->parts())
+    return done(writtenUpdate(*update, inOneSave<Entity>([&] { return write->last(); })));
+  auto written = inOneSave<Entity>([&]() -> platform::foundation::Expected<Entity*> {
+    if (platform::foundation::Status part = write->part(index); !part) return std::move(part).error();
+    return nullptr;
+  });
+  if (!written) return done(std::move(written).error());
+  // As between two records: what the parts left unsaved is written as it goes.
+  if (BatchSave* batch = BatchSave::open()) {
+    batch->stopOnFailedReads();
+    batch->writeAsItGoes();
+    if (batch->stopped()) return done(*batch->stopped());
+  }
+  platform::services::MainQueue::main().async(
+      [write = std::move(write), update = std::move(update), index, done = std::move(done)] {
+        writePartsFrom(write, update, index + 1, done);
+      });
 }
 
 /// A record another one carries, written now into the carrier's save by its kind's rules, with its
@@ -393,27 +480,38 @@ Entity* writeCarried(const HomeMadeKind<Record, Entity>& kind, const Record& rec
   return written->entity;
 }
 
-/// Saves one home-made record on a later turn of the main queue and hands its result on.
+/// Saves one home-made record on a later turn of the main queue and hands its result on; inside a
+/// batch, a kind that writes in parts writes them on turns of their own.
 template <class Record, class Entity>
 void importHomeMade(std::shared_ptr<const HomeMadeKind<Record, Entity>> kind, Record record,
                     ImportCompletion completion) {
   platform::services::MainQueue::main().async([kind, record = std::move(record), completion] {
-    const std::string name = kind->name(record);
     const bool collects = beginLeftOutChildren();
-    const auto written = writeHomeMadeNow(*kind, record);
-    const std::optional<std::string> leftOut = collects ? endLeftOutChildren() : std::nullopt;
-    if (!written) return completion(ImportResult::failed(kind->kindWord, name, written.error().message));
-    if (written->builtIn) {
-      ImportResult refused = ImportResult::refused(BuiltInItem{*written->builtIn});
-      refused.reason = "a built-in " + kind->kindWord + " has this name";
-      return completion(std::move(refused));
-    }
-    ImportResult result =
-        written->updated
-            ? ImportResult::updated(written->entity, kind->updatedItem)
-            : ImportResult::saved(kind->kindWord, written->entity->name().value_or("error"), written->entity);
-    result.reason = leftOut;
-    completion(std::move(result));
+    const auto give = [kind, name = kind->name(record), collects,
+                       completion](const platform::foundation::Expected<WrittenRecord<Entity>>& written) {
+      const std::optional<std::string> leftOut = collects ? endLeftOutChildren() : std::nullopt;
+      if (!written) return completion(ImportResult::failed(kind->kindWord, name, written.error().message));
+      if (written->builtIn) {
+        ImportResult refused = ImportResult::refused(BuiltInItem{*written->builtIn});
+        refused.reason = "a built-in " + kind->kindWord + " has this name";
+        return completion(std::move(refused));
+      }
+      ImportResult result =
+          written->updated ? ImportResult::updated(written->entity, kind->updatedItem)
+                           : ImportResult::saved(kind->kindWord, written->entity->name().value_or("error"),
+                                                 written->entity);
+      result.reason = leftOut;
+      completion(std::move(result));
+    };
+    if (!kind->writeInParts || BatchSave::open() == nullptr) return give(writeHomeMadeNow(*kind, record));
+    auto update = recordUpdate(*kind, record);
+    if (!update) return give(std::move(update).error());
+    if (update->builtIn) return give(WrittenRecord<Entity>{nullptr, false, update->builtIn});
+    std::shared_ptr<WriteInParts<Entity>> write =
+        kind->writeInParts(std::move(*update->record), update->previous);
+    update->record.reset();
+    writePartsFrom<Record, Entity>(
+        std::move(write), std::make_shared<const RecordUpdate<Record, Entity>>(std::move(*update)), 0, give);
   });
 }
 

@@ -567,6 +567,31 @@ TEST_F(ImportMenuTest, AClassSharedAgainWithItsSpellsWritesThemAFewATurnAndReads
   EXPECT_EQ(fetches[1], fetches[0]) << "tag reads grow with the spells";
 }
 
+std::uint64_t kindStamp(std::string_view entity) {
+  const platform::store::ObjectContext& context = viewContext();
+  return context.changeStamp(*context.model().entityNamed(entity));
+}
+
+// The same class shared again with the spells of its own list, all as they are stored: its save
+// writes none of the spells again, neither their rows, their sources nor their links to the class.
+TEST_F(ImportMenuTest, AClassSharedAgainWithItsSpellsLeavesTheStoredSpellsAsTheyAre) {
+  const fs::path shared = file("Tides.quorin", tidewardenWithItsSpells(3));
+  importAll(shared);
+  ASSERT_TRUE(shows("You now have a bunch of new options to play with!"));
+  const auto stamps = [] {
+    return std::vector<std::uint64_t>{kindStamp(CustomPSpell::entityName()),
+                                      kindStamp(VLCDSource::entityName())};
+  };
+  const std::vector<std::uint64_t> before = stamps();
+  importAll(shared);
+  ASSERT_TRUE(shows("You now have a bunch of new options to play with!"));
+  EXPECT_EQ(stamps(), before) << "spells, then their sources";
+  ASSERT_EQ(getCustomSpells().size(), 3U);
+  for (CustomPSpell* spell : getCustomSpells())
+    EXPECT_EQ(castersOf(spell->name().value_or("")), std::vector<std::string>{"Tidewarden"});
+  EXPECT_EQ(getCustomClasses().front()->spells().size(), 3U);
+}
+
 // A feature's effects name a home-made class (spells to choose from its list) and a home-made race
 // (a prerequisite): imported on a fresh data folder, where the batch saves its features before its
 // classes and races, the effects find both.

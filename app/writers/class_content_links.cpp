@@ -5,6 +5,8 @@
 #include "app/writers/content_writer.h"
 #include "platform/foundation/log.h"
 
+#include <unordered_set>
+
 namespace velmora {
 
 namespace {
@@ -30,10 +32,13 @@ std::vector<CustomPSpell*> spellsNamingTheClass(CustomPClass& customClass) {
   return naming;
 }
 
-void clearSpellcasting(CustomPClass& customClass, WriteCheck& check) {
+/// Drops the class's spellcasting but the links to `kept`, which the write links again: unlinking
+/// each of a list's thousands of spells only to link it again rewrote them all.
+void clearSpellcasting(CustomPClass& customClass, const std::unordered_set<CustomPSpell*>& kept,
+                       WriteCheck& check) {
   deleteRecord(customClass.spellTable(), check);
   for (CustomPSpell* linked : customClass.spells())
-    check.stored(customClass.removeFromSpells(linked));
+    if (!kept.contains(linked)) check.stored(customClass.removeFromSpells(linked));
   deleteAll(customClass.stdSpells(), check);
   for (CustomPClass* followed : customClass.customSpellcastingClasses())
     check.stored(customClass.removeFromCustomSpellcastingClasses(followed));
@@ -82,7 +87,11 @@ void replaceStoredSpells(CustomPClass& customClass, bool isSpellcaster,
                          const std::optional<std::vector<UVLSpell>>& spells, WriteCheck& check) {
   // A spell's own choice of casters is the spell's to change, not the class's.
   const std::vector<CustomPSpell*> naming = spellsNamingTheClass(customClass);
-  clearSpellcasting(customClass, check);
+  std::unordered_set<CustomPSpell*> kept(naming.begin(), naming.end());
+  if (isSpellcaster && table && hasCustomSpellList)
+    for (const UVLSpell& spell : spells.value_or(std::vector<UVLSpell>{}))
+      if (spell.isCustom && spell.customSpell) kept.insert(spell.customSpell);
+  clearSpellcasting(customClass, kept, check);
   for (CustomPSpell* spell : naming)
     check.stored(customClass.addToSpells(spell));
   if (!isSpellcaster || !table) return;

@@ -11,6 +11,7 @@
 #include "app/store/velmora_model.h"
 #include "app/universal/features/uvl_feature_container.h"
 #include "app/universal/languages/uvl_language.h"
+#include "app/universal/stored/stored_source.h"
 #include "framework/models/vl_dice.h"
 #include "framework/models/vl_dice_roll.h"
 #include "framework/models/vl_source.h"
@@ -118,7 +119,8 @@ platform::foundation::Expected<Entity*> finishWrite(Entity* entity, const WriteC
 template <class Entity>
 Entity* entityToWrite(Entity* previous);
 
-/// Deletes the entity's source record and attaches a new one made from `source` (none when absent).
+/// Deletes the entity's source record and attaches a new one made from `source` (none when absent);
+/// a record that holds `source` already is kept.
 template <class Entity>
 void replaceSource(Entity& entity, const quorin::VLSource* source, WriteCheck& check);
 
@@ -191,6 +193,8 @@ Entity* entityToWrite(Entity* previous) {
 
 template <class Entity>
 void replaceSource(Entity& entity, const quorin::VLSource* source, WriteCheck& check) {
+  // An update that changes nothing writes nothing: a new record would rewrite the entity's row.
+  if (source && entity.source() && holdsSource(*entity.source(), *source)) return;
   deleteRecord(entity.source(), check);
   check.stored(entity.setSource(source ? makeSourceRecord(*source) : nullptr));
 }

@@ -3,6 +3,8 @@
 #include "app/writers/content_writer.h"
 #include "app/writers/renamed_references.h"
 
+#include <unordered_set>
+
 namespace velmora {
 
 using platform::foundation::Expected;
@@ -78,8 +80,13 @@ Expected<CustomPEldritchInvocation*> mastermind(CustomPEldritchInvocation* previ
 }
 
 void setStoredCasters(const std::vector<UVLClass>& classes, CustomPSpell& spell, WriteCheck& check) {
+  // A home-made caster that stays keeps its link: taking it back and again rewrote the link, in a
+  // class whose list holds thousands of spells.
+  std::unordered_set<const CustomPClass*> staying;
+  for (const UVLClass& caster : classes)
+    if (caster.isCustom && caster.customClass) staying.insert(caster.customClass);
   for (CustomPClass* linked : spell.customCasters())
-    check.stored(spell.removeFromCustomCasters(linked));
+    if (!staying.contains(linked)) check.stored(spell.removeFromCustomCasters(linked));
   deleteAll(spell.stdCasters(), check);
   for (const UVLClass& caster : classes) {
     if (caster.isCustom && caster.customClass) {

@@ -3,6 +3,7 @@
 #include "app/store/testing/scoped_store.h"
 #include "app/store/testing/stored_records.h"
 #include "app/universal/invocations/uvl_eldritch_invocation.h"
+#include "app/universal/stored/stored_source.h"
 #include "app/universal/tags/uvl_tag.h"
 #include "app/writers/testing/writer_inputs.h"
 
@@ -109,6 +110,41 @@ TEST(SpellWriter, UpdateReplacesDiceAndReferencesButOnlyUnlinksHomeMadeClasses) 
   EXPECT_FALSE(witch->isDeleted());
   EXPECT_EQ(storedCount<CustomPClass>(), 1u);
   EXPECT_FALSE(spell->anyClassCanCast());
+}
+
+// An update that gives the source the spell holds keeps its record, so that a file imported again
+// rewrites nothing; any other source, or none, takes its place.
+TEST(SpellWriter, AnUpdateKeepsTheSourceRecordThatHoldsItsSourceAndReplacesAnother) {
+  using quorin::DnDBooks;
+  using quorin::VLSource;
+  const VLSource handbook(DnDBooks::playersHandbook, 211, "Tide notes", "https://example.org");
+  const VLSource otherPage(DnDBooks::playersHandbook, 212, "Tide notes", "https://example.org");
+  const VLSource otherName(DnDBooks::playersHandbook, 211, "Ebb notes", "https://example.org");
+  const VLSource noLink(DnDBooks::playersHandbook, 211, "Tide notes", std::nullopt);
+  const struct {
+    const char* what;
+    const VLSource* source;
+    bool kept;
+  } cases[] = {
+      {"the same source", &handbook, true}, {"another page", &otherPage, false},
+      {"another name", &otherName, false},  {"no link", &noLink, false},
+      {"no source", nullptr, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScopedStore store;
+    SpellValues values = emberLanceValues({});
+    values.source = &handbook;
+    CustomPSpell* spell = *mastermind(nullptr, values);
+    const VLCDSource* before = spell->source();
+    ASSERT_NE(before, nullptr);
+    values.source = c.source;
+    ASSERT_EQ(*mastermind(spell, values), spell);
+    EXPECT_EQ(spell->source() == before, c.kept);
+    EXPECT_EQ(before->isDeleted(), !c.kept);
+    EXPECT_EQ(storedCount<VLCDSource>(), c.source ? 1u : 0u);
+    if (c.source) EXPECT_EQ(getSourceFrom(spell->source())->description(), c.source->description());
+  }
 }
 
 TEST(SpellWriter, EachNumberOutsideItsFieldRefusesTheWholeWrite) {

@@ -34,6 +34,14 @@ VLCDSource* createCDSource(const VLSource& source) {
   return record;
 }
 
+bool holdsSource(const VLCDSource& record, const VLSource& source) {
+  return record.book() == source.storedBook() &&
+         record.page() == source.storedPage().value_or(VLSource::kNoStoredPage) &&
+         record.customName() == source.customName && record.link() == source.link &&
+         record.sourceType() == source.storedSourceType() && !record.isHomebrew() &&
+         !record.isQuorinOriginal() && !record.version();
+}
+
 std::shared_ptr<VLSource> getSourceFrom(const VLCDSource* cdSource) {
   if (cdSource == nullptr) return std::make_shared<VLSource>();
   return VLSource::fromStored(cdSource->book(), cdSource->page(), nonEmpty(cdSource->customName()),

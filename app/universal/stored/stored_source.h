@@ -15,6 +15,8 @@ namespace velmora {
 /// origin's raw value. A page outside 16 bits is stored as no page; writers refuse such a source
 /// before they get here (`VLSource::storedPage`).
 VLCDSource* createCDSource(const quorin::VLSource& source);
+/// Whether `record` holds exactly what `createCDSource(source)` would store.
+bool holdsSource(const VLCDSource& record, const quorin::VLSource& source);
 
 /// The source a record holds; every field absent without a record. Empty texts read as absent and
 /// `endPage` is never stored.

@@ -12,32 +12,23 @@
 #include "app/evening/first_evening.h"
 #include "app/week/testing/makers_store.h"
 #include "app/week/week_sharing.h"
+#include "bench/committed_records.h"
 #include "bench/home_made_store.h"
 #include "bench/step_gestures.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <unistd.h>
 
 namespace {
 
+using velmora::bench::committedRecords;
 using velmora::evening::EveningProgram;
 using velmora::evening::EveningStep;
 
 constexpr int kHomeMadeObjects = 10000;
-
-std::string committedRecords(const std::string& name) {
-  const char* checkout = std::getenv("VELMORA_SOURCE_DIR");
-  std::ifstream in(std::filesystem::path(checkout != nullptr ? checkout : ".") /
-                       "app/content-file/fuzz/corpus/valid" / name,
-                   std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 void BM_HomebrewWeekSharing(benchmark::State& state) {
   const std::filesystem::path root =

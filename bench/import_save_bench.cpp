@@ -22,13 +22,20 @@
 // over 50 ms at 10,000 spells, and a spell's cost at 10,000 at most 1.5 times that at 1,500
 // ("ratio_per_spell_to_1500"); the first share's time and longest turn are printed beside it.
 //
+// "Import All" of the corpus's full batch (a record of every kind) imported again with its spell made
+// 3,000 and 6,000 spells of 3 KiB, naming the batch's class or none, as a homebrew week's share grows:
+// the time, a spell's cost at 6,000 against 3,000 ("ratio_per_spell_to_3000", bar 1.5: linear in the
+// batch) and the longest turn.
+//
 // "Import All" of 1,000 spells (each castable by a class, with a page of text: more than SQLite
 // keeps in memory unsaved, so that later records' look-ups reach the file) with the data folder's
 // disk full, against the same batch with room, in the same iteration: a full disk lets no file grow
 // (the store's file system, SQLite's own code for "no space left"). The bar: no longer than with
 // room; its longest turn is reported beside it.
 
+#include "app/content-codec/codec.h"
 #include "app/content-file/records/deity_record.h"
+#include "app/content-file/records/dnd_import_batch.h"
 #include "app/content-file/records/dnd_import_custom_class.h"
 #include "app/content-file/save/batch_save_chain.h"
 #include "app/content-file/save/home_made_kinds.h"
@@ -36,6 +43,7 @@
 #include "app/store/store_edit.h"
 #include "app/universal/features/dnd_cache.h"
 #include "app/writers/spell_writers.h"
+#include "bench/committed_records.h"
 #include "platform/services/main_queue.h"
 #include "platform/store/testing/fault_vfs.h"
 
@@ -457,15 +465,24 @@ BENCHMARK(BM_ImportAllMixedBatch)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 
+/// `count` copies of `spell`, each named after it with its number and naming the class `caster`
+/// (none when empty) as one that casts it, with `text` bytes of text.
+std::vector<DnDImportCustomSpell> spellCopies(const DnDImportCustomSpell& spell, std::size_t count,
+                                              const std::string& caster, std::size_t text) {
+  std::vector<DnDImportCustomSpell> copies;
+  for (std::size_t index = 0; index < count; ++index) {
+    DnDImportCustomSpell& copy = copies.emplace_back(spell);
+    copy.name = spell.name + " " + std::to_string(index);
+    copy.allCasterNames = caster.empty() ? std::vector<std::string>{} : std::vector<std::string>{caster};
+    copy.additionalInfo = std::string(text, 'x');
+  }
+  return copies;
+}
+
 /// Spells as a shared batch carries them: each names a class that casts it and has a page of text.
 DnDImportBatch spellsWithText(std::size_t count) {
   DnDImportBatch batch;
-  for (std::size_t index = 0; index < count; ++index) {
-    DnDImportCustomSpell record = spell("Shared spell " + std::to_string(index));
-    record.allCasterNames = std::vector<std::string>{"Wizard"};
-    record.additionalInfo = std::string(4096, 'x');
-    batch.spells.push_back(std::move(record));
-  }
+  batch.spells = spellCopies(spell("Shared spell"), count, "Wizard", 4096);
   return batch;
 }
 
@@ -547,14 +564,10 @@ DnDImportCustomClass castingClass(const std::string& name, const std::vector<DnD
 /// A batch as the program exports a home-made class and `count` spells naming it: each spell with
 /// 3 KiB of text and a tag, in the batch's spells and, in full again, in its class's own list.
 DnDImportBatch classAndItsSpells(std::size_t count) {
+  DnDImportCustomSpell tide = spell("Tide spell");
+  tide.tags = "Tides";
   DnDImportBatch batch;
-  for (std::size_t index = 0; index < count; ++index) {
-    DnDImportCustomSpell record = spell("Tide spell " + std::to_string(index));
-    record.allCasterNames = std::vector<std::string>{"Tidewarden"};
-    record.additionalInfo = std::string(3072, 'x');
-    record.tags = "Tides";
-    batch.spells.push_back(std::move(record));
-  }
+  batch.spells = spellCopies(tide, count, "Tidewarden", 3072);
   batch.classes.push_back(castingClass("Tidewarden", batch.spells));
   return batch;
 }
@@ -627,6 +640,66 @@ BENCHMARK(BM_ImportAgainAClassWithItsSpells)
     ->Arg(kFewSpells)
     ->Arg(3000)
     ->Arg(kTenThousand)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+/// "Import All" of `batch`, run to its end whatever becomes of its records: the corpus's full records
+/// hold some that the checks refuse.
+TimedImport importAllOf(const DnDImportBatch& batch) {
+  TimedImport timed = timedImport(batch);
+  if (!timed.result) {
+    std::fprintf(stderr, "the import gave no result\n");
+    std::abort();
+  }
+  return timed;
+}
+
+void BM_ImportAgainTheFullBatchWithManySpells(benchmark::State& state) {
+  const auto count = static_cast<std::size_t>(state.range(0));
+  const bool naming = state.range(1) != 0;
+  auto full = record::decodeFile<DnDImportBatch>(bench::committedRecords("batch-full.json"));
+  if (!full || full->spells.empty() || full->classes.empty()) {
+    state.SkipWithError("the corpus's full batch could not be read: run from the checkout");
+    return;
+  }
+  DnDImportBatch many = *full;
+  many.spells = spellCopies(full->spells.front(), count, naming ? full->classes.front().name : "", 3072);
+  std::vector<double> imports;
+  LongestTurn longest;
+  for (auto _ : state) {
+    state.PauseTiming();
+    BenchStore store;
+    importAllOf(*full);
+    state.ResumeTiming();
+    const TimedImport again = importAllOf(many);
+    state.PauseTiming();
+    imports.push_back(again.ms);
+    std::fprintf(stderr,
+                 "the full batch with %zu spells%s: %.0f ms, longest turn %.1f ms: %s, %zu turns after it\n",
+                 count, naming ? " naming its class" : "", again.ms, again.longest.wall,
+                 usageText(again.longest.slowest).c_str(), again.longest.slowest.turnsAfter);
+    longest.take(again.longest);
+    state.ResumeTiming();
+  }
+  std::ranges::sort(imports);
+  const double imported = imports[imports.size() / 2];
+  state.counters["median_ms"] = imported;
+  state.counters["us_per_spell"] = imported * 1000 / static_cast<double>(count);
+  state.counters["longest_turn_ms"] = longest.wall;
+  // Against 3,000 spells of the same kind of run.
+  static std::optional<double> perSpellAt3000[2];
+  std::optional<double>& fewer = perSpellAt3000[naming ? 1 : 0];
+  if (count == 3000) fewer = imported / static_cast<double>(count);
+  if (count > 3000 && fewer) {
+    state.counters["ratio_per_spell_to_3000"] = imported / static_cast<double>(count) / *fewer;
+    state.counters["bar_ratio_per_spell"] = kPerSpellToFewSpells;
+  }
+}
+BENCHMARK(BM_ImportAgainTheFullBatchWithManySpells)
+    ->Args({3000, 0})
+    ->Args({6000, 0})
+    ->Args({3000, 1})
+    ->Args({6000, 1})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 

@@ -1139,7 +1139,7 @@ ObjectContext::SaveFault faultOf(int code) {
 
 } // namespace
 
-foundation::Status ObjectContext::flush() {
+foundation::Status ObjectContext::flush(std::size_t objects) {
   if (!database_.inTransaction()) {
     if (uncommitted_.empty()) return {};
     // Nothing written outside a transaction survives: SQLite also ends one by itself after some
@@ -1153,16 +1153,18 @@ foundation::Status ObjectContext::flush() {
       return writeFailed(claimed);
     }
   }
-  for (ManagedObject* object : pendingFlush_) {
-    if (auto written = flushObject(*object); !written) {
+  const auto written =
+      pendingFlush_.begin() + static_cast<std::ptrdiff_t>(std::min(objects, pendingFlush_.size()));
+  for (auto object = pendingFlush_.begin(); object != written; ++object) {
+    if (auto flushed = flushObject(**object); !flushed) {
       rollBackAfterFailure();
-      return writeFailed(written);
+      return writeFailed(flushed);
     }
   }
-  if (!pendingFlush_.empty()) lastSaveFault_ = SaveFault::none;
-  for (ManagedObject* object : pendingFlush_)
-    object->needsFlush_ = false;
-  pendingFlush_.clear();
+  if (written != pendingFlush_.begin()) lastSaveFault_ = SaveFault::none;
+  for (auto object = pendingFlush_.begin(); object != written; ++object)
+    (*object)->needsFlush_ = false;
+  pendingFlush_.erase(pendingFlush_.begin(), written);
   return {};
 }
 
@@ -1229,6 +1231,11 @@ std::optional<ObjectContext::Refusal> ObjectContext::refusalOfSaves() const {
 foundation::Status ObjectContext::writePendingBeyond(std::size_t objects) {
   if (pendingFlush_.size() <= objects) return {};
   return flush();
+}
+
+foundation::Status ObjectContext::writePendingPart(std::size_t objects) {
+  if (pendingFlush_.empty() || objects == 0) return {};
+  return flush(objects);
 }
 
 foundation::Status ObjectContext::save(Checkpoint checkpoint) {

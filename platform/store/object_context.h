@@ -95,6 +95,12 @@ public:
   /// rather than all at once at the next fetch or save. A failed write keeps the changes, as a
   /// failed save does, and gives the error.
   [[nodiscard]] foundation::Status writePendingBeyond(std::size_t objects);
+  /// Writes the first `objects` of the unsaved changes waiting to be written into the open
+  /// transaction, in the order a whole write takes them: work that left many changes writes them
+  /// over several turns rather than in one. A failed write keeps the changes, as a failed save does.
+  [[nodiscard]] foundation::Status writePendingPart(std::size_t objects);
+  /// How many objects' changes wait to be written.
+  std::size_t pendingWriteCount() const { return pendingFlush_.size(); }
   /// What stopped a write to the file: the store as a whole (no space left, a read-only file or
   /// medium, a failing disk, damage, its file moved from its path or replaced there), another
   /// writer holding it, or the changes themselves.
@@ -304,7 +310,7 @@ private:
   void detach(ManagedObject& object, const ObjectSet& deleting);
 
   // Writing.
-  foundation::Status flush();
+  foundation::Status flush(std::size_t objects = SIZE_MAX);
   foundation::Status flushObject(ManagedObject& object);
   foundation::Status writeRow(ManagedObject& object);
   foundation::Status insertRow(ManagedObject& object);

@@ -852,6 +852,29 @@ TEST_F(FaultTest, PendingChangesAreWrittenOnlyPastTheirLimitAndKeptWhenTheWriteF
   EXPECT_EQ(integrityCheck(path), "ok");
 }
 
+// Work that left many changes writes them a part at a time, oldest first, each part into the open
+// transaction: what is not written yet waits for the next part or the save, which stores all of them.
+TEST_F(FaultTest, PendingChangesAreWrittenAPartAtATimeAndAllSaved) {
+  TemporaryFolder folder;
+  const std::string path = folder.file("library.sqlite");
+  auto store = openLibrary(path, faultyOptions());
+  ObjectContext& context = store->viewContext();
+  constexpr std::size_t kTags = 1000;
+  for (std::size_t index = 0; index < kTags; ++index)
+    EXPECT_TRUE(context.insert<Tag>()->setName("Tag " + std::to_string(index)).ok());
+  ASSERT_EQ(context.pendingWriteCount(), kTags);
+  ASSERT_TRUE(context.writePendingPart(300).ok());
+  EXPECT_EQ(context.pendingWriteCount(), kTags - 300);
+  ASSERT_TRUE(context.writePendingPart(300).ok());
+  EXPECT_EQ(context.pendingWriteCount(), kTags - 600);
+  EXPECT_TRUE(context.isConsistent());
+  ASSERT_TRUE(context.save().ok());
+  EXPECT_EQ(context.pendingWriteCount(), 0U);
+  store = openLibrary(path);
+  EXPECT_EQ(fetchAll<Tag>(store->viewContext()).size(), kTags);
+  EXPECT_EQ(integrityCheck(path), "ok");
+}
+
 // Rows are written from the values the objects hold: each of many inserted rows must read back as
 // its own object had it (long and short texts, decomposed text, data, reals kept as bytes); a
 // failed save writes none of them, and its retry writes the values changed since, not the old ones.

@@ -413,6 +413,42 @@ TEST(BatchSaveChain, TheResultComesAfterTheSavesTurnAndABatchAskedForMeanwhileWa
   EXPECT_EQ(storedCount<CustomPDeity>(), 1u);
 }
 
+// A record carrying thousands of records (a subclass's own list of spells) leaves them to be
+// written into the batch's save a part a turn, not all in the turn after its own.
+TEST(BatchSaveChain, ARecordCarryingThousandsWritesThemAPartATurn) {
+  FreshImportStore fresh;
+  constexpr std::size_t kSpells = 3 * BatchSave::kWrittenInATurn;
+  auto subclass = namedRecord<DnDImportCustomSubclass>("Ember Circle");
+  subclass.className = "Wizard";
+  subclass.hasCustomSpellList = true;
+  subclass.customSpellList.emplace();
+  for (std::size_t n = 1; n <= kSpells; ++n)
+    subclass.customSpellList->push_back(
+        DnDImportSpell{true,
+                       "Ember Spell " + std::to_string(n),
+                       std::make_shared<DnDImportCustomSpell>(
+                           namedRecord<DnDImportCustomSpell>("Ember Spell " + std::to_string(n))),
+                       {},
+                       {}});
+  DnDImportBatch batch;
+  batch.subclasses = {subclass};
+  std::optional<ImportResult> result;
+  runBatchImport(batch, {}, [&result](ImportResult finished) { result = std::move(finished); });
+  platform::services::MainQueue& queue = platform::services::MainQueue::main();
+  std::size_t mostWrittenInATurn = 0;
+  for (int turn = 0; turn < 1000 && queue.pendingCount() > 0; ++turn) {
+    const std::size_t waiting = viewContext().pendingWriteCount();
+    queue.runDueTasks();
+    const std::size_t left = viewContext().pendingWriteCount();
+    if (left < waiting) mostWrittenInATurn = std::max(mostWrittenInATurn, waiting - left);
+  }
+  ASSERT_TRUE(result);
+  EXPECT_TRUE(result->success) << result->errorDescription.value_or("");
+  EXPECT_EQ(storedCount<CustomPSpell>(), kSpells);
+  EXPECT_EQ(storedCount<CustomPSubclass>(), 1u);
+  EXPECT_LE(mostWrittenInATurn, BatchSave::kWrittenInATurn);
+}
+
 TEST(BatchSaveChain, AnEmptyBatchIsRefusedAtOnce) {
   FreshImportStore fresh;
   std::optional<ImportResult> result;

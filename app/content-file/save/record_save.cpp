@@ -41,14 +41,25 @@ void addLine(ImportListWalk& walk, std::size_t index, const ImportResult& result
   if (result.object.has_value()) walk.objects.push_back(result.object);
 }
 
-void recordStep(std::shared_ptr<ImportListWalk> walk, std::size_t index, const ImportResult& result) {
+/// The record's line and the next record, once what it left unsaved is written a part a turn.
+void writtenThenNext(std::shared_ptr<ImportListWalk> walk, std::size_t index,
+                     std::shared_ptr<const ImportResult> result) {
+  if (BatchSave* batch = BatchSave::open(); batch && !batch->writeAsItGoes()) {
+    platform::services::MainQueue::main().async([walk = std::move(walk), index, result = std::move(result)] {
+      writtenThenNext(walk, index, result);
+    });
+    return;
+  }
+  addLine(*walk, index, *result);
+  saveFrom(std::move(walk), index + 1);
+}
+
+void recordStep(std::shared_ptr<ImportListWalk> walk, std::size_t index, ImportResult result) {
   if (BatchSave* batch = BatchSave::open()) {
     if (!result.success && result.reason) batch->stopOn(platform::foundation::Error{*result.reason});
     batch->stopOnFailedReads();
-    batch->writeAsItGoes();
   }
-  addLine(*walk, index, result);
-  saveFrom(std::move(walk), index + 1);
+  writtenThenNext(std::move(walk), index, std::make_shared<const ImportResult>(std::move(result)));
 }
 
 void saveFrom(std::shared_ptr<ImportListWalk> walk, std::size_t index) {
@@ -65,7 +76,7 @@ void saveFrom(std::shared_ptr<ImportListWalk> walk, std::size_t index) {
   }
   walk->saveOne(index, [walk, index](ImportResult result) {
     platform::services::MainQueue::main().async(
-        [walk, index, result = std::move(result)] { recordStep(walk, index, result); });
+        [walk, index, result = std::move(result)]() mutable { recordStep(walk, index, std::move(result)); });
   });
 }
 
@@ -133,12 +144,17 @@ void BatchSave::linkAtEnd(const platform::store::ManagedObject* owner,
   }
 }
 
-void BatchSave::writeAsItGoes() {
+bool BatchSave::writeAsItGoes() {
   // A few records' objects: a write of them takes well under a millisecond.
   constexpr std::size_t kUnwrittenObjects = 256;
-  if (stopped_) return;
-  if (platform::foundation::Status written = viewContext().writePendingBeyond(kUnwrittenObjects); !written)
+  if (stopped_) return true;
+  platform::store::ObjectContext& context = viewContext();
+  if (context.pendingWriteCount() <= kUnwrittenObjects) return true;
+  if (platform::foundation::Status written = context.writePendingPart(kWrittenInATurn); !written) {
     stopOn(written.error());
+    return true;
+  }
+  return context.pendingWriteCount() <= kUnwrittenObjects;
 }
 
 platform::foundation::Status BatchSave::commit() {

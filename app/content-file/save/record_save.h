@@ -228,8 +228,12 @@ public:
   bool stopOnFailedReads();
   /// Writes what the records so far left unsaved into the batch's transaction once it has grown past
   /// a few hundred objects, so that no one turn (the next kind's first look-up, the commit) writes a
-  /// whole kind's records; stops the batch as `stopOn` does when that write fails.
-  void writeAsItGoes();
+  /// whole kind's records; stops the batch as `stopOn` does when that write fails. A turn writes a
+  /// few hundred objects at most (`kWrittenInATurn`): false while more than that wait, for a later
+  /// turn to write on, so that a record carrying thousands (a subclass's list of 20,000 spells)
+  /// holds no turn for all of them.
+  bool writeAsItGoes();
+  static constexpr std::size_t kWrittenInATurn = 512;
   /// Saves what the batch wrote, once: the error that stopped the batch (nothing is saved then), or
   /// of the save. A batch that is not stored drops what it wrote, so that no later save of another
   /// action stores part of it. The copying of the saved pages into the store's file is left to the

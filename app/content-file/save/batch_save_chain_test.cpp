@@ -233,6 +233,32 @@ TEST(BatchSaveChain, ACarriedChildTheStoreRefusesIsNamedOnItsCarriersLine) {
   EXPECT_EQ(storedCount<CustomPSpell>(), 0u);
 }
 
+// A carrier that leaves many children out names a few of them on its line and counts the rest: a
+// background of 20,000 refused features gave a line the window took seconds to lay out.
+TEST(BatchSaveChain, ACarriersLineNamesAFewOfTheChildrenLeftOutAndCountsTheRest) {
+  FreshImportStore fresh;
+  auto background = namedRecord<DnDImportCustomBackground>("Cinder Sage");
+  background.features.emplace();
+  for (int n = 1; n <= 10; ++n) {
+    auto lore = std::make_shared<DnDImportCustomFeature>(featureRecord("Ash Lore " + std::to_string(n)));
+    lore->level = 70000;
+    background.features->push_back(DnDImportFeat{true, lore->name, lore});
+  }
+  DnDImportBatch batch;
+  batch.backgrounds = {background};
+
+  const ChainOutcome outcome = runChain(batch);
+  ASSERT_TRUE(outcome.result);
+  const std::string& summary = *outcome.result->errorDescription;
+  EXPECT_NE(summary.find("✅ Cinder Sage (Background): the feature Ash Lore 1 could not be saved"),
+            std::string::npos)
+      << summary;
+  EXPECT_NE(summary.find("the feature Ash Lore 8 could not be saved"), std::string::npos) << summary;
+  EXPECT_EQ(summary.find("Ash Lore 9"), std::string::npos) << summary;
+  EXPECT_NE(summary.find("; … and 2 more"), std::string::npos) << summary;
+  EXPECT_EQ(storedCount<CustomPBackground>(), 1u);
+}
+
 /// A selection effect carrying the new group "Boon Choices" of one simple option, "Glow".
 DnDImportEffectsObject boonChoices() {
   DnDImportSelectionItem glow;

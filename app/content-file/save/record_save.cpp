@@ -228,9 +228,14 @@ bool beginLeftOutChildren() {
 std::optional<std::string> endLeftOutChildren() {
   std::optional<std::vector<std::string>> notes = std::exchange(leftOutChildren(), std::nullopt);
   if (!notes || notes->empty()) return std::nullopt;
+  // A record carrying thousands may leave thousands out: a few are named, the rest counted, so that
+  // its line stays one a window can lay out (the console has every one).
+  constexpr std::size_t kNamedNotes = 8;
   std::string joined;
-  for (const std::string& note : *notes)
-    joined += (joined.empty() ? "" : "; ") + note;
+  for (std::size_t note = 0; note < std::min(notes->size(), kNamedNotes); ++note)
+    joined += (joined.empty() ? "" : "; ") + (*notes)[note];
+  if (notes->size() > kNamedNotes)
+    joined += "; … and " + quorin::countText(notes->size() - kNamedNotes) + " more";
   return joined;
 }
 

@@ -5,6 +5,9 @@
 #include "app/import_export/quorin_import_menu_vc.h"
 
 #include "alert/quorin_alert.h"
+#include "app/compendium/compendium_scenes.h"
+#include "app/compendium/compendium_storyboard.h"
+#include "app/compendium/list/custom_creator_table_vc.h"
 #include "app/content-codec/codec.h"
 #include "app/content-codec/testing/committed_file.h"
 #include "app/content-file/export/batch_export.h"
@@ -24,6 +27,7 @@
 #include "app/store/testing/scoped_store.h"
 #include "app/store/testing/stored_records.h"
 #include "app/store/testing/write_lock.h"
+#include "app/store/velmora_model.h"
 #include "app/store/view_context.h"
 #include "app/ui/store_failure_alert.h"
 #include "app/universal/classes/uvl_subclass.h"
@@ -51,16 +55,20 @@
 #include "platform/foundation/text.h"
 #include "platform/graphics/testing/hostile_pictures.h"
 #include "platform/services/file_dialogs.h"
+#include "platform/services/main_queue.h"
 #include "platform/services/pasteboard.h"
 #include "platform/services/testing/longest_turn.h"
 #include "platform/services/testing/scripted_file_dialogs.h"
 #include "platform/services/testing/turn_watch.h"
 #include "platform/store/testing/fault_vfs.h"
 #include "platform/store/testing/store_walk.h"
+#include "platform/ui/bundle.h"
 #include "platform/ui/button.h"
 #include "platform/ui/font_library.h"
 #include "platform/ui/label.h"
+#include "platform/ui/navigation_controller.h"
 #include "platform/ui/subview_search.h"
+#include "platform/ui/swipe_action.h"
 #include "platform/ui/testing/screen_test_fixture.h"
 #include "platform/ui/testing/view_finder.h"
 #include "platform/ui/text_view.h"
@@ -590,6 +598,97 @@ TEST_F(ImportMenuTest, AClassSharedAgainWithItsSpellsLeavesTheStoredSpellsAsThey
   for (CustomPSpell* spell : getCustomSpells())
     EXPECT_EQ(castersOf(spell->name().value_or("")), std::vector<std::string>{"Tidewarden"});
   EXPECT_EQ(getCustomClasses().front()->spells().size(), 3U);
+}
+
+// A class's row of the preview updated on its own, without the progress alert, so that the user
+// goes on meanwhile: the class deleted from the compendium while its import writes the spells of its
+// list is stored anew once the import ends, as had it been deleted before, and nothing is written
+// into the deleted one.
+TEST_F(ImportMenuTest, AClassDeletedFromTheCompendiumWhileItsImportWritesItsSpellsIsStoredAnew) {
+  constexpr std::size_t kSpells = 12;
+  const fs::path shared = file("Tides.quorin", tidewardenWithItsSpells(static_cast<int>(kSpells)));
+  importAll(shared);
+  ASSERT_TRUE(shows("You now have a bunch of new options to play with!"));
+  ASSERT_EQ(getCustomClasses().size(), 1U);
+  menu_->dismiss(false);
+  settle();
+
+  // The compendium, searched for the class, with the import menu opened over it.
+  platform::ui::Storyboard& storyboard =
+      platform::ui::Bundle::registerBundle("test.import.compendium")
+          .addStoryboard(std::make_unique<platform::ui::Storyboard>("Main"));
+  addCompendiumScenes(storyboard);
+  const std::shared_ptr<CustomCreatorTableVC> list = storyboard.instantiate(scene::creator);
+  const auto navigation = std::make_shared<platform::ui::NavigationController>(list);
+  window().setRootViewController(navigation);
+  settle(2);
+  tap(*list->searchBar->searchTextField());
+  type("Tidewarden");
+  settle();
+  dialogs_->filesAnswer = {shared};
+  menu_ = std::make_shared<QuorinImportMenuVC>();
+  menu_->receive({{}, [] {}});
+  navigation->present(menu_, true);
+  settle();
+  waitForReading();
+  tapInList("Class");
+  tapInList("Tidewarden");
+  ASSERT_TRUE(shows("Update"));
+  const auto prompts = platform::ui::subviewsOf<quorin_alert::QuorinAlert>(*menu_->view());
+  ASSERT_FALSE(prompts.empty());
+  // The prompt's button, not its title.
+  const std::vector<platform::ui::View*> updates =
+      platform::ui::input::findViewsWithText(*prompts.back(), "Update");
+  ASSERT_GE(updates.size(), 2U);
+  tap(*updates.back());
+
+  // A few of the spells written, turn by turn; then the menu is closed and the class deleted.
+  {
+    const platform::foundation::LogCapture console;
+    const auto spellsWritten = [&console] {
+      return std::ranges::count_if(console.lines(),
+                                   [](const std::string& line) { return line.starts_with("Spell : "); });
+    };
+    for (int turn = 0; turn < 500 && spellsWritten() < 3; ++turn)
+      platform::services::MainQueue::main().runDueTasks();
+    ASSERT_EQ(spellsWritten(), 3) << "the class's spells are written a few a turn";
+  }
+  // The user leaves the menu for the compendium: closed at once, since the time its slide takes
+  // would let the import end.
+  menu_->dismiss(false);
+  menu_.reset();
+  const auto found = std::ranges::find_if(
+      list->filteredObjects, [](const UVLObjectPtr& object) { return object->name() == "Tidewarden"; });
+  ASSERT_NE(found, list->filteredObjects.end());
+  const auto configuration =
+      list->swipeConfiguration({.section = 0, .row = found - list->filteredObjects.begin()});
+  ASSERT_TRUE(configuration.has_value());
+  for (const auto& action : configuration->actions)
+    if (action->title() == "Delete") action->perform(*list->tableView, [](bool) {});
+  const auto asks = platform::ui::subviewsOf<quorin_alert::QuorinAlert>(*navigation->view());
+  ASSERT_FALSE(asks.empty());
+  platform::ui::View* yes = platform::ui::input::findViewWithText(*asks.back(), "Yes");
+  ASSERT_NE(yes, nullptr);
+  tap(*yes);
+  settle(3);
+
+  const auto* result = findVisible<quorin_alert::QuorinAlert>();
+  ASSERT_NE(result, nullptr);
+  const std::string message = result->subTitleContent.value_or("");
+  EXPECT_NE(message.find("✅ Tidewarden (Class)"), std::string::npos) << message;
+  ASSERT_EQ(getCustomClasses().size(), 1U);
+  CustomPClass* tidewarden = getCustomClasses().front();
+  EXPECT_FALSE(tidewarden->isDeleted());
+  EXPECT_EQ(tidewarden->name(), "Tidewarden");
+  EXPECT_TRUE(tidewarden->hasCustomSpellList());
+  EXPECT_EQ(tidewarden->spells().size(), kSpells);
+  EXPECT_EQ(getCustomSpells().size(), kSpells);
+  for (CustomPSpell* spell : getCustomSpells())
+    EXPECT_EQ(castersOf(spell->name().value_or("")), std::vector<std::string>{"Tidewarden"});
+  EXPECT_FALSE(viewContext().hasChanges()) << "the import is stored";
+  EXPECT_TRUE(viewContext().isConsistent());
+  EXPECT_EQ(platform::store::testing::integrityCheck(store_.path()), "ok");
+  EXPECT_EQ(platform::store::testing::brokenLinks(store_.path(), velmoraModel()), std::vector<std::string>{});
 }
 
 // A feature's effects name a home-made class (spells to choose from its list) and a home-made race

@@ -436,13 +436,18 @@ writeHomeMadeNow(const HomeMadeKind<Record, Entity>& kind, const Record& record)
                        inOneSave<Entity>([&] { return kind.write(*update->record, update->previous); }));
 }
 
+template <class Record, class Entity>
+using PartsDone = std::function<void(platform::foundation::Expected<WrittenRecord<Entity>>)>;
+
 /// The parts of a record's write (`WriteInParts`) from `index` on, each on a turn of its own and in
 /// the batch's save; `done` is given what became of the record. A refused part, or the batch
-/// stopped meanwhile, ends the record as failed.
+/// stopped meanwhile, ends the record as failed. A stored twin deleted between two parts (the user
+/// goes on meanwhile) is not written into: `anew` writes the record again from its first part.
 template <class Record, class Entity>
 void writePartsFrom(std::shared_ptr<WriteInParts<Entity>> write,
                     std::shared_ptr<const RecordUpdate<Record, Entity>> update, std::size_t index,
-                    std::function<void(platform::foundation::Expected<WrittenRecord<Entity>>)> done) {
+                    PartsDone<Record, Entity> done, std::function<void()> anew) {
+  if (index > 0 && update->previous && update->previous->isDeleted()) return anew();
   if (index == write->parts())
     return done(writtenUpdate(*update, inOneSave<Entity>([&] { return write->last(); })));
   auto written = inOneSave<Entity>([&]() -> platform::foundation::Expected<Entity*> {
@@ -457,9 +462,29 @@ void writePartsFrom(std::shared_ptr<WriteInParts<Entity>> write,
     if (batch->stopped()) return done(*batch->stopped());
   }
   platform::services::MainQueue::main().async(
-      [write = std::move(write), update = std::move(update), index, done = std::move(done)] {
-        writePartsFrom(write, update, index + 1, done);
-      });
+      [write = std::move(write), update = std::move(update), index, done = std::move(done),
+       anew = std::move(anew)] { writePartsFrom(write, update, index + 1, done, anew); });
+}
+
+/// The record's write in parts from its first, over its stored twin as it is now: the record is
+/// kept until its last part, so that a twin deleted meanwhile leaves it to be written as new.
+template <class Record, class Entity>
+void writeInPartsFromTheStart(std::shared_ptr<const HomeMadeKind<Record, Entity>> kind,
+                              std::shared_ptr<const Record> record, PartsDone<Record, Entity> done) {
+  auto update = recordUpdate(*kind, *record);
+  if (!update) return done(std::move(update).error());
+  if (update->builtIn) return done(WrittenRecord<Entity>{nullptr, false, update->builtIn});
+  std::shared_ptr<WriteInParts<Entity>> write =
+      kind->writeInParts(std::move(*update->record), update->previous);
+  update->record.reset();
+  std::function<void()> anew = [kind, record, done] {
+    platform::foundation::log(kind->kindWord + " : " + quorin::nameInMessage(kind->name(*record)) +
+                              " was deleted while it was written, and is written as new");
+    writeInPartsFromTheStart(kind, record, done);
+  };
+  writePartsFrom<Record, Entity>(std::move(write),
+                                 std::make_shared<const RecordUpdate<Record, Entity>>(std::move(*update)), 0,
+                                 std::move(done), std::move(anew));
 }
 
 /// A record another one carries, written now into the carrier's save by its kind's rules, with its
@@ -489,7 +514,7 @@ Entity* writeCarried(const HomeMadeKind<Record, Entity>& kind, const Record& rec
 template <class Record, class Entity>
 void importHomeMade(std::shared_ptr<const HomeMadeKind<Record, Entity>> kind, Record record,
                     ImportCompletion completion) {
-  platform::services::MainQueue::main().async([kind, record = std::move(record), completion] {
+  platform::services::MainQueue::main().async([kind, record = std::move(record), completion]() mutable {
     const bool collects = beginLeftOutChildren();
     const auto give = [kind, name = kind->name(record), collects,
                        completion](const platform::foundation::Expected<WrittenRecord<Entity>>& written) {
@@ -508,14 +533,7 @@ void importHomeMade(std::shared_ptr<const HomeMadeKind<Record, Entity>> kind, Re
       completion(std::move(result));
     };
     if (!kind->writeInParts || BatchSave::open() == nullptr) return give(writeHomeMadeNow(*kind, record));
-    auto update = recordUpdate(*kind, record);
-    if (!update) return give(std::move(update).error());
-    if (update->builtIn) return give(WrittenRecord<Entity>{nullptr, false, update->builtIn});
-    std::shared_ptr<WriteInParts<Entity>> write =
-        kind->writeInParts(std::move(*update->record), update->previous);
-    update->record.reset();
-    writePartsFrom<Record, Entity>(
-        std::move(write), std::make_shared<const RecordUpdate<Record, Entity>>(std::move(*update)), 0, give);
+    writeInPartsFromTheStart<Record, Entity>(kind, std::make_shared<const Record>(std::move(record)), give);
   });
 }
 

@@ -115,6 +115,12 @@ void settle() {
   (void)platform::services::MainQueue::main().runUntilIdle();
 }
 
+// The idle turns between two gestures, on which the program lets go of the lists it left: without
+// them, every list a benchmark loaded anew would stay until it ended.
+void idleBetweenGestures() {
+  (void)platform::services::MainQueue::main().runIdleTasks();
+}
+
 struct OpenList {
   // The list shown and loaded at once; else only shown, loading after its delay as the screen does.
   explicit OpenList(bool loadAtOnce = true) {
@@ -175,6 +181,7 @@ void BM_CompendiumListOpen(benchmark::State& state) {
     // Closing the screen is a step of its own, not part of opening it.
     state.PauseTiming();
     open.reset();
+    idleBetweenGestures();
     state.ResumeTiming();
   }
 }
@@ -213,6 +220,7 @@ void BM_CompendiumFirstKeystroke(benchmark::State& state) {
   std::size_t turn = 0;
   for (auto _ : state) {
     state.PauseTiming();
+    idleBetweenGestures();
     open.search("");
     open.load();
     state.ResumeTiming();
@@ -258,6 +266,7 @@ void BM_CompendiumFirstLetterOfNewList(benchmark::State& state) {
   std::size_t turn = 0;
   for (auto _ : state) {
     state.PauseTiming();
+    idleBetweenGestures();
     store.reopen();
     auto open = std::make_unique<OpenList>(false);
     open->awaitDelayedLoad();

@@ -47,6 +47,8 @@
 #include "platform/services/main_queue.h"
 #include "platform/store/testing/fault_vfs.h"
 
+#include "bench/mixed_import_batch.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -65,6 +67,10 @@
 namespace {
 
 using namespace velmora;
+using bench::item;
+using bench::MixedBatch;
+using bench::mixedBatch;
+using bench::spell;
 
 constexpr int kStoredItems = 10000;
 constexpr std::size_t kRecords = 1000;
@@ -103,95 +109,8 @@ private:
   std::unique_ptr<platform::store::PersistentContainer> previous_;
 };
 
-DnDImportItem item(const std::string& name) {
-  DnDImportItem record;
-  record.name = name;
-  record.costType = "Gold";
-  record.costValue = 2;
-  record.rarity = "common";
-  record.weight = 1;
-  return record;
-}
-
-DnDImportWeapon weapon(const std::string& name) {
-  DnDImportWeapon record;
-  record.name = name;
-  record.complexity = "martial";
-  record.costType = "Gold";
-  record.costValue = 12;
-  record.range = "melee";
-  record.rarity = "common";
-  record.weight = 4;
-  return record;
-}
-
-DnDImportArmor armor(const std::string& name) {
-  DnDImportArmor record;
-  record.name = name;
-  record.ac = 14;
-  record.costType = "Gold";
-  record.costValue = 50;
-  record.rarity = "common";
-  record.weight = 20;
-  return record;
-}
-
-DnDImportCustomFeature feature(const std::string& name) {
-  DnDImportCustomFeature record;
-  record.type = "leveledFeature";
-  record.name = name;
-  record.level = 3;
-  record.featureDescription = "A knack learnt on the road.";
-  return record;
-}
-
-DnDImportCustomDeity deity(const std::string& name) {
-  DnDImportCustomDeity record;
-  record.name = name;
-  record.additionalInfo = "A small god of crossroads.";
-  return record;
-}
-
-DnDImportCustomSpell spell(const std::string& name) {
-  DnDImportCustomSpell record;
-  record.name = name;
-  record.level = 2;
-  record.school = "Evocation";
-  return record;
-}
-
-/// A batch's lists, a sixth of the records each.
-struct Batch {
-  std::vector<DnDImportItem> items;
-  std::vector<DnDImportWeapon> weapons;
-  std::vector<DnDImportArmor> armor;
-  std::vector<DnDImportCustomFeature> features;
-  std::vector<DnDImportCustomDeity> deities;
-  std::vector<DnDImportCustomSpell> spells;
-};
-
-/// Adds one record of a kind to the batch, the kinds taken in turn.
-const std::vector<std::function<void(Batch&, const std::string&)>>& kindsInTurn() {
-  static const std::vector<std::function<void(Batch&, const std::string&)>> kinds{
-      [](Batch& batch, const std::string& name) { batch.items.push_back(item(name)); },
-      [](Batch& batch, const std::string& name) { batch.weapons.push_back(weapon(name)); },
-      [](Batch& batch, const std::string& name) { batch.armor.push_back(armor(name)); },
-      [](Batch& batch, const std::string& name) { batch.features.push_back(feature(name)); },
-      [](Batch& batch, const std::string& name) { batch.deities.push_back(deity(name)); },
-      [](Batch& batch, const std::string& name) { batch.spells.push_back(spell(name)); },
-  };
-  return kinds;
-}
-
-Batch mixedBatch(std::size_t count = kRecords) {
-  Batch batch;
-  for (std::size_t index = 0; index < count; ++index)
-    kindsInTurn()[index % kindsInTurn().size()](batch, "Imported " + std::to_string(index));
-  return batch;
-}
-
 /// Every record of the batch written by the store's writers alone, with no checks.
-void writeAlone(const Batch& batch) {
+void writeAlone(const MixedBatch& batch) {
   for (const auto& record : batch.spells)
     if (!mastermind(static_cast<CustomPSpell*>(nullptr), record.toSpellValues({}))) std::abort();
   for (const auto& record : batch.deities)
@@ -204,18 +123,6 @@ void writeAlone(const Batch& batch) {
     if (!writeItem(record, nullptr)) std::abort();
   for (const auto& record : batch.features)
     if (!writeFeature(record, nullptr)) std::abort();
-}
-
-/// The batch's records as "Import All" hands them to the chain.
-DnDImportBatch importBatch(const Batch& records) {
-  DnDImportBatch batch;
-  batch.items = records.items;
-  batch.weapons = records.weapons;
-  batch.armor = records.armor;
-  batch.feats = records.features;
-  batch.deities = records.deities;
-  batch.spells = records.spells;
-  return batch;
 }
 
 /// A store holding 10,000 home-made items, written in one save.
@@ -332,7 +239,7 @@ void BM_ImportSaveMixedBatch(benchmark::State& state) {
                                                            {"armor", {}},  {"items", {}},   {"features", {}}};
   for (auto _ : state) {
     state.PauseTiming();
-    const Batch batch = mixedBatch();
+    const MixedBatch batch = mixedBatch(kRecords);
     auto store = storeWithItems();
     state.ResumeTiming();
     int finished = 0;
@@ -364,7 +271,7 @@ BENCHMARK(BM_ImportSaveMixedBatch)->Unit(benchmark::kMillisecond)->Iterations(3)
 void BM_WritersAloneMixedBatch(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
-    const Batch batch = mixedBatch();
+    const MixedBatch batch = mixedBatch(kRecords);
     auto store = storeWithItems();
     state.ResumeTiming();
     writeAlone(batch);
@@ -376,7 +283,7 @@ void BM_WritersAloneMixedBatch(benchmark::State& state) {
 BENCHMARK(BM_WritersAloneMixedBatch)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 /// The batch's records written by the store's writers alone, in one save; milliseconds.
-double writersAloneInOneSave(const Batch& batch) {
+double writersAloneInOneSave(const MixedBatch& batch) {
   const auto start = std::chrono::steady_clock::now();
   StoreEdit edit("writing the benchmark's records");
   writeAlone(batch);
@@ -386,8 +293,8 @@ double writersAloneInOneSave(const Batch& batch) {
 
 void BM_ImportAllMixedBatch(benchmark::State& state) {
   const auto count = static_cast<std::size_t>(state.range(0));
-  const Batch records = mixedBatch(count);
-  const DnDImportBatch batch = importBatch(records);
+  const MixedBatch records = mixedBatch(count);
+  const DnDImportBatch batch = records.importBatch();
   std::vector<double> anchors;
   std::vector<double> imports;
   LongestTurn longest;

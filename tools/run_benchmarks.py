@@ -96,6 +96,7 @@ BARS = [
     ("homebrew_week_bench", "BM_HomebrewWeek", "longest_beside_turn_ms", 16.7),
     ("homebrew_week_sharing_bench", "BM_HomebrewWeekSharing", "slowest_gesture_ms", 100),
     ("hostile_files_bench", "BM_HostileFileImported", "slowest_gesture_ms", 100),
+    ("import_menu_bench", "BM_ImportMenuRoadOfALargeFile", "longest_turn_ms", 50),
     ("import_preview_bench", "ImportPreviewOfALargeBatch", "real_time", 1000),
     ("import_preview_bench", "CampaignOfFiftySessionsExported", "real_time", 200),
     ("import_preview_bench", "SixtyMegabyteFileReadBesideTheMainQueue", "longest_main_turn_ms", 100),

@@ -1,0 +1,198 @@
+// The import menu's road for a large file, as a user takes it: a batch file of 100,000 home-made
+// records of six kinds picked in the file dialog, read on the menu's thread, previewed, "Import All"
+// tapped and "Yes" confirmed, to the import's result on screen. The figure is the longest turn of the
+// main queue from the pick to the result, each turn as the window's event loop takes it (its
+// events, then the tasks due), with its bar (50 ms: the window answers throughout); the longest turn
+// of each stage (the reading, the preview, the import) says where it was. The road's whole time is
+// printed beside it.
+
+#include "alert/quorin_alert.h"
+#include "app/content-codec/codec.h"
+#include "app/content-file/export/dnd_importer.h"
+#include "app/import_export/import_prompts.h"
+#include "app/import_export/quorin_import_menu_vc.h"
+#include "app/store/core_data_stack.h"
+#include "app/universal/features/dnd_cache.h"
+#include "platform/foundation/log.h"
+#include "platform/services/main_queue.h"
+#include "platform/services/testing/scripted_file_dialogs.h"
+#include "platform/ui/testing/touch_helpers.h"
+#include "platform/ui/testing/view_finder.h"
+#include "platform/ui/view_controller.h"
+#include "platform/ui/window.h"
+
+#include "bench/mixed_import_batch.h"
+
+#include <QCoreApplication>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+namespace {
+
+using namespace velmora;
+using Clock = std::chrono::steady_clock;
+
+constexpr double kBarMs = 50;
+constexpr std::size_t kRecords = 100000;
+/// Longer than any stage takes: a stage that never ends stops the benchmark rather than hangs it.
+constexpr auto kStageLimit = std::chrono::minutes(5);
+constexpr auto kUsersMoment = std::chrono::milliseconds(600);
+
+/// The program's store in a fresh file, installed while alive.
+class BenchStore {
+public:
+  BenchStore() {
+    const auto path = std::filesystem::temp_directory_path() / "velmora-import-menu-bench.sqlite";
+    for (const char* suffix : {"", "-wal", "-shm"})
+      std::filesystem::remove(path.string() + suffix);
+    auto opened = openVelmoraStore(path.string());
+    if (!opened) std::abort();
+    previous_ = CoreDataStack::replacePersistentContainer(std::move(*opened));
+  }
+  ~BenchStore() {
+    DnDCache::shared().clearFeatureCache("benchmark store closed");
+    CoreDataStack::replacePersistentContainer(std::move(previous_));
+  }
+
+private:
+  std::unique_ptr<platform::store::PersistentContainer> previous_;
+};
+
+std::filesystem::path batchFile(std::size_t records) {
+  const auto path =
+      std::filesystem::temp_directory_path() / ("velmora-import-menu-" + std::to_string(records) + ".quorin");
+  if (std::filesystem::exists(path)) return path;
+  std::ofstream(path, std::ios::binary)
+      << DnDImporter::get(record::encode(bench::mixedBatch(records).importBatch()));
+  return path;
+}
+
+enum Stage : std::uint8_t { reading, preview, confirming, import, stageCount };
+constexpr std::array<const char*, stageCount> kStageNames{"reading", "preview", "confirming", "import"};
+
+/// The road's turns, timed one after another: each from the end of the one before.
+class RoadTurns {
+public:
+  explicit RoadTurns(platform::ui::Window& window) : window_(window) {}
+
+  /// Turns the main queue as the event loop does until `done()`; the turns count for `stage`.
+  void until(Stage stage, const std::function<bool()>& done) {
+    const auto limit = Clock::now() + kStageLimit;
+    auto& queue = platform::services::MainQueue::main();
+    while (!done()) {
+      if (Clock::now() > limit) {
+        std::fprintf(stderr, "the %s did not end\n", kStageNames[stage]);
+        std::abort();
+      }
+      const auto start = Clock::now();
+      QCoreApplication::processEvents();
+      const std::size_t ran = queue.runDueTasks();
+      take(stage, start);
+      // Nothing due: the event loop would wait for the next task or event.
+      if (ran == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+
+  /// The user's moment to see what came, the main queue turning meanwhile: what came is ready to be
+  /// tapped once its animations end.
+  void pause(Stage stage) {
+    const auto end = Clock::now() + kUsersMoment;
+    until(stage, [end] { return Clock::now() >= end; });
+  }
+
+  /// A user's tap on the view showing `text`, as a turn of `stage`.
+  void tap(Stage stage, std::string_view text) {
+    platform::ui::View* view = platform::ui::input::findVisibleViewWithText(window_, text);
+    if (view == nullptr) {
+      std::fprintf(stderr, "nothing shows \"%s\"\n", std::string(text).c_str());
+      std::abort();
+    }
+    const auto start = Clock::now();
+    platform::ui::input::tap(*view);
+    take(stage, start);
+  }
+
+  bool shows(std::string_view text) {
+    return platform::ui::input::findVisibleViewWithText(window_, text) != nullptr;
+  }
+
+  double longest(Stage stage) const { return longest_[stage]; }
+  double longest() const { return *std::ranges::max_element(longest_); }
+
+private:
+  void take(Stage stage, Clock::time_point start) {
+    const double took = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    longest_[stage] = std::max(longest_[stage], took);
+  }
+
+  platform::ui::Window& window_;
+  std::array<double, stageCount> longest_{};
+};
+
+void BM_ImportMenuRoadOfALargeFile(benchmark::State& state) {
+  platform::foundation::LogCapture quiet;
+  const auto records = static_cast<std::size_t>(state.range(0));
+  const std::filesystem::path file = batchFile(records);
+  auto dialogs = std::make_shared<platform::services::testing::ScriptedFileDialogs>();
+  platform::services::FileDialogs::replaceStandard(dialogs);
+  std::array<double, stageCount> longest{};
+  double whole = 0;
+  for (auto _ : state) {
+    BenchStore store;
+    platform::ui::Window window(platform::graphics::Size{1180, 820});
+    auto root = std::make_shared<platform::ui::ViewController>();
+    window.setRootViewController(root);
+    window.makeKeyAndVisible();
+    auto menu = std::make_shared<QuorinImportMenuVC>();
+    bool finished = false;
+    menu->receive({{}, [&finished] { finished = true; }});
+    dialogs->filesAnswer = {file};
+    RoadTurns turns(window);
+    const auto start = Clock::now();
+    // The menu's first appearance opens the file dialog, which answers with the file.
+    root->present(menu, true);
+    turns.until(reading, [&] { return !menu->lists.files.empty() && !menu->isReadingFiles(); });
+    turns.until(preview, [&] { return turns.shows("Import Summary"); });
+    turns.pause(preview);
+    turns.tap(confirming, "Import All");
+    turns.until(confirming, [&] { return turns.shows("Yes"); });
+    turns.pause(confirming);
+    turns.tap(import, "Yes");
+    turns.until(import, [&] { return finished && turns.shows(import_texts::kSuccess); });
+    whole = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    for (std::size_t stage = 0; stage < stageCount; ++stage)
+      longest[stage] = std::max(longest[stage], turns.longest(static_cast<Stage>(stage)));
+    std::fprintf(stderr,
+                 "%zu records from the pick to the result in %.0f ms; longest turn %.1f ms (bar %.0f): "
+                 "reading %.1f ms, preview %.1f ms, confirming %.1f ms, import %.1f ms\n",
+                 records, whole, turns.longest(), kBarMs, turns.longest(reading), turns.longest(preview),
+                 turns.longest(confirming), turns.longest(import));
+    root->dismiss(false);
+    platform::services::MainQueue::main().runUntilIdle();
+    quiet.clear();
+  }
+  platform::services::FileDialogs::replaceStandard(nullptr);
+  state.counters["longest_turn_ms"] = *std::ranges::max_element(longest);
+  state.counters["bar_longest_turn_ms"] = kBarMs;
+  for (std::size_t stage = 0; stage < stageCount; ++stage)
+    state.counters[std::string("longest_turn_ms_") + kStageNames[stage]] = longest[stage];
+  state.counters["whole_ms"] = whole;
+}
+BENCHMARK(BM_ImportMenuRoadOfALargeFile)
+    ->Arg(kRecords)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
+
+} // namespace

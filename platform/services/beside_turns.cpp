@@ -51,6 +51,10 @@ void BesideTurn::setClock(const QueueClock* clock) {
   turnClock = clock;
 }
 
+double BesideTurn::clockSeconds() {
+  return now();
+}
+
 SteppingClock::SteppingClock(double step) : step_(step) {
   BesideTurn::setClock(this);
 }

@@ -34,6 +34,9 @@ public:
 
   /// Times every turn by `clock` from now on; none times them on the wall clock again.
   static void setClock(const QueueClock* clock);
+  /// The time on the clock turns are timed by, in seconds: for other work sized as these turns
+  /// are, without being counted among them.
+  static double clockSeconds();
 
 private:
   double start_;

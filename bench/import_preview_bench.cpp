@@ -90,7 +90,7 @@ void ImportPreviewOfALargeBatch(benchmark::State& state) {
   storeNamed<CustomPSpell>("Spell ", 2500);
   storeNamed<CustomPMonster>("Monster ", 2500);
   if (!CoreDataStack::persistentContainer().viewContext().save().ok()) std::abort();
-  const DnDImportBatch batch = incomingBatch();
+  const auto batch = std::make_shared<const DnDImportBatch>(incomingBatch());
   for (auto _ : state) {
     std::size_t groups = 0;
     getImportObjectsFrom(batch, [&](ImportPreview preview) { groups = preview.groups.size(); });

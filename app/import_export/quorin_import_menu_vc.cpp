@@ -274,28 +274,30 @@ void QuorinImportMenuVC::importFirstFile() {
 void QuorinImportMenuVC::importFile(const ImportFileEntry& entry) {
   if (!entry.record) return;
   std::visit(
-      [this](const auto& record) {
+      [this, &entry](const auto& record) {
         using Record = std::decay_t<decltype(record)>;
         if constexpr (std::is_same_v<Record, DnDImportCampaign>) importCampaign(record, run());
         if constexpr (std::is_same_v<Record, DnDImportSession>) importSession(record, run());
         if constexpr (std::is_same_v<Record, DnDImportDMCharacterInfo>) importCharacter(record, run());
-        if constexpr (std::is_same_v<Record, DnDImportBatch>) importBatch(record);
+        // The file's own batch, shared: a copy of a large one would hold up this turn.
+        if constexpr (std::is_same_v<Record, DnDImportBatch>) importBatch({entry.record, &record});
       },
       *entry.record);
 }
 
 void QuorinImportMenuVC::importAllBatches() {
-  if (const std::optional<DnDImportBatch> joined = lists.allBatches()) importBatch(*joined);
+  if (std::optional<DnDImportBatch> joined = lists.allBatches())
+    importBatch(std::make_shared<const DnDImportBatch>(std::move(*joined)));
 }
 
 void QuorinImportMenuVC::importAllMonsterImages() {
   if (!lists.images.empty()) importMonsterImages(lists.allImages(), run());
 }
 
-void QuorinImportMenuVC::importBatch(const DnDImportBatch& batch) {
+void QuorinImportMenuVC::importBatch(std::shared_ptr<const DnDImportBatch> batch) {
   performMenuAction(ImportMenuAction::showLoader);
   const ImportRun importRun = run();
-  platform::services::MainQueue::main().asyncAfter(kPreviewDelay, [batch, importRun] {
+  platform::services::MainQueue::main().asyncAfter(kPreviewDelay, [batch = std::move(batch), importRun] {
     if (importRun.isGone()) return;
     getImportObjectsFrom(batch, [importRun](ImportPreview preview) {
       showImportTreeIfAny(preview.groups, importRun);

@@ -76,7 +76,7 @@ public:
   void importAllBatches();
   void importAllMonsterImages();
   /// Shows the loader, then after a moment the preview of the batch over the menu.
-  void importBatch(const DnDImportBatch& batch);
+  void importBatch(std::shared_ptr<const DnDImportBatch> batch);
   void performMenuAction(ImportMenuAction action);
   void showLoader();
   void hideLoader();

@@ -54,6 +54,7 @@
 #include "platform/foundation/log.h"
 #include "platform/foundation/text.h"
 #include "platform/graphics/testing/hostile_pictures.h"
+#include "platform/services/beside_turns.h"
 #include "platform/services/file_dialogs.h"
 #include "platform/services/main_queue.h"
 #include "platform/services/pasteboard.h"
@@ -85,6 +86,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -221,6 +223,27 @@ protected:
     while (!done() && std::chrono::steady_clock::now() < deadline)
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     return done();
+  }
+
+  /// The most turns of the main queue in a row that each left a task due at once, as work done a
+  /// part a turn leaves its next part, from the start of `act` until `done` holds after a turn
+  /// (time passing, five seconds at most).
+  int turnsInARow(const std::function<void()>& act, const std::function<bool()>& done) {
+    int most = 0;
+    int inARow = 0;
+    bool held = false;
+    platform::services::testing::setTurnWatch([&] {
+      if (held || (held = done())) return;
+      const std::optional<double> next = platform::services::MainQueue::main().nextDueTime();
+      inARow = next && *next <= time().now() ? inARow + 1 : 0;
+      most = std::max(most, inARow);
+    });
+    act();
+    for (int second = 0; second < 5 && !held; ++second)
+      settle();
+    platform::services::testing::setTurnWatch({});
+    EXPECT_TRUE(held);
+    return most;
   }
 
   bool buttonShows(quorin::QuorinButton* button) const { return button != nullptr && !button->isHidden(); }
@@ -1353,6 +1376,26 @@ TEST_F(ImportMenuTest, AFileLongerThanAFrameToReadIsReadWhileTheMenuAnswers) {
   EXPECT_EQ(menu_->lists.files.front().subtitle(), "Batch - 4 item(s)");
   settle(2);
   EXPECT_TRUE(shows("Import Summary")) << "the one file went on into its preview";
+}
+
+// A large batch's preview is made in parts, the window's turns coming between them, where one turn
+// held the window for every record: with each reading of the clock that sizes the parts past a
+// part's share, a part is one step, and a thousand records take over a thousand turns to preview.
+TEST_F(ImportMenuTest, ALargeBatchIsPreviewedInParts) {
+  constexpr int kRecords = 1000;
+  DnDImportBatch batch;
+  for (int index = 0; index < kRecords; ++index)
+    batch.spells.push_back(spellNamed("Spell " + std::to_string(index)));
+  const fs::path hoard = file("Hoard.quorin", fileOf(batch));
+  const platform::services::SteppingClock clock(0.01);
+  const int previewTurns = turnsInARow(
+      [&] {
+        openMenu({hoard});
+        waitForReading();
+      },
+      [this] { return shows("Import Summary"); });
+  ASSERT_TRUE(shows("Import Summary"));
+  EXPECT_GT(previewTurns, kRecords);
 }
 
 // "Cancel" while reading leaves the files not yet begun unread, listed as errors that say so; the

@@ -6,31 +6,34 @@
 #include "app/universal/object/content_lists.h"
 #include "app/universal/object/uvl_object.h"
 #include "platform/foundation/log.h"
-#include "platform/services/main_queue.h"
 
-#include <memory>
 #include <type_traits>
 #include <utility>
 
 namespace velmora {
+
+namespace {
+
+using platform::foundation::stepEnd;
+using platform::foundation::Steps;
+
+} // namespace
 
 std::size_t ExistingContentNames::slotOf(UVLType kind) {
   // A tile of one kind may not take the name of a tile of another kind.
   return kind.isContentKind() ? kind.value() : UVLType::informationTable;
 }
 
-ExistingContentNames ExistingContentNames::of(const UVLObjectList& objects) {
-  ExistingContentNames existing;
+Steps ExistingContentNames::addNamesOf(const UVLObjectList& objects) {
   std::size_t monsters = 0;
   for (const UVLObjectPtr& object : objects) {
     if (!object) continue;
-    existing.add(object->type, object->name());
+    add(object->type, object->name());
     if (object->type == UVLType::monster) ++monsters;
-    if (object->type == UVLType::magicItem && object->isCustom())
-      existing.magicItemNames_.push_back(object->name());
+    if (object->type == UVLType::magicItem && object->isCustom()) magicItemNames_.push_back(object->name());
+    co_yield stepEnd;
   }
   platform::foundation::log("all monsters : " + std::to_string(monsters));
-  return existing;
 }
 
 bool ExistingContentNames::has(UVLType kind, const std::string& key) const {
@@ -41,61 +44,62 @@ void ExistingContentNames::add(UVLType kind, const std::string& name) {
   names_[slotOf(kind)].insert(importNameKey(name));
 }
 
-BatchClassification classifyAgainstStoredContent(const DnDImportBatch& batch,
-                                                 const ExistingContentNames& existing) {
-  BatchClassification result;
-  forEachBatchList([&](auto list) {
-    using Record = typename decltype(list)::Record;
-    std::vector<Record> newRecords;
-    std::vector<Record> updates;
-    std::unordered_set<std::string> newNames;
-    std::vector<std::string> magicItemNames = existing.storedMagicItemNames();
-    for (const Record& record : list.records(batch)) {
-      if constexpr (std::is_same_v<Record, DnDImportCustomFeature>) {
-        // Neither new nor an update: the save refuses it.
-        if (unknownFeatureTypeReason(record)) continue;
-      }
-      const std::string key = importNameKey(record.name);
-      bool update = existing.has(list.kind(), key);
-      if constexpr (std::is_same_v<Record, DnDImportCustomMagicItem>) {
-        update = update || magicItemTwinAmong(magicItemNames, record);
-        magicItemNames.push_back(magicItemShownName(record));
-      } else {
-        update = !newNames.insert(key).second || update;
-      }
-      if (update)
-        updates.push_back(record);
-      else
-        newRecords.push_back(record);
-    }
-    list.assign(result.newRecords, std::move(newRecords));
-    list.assign(result.updates, std::move(updates));
-  });
-  return result;
-}
-
 namespace {
 
-struct Classifying {
-  DnDImportBatch flat;
-  AllObjectsGathering existing;
-  std::function<void(BatchClassification)> completion;
-};
-
-// Everything existing is gathered a part per turn, as a large store would hold the window for
-// longer than a frame in one.
-void classifyOnceGathered(std::shared_ptr<Classifying> run) {
-  platform::services::MainQueue::main().async([run = std::move(run)] {
-    if (!run->existing.step()) return classifyOnceGathered(run);
-    run->completion(classifyAgainstStoredContent(run->flat, ExistingContentNames::of(run->existing.take())));
-  });
+template <class List>
+Steps classifyList(List list, DnDImportBatch& batch, const ExistingContentNames& existing,
+                   BatchClassification& result) {
+  using Record = typename List::Record;
+  std::vector<Record> records = list.take(batch);
+  std::vector<Record> newRecords;
+  std::vector<Record> updates;
+  std::unordered_set<std::string> newNames;
+  std::vector<std::string> magicItemNames = existing.storedMagicItemNames();
+  for (Record& record : records) {
+    if constexpr (std::is_same_v<Record, DnDImportCustomFeature>) {
+      // Neither new nor an update: the save refuses it.
+      if (unknownFeatureTypeReason(record)) continue;
+    }
+    const std::string key = importNameKey(record.name);
+    bool update = existing.has(list.kind(), key);
+    if constexpr (std::is_same_v<Record, DnDImportCustomMagicItem>) {
+      update = update || magicItemTwinAmong(magicItemNames, record);
+      magicItemNames.push_back(magicItemShownName(record));
+    } else {
+      update = !newNames.insert(key).second || update;
+    }
+    (update ? updates : newRecords).push_back(std::move(record));
+    co_yield stepEnd;
+  }
+  list.assign(result.newRecords, std::move(newRecords));
+  list.assign(result.updates, std::move(updates));
 }
 
 } // namespace
 
-void flattenAndClassify(const DnDImportBatch& cleaned, std::function<void(BatchClassification)> completion) {
-  classifyOnceGathered(
-      std::make_shared<Classifying>(Classifying{flattenedBatch(cleaned), {}, std::move(completion)}));
+Steps classifyAgainstStoredContent(DnDImportBatch& batch, const ExistingContentNames& existing,
+                                   BatchClassification& result) {
+  std::vector<Steps> lists;
+  forEachBatchList([&](auto list) { lists.push_back(classifyList(list, batch, existing, result)); });
+  for (Steps& list : lists)
+    co_await list;
+}
+
+Steps flattenAndClassify(const DnDImportBatch& cleaned, BatchClassification& result) {
+  DnDImportBatch flat;
+  Steps flattening = flatten(cleaned, flat);
+  co_await flattening;
+  // The store is read a part of the gathering a step: a large store would hold the window for
+  // longer than a frame in one.
+  AllObjectsGathering gathering;
+  while (!gathering.step())
+    co_yield stepEnd;
+  const UVLObjectList objects = gathering.take();
+  ExistingContentNames existing;
+  Steps naming = existing.addNamesOf(objects);
+  co_await naming;
+  Steps classifying = classifyAgainstStoredContent(flat, existing, result);
+  co_await classifying;
 }
 
 } // namespace velmora

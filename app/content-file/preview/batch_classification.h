@@ -8,9 +8,9 @@
 #include "app/content-file/records/dnd_import_batch.h"
 #include "app/universal/content_kind/uvl_type.h"
 #include "app/universal/forward.h"
+#include "platform/foundation/steps.h"
 
 #include <array>
-#include <functional>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -26,9 +26,9 @@ struct BatchClassification {
 /// The names of all existing content, by kind, read once.
 class ExistingContentNames {
 public:
-  /// The names of `objects` (every built-in item and every stored one, as `AllObjectsGathering`
-  /// gives them), tiles of all kinds under one name set.
-  static ExistingContentNames of(const UVLObjectList& objects);
+  /// Adds the names of `objects` (every built-in item and every stored one, as
+  /// `AllObjectsGathering` gives them), tiles of all kinds under one name set; an object a step.
+  platform::foundation::Steps addNamesOf(const UVLObjectList& objects);
 
   /// `key` as `importNameKey` makes it.
   bool has(UVLType kind, const std::string& key) const;
@@ -42,16 +42,18 @@ private:
   std::vector<std::string> magicItemNames_;
 };
 
-/// Every record of the batch's 22 content lists in exactly one of the two batches, in list order
-/// (a feature whose type names no kind in neither: the save refuses it):
-/// new when nothing existing and no earlier record of its kind has its name. A magic item is an
-/// update when a built-in one has its name or it would update a stored or earlier one by the
-/// save's rule (`magicItemTwinAmong`).
-BatchClassification classifyAgainstStoredContent(const DnDImportBatch& batch,
-                                                 const ExistingContentNames& existing);
+/// Every record of the batch's 22 content lists, moved out of it, in exactly one of the two batches
+/// of `result`, in list order (a feature whose type names no kind in neither: the save refuses
+/// it): new when nothing existing and no earlier record of its kind has its name. A magic item is
+/// an update when a built-in one has its name or it would update a stored or earlier one by the
+/// save's rule (`magicItemTwinAmong`). A record a step.
+platform::foundation::Steps classifyAgainstStoredContent(DnDImportBatch& batch,
+                                                         const ExistingContentNames& existing,
+                                                         BatchClassification& result);
 
 /// The flat batch of the cleaned one (batch_flattening.h) classified against everything existing,
-/// on a later turn of the main queue.
-void flattenAndClassify(const DnDImportBatch& cleaned, std::function<void(BatchClassification)> completion);
+/// into `result`: everything existing gathered a part of the gathering a step (the store is read
+/// on the main thread), then a record a step.
+platform::foundation::Steps flattenAndClassify(const DnDImportBatch& cleaned, BatchClassification& result);
 
 } // namespace velmora

@@ -2,7 +2,7 @@
 
 #include "app/content-file/import/batch/batch_lists.h"
 #include "platform/foundation/log.h"
-#include "platform/services/main_queue.h"
+#include "platform/services/work_in_parts.h"
 
 #include <unordered_set>
 #include <utility>
@@ -11,16 +11,28 @@ namespace velmora {
 
 namespace {
 
+using platform::foundation::stepEnd;
+using platform::foundation::Steps;
+using Nodes = std::vector<DnDImporterObjectPtr>;
+
+} // namespace
+
+// Named rather than anonymous: the frames of the steps below hold these, and GCC warns of a frame
+// that holds a type of an anonymous namespace when the unity build compiles this file.
+namespace preview_steps {
+
 /// The names of the new and the updating records, by kind.
 class StateLookup {
 public:
-  explicit StateLookup(const BatchClassification& classification) {
+  /// The names of the classification's records, each record let go of once its name is taken.
+  Steps take(BatchClassification& classification) {
+    std::vector<Steps> lists;
     forEachBatchList([&](auto list) {
-      for (const auto& record : list.records(classification.newRecords))
-        newNames_.insert(keyOf(list.kind(), record.name));
-      for (const auto& record : list.records(classification.updates))
-        updateNames_.insert(keyOf(list.kind(), record.name));
+      lists.push_back(takeNames(list, classification.newRecords, newNames_));
+      lists.push_back(takeNames(list, classification.updates, updateNames_));
     });
+    for (Steps& list : lists)
+      co_await list;
   }
 
   ImportState stateOf(UVLType kind, const std::string& name) const {
@@ -30,20 +42,36 @@ public:
     return ImportState::failed;
   }
 
+  /// The names let go of, a few a step.
+  Steps letGo() {
+    Steps newNames = platform::foundation::lettingGo(newNames_);
+    co_await newNames;
+    Steps updateNames = platform::foundation::lettingGo(updateNames_);
+    co_await updateNames;
+  }
+
 private:
   static std::string keyOf(UVLType kind, const std::string& name) {
     return kind.rawValue() + '\n' + importNameKey(name);
+  }
+
+  template <class List>
+  static Steps takeNames(List list, DnDImportBatch& batch, std::unordered_set<std::string>& names) {
+    auto records = list.take(batch);
+    while (!records.empty()) {
+      names.insert(keyOf(List::kind(), records.back().name));
+      records.pop_back();
+      co_yield stepEnd;
+    }
   }
 
   std::unordered_set<std::string> newNames_;
   std::unordered_set<std::string> updateNames_;
 };
 
-using Nodes = std::vector<DnDImporterObjectPtr>;
-
 class TreeBuilder {
 public:
-  explicit TreeBuilder(const BatchClassification& classification) : states_(classification) {}
+  explicit TreeBuilder(const StateLookup& states) : states_(states) {}
 
   DnDImporterObjectPtr node(UVLType kind, std::any record, const std::string& name,
                             Nodes children = {}) const {
@@ -52,8 +80,10 @@ public:
   }
 
   template <class Record>
-  DnDImporterObjectPtr recordNode(UVLType kind, const Record& record) const {
-    return node(kind, record, record.name, childrenOf(record));
+  DnDImporterObjectPtr recordNode(UVLType kind, Record record) const {
+    Nodes children = childrenOf(record);
+    const std::string name = record.name;
+    return node(kind, std::move(record), name, std::move(children));
   }
 
 private:
@@ -125,37 +155,85 @@ private:
     return nodes;
   }
 
-  StateLookup states_;
+  const StateLookup& states_;
 };
+
+} // namespace preview_steps
+
+namespace {
+
+using preview_steps::StateLookup;
+using preview_steps::TreeBuilder;
+
+/// The group of the list's records, when it has any; the records are moved out of `cleaned`.
+template <class List>
+Steps groupOf(List list, const TreeBuilder& builder, DnDImportBatch& cleaned, Nodes& groups) {
+  auto taken = list.take(cleaned);
+  Nodes records;
+  for (auto& record : taken) {
+    records.push_back(builder.recordNode(List::kind(), std::move(record)));
+    co_yield stepEnd;
+  }
+  if (records.empty()) co_return;
+  groups.push_back(std::make_shared<DnDImporterObject>(List::kind(), std::any{}, std::nullopt, std::nullopt,
+                                                       true, std::move(records)));
+}
+
+/// The batch's content lists, a record a step; players' characters, which the preview shows
+/// nothing of, are left behind.
+template <class List>
+Steps copyList(List list, const DnDImportBatch& batch, DnDImportBatch& copy) {
+  if (!list.isPresent(batch)) co_return;
+  const auto records = list.records(batch);
+  std::vector<typename List::Record> copied;
+  copied.reserve(records.size());
+  for (const auto& record : records) {
+    copied.push_back(record);
+    co_yield stepEnd;
+  }
+  list.assign(copy, std::move(copied));
+}
+
+Steps makePreview(const DnDImportBatch& batch, ImportPreview& preview) {
+  DnDImportBatch cleaned;
+  std::vector<Steps> lists;
+  forEachBatchList([&](auto list) { lists.push_back(copyList(list, batch, cleaned)); });
+  for (Steps& list : lists)
+    co_await list;
+  Steps cleaning = cleanBatch(cleaned, preview.leftOut);
+  co_await cleaning;
+  platform::foundation::log("getImportObjectsFrom batch: " + std::to_string(batch.totalCount()));
+  BatchClassification classification;
+  Steps classifying = flattenAndClassify(cleaned, classification);
+  co_await classifying;
+  Steps building = buildImportTree(classification, cleaned, preview.groups);
+  co_await building;
+}
 
 } // namespace
 
-std::vector<DnDImporterObjectPtr> buildImportTree(const BatchClassification& classification,
-                                                  const DnDImportBatch& cleaned) {
-  const TreeBuilder builder(classification);
-  Nodes groups;
-  forEachBatchList([&](auto list) {
-    Nodes records;
-    for (const auto& record : list.records(cleaned))
-      records.push_back(builder.recordNode(list.kind(), record));
-    if (records.empty()) return;
-    groups.push_back(std::make_shared<DnDImporterObject>(list.kind(), std::any{}, std::nullopt, std::nullopt,
-                                                         true, std::move(records)));
-  });
-  return groups;
+Steps buildImportTree(BatchClassification& classification, DnDImportBatch& cleaned, Nodes& groups) {
+  StateLookup states;
+  Steps naming = states.take(classification);
+  co_await naming;
+  const TreeBuilder builder(states);
+  std::vector<Steps> lists;
+  forEachBatchList([&](auto list) { lists.push_back(groupOf(list, builder, cleaned, groups)); });
+  for (Steps& list : lists)
+    co_await list;
+  // Rather than all at once as the tree's last step ends.
+  Steps lettingGo = states.letGo();
+  co_await lettingGo;
 }
 
-void getImportObjectsFrom(const DnDImportBatch& batch, std::function<void(ImportPreview)> completion) {
-  auto cleaned = std::make_shared<DnDImportBatch>(batch);
-  auto leftOut = cleanBatch(*cleaned);
-  platform::foundation::log("getImportObjectsFrom batch: " + std::to_string(batch.totalCount()));
-  flattenAndClassify(*cleaned, [cleaned, leftOut = std::move(leftOut),
-                                completion = std::move(completion)](BatchClassification classification) {
-    platform::services::MainQueue::main().async(
-        [cleaned, leftOut, completion, classification = std::move(classification)] {
-          completion(ImportPreview{buildImportTree(classification, *cleaned), leftOut});
-        });
-  });
+void getImportObjectsFrom(std::shared_ptr<const DnDImportBatch> batch,
+                          std::function<void(ImportPreview)> completion) {
+  auto preview = std::make_shared<ImportPreview>();
+  Steps making = makePreview(*batch, *preview);
+  platform::services::runInParts(std::move(making),
+                                 [batch = std::move(batch), preview, completion = std::move(completion)] {
+                                   completion(std::move(*preview));
+                                 });
 }
 
 } // namespace velmora

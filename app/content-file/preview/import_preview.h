@@ -7,8 +7,10 @@
 #include "app/content-file/import/batch/batch_cleaning.h"
 #include "app/content-file/preview/batch_classification.h"
 #include "app/content-file/preview/dnd_importer_object.h"
+#include "platform/foundation/steps.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace velmora {
@@ -20,12 +22,15 @@ struct ImportPreview {
 };
 
 /// Cleans a copy of the batch, classifies it against everything existing and hands the tree to
-/// `completion` on a later turn of the main queue. Reads the store, never writes it.
-void getImportObjectsFrom(const DnDImportBatch& batch, std::function<void(ImportPreview)> completion);
+/// `completion` on a later turn of the main queue. The work is done in parts on turns of the main
+/// queue (platform/services/work_in_parts.h), so that the window answers while a large batch is
+/// previewed. Reads the store, never writes it.
+void getImportObjectsFrom(std::shared_ptr<const DnDImportBatch> batch,
+                          std::function<void(ImportPreview)> completion);
 
-/// The tree of the cleaned batch, each record's state looked up by kind and name in the
-/// classification.
-std::vector<DnDImporterObjectPtr> buildImportTree(const BatchClassification& classification,
-                                                  const DnDImportBatch& cleaned);
+/// The tree of the cleaned batch into `groups`, each record's state looked up by kind and name in
+/// the classification; the records are moved out of both batches. A record a step.
+platform::foundation::Steps buildImportTree(BatchClassification& classification, DnDImportBatch& cleaned,
+                                            std::vector<DnDImporterObjectPtr>& groups);
 
 } // namespace velmora

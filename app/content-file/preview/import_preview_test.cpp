@@ -21,7 +21,8 @@ using Names = std::vector<std::string>;
 
 ImportPreview previewOf(const DnDImportBatch& batch) {
   std::optional<ImportPreview> preview;
-  getImportObjectsFrom(batch, [&](ImportPreview built) { preview = std::move(built); });
+  getImportObjectsFrom(std::make_shared<const DnDImportBatch>(batch),
+                       [&](ImportPreview built) { preview = std::move(built); });
   EXPECT_FALSE(preview) << "the tree comes on a later turn of the main queue";
   EXPECT_TRUE(platform::services::MainQueue::main().runUntilIdle());
   EXPECT_TRUE(preview);
@@ -236,7 +237,8 @@ TEST(ImportPreview, ClassificationComparesWithEveryTileKindAndTheKindsOwnContent
   batch.deities =
       std::vector{namedRecord<DnDImportCustomDeity>("Fireball"), namedRecord<DnDImportCustomDeity>("Sol"),
                   namedRecord<DnDImportCustomDeity>("SOL")};
-  const BatchClassification split = classifyAgainstStoredContent(batch, existing);
+  BatchClassification split;
+  classifyAgainstStoredContent(batch, existing, split).finish();
   EXPECT_EQ(namesOf(*split.updates.rollTables), (Names{" weather"}));
   EXPECT_EQ(namesOf(*split.newRecords.deities), (Names{"Fireball", "Sol"}));
   EXPECT_EQ(namesOf(*split.updates.deities), (Names{"SOL"}));

@@ -496,7 +496,8 @@ TEST(BatchSaveChain, WhatThePreviewShowsIsSavedOnlyOnceChosen) {
   background.features = std::vector{homeMadeFeat("Ash Lore")};
   batch.backgrounds.push_back(background);
   std::optional<ImportPreview> preview;
-  getImportObjectsFrom(batch, [&](ImportPreview built) { preview = std::move(built); });
+  getImportObjectsFrom(std::make_shared<const DnDImportBatch>(batch),
+                       [&](ImportPreview built) { preview = std::move(built); });
   ASSERT_TRUE(platform::services::MainQueue::main().runUntilIdle());
   ASSERT_TRUE(preview);
   EXPECT_EQ(storedCount<CustomPFeature>(), 0u) << "the carried feature waits for the choice";

@@ -8,49 +8,59 @@
 #include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 namespace velmora {
 
 namespace {
 
 using platform::foundation::log;
-
-struct NameCounts {
-  int own = 0;
-  int attached = 0;
-};
-
-/// The own list's records once each, joined by the attached records that no own record and no
-/// other parent names. A name that a parent carries leaves the list: the record goes with its
-/// parent. A name repeated in the own list alone keeps its first record and reports the others.
-template <class Record>
-std::vector<Record> uniques(const std::vector<Record>& own, const std::vector<Record>& attached, UVLType kind,
-                            std::vector<LeftOutRecord>& leftOut) {
-  std::unordered_map<std::string, NameCounts> counts;
-  for (const Record& record : own)
-    ++counts[importNameKey(record.name)].own;
-  for (const Record& record : attached)
-    ++counts[importNameKey(record.name)].attached;
-  std::vector<Record> result;
-  std::unordered_set<std::string> kept;
-  for (const Record& record : own) {
-    const std::string key = importNameKey(record.name);
-    if (counts[key].attached > 0) continue;
-    if (kept.insert(key).second)
-      result.push_back(record);
-    else
-      leftOut.push_back({kind, record.name});
-  }
-  for (const Record& record : attached) {
-    const NameCounts& count = counts[importNameKey(record.name)];
-    if (count.own == 0 && count.attached == 1) result.push_back(record);
-  }
-  return result;
-}
+using platform::foundation::stepEnd;
+using platform::foundation::Steps;
 
 void logCounts(std::string_view pass, std::size_t attached, std::size_t original, std::size_t uniques) {
   log("=====batch " + std::string(pass) + " cleaning : attached " + std::to_string(attached) + ", original " +
       std::to_string(original) + ", uniques " + std::to_string(uniques) + "=====");
+}
+
+/// Replaces the own list with its records once each, joined by the attached records that no own
+/// record and no other parent names, and logs the pass's counts. A name that a parent carries
+/// leaves the list: the record goes with its parent. A name repeated in the own list alone keeps
+/// its first record and reports the others. The records are moved out of both lists.
+template <class Record>
+Steps keepUniques(std::vector<Record>& list, std::vector<Record>& attached, UVLType kind,
+                  std::string_view pass, std::vector<LeftOutRecord>& leftOut) {
+  std::vector<Record> own = std::exchange(list, {});
+  std::unordered_set<std::string> ownNames;
+  for (const Record& record : own) {
+    ownNames.insert(importNameKey(record.name));
+    co_yield stepEnd;
+  }
+  // How many parents carry each name.
+  std::unordered_map<std::string, int> carriers;
+  for (const Record& record : attached) {
+    ++carriers[importNameKey(record.name)];
+    co_yield stepEnd;
+  }
+  std::vector<Record> result;
+  std::unordered_set<std::string> kept;
+  for (Record& record : own) {
+    const std::string key = importNameKey(record.name);
+    if (!carriers.contains(key)) {
+      if (kept.insert(key).second)
+        result.push_back(std::move(record));
+      else
+        leftOut.push_back({kind, record.name});
+    }
+    co_yield stepEnd;
+  }
+  for (Record& record : attached) {
+    const std::string key = importNameKey(record.name);
+    if (!ownNames.contains(key) && carriers[key] == 1) result.push_back(std::move(record));
+    co_yield stepEnd;
+  }
+  logCounts(pass, attached.size(), own.size(), result.size());
+  list = std::move(result);
 }
 
 void addFeatures(const std::optional<std::vector<DnDImportFeat>>& entries,
@@ -77,31 +87,42 @@ void addSelectionGroupFeatures(const DnDImportSelectionGroup& group,
         kind->proper());
 }
 
-/// The home-made features nested anywhere in the batch, in the order the pass reads them.
-std::vector<DnDImportCustomFeature> attachedFeatures(const DnDImportBatch& batch) {
-  std::vector<DnDImportCustomFeature> features;
+/// The home-made features nested anywhere in the batch, in the order the pass reads them, a
+/// carrying record a step.
+Steps attachedFeatures(const DnDImportBatch& batch, std::vector<DnDImportCustomFeature>& features) {
   for (const DnDImportCustomClass& customClass : batch.classes) {
     for (const DnDImportSubclass& subclass : customClass.subclasses)
       if (subclass.customSubclass) addFeatures(subclass.customSubclass->newFeatures, features);
     addFeatures(customClass.newFeatures, features);
+    co_yield stepEnd;
   }
-  for (const DnDImportCustomSubclass& subclass : batch.subclasses)
+  for (const DnDImportCustomSubclass& subclass : batch.subclasses) {
     addFeatures(subclass.newFeatures, features);
-  for (const DnDImportCustomSubrace& subrace : batch.subraces)
+    co_yield stepEnd;
+  }
+  for (const DnDImportCustomSubrace& subrace : batch.subraces) {
     addFeatures(subrace.newFeatures, features);
+    co_yield stepEnd;
+  }
   for (const DnDImportCustomRace& race : batch.races) {
     for (const DnDImportSubrace& subrace : race.subraces)
       if (subrace.customSubrace) addFeatures(subrace.customSubrace->newFeatures, features);
     addFeatures(race.newFeatures, features);
+    co_yield stepEnd;
   }
-  for (const DnDImportCustomBackground& background : batch.backgrounds)
+  for (const DnDImportCustomBackground& background : batch.backgrounds) {
     addFeatures(background.features, features);
-  for (const DnDImportCustomMagicItem& magicItem :
-       batch.magicItems.value_or(std::vector<DnDImportCustomMagicItem>{}))
-    addFeatures(magicItem.properties, features);
-  for (const DnDImportSelectionGroup& group : batch.selectionGroup)
+    co_yield stepEnd;
+  }
+  if (batch.magicItems)
+    for (const DnDImportCustomMagicItem& magicItem : *batch.magicItems) {
+      addFeatures(magicItem.properties, features);
+      co_yield stepEnd;
+    }
+  for (const DnDImportSelectionGroup& group : batch.selectionGroup) {
     addSelectionGroupFeatures(group, features);
-  return features;
+    co_yield stepEnd;
+  }
 }
 
 void addLanguages(const std::optional<std::vector<DnDImportLanguage>>& entries,
@@ -118,96 +139,129 @@ std::string leftOutText(const LeftOutRecord& record) {
          record.kind.proper() + " of this name is in the file";
 }
 
-void cleanSubclasses(DnDImportBatch& batch, std::vector<LeftOutRecord>& leftOut) {
+Steps cleanSubclasses(DnDImportBatch& batch, std::vector<LeftOutRecord>& leftOut) {
   std::vector<DnDImportCustomSubclass> attached;
-  for (const DnDImportCustomClass& customClass : batch.classes)
+  for (const DnDImportCustomClass& customClass : batch.classes) {
     for (const DnDImportSubclass& subclass : customClass.subclasses)
       if (subclass.customSubclass) attached.push_back(*subclass.customSubclass);
-  auto result = uniques(batch.subclasses, attached, UVLType::subclass, leftOut);
-  logCounts("subclass", attached.size(), batch.subclasses.size(), result.size());
-  batch.subclasses = std::move(result);
+    co_yield stepEnd;
+  }
+  Steps cleaning = keepUniques(batch.subclasses, attached, UVLType::subclass, "subclass", leftOut);
+  co_await cleaning;
 }
 
-void cleanSubraces(DnDImportBatch& batch, std::vector<LeftOutRecord>& leftOut) {
+Steps cleanSubraces(DnDImportBatch& batch, std::vector<LeftOutRecord>& leftOut) {
   std::vector<DnDImportCustomSubrace> attached;
-  for (const DnDImportCustomRace& race : batch.races)
+  for (const DnDImportCustomRace& race : batch.races) {
     for (const DnDImportSubrace& subrace : race.subraces)
       if (subrace.customSubrace) attached.push_back(*subrace.customSubrace);
-  auto result = uniques(batch.subraces, attached, UVLType::subrace, leftOut);
-  logCounts("subraces", attached.size(), batch.subraces.size(), result.size());
-  batch.subraces = std::move(result);
+    co_yield stepEnd;
+  }
+  Steps cleaning = keepUniques(batch.subraces, attached, UVLType::subrace, "subraces", leftOut);
+  co_await cleaning;
 }
 
-void cleanFeatures(DnDImportBatch& batch, std::vector<LeftOutRecord>& leftOut) {
-  const std::vector<DnDImportCustomFeature> attached = attachedFeatures(batch);
+Steps cleanFeatures(DnDImportBatch& batch, std::vector<LeftOutRecord>& leftOut) {
+  std::vector<DnDImportCustomFeature> attached;
+  Steps gathering = attachedFeatures(batch, attached);
+  co_await gathering;
   std::unordered_set<std::string> attachedNames;
-  for (const DnDImportCustomFeature& feature : attached)
+  for (const DnDImportCustomFeature& feature : attached) {
     attachedNames.insert(importNameKey(feature.name));
+    co_yield stepEnd;
+  }
 
+  const std::size_t original = batch.feats.size();
+  std::vector<DnDImportCustomFeature> feats = std::exchange(batch.feats, {});
   std::unordered_set<std::string> seen;
   std::vector<DnDImportCustomFeature> firsts;
-  for (const DnDImportCustomFeature& feat : batch.feats) {
+  for (DnDImportCustomFeature& feat : feats) {
     const std::string key = importNameKey(feat.name);
     if (seen.insert(key).second) {
-      firsts.push_back(feat);
-      continue;
+      firsts.push_back(std::move(feat));
+    } else {
+      log("❌ DUPLICATE FEATURE: " + quorin::nameInMessage(feat.name) +
+          ", type : " + quorin::nameInMessage(feat.type));
+      if (!attachedNames.contains(key)) leftOut.push_back({UVLType::feature, feat.name});
     }
-    log("❌ DUPLICATE FEATURE: " + quorin::nameInMessage(feat.name) +
-        ", type : " + quorin::nameInMessage(feat.type));
-    if (!attachedNames.contains(key)) leftOut.push_back({UVLType::feature, feat.name});
+    co_yield stepEnd;
   }
   log("=====batch feature cleaning : UNIQUES =====");
   std::vector<DnDImportCustomFeature> stay;
-  for (const DnDImportCustomFeature& feat : firsts) {
-    if (attachedNames.contains(importNameKey(feat.name))) continue;
-    log("feature: " + quorin::nameInMessage(feat.name) + ", type : " + quorin::nameInMessage(feat.type));
-    stay.push_back(feat);
+  for (DnDImportCustomFeature& feat : firsts) {
+    if (!attachedNames.contains(importNameKey(feat.name))) {
+      log("feature: " + quorin::nameInMessage(feat.name) + ", type : " + quorin::nameInMessage(feat.type));
+      stay.push_back(std::move(feat));
+    }
+    co_yield stepEnd;
   }
-  logCounts("feature", attached.size(), batch.feats.size(), stay.size());
+  logCounts("feature", attached.size(), original, stay.size());
   // Plain code-point order: UTF-8 bytes sort as their code points do.
-  std::ranges::stable_sort(stay, {}, &DnDImportCustomFeature::name);
+  Steps sorting = platform::foundation::stableSortSteps(stay, &DnDImportCustomFeature::name);
+  co_await sorting;
   batch.feats = std::move(stay);
 }
 
-void cleanLanguages(DnDImportBatch& batch, std::vector<LeftOutRecord>& leftOut) {
+Steps cleanLanguages(DnDImportBatch& batch, std::vector<LeftOutRecord>& leftOut) {
   std::vector<DnDImportCustomLanguage> attached;
-  for (const DnDImportCustomClass& customClass : batch.classes)
+  for (const DnDImportCustomClass& customClass : batch.classes) {
     addLanguages(customClass.newLanguages, attached);
-  for (const DnDImportCustomRace& race : batch.races)
+    co_yield stepEnd;
+  }
+  for (const DnDImportCustomRace& race : batch.races) {
     addLanguages(race.newLanguages, attached);
-  const auto own = batch.languages.value_or(std::vector<DnDImportCustomLanguage>{});
-  auto result = uniques(own, attached, UVLType::language, leftOut);
-  logCounts("language", attached.size(), own.size(), result.size());
-  batch.languages = std::move(result);
+    co_yield stepEnd;
+  }
+  if (!batch.languages) batch.languages.emplace();
+  Steps cleaning = keepUniques(*batch.languages, attached, UVLType::language, "language", leftOut);
+  co_await cleaning;
 }
 
-void cleanRepeats(DnDImportBatch& batch, std::vector<LeftOutRecord>& leftOut) {
+namespace {
+
+/// The list's first record of each name, the others reported.
+template <class List>
+Steps keepFirsts(List list, DnDImportBatch& batch, std::vector<LeftOutRecord>& leftOut) {
+  using Record = typename List::Record;
+  std::vector<Record> records = list.take(batch);
+  std::unordered_set<std::string> seen;
+  std::vector<Record> firsts;
+  for (Record& record : records) {
+    if (seen.insert(importNameKey(record.name)).second)
+      firsts.push_back(std::move(record));
+    else
+      leftOut.push_back({List::kind(), record.name});
+    co_yield stepEnd;
+  }
+  list.assign(batch, std::move(firsts));
+}
+
+} // namespace
+
+Steps cleanRepeats(DnDImportBatch& batch, std::vector<LeftOutRecord>& leftOut) {
+  std::vector<Steps> lists;
   forEachBatchList([&](auto list) {
     constexpr UVLType kind = decltype(list)::kind();
     if (kind == UVLType::subclass || kind == UVLType::subrace || kind == UVLType::feature ||
         kind == UVLType::language || !list.isPresent(batch))
       return;
-    using Record = typename decltype(list)::Record;
-    std::unordered_set<std::string> seen;
-    std::vector<Record> firsts;
-    for (const Record& record : list.records(batch)) {
-      if (seen.insert(importNameKey(record.name)).second)
-        firsts.push_back(record);
-      else
-        leftOut.push_back({kind, record.name});
-    }
-    list.assign(batch, std::move(firsts));
+    lists.push_back(keepFirsts(list, batch, leftOut));
   });
+  for (Steps& list : lists)
+    co_await list;
 }
 
-std::vector<LeftOutRecord> cleanBatch(DnDImportBatch& batch) {
-  std::vector<LeftOutRecord> leftOut;
-  cleanSubclasses(batch, leftOut);
-  cleanSubraces(batch, leftOut);
-  cleanFeatures(batch, leftOut);
-  cleanLanguages(batch, leftOut);
-  cleanRepeats(batch, leftOut);
-  return leftOut;
+Steps cleanBatch(DnDImportBatch& batch, std::vector<LeftOutRecord>& leftOut) {
+  Steps subclasses = cleanSubclasses(batch, leftOut);
+  co_await subclasses;
+  Steps subraces = cleanSubraces(batch, leftOut);
+  co_await subraces;
+  Steps features = cleanFeatures(batch, leftOut);
+  co_await features;
+  Steps languages = cleanLanguages(batch, leftOut);
+  co_await languages;
+  Steps repeats = cleanRepeats(batch, leftOut);
+  co_await repeats;
 }
 
 } // namespace velmora

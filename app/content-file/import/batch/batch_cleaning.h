@@ -10,9 +10,13 @@
 // Two records of one kind and name in one list keep the first: the later ones are left out and
 // reported, so that the preview can say so; the same holds for every other list of the batch.
 // Names are compared as every import compares them (NFC, trimmed, ignoring case).
+//
+// Each pass goes a record a step (platform/foundation/steps.h), so that a large batch is cleaned in
+// parts with the window answering between them.
 
 #include "app/content-file/records/dnd_import_batch.h"
 #include "app/universal/content_kind/uvl_type.h"
+#include "platform/foundation/steps.h"
 
 #include <string>
 #include <vector>
@@ -30,17 +34,17 @@ struct LeftOutRecord {
 /// What the preview says of it.
 std::string leftOutText(const LeftOutRecord& record);
 
-void cleanSubclasses(DnDImportBatch& batch, std::vector<LeftOutRecord>& leftOut);
-void cleanSubraces(DnDImportBatch& batch, std::vector<LeftOutRecord>& leftOut);
+platform::foundation::Steps cleanSubclasses(DnDImportBatch& batch, std::vector<LeftOutRecord>& leftOut);
+platform::foundation::Steps cleanSubraces(DnDImportBatch& batch, std::vector<LeftOutRecord>& leftOut);
 /// Reads the subclass and subrace lists as the two passes above leave them; the feats that stay
 /// are sorted by name.
-void cleanFeatures(DnDImportBatch& batch, std::vector<LeftOutRecord>& leftOut);
+platform::foundation::Steps cleanFeatures(DnDImportBatch& batch, std::vector<LeftOutRecord>& leftOut);
 /// Leaves the languages list present, empty or not.
-void cleanLanguages(DnDImportBatch& batch, std::vector<LeftOutRecord>& leftOut);
+platform::foundation::Steps cleanLanguages(DnDImportBatch& batch, std::vector<LeftOutRecord>& leftOut);
 /// Every list the four passes do not rewrite keeps the first record of each name.
-void cleanRepeats(DnDImportBatch& batch, std::vector<LeftOutRecord>& leftOut);
+platform::foundation::Steps cleanRepeats(DnDImportBatch& batch, std::vector<LeftOutRecord>& leftOut);
 
-/// The five passes in that order; what they left out, in the order met.
-std::vector<LeftOutRecord> cleanBatch(DnDImportBatch& batch);
+/// The five passes in that order; what they leave out goes to `leftOut`, in the order met.
+platform::foundation::Steps cleanBatch(DnDImportBatch& batch, std::vector<LeftOutRecord>& leftOut);
 
 } // namespace velmora

@@ -70,7 +70,7 @@ TEST(BatchCleaning, SubclassesJoinOrLeaveTheirListAndRepeatsKeepTheFirst) {
     const auto classesBefore = batch.classes;
     std::vector<LeftOutRecord> leftOut;
     LogCapture log;
-    cleanSubclasses(batch, leftOut);
+    cleanSubclasses(batch, leftOut).finish();
     EXPECT_EQ(namesOf(batch.subclasses), c.after);
     EXPECT_EQ(namesOf(leftOut), c.leftOut);
     EXPECT_TRUE(log.contains(c.line));
@@ -93,7 +93,7 @@ TEST(BatchCleaning, FeatsKeepFreeStandingOnesOnceSortedAndReportRepeats) {
 
   std::vector<LeftOutRecord> leftOut;
   LogCapture log;
-  cleanFeatures(batch, leftOut);
+  cleanFeatures(batch, leftOut).finish();
 
   EXPECT_EQ(namesOf(batch.feats), (Names{"A", "Zeal", "b"}));
   EXPECT_EQ(leftOut, (std::vector<LeftOutRecord>{{UVLType::feature, "a"}}));
@@ -109,7 +109,7 @@ TEST(BatchCleaning, LanguagesBecomePresentAndTakeTheCarriedOnes) {
   std::vector<LeftOutRecord> leftOut;
   {
     LogCapture log;
-    cleanLanguages(empty, leftOut);
+    cleanLanguages(empty, leftOut).finish();
     EXPECT_TRUE(log.contains("=====batch language cleaning : attached 0, original 0, uniques 0====="));
   }
   ASSERT_TRUE(empty.languages);
@@ -121,7 +121,7 @@ TEST(BatchCleaning, LanguagesBecomePresentAndTakeTheCarriedOnes) {
       std::vector{homeMadeLanguage("Cinder"), DnDImportLanguage{false, "Common", std::nullopt}};
   batch.races.push_back(race);
   batch.languages = std::vector{languageRecord("Ashen"), languageRecord("ASHEN")};
-  cleanLanguages(batch, leftOut);
+  cleanLanguages(batch, leftOut).finish();
   EXPECT_EQ(namesOf(*batch.languages), (Names{"Ashen", "Cinder"}));
   EXPECT_EQ(leftOut, (std::vector<LeftOutRecord>{{UVLType::language, "ASHEN"}}));
 }
@@ -134,7 +134,8 @@ TEST(BatchCleaning, EveryOtherListKeepsTheFirstOfANameAndSaysSo) {
   batch.monsters = std::vector{namedRecord<DnDImportCustomMonster>("Ash Wight"),
                                namedRecord<DnDImportCustomMonster>("Ash Wight")};
   batch.rollTables = std::vector<DnDImportRollTableDMTile>{};
-  const auto leftOut = cleanBatch(batch);
+  std::vector<LeftOutRecord> leftOut;
+  cleanBatch(batch, leftOut).finish();
   EXPECT_EQ(namesOf(batch.spells), (Names{"Fire Lance", "Frost"}));
   EXPECT_EQ(namesOf(*batch.monsters), (Names{"Ash Wight"}));
   EXPECT_EQ(leftOut,
@@ -172,6 +173,12 @@ TEST(BatchLookup, FlatAndDeepLookupsCompareTrimmedNamesInAnyCase) {
   EXPECT_TRUE(log.contains("error with languages : languages array is nil"));
 }
 
+DnDImportBatch flattened(const DnDImportBatch& batch) {
+  DnDImportBatch flat;
+  flatten(batch, flat).finish();
+  return flat;
+}
+
 TEST(BatchFlattening, NestedRecordsStandInTheirKindsOnceTheFirstWinning) {
   DnDImportBatch batch;
   auto carried = subclassRecord("Path of Ash", {homeMadeFeat("Cinder Step")});
@@ -195,7 +202,7 @@ TEST(BatchFlattening, NestedRecordsStandInTheirKindsOnceTheFirstWinning) {
   batch.standardCharacters = std::vector<DnDImportSTDCharacter>(1);
 
   LogCapture log;
-  const DnDImportBatch flat = flattenedBatch(batch);
+  const DnDImportBatch flat = flattened(batch);
   EXPECT_EQ(namesOf(flat.classes), (Names{"Pyre"}));
   ASSERT_EQ(flat.subclasses.size(), 1u);
   EXPECT_EQ(flat.subclasses[0].subclassDescription, "carried");
@@ -206,7 +213,7 @@ TEST(BatchFlattening, NestedRecordsStandInTheirKindsOnceTheFirstWinning) {
   EXPECT_EQ(namesOf(flat.selectionGroup), (Names{"Styles"}));
   EXPECT_FALSE(flat.standardCharacters);
   EXPECT_FALSE(flat.monsters);
-  EXPECT_EQ(flattenedBatch(DnDImportBatch{}).totalCount(), 0u);
+  EXPECT_EQ(flattened(DnDImportBatch{}).totalCount(), 0u);
 }
 
 TEST(BatchConcatenation, JoinsListByListAndDropsCharacters) {

@@ -13,6 +13,12 @@ namespace {
 
 constexpr std::size_t kindCount = UVLType::compendiumGroup + 1;
 
+} // namespace
+
+// Named rather than anonymous: the frames of the steps below hold it, and GCC warns of a frame
+// that holds a type of an anonymous namespace when the unity build compiles this file.
+namespace flattening_steps {
+
 /// The batch being built, with the names it holds by kind (its own lists, and the references its
 /// records carry) so that each presence test costs one look-up.
 class Flattening {
@@ -100,10 +106,26 @@ private:
   std::array<std::unordered_set<std::string>, kindCount> referenced_;
 };
 
+} // namespace flattening_steps
+
+namespace {
+
+using flattening_steps::Flattening;
+using platform::foundation::stepEnd;
+using platform::foundation::Steps;
+
+template <class Record>
+Steps addEach(Flattening& flat, UVLType kind, std::span<const Record> records) {
+  for (const Record& record : records) {
+    flat.add(kind, record, true);
+    co_yield stepEnd;
+  }
+}
+
 } // namespace
 
-DnDImportBatch flattenedBatch(const DnDImportBatch& cleaned) {
-  if (cleaned.totalCount() < 1) return DnDImportBatch{};
+Steps flatten(const DnDImportBatch& cleaned, DnDImportBatch& result) {
+  if (cleaned.totalCount() < 1) co_return;
   Flattening flat;
   for (const DnDImportCustomClass& customClass : cleaned.classes) {
     flat.add(UVLType::classObject, customClass, true);
@@ -111,47 +133,64 @@ DnDImportBatch flattenedBatch(const DnDImportBatch& cleaned) {
       if (subclass.customSubclass) flat.addSubclass(*subclass.customSubclass);
     flat.addFeatures(customClass.newFeatures);
     flat.addLanguages(customClass.newLanguages);
+    co_yield stepEnd;
   }
-  for (const DnDImportCustomSubclass& subclass : cleaned.subclasses)
+  for (const DnDImportCustomSubclass& subclass : cleaned.subclasses) {
     flat.addSubclass(subclass);
+    co_yield stepEnd;
+  }
   for (const DnDImportCustomRace& race : cleaned.races) {
     flat.add(UVLType::race, race, true);
     for (const DnDImportSubrace& subrace : race.subraces)
       if (subrace.customSubrace) flat.addSubrace(*subrace.customSubrace);
     flat.addFeatures(race.newFeatures);
     flat.addLanguages(race.newLanguages);
+    co_yield stepEnd;
   }
-  for (const DnDImportCustomSubrace& subrace : cleaned.subraces)
+  for (const DnDImportCustomSubrace& subrace : cleaned.subraces) {
     flat.addSubrace(subrace);
+    co_yield stepEnd;
+  }
   for (const DnDImportCustomBackground& background : cleaned.backgrounds) {
     flat.add(UVLType::background, background, true);
     flat.addFeatures(background.features);
+    co_yield stepEnd;
   }
-  flat.addAll<DnDImportCustomSpell>(UVLType::spell, cleaned.spells);
-  flat.addAll<DnDImportWeapon>(UVLType::weapon, cleaned.weapons);
-  flat.addAll<DnDImportArmor>(UVLType::armor, cleaned.armor);
-  flat.addAll<DnDImportItem>(UVLType::item, cleaned.items);
   using D = DnDImportBatch;
-  flat.addAll(UVLType::magicItem, BatchList<UVLType::magicItem, &D::magicItems>::records(cleaned));
-  flat.addAll(UVLType::eldritchInvocation,
-              BatchList<UVLType::eldritchInvocation, &D::invocations>::records(cleaned));
-  for (const DnDImportSelectionGroup& group : cleaned.selectionGroup)
+  std::array lists{
+      addEach<DnDImportCustomSpell>(flat, UVLType::spell, cleaned.spells),
+      addEach<DnDImportWeapon>(flat, UVLType::weapon, cleaned.weapons),
+      addEach<DnDImportArmor>(flat, UVLType::armor, cleaned.armor),
+      addEach<DnDImportItem>(flat, UVLType::item, cleaned.items),
+      addEach(flat, UVLType::magicItem, BatchList<UVLType::magicItem, &D::magicItems>::records(cleaned)),
+      addEach(flat, UVLType::eldritchInvocation,
+              BatchList<UVLType::eldritchInvocation, &D::invocations>::records(cleaned)),
+  };
+  for (Steps& list : lists)
+    co_await list;
+  for (const DnDImportSelectionGroup& group : cleaned.selectionGroup) {
     flat.addSelectionGroup(group);
-  flat.addAll<DnDImportCustomFeature>(UVLType::feature, cleaned.feats);
-  flat.addAll(UVLType::language, BatchList<UVLType::language, &D::languages>::records(cleaned));
-  flat.addAll(UVLType::informationTable,
-              BatchList<UVLType::informationTable, &D::informationTables>::records(cleaned));
-  flat.addAll(UVLType::rollTable, BatchList<UVLType::rollTable, &D::rollTables>::records(cleaned));
-  flat.addAll(UVLType::simpleText, BatchList<UVLType::simpleText, &D::simpleTexts>::records(cleaned));
-  flat.addAll(UVLType::dropdownGlossary,
-              BatchList<UVLType::dropdownGlossary, &D::glossaryDropdowns>::records(cleaned));
-  flat.addAll(UVLType::compendiumGroup,
-              BatchList<UVLType::compendiumGroup, &D::compendiumGroups>::records(cleaned));
-  flat.addAll(UVLType::scrollableImage,
-              BatchList<UVLType::scrollableImage, &D::scrollableImages>::records(cleaned));
-  flat.addAll(UVLType::monster, BatchList<UVLType::monster, &D::monsters>::records(cleaned));
-  flat.addAll(UVLType::deity, BatchList<UVLType::deity, &D::deities>::records(cleaned));
-  return flat.take();
+    co_yield stepEnd;
+  }
+  std::array laterLists{
+      addEach<DnDImportCustomFeature>(flat, UVLType::feature, cleaned.feats),
+      addEach(flat, UVLType::language, BatchList<UVLType::language, &D::languages>::records(cleaned)),
+      addEach(flat, UVLType::informationTable,
+              BatchList<UVLType::informationTable, &D::informationTables>::records(cleaned)),
+      addEach(flat, UVLType::rollTable, BatchList<UVLType::rollTable, &D::rollTables>::records(cleaned)),
+      addEach(flat, UVLType::simpleText, BatchList<UVLType::simpleText, &D::simpleTexts>::records(cleaned)),
+      addEach(flat, UVLType::dropdownGlossary,
+              BatchList<UVLType::dropdownGlossary, &D::glossaryDropdowns>::records(cleaned)),
+      addEach(flat, UVLType::compendiumGroup,
+              BatchList<UVLType::compendiumGroup, &D::compendiumGroups>::records(cleaned)),
+      addEach(flat, UVLType::scrollableImage,
+              BatchList<UVLType::scrollableImage, &D::scrollableImages>::records(cleaned)),
+      addEach(flat, UVLType::monster, BatchList<UVLType::monster, &D::monsters>::records(cleaned)),
+      addEach(flat, UVLType::deity, BatchList<UVLType::deity, &D::deities>::records(cleaned)),
+  };
+  for (Steps& list : laterLists)
+    co_await list;
+  result = flat.take();
 }
 
 DnDImportBatch concatenate(const DnDImportBatch& first, const DnDImportBatch& second) {

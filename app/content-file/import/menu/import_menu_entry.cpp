@@ -50,7 +50,7 @@ std::string ImportFileEntry::subtitle() const {
 }
 
 const DnDImportBatch* ImportFileEntry::batch() const {
-  return record ? std::get_if<DnDImportBatch>(&*record) : nullptr;
+  return record ? std::get_if<DnDImportBatch>(record.get()) : nullptr;
 }
 
 bool isImportExtension(const std::filesystem::path& file) {
@@ -62,7 +62,7 @@ bool isPictureExtension(const std::filesystem::path& file) {
 }
 
 ImportFileEntry refusedImportFile(std::string fileName, std::string reason) {
-  return {std::move(fileName), std::nullopt, std::move(reason), std::nullopt};
+  return {std::move(fileName), std::nullopt, std::move(reason), nullptr};
 }
 
 ImportMenuEntry readImportFile(const std::filesystem::path& file) {
@@ -83,10 +83,11 @@ ImportMenuEntry readImportFile(const std::filesystem::path& file) {
 
 ImportFileEntry importFileEntry(OpenedContentFile file) {
   // The record was decoded while the file's kind was found.
-  if (file.record) return {std::move(file.fileName), file.kind, "", std::move(file.record)};
+  if (file.record)
+    return {std::move(file.fileName), file.kind, "",
+            std::make_shared<const ImportFileRecord>(std::move(*file.record))};
   return {std::move(file.fileName), file.kind,
-          "Failed batch file import\r\n\r\nThe file holds no kind of content a batch can hold.",
-          std::nullopt};
+          "Failed batch file import\r\n\r\nThe file holds no kind of content a batch can hold.", nullptr};
 }
 
 } // namespace velmora

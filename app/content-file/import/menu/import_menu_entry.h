@@ -13,6 +13,7 @@
 #include "platform/graphics/image.h"
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
@@ -26,7 +27,8 @@ struct ImportFileEntry {
   std::optional<DnDImportType> kind;
   /// Empty for a decoded file; for a refused one the sentence to show, which names the file.
   std::string text;
-  std::optional<ImportFileRecord> record;
+  /// As read, never changed: each import of it shares it rather than copy a large batch.
+  std::shared_ptr<const ImportFileRecord> record;
 
   /// The row's subtitle: the kind's label, for a batch also " - N item(s)"; the reason for a
   /// refused file.

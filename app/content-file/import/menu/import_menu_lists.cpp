@@ -12,7 +12,7 @@ ImportMenuLists::Section ImportMenuLists::add(ImportMenuEntry entry) {
     return Section::images;
   }
   auto& file = std::get<ImportFileEntry>(entry);
-  const bool decoded = file.record.has_value();
+  const bool decoded = file.record != nullptr;
   (decoded ? files : errors).push_back(std::move(file));
   return decoded ? Section::files : Section::errors;
 }

@@ -9,12 +9,14 @@
 #include "framework/support/text_helpers.h"
 #include "platform/foundation/text.h"
 #include "platform/services/main_queue.h"
+#include "platform/services/work_in_parts.h"
 
 #include <utility>
 
 namespace velmora {
 namespace {
 
+using platform::foundation::Steps;
 using quorin::ZiVUzeri;
 using quorin_alert::QuorinAlert;
 using quorin_alert::QuorinAlertButton;
@@ -75,23 +77,41 @@ void importOneObject(const DnDImporterObjectPtr& item, bool update, const Import
 
 void importListItems(const std::vector<DnDImporterObjectPtr>& items, const ImportRun& run) {
   QPointer<QuorinAlert> progress = showProgress(run);
-  const std::optional<DnDImportBatch> batch = getBatchFrom(items, items.front()->type);
+  std::optional<DnDImportBatch> batch = getBatchFrom(items, items.front()->type);
   if (!batch) {
     if (progress) progress->dismiss();
     return showFailure("Something went wrong ☹️!", run);
   }
-  startBatchImport(*batch, progress, run);
+  startBatchImport(std::move(*batch), progress, run);
+}
+
+/// The items chosen with "Import All" and the batch of their records.
+struct ChosenItems {
+  std::vector<DnDImporterObjectPtr> items;
+  DnDImportBatch batch;
+};
+
+/// The batch of the chosen items, then the items let go of: the preview's lists are closed by now,
+/// so that the nodes go with them.
+Steps splitChosenItems(ChosenItems& chosen) {
+  Steps splitting = splitImportSelection(chosen.items, chosen.batch);
+  co_await splitting;
+  Steps lettingGo = platform::foundation::lettingGo(chosen.items);
+  co_await lettingGo;
 }
 
 void runImportAll(const std::vector<DnDImporterObjectPtr>& groups, const ImportRun& run,
                   const std::function<void()>& closeRoot) {
   run.send(ImportMenuAction::stopTouches);
   QPointer<QuorinAlert> progress = showProgress(run);
-  std::vector<DnDImporterObjectPtr> items;
+  auto chosen = std::make_shared<ChosenItems>();
   for (const DnDImporterObjectPtr& group : groups)
-    items.insert(items.end(), group->objects.begin(), group->objects.end());
-  platform::services::MainQueue::main().asyncAfter(kImportAllDelay, [items, progress, run] {
-    startBatchImport(splitImportSelection(items), progress, run);
+    chosen->items.insert(chosen->items.end(), group->objects.begin(), group->objects.end());
+  platform::services::MainQueue::main().asyncAfter(kImportAllDelay, [chosen, progress, run] {
+    // A large batch is split in parts, the window answering between them.
+    platform::services::runInParts(splitChosenItems(*chosen), [chosen, progress, run] {
+      startBatchImport(std::move(chosen->batch), progress, run);
+    });
   });
   if (closeRoot) later(closeRoot);
 }
@@ -161,9 +181,9 @@ void showListImportPrompt(const std::vector<DnDImporterObjectPtr>& items, const 
             [items, run] { importListItems(items, run); });
 }
 
-void startBatchImport(const DnDImportBatch& batch, QPointer<QuorinAlert> progress, const ImportRun& run) {
+void startBatchImport(DnDImportBatch batch, QPointer<QuorinAlert> progress, const ImportRun& run) {
   runBatchImport(
-      batch,
+      std::move(batch),
       [progress](const std::string& text) {
         later([progress, text] {
           if (progress) progress->fastSet(import_texts::kProgressPrefix + text);

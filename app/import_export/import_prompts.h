@@ -34,7 +34,7 @@ void showItemImportPrompt(const DnDImporterObjectPtr& item, const ImportRun& run
 void showListImportPrompt(const std::vector<DnDImporterObjectPtr>& items, const ImportRun& run);
 
 /// Runs the batch behind `progress` (held weakly) and ends in the closing alert.
-void startBatchImport(const DnDImportBatch& batch, QPointer<quorin_alert::QuorinAlert> progress,
+void startBatchImport(DnDImportBatch batch, QPointer<quorin_alert::QuorinAlert> progress,
                       const ImportRun& run);
 /// The subtitle of the alert that closes a run of many items: the success sentence, or what was
 /// not imported and the summary that names every failure.

@@ -19,6 +19,7 @@
 #include "app/content-file/records/dnd_import_roll_table_dm_tile.h"
 #include "app/content-file/records/dnd_import_simple_text_dm_tile.h"
 #include "app/content-file/records/monster_record.h"
+#include "app/import_export/import_prompts.h"
 #include "app/store/core_data_manager.h"
 #include "app/store/fetches/dm_screen_tile_fetches.h"
 #include "app/store/fetches/stored_content_fetches.h"
@@ -1378,10 +1379,11 @@ TEST_F(ImportMenuTest, AFileLongerThanAFrameToReadIsReadWhileTheMenuAnswers) {
   EXPECT_TRUE(shows("Import Summary")) << "the one file went on into its preview";
 }
 
-// A large batch's preview is made in parts, the window's turns coming between them, where one turn
-// held the window for every record: with each reading of the clock that sizes the parts past a
-// part's share, a part is one step, and a thousand records take over a thousand turns to preview.
-TEST_F(ImportMenuTest, ALargeBatchIsPreviewedInParts) {
+// A large batch's preview, and the batch of its records "Import All" hands to the save, are made
+// in parts, the window's turns coming between them, where one turn held the window for every
+// record: with each reading of the clock that sizes the parts past a part's share, a part is one
+// step, and a thousand records take over a thousand turns to preview and hundreds to hand over.
+TEST_F(ImportMenuTest, ALargeBatchIsPreviewedAndHandedToTheSaveInParts) {
   constexpr int kRecords = 1000;
   DnDImportBatch batch;
   for (int index = 0; index < kRecords; ++index)
@@ -1396,6 +1398,16 @@ TEST_F(ImportMenuTest, ALargeBatchIsPreviewedInParts) {
       [this] { return shows("Import Summary"); });
   ASSERT_TRUE(shows("Import Summary"));
   EXPECT_GT(previewTurns, kRecords);
+
+  tap("Import All");
+  settle();
+  const std::string starting = std::string(import_texts::kProgressPrefix) + "Starting...";
+  const int handingTurns =
+      turnsInARow([this] { tap("Yes"); }, [&] { return shows("Importing!") && !shows(starting); });
+  EXPECT_GT(handingTurns, kRecords / 2) << "the save began before the batch was made";
+  settle(3);
+  EXPECT_TRUE(shows("You now have a bunch of new options to play with!"));
+  EXPECT_EQ(getCustomSpells().size(), std::size_t{kRecords});
 }
 
 // "Cancel" while reading leaves the files not yet begun unread, listed as errors that say so; the

@@ -281,7 +281,8 @@ TEST(PreviewBatches, ChosenNodesGiveBatchesOfTheirNewAndUpdatingRecordsOnly) {
                                           std::vector<DnDImporterObjectPtr>{}),
   };
   platform::foundation::LogCapture log;
-  const DnDImportBatch split = splitImportSelection(nodes);
+  DnDImportBatch split;
+  splitImportSelection(nodes, split).finish();
   EXPECT_EQ(namesOf(split.spells), (Names{"A", "B"}));
   EXPECT_EQ(namesOf(split.feats), (Names{"Wrapped"}));
   EXPECT_EQ(log.lines(), (Names{"failed spell, name : Wrong", "failed feature, name : Empty",

@@ -12,31 +12,40 @@ bool importable(const DnDImporterObject& node) {
   return node.parentState == ImportState::newItem || node.parentState == ImportState::update;
 }
 
-/// The home-made record a feature or language wrapper carries; the value itself otherwise.
-std::any unwrapped(const DnDImporterObject& node) {
-  if (const auto* feat = std::any_cast<DnDImportFeat>(&node.parent))
-    return feat->customFeat ? std::any(*feat->customFeat) : std::any{};
-  if (const auto* language = std::any_cast<DnDImportLanguage>(&node.parent))
-    return language->customLanguage ? std::any(*language->customLanguage) : std::any{};
+/// The home-made record a feature or language wrapper carries, put in `wrapped`; the value itself
+/// otherwise.
+const std::any& unwrapped(const DnDImporterObject& node, std::any& wrapped) {
+  if (const auto* feat = std::any_cast<DnDImportFeat>(&node.parent)) {
+    if (feat->customFeat) wrapped = *feat->customFeat;
+    return wrapped;
+  }
+  if (const auto* language = std::any_cast<DnDImportLanguage>(&node.parent)) {
+    if (language->customLanguage) wrapped = *language->customLanguage;
+    return wrapped;
+  }
   return node.parent;
+}
+
+/// Whether the node holds a record of its kind's list; the record goes into `batch` when the node
+/// is to be imported.
+bool takeRecord(const DnDImporterObject& node, DnDImportBatch& batch) {
+  std::any wrapped;
+  const std::any& record = unwrapped(node, wrapped);
+  if (importable(node)) return appendRecord(batch, node.type, record);
+  DnDImportBatch probe;
+  return appendRecord(probe, node.type, record);
 }
 
 } // namespace
 
-DnDImportBatch splitImportSelection(const std::vector<DnDImporterObjectPtr>& nodes) {
-  DnDImportBatch batch;
+platform::foundation::Steps splitImportSelection(const std::vector<DnDImporterObjectPtr>& nodes,
+                                                 DnDImportBatch& batch) {
   for (const DnDImporterObjectPtr& node : nodes) {
-    if (!node || node->type == UVLType::pdfLocation) continue;
-    DnDImportBatch probe;
-    const std::any record = unwrapped(*node);
-    if (!appendRecord(probe, node->type, record)) {
+    if (node && node->type != UVLType::pdfLocation && !takeRecord(*node, batch))
       platform::foundation::log("failed " + node->type.rawValue() +
                                 ", name : " + quorin::nameInMessage(node->parentName.value_or("error")));
-      continue;
-    }
-    if (importable(*node)) appendRecord(batch, node->type, record);
+    co_yield platform::foundation::stepEnd;
   }
-  return batch;
 }
 
 std::optional<DnDImportBatch> getBatchFrom(const std::any& object) {

@@ -6,6 +6,7 @@
 
 #include "app/content-file/preview/dnd_importer_object.h"
 #include "app/content-file/records/dnd_import_batch.h"
+#include "platform/foundation/steps.h"
 
 #include <any>
 #include <optional>
@@ -13,10 +14,12 @@
 
 namespace velmora {
 
-/// The records of the chosen nodes in state new or update, in the given order, each in its kind's
-/// list. A node that holds no record of its kind (a group, an entry without its home-made record)
-/// is left out with a console line; a feature or language wrapper gives its home-made record.
-DnDImportBatch splitImportSelection(const std::vector<DnDImporterObjectPtr>& nodes);
+/// Into `batch`: the records of the chosen nodes in state new or update, in the given order, each in
+/// its kind's list. A node that holds no record of its kind (a group, an entry without its
+/// home-made record) is left out with a console line; a feature or language wrapper gives its
+/// home-made record. A node a step.
+platform::foundation::Steps splitImportSelection(const std::vector<DnDImporterObjectPtr>& nodes,
+                                                 DnDImportBatch& batch);
 
 /// A batch holding one record; a batch as it is; none for no value or anything that is not a
 /// content record of a kind.

@@ -245,12 +245,12 @@ const std::vector<BatchSaveStep>& batchSaveSteps() {
   return steps;
 }
 
-void runBatchImport(const DnDImportBatch& batch, ImportProgress progress, ImportCompletion finish) {
+void runBatchImport(DnDImportBatch batch, ImportProgress progress, ImportCompletion finish) {
   if (batch.totalCount() < 1)
     return finish(
         ImportResult{false, false, "Empty", "There are no new items to save in this batch.", {}, {}});
-  auto run =
-      std::make_shared<ChainRun>(ChainRun{batch, std::move(progress), std::move(finish), {}, {}, {}, {}});
+  auto run = std::make_shared<ChainRun>(
+      ChainRun{std::move(batch), std::move(progress), std::move(finish), {}, {}, {}, {}});
   if (!runningChain().expired() || BatchSave::open() != nullptr)
     return waitingChains().push_back(std::move(run));
   startChain(std::move(run));

@@ -39,6 +39,6 @@ const std::vector<BatchSaveStep>& batchSaveSteps();
 
 /// Saves the batch and calls `finish` once: at once with "Empty" for a batch without records,
 /// else on a later turn of the main queue with the summary ("Results"). `progress` may be empty.
-void runBatchImport(const DnDImportBatch& batch, ImportProgress progress, ImportCompletion finish);
+void runBatchImport(DnDImportBatch batch, ImportProgress progress, ImportCompletion finish);
 
 } // namespace velmora

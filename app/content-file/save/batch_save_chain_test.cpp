@@ -505,7 +505,9 @@ TEST(BatchSaveChain, WhatThePreviewShowsIsSavedOnlyOnceChosen) {
   std::vector<DnDImporterObjectPtr> chosen;
   for (const DnDImporterObjectPtr& group : preview->groups)
     chosen.insert(chosen.end(), group->objects.begin(), group->objects.end());
-  const ChainOutcome outcome = runChain(splitImportSelection(chosen));
+  DnDImportBatch split;
+  splitImportSelection(chosen, split).finish();
+  const ChainOutcome outcome = runChain(split);
   ASSERT_TRUE(outcome.result);
   EXPECT_TRUE(outcome.result->success) << *outcome.result->errorDescription;
   EXPECT_EQ(outcome.lines.size(), 17u);

@@ -61,7 +61,7 @@ void finishBatchImport(const ImportResult& result, QPointer<QuorinAlert> progres
     run.send(action);
   if (progress) progress->dismiss();
   showClosable("Import", finishedImportMessage(result), run);
-  DnDCache::shared().clearFeatureCache("assistant_2");
+  DnDCache::shared().clearFeatureCacheInParts("assistant_2");
 }
 
 void importOneObject(const DnDImporterObjectPtr& item, bool update, const ImportRun& run) {

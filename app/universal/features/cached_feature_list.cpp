@@ -32,6 +32,17 @@ void CachedFeatureList::clear() {
   byFeature_.clear();
 }
 
+platform::foundation::Steps CachedFeatureList::lettingGo() {
+  platform::foundation::Steps containers = platform::foundation::lettingGo(containers_);
+  co_await containers;
+  platform::foundation::Steps names = platform::foundation::lettingGo(byName_);
+  co_await names;
+  platform::foundation::Steps namesOf = platform::foundation::lettingGo(nameOf_);
+  co_await namesOf;
+  platform::foundation::Steps features = platform::foundation::lettingGo(byFeature_);
+  co_await features;
+}
+
 void CachedFeatureList::add(const std::shared_ptr<UVLFeatureContainer>& container) {
   containers_.push_back(container);
   if (!nameOf_.contains(container.get())) enter(container.get(), container->normalizedName());

@@ -7,6 +7,7 @@
 // look-up finds it under a name it no longer has (a stored feature renamed or deleted meanwhile).
 
 #include "app/universal/forward.h"
+#include "platform/foundation/steps.h"
 
 #include <string>
 #include <unordered_map>
@@ -23,6 +24,9 @@ public:
   /// Holds `containers` in their order, in place of what it held.
   void replace(UVLFeatureContainerList containers);
   void clear();
+  /// Lets go of what it holds, a container or a look-up entry a step: a list of a large store's
+  /// features takes longer than a frame to free.
+  platform::foundation::Steps lettingGo();
   void add(const std::shared_ptr<UVLFeatureContainer>& container);
   /// The containers that wrap `feature`.
   std::vector<UVLFeatureContainer*> wrapping(const CustomPFeature* feature) const;

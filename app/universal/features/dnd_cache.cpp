@@ -6,8 +6,12 @@
 #include "framework/utility/quorin.h"
 #include "platform/foundation/log.h"
 #include "platform/services/main_queue.h"
+#include "platform/services/work_in_parts.h"
 
+#include <array>
 #include <chrono>
+#include <memory>
+#include <utility>
 
 namespace velmora {
 
@@ -17,6 +21,13 @@ namespace {
 
 /// A use at most this many clock minutes before the check, in the same hour, keeps the list.
 constexpr std::int64_t kKeepMinutes = 4;
+
+platform::foundation::Steps lettingGoOf(std::array<CachedFeatureList, 2>& lists) {
+  for (CachedFeatureList& list : lists) {
+    platform::foundation::Steps letting = list.lettingGo();
+    co_await letting;
+  }
+}
 
 platform::foundation::Date systemNow() {
   return std::chrono::time_point_cast<std::chrono::microseconds>(std::chrono::system_clock::now());
@@ -67,6 +78,14 @@ void DnDCache::emptyAfterAStoreChange() {
 void DnDCache::clearFeatureCache(const std::string& reason) {
   log("======= clearing feature cache " + reason + " " + std::to_string(count()) + " =======");
   empty();
+}
+
+void DnDCache::clearFeatureCacheInParts(const std::string& reason) {
+  log("======= clearing feature cache " + reason + " " + std::to_string(count()) + " =======");
+  auto leaving = std::make_shared<std::array<CachedFeatureList, 2>>();
+  std::swap((*leaving)[0], withFeats_);
+  std::swap((*leaving)[1], withoutFeats_);
+  platform::services::runInParts(lettingGoOf(*leaving), [leaving] {});
 }
 
 void DnDCache::update(CustomPFeature* feature) {

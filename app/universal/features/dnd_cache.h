@@ -42,6 +42,10 @@ public:
 
   /// Empties both lists; `cachedTime` stays.
   void clearFeatureCache(const std::string& reason);
+  /// The same, what the lists held let go of on later turns of the main queue, a share of a turn at
+  /// a time: after a large import they hold a container per imported feature, which take longer
+  /// than a frame to free.
+  void clearFeatureCacheInParts(const std::string& reason);
   /// After a stored feature was saved: its container is refreshed in place when the list holds one
   /// of the same stored feature (its effects are read again), else added unless a container of
   /// the same name is there already.

@@ -4,8 +4,15 @@
 #include "app/universal/features/testing/stored_features.h"
 #include "app/universal/features/uvl_feature_container.h"
 #include "platform/foundation/log.h"
+#include "platform/services/beside_turns.h"
+#include "platform/services/main_queue.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -120,6 +127,35 @@ TEST_F(FeatureCache, ClearingLogsTheReasonAndTheCount) {
   cache.clearFeatureCache("table1");
   EXPECT_EQ(log.lines().back(), "======= clearing feature cache table1 1 =======");
   EXPECT_TRUE(isEmpty());
+}
+
+// After a large import the lists hold a container per imported feature, which take longer than a
+// frame to free: cleared in parts, the lists are empty at once and what they held goes on later
+// turns, a share of a turn at a time (here a millisecond a reading of the clock that sizes it).
+TEST_F(FeatureCache, ClearedInPartsTheListsAreEmptyAtOnceAndWhatTheyHeldGoesOverLaterTurns) {
+  fill();
+  std::vector<std::weak_ptr<UVLFeatureContainer>> held;
+  for (const bool includeFeats : {false, true})
+    for (const auto& container : cache.currentFeatureContainers(includeFeats))
+      held.emplace_back(container);
+  const auto alive = [&held] {
+    return static_cast<std::size_t>(
+        std::ranges::count_if(held, [](const auto& one) { return !one.expired(); }));
+  };
+  const platform::services::SteppingClock stepping(0.001);
+  LogCapture log;
+  cache.clearFeatureCacheInParts("import");
+  EXPECT_EQ(log.lines(), std::vector<std::string>{"======= clearing feature cache import " +
+                                                  std::to_string(held.size()) + " ======="});
+  EXPECT_TRUE(isEmpty());
+  EXPECT_EQ(alive(), held.size()) << "let go of in the turn that cleared the lists";
+  std::size_t turns = 0;
+  while (alive() > 0 && turns < held.size()) {
+    ASSERT_GT(platform::services::MainQueue::main().runDueTasks(), 0u);
+    ++turns;
+  }
+  EXPECT_EQ(alive(), 0u);
+  EXPECT_GT(turns, held.size() / 10);
 }
 
 TEST_F(FeatureCache, QuickContainersBuildOnlyWhenTheListIsShort) {

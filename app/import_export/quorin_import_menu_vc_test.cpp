@@ -1382,7 +1382,7 @@ TEST_F(ImportMenuTest, AFileLongerThanAFrameToReadIsReadWhileTheMenuAnswers) {
 // A large batch's preview, and the batch of its records "Import All" hands to the save, are made
 // in parts, the window's turns coming between them, where one turn held the window for every
 // record: with each reading of the clock that sizes the parts past a part's share, a part is one
-// step, and a thousand records take over a thousand turns to preview and hundreds to hand over.
+// step, and a thousand records take hundreds of turns to preview and to hand over.
 TEST_F(ImportMenuTest, ALargeBatchIsPreviewedAndHandedToTheSaveInParts) {
   constexpr int kRecords = 1000;
   DnDImportBatch batch;
@@ -1397,14 +1397,14 @@ TEST_F(ImportMenuTest, ALargeBatchIsPreviewedAndHandedToTheSaveInParts) {
       },
       [this] { return shows("Import Summary"); });
   ASSERT_TRUE(shows("Import Summary"));
-  EXPECT_GT(previewTurns, kRecords);
+  EXPECT_GT(previewTurns, kRecords / 4);
 
   tap("Import All");
   settle();
   const std::string starting = std::string(import_texts::kProgressPrefix) + "Starting...";
   const int handingTurns =
       turnsInARow([this] { tap("Yes"); }, [&] { return shows("Importing!") && !shows(starting); });
-  EXPECT_GT(handingTurns, kRecords / 2) << "the save began before the batch was made";
+  EXPECT_GT(handingTurns, kRecords / 4) << "the save began before the batch was made";
   settle(3);
   EXPECT_TRUE(shows("You now have a bunch of new options to play with!"));
   EXPECT_EQ(getCustomSpells().size(), std::size_t{kRecords});

@@ -2,9 +2,10 @@
 
 // Long work written as one function that can stop between its steps, so that whoever runs it
 // chooses how many steps to take at a time. The function is a coroutine returning `Steps`: it says
-// `co_yield stepEnd;` where a step ends, and `co_await part;` to take the steps of another such
-// function (held in a local `Steps`) as its own. Nothing runs until the first step. What the
-// function's reference parameters name is read as it goes, so it must outlive the work.
+// `co_yield stepEnd;` where a step ends (`smallStepEnd` where a small one does), and `co_await part;`
+// to take the steps of another such function (held in a local `Steps`) as its own. Nothing runs
+// until the first step. What the function's reference parameters name is read as it goes, so it
+// must outlive the work.
 
 #include <algorithm>
 #include <coroutine>
@@ -12,14 +13,22 @@
 #include <exception>
 #include <functional>
 #include <numeric>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 namespace platform::foundation {
 
 /// Where a step ends: `co_yield stepEnd;`.
-struct StepEnd {};
+struct StepEnd {
+  bool small = false;
+};
 inline constexpr StepEnd stepEnd{};
+/// Where a small step ends, one of a few microseconds at most (a name looked up, a record copied or
+/// let go of): the work stops there only after `kSmallStepsAStep` of them in a row, as at the end
+/// of a step, as stopping after each would take about as long as the small steps themselves.
+inline constexpr StepEnd smallStepEnd{true};
+inline constexpr int kSmallStepsAStep = 16;
 
 class [[nodiscard]] Steps {
 public:
@@ -27,13 +36,27 @@ public:
     /// The part being awaited, until it is done.
     std::coroutine_handle<promise_type> part;
     std::exception_ptr failure;
+    /// Small steps since the work last stopped.
+    int smallSteps = 0;
+
+    /// Stops the work unless `go`.
+    struct StepStop {
+      bool go;
+      bool await_ready() const noexcept { return go; }
+      void await_suspend(std::coroutine_handle<>) const noexcept {}
+      void await_resume() const noexcept {}
+    };
 
     Steps get_return_object() { return Steps(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() noexcept {}
     void unhandled_exception() noexcept { failure = std::current_exception(); }
-    std::suspend_always yield_value(StepEnd) noexcept { return {}; }
+    StepStop yield_value(StepEnd end) noexcept {
+      if (end.small && ++smallSteps < kSmallStepsAStep) return {true};
+      smallSteps = 0;
+      return {false};
+    }
     std::suspend_always await_transform(Steps& awaited) noexcept {
       part = awaited.work_;
       return {};
@@ -58,8 +81,8 @@ private:
   std::coroutine_handle<promise_type> work_;
 };
 
-/// Lets go of what `items` (a list or a set) holds, one a step: a large one is freed without a
-/// long step.
+/// Lets go of what `items` (a list, a set or a map) holds, one a small step: a large one is freed
+/// without a long step.
 template <class Items>
 Steps lettingGo(Items& items) {
   while (!items.empty()) {
@@ -67,33 +90,43 @@ Steps lettingGo(Items& items) {
       items.pop_back();
     else
       items.erase(items.begin());
-    co_yield stepEnd;
+    co_yield smallStepEnd;
   }
 }
 
-/// Sorts `items` by what `key` gives of each, stable, as `std::ranges::stable_sort` would: their
-/// places are merged in runs twice as long each time, a merge a step, then the items are moved into
-/// their places, one a step.
+/// Sorts `items` by what `key` gives of each (a reference into the item), stable, as
+/// `std::ranges::stable_sort` would: their places are merged in runs twice as long each time, a
+/// merge a step (a small one for short runs), then the items are moved into their places, one a
+/// small step.
 template <class Item, class Key>
 Steps stableSortSteps(std::vector<Item>& items, Key key) {
+  using Value = std::invoke_result_t<Key&, const Item&>;
+  static_assert(std::is_reference_v<Value>, "the key is read where the item holds it");
+  std::vector<const std::remove_reference_t<Value>*> keys;
+  keys.reserve(items.size());
+  for (const Item& item : items)
+    keys.push_back(&std::invoke(key, item));
+  const auto before = [&keys](std::size_t left, std::size_t right) { return *keys[left] < *keys[right]; };
   std::vector<std::size_t> order(items.size());
   std::iota(order.begin(), order.end(), std::size_t{0});
-  const auto before = [&items, &key](std::size_t left, std::size_t right) {
-    return std::invoke(key, items[left]) < std::invoke(key, items[right]);
-  };
-  for (std::size_t run = 1; run < order.size(); run *= 2)
-    for (std::size_t start = 0; start + run < order.size(); start += 2 * run) {
-      const auto first = order.begin() + static_cast<std::ptrdiff_t>(start);
-      const std::size_t end = std::min(start + 2 * run, order.size());
-      std::inplace_merge(first, first + static_cast<std::ptrdiff_t>(run),
-                         order.begin() + static_cast<std::ptrdiff_t>(end), before);
-      co_yield stepEnd;
+  std::vector<std::size_t> merged(items.size());
+  constexpr std::size_t kShortRun = 32;
+  for (std::size_t run = 1; run < order.size(); run *= 2) {
+    for (std::size_t start = 0; start < order.size(); start += 2 * run) {
+      const auto at = [&order](std::size_t place) {
+        return order.begin() + static_cast<std::ptrdiff_t>(std::min(place, order.size()));
+      };
+      std::merge(at(start), at(start + run), at(start + run), at(start + 2 * run),
+                 merged.begin() + static_cast<std::ptrdiff_t>(start), before);
+      co_yield run < kShortRun ? smallStepEnd : stepEnd;
     }
+    order.swap(merged);
+  }
   std::vector<Item> sorted;
   sorted.reserve(items.size());
   for (const std::size_t place : order) {
     sorted.push_back(std::move(items[place]));
-    co_yield stepEnd;
+    co_yield smallStepEnd;
   }
   items = std::move(sorted);
 }

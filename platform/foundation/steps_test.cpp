@@ -31,20 +31,52 @@ Steps words(std::string& written) {
   co_await second;
 }
 
-// A step ends where the work says so, also inside the parts it awaits; nothing runs before the
-// first step, and a part without steps takes none.
-TEST(StepsTest, EachStepEndsWhereTheWorkSaysSoInItsPartsToo) {
-  std::string written;
-  Steps work = words(written);
-  EXPECT_EQ(written, "");
+// Small steps, each putting down a mark: forty of them after a step, and five before the next.
+Steps marks(std::string& written) {
+  written += '[';
+  co_yield stepEnd;
+  for (int mark = 0; mark < 40; ++mark) {
+    written += '.';
+    co_yield smallStepEnd;
+  }
+  written += ']';
+  co_yield stepEnd;
+  for (int mark = 0; mark < 5; ++mark) {
+    written += ',';
+    co_yield smallStepEnd;
+  }
+  written += ';';
+  co_yield stepEnd;
+}
+
+/// What `work` had written after each of its steps.
+std::vector<std::string> writtenAfterEachStep(Steps work, const std::string& written) {
   std::vector<std::string> afterEachStep;
   bool done = false;
   while (!done) {
     done = work.step();
     afterEachStep.push_back(written);
   }
-  EXPECT_EQ(afterEachStep, (std::vector<std::string>{"a", "ab", "ab-c", "ab-cd", "ab-cd"}));
   EXPECT_TRUE(work.step()); // done stays done
+  return afterEachStep;
+}
+
+// A step ends where the work says so, also inside the parts it awaits; nothing runs before the
+// first step, and a part without steps takes none. Small steps make a step sixteen at a time, and
+// the steps left of a run end with the next step.
+TEST(StepsTest, EachStepEndsWhereTheWorkSaysSoInItsPartsToo) {
+  std::string written;
+  Steps work = words(written);
+  EXPECT_EQ(written, "");
+  EXPECT_EQ(writtenAfterEachStep(std::move(work), written),
+            (std::vector<std::string>{"a", "ab", "ab-c", "ab-cd", "ab-cd"}));
+
+  std::string marked;
+  const std::string sixteen(16, '.');
+  EXPECT_EQ(writtenAfterEachStep(marks(marked), marked),
+            (std::vector<std::string>{
+                "[", "[" + sixteen, "[" + sixteen + sixteen, "[" + sixteen + sixteen + "........]",
+                "[" + sixteen + sixteen + "........],,,,,;", "[" + sixteen + sixteen + "........],,,,,;"}));
 }
 
 Steps failing(int& stepsTaken) {

@@ -14,6 +14,7 @@ namespace velmora {
 
 namespace {
 
+using platform::foundation::smallStepEnd;
 using platform::foundation::stepEnd;
 using platform::foundation::Steps;
 
@@ -31,7 +32,7 @@ Steps ExistingContentNames::addNamesOf(const UVLObjectList& objects) {
     add(object->type, object->name());
     if (object->type == UVLType::monster) ++monsters;
     if (object->type == UVLType::magicItem && object->isCustom()) magicItemNames_.push_back(object->name());
-    co_yield stepEnd;
+    co_yield smallStepEnd;
   }
   platform::foundation::log("all monsters : " + std::to_string(monsters));
 }
@@ -51,8 +52,11 @@ Steps classifyList(List list, DnDImportBatch& batch, const ExistingContentNames&
                    BatchClassification& result) {
   using Record = typename List::Record;
   std::vector<Record> records = list.take(batch);
+  // Room for every record in either, so that none is moved again as its list grows.
   std::vector<Record> newRecords;
+  newRecords.reserve(records.size());
   std::vector<Record> updates;
+  updates.reserve(records.size());
   std::unordered_set<std::string> newNames;
   std::vector<std::string> magicItemNames = existing.storedMagicItemNames();
   for (Record& record : records) {
@@ -69,7 +73,7 @@ Steps classifyList(List list, DnDImportBatch& batch, const ExistingContentNames&
       update = !newNames.insert(key).second || update;
     }
     (update ? updates : newRecords).push_back(std::move(record));
-    co_yield stepEnd;
+    co_yield smallStepEnd;
   }
   list.assign(result.newRecords, std::move(newRecords));
   list.assign(result.updates, std::move(updates));

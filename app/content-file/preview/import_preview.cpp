@@ -11,6 +11,7 @@ namespace velmora {
 
 namespace {
 
+using platform::foundation::smallStepEnd;
 using platform::foundation::stepEnd;
 using platform::foundation::Steps;
 using Nodes = std::vector<DnDImporterObjectPtr>;
@@ -61,7 +62,7 @@ private:
     while (!records.empty()) {
       names.insert(keyOf(List::kind(), records.back().name));
       records.pop_back();
-      co_yield stepEnd;
+      co_yield smallStepEnd;
     }
   }
 
@@ -79,11 +80,12 @@ public:
                                                false, std::move(children));
   }
 
+  /// The node of `record`, which is moved into it when given as an rvalue.
   template <class Record>
-  DnDImporterObjectPtr recordNode(UVLType kind, Record record) const {
+  DnDImporterObjectPtr recordNode(UVLType kind, Record&& record) const {
     Nodes children = childrenOf(record);
     const std::string name = record.name;
-    return node(kind, std::move(record), name, std::move(children));
+    return node(kind, std::any(std::forward<Record>(record)), name, std::move(children));
   }
 
 private:
@@ -170,6 +172,7 @@ template <class List>
 Steps groupOf(List list, const TreeBuilder& builder, DnDImportBatch& cleaned, Nodes& groups) {
   auto taken = list.take(cleaned);
   Nodes records;
+  records.reserve(taken.size());
   for (auto& record : taken) {
     records.push_back(builder.recordNode(List::kind(), std::move(record)));
     co_yield stepEnd;
@@ -189,7 +192,7 @@ Steps copyList(List list, const DnDImportBatch& batch, DnDImportBatch& copy) {
   copied.reserve(records.size());
   for (const auto& record : records) {
     copied.push_back(record);
-    co_yield stepEnd;
+    co_yield smallStepEnd;
   }
   list.assign(copy, std::move(copied));
 }

@@ -4,6 +4,7 @@
 #include "app/universal/features/testing/stored_features.h"
 #include "app/universal/features/uvl_feature_container.h"
 #include "platform/foundation/log.h"
+#include "platform/foundation/steps.h"
 #include "platform/services/beside_turns.h"
 #include "platform/services/main_queue.h"
 
@@ -131,7 +132,8 @@ TEST_F(FeatureCache, ClearingLogsTheReasonAndTheCount) {
 
 // After a large import the lists hold a container per imported feature, which take longer than a
 // frame to free: cleared in parts, the lists are empty at once and what they held goes on later
-// turns, a share of a turn at a time (here a millisecond a reading of the clock that sizes it).
+// turns, a part a turn (here each reading of the clock that sizes the parts is past a part's
+// share, so that a part is one step of sixteen containers at most).
 TEST_F(FeatureCache, ClearedInPartsTheListsAreEmptyAtOnceAndWhatTheyHeldGoesOverLaterTurns) {
   fill();
   std::vector<std::weak_ptr<UVLFeatureContainer>> held;
@@ -142,20 +144,21 @@ TEST_F(FeatureCache, ClearedInPartsTheListsAreEmptyAtOnceAndWhatTheyHeldGoesOver
     return static_cast<std::size_t>(
         std::ranges::count_if(held, [](const auto& one) { return !one.expired(); }));
   };
-  const platform::services::SteppingClock stepping(0.001);
+  const platform::services::SteppingClock stepping(0.01);
   LogCapture log;
   cache.clearFeatureCacheInParts("import");
   EXPECT_EQ(log.lines(), std::vector<std::string>{"======= clearing feature cache import " +
                                                   std::to_string(held.size()) + " ======="});
   EXPECT_TRUE(isEmpty());
   EXPECT_EQ(alive(), held.size()) << "let go of in the turn that cleared the lists";
-  std::size_t turns = 0;
-  while (alive() > 0 && turns < held.size()) {
+  std::size_t mostInATurn = 0;
+  for (std::size_t turn = 0; alive() > 0 && turn < held.size(); ++turn) {
+    const std::size_t before = alive();
     ASSERT_GT(platform::services::MainQueue::main().runDueTasks(), 0u);
-    ++turns;
+    mostInATurn = std::max(mostInATurn, before - alive());
   }
   EXPECT_EQ(alive(), 0u);
-  EXPECT_GT(turns, held.size() / 10);
+  EXPECT_LE(mostInATurn, static_cast<std::size_t>(platform::foundation::kSmallStepsAStep));
 }
 
 TEST_F(FeatureCache, QuickContainersBuildOnlyWhenTheListIsShort) {

@@ -15,6 +15,7 @@ namespace velmora {
 namespace {
 
 using platform::foundation::log;
+using platform::foundation::smallStepEnd;
 using platform::foundation::stepEnd;
 using platform::foundation::Steps;
 
@@ -34,15 +35,16 @@ Steps keepUniques(std::vector<Record>& list, std::vector<Record>& attached, UVLT
   std::unordered_set<std::string> ownNames;
   for (const Record& record : own) {
     ownNames.insert(importNameKey(record.name));
-    co_yield stepEnd;
+    co_yield smallStepEnd;
   }
   // How many parents carry each name.
   std::unordered_map<std::string, int> carriers;
   for (const Record& record : attached) {
     ++carriers[importNameKey(record.name)];
-    co_yield stepEnd;
+    co_yield smallStepEnd;
   }
   std::vector<Record> result;
+  result.reserve(own.size() + attached.size());
   std::unordered_set<std::string> kept;
   for (Record& record : own) {
     const std::string key = importNameKey(record.name);
@@ -52,12 +54,12 @@ Steps keepUniques(std::vector<Record>& list, std::vector<Record>& attached, UVLT
       else
         leftOut.push_back({kind, record.name});
     }
-    co_yield stepEnd;
+    co_yield smallStepEnd;
   }
   for (Record& record : attached) {
     const std::string key = importNameKey(record.name);
     if (!ownNames.contains(key) && carriers[key] == 1) result.push_back(std::move(record));
-    co_yield stepEnd;
+    co_yield smallStepEnd;
   }
   logCounts(pass, attached.size(), own.size(), result.size());
   list = std::move(result);
@@ -168,13 +170,14 @@ Steps cleanFeatures(DnDImportBatch& batch, std::vector<LeftOutRecord>& leftOut) 
   std::unordered_set<std::string> attachedNames;
   for (const DnDImportCustomFeature& feature : attached) {
     attachedNames.insert(importNameKey(feature.name));
-    co_yield stepEnd;
+    co_yield smallStepEnd;
   }
 
   const std::size_t original = batch.feats.size();
   std::vector<DnDImportCustomFeature> feats = std::exchange(batch.feats, {});
   std::unordered_set<std::string> seen;
   std::vector<DnDImportCustomFeature> firsts;
+  firsts.reserve(feats.size());
   for (DnDImportCustomFeature& feat : feats) {
     const std::string key = importNameKey(feat.name);
     if (seen.insert(key).second) {
@@ -184,16 +187,17 @@ Steps cleanFeatures(DnDImportBatch& batch, std::vector<LeftOutRecord>& leftOut) 
           ", type : " + quorin::nameInMessage(feat.type));
       if (!attachedNames.contains(key)) leftOut.push_back({UVLType::feature, feat.name});
     }
-    co_yield stepEnd;
+    co_yield smallStepEnd;
   }
   log("=====batch feature cleaning : UNIQUES =====");
   std::vector<DnDImportCustomFeature> stay;
+  stay.reserve(firsts.size());
   for (DnDImportCustomFeature& feat : firsts) {
     if (!attachedNames.contains(importNameKey(feat.name))) {
       log("feature: " + quorin::nameInMessage(feat.name) + ", type : " + quorin::nameInMessage(feat.type));
       stay.push_back(std::move(feat));
     }
-    co_yield stepEnd;
+    co_yield smallStepEnd;
   }
   logCounts("feature", attached.size(), original, stay.size());
   // Plain code-point order: UTF-8 bytes sort as their code points do.
@@ -226,12 +230,13 @@ Steps keepFirsts(List list, DnDImportBatch& batch, std::vector<LeftOutRecord>& l
   std::vector<Record> records = list.take(batch);
   std::unordered_set<std::string> seen;
   std::vector<Record> firsts;
+  firsts.reserve(records.size());
   for (Record& record : records) {
     if (seen.insert(importNameKey(record.name)).second)
       firsts.push_back(std::move(record));
     else
       leftOut.push_back({List::kind(), record.name});
-    co_yield stepEnd;
+    co_yield smallStepEnd;
   }
   list.assign(batch, std::move(firsts));
 }

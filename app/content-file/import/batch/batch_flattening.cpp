@@ -111,6 +111,7 @@ private:
 namespace {
 
 using flattening_steps::Flattening;
+using platform::foundation::smallStepEnd;
 using platform::foundation::stepEnd;
 using platform::foundation::Steps;
 
@@ -118,7 +119,7 @@ template <class Record>
 Steps addEach(Flattening& flat, UVLType kind, std::span<const Record> records) {
   for (const Record& record : records) {
     flat.add(kind, record, true);
-    co_yield stepEnd;
+    co_yield smallStepEnd;
   }
 }
 

@@ -94,10 +94,26 @@ Steps lettingGo(Items& items) {
   }
 }
 
+/// Keeps the items `keep` says to keep (it is given each in turn, and may move from those it does
+/// not keep), in their order, in the list itself, an item a small step: a large list is filtered
+/// without the room of another.
+template <class Item>
+Steps keepingIf(std::vector<Item>& items, std::type_identity_t<std::function<bool(Item&)>> keep) {
+  std::size_t kept = 0;
+  for (std::size_t at = 0; at < items.size(); ++at) {
+    if (keep(items[at])) {
+      if (kept != at) items[kept] = std::move(items[at]);
+      ++kept;
+    }
+    co_yield smallStepEnd;
+  }
+  items.erase(items.begin() + static_cast<std::ptrdiff_t>(kept), items.end());
+}
+
 /// Sorts `items` by what `key` gives of each (a reference into the item), stable, as
 /// `std::ranges::stable_sort` would: their places are merged in runs twice as long each time, a
-/// merge a step (a small one for short runs), then the items are moved into their places, one a
-/// small step.
+/// merge a step (a small one for short runs), then each item is moved to its place in the list
+/// itself, one a small step.
 template <class Item, class Key>
 Steps stableSortSteps(std::vector<Item>& items, Key key) {
   using Value = std::invoke_result_t<Key&, const Item&>;
@@ -107,6 +123,7 @@ Steps stableSortSteps(std::vector<Item>& items, Key key) {
   for (const Item& item : items)
     keys.push_back(&std::invoke(key, item));
   const auto before = [&keys](std::size_t left, std::size_t right) { return *keys[left] < *keys[right]; };
+  // order[place]: the item that goes to `place`.
   std::vector<std::size_t> order(items.size());
   std::iota(order.begin(), order.end(), std::size_t{0});
   std::vector<std::size_t> merged(items.size());
@@ -122,13 +139,24 @@ Steps stableSortSteps(std::vector<Item>& items, Key key) {
     }
     order.swap(merged);
   }
-  std::vector<Item> sorted;
-  sorted.reserve(items.size());
-  for (const std::size_t place : order) {
-    sorted.push_back(std::move(items[place]));
+  keys.clear();
+  // Along each cycle of the order: the place's item taken aside, the places filled from the next
+  // ones, and the item put where the cycle closes.
+  for (std::size_t start = 0; start < order.size(); ++start) {
+    if (order[start] == start) continue;
+    Item taken = std::move(items[start]);
+    std::size_t place = start;
+    while (order[place] != start) {
+      const std::size_t from = order[place];
+      items[place] = std::move(items[from]);
+      order[place] = place;
+      place = from;
+      co_yield smallStepEnd;
+    }
+    items[place] = std::move(taken);
+    order[place] = place;
     co_yield smallStepEnd;
   }
-  items = std::move(sorted);
 }
 
 } // namespace platform::foundation

@@ -51,18 +51,15 @@ template <class List>
 Steps classifyList(List list, DnDImportBatch& batch, const ExistingContentNames& existing,
                    BatchClassification& result) {
   using Record = typename List::Record;
+  // The new records stay in the list taken, the updates are moved out of it.
   std::vector<Record> records = list.take(batch);
-  // Room for every record in either, so that none is moved again as its list grows.
-  std::vector<Record> newRecords;
-  newRecords.reserve(records.size());
   std::vector<Record> updates;
-  updates.reserve(records.size());
   std::unordered_set<std::string> newNames;
   std::vector<std::string> magicItemNames = existing.storedMagicItemNames();
-  for (Record& record : records) {
+  Steps classifying = platform::foundation::keepingIf(records, [&](Record& record) {
     if constexpr (std::is_same_v<Record, DnDImportCustomFeature>) {
       // Neither new nor an update: the save refuses it.
-      if (unknownFeatureTypeReason(record)) continue;
+      if (unknownFeatureTypeReason(record)) return false;
     }
     const std::string key = importNameKey(record.name);
     bool update = existing.has(list.kind(), key);
@@ -72,10 +69,12 @@ Steps classifyList(List list, DnDImportBatch& batch, const ExistingContentNames&
     } else {
       update = !newNames.insert(key).second || update;
     }
-    (update ? updates : newRecords).push_back(std::move(record));
-    co_yield smallStepEnd;
-  }
-  list.assign(result.newRecords, std::move(newRecords));
+    if (!update) return true;
+    updates.push_back(std::move(record));
+    return false;
+  });
+  co_await classifying;
+  list.assign(result.newRecords, std::move(records));
   list.assign(result.updates, std::move(updates));
 }
 

@@ -43,26 +43,23 @@ Steps keepUniques(std::vector<Record>& list, std::vector<Record>& attached, UVLT
     ++carriers[importNameKey(record.name)];
     co_yield smallStepEnd;
   }
-  std::vector<Record> result;
-  result.reserve(own.size() + attached.size());
+  const std::size_t original = own.size();
   std::unordered_set<std::string> kept;
-  for (Record& record : own) {
+  Steps keeping = platform::foundation::keepingIf(own, [&](const Record& record) {
     const std::string key = importNameKey(record.name);
-    if (!carriers.contains(key)) {
-      if (kept.insert(key).second)
-        result.push_back(std::move(record));
-      else
-        leftOut.push_back({kind, record.name});
-    }
-    co_yield smallStepEnd;
-  }
+    if (carriers.contains(key)) return false;
+    if (kept.insert(key).second) return true;
+    leftOut.push_back({kind, record.name});
+    return false;
+  });
+  co_await keeping;
   for (Record& record : attached) {
     const std::string key = importNameKey(record.name);
-    if (!ownNames.contains(key) && carriers[key] == 1) result.push_back(std::move(record));
+    if (!ownNames.contains(key) && carriers[key] == 1) own.push_back(std::move(record));
     co_yield smallStepEnd;
   }
-  logCounts(pass, attached.size(), own.size(), result.size());
-  list = std::move(result);
+  logCounts(pass, attached.size(), original, own.size());
+  list = std::move(own);
 }
 
 void addFeatures(const std::optional<std::vector<DnDImportFeat>>& entries,
@@ -176,34 +173,27 @@ Steps cleanFeatures(DnDImportBatch& batch, std::vector<LeftOutRecord>& leftOut) 
   const std::size_t original = batch.feats.size();
   std::vector<DnDImportCustomFeature> feats = std::exchange(batch.feats, {});
   std::unordered_set<std::string> seen;
-  std::vector<DnDImportCustomFeature> firsts;
-  firsts.reserve(feats.size());
-  for (DnDImportCustomFeature& feat : feats) {
+  Steps firsts = platform::foundation::keepingIf(feats, [&](const DnDImportCustomFeature& feat) {
     const std::string key = importNameKey(feat.name);
-    if (seen.insert(key).second) {
-      firsts.push_back(std::move(feat));
-    } else {
-      log("❌ DUPLICATE FEATURE: " + quorin::nameInMessage(feat.name) +
-          ", type : " + quorin::nameInMessage(feat.type));
-      if (!attachedNames.contains(key)) leftOut.push_back({UVLType::feature, feat.name});
-    }
-    co_yield smallStepEnd;
-  }
+    if (seen.insert(key).second) return true;
+    log("❌ DUPLICATE FEATURE: " + quorin::nameInMessage(feat.name) +
+        ", type : " + quorin::nameInMessage(feat.type));
+    if (!attachedNames.contains(key)) leftOut.push_back({UVLType::feature, feat.name});
+    return false;
+  });
+  co_await firsts;
   log("=====batch feature cleaning : UNIQUES =====");
-  std::vector<DnDImportCustomFeature> stay;
-  stay.reserve(firsts.size());
-  for (DnDImportCustomFeature& feat : firsts) {
-    if (!attachedNames.contains(importNameKey(feat.name))) {
-      log("feature: " + quorin::nameInMessage(feat.name) + ", type : " + quorin::nameInMessage(feat.type));
-      stay.push_back(std::move(feat));
-    }
-    co_yield smallStepEnd;
-  }
-  logCounts("feature", attached.size(), original, stay.size());
+  Steps staying = platform::foundation::keepingIf(feats, [&](const DnDImportCustomFeature& feat) {
+    if (attachedNames.contains(importNameKey(feat.name))) return false;
+    log("feature: " + quorin::nameInMessage(feat.name) + ", type : " + quorin::nameInMessage(feat.type));
+    return true;
+  });
+  co_await staying;
+  logCounts("feature", attached.size(), original, feats.size());
   // Plain code-point order: UTF-8 bytes sort as their code points do.
-  Steps sorting = platform::foundation::stableSortSteps(stay, &DnDImportCustomFeature::name);
+  Steps sorting = platform::foundation::stableSortSteps(feats, &DnDImportCustomFeature::name);
   co_await sorting;
-  batch.feats = std::move(stay);
+  batch.feats = std::move(feats);
 }
 
 Steps cleanLanguages(DnDImportBatch& batch, std::vector<LeftOutRecord>& leftOut) {
@@ -229,16 +219,13 @@ Steps keepFirsts(List list, DnDImportBatch& batch, std::vector<LeftOutRecord>& l
   using Record = typename List::Record;
   std::vector<Record> records = list.take(batch);
   std::unordered_set<std::string> seen;
-  std::vector<Record> firsts;
-  firsts.reserve(records.size());
-  for (Record& record : records) {
-    if (seen.insert(importNameKey(record.name)).second)
-      firsts.push_back(std::move(record));
-    else
-      leftOut.push_back({List::kind(), record.name});
-    co_yield smallStepEnd;
-  }
-  list.assign(batch, std::move(firsts));
+  Steps keeping = platform::foundation::keepingIf(records, [&](const Record& record) {
+    if (seen.insert(importNameKey(record.name)).second) return true;
+    leftOut.push_back({List::kind(), record.name});
+    return false;
+  });
+  co_await keeping;
+  list.assign(batch, std::move(records));
 }
 
 } // namespace

@@ -148,7 +148,7 @@ TEST_F(JournalTest, TheWrittenTextIsKeptByEveryWayOutOfTheEditor) {
 // which the editor shows as "error", keeps none, and a plain note gets no rich text.
 TEST_F(JournalTest, ANoteClosedUntouchedLeavesTheStoreAsItWas) {
   VLCDNote* bare = store_.context().insert<VLCDNote>();
-  (void)campaign_->addToNotes(bare);
+  EXPECT_TRUE(campaign_->addToNotes(bare).ok());
   addNote(std::string("Castle"), "Plain words");
   ASSERT_TRUE(CoreDataStack::saveContext());
   const std::string before = testing::storedContents(testing::StoredColumns::attributes);

@@ -150,7 +150,7 @@ protected:
 };
 
 TEST_F(SessionNotesTest, OpensTheTappedNoteAndTheKeyboardOnlyWhenItIsEmpty) {
-  (void)session_->setDuringNote(std::string("Plain words from before"));
+  EXPECT_TRUE(session_->setDuringNote(std::string("Plain words from before")).ok());
   ASSERT_TRUE(CoreDataStack::saveContext());
   struct Case {
     std::int64_t row;
@@ -218,7 +218,7 @@ TEST_F(SessionNotesTest, EveryWayOutKeepsTheWrittenText) {
 // A note opened and left by the back button with nothing typed is stored as it was: a note never
 // written stays none, and a plain one gets no rich text.
 TEST_F(SessionNotesTest, ANoteLeftUntouchedLeavesTheStoreAsItWas) {
-  (void)session_->setDuringNote(std::string("Plain words from before"));
+  EXPECT_TRUE(session_->setDuringNote(std::string("Plain words from before")).ok());
   ASSERT_TRUE(
       setNote(*session_, SessionNoteType::after, everyStyle().string(), storedRichText(everyStyle())));
   ASSERT_TRUE(CoreDataStack::saveContext());

@@ -1317,8 +1317,8 @@ TEST_F(CompendiumListTest, ExportWritesTheBatchBesideTheListAndSharesIt) {
 // the file's feats. A class's own feature goes with its class.
 TEST_F(CompendiumListTest, ExportAllOfTheWholeCompendiumCarriesTheStandAloneFeaturesToo) {
   storeSpell("Quiet Bolt");
-  (void)testing::insertFeature("Salt Blessing", "leveledFeature", 3);
-  (void)testing::insertFeature("Tidecaller", "feat");
+  EXPECT_NE(testing::insertFeature("Salt Blessing", "leveledFeature", 3), nullptr);
+  EXPECT_NE(testing::insertFeature("Tidecaller", "feat"), nullptr);
   auto* warden = store_.context().insert<CustomPClass>();
   ASSERT_TRUE(warden->setName(std::string("Tidewarden")).ok());
   ASSERT_TRUE(warden->addToFeatures(testing::insertFeature("Tide Sense", "leveledFeature", 1)).ok());

@@ -20,7 +20,8 @@
 // 1,500, 3,000 and 10,000 spells of 3 KiB and a tag, each naming the class, which casts from its own
 // list that carries them all again, as the program exports them. The bar: no turn of the main queue
 // over 50 ms at 10,000 spells, and a spell's cost at 10,000 at most 1.5 times that at 1,500
-// ("ratio_per_spell_to_1500"); the first share's time and longest turn are printed beside it.
+// ("ratio_per_spell_to_1500"); the first share's time and longest turn are printed beside it, the
+// turn against the same bar of 50 ms ("first_share_longest_turn_ms"): the batch's one save is in it.
 //
 // "Import All" of the corpus's full batch (a record of every kind) imported again with its spell made
 // 3,000 and 6,000 spells of 3 KiB, naming the batch's class or none, as a homebrew week's share grows:
@@ -535,12 +536,13 @@ void BM_ImportAgainAClassWithItsSpells(benchmark::State& state) {
   }
   if (state.range(0) == kTenThousand) {
     state.counters["bar_longest_turn_ms"] = kLongestTurnBarMs;
+    state.counters["bar_first_share_longest_turn_ms"] = kLongestTurnBarMs;
     std::fprintf(
         stderr,
         "10,000 spells naming their class, shared again: %.0f ms, %.2f times 1,500's a spell (bar %.1f), "
-        "longest turn %.1f ms (bar %.0f); shared first %.0f ms, longest turn %.1f ms\n",
+        "longest turn %.1f ms (bar %.0f); shared first %.0f ms, longest turn %.1f ms (bar %.0f)\n",
         imported, fewSpells ? imported / static_cast<double>(count) / *fewSpells : 0.0, kPerSpellToFewSpells,
-        longest.wall, kLongestTurnBarMs, firsts[firsts.size() / 2], firstLongest.wall);
+        longest.wall, kLongestTurnBarMs, firsts[firsts.size() / 2], firstLongest.wall, kLongestTurnBarMs);
   }
 }
 BENCHMARK(BM_ImportAgainAClassWithItsSpells)

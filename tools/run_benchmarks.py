@@ -107,6 +107,7 @@ BARS = [
     ("import_save_bench", "BM_ImportAllMixedBatch/100000", "real_time", 12, "BM_ImportAllMixedBatch/10000"),
     ("import_save_bench", "BM_ImportAllMixedBatch/100000", "longest_turn_ms", 50),
     ("import_save_bench", "BM_ImportAllSpellsOnAFullDisk/1000", "ratio_to_room", 1),
+    ("import_save_bench", "BM_ImportAgainAClassWithItsSpells/10000", "first_share_longest_turn_ms", 50),
     ("initiative_tracker_bench", "BM_(FinishTurn|StartRound|DamageOne)Of60", "real_time", 8),
     # The launch as a process; the later launches within one process leave its one-time work out.
     ("launch_bench", "BM_StartedLaunchToHomeScreenFrame", "ratio", 3),

@@ -205,11 +205,15 @@ ImportResult summaryOf(const ChainRun& run, const platform::foundation::Status& 
   return result;
 }
 
-/// The batch's end, in turns of its own so that none of them holds up the window for long: the one
-/// save (the copying of what it wrote into the store's file goes on beside the window), the batch's
-/// indexes let go, its summary, then the result, given once all of it is done; a batch that waits
-/// starts after that.
+/// The batch's end, in turns of its own so that none of them holds up the window for long: the links
+/// left to it, a part a turn, the one save (the copying of what it wrote into the store's file goes
+/// on beside the window), the batch's indexes let go, its summary, then the result, given once all of
+/// it is done; a batch that waits starts after that.
 void endChain(std::shared_ptr<ChainRun> run) {
+  if (!run->save->linkAsItGoes()) {
+    platform::services::MainQueue::main().async([run = std::move(run)] { endChain(run); });
+    return;
+  }
   platform::services::MainQueue::main().oneATurn({
       [run] {
         run->saved = run->save->commit();
@@ -230,7 +234,10 @@ void endChain(std::shared_ptr<ChainRun> run) {
 }
 
 void runStep(std::shared_ptr<ChainRun> run, std::size_t index) {
-  if (index == steps.size()) return endChain(std::move(run));
+  if (index == steps.size()) {
+    platform::services::MainQueue::main().async([run = std::move(run)] { endChain(run); });
+    return;
+  }
   const BatchSaveStep& step = steps[index];
   step.save(run->batch, run->progress, [run, index, &step](ImportResult result) {
     platform::foundation::log("✅✅✅ save(" + step.linkName + ":) done");

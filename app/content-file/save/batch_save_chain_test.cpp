@@ -475,6 +475,45 @@ TEST(BatchSaveChain, ARecordCarryingThousandsWritesThemAPartATurn) {
   EXPECT_LE(mostWrittenInATurn, BatchSave::kWrittenInATurn);
 }
 
+// Spells naming a class that their batch writes after them are linked to it at the batch's end a
+// part a turn, not all of them in the turn of the batch's save.
+TEST(BatchSaveChain, SpellsNamingTheirBatchsClassAreLinkedToItAPartATurn) {
+  FreshImportStore fresh;
+  constexpr std::size_t kSpells = 3 * BatchSave::kLinkedInATurn;
+  DnDImportBatch batch;
+  for (std::size_t n = 1; n <= kSpells; ++n) {
+    auto spell = namedRecord<DnDImportCustomSpell>("Tide Spell " + std::to_string(n));
+    spell.allCasterNames = Names{"Tidewarden"};
+    batch.spells.push_back(std::move(spell));
+  }
+  auto warden = namedRecord<DnDImportCustomClass>("Tidewarden");
+  warden.hitDice = 8;
+  batch.classes = {warden};
+  std::optional<ImportResult> result;
+  runBatchImport(batch, {}, [&result](ImportResult finished) { result = std::move(finished); });
+  platform::services::MainQueue& queue = platform::services::MainQueue::main();
+  const platform::store::ModelEntity& classes =
+      *viewContext().model().entityNamed(CustomPClass::entityName());
+  const std::uint64_t beforeTheClass = viewContext().changeStamp(classes);
+  CustomPClass* tidewarden = nullptr;
+  std::size_t mostLinkedInATurn = 0;
+  for (int turn = 0; turn < 20000 && queue.pendingCount() > 0; ++turn) {
+    const std::size_t linked = tidewarden ? tidewarden->spells().size() : 0;
+    queue.runDueTasks();
+    if (!tidewarden && viewContext().changeStamp(classes) != beforeTheClass) {
+      const std::vector<CustomPClass*> written = storedRecords<CustomPClass>();
+      ASSERT_EQ(written.size(), 1u);
+      tidewarden = written.front();
+    }
+    if (tidewarden) mostLinkedInATurn = std::max(mostLinkedInATurn, tidewarden->spells().size() - linked);
+  }
+  ASSERT_TRUE(result);
+  EXPECT_TRUE(result->success) << result->errorDescription.value_or("");
+  ASSERT_NE(tidewarden, nullptr);
+  EXPECT_EQ(tidewarden->spells().size(), kSpells);
+  EXPECT_LE(mostLinkedInATurn, BatchSave::kLinkedInATurn);
+}
+
 TEST(BatchSaveChain, AnEmptyBatchIsRefusedAtOnce) {
   FreshImportStore fresh;
   std::optional<ImportResult> result;

@@ -157,13 +157,24 @@ bool BatchSave::writeAsItGoes() {
   return context.pendingWriteCount() <= kUnwrittenObjects;
 }
 
-platform::foundation::Status BatchSave::commit() {
-  linkPlaces_.clear();
-  for (const auto& [owner, link] : std::exchange(linksAtEnd_, {})) {
-    if (stopped_) break;
+void BatchSave::runLinks(std::size_t most) {
+  for (std::size_t run = 0; run < most && linksRun_ < linksAtEnd_.size() && !stopped_; ++run) {
+    const auto& [owner, link] = linksAtEnd_[linksRun_++];
     if (!link || owner->isDeleted()) continue;
     if (platform::foundation::Status linked = link(); !linked) stopped_ = linked.error();
   }
+}
+
+bool BatchSave::linkAsItGoes() {
+  if (!writeAsItGoes()) return false;
+  runLinks(kLinkedInATurn);
+  return stopped_ || linksRun_ == linksAtEnd_.size();
+}
+
+platform::foundation::Status BatchSave::commit() {
+  runLinks(linksAtEnd_.size());
+  linkPlaces_.clear();
+  linksAtEnd_.clear();
   platform::foundation::Status saved =
       stopped_ ? platform::foundation::Status(*stopped_)
                : saveSharedStore(FailedSaveTeller::caller, platform::store::ObjectContext::Checkpoint::later);

@@ -234,6 +234,12 @@ public:
   /// holds no turn for all of them.
   bool writeAsItGoes();
   static constexpr std::size_t kWrittenInATurn = 512;
+  /// Runs a part of the links left to the batch's end (`linkAtEnd`), at most `kLinkedInATurn`, once
+  /// what the records left unsaved is written as `writeAsItGoes` writes it; true once none is left,
+  /// or the batch has stopped. Called a turn at a time before `commit`, so that neither the turn of
+  /// the save nor any other makes thousands of links (a spell each, naming its batch's class).
+  bool linkAsItGoes();
+  static constexpr std::size_t kLinkedInATurn = 512;
   /// Saves what the batch wrote, once: the error that stopped the batch (nothing is saved then), or
   /// of the save. A batch that is not stored drops what it wrote, so that no later save of another
   /// action stores part of it. The copying of the saved pages into the store's file is left to the
@@ -301,6 +307,8 @@ private:
                           const std::vector<std::pair<std::string, platform::store::ManagedObject*>>& named);
   void keepInStep(std::string_view entityName, platform::store::ManagedObject* entity,
                   const std::optional<std::string>& name);
+  /// Runs the next `most` links left to the batch's end, fewer once it stops.
+  void runLinks(std::size_t most);
 
   BatchSave* enclosing_ = nullptr;
   int openRecords_ = 0;
@@ -315,6 +323,8 @@ private:
       linksAtEnd_;
   /// Where each owner's link stands in `linksAtEnd_`.
   std::unordered_map<const platform::store::ManagedObject*, std::size_t> linkPlaces_;
+  /// The links of `linksAtEnd_` before this one have run.
+  std::size_t linksRun_ = 0;
   /// The known tags, read once for the batch's records rather than once a record.
   KeptTags tags_;
 };

@@ -528,6 +528,16 @@ TEST(PersistentContainerTest, AChangedModelOrAChangedFileIsComparedAgain) {
        libraryEntities(), [&](const std::string& path) { EXPECT_NE(linkIndex(path), ""); }},
       {"a file from before the record", [](const std::string& path) { change(path, "DROP TABLE Z_MODEL"); },
        libraryEntities(), [](const std::string&) {}},
+      {"a file whose index of books by author holds every book",
+       [](const std::string& path) {
+         change(path, "DROP INDEX Z_Book_author_NAMED; CREATE INDEX Z_Book_author ON Book (author)");
+       },
+       libraryEntities(),
+       [](const std::string& path) {
+         EXPECT_EQ(answers(path, "SELECT name, sql LIKE '% WHERE \"author\" IS NOT NULL' FROM sqlite_master "
+                                 "WHERE tbl_name = 'Book' AND name LIKE 'Z_Book_author%'"),
+                   std::vector<std::string>{"Z_Book_author_NAMED|1"});
+       }},
   };
   for (const Case& testCase : cases) {
     SCOPED_TRACE(testCase.what);
@@ -872,6 +882,40 @@ TEST_F(FaultTest, PendingChangesAreWrittenAPartAtATimeAndAllSaved) {
   EXPECT_EQ(context.pendingWriteCount(), 0U);
   store = openLibrary(path);
   EXPECT_EQ(fetchAll<Tag>(store->viewContext()).size(), kTags);
+  EXPECT_EQ(integrityCheck(path), "ok");
+}
+
+// A row naming no author, saved after thousands that name one, adds nothing to the index of the
+// books by author: its first page, which the save put into the log long before, stays as it was
+// there, and the commit reads none of the log back to sum it again.
+TEST_F(FaultTest, ABookOfNoAuthorSavedAfterThousandsOfOneReadsNoneOfTheLogBack) {
+  TemporaryFolder folder;
+  const std::string path = folder.file("library.sqlite");
+  auto store = openLibrary(path, faultyOptions());
+  ObjectContext& context = store->viewContext();
+  auto* ada = context.insert<Author>();
+  ASSERT_TRUE(ada->setName("Ada").ok());
+  ASSERT_TRUE(context.save().ok());
+  // More pages than SQLite keeps unwritten, so that the earliest reach the log before the commit.
+  constexpr int kBooks = 2000;
+  for (int index = 0; index < kBooks; ++index) {
+    auto* book = context.insert<Book>();
+    ASSERT_TRUE(book->setTitle(std::to_string(index) + std::string(3072, 'x')).ok());
+    ASSERT_TRUE(book->setAuthor(ada).ok());
+  }
+  ASSERT_TRUE(context.writePendingPart(kBooks).ok());
+  ASSERT_TRUE(context.insert<Book>()->setTitle("Anonymous").ok());
+  faults.countLogFramesRead();
+  ASSERT_TRUE(context.save(ObjectContext::Checkpoint::later).ok());
+  EXPECT_EQ(faults.logFramesRead(), 0);
+  store = openLibrary(path);
+  FetchRequest byAda{"Book"};
+  const ManagedObject* stored = fetchAll<Author>(store->viewContext()).front();
+  byAda.predicate = Predicate::format("author == %@", {stored});
+  EXPECT_EQ(store->viewContext().fetch(byAda)->size(), static_cast<std::size_t>(kBooks));
+  FetchRequest byNone{"Book"};
+  byNone.predicate = Predicate::format("author == nil", {});
+  EXPECT_EQ(store->viewContext().fetch(byNone)->size(), 1u);
   EXPECT_EQ(integrityCheck(path), "ok");
 }
 

@@ -108,6 +108,9 @@ std::optional<SqlCondition> comparisonSql(const Node& node, const ModelEntity& e
                !std::holds_alternative<const ManagedObject*>(node.value)) {
       return predicateError(node.key, "compared with a value that is not an object");
     }
+    // The column's index holds only the rows that name an object, which an equal one is among.
+    if (node.comparison == Comparison::equal && !std::holds_alternative<std::monostate>(key))
+      return SqlCondition{"(" + column + " IS ? AND " + column + " IS NOT NULL)", {key}};
     return SqlCondition{column + sqlOperator(node.comparison) + "?", {key}};
   }
   auto value = attributeArgument(node.value);

@@ -4,6 +4,7 @@
 #include "platform/store/testing/library_model.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <set>
 
@@ -135,8 +136,31 @@ TEST_F(PredicateTest, FormatsSelectTheRightObjects) {
 TEST_F(PredicateTest, ObjectReferencesCompareByIdentity) {
   EXPECT_EQ(names(Predicate::format("publisher == %@", {publisher})), std::set<std::string>{"Ada"});
   EXPECT_EQ(names(Predicate::compare("publisher", Predicate::Comparison::notEqual, publisher)).size(), 4u);
+  EXPECT_EQ(names(Predicate::format("NOT publisher == %@", {publisher})).size(), 4u) << "missing ones too";
   auto* other = context.insert<Publisher>();
   EXPECT_TRUE(names(Predicate::format("publisher == %@", {other})).empty());
+}
+
+// An object's equals are found through its to-one's index, which holds only the rows that name one.
+TEST(PredicateIndexTest, AnObjectsEqualsAreLookedUpInTheIndex) {
+  TemporaryFolder folder;
+  const std::string path = folder.file("library.sqlite");
+  auto store = openLibrary(path);
+  Publisher* publisher = store->viewContext().insert<Publisher>();
+  ASSERT_TRUE(store->viewContext().save().ok());
+  const ModelEntity& authors = *store->viewContext().model().entityNamed("Author");
+  const SqlCondition condition = Predicate::format("publisher == %@", {publisher}).sql(authors);
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  sqlite3_stmt* plan = nullptr;
+  const std::string sql = "EXPLAIN QUERY PLAN SELECT 1 FROM \"Author\" WHERE " + condition.text;
+  ASSERT_EQ(sqlite3_prepare_v2(db, sql.c_str(), -1, &plan, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  std::string steps;
+  while (sqlite3_step(plan) == SQLITE_ROW)
+    steps += reinterpret_cast<const char*>(sqlite3_column_text(plan, 3)) + std::string("; ");
+  sqlite3_finalize(plan);
+  sqlite3_close(db);
+  EXPECT_NE(steps.find("INDEX Z_Author_publisher_NAMED (publisher=?)"), std::string::npos) << steps;
 }
 
 // New code builds predicates with typed keys; each must select what its format does.

@@ -53,9 +53,26 @@ std::string columnClause(const ModelProperty& property) {
   return quotedIdentifier(property.name()) + " " + columnDefinition(property);
 }
 
+std::string toOneIndexName(const ModelEntity& entity, const ModelProperty& property) {
+  return "Z_" + entity.name + "_" + property.name() + "_NAMED";
+}
+
+/// A to-one's index holds the rows that name an object, the only ones looked up by it: a row naming
+/// none adds no entry, so a kind with many optional owners (a source names one of sixteen) writes
+/// one entry a row, not one an owner; and a row naming none saved after thousands that name one does
+/// not change the index's first page, which the save may have put into the log long before (SQLite
+/// then reads the whole log back from that page on as it commits, to sum it again).
 std::string toOneIndex(const ModelEntity& entity, const ModelProperty& property) {
-  return "CREATE INDEX IF NOT EXISTS " + quotedIdentifier("Z_" + entity.name + "_" + property.name()) +
-         " ON " + quotedIdentifier(entity.name) + " (" + quotedIdentifier(property.name()) + ")";
+  const std::string column = quotedIdentifier(property.name());
+  return "CREATE INDEX IF NOT EXISTS " + quotedIdentifier(toOneIndexName(entity, property)) + " ON " +
+         quotedIdentifier(entity.name) + " (" + column + ") WHERE " + column + " IS NOT NULL";
+}
+
+/// Files made before a to-one's index left out the rows naming none have one of every row.
+void replaceToOneIndex(const ModelEntity& entity, const ModelProperty& property,
+                       std::vector<std::string>& changes) {
+  changes.push_back(toOneIndex(entity, property));
+  changes.push_back("DROP INDEX IF EXISTS " + quotedIdentifier("Z_" + entity.name + "_" + property.name()));
 }
 
 std::string linkIndexName(const ModelProperty& property) {
@@ -109,7 +126,11 @@ std::vector<std::string> entityChanges(const ModelEntity& entity, const std::set
     }
     if (property.storage != PropertyStorage::column) continue;
     const bool isNewColumn = isNew || !columns.contains(property.name());
-    if (!isNewColumn) continue;
+    if (!isNewColumn) {
+      if (property.description.isToOne() && !indexes.contains(toOneIndexName(entity, property)))
+        replaceToOneIndex(entity, property, changes);
+      continue;
+    }
     if (!isNew) {
       changes.push_back("ALTER TABLE " + quotedIdentifier(entity.name) + " ADD COLUMN " +
                         columnClause(property));

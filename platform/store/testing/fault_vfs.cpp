@@ -15,7 +15,17 @@ struct FaultFile {
   sqlite3_file* real;
   bool temporary;
   bool storeFile; ///< a main database file
+  bool log;       ///< a write-ahead log
 };
+
+/// Whether `amount` bytes at `offset` of a log are one whole frame: its header, then a page.
+bool wholeLogFrame(int amount, sqlite3_int64 offset) {
+  constexpr int kLogHeader = 32;
+  constexpr int kFrameHeader = 24;
+  const int page = amount - kFrameHeader;
+  return page >= 512 && (page & (page - 1)) == 0 && offset >= kLogHeader &&
+         (offset - kLogHeader) % amount == 0;
+}
 
 constexpr int kTemporaryFiles =
     SQLITE_OPEN_TEMP_DB | SQLITE_OPEN_TEMP_JOURNAL | SQLITE_OPEN_TRANSIENT_DB | SQLITE_OPEN_SUBJOURNAL;
@@ -33,6 +43,8 @@ int faultClose(sqlite3_file* file) {
 }
 int faultRead(sqlite3_file* file, void* buffer, int amount, sqlite3_int64 offset) {
   if (FaultVfs::instance().readsFail()) return SQLITE_IOERR_READ;
+  if (reinterpret_cast<FaultFile*>(file)->log && wholeLogFrame(amount, offset))
+    FaultVfs::instance().readingLogFrame();
   return real(file)->pMethods->xRead(real(file), buffer, amount, offset);
 }
 int faultWrite(sqlite3_file* file, const void* buffer, int amount, sqlite3_int64 offset) {
@@ -129,6 +141,7 @@ int faultOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags
   wrapper->base.pMethods = nullptr;
   wrapper->temporary = (flags & kTemporaryFiles) != 0;
   wrapper->storeFile = (flags & SQLITE_OPEN_MAIN_DB) != 0;
+  wrapper->log = (flags & SQLITE_OPEN_WAL) != 0;
   if (FaultVfs::instance().readOnly() && (flags & SQLITE_OPEN_MAIN_DB)) {
     flags = (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY;
   }

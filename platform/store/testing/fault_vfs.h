@@ -7,8 +7,8 @@
 // files read-only as if the file could not be written. It counts the waits for a lock instead of sleeping
 // them, and the writes to main database files by the thread that made them, which it can slow down on
 // other threads, where it can also hold the opening of main database files, and on the counting thread, where
-// it can run a step of the test in the middle of one. Its controls may be read from any thread. Registered
-// under `kName` on first use.
+// it can run a step of the test in the middle of one; and it counts the whole frames read from logs. Its
+// controls may be read from any thread. Registered under `kName` on first use.
 
 #include <atomic>
 #include <chrono>
@@ -64,6 +64,11 @@ public:
   /// that write: what another thread does while this one is in the middle of writing. Empty runs
   /// nothing.
   void atNextWriteHere(std::function<void()> then);
+  /// From now on counts the whole frames (a page with its header) read from a log: a commit reads
+  /// them back to sum the log again from the first page it changed after putting it there.
+  void countLogFramesRead() { logFramesRead_ = 0; }
+  int logFramesRead() const { return logFramesRead_; }
+  void readingLogFrame() { ++logFramesRead_; }
   void reset();
   bool fired() const { return fired_; }
 
@@ -98,7 +103,8 @@ private:
   std::atomic<int> writesHere_ = 0;
   std::atomic<int> writesElsewhere_ = 0;
   std::atomic<long long> slowdown_ = 0; ///< microseconds
-  bool holdsOpens_ = false;             ///< guarded by `countingMutex_`, as is the one below
+  std::atomic<int> logFramesRead_ = 0;
+  bool holdsOpens_ = false; ///< guarded by `countingMutex_`, as is the one below
   std::function<void()> atNextWriteHere_;
   std::condition_variable opensReleased_;
 };

@@ -16,6 +16,7 @@
 #include "app/content-file/import/campaign_import.h"
 #include "app/content-file/records/dnd_import_custom_language.h"
 #include "app/content-file/records/dnd_import_custom_spell.h"
+#include "app/content-file/records/dnd_import_custom_subclass.h"
 #include "app/content-file/records/dnd_import_roll_table_dm_tile.h"
 #include "app/content-file/records/dnd_import_simple_text_dm_tile.h"
 #include "app/content-file/records/monster_record.h"
@@ -550,7 +551,7 @@ public:
 private:
   void endTurn() {
     const auto written = std::ranges::count_if(
-        log_.lines(), [](const std::string& line) { return line.starts_with("Spell : updated "); });
+        log_.lines(), [](const std::string& line) { return line.starts_with("Spell : "); });
     most_ = std::max(most_, static_cast<std::size_t>(written));
     log_.clear();
   }
@@ -597,6 +598,69 @@ TEST_F(ImportMenuTest, AClassSharedAgainWithItsSpellsWritesThemAFewATurnAndReads
     EXPECT_EQ(getCustomTags().size(), 1U);
   }
   EXPECT_EQ(fetches[1], fetches[0]) << "tag reads grow with the spells";
+}
+
+/// `count` home-made spells, each a copy of `first` named "<word> Spell N".
+std::vector<DnDImportSpell> spellsLike(const DnDImportSpell& first, const std::string& word, int count) {
+  std::vector<DnDImportSpell> spells;
+  for (int n = 1; n <= count; ++n) {
+    DnDImportSpell spell = first;
+    spell.name = word + " Spell " + std::to_string(n);
+    spell.customSpell = std::make_shared<DnDImportCustomSpell>(*first.customSpell);
+    spell.customSpell->name = spell.name;
+    spells.push_back(std::move(spell));
+  }
+  return spells;
+}
+
+/// The file of the committed full subclass "Ember Circle", whose home-made caster class is written
+/// after its spells, with `count` home-made spells in its own list.
+std::string emberCircleFile(int count) {
+  auto subclass = *record::decodeFile<DnDImportCustomSubclass>(corpusFile("customSubclass-full.json"));
+  EXPECT_TRUE(subclass.customSpellcastingClasses && !subclass.customSpellcastingClasses->empty());
+  subclass.name = "Ember Circle";
+  subclass.customSpellList = spellsLike(subclass.customSpellList.value().at(0), "Ember", count);
+  return fileOf(subclass);
+}
+
+/// The spells each stored subclass holds in its own list.
+std::vector<std::size_t> subclassesSpells() {
+  std::vector<std::size_t> spells;
+  for (CustomPSubclass* subclass : getCustomSubclasses())
+    spells.push_back(subclass->spells().size());
+  return spells;
+}
+
+// A subclass whose own list holds hundreds of home-made spells (its home-made caster class written
+// after them), shared alone in a file: the import writes its spells a few a turn, so that the
+// window answers meanwhile, and stores the subclass with all of its spells.
+TEST_F(ImportMenuTest, ASubclassSharedWithHundredsOfSpellsWritesThemAFewATurn) {
+  constexpr int kSpells = 600;
+  struct Case {
+    std::string file;
+    std::string bytes;
+    std::function<std::vector<std::size_t>()> storedSpells;
+  };
+  const Case cases[] = {
+      {"Circle.quorin", emberCircleFile(kSpells), subclassesSpells},
+  };
+  for (const Case& shared : cases) {
+    SCOPED_TRACE(shared.file);
+    const fs::path path = file(shared.file, shared.bytes);
+    const testing::ScopedStore fresh;
+    std::size_t most = 0;
+    {
+      const SpellsWrittenInATurn written;
+      importAll(path);
+      most = written.most();
+    }
+    // The subclass's feature is of no kind the program knows, and is left out.
+    ASSERT_NE(findPart("You now have a bunch of new options to play with!"), nullptr);
+    EXPECT_LE(most, 2U) << "spells written in one turn";
+    EXPECT_EQ(shared.storedSpells(), std::vector<std::size_t>{kSpells});
+    EXPECT_EQ(getCustomSpells().size(), static_cast<std::size_t>(kSpells));
+    EXPECT_FALSE(viewContext().hasChanges()) << "the import is stored";
+  }
 }
 
 std::uint64_t kindStamp(std::string_view entity) {

@@ -462,7 +462,7 @@ TEST(BatchSaveChain, ARecordCarryingThousandsWritesThemAPartATurn) {
   runBatchImport(batch, {}, [&result](ImportResult finished) { result = std::move(finished); });
   platform::services::MainQueue& queue = platform::services::MainQueue::main();
   std::size_t mostWrittenInATurn = 0;
-  for (int turn = 0; turn < 1000 && queue.pendingCount() > 0; ++turn) {
+  for (int turn = 0; turn < 10000 && queue.pendingCount() > 0; ++turn) {
     const std::size_t waiting = viewContext().pendingWriteCount();
     queue.runDueTasks();
     const std::size_t left = viewContext().pendingWriteCount();

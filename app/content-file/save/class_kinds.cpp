@@ -98,35 +98,24 @@ void weaponProficienciesAgainAtTheBatchsEnd(const DnDImportCustomClass& record, 
 /// A class with what it owns, all in one save, in parts: its own numbers and its home-made
 /// subclasses' checked before anything is written, its languages and subclasses written; each
 /// spell of its own list; then its caster classes and features, and the class with its stored free
-/// skills and languages kept where the record carries none. A class's list may hold every spell of
-/// a batch, too many to write in one turn.
-class ClassWrite final : public WriteInParts<CustomPClass> {
+/// skills and languages kept where the record carries none.
+class ClassWrite final : public SpellListWrite<CustomPClass> {
 public:
   ClassWrite(DnDImportCustomClass record, CustomPClass* previous)
-      : record_(std::move(record)), previous_(previous), source_(classRecordSource(record_.source)),
-        spellKind_(kindForOneList(spellKind())) {}
-
-  std::size_t parts() const override { return 1 + ownSpells().size(); }
-  platform::foundation::Status part(std::size_t index) override {
-    if (index == 0) return begin();
-    if (auto spell = importedSpell(*spellKind_, ownSpells()[index - 1])) spells_.push_back(*spell);
-    return {};
-  }
-  Expected<CustomPClass*> last() override;
+      : record_(std::move(record)), previous_(previous), source_(classRecordSource(record_.source)) {}
 
 private:
-  const std::vector<DnDImportSpell>& ownSpells() const {
+  const std::vector<DnDImportSpell>& spellList() const override {
     static const std::vector<DnDImportSpell> none;
     return record_.customSpellList ? *record_.customSpellList : none;
   }
-  platform::foundation::Status begin();
+  platform::foundation::Status begin() override;
+  Expected<CustomPClass*> end(std::vector<UVLSpell> spells) override;
 
   DnDImportCustomClass record_;
   CustomPClass* previous_;
   std::shared_ptr<quorin::VLSource> source_;
-  std::shared_ptr<const HomeMadeKind<DnDImportCustomSpell, CustomPSpell>> spellKind_;
   ClassValues values_;
-  std::vector<UVLSpell> spells_;
 };
 
 platform::foundation::Status ClassWrite::begin() {
@@ -148,13 +137,13 @@ platform::foundation::Status ClassWrite::begin() {
   return {};
 }
 
-Expected<CustomPClass*> ClassWrite::last() {
+Expected<CustomPClass*> ClassWrite::end(std::vector<UVLSpell> spells) {
   for (const auto& caster : record_.importCasterClasses(importCasterClassList))
     if (caster) values_.spellcasting.spellcastingClasses.push_back(*caster);
   auto target = classToWrite(record_.name, previous_);
   if (!target) return std::move(target).error();
   values_.features = importedFeatures(record_.newFeatures);
-  if (record_.customSpellList) values_.spellcasting.customSpellList = std::move(spells_);
+  if (record_.customSpellList) values_.spellcasting.customSpellList = std::move(spells);
   auto written = mastermind(*target, values_);
   if (written) weaponProficienciesAgainAtTheBatchsEnd(record_, **written);
   return written;
@@ -181,22 +170,52 @@ std::optional<UVLClass> parentNamed(const std::optional<std::string>& className)
   return std::nullopt;
 }
 
-/// A subclass with its spells, caster classes and features, all in one save.
+/// A subclass with its spells, caster classes and features, all in one save, in parts: its numbers
+/// checked and its parent class found before anything is written; each spell of its list; then its
+/// caster classes, features and the subclass.
+class SubclassWrite final : public SpellListWrite<CustomPSubclass> {
+public:
+  SubclassWrite(DnDImportCustomSubclass record, CustomPSubclass* previous, bool findsParent)
+      : record_(std::move(record)), previous_(previous), findsParent_(findsParent),
+        source_(classRecordSource(record_.source)) {}
+
+private:
+  // The flag tells whether the list is used, as for a class: a file may carry a list it does not use.
+  bool usesItsList() const { return record_.hasCustomSpellList.value_or(false); }
+  const std::vector<DnDImportSpell>& spellList() const override {
+    static const std::vector<DnDImportSpell> none;
+    return usesItsList() && record_.customSpellList ? *record_.customSpellList : none;
+  }
+  platform::foundation::Status begin() override;
+  Expected<CustomPSubclass*> end(std::vector<UVLSpell> spells) override;
+
+  DnDImportCustomSubclass record_;
+  CustomPSubclass* previous_;
+  bool findsParent_;
+  std::shared_ptr<quorin::VLSource> source_;
+  SubclassValues values_;
+};
+
+platform::foundation::Status SubclassWrite::begin() {
+  values_ = record_.toSubclassValues();
+  values_.source = source_.get();
+  if (auto refused = checkSubclass(values_); !refused) return refused;
+  if (findsParent_) values_.parentClass = parentNamed(record_.className);
+  return {};
+}
+
+Expected<CustomPSubclass*> SubclassWrite::end(std::vector<UVLSpell> spells) {
+  if (usesItsList()) values_.spellcasting.customSpellList = std::move(spells);
+  for (const auto& caster : record_.importCasterClasses(importCasterClassList))
+    if (caster) values_.spellcasting.spellcastingClasses.push_back(*caster);
+  values_.features = importedFeatures(record_.newFeatures);
+  return mastermind(previous_, values_);
+}
+
 Expected<CustomPSubclass*> writeSubclassRecord(const DnDImportCustomSubclass& record,
                                                CustomPSubclass* previous, bool findsParent) {
-  if (auto refused = checkSubclassRecord(record); !refused) return std::move(refused).error();
-  const auto source = classRecordSource(record.source);
-  SubclassValues values = record.toSubclassValues();
-  values.source = source.get();
-  if (findsParent) values.parentClass = parentNamed(record.className);
-  // The flag tells whether the list is used, as for a class: a file may carry a list it does not use.
-  if (values.spellcasting.hasCustomSpellList)
-    values.spellcasting.customSpellList =
-        importedSpells(record.customSpellList.value_or(std::vector<DnDImportSpell>{}));
-  for (const auto& caster : record.importCasterClasses(importCasterClassList))
-    if (caster) values.spellcasting.spellcastingClasses.push_back(*caster);
-  values.features = importedFeatures(record.newFeatures);
-  return mastermind(previous, values);
+  SubclassWrite write(record, previous, findsParent);
+  return writeAllParts(write);
 }
 
 std::string classRecordName(const DnDImportCustomClass& record) {
@@ -238,7 +257,11 @@ const HomeMadeKind<DnDImportCustomSubclass, CustomPSubclass> subclassImportKind{
     .builtInNames = builtInSubclassNames,
     .write = [](const DnDImportCustomSubclass& record,
                 CustomPSubclass* previous) { return writeSubclassRecord(record, previous, true); },
-    .storedRecord = DnDImportCustomSubclass::fromStored};
+    .storedRecord = DnDImportCustomSubclass::fromStored,
+    .writeInParts = [](DnDImportCustomSubclass record,
+                       CustomPSubclass* previous) -> std::unique_ptr<WriteInParts<CustomPSubclass>> {
+      return std::make_unique<SubclassWrite>(std::move(record), previous, true);
+    }};
 
 /// A class's own subclasses: written without a parent, which the class's write links.
 const HomeMadeKind<DnDImportCustomSubclass, CustomPSubclass> nestedSubclassImportKind{

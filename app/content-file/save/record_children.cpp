@@ -216,11 +216,15 @@ std::optional<UVLSpell> importedSpell(const HomeMadeKind<DnDImportCustomSpell, C
 }
 
 std::vector<UVLSpell> importedSpells(const std::vector<DnDImportSpell>& spells) {
-  const auto kind = kindForOneList(spellKind());
+  const auto kind = spellKindForOneList();
   std::vector<UVLSpell> granted;
   for (const DnDImportSpell& spell : spells)
     if (auto imported = importedSpell(*kind, spell)) granted.push_back(*imported);
   return granted;
+}
+
+std::shared_ptr<const HomeMadeKind<DnDImportCustomSpell, CustomPSpell>> spellKindForOneList() {
+  return kindForOneList(spellKind());
 }
 
 } // namespace velmora

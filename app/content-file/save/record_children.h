@@ -15,6 +15,7 @@
 #include "app/universal/stored_effects/effect_record_view.h"
 #include "platform/foundation/expected.h"
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -84,5 +85,35 @@ std::optional<UVLSpell> importedSpell(const HomeMadeKind<DnDImportCustomSpell, C
 /// The spells a record's spell list names, in its order, each as `importedSpell` gives it; one that
 /// is none is left out.
 std::vector<UVLSpell> importedSpells(const std::vector<DnDImportSpell>& spells);
+
+/// The spells' kind as one list saves it, for `importedSpell`.
+std::shared_ptr<const HomeMadeKind<DnDImportCustomSpell, CustomPSpell>> spellKindForOneList();
+
+/// The write in parts (`WriteInParts`) of a record that carries a spell list: its own checks with
+/// what it writes before its spells (`begin`), then each spell of the list as a part of its own,
+/// as `importedSpells` writes them, then the record with the spells that came of them (`end`). A
+/// list may hold every spell of a batch, or thousands of a file's, too many to write in one turn.
+template <class Entity>
+class SpellListWrite : public WriteInParts<Entity> {
+public:
+  std::size_t parts() const final { return 1 + spellList().size(); }
+  platform::foundation::Status part(std::size_t index) final {
+    if (index == 0) return begin();
+    if (auto spell = importedSpell(*spellKind_, spellList()[index - 1])) spells_.push_back(*spell);
+    return {};
+  }
+  platform::foundation::Expected<Entity*> last() final { return end(std::move(spells_)); }
+
+protected:
+  SpellListWrite() : spellKind_(spellKindForOneList()) {}
+  /// The list whose spells are written; empty for a record that carries none or does not use it.
+  virtual const std::vector<DnDImportSpell>& spellList() const = 0;
+  virtual platform::foundation::Status begin() = 0;
+  virtual platform::foundation::Expected<Entity*> end(std::vector<UVLSpell> spells) = 0;
+
+private:
+  std::shared_ptr<const HomeMadeKind<DnDImportCustomSpell, CustomPSpell>> spellKind_;
+  std::vector<UVLSpell> spells_;
+};
 
 } // namespace velmora

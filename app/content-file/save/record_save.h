@@ -5,9 +5,10 @@
 // stored item of its name, or stored as new, and gives one result and one line. A record is written
 // with everything it carries (spells, subclasses, caster classes, base items, features) in one
 // save: the carried records are written by their own kinds' rules inside the carrier's save; inside
-// a batch, a class's save, whose own list may hold every spell of the batch, comes in parts on turns
-// of their own (`WriteInParts`). Names are compared in NFC, trimmed and ignoring case; a record sees
-// what the records before it wrote (inside a batch through the batch's index of stored names, else
+// a batch, the save of a record that carries a spell list (a class, whose own list may hold every
+// spell of the batch; a subclass) comes in parts on turns of their own
+// (`WriteInParts`). Names are compared in NFC, trimmed and ignoring case; a record sees what the
+// records before it wrote (inside a batch through the batch's index of stored names, else
 // by a fetch). A record the writer refuses (a number that does not fit its field, a save that
 // failed) is "failed" with the writer's reason, as is every record of a kind whose stored items
 // cannot be read, rather than being stored a second time. An update keeps what the record does not

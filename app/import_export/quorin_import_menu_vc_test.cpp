@@ -14,6 +14,7 @@
 #include "app/content-file/export/dnd_importer.h"
 #include "app/content-file/import/batch/testing/batch_fixtures.h"
 #include "app/content-file/import/campaign_import.h"
+#include "app/content-file/records/dnd_import_custom_eldritch_invocation.h"
 #include "app/content-file/records/dnd_import_custom_language.h"
 #include "app/content-file/records/dnd_import_custom_spell.h"
 #include "app/content-file/records/dnd_import_custom_subclass.h"
@@ -246,6 +247,82 @@ protected:
     platform::services::testing::setTurnWatch({});
     EXPECT_TRUE(held);
     return most;
+  }
+
+  /// With `shared` imported once, its record `name` (in the preview's `kindRow`) updated from its
+  /// row in the import menu opened over the compendium, and deleted from the compendium once a few
+  /// of the spells it carries are written: the import's result, or what went wrong on the way.
+  std::string deletedWhileItsSpellsAreWritten(const fs::path& shared, const std::string& kindRow,
+                                              const std::string& name) {
+    const auto fail = [](const std::string& why) {
+      ADD_FAILURE() << why;
+      return std::string("failed: ") + why;
+    };
+    menu_->dismiss(false);
+    settle();
+
+    // The compendium, searched for the record, with the import menu opened over it.
+    platform::ui::Storyboard& storyboard =
+        platform::ui::Bundle::registerBundle("test.import.compendium")
+            .addStoryboard(std::make_unique<platform::ui::Storyboard>("Main"));
+    addCompendiumScenes(storyboard);
+    const std::shared_ptr<CustomCreatorTableVC> list = storyboard.instantiate(scene::creator);
+    const auto navigation = std::make_shared<platform::ui::NavigationController>(list);
+    window().setRootViewController(navigation);
+    settle(2);
+    tap(*list->searchBar->searchTextField());
+    type(name);
+    settle();
+    dialogs_->filesAnswer = {shared};
+    menu_ = std::make_shared<QuorinImportMenuVC>();
+    menu_->receive({{}, [] {}});
+    navigation->present(menu_, true);
+    settle();
+    waitForReading();
+    tapInList(kindRow);
+    tapInList(name);
+    if (!shows("Update")) return fail("no question to update " + name);
+    const auto prompts = platform::ui::subviewsOf<quorin_alert::QuorinAlert>(*menu_->view());
+    if (prompts.empty()) return fail("no prompt");
+    // The prompt's button, not its title.
+    const std::vector<platform::ui::View*> updates =
+        platform::ui::input::findViewsWithText(*prompts.back(), "Update");
+    if (updates.size() < 2) return fail("no \"Update\" button");
+    tap(*updates.back());
+
+    // A few of the spells written, turn by turn; then the menu is closed and the record deleted.
+    {
+      const platform::foundation::LogCapture console;
+      const auto spellsWritten = [&console] {
+        return std::ranges::count_if(console.lines(),
+                                     [](const std::string& line) { return line.starts_with("Spell : "); });
+      };
+      for (int turn = 0; turn < 500 && spellsWritten() < 3; ++turn)
+        platform::services::MainQueue::main().runDueTasks();
+      if (spellsWritten() != 3)
+        return fail(std::to_string(spellsWritten()) + " spells written, not a few a turn");
+    }
+    // The user leaves the menu for the compendium: closed at once, since the time its slide takes
+    // would let the import end.
+    menu_->dismiss(false);
+    menu_.reset();
+    const auto found = std::ranges::find_if(
+        list->filteredObjects, [&name](const UVLObjectPtr& object) { return object->name() == name; });
+    if (found == list->filteredObjects.end()) return fail("the compendium lists no " + name);
+    const auto configuration =
+        list->swipeConfiguration({.section = 0, .row = found - list->filteredObjects.begin()});
+    if (!configuration) return fail("no swipe actions");
+    for (const auto& action : configuration->actions)
+      if (action->title() == "Delete") action->perform(*list->tableView, [](bool) {});
+    const auto asks = platform::ui::subviewsOf<quorin_alert::QuorinAlert>(*navigation->view());
+    if (asks.empty()) return fail("no question to delete");
+    platform::ui::View* yes = platform::ui::input::findViewWithText(*asks.back(), "Yes");
+    if (yes == nullptr) return fail("no \"Yes\"");
+    tap(*yes);
+    settle(3);
+    const auto* result = findVisible<quorin_alert::QuorinAlert>();
+    if (result == nullptr) return fail("no result");
+    return result->subTitleContent.value_or("");
   }
 
   bool buttonShows(quorin::QuorinButton* button) const { return button != nullptr && !button->isHidden(); }
@@ -623,6 +700,15 @@ std::string emberCircleFile(int count) {
   return fileOf(subclass);
 }
 
+/// The file of the committed full invocation "Ashen Pact", granting `count` home-made spells.
+std::string ashenPactFile(int count) {
+  auto invocation = *record::decodeFile<DnDImportCustomEldritchInvocation>(
+      corpusFile("customEldritchInvocation-full.json"));
+  invocation.name = "Ashen Pact";
+  invocation.spells = spellsLike(invocation.spells.at(0), "Ash", count);
+  return fileOf(invocation);
+}
+
 /// The spells each stored subclass holds in its own list.
 std::vector<std::size_t> subclassesSpells() {
   std::vector<std::size_t> spells;
@@ -631,10 +717,19 @@ std::vector<std::size_t> subclassesSpells() {
   return spells;
 }
 
+/// The spells each stored invocation grants.
+std::vector<std::size_t> invocationsSpells() {
+  std::vector<std::size_t> spells;
+  for (CustomPEldritchInvocation* invocation : getCustomEldritchInvocations())
+    spells.push_back(invocation->customSpells().size());
+  return spells;
+}
+
 // A subclass whose own list holds hundreds of home-made spells (its home-made caster class written
-// after them), shared alone in a file: the import writes its spells a few a turn, so that the
-// window answers meanwhile, and stores the subclass with all of its spells.
-TEST_F(ImportMenuTest, ASubclassSharedWithHundredsOfSpellsWritesThemAFewATurn) {
+// after them), and an invocation granting as many, each shared alone in a file: the import writes
+// their spells a few a turn, so that the window answers meanwhile, and stores each record with all
+// of its spells.
+TEST_F(ImportMenuTest, ASubclassOrAnInvocationSharedWithHundredsOfSpellsWritesThemAFewATurn) {
   constexpr int kSpells = 600;
   struct Case {
     std::string file;
@@ -643,6 +738,7 @@ TEST_F(ImportMenuTest, ASubclassSharedWithHundredsOfSpellsWritesThemAFewATurn) {
   };
   const Case cases[] = {
       {"Circle.quorin", emberCircleFile(kSpells), subclassesSpells},
+      {"Pact.quorin", ashenPactFile(kSpells), invocationsSpells},
   };
   for (const Case& shared : cases) {
     SCOPED_TRACE(shared.file);
@@ -698,71 +794,7 @@ TEST_F(ImportMenuTest, AClassDeletedFromTheCompendiumWhileItsImportWritesItsSpel
   importAll(shared);
   ASSERT_TRUE(shows("You now have a bunch of new options to play with!"));
   ASSERT_EQ(getCustomClasses().size(), 1U);
-  menu_->dismiss(false);
-  settle();
-
-  // The compendium, searched for the class, with the import menu opened over it.
-  platform::ui::Storyboard& storyboard =
-      platform::ui::Bundle::registerBundle("test.import.compendium")
-          .addStoryboard(std::make_unique<platform::ui::Storyboard>("Main"));
-  addCompendiumScenes(storyboard);
-  const std::shared_ptr<CustomCreatorTableVC> list = storyboard.instantiate(scene::creator);
-  const auto navigation = std::make_shared<platform::ui::NavigationController>(list);
-  window().setRootViewController(navigation);
-  settle(2);
-  tap(*list->searchBar->searchTextField());
-  type("Tidewarden");
-  settle();
-  dialogs_->filesAnswer = {shared};
-  menu_ = std::make_shared<QuorinImportMenuVC>();
-  menu_->receive({{}, [] {}});
-  navigation->present(menu_, true);
-  settle();
-  waitForReading();
-  tapInList("Class");
-  tapInList("Tidewarden");
-  ASSERT_TRUE(shows("Update"));
-  const auto prompts = platform::ui::subviewsOf<quorin_alert::QuorinAlert>(*menu_->view());
-  ASSERT_FALSE(prompts.empty());
-  // The prompt's button, not its title.
-  const std::vector<platform::ui::View*> updates =
-      platform::ui::input::findViewsWithText(*prompts.back(), "Update");
-  ASSERT_GE(updates.size(), 2U);
-  tap(*updates.back());
-
-  // A few of the spells written, turn by turn; then the menu is closed and the class deleted.
-  {
-    const platform::foundation::LogCapture console;
-    const auto spellsWritten = [&console] {
-      return std::ranges::count_if(console.lines(),
-                                   [](const std::string& line) { return line.starts_with("Spell : "); });
-    };
-    for (int turn = 0; turn < 500 && spellsWritten() < 3; ++turn)
-      platform::services::MainQueue::main().runDueTasks();
-    ASSERT_EQ(spellsWritten(), 3) << "the class's spells are written a few a turn";
-  }
-  // The user leaves the menu for the compendium: closed at once, since the time its slide takes
-  // would let the import end.
-  menu_->dismiss(false);
-  menu_.reset();
-  const auto found = std::ranges::find_if(
-      list->filteredObjects, [](const UVLObjectPtr& object) { return object->name() == "Tidewarden"; });
-  ASSERT_NE(found, list->filteredObjects.end());
-  const auto configuration =
-      list->swipeConfiguration({.section = 0, .row = found - list->filteredObjects.begin()});
-  ASSERT_TRUE(configuration.has_value());
-  for (const auto& action : configuration->actions)
-    if (action->title() == "Delete") action->perform(*list->tableView, [](bool) {});
-  const auto asks = platform::ui::subviewsOf<quorin_alert::QuorinAlert>(*navigation->view());
-  ASSERT_FALSE(asks.empty());
-  platform::ui::View* yes = platform::ui::input::findViewWithText(*asks.back(), "Yes");
-  ASSERT_NE(yes, nullptr);
-  tap(*yes);
-  settle(3);
-
-  const auto* result = findVisible<quorin_alert::QuorinAlert>();
-  ASSERT_NE(result, nullptr);
-  const std::string message = result->subTitleContent.value_or("");
+  const std::string message = deletedWhileItsSpellsAreWritten(shared, "Class", "Tidewarden");
   EXPECT_NE(message.find("✅ Tidewarden (Class)"), std::string::npos) << message;
   ASSERT_EQ(getCustomClasses().size(), 1U);
   CustomPClass* tidewarden = getCustomClasses().front();
@@ -773,6 +805,30 @@ TEST_F(ImportMenuTest, AClassDeletedFromTheCompendiumWhileItsImportWritesItsSpel
   EXPECT_EQ(getCustomSpells().size(), kSpells);
   for (CustomPSpell* spell : getCustomSpells())
     EXPECT_EQ(castersOf(spell->name().value_or("")), std::vector<std::string>{"Tidewarden"});
+  EXPECT_FALSE(viewContext().hasChanges()) << "the import is stored";
+  EXPECT_TRUE(viewContext().isConsistent());
+  EXPECT_EQ(platform::store::testing::integrityCheck(store_.path()), "ok");
+  EXPECT_EQ(platform::store::testing::brokenLinks(store_.path(), velmoraModel()), std::vector<std::string>{});
+}
+
+// An invocation's row of the preview updated on its own, as a class's is: the invocation deleted
+// from the compendium while its import writes the spells it grants is stored anew once the import
+// ends, with every one of them, and nothing is written into the deleted one.
+TEST_F(ImportMenuTest, AnInvocationDeletedWhileItsImportWritesItsSpellsIsStoredAnew) {
+  constexpr std::size_t kSpells = 12;
+  const fs::path shared = file("Pact.quorin", ashenPactFile(static_cast<int>(kSpells)));
+  importAll(shared);
+  ASSERT_TRUE(shows("You now have a bunch of new options to play with!"));
+  ASSERT_EQ(invocationsSpells(), std::vector<std::size_t>{kSpells});
+
+  const std::string message = deletedWhileItsSpellsAreWritten(shared, "Eldritch Invocation", "Ashen Pact");
+  EXPECT_NE(message.find("✅ Ashen Pact (Eldritch Invocation)"), std::string::npos) << message;
+  ASSERT_EQ(getCustomEldritchInvocations().size(), 1U);
+  CustomPEldritchInvocation* pact = getCustomEldritchInvocations().front();
+  EXPECT_FALSE(pact->isDeleted());
+  EXPECT_EQ(pact->name(), "Ashen Pact");
+  EXPECT_EQ(pact->customSpells().size(), kSpells);
+  EXPECT_EQ(getCustomSpells().size(), kSpells);
   EXPECT_FALSE(viewContext().hasChanges()) << "the import is stored";
   EXPECT_TRUE(viewContext().isConsistent());
   EXPECT_EQ(platform::store::testing::integrityCheck(store_.path()), "ok");

@@ -22,7 +22,9 @@
 #include "framework/data/languages/dnd_languages.h"
 #include "platform/foundation/log.h"
 
+#include <memory>
 #include <utility>
+#include <vector>
 
 namespace velmora {
 
@@ -94,10 +96,28 @@ platform::foundation::Status checkInvocation(const DnDImportCustomEldritchInvoca
   return check.source(source.get()).status();
 }
 
+/// An invocation with the spells it grants, in one save, in parts: its numbers checked, each of its
+/// spells, then the invocation.
+class InvocationWrite final : public SpellListWrite<CustomPEldritchInvocation> {
+public:
+  InvocationWrite(DnDImportCustomEldritchInvocation record, CustomPEldritchInvocation* previous)
+      : record_(std::move(record)), previous_(previous) {}
+
+private:
+  const std::vector<DnDImportSpell>& spellList() const override { return record_.spells; }
+  platform::foundation::Status begin() override { return checkInvocation(record_); }
+  platform::foundation::Expected<CustomPEldritchInvocation*> end(std::vector<UVLSpell> spells) override {
+    return writeEldritchInvocation(record_, spells, previous_);
+  }
+
+  DnDImportCustomEldritchInvocation record_;
+  CustomPEldritchInvocation* previous_;
+};
+
 platform::foundation::Expected<CustomPEldritchInvocation*>
 writeInvocation(const DnDImportCustomEldritchInvocation& record, CustomPEldritchInvocation* previous) {
-  if (auto refused = checkInvocation(record); !refused) return std::move(refused).error();
-  return writeEldritchInvocation(record, importedSpells(record.spells), previous);
+  InvocationWrite write(record, previous);
+  return writeAllParts(write);
 }
 
 /// The background's own numbers, checked before any of its features is saved.
@@ -194,7 +214,11 @@ const HomeMadeKind<DnDImportCustomEldritchInvocation, CustomPEldritchInvocation>
     .name = recordName<DnDImportCustomEldritchInvocation>,
     .builtInNames = [] { return std::vector<std::string>{}; },
     .write = writeInvocation,
-    .storedRecord = eldritchInvocationRecord};
+    .storedRecord = eldritchInvocationRecord,
+    .writeInParts = [](DnDImportCustomEldritchInvocation record, CustomPEldritchInvocation* previous)
+        -> std::unique_ptr<WriteInParts<CustomPEldritchInvocation>> {
+      return std::make_unique<InvocationWrite>(std::move(record), previous);
+    }};
 
 const HomeMadeKind<DnDImportCustomFeature, CustomPFeature> featureImportKind{
     .kindWord = "Feature",

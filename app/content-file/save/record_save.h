@@ -6,7 +6,7 @@
 // with everything it carries (spells, subclasses, caster classes, base items, features) in one
 // save: the carried records are written by their own kinds' rules inside the carrier's save; inside
 // a batch, the save of a record that carries a spell list (a class, whose own list may hold every
-// spell of the batch; a subclass) comes in parts on turns of their own
+// spell of the batch; a subclass; an invocation) comes in parts on turns of their own
 // (`WriteInParts`). Names are compared in NFC, trimmed and ignoring case; a record sees what the
 // records before it wrote (inside a batch through the batch's index of stored names, else
 // by a fetch). A record the writer refuses (a number that does not fit its field, a save that

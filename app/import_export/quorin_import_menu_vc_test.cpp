@@ -281,6 +281,8 @@ protected:
     waitForReading();
     tapInList(kindRow);
     tapInList(name);
+    // A record that carries others lists them, and confirming the list asks about the record.
+    if (!shows("Update")) tapListButton(true);
     if (!shows("Update")) return fail("no question to update " + name);
     const auto prompts = platform::ui::subviewsOf<quorin_alert::QuorinAlert>(*menu_->view());
     if (prompts.empty()) return fail("no prompt");
@@ -709,20 +711,20 @@ std::string ashenPactFile(int count) {
   return fileOf(invocation);
 }
 
-/// The spells each stored subclass holds in its own list.
-std::vector<std::size_t> subclassesSpells() {
-  std::vector<std::size_t> spells;
+/// The stored subclasses by name, each with the spells of its own list.
+std::map<std::string, std::size_t> storedSubclasses() {
+  std::map<std::string, std::size_t> stored;
   for (CustomPSubclass* subclass : getCustomSubclasses())
-    spells.push_back(subclass->spells().size());
-  return spells;
+    stored[subclass->name().value_or("")] = subclass->spells().size();
+  return stored;
 }
 
-/// The spells each stored invocation grants.
-std::vector<std::size_t> invocationsSpells() {
-  std::vector<std::size_t> spells;
+/// The stored invocations by name, each with the spells it grants.
+std::map<std::string, std::size_t> storedInvocations() {
+  std::map<std::string, std::size_t> stored;
   for (CustomPEldritchInvocation* invocation : getCustomEldritchInvocations())
-    spells.push_back(invocation->customSpells().size());
-  return spells;
+    stored[invocation->name().value_or("")] = invocation->customSpells().size();
+  return stored;
 }
 
 // A subclass whose own list holds hundreds of home-made spells (its home-made caster class written
@@ -732,17 +734,17 @@ std::vector<std::size_t> invocationsSpells() {
 TEST_F(ImportMenuTest, ASubclassOrAnInvocationSharedWithHundredsOfSpellsWritesThemAFewATurn) {
   constexpr int kSpells = 600;
   struct Case {
-    std::string file;
     std::string bytes;
-    std::function<std::vector<std::size_t>()> storedSpells;
+    std::string name;
+    std::function<std::map<std::string, std::size_t>()> stored;
   };
   const Case cases[] = {
-      {"Circle.quorin", emberCircleFile(kSpells), subclassesSpells},
-      {"Pact.quorin", ashenPactFile(kSpells), invocationsSpells},
+      {emberCircleFile(kSpells), "Ember Circle", storedSubclasses},
+      {ashenPactFile(kSpells), "Ashen Pact", storedInvocations},
   };
   for (const Case& shared : cases) {
-    SCOPED_TRACE(shared.file);
-    const fs::path path = file(shared.file, shared.bytes);
+    SCOPED_TRACE(shared.name);
+    const fs::path path = file(shared.name + ".quorin", shared.bytes);
     const testing::ScopedStore fresh;
     std::size_t most = 0;
     {
@@ -753,7 +755,7 @@ TEST_F(ImportMenuTest, ASubclassOrAnInvocationSharedWithHundredsOfSpellsWritesTh
     // The subclass's feature is of no kind the program knows, and is left out.
     ASSERT_NE(findPart("You now have a bunch of new options to play with!"), nullptr);
     EXPECT_LE(most, 2U) << "spells written in one turn";
-    EXPECT_EQ(shared.storedSpells(), std::vector<std::size_t>{kSpells});
+    EXPECT_EQ(shared.stored(), (std::map<std::string, std::size_t>{{shared.name, kSpells}}));
     EXPECT_EQ(getCustomSpells().size(), static_cast<std::size_t>(kSpells));
     EXPECT_FALSE(viewContext().hasChanges()) << "the import is stored";
   }
@@ -811,28 +813,43 @@ TEST_F(ImportMenuTest, AClassDeletedFromTheCompendiumWhileItsImportWritesItsSpel
   EXPECT_EQ(platform::store::testing::brokenLinks(store_.path(), velmoraModel()), std::vector<std::string>{});
 }
 
-// An invocation's row of the preview updated on its own, as a class's is: the invocation deleted
-// from the compendium while its import writes the spells it grants is stored anew once the import
-// ends, with every one of them, and nothing is written into the deleted one.
-TEST_F(ImportMenuTest, AnInvocationDeletedWhileItsImportWritesItsSpellsIsStoredAnew) {
+// An invocation's row of the preview, and a subclass's, updated on its own as a class's is: the
+// record deleted from the compendium while its import writes the spells it carries is stored anew
+// once the import ends, with every one of them, and nothing is written into the deleted one.
+TEST_F(ImportMenuTest, AnInvocationOrASubclassDeletedWhileItsImportWritesItsSpellsIsStoredAnew) {
   constexpr std::size_t kSpells = 12;
-  const fs::path shared = file("Pact.quorin", ashenPactFile(static_cast<int>(kSpells)));
-  importAll(shared);
-  ASSERT_TRUE(shows("You now have a bunch of new options to play with!"));
-  ASSERT_EQ(invocationsSpells(), std::vector<std::size_t>{kSpells});
+  struct Case {
+    std::string bytes;
+    std::string kindRow;
+    std::string name;
+    std::function<std::map<std::string, std::size_t>()> stored;
+  };
+  const Case cases[] = {
+      {ashenPactFile(static_cast<int>(kSpells)), "Eldritch Invocation", "Ashen Pact", storedInvocations},
+      {emberCircleFile(static_cast<int>(kSpells)), "Subclass", "Ember Circle", storedSubclasses},
+  };
+  for (const Case& shared : cases) {
+    SCOPED_TRACE(shared.name);
+    // The window as the test began, without the compendium the case before left on it.
+    menu_.reset();
+    openWindow(platform::ui::testing::ScreenSize::tablet);
+    const fs::path path = file(shared.name + ".quorin", shared.bytes);
+    const testing::ScopedStore fresh;
+    importAll(path);
+    ASSERT_NE(findPart("You now have a bunch of new options to play with!"), nullptr);
+    const std::map<std::string, std::size_t> stored{{shared.name, kSpells}};
+    ASSERT_EQ(shared.stored(), stored);
 
-  const std::string message = deletedWhileItsSpellsAreWritten(shared, "Eldritch Invocation", "Ashen Pact");
-  EXPECT_NE(message.find("✅ Ashen Pact (Eldritch Invocation)"), std::string::npos) << message;
-  ASSERT_EQ(getCustomEldritchInvocations().size(), 1U);
-  CustomPEldritchInvocation* pact = getCustomEldritchInvocations().front();
-  EXPECT_FALSE(pact->isDeleted());
-  EXPECT_EQ(pact->name(), "Ashen Pact");
-  EXPECT_EQ(pact->customSpells().size(), kSpells);
-  EXPECT_EQ(getCustomSpells().size(), kSpells);
-  EXPECT_FALSE(viewContext().hasChanges()) << "the import is stored";
-  EXPECT_TRUE(viewContext().isConsistent());
-  EXPECT_EQ(platform::store::testing::integrityCheck(store_.path()), "ok");
-  EXPECT_EQ(platform::store::testing::brokenLinks(store_.path(), velmoraModel()), std::vector<std::string>{});
+    const std::string message = deletedWhileItsSpellsAreWritten(path, shared.kindRow, shared.name);
+    EXPECT_NE(message.find("✅ " + shared.name + " (" + shared.kindRow + ")"), std::string::npos) << message;
+    EXPECT_EQ(shared.stored(), stored) << "stored anew, once";
+    EXPECT_EQ(getCustomSpells().size(), kSpells);
+    EXPECT_FALSE(viewContext().hasChanges()) << "the import is stored";
+    EXPECT_TRUE(viewContext().isConsistent());
+    EXPECT_EQ(platform::store::testing::integrityCheck(fresh.path()), "ok");
+    EXPECT_EQ(platform::store::testing::brokenLinks(fresh.path(), velmoraModel()),
+              std::vector<std::string>{});
+  }
 }
 
 // A feature's effects name a home-made class (spells to choose from its list) and a home-made race

@@ -51,6 +51,7 @@
 #include "app/writers/simple_content_writers.h"
 #include "app/writers/testing/writer_inputs.h"
 #include "framework/kit/quorin_buttons.h"
+#include "framework/support/match_rule.h"
 #include "framework/ui/vl_search_alert.h"
 #include "framework/ui/vl_search_alert_view.h"
 #include "platform/foundation/file_paths.h"
@@ -1267,6 +1268,69 @@ TEST_F(ImportMenuTest, ARefusedRecordWithALongNameIsNamedByItsFirstCharacters) {
         << message.substr(0, 200);
     EXPECT_LT(message.size(), 300U);
     EXPECT_LT(textToLayOut(), 2000U);
+  }
+}
+
+/// The preparations for matching of texts at least `length` long while it lasts: in all, and in the
+/// turn of the main queue that made most.
+class LongTextPreparations {
+public:
+  explicit LongTextPreparations(std::size_t length) : length_(length) {
+    quorin::testing::setPreparationWatch([this](std::string_view text) {
+      if (text.size() >= length_) ++inTurn_;
+    });
+    platform::services::testing::setTurnWatch([this] { endTurn(); });
+  }
+  ~LongTextPreparations() {
+    quorin::testing::setPreparationWatch({});
+    platform::services::testing::setTurnWatch({});
+  }
+  LongTextPreparations(const LongTextPreparations&) = delete;
+  LongTextPreparations& operator=(const LongTextPreparations&) = delete;
+
+  std::size_t all() const { return all_ + inTurn_; }
+  std::size_t mostInATurn() const { return std::max(most_, inTurn_); }
+
+private:
+  void endTurn() {
+    all_ += inTurn_;
+    most_ = std::max(most_, inTurn_);
+    inTurn_ = 0;
+  }
+
+  std::size_t length_;
+  std::size_t inTurn_ = 0;
+  std::size_t all_ = 0;
+  std::size_t most_ = 0;
+};
+
+// A spell shared under a name of a mebibyte, new and then shared again over the stored one: after
+// "Yes", its save prepares the name for matching once for the look-ups (built-in names, the stored
+// twin) and once to keep the batch's index in step, however many look-ups there are; shared again,
+// the batch's index of stored names prepares the stored one once more.
+TEST_F(ImportMenuTest, ASpellWithALongNameHasItsNamePreparedOnceForItsLookUps) {
+  const std::string name = "Lantern " + std::string(1024 * 1024, 'x');
+  DnDImportBatch batch;
+  batch.spells = {spellNamed(name)};
+  const fs::path shared = file("Lantern.quorin", fileOf(batch));
+  const std::pair<const char*, std::size_t> cases[] = {{"new", 2}, {"shared again", 3}};
+  for (const auto& [what, expected] : cases) {
+    SCOPED_TRACE(what);
+    openMenu({shared});
+    waitForReading();
+    tap("Import All");
+    settle();
+    std::size_t prepared = 0;
+    {
+      const LongTextPreparations preparations(name.size());
+      tap("Yes");
+      settle(3);
+      prepared = preparations.all();
+    }
+    ASSERT_TRUE(shows("You now have a bunch of new options to play with!"));
+    ASSERT_EQ(getCustomSpells().size(), 1U);
+    EXPECT_EQ(getCustomSpells().front()->name(), name);
+    EXPECT_EQ(prepared, expected) << "preparations of the long name";
   }
 }
 

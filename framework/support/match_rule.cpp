@@ -3,6 +3,7 @@
 #include "platform/foundation/text.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace quorin {
 
@@ -59,10 +60,20 @@ std::string preparedAscii(std::string_view text, MatchRule rule) {
   return prepared;
 }
 
+std::function<void(std::string_view)>& preparationWatch() {
+  static std::function<void(std::string_view)> watch;
+  return watch;
+}
+
 } // namespace
+
+void testing::setPreparationWatch(std::function<void(std::string_view text)> watch) {
+  preparationWatch() = std::move(watch);
+}
 
 // Names compare after NFC, so a name typed with a combining accent finds the precomposed one.
 std::string preparedForMatch(std::string_view text, MatchRule rule) {
+  if (preparationWatch()) preparationWatch()(text);
   if (isAscii(text)) return preparedAscii(text, rule);
   return preparedComposed(foundation::nfc(text), rule);
 }

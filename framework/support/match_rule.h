@@ -2,6 +2,7 @@
 
 // The three ways the rules enumerations compare a key with a text when parsing.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,12 @@ enum class MatchRule {
 
 /// `text` prepared for an exact comparison under `rule`.
 std::string preparedForMatch(std::string_view text, MatchRule rule);
+
+namespace testing {
+/// Called with each text `preparedForMatch` prepares, for tests that count the work of a look-up;
+/// an empty watch unwatches. Main thread only.
+void setPreparationWatch(std::function<void(std::string_view text)> watch);
+} // namespace testing
 
 /// True when `key` and `text` are equal once both are prepared under `rule`.
 bool matchesKey(std::string_view key, std::string_view text, MatchRule rule);

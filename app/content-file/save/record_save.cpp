@@ -219,9 +219,11 @@ void BatchSave::keepInStep(std::string_view entityName, platform::store::Managed
   platform::store::ObjectContext& context = viewContext();
   const platform::store::ModelEntity* kind = context.model().entityNamed(entityName);
   if (kind == nullptr) return;
-  // The batch's own write moved the kind's stamp; what it wrote is now in the index.
-  found->second->byKey.emplace(quorin::preparedForMatch(name.value_or(""), quorin::MatchRule::trimmed),
-                               entity);
+  // The batch's own write moved the kind's stamp; what it wrote is now in the index. A name kept
+  // already (a record written over its twin) is not copied into the index's memory again.
+  std::string key = quorin::preparedForMatch(name ? std::string_view(*name) : std::string_view(),
+                                             quorin::MatchRule::trimmed);
+  if (!found->second->byKey.contains(key)) found->second->byKey.emplace(std::move(key), entity);
   found->second->stamp = context.changeStamp(*kind);
 }
 
@@ -257,8 +259,13 @@ std::optional<platform::foundation::Error> refusedWithoutName(std::string_view n
 }
 
 std::optional<std::string> builtInNamed(const std::vector<std::string>& builtInNames, std::string_view name) {
+  return builtInNamedByKey(builtInNames, quorin::preparedForMatch(name, quorin::MatchRule::trimmed));
+}
+
+std::optional<std::string> builtInNamedByKey(const std::vector<std::string>& builtInNames,
+                                             std::string_view key) {
   for (const std::string& builtIn : builtInNames)
-    if (quorin::matchesKey(builtIn, name, quorin::MatchRule::trimmed)) return builtIn;
+    if (quorin::preparedForMatch(builtIn, quorin::MatchRule::trimmed) == key) return builtIn;
   return std::nullopt;
 }
 
@@ -270,13 +277,20 @@ BuiltInNameIndex builtInNameIndex(const std::vector<std::string>& builtInNames) 
 }
 
 std::optional<std::string> builtInNamed(const BuiltInNameIndex& index, std::string_view name) {
-  const auto found = index.find(quorin::preparedForMatch(name, quorin::MatchRule::trimmed));
+  return builtInNamedByKey(index, quorin::preparedForMatch(name, quorin::MatchRule::trimmed));
+}
+
+std::optional<std::string> builtInNamedByKey(const BuiltInNameIndex& index, std::string_view key) {
+  const auto found = index.find(key);
   if (found == index.end()) return std::nullopt;
   return found->second;
 }
 
 std::string storedNamePart(std::string_view name) {
-  const std::string prepared = quorin::preparedForMatch(name, quorin::MatchRule::trimmed);
+  return storedNamePartOfKey(quorin::preparedForMatch(name, quorin::MatchRule::trimmed));
+}
+
+std::string storedNamePartOfKey(std::string_view prepared) {
   const auto isAscii = [](char character) { return static_cast<unsigned char>(character) < 0x80; };
   std::string_view longest;
   for (auto start = prepared.begin(); start != prepared.end();) {

@@ -89,8 +89,9 @@ struct HomeMadeKind {
   std::function<Entity*(const std::vector<Entity*>& stored, const Record&)> storedTwin{};
   /// What an updated result calls the updated item: "an item", "a magic item".
   std::string updatedItem = "an item";
-  /// The built-in name a record's name matches; without it, looked for in `builtInNames`.
-  std::function<std::optional<std::string>(std::string_view name)> builtInNamedLike{};
+  /// The built-in name a record's name matches, given the name as the import's name rule prepares
+  /// it (`preparedForMatch`, trimmed); without it, looked for in `builtInNames`.
+  std::function<std::optional<std::string>(std::string_view key)> builtInNamedLike{};
   /// The record of a stored item, as its export writes it: what an update keeps where its file
   /// carries nothing.
   std::function<std::optional<Record>(Entity&)> storedRecord{};
@@ -130,13 +131,22 @@ std::optional<platform::foundation::Error> refusedWithoutName(std::string_view n
 
 /// The first of the built-in names that `name` matches; none when it matches none.
 std::optional<std::string> builtInNamed(const std::vector<std::string>& builtInNames, std::string_view name);
+/// The same for a name the import's name rule has prepared already (`key`).
+std::optional<std::string> builtInNamedByKey(const std::vector<std::string>& builtInNames,
+                                             std::string_view key);
 
 /// Built-in names by their form under the import's name rule, the first name of each form kept:
 /// a list's records are looked up without preparing every built-in name for each of them.
-using BuiltInNameIndex = std::unordered_map<std::string, std::string>;
+struct PreparedNameHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+};
+using BuiltInNameIndex = std::unordered_map<std::string, std::string, PreparedNameHash, std::equal_to<>>;
 BuiltInNameIndex builtInNameIndex(const std::vector<std::string>& builtInNames);
 /// What `builtInNamed` gives for the names of `index`.
 std::optional<std::string> builtInNamed(const BuiltInNameIndex& index, std::string_view name);
+/// The same for a name the import's name rule has prepared already (`key`).
+std::optional<std::string> builtInNamedByKey(const BuiltInNameIndex& index, std::string_view key);
 
 /// The stored entities of the kind by name, or the error of a fetch the store refused.
 template <class Entity>
@@ -150,27 +160,35 @@ platform::foundation::Expected<std::vector<Entity*>> storedByName() {
 /// ignoring case: the longest run of plain ASCII in the name as the rule prepares it, which NFC and
 /// the stored text's case mapping leave as it is. Empty when the prepared name has no ASCII.
 std::string storedNamePart(std::string_view name);
+/// The same part of a name the import's name rule has prepared already (`key`).
+std::string storedNamePartOfKey(std::string_view key);
 
 /// The stored entities of the kind that may match `name` under the import's name rule, in name
 /// order: every one that matches and those holding its ASCII part, so that the rule is applied to a
 /// few rows rather than to every stored one; all of them when the name has no ASCII part.
 template <class Entity>
-platform::foundation::Expected<std::vector<Entity*>> storedNameCandidates(std::string_view name) {
+platform::foundation::Expected<std::vector<Entity*>> storedKeyCandidates(std::string_view key) {
   platform::store::FetchRequest request{std::string(Entity::entityName())};
-  if (const std::string part = storedNamePart(name); !part.empty())
+  if (const std::string part = storedNamePartOfKey(key); !part.empty())
     request.predicate = platform::store::Predicate::compare(
         Entity::Key::name, platform::store::Predicate::Comparison::contains, part, true);
   request.sortDescriptors = {{Entity::Key::name, true}};
   return CoreDataStack::persistentContainer().viewContext().template fetch<Entity>(request);
+}
+/// The same candidates for the name `name`, not yet prepared.
+template <class Entity>
+platform::foundation::Expected<std::vector<Entity*>> storedNameCandidates(std::string_view name) {
+  return storedKeyCandidates<Entity>(quorin::preparedForMatch(name, quorin::MatchRule::trimmed));
 }
 
 /// The first stored entity of the kind whose name matches `name` under the import's name rule;
 /// null when none does, or the error of a fetch the store refused.
 template <class Entity>
 platform::foundation::Expected<Entity*> storedEntityNamed(std::string_view name) {
-  auto candidates = storedNameCandidates<Entity>(name);
+  const std::string key = quorin::preparedForMatch(name, quorin::MatchRule::trimmed);
+  auto candidates = storedKeyCandidates<Entity>(key);
   if (!candidates) return std::move(candidates).error();
-  return storedNamed(*candidates, name);
+  return storedNamedByKey(*candidates, key);
 }
 
 /// The record as it updates `previous`: every optional key it leaves empty (its file did not carry
@@ -251,7 +269,12 @@ public:
   /// The first stored entity of the kind, in name order, whose name matches `name` under the
   /// import's name rule; null when none does, or the error of a fetch the store refused.
   template <class Entity>
-  platform::foundation::Expected<Entity*> storedNamed(std::string_view name);
+  platform::foundation::Expected<Entity*> storedNamed(std::string_view name) {
+    return storedNamedByKey<Entity>(quorin::preparedForMatch(name, quorin::MatchRule::trimmed));
+  }
+  /// The same for a name the import's name rule has prepared already (`key`).
+  template <class Entity>
+  platform::foundation::Expected<Entity*> storedNamedByKey(std::string_view key);
   /// Keeps the index of the kind in step with an entity the batch has just written.
   template <class Entity>
   void wrote(Entity* entity);
@@ -331,7 +354,7 @@ private:
 };
 
 template <class Entity>
-platform::foundation::Expected<Entity*> BatchSave::storedNamed(std::string_view name) {
+platform::foundation::Expected<Entity*> BatchSave::storedNamedByKey(std::string_view key) {
   NameIndex* index = currentIndex(Entity::entityName());
   if (!index) {
     auto stored = storedByName<Entity>();
@@ -342,7 +365,7 @@ platform::foundation::Expected<Entity*> BatchSave::storedNamed(std::string_view 
       named.emplace_back(entity->name().value_or(""), entity);
     index = &replaceIndex(Entity::entityName(), named);
   }
-  const auto found = index->byKey.find(quorin::preparedForMatch(name, quorin::MatchRule::trimmed));
+  const auto found = index->byKey.find(key);
   if (found == index->byKey.end() || found->second->isDeleted()) return nullptr;
   return static_cast<Entity*>(found->second);
 }
@@ -396,13 +419,15 @@ platform::foundation::Expected<RecordUpdate<Record, Entity>>
 recordUpdate(const HomeMadeKind<Record, Entity>& kind, const Record& record) {
   const std::string name = kind.name(record);
   if (auto unnamed = refusedWithoutName(name)) return std::move(*unnamed);
+  // Prepared once for every look-up: a name from a file may be long.
+  const std::string key = quorin::preparedForMatch(name, quorin::MatchRule::trimmed);
   if (auto builtIn =
-          kind.builtInNamedLike ? kind.builtInNamedLike(name) : builtInNamed(kind.builtInNames(), name))
+          kind.builtInNamedLike ? kind.builtInNamedLike(key) : builtInNamedByKey(kind.builtInNames(), key))
     return RecordUpdate<Record, Entity>{.builtIn = *builtIn};
   BatchSave* batch = kind.storedTwin ? nullptr : BatchSave::open();
   Entity* previous = nullptr;
   if (batch) {
-    auto twin = batch->template storedNamed<Entity>(name);
+    auto twin = batch->template storedNamedByKey<Entity>(key);
     if (!twin)
       return platform::foundation::Error{"the stored " + kind.pluralKind +
                                          " could not be read: " + twin.error().message};
@@ -410,11 +435,11 @@ recordUpdate(const HomeMadeKind<Record, Entity>& kind, const Record& record) {
   } else {
     // A twin found by more than the name sees every stored item; the name alone needs only its
     // candidates.
-    const auto stored = kind.storedTwin ? storedByName<Entity>() : storedNameCandidates<Entity>(name);
+    const auto stored = kind.storedTwin ? storedByName<Entity>() : storedKeyCandidates<Entity>(key);
     if (!stored)
       return platform::foundation::Error{"the stored " + kind.pluralKind +
                                          " could not be read: " + stored.error().message};
-    previous = kind.storedTwin ? kind.storedTwin(*stored, record) : storedNamed(*stored, name);
+    previous = kind.storedTwin ? kind.storedTwin(*stored, record) : storedNamedByKey(*stored, key);
   }
   std::optional<Record> storedRecord;
   if (previous && kind.storedRecordFor)
@@ -554,9 +579,9 @@ template <class Record, class Entity>
 std::shared_ptr<const HomeMadeKind<Record, Entity>> kindForOneList(const HomeMadeKind<Record, Entity>& kind) {
   auto forList = std::make_shared<HomeMadeKind<Record, Entity>>(kind);
   auto index = std::make_shared<std::optional<BuiltInNameIndex>>();
-  forList->builtInNamedLike = [index, read = kind.builtInNames](std::string_view name) {
+  forList->builtInNamedLike = [index, read = kind.builtInNames](std::string_view key) {
     if (!*index) *index = builtInNameIndex(read());
-    return builtInNamed(**index, name);
+    return builtInNamedByKey(**index, key);
   };
   return forList;
 }

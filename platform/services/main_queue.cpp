@@ -254,6 +254,8 @@ void MainQueue::scheduleTimer() {
     timer_->setTimerType(Qt::PreciseTimer);
     QObject::connect(timer_, &QTimer::timeout, [this] {
       runDueTasks();
+      // A turn of its own: the loop answers the window before the timer's next turn.
+      if (turnWatch()) turnWatch()();
       scheduleTimer();
     });
   }

@@ -1,7 +1,10 @@
 #include "platform/services/main_queue.h"
 
+#include "platform/services/testing/turn_watch.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <string>
 #include <thread>
@@ -113,6 +116,23 @@ TEST_F(MainQueueTest, TheEventLoopRunsDueTasksByItself) {
   queue_.async([&] { ran_.push_back("async"); });
   QCoreApplication::processEvents();
   EXPECT_EQ(ran_, (std::vector<std::string>{"async"}));
+}
+
+// The event loop's timer takes a turn of its own, as the window answers before its next: a watch on
+// the turns sees it end before the tasks it queued run.
+TEST_F(MainQueueTest, ATurnTheEventLoopTakesIsWatchedAsATurnOfItsOwn) {
+  testing::setTurnWatch([this] { ran_.push_back("turn ends"); });
+  queue_.async([this] {
+    ran_.push_back("first");
+    queue_.async([this] { ran_.push_back("second"); });
+  });
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(queue_.runUntilIdle());
+  testing::setTurnWatch({});
+  const auto first = std::ranges::find(ran_, "first");
+  const auto second = std::ranges::find(ran_, "second");
+  ASSERT_NE(second, ran_.end());
+  EXPECT_NE(std::find(first, second, "turn ends"), second);
 }
 
 // A user's action in the harness runs outside any event loop; what it deletes later must still go

@@ -7,8 +7,8 @@
 
 namespace platform::services::testing {
 
-/// Called after each turn `MainQueue::runUntilIdle` takes (the pending events and the due tasks);
-/// an empty watch unwatches. Main thread only.
+/// Called after each turn `MainQueue::runUntilIdle` takes (the pending events and the due tasks)
+/// and after each turn the event loop's timer takes; an empty watch unwatches. Main thread only.
 void setTurnWatch(std::function<void()> watch);
 
 } // namespace platform::services::testing

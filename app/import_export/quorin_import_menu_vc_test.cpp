@@ -1307,30 +1307,38 @@ private:
 // A spell shared under a name of a mebibyte, new and then shared again over the stored one: after
 // "Yes", its save prepares the name for matching once for the look-ups (built-in names, the stored
 // twin) and once to keep the batch's index in step, however many look-ups there are; shared again,
-// the batch's index of stored names prepares the stored one once more.
-TEST_F(ImportMenuTest, ASpellWithALongNameHasItsNamePreparedOnceForItsLookUps) {
+// the batch's index of stored names prepares the stored one once more. The look-ups hold one turn
+// and the write, with the index kept in step, the next.
+TEST_F(ImportMenuTest, ASpellWithALongNameHasItsNamePreparedOnceForItsLookUpsAndWrittenOnATurnOfItsOwn) {
   const std::string name = "Lantern " + std::string(1024 * 1024, 'x');
   DnDImportBatch batch;
   batch.spells = {spellNamed(name)};
   const fs::path shared = file("Lantern.quorin", fileOf(batch));
-  const std::pair<const char*, std::size_t> cases[] = {{"new", 2}, {"shared again", 3}};
-  for (const auto& [what, expected] : cases) {
-    SCOPED_TRACE(what);
+  struct Case {
+    const char* what;
+    std::size_t prepared;
+    std::size_t mostInATurn;
+  };
+  for (const Case& c : {Case{"new", 2, 1}, Case{"shared again", 3, 2}}) {
+    SCOPED_TRACE(c.what);
     openMenu({shared});
     waitForReading();
     tap("Import All");
     settle();
     std::size_t prepared = 0;
+    std::size_t mostInATurn = 0;
     {
       const LongTextPreparations preparations(name.size());
       tap("Yes");
       settle(3);
       prepared = preparations.all();
+      mostInATurn = preparations.mostInATurn();
     }
     ASSERT_TRUE(shows("You now have a bunch of new options to play with!"));
     ASSERT_EQ(getCustomSpells().size(), 1U);
     EXPECT_EQ(getCustomSpells().front()->name(), name);
-    EXPECT_EQ(prepared, expected) << "preparations of the long name";
+    EXPECT_EQ(prepared, c.prepared) << "preparations of the long name";
+    EXPECT_EQ(mostInATurn, c.mostInATurn) << "preparations of the long name in one turn";
   }
 }
 

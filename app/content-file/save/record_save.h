@@ -502,6 +502,24 @@ void writePartsFrom(std::shared_ptr<WriteInParts<Entity>> write,
        anew = std::move(anew)] { writePartsFrom(write, update, index + 1, done, anew); });
 }
 
+/// The write of a record of a kind without parts of its own, as one part on a turn after the
+/// record's look-up: a name from a file may be long enough that its look-ups hold one turn and its
+/// write another.
+template <class Record, class Entity>
+class WriteAfterLookUp final : public WriteInParts<Entity> {
+public:
+  WriteAfterLookUp(std::shared_ptr<const HomeMadeKind<Record, Entity>> kind, Record record, Entity* previous)
+      : kind_(std::move(kind)), record_(std::move(record)), previous_(previous) {}
+  std::size_t parts() const override { return 1; }
+  platform::foundation::Status part(std::size_t) override { return {}; }
+  platform::foundation::Expected<Entity*> last() override { return kind_->write(record_, previous_); }
+
+private:
+  std::shared_ptr<const HomeMadeKind<Record, Entity>> kind_;
+  Record record_;
+  Entity* previous_;
+};
+
 /// The record's write in parts from its first, over its stored twin as it is now: the record is
 /// kept until its last part, so that a twin deleted meanwhile leaves it to be written as new.
 template <class Record, class Entity>
@@ -511,7 +529,10 @@ void writeInPartsFromTheStart(std::shared_ptr<const HomeMadeKind<Record, Entity>
   if (!update) return done(std::move(update).error());
   if (update->builtIn) return done(WrittenRecord<Entity>{nullptr, false, update->builtIn});
   std::shared_ptr<WriteInParts<Entity>> write =
-      kind->writeInParts(std::move(*update->record), update->previous);
+      kind->writeInParts ? std::shared_ptr<WriteInParts<Entity>>(
+                               kind->writeInParts(std::move(*update->record), update->previous))
+                         : std::make_shared<WriteAfterLookUp<Record, Entity>>(
+                               kind, std::move(*update->record), update->previous);
   update->record.reset();
   std::function<void()> anew = [kind, record, done] {
     platform::foundation::log(kind->kindWord + " : " + quorin::nameInMessage(kind->name(*record)) +
@@ -546,16 +567,21 @@ Entity* writeCarried(const HomeMadeKind<Record, Entity>& kind, const Record& rec
 }
 
 /// Saves one home-made record on a later turn of the main queue and hands its result on; inside a
-/// batch, a kind that writes in parts writes them on turns of their own.
+/// batch, a kind that writes in parts writes them on turns of their own, and any other is written
+/// on the turn after its look-up.
 template <class Record, class Entity>
 void importHomeMade(std::shared_ptr<const HomeMadeKind<Record, Entity>> kind, Record record,
                     ImportCompletion completion) {
   platform::services::MainQueue::main().async([kind, record = std::move(record), completion]() mutable {
     const bool collects = beginLeftOutChildren();
-    const auto give = [kind, name = kind->name(record), collects,
+    // The record is shared rather than its name copied: the answer is handed from turn to turn, and
+    // a name from a file may be long.
+    auto shared = std::make_shared<const Record>(std::move(record));
+    const auto give = [kind, shared, collects,
                        completion](const platform::foundation::Expected<WrittenRecord<Entity>>& written) {
       const std::optional<std::string> leftOut = collects ? endLeftOutChildren() : std::nullopt;
-      if (!written) return completion(ImportResult::failed(kind->kindWord, name, written.error().message));
+      if (!written)
+        return completion(ImportResult::failed(kind->kindWord, kind->name(*shared), written.error().message));
       if (written->builtIn) {
         ImportResult refused = ImportResult::refused(BuiltInItem{*written->builtIn});
         refused.reason = "a built-in " + kind->kindWord + " has this name";
@@ -568,8 +594,8 @@ void importHomeMade(std::shared_ptr<const HomeMadeKind<Record, Entity>> kind, Re
       result.reason = leftOut;
       completion(std::move(result));
     };
-    if (!kind->writeInParts || BatchSave::open() == nullptr) return give(writeHomeMadeNow(*kind, record));
-    writeInPartsFromTheStart<Record, Entity>(kind, std::make_shared<const Record>(std::move(record)), give);
+    if (BatchSave::open() == nullptr) return give(writeHomeMadeNow(*kind, *shared));
+    writeInPartsFromTheStart<Record, Entity>(kind, shared, give);
   });
 }
 

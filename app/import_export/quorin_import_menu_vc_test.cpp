@@ -1271,11 +1271,12 @@ TEST_F(ImportMenuTest, ARefusedRecordWithALongNameIsNamedByItsFirstCharacters) {
   }
 }
 
-/// The preparations for matching of texts at least `length` long while it lasts: in all, and in the
-/// turn of the main queue that made most.
+/// The preparations for matching of texts at least `length` long while it lasts: in all, in the
+/// turn of the main queue that made most, and in the turns that wrote an object of `written`.
 class LongTextPreparations {
 public:
-  explicit LongTextPreparations(std::size_t length) : length_(length) {
+  LongTextPreparations(std::size_t length, std::string_view written)
+      : length_(length), written_(written), stamp_(kindStamp(written)) {
     quorin::testing::setPreparationWatch([this](std::string_view text) {
       if (text.size() >= length_) ++inTurn_;
     });
@@ -1290,15 +1291,21 @@ public:
 
   std::size_t all() const { return all_ + inTurn_; }
   std::size_t mostInATurn() const { return std::max(most_, inTurn_); }
+  std::size_t inTurnsThatWrote() const { return inTurnsThatWrote_; }
 
 private:
   void endTurn() {
     all_ += inTurn_;
     most_ = std::max(most_, inTurn_);
+    if (const std::uint64_t stamp = kindStamp(written_); stamp != std::exchange(stamp_, stamp))
+      inTurnsThatWrote_ += inTurn_;
     inTurn_ = 0;
   }
 
   std::size_t length_;
+  std::string_view written_;
+  std::uint64_t stamp_;
+  std::size_t inTurnsThatWrote_ = 0;
   std::size_t inTurn_ = 0;
   std::size_t all_ = 0;
   std::size_t most_ = 0;
@@ -1307,8 +1314,8 @@ private:
 // A spell shared under a name of a mebibyte, new and then shared again over the stored one: after
 // "Yes", its save prepares the name for matching once for the look-ups (built-in names, the stored
 // twin) and once to keep the batch's index in step, however many look-ups there are; shared again,
-// the batch's index of stored names prepares the stored one once more. The look-ups hold one turn
-// and the write, with the index kept in step, the next.
+// the batch's index of stored names prepares the stored one once more. The look-ups hold one turn,
+// the write the next, and the keeping in step of the index a third.
 TEST_F(ImportMenuTest, ASpellWithALongNameHasItsNamePreparedOnceForItsLookUpsAndWrittenOnATurnOfItsOwn) {
   const std::string name = "Lantern " + std::string(1024 * 1024, 'x');
   DnDImportBatch batch;
@@ -1327,18 +1334,21 @@ TEST_F(ImportMenuTest, ASpellWithALongNameHasItsNamePreparedOnceForItsLookUpsAnd
     settle();
     std::size_t prepared = 0;
     std::size_t mostInATurn = 0;
+    std::size_t inTheWrite = 0;
     {
-      const LongTextPreparations preparations(name.size());
+      const LongTextPreparations preparations(name.size(), CustomPSpell::entityName());
       tap("Yes");
       settle(3);
       prepared = preparations.all();
       mostInATurn = preparations.mostInATurn();
+      inTheWrite = preparations.inTurnsThatWrote();
     }
     ASSERT_TRUE(shows("You now have a bunch of new options to play with!"));
     ASSERT_EQ(getCustomSpells().size(), 1U);
     EXPECT_EQ(getCustomSpells().front()->name(), name);
     EXPECT_EQ(prepared, c.prepared) << "preparations of the long name";
     EXPECT_EQ(mostInATurn, c.mostInATurn) << "preparations of the long name in one turn";
+    EXPECT_EQ(inTheWrite, 0U) << "preparations of the long name in the turn that wrote the spell";
   }
 }
 

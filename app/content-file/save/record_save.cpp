@@ -212,13 +212,22 @@ BatchSave::replaceIndex(std::string_view entityName,
   return index;
 }
 
+std::uint64_t BatchSave::stampOf(std::string_view entityName) const {
+  const platform::store::ObjectContext& context = viewContext();
+  const platform::store::ModelEntity* kind = context.model().entityNamed(entityName);
+  return kind ? context.changeStamp(*kind) : 0;
+}
+
 void BatchSave::keepInStep(std::string_view entityName, platform::store::ManagedObject* entity,
-                           const std::optional<std::string>& name) {
+                           const std::optional<std::string>& name,
+                           std::optional<std::uint64_t> unchangedSince) {
   const auto found = indexes_.find(std::string(entityName));
   if (found == indexes_.end() || found->second->generation != CoreDataStack::containerGeneration()) return;
   platform::store::ObjectContext& context = viewContext();
   const platform::store::ModelEntity* kind = context.model().entityNamed(entityName);
   if (kind == nullptr) return;
+  // Changed since a write kept in step on a later turn: the index is stale, and is read again.
+  if (unchangedSince && context.changeStamp(*kind) != *unchangedSince) return;
   // The batch's own write moved the kind's stamp; what it wrote is now in the index. A name kept
   // already (a record written over its twin) is not copied into the index's memory again.
   std::string key = quorin::preparedForMatch(name ? std::string_view(*name) : std::string_view(),

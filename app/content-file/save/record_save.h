@@ -278,6 +278,17 @@ public:
   /// Keeps the index of the kind in step with an entity the batch has just written.
   template <class Entity>
   void wrote(Entity* entity);
+  /// The kind's change stamp now, right after a write, for `wroteBefore` on a later turn.
+  template <class Entity>
+  std::uint64_t stampOf() const {
+    return stampOf(Entity::entityName());
+  }
+  /// The same as `wrote` on a later turn than the write, while nothing changed the kind since the
+  /// write (`stamp`, its `stampOf`); else the index is read again at the next look-up.
+  template <class Entity>
+  void wroteBefore(Entity* entity, std::uint64_t stamp) {
+    keepInStep(Entity::entityName(), entity, entity->name(), stamp);
+  }
   /// Runs `link` once the batch's last record is written, before its save: a record that names
   /// one of a kind the batch writes after its own links it then, whatever the order of the kinds.
   /// A later link for the same `owner` (written again by the batch) takes the earlier one's place,
@@ -330,7 +341,9 @@ private:
   NameIndex& replaceIndex(std::string_view entityName,
                           const std::vector<std::pair<std::string, platform::store::ManagedObject*>>& named);
   void keepInStep(std::string_view entityName, platform::store::ManagedObject* entity,
-                  const std::optional<std::string>& name);
+                  const std::optional<std::string>& name,
+                  std::optional<std::uint64_t> unchangedSince = std::nullopt);
+  std::uint64_t stampOf(std::string_view entityName) const;
   /// Runs the next `most` links left to the batch's end, fewer once it stops.
   void runLinks(std::size_t most);
 
@@ -402,6 +415,11 @@ struct WrittenRecord {
   std::optional<std::string> builtIn;
 };
 
+/// A name from a file this long or longer costs its record's save a few milliseconds at each of the
+/// few dozen times it is copied or prepared for matching: inside a batch, its record's look-ups,
+/// its write and the keeping in step of the batch's index each take a turn of their own.
+inline constexpr std::size_t kLongName = std::size_t{1} << 20;
+
 /// What a record's write finds before it writes: the built-in item whose name refuses it, or the
 /// stored twin it updates (none for a new record) and the record as it updates it.
 template <class Record, class Entity>
@@ -411,6 +429,8 @@ struct RecordUpdate {
   std::optional<Record> record;
   /// The batch whose index found the twin, kept in step with the write; none outside one.
   BatchSave* batch = nullptr;
+  /// The record's name is `kLongName` or longer.
+  bool longName = false;
 };
 
 /// The record's update by its kind's rules, before anything is written; a failure says why.
@@ -446,8 +466,10 @@ recordUpdate(const HomeMadeKind<Record, Entity>& kind, const Record& record) {
     storedRecord = kind.storedRecordFor(*previous, record);
   else if (previous && kind.storedRecord)
     storedRecord = kind.storedRecord(*previous);
-  return RecordUpdate<Record, Entity>{
-      .previous = previous, .record = keepingStoredFields(record, previous, storedRecord), .batch = batch};
+  return RecordUpdate<Record, Entity>{.previous = previous,
+                                      .record = keepingStoredFields(record, previous, storedRecord),
+                                      .batch = batch,
+                                      .longName = name.size() >= kLongName};
 }
 
 /// What became of the update once `written`.
@@ -484,8 +506,19 @@ void writePartsFrom(std::shared_ptr<WriteInParts<Entity>> write,
                     std::shared_ptr<const RecordUpdate<Record, Entity>> update, std::size_t index,
                     PartsDone<Record, Entity> done, std::function<void()> anew) {
   if (index > 0 && update->previous && update->previous->isDeleted()) return anew();
-  if (index == write->parts())
-    return done(writtenUpdate(*update, inOneSave<Entity>([&] { return write->last(); })));
+  if (index == write->parts()) {
+    auto written = inOneSave<Entity>([&] { return write->last(); });
+    if (!written || !update->batch || !update->longName)
+      return done(writtenUpdate(*update, std::move(written)));
+    // The batch's index takes the long name on the next turn.
+    const std::uint64_t stamp = update->batch->template stampOf<Entity>();
+    platform::services::MainQueue::main().async(
+        [update = std::move(update), entity = *written, stamp, done = std::move(done)] {
+          if (BatchSave::open() == update->batch) update->batch->wroteBefore(entity, stamp);
+          done(WrittenRecord<Entity>{entity, update->previous != nullptr, std::nullopt});
+        });
+    return;
+  }
   auto written = inOneSave<Entity>([&]() -> platform::foundation::Expected<Entity*> {
     if (platform::foundation::Status part = write->part(index); !part) return std::move(part).error();
     return nullptr;
@@ -503,8 +536,7 @@ void writePartsFrom(std::shared_ptr<WriteInParts<Entity>> write,
 }
 
 /// The write of a record of a kind without parts of its own, as one part on a turn after the
-/// record's look-up: a name from a file may be long enough that its look-ups hold one turn and its
-/// write another.
+/// record's look-up, for a record with a long name (`kLongName`).
 template <class Record, class Entity>
 class WriteAfterLookUp final : public WriteInParts<Entity> {
 public:
@@ -528,6 +560,9 @@ void writeInPartsFromTheStart(std::shared_ptr<const HomeMadeKind<Record, Entity>
   auto update = recordUpdate(*kind, *record);
   if (!update) return done(std::move(update).error());
   if (update->builtIn) return done(WrittenRecord<Entity>{nullptr, false, update->builtIn});
+  if (!kind->writeInParts && !update->longName)
+    return done(writtenUpdate(
+        *update, inOneSave<Entity>([&] { return kind->write(*update->record, update->previous); })));
   std::shared_ptr<WriteInParts<Entity>> write =
       kind->writeInParts ? std::shared_ptr<WriteInParts<Entity>>(
                                kind->writeInParts(std::move(*update->record), update->previous))
@@ -567,8 +602,8 @@ Entity* writeCarried(const HomeMadeKind<Record, Entity>& kind, const Record& rec
 }
 
 /// Saves one home-made record on a later turn of the main queue and hands its result on; inside a
-/// batch, a kind that writes in parts writes them on turns of their own, and any other is written
-/// on the turn after its look-up.
+/// batch, a kind that writes in parts writes them on turns of their own, and a record of another
+/// kind with a long name (`kLongName`) is written on the turn after its look-up.
 template <class Record, class Entity>
 void importHomeMade(std::shared_ptr<const HomeMadeKind<Record, Entity>> kind, Record record,
                     ImportCompletion completion) {

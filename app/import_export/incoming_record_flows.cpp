@@ -13,6 +13,7 @@
 #include "platform/foundation/log.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -111,18 +112,23 @@ void updateCampaign(Campaign& campaign, DnDImportCampaign record, const ImportRu
   run.send(ImportMenuAction::finished);
 }
 
-void createNewCampaign(DnDImportCampaign record, const ImportRun& run) {
-  const std::vector<std::string> leftOut = leavePicturesOut(record);
-  MonsterStandIns standIns;
-  TilesLeftBehind tiles;
-  if (auto created = createCampaign(record, standIns, tiles); !created)
-    return showIncomingMessage(
-        "ERROR", "Something went wrong trying to save this new campaign.\rError : " + created.error().message,
-        run);
-  showIncomingMessage("Success",
-                      withStandIns("You have successfully imported a new campaign", standIns, tiles, leftOut),
-                      run);
-  run.send(ImportMenuAction::finished);
+// The menu's loader stops its touches while the campaign is made over several turns: a change
+// meanwhile (another import, a tap that saves) would save part of it or make its save another's.
+void createNewCampaign(std::shared_ptr<const DnDImportCampaign> record, const ImportRun& run) {
+  run.send(ImportMenuAction::showLoader);
+  createCampaignInParts(std::move(record), [run](CampaignCreated created) {
+    run.send(ImportMenuAction::hideLoader);
+    if (!created.campaign)
+      return showIncomingMessage("ERROR",
+                                 "Something went wrong trying to save this new campaign.\rError : " +
+                                     created.campaign.error().message,
+                                 run);
+    showIncomingMessage("Success",
+                        withStandIns("You have successfully imported a new campaign", created.standIns,
+                                     created.leftBehind, std::move(created.picturesLeftOut)),
+                        run);
+    run.send(ImportMenuAction::finished);
+  });
 }
 
 void addCharacter(Campaign& campaign, DnDImportDMCharacterInfo record, const ImportRun& run) {
@@ -134,14 +140,14 @@ void addCharacter(Campaign& campaign, DnDImportDMCharacterInfo record, const Imp
 
 } // namespace
 
-void importCampaign(const DnDImportCampaign& record, const ImportRun& run) {
-  Campaign* match = campaignNamed(record.name);
-  if (match == nullptr) return createNewCampaign(record, run);
+void importCampaign(std::shared_ptr<const DnDImportCampaign> record, const ImportRun& run) {
+  Campaign* match = campaignNamed(record->name);
+  if (match == nullptr) return createNewCampaign(std::move(record), run);
   log("found campaign match");
   askIncoming("Update",
               "There is a campaign that already exists with the imported campaign's name. Would you like to "
               "update the current campaign?",
-              run, [match, record, run] { updateCampaign(*match, record, run); });
+              run, [match, record, run] { updateCampaign(*match, *record, run); });
 }
 
 void importSession(const DnDImportSession& record, const ImportRun& run) {

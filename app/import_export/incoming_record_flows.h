@@ -10,9 +10,11 @@
 #include "app/content-file/records/dnd_import_session.h"
 #include "app/import_export/import_run.h"
 
+#include <memory>
+
 namespace velmora {
 
-void importCampaign(const DnDImportCampaign& record, const ImportRun& run);
+void importCampaign(std::shared_ptr<const DnDImportCampaign> record, const ImportRun& run);
 void importSession(const DnDImportSession& record, const ImportRun& run);
 void importCharacter(const DnDImportDMCharacterInfo& record, const ImportRun& run);
 

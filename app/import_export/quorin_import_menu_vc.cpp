@@ -276,7 +276,8 @@ void QuorinImportMenuVC::importFile(const ImportFileEntry& entry) {
   std::visit(
       [this, &entry](const auto& record) {
         using Record = std::decay_t<decltype(record)>;
-        if constexpr (std::is_same_v<Record, DnDImportCampaign>) importCampaign(record, run());
+        if constexpr (std::is_same_v<Record, DnDImportCampaign>)
+          importCampaign({entry.record, &record}, run());
         if constexpr (std::is_same_v<Record, DnDImportSession>) importSession(record, run());
         if constexpr (std::is_same_v<Record, DnDImportDMCharacterInfo>) importCharacter(record, run());
         // The file's own batch, shared: a copy of a large one would hold up this turn.

@@ -20,6 +20,7 @@
 #include "app/content-file/records/dnd_import_custom_subclass.h"
 #include "app/content-file/records/dnd_import_roll_table_dm_tile.h"
 #include "app/content-file/records/dnd_import_simple_text_dm_tile.h"
+#include "app/content-file/records/file_pictures.h"
 #include "app/content-file/records/monster_record.h"
 #include "app/import_export/import_prompts.h"
 #include "app/store/core_data_manager.h"
@@ -616,28 +617,33 @@ std::string tidewardenWithItsSpells(int count) {
   return fileOf(batch);
 }
 
-/// While it lives, the most spells written in one turn of the main queue: a line each.
-class SpellsWrittenInATurn {
+/// While it lives, the most lines starting with `start` logged in one turn of the main queue: what
+/// was written or made a turn, where its writer logs a line for each.
+class LinesInATurn {
 public:
-  SpellsWrittenInATurn() {
+  explicit LinesInATurn(std::string start) : start_(std::move(start)) {
     platform::services::testing::setTurnWatch([this] { endTurn(); });
   }
-  ~SpellsWrittenInATurn() { platform::services::testing::setTurnWatch({}); }
-  SpellsWrittenInATurn(const SpellsWrittenInATurn&) = delete;
-  SpellsWrittenInATurn& operator=(const SpellsWrittenInATurn&) = delete;
+  ~LinesInATurn() { platform::services::testing::setTurnWatch({}); }
+  LinesInATurn(const LinesInATurn&) = delete;
+  LinesInATurn& operator=(const LinesInATurn&) = delete;
 
   std::size_t most() const { return most_; }
+  std::size_t total() const { return total_; }
 
 private:
   void endTurn() {
-    const auto written = std::ranges::count_if(
-        log_.lines(), [](const std::string& line) { return line.starts_with("Spell : "); });
-    most_ = std::max(most_, static_cast<std::size_t>(written));
+    const auto logged = std::ranges::count_if(
+        log_.lines(), [this](const std::string& line) { return line.starts_with(start_); });
+    most_ = std::max(most_, static_cast<std::size_t>(logged));
+    total_ += static_cast<std::size_t>(logged);
     log_.clear();
   }
 
+  std::string start_;
   platform::foundation::LogCapture log_;
   std::size_t most_ = 0;
+  std::size_t total_ = 0;
 };
 
 std::uint64_t tagKindFetches() {
@@ -659,7 +665,7 @@ TEST_F(ImportMenuTest, AClassSharedAgainWithItsSpellsWritesThemAFewATurnAndReads
     const std::uint64_t before = tagKindFetches();
     std::size_t most = 0;
     {
-      const SpellsWrittenInATurn written;
+      const LinesInATurn written("Spell : updated ");
       importAll(shared);
       most = written.most();
     }
@@ -749,7 +755,7 @@ TEST_F(ImportMenuTest, ASubclassOrAnInvocationSharedWithHundredsOfSpellsWritesTh
     const testing::ScopedStore fresh;
     std::size_t most = 0;
     {
-      const SpellsWrittenInATurn written;
+      const LinesInATurn written("Spell : ");
       importAll(path);
       most = written.most();
     }
@@ -2060,6 +2066,84 @@ TEST_F(ImportMenuTest, ACampaignFileWithoutANameIsRefusedForThat) {
     EXPECT_EQ(testing::storedContents(), before);
   }
   EXPECT_EQ(finished_, 0);
+}
+
+/// The committed full campaign with `count` copies of its character, "Guest 1" on, each with a
+/// drawing for a picture, which no reader takes.
+DnDImportCampaign crowdedCampaign(int count) {
+  auto campaign = record::decodeFile<DnDImportCampaign>(corpusFile("campaign-full.json"));
+  EXPECT_TRUE(campaign);
+  campaign->name = "Crowded";
+  const DnDImportDMCharacterInfo guest = campaign->characters.value().front();
+  const std::string drawing = platform::graphics::testing::drawingOfManyPaths(2);
+  campaign->characters->clear();
+  for (int number = 1; number <= count; ++number) {
+    DnDImportDMCharacterInfo& character = campaign->characters->emplace_back(guest);
+    character.name = "Guest " + std::to_string(number);
+    character.picture = platform::foundation::Data(drawing.begin(), drawing.end());
+  }
+  return *campaign;
+}
+
+// A campaign file of many characters, each with a picture no reader takes, imported as a new
+// campaign: its characters are made a few a turn, so that the window answers meanwhile; the result
+// tells the pictures left out, and the store holds what one call makes of the same file.
+TEST_F(ImportMenuTest, ACampaignOfManyCharactersIsMadeAFewATurnAndStoredAsInOneCall) {
+  constexpr int kGuests = 4 * static_cast<int>(kCampaignCharactersATurn) + 5;
+  const DnDImportCampaign crowded = crowdedCampaign(kGuests);
+  std::string inOneCall;
+  std::string picturesLeftOut;
+  {
+    const testing::ScopedStore fresh;
+    DnDImportCampaign file = crowded;
+    for (const std::string& line : leavePicturesOut(file))
+      picturesLeftOut += "\r\n" + line;
+    ASSERT_TRUE(createCampaign(file));
+    inOneCall = testing::storedContents();
+  }
+  ASSERT_NE(picturesLeftOut.find(std::to_string(kGuests) + " pictures were left out"), std::string::npos);
+  const testing::ScopedStore fresh;
+  std::size_t most = 0;
+  std::size_t made = 0;
+  {
+    const LinesInATurn making("create(character:)");
+    openMenu({file("Crowded.quorin", fileOf(crowded))});
+    waitForReading(); // a file this large is read beside the window
+    most = making.most();
+    made = making.total();
+  }
+  EXPECT_EQ(made, static_cast<std::size_t>(kGuests));
+  // A watched turn may hold the event loop's own run of the queue as well as its due tasks.
+  EXPECT_LE(most, 2 * kCampaignCharactersATurn) << "characters made in one turn";
+  const auto* result = findVisible<quorin_alert::QuorinAlert>();
+  ASSERT_NE(result, nullptr);
+  const std::string told = result->subTitleContent.value_or("");
+  EXPECT_TRUE(told.starts_with("You have successfully imported a new campaign\r\n")) << told;
+  EXPECT_TRUE(told.ends_with(picturesLeftOut)) << told;
+  EXPECT_EQ(testing::storedContents(), inOneCall);
+  EXPECT_EQ(finished_, 1);
+}
+
+// While the characters of a large campaign file are made, over several turns, the menu takes no
+// tap: its "Done" does not close it, and the import ends in its result over the menu.
+TEST_F(ImportMenuTest, TheMenuTakesNoTapWhileACampaignsCharactersAreMade) {
+  const DnDImportCampaign crowded = crowdedCampaign(3 * static_cast<int>(kCampaignCharactersATurn));
+  bool tapped = false;
+  const platform::foundation::LogCapture console;
+  platform::services::testing::setTurnWatch([&] {
+    if (tapped || std::ranges::find(console.lines(), "create(character:)") == console.lines().end()) return;
+    tapped = true;
+    tap(*menu_->doneButton);
+  });
+  openMenu({file("Crowded.quorin", fileOf(crowded))});
+  waitForReading();
+  platform::services::testing::setTurnWatch({});
+  settle();
+  ASSERT_TRUE(tapped);
+  EXPECT_EQ(menu_->presentingViewController(), &root()) << "the menu was closed";
+  EXPECT_NE(findPart("You have successfully imported a new campaign"), nullptr);
+  EXPECT_EQ(finished_, 1);
+  EXPECT_EQ(CoreDataManager::fetchCampaigns().size(), 1U);
 }
 
 Campaign* storedCampaign(const std::string& name) {

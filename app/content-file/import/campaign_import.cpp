@@ -3,15 +3,20 @@
 #include "app/content-file/import/campaign_character_import.h"
 #include "app/content-file/import/campaign_update.h"
 #include "app/content-file/import/unsaved_import.h"
+#include "app/content-file/records/file_pictures.h"
 #include "app/content-file/save/record_save.h"
 #include "app/services/dm_screens/dm_screen_store.h"
+#include "app/store/core_data_stack.h"
 #include "app/store/store_edit.h"
 #include "app/store/view_context.h"
 #include "app/writers/content_writer.h"
 #include "framework/support/text_helpers.h"
 #include "platform/foundation/text.h"
+#include "platform/services/main_queue.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 namespace velmora {
 
@@ -103,10 +108,8 @@ void checkScreen(const DnDImportScreen& record, WriteCheck& check) {
   }
 }
 
-/// The whole file checked before anything is made, so that a refusal leaves no trace, not even in
-/// the store's file. `readsScreen`: a new campaign stores the file's DM screen, an update keeps its
-/// own.
-platform::foundation::Status checkCampaignFile(const DnDImportCampaign& record, bool readsScreen) {
+/// The file's parts before its characters checked, in the order `checkCampaignFile` checks them.
+platform::foundation::Status checkCampaignHead(const DnDImportCampaign& record, bool readsScreen) {
   if (auto unnamed = refusedWithoutName(record.name)) return std::move(*unnamed);
   WriteCheck check;
   check.int16("color1", record.color1).int16("color2", record.color2).int16("icon", record.icon);
@@ -120,13 +123,29 @@ platform::foundation::Status checkCampaignFile(const DnDImportCampaign& record, 
   }
   if (auto fits = checkPlayTimes(record.playTimes.value_or(std::vector<DnDImportPlayTime>{})); !fits)
     return fits;
-  if (auto fits = checkNotes(record.notes.value_or(std::vector<DnDImportNote>{})); !fits) return fits;
-  for (const DnDImportDMCharacterInfo& character :
-       record.characters.value_or(std::vector<DnDImportDMCharacterInfo>{}))
-    if (auto fits = checkImportedCharacter(character); !fits)
-      return Error{"characters: " + quorin::nameInMessage(character.name) + ": " + fits.error().message};
+  return checkNotes(record.notes.value_or(std::vector<DnDImportNote>{}));
+}
+
+platform::foundation::Status checkCharacter(const DnDImportDMCharacterInfo& character) {
+  if (auto fits = checkImportedCharacter(character); !fits)
+    return Error{"characters: " + quorin::nameInMessage(character.name) + ": " + fits.error().message};
+  return {};
+}
+
+platform::foundation::Status checkWeb(const DnDImportCampaign& record) {
   if (record.web) return record.web->checkNumbers();
   return {};
+}
+
+/// The whole file checked before anything is made, so that a refusal leaves no trace, not even in
+/// the store's file. `readsScreen`: a new campaign stores the file's DM screen, an update keeps its
+/// own.
+platform::foundation::Status checkCampaignFile(const DnDImportCampaign& record, bool readsScreen) {
+  if (auto fits = checkCampaignHead(record, readsScreen); !fits) return fits;
+  if (record.characters)
+    for (const DnDImportDMCharacterInfo& character : *record.characters)
+      if (auto fits = checkCharacter(character); !fits) return fits;
+  return checkWeb(record);
 }
 
 platform::foundation::Status fillCampaign(Campaign& campaign, const DnDImportCampaign& record,
@@ -150,11 +169,11 @@ platform::foundation::Status fillCampaign(Campaign& campaign, const DnDImportCam
 }
 
 // The file's sessions, made and not yet linked; on a refusal none is left.
-Expected<std::vector<Session*>> createSessions(const DnDImportCampaign& record,
+Expected<std::vector<Session*>> createSessions(const std::vector<DnDImportSession>& records,
                                                std::vector<platform::store::ManagedObject*>& made,
                                                MonsterStandIns& standIns, ScreenTiles& tiles) {
   std::vector<Session*> sessions;
-  for (const DnDImportSession& sessionRecord : record.sessions.value_or(std::vector<DnDImportSession>{})) {
+  for (const DnDImportSession& sessionRecord : records) {
     auto session = createSession(sessionRecord, standIns);
     if (!session) {
       discard(made);
@@ -188,7 +207,8 @@ Expected<Campaign*> createCampaign(const DnDImportCampaign& record, MonsterStand
   if (!edit.ok()) return unsavedImport("campaign", *edit.failure());
   std::vector<platform::store::ManagedObject*> made;
   ScreenTiles tiles{leftBehind};
-  auto sessions = createSessions(record, made, standIns, tiles);
+  auto sessions =
+      createSessions(record.sessions.value_or(std::vector<DnDImportSession>{}), made, standIns, tiles);
   if (!sessions) return std::move(sessions).error();
   auto* campaign = viewContext().insert<Campaign>();
   made.push_back(campaign);
@@ -213,6 +233,172 @@ Expected<Campaign*> createCampaign(const DnDImportCampaign& record) {
   return createCampaign(record, untold, unnamed);
 }
 
+namespace {
+
+/// A campaign file being made into a new campaign over several turns (`createCampaignInParts`).
+struct CampaignInParts {
+  std::shared_ptr<const DnDImportCampaign> record;
+  std::function<void(CampaignCreated)> done;
+  CampaignCreated result;
+  /// The file's characters and sessions as they are made, their refused pictures left out; each
+  /// character is let go of once made.
+  std::vector<DnDImportDMCharacterInfo> characters;
+  std::vector<DnDImportSession> sessions;
+  PicturesLeftOut pictures;
+  /// Open from the first object made to the commit.
+  std::unique_ptr<BatchSave> save;
+  std::vector<platform::store::ManagedObject*> made;
+  std::vector<Session*> madeSessions;
+  Campaign* campaign = nullptr;
+  std::optional<CampaignFileParts> parts;
+};
+
+using CampaignRun = std::shared_ptr<CampaignInParts>;
+
+void queue(void (*step)(CampaignRun), CampaignRun run) {
+  platform::services::MainQueue::main().async([step, run = std::move(run)] { step(run); });
+}
+
+/// The result, on a turn of its own: the batch's indexes go first.
+void finish(CampaignRun run) {
+  run->save.reset();
+  platform::services::MainQueue::main().async([run = std::move(run)] { run->done(std::move(run->result)); });
+}
+
+void refuse(CampaignRun run, Error why) {
+  run->result.campaign = std::move(why);
+  finish(std::move(run));
+}
+
+/// What was made, taken back: the characters made so far with the parts. A batch the store stopped
+/// also drops what it wrote, as its commit does.
+void refuseMade(CampaignRun run, Error why) {
+  if (run->parts) run->parts->discard();
+  discard(run->made);
+  if (run->save && run->save->stopped()) (void)run->save->commit();
+  refuse(std::move(run), std::move(why));
+}
+
+/// The work of one turn inside the campaign's save: what the writers save joins it, and is saved
+/// with the batch.
+platform::foundation::Status inTheSave(const std::function<platform::foundation::Status()>& work) {
+  const BatchSave::RecordSave record;
+  StoreEdit edit("importing a campaign");
+  if (platform::foundation::Status worked = work(); !worked) return worked;
+  if (!edit.ok()) return unsavedImport("campaign", *edit.failure());
+  return {};
+}
+
+void makeHead(CampaignRun run);
+void makeCharacters(CampaignRun run);
+void joinTheParts(CampaignRun run);
+void writeTheRest(CampaignRun run);
+
+void checkCharacters(CampaignRun run) {
+  const std::vector<DnDImportDMCharacterInfo>& file = *run->record->characters;
+  const std::size_t end = std::min(file.size(), run->characters.size() + kCampaignCharactersATurn);
+  while (run->characters.size() < end) {
+    DnDImportDMCharacterInfo& character = run->characters.emplace_back(file[run->characters.size()]);
+    run->pictures.leaveOut(character);
+    if (auto fits = checkCharacter(character); !fits) return refuse(std::move(run), std::move(fits).error());
+  }
+  if (run->characters.size() < file.size()) return queue(checkCharacters, std::move(run));
+  queue(makeHead, std::move(run));
+}
+
+/// The sessions, the campaign, its play times and notes, in the order `createCampaign` makes them.
+void makeHead(CampaignRun run) {
+  const DnDImportCampaign& record = *run->record;
+  if (auto fits = checkWeb(record); !fits) return refuse(std::move(run), std::move(fits).error());
+  if (record.sessions) run->sessions = *record.sessions;
+  for (DnDImportSession& session : run->sessions)
+    run->pictures.leaveOut(session);
+  run->result.picturesLeftOut = run->pictures.sentences();
+  run->save = std::make_unique<BatchSave>();
+  if (const auto& stopped = run->save->stopped()) return refuse(run, unsavedImport("campaign", *stopped));
+  ScreenTiles tiles{run->result.leftBehind};
+  std::optional<Error> refused;
+  const platform::foundation::Status made = inTheSave([&]() -> platform::foundation::Status {
+    auto sessions = createSessions(run->sessions, run->made, run->result.standIns, tiles);
+    if (!sessions) {
+      refused = std::move(sessions).error(); // what was made is taken back already
+      return {};
+    }
+    run->madeSessions = std::move(*sessions);
+    run->campaign = viewContext().insert<Campaign>();
+    run->made.push_back(run->campaign);
+    if (auto filled = fillCampaign(*run->campaign, record, tiles); !filled) return filled;
+    auto parts = makeTimesAndNotes(record);
+    if (!parts) return std::move(parts).error();
+    run->parts = std::move(*parts);
+    return {};
+  });
+  run->sessions.clear();
+  if (refused) return refuse(std::move(run), std::move(*refused));
+  if (!made) return refuseMade(std::move(run), made.error());
+  queue(makeCharacters, std::move(run));
+}
+
+/// A few characters a turn, each joined to the campaign as it is made, once what the ones before
+/// left unsaved is written.
+void makeCharacters(CampaignRun run) {
+  if (!run->save->writeAsItGoes()) return queue(makeCharacters, std::move(run));
+  if (const auto& stopped = run->save->stopped()) return refuseMade(run, unsavedImport("campaign", *stopped));
+  CampaignFileParts& parts = *run->parts;
+  const std::size_t made = parts.characters ? parts.characters->size() : 0;
+  const std::size_t end = std::min(run->characters.size(), made + kCampaignCharactersATurn);
+  const platform::foundation::Status joined = inTheSave([&]() -> platform::foundation::Status {
+    for (std::size_t index = made; index < end; ++index) {
+      if (auto character = makeCharacter(run->characters[index], parts, run->campaign); !character)
+        return character;
+      run->characters[index] = {};
+    }
+    return {};
+  });
+  if (!joined) return refuseMade(std::move(run), joined.error());
+  if (end < run->characters.size()) return queue(makeCharacters, std::move(run));
+  run->characters.clear();
+  queue(joinTheParts, std::move(run));
+}
+
+/// The web, and the sessions, play times, notes and web joined to the campaign.
+void joinTheParts(CampaignRun run) {
+  const platform::foundation::Status applied = inTheSave(
+      [&run] { return applyCampaignParts(*run->campaign, *run->record, run->madeSessions, *run->parts); });
+  if (!applied) {
+    // The characters stand on their own: they do not go with the campaign by themselves.
+    for (CampaignCharacter* character : run->campaign->characters())
+      run->made.push_back(character);
+    discard(run->made);
+    return refuse(std::move(run), applied.error());
+  }
+  queue(writeTheRest, std::move(run));
+}
+
+/// What is left unsaved written a part a turn, then the one save.
+void writeTheRest(CampaignRun run) {
+  if (!run->save->writeAsItGoes()) return queue(writeTheRest, std::move(run));
+  platform::foundation::Status saved = run->save->commit();
+  CoreDataStack::persistentContainer().checkpointInBackground();
+  if (!saved) return refuse(std::move(run), unsavedImport("campaign", saved.error()));
+  run->result.campaign = run->campaign;
+  finish(std::move(run));
+}
+
+} // namespace
+
+void createCampaignInParts(std::shared_ptr<const DnDImportCampaign> record,
+                           std::function<void(CampaignCreated)> done) {
+  auto run = std::make_shared<CampaignInParts>();
+  run->record = std::move(record);
+  run->done = std::move(done);
+  platform::services::MainQueue::main().async([run] {
+    if (auto fits = checkCampaignHead(*run->record, true); !fits) return refuse(run, std::move(fits).error());
+    if (run->record->characters) return checkCharacters(run);
+    queue(makeHead, run);
+  });
+}
+
 platform::foundation::Status updateCampaignFromFile(Campaign& campaign, const DnDImportCampaign& record,
                                                     MonsterStandIns& standIns, TilesLeftBehind& leftBehind) {
   // The stored campaign keeps its own colours and icon, but a file whose numbers do not fit is
@@ -222,7 +408,8 @@ platform::foundation::Status updateCampaignFromFile(Campaign& campaign, const Dn
   if (!edit.ok()) return unsavedImport("campaign", *edit.failure());
   std::vector<platform::store::ManagedObject*> made;
   ScreenTiles tiles{leftBehind};
-  auto sessions = createSessions(record, made, standIns, tiles);
+  auto sessions =
+      createSessions(record.sessions.value_or(std::vector<DnDImportSession>{}), made, standIns, tiles);
   if (!sessions) return std::move(sessions).error();
   if (auto updated = updateCampaign(campaign, record, *sessions); !updated) {
     discard(made);

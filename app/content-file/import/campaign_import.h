@@ -14,6 +14,12 @@
 #include "app/store/velmora_model.h"
 #include "platform/foundation/expected.h"
 
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
 namespace velmora {
 
 /// The new campaign, saved once, counting in `standIns` the tracker rows kept as custom entries for
@@ -26,6 +32,29 @@ createCampaign(const DnDImportCampaign& record, MonsterStandIns& standIns, Tiles
 /// `createCampaign` where nobody is told which rows stood in for missing monsters or which tiles
 /// stayed behind.
 platform::foundation::Expected<Campaign*> createCampaign(const DnDImportCampaign& record);
+
+/// What `createCampaignInParts` made of a campaign file.
+struct CampaignCreated {
+  /// The new campaign, or why there is none.
+  platform::foundation::Expected<Campaign*> campaign = nullptr;
+  /// The sentences of the pictures left out, as `leavePicturesOut` gives them.
+  std::vector<std::string> picturesLeftOut;
+  MonsterStandIns standIns;
+  TilesLeftBehind leftBehind;
+};
+
+/// At most this many of the file's characters are checked, or made, in a turn.
+inline constexpr std::size_t kCampaignCharactersATurn = 64;
+
+/// `createCampaign` for a file from outside, with what `leavePicturesOut` leaves out of it left
+/// out of the new campaign and told in the result, its characters' work (their pictures, checks,
+/// making and writing) done `kCampaignCharactersATurn` at most a turn, on later turns of the main
+/// queue, so that a file of thousands holds up no turn for them all. Saved once, at its end, as one
+/// batch's save (BatchSave): a refusal leaves nothing of it, and a save the store does not take
+/// drops it from memory too. `done` is given the result on a later turn; the file's record is kept
+/// until then and is left as it is.
+void createCampaignInParts(std::shared_ptr<const DnDImportCampaign> record,
+                           std::function<void(CampaignCreated)> done);
 
 /// The stored campaign brought up to date from a file of its name: the file's sessions made anew
 /// (rows standing in for missing monsters counted in `standIns`, their screens' tiles the store

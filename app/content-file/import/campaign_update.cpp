@@ -22,66 +22,6 @@ bool campaignUpdateSameNameLoosely(std::string_view left, std::string_view right
   return quorin::matchesKey(left, right, quorin::MatchRule::trimmed);
 }
 
-/// What the file brings, made and checked before the campaign changes; absent parts keep what is
-/// stored.
-struct NewParts {
-  std::vector<PlayTime*> playTimes;
-  std::vector<VLCDNote*> notes;
-  std::optional<std::vector<CampaignCharacter*>> characters;
-  CWWeb* web = nullptr;
-
-  /// Takes back everything made so far, when a later part is refused.
-  void discard() {
-    WriteCheck check;
-    deleteAll(playTimes, check);
-    deleteAll(notes, check);
-    if (characters) deleteAll(*characters, check);
-    deleteRecord(web, check);
-    // Unsaved parts need no save to go; one here would store the caller's unfinished import.
-    platform::foundation::checkSucceeded(check.status(), "discarding the parts of a refused update");
-  }
-};
-
-Status makeCharacters(const std::vector<DnDImportDMCharacterInfo>& records, NewParts& parts) {
-  parts.characters.emplace();
-  for (const DnDImportDMCharacterInfo& record : records) {
-    const CharacterSaveResult result = saveImportedCharacter(record, nullptr);
-    if (!result.success || !result.character)
-      return Error{"characters: " + quorin::nameInMessage(record.name) + ": " +
-                   result.errorDescription.value_or("not saved")};
-    parts.characters->push_back(result.character);
-  }
-  return {};
-}
-
-platform::foundation::Expected<NewParts> makeParts(Campaign& campaign, const DnDImportCampaign& record) {
-  NewParts parts;
-  auto playTimes = createPlayTimes(record.playTimes.value_or(std::vector<DnDImportPlayTime>{}));
-  if (!playTimes) return std::move(playTimes).error();
-  parts.playTimes = std::move(*playTimes);
-  auto notes = createNotes(record.notes.value_or(std::vector<DnDImportNote>{}));
-  if (!notes) {
-    parts.discard();
-    return std::move(notes).error();
-  }
-  parts.notes = std::move(*notes);
-  if (record.characters) {
-    if (auto made = makeCharacters(*record.characters, parts); !made) {
-      parts.discard();
-      return std::move(made).error();
-    }
-  }
-  if (record.web) {
-    auto web = record.web->insertInto(viewContext(), parts.characters.value_or(campaign.characters()));
-    if (!web) {
-      parts.discard();
-      return std::move(web).error();
-    }
-    parts.web = *web;
-  }
-  return parts;
-}
-
 /// The first new session of the record session's number and exact name.
 Session* sessionFor(const DnDImportSession& recordSession, const std::vector<Session*>& sessions) {
   for (Session* session : sessions)
@@ -137,10 +77,55 @@ std::vector<CustomPEncounter*> replacedEncounters(const Campaign& campaign,
 
 } // namespace
 
-Status updateCampaign(Campaign& campaign, const DnDImportCampaign& record,
-                      const std::vector<Session*>& sessions) {
-  auto parts = makeParts(campaign, record);
-  if (!parts) return std::move(parts).error();
+void CampaignFileParts::discard() {
+  WriteCheck check;
+  deleteAll(playTimes, check);
+  deleteAll(notes, check);
+  if (characters) deleteAll(*characters, check);
+  deleteRecord(web, check);
+  // Unsaved parts need no save to go; one here would store the caller's unfinished import.
+  platform::foundation::checkSucceeded(check.status(), "discarding the parts of a refused update");
+}
+
+platform::foundation::Expected<CampaignFileParts> makeTimesAndNotes(const DnDImportCampaign& record) {
+  CampaignFileParts parts;
+  auto playTimes = createPlayTimes(record.playTimes.value_or(std::vector<DnDImportPlayTime>{}));
+  if (!playTimes) return std::move(playTimes).error();
+  parts.playTimes = std::move(*playTimes);
+  auto notes = createNotes(record.notes.value_or(std::vector<DnDImportNote>{}));
+  if (!notes) {
+    parts.discard();
+    return std::move(notes).error();
+  }
+  parts.notes = std::move(*notes);
+  if (record.characters) parts.characters.emplace();
+  return parts;
+}
+
+Status makeCharacter(const DnDImportDMCharacterInfo& record, CampaignFileParts& parts, Campaign* joining) {
+  const CharacterSaveResult result = saveImportedCharacter(record, nullptr);
+  if (!result.success || !result.character)
+    return Error{"characters: " + quorin::nameInMessage(record.name) + ": " +
+                 result.errorDescription.value_or("not saved")};
+  if (!parts.characters) parts.characters.emplace();
+  parts.characters->push_back(result.character);
+  if (joining == nullptr) return {};
+  parts.charactersJoined = true;
+  WriteCheck check;
+  check.stored(joining->addToCharacters(result.character));
+  return check.status();
+}
+
+Status applyCampaignParts(Campaign& campaign, const DnDImportCampaign& record,
+                          const std::vector<Session*>& sessions, CampaignFileParts& parts) {
+  if (record.web) {
+    auto web = record.web->insertInto(viewContext(), parts.characters.value_or(campaign.characters()));
+    if (!web) {
+      parts.discard();
+      return std::move(web).error();
+    }
+    parts.web = *web;
+  }
   WriteCheck check;
 
   if (record.sessions) {
@@ -155,28 +140,43 @@ Status updateCampaign(Campaign& campaign, const DnDImportCampaign& record,
   }
   if (record.playTimes) {
     deleteAll(campaign.playTimes(), check);
-    for (PlayTime* playTime : parts->playTimes)
+    for (PlayTime* playTime : parts.playTimes)
       check.stored(campaign.addToPlayTimes(playTime));
   }
   if (record.notes) {
     deleteAll(campaign.notes(), check);
-    for (VLCDNote* note : parts->notes)
+    for (VLCDNote* note : parts.notes)
       check.stored(campaign.addToNotes(note));
   }
-  if (parts->characters) {
-    deleteAll(campaign.characters(), check);
-    for (CampaignCharacter* character : *parts->characters)
-      check.stored(campaign.addToCharacters(character));
-    if (record.sessions) linkCharactersToSessions(*record.sessions, sessions, *parts->characters, check);
+  if (parts.characters) {
+    if (!parts.charactersJoined) {
+      deleteAll(campaign.characters(), check);
+      for (CampaignCharacter* character : *parts.characters)
+        check.stored(campaign.addToCharacters(character));
+    }
+    if (record.sessions) linkCharactersToSessions(*record.sessions, sessions, *parts.characters, check);
   }
   linkPlayerCharactersInInitiative(record.sessions ? sessions : std::vector<Session*>{}, check);
-  if (parts->web) {
+  if (parts.web) {
     deleteAll(campaign.webs(), check);
-    check.stored(parts->web->setIsMain(false));
-    check.stored(campaign.addToWebs(parts->web));
+    check.stored(parts.web->setIsMain(false));
+    check.stored(campaign.addToWebs(parts.web));
   }
+  return check.status();
+}
+
+Status updateCampaign(Campaign& campaign, const DnDImportCampaign& record,
+                      const std::vector<Session*>& sessions) {
+  auto parts = makeTimesAndNotes(record);
+  if (!parts) return std::move(parts).error();
+  if (record.characters)
+    for (const DnDImportDMCharacterInfo& character : *record.characters)
+      if (Status made = makeCharacter(character, *parts); !made) {
+        parts->discard();
+        return made;
+      }
   // A refused change leaves the update unsaved, so that the file keeps the campaign as it was.
-  if (!check.ok()) return check.status();
+  if (Status applied = applyCampaignParts(campaign, record, sessions, *parts); !applied) return applied;
   if (!saveWrite()) return unsavedWrite(Campaign::entityName());
   return {};
 }

@@ -6,6 +6,7 @@
 #include "app/store/velmora_model.h"
 #include "platform/foundation/expected.h"
 
+#include <optional>
 #include <vector>
 
 namespace velmora {
@@ -20,5 +21,34 @@ namespace velmora {
 /// field, and the campaign keeps all it had. Saves when done.
 platform::foundation::Status updateCampaign(Campaign& campaign, const DnDImportCampaign& record,
                                             const std::vector<Session*>& sessions);
+
+/// What a campaign file brings beside its sessions, made before the campaign changes, for work
+/// that makes its characters over several turns: `makeTimesAndNotes`, then `makeCharacter` for
+/// each of the file's characters, then `applyCampaignParts`, which `updateCampaign` does in one go.
+struct CampaignFileParts {
+  std::vector<PlayTime*> playTimes;
+  std::vector<VLCDNote*> notes;
+  /// None when the file has no "characters" key.
+  std::optional<std::vector<CampaignCharacter*>> characters;
+  CWWeb* web = nullptr;
+  /// The characters were joined to the new campaign as they were made (`makeCharacter`).
+  bool charactersJoined = false;
+
+  /// Takes back everything made so far, when a later part is refused.
+  void discard();
+};
+
+/// The file's play times and notes, and an empty list of characters when it has the key; a refusal
+/// leaves none of them.
+platform::foundation::Expected<CampaignFileParts> makeTimesAndNotes(const DnDImportCampaign& record);
+/// One of the file's characters made and added to the parts', joined to `joining` (a campaign made
+/// from the file, which has no characters of its own) when given; a refusal names the character.
+platform::foundation::Status makeCharacter(const DnDImportDMCharacterInfo& record, CampaignFileParts& parts,
+                                           Campaign* joining = nullptr);
+/// The file's character web made, then the campaign changed with the parts as `updateCampaign`
+/// changes it; nothing is saved. A refused web takes back the parts.
+platform::foundation::Status applyCampaignParts(Campaign& campaign, const DnDImportCampaign& record,
+                                                const std::vector<Session*>& sessions,
+                                                CampaignFileParts& parts);
 
 } // namespace velmora

@@ -12,28 +12,14 @@ namespace {
 
 using platform::foundation::Data;
 
-/// The owners whose pictures were refused, with the reason, in file order.
-struct LeftOutPicture {
-  std::string owner;
-  platform::foundation::Error why;
-};
-
-/// Takes out a picture of `owner` that is refused.
-void leaveOut(std::optional<Data>& picture, const std::string& owner, std::vector<LeftOutPicture>& leftOut) {
-  if (!picture || picture->empty()) return; // no picture, as the program's own export writes none
-  auto decoded = pictureFromFile(*picture);
-  if (decoded) return;
-  picture.reset();
-  leftOut.push_back({owner, std::move(decoded).error()});
-}
-
 /// One sentence a reason: a picture alone in its reason names its owner in it; pictures that share
 /// one say it once, then name a screenful of owners, as a batch's result does, and count the rest.
-std::vector<std::string> sentences(const std::vector<LeftOutPicture>& leftOut) {
+template <class LeftOut>
+std::vector<std::string> sentences(const std::vector<LeftOut>& leftOut) {
   constexpr std::size_t kNamedOwners = 32;
   std::vector<std::string> reasons;
   std::map<std::string, std::vector<std::string_view>> owners;
-  for (const LeftOutPicture& picture : leftOut) {
+  for (const LeftOut& picture : leftOut) {
     auto& named = owners[picture.why.message];
     if (named.empty()) reasons.push_back(picture.why.message);
     named.push_back(picture.owner);
@@ -66,27 +52,47 @@ std::string pictureLeftOut(std::string_view owner, const platform::foundation::E
   return quorin::nameInMessage(owner) + "'s picture was left out: it " + why.message;
 }
 
+void PicturesLeftOut::leaveOut(std::optional<Data>& picture, const std::string& owner) {
+  if (!picture || picture->empty()) return; // no picture, as the program's own export writes none
+  auto decoded = pictureFromFile(*picture);
+  if (decoded) return;
+  picture.reset();
+  leftOut_.push_back({owner, std::move(decoded).error()});
+}
+
+void PicturesLeftOut::leaveOut(DnDImportDMCharacterInfo& character) {
+  leaveOut(character.picture, character.name);
+}
+
+void PicturesLeftOut::leaveOut(DnDImportSession& session) {
+  leaveOut(session.imageData, session.name);
+}
+
+std::vector<std::string> PicturesLeftOut::sentences() const {
+  return velmora::sentences(leftOut_);
+}
+
 std::vector<std::string> leavePicturesOut(DnDImportDMCharacterInfo& character) {
-  std::vector<LeftOutPicture> leftOut;
-  leaveOut(character.picture, character.name, leftOut);
-  return sentences(leftOut);
+  PicturesLeftOut leftOut;
+  leftOut.leaveOut(character);
+  return leftOut.sentences();
 }
 
 std::vector<std::string> leavePicturesOut(DnDImportSession& session) {
-  std::vector<LeftOutPicture> leftOut;
-  leaveOut(session.imageData, session.name, leftOut);
-  return sentences(leftOut);
+  PicturesLeftOut leftOut;
+  leftOut.leaveOut(session);
+  return leftOut.sentences();
 }
 
 std::vector<std::string> leavePicturesOut(DnDImportCampaign& campaign) {
-  std::vector<LeftOutPicture> leftOut;
+  PicturesLeftOut leftOut;
   if (campaign.characters)
     for (DnDImportDMCharacterInfo& character : *campaign.characters)
-      leaveOut(character.picture, character.name, leftOut);
+      leftOut.leaveOut(character);
   if (campaign.sessions)
     for (DnDImportSession& session : *campaign.sessions)
-      leaveOut(session.imageData, session.name, leftOut);
-  return sentences(leftOut);
+      leftOut.leaveOut(session);
+  return leftOut.sentences();
 }
 
 } // namespace velmora

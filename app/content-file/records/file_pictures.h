@@ -26,6 +26,26 @@ pictureFromFile(const platform::foundation::Data& bytes);
 /// "<owner>'s picture was left out: it <why>".
 std::string pictureLeftOut(std::string_view owner, const platform::foundation::Error& why);
 
+/// The pictures taken out of records one record at a time, told as `leavePicturesOut` tells
+/// them: work that leaves out the pictures of many records over several turns.
+class PicturesLeftOut {
+public:
+  /// Takes the record's picture out when `pictureFromFile` refuses it.
+  void leaveOut(DnDImportDMCharacterInfo& character);
+  void leaveOut(DnDImportSession& session);
+  /// The sentences of the pictures taken out so far, in their order.
+  std::vector<std::string> sentences() const;
+
+private:
+  struct LeftOut {
+    std::string owner;
+    platform::foundation::Error why;
+  };
+  void leaveOut(std::optional<platform::foundation::Data>& picture, const std::string& owner);
+
+  std::vector<LeftOut> leftOut_;
+};
+
 /// Takes out of the record every picture `pictureFromFile` refuses, in file order; one sentence a
 /// reason: "Aria's picture was left out: it …." for one picture, "3 pictures were left out: each …."
 /// with a screenful of their owners' names, a line each, and "… and N more". What the record's

@@ -2146,6 +2146,34 @@ TEST_F(ImportMenuTest, TheMenuTakesNoTapWhileACampaignsCharactersAreMade) {
   EXPECT_EQ(CoreDataManager::fetchCampaigns().size(), 1U);
 }
 
+// A campaign file named by a long text, whose screens name tiles of the user's own, imported as a
+// new campaign: the campaign's row, which holds the name, is written once, on a turn before the
+// one that saves it, rather than again by a look-up of the tiles and then in the save's own turn.
+TEST_F(ImportMenuTest, ACampaignNamedByALongTextWritesItsRowOnceBeforeTheTurnOfItsSave) {
+  auto campaign = record::decodeFile<DnDImportCampaign>(corpusFile("campaign-full.json"));
+  ASSERT_TRUE(campaign);
+  campaign->name = "Night " + std::string(std::size_t{1} << 20, 'x');
+  const platform::store::ObjectContext& context = viewContext();
+  const platform::store::ModelEntity& entity = *context.model().entityNamed(Campaign::entityName());
+  std::uint64_t before = context.rowWriteCount(entity);
+  std::uint64_t written = 0;
+  bool savedInTheTurnItWasWritten = false;
+  platform::services::testing::setTurnWatch([&] {
+    const std::uint64_t now = context.rowWriteCount(entity);
+    written += now - before;
+    if (now > before && !context.hasChanges()) savedInTheTurnItWasWritten = true;
+    before = now;
+  });
+  openMenu({file("Night.quorin", fileOf(*campaign))});
+  waitForReading();
+  platform::services::testing::setTurnWatch({});
+  EXPECT_NE(findPart("You have successfully imported a new campaign"), nullptr);
+  EXPECT_EQ(written, 1U) << "rows of the campaign written";
+  EXPECT_FALSE(savedInTheTurnItWasWritten);
+  ASSERT_EQ(CoreDataManager::fetchCampaigns().size(), 1U);
+  EXPECT_EQ(CoreDataManager::fetchCampaigns().front()->userDefinedName(), campaign->name);
+}
+
 Campaign* storedCampaign(const std::string& name) {
   for (Campaign* campaign : CoreDataManager::fetchCampaigns())
     if (campaign->userDefinedName() == name) return campaign;

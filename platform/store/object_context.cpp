@@ -33,7 +33,7 @@ ObjectContext::ObjectContext(SqliteDatabase& database, const ManagedObjectModel&
     : database_(database), model_(model), statements_(database, model), nextKeys_(model.entities().size(), 0),
       recordedKeys_(model.entities().size(), 0), keysClaimed_(model.entities().size(), false),
       changeStamp_(nextChangeStamp()), entityStamps_(model.entities().size(), changeStamp_),
-      entityFetches_(model.entities().size(), 0) {
+      entityFetches_(model.entities().size(), 0), entityRowWrites_(model.entities().size(), 0) {
   identity_.reserve(model.entities().size());
   for (const auto& entity : model.entities()) {
     identity_.emplace_back(&memory_);
@@ -1040,6 +1040,7 @@ foundation::Status runWithColumns(SqliteStatement& statement) {
 } // namespace
 
 foundation::Status ObjectContext::writeRow(ManagedObject& object) {
+  ++entityRowWrites_[object.entity_->index];
   return object.rowWritten_ ? updateRow(object) : insertRow(object);
 }
 

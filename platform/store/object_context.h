@@ -151,6 +151,9 @@ public:
   /// How many fetches of `entity` it has run: work that looks its objects up once an item shows a
   /// count that grows with its items.
   std::uint64_t fetchCount(const ModelEntity& entity) const { return entityFetches_[entity.index]; }
+  /// How many times a row of `entity` was written (inserted or updated) into the file's
+  /// transaction: work that writes a long text writes it once.
+  std::uint64_t rowWriteCount(const ModelEntity& entity) const { return entityRowWrites_[entity.index]; }
   /// How many reads the last `readAhead` asked for: one per request, and one per relationship
   /// prefetched that another does not read already.
   std::size_t readAheadReadCount() const { return readAheadReads_; }
@@ -360,8 +363,9 @@ private:
   std::vector<ManagedObject*> pendingFlush_;
   std::vector<ManagedObject*> uncommitted_;
   std::uint64_t changeStamp_;
-  std::vector<std::uint64_t> entityStamps_;  ///< by entity: `changeStamp_` at its last change
-  std::vector<std::uint64_t> entityFetches_; ///< by entity: the fetches run
+  std::vector<std::uint64_t> entityStamps_;    ///< by entity: `changeStamp_` at its last change
+  std::vector<std::uint64_t> entityFetches_;   ///< by entity: the fetches run
+  std::vector<std::uint64_t> entityRowWrites_; ///< by entity: the rows written
   const IntegrityCheck* integrity_ = nullptr;
   StoreFileWatch* file_ = nullptr;
   SaveFault lastSaveFault_ = SaveFault::none;

@@ -48,6 +48,30 @@ struct ScreenTiles {
   std::optional<UserTilesByName> stored{};
 };
 
+bool namesUserTile(const std::optional<std::vector<DnDImportScreenOption>>& options) {
+  return std::ranges::any_of(
+      options.value_or(std::vector<DnDImportScreenOption>{}),
+      [](const DnDImportScreenOption& option) { return option.isCustom || option.isUserCreated; });
+}
+
+bool namesUserTile(const std::optional<DnDImportScreen>& screen) {
+  return screen && (namesUserTile(screen->options) ||
+                    std::ranges::any_of(
+                        screen->folders.value_or(std::vector<DnDImportScreenFolder>{}),
+                        [](const DnDImportScreenFolder& folder) { return namesUserTile(folder.options); }));
+}
+
+/// The user's tiles read before anything of the file is made, when one of its screens names one:
+/// a read writes what waits unsaved, which would then be written again, the campaign's row with
+/// its name (of any length) among it.
+void readTilesFirst(const DnDImportCampaign& record, const std::vector<DnDImportSession>& sessions,
+                    ScreenTiles& tiles) {
+  if (namesUserTile(record.screen) || std::ranges::any_of(sessions, [](const DnDImportSession& session) {
+        return namesUserTile(session.screen);
+      }))
+    tiles.stored.emplace();
+}
+
 // A file names a user's tile by its name and kind alone: the option gets the stored tile of both.
 void linkUserTile(ScreenOption& option, const DnDImportScreenOption& record, ScreenTiles& tiles,
                   WriteCheck& check) {
@@ -207,8 +231,10 @@ Expected<Campaign*> createCampaign(const DnDImportCampaign& record, MonsterStand
   if (!edit.ok()) return unsavedImport("campaign", *edit.failure());
   std::vector<platform::store::ManagedObject*> made;
   ScreenTiles tiles{leftBehind};
-  auto sessions =
-      createSessions(record.sessions.value_or(std::vector<DnDImportSession>{}), made, standIns, tiles);
+  const std::vector<DnDImportSession> sessionRecords =
+      record.sessions.value_or(std::vector<DnDImportSession>{});
+  readTilesFirst(record, sessionRecords, tiles);
+  auto sessions = createSessions(sessionRecords, made, standIns, tiles);
   if (!sessions) return std::move(sessions).error();
   auto* campaign = viewContext().insert<Campaign>();
   made.push_back(campaign);
@@ -270,13 +296,21 @@ void refuse(CampaignRun run, Error why) {
   finish(std::move(run));
 }
 
-/// What was made, taken back: the characters made so far with the parts. A batch the store stopped
-/// also drops what it wrote, as its commit does.
+/// What was made, taken back: the characters made so far with the parts.
 void refuseMade(CampaignRun run, Error why) {
   if (run->parts) run->parts->discard();
   discard(run->made);
-  if (run->save && run->save->stopped()) (void)run->save->commit();
   refuse(std::move(run), std::move(why));
+}
+
+/// A batch the store stopped: what was made taken back, and what the batch wrote dropped by its
+/// commit, which tells why.
+void refuseStopped(CampaignRun run) {
+  const Error stopped = *run->save->stopped();
+  if (run->parts) run->parts->discard();
+  discard(run->made);
+  const platform::foundation::Status dropped = run->save->commit();
+  refuse(std::move(run), unsavedImport("campaign", dropped ? stopped : dropped.error()));
 }
 
 /// The work of one turn inside the campaign's save: what the writers save joins it, and is saved
@@ -317,6 +351,7 @@ void makeHead(CampaignRun run) {
   run->save = std::make_unique<BatchSave>();
   if (const auto& stopped = run->save->stopped()) return refuse(run, unsavedImport("campaign", *stopped));
   ScreenTiles tiles{run->result.leftBehind};
+  readTilesFirst(record, run->sessions, tiles);
   std::optional<Error> refused;
   const platform::foundation::Status made = inTheSave([&]() -> platform::foundation::Status {
     auto sessions = createSessions(run->sessions, run->made, run->result.standIns, tiles);
@@ -343,7 +378,7 @@ void makeHead(CampaignRun run) {
 /// left unsaved is written.
 void makeCharacters(CampaignRun run) {
   if (!run->save->writeAsItGoes()) return queue(makeCharacters, std::move(run));
-  if (const auto& stopped = run->save->stopped()) return refuseMade(run, unsavedImport("campaign", *stopped));
+  if (run->save->stopped()) return refuseStopped(std::move(run));
   CampaignFileParts& parts = *run->parts;
   const std::size_t made = parts.characters ? parts.characters->size() : 0;
   const std::size_t end = std::min(run->characters.size(), made + kCampaignCharactersATurn);
@@ -375,9 +410,15 @@ void joinTheParts(CampaignRun run) {
   queue(writeTheRest, std::move(run));
 }
 
-/// What is left unsaved written a part a turn, then the one save.
+/// What is left unsaved written a part a turn, the last part on a turn before the one save's: a
+/// row of a long name is written in the one and committed in the other.
 void writeTheRest(CampaignRun run) {
   if (!run->save->writeAsItGoes()) return queue(writeTheRest, std::move(run));
+  // A write that fails leaves the commit to meet the failure and tell it.
+  if (platform::store::ObjectContext& context = viewContext();
+      !run->save->stopped() && context.pendingWriteCount() > 0)
+    if (auto written = context.writePendingPart(BatchSave::kWrittenInATurn); written)
+      return queue(writeTheRest, std::move(run));
   platform::foundation::Status saved = run->save->commit();
   CoreDataStack::persistentContainer().checkpointInBackground();
   if (!saved) return refuse(std::move(run), unsavedImport("campaign", saved.error()));

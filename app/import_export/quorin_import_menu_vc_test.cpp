@@ -2180,6 +2180,68 @@ Campaign* storedCampaign(const std::string& name) {
   return nullptr;
 }
 
+// A class's row of a file's preview imported on its own, without the progress alert, so that the
+// user goes on meanwhile, and a campaign file opened from outside, which closes the menu for a new
+// one that imports it: opened at once, since the time its slide takes would let the class's import
+// end. Whichever import is asked first keeps its batch's save while the other waits, then the other
+// runs: both are stored, the campaign's result shown.
+TEST_F(ImportMenuTest, AClassImportedFromItsRowAndACampaignFileOpenedMeanwhileAreBothStored) {
+  constexpr std::size_t kSpells = 12;
+  struct Case {
+    std::string when;
+    /// The class's spells written before the campaign file is opened.
+    std::ptrdiff_t spellsWritten;
+  };
+  const Case cases[] = {{"in the turn of the tap", 0}, {"once a few of the class's spells are written", 3}};
+  auto harbor = record::decodeFile<DnDImportCampaign>(corpusFile("campaign-full.json"));
+  ASSERT_TRUE(harbor);
+  harbor->name = "Harbor Watch";
+  for (const Case& opened : cases) {
+    SCOPED_TRACE(opened.when);
+    menu_.reset();
+    openWindow(platform::ui::testing::ScreenSize::tablet);
+    const fs::path tides = file("Tides.quorin", tidewardenWithItsSpells(static_cast<int>(kSpells)));
+    const fs::path campaign = file("Harbor.quorin", fileOf(*harbor));
+    const testing::ScopedStore fresh;
+    openMenu({tides});
+    waitForReading();
+    tapInList("Class");
+    tapInList("Tidewarden");
+    // A record that carries others lists them, and confirming the list asks about the record.
+    if (!shows("New")) tapListButton(true);
+    ASSERT_TRUE(shows("New"));
+    const auto prompts = platform::ui::subviewsOf<quorin_alert::QuorinAlert>(*menu_->view());
+    ASSERT_FALSE(prompts.empty());
+    platform::ui::View* import = platform::ui::input::findViewWithText(*prompts.back(), "Import");
+    ASSERT_NE(import, nullptr);
+    {
+      const platform::foundation::LogCapture console;
+      tap(*import);
+      const auto spellsWritten = [&console] {
+        return std::ranges::count_if(console.lines(),
+                                     [](const std::string& line) { return line.starts_with("Spell : "); });
+      };
+      for (int turn = 0; turn < 500 && spellsWritten() < opened.spellsWritten; ++turn)
+        platform::services::MainQueue::main().runDueTasks();
+      ASSERT_EQ(spellsWritten(), opened.spellsWritten);
+    }
+    menu_->dismiss(false);
+    menu_ = std::make_shared<QuorinImportMenuVC>();
+    menu_->receive({{campaign}, [this] { ++finished_; }});
+    root().present(menu_, false);
+    settle(3);
+
+    EXPECT_NE(findPart("You have successfully imported a new campaign"), nullptr);
+    ASSERT_NE(storedCampaign("Harbor Watch"), nullptr);
+    ASSERT_EQ(getCustomClasses().size(), 1U) << "the class is stored";
+    EXPECT_EQ(getCustomClasses().front()->spells().size(), kSpells);
+    EXPECT_EQ(getCustomSpells().size(), kSpells);
+    EXPECT_FALSE(viewContext().hasChanges()) << "both imports are stored";
+    EXPECT_TRUE(viewContext().isConsistent());
+    EXPECT_EQ(platform::store::testing::integrityCheck(fresh.path()), "ok");
+  }
+}
+
 template <class Stored>
 std::vector<std::string> titles(const std::vector<Stored*>& stored) {
   std::vector<std::string> names;

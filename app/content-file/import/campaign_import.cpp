@@ -285,10 +285,14 @@ void queue(void (*step)(CampaignRun), CampaignRun run) {
   platform::services::MainQueue::main().async([step, run = std::move(run)] { step(run); });
 }
 
-/// The result, on a turn of its own: the batch's indexes go first.
+/// The result, on a turn of its own: the batch's indexes go first. Work that waited for the save
+/// starts then.
 void finish(CampaignRun run) {
   run->save.reset();
-  platform::services::MainQueue::main().async([run = std::move(run)] { run->done(std::move(run->result)); });
+  platform::services::MainQueue::main().async([run = std::move(run)] {
+    run->done(std::move(run->result));
+    batchWorkEnded();
+  });
 }
 
 void refuse(CampaignRun run, Error why) {
@@ -433,10 +437,14 @@ void createCampaignInParts(std::shared_ptr<const DnDImportCampaign> record,
   auto run = std::make_shared<CampaignInParts>();
   run->record = std::move(record);
   run->done = std::move(done);
-  platform::services::MainQueue::main().async([run] {
-    if (auto fits = checkCampaignHead(*run->record, true); !fits) return refuse(run, std::move(fits).error());
-    if (run->record->characters) return checkCharacters(run);
-    queue(makeHead, run);
+  // The batch save is the campaign's from its first check: a batch asked for meanwhile waits.
+  startBatchWork(run, [run] {
+    platform::services::MainQueue::main().async([run] {
+      if (auto fits = checkCampaignHead(*run->record, true); !fits)
+        return refuse(run, std::move(fits).error());
+      if (run->record->characters) return checkCharacters(run);
+      queue(makeHead, run);
+    });
   });
 }
 

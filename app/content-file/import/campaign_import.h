@@ -51,7 +51,8 @@ inline constexpr std::size_t kCampaignCharactersATurn = 64;
 /// making and writing) done `kCampaignCharactersATurn` at most a turn, on later turns of the main
 /// queue, so that a file of thousands holds up no turn for them all. Saved once, at its end, as one
 /// batch's save (BatchSave): a refusal leaves nothing of it, and a save the store does not take
-/// drops it from memory too. `done` is given the result on a later turn; the file's record is kept
+/// drops it from memory too. It waits while other work keeps a batch's save open (a batch's
+/// import: `startBatchWork`). `done` is given the result on a later turn; the file's record is kept
 /// until then and is left as it is.
 void createCampaignInParts(std::shared_ptr<const DnDImportCampaign> record,
                            std::function<void(CampaignCreated)> done);

@@ -9,7 +9,6 @@
 #include "platform/services/main_queue.h"
 
 #include <algorithm>
-#include <deque>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -89,23 +88,9 @@ struct ChainRun {
   std::optional<ImportResult> summary;
 };
 
-/// Batches asked to save while another one saves, started in turn: a batch's one save is open
-/// from its first record to its end, and two at once would each save the other's records.
-std::deque<std::shared_ptr<ChainRun>>& waitingChains() {
-  static std::deque<std::shared_ptr<ChainRun>> waiting;
-  return waiting;
-}
-
-/// The batch saving now, from its first record to its result; none once its work was dropped.
-std::weak_ptr<ChainRun>& runningChain() {
-  static std::weak_ptr<ChainRun> running;
-  return running;
-}
-
 void runStep(std::shared_ptr<ChainRun> run, std::size_t index);
 
 void startChain(std::shared_ptr<ChainRun> run) {
-  runningChain() = run;
   run->save = std::make_unique<BatchSave>();
   runStep(std::move(run), 0);
 }
@@ -208,7 +193,7 @@ ImportResult summaryOf(const ChainRun& run, const platform::foundation::Status& 
 /// The batch's end, in turns of its own so that none of them holds up the window for long: the links
 /// left to it, a part a turn, the one save (the copying of what it wrote into the store's file goes
 /// on beside the window), the batch's indexes let go, its summary, then the result, given once all of
-/// it is done; a batch that waits starts after that.
+/// it is done; the work waiting for a batch's save starts after that.
 void endChain(std::shared_ptr<ChainRun> run) {
   if (!run->save->linkAsItGoes()) {
     platform::services::MainQueue::main().async([run = std::move(run)] { endChain(run); });
@@ -223,12 +208,7 @@ void endChain(std::shared_ptr<ChainRun> run) {
       [run] { run->summary = summaryOf(*run, run->saved); },
       [run] {
         run->finish(std::move(*run->summary));
-        runningChain().reset();
-        if (!waitingChains().empty() && BatchSave::open() == nullptr) {
-          std::shared_ptr<ChainRun> next = std::move(waitingChains().front());
-          waitingChains().pop_front();
-          startChain(std::move(next));
-        }
+        batchWorkEnded();
       },
   });
 }
@@ -258,9 +238,7 @@ void runBatchImport(DnDImportBatch batch, ImportProgress progress, ImportComplet
         ImportResult{false, false, "Empty", "There are no new items to save in this batch.", {}, {}});
   auto run = std::make_shared<ChainRun>(
       ChainRun{std::move(batch), std::move(progress), std::move(finish), {}, {}, {}, {}});
-  if (!runningChain().expired() || BatchSave::open() != nullptr)
-    return waitingChains().push_back(std::move(run));
-  startChain(std::move(run));
+  startBatchWork(run, [run] { startChain(run); });
 }
 
 } // namespace velmora

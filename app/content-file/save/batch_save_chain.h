@@ -6,7 +6,8 @@
 // written as they come and stored together at the end. The result says whether every record was
 // stored: a record that failed or was refused makes it a failure, and a save that failed, or a
 // store that took no write (no space, read-only), stores none of them and says why. A batch asked
-// for while another one saves starts once that one has ended.
+// for while other work keeps a batch's save open (another batch, a campaign file made in parts)
+// starts once that work has ended (`startBatchWork`).
 
 #include "app/content-file/records/dnd_import_batch.h"
 #include "app/content-file/save/record_save.h"

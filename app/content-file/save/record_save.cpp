@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <any>
+#include <deque>
 #include <iterator>
 #include <utility>
 
@@ -89,7 +90,42 @@ std::optional<std::vector<std::string>>& leftOutChildren() {
 /// The batch open on the main thread.
 BatchSave* openBatch = nullptr;
 
+struct BatchWork {
+  std::weak_ptr<const void> running;
+  std::function<void()> start;
+};
+
+std::deque<BatchWork>& waitingBatchWork() {
+  static std::deque<BatchWork> waiting;
+  return waiting;
+}
+
+std::weak_ptr<const void>& runningBatchWork() {
+  static std::weak_ptr<const void> running;
+  return running;
+}
+
+void startNow(BatchWork work) {
+  runningBatchWork() = std::move(work.running);
+  work.start();
+}
+
 } // namespace
+
+void startBatchWork(const std::shared_ptr<const void>& running, std::function<void()> start) {
+  BatchWork work{running, std::move(start)};
+  if (!runningBatchWork().expired() || BatchSave::open() != nullptr)
+    return waitingBatchWork().push_back(std::move(work));
+  startNow(std::move(work));
+}
+
+void batchWorkEnded() {
+  runningBatchWork().reset();
+  if (waitingBatchWork().empty() || BatchSave::open() != nullptr) return;
+  BatchWork next = std::move(waitingBatchWork().front());
+  waitingBatchWork().pop_front();
+  startNow(std::move(next));
+}
 
 std::string stoppedBatchReason(const platform::foundation::Error& error) {
   return "the store cannot be written and nothing of the batch was saved (" + error.message + ")";

@@ -391,6 +391,15 @@ void BatchSave::wrote(Entity* entity) {
 /// Why a record was not stored once its batch stopped on `error`.
 std::string stoppedBatchReason(const platform::foundation::Error& error);
 
+/// Work that keeps a batch's one save open over turns (a batch's save chain, a campaign file made
+/// in parts) runs one at a time, in the order asked: a batch save inside another is a bug, and each
+/// would save the other's records. `start` runs at once when no such work runs and no batch save
+/// is open, else once the running work ends (`batchWorkEnded`). `running`, the work's own state,
+/// marks it as running from its start while it lives: work dropped unfinished holds up no later one.
+void startBatchWork(const std::shared_ptr<const void>& running, std::function<void()> start);
+/// The running work's end, its save closed: the work that waits longest starts.
+void batchWorkEnded();
+
 /// Runs `write` as one save: the record and every child its writer stores are saved once, at the
 /// end; a refused write saves nothing, and a failed save refuses the record. Inside the save of a
 /// record that carries this one it saves with that record, and inside a batch with the batch.

@@ -13,6 +13,7 @@
 #include "platform/foundation/log.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -99,36 +100,45 @@ Campaign* campaignNamed(const std::string& name) {
   return nullptr;
 }
 
-void updateCampaign(Campaign& campaign, DnDImportCampaign record, const ImportRun& run) {
-  const std::vector<std::string> leftOut = leavePicturesOut(record);
-  MonsterStandIns standIns;
-  TilesLeftBehind tiles;
-  if (auto updated = updateCampaignFromFile(campaign, record, standIns, tiles); !updated)
-    return showIncomingMessage(
-        "ERROR", "Something went wrong trying to update this campaign.\rError : " + updated.error().message,
+/// The words of a campaign file's import: the title and first line of its success, and the first
+/// line of its failure.
+struct CampaignTexts {
+  std::string title;
+  std::string success;
+  std::string failure;
+};
+
+// The menu's loader stops its touches while the campaign is made, or updated, over several turns: a
+// change meanwhile (another import, a tap that saves) would save part of it or make its save
+// another's. The result ends it.
+std::function<void(CampaignCreated)> underTheLoader(CampaignTexts texts, const ImportRun& run) {
+  run.send(ImportMenuAction::showLoader);
+  return [texts = std::move(texts), run](CampaignCreated result) {
+    run.send(ImportMenuAction::hideLoader);
+    if (!result.campaign)
+      return showIncomingMessage("ERROR", texts.failure + "\rError : " + result.campaign.error().message,
+                                 run);
+    showIncomingMessage(
+        texts.title,
+        withStandIns(texts.success, result.standIns, result.leftBehind, std::move(result.picturesLeftOut)),
         run);
-  showIncomingMessage(
-      "Updated", withStandIns("You have successfully updated your campaign.", standIns, tiles, leftOut), run);
-  run.send(ImportMenuAction::finished);
+    run.send(ImportMenuAction::finished);
+  };
 }
 
-// The menu's loader stops its touches while the campaign is made over several turns: a change
-// meanwhile (another import, a tap that saves) would save part of it or make its save another's.
+void updateCampaign(Campaign& campaign, std::shared_ptr<const DnDImportCampaign> record,
+                    const ImportRun& run) {
+  updateCampaignInParts(campaign, std::move(record),
+                        underTheLoader({"Updated", "You have successfully updated your campaign.",
+                                        "Something went wrong trying to update this campaign."},
+                                       run));
+}
+
 void createNewCampaign(std::shared_ptr<const DnDImportCampaign> record, const ImportRun& run) {
-  run.send(ImportMenuAction::showLoader);
-  createCampaignInParts(std::move(record), [run](CampaignCreated created) {
-    run.send(ImportMenuAction::hideLoader);
-    if (!created.campaign)
-      return showIncomingMessage("ERROR",
-                                 "Something went wrong trying to save this new campaign.\rError : " +
-                                     created.campaign.error().message,
-                                 run);
-    showIncomingMessage("Success",
-                        withStandIns("You have successfully imported a new campaign", created.standIns,
-                                     created.leftBehind, std::move(created.picturesLeftOut)),
-                        run);
-    run.send(ImportMenuAction::finished);
-  });
+  createCampaignInParts(std::move(record),
+                        underTheLoader({"Success", "You have successfully imported a new campaign",
+                                        "Something went wrong trying to save this new campaign."},
+                                       run));
 }
 
 void addCharacter(Campaign& campaign, DnDImportDMCharacterInfo record, const ImportRun& run) {
@@ -147,7 +157,7 @@ void importCampaign(std::shared_ptr<const DnDImportCampaign> record, const Impor
   askIncoming("Update",
               "There is a campaign that already exists with the imported campaign's name. Would you like to "
               "update the current campaign?",
-              run, [match, record, run] { updateCampaign(*match, *record, run); });
+              run, [match, record, run] { updateCampaign(*match, record, run); });
 }
 
 void importSession(const DnDImportSession& record, const ImportRun& run) {

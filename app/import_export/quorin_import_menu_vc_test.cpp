@@ -331,6 +331,10 @@ protected:
 
   bool buttonShows(quorin::QuorinButton* button) const { return button != nullptr && !button->isHidden(); }
 
+  /// The result's text once `act` (the user's gestures) has imported a campaign file of `guests`
+  /// characters, checked to have made them all, a few a turn.
+  std::string madeAFewATurn(int guests, const std::function<void()>& act);
+
   /// How much text the menu and its alerts hold to lay out: a label's layout takes time in step
   /// with it, so this bounds the window's turn that shows them.
   std::size_t textToLayOut() const {
@@ -2085,6 +2089,23 @@ DnDImportCampaign crowdedCampaign(int count) {
   return *campaign;
 }
 
+std::string ImportMenuTest::madeAFewATurn(int guests, const std::function<void()>& act) {
+  std::size_t most = 0;
+  std::size_t made = 0;
+  {
+    const LinesInATurn making("create(character:)");
+    act();
+    most = making.most();
+    made = making.total();
+  }
+  EXPECT_EQ(made, static_cast<std::size_t>(guests));
+  // A watched turn may hold the event loop's own run of the queue as well as its due tasks.
+  EXPECT_LE(most, 2 * kCampaignCharactersATurn) << "characters made in one turn";
+  const auto* result = findVisible<quorin_alert::QuorinAlert>();
+  EXPECT_NE(result, nullptr);
+  return result != nullptr ? result->subTitleContent.value_or("") : "";
+}
+
 // A campaign file of many characters, each with a picture no reader takes, imported as a new
 // campaign: its characters are made a few a turn, so that the window answers meanwhile; the result
 // tells the pictures left out, and the store holds what one call makes of the same file.
@@ -2103,22 +2124,46 @@ TEST_F(ImportMenuTest, ACampaignOfManyCharactersIsMadeAFewATurnAndStoredAsInOneC
   }
   ASSERT_NE(picturesLeftOut.find(std::to_string(kGuests) + " pictures were left out"), std::string::npos);
   const testing::ScopedStore fresh;
-  std::size_t most = 0;
-  std::size_t made = 0;
-  {
-    const LinesInATurn making("create(character:)");
+  const std::string told = madeAFewATurn(kGuests, [&] {
     openMenu({file("Crowded.quorin", fileOf(crowded))});
     waitForReading(); // a file this large is read beside the window
-    most = making.most();
-    made = making.total();
-  }
-  EXPECT_EQ(made, static_cast<std::size_t>(kGuests));
-  // A watched turn may hold the event loop's own run of the queue as well as its due tasks.
-  EXPECT_LE(most, 2 * kCampaignCharactersATurn) << "characters made in one turn";
-  const auto* result = findVisible<quorin_alert::QuorinAlert>();
-  ASSERT_NE(result, nullptr);
-  const std::string told = result->subTitleContent.value_or("");
+  });
   EXPECT_TRUE(told.starts_with("You have successfully imported a new campaign\r\n")) << told;
+  EXPECT_TRUE(told.ends_with(picturesLeftOut)) << told;
+  EXPECT_EQ(testing::storedContents(), inOneCall);
+  EXPECT_EQ(finished_, 1);
+}
+
+// A campaign file of many characters shared a second time, the stored campaign of its name updated
+// from it ("Update", then "Yes"): its characters are made a few a turn, as a new campaign's are; the
+// result tells the pictures left out, and the store holds what one call makes of the same file.
+TEST_F(ImportMenuTest, ACampaignOfManyCharactersUpdatedFromAFileIsMadeAFewATurnAndStoredAsInOneCall) {
+  constexpr int kGuests = 4 * static_cast<int>(kCampaignCharactersATurn) + 5;
+  const DnDImportCampaign crowded = crowdedCampaign(kGuests);
+  DnDImportCampaign withoutPictures = crowded;
+  std::string picturesLeftOut;
+  for (const std::string& line : leavePicturesOut(withoutPictures))
+    picturesLeftOut += "\r\n" + line;
+  std::string inOneCall;
+  {
+    const testing::ScopedStore fresh;
+    auto stored = createCampaign(withoutPictures);
+    ASSERT_TRUE(stored);
+    MonsterStandIns standIns;
+    TilesLeftBehind tiles;
+    ASSERT_TRUE(updateCampaignFromFile(**stored, withoutPictures, standIns, tiles));
+    inOneCall = testing::storedContents();
+  }
+  const testing::ScopedStore fresh;
+  ASSERT_TRUE(createCampaign(withoutPictures)); // shared once before
+  const std::string told = madeAFewATurn(kGuests, [&] {
+    openMenu({file("Crowded.quorin", fileOf(crowded))});
+    waitForReading(); // a file this large is read beside the window
+    EXPECT_TRUE(shows("Update"));
+    tap("Yes");
+    settle(3);
+  });
+  EXPECT_TRUE(told.starts_with("You have successfully updated your campaign.\r\n")) << told;
   EXPECT_TRUE(told.ends_with(picturesLeftOut)) << told;
   EXPECT_EQ(testing::storedContents(), inOneCall);
   EXPECT_EQ(finished_, 1);

@@ -261,9 +261,12 @@ Expected<Campaign*> createCampaign(const DnDImportCampaign& record) {
 
 namespace {
 
-/// A campaign file being made into a new campaign over several turns (`createCampaignInParts`).
+/// A campaign file being made into a new campaign over several turns (`createCampaignInParts`), or
+/// bringing a stored one up to date (`updateCampaignInParts`).
 struct CampaignInParts {
   std::shared_ptr<const DnDImportCampaign> record;
+  /// The stored campaign the file updates; none for a new campaign.
+  Campaign* updating = nullptr;
   std::function<void(CampaignCreated)> done;
   CampaignCreated result;
   /// The file's characters and sessions as they are made, their refused pictures left out; each
@@ -344,7 +347,8 @@ void checkCharacters(CampaignRun run) {
   queue(makeHead, std::move(run));
 }
 
-/// The sessions, the campaign, its play times and notes, in the order `createCampaign` makes them.
+/// The sessions, the campaign, its play times and notes, in the order `createCampaign` makes them;
+/// an update makes no campaign, as `updateCampaignFromFile`.
 void makeHead(CampaignRun run) {
   const DnDImportCampaign& record = *run->record;
   if (auto fits = checkWeb(record); !fits) return refuse(std::move(run), std::move(fits).error());
@@ -364,9 +368,13 @@ void makeHead(CampaignRun run) {
       return {};
     }
     run->madeSessions = std::move(*sessions);
-    run->campaign = viewContext().insert<Campaign>();
-    run->made.push_back(run->campaign);
-    if (auto filled = fillCampaign(*run->campaign, record, tiles); !filled) return filled;
+    if (run->updating != nullptr) {
+      run->campaign = run->updating;
+    } else {
+      run->campaign = viewContext().insert<Campaign>();
+      run->made.push_back(run->campaign);
+      if (auto filled = fillCampaign(*run->campaign, record, tiles); !filled) return filled;
+    }
     auto parts = makeTimesAndNotes(record);
     if (!parts) return std::move(parts).error();
     run->parts = std::move(*parts);
@@ -378,8 +386,8 @@ void makeHead(CampaignRun run) {
   queue(makeCharacters, std::move(run));
 }
 
-/// A few characters a turn, each joined to the campaign as it is made, once what the ones before
-/// left unsaved is written.
+/// A few characters a turn, each joined to a new campaign as it is made (an update's replace the
+/// stored ones with the parts), once what the ones before left unsaved is written.
 void makeCharacters(CampaignRun run) {
   if (!run->save->writeAsItGoes()) return queue(makeCharacters, std::move(run));
   if (run->save->stopped()) return refuseStopped(std::move(run));
@@ -388,7 +396,9 @@ void makeCharacters(CampaignRun run) {
   const std::size_t end = std::min(run->characters.size(), made + kCampaignCharactersATurn);
   const platform::foundation::Status joined = inTheSave([&]() -> platform::foundation::Status {
     for (std::size_t index = made; index < end; ++index) {
-      if (auto character = makeCharacter(run->characters[index], parts, run->campaign); !character)
+      if (auto character = makeCharacter(run->characters[index], parts,
+                                         run->updating != nullptr ? nullptr : run->campaign);
+          !character)
         return character;
       run->characters[index] = {};
     }
@@ -404,6 +414,12 @@ void makeCharacters(CampaignRun run) {
 void joinTheParts(CampaignRun run) {
   const platform::foundation::Status applied = inTheSave(
       [&run] { return applyCampaignParts(*run->campaign, *run->record, run->madeSessions, *run->parts); });
+  if (!applied && run->updating != nullptr) {
+    // The stored campaign may be changed in part: the batch dropped, the campaign is as it was.
+    run->save->stopFor(applied.error());
+    (void)run->save->commit();
+    return refuse(std::move(run), applied.error());
+  }
   if (!applied) {
     // The characters stand on their own: they do not go with the campaign by themselves.
     for (CampaignCharacter* character : run->campaign->characters())
@@ -430,6 +446,19 @@ void writeTheRest(CampaignRun run) {
   finish(std::move(run));
 }
 
+void startInParts(CampaignRun run) {
+  // The batch save is the campaign's from its first check: a batch asked for meanwhile waits.
+  startBatchWork(run, [run] {
+    platform::services::MainQueue::main().async([run] {
+      // An update keeps the stored campaign's screen.
+      if (auto fits = checkCampaignHead(*run->record, run->updating == nullptr); !fits)
+        return refuse(run, std::move(fits).error());
+      if (run->record->characters) return checkCharacters(run);
+      queue(makeHead, run);
+    });
+  });
+}
+
 } // namespace
 
 void createCampaignInParts(std::shared_ptr<const DnDImportCampaign> record,
@@ -437,15 +466,16 @@ void createCampaignInParts(std::shared_ptr<const DnDImportCampaign> record,
   auto run = std::make_shared<CampaignInParts>();
   run->record = std::move(record);
   run->done = std::move(done);
-  // The batch save is the campaign's from its first check: a batch asked for meanwhile waits.
-  startBatchWork(run, [run] {
-    platform::services::MainQueue::main().async([run] {
-      if (auto fits = checkCampaignHead(*run->record, true); !fits)
-        return refuse(run, std::move(fits).error());
-      if (run->record->characters) return checkCharacters(run);
-      queue(makeHead, run);
-    });
-  });
+  startInParts(std::move(run));
+}
+
+void updateCampaignInParts(Campaign& campaign, std::shared_ptr<const DnDImportCampaign> record,
+                           std::function<void(CampaignCreated)> done) {
+  auto run = std::make_shared<CampaignInParts>();
+  run->record = std::move(record);
+  run->updating = &campaign;
+  run->done = std::move(done);
+  startInParts(std::move(run));
 }
 
 platform::foundation::Status updateCampaignFromFile(Campaign& campaign, const DnDImportCampaign& record,

@@ -33,7 +33,7 @@ createCampaign(const DnDImportCampaign& record, MonsterStandIns& standIns, Tiles
 /// stayed behind.
 platform::foundation::Expected<Campaign*> createCampaign(const DnDImportCampaign& record);
 
-/// What `createCampaignInParts` made of a campaign file.
+/// What `createCampaignInParts` made of a campaign file (`updateCampaignInParts` updated).
 struct CampaignCreated {
   /// The new campaign, or why there is none.
   platform::foundation::Expected<Campaign*> campaign = nullptr;
@@ -55,6 +55,13 @@ inline constexpr std::size_t kCampaignCharactersATurn = 64;
 /// import: `startBatchWork`). `done` is given the result on a later turn; the file's record is kept
 /// until then and is left as it is.
 void createCampaignInParts(std::shared_ptr<const DnDImportCampaign> record,
+                           std::function<void(CampaignCreated)> done);
+
+/// `updateCampaignFromFile` for a file from outside, in parts as `createCampaignInParts` makes a
+/// new campaign: its characters' work spread over later turns, the update saved once at its end,
+/// a refusal or a save the store does not take leaving the campaign as it was. `done` is given
+/// the updated campaign, or why it was not updated; `campaign` must outlive the run.
+void updateCampaignInParts(Campaign& campaign, std::shared_ptr<const DnDImportCampaign> record,
                            std::function<void(CampaignCreated)> done);
 
 /// The stored campaign brought up to date from a file of its name: the file's sessions made anew

@@ -151,6 +151,10 @@ BatchSave* BatchSave::open() {
   return openBatch;
 }
 
+void BatchSave::stopFor(platform::foundation::Error error) {
+  if (!stopped_) stopped_ = std::move(error);
+}
+
 bool BatchSave::stopOn(const platform::foundation::Error& error) {
   if (stopped_) return true;
   if (!platform::store::ObjectContext::stopsEverySave(viewContext().lastSaveFault())) return false;

@@ -240,6 +240,9 @@ public:
   /// Stops the batch, for `error`, when the store's last write failed in a way that no later record
   /// can escape; true when it did (or had).
   bool stopOn(const platform::foundation::Error& error);
+  /// Stops the batch for `error` whatever it is, so that `commit` drops what it wrote: work that
+  /// changed stored records in part before a refusal.
+  void stopFor(platform::foundation::Error error);
   /// Stops the batch when a read has failed since the last look in a way that no later record can
   /// escape: a look-up that could not write what the batch holds unsaved (no space left) or could
   /// not read the file (a failing disk, damage), which the code that asked for it may have taken for

@@ -8,7 +8,8 @@
 // picture no reader takes), 1 a campaign named by 16 MiB, 2 a batch whose spell is named by 16 MiB,
 // 3 a roll-table tile named by 16 MiB, 4 a campaign whose three pictures are drawings of 10,000
 // paths, 5 a subclass with a list of 20,000 spells, 6 a background with 20,000 features, 7 an
-// invocation with 20,000 spells, 8 a class named by 16 MiB.
+// invocation with 20,000 spells, 8 a class named by 16 MiB; 9 the campaign of 20,000 characters
+// shared a second time, updating the one its first import made (that import untimed).
 //
 // The records come from the committed full records of the checkout named by VELMORA_SOURCE_DIR (the
 // current folder when it is not set).
@@ -24,6 +25,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -41,6 +43,8 @@ using Json = nlohmann::json;
 
 constexpr int kMany = 20000;
 constexpr std::size_t kLong = std::size_t{16} * 1024 * 1024;
+/// Past the files: the first one's campaign imported again, into the campaign of its name.
+constexpr std::int64_t kCrowdedAgain = 9;
 
 Json committedRecord(const std::string& name) {
   const char* checkout = std::getenv("VELMORA_SOURCE_DIR");
@@ -114,7 +118,8 @@ void BM_HostileFileImported(benchmark::State& state) {
   const std::filesystem::path root =
       std::filesystem::temp_directory_path() / ("velmora-hostile-files-bench-" + std::to_string(::getpid()));
   static const auto files = hostileFiles();
-  const auto& [name, record] = files.at(static_cast<std::size_t>(state.range(0)));
+  const bool again = state.range(0) == kCrowdedAgain;
+  const auto& [name, record] = files.at(again ? 0 : static_cast<std::size_t>(state.range(0)));
   Json spark = committedRecord("customSpell-full.json");
   spark["name"] = "Spark";
   velmora::bench::StepGestures figures;
@@ -130,6 +135,7 @@ void BM_HostileFileImported(benchmark::State& state) {
       EveningProgram program(root / "data");
       velmora::evening::firstEveningSteps().front().run(program);
       (void)velmora::week::pickFilesToImport(program, root / "files");
+      if (again) (void)velmora::week::importListedFile(program, name);
       (void)program.takeGestureTimes();
       (void)EveningProgram::takeLongestBesideTurn();
       state.ResumeTiming();
@@ -142,9 +148,9 @@ void BM_HostileFileImported(benchmark::State& state) {
     state.ResumeTiming();
   }
   std::filesystem::remove_all(root);
-  state.SetLabel(name);
+  state.SetLabel(again ? name + ", again" : name);
   figures.report(state);
 }
-BENCHMARK(BM_HostileFileImported)->DenseRange(0, 8)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_HostileFileImported)->DenseRange(0, 9)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

@@ -389,8 +389,8 @@ std::vector<std::string> finishListedImport(EveningProgram& program) {
   } else {
     said = alertTexts(program);
     if (isShown(program, "Update")) {
-      evening::tapText(program, "Yes");
-      program.settle(1);
+      // The campaign is updated in turns behind the menu's loader.
+      evening::tapViewStartingWork(program, evening::shown(program, "Yes"), 1.5);
       for (const std::string& text : alertTexts(program))
         said.push_back(text);
     }

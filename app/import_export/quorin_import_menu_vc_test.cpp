@@ -332,8 +332,9 @@ protected:
   bool buttonShows(quorin::QuorinButton* button) const { return button != nullptr && !button->isHidden(); }
 
   /// The result's text once `act` (the user's gestures) has imported a campaign file of `guests`
-  /// characters, checked to have made them all, a few a turn.
-  std::string madeAFewATurn(int guests, const std::function<void()>& act);
+  /// characters, checked to have made them all, a few a turn; `eachTurn` is called after each turn.
+  std::string madeAFewATurn(int guests, const std::function<void()>& act,
+                            std::function<void()> eachTurn = {});
 
   /// How much text the menu and its alerts hold to lay out: a label's layout takes time in step
   /// with it, so this bounds the window's turn that shows them.
@@ -625,8 +626,13 @@ std::string tidewardenWithItsSpells(int count) {
 /// was written or made a turn, where its writer logs a line for each.
 class LinesInATurn {
 public:
-  explicit LinesInATurn(std::string start) : start_(std::move(start)) {
-    platform::services::testing::setTurnWatch([this] { endTurn(); });
+  /// `alsoEachTurn`, when given, is called at the end of each turn as well.
+  explicit LinesInATurn(std::string start, std::function<void()> alsoEachTurn = {})
+      : start_(std::move(start)), alsoEachTurn_(std::move(alsoEachTurn)) {
+    platform::services::testing::setTurnWatch([this] {
+      endTurn();
+      if (alsoEachTurn_) alsoEachTurn_();
+    });
   }
   ~LinesInATurn() { platform::services::testing::setTurnWatch({}); }
   LinesInATurn(const LinesInATurn&) = delete;
@@ -645,6 +651,7 @@ private:
   }
 
   std::string start_;
+  std::function<void()> alsoEachTurn_;
   platform::foundation::LogCapture log_;
   std::size_t most_ = 0;
   std::size_t total_ = 0;
@@ -2089,11 +2096,12 @@ DnDImportCampaign crowdedCampaign(int count) {
   return *campaign;
 }
 
-std::string ImportMenuTest::madeAFewATurn(int guests, const std::function<void()>& act) {
+std::string ImportMenuTest::madeAFewATurn(int guests, const std::function<void()>& act,
+                                          std::function<void()> eachTurn) {
   std::size_t most = 0;
   std::size_t made = 0;
   {
-    const LinesInATurn making("create(character:)");
+    const LinesInATurn making("create(character:)", std::move(eachTurn));
     act();
     most = making.most();
     made = making.total();
@@ -2155,14 +2163,32 @@ TEST_F(ImportMenuTest, ACampaignOfManyCharactersUpdatedFromAFileIsMadeAFewATurnA
     inOneCall = testing::storedContents();
   }
   const testing::ScopedStore fresh;
-  ASSERT_TRUE(createCampaign(withoutPictures)); // shared once before
-  const std::string told = madeAFewATurn(kGuests, [&] {
-    openMenu({file("Crowded.quorin", fileOf(crowded))});
-    waitForReading(); // a file this large is read beside the window
-    EXPECT_TRUE(shows("Update"));
-    tap("Yes");
-    settle(3);
-  });
+  auto first = createCampaign(withoutPictures); // shared once before
+  ASSERT_TRUE(first);
+  // The stored characters the file's replace go a few a turn too; they stay in memory until the
+  // save, which follows the last of them.
+  const std::vector<CampaignCharacter*> replaced = (*first)->characters();
+  std::size_t deleted = 0;
+  std::size_t mostDeleted = 0;
+  const auto countDeleted = [&] {
+    if (deleted == replaced.size()) return;
+    const auto now = static_cast<std::size_t>(std::ranges::count_if(
+        replaced, [](const CampaignCharacter* character) { return character->isDeleted(); }));
+    mostDeleted = std::max(mostDeleted, now - deleted);
+    deleted = now;
+  };
+  const std::string told = madeAFewATurn(
+      kGuests,
+      [&] {
+        openMenu({file("Crowded.quorin", fileOf(crowded))});
+        waitForReading(); // a file this large is read beside the window
+        EXPECT_TRUE(shows("Update"));
+        tap("Yes");
+        settle(3);
+      },
+      countDeleted);
+  EXPECT_EQ(deleted, replaced.size());
+  EXPECT_LE(mostDeleted, 2 * kCampaignCharactersATurn) << "stored characters deleted in one turn";
   EXPECT_TRUE(told.starts_with("You have successfully updated your campaign.\r\n")) << told;
   EXPECT_TRUE(told.ends_with(picturesLeftOut)) << told;
   EXPECT_EQ(testing::storedContents(), inOneCall);

@@ -267,6 +267,9 @@ struct CampaignInParts {
   std::shared_ptr<const DnDImportCampaign> record;
   /// The stored campaign the file updates; none for a new campaign.
   Campaign* updating = nullptr;
+  /// The characters the update replaces, and how many of them are deleted.
+  std::vector<CampaignCharacter*> replaced;
+  std::size_t deleted = 0;
   std::function<void(CampaignCreated)> done;
   CampaignCreated result;
   /// The file's characters and sessions as they are made, their refused pictures left out; each
@@ -303,8 +306,14 @@ void refuse(CampaignRun run, Error why) {
   finish(std::move(run));
 }
 
-/// What was made, taken back: the characters made so far with the parts.
+/// What was made, taken back: the characters made so far with the parts. An update may have
+/// changed the stored campaign: the batch is dropped, and the campaign is as it was.
 void refuseMade(CampaignRun run, Error why) {
+  if (run->updating != nullptr) {
+    run->save->stopFor(why);
+    (void)run->save->commit();
+    return refuse(std::move(run), std::move(why));
+  }
   if (run->parts) run->parts->discard();
   discard(run->made);
   refuse(std::move(run), std::move(why));
@@ -331,6 +340,7 @@ platform::foundation::Status inTheSave(const std::function<platform::foundation:
 }
 
 void makeHead(CampaignRun run);
+void deleteReplaced(CampaignRun run);
 void makeCharacters(CampaignRun run);
 void joinTheParts(CampaignRun run);
 void writeTheRest(CampaignRun run);
@@ -383,11 +393,34 @@ void makeHead(CampaignRun run) {
   run->sessions.clear();
   if (refused) return refuse(std::move(run), std::move(*refused));
   if (!made) return refuseMade(std::move(run), made.error());
+  if (run->updating != nullptr && record.characters) {
+    run->replaced = run->updating->characters();
+    return queue(deleteReplaced, std::move(run));
+  }
   queue(makeCharacters, std::move(run));
 }
 
-/// A few characters a turn, each joined to a new campaign as it is made (an update's replace the
-/// stored ones with the parts), once what the ones before left unsaved is written.
+/// The stored characters a file's replace deleted a few a turn before those are made, which then
+/// join the campaign as they are made, as a new campaign's do: one turn would delete and join them
+/// all.
+void deleteReplaced(CampaignRun run) {
+  if (!run->save->writeAsItGoes()) return queue(deleteReplaced, std::move(run));
+  if (run->save->stopped()) return refuseStopped(std::move(run));
+  const std::size_t end = std::min(run->replaced.size(), run->deleted + kCampaignCharactersATurn);
+  const platform::foundation::Status deleted = inTheSave([&] {
+    WriteCheck check;
+    for (; run->deleted < end; ++run->deleted)
+      check.stored(writerContext().deleteObject(run->replaced[run->deleted]));
+    return check.status();
+  });
+  if (!deleted) return refuseMade(std::move(run), deleted.error());
+  if (end < run->replaced.size()) return queue(deleteReplaced, std::move(run));
+  run->replaced.clear();
+  queue(makeCharacters, std::move(run));
+}
+
+/// A few characters a turn, each joined to the campaign as it is made, once what the ones before
+/// left unsaved is written.
 void makeCharacters(CampaignRun run) {
   if (!run->save->writeAsItGoes()) return queue(makeCharacters, std::move(run));
   if (run->save->stopped()) return refuseStopped(std::move(run));
@@ -396,9 +429,7 @@ void makeCharacters(CampaignRun run) {
   const std::size_t end = std::min(run->characters.size(), made + kCampaignCharactersATurn);
   const platform::foundation::Status joined = inTheSave([&]() -> platform::foundation::Status {
     for (std::size_t index = made; index < end; ++index) {
-      if (auto character = makeCharacter(run->characters[index], parts,
-                                         run->updating != nullptr ? nullptr : run->campaign);
-          !character)
+      if (auto character = makeCharacter(run->characters[index], parts, run->campaign); !character)
         return character;
       run->characters[index] = {};
     }
@@ -414,12 +445,7 @@ void makeCharacters(CampaignRun run) {
 void joinTheParts(CampaignRun run) {
   const platform::foundation::Status applied = inTheSave(
       [&run] { return applyCampaignParts(*run->campaign, *run->record, run->madeSessions, *run->parts); });
-  if (!applied && run->updating != nullptr) {
-    // The stored campaign may be changed in part: the batch dropped, the campaign is as it was.
-    run->save->stopFor(applied.error());
-    (void)run->save->commit();
-    return refuse(std::move(run), applied.error());
-  }
+  if (!applied && run->updating != nullptr) return refuseMade(std::move(run), applied.error());
   if (!applied) {
     // The characters stand on their own: they do not go with the campaign by themselves.
     for (CampaignCharacter* character : run->campaign->characters())

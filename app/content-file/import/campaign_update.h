@@ -41,8 +41,9 @@ struct CampaignFileParts {
 /// The file's play times and notes, and an empty list of characters when it has the key; a refusal
 /// leaves none of them.
 platform::foundation::Expected<CampaignFileParts> makeTimesAndNotes(const DnDImportCampaign& record);
-/// One of the file's characters made and added to the parts', joined to `joining` (a campaign made
-/// from the file, which has no characters of its own) when given; a refusal names the character.
+/// One of the file's characters made and added to the parts', joined to `joining` (a campaign
+/// without characters of its own: made from the file, or whose stored ones the update deleted)
+/// when given; a refusal names the character.
 platform::foundation::Status makeCharacter(const DnDImportDMCharacterInfo& record, CampaignFileParts& parts,
                                            Campaign* joining = nullptr);
 /// The file's character web made, then the campaign changed with the parts as `updateCampaign`

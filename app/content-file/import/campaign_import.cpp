@@ -311,8 +311,9 @@ void refuse(CampaignRun run, Error why) {
 void refuseMade(CampaignRun run, Error why) {
   if (run->updating != nullptr) {
     run->save->stopFor(why);
-    (void)run->save->commit();
-    return refuse(std::move(run), std::move(why));
+    // A stopped batch's commit saves nothing and tells what stopped it first.
+    const platform::foundation::Status dropped = run->save->commit();
+    return refuse(std::move(run), dropped ? std::move(why) : dropped.error());
   }
   if (run->parts) run->parts->discard();
   discard(run->made);

@@ -1083,6 +1083,29 @@ DnDImportCustomClass classProficientWith(const std::string& name, const std::str
   return record;
 }
 
+// A class named by a long text whose weapon proficiencies name equipment that nothing stores, nor
+// the batch: its row, which holds the name, is written once, as is every class the file carries,
+// rather than again at the batch's end for proficiencies that name no more than they did.
+TEST_F(ImportMenuTest, AClassWhoseProficienciesNameNothingStoredWritesItsRowOnce) {
+  auto teacher = record::decodeFile<DnDImportCustomClass>(corpusFile("customClass-full.json"));
+  ASSERT_TRUE(teacher);
+  teacher->name = "Teacher " + std::string(std::size_t{1} << 20, 'x');
+  const platform::store::ObjectContext& context = viewContext();
+  const platform::store::ModelEntity& entity = *context.model().entityNamed(CustomPClass::entityName());
+  const std::uint64_t before = context.rowWriteCount(entity);
+  importAll(file("Teacher.quorin", fileOf(*teacher)));
+  ASSERT_NE(findPart("You now have a bunch of new options to play with!"), nullptr);
+  EXPECT_EQ(context.rowWriteCount(entity) - before, getCustomClasses().size()) << "rows of classes written";
+  CustomPClass* stored = nullptr;
+  for (CustomPClass* written : getCustomClasses())
+    if (written->name() == teacher->name) stored = written;
+  ASSERT_NE(stored, nullptr);
+  const auto proficiencies = makeEquipmentProficiencyEffect(stored->weaponProficiencies());
+  ASSERT_NE(proficiencies, nullptr);
+  EXPECT_EQ(equipmentNamesOf(proficiencies), std::vector<std::string>{});
+  EXPECT_EQ(proficiencies->weaponGroupText(), "All Simple and Martial Weapons");
+}
+
 /// Renames the one stored object of its kind named `from`, as its creator would.
 template <class Entity>
 void renameStored(const std::vector<Entity*>& stored, const std::string& from, const std::string& to) {

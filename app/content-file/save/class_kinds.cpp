@@ -16,6 +16,7 @@
 #include "app/writers/subclass_writer.h"
 #include "framework/support/match_rule.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -80,17 +81,23 @@ platform::foundation::Status checkSubclassRecord(const DnDImportCustomSubclass& 
 }
 
 /// Inside a batch, a class whose weapon proficiencies name a magic item not stored yet takes them
-/// again once the batch has written everything; a later write of the class naming none takes that
-/// back.
+/// again once the batch has written everything, when one of the names it missed is stored by then:
+/// taken again for the same names, they would rewrite the class's row, name and all, for the value
+/// it holds. A later write of the class naming none takes that back.
 void weaponProficienciesAgainAtTheBatchsEnd(const DnDImportCustomClass& record, CustomPClass& written) {
   BatchSave* batch = BatchSave::open();
   if (batch == nullptr) return;
   const std::optional<DnDImportEffectsObject>& proficiencies = record.weaponProficiencies;
-  if (!proficiencies ||
-      !namesEquipmentNotStored(*batch,
-                               ImportedEffectRecordView(*proficiencies).connectors(ConnectorList::equipment)))
-    return batch->linkAtEnd(&written, nullptr);
-  batch->linkAtEnd(&written, [&written, proficiencies = *proficiencies] {
+  std::vector<ConnectorName> missed;
+  if (proficiencies)
+    for (ConnectorName& connector :
+         ImportedEffectRecordView(*proficiencies).connectors(ConnectorList::equipment))
+      if (namesEquipmentNotStored(*batch, {connector})) missed.push_back(std::move(connector));
+  if (missed.empty()) return batch->linkAtEnd(&written, nullptr);
+  batch->linkAtEnd(&written, [batch, &written, proficiencies = *proficiencies, missed = std::move(missed)] {
+    if (std::ranges::all_of(
+            missed, [batch](const ConnectorName& name) { return namesEquipmentNotStored(*batch, {name}); }))
+      return platform::foundation::Status{};
     return replaceWeaponProficiencies(written, importedWeaponProficiency(proficiencies));
   });
 }

@@ -1106,6 +1106,23 @@ TEST_F(ImportMenuTest, AClassWhoseProficienciesNameNothingStoredWritesItsRowOnce
   EXPECT_EQ(proficiencies->weaponGroupText(), "All Simple and Martial Weapons");
 }
 
+// The same class, whose subclass's spell names it among its casters: the spell finds its casters in
+// the batch's index of stored names, kept in step with the class just written, rather than by
+// reading every stored class again, which would first write the class's row in that turn.
+TEST_F(ImportMenuTest, ASpellNamingTheClassItsBatchJustWroteFindsItWithoutReadingEveryClass) {
+  auto teacher = record::decodeFile<DnDImportCustomClass>(corpusFile("customClass-full.json"));
+  ASSERT_TRUE(teacher);
+  teacher->name = "Teacher " + std::string(std::size_t{1} << 20, 'x');
+  const platform::store::ObjectContext& context = viewContext();
+  const platform::store::ModelEntity& entity = *context.model().entityNamed(CustomPClass::entityName());
+  const std::uint64_t before = context.fetchCount(entity);
+  importAll(file("Teacher.quorin", fileOf(*teacher)));
+  ASSERT_NE(findPart("You now have a bunch of new options to play with!"), nullptr);
+  // The reads of the class's own save and of its subclass's; none for the spell's casters.
+  EXPECT_EQ(context.fetchCount(entity) - before, 5U) << "reads of the stored classes";
+  EXPECT_TRUE(castersOf("Full") == std::vector<std::string>{teacher->name}) << "the spell's casters";
+}
+
 /// Renames the one stored object of its kind named `from`, as its creator would.
 template <class Entity>
 void renameStored(const std::vector<Entity*>& stored, const std::string& from, const std::string& to) {

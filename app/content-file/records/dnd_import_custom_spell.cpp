@@ -6,6 +6,7 @@
 #include "app/universal/spells/uvl_spell.h"
 #include "app/universal/tags/uvl_tag.h"
 #include "framework/rules/dnd_spell_schools.h"
+#include "framework/support/match_rule.h"
 #include "framework/support/text_helpers.h"
 #include "platform/foundation/text.h"
 
@@ -85,6 +86,44 @@ UVLClass::List classesNamed(const std::vector<std::string>& names) {
   return found;
 }
 
+bool isPlainAscii(std::string_view text) {
+  return std::ranges::all_of(text,
+                             [](char character) { return static_cast<unsigned char>(character) < 0x80; });
+}
+
+/// The built-in class whose name is `key` trimmed and lower-cased; none when no built-in class has it.
+std::optional<UVLClass> builtInClassNamed(std::string_view key) {
+  for (const quorin::DnDClasses builtIn : quorin::DnDClasses::constants::ogl()) {
+    UVLClass uvlClass{false, builtIn, nullptr, {}};
+    if (uvlClass.normalizedName() == key) return uvlClass;
+  }
+  return std::nullopt;
+}
+
+/// The same as `classesNamed`, the home-made classes of a plain-ASCII name found by `storedNamed`:
+/// for such a name the import's rule and the table's agree. A name the rule would normalise, or
+/// one that both a built-in and a home-made class have, is left to the table, whose list order
+/// decides between them.
+UVLClass::List classesNamed(const std::vector<std::string>& names,
+                            const DnDImportCustomSpell::StoredClassLookUp& storedNamed) {
+  UVLClass::List found;
+  for (const std::string& name : names) {
+    if (isPlainAscii(name)) {
+      const std::string key = quorin::preparedForMatch(name, quorin::MatchRule::trimmed);
+      std::optional<UVLClass> builtIn = builtInClassNamed(key);
+      CustomPClass* stored = storedNamed(key);
+      if (!builtIn || !stored) {
+        if (builtIn) found.push_back(std::make_shared<UVLClass>(std::move(*builtIn)));
+        if (stored) found.push_back(std::make_shared<UVLClass>(UVLClass{true, std::nullopt, stored, {}}));
+        continue;
+      }
+    }
+    for (auto& uvlClass : classesNamed({name}))
+      found.push_back(std::move(uvlClass));
+  }
+  return found;
+}
+
 } // namespace
 
 DnDImportCustomSpell DnDImportCustomSpell::fromStored(CustomPSpell& spell) {
@@ -143,6 +182,12 @@ UVLClass::List DnDImportCustomSpell::importCasterClasses() const {
   const std::vector<std::string> names = allCasterNames.value_or(std::vector<std::string>{});
   if (names.empty()) return casters;
   return mergedCasterClasses(std::move(casters), classesNamed(names));
+}
+
+UVLClass::List DnDImportCustomSpell::importCasterClasses(const StoredClassLookUp& storedNamed) const {
+  UVLClass::List casters = this->casters.toClasses();
+  if (!allCasterNames || allCasterNames->empty()) return casters;
+  return mergedCasterClasses(std::move(casters), classesNamed(*allCasterNames, storedNamed));
 }
 
 std::vector<std::string> DnDImportCustomSpell::casterNamesNotAmong(const UVLClass::List& casters) const {

@@ -11,8 +11,10 @@
 #include "app/writers/spell_writers.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velmora {
@@ -60,6 +62,12 @@ struct DnDImportCustomSpell {
   /// built-in class named in `allCasterNames` (first match by name, trimmed and lower-cased; an
   /// unknown name is dropped), each once.
   UVLClass::List importCasterClasses() const;
+  /// A stored home-made class by its name as the import's rule prepares it (`preparedForMatch`,
+  /// trimmed); null when none is stored.
+  using StoredClassLookUp = std::function<CustomPClass*(std::string_view key)>;
+  /// The same, with the home-made classes of a plain-ASCII name found by `storedNamed` (a batch's
+  /// index of stored names) rather than among every stored class.
+  UVLClass::List importCasterClasses(const StoredClassLookUp& storedNamed) const;
   /// The names of `allCasterNames` that no class of `casters` has, each once: classes not stored
   /// yet when the spell was.
   std::vector<std::string> casterNamesNotAmong(const UVLClass::List& casters) const;

@@ -77,7 +77,16 @@ void linkCastersOfTheBatch(CustomPSpell& spell, std::vector<std::string> names) 
 
 platform::foundation::Expected<CustomPSpell*> writeSpell(const DnDImportCustomSpell& record,
                                                          CustomPSpell* previous) {
-  const UVLClass::List casters = record.importCasterClasses();
+  // Inside a batch its index of stored names finds the home-made casters: the list of every class
+  // by name would be read again each time the batch has written a class, its rows written first.
+  BatchSave* batch = BatchSave::open();
+  const UVLClass::List casters =
+      batch ? record.importCasterClasses([batch](std::string_view key) -> CustomPClass* {
+        // A failed read is the batch's to stop on (`stopOnFailedReads`); meanwhile it finds none.
+        auto stored = batch->storedNamedByKey<CustomPClass>(key);
+        return stored ? *stored : nullptr;
+      })
+            : record.importCasterClasses();
   SpellValues values = record.toSpellValues(casters);
   const auto source = record.sourceModel();
   values.source = source.get();

@@ -1108,7 +1108,9 @@ TEST_F(ImportMenuTest, AClassWhoseProficienciesNameNothingStoredWritesItsRowOnce
 
 // The same class, whose subclass's spell names it among its casters: the spell finds its casters in
 // the batch's index of stored names, kept in step with the class just written, rather than by
-// reading every stored class again, which would first write the class's row in that turn.
+// reading every stored class again, which would first write the class's row in that turn; and the
+// class's own write finds there what its children stored of its name, rather than by a read
+// carrying its whole name.
 TEST_F(ImportMenuTest, ASpellNamingTheClassItsBatchJustWroteFindsItWithoutReadingEveryClass) {
   auto teacher = record::decodeFile<DnDImportCustomClass>(corpusFile("customClass-full.json"));
   ASSERT_TRUE(teacher);
@@ -1118,8 +1120,8 @@ TEST_F(ImportMenuTest, ASpellNamingTheClassItsBatchJustWroteFindsItWithoutReadin
   const std::uint64_t before = context.fetchCount(entity);
   importAll(file("Teacher.quorin", fileOf(*teacher)));
   ASSERT_NE(findPart("You now have a bunch of new options to play with!"), nullptr);
-  // The reads of the class's own save and of its subclass's; none for the spell's casters.
-  EXPECT_EQ(context.fetchCount(entity) - before, 5U) << "reads of the stored classes";
+  // None for the class's own write over what its children stored, nor for the spell's casters.
+  EXPECT_EQ(context.fetchCount(entity) - before, 3U) << "reads of the stored classes";
   EXPECT_TRUE(castersOf("Full") == std::vector<std::string>{teacher->name}) << "the spell's casters";
 }
 

@@ -65,7 +65,11 @@ UVLClass::List importCasterClassList(const std::vector<DnDImportClass>& classes)
 /// The class to write over: a class of the record's name that its children stored meanwhile (a
 /// stripped copy of it that its own subclass casts from), else the one the duplicate check found.
 Expected<CustomPClass*> classToWrite(const std::string& name, CustomPClass* previous) {
-  const auto meanwhile = storedEntityNamed<CustomPClass>(name);
+  // Inside a batch its index of stored names finds it: a read of the classes holding the name
+  // would carry the whole name, which a file may make of mebibytes.
+  BatchSave* batch = BatchSave::open();
+  const auto meanwhile =
+      batch ? batch->storedNamed<CustomPClass>(name) : storedEntityNamed<CustomPClass>(name);
   if (!meanwhile) return meanwhile.error();
   return *meanwhile ? *meanwhile : previous;
 }

@@ -38,24 +38,20 @@
 // MiB in every launch; beside them its anonymous and file-backed parts and the allocator's figures.
 // The iteration's time is when the list was ready after the tap.
 
+#include "bench/busy_program.h"
 #include "bench/median.h"
 #include "bench/started_program.h"
 
 #include <benchmark/benchmark.h>
 
-#include <sched.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -185,60 +181,15 @@ BENCHMARK(BM_MemoryAfterASearchAndACardAfterLaunch)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-/// The benchmark, and the programs it starts meanwhile, on its last processor alone.
-class OnOneProcessor {
-public:
-  OnOneProcessor() {
-    if (sched_getaffinity(0, sizeof(before_), &before_) != 0) throw std::runtime_error("no processors");
-    for (int cpu = CPU_SETSIZE - 1; cpu >= 0; --cpu)
-      if (CPU_ISSET(cpu, &before_)) {
-        processor_ = cpu;
-        break;
-      }
-    cpu_set_t one;
-    CPU_ZERO(&one);
-    CPU_SET(processor_, &one);
-    if (sched_setaffinity(0, sizeof(one), &one) != 0) throw std::runtime_error("not pinned");
-  }
-  ~OnOneProcessor() { sched_setaffinity(0, sizeof(before_), &before_); }
-  OnOneProcessor(const OnOneProcessor&) = delete;
-  OnOneProcessor& operator=(const OnOneProcessor&) = delete;
-
-private:
-  cpu_set_t before_{};
-  int processor_ = 0;
-};
-
-/// A program that keeps the processor it was started on busy until it ends.
-class BusyProgram {
-public:
-  BusyProgram() : process_(::fork()) {
-    if (process_ < 0) throw std::runtime_error("no busy program");
-    if (process_ != 0) return;
-    // The compiler may not drop an empty loop that has a side effect.
-    for (std::atomic<unsigned> spins = 0;; spins.fetch_add(1, std::memory_order_relaxed)) {
-    }
-  }
-  ~BusyProgram() {
-    ::kill(process_, SIGKILL);
-    ::waitpid(process_, nullptr, 0);
-  }
-  BusyProgram(const BusyProgram&) = delete;
-  BusyProgram& operator=(const BusyProgram&) = delete;
-
-private:
-  pid_t process_;
-};
-
 void BM_FirstListBesideABusyProgram(benchmark::State& state) {
   seededDataFolder(static_cast<int>(state.range(0)));
-  const OnOneProcessor pinned;
+  const velmora::bench::OnOneProcessor pinned;
   std::map<std::string, std::vector<double>> figures;
   for (auto _ : state) {
     std::map<std::string, double> alone = childFigures({"letter"});
     std::map<std::string, double> busy;
     {
-      const BusyProgram beside;
+      const velmora::bench::BusyProgram beside;
       busy = childFigures({"letter"});
     }
     figures["ready_ms_alone"].push_back(alone["ready_after_tap_ms"]);

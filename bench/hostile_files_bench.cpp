@@ -11,11 +11,18 @@
 // invocation with 20,000 spells, 8 a class named by 16 MiB; 9 the campaign of 20,000 characters
 // shared a second time, updating the one its first import made (that import untimed).
 //
+// BM_HostileFileImportedBesideABusyProgram imports each file on one processor, alone and beside a
+// busy program that it starts itself on that processor, by turns: the slowest gesture alone and
+// busy, and the busy median against the alone one (goal: "gesture_ratio" within 3; the processor
+// shared fairly makes it 2); a busy run over 3 times the alone median counts in "runs_over_goal".
+//
 // The records come from the committed full records of the checkout named by VELMORA_SOURCE_DIR (the
 // current folder when it is not set).
 
 #include "app/evening/first_evening.h"
 #include "app/week/week_sharing.h"
+#include "bench/busy_program.h"
+#include "bench/median.h"
 #include "bench/step_gestures.h"
 #include "platform/foundation/base64.h"
 #include "platform/graphics/testing/hostile_pictures.h"
@@ -45,6 +52,8 @@ constexpr int kMany = 20000;
 constexpr std::size_t kLong = std::size_t{16} * 1024 * 1024;
 /// Past the files: the first one's campaign imported again, into the campaign of its name.
 constexpr std::int64_t kCrowdedAgain = 9;
+/// Beside a busy program on the same processor, what the slowest gesture may take against alone.
+constexpr double kBusyRatioGoal = 3;
 
 Json committedRecord(const std::string& name) {
   const char* checkout = std::getenv("VELMORA_SOURCE_DIR");
@@ -114,43 +123,98 @@ std::vector<std::pair<std::string, Json>> hostileFiles() {
   return files;
 }
 
-void BM_HostileFileImported(benchmark::State& state) {
+/// One import of a file on a fresh data folder, as a first share would meet the file.
+struct Import {
+  std::string step;
+  double took = 0;
+  std::vector<double> gestures;
+  double longestBesideTurn = 0;
+};
+
+Import importedOnce(benchmark::State& state) {
   const std::filesystem::path root =
       std::filesystem::temp_directory_path() / ("velmora-hostile-files-bench-" + std::to_string(::getpid()));
   static const auto files = hostileFiles();
+  static const Json spark = [] {
+    Json spell = committedRecord("customSpell-full.json");
+    spell["name"] = "Spark";
+    return spell;
+  }();
   const bool again = state.range(0) == kCrowdedAgain;
   const auto& [name, record] = files.at(again ? 0 : static_cast<std::size_t>(state.range(0)));
-  Json spark = committedRecord("customSpell-full.json");
-  spark["name"] = "Spark";
-  velmora::bench::StepGestures figures;
-  for (auto _ : state) {
-    // Each run on a data folder of its own, as a first share would meet the file.
-    state.PauseTiming();
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root / "files");
-    std::ofstream(root / "files" / name, std::ios::binary) << record.dump();
-    // A file picked alone is opened at once; with another beside it, the menu lists them.
-    std::ofstream(root / "files" / "Spark.quorin", std::ios::binary) << spark.dump();
-    {
-      EveningProgram program(root / "data");
-      velmora::evening::firstEveningSteps().front().run(program);
-      (void)velmora::week::pickFilesToImport(program, root / "files");
-      if (again) (void)velmora::week::importListedFile(program, name);
-      (void)program.takeGestureTimes();
-      (void)EveningProgram::takeLongestBesideTurn();
-      state.ResumeTiming();
-      const auto start = std::chrono::steady_clock::now();
-      (void)velmora::week::importListedFile(program, name);
-      const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-      figures.add(name, took.count(), program.takeGestureTimes(), EveningProgram::takeLongestBesideTurn());
-      state.PauseTiming();
-    }
+  state.PauseTiming();
+  std::filesystem::remove_all(root);
+  std::filesystem::create_directories(root / "files");
+  std::ofstream(root / "files" / name, std::ios::binary) << record.dump();
+  // A file picked alone is opened at once; with another beside it, the menu lists them.
+  std::ofstream(root / "files" / "Spark.quorin", std::ios::binary) << spark.dump();
+  Import import;
+  {
+    EveningProgram program(root / "data");
+    velmora::evening::firstEveningSteps().front().run(program);
+    (void)velmora::week::pickFilesToImport(program, root / "files");
+    if (again) (void)velmora::week::importListedFile(program, name);
+    (void)program.takeGestureTimes();
+    (void)EveningProgram::takeLongestBesideTurn();
     state.ResumeTiming();
+    const auto start = std::chrono::steady_clock::now();
+    (void)velmora::week::importListedFile(program, name);
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    import = {again ? name + ", again" : name, took.count(), program.takeGestureTimes(),
+              EveningProgram::takeLongestBesideTurn()};
+    state.PauseTiming();
   }
   std::filesystem::remove_all(root);
-  state.SetLabel(again ? name + ", again" : name);
+  state.ResumeTiming();
+  return import;
+}
+
+double slowestOf(const std::vector<double>& gestures) {
+  return gestures.empty() ? 0 : *std::ranges::max_element(gestures);
+}
+
+void BM_HostileFileImported(benchmark::State& state) {
+  velmora::bench::StepGestures figures;
+  std::string step;
+  for (auto _ : state) {
+    Import import = importedOnce(state);
+    figures.add(import.step, import.took, import.gestures, import.longestBesideTurn);
+    step = std::move(import.step);
+  }
+  state.SetLabel(step);
   figures.report(state);
 }
 BENCHMARK(BM_HostileFileImported)->DenseRange(0, 9)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_HostileFileImportedBesideABusyProgram(benchmark::State& state) {
+  const velmora::bench::OnOneProcessor pinned;
+  std::vector<double> alone;
+  std::vector<double> busy;
+  std::string step;
+  for (auto _ : state) {
+    alone.push_back(slowestOf(importedOnce(state).gestures));
+    Import import;
+    {
+      const velmora::bench::BusyProgram beside;
+      import = importedOnce(state);
+    }
+    busy.push_back(slowestOf(import.gestures));
+    step = std::move(import.step);
+    state.SetIterationTime(busy.back() / 1000);
+  }
+  state.SetLabel(step);
+  const double aloneMedian = velmora::bench::median(alone);
+  state.counters["slowest_gesture_ms_alone"] = aloneMedian;
+  state.counters["slowest_gesture_ms_busy"] = velmora::bench::median(busy);
+  state.counters["worst_slowest_gesture_ms_busy"] = *std::ranges::max_element(busy);
+  state.counters["gesture_ratio"] = velmora::bench::median(busy) / std::max(1e-6, aloneMedian);
+  state.counters["runs_over_goal"] = static_cast<double>(
+      std::ranges::count_if(busy, [&](double slowest) { return slowest > kBusyRatioGoal * aloneMedian; }));
+}
+BENCHMARK(BM_HostileFileImportedBesideABusyProgram)
+    ->DenseRange(0, 9)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -96,6 +96,9 @@ BARS = [
     ("homebrew_week_bench", "BM_HomebrewWeek", "longest_beside_turn_ms", 16.7),
     ("homebrew_week_sharing_bench", "BM_HomebrewWeekSharing", "slowest_gesture_ms", 100),
     ("hostile_files_bench", "BM_HostileFileImported", "slowest_gesture_ms", 100),
+    # Against the same import alone: a fair share of the processor makes it 2, a starved one far more,
+    # however small the figure alone (a bar of twice 100 ms would let 15 ms grow to 199).
+    ("hostile_files_bench", "BM_HostileFileImportedBesideABusyProgram", "gesture_ratio", 3),
     ("import_menu_bench", "BM_ImportMenuRoadOfALargeFile", "longest_turn_ms", 50),
     ("import_preview_bench", "ImportPreviewOfALargeBatch", "real_time", 1000),
     ("import_preview_bench", "CampaignOfFiftySessionsExported", "real_time", 200),

@@ -22,6 +22,13 @@ foundation::Error errorOf(sqlite3* db, std::string_view what) {
   return foundation::Error{std::string(what) + ": " + (db ? sqlite3_errmsg(db) : "out of memory")};
 }
 
+/// SQLite's count of the memory it holds takes one lock, shared by every connection of the process,
+/// around each of their allocations and releases: a thread at the lowest share (the check of a whole
+/// file) holds it at any of its steps, and a save on the window's thread that needs it waits until
+/// that thread has the processor again, which beside a busy program may be long. Nothing reads the
+/// count. Set as the library loads: SQLite takes its settings only before its first use.
+[[maybe_unused]] const bool memoryUncounted = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+
 // SQLite calls it as a transaction that wrote (or could have) commits; zero lets the commit go on.
 int countCommit(void* commits) {
   ++*static_cast<std::uint64_t*>(commits);

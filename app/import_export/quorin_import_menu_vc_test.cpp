@@ -1108,9 +1108,9 @@ TEST_F(ImportMenuTest, AClassWhoseProficienciesNameNothingStoredWritesItsRowOnce
 
 // The same class, whose subclass's spell names it among its casters: the spell finds its casters in
 // the batch's index of stored names, kept in step with the class just written, rather than by
-// reading every stored class again, which would first write the class's row in that turn; and the
+// reading every stored class again, which would first write the class's row in that turn; the
 // class's own write finds there what its children stored of its name, rather than by a read
-// carrying its whole name.
+// carrying its whole name; and so does the subclass saved on its own its parent class.
 TEST_F(ImportMenuTest, ASpellNamingTheClassItsBatchJustWroteFindsItWithoutReadingEveryClass) {
   auto teacher = record::decodeFile<DnDImportCustomClass>(corpusFile("customClass-full.json"));
   ASSERT_TRUE(teacher);
@@ -1120,8 +1120,9 @@ TEST_F(ImportMenuTest, ASpellNamingTheClassItsBatchJustWroteFindsItWithoutReadin
   const std::uint64_t before = context.fetchCount(entity);
   importAll(file("Teacher.quorin", fileOf(*teacher)));
   ASSERT_NE(findPart("You now have a bunch of new options to play with!"), nullptr);
-  // None for the class's own write over what its children stored, nor for the spell's casters.
-  EXPECT_EQ(context.fetchCount(entity) - before, 3U) << "reads of the stored classes";
+  // None for the class's own write over what its children stored, the spell's casters or the
+  // subclass's parent.
+  EXPECT_EQ(context.fetchCount(entity) - before, 2U) << "reads of the stored classes";
   EXPECT_TRUE(castersOf("Full") == std::vector<std::string>{teacher->name}) << "the spell's casters";
 }
 

@@ -172,9 +172,24 @@ Expected<CustomPClass*> writeCasterClass(const DnDImportCustomClass& record, Cus
   return writeClassRecord(record, nullptr);
 }
 
-/// The parent class a subclass saved on its own names; none when no class has that name.
+/// The parent class a subclass saved on its own names; none when no class has that name. Inside a
+/// batch a home-made one is found in its index of stored names: the list of every class reads and
+/// sorts every stored row, a class's name of mebibytes and all, after writing what the batch holds
+/// unsaved. A name that a built-in and a home-made class both have is left to the list's order.
 std::optional<UVLClass> parentNamed(const std::optional<std::string>& className) {
   if (!className) return std::nullopt;
+  if (BatchSave* batch = BatchSave::open()) {
+    const std::string key = quorin::preparedForMatch(*className, quorin::MatchRule::trimmed);
+    std::optional<UVLClass> builtIn;
+    for (const quorin::DnDClasses candidate : quorin::DnDClasses::constants::ogl())
+      if (quorin::preparedForMatch(candidate.proper(), quorin::MatchRule::trimmed) == key) {
+        builtIn = UVLClass{false, candidate, nullptr, {}};
+        break;
+      }
+    // A failed read is the batch's to stop on (`stopOnFailedReads`); the list tries again.
+    if (const auto stored = batch->storedNamedByKey<CustomPClass>(key); stored && !(builtIn && *stored))
+      return *stored ? std::optional<UVLClass>(UVLClass{true, std::nullopt, *stored, {}}) : builtIn;
+  }
   for (const auto& candidate : UVLClass::allClasses(true, true, false))
     if (candidate && quorin::matchesKey(candidate->name(), *className, quorin::MatchRule::trimmed))
       return *candidate;

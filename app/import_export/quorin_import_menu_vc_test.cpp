@@ -83,6 +83,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
@@ -1124,6 +1125,101 @@ TEST_F(ImportMenuTest, ASpellNamingTheClassItsBatchJustWroteFindsItWithoutReadin
   // subclass's parent.
   EXPECT_EQ(context.fetchCount(entity) - before, 2U) << "reads of the stored classes";
   EXPECT_TRUE(castersOf("Full") == std::vector<std::string>{teacher->name}) << "the spell's casters";
+}
+
+/// The allocations of the main thread of at least `size` bytes while `longCopiesFrom` is set: with
+/// the address sanitizer, which calls the hook for each allocation, the copies of a long text.
+std::atomic<std::size_t> longCopiesFrom{0};
+std::atomic<std::size_t> longCopiesMade{0};
+std::thread::id longCopiesThread;
+
+} // namespace
+} // namespace velmora
+
+extern "C" void __sanitizer_malloc_hook(const volatile void* /*allocated*/, std::size_t size) {
+  const std::size_t least = velmora::longCopiesFrom.load(std::memory_order_relaxed);
+  if (least != 0 && size >= least && std::this_thread::get_id() == velmora::longCopiesThread)
+    velmora::longCopiesMade.fetch_add(1, std::memory_order_relaxed);
+}
+
+namespace velmora {
+namespace {
+
+/// The copies of a text `length` long or longer the main thread makes while it lasts (the
+/// allocations that can hold one): in all, and in the turn of the main queue that made most.
+class LongCopies {
+public:
+  explicit LongCopies(std::size_t length) {
+    longCopiesThread = std::this_thread::get_id();
+    longCopiesMade = 0;
+    longCopiesFrom = length;
+    platform::services::testing::setTurnWatch([this] { endTurn(); });
+  }
+  ~LongCopies() {
+    longCopiesFrom = 0;
+    platform::services::testing::setTurnWatch({});
+  }
+  LongCopies(const LongCopies&) = delete;
+  LongCopies& operator=(const LongCopies&) = delete;
+
+  /// Whether the allocations are watched: only a build with the address sanitizer calls the hook.
+  static bool watched(std::size_t length) {
+    const LongCopies probe(length);
+    const auto copy = std::make_unique<char[]>(length);
+    return longCopiesMade > 0;
+  }
+  std::size_t all() {
+    endTurn();
+    return all_;
+  }
+  std::size_t mostInATurn() {
+    endTurn();
+    return most_;
+  }
+
+private:
+  void endTurn() {
+    const std::size_t made = longCopiesMade.exchange(0);
+    all_ += made;
+    most_ = std::max(most_, made);
+  }
+
+  std::size_t all_ = 0;
+  std::size_t most_ = 0;
+};
+
+// A class named by a long text, whose subclass's spell names it among its casters: after "Yes", its
+// import copies the name a few times a turn at most. The spell's casters are each read and
+// prepared once for the flags, the names the spell keeps and those it links at the batch's end,
+// and its record takes what it keeps of the stored spell's rather than a copy; the subclass finds
+// its parent in the batch's index rather than by reading and sorting every stored class; and the
+// class looks up the magic items its proficiencies name before it writes itself, since the
+// look-up first writes what the batch holds unsaved, which would then hold the class's row.
+TEST_F(ImportMenuTest, AClassNamedByALongTextIsCopiedAFewTimesATurnAtMost) {
+  auto teacher = record::decodeFile<DnDImportCustomClass>(corpusFile("customClass-full.json"));
+  ASSERT_TRUE(teacher);
+  teacher->name = "Teacher " + std::string(std::size_t{1} << 20, 'x');
+  // A built-in caster too, which each home-made one the spell names is compared with.
+  teacher->subclasses.front().customSubclass->customSpellList->front().customSpell->casters.wizard = true;
+  if (!LongCopies::watched(teacher->name.size())) GTEST_SKIP() << "allocations are watched by the sanitizer";
+  openMenu({file("Teacher.quorin", fileOf(*teacher))});
+  waitForReading();
+  tap("Import All");
+  settle();
+  std::size_t all = 0;
+  std::size_t most = 0;
+  {
+    LongCopies copies(teacher->name.size());
+    tap("Yes");
+    settle(3);
+    all = copies.all();
+    most = copies.mostInATurn();
+  }
+  ASSERT_NE(findPart("You now have a bunch of new options to play with!"), nullptr);
+  EXPECT_LE(all, 24U) << "copies of the long name";
+  EXPECT_LE(most, 5U) << "copies of the long name in a turn";
+  EXPECT_TRUE(castersOf("Full") == (std::vector<std::string>{teacher->name, "Wizard"}))
+      << "the spell's casters";
 }
 
 /// Renames the one stored object of its kind named `from`, as its creator would.

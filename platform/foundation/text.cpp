@@ -237,6 +237,20 @@ std::string trimmingWhitespaceAndNewlines(std::string_view text) {
   return trimming(text, isWhitespaceOrNewline);
 }
 
+std::string lowercasedTrimmingWhitespaceAndNewlines(std::string text) {
+  if (!isAscii(text)) return lowercased(trimmingWhitespaceAndNewlines(text));
+  std::size_t end = text.size();
+  while (end > 0 && isAsciiWhitespace(static_cast<char32_t>(text[end - 1])))
+    --end;
+  std::size_t start = 0;
+  while (start < end && isAsciiWhitespace(static_cast<char32_t>(text[start])))
+    ++start;
+  text.erase(end);
+  text.erase(0, start);
+  std::ranges::transform(text, text.begin(), asciiLower);
+  return text;
+}
+
 std::vector<std::string> characters(std::string_view text) {
   icu::UnicodeString unicode = fromUtf8(text);
   std::vector<std::string> result;

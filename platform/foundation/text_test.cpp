@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <numeric>
+#include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -166,6 +168,27 @@ TEST(TextWhitespace, TrimmingRemovesOnlyTheEnds) {
     SCOPED_TRACE(c.input);
     EXPECT_EQ(trimmingWhitespace(c.input), c.withoutWhitespace);
     EXPECT_EQ(trimmingWhitespaceAndNewlines(c.input), c.withoutWhitespaceAndNewlines);
+  }
+}
+
+// Changed in its own buffer when plain ASCII, the text comes out as trimming then lower-casing give
+// it, ASCII ends around other text included.
+TEST(TextWhitespace, LowerCasingWhileTrimmingGivesWhatTheTwoStepsGive) {
+  const std::pair<std::string, std::string> cases[] = {
+      {" \tAbC dE\r\n", "abc de"},
+      {"\v\f A\tB \r", "a\tb"},
+      {" \t\n ", ""},
+      {"", ""},
+      {"PLAIN", "plain"},
+      {" \u00c9t\u00c9 ", "\u00e9t\u00e9"},
+      {"\u2028 Abc\r\n\u00a0", "abc"},
+      {"\u00a0ABC", "abc"},
+  };
+  for (const auto& [input, expected] : cases) {
+    SCOPED_TRACE(input);
+    EXPECT_EQ(lowercasedTrimmingWhitespaceAndNewlines(input), expected);
+    EXPECT_EQ(lowercasedTrimmingWhitespaceAndNewlines(input),
+              lowercased(trimmingWhitespaceAndNewlines(input)));
   }
 }
 

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 namespace velmora {
@@ -39,14 +40,6 @@ bool durationSaysConcentration(const std::optional<std::string>& duration) {
          std::string::npos;
 }
 
-std::vector<std::string> casterNames(const UVLClass::List& casters) {
-  std::vector<std::string> names;
-  for (const auto& caster : casters)
-    names.push_back(caster->name());
-  std::ranges::sort(names); // plain byte order: capitals first
-  return names;
-}
-
 std::string tagText(const std::vector<UVLTag>& tags) {
   std::vector<std::string> names;
   for (const UVLTag& tag : tags)
@@ -55,13 +48,7 @@ std::string tagText(const std::vector<UVLTag>& tags) {
 }
 
 std::string casterKey(const std::string& name) {
-  return platform::foundation::lowercased(trimmingWhitespaceAndNewlines(name));
-}
-
-UVLClass::List::const_iterator classNamed(const std::string& name, const UVLClass::List& classes) {
-  return std::ranges::find_if(classes, [wanted = casterKey(name)](const auto& uvlClass) {
-    return uvlClass->normalizedName() == wanted;
-  });
+  return platform::foundation::lowercasedTrimmingWhitespaceAndNewlines(name);
 }
 
 /// Every class, built-in and home-made, under its name: the first of the name in list order.
@@ -137,12 +124,16 @@ DnDImportCustomSpell DnDImportCustomSpell::fromStored(CustomPSpell& spell) {
   record.components = orNone(spell.components());
   record.duration = orNone(spell.duration());
   record.isRitual = spell.isRitual();
-  const UVLClass::List casters = uvlSpell.casterClasses();
-  record.casters = DnDImportSpellCasterClasses::fromClasses(casters);
+  // Each caster's name read once for its flags and its names: a home-made class's may be long.
+  std::vector<std::string> casterNames;
+  for (const auto& caster : uvlSpell.casterClasses())
+    casterNames.push_back(caster->name());
+  record.casters = DnDImportSpellCasterClasses::fromNames(casterNames);
   record.officialDescription = orNone(spell.officialDescription());
   record.additionalInfo = spell.additionalInformation().value_or("");
   record.damageDice = diceRecords(spell.damageDice());
-  record.allCasterNames = casterNames(casters);
+  std::ranges::sort(casterNames); // plain byte order: capitals first
+  record.allCasterNames = std::move(casterNames);
   record.source = DnDImportSource::fromStored(spell.source());
   record.appliedDamageIndex = spell.appliedDamageIndex();
   record.isConcentration = spell.isConcentration() || durationSaysConcentration(spell.duration());
@@ -184,20 +175,17 @@ UVLClass::List DnDImportCustomSpell::importCasterClasses() const {
   return mergedCasterClasses(std::move(casters), classesNamed(names));
 }
 
-UVLClass::List DnDImportCustomSpell::importCasterClasses(const StoredClassLookUp& storedNamed) const {
+DnDImportCustomSpell::ImportedCasters
+DnDImportCustomSpell::importCasterClasses(const StoredClassLookUp& storedNamed) const {
   UVLClass::List casters = this->casters.toClasses();
-  if (!allCasterNames || allCasterNames->empty()) return casters;
-  return mergedCasterClasses(std::move(casters), classesNamed(*allCasterNames, storedNamed));
-}
-
-std::vector<std::string> DnDImportCustomSpell::casterNamesNotAmong(const UVLClass::List& casters) const {
-  std::vector<std::string> missing;
-  for (const std::string& name : allCasterNames.value_or(std::vector<std::string>{}))
-    if (classNamed(name, casters) == casters.end() &&
-        std::ranges::none_of(missing,
-                             [&](const std::string& seen) { return casterKey(seen) == casterKey(name); }))
-      missing.push_back(name);
-  return missing;
+  if (!allCasterNames || allCasterNames->empty()) return {std::move(casters), {}};
+  // The names the merge compared stand for the classes: a home-made class's name may be long.
+  std::unordered_set<std::string> held;
+  ImportedCasters imported{
+      mergedCasterClasses(std::move(casters), classesNamed(*allCasterNames, storedNamed), held), {}};
+  for (const std::string& name : *allCasterNames)
+    if (held.insert(casterKey(name)).second) imported.namesNotAmong.push_back(name);
+  return imported;
 }
 
 } // namespace velmora

@@ -65,12 +65,15 @@ struct DnDImportCustomSpell {
   /// A stored home-made class by its name as the import's rule prepares it (`preparedForMatch`,
   /// trimmed); null when none is stored.
   using StoredClassLookUp = std::function<CustomPClass*(std::string_view key)>;
-  /// The same, with the home-made classes of a plain-ASCII name found by `storedNamed` (a batch's
-  /// index of stored names) rather than among every stored class.
-  UVLClass::List importCasterClasses(const StoredClassLookUp& storedNamed) const;
-  /// The names of `allCasterNames` that no class of `casters` has, each once: classes not stored
-  /// yet when the spell was.
-  std::vector<std::string> casterNamesNotAmong(const UVLClass::List& casters) const;
+  /// The classes as `importCasterClasses` finds them, with the home-made classes of a plain-ASCII
+  /// name found by `storedNamed` (a batch's index of stored names) rather than among every stored
+  /// class; and the names of `allCasterNames` that none of them has, each once: classes not stored
+  /// yet when the spell was. Each class's name is read once for both.
+  struct ImportedCasters {
+    UVLClass::List classes;
+    std::vector<std::string> namesNotAmong;
+  };
+  ImportedCasters importCasterClasses(const StoredClassLookUp& storedNamed) const;
 
   friend bool operator==(const DnDImportCustomSpell&, const DnDImportCustomSpell&) = default;
 };

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -186,6 +187,29 @@ TEST(DnDImportCustomSpell, NamedCastersJoinOnceByTrimmedCaseFreeName) {
     record.casters = c.casters;
     record.allCasterNames = c.allCasterNames;
     EXPECT_EQ(namesOf(importedCasters(record)), c.expected);
+  }
+}
+
+// A built-in class's flag is set by a class of its name, trimmed and ignoring case, however much
+// blank surrounds it; a long name that is more than blanks around one sets none.
+TEST(DnDImportSpellCasterClasses, FlagsComeFromNamesLikeTheBuiltInClasses) {
+  const std::string blanks(std::size_t{1} << 16, ' ');
+  const struct {
+    std::vector<std::string> names;
+    bool wizard;
+    bool cleric;
+  } cases[] = {
+      {{"Wizard"}, true, false},
+      {{blanks + "\twIZARD\n" + blanks, "cleric "}, true, true},
+      {{"Wizard " + std::string(std::size_t{1} << 16, 'x')}, false, false},
+      {{"Wizards", "Cler ic"}, false, false},
+      {{}, false, false},
+  };
+  for (const auto& c : cases) {
+    const DnDImportSpellCasterClasses flags = DnDImportSpellCasterClasses::fromNames(c.names);
+    EXPECT_EQ(flags.wizard, std::optional<bool>(c.wizard));
+    EXPECT_EQ(flags.cleric, std::optional<bool>(c.cleric));
+    EXPECT_EQ(flags.bard, std::optional<bool>(false));
   }
 }
 

@@ -27,6 +27,8 @@ struct DnDImportSpellCasterClasses {
   /// All eight flags written: true when the list holds a class named like that built-in class
   /// (trimmed, ignoring case; home-made classes count too), false otherwise.
   static DnDImportSpellCasterClasses fromClasses(const UVLClass::List& classes);
+  /// The same for the classes' names (`UVLClass::name`), read once by the caller.
+  static DnDImportSpellCasterClasses fromNames(const std::vector<std::string>& names);
 
   friend bool operator==(const DnDImportSpellCasterClasses&, const DnDImportSpellCasterClasses&) = default;
 };

@@ -84,21 +84,28 @@ platform::foundation::Status checkSubclassRecord(const DnDImportCustomSubclass& 
   return checkSubclass(values);
 }
 
-/// Inside a batch, a class whose weapon proficiencies name a magic item not stored yet takes them
-/// again once the batch has written everything, when one of the names it missed is stored by then:
-/// taken again for the same names, they would rewrite the class's row, name and all, for the value
-/// it holds. A later write of the class naming none takes that back.
-void weaponProficienciesAgainAtTheBatchsEnd(const DnDImportCustomClass& record, CustomPClass& written) {
-  BatchSave* batch = BatchSave::open();
-  if (batch == nullptr) return;
-  const std::optional<DnDImportEffectsObject>& proficiencies = record.weaponProficiencies;
+/// The equipment names of the class's weapon proficiencies that the batch has not stored yet (a
+/// magic item's). Looked up before the class is written: the look-up may first write what the
+/// batch holds unsaved, and with the class written, its row, a name of mebibytes and all, in the
+/// same turn.
+std::vector<ConnectorName> equipmentNotStoredYet(BatchSave& batch, const DnDImportCustomClass& record) {
   std::vector<ConnectorName> missed;
-  if (proficiencies)
+  if (record.weaponProficiencies)
     for (ConnectorName& connector :
-         ImportedEffectRecordView(*proficiencies).connectors(ConnectorList::equipment))
-      if (namesEquipmentNotStored(*batch, {connector})) missed.push_back(std::move(connector));
-  if (missed.empty()) return batch->linkAtEnd(&written, nullptr);
-  batch->linkAtEnd(&written, [batch, &written, proficiencies = *proficiencies, missed = std::move(missed)] {
+         ImportedEffectRecordView(*record.weaponProficiencies).connectors(ConnectorList::equipment))
+      if (namesEquipmentNotStored(batch, {connector})) missed.push_back(std::move(connector));
+  return missed;
+}
+
+/// Inside a batch, a class whose weapon proficiencies missed equipment not stored yet (`missed`)
+/// takes them again once the batch has written everything, when one of the names it missed is
+/// stored by then: taken again for the same names, they would rewrite the class's row, name and
+/// all, for the value it holds. A later write of the class naming none takes that back.
+void weaponProficienciesAgainAtTheBatchsEnd(BatchSave& batch, const DnDImportCustomClass& record,
+                                            CustomPClass& written, std::vector<ConnectorName> missed) {
+  if (missed.empty()) return batch.linkAtEnd(&written, nullptr);
+  batch.linkAtEnd(&written, [batch = &batch, &written, proficiencies = *record.weaponProficiencies,
+                             missed = std::move(missed)] {
     if (std::ranges::all_of(
             missed, [batch](const ConnectorName& name) { return namesEquipmentNotStored(*batch, {name}); }))
       return platform::foundation::Status{};
@@ -149,6 +156,9 @@ platform::foundation::Status ClassWrite::begin() {
 }
 
 Expected<CustomPClass*> ClassWrite::end(std::vector<UVLSpell> spells) {
+  BatchSave* batch = BatchSave::open();
+  std::vector<ConnectorName> missed =
+      batch ? equipmentNotStoredYet(*batch, record_) : std::vector<ConnectorName>{};
   for (const auto& caster : record_.importCasterClasses(importCasterClassList))
     if (caster) values_.spellcasting.spellcastingClasses.push_back(*caster);
   auto target = classToWrite(record_.name, previous_);
@@ -156,7 +166,7 @@ Expected<CustomPClass*> ClassWrite::end(std::vector<UVLSpell> spells) {
   values_.features = importedFeatures(record_.newFeatures);
   if (record_.customSpellList) values_.spellcasting.customSpellList = std::move(spells);
   auto written = mastermind(*target, values_);
-  if (written) weaponProficienciesAgainAtTheBatchsEnd(record_, **written);
+  if (written && batch) weaponProficienciesAgainAtTheBatchsEnd(*batch, record_, **written, std::move(missed));
   return written;
 }
 

@@ -80,18 +80,20 @@ platform::foundation::Expected<CustomPSpell*> writeSpell(const DnDImportCustomSp
   // Inside a batch its index of stored names finds the home-made casters: the list of every class
   // by name would be read again each time the batch has written a class, its rows written first.
   BatchSave* batch = BatchSave::open();
-  const UVLClass::List casters =
-      batch ? record.importCasterClasses([batch](std::string_view key) -> CustomPClass* {
-        // A failed read is the batch's to stop on (`stopOnFailedReads`); meanwhile it finds none.
-        auto stored = batch->storedNamedByKey<CustomPClass>(key);
-        return stored ? *stored : nullptr;
-      })
-            : record.importCasterClasses();
-  SpellValues values = record.toSpellValues(casters);
-  const auto source = record.sourceModel();
-  values.source = source.get();
-  auto written = mastermind(previous, values);
-  if (written) linkCastersOfTheBatch(**written, record.casterNamesNotAmong(casters));
+  const auto write = [&](const UVLClass::List& casters) {
+    SpellValues values = record.toSpellValues(casters);
+    const auto source = record.sourceModel();
+    values.source = source.get();
+    return mastermind(previous, values);
+  };
+  if (batch == nullptr) return write(record.importCasterClasses());
+  auto casters = record.importCasterClasses([batch](std::string_view key) -> CustomPClass* {
+    // A failed read is the batch's to stop on (`stopOnFailedReads`); meanwhile it finds none.
+    auto stored = batch->storedNamedByKey<CustomPClass>(key);
+    return stored ? *stored : nullptr;
+  });
+  auto written = write(casters.classes);
+  if (written) linkCastersOfTheBatch(**written, std::move(casters.namesNotAmong));
   return written;
 }
 

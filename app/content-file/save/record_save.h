@@ -193,17 +193,18 @@ platform::foundation::Expected<Entity*> storedEntityNamed(std::string_view name)
 
 /// The record as it updates `previous`: every optional key it leaves empty (its file did not carry
 /// it, and a new record would take the key's default) keeps the value of `stored`, the stored item's
-/// own record. Without that record, a record that carries no tags keeps the stored ones.
+/// own record, moved out of it. Without that record, a record that carries no tags keeps the
+/// stored ones.
 template <class Record, class Entity>
 Record keepingStoredFields(Record updated, const Entity* previous,
-                           const std::optional<Record>& stored = std::nullopt) {
+                           std::optional<Record> stored = std::nullopt) {
   if (!previous) return updated;
   if constexpr (requires { record::Schema<Record>::keys(); }) {
     if (stored) {
       record::forEachKey<Record>([&](const auto& key) {
         auto& member = updated.*key.member;
         if constexpr (record::isOptional<std::remove_cvref_t<decltype(member)>>) {
-          if (!member) member = (*stored).*key.member;
+          if (!member) member = std::move((*stored).*key.member);
         }
       });
       return updated;
@@ -479,7 +480,8 @@ recordUpdate(const HomeMadeKind<Record, Entity>& kind, const Record& record) {
   else if (previous && kind.storedRecord)
     storedRecord = kind.storedRecord(*previous);
   return RecordUpdate<Record, Entity>{.previous = previous,
-                                      .record = keepingStoredFields(record, previous, storedRecord),
+                                      .record =
+                                          keepingStoredFields(record, previous, std::move(storedRecord)),
                                       .batch = batch,
                                       .longName = name.size() >= kLongName};
 }

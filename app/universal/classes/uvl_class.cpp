@@ -30,7 +30,7 @@ std::string UVLClass::name() const {
 }
 
 std::string UVLClass::normalizedName() const {
-  return platform::foundation::lowercased(platform::foundation::trimmingWhitespaceAndNewlines(name()));
+  return platform::foundation::lowercasedTrimmingWhitespaceAndNewlines(name());
 }
 
 platform::graphics::Color UVLClass::color() const {

@@ -1222,6 +1222,25 @@ TEST_F(ImportMenuTest, AClassNamedByALongTextIsCopiedAFewTimesATurnAtMost) {
       << "the spell's casters";
 }
 
+// The same class's file opened in the menu: its preview copies the name a few times a turn at
+// most, its tree made from a step of its own rather than in the step that took its records' names.
+TEST_F(ImportMenuTest, APreviewOfAClassNamedByALongTextCopiesItAFewTimesATurnAtMost) {
+  auto teacher = record::decodeFile<DnDImportCustomClass>(corpusFile("customClass-full.json"));
+  ASSERT_TRUE(teacher);
+  teacher->name = "Teacher " + std::string(std::size_t{1} << 20, 'x');
+  if (!LongCopies::watched(teacher->name.size())) GTEST_SKIP() << "allocations are watched by the sanitizer";
+  const fs::path shared = file("Teacher.quorin", fileOf(*teacher));
+  std::size_t most = 0;
+  {
+    LongCopies copies(teacher->name.size());
+    openMenu({shared});
+    waitForReading();
+    most = copies.mostInATurn();
+  }
+  ASSERT_NE(findPart("Import All"), nullptr);
+  EXPECT_LE(most, 5U) << "copies of the long name in a turn";
+}
+
 /// Renames the one stored object of its kind named `from`, as its creator would.
 template <class Entity>
 void renameStored(const std::vector<Entity*>& stored, const std::string& from, const std::string& to) {

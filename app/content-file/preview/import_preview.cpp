@@ -219,6 +219,9 @@ Steps buildImportTree(BatchClassification& classification, DnDImportBatch& clean
   StateLookup states;
   Steps naming = states.take(classification);
   co_await naming;
+  // The tree from a step of its own: a part done goes on in the step of the part before, and a
+  // record named by mebibytes costs the taking of its name and its node milliseconds each.
+  co_yield stepEnd;
   const TreeBuilder builder(states);
   std::vector<Steps> lists;
   forEachBatchList([&](auto list) { lists.push_back(groupOf(list, builder, cleaned, groups)); });

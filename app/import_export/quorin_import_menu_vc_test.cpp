@@ -14,6 +14,7 @@
 #include "app/content-file/export/dnd_importer.h"
 #include "app/content-file/import/batch/testing/batch_fixtures.h"
 #include "app/content-file/import/campaign_import.h"
+#include "app/content-file/records/dnd_import_custom_background.h"
 #include "app/content-file/records/dnd_import_custom_eldritch_invocation.h"
 #include "app/content-file/records/dnd_import_custom_language.h"
 #include "app/content-file/records/dnd_import_custom_spell.h"
@@ -778,6 +779,42 @@ TEST_F(ImportMenuTest, ASubclassOrAnInvocationSharedWithHundredsOfSpellsWritesTh
     EXPECT_EQ(getCustomSpells().size(), static_cast<std::size_t>(kSpells));
     EXPECT_FALSE(viewContext().hasChanges()) << "the import is stored";
   }
+}
+
+// A background listing hundreds of home-made features, shared alone in a file: the import writes
+// its features a few a turn, as a list's spells are written, and stores the background with all
+// of them.
+TEST_F(ImportMenuTest, ABackgroundSharedWithHundredsOfFeaturesWritesThemAFewATurn) {
+  constexpr std::size_t kFeatures = 600;
+  auto background = *record::decodeFile<DnDImportCustomBackground>(corpusFile("customBackground-full.json"));
+  background.name = "Ember Hermit";
+  const DnDImportFeat first = background.features.value().at(0);
+  background.features.emplace();
+  for (std::size_t n = 1; n <= kFeatures; ++n) {
+    DnDImportFeat feature = first;
+    feature.name = "Ember Feature " + std::to_string(n);
+    feature.customFeat = std::make_shared<DnDImportCustomFeature>(*first.customFeat);
+    feature.customFeat->name = feature.name;
+    feature.customFeat->type = "leveledFeature"; // the corpus's type names no kind, and is refused
+    background.features->push_back(std::move(feature));
+  }
+  const fs::path path = file("Ember Hermit.quorin", fileOf(background));
+  std::size_t most = 0;
+  std::size_t total = 0;
+  {
+    const LinesInATurn written("Feature : new saved ");
+    importAll(path);
+    most = written.most();
+    total = written.total();
+  }
+  ASSERT_NE(findPart("You now have a bunch of new options to play with!"), nullptr);
+  EXPECT_EQ(total, kFeatures) << "features written";
+  EXPECT_LE(most, 2U) << "features written in one turn";
+  const std::vector<CustomPBackground*> stored = getCustomBackgrounds();
+  ASSERT_EQ(stored.size(), 1U);
+  EXPECT_EQ(backgroundRecord(*stored.front()).features.value_or(std::vector<DnDImportFeat>{}).size(),
+            kFeatures);
+  EXPECT_FALSE(viewContext().hasChanges()) << "the import is stored";
 }
 
 std::uint64_t kindStamp(std::string_view entity) {

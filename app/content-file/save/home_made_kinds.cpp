@@ -145,10 +145,35 @@ platform::foundation::Status checkBackground(const DnDImportCustomBackground& re
       .status();
 }
 
+/// A background with its features, in one save, in parts: its numbers checked, each of its
+/// features, then the background. A file may list thousands, too many to write in one turn.
+class BackgroundWrite final : public WriteInParts<CustomPBackground> {
+public:
+  BackgroundWrite(DnDImportCustomBackground record, CustomPBackground* previous)
+      : record_(std::move(record)), previous_(previous), featureKind_(featureKindForOneList()) {}
+
+  std::size_t parts() const override { return 1 + (record_.features ? record_.features->size() : 0); }
+  platform::foundation::Status part(std::size_t index) override {
+    if (index == 0) return checkBackground(record_);
+    if (auto feature = importedFeature(*featureKind_, (*record_.features)[index - 1]))
+      features_.push_back(std::move(feature));
+    return {};
+  }
+  platform::foundation::Expected<CustomPBackground*> last() override {
+    return writeBackground(record_, features_, previous_);
+  }
+
+private:
+  DnDImportCustomBackground record_;
+  CustomPBackground* previous_;
+  std::shared_ptr<const HomeMadeKind<DnDImportCustomFeature, CustomPFeature>> featureKind_;
+  UVLFeatureContainerList features_;
+};
+
 platform::foundation::Expected<CustomPBackground*>
 writeBackgroundWithFeatures(const DnDImportCustomBackground& record, CustomPBackground* previous) {
-  if (auto refused = checkBackground(record); !refused) return std::move(refused).error();
-  return writeBackground(record, importedFeatures(record.features), previous);
+  BackgroundWrite write(record, previous);
+  return writeAllParts(write);
 }
 
 std::vector<std::string> builtInBackgroundNames() {
@@ -245,7 +270,11 @@ const HomeMadeKind<DnDImportCustomBackground, CustomPBackground> backgroundImpor
     .name = recordName<DnDImportCustomBackground>,
     .builtInNames = builtInBackgroundNames,
     .write = writeBackgroundWithFeatures,
-    .storedRecord = backgroundRecord};
+    .storedRecord = backgroundRecord,
+    .writeInParts = [](DnDImportCustomBackground record,
+                       CustomPBackground* previous) -> std::unique_ptr<WriteInParts<CustomPBackground>> {
+      return std::make_unique<BackgroundWrite>(std::move(record), previous);
+    }};
 
 const HomeMadeKind<DnDImportCustomDeity, CustomPDeity> deityImportKind{
     .kindWord = "Deity",

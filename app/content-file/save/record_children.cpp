@@ -25,16 +25,6 @@ std::vector<std::string> builtInFeatureNames() {
 
 namespace {
 
-/// One home-made feature of a feature list, written by the feature rules; the built-in feature of
-/// its name when one has it, none when the store refused it.
-std::shared_ptr<UVLFeatureContainer>
-importedFeature(const HomeMadeKind<DnDImportCustomFeature, CustomPFeature>& kind,
-                const DnDImportCustomFeature& feature) {
-  std::optional<std::string> builtIn;
-  if (CustomPFeature* written = writeCarried(kind, feature, &builtIn)) return convert(written);
-  return builtIn ? builtInFeature(DnDImportFeat{false, feature.name, nullptr}) : nullptr;
-}
-
 /// Whether the batch has stored no home-made `Entity` of the name (a failed read counts as stored).
 template <class Entity>
 bool notStored(BatchSave& batch, const std::string& name) {
@@ -193,16 +183,27 @@ platform::foundation::Expected<CustomPFeature*> writeFeatureWithVariants(const D
                                  gNestedGroups ? *gNestedGroups : CarriedGroupResolutions{});
 }
 
+std::shared_ptr<UVLFeatureContainer>
+importedFeature(const HomeMadeKind<DnDImportCustomFeature, CustomPFeature>& kind,
+                const DnDImportFeat& entry) {
+  const DnDImportCustomFeature* homeMade = entry.homeMadeFeature();
+  if (homeMade == nullptr) return builtInFeature(entry);
+  std::optional<std::string> builtIn;
+  if (CustomPFeature* written = writeCarried(kind, *homeMade, &builtIn)) return convert(written);
+  return builtIn ? builtInFeature(DnDImportFeat{false, homeMade->name, nullptr}) : nullptr;
+}
+
 UVLFeatureContainerList importedFeatures(const std::optional<std::vector<DnDImportFeat>>& entries) {
   UVLFeatureContainerList features;
   if (!entries || entries->empty()) return features;
-  const auto kind = kindForOneList(featureKind());
-  for (const DnDImportFeat& entry : *entries) {
-    const DnDImportCustomFeature* homeMade = entry.homeMadeFeature();
-    if (auto feature = homeMade ? importedFeature(*kind, *homeMade) : builtInFeature(entry))
-      features.push_back(std::move(feature));
-  }
+  const auto kind = featureKindForOneList();
+  for (const DnDImportFeat& entry : *entries)
+    if (auto feature = importedFeature(*kind, entry)) features.push_back(std::move(feature));
   return features;
+}
+
+std::shared_ptr<const HomeMadeKind<DnDImportCustomFeature, CustomPFeature>> featureKindForOneList() {
+  return kindForOneList(featureKind());
 }
 
 std::optional<UVLSpell> importedSpell(const HomeMadeKind<DnDImportCustomSpell, CustomPSpell>& kind,

@@ -73,9 +73,17 @@ private:
 platform::foundation::Expected<CustomPFeature*> writeFeatureWithVariants(const DnDImportCustomFeature& record,
                                                                          CustomPFeature* previous);
 
-/// The features a record's feature list names, its home-made ones written first; one the store
-/// refuses is left out.
+/// The feature one entry of a record's feature list names, a home-made one written first by `kind`
+/// (the features' kind as one list saves it): as stored, or the built-in feature of its name when
+/// one has it; none when the store refused it.
+std::shared_ptr<UVLFeatureContainer>
+importedFeature(const HomeMadeKind<DnDImportCustomFeature, CustomPFeature>& kind, const DnDImportFeat& entry);
+/// The features a record's feature list names, each as `importedFeature` gives it; one that is none
+/// is left out.
 UVLFeatureContainerList importedFeatures(const std::optional<std::vector<DnDImportFeat>>& entries);
+
+/// The features' kind as one list saves it, for `importedFeature`.
+std::shared_ptr<const HomeMadeKind<DnDImportCustomFeature, CustomPFeature>> featureKindForOneList();
 
 /// The spell one entry of a record's spell list names, a home-made one written first by `kind` (the
 /// spells' kind as one list saves it): as stored (as the built-in spell of its name when one refused

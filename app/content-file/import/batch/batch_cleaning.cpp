@@ -69,6 +69,16 @@ void addFeatures(const std::optional<std::vector<DnDImportFeat>>& entries,
     if (entry.customFeat) features.push_back(*entry.customFeat);
 }
 
+/// `addFeatures` a feature a small step: a file's background may list thousands.
+Steps addFeaturesInSteps(const std::optional<std::vector<DnDImportFeat>>& entries,
+                         std::vector<DnDImportCustomFeature>& features) {
+  if (!entries) co_return;
+  for (const DnDImportFeat& entry : *entries) {
+    if (entry.customFeat) features.push_back(*entry.customFeat);
+    co_yield smallStepEnd;
+  }
+}
+
 constexpr std::array featureGroupKinds{
     quorin::DnDFeatureGroupType::custom, quorin::DnDFeatureGroupType::fightingStyle,
     quorin::DnDFeatureGroupType::metamagicAugment, quorin::DnDFeatureGroupType::pactBoon,
@@ -110,7 +120,8 @@ Steps attachedFeatures(const DnDImportBatch& batch, std::vector<DnDImportCustomF
     co_yield stepEnd;
   }
   for (const DnDImportCustomBackground& background : batch.backgrounds) {
-    addFeatures(background.features, features);
+    Steps adding = addFeaturesInSteps(background.features, features);
+    co_await adding;
     co_yield stepEnd;
   }
   if (batch.magicItems)

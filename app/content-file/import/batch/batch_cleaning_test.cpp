@@ -216,6 +216,40 @@ TEST(BatchFlattening, NestedRecordsStandInTheirKindsOnceTheFirstWinning) {
   EXPECT_EQ(flattened(DnDImportBatch{}).totalCount(), 0u);
 }
 
+// A file's background may list thousands of features: the preview's cleaning and flattening take
+// them a few a step, so that the window answers meanwhile, not all in the background's step.
+TEST(BatchFlattening, ABackgroundsFeaturesAreTakenAFewAStep) {
+  constexpr std::size_t kFeatures = 640;
+  DnDImportBatch batch;
+  auto background = namedRecord<DnDImportCustomBackground>("Ember Hermit");
+  background.features.emplace();
+  Names names;
+  for (std::size_t n = 1; n <= kFeatures; ++n) {
+    names.push_back("Ember Feature " + std::to_string(n));
+    background.features->push_back(homeMadeFeat(names.back()));
+  }
+  batch.backgrounds = {background};
+  const auto stepsOf = [](platform::foundation::Steps work) {
+    std::size_t steps = 1;
+    while (!work.step())
+      ++steps;
+    return steps;
+  };
+  const std::size_t fewest = kFeatures / platform::foundation::kSmallStepsAStep;
+
+  DnDImportBatch flat;
+  EXPECT_GE(stepsOf(flatten(batch, flat)), fewest);
+  EXPECT_EQ(namesOf(flat.feats), names);
+  EXPECT_EQ(namesOf(flat.backgrounds), (Names{"Ember Hermit"}));
+
+  std::vector<LeftOutRecord> leftOut;
+  LogCapture log;
+  // The features gathered from the background, then their names, each a few a step.
+  EXPECT_GE(stepsOf(cleanFeatures(batch, leftOut)), 2 * fewest);
+  EXPECT_TRUE(log.contains("=====batch feature cleaning : attached 640, original 0, uniques 0====="));
+  EXPECT_EQ(leftOut, std::vector<LeftOutRecord>{});
+}
+
 TEST(BatchConcatenation, JoinsListByListAndDropsCharacters) {
   DnDImportBatch first;
   first.spells = {namedRecord<DnDImportCustomSpell>("A")};

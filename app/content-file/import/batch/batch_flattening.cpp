@@ -47,8 +47,13 @@ public:
   }
 
   void addFeatures(const std::optional<std::vector<DnDImportFeat>>& entries) {
-    for (const DnDImportFeat& entry : entries.value_or(std::vector<DnDImportFeat>{}))
-      if (entry.customFeat) add(UVLType::feature, *entry.customFeat, false);
+    if (!entries) return;
+    for (const DnDImportFeat& entry : *entries)
+      addFeature(entry);
+  }
+
+  void addFeature(const DnDImportFeat& entry) {
+    if (entry.customFeat) add(UVLType::feature, *entry.customFeat, false);
   }
 
   void addLanguages(const std::optional<std::vector<DnDImportLanguage>>& entries) {
@@ -123,6 +128,15 @@ Steps addEach(Flattening& flat, UVLType kind, std::span<const Record> records) {
   }
 }
 
+/// The features a record lists, a feature a small step: a file's background may list thousands.
+Steps addFeaturesInSteps(Flattening& flat, const std::optional<std::vector<DnDImportFeat>>& entries) {
+  if (!entries) co_return;
+  for (const DnDImportFeat& entry : *entries) {
+    flat.addFeature(entry);
+    co_yield smallStepEnd;
+  }
+}
+
 } // namespace
 
 Steps flatten(const DnDImportBatch& cleaned, DnDImportBatch& result) {
@@ -154,8 +168,9 @@ Steps flatten(const DnDImportBatch& cleaned, DnDImportBatch& result) {
   }
   for (const DnDImportCustomBackground& background : cleaned.backgrounds) {
     flat.add(UVLType::background, background, true);
-    flat.addFeatures(background.features);
     co_yield stepEnd;
+    Steps features = addFeaturesInSteps(flat, background.features);
+    co_await features;
   }
   using D = DnDImportBatch;
   std::array lists{

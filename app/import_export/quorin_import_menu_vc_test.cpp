@@ -1278,6 +1278,34 @@ TEST_F(ImportMenuTest, APreviewOfAClassNamedByALongTextCopiesItAFewTimesATurnAtM
   EXPECT_LE(most, 5U) << "copies of the long name in a turn";
 }
 
+// A roll table named by a long text prepares its name once for the look-up of its stored twin, on a
+// turn of its own, and hands it on to the write, which the look-up's turn leads into: the name was
+// prepared again for the write's table of tiers, and the three held the window together.
+TEST_F(ImportMenuTest, ARollTableNamedByALongTextIsCopiedAFewTimesATurnAtMost) {
+  auto weather = record::decodeFile<DnDImportRollTableDMTile>(corpusFile("rollTableDMS-full.json"));
+  ASSERT_TRUE(weather);
+  weather->name = "Weather " + std::string(std::size_t{1} << 20, 'x');
+  if (!LongCopies::watched(weather->name.size())) GTEST_SKIP() << "allocations are watched by the sanitizer";
+  openMenu({file("Weather.quorin", fileOf(*weather))});
+  waitForReading();
+  tap("Import All");
+  settle();
+  std::size_t most = 0;
+  {
+    LongCopies copies(weather->name.size());
+    tap("Yes");
+    settle(3);
+    most = copies.mostInATurn();
+  }
+  ASSERT_NE(findPart("You now have a bunch of new options to play with!"), nullptr);
+  EXPECT_LE(most, 5U) << "copies of the long name in a turn";
+  const auto stored = allDMScreenTileObjects(DMScreenTileKinds::all());
+  EXPECT_EQ(
+      std::ranges::count_if(stored, [&](const UVLObjectPtr& tile) { return tile->name() == weather->name; }),
+      1)
+      << "the table stored once by its name";
+}
+
 /// Renames the one stored object of its kind named `from`, as its creator would.
 template <class Entity>
 void renameStored(const std::vector<Entity*>& stored, const std::string& from, const std::string& to) {

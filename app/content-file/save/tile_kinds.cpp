@@ -44,8 +44,9 @@ struct TileSaveKind {
   std::string pluralKind;
   /// Where a tile option holds a tile of this kind.
   Entity* UVLDMScreenOption::*field;
-  /// Writes the record as new (no existing tile) or over `existing`, in one save.
-  std::function<void(const Record&, Entity* existing, TileWritten<Entity>)> write;
+  /// Writes the record, whose name by the import name rule is `key`, as new (no existing tile) or
+  /// over `existing`, in one save.
+  std::function<void(const Record&, const std::string& key, Entity* existing, TileWritten<Entity>)> write;
 };
 
 template <class Record>
@@ -71,9 +72,8 @@ Expected<UVLObjectList> storedTilesForImport() {
   return tiles;
 }
 
-/// The first stored tile of `name` by the import name rule, of whatever tile kind.
-std::optional<UVLDMScreenOption> tileNamed(const UVLObjectList& tiles, std::string_view name) {
-  const std::string key = importNameKey(name);
+/// The first stored tile whose name is `key` by the import name rule, of whatever tile kind.
+std::optional<UVLDMScreenOption> tileNamed(const UVLObjectList& tiles, const std::string& key) {
   for (const UVLObjectPtr& tile : tiles)
     if (tile && tile->dmScreen && importNameKey(tile->name()) == key) return tile->dmScreen;
   return std::nullopt;
@@ -84,8 +84,9 @@ std::optional<UVLDMScreenOption> tileNamed(const UVLObjectList& tiles, std::stri
 /// the list's own writes changed the store, rather than every stored tile read for every record.
 class StoredTileIndex {
 public:
-  /// The first stored tile of `name`, of whatever tile kind; none when none has it.
-  Expected<std::optional<UVLDMScreenOption>> named(std::string_view name) {
+  /// The first stored tile whose name is `key` by the import name rule, of whatever tile kind;
+  /// none when none has it.
+  Expected<std::optional<UVLDMScreenOption>> named(const std::string& key) {
     if (!isCurrent()) {
       const auto tiles = storedTilesForImport();
       if (!tiles) return tiles.error();
@@ -94,15 +95,15 @@ public:
         if (tile && tile->dmScreen) byKey_.emplace(importNameKey(tile->name()), *tile->dmScreen);
       keepStamp();
     }
-    const auto found = byKey_.find(importNameKey(name));
+    const auto found = byKey_.find(key);
     if (found == byKey_.end()) return std::optional<UVLDMScreenOption>();
     return std::optional(found->second);
   }
 
   /// Takes in a tile the list wrote in the same turn as it looked the name up, so that nothing
   /// else can have changed the store in between; `forget` is for a write that ended later.
-  void wroteNow(const UVLDMScreenOption& tile) {
-    byKey_.emplace(importNameKey(tile.name()), tile);
+  void wroteNow(const std::string& key, const UVLDMScreenOption& tile) {
+    byKey_.emplace(key, tile);
     keepStamp();
   }
   void forget() { stamp_.reset(); }
@@ -141,44 +142,63 @@ foundation::Status checkTileLook(const Record& record) {
   return check.int16("color", record.color).int16("icon", record.icon).status();
 }
 
+/// Looks the record up by `key` and writes it, on one turn so that nothing else changes the store
+/// in between.
 template <class Record, class Entity>
-void importTile(const TileSaveKind<Record, Entity>& kind, const Record& record,
-                std::shared_ptr<StoredTileIndex> stored, ImportCompletion completion) {
-  platform::services::MainQueue::main().async([&kind, record, stored, completion] {
+void writeTile(const TileSaveKind<Record, Entity>& kind,
+               const std::shared_ptr<const std::vector<Record>>& list, std::size_t index,
+               const std::shared_ptr<const std::string>& key, const std::shared_ptr<StoredTileIndex>& stored,
+               const ImportCompletion& completion) {
+  const Record& record = (*list)[index];
+  const std::string kindWord = kind.kind.proper();
+  const auto named = stored->named(*key);
+  if (!named) return completion(ImportResult::failed(kindWord, record.name, named.error().message));
+  const std::optional<UVLDMScreenOption>& match = *named;
+  if (match && (*match).*kind.field == nullptr) return completion(blockedByTile(*match));
+  Entity* existing = match ? (*match).*kind.field : nullptr;
+  // A roll table's combination tables are tiles of their own that the index would not hold.
+  bool writesOneTile = true;
+  if constexpr (requires { record.combinationTables; })
+    writesOneTile = !record.combinationTables || record.combinationTables->empty();
+  auto writing = std::make_shared<bool>(true);
+  kind.write(record, *key, existing,
+             [&kind, kindWord, list, index, key, existing, stored, writing, writesOneTile,
+              completion](auto written, auto note) {
+               if (written && *writing && writesOneTile)
+                 stored->wroteNow(*key, tileOption(kind.field, *written));
+               else
+                 stored->forget();
+               platform::services::MainQueue::main().async(
+                   [&kind, kindWord, list, index, existing, completion, written, note] {
+                     if (!written)
+                       return completion(
+                           ImportResult::failed(kindWord, (*list)[index].name, written.error().message));
+                     const UVLDMScreenOption option = tileOption(kind.field, *written);
+                     ImportResult result = existing ? ImportResult::updated(option)
+                                                    : ImportResult::saved(kindWord, option.name(), option);
+                     result.reason = note;
+                     completion(std::move(result));
+                   });
+             });
+  *writing = false;
+}
+
+/// The record's name is prepared on a turn of its own, before the look-up and the write: on one
+/// turn, the three would hold the window for a name of many megabytes.
+template <class Record, class Entity>
+void importTile(const TileSaveKind<Record, Entity>& kind, std::shared_ptr<const std::vector<Record>> list,
+                std::size_t index, std::shared_ptr<StoredTileIndex> stored, ImportCompletion completion) {
+  platform::services::MainQueue::main().async([&kind, list, index, stored, completion] {
+    const Record& record = (*list)[index];
     const std::string kindWord = kind.kind.proper();
     if (auto unnamed = refusedWithoutName(record.name))
       return completion(ImportResult::failed(kindWord, record.name, unnamed->message));
     if (const auto look = checkTileLook(record); !look)
       return completion(ImportResult::failed(kindWord, record.name, look.error().message));
-    const auto named = stored->named(record.name);
-    if (!named) return completion(ImportResult::failed(kindWord, record.name, named.error().message));
-    const std::optional<UVLDMScreenOption>& match = *named;
-    if (match && (*match).*kind.field == nullptr) return completion(blockedByTile(*match));
-    Entity* existing = match ? (*match).*kind.field : nullptr;
-    // A roll table's combination tables are tiles of their own that the index would not hold.
-    bool writesOneTile = true;
-    if constexpr (requires { record.combinationTables; })
-      writesOneTile = !record.combinationTables || record.combinationTables->empty();
-    auto writing = std::make_shared<bool>(true);
-    kind.write(record, existing,
-               [&kind, kindWord, name = record.name, existing, stored, writing, writesOneTile,
-                completion](auto written, auto note) {
-                 if (written && *writing && writesOneTile)
-                   stored->wroteNow(tileOption(kind.field, *written));
-                 else
-                   stored->forget();
-                 platform::services::MainQueue::main().async(
-                     [&kind, kindWord, name, existing, completion, written, note] {
-                       if (!written)
-                         return completion(ImportResult::failed(kindWord, name, written.error().message));
-                       const UVLDMScreenOption option = tileOption(kind.field, *written);
-                       ImportResult result = existing ? ImportResult::updated(option)
-                                                      : ImportResult::saved(kindWord, option.name(), option);
-                       result.reason = note;
-                       completion(std::move(result));
-                     });
-               });
-    *writing = false;
+    auto key = std::make_shared<const std::string>(importNameKey(record.name));
+    platform::services::MainQueue::main().async([&kind, list, index, key, stored, completion] {
+      writeTile(kind, list, index, key, stored, completion);
+    });
   });
 }
 
@@ -191,16 +211,16 @@ void saveTiles(const TileSaveKind<Record, Entity>& kind, std::vector<Record> rec
       list->size(), kind.kind.proper(), kind.pluralKind,
       [list](std::size_t index) { return (*list)[index].name; },
       [&kind, list, stored](std::size_t index, ImportCompletion done) {
-        importTile(kind, (*list)[index], stored, std::move(done));
+        importTile(kind, list, index, stored, std::move(done));
       },
       std::move(progress), std::move(completion));
 }
 
 /// A writer that answers at once and leaves nothing out, as a tile kind's write.
 template <class Record, class Entity>
-std::function<void(const Record&, Entity*, TileWritten<Entity>)>
+std::function<void(const Record&, const std::string&, Entity*, TileWritten<Entity>)>
 tileWrittenAtOnce(Expected<Entity*> (*writer)(const Record&, Entity*)) {
-  return [writer](const Record& record, Entity* existing, TileWritten<Entity> done) {
+  return [writer](const Record& record, const std::string&, Entity* existing, TileWritten<Entity> done) {
     done(inOneSave<Entity>([&] { return writer(record, existing); }), std::nullopt);
   };
 }
@@ -223,8 +243,8 @@ Expected<CDMSGlossaryDropdown*> writeImportedGlossary(const DnDImportGlossaryDro
 }
 
 /// A picture its file holds that a picked file would be refused for is left out, and said so.
-void writeImportedScrollableImage(const DnDImportScrollableImageDMTile& record, CDMSScrollableImage* existing,
-                                  TileWritten<CDMSScrollableImage> done) {
+void writeImportedScrollableImage(const DnDImportScrollableImageDMTile& record, const std::string&,
+                                  CDMSScrollableImage* existing, TileWritten<CDMSScrollableImage> done) {
   std::optional<platform::graphics::Image> picture;
   std::optional<std::string> note;
   if (!record.image.empty()) {
@@ -240,8 +260,8 @@ void writeImportedScrollableImage(const DnDImportScrollableImageDMTile& record, 
        std::move(note));
 }
 
-void writeImportedCompendiumGroup(const DnDImportCompendiumGroupDMTile& record, CDMSCompendiumGroup* existing,
-                                  TileWritten<CDMSCompendiumGroup> done) {
+void writeImportedCompendiumGroup(const DnDImportCompendiumGroupDMTile& record, const std::string&,
+                                  CDMSCompendiumGroup* existing, TileWritten<CDMSCompendiumGroup> done) {
   getAllObjects([record, existing, done](const UVLObjectList& candidates) {
     record.resolveItems(candidates, [record, existing, done](const UVLObjectList& items) {
       std::optional<std::string> note;
@@ -281,14 +301,15 @@ struct RollTableImport {
   std::vector<std::string> leftOut;
 };
 
-Expected<CDMSRollTable*> writeRollTableWithTiers(const DnDImportRollTableDMTile& record,
+Expected<CDMSRollTable*> writeRollTableWithTiers(const DnDImportRollTableDMTile& record, std::string key,
                                                  CDMSRollTable* existing, RollTableImport& run);
 
 /// One combination table stored as a roll table of its own (or over the stored one of its name);
 /// none when it is left out or blocked by a tile of another kind.
 Expected<std::optional<UVLDMScreenOption>> writeCombinationTable(const DnDImportRollTableDMTile& tier,
                                                                  RollTableImport& run) {
-  if (std::ranges::find(run.lineage, importNameKey(tier.name)) != run.lineage.end()) {
+  std::string key = importNameKey(tier.name);
+  if (std::ranges::find(run.lineage, key) != run.lineage.end()) {
     foundation::log("combination table " + quorin::nameInMessage(tier.name) +
                     " names a table it belongs to and is left out");
     run.leftOut.push_back(tier.name);
@@ -296,21 +317,21 @@ Expected<std::optional<UVLDMScreenOption>> writeCombinationTable(const DnDImport
   }
   const auto tiles = storedTilesForImport();
   if (!tiles) return tiles.error();
-  const auto match = tileNamed(*tiles, tier.name);
+  const auto match = tileNamed(*tiles, key);
   if (match && match->customRollTable == nullptr) {
     foundation::log("Roll table : duplicate/no update " + quorin::nameInMessage(tier.name));
     return std::optional<UVLDMScreenOption>();
   }
-  auto written = writeRollTableWithTiers(tier, match ? match->customRollTable : nullptr, run);
+  auto written = writeRollTableWithTiers(tier, std::move(key), match ? match->customRollTable : nullptr, run);
   if (!written) return written.error();
   foundation::log(std::string("Roll table : ") + (match ? "updated " : "new saved ") +
                   quorin::nameInMessage(tier.name));
   return std::optional(tileOption(&UVLDMScreenOption::customRollTable, *written));
 }
 
-Expected<CDMSRollTable*> writeRollTableWithTiers(const DnDImportRollTableDMTile& record,
+Expected<CDMSRollTable*> writeRollTableWithTiers(const DnDImportRollTableDMTile& record, std::string key,
                                                  CDMSRollTable* existing, RollTableImport& run) {
-  run.lineage.push_back(importNameKey(record.name));
+  run.lineage.push_back(std::move(key));
   std::vector<UVLDMScreenOption> tiers;
   for (const DnDImportRollTableDMTile& tier : tiersOf(record)) {
     auto option = writeCombinationTable(tier, run);
@@ -382,12 +403,13 @@ std::optional<std::string> leftOutTiersNote(const std::vector<std::string>& name
          quorin::listedWithAnd(named) + "): " + std::string(kReason);
 }
 
-void writeImportedRollTable(const DnDImportRollTableDMTile& record, CDMSRollTable* existing,
-                            TileWritten<CDMSRollTable> done) {
+void writeImportedRollTable(const DnDImportRollTableDMTile& record, const std::string& key,
+                            CDMSRollTable* existing, TileWritten<CDMSRollTable> done) {
   if (auto refused = checkRollTableTree(record); !refused)
     return done(std::move(refused).error(), std::nullopt);
   RollTableImport run;
-  auto written = inOneSave<CDMSRollTable>([&] { return writeRollTableWithTiers(record, existing, run); });
+  auto written =
+      inOneSave<CDMSRollTable>([&] { return writeRollTableWithTiers(record, key, existing, run); });
   done(std::move(written), leftOutTiersNote(run.leftOut));
 }
 

@@ -115,6 +115,15 @@ std::string fileOf(const Record& record) {
   return DnDImporter::get(record::encode(record));
 }
 
+/// The corpus file `corpusName` as a record named by `word` and a mebibyte of text: a name from a
+/// file that holds the window wherever it is copied or prepared.
+template <class Record>
+auto longNamedRecord(const std::string& corpusName, const std::string& word) {
+  auto longNamed = record::decodeFile<Record>(corpusFile(corpusName));
+  if (longNamed) longNamed->name = word + " " + std::string(std::size_t{1} << 20, 'x');
+  return longNamed;
+}
+
 class ImportMenuTest : public platform::ui::testing::ScreenTest {
 protected:
   ImportMenuTest() : dialogs_(std::make_shared<platform::services::testing::ScriptedFileDialogs>()) {
@@ -1125,9 +1134,8 @@ DnDImportCustomClass classProficientWith(const std::string& name, const std::str
 // the batch: its row, which holds the name, is written once, as is every class the file carries,
 // rather than again at the batch's end for proficiencies that name no more than they did.
 TEST_F(ImportMenuTest, AClassWhoseProficienciesNameNothingStoredWritesItsRowOnce) {
-  auto teacher = record::decodeFile<DnDImportCustomClass>(corpusFile("customClass-full.json"));
+  auto teacher = longNamedRecord<DnDImportCustomClass>("customClass-full.json", "Teacher");
   ASSERT_TRUE(teacher);
-  teacher->name = "Teacher " + std::string(std::size_t{1} << 20, 'x');
   const platform::store::ObjectContext& context = viewContext();
   const platform::store::ModelEntity& entity = *context.model().entityNamed(CustomPClass::entityName());
   const std::uint64_t before = context.rowWriteCount(entity);
@@ -1150,9 +1158,8 @@ TEST_F(ImportMenuTest, AClassWhoseProficienciesNameNothingStoredWritesItsRowOnce
 // class's own write finds there what its children stored of its name, rather than by a read
 // carrying its whole name; and so does the subclass saved on its own its parent class.
 TEST_F(ImportMenuTest, ASpellNamingTheClassItsBatchJustWroteFindsItWithoutReadingEveryClass) {
-  auto teacher = record::decodeFile<DnDImportCustomClass>(corpusFile("customClass-full.json"));
+  auto teacher = longNamedRecord<DnDImportCustomClass>("customClass-full.json", "Teacher");
   ASSERT_TRUE(teacher);
-  teacher->name = "Teacher " + std::string(std::size_t{1} << 20, 'x');
   const platform::store::ObjectContext& context = viewContext();
   const platform::store::ModelEntity& entity = *context.model().entityNamed(CustomPClass::entityName());
   const std::uint64_t before = context.fetchCount(entity);
@@ -1233,9 +1240,8 @@ private:
 // class looks up the magic items its proficiencies name before it writes itself, since the
 // look-up first writes what the batch holds unsaved, which would then hold the class's row.
 TEST_F(ImportMenuTest, AClassNamedByALongTextIsCopiedAFewTimesATurnAtMost) {
-  auto teacher = record::decodeFile<DnDImportCustomClass>(corpusFile("customClass-full.json"));
+  auto teacher = longNamedRecord<DnDImportCustomClass>("customClass-full.json", "Teacher");
   ASSERT_TRUE(teacher);
-  teacher->name = "Teacher " + std::string(std::size_t{1} << 20, 'x');
   // A built-in caster too, which each home-made one the spell names is compared with.
   teacher->subclasses.front().customSubclass->customSpellList->front().customSpell->casters.wizard = true;
   if (!LongCopies::watched(teacher->name.size())) GTEST_SKIP() << "allocations are watched by the sanitizer";
@@ -1262,9 +1268,8 @@ TEST_F(ImportMenuTest, AClassNamedByALongTextIsCopiedAFewTimesATurnAtMost) {
 // The same class's file opened in the menu: its preview copies the name a few times a turn at
 // most, its tree made from a step of its own rather than in the step that took its records' names.
 TEST_F(ImportMenuTest, APreviewOfAClassNamedByALongTextCopiesItAFewTimesATurnAtMost) {
-  auto teacher = record::decodeFile<DnDImportCustomClass>(corpusFile("customClass-full.json"));
+  auto teacher = longNamedRecord<DnDImportCustomClass>("customClass-full.json", "Teacher");
   ASSERT_TRUE(teacher);
-  teacher->name = "Teacher " + std::string(std::size_t{1} << 20, 'x');
   if (!LongCopies::watched(teacher->name.size())) GTEST_SKIP() << "allocations are watched by the sanitizer";
   const fs::path shared = file("Teacher.quorin", fileOf(*teacher));
   std::size_t most = 0;
@@ -1282,9 +1287,8 @@ TEST_F(ImportMenuTest, APreviewOfAClassNamedByALongTextCopiesItAFewTimesATurnAtM
 // turn of its own, and hands it on to the write, which the look-up's turn leads into: the name was
 // prepared again for the write's table of tiers, and the three held the window together.
 TEST_F(ImportMenuTest, ARollTableNamedByALongTextIsCopiedAFewTimesATurnAtMost) {
-  auto weather = record::decodeFile<DnDImportRollTableDMTile>(corpusFile("rollTableDMS-full.json"));
+  auto weather = longNamedRecord<DnDImportRollTableDMTile>("rollTableDMS-full.json", "Weather");
   ASSERT_TRUE(weather);
-  weather->name = "Weather " + std::string(std::size_t{1} << 20, 'x');
   if (!LongCopies::watched(weather->name.size())) GTEST_SKIP() << "allocations are watched by the sanitizer";
   openMenu({file("Weather.quorin", fileOf(*weather))});
   waitForReading();
@@ -2444,9 +2448,8 @@ TEST_F(ImportMenuTest, TheMenuTakesNoTapWhileACampaignsCharactersAreMade) {
 // new campaign: the campaign's row, which holds the name, is written once, on a turn before the
 // one that saves it, rather than again by a look-up of the tiles and then in the save's own turn.
 TEST_F(ImportMenuTest, ACampaignNamedByALongTextWritesItsRowOnceBeforeTheTurnOfItsSave) {
-  auto campaign = record::decodeFile<DnDImportCampaign>(corpusFile("campaign-full.json"));
+  auto campaign = longNamedRecord<DnDImportCampaign>("campaign-full.json", "Night");
   ASSERT_TRUE(campaign);
-  campaign->name = "Night " + std::string(std::size_t{1} << 20, 'x');
   const platform::store::ObjectContext& context = viewContext();
   const platform::store::ModelEntity& entity = *context.model().entityNamed(Campaign::entityName());
   std::uint64_t before = context.rowWriteCount(entity);

@@ -34,6 +34,7 @@
 #include "app/store/testing/write_lock.h"
 #include "app/store/velmora_model.h"
 #include "app/store/view_context.h"
+#include "app/ui/creation_review/creation_reviews.h"
 #include "app/ui/store_failure_alert.h"
 #include "app/universal/classes/uvl_subclass.h"
 #include "app/universal/effects/vlse_equipment_proficiency.h"
@@ -82,6 +83,7 @@
 
 #include <QImage>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <atomic>
@@ -497,18 +499,46 @@ TEST_F(ImportMenuTest, OneCreationsFileImportsThroughThePreviewAsABatchOfOne) {
   EXPECT_EQ(finished_, 0); // one item: the opener is not told
 }
 
+/// What the stored magic item's review says its base items are.
+std::string reviewedBaseItems(const UVLMagicItem& item) {
+  const auto review = reviewOf(item);
+  if (!review) return "no review";
+  const auto title = std::ranges::find(review->titles, "Magic Item Type");
+  if (title == review->titles.end()) return "no \"Magic Item Type\"";
+  return review->contents.at(static_cast<std::size_t>(title - review->titles.begin()));
+}
+
 // A magic weapon's file names a base weapon twice, in another case or with blanks around it, and
-// carries a home-made base weapon twice: each is stored once, as the creator stores it.
+// carries a home-made base weapon twice: each is stored once, as the creator stores it. A carried
+// home-made base weapon named like a built-in one is refused as a weapon and stands for the built-in
+// weapon, as its refusal says. The stored item's review counts what it is made from, and it is
+// stored weighing what its first base weapon weighs.
 TEST_F(ImportMenuTest, AMagicItemStoresEachBaseWeaponItNamesOnce) {
   const struct {
     const char* item;
     std::vector<std::string> builtIn;
     std::vector<std::string> homeMade;
     std::vector<std::string> stored;
+    const char* reviewed;
   } cases[] = {
-      {"Twin Fang", {"Dagger", "Longsword", "Longsword"}, {}, {"Dagger", "Longsword"}},
-      {"Tide Fang", {"longsword", " Longsword ", "Dagger", "LONGSWORD"}, {}, {"Dagger", "Longsword"}},
-      {"Reef Fang", {"Dagger", "dagger"}, {"Coral Pike", "Coral Pike"}, {"Coral Pike", "Dagger"}},
+      {"Twin Fang", {"Dagger", "Longsword", "Longsword"}, {}, {"Dagger", "Longsword"}, "2 different weapons"},
+      {"Tide Fang",
+       {"longsword", " Longsword ", "Dagger", "LONGSWORD"},
+       {},
+       {"Dagger", "Longsword"},
+       "2 different weapons"},
+      {"Reef Fang",
+       {"Dagger", "dagger"},
+       {"Coral Pike", "Coral Pike"},
+       {"Coral Pike", "Dagger"},
+       "2 different weapons"},
+      {"Old Fang", {}, {"Longsword"}, {"Longsword"}, "Weapon - Longsword"},
+      {"Kin Fang", {"Longsword"}, {" longsword", "Dagger"}, {"Dagger", "Longsword"}, "2 different weapons"},
+      {"Three Fangs",
+       {"Dagger"},
+       {"Longsword", "Coral Spear"},
+       {"Coral Spear", "Dagger", "Longsword"},
+       "3 different weapons"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.item);
@@ -517,7 +547,7 @@ TEST_F(ImportMenuTest, AMagicItemStoresEachBaseWeaponItNamesOnce) {
     record.type = "Weapon";
     record.rarity = "Rare";
     record.currency = "Gold";
-    record.stdWeapons = c.builtIn;
+    if (!c.builtIn.empty()) record.stdWeapons = c.builtIn;
     if (!c.homeMade.empty()) {
       record.customWeapons.emplace();
       for (const std::string& name : c.homeMade)
@@ -532,13 +562,20 @@ TEST_F(ImportMenuTest, AMagicItemStoresEachBaseWeaponItNamesOnce) {
     const auto stored =
         std::ranges::find_if(items, [&c](const CustomPMagicItem* item) { return item->name() == c.item; });
     ASSERT_NE(stored, items.end());
+    const UVLMagicItem item{true, std::nullopt, *stored};
     std::vector<std::string> names;
-    for (const UVLEquipment& weapon :
-         UVLMagicItem{true, std::nullopt, *stored}.baseWeaponItems().value_or(std::vector<UVLEquipment>{}))
+    for (const UVLEquipment& weapon : item.baseWeaponItems().value_or(std::vector<UVLEquipment>{}))
       names.push_back(weapon.name());
     std::ranges::sort(names);
     EXPECT_EQ(names, c.stored);
+    EXPECT_EQ(reviewedBaseItems(item), c.reviewed);
+    // The file gives it no weight: it weighs what its first base weapon weighs, stored as its card
+    // shows it.
+    EXPECT_DOUBLE_EQ((*stored)->weight(), item.weight());
   }
+  // No home-made weapon is stored under a built-in weapon's name.
+  for (CustomPWeapon* weapon : getCustomWeapons())
+    EXPECT_NE(quorin::preparedForMatch(weapon->name().value_or(""), quorin::MatchRule::trimmed), "longsword");
 }
 
 TEST_F(ImportMenuTest, ImportAllRunsBehindTheProgressAlertAndTellsTheOpener) {
@@ -606,17 +643,22 @@ TEST_F(ImportMenuTest, ASpellKeepsItsHomeMadeCasterClassOnAFreshDataFolderAndImp
   EXPECT_EQ(getCustomClasses().size(), 1U);
 }
 
+/// A home-made class `name` that casts from a list of its own, by wisdom.
+ClassValues ownListCaster(const std::string& name) {
+  ClassValues caster;
+  caster.name = name;
+  caster.spellcasting.isSpellCaster = true;
+  caster.spellcasting.spellTable = std::make_shared<quorin::VLSpellTable>();
+  caster.spellcasting.spellTable->castingAbility = quorin::DnDStats::wisdom;
+  caster.spellcasting.hasCustomSpellList = true;
+  return caster;
+}
+
 /// A shared batch of the home-made class "Tidewarden", which casts from its own list, and `count`
 /// spells of that list, each naming the class and tagged "Tides", as the program exports them.
 std::string tidewardenWithItsSpells(int count) {
   const testing::ScopedStore makers;
-  ClassValues tidewarden;
-  tidewarden.name = "Tidewarden";
-  tidewarden.spellcasting.isSpellCaster = true;
-  tidewarden.spellcasting.spellTable = std::make_shared<quorin::VLSpellTable>();
-  tidewarden.spellcasting.spellTable->castingAbility = quorin::DnDStats::wisdom;
-  tidewarden.spellcasting.hasCustomSpellList = true;
-  CustomPClass* stored = *mastermind(nullptr, tidewarden);
+  CustomPClass* stored = *mastermind(nullptr, ownListCaster("Tidewarden"));
   for (int index = 0; index < count; ++index) {
     SpellValues spell;
     spell.name = "Tide Spell " + std::to_string(index);
@@ -849,6 +891,135 @@ TEST_F(ImportMenuTest, AClassSharedAgainWithItsSpellsLeavesTheStoredSpellsAsThey
   for (CustomPSpell* spell : getCustomSpells())
     EXPECT_EQ(castersOf(spell->name().value_or("")), std::vector<std::string>{"Tidewarden"});
   EXPECT_EQ(getCustomClasses().front()->spells().size(), 3U);
+}
+
+/// What the maker shares of the class "Ashcaller", which casts from its own list (Acid Splash, Aid
+/// and the home-made spells that name it): the compendium's batch with its first three spells, and
+/// the batch once `more` spells are made after them; each spell, "Ash Spell N", names the class and
+/// the druid as its casters, from the spell's own side.
+struct AshcallerShares {
+  DnDImportBatch first;
+  DnDImportBatch second;
+};
+
+AshcallerShares ashcallerShares(int more) {
+  const testing::ScopedStore makers;
+  ClassValues ashcaller = ownListCaster("Ashcaller");
+  ashcaller.spellcasting.customSpellList =
+      std::vector<UVLSpell>{UVLSpell{false, quorin::DnDSpells::acidSplash, nullptr},
+                            UVLSpell{false, quorin::DnDSpells::aid, nullptr}};
+  CustomPClass* stored = *mastermind(nullptr, ashcaller);
+  const auto makeSpells = [stored](int from, int to) {
+    for (int index = from; index <= to; ++index) {
+      SpellValues spell;
+      spell.name = "Ash Spell " + std::to_string(index);
+      spell.school = "Evocation";
+      spell.level = 1;
+      spell.casterClasses = {UVLClass{true, std::nullopt, stored, {}},
+                             UVLClass{false, quorin::DnDClasses::druid, nullptr, {}}};
+      EXPECT_TRUE(mastermind(nullptr, spell));
+    }
+  };
+  AshcallerShares shares;
+  makeSpells(1, 3);
+  shares.first = makeExportBatch(allObjects());
+  makeSpells(4, 3 + more);
+  shares.second = makeExportBatch(allObjects());
+  return shares;
+}
+
+/// Each stored spell's links to home-made classes, counted.
+std::size_t casterLinksStored() {
+  std::size_t links = 0;
+  for (CustomPSpell* spell : getCustomSpells())
+    links += spell->customCasters().size();
+  return links;
+}
+
+/// The batch's file with its lists in the order of `keys`, the others after them as they were.
+std::string fileWithKeysFirst(const DnDImportBatch& batch, const std::vector<std::string>& keys) {
+  const nlohmann::ordered_json written = nlohmann::ordered_json::parse(fileOf(batch));
+  nlohmann::ordered_json reordered = nlohmann::ordered_json::object();
+  for (const std::string& key : keys)
+    if (written.contains(key)) reordered[key] = written[key];
+  for (const auto& [key, value] : written.items())
+    if (!reordered.contains(key)) reordered[key] = value;
+  return reordered.dump();
+}
+
+// A class with a spell list of its own shared, then shared again with new spells that name it:
+// each spell keeps every caster its record names, whether the class was stored before or comes in
+// the same file, whatever the order of the file's lists, with the new spells in the class's list or
+// not, in the batch's list of spells (saved before its classes) or in a subclass's own list (saved
+// after them); the friend's own spell that names the class keeps it too, and the class's list keeps
+// its built-in spells.
+TEST_F(ImportMenuTest, ASpellKeepsTheClassItNamesWhenTheClassIsSharedAgainWithItsOwnList) {
+  constexpr int kMore = 3;
+  const AshcallerShares shares = ashcallerShares(kMore);
+  ASSERT_EQ(shares.second.spells.size(), static_cast<std::size_t>(3 + kMore));
+  const std::vector<DnDImportCustomSpell> newSpells(shares.second.spells.begin() + 3,
+                                                    shares.second.spells.end());
+  // The first file with the new spells added to its list of spells, its class as it was.
+  DnDImportBatch grown = shares.first;
+  grown.spells.insert(grown.spells.end(), newSpells.begin(), newSpells.end());
+  // The first file with the new spells carried by a subclass of the class, as its own list.
+  DnDImportBatch bySubclass = shares.first;
+  DnDImportCustomSubclass path =
+      *record::decodeFile<DnDImportCustomSubclass>(corpusFile("customSubclass-blank.json"));
+  path.name = "Path of Cinders";
+  path.className = "Ashcaller";
+  path.hasCustomSpellList = true;
+  path.customSpellList.emplace();
+  for (const DnDImportCustomSpell& spell : newSpells)
+    path.customSpellList->push_back(
+        DnDImportSpell{true, spell.name, std::make_shared<DnDImportCustomSpell>(spell)});
+  bySubclass.subclasses.push_back(path);
+  DnDImportBatch withoutTheClass = shares.second;
+  withoutTheClass.classes.clear();
+
+  const struct {
+    const char* what;
+    bool storedBefore;
+    std::string second;
+  } cases[] = {
+      {"a fresh store, the classes' list first", false, fileWithKeysFirst(grown, {"classes"})},
+      {"a fresh store, the spells' list first", false, fileWithKeysFirst(grown, {"spells"})},
+      {"shared again, the classes' list first", true, fileWithKeysFirst(grown, {"classes"})},
+      {"shared again, the spells' list first", true, fileWithKeysFirst(grown, {"spells"})},
+      {"shared again as the maker exports it now", true, fileOf(shares.second)},
+      {"shared again, the new spells in a subclass's list", true, fileOf(bySubclass)},
+      {"shared again without the class", true, fileOf(withoutTheClass)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const testing::ScopedStore friends;
+    if (c.storedBefore) {
+      importAll(file("Ashes.quorin", fileOf(shares.first)));
+      ASSERT_TRUE(shows("You now have a bunch of new options to play with!"));
+      ASSERT_EQ(casterLinksStored(), 3U);
+      // The friend's own spell, made as the spell creator makes it, names the class too.
+      SpellValues own;
+      own.name = "Cinder Ward";
+      own.school = "Abjuration";
+      own.level = 2;
+      own.casterClasses = {UVLClass{true, std::nullopt, getCustomClasses().front(), {}}};
+      ASSERT_TRUE(mastermind(nullptr, own));
+    }
+    importAll(file("More Ashes.quorin", c.second));
+    ASSERT_TRUE(shows("You now have a bunch of new options to play with!"));
+    const std::size_t spells = 3 + kMore + (c.storedBefore ? 1 : 0);
+    ASSERT_EQ(getCustomSpells().size(), spells);
+    EXPECT_EQ(casterLinksStored(), spells) << "links of the spells to the class";
+    for (CustomPSpell* spell : getCustomSpells()) {
+      const std::string name = spell->name().value_or("");
+      const std::vector<std::string> casters = castersOf(name);
+      EXPECT_NE(std::ranges::find(casters, "Ashcaller"), casters.end())
+          << name << ": " << ::testing::PrintToString(casters);
+    }
+    ASSERT_EQ(getCustomClasses().size(), 1U);
+    EXPECT_EQ(getCustomClasses().front()->spells().size(), spells);
+    EXPECT_EQ(getCustomClasses().front()->stdSpells().size(), 2U) << "Acid Splash and Aid";
+  }
 }
 
 // A class's row of the preview updated on its own, without the progress alert, so that the user

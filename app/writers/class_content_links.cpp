@@ -18,12 +18,14 @@ FeatureLinks<Owner> ownFeatureLinks() {
 }
 
 // The home-made spells that name the class from their own side: those linked to it that its list as
-// stored did not take in. An own list holds every spell linked to it (its creator shows them all);
-// a class that follows other lists took in the spells those lists hold; a non-caster took in none.
-std::vector<CustomPSpell*> spellsNamingTheClass(CustomPClass& customClass) {
+// stored did not take in. A class that follows other lists took in the spells those lists hold; a
+// non-caster took in none. An own list holds every spell linked to it: its creator shows them all,
+// so the creator's list takes their place, while a file's list is the sender's and joins them (the
+// file's own spells were written with the casters their records name).
+std::vector<CustomPSpell*> spellsNamingTheClass(CustomPClass& customClass, bool ownListJoinsLinked) {
   const std::vector<CustomPSpell*> linked = customClass.spells();
   if (customClass.spellTable() == nullptr) return linked;
-  if (customClass.hasCustomSpellList()) return {};
+  if (customClass.hasCustomSpellList()) return ownListJoinsLinked ? linked : std::vector<CustomPSpell*>{};
   const UVLClass::List followed = UVLClass{true, std::nullopt, &customClass, {}}.casterClasses();
   std::vector<CustomPSpell*> naming;
   for (CustomPSpell* spell : linked)
@@ -84,9 +86,10 @@ void storeOwnSpellList(CustomPClass& customClass, const std::vector<UVLSpell>& s
 void replaceStoredSpells(CustomPClass& customClass, bool isSpellcaster,
                          const std::shared_ptr<quorin::VLSpellTable>& table,
                          const std::vector<UVLClass>& casterClasses, bool hasCustomSpellList,
-                         const std::optional<std::vector<UVLSpell>>& spells, WriteCheck& check) {
+                         const std::optional<std::vector<UVLSpell>>& spells, bool ownListJoinsLinked,
+                         WriteCheck& check) {
   // A spell's own choice of casters is the spell's to change, not the class's.
-  const std::vector<CustomPSpell*> naming = spellsNamingTheClass(customClass);
+  const std::vector<CustomPSpell*> naming = spellsNamingTheClass(customClass, ownListJoinsLinked);
   std::unordered_set<CustomPSpell*> kept(naming.begin(), naming.end());
   if (isSpellcaster && table && hasCustomSpellList)
     for (const UVLSpell& spell : spells.value_or(std::vector<UVLSpell>{}))

@@ -27,11 +27,15 @@ class WriteCheck;
 /// following other classes' lists, each home-made class is linked, each built-in caster adds its
 /// spell list to the table, and every home-made spell those lists take in (or that lists no
 /// caster) names the class as a caster; with a list of its own, home-made spells are linked and
-/// built-in ones referenced as "spell". A non-caster keeps its old `hasCustomSpellList`.
+/// built-in ones referenced as "spell". A non-caster keeps its old `hasCustomSpellList`. A stored
+/// list of its own holds every spell linked to the class: `ownListJoinsLinked` keeps them all (a
+/// file's list, which adds to them), otherwise the new list takes their place (the creator's, which
+/// showed them all).
 void replaceStoredSpells(CustomPClass& customClass, bool isSpellcaster,
                          const std::shared_ptr<quorin::VLSpellTable>& table,
                          const std::vector<UVLClass>& casterClasses, bool hasCustomSpellList,
-                         const std::optional<std::vector<UVLSpell>>& spells, WriteCheck& check);
+                         const std::optional<std::vector<UVLSpell>>& spells, bool ownListJoinsLinked,
+                         WriteCheck& check);
 
 /// Home-made features linked, built-in ones referenced as "feature"; a container without its
 /// feature adds nothing.

@@ -72,7 +72,7 @@ struct CastingClass {
   CastingClass() {
     WriteCheck check;
     replaceStoredSpells(*customClass, true, castingTable(), {}, true,
-                        std::vector<UVLSpell>{UVLSpell{true, std::nullopt, ownSpell}}, check);
+                        std::vector<UVLSpell>{UVLSpell{true, std::nullopt, ownSpell}}, false, check);
     EXPECT_TRUE(check.ok());
     EXPECT_TRUE(customClass->addToCustomSpellcastingClasses(followed).ok());
   }
@@ -103,7 +103,7 @@ TEST(ReplaceStoredSpells, FollowingListsLinksEveryHomeMadeSpellThoseClassesCast)
 
     WriteCheck check;
     replaceStoredSpells(*setUp.customClass, true, castingTable(), testCase.followed, false, std::nullopt,
-                        check);
+                        false, check);
     EXPECT_TRUE(check.ok());
 
     EXPECT_TRUE(log.contains("was a spell caster, updating table"));
@@ -125,7 +125,7 @@ TEST(ReplaceStoredSpells, FollowedHomeMadeClassesAreLinkedAndNameTheSpellsTheyCa
 
   WriteCheck check;
   replaceStoredSpells(*setUp.customClass, true, castingTable(), {UVLClass{true, std::nullopt, artificer, {}}},
-                      false, std::nullopt, check);
+                      false, std::nullopt, false, check);
   EXPECT_TRUE(check.ok());
 
   EXPECT_EQ(setUp.customClass->customSpellcastingClasses(), std::vector<CustomPClass*>{artificer});
@@ -140,7 +140,7 @@ TEST(ReplaceStoredSpells, AnOwnListLinksHomeMadeSpellsAndNamesBuiltInOnes) {
 
   WriteCheck check;
   replaceStoredSpells(*setUp.customClass, true, castingTable(), {builtInClass(DnDClasses::wizard)}, true,
-                      ownList, check);
+                      ownList, false, check);
   EXPECT_TRUE(check.ok());
 
   EXPECT_EQ(referenceNames("spell"), (Names{"Acid Arrow", "Fireball", "error"}));
@@ -150,10 +150,35 @@ TEST(ReplaceStoredSpells, AnOwnListLinksHomeMadeSpellsAndNamesBuiltInOnes) {
   EXPECT_TRUE(setUp.customClass->hasCustomSpellList());
   EXPECT_TRUE(getSpellCastingClasses(setUp.customClass->spellTable()->casterLists()).empty());
 
-  replaceStoredSpells(*setUp.customClass, true, castingTable(), {}, true, std::nullopt, check);
+  replaceStoredSpells(*setUp.customClass, true, castingTable(), {}, true, std::nullopt, false, check);
   EXPECT_TRUE(check.ok());
   EXPECT_TRUE(referenceNames("spell").empty()) << "no list counts as an empty one";
   EXPECT_TRUE(setUp.customClass->spells().empty());
+}
+
+// A stored own list holds every spell linked to the class: the creator's list, which showed them
+// all, takes their place; a file's list joins them, the spells that name the class kept.
+TEST(ReplaceStoredSpells, AnOwnListStoredBeforeIsReplacedByTheCreatorsAndJoinedByAFilesList) {
+  const struct {
+    const char* what;
+    bool joinsLinked;
+    Names linked;
+  } cases[] = {
+      {"the creator's list", false, {"Ash"}},
+      {"a file's list", true, {"Ash", "Cinder", "Glue"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CastingClass setUp;
+    auto* cinder = homeMadeSpell(setUp.store, "Cinder", {});
+    EXPECT_TRUE(cinder->addToCustomCasters(setUp.customClass).ok());
+    auto* ash = homeMadeSpell(setUp.store, "Ash", {});
+    WriteCheck check;
+    replaceStoredSpells(*setUp.customClass, true, castingTable(), {}, true,
+                        std::vector<UVLSpell>{UVLSpell{true, std::nullopt, ash}}, c.joinsLinked, check);
+    EXPECT_TRUE(check.ok());
+    EXPECT_EQ(classSpellNames(*setUp.customClass), c.linked);
+  }
 }
 
 TEST(ReplaceStoredSpells, ANonCasterOrMissingTableDropsEverythingAndKeepsTheListFlag) {
@@ -164,7 +189,7 @@ TEST(ReplaceStoredSpells, ANonCasterOrMissingTableDropsEverythingAndKeepsTheList
 
     WriteCheck check;
     replaceStoredSpells(*setUp.customClass, isSpellcaster, isSpellcaster ? nullptr : castingTable(),
-                        {builtInClass(DnDClasses::wizard)}, false, std::nullopt, check);
+                        {builtInClass(DnDClasses::wizard)}, false, std::nullopt, false, check);
     EXPECT_TRUE(check.ok());
 
     EXPECT_EQ(setUp.customClass->spellTable(), nullptr);

@@ -113,7 +113,7 @@ Expected<CustomPClass*> mastermind(CustomPClass* previous, const ClassValues& va
   const SubclassSpellcasting& spellcasting = values.spellcasting;
   replaceStoredSpells(*stored, spellcasting.isSpellCaster, spellcasting.spellTable,
                       spellcasting.spellcastingClasses, spellcasting.hasCustomSpellList,
-                      spellcasting.customSpellList, check);
+                      spellcasting.customSpellList, values.ownListJoinsLinkedSpells, check);
   replaceStoredFeatures(*stored, values.features, check);
   replaceStoredLanguages(*stored, values.languages, check);
   replaceSource(*stored, values.source, check);

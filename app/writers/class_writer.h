@@ -57,6 +57,9 @@ struct ClassValues {
   std::int64_t subclassLevel = 1;
   /// Home-made spells of a spell list of its own also list the class as a caster.
   SubclassSpellcasting spellcasting;
+  /// A file's own list joins the spells linked to a stored list of its own, which name the class
+  /// from their side too; otherwise it takes their place, as the creator's list that showed them.
+  bool ownListJoinsLinkedSpells = false;
   UVLFeatureContainerList features;
   /// Replace the stored ones.
   std::vector<UVLLanguage> languages;

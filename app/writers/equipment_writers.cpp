@@ -1,5 +1,6 @@
 #include "app/writers/equipment_writers.h"
 
+#include "app/universal/equipment/uvl_magic_item.h"
 #include "app/universal/stored/content_flag_records.h"
 #include "app/writers/content_writer.h"
 #include "app/writers/renamed_references.h"
@@ -209,6 +210,10 @@ Expected<CustomPMagicItem*> mastermind(CustomPMagicItem* previous, const MagicIt
   check.stored(magicItem->setIsContainer(values.isContainer));
   replaceMagicItemProperties(values.propertyFeatures, *magicItem, check);
   replaceMagicItemBaseItems(values.baseKind, values.baseItems, *magicItem, check);
+  // A magic weapon or armor weighs what its first base item weighs: its card shows that and its
+  // file carries it, so the store holds it too.
+  if (const double weighs = UVLMagicItem{true, std::nullopt, magicItem}.weight(); weighs != values.weight)
+    check.stored(magicItem->setWeight(weighs));
   replaceSource(*magicItem, values.source, check);
   check.stored(magicItem->setTags(tags));
   return finishWrite(magicItem, check);

@@ -96,6 +96,7 @@ struct MagicItemValues {
   std::string currency;
   std::int64_t cost = 0;
   std::string additionalInformation;
+  /// A weapon or armor item stores its first base item's weight instead.
   double weight = 0;
   /// Stored as given.
   std::string rarity;

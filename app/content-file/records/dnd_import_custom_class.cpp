@@ -192,6 +192,7 @@ ClassValues DnDImportCustomClass::toClassValues() const {
   values.spellcasting.isSpellCaster = spellTable.has_value();
   values.spellcasting.spellTable = importedSpellTable(spellTable);
   values.spellcasting.hasCustomSpellList = hasCustomSpellList.value_or(false);
+  values.ownListJoinsLinkedSpells = true;
   values.tagNames = tagNamesOf(tags);
   return values;
 }

@@ -91,7 +91,8 @@ struct DnDImportCustomClass {
   /// increases at the levels it names, free and chosen skills, saving throws, abilities, armour and
   /// weapon proficiencies, gold from the optional fields (0 dice of 0 faces,
   /// 0 and not rolled when absent), its spell table (the empty table when it has no casting
-  /// ability), the starting equipment and the tags it carries.
+  /// ability), the starting equipment and the tags it carries. Its own spell list joins the spells
+  /// a stored class is linked to.
   ClassValues toClassValues() const;
 
   /// The caster classes of the imported class: the built-in ones its spell table flags, then the

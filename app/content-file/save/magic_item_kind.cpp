@@ -6,6 +6,7 @@
 #include "app/universal/equipment/uvl_equipment.h"
 #include "app/universal/equipment/uvl_magic_item.h"
 #include "app/universal/equipment/uvl_weapon.h"
+#include "framework/data/equipment/dnd_equipment.h"
 #include "framework/data/equipment/dnd_magic_item_type.h"
 
 #include <string>
@@ -35,32 +36,41 @@ CustomPMagicItem* magicItemTwin(const std::vector<CustomPMagicItem*>& stored,
   return twin ? stored[*twin] : nullptr;
 }
 
-/// The home-made base items of the list, written by their own kind's rules; one refused or named
-/// like a built-in item is left out.
-template <class Record, class Entity>
-std::vector<Entity*> writtenBaseItems(const HomeMadeKind<Record, Entity>& kind,
-                                      const std::optional<std::vector<Record>>& records) {
-  std::vector<Entity*> written;
+/// The home-made base items of the list, written by their own kind's rules, each wrapped by `wrap`:
+/// one named like a built-in item stands for that item, as its refusal says; one refused for another
+/// reason is left out.
+template <class Record, class Entity, class Wrap>
+std::vector<UVLEquipment> writtenBaseItems(const HomeMadeKind<Record, Entity>& kind,
+                                           const std::optional<std::vector<Record>>& records, Wrap wrap) {
+  std::vector<UVLEquipment> written;
   if (!records || records->empty()) return written;
   const auto forList = kindForOneList(kind);
-  for (const Record& record : *records)
-    if (Entity* entity = writeCarried(*forList, record)) written.push_back(entity);
+  for (const Record& record : *records) {
+    std::optional<std::string> builtIn;
+    if (Entity* entity = writeCarried(*forList, record, &builtIn)) {
+      written.push_back(wrap(entity));
+    } else if (builtIn) {
+      if (auto item = getEquipmentFrom(quorin::DnDEquipment::actions().getEquipmentFrom(*builtIn)))
+        written.push_back(std::move(*item));
+    }
+  }
   return written;
 }
 
 /// The home-made base weapons or armor of a weapon or armor item.
 std::vector<UVLEquipment> baseItems(const DnDImportCustomMagicItem& record) {
-  std::vector<UVLEquipment> items;
   const auto kind = DnDMagicItemType::actions().getMagicItemTypeFrom(record.type);
   if (kind == DnDMagicItemType::weapon)
-    for (CustomPWeapon* weapon : writtenBaseItems(weaponKind(), record.customWeapons))
-      items.push_back({quorin::DnDEquipmentType::weapon, UVLWeapon{true, std::nullopt, weapon}, std::nullopt,
-                       std::nullopt, std::nullopt});
+    return writtenBaseItems(weaponKind(), record.customWeapons, [](CustomPWeapon* weapon) {
+      return UVLEquipment{quorin::DnDEquipmentType::weapon, UVLWeapon{true, std::nullopt, weapon},
+                          std::nullopt, std::nullopt, std::nullopt};
+    });
   if (kind == DnDMagicItemType::armor)
-    for (CustomPArmor* armor : writtenBaseItems(armorKind(), record.customArmors))
-      items.push_back({quorin::DnDEquipmentType::armor, std::nullopt, UVLArmor{true, std::nullopt, armor},
-                       std::nullopt, std::nullopt});
-  return items;
+    return writtenBaseItems(armorKind(), record.customArmors, [](CustomPArmor* armor) {
+      return UVLEquipment{quorin::DnDEquipmentType::armor, std::nullopt, UVLArmor{true, std::nullopt, armor},
+                          std::nullopt, std::nullopt};
+    });
+  return {};
 }
 
 /// The item's own kind and numbers are checked before its base items are written; its base items

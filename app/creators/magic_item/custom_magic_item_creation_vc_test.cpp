@@ -342,6 +342,9 @@ TEST_F(MagicItemCreatorTest, ChecksTheBaseItemAndNamesThatCarryTheirBonus) {
   ASSERT_TRUE(item.baseWeaponItems());
   ASSERT_EQ(item.baseWeaponItems()->size(), 1U);
   EXPECT_EQ(item.baseWeaponItems()->front().name(), builtInWeapon(0).name());
+  // It weighs what its weapon weighs, in the store as on its card.
+  ASSERT_GT(builtInWeapon(0).weight(), 0.0);
+  EXPECT_DOUBLE_EQ((*made)->weight(), builtInWeapon(0).weight());
   EXPECT_EQ(opener_->changes, std::vector<bool>{true});
 }
 

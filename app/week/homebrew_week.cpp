@@ -51,6 +51,7 @@
 #include "pages/vlo_pages.h"
 #include "pages/vlo_textbox_pane.h"
 #include "pages/vlo_textfield_pane.h"
+#include "platform/foundation/decimal_text.h"
 #include "platform/graphics/pdf_writer.h"
 #include "platform/ui/label.h"
 #include "platform/ui/navigation_bar.h"
@@ -130,6 +131,9 @@ constexpr const char* kNetsOtherwise = "Fish, and nothing else";
 // The questions of the pages a step fills besides the name, and what it types or ticks there.
 constexpr const char* kSpellDoes = "What does your spell do?";
 constexpr const char* kSpellText = "A lance of seawater strikes one creature within 60 feet.";
+constexpr const char* kSpellClasses = "Is your spell specific to certain classes?";
+// What each spell made later, for a second share, does.
+constexpr const char* kNewSpellText = "The tide rises to the caster's knees and holds one foe fast.";
 constexpr const char* kInvocationDoes = "What does this invocation do?";
 constexpr const char* kInvocationText = "You can breathe water and speak with creatures of the sea.";
 constexpr const char* kFeatureDoes = "What does this feature do?";
@@ -178,6 +182,9 @@ constexpr const char* kMonsterRating = "What is this monster's challenge rating?
 constexpr const char* kMonsterAC = "What is this monster's armor class?";
 constexpr const char* kMonsterHP = "What is this monster's hitpoints?";
 constexpr const char* kRaceMoves = "What is this race's movement stats?";
+constexpr const char* kWeaponWeight = "How much does your weapon weigh? (lbs)";
+// What the weapon weighs, and so the magic item made on it.
+constexpr const char* kWeaponWeighs = "4";
 constexpr const char* kArmorBase =
     "What is the base armor class of this armor? (ex. the base armor class of plate is 18)";
 
@@ -481,13 +488,13 @@ CreatorFill turnWheel(const char* question, const char* row) {
   };
 }
 
-// The page asking `question` turned to, its "Select" button pressed and the picker's row `row`
+// The page asking `question` turned to, its button `button` pressed and the picker's row `row`
 // chosen; a picker of several choices is confirmed.
-CreatorFill choose(const char* question, const char* row) {
-  return [question, row](EveningProgram& program, CreatorScreen& creator) {
+CreatorFill choose(const char* question, std::string row, const char* button = "Select") {
+  return [question, row = std::move(row), button](EveningProgram& program, CreatorScreen& creator) {
     turnTo(program, creator, question);
-    View* select = platform::ui::input::findVisibleViewWithText(pageOnView(program, creator), "Select");
-    if (select == nullptr) fail("the page shows no Select button");
+    View* select = platform::ui::input::findVisibleViewWithText(pageOnView(program, creator), button);
+    if (select == nullptr) fail(std::string("the page shows no ") + button + " button");
     evening::tapView(program, *select);
     // A picker of one choice closes with the tap and is gone.
     QPointer<quorin::VLSearchAlert> picker =
@@ -678,6 +685,11 @@ EveningStep magicItemOnTheWeapon() {
         item == nullptr ? std::nullopt : quorin::DnDRarity::actions{}.getRarityFrom(item->rarity());
     if (item != nullptr && (!rarity || rarity->proper() != kMagicItemRarityRow))
       missing.push_back(std::string("the magic item \"") + kMagicItem + "\" is not " + kMagicItemRarityRow);
+    // It weighs what its weapon weighs, in the store as on its card and in its file.
+    if (item != nullptr && item->weight() != std::stod(kWeaponWeighs))
+      missing.push_back(std::string("the magic item \"") + kMagicItem + "\" is stored weighing " +
+                        platform::foundation::decimalText(item->weight()) + " lbs., not its weapon's " +
+                        kWeaponWeighs);
     return missing;
   };
   return made;
@@ -845,6 +857,13 @@ void subraceFromInsideTheRace(EveningProgram& program) {
 }
 
 } // namespace
+
+void makeSpellKnownBy(EveningProgram& program, const std::string& name, const std::string& casterClass) {
+  nameAndSave<NCustomSpellCreationVC>(
+      program, openCreatorFromCompendium, "🔥 Spell", "the spell creator", name,
+      inTurn({describe(kSpellDoes, kNewSpellText), choose(kSpellClasses, casterClass, "Add")}));
+  evening::backHome(program);
+}
 
 void saveUnchangedFromTheCompendium(EveningProgram& program, const std::string& name) {
   evening::backHome(program);
@@ -1135,7 +1154,9 @@ const std::vector<EveningStep>& homebrewWeekMakingSteps() {
       namedCreation<CustomEldritchInvocationCreationVC, CustomPEldritchInvocation>(
           "an eldritch invocation with its description", "⚡️ Eldritch Invocation", "invocation",
           kInvocation, describe(kInvocationDoes, kInvocationText)),
-      namedCreation<CustomWeaponCreationVC, CustomPWeapon>("a weapon", "⚔️ Weapon", "weapon", kWeapon),
+      namedCreation<CustomWeaponCreationVC, CustomPWeapon>("a weapon with its weight", "⚔️ Weapon",
+                                                           "weapon", kWeapon,
+                                                           enterNumber(kWeaponWeight, kWeaponWeighs)),
       magicItemOnTheWeapon(),
       namedCreation<CustomArmorCreationVC, CustomPArmor>("an armor with its armor class", "🛡 Armor",
                                                          "armor", kArmor, enterNumber(kArmorBase, "13")),

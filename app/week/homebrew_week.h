@@ -8,11 +8,11 @@
 //
 //   - the news opens and closes
 //   - from the compendium's create menu, each with its creator: a language, a deity, an item, a
-//     spell, an eldritch invocation, a weapon, a magic item on that weapon, an armor, a feature
-//     with a skill proficiency and a swimming speed (each made in the special-effect creator over
-//     it) and a table (made in the table creator over it), a feat, a race, then a subrace made from
-//     inside it (the race opened again from its card), a background, a class with a subclass made
-//     from inside it, a selection group of the language, a monster
+//     spell, an eldritch invocation, a weapon of its weight, a magic item on that weapon, an armor,
+//     a feature with a skill proficiency and a swimming speed (each made in the special-effect
+//     creator over it) and a table (made in the table creator over it), a feat, a race, then a
+//     subrace made from inside it (the race opened again from its card), a background, a class
+//     with a subclass made from inside it, a selection group of the language, a monster
 //   - from the DM screen's create menu, tiles that go on the DM screen: a simple text, a glossary
 //     dropdown, a compendium group of the monster, an information table of one row in two columns
 //     (its row and column alerts), a roll table of a d20 (its option editor and prompts)
@@ -45,6 +45,11 @@ void runHomebrewWeek(evening::EveningProgram& program, const evening::StepDone& 
 /// The checks of the first `stepsDone` steps (all by default) together, in step order, each
 /// sentence led by its step's name.
 std::vector<std::string> checkHomebrewWeek(std::size_t stepsDone = SIZE_MAX);
+
+/// From the compendium's create menu, the spell `name` made in the spell creator, described, the
+/// class `casterClass` added to the classes that know it, and saved.
+void makeSpellKnownBy(evening::EveningProgram& program, const std::string& name,
+                      const std::string& casterClass);
 
 /// In the compendium, the stored object whose row shows `name` found by its name, opened from its
 /// card's "Edit" in its creator and saved from the review page with nothing changed.

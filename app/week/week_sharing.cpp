@@ -160,12 +160,19 @@ void exportAllOfTheList(EveningProgram& program, const char* list) {
                               "the export is still writing its file");
 }
 
-void exportCompendium(EveningProgram& program) {
-  const DialogsInto dialogs(foldersOf(program).shared);
-  std::filesystem::create_directories(SharingFolders(lastRoot()).shared);
+// From the compendium on view, the whole of it exported as one batch into `folder`.
+void exportCompendiumInto(EveningProgram& program, const std::filesystem::path& folder) {
+  const DialogsInto dialogs(folder);
+  std::filesystem::create_directories(folder);
   exportAllOfTheList(program, "the compendium");
-  if (sharedFilesWith(".quorin").empty()) fail("the export saved no file in the shared folder");
+  if (std::ranges::none_of(filesIn(folder),
+                           [](const std::filesystem::path& file) { return file.extension() == ".quorin"; }))
+    fail("the export saved no file in the shared folder");
   evening::backHome(program);
+}
+
+void exportCompendium(EveningProgram& program) {
+  exportCompendiumInto(program, foldersOf(program).shared);
 }
 
 // The compendium's "All" list holds feats as its only features, and its export carries the
@@ -412,6 +419,28 @@ void leaveImportMenu(EveningProgram& program) {
   (void)evening::top<MainTableVC>(program, "the home screen after the import menu");
   if (evening::navigation(program).presentedViewController() != nullptr)
     fail("the import menu is still shown after \"Done\"");
+}
+
+void shareAgainWithNewSpells(EveningProgram& program, const std::vector<std::string>& spells,
+                             const std::string& casterClass, const std::filesystem::path& folder) {
+  for (const std::string& spell : spells)
+    makeSpellKnownBy(program, spell, casterClass);
+  (void)openCompendium(program);
+  exportCompendiumInto(program, folder);
+}
+
+std::vector<std::string> importSharedAgain(EveningProgram& program, const std::filesystem::path& folder) {
+  const PickedFiles picked = pickFilesToImport(program, folder);
+  if (picked.importable.size() != 1)
+    fail("the import menu lists " + std::to_string(picked.importable.size()) + " files to import, not 1");
+  // One file picked goes to its preview at once.
+  std::vector<std::string> said;
+  if (!isShown(program, "Import Summary")) said = openListedFile(program, picked.importable.front());
+  program.settle(1); // the user reads the preview over before choosing all of it
+  for (std::string& text : finishListedImport(program))
+    said.push_back(std::move(text));
+  leaveImportMenu(program);
+  return said;
 }
 
 const std::vector<evening::EveningStep>& homebrewWeekSharingSteps() {

@@ -70,4 +70,13 @@ std::vector<std::string> importListedFile(evening::EveningProgram& program, cons
 /// Closes the import menu with its "Done", back to the home screen.
 void leaveImportMenu(evening::EveningProgram& program);
 
+/// The maker's second share: each of `spells` made in the spell creator with `casterClass` among
+/// the classes that know it, then the whole compendium exported again as one batch into `folder`.
+void shareAgainWithNewSpells(evening::EveningProgram& program, const std::vector<std::string>& spells,
+                             const std::string& casterClass, const std::filesystem::path& folder);
+/// The friend's: the one file of `folder` picked in the import menu, its preview read over and all
+/// of it imported as `importListedFile` does, then the menu closed. Gives what the program showed.
+std::vector<std::string> importSharedAgain(evening::EveningProgram& program,
+                                           const std::filesystem::path& folder);
+
 } // namespace velmora::week

@@ -274,6 +274,12 @@ protected:
     runSteps(program, 0, kFirstFreshFolderStep);
   }
 
+  // The friend's program on the fresh folder: the import half of the steps.
+  void importHalf() {
+    EveningProgram program(folders_.second);
+    runSteps(program, kFirstFreshFolderStep, homebrewWeekSharingSteps().size());
+  }
+
   void runSteps(EveningProgram& program, std::size_t first, std::size_t last) {
     try {
       runHomebrewWeekSharing(program, first, last, [](const EveningStep& step, double) {
@@ -295,15 +301,47 @@ protected:
 TEST_F(WeekSharingTest, TheSharedCompendiumAndCampaignImportIntoAFreshFolderAsTheSameContent) {
   exportHalf();
   ASSERT_FALSE(HasFatalFailure());
-  {
-    EveningProgram program(folders_.second);
-    runSteps(program, kFirstFreshFolderStep, homebrewWeekSharingSteps().size());
-  }
+  importHalf();
   EXPECT_EQ(storeFileDifferences(firstStore(), secondStore()), std::vector<std::string>{});
   // The week's spell is cast by the week's own class, which the batch saves after its spells.
   const std::vector<std::string> links = casterLinksIn(secondStore());
   EXPECT_NE(std::ranges::find(links, "Tidewater spells : Tidewater classes"), links.end())
       << ::testing::PrintToString(links);
+}
+
+// The maker, the week shared, makes new spells that the week's class (which casts from a list of its
+// own) knows, and shares the compendium again; the friend, who holds the class from the first
+// share, imports it: the two stores hold the same content again, every spell with the class that
+// casts it, the new ones among them.
+TEST_F(WeekSharingTest, TheCompendiumSharedAgainWithNewSpellsOfItsClassKeepsEveryCasterLink) {
+  exportHalf();
+  ASSERT_FALSE(HasFatalFailure());
+  importHalf();
+  ASSERT_EQ(storeFileDifferences(firstStore(), secondStore()), std::vector<std::string>{});
+  const std::size_t linksBefore = casterLinksIn(firstStore()).size();
+  const std::vector<std::string> newSpells{"Tidewater Surge", "Tidewater Ebb"};
+  const std::filesystem::path again = folders_.shared.parent_path() / "shared again";
+  try {
+    {
+      EveningProgram program(folders_.first);
+      shareAgainWithNewSpells(program, newSpells, "Tidewater classes", again);
+    }
+    EveningProgram program(folders_.second);
+    (void)importSharedAgain(program, again);
+  } catch (const EveningStepFailure& failure) {
+    FAIL() << failure.what();
+  }
+  for (const std::string& difference : storeFileDifferences(firstStore(), secondStore()))
+    ADD_FAILURE() << difference;
+  std::vector<std::string> makers = casterLinksIn(firstStore());
+  std::vector<std::string> friends = casterLinksIn(secondStore());
+  std::ranges::sort(makers);
+  std::ranges::sort(friends);
+  EXPECT_EQ(makers.size(), linksBefore + newSpells.size()) << ::testing::PrintToString(makers);
+  EXPECT_EQ(friends, makers);
+  for (const std::string& spell : newSpells)
+    EXPECT_NE(std::ranges::find(friends, spell + " : Tidewater classes"), friends.end())
+        << ::testing::PrintToString(friends);
 }
 
 // ---- Hostile twins ----

@@ -1,7 +1,8 @@
 // A modal on its way out (an alert, a card, a picker, a sheet) takes a second click that comes a
 // moment after the one that closed it, even one handled only after it has gone: nothing of it or
 // of the screen under it answers. The second click of a double click whose first closed the modal
-// reaches nothing at all, neither the screen nor a modal that opened meanwhile.
+// reaches nothing at all, neither the screen nor a modal that opened meanwhile; nor does the second
+// click of one whose first opened a modal reach it. Any other double click reaches what it lands on.
 
 #include "alert/quorin_alert.h"
 #include "app/ui/content_alerts/vl_search_source_book_alert.h"
@@ -202,6 +203,71 @@ TEST_F(ModalsOnTheirWayOutTest, TheSecondClickOfADoubleClickThatClosedAModalReac
         tapRepeatedly(window(), spot, 1, 0);
         EXPECT_EQ(pressedUnder, 1) << "a click after the double click reaches the screen";
       }
+    }
+  }
+}
+
+// The second click of a double click reaches what it lands on when the first closed no modal: a
+// button it presses again, and the screen once an alert that left on its own (a timer, a moment
+// after a click on it that did nothing) has gone.
+TEST_F(ModalsOnTheirWayOutTest, TheSecondClickOfADoubleClickThatClosedNoModalReachesTheScreen) {
+  struct Case {
+    const char* name;
+    double timer; // the alert's, none at 0
+  };
+  for (const Case c : {Case{"a plain button", 0}, Case{"after a timed alert", 0.5}}) {
+    SCOPED_TRACE(c.name);
+    openOverAButton();
+    QPointer<View> alert;
+    if (c.timer > 0) {
+      auto timed = quorin_alert::QuorinAlert::message("Copied", "12 copied to your clipboard");
+      timed->setDismissTimer(c.timer);
+      alert = &quorin_alert::QuorinAlert::present(std::move(timed), &root());
+      settle(c.timer - 0.03);
+    }
+    const Point spot = middleOf(*root().view());
+    WindowMouseEvents events(*window().nativeWindow().windowHandle());
+    platform::ui::input::press(window(), spot);
+    platform::ui::input::release(window(), spot);
+    time().advance(0.38);
+    ASSERT_EQ(alert, nullptr) << "the alert is still there";
+    platform::ui::input::press(window(), spot);
+    platform::ui::input::release(window(), spot);
+    settle();
+    ASSERT_EQ(events.kinds, kDoubleClick);
+    EXPECT_EQ(pressedUnder, c.timer > 0 ? 1 : 2);
+  }
+}
+
+// A double click on a button that opens a modal of each kind: the second click, on the modal
+// entering, does nothing to it, so the modal stays open.
+TEST_F(ModalsOnTheirWayOutTest, TheSecondClickOfADoubleClickThatOpenedAModalReachesNothingOfIt) {
+  for (const Modal& c : kModals) {
+    for (const double gap : {0.15, 0.3}) {
+      SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(gap));
+      openWindow(platform::ui::testing::ScreenSize::phone);
+      Shown shown;
+      auto& button = root().view()->add<platform::ui::Button>(root().view()->bounds());
+      button.addTarget(this, platform::ui::ControlEvent::touchUpInside,
+                       [&](platform::ui::Control&) { shown = c.show(root()); });
+      settle();
+      time().advance(0.01);
+      // Where a click closes it, the first click lands, so the second lands there too.
+      const Shown probe = c.show(root());
+      settle();
+      const Point spot = probe.closer();
+      tapRepeatedly(window(), spot, 1, 0);
+      settle();
+      ASSERT_EQ(probe.modal, nullptr);
+      WindowMouseEvents events(*window().nativeWindow().windowHandle());
+      tapRepeatedly(window(), spot, 2, gap);
+      settle();
+      ASSERT_EQ(events.kinds, kDoubleClick);
+      ASSERT_NE(shown.modal, nullptr) << "the second click closed what the first opened";
+      EXPECT_FALSE(shown.modal->isLeaving()) << "the second click closed what the first opened";
+      tapRepeatedly(window(), shown.closer(), 1, 0);
+      settle();
+      EXPECT_EQ(shown.modal, nullptr) << "a click of its own closes it";
     }
   }
 }

@@ -6,6 +6,7 @@
 #include <deque>
 #include <limits>
 #include <optional>
+#include <vector>
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -16,6 +17,7 @@
 #include <QWindow>
 
 #include "platform/ui/animator.h"
+#include "platform/ui/backdrop_tap_gesture_recognizer.h"
 #include "platform/ui/view.h"
 
 namespace platform::ui {
@@ -62,10 +64,17 @@ public:
   }
 
   void noteLeaving(const View& modal) {
-    if (!click_ || click_->answered) return;
+    if (stepsInHand_ == 0 || !click_ || click_->answered) return;
     const std::optional<Placed> placed = placeOf(modal);
     click_->answered = placed && click_->window == placed->window && placed->area.contains(click_->at);
   }
+
+  void noteOpened(const View& opened) {
+    if (stepsInHand_ == 0 || !click_) return;
+    click_->opened.emplace_back(const_cast<View*>(&opened));
+  }
+
+  void stepTaken(int change) { stepsInHand_ += change; }
 
   void noteGone(const View& modal, double since) {
     const std::optional<Placed> placed = placeOf(modal);
@@ -87,11 +96,11 @@ protected:
     const std::optional<double> made = madeAt(pointer);
     // A double click is the second half of the press just before it.
     if (step == Step::begins && event->type() != QEvent::MouseButtonDblClick) {
-      swallowing_ =
-          secondClickAfterAnAnswer(window, *event) || (made && madeDuringAnExit(window, pointer, *made));
+      swallowing_ = (secondClick(window, *event) && (click_->answered || landsOnWhatItOpened(pointer))) ||
+                    (made && madeDuringAnExit(window, pointer, *made));
       click_.reset();
       if (!swallowing_ && !pointer.points().isEmpty())
-        click_ = Click{&window, pointer.points().front().scenePosition()};
+        click_ = Click{.window = &window, .at = pointer.points().front().scenePosition(), .opened = {}};
     }
     if (!swallowing_) return false;
     if (step == Step::ends) swallowing_ = false;
@@ -108,6 +117,7 @@ private:
     QPointer<QWindow> window;
     QPointF at;
     bool answered = false;
+    std::vector<QPointer<const View>> opened;
   };
   struct Exit {
     QPointer<QWindow> window;
@@ -132,10 +142,21 @@ private:
     return Placed{handle, QRectF(modal.mapTo(top, QPointF(0, 0)), QSizeF(modal.size()))};
   }
 
-  bool secondClickAfterAnAnswer(const QWindow& window, const QEvent& event) const {
+  // The second press of a double click, in the window of the first.
+  bool secondClick(const QWindow& window, const QEvent& event) const {
     return event.type() == QEvent::MouseButtonPress &&
            static_cast<const QMouseEvent&>(event).flags().testFlag(Qt::MouseEventCreatedDoubleClick) &&
-           click_ && click_->answered && click_->window == &window;
+           click_ && click_->window == &window;
+  }
+
+  bool landsOnWhatItOpened(const QPointerEvent& event) const {
+    return std::ranges::any_of(click_->opened, [&](const QPointer<const View>& opened) {
+      const std::optional<Placed> placed = opened ? placeOf(*opened) : std::nullopt;
+      return placed && placed->window == click_->window &&
+             std::ranges::any_of(event.points(), [&](const QEventPoint& point) {
+               return placed->area.contains(point.scenePosition());
+             });
+    });
   }
 
   bool madeDuringAnExit(const QWindow& window, const QPointerEvent& event, double made) const {
@@ -148,6 +169,7 @@ private:
   }
 
   QPointer<QCoreApplication> watched_;
+  int stepsInHand_ = 0;
   bool swallowing_ = false;
   std::optional<Click> click_;
   // The smallest delay seen between the window system's time and the animator's.
@@ -167,6 +189,40 @@ void ExitPresses::noteLeaving(const View& modal) {
 
 void ExitPresses::noteGone(const View& modal, double since) {
   Watcher::shared().noteGone(modal, since);
+}
+
+void ExitPresses::noteOpened(const View& opened) {
+  Watcher::shared().noteOpened(opened);
+}
+
+namespace {
+
+// The modal in front of the others under `view`: the view holding the front-most backdrop, also
+// while it enters and takes no touches yet. Depth first, back to front.
+View* frontModal(View& view) {
+  View* front = nullptr;
+  for (View* subview : view.subviews())
+    if (View* found = frontModal(*subview)) front = found;
+  if (front != nullptr) return front;
+  const bool backdrop = std::ranges::any_of(view.gestureRecognizers(), [](const auto& recognizer) {
+    return dynamic_cast<const BackdropTapGestureRecognizer*>(recognizer.get()) != nullptr;
+  });
+  if (!backdrop) return nullptr;
+  return view.superview() != nullptr ? view.superview() : &view;
+}
+
+} // namespace
+
+ExitPresses::StepInHand::StepInHand(View& root, bool pressOrRelease)
+    : root_(pressOrRelease ? root.rootView() : nullptr), frontBefore_(root_ ? frontModal(*root_) : nullptr) {
+  Watcher::shared().stepTaken(1);
+}
+
+ExitPresses::StepInHand::~StepInHand() {
+  if (View* front = root_ ? frontModal(*root_) : nullptr;
+      front != nullptr && front != frontBefore_ && !front->isLeaving())
+    Watcher::shared().noteOpened(*front);
+  Watcher::shared().stepTaken(-1);
 }
 
 } // namespace platform::ui

@@ -9,6 +9,7 @@
 #include "platform/ui/animator.h"
 #include "platform/ui/bar_button_item.h"
 #include "platform/ui/device.h"
+#include "platform/ui/exit_presses.h"
 #include "platform/ui/navigation_bar.h"
 #include "platform/ui/view.h"
 #include "platform/ui/window.h"
@@ -125,6 +126,7 @@ void NavigationController::pushViewController(std::shared_ptr<ViewController> co
   auto stack = stack_;
   stack.push_back(std::move(controller));
   replaceStack(std::move(stack), animated);
+  if (isViewLoaded()) ExitPresses::noteOpened(*view());
 }
 
 std::shared_ptr<ViewController> NavigationController::popViewController(bool animated) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/ui/control.h"
+#include "platform/ui/exit_presses.h"
 #include "platform/ui/gesture_recognizer.h"
 #include "platform/ui/pinch_gesture_recognizer.h"
 #include "platform/ui/view.h"
@@ -34,6 +35,7 @@ void TouchDispatcher::start(View& root, const std::vector<Touch>& touches) {
 
 void TouchDispatcher::handle(View& root, TouchPhase phase, const std::vector<Touch>& touches) {
   if (touches.empty()) return;
+  const ExitPresses::StepInHand inHand(root, phase != TouchPhase::moved);
   // A finger that goes down while already down means its release never arrived (the window lost
   // it): that sequence is over.
   if (phase == TouchPhase::began && sequence_ &&

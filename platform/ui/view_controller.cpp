@@ -5,6 +5,7 @@
 #include "platform/foundation/log.h"
 #include "platform/ui/bundle.h"
 #include "platform/ui/device.h"
+#include "platform/ui/exit_presses.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/nib.h"
 #include "platform/ui/segue.h"
@@ -175,6 +176,7 @@ void ViewController::present(std::shared_ptr<ViewController> controller, bool an
     return;
   }
   PresentationController::present(*host, std::move(controller), animated, std::move(completion));
+  if (host->isViewLoaded()) ExitPresses::noteOpened(*host->view());
 }
 
 void ViewController::dismiss(bool animated, Completion completion) {

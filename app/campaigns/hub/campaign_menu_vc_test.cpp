@@ -8,6 +8,7 @@
 #include "app/campaigns/campaign_storyboard.h"
 #include "app/campaigns/hub/campaign_hub_cells.h"
 #include "app/campaigns/new_session/new_session_alert.h"
+#include "app/campaigns/session/session_menu_vc.h"
 #include "app/store/core_data_manager.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/testing/scoped_store.h"
@@ -25,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -74,11 +76,11 @@ protected:
 
   testing::ScopedStore store_;
   Campaign* campaign_ = nullptr;
+  std::shared_ptr<platform::ui::NavigationController> navigation_;
 
 private:
   platform::ui::Storyboard& storyboard_;
   std::shared_ptr<CampaignMenuVC> hub_;
-  std::shared_ptr<platform::ui::NavigationController> navigation_;
 };
 
 TEST_F(CampaignHubTest, ACampaignWithoutSessionsShowsBannerAddRowAndSpacer) {
@@ -158,6 +160,39 @@ TEST_F(CampaignHubTest, TheAddRowStartsANumberedSessionWithEveryPlayer) {
   EXPECT_EQ(sessions[0]->characters().size(), 1u);
   EXPECT_EQ(table().numberOfRowsInSection(0), 4);
   EXPECT_TRUE(shows("Session 1"));
+}
+
+// A double click on a session opens it, and its second click acts on nothing of the screen it
+// opened (the section under the pointer stays closed); one on the add row opens the dialog and
+// leaves it open.
+TEST_F(CampaignHubTest, ADoubleClickOnARowOpensWhatTheRowOpensAndNothingMore) {
+  ASSERT_TRUE(CoreDataManager::createSession(*campaign_, "Arrival", 3, 7, std::nullopt));
+  for (const char* row : {"Session 1", "+ New Session"}) {
+    SCOPED_TRACE(row);
+    openHub();
+    platform::ui::View* view = find(row);
+    ASSERT_NE(view, nullptr);
+    // One spot of the window, as a pointer held still.
+    tapRepeatedly(window(), view->convertPoint(view->bounds().center(), nullptr), 2, 0.15);
+    settle();
+    if (std::string_view(row) == "Session 1") {
+      auto* session = dynamic_cast<SessionMenuVC*>(navigation_->topViewController());
+      ASSERT_NE(session, nullptr) << "the session did not open";
+      EXPECT_TRUE(std::ranges::none_of(session->isExpanded, [](bool open) { return open; }));
+      // A double click of its own on a section reaches it twice: it opens and closes again.
+      platform::ui::View* notes = find("Notes");
+      ASSERT_NE(notes, nullptr);
+      tapRepeatedly(window(), notes->convertPoint(notes->bounds().center(), nullptr), 2, 0.2);
+      settle();
+      EXPECT_TRUE(std::ranges::none_of(session->isExpanded, [](bool open) { return open; }));
+      tapRepeatedly(window(), notes->convertPoint(notes->bounds().center(), nullptr), 1, 0);
+      settle();
+      EXPECT_TRUE(std::ranges::any_of(session->isExpanded, [](bool open) { return open; }))
+          << "a click after the double click opens it";
+    } else {
+      EXPECT_TRUE(shows(NewSessionAlert::kTitle));
+    }
+  }
 }
 
 // The dialog opens on its name: what is typed first is the session's name.

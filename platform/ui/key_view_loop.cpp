@@ -7,32 +7,24 @@
 #include <QPointer>
 
 #include "platform/services/main_queue.h"
+#include "platform/ui/backdrop_tap_gesture_recognizer.h"
 #include "platform/ui/collection_view.h"
+#include "platform/ui/key_focus.h"
+#include "platform/ui/operation.h"
 #include "platform/ui/picker_view.h"
 #include "platform/ui/presentation.h"
 #include "platform/ui/table_view.h"
 #include "platform/ui/text_field.h"
+#include "platform/ui/text_input_session.h"
 #include "platform/ui/text_view.h"
 
 namespace platform::ui {
 namespace {
 
-bool canTakeEditing(View& view) {
-  if (auto* field = dynamic_cast<TextField*>(&view)) return field->isEnabled();
-  if (auto* textView = dynamic_cast<TextView*>(&view)) return textView->isEditable();
-  return false;
-}
-
-bool beginEditing(View& view) {
-  if (auto* field = dynamic_cast<TextField*>(&view)) return field->becomeFirstResponder();
-  if (auto* textView = dynamic_cast<TextView*>(&view)) return textView->becomeFirstResponder();
-  return false;
-}
-
 // The inputs of the shown part of `view`'s subtree, depth first.
 void collectInputs(View& view, std::vector<View*>& inputs) {
   if (view.isHidden()) return;
-  if (canTakeEditing(view)) inputs.push_back(&view);
+  if (KeyViewLoop::canTakeEditing(view)) inputs.push_back(&view);
   for (View* subview : view.subviews())
     collectInputs(*subview, inputs);
 }
@@ -49,12 +41,51 @@ bool isList(const View& view) {
          dynamic_cast<const CollectionView*>(&view) != nullptr;
 }
 
+bool isOneStop(const View& view) {
+  return isList(view) || dynamic_cast<const PickerView*>(&view) != nullptr;
+}
+
 // What the user can work with: a control, a text input, a list or a wheel; a list's own rows are
 // part of it.
-bool isControl(const View& view) {
+bool isWorkedWith(const View& view) {
   return dynamic_cast<const Control*>(&view) != nullptr || dynamic_cast<const TextView*>(&view) != nullptr ||
-         isList(view) || dynamic_cast<const PickerView*>(&view) != nullptr;
+         isOneStop(view);
 }
+
+// The stops under `view`, depth first. A control's own parts are part of it; a view that only takes
+// a tap of its own (a card's face) is a stop, and so are the controls inside it. A list whose rows
+// hold text inputs (a sheet's form) gives its inputs.
+void collectStops(View& view, std::vector<View*>& stops) {
+  if (view.isHidden() || view.alpha() <= 0 || !view.isUserInteractionEnabled() || view.isLeaving()) return;
+  if (isOneStop(view)) {
+    std::vector<View*> inputs;
+    if (isList(view)) collectInputs(view, inputs);
+    if (inputs.empty()) inputs.push_back(&view);
+    stops.insert(stops.end(), inputs.begin(), inputs.end());
+    return;
+  }
+  if (isControl(view)) {
+    stops.push_back(&view);
+    if (dynamic_cast<const Control*>(&view) != nullptr) return;
+  }
+  for (View* subview : view.subviews())
+    collectStops(*subview, stops);
+}
+
+} // namespace
+
+View& KeyViewLoop::onTop(View& inWindow) {
+  View& root = *inWindow.rootView();
+  // The modal in front is the view holding the front-most backdrop.
+  const std::shared_ptr<BackdropTapGestureRecognizer> backdrop =
+      BackdropTapGestureRecognizer::frontMost(root);
+  View* modal = backdrop && backdrop->view() != nullptr ? backdrop->view()->superview() : nullptr;
+  if (modal != nullptr && !modal->isLeaving()) return *modal;
+  View* presented = topMostPresentedView(root);
+  return presented != nullptr ? *presented : root;
+}
+
+namespace {
 
 // A list whose rows hold text inputs is a form (a sheet's rows): it is worked with from its first
 // input, whatever headings or buttons stand above it.
@@ -66,7 +97,7 @@ View& firstPartOf(View& control) {
 
 void collectControls(View& view, const std::vector<const View*>& marks, std::vector<View*>& controls) {
   if (view.isHidden() || std::ranges::find(marks, &view) != marks.end()) return;
-  if (isControl(view)) {
+  if (isWorkedWith(view)) {
     controls.push_back(&firstPartOf(view));
     return;
   }
@@ -76,12 +107,28 @@ void collectControls(View& view, const std::vector<const View*>& marks, std::vec
 
 } // namespace
 
+bool KeyViewLoop::canTakeEditing(View& view) {
+  if (auto* field = dynamic_cast<TextField*>(&view)) return field->isEnabled();
+  if (auto* textView = dynamic_cast<TextView*>(&view)) return textView->isEditable();
+  return false;
+}
+
+bool KeyViewLoop::beginEditing(View& view) {
+  if (auto* field = dynamic_cast<TextField*>(&view)) return field->becomeFirstResponder();
+  if (auto* textView = dynamic_cast<TextView*>(&view)) return textView->becomeFirstResponder();
+  return false;
+}
+
+std::vector<View*> KeyViewLoop::stops(View& inWindow) {
+  std::vector<View*> found;
+  // A modal or a presented screen covers what is under it: its controls are out of reach.
+  collectStops(onTop(inWindow), found);
+  std::stable_sort(found.begin(), found.end(), readsBefore);
+  return found;
+}
+
 View* KeyViewLoop::next(View& from, bool forward) {
-  std::vector<View*> inputs;
-  // A presented screen covers the ones under it: their inputs are out of reach.
-  View& root = *from.rootView();
-  View* presented = topMostPresentedView(root);
-  collectInputs(presented ? *presented : root, inputs);
+  std::vector<View*> inputs = stops(from);
   // An input made to edit while hidden still has a place to move on from.
   if (std::find(inputs.begin(), inputs.end(), &from) == inputs.end()) inputs.push_back(&from);
   std::stable_sort(inputs.begin(), inputs.end(), readsBefore);
@@ -93,7 +140,11 @@ View* KeyViewLoop::next(View& from, bool forward) {
 
 bool KeyViewLoop::moveEditing(View& from, bool forward) {
   View* target = next(from, forward);
-  return target && beginEditing(*target);
+  if (target == nullptr) return false;
+  if (canTakeEditing(*target)) return beginEditing(*target);
+  if (!TextInputSession::endCurrent(false)) return false;
+  KeyFocus::focus(*target);
+  return true;
 }
 
 void KeyViewLoop::beginEditingAtOpening(View& opening, std::initializer_list<const View*> marks) {

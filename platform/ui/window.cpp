@@ -25,6 +25,7 @@
 #include "platform/ui/device.h"
 #include "platform/ui/exit_presses.h"
 #include "platform/ui/fade_picture_memory.h"
+#include "platform/ui/key_focus.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/view_controller.h"
 
@@ -164,9 +165,17 @@ bool Window::escapeOnScreen() {
   if (top == nullptr) return false;
   while (ViewController* presented = top->presentedViewController())
     top = presented;
-  if (auto* navigation = dynamic_cast<NavigationController*>(top))
+  auto* navigation = dynamic_cast<NavigationController*>(top);
+  if (navigation != nullptr)
     if (ViewController* visible = navigation->visibleViewController()) top = visible;
-  return top->escapePressed();
+  if (top->escapePressed()) return true;
+  // Otherwise back one screen, where the screen shows its back button.
+  if (navigation == nullptr || navigation->viewControllers().size() < 2 ||
+      navigation->isNavigationBarHidden() || top->navigationItem().hidesBackButton() ||
+      navigation->topViewController() != top)
+    return false;
+  (void)navigation->popViewController(true);
+  return true;
 }
 
 Window::Window(graphics::Size size)
@@ -178,6 +187,8 @@ Window::Window(graphics::Size size)
   QWidget::setVisible(!isHidden());
   native_->resize(inPixels(size));
   setTitle(AppInfo::value("CFBundleDisplayName").value_or(""));
+  // Before the presses' watch, which then reads a key first and knows it came between two clicks.
+  KeyFocus::watch();
   ExitPresses::watch();
 }
 

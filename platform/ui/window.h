@@ -52,7 +52,8 @@ public:
   void setRootViewController(std::shared_ptr<ViewController> controller);
 
   /// Esc for the screen on view (the top-most presented controller, the visible one of a
-  /// navigation controller): true when its `escapePressed` answered.
+  /// navigation controller): true when its `escapePressed` answered, or when, in a navigation whose
+  /// bar shows its back button, it went back one screen.
   bool escapeOnScreen();
 
   /// Shows the window and makes it the key window; the root view controller appears. On a desktop

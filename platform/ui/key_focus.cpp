@@ -1,0 +1,400 @@
+#include "platform/ui/key_focus.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
+#include <vector>
+
+#include <QApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QWindow>
+
+#include "platform/services/main_queue.h"
+#include "platform/ui/collection_view.h"
+#include "platform/ui/focus_ring.h"
+#include "platform/ui/key_view_loop.h"
+#include "platform/ui/layout_attributes.h"
+#include "platform/ui/operation.h"
+#include "platform/ui/page_control.h"
+#include "platform/ui/picker_view.h"
+#include "platform/ui/search_bar.h"
+#include "platform/ui/segmented_control.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/table_view.h"
+#include "platform/ui/table_view_cell.h"
+#include "platform/ui/text_field.h"
+#include "platform/ui/text_input_session.h"
+#include "platform/ui/window.h"
+
+namespace platform::ui {
+namespace {
+
+// A slider's arrow step, as a part of its range.
+constexpr double kSliderSteps = 10;
+// Where on a page control a tap turns back or on: just inside its ends.
+constexpr double kPageControlEdge = 2;
+
+enum class Arrow : std::uint8_t { up, down, left, right };
+
+struct ArrowRow {
+  int key;
+  Arrow arrow;
+};
+constexpr ArrowRow kArrows[] = {{Qt::Key_Up, Arrow::up},
+                                {Qt::Key_Down, Arrow::down},
+                                {Qt::Key_Left, Arrow::left},
+                                {Qt::Key_Right, Arrow::right}};
+
+bool isForward(Arrow arrow) {
+  return arrow == Arrow::down || arrow == Arrow::right;
+}
+
+// The shown window whose native window is `handle`.
+Window* shownWindowOf(const QObject& handle) {
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (top->windowHandle() != &handle) continue;
+    for (QObject* child : top->children())
+      if (auto* window = dynamic_cast<Window*>(child)) return window;
+  }
+  return nullptr;
+}
+
+// Every row of a table or item of a grid, in order.
+std::vector<IndexPath> rowsOf(View& list) {
+  std::vector<IndexPath> rows;
+  auto* table = dynamic_cast<TableView*>(&list);
+  auto* grid = dynamic_cast<CollectionView*>(&list);
+  const std::int64_t sections = table ? table->numberOfSections() : grid ? grid->numberOfSections() : 0;
+  for (std::int64_t section = 0; section < sections; ++section) {
+    const std::int64_t count =
+        table ? table->numberOfRowsInSection(section) : grid->numberOfItemsInSection(section);
+    for (std::int64_t row = 0; row < count; ++row)
+      rows.push_back({.section = section, .row = row});
+  }
+  return rows;
+}
+
+// Where a row lies in the list's bounds.
+graphics::Rect rectOf(View& list, IndexPath row) {
+  if (auto* table = dynamic_cast<TableView*>(&list)) return table->rectForRow(row);
+  if (auto* grid = dynamic_cast<CollectionView*>(&list))
+    if (const auto attributes = grid->layoutAttributesForItem(row)) return attributes->frame();
+  return {};
+}
+
+// The row an arrow goes to from `from`: the next or the one before in a table; in a grid the next or
+// the one before along its line, or the nearest in the line above or below.
+std::optional<IndexPath> rowAfter(View& list, std::optional<IndexPath> from, Arrow arrow) {
+  const std::vector<IndexPath> rows = rowsOf(list);
+  if (rows.empty()) return std::nullopt;
+  if (!from) return isForward(arrow) ? rows.front() : rows.back();
+  const auto at = std::ranges::find(rows, *from);
+  if (at == rows.end()) return rows.front();
+  const bool grid = dynamic_cast<CollectionView*>(&list) != nullptr;
+  if (!grid || arrow == Arrow::left || arrow == Arrow::right) {
+    if (!grid && (arrow == Arrow::left || arrow == Arrow::right)) return std::nullopt;
+    if (isForward(arrow)) return std::next(at) == rows.end() ? *at : *std::next(at);
+    return at == rows.begin() ? *at : *std::prev(at);
+  }
+  const graphics::Rect here = rectOf(list, *from);
+  std::optional<IndexPath> best;
+  double bestDistance = 0;
+  for (const IndexPath row : rows) {
+    const graphics::Rect there = rectOf(list, row);
+    const bool beyond = arrow == Arrow::down ? there.minY() >= here.maxY() : there.maxY() <= here.minY();
+    if (!beyond) continue;
+    const double distance =
+        std::abs(there.midY() - here.midY()) * 1000 + std::abs(there.midX() - here.midX());
+    if (!best || distance < bestDistance) {
+      best = row;
+      bestDistance = distance;
+    }
+  }
+  return best.value_or(*from);
+}
+
+void showRow(View& list, IndexPath row) {
+  if (auto* table = dynamic_cast<TableView*>(&list))
+    table->scrollToRow(row, TableView::ScrollPosition::none, false);
+  if (auto* grid = dynamic_cast<CollectionView*>(&list))
+    grid->scrollToItem(row, CollectionView::ScrollPosition::centeredVertically, false);
+  list.layoutIfNeeded();
+}
+
+View* cellOf(View& list, IndexPath row) {
+  if (auto* table = dynamic_cast<TableView*>(&list)) return table->cellForRow(row);
+  if (auto* grid = dynamic_cast<CollectionView*>(&list)) return grid->cellForItem(row);
+  return nullptr;
+}
+
+bool isListOrGrid(const View& view) {
+  return dynamic_cast<const TableView*>(&view) != nullptr ||
+         dynamic_cast<const CollectionView*>(&view) != nullptr;
+}
+
+// The shown search field of what is on top of `window`.
+TextField* searchFieldOf(View& window) {
+  for (View* stop : KeyViewLoop::stops(window))
+    for (View* up = stop; up != nullptr; up = up->superview())
+      if (auto* bar = dynamic_cast<SearchBar*>(up); bar != nullptr && bar->searchTextField() == stop)
+        return bar->searchTextField();
+  return nullptr;
+}
+
+class FocusWatcher final : public QObject {
+public:
+  static FocusWatcher& shared() {
+    static FocusWatcher watcher;
+    return watcher;
+  }
+
+  void watch() {
+    QCoreApplication* application = QCoreApplication::instance();
+    if (application == nullptr || watched_ == application) return;
+    watched_ = application;
+    application->installEventFilter(this);
+  }
+
+  View* focused() const { return focused_; }
+  std::optional<IndexPath> row() const { return focused_ ? row_ : std::nullopt; }
+  bool showsRing() const { return ring_ && ring_->superview() != nullptr && !ring_->isHidden(); }
+
+  void focus(View& stop) {
+    if (focused_ != &stop) row_.reset();
+    focused_ = &stop;
+    showRing();
+  }
+
+protected:
+  // Read where the window system hands events to a window, before any widget of it sees them.
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (!watched->isWindowType()) return false;
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::TouchBegin) {
+      if (ring_) ring_->setHidden(true);
+      return false;
+    }
+    if (event->type() != QEvent::KeyPress) return false;
+    Window* window = shownWindowOf(*watched);
+    // A text input that edits keeps its keys (Return, Tab, the arrows, letters).
+    if (window == nullptr || TextInputSession::current() != nullptr) return false;
+    return key(*window, static_cast<const QKeyEvent&>(*event));
+  }
+
+private:
+  bool key(Window& window, const QKeyEvent& event) {
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    if (event.key() == Qt::Key_F && modifiers == Qt::ControlModifier) return search(window);
+    if (modifiers != Qt::NoModifier) return false;
+    switch (event.key()) {
+    case Qt::Key_Tab:
+      return tab(window, true);
+    case Qt::Key_Backtab:
+      return tab(window, false);
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return press(window);
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+      return scroll(event.key());
+    case Qt::Key_Escape:
+      // The window closes the modal on top or goes back; the focus follows once it has.
+      afterAnswer(window, nullptr);
+      return false;
+    default:
+      break;
+    }
+    const auto* arrow = std::ranges::find(kArrows, event.key(), &ArrowRow::key);
+    return arrow != std::end(kArrows) && move(arrow->arrow);
+  }
+
+  // The focus on a stop of what is on top: none when it was left behind (under a modal, on a
+  // screen gone).
+  View* focusedOnTop(View& window) const {
+    if (!focused_) return nullptr;
+    const std::vector<View*> stops = KeyViewLoop::stops(window);
+    return std::ranges::find(stops, focused_.data()) != stops.end() ? focused_.data() : nullptr;
+  }
+
+  bool tab(Window& window, bool forward) {
+    const std::vector<View*> stops = KeyViewLoop::stops(window);
+    if (stops.empty()) return true;
+    const auto count = static_cast<std::ptrdiff_t>(stops.size());
+    const auto at = std::ranges::find(stops, focusedOnTop(window));
+    View* target = at == stops.end()
+                       ? (forward ? stops.front() : stops.back())
+                       : stops[static_cast<std::size_t>(
+                             (std::distance(stops.begin(), at) + (forward ? 1 : count - 1)) % count)];
+    focus(*target);
+    if (KeyViewLoop::canTakeEditing(*target)) KeyViewLoop::beginEditing(*target);
+    return true;
+  }
+
+  // Space and Return: what a tap on the focused control does, through the window's touch path.
+  bool press(Window& window) {
+    View* stop = focusedOnTop(window);
+    if (stop == nullptr || !showsRing()) return false;
+    QPointer<View> before = &KeyViewLoop::onTop(window);
+    QPointer<View> opener = stop;
+    if (isListOrGrid(*stop)) {
+      if (!row_) return true;
+      showRow(*stop, *row_);
+      if (View* cell = cellOf(*stop, *row_)) tapThrough(*cell);
+    } else if (KeyViewLoop::canTakeEditing(*stop)) {
+      KeyViewLoop::beginEditing(*stop);
+    } else if (operationOf(*stop) != Operation::adjust && dynamic_cast<PickerView*>(stop) == nullptr) {
+      tapThrough(*stop);
+    }
+    afterAnswer(window, before, opener);
+    return true;
+  }
+
+  // Once what a key did has happened: a modal it opened takes the focus to its first stop; a modal
+  // that left gives it back to the control that opened it.
+  void afterAnswer(Window& window, QPointer<View> before, QPointer<View> opener = nullptr) {
+    services::MainQueue::main().async([this, shown = QPointer<Window>(&window), before, opener] {
+      if (!shown) return;
+      View& top = KeyViewLoop::onTop(*shown);
+      if (before && &top != before.data() && &top != shown.data()) {
+        opened_.push_back({&top, opener});
+        top.layoutIfNeeded();
+        const std::vector<View*> stops = KeyViewLoop::stops(*shown);
+        if (!stops.empty()) focus(*stops.front());
+        return;
+      }
+      giveBack();
+    });
+  }
+
+  void giveBack() {
+    QPointer<View> opener;
+    while (!opened_.empty() && (!opened_.back().modal || opened_.back().modal->isLeaving())) {
+      opener = opened_.back().opener;
+      opened_.pop_back();
+    }
+    if (opener && isOnView(*opener)) focus(*opener);
+  }
+
+  bool move(Arrow arrow) {
+    View* stop = focused_;
+    if (stop == nullptr || !showsRing() || !isOnView(*stop)) return false;
+    if (isListOrGrid(*stop)) {
+      const std::optional<IndexPath> next = rowAfter(*stop, row_, arrow);
+      if (!next) return false;
+      row_ = next;
+      showRow(*stop, *next);
+      showRing();
+      return true;
+    }
+    if (auto* segments = dynamic_cast<SegmentedControl*>(stop)) return stepSegment(*segments, arrow);
+    if (auto* slider = dynamic_cast<Slider*>(stop)) {
+      const double step = (slider->maximumValue() - slider->minimumValue()) / kSliderSteps;
+      slider->setValue(
+          std::clamp(slider->value() + (isForward(arrow) == (arrow != Arrow::down) ? step : -step),
+                     slider->minimumValue(), slider->maximumValue()));
+      slider->sendActions(ControlEvent::valueChanged);
+      return true;
+    }
+    if (auto* pages = dynamic_cast<PageControl*>(stop)) {
+      const graphics::Rect bounds = pages->bounds();
+      tapThrough(*pages, graphics::Point{isForward(arrow) ? bounds.maxX() - kPageControlEdge
+                                                          : bounds.minX() + kPageControlEdge,
+                                         bounds.midY()});
+      return true;
+    }
+    if (auto* picker = dynamic_cast<PickerView*>(stop);
+        picker != nullptr && picker->numberOfComponents() > 0) {
+      const std::int64_t row =
+          std::clamp<std::int64_t>(picker->selectedRowInComponent(0) + (isForward(arrow) ? 1 : -1), 0,
+                                   picker->numberOfRowsInComponent(0) - 1);
+      picker->selectRow(row, 0, true);
+      if (picker->delegate() != nullptr) picker->delegate()->didSelectRow(*picker, row, 0);
+      return true;
+    }
+    return false;
+  }
+
+  static bool stepSegment(SegmentedControl& segments, Arrow arrow) {
+    if (arrow == Arrow::up || arrow == Arrow::down) return false;
+    const std::int64_t step = isForward(arrow) ? 1 : -1;
+    for (std::int64_t index = segments.selectedSegmentIndex() + step;
+         index >= 0 && index < segments.numberOfSegments(); index += step) {
+      if (!segments.isEnabledForSegment(index)) continue;
+      tapThrough(segments, segments.segmentRect(index).center());
+      return true;
+    }
+    return true;
+  }
+
+  bool scroll(int key) {
+    auto* list = dynamic_cast<ScrollView*>(focused_.data());
+    if (list == nullptr || !showsRing() || !isListOrGrid(*list)) return false;
+    const double page = list->bounds().height();
+    const double last = std::max(0.0, list->contentSize().height - page);
+    const double now = list->contentOffset().y;
+    const double to = key == Qt::Key_Home     ? 0
+                      : key == Qt::Key_End    ? last
+                      : key == Qt::Key_PageUp ? std::max(0.0, now - page)
+                                              : std::min(last, now + page);
+    list->setContentOffset({list->contentOffset().x, to}, false);
+    showRing();
+    return true;
+  }
+
+  bool search(Window& window) {
+    TextField* field = searchFieldOf(window);
+    if (field == nullptr) return false;
+    focus(*field);
+    KeyViewLoop::beginEditing(*field);
+    return true;
+  }
+
+  void showRing() {
+    if (!focused_) return;
+    View& window = *focused_->rootView();
+    if (!ring_) ring_ = new FocusRing;
+    const graphics::Rect area = row_ && isListOrGrid(*focused_)
+                                    ? focused_->convertRect(rectOf(*focused_, *row_), nullptr)
+                                    : focused_->convertRect(focused_->bounds(), nullptr);
+    ring_->surround(window, area, focused_->tintColor());
+  }
+
+  struct Opened {
+    QPointer<View> modal;
+    QPointer<View> opener;
+  };
+
+  QPointer<QCoreApplication> watched_;
+  QPointer<View> focused_;
+  std::optional<IndexPath> row_;
+  QPointer<FocusRing> ring_;
+  std::vector<Opened> opened_;
+};
+
+} // namespace
+
+void KeyFocus::watch() {
+  FocusWatcher::shared().watch();
+}
+
+View* KeyFocus::focused() {
+  return FocusWatcher::shared().focused();
+}
+
+std::optional<IndexPath> KeyFocus::focusedRow() {
+  return FocusWatcher::shared().row();
+}
+
+bool KeyFocus::showsRing() {
+  return FocusWatcher::shared().showsRing();
+}
+
+void KeyFocus::focus(View& stop) {
+  FocusWatcher::shared().focus(stop);
+}
+
+} // namespace platform::ui

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <tuple>
@@ -559,6 +560,27 @@ TEST_F(ObjectContextTest, EachEntityKeepsTheStampOfItsOwnLastChange) {
   EXPECT_GT(other->viewContext().changeStamp(publishers), context.changeStamp());
 }
 
+/// Ada and Bea, the tag "fiction" and books of `titles` by Ada, made in `files` and not saved.
+struct SmallLibrary {
+  Author* ada;
+  Author* bea;
+  Tag* fiction;
+  std::map<std::string, Book*> books;
+};
+SmallLibrary smallLibrary(ObjectContext& files, std::initializer_list<const char*> titles) {
+  SmallLibrary made{files.insert<Author>(), files.insert<Author>(), files.insert<Tag>(), {}};
+  EXPECT_TRUE(made.ada->setName("Ada").ok());
+  EXPECT_TRUE(made.bea->setName("Bea").ok());
+  EXPECT_TRUE(made.fiction->setName("fiction").ok());
+  for (const char* title : titles) {
+    auto* book = files.insert<Book>();
+    EXPECT_TRUE(book->setTitle(title).ok());
+    EXPECT_TRUE(book->setAuthor(made.ada).ok());
+    made.books[title] = book;
+  }
+  return made;
+}
+
 // Separate work and other work take turns changing the store; dropping the separate work leaves
 // every change of the other work, in memory and at the next save, and none of its own.
 TEST_F(ObjectContextTest, DroppingSeparateWorkKeepsEveryChangeOfTheOtherWork) {
@@ -566,19 +588,11 @@ TEST_F(ObjectContextTest, DroppingSeparateWorkKeepsEveryChangeOfTheOtherWork) {
   const std::string path = folder.file("library.sqlite");
   auto store = openLibrary(path);
   auto& files = store->viewContext();
-  auto* ada = files.insert<Author>();
-  ASSERT_TRUE(ada->setName("Ada").ok());
-  auto* bea = files.insert<Author>();
-  ASSERT_TRUE(bea->setName("Bea").ok());
-  auto* fiction = files.insert<Tag>();
-  ASSERT_TRUE(fiction->setName("fiction").ok());
-  std::map<std::string, Book*> stored;
-  for (const char* title : {"One", "Two", "Three"}) {
-    auto* made = files.insert<Book>();
-    ASSERT_TRUE(made->setTitle(title).ok());
-    ASSERT_TRUE(made->setAuthor(ada).ok());
-    stored[title] = made;
-  }
+  SmallLibrary library = smallLibrary(files, {"One", "Two", "Three"});
+  Author* ada = library.ada;
+  Author* bea = library.bea;
+  Tag* fiction = library.fiction;
+  std::map<std::string, Book*>& stored = library.books;
   ASSERT_TRUE(files.save().ok());
 
   bool separateTurn = false;
@@ -648,19 +662,11 @@ TEST_F(ObjectContextTest, ARollbackDropsEveryUnsavedChangeAndTheNextSaveWritesNo
   const std::string path = folder.file("library.sqlite");
   auto store = openLibrary(path);
   auto& files = store->viewContext();
-  auto* ada = files.insert<Author>();
-  ASSERT_TRUE(ada->setName("Ada").ok());
-  auto* bea = files.insert<Author>();
-  ASSERT_TRUE(bea->setName("Bea").ok());
-  auto* tag = files.insert<Tag>();
-  ASSERT_TRUE(tag->setName("fiction").ok());
-  std::map<std::string, Book*> stored;
-  for (const char* title : {"One", "Two"}) {
-    auto* made = files.insert<Book>();
-    ASSERT_TRUE(made->setTitle(title).ok());
-    ASSERT_TRUE(made->setAuthor(ada).ok());
-    stored[title] = made;
-  }
+  SmallLibrary library = smallLibrary(files, {"One", "Two"});
+  Author* ada = library.ada;
+  Author* bea = library.bea;
+  Tag* tag = library.fiction;
+  std::map<std::string, Book*>& stored = library.books;
   ASSERT_TRUE(stored["One"]->addToTags(tag).ok());
   ASSERT_TRUE(files.save().ok());
 

@@ -189,7 +189,7 @@ void BatchSave::dropWritten() {
   context.endSeparateWork();
   // What the turns between changed waited for the batch's save: it is saved now, and a failure
   // told as any save's.
-  if (takeHeldSave() && context.hasChanges()) (void)saveSharedStore();
+  if (takeHeldSave() && context.hasChanges()) CoreDataStack::saveContext();
 }
 
 void BatchSave::endSeparateWork() {

@@ -3,6 +3,7 @@
 #include "alert/quorin_alert.h"
 #include "app/content-file/preview/preview_batches.h"
 #include "app/content-file/save/batch_save_chain.h"
+#include "app/content-file/save/import_under_way.h"
 #include "app/ui/later.h"
 #include "app/universal/features/dnd_cache.h"
 #include "framework/look/zi_vu_zeri.h"
@@ -70,9 +71,12 @@ void importOneObject(const DnDImporterObjectPtr& item, bool update, const Import
     return showFailure(update ? "Something went wrong trying to update this object ☹️!"
                               : "Something went wrong trying to save this object ☹️!",
                        run);
-  runBatchImport(*batch, {}, [run](ImportResult result) {
-    later([run, result = std::move(result)] { showClosable("Import", importResultMessage(result), run); });
-  });
+  runBatchImport(*batch, {},
+                 [run, underWay = std::make_shared<ImportUnderWay>(run.files)](ImportResult result) {
+                   later([run, result = std::move(result), underWay] {
+                     showClosable("Import", importResultMessage(result), run);
+                   });
+                 });
 }
 
 void importListItems(const std::vector<DnDImporterObjectPtr>& items, const ImportRun& run) {
@@ -107,9 +111,10 @@ void runImportAll(const std::vector<DnDImporterObjectPtr>& groups, const ImportR
   auto chosen = std::make_shared<ChosenItems>();
   for (const DnDImporterObjectPtr& group : groups)
     chosen->items.insert(chosen->items.end(), group->objects.begin(), group->objects.end());
-  platform::services::MainQueue::main().asyncAfter(kImportAllDelay, [chosen, progress, run] {
+  auto underWay = std::make_shared<ImportUnderWay>(run.files);
+  platform::services::MainQueue::main().asyncAfter(kImportAllDelay, [chosen, progress, run, underWay] {
     // A large batch is split in parts, the window answering between them.
-    platform::services::runInParts(splitChosenItems(*chosen), [chosen, progress, run] {
+    platform::services::runInParts(splitChosenItems(*chosen), [chosen, progress, run, underWay] {
       startBatchImport(std::move(chosen->batch), progress, run);
     });
   });
@@ -189,8 +194,10 @@ void startBatchImport(DnDImportBatch batch, QPointer<QuorinAlert> progress, cons
           if (progress) progress->fastSet(import_texts::kProgressPrefix + text);
         });
       },
-      [progress, run](ImportResult result) {
-        later([result = std::move(result), progress, run] { finishBatchImport(result, progress, run); });
+      [progress, run, underWay = std::make_shared<ImportUnderWay>(run.files)](ImportResult result) {
+        later([result = std::move(result), progress, run, underWay] {
+          finishBatchImport(result, progress, run);
+        });
       });
 }
 

@@ -5,6 +5,7 @@
 #include "app/content-file/import/campaign_character_import.h"
 #include "app/content-file/import/campaign_import.h"
 #include "app/content-file/records/file_pictures.h"
+#include "app/content-file/save/import_under_way.h"
 #include "app/store/core_data_manager.h"
 #include "app/ui/later.h"
 #include "framework/look/du_di_vozar.h"
@@ -113,7 +114,8 @@ struct CampaignTexts {
 // another's. The result ends it.
 std::function<void(CampaignCreated)> underTheLoader(CampaignTexts texts, const ImportRun& run) {
   run.send(ImportMenuAction::showLoader);
-  return [texts = std::move(texts), run](CampaignCreated result) {
+  return [texts = std::move(texts), run,
+          underWay = std::make_shared<ImportUnderWay>(run.files)](CampaignCreated result) {
     run.send(ImportMenuAction::hideLoader);
     if (!result.campaign)
       return showIncomingMessage("ERROR", texts.failure + "\rError : " + result.campaign.error().message,

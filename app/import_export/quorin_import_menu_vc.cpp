@@ -147,11 +147,13 @@ void QuorinImportMenuVC::viewDidAppear(bool animated) {
   table->reloadData();
 }
 
-ImportRun QuorinImportMenuVC::run() {
+ImportRun QuorinImportMenuVC::run(std::vector<std::string> files) {
   std::weak_ptr<platform::ui::ViewController> self = weak_from_this();
-  return {self, [self, this](ImportMenuAction action) {
+  return {self,
+          [self, this](ImportMenuAction action) {
             laterWhileAlive(self, [this, action] { performMenuAction(action); });
-          }};
+          },
+          std::move(files)};
 }
 
 void QuorinImportMenuVC::performMenuAction(ImportMenuAction action) {
@@ -277,27 +279,33 @@ void QuorinImportMenuVC::importFile(const ImportFileEntry& entry) {
       [this, &entry](const auto& record) {
         using Record = std::decay_t<decltype(record)>;
         if constexpr (std::is_same_v<Record, DnDImportCampaign>)
-          importCampaign({entry.record, &record}, run());
-        if constexpr (std::is_same_v<Record, DnDImportSession>) importSession(record, run());
-        if constexpr (std::is_same_v<Record, DnDImportDMCharacterInfo>) importCharacter(record, run());
+          importCampaign({entry.record, &record}, run({entry.fileName}));
+        if constexpr (std::is_same_v<Record, DnDImportSession>) importSession(record, run({entry.fileName}));
+        if constexpr (std::is_same_v<Record, DnDImportDMCharacterInfo>)
+          importCharacter(record, run({entry.fileName}));
         // The file's own batch, shared: a copy of a large one would hold up this turn.
-        if constexpr (std::is_same_v<Record, DnDImportBatch>) importBatch({entry.record, &record});
+        if constexpr (std::is_same_v<Record, DnDImportBatch>)
+          importBatch({entry.record, &record}, {entry.fileName});
       },
       *entry.record);
 }
 
 void QuorinImportMenuVC::importAllBatches() {
+  std::vector<std::string> files;
+  for (const ImportFileEntry& entry : lists.files)
+    if (entry.batch() != nullptr) files.push_back(entry.fileName);
   if (std::optional<DnDImportBatch> joined = lists.allBatches())
-    importBatch(std::make_shared<const DnDImportBatch>(std::move(*joined)));
+    importBatch(std::make_shared<const DnDImportBatch>(std::move(*joined)), std::move(files));
 }
 
 void QuorinImportMenuVC::importAllMonsterImages() {
   if (!lists.images.empty()) importMonsterImages(lists.allImages(), run());
 }
 
-void QuorinImportMenuVC::importBatch(std::shared_ptr<const DnDImportBatch> batch) {
+void QuorinImportMenuVC::importBatch(std::shared_ptr<const DnDImportBatch> batch,
+                                     std::vector<std::string> files) {
   performMenuAction(ImportMenuAction::showLoader);
-  const ImportRun importRun = run();
+  const ImportRun importRun = run(std::move(files));
   platform::services::MainQueue::main().asyncAfter(kPreviewDelay, [batch = std::move(batch), importRun] {
     if (importRun.isGone()) return;
     getImportObjectsFrom(batch, [importRun](ImportPreview preview) {

@@ -76,12 +76,13 @@ public:
   void importAllBatches();
   void importAllMonsterImages();
   /// Shows the loader, then after a moment the preview of the batch over the menu.
-  void importBatch(std::shared_ptr<const DnDImportBatch> batch);
+  void importBatch(std::shared_ptr<const DnDImportBatch> batch, std::vector<std::string> files);
   void performMenuAction(ImportMenuAction action);
   void showLoader();
   void hideLoader();
   /// The run that the menu's flows hold: this screen, weakly, and its status callback.
-  ImportRun run();
+  /// The run of an import from `files`.
+  ImportRun run(std::vector<std::string> files = {});
 
   std::int64_t numberOfSections(platform::ui::TableView& table) override;
   std::int64_t numberOfRowsInSection(platform::ui::TableView& table, std::int64_t section) override;

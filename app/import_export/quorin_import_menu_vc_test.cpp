@@ -265,10 +265,13 @@ protected:
   }
 
   /// With `shared` imported once, its record `name` (in the preview's `kindRow`) updated from its
-  /// row in the import menu opened over the compendium, and deleted from the compendium once a few
-  /// of the spells it carries are written: the import's result, or what went wrong on the way.
+  /// row in the import menu opened over the compendium, and `deleted` (the record itself unless
+  /// named) deleted from the compendium once a few of the spells it carries are written, then
+  /// `afterTheDelete` done: the import's result, or what went wrong on the way.
   std::string deletedWhileItsSpellsAreWritten(const fs::path& shared, const std::string& kindRow,
-                                              const std::string& name) {
+                                              const std::string& name, std::string deleted = {},
+                                              const std::function<void()>& afterTheDelete = {}) {
+    if (deleted.empty()) deleted = name;
     const auto fail = [](const std::string& why) {
       ADD_FAILURE() << why;
       return std::string("failed: ") + why;
@@ -286,7 +289,7 @@ protected:
     window().setRootViewController(navigation);
     settle(2);
     tap(*list->searchBar->searchTextField());
-    type(name);
+    type(deleted);
     settle();
     dialogs_->filesAnswer = {shared};
     menu_ = std::make_shared<QuorinImportMenuVC>();
@@ -324,8 +327,8 @@ protected:
     menu_->dismiss(false);
     menu_.reset();
     const auto found = std::ranges::find_if(
-        list->filteredObjects, [&name](const UVLObjectPtr& object) { return object->name() == name; });
-    if (found == list->filteredObjects.end()) return fail("the compendium lists no " + name);
+        list->filteredObjects, [&deleted](const UVLObjectPtr& object) { return object->name() == deleted; });
+    if (found == list->filteredObjects.end()) return fail("the compendium lists no " + deleted);
     const auto configuration =
         list->swipeConfiguration({.section = 0, .row = found - list->filteredObjects.begin()});
     if (!configuration) return fail("no swipe actions");
@@ -336,6 +339,7 @@ protected:
     platform::ui::View* yes = platform::ui::input::findViewWithText(*asks.back(), "Yes");
     if (yes == nullptr) return fail("no \"Yes\"");
     tap(*yes);
+    if (afterTheDelete) afterTheDelete();
     settle(3);
     const auto* result = findVisible<quorin_alert::QuorinAlert>();
     if (result == nullptr) return fail("no result");
@@ -1047,6 +1051,52 @@ TEST_F(ImportMenuTest, AClassDeletedFromTheCompendiumWhileItsImportWritesItsSpel
   EXPECT_TRUE(viewContext().isConsistent());
   EXPECT_EQ(platform::store::testing::integrityCheck(store_.path()), "ok");
   EXPECT_EQ(platform::store::testing::brokenLinks(store_.path(), velmoraModel()), std::vector<std::string>{});
+}
+
+// A class's row of the preview updated on its own while the user deletes a spell from the
+// compendium, which saves, and then the disk fills up before the import's end: the import says that
+// nothing of it was saved, and nothing of it is, while the deletion waits and is stored with the next
+// change.
+TEST_F(ImportMenuTest, ARecordImportedOnItsOwnThatTheStoreRefusesLeavesNothingThoughASaveCameBetween) {
+  platform::store::testing::FaultVfs& faults = platform::store::testing::FaultVfs::instance();
+  testing::ScopedStore full{{.vfs = platform::store::testing::FaultVfs::kName}};
+  installStoreFailureAlert();
+  DnDImportBatch other;
+  other.spells = {spellNamed("Ember Lance"), spellNamed("Glow Mote")};
+  importAll(file("Other.quorin", fileOf(other)));
+  importAll(file("Tides.quorin", tidewardenWithItsSpells(12)));
+  ASSERT_TRUE(shows("You now have a bunch of new options to play with!"));
+  ASSERT_EQ(getCustomSpells().size(), 14U);
+
+  const std::string told =
+      deletedWhileItsSpellsAreWritten(file("Tides 30.quorin", tidewardenWithItsSpells(30)), "Class",
+                                      "Tidewarden", "Ember Lance", [&faults] { faults.fillDisk(true); });
+  ASSERT_FALSE(told.starts_with("failed: ")) << told;
+  EXPECT_TRUE(shows("Saved After the Import")) << "the deletion was said to be saved";
+  EXPECT_NE(findPart("1 of 1 records were not imported: the store cannot be written and nothing of the batch "
+                     "was saved ("),
+            nullptr);
+  // The deletion waits in memory, and the user's next change saves it.
+  EXPECT_TRUE(shows(kNotSavedYet));
+  faults.fillDisk(false);
+  auto* campaign = viewContext().insert<Campaign>();
+  ASSERT_TRUE(campaign->setUserDefinedName(std::string("Saturday Group")));
+  ASSERT_TRUE(CoreDataStack::saveContext());
+  CoreDataStack::setFailureReporter(nullptr);
+  full.reopen();
+  std::vector<std::string> spells;
+  for (CustomPSpell* spell : getCustomSpells())
+    spells.push_back(spell->name().value_or(""));
+  std::ranges::sort(spells);
+  std::vector<std::string> expected{"Glow Mote"};
+  for (int index = 0; index < 12; ++index)
+    expected.push_back("Tide Spell " + std::to_string(index));
+  std::ranges::sort(expected);
+  EXPECT_EQ(spells, expected) << "part of the refused import, or not the deletion, was stored";
+  ASSERT_EQ(getCustomClasses().size(), 1U);
+  EXPECT_EQ(getCustomClasses().front()->spells().size(), 12U);
+  EXPECT_EQ(testing::storedCount<Campaign>(), 1U);
+  faults.reset();
 }
 
 // An invocation's row of the preview, and a subclass's, updated on its own as a class's is: the

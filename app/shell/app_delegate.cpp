@@ -1,6 +1,8 @@
 #include "app/shell/app_delegate.h"
 
 #include "alert/quorin_alert.h"
+#include "app/content-file/save/import_under_way.h"
+#include "app/content-file/save/record_save.h"
 #include "app/shell/announcement.h"
 #include "app/shell/incoming_file.h"
 #include "app/shell/main_table_vc.h"
@@ -28,6 +30,10 @@
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/storyboard.h"
 
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace velmora {
 
 namespace {
@@ -35,6 +41,24 @@ namespace {
 using platform::foundation::log;
 
 AppDelegate* current = nullptr;
+
+/// Beside the settings: the files whose import a close left undone, for the next start to name.
+constexpr const char* kImportsNotFinishedKey = "importsNotFinished";
+
+/// A question over the top-most screen with "Stay" and "Close Anyway", the window staying open.
+bool askBeforeClosing(platform::ui::Window* window, const std::string& title, const std::string& message,
+                      std::function<void()> closeAnyway) {
+  platform::ui::ViewController* root = window ? window->rootViewController() : nullptr;
+  if (root == nullptr) return false;
+  auto alert = quorin_alert::QuorinAlert::message(title, message);
+  alert->setButton(quorin_alert::QuorinAlertButtonStyle::doubleText, {"Stay", "Close Anyway"}, {},
+                   [closeAnyway = std::move(closeAnyway)](quorin_alert::QuorinAlertButton button) {
+                     if (button == quorin_alert::QuorinAlertButton::doubleTextRight)
+                       platform::services::MainQueue::main().async(closeAnyway);
+                   });
+  quorin_alert::QuorinAlert::present(std::move(alert), &topMostController(*root));
+  return true;
+}
 
 } // namespace
 
@@ -74,6 +98,7 @@ bool AppDelegate::didFinishLaunching(platform::ui::Application&) {
   incrementAppOpenCount();
   showMainWindow();
   tellIfTheSettingsWereReset();
+  tellOfImportsNotFinished();
   window_->afterNextFrame([ratio = window_->devicePixelRatioF()] {
     // The screens are restored by now: an edit mark that none took back belongs to an abandoned
     // edit and must never bind a later creator to its object.
@@ -93,6 +118,25 @@ void AppDelegate::tellIfTheSettingsWereReset() {
   auto* navigation = dynamic_cast<platform::ui::NavigationController*>(window_->rootViewController());
   auto* home = navigation ? dynamic_cast<MainTableVC*>(navigation->visibleViewController()) : nullptr;
   if (home) home->showSettingsWereReset(*keptAs);
+}
+
+void AppDelegate::tellOfImportsNotFinished() {
+  platform::foundation::UserDefaults& defaults = platform::foundation::UserDefaults::standard();
+  const std::optional<nlohmann::json> kept = defaults.object(kImportsNotFinishedKey);
+  if (!kept) return;
+  defaults.removeObject(kImportsNotFinishedKey);
+  std::vector<std::string> files;
+  if (kept->is_array())
+    for (const nlohmann::json& file : *kept)
+      if (file.is_string()) files.push_back(file.get<std::string>());
+  auto* navigation = dynamic_cast<platform::ui::NavigationController*>(window_->rootViewController());
+  auto* home = navigation ? dynamic_cast<MainTableVC*>(navigation->visibleViewController()) : nullptr;
+  if (home) home->showImportsNotFinished(files);
+}
+
+platform::ui::Window* AppDelegate::keyWindow() const {
+  platform::ui::Window* key = platform::ui::Window::keyWindow();
+  return key != nullptr ? key : window_.get();
 }
 
 void AppDelegate::showMainWindow() {
@@ -131,6 +175,12 @@ void AppDelegate::didEnterBackground(platform::ui::Application&) {
 
 void AppDelegate::willTerminate(platform::ui::Application&) {
   resetOrientationOnIPad();
+  // An import not yet stored is dropped before the last save, which then stores only the rest; the
+  // next start names its file.
+  const std::vector<std::string> files = ImportUnderWay::fileNames();
+  if (BatchSave::dropAtQuit() || !files.empty())
+    platform::foundation::UserDefaults::standard().set(
+        kImportsNotFinishedKey, nlohmann::json(files.empty() ? std::vector<std::string>{""} : files));
   CoreDataStack::saveContext();
   (void)platform::foundation::UserDefaults::standard().synchronize();
 }
@@ -147,17 +197,18 @@ bool AppDelegate::shouldSaveSecureApplicationState(platform::ui::Application&) {
   return true;
 }
 
+bool AppDelegate::workDroppedAtClosing(platform::ui::Application&, std::function<void()> closeAnyway) {
+  const std::vector<std::string> files = ImportUnderWay::fileNames();
+  if (files.empty() && !batchWorkUnderWay()) return false;
+  return askBeforeClosing(keyWindow(), kImportUnderWayTitle,
+                          "VelmoraDM is still importing " + importedFilesText(files) +
+                              ". If it closes now, nothing of the import is kept, and you can import it "
+                              "again at the next start.",
+                          std::move(closeAnyway));
+}
+
 bool AppDelegate::stateNotKeptAtClosing(platform::ui::Application&, std::function<void()> closeAnyway) {
-  platform::ui::ViewController* root = window_ ? window_->rootViewController() : nullptr;
-  if (root == nullptr) return false;
-  auto alert = quorin_alert::QuorinAlert::message(kStateNotKeptTitle, kStateNotKept);
-  alert->setButton(quorin_alert::QuorinAlertButtonStyle::doubleText, {"Stay", "Close Anyway"}, {},
-                   [closeAnyway = std::move(closeAnyway)](quorin_alert::QuorinAlertButton button) {
-                     if (button == quorin_alert::QuorinAlertButton::doubleTextRight)
-                       platform::services::MainQueue::main().async(closeAnyway);
-                   });
-  quorin_alert::QuorinAlert::present(std::move(alert), &topMostController(*root));
-  return true;
+  return askBeforeClosing(keyWindow(), kStateNotKeptTitle, kStateNotKept, std::move(closeAnyway));
 }
 
 bool AppDelegate::shouldRestoreSecureApplicationState(platform::ui::Application&) {
@@ -172,8 +223,9 @@ void AppDelegate::didRegisterForRemoteNotifications(platform::ui::Application&,
 
 bool AppDelegate::openUrl(platform::ui::Application&, const std::string& url,
                           const platform::services::OpenUrlOptions& options) {
-  if (!window_) return false;
-  return openIncomingFile(*window_, storyboard_, url, options);
+  platform::ui::Window* window = keyWindow();
+  if (window == nullptr) return false;
+  return openIncomingFile(*window, storyboard_, url, options);
 }
 
 void AppDelegate::subscribeToCloudNotifications() {

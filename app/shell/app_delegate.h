@@ -27,6 +27,11 @@ public:
       "(the disk may be full). Whatever you have not saved in them, such as a creation you are still "
       "making, is lost when VelmoraDM closes.";
 
+  /// What closing the window says while an import runs, and what the next start says of the files
+  /// whose import a close left undone.
+  static constexpr const char* kImportUnderWayTitle = "Import Not Finished";
+  static constexpr const char* kImportsNotFinishedTitle = "Not Imported";
+
   /// `storyboard` gives the window its root (its initial scene) and outlives the delegate.
   explicit AppDelegate(platform::ui::Storyboard& storyboard);
   ~AppDelegate() override;
@@ -45,6 +50,10 @@ public:
                                  const platform::ui::Window* window) override;
   bool shouldSaveSecureApplicationState(platform::ui::Application& application) override;
   bool shouldRestoreSecureApplicationState(platform::ui::Application& application) override;
+  /// While an import runs, says over the top-most screen that closing keeps nothing of it, with
+  /// "Stay" and "Close Anyway".
+  bool workDroppedAtClosing(platform::ui::Application& application,
+                            std::function<void()> closeAnyway) override;
   /// Says over the top-most screen that what is open cannot be kept, with "Stay" and "Close Anyway".
   bool stateNotKeptAtClosing(platform::ui::Application& application,
                              std::function<void()> closeAnyway) override;
@@ -61,7 +70,11 @@ public:
 
 private:
   void showMainWindow();
+  /// The window the user works in: the key one, else the program's own.
+  platform::ui::Window* keyWindow() const;
   void tellIfTheSettingsWereReset();
+  /// The files whose import the last close left undone, said once.
+  void tellOfImportsNotFinished();
   void requestNotificationPermission();
   /// On an iPad, every orientation again.
   void resetOrientationOnIPad();

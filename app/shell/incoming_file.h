@@ -14,7 +14,10 @@ namespace velmora {
 /// Closes what is presented over the screens and brings the home screen of `window`'s navigation to
 /// the front (a new one from `storyboard` only when the stack has none), which opens the import
 /// menu with the file that the "file:" address `url` names. True when the address names a file of
-/// this computer, which the menu then reads; else the home screen says why it was not opened.
+/// this computer, which the menu then reads; else the home screen says why it was not opened. A file
+/// handed over while an import is under way waits its turn (true): the import's progress, its menu
+/// and its result stay on screen, and the file opens once the import has ended and the user has
+/// closed its result.
 bool openIncomingFile(platform::ui::Window& window, platform::ui::Storyboard& storyboard,
                       const std::string& url, const platform::services::OpenUrlOptions& options);
 

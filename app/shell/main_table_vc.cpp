@@ -3,6 +3,7 @@
 #include "alert/quorin_alert.h"
 #include "app/content-file/export/campaign_export.h"
 #include "app/content-file/export/shared_export.h"
+#include "app/content-file/save/import_under_way.h"
 #include "app/shell/announcement.h"
 #include "app/shell/dnd_patch_notes.h"
 #include "app/shell/news_vc.h"
@@ -399,6 +400,11 @@ void MainTableVC::showSettingsWereReset(const std::filesystem::path& keptAs) {
   showMessage("Settings Reset",
               "Your settings could not be read, so they start anew. The old file was kept as \"" +
                   platform::foundation::displayedFileName(keptAs) + "\".");
+}
+
+void MainTableVC::showImportsNotFinished(const std::vector<std::string>& files) {
+  showMessage("Not Imported", "VelmoraDM was closed before " + importedFilesText(files) +
+                                  " was imported, so nothing of it was kept. Import it again to add it.");
 }
 
 void MainTableVC::showMessage(const std::string& title, const std::string& message) {

@@ -71,6 +71,9 @@ public:
   /// Tells the user that the settings could not be read and start anew, and where the old file
   /// was kept.
   void showSettingsWereReset(const std::filesystem::path& keptAs);
+  /// Tells the user that the program was closed before the import of `files` (names, empty for an
+  /// import of no file of its own) was stored, so that nothing of it was kept.
+  void showImportsNotFinished(const std::vector<std::string>& files);
 
   std::int64_t numberOfRowsInSection(platform::ui::TableView& table, std::int64_t section) override;
   platform::ui::TableViewCell* cellForRowAt(platform::ui::TableView& table,

@@ -33,6 +33,7 @@ struct SharedState {
   CoreDataStack::FailureReporter reporter;
   SaveObserver saveObserver;
   bool holdsWholeFileCheck = false;
+  bool heldSave = false; // a save was held for the import running as separate work
   std::atomic<std::uint64_t> generation{0};
   std::future<void> background; // last: the open in the background ends before the rest goes
 };
@@ -125,6 +126,11 @@ bool CoreDataStack::saveContext() {
 platform::foundation::Status saveSharedStore(FailedSaveTeller teller,
                                              platform::store::ObjectContext::Checkpoint checkpoint) {
   platform::store::ObjectContext& context = CoreDataStack::persistentContainer().viewContext();
+  if (context.inOtherWork()) {
+    if (!std::exchange(shared().heldSave, true))
+      CoreDataStack::reportFailure(CoreDataStack::Failure::heldForImport, "");
+    return {};
+  }
   const bool stores = context.hasChanges();
   // The context logs "Unresolved error ..." itself and keeps the changes when the save fails.
   platform::foundation::Status saved = context.save(checkpoint);
@@ -144,6 +150,10 @@ platform::foundation::Status saveSharedStore(FailedSaveTeller teller,
     if (observer) observer();
   }
   return {};
+}
+
+bool takeHeldSave() {
+  return std::exchange(shared().heldSave, false);
 }
 
 void CoreDataStack::setFailureReporter(FailureReporter reporter) {

@@ -23,8 +23,10 @@ class CoreDataStack {
 public:
   /// A change refused (a store edit saves nothing after one) is told like a failed save. The
   /// store's file moved from its path or replaced there while open is told once, as it is found
-  /// (its error is the path); the saves it refuses afterwards are not told again.
-  enum class Failure { openFailed, saveFailed, changeRefused, fileMoved };
+  /// (its error is the path); the saves it refuses afterwards are not told again. A save held while an
+  /// import runs (`saveSharedStore`) is told once an import, though it is no failure: the change is
+  /// not stored yet.
+  enum class Failure { openFailed, saveFailed, changeRefused, fileMoved, heldForImport };
   /// Tells the user about a store failure; receives the error text. The shell installs one that
   /// shows a message; without one, failures are only logged.
   using FailureReporter = std::function<void(Failure failure, const std::string& error)>;

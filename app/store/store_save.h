@@ -18,9 +18,16 @@ enum class FailedSaveTeller : std::uint8_t {
 
 /// Saves as CoreDataStack::saveContext does (a failure is logged, reported and keeps the changes),
 /// giving the save's error rather than false. A failure the caller tells is only logged. `checkpoint`
-/// as ObjectContext::save takes it.
+/// as ObjectContext::save takes it. While an import runs as the store's separate work, a save asked
+/// for by anything else stores nothing: its changes wait in memory for the import's one save (or
+/// are saved right after an import that is not stored), it succeeds, and the user is told so once
+/// an import.
 platform::foundation::Status saveSharedStore(FailedSaveTeller teller = FailedSaveTeller::store,
                                              platform::store::ObjectContext::Checkpoint checkpoint =
                                                  platform::store::ObjectContext::Checkpoint::withTheSave);
+
+/// Whether a save was held for the import running as the store's separate work since the last call,
+/// which forgets it: the import saves the held changes once it has dropped its own.
+bool takeHeldSave();
 
 } // namespace velmora

@@ -21,6 +21,8 @@ StoreFailureText storeFailureText(CoreDataStack::Failure failure, const std::str
     return {"Not Saved", "This change could not be made, so nothing of it was saved."};
   case CoreDataStack::Failure::fileMoved:
     return {"Data File Moved or Replaced", kFileMoved};
+  case CoreDataStack::Failure::heldForImport:
+    return {"Saved After the Import", kSavedAfterTheImport};
   }
   platform::foundation::unreachable("a store failure without a text");
 }

@@ -28,6 +28,11 @@ inline constexpr const char* kFileMoved =
     "to go on with the file now in its place; if the file was moved away, put it back before you open "
     "VelmoraDM again.";
 
+/// The message of a change saved while an import runs, which waits for the import's own save.
+inline constexpr const char* kSavedAfterTheImport =
+    "A file is being imported, so your change is kept and stored as soon as the import ends, whether "
+    "the import is stored or not.";
+
 /// Makes every later store failure show an alert over the top-most screen.
 void installStoreFailureAlert();
 

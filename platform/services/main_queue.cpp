@@ -3,8 +3,10 @@
 #include "platform/services/testing/turn_watch.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <QAbstractEventDispatcher>
@@ -34,6 +36,8 @@ void processEventLoop() {
   QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
+thread_local MainQueue::WorkMark runningMark = 0;
+
 std::function<void()>& turnWatch() {
   static std::function<void()> watch;
   return watch;
@@ -49,6 +53,34 @@ MainQueue& MainQueue::main() {
   static MainQueue queue;
   return queue;
 }
+
+MainQueue::WorkMark MainQueue::newWorkMark() {
+  static std::atomic<WorkMark> last{0};
+  return ++last;
+}
+
+MainQueue::WorkMark MainQueue::currentWorkMark() {
+  return runningMark;
+}
+
+MainQueue::MarkedWork::MarkedWork(WorkMark mark) : enclosing_(std::exchange(runningMark, mark)) {}
+
+MainQueue::MarkedWork::~MarkedWork() {
+  runningMark = enclosing_;
+}
+
+namespace {
+
+/// The task run under the mark of the work that queued it.
+MainQueue::Task marked(MainQueue::Task task) {
+  if (runningMark == 0) return task;
+  return [mark = runningMark, task = std::move(task)] {
+    const MainQueue::MarkedWork work(mark);
+    task();
+  };
+}
+
+} // namespace
 
 MainQueue::MainQueue() : epoch_(std::chrono::steady_clock::now()) {}
 
@@ -98,7 +130,7 @@ MainQueue::TaskId MainQueue::enqueue(double delay, Task task) {
     std::lock_guard lock(mutex_);
     const double due = nowLocked() + (delay > 0 ? delay : 0); // NaN counts as no delay too
     id = ++lastId_;
-    tasks_.emplace(Key{due, id}, std::move(task));
+    tasks_.emplace(Key{due, id}, marked(std::move(task)));
   }
   wake();
   return id;
@@ -107,7 +139,7 @@ MainQueue::TaskId MainQueue::enqueue(double delay, Task task) {
 void MainQueue::whenIdle(Task task) {
   {
     std::lock_guard lock(mutex_);
-    idleTasks_.push_back(std::move(task));
+    idleTasks_.push_back(marked(std::move(task)));
   }
   if (onMainThread()) return hookIdleTurns();
   if (QCoreApplication* application = QCoreApplication::instance())

@@ -9,6 +9,10 @@
 // Tasks may be queued from any thread; they always run on the main thread. Tests install a
 // `VirtualClock`, under which delays pass only when the test advances the clock.
 //
+// Work that spans turns (an import) marks its turns (`MarkedWork`): a task queued on the main thread
+// while a marked turn runs is marked the same, so that what the work does can be told from what
+// the turns between its own do (the user's gestures, other work).
+//
 // Idle tasks (`whenIdle`) stand apart: work that only readies what the user may do next runs on
 // the turns in which the event loop has nothing left and would wait for events, one a turn.
 
@@ -44,6 +48,24 @@ public:
 
   /// The main thread's queue.
   static MainQueue& main();
+
+  /// Names the turns of one piece of work; 0 names none.
+  using WorkMark = std::uint64_t;
+  /// A mark never given before.
+  static WorkMark newWorkMark();
+  /// The mark of what runs now on this thread; 0 outside marked work.
+  static WorkMark currentWorkMark();
+  /// Marks what runs on this thread while it lives, and the tasks queued meanwhile.
+  class MarkedWork {
+  public:
+    explicit MarkedWork(WorkMark mark);
+    ~MarkedWork();
+    MarkedWork(const MarkedWork&) = delete;
+    MarkedWork& operator=(const MarkedWork&) = delete;
+
+  private:
+    WorkMark enclosing_;
+  };
 
   /// Runs `task` at a later turn of the event loop, after every task queued before it.
   TaskId async(Task task);

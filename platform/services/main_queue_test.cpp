@@ -91,6 +91,41 @@ TEST_F(MainQueueTest, WorkQueuedOneATurnLetsATaskQueuedMeanwhileRunBetween) {
   EXPECT_EQ(queue_.pendingCount(), 0u) << "no work queues no turn";
 }
 
+// Marked work's chains of tasks stay marked, delayed, one a turn or idle; a task queued from another
+// thread, or by the turns between, is not.
+TEST_F(MainQueueTest, TasksQueuedByMarkedWorkRunUnderItsMarkAndNoOthers) {
+  const MainQueue::WorkMark mark = MainQueue::newWorkMark();
+  EXPECT_NE(mark, 0u);
+  EXPECT_NE(MainQueue::newWorkMark(), mark);
+  std::vector<std::pair<std::string, MainQueue::WorkMark>> seen;
+  const auto note = [&seen](std::string name) {
+    return [&seen, name = std::move(name)] { seen.emplace_back(name, MainQueue::currentWorkMark()); };
+  };
+  {
+    const MainQueue::MarkedWork work(mark);
+    EXPECT_EQ(MainQueue::currentWorkMark(), mark);
+    queue_.async([&, note] {
+      note("chained")();
+      queue_.asyncAfter(1, note("delayed"));
+      queue_.oneATurn({note("first of a turn each"), note("second of a turn each")});
+      queue_.whenIdle(note("idle"));
+    });
+    std::thread([&] { queue_.async(note("from a thread")); }).join();
+  }
+  EXPECT_EQ(MainQueue::currentWorkMark(), 0u);
+  queue_.async(note("a tap's"));
+  clock_.advance(2);
+  ASSERT_TRUE(queue_.runIdleTasks());
+  const std::vector<std::pair<std::string, MainQueue::WorkMark>> expected{{"chained", mark},
+                                                                          {"from a thread", 0},
+                                                                          {"a tap's", 0},
+                                                                          {"first of a turn each", mark},
+                                                                          {"second of a turn each", mark},
+                                                                          {"delayed", mark},
+                                                                          {"idle", mark}};
+  EXPECT_EQ(seen, expected);
+}
+
 TEST_F(MainQueueTest, AdvancingRunsDelayedChainsAtTheirOwnTimes) {
   std::vector<double> times;
   queue_.asyncAfter(1, [&] {

@@ -117,6 +117,7 @@ private:
   bool needsFlush_ = false;  ///< in-memory state not yet written to the open transaction
   bool rowWritten_ = false;  ///< the row is in the file or in the open transaction
   bool uncommitted_ = false; ///< changed since the last successful save
+  bool separate_ = false;    ///< changed by the context's separate work (see beginSeparateWork)
   /// Columns changed since the last successful save (`uncommitted`) and, of those, the ones not yet
   /// written to the open transaction (`unflushed`): a save of a stored row writes only them.
   struct ColumnChange {

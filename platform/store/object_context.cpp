@@ -865,6 +865,7 @@ void ObjectContext::markChanged(ManagedObject& object) {
     object.uncommitted_ = true;
     uncommitted_.push_back(&object);
   }
+  if (separateWork_ && !object.separate_ && separateWork_()) object.separate_ = true;
 }
 
 // ---- Deletion ----------------------------------------------------------------------------------
@@ -962,6 +963,8 @@ foundation::Status ObjectContext::deleteObject(ManagedObject* object) {
     member->deleted_ = true;
     releaseValues(*member);
     markChanged(*member);
+    // A deletion of other work stands whatever becomes of separate work that changed the object.
+    if (inOtherWork()) member->separate_ = false;
   }
   return {};
 }
@@ -1262,6 +1265,7 @@ foundation::Status ObjectContext::save(Checkpoint checkpoint) {
   readAhead_.reset(); // rows of the file before this commit
   for (ManagedObject* object : uncommitted_) {
     object->uncommitted_ = false;
+    object->separate_ = false;
     object->inserted_ = false;
     object->changedColumns_.clear();
     for (auto& state : object->toMany_) {
@@ -1278,6 +1282,30 @@ foundation::Status ObjectContext::save(Checkpoint checkpoint) {
 
 foundation::Status ObjectContext::rollback() {
   if (uncommitted_.empty()) return {};
+  const std::vector<ManagedObject*> dropped = uncommitted_;
+  return dropChangesOf(dropped);
+}
+
+void ObjectContext::beginSeparateWork(std::function<bool()> isTheWorks) {
+  if (separateWork_) foundation::programmerError("separate work inside another");
+  separateWork_ = std::move(isTheWorks);
+}
+
+void ObjectContext::endSeparateWork() {
+  separateWork_ = nullptr;
+  for (ManagedObject* object : uncommitted_)
+    object->separate_ = false;
+}
+
+foundation::Status ObjectContext::dropSeparateWork() {
+  std::vector<ManagedObject*> dropped;
+  for (ManagedObject* object : uncommitted_)
+    if (object->separate_) dropped.push_back(object);
+  if (dropped.empty()) return {};
+  return dropChangesOf(dropped);
+}
+
+foundation::Status ObjectContext::dropChangesOf(const std::vector<ManagedObject*>& dropped) {
   // The file then holds the last saved state; its rows are read before anything changes, so that a
   // read that fails keeps every change (queued again, as after any lost transaction).
   database_.rollBackIfOpen();
@@ -1286,8 +1314,8 @@ foundation::Status ObjectContext::rollback() {
     std::optional<std::vector<StoredValue>> values; ///< none: never stored, or its row is gone
   };
   std::vector<StoredRow> rows;
-  rows.reserve(uncommitted_.size());
-  for (ManagedObject* object : uncommitted_) {
+  rows.reserve(dropped.size());
+  for (ManagedObject* object : dropped) {
     StoredRow& stored = rows.emplace_back(StoredRow{object, std::nullopt});
     if (object->inserted_) continue;
     const std::size_t entity = object->entity_->index;
@@ -1304,8 +1332,12 @@ foundation::Status ObjectContext::rollback() {
     }
     (*select)->reset();
   }
+  const ObjectSet droppedSet(dropped.begin(), dropped.end());
+  ObjectSet ended;
+  std::vector<std::unordered_set<std::int64_t>> endedKeys(identity_.size());
   for (auto& [object, values] : rows) {
     object->uncommitted_ = false;
+    object->separate_ = false;
     object->needsFlush_ = false;
     object->changedColumns_.clear();
     if (!values) {
@@ -1314,6 +1346,8 @@ foundation::Status ObjectContext::rollback() {
       object->inserted_ = false;
       object->rowWritten_ = false;
       identity_[object->entity_->index].erase(object->primaryKey_);
+      ended.insert(object);
+      endedKeys[object->entity_->index].insert(object->primaryKey_);
       continue;
     }
     if (object->deleted_) {
@@ -1325,17 +1359,53 @@ foundation::Status ObjectContext::rollback() {
     fillColumns(*object, [&values](std::size_t column) { return std::move((*values)[column]); });
     object->rowWritten_ = true;
   }
-  uncommitted_.clear();
-  pendingFlush_.clear();
-  keysClaimed_.assign(keysClaimed_.size(), false);
-  // A set of an unchanged object may hold what the dropped changes linked to it.
+  std::erase_if(uncommitted_, [](const ManagedObject* object) { return !object->uncommitted_; });
+  for (ManagedObject* object : uncommitted_)
+    forgetEnded(*object, droppedSet, ended, endedKeys);
+  // A set of an unchanged object may hold what the dropped changes linked to it; a set that kept
+  // work changed keeps its changes, without the objects that ended.
   for (ManagedObject* object : owned_)
     for (auto& state : object->toMany_)
-      state.reset();
+      if (state && !(object->uncommitted_ && state->modified)) state.reset();
+  requeueUncommitted();
   readAhead_.reset();
   changeStamp_ = nextChangeStamp();
   entityStamps_.assign(entityStamps_.size(), changeStamp_);
   return {};
+}
+
+void ObjectContext::forgetEnded(ManagedObject& object, const ObjectSet& dropped, const ObjectSet& ended,
+                                const std::vector<std::unordered_set<std::int64_t>>& endedKeys) {
+  if (object.deleted_) return;
+  const auto& properties = object.entity_->properties;
+  for (std::size_t property = 0; property < properties.size(); ++property) {
+    const ModelProperty& description = properties[property];
+    if (description.description.isAttribute() || description.storage != PropertyStorage::column) continue;
+    const auto key = object.columns_[property].integer();
+    if (!key || !endedKeys[description.destinationEntity].contains(*key)) continue;
+    object.columns_[property] = StoredValue{};
+    if (object.changedColumns_.empty()) object.changedColumns_.resize(properties.size());
+    object.changedColumns_[property] = {true, true};
+  }
+  for (auto& state : object.toMany_) {
+    if (!state || !state->modified) continue;
+    // Links to an object that takes its stored values again go with its changes: the set is read
+    // again as stored, as the object's own side is.
+    const auto restored = [&](const ManagedObject* member) {
+      return dropped.contains(member) && !ended.contains(member);
+    };
+    if (std::ranges::any_of(state->members, restored) || std::ranges::any_of(state->removed, restored)) {
+      state.reset();
+      continue;
+    }
+    const auto isEnded = [&ended](const ManagedObject* member) { return ended.contains(member); };
+    if (std::ranges::none_of(state->members, isEnded) && std::ranges::none_of(state->removed, isEnded))
+      continue;
+    std::erase_if(state->members, isEnded);
+    std::erase_if(state->index, isEnded);
+    std::erase_if(state->removed, isEnded);
+    state->rewrite = true;
+  }
 }
 
 // ---- Fetching ----------------------------------------------------------------------------------

@@ -31,6 +31,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <memory_resource>
 #include <optional>
@@ -118,6 +119,22 @@ public:
   /// work begins with none. A stored row that cannot be read gives the error, and every change is
   /// then kept.
   [[nodiscard]] foundation::Status rollback();
+  /// Work of many turns that is stored whole or not at all while other work changes and saves
+  /// between its turns (an import): while `isTheWorks` says yes, each object changed becomes the
+  /// work's, so that `dropSeparateWork` can drop its changes alone. A save stores everything, the
+  /// work's own too: whether the caller saves while the work runs is the caller's to decide
+  /// (`inOtherWork`). One at a time; `endSeparateWork` ends it, its objects then as any other.
+  void beginSeparateWork(std::function<bool()> isTheWorks);
+  void endSeparateWork();
+  bool hasSeparateWork() const { return static_cast<bool>(separateWork_); }
+  /// Separate work is open and what runs now is not of it.
+  bool inOtherWork() const { return separateWork_ && !separateWork_(); }
+  /// Drops the separate work's unsaved changes, as `rollback` drops every change, and keeps every
+  /// other change, written again at the next write; the separate work goes on (now with none). An
+  /// object the separate work changed after other work did takes its stored values too. A link of
+  /// other work to an object the work made goes with the object. A stored row that cannot be read
+  /// gives the error, and every change is then kept.
+  [[nodiscard]] foundation::Status dropSeparateWork();
   /// From now on a save fails, keeping its changes, once `check` has found the file damaged.
   void refuseSavesOnDamage(const IntegrityCheck& check) { integrity_ = &check; }
   /// From now on a save fails, keeping its changes, once `file` is no longer in place.
@@ -322,6 +339,14 @@ private:
   foundation::Status writeLinks(ManagedObject& object, std::size_t property, ToManyState& state);
   foundation::Status removeLinks(const ManagedObject& object, std::size_t property);
   void requeueUncommitted();
+  /// Gives `dropped` their stored values again (those never stored end as deleted) and keeps every
+  /// other uncommitted change, queued to be written again; the open transaction is rolled back. The
+  /// rows are read first: a read that fails changes nothing and gives the error.
+  foundation::Status dropChangesOf(const std::vector<ManagedObject*>& dropped);
+  /// Takes out of the kept `object`'s to-ones and changed sets the objects that a drop ended, and
+  /// reads again as stored a changed set that holds another dropped object.
+  void forgetEnded(ManagedObject& object, const ObjectSet& dropped, const ObjectSet& ended,
+                   const std::vector<std::unordered_set<std::int64_t>>& endedKeys);
   void rollBackAfterFailure();
   /// Keeps the fault of a write that failed and gives its result.
   foundation::Status writeFailed(foundation::Status failure);
@@ -368,6 +393,7 @@ private:
   std::vector<std::uint64_t> entityRowWrites_; ///< by entity: the rows written
   const IntegrityCheck* integrity_ = nullptr;
   StoreFileWatch* file_ = nullptr;
+  std::function<bool()> separateWork_;
   SaveFault lastSaveFault_ = SaveFault::none;
   std::optional<ReadFailure> lastReadFailure_;
   /// Rows read ahead, taken while the file is as it was when the read began: this connection's

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <tuple>
@@ -559,24 +560,113 @@ TEST_F(ObjectContextTest, EachEntityKeepsTheStampOfItsOwnLastChange) {
   EXPECT_GT(other->viewContext().changeStamp(publishers), context.changeStamp());
 }
 
+/// Ada and Bea, the tag "fiction" and books of `titles` by Ada, made in `files` and not saved.
+struct SmallLibrary {
+  Author* ada;
+  Author* bea;
+  Tag* fiction;
+  std::map<std::string, Book*> books;
+};
+SmallLibrary smallLibrary(ObjectContext& files, std::initializer_list<const char*> titles) {
+  SmallLibrary made{files.insert<Author>(), files.insert<Author>(), files.insert<Tag>(), {}};
+  EXPECT_TRUE(made.ada->setName("Ada").ok());
+  EXPECT_TRUE(made.bea->setName("Bea").ok());
+  EXPECT_TRUE(made.fiction->setName("fiction").ok());
+  for (const char* title : titles) {
+    auto* book = files.insert<Book>();
+    EXPECT_TRUE(book->setTitle(title).ok());
+    EXPECT_TRUE(book->setAuthor(made.ada).ok());
+    made.books[title] = book;
+  }
+  return made;
+}
+
+// Separate work and other work take turns changing the store; dropping the separate work leaves
+// every change of the other work, in memory and at the next save, and none of its own.
+TEST_F(ObjectContextTest, DroppingSeparateWorkKeepsEveryChangeOfTheOtherWork) {
+  TemporaryFolder folder;
+  const std::string path = folder.file("library.sqlite");
+  auto store = openLibrary(path);
+  auto& files = store->viewContext();
+  SmallLibrary library = smallLibrary(files, {"One", "Two", "Three"});
+  Author* ada = library.ada;
+  Author* bea = library.bea;
+  Tag* fiction = library.fiction;
+  std::map<std::string, Book*>& stored = library.books;
+  ASSERT_TRUE(files.save().ok());
+
+  bool separateTurn = false;
+  files.beginSeparateWork([&separateTurn] { return separateTurn; });
+  const auto separately = [&](const std::function<void()>& work) {
+    separateTurn = true;
+    work();
+    separateTurn = false;
+  };
+  Author* imported = nullptr;
+  Book* importedBook = nullptr;
+  separately([&] {
+    imported = files.insert<Author>();
+    ASSERT_TRUE(imported->setName("Imp").ok());
+    importedBook = files.insert<Book>();
+    ASSERT_TRUE(importedBook->setTitle("Imported").ok());
+    ASSERT_TRUE(importedBook->setAuthor(ada).ok());
+    ASSERT_TRUE(fiction->addToBooks(importedBook).ok());
+    ASSERT_TRUE(stored["One"]->setTitle("One, imported").ok());
+    ASSERT_TRUE(stored["Two"]->setPages(99).ok());
+    EXPECT_FALSE(files.inOtherWork());
+  });
+  // The other work, between the separate work's turns: some of it on objects the separate work made.
+  auto* other = files.insert<Tag>();
+  ASSERT_TRUE(other->setName("other").ok());
+  ASSERT_TRUE(other->addToBooks(importedBook).ok());
+  ASSERT_TRUE(other->addToBooks(stored["Three"]).ok());
+  auto* kept = files.insert<Book>();
+  ASSERT_TRUE(kept->setTitle("Kept").ok());
+  ASSERT_TRUE(kept->setAuthor(imported).ok());
+  ASSERT_TRUE(bea->setName("Beatrice").ok());
+  ASSERT_TRUE(files.deleteObject(stored["Two"]).ok());
+  ASSERT_TRUE(stored["One"]->setPages(12).ok()); // changed by both: it goes with the separate work
+  EXPECT_TRUE(files.inOtherWork());
+  ASSERT_EQ(files.fetch<Book>(FetchRequest{"Book"})->size(), 4u); // all of it in the transaction
+
+  ASSERT_TRUE(files.dropSeparateWork().ok());
+  files.endSeparateWork();
+  EXPECT_TRUE(files.isConsistent());
+  EXPECT_TRUE(imported->isDeleted());
+  EXPECT_TRUE(importedBook->isDeleted());
+  EXPECT_EQ(stored["One"]->title(), "One");
+  EXPECT_EQ(stored["One"]->pages(), 0);
+  EXPECT_TRUE(stored["Two"]->isDeleted()) << "the other work's deletion stands";
+  EXPECT_EQ(kept->author(), nullptr);
+  EXPECT_EQ(titles(other->books()), std::set<std::string>{"Three"});
+  EXPECT_EQ(titles(fiction->books()), std::set<std::string>{});
+  ASSERT_TRUE(files.save().ok());
+  store.reset();
+
+  auto reopened = openLibrary(path);
+  auto& file = reopened->viewContext();
+  EXPECT_EQ(titles(*file.fetch<Book>(FetchRequest{"Book"})), (std::set<std::string>{"One", "Three", "Kept"}));
+  std::set<std::string> authors;
+  for (Author* author : *file.fetch<Author>(FetchRequest{"Author"}))
+    authors.insert(author->name().value_or("-"));
+  EXPECT_EQ(authors, (std::set<std::string>{"Ada", "Beatrice"}));
+  std::map<std::string, std::set<std::string>> tagged;
+  for (Tag* tag : *file.fetch<Tag>(FetchRequest{"Tag"}))
+    tagged[tag->name().value_or("-")] = titles(tag->books());
+  EXPECT_EQ(tagged, (std::map<std::string, std::set<std::string>>{{"fiction", {}}, {"other", {"Three"}}}));
+  EXPECT_TRUE(file.isConsistent());
+}
+
 TEST_F(ObjectContextTest, ARollbackDropsEveryUnsavedChangeAndTheNextSaveWritesNoneOfThem) {
   TemporaryFolder folder;
   const std::string path = folder.file("library.sqlite");
   auto store = openLibrary(path);
   auto& files = store->viewContext();
-  auto* ada = files.insert<Author>();
-  ASSERT_TRUE(ada->setName("Ada").ok());
-  auto* bea = files.insert<Author>();
-  ASSERT_TRUE(bea->setName("Bea").ok());
-  auto* tag = files.insert<Tag>();
-  ASSERT_TRUE(tag->setName("fiction").ok());
-  std::map<std::string, Book*> stored;
-  for (const char* title : {"One", "Two"}) {
-    auto* made = files.insert<Book>();
-    ASSERT_TRUE(made->setTitle(title).ok());
-    ASSERT_TRUE(made->setAuthor(ada).ok());
-    stored[title] = made;
-  }
+  SmallLibrary library = smallLibrary(files, {"One", "Two"});
+  Author* ada = library.ada;
+  Author* bea = library.bea;
+  Tag* tag = library.fiction;
+  std::map<std::string, Book*>& stored = library.books;
   ASSERT_TRUE(stored["One"]->addToTags(tag).ok());
   ASSERT_TRUE(files.save().ok());
 

@@ -276,17 +276,24 @@ void Application::saveRestorableState() {
 
 bool Application::windowMayClose(Window& window) {
   ViewController* root = window.rootViewController();
-  if (closesWithoutState_ || !window.isKeyWindow() || root == nullptr ||
-      !delegate_.shouldSaveSecureApplicationState(*this))
-    return true;
-  if (StateRestoration(stateRestorationFile()).save(*root)) return true;
+  if (!window.isKeyWindow() || root == nullptr) return true;
   QPointer<QWidget> native(&window.nativeWindow());
-  return !delegate_.stateNotKeptAtClosing(*this, [self = std::weak_ptr<Application*>(self_), native] {
-    const std::shared_ptr<Application*> application = self.lock();
-    if (!application || !native) return;
-    (*application)->closesWithoutState_ = true;
-    native->close();
-  });
+  const std::weak_ptr<Application*> self(self_);
+  // On the user's word the window is closed again, the question it answered not asked again.
+  const auto closeAgainWithout = [self, native](bool Application::*asked) {
+    return [self, native, asked] {
+      const std::shared_ptr<Application*> application = self.lock();
+      if (!application || !native) return;
+      (*application)->*asked = true;
+      native->close();
+    };
+  };
+  if (!std::exchange(closesDespiteWork_, false) &&
+      delegate_.workDroppedAtClosing(*this, closeAgainWithout(&Application::closesDespiteWork_)))
+    return false;
+  if (closesWithoutState_ || !delegate_.shouldSaveSecureApplicationState(*this)) return true;
+  if (StateRestoration(stateRestorationFile()).save(*root)) return true;
+  return !delegate_.stateNotKeptAtClosing(*this, closeAgainWithout(&Application::closesWithoutState_));
 }
 
 void Application::restoreState() {

@@ -83,9 +83,10 @@ public:
   void enterBackground();
   void terminate();
 
-  /// Whether `window`, asked to close, may: the key window first keeps the state of its screens
-  /// (when the delegate agrees), and when that cannot be written the delegate may hold the window
-  /// open to tell the user, closing it on the user's word.
+  /// Whether `window`, asked to close, may: while work runs that closing would drop, the delegate
+  /// may hold the key window open to ask the user first; then the key window keeps the state of its
+  /// screens (when the delegate agrees), and when that cannot be written the delegate may hold the
+  /// window open to tell the user. Either closes it on the user's word.
   bool windowMayClose(Window& window);
 
   /// Hands a file to the delegate's open-URL entry; gives its answer.
@@ -124,6 +125,7 @@ private:
   std::filesystem::path stateRestorationFile_;
   /// The user chose to close though the screens' state could not be kept.
   bool closesWithoutState_ = false;
+  bool closesDespiteWork_ = false; ///< the user chose to close while work ran, for the next close
   // Lets work queued for later find out whether this object still exists.
   std::shared_ptr<Application*> self_;
 };

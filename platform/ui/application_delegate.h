@@ -41,6 +41,10 @@ public:
   /// Whether the state of the screens is saved at quitting and read back at the next launch.
   virtual bool shouldSaveSecureApplicationState(Application&) { return false; }
   virtual bool shouldRestoreSecureApplicationState(Application&) { return false; }
+  /// The key window is closing while work runs that closing would drop (an import): true when the
+  /// delegate asks the user and calls `closeAnyway` on the user's word, the window staying open
+  /// meanwhile; false lets it close. Asked before the screens' state is kept.
+  virtual bool workDroppedAtClosing(Application&, std::function<void()> /*closeAnyway*/) { return false; }
   /// The key window is closing and the state of its screens could not be kept for the next launch
   /// (the disk is full): true when the delegate tells the user and calls `closeAnyway` on the
   /// user's word, the window staying open meanwhile; false lets it close at once.

@@ -107,6 +107,8 @@ std::weak_ptr<const void>& runningBatchWork() {
 
 void startNow(BatchWork work) {
   runningBatchWork() = std::move(work.running);
+  // What the work does from here, on this turn and on those it queues, is told apart from the rest.
+  const platform::services::MainQueue::MarkedWork marked(platform::services::MainQueue::newWorkMark());
   work.start();
 }
 
@@ -117,6 +119,10 @@ void startBatchWork(const std::shared_ptr<const void>& running, std::function<vo
   if (!runningBatchWork().expired() || BatchSave::open() != nullptr)
     return waitingBatchWork().push_back(std::move(work));
   startNow(std::move(work));
+}
+
+bool batchWorkUnderWay() {
+  return !runningBatchWork().expired() || !waitingBatchWork().empty() || BatchSave::open() != nullptr;
 }
 
 void batchWorkEnded() {
@@ -134,17 +140,62 @@ std::string stoppedBatchReason(const platform::foundation::Error& error) {
 BatchSave::BatchSave() : enclosing_(openBatch) {
   if (enclosing_ != nullptr) platform::foundation::programmerError("a batch save inside another");
   openBatch = this;
+  platform::store::ObjectContext& context = viewContext();
   // The batch tells every failure of its saves itself: its records are then dropped, not kept
   // for a next save as the store's own alert would say.
-  if (viewContext().hasChanges())
+  if (context.hasChanges())
     if (platform::foundation::Status saved = saveSharedStore(FailedSaveTeller::caller); !saved)
       stopped_ = saved.error();
-  beganClean_ = !viewContext().hasChanges();
-  failedReadsSeen_ = viewContext().failedReadCount();
+  beganClean_ = !context.hasChanges();
+  failedReadsSeen_ = context.failedReadCount();
+  using platform::services::MainQueue;
+  if (const MainQueue::WorkMark mark = MainQueue::currentWorkMark();
+      mark != 0 && !context.hasSeparateWork()) {
+    context.beginSeparateWork([mark] { return MainQueue::currentWorkMark() == mark; });
+    separate_ = true;
+    generation_ = CoreDataStack::containerGeneration();
+  }
 }
 
 BatchSave::~BatchSave() {
-  if (openBatch == this) openBatch = enclosing_;
+  if (openBatch != this) return;
+  dropWritten();
+  openBatch = enclosing_;
+}
+
+bool BatchSave::dropAtQuit() {
+  const bool underWay = batchWorkUnderWay();
+  waitingBatchWork().clear();
+  if (openBatch != nullptr) {
+    openBatch->stopFor(platform::foundation::Error{"VelmoraDM was closed before the import ended"});
+    openBatch->dropWritten();
+  }
+  return underWay;
+}
+
+void BatchSave::dropWritten() {
+  const bool began = std::exchange(beganClean_, false); // dropped once
+  if (!std::exchange(separate_, false)) {
+    // The user is told that nothing of the batch was saved: it must not be saved later either.
+    if (!began) return;
+    if (platform::foundation::Status dropped = viewContext().rollback(); !dropped)
+      platform::foundation::log("The unsaved batch could not be dropped: " + dropped.error().message);
+    return;
+  }
+  if (generation_ != CoreDataStack::containerGeneration()) return; // its store is gone
+  platform::store::ObjectContext& context = viewContext();
+  if (platform::foundation::Status dropped = context.dropSeparateWork(); !dropped)
+    platform::foundation::log("The unsaved batch could not be dropped: " + dropped.error().message);
+  context.endSeparateWork();
+  // What the turns between changed waited for the batch's save: it is saved now, and a failure
+  // told as any save's.
+  if (takeHeldSave() && context.hasChanges()) CoreDataStack::saveContext();
+}
+
+void BatchSave::endSeparateWork() {
+  if (!std::exchange(separate_, false) || generation_ != CoreDataStack::containerGeneration()) return;
+  viewContext().endSeparateWork();
+  (void)takeHeldSave(); // stored with the batch
 }
 
 BatchSave* BatchSave::open() {
@@ -218,11 +269,10 @@ platform::foundation::Status BatchSave::commit() {
   platform::foundation::Status saved =
       stopped_ ? platform::foundation::Status(*stopped_)
                : saveSharedStore(FailedSaveTeller::caller, platform::store::ObjectContext::Checkpoint::later);
-  if (!saved && beganClean_) {
-    // The user is told that nothing of the batch was saved: it must not be saved later either.
-    if (platform::foundation::Status dropped = viewContext().rollback(); !dropped)
-      platform::foundation::log("The unsaved batch could not be dropped: " + dropped.error().message);
-  }
+  if (saved)
+    endSeparateWork();
+  else
+    dropWritten();
   openBatch = enclosing_;
   return saved;
 }

@@ -219,8 +219,11 @@ Record keepingStoredFields(Record updated, const Entity* previous,
 /// The one save of a batch being imported. While one is open (on the main thread, from the batch's
 /// first record to its end, across turns of the main queue), a record's save writes into it and
 /// saves nothing itself, and `commit` then stores every record at once: a thousand records cost one
-/// save, not a thousand. A record's stored twin is found in an index of its kind's stored names,
-/// read once and kept in step with what the batch writes, rather than by a fetch per record. A
+/// save, not a thousand. Opened inside batch work (`startBatchWork`), what the batch's turns change
+/// is told apart from what the turns between change (the store's separate work): the saves of those
+/// wait for the batch's one save (`saveSharedStore`), and a batch that is not stored drops its own
+/// changes alone, the others then saved at once. A record's stored twin is found in an index of its kind's
+/// stored names, read once and kept in step with what the batch writes, rather than by a fetch per record. A
 /// failure that no later record can escape (no space left, a read-only store) stops the batch: the
 /// records after it are not tried, and nothing of the batch is saved.
 class BatchSave {
@@ -228,13 +231,18 @@ public:
   /// Opens the batch; one inside another is a bug. What an earlier failed save kept is saved first,
   /// so that the batch's changes are its own; when that save fails the batch is stopped at once.
   BatchSave();
-  /// Closes the batch unless its commit did; what it wrote and did not commit stays unsaved.
+  /// Closes the batch unless its commit did, dropping what it wrote as a batch that is not stored
+  /// does.
   ~BatchSave();
   BatchSave(const BatchSave&) = delete;
   BatchSave& operator=(const BatchSave&) = delete;
 
   /// The batch open on the main thread; none outside one.
   static BatchSave* open();
+  /// The program quits: the open batch is stopped for good and drops what it wrote, so that the
+  /// quit's save stores the rest alone, and the batch work waiting will not start; gives whether
+  /// any batch work was running or waiting.
+  static bool dropAtQuit();
 
   /// Why the batch stopped; none while it goes on.
   const std::optional<platform::foundation::Error>& stopped() const { return stopped_; }
@@ -357,6 +365,14 @@ private:
   /// The store held no unsaved change when the batch began: dropping the context's changes then
   /// drops the batch's alone.
   bool beganClean_ = false;
+  /// The batch's changes are the store's separate work (the batch runs as batch work).
+  bool separate_ = false;
+  /// Drops what the batch wrote and ends its separate work; the changes of the turns between, kept
+  /// meanwhile, are saved then.
+  void dropWritten();
+  /// Ends the batch's separate work once all of it is stored.
+  void endSeparateWork();
+  std::uint64_t generation_ = 0; ///< the shared container's, when the separate work began
   /// The store's failed reads when the batch last looked.
   std::uint64_t failedReadsSeen_ = 0;
   std::unordered_map<std::string, std::unique_ptr<NameIndex>> indexes_;
@@ -403,6 +419,8 @@ std::string stoppedBatchReason(const platform::foundation::Error& error);
 void startBatchWork(const std::shared_ptr<const void>& running, std::function<void()> start);
 /// The running work's end, its save closed: the work that waits longest starts.
 void batchWorkEnded();
+/// Whether batch work runs or waits, or a batch save is open: closing the program now would drop it.
+bool batchWorkUnderWay();
 
 /// Runs `write` as one save: the record and every child its writer stores are saved once, at the
 /// end; a refused write saves nothing, and a failed save refuses the record. Inside the save of a

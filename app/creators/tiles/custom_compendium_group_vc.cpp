@@ -9,6 +9,7 @@
 #include "framework/support/text_helpers.h"
 #include "pages/vlo_pages.h"
 #include "platform/foundation/log.h"
+#include "platform/ui/navigation_controller.h"
 #include "platform/ui/subview_search.h"
 
 #include <memory>

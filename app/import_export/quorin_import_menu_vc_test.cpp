@@ -2712,6 +2712,44 @@ TEST_F(ImportMenuTest, ACampaignOfManyCharactersUpdatedFromAFileIsMadeAFewATurnA
   EXPECT_EQ(finished_, 1);
 }
 
+// A campaign updated from its file and refused partway (its sessions, play times and notes made,
+// the disk misreads the parts of the first stored character it deletes) is dropped whole: the store
+// keeps the campaign as it was, and nothing of the file.
+TEST_F(ImportMenuTest, ACampaignUpdateRefusedPartwayLeavesTheCampaignAsItWas) {
+  platform::store::testing::FaultVfs& faults = platform::store::testing::FaultVfs::instance();
+  testing::ScopedStore store{{.vfs = platform::store::testing::FaultVfs::kName}};
+  DnDImportCampaign crowded = crowdedCampaign(2 * static_cast<int>(kCampaignCharactersATurn));
+  (void)leavePicturesOut(crowded);
+  ASSERT_TRUE(createCampaign(crowded)); // shared once before
+  const std::string before = testing::storedContents();
+  // As a new launch finds them: the characters' parts are read when they are deleted.
+  store.reopen();
+  for (DnDImportDMCharacterInfo& character : *crowded.characters)
+    character.name += " again";
+  openMenu({file("Crowded.quorin", fileOf(crowded))});
+  waitForReading(); // a file this large is read beside the window
+  ASSERT_TRUE(shows("Update"));
+  // The update's first turn makes what stands beside the characters; the next deletes them.
+  bool misread = false;
+  platform::services::testing::setTurnWatch([&] {
+    if (!misread && viewContext().hasChanges()) {
+      faults.failNextRead();
+      misread = true;
+    }
+  });
+  tap("Yes");
+  settle(3);
+  platform::services::testing::setTurnWatch({});
+  ASSERT_TRUE(misread);
+  platform::ui::View* message = findPart("Something went wrong trying to update this campaign.\rError : ");
+  ASSERT_NE(message, nullptr);
+  EXPECT_NE(platform::ui::input::textOf(*message).value_or("").find("disk I/O error"), std::string::npos)
+      << platform::ui::input::textOf(*message).value_or("");
+  EXPECT_FALSE(viewContext().hasChanges()) << "nothing of the update waits for a later save";
+  store.reopen();
+  EXPECT_TRUE(testing::storedContents() == before) << "the store keeps part of the update";
+}
+
 // While the characters of a large campaign file are made, over several turns, the menu takes no
 // tap: its "Done" does not close it, and the import ends in its result over the menu.
 TEST_F(ImportMenuTest, TheMenuTakesNoTapWhileACampaignsCharactersAreMade) {

@@ -9,7 +9,8 @@
 // 3 a roll-table tile named by 16 MiB, 4 a campaign whose three pictures are drawings of 10,000
 // paths, 5 a subclass with a list of 20,000 spells, 6 a background with 20,000 features, 7 an
 // invocation with 20,000 spells, 8 a class named by 16 MiB; 9 the campaign of 20,000 characters
-// shared a second time, updating the one its first import made (that import untimed).
+// shared a second time, updating the one its first import made (that import untimed); 10 to 14 a
+// class, a subclass, a race, a subrace and a magic item, each with 20,000 features it writes.
 //
 // BM_HostileFileImportedBesideABusyProgram imports each file on one processor, alone and beside a
 // busy program that it starts itself on that processor, by turns: the slowest gesture alone and
@@ -39,6 +40,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <tuple>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -50,8 +52,10 @@ using Json = nlohmann::json;
 
 constexpr int kMany = 20000;
 constexpr std::size_t kLong = std::size_t{16} * 1024 * 1024;
-/// Past the files: the first one's campaign imported again, into the campaign of its name.
+/// Past the first nine files: the first one's campaign imported again, into the campaign of its name.
 constexpr std::int64_t kCrowdedAgain = 9;
+/// The place of the last file.
+constexpr std::int64_t kLastPlace = 14;
 /// Beside a busy program on the same processor, what the slowest gesture may take against alone.
 constexpr double kBusyRatioGoal = 3;
 
@@ -74,6 +78,25 @@ Json manyOf(const Json& entries, const std::string& word, const std::string& inn
     many.push_back(std::move(entry));
   }
   return many;
+}
+
+/// The committed record changed where it would be refused: a race or subrace takes six bonuses, a
+/// magic item a kind and a rarity the program knows.
+void takenWhole(Json& record) {
+  const Json six = Json::array({0, 0, 0, 0, 0, 0});
+  if (record.contains("freePoints")) record["freePoints"] = six;
+  if (record.contains("subraces"))
+    for (Json& subrace : record["subraces"])
+      if (subrace.contains("customSubrace")) subrace["customSubrace"]["freePoints"] = six;
+  if (record.contains("properties")) {
+    record["type"] = "Weapon";
+    record["rarity"] = "Rare";
+    record["currency"] = "Gold";
+    record["magicBonus"] = 0;
+    record["stdWeapons"] = Json::array({"Dagger"});
+    for (const char* key : {"customWeapons", "customArmors", "stdArmor"})
+      record.erase(key);
+  }
 }
 
 std::string longName(const std::string& word) {
@@ -120,6 +143,19 @@ std::vector<std::pair<std::string, Json>> hostileFiles() {
   Json teacher = committedRecord("customClass-full.json");
   teacher["name"] = longName("Teacher");
   files.emplace_back("Class named by 16 MiB.quorin", std::move(teacher));
+  for (const auto& [corpus, list, kind] : {std::tuple{"customClass-full.json", "newFeatures", "Class"},
+                                           {"customSubclass-full.json", "newFeatures", "Subclass"},
+                                           {"customRace-full.json", "newFeatures", "Race"},
+                                           {"customSubrace-full.json", "newFeatures", "Subrace"},
+                                           {"customMagicItem-full.json", "properties", "Magic item"}}) {
+    Json carrier = committedRecord(corpus);
+    carrier[list] = manyOf(carrier[list], "Ember Feature", "customFeat");
+    // Of a kind the program knows, so that each is written, not refused.
+    for (Json& feature : carrier[list])
+      feature["customFeat"]["type"] = "leveledFeature";
+    takenWhole(carrier);
+    files.emplace_back(std::string(kind) + " of 20,000 features.quorin", std::move(carrier));
+  }
   return files;
 }
 
@@ -141,7 +177,9 @@ Import importedOnce(benchmark::State& state) {
     return spell;
   }();
   const bool again = state.range(0) == kCrowdedAgain;
-  const auto& [name, record] = files.at(again ? 0 : static_cast<std::size_t>(state.range(0)));
+  // The files past the one imported again come after it.
+  const std::int64_t place = again ? 0 : state.range(0) - (state.range(0) > kCrowdedAgain ? 1 : 0);
+  const auto& [name, record] = files.at(static_cast<std::size_t>(place));
   state.PauseTiming();
   std::filesystem::remove_all(root);
   std::filesystem::create_directories(root / "files");
@@ -184,7 +222,7 @@ void BM_HostileFileImported(benchmark::State& state) {
   state.SetLabel(step);
   figures.report(state);
 }
-BENCHMARK(BM_HostileFileImported)->DenseRange(0, 9)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_HostileFileImported)->DenseRange(0, kLastPlace)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_HostileFileImportedBesideABusyProgram(benchmark::State& state) {
   const velmora::bench::OnOneProcessor pinned;
@@ -212,7 +250,7 @@ void BM_HostileFileImportedBesideABusyProgram(benchmark::State& state) {
       std::ranges::count_if(busy, [&](double slowest) { return slowest > kBusyRatioGoal * aloneMedian; }));
 }
 BENCHMARK(BM_HostileFileImportedBesideABusyProgram)
-    ->DenseRange(0, 9)
+    ->DenseRange(0, kLastPlace)
     ->Iterations(3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -15,13 +15,17 @@
 #include "app/content-file/import/batch/testing/batch_fixtures.h"
 #include "app/content-file/import/campaign_import.h"
 #include "app/content-file/records/dnd_import_custom_background.h"
+#include "app/content-file/records/dnd_import_custom_class.h"
 #include "app/content-file/records/dnd_import_custom_eldritch_invocation.h"
 #include "app/content-file/records/dnd_import_custom_language.h"
+#include "app/content-file/records/dnd_import_custom_race.h"
 #include "app/content-file/records/dnd_import_custom_spell.h"
 #include "app/content-file/records/dnd_import_custom_subclass.h"
+#include "app/content-file/records/dnd_import_custom_subrace.h"
 #include "app/content-file/records/dnd_import_roll_table_dm_tile.h"
 #include "app/content-file/records/dnd_import_simple_text_dm_tile.h"
 #include "app/content-file/records/file_pictures.h"
+#include "app/content-file/records/magic_item_record.h"
 #include "app/content-file/records/monster_record.h"
 #include "app/import_export/import_prompts.h"
 #include "app/store/core_data_manager.h"
@@ -36,6 +40,7 @@
 #include "app/store/view_context.h"
 #include "app/ui/creation_review/creation_reviews.h"
 #include "app/ui/store_failure_alert.h"
+#include "app/universal/classes/uvl_class.h"
 #include "app/universal/classes/uvl_subclass.h"
 #include "app/universal/effects/vlse_equipment_proficiency.h"
 #include "app/universal/effects/vlse_feat_selection.h"
@@ -44,6 +49,8 @@
 #include "app/universal/features/uvl_feature_container.h"
 #include "app/universal/languages/uvl_language.h"
 #include "app/universal/object/content_lists.h"
+#include "app/universal/races/uvl_race.h"
+#include "app/universal/races/uvl_subrace.h"
 #include "app/universal/spells/uvl_spell.h"
 #include "app/universal/stored_effects/linked_effect_readers.h"
 #include "app/writers/class_writer.h"
@@ -836,40 +843,152 @@ TEST_F(ImportMenuTest, ASubclassOrAnInvocationSharedWithHundredsOfSpellsWritesTh
   }
 }
 
-// A background listing hundreds of home-made features, shared alone in a file: the import writes
-// its features a few a turn, as a list's spells are written, and stores the background with all
-// of them.
-TEST_F(ImportMenuTest, ABackgroundSharedWithHundredsOfFeaturesWritesThemAFewATurn) {
-  constexpr std::size_t kFeatures = 600;
-  auto background = *record::decodeFile<DnDImportCustomBackground>(corpusFile("customBackground-full.json"));
-  background.name = "Ember Hermit";
-  const DnDImportFeat first = background.features.value().at(0);
-  background.features.emplace();
-  for (std::size_t n = 1; n <= kFeatures; ++n) {
+const std::vector<DnDImportFeat>& featureListOf(const std::vector<DnDImportFeat>& list) {
+  return list;
+}
+const std::vector<DnDImportFeat>& featureListOf(const std::optional<std::vector<DnDImportFeat>>& list) {
+  return list.value();
+}
+
+/// The file of the committed full record `corpusName` named `name`, its feature list (`list`) made
+/// of `count` home-made features, each a copy of its first named "Ember Feature N".
+template <class Record, class List>
+std::string fileWithFeatures(const std::string& corpusName, const std::string& name, List Record::*list,
+                             std::size_t count, const std::function<void(Record&)>& alsoChange = {}) {
+  auto record = *record::decodeFile<Record>(corpusFile(corpusName));
+  record.name = name;
+  if (alsoChange) alsoChange(record);
+  const DnDImportFeat first = featureListOf(record.*list).at(0);
+  std::vector<DnDImportFeat> features;
+  for (std::size_t n = 1; n <= count; ++n) {
     DnDImportFeat feature = first;
     feature.name = "Ember Feature " + std::to_string(n);
     feature.customFeat = std::make_shared<DnDImportCustomFeature>(*first.customFeat);
     feature.customFeat->name = feature.name;
     feature.customFeat->type = "leveledFeature"; // the corpus's type names no kind, and is refused
-    background.features->push_back(std::move(feature));
+    features.push_back(std::move(feature));
   }
-  const fs::path path = file("Ember Hermit.quorin", fileOf(background));
-  std::size_t most = 0;
-  std::size_t total = 0;
-  {
-    const LinesInATurn written("Feature : new saved ");
-    importAll(path);
-    most = written.most();
-    total = written.total();
+  record.*list = std::move(features);
+  return fileOf(record);
+}
+
+/// The stored records of a kind by name, each with the features it lists.
+template <class Entity>
+std::map<std::string, std::size_t>
+storedFeatureCounts(const std::vector<Entity*>& stored,
+                    const std::function<std::size_t(Entity&)>& featuresOf) {
+  std::map<std::string, std::size_t> counts;
+  for (Entity* entity : stored)
+    counts[entity->name().value_or("")] = featuresOf(*entity);
+  return counts;
+}
+
+/// A magic item of kinds and a rarity the program knows, with no bonus to its name, as the corpus's
+/// is not.
+void withKnownKind(DnDImportCustomMagicItem& item) {
+  item.type = "Weapon";
+  item.rarity = "Rare";
+  item.currency = "Gold";
+  item.magicBonus = 0;
+  item.stdWeapons = std::vector<std::string>{"Dagger"};
+  item.customWeapons.reset();
+  item.stdArmor.reset();
+  item.customArmors.reset();
+}
+
+/// The bonuses a race or subrace takes: the corpus's one bonus is refused.
+template <class Record>
+void withSixBonuses(Record& record) {
+  record.freePoints = std::vector<std::int64_t>(6, 0);
+  if constexpr (requires { record.subraces; })
+    for (DnDImportSubrace& subrace : record.subraces)
+      if (subrace.customSubrace) subrace.customSubrace->freePoints = record.freePoints;
+}
+
+// A record of each kind that lists features, listing hundreds of home-made ones and shared alone in
+// a file: the import writes its features a few a turn, as a list's spells are written, so that the
+// window answers meanwhile, and stores the record with all of them.
+TEST_F(ImportMenuTest, ARecordSharedWithHundredsOfFeaturesWritesThemAFewATurn) {
+  constexpr std::size_t kFeatures = 300;
+  struct Case {
+    std::string name;
+    std::string bytes;
+    std::function<std::map<std::string, std::size_t>()> stored;
+  };
+  const auto listed = [](const std::optional<std::vector<DnDImportFeat>>& features) {
+    return features ? features->size() : 0;
+  };
+  const Case cases[] = {
+      {"Ember Hermit",
+       fileWithFeatures("customBackground-full.json", "Ember Hermit", &DnDImportCustomBackground::features,
+                        kFeatures),
+       [&] {
+         return storedFeatureCounts<CustomPBackground>(
+             getCustomBackgrounds(),
+             [&](CustomPBackground& stored) { return listed(backgroundRecord(stored).features); });
+       }},
+      {"Ember Warden",
+       fileWithFeatures("customClass-full.json", "Ember Warden", &DnDImportCustomClass::newFeatures,
+                        kFeatures),
+       [] {
+         return storedFeatureCounts<CustomPClass>(getCustomClasses(), [](CustomPClass& stored) {
+           return UVLClass{true, std::nullopt, &stored, {}}.features().size();
+         });
+       }},
+      {"Ember Circle",
+       fileWithFeatures("customSubclass-full.json", "Ember Circle", &DnDImportCustomSubclass::newFeatures,
+                        kFeatures),
+       [] {
+         return storedFeatureCounts<CustomPSubclass>(getCustomSubclasses(), [](CustomPSubclass& stored) {
+           return UVLSubclass{true, std::nullopt, &stored, {}}.features().size();
+         });
+       }},
+      {"Ember Folk",
+       fileWithFeatures<DnDImportCustomRace>("customRace-full.json", "Ember Folk",
+                                             &DnDImportCustomRace::newFeatures, kFeatures,
+                                             withSixBonuses<DnDImportCustomRace>),
+       [] {
+         return storedFeatureCounts<CustomPRace>(getCustomRaces(), [](CustomPRace& stored) {
+           return UVLRace{true, std::nullopt, &stored, {}}.features().size();
+         });
+       }},
+      {"Ember Kin",
+       fileWithFeatures<DnDImportCustomSubrace>("customSubrace-full.json", "Ember Kin",
+                                                &DnDImportCustomSubrace::newFeatures, kFeatures,
+                                                withSixBonuses<DnDImportCustomSubrace>),
+       [] {
+         return storedFeatureCounts<CustomPSubrace>(getCustomSubraces(), [](CustomPSubrace& stored) {
+           return UVLSubrace{true, std::nullopt, &stored, {}}.features().size();
+         });
+       }},
+      {"Ember Blade",
+       fileWithFeatures<DnDImportCustomMagicItem>("customMagicItem-full.json", "Ember Blade",
+                                                  &DnDImportCustomMagicItem::properties, kFeatures,
+                                                  withKnownKind),
+       [] {
+         return storedFeatureCounts<CustomPMagicItem>(getCustomMagicItems(), [](CustomPMagicItem& stored) {
+           return magicItemRecord(stored).properties.size();
+         });
+       }},
+  };
+  for (const Case& shared : cases) {
+    SCOPED_TRACE(shared.name);
+    const fs::path path = file(shared.name + ".quorin", shared.bytes);
+    const testing::ScopedStore fresh;
+    std::size_t most = 0;
+    std::size_t total = 0;
+    {
+      const LinesInATurn written("Feature : new saved Ember Feature ");
+      importAll(path);
+      most = written.most();
+      total = written.total();
+    }
+    ASSERT_NE(findPart("You now have a bunch of new options to play with!"), nullptr);
+    EXPECT_EQ(total, kFeatures) << "features written";
+    EXPECT_LE(most, 2U) << "features written in one turn";
+    EXPECT_EQ(shared.stored()[shared.name], kFeatures);
+    EXPECT_FALSE(viewContext().hasChanges()) << "the import is stored";
   }
-  ASSERT_NE(findPart("You now have a bunch of new options to play with!"), nullptr);
-  EXPECT_EQ(total, kFeatures) << "features written";
-  EXPECT_LE(most, 2U) << "features written in one turn";
-  const std::vector<CustomPBackground*> stored = getCustomBackgrounds();
-  ASSERT_EQ(stored.size(), 1U);
-  EXPECT_EQ(backgroundRecord(*stored.front()).features.value_or(std::vector<DnDImportFeat>{}).size(),
-            kFeatures);
-  EXPECT_FALSE(viewContext().hasChanges()) << "the import is stored";
 }
 
 std::uint64_t kindStamp(std::string_view entity) {
@@ -2641,6 +2760,44 @@ TEST_F(ImportMenuTest, ACampaignOfManyCharactersUpdatedFromAFileIsMadeAFewATurnA
   EXPECT_TRUE(told.ends_with(picturesLeftOut)) << told;
   EXPECT_EQ(testing::storedContents(), inOneCall);
   EXPECT_EQ(finished_, 1);
+}
+
+// A campaign updated from its file and refused partway (its sessions, play times and notes made,
+// the disk misreads the parts of the first stored character it deletes) is dropped whole: the store
+// keeps the campaign as it was, and nothing of the file.
+TEST_F(ImportMenuTest, ACampaignUpdateRefusedPartwayLeavesTheCampaignAsItWas) {
+  platform::store::testing::FaultVfs& faults = platform::store::testing::FaultVfs::instance();
+  testing::ScopedStore store{{.vfs = platform::store::testing::FaultVfs::kName}};
+  DnDImportCampaign crowded = crowdedCampaign(2 * static_cast<int>(kCampaignCharactersATurn));
+  (void)leavePicturesOut(crowded);
+  ASSERT_TRUE(createCampaign(crowded)); // shared once before
+  const std::string before = testing::storedContents();
+  // As a new launch finds them: the characters' parts are read when they are deleted.
+  store.reopen();
+  for (DnDImportDMCharacterInfo& character : *crowded.characters)
+    character.name += " again";
+  openMenu({file("Crowded.quorin", fileOf(crowded))});
+  waitForReading(); // a file this large is read beside the window
+  ASSERT_TRUE(shows("Update"));
+  // The update's first turn makes what stands beside the characters; the next deletes them.
+  bool misread = false;
+  platform::services::testing::setTurnWatch([&] {
+    if (!misread && viewContext().hasChanges()) {
+      faults.failNextRead();
+      misread = true;
+    }
+  });
+  tap("Yes");
+  settle(3);
+  platform::services::testing::setTurnWatch({});
+  ASSERT_TRUE(misread);
+  platform::ui::View* message = findPart("Something went wrong trying to update this campaign.\rError : ");
+  ASSERT_NE(message, nullptr);
+  EXPECT_NE(platform::ui::input::textOf(*message).value_or("").find("disk I/O error"), std::string::npos)
+      << platform::ui::input::textOf(*message).value_or("");
+  EXPECT_FALSE(viewContext().hasChanges()) << "nothing of the update waits for a later save";
+  store.reopen();
+  EXPECT_TRUE(testing::storedContents() == before) << "the store keeps part of the update";
 }
 
 // While the characters of a large campaign file are made, over several turns, the menu takes no

@@ -1,5 +1,7 @@
 #include "platform/foundation/thread_priority.h"
 
+#include "platform/foundation/testing/short_turn_clock.h"
+
 #include <atomic>
 #include <chrono>
 #include <sched.h>
@@ -21,13 +23,20 @@ constexpr std::chrono::microseconds kShortTurn{100};
 /// How many waits of the program's threads for threads of short turns are under way.
 std::atomic<int> waits{0};
 
+std::atomic<testing::ShortTurnClock> shortTurnClock{nullptr};
+
+std::chrono::steady_clock::time_point now() {
+  const testing::ShortTurnClock clock = shortTurnClock.load(std::memory_order_relaxed);
+  return clock != nullptr ? clock() : std::chrono::steady_clock::now();
+}
+
 thread_local bool takesShortTurns = false;
 thread_local std::uint64_t givenBack = 0;
 thread_local std::chrono::steady_clock::time_point turnBegan;
 
 void beginShortTurns() {
   takesShortTurns = true;
-  turnBegan = std::chrono::steady_clock::now();
+  turnBegan = now();
 }
 
 } // namespace
@@ -53,13 +62,17 @@ WaitingForShortTurns::~WaitingForShortTurns() {
 
 void ShortTurns::giveWayIfTheTurnIsOver() {
   if (!takesShortTurns) return;
-  if (std::chrono::steady_clock::now() - turnBegan < kShortTurn) return;
-  turnBegan = std::chrono::steady_clock::now();
+  if (now() - turnBegan < kShortTurn) return;
+  turnBegan = now();
   if (waits.load(std::memory_order_relaxed) > 0) return;
   // Returns at once when no other thread is ready.
   sched_yield();
   ++givenBack;
-  turnBegan = std::chrono::steady_clock::now();
+  turnBegan = now();
+}
+
+void testing::setShortTurnClock(ShortTurnClock clock) {
+  shortTurnClock.store(clock, std::memory_order_relaxed);
 }
 
 std::uint64_t turnsGivenBack() {

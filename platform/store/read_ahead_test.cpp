@@ -1,6 +1,8 @@
 #include "platform/store/read_ahead.h"
 
 #include "platform/foundation/log.h"
+#include "platform/foundation/testing/short_turn_clock.h"
+#include "platform/foundation/thread_priority.h"
 #include "platform/store/persistent_container.h"
 #include "platform/store/testing/fault_vfs.h"
 #include "platform/store/testing/library_model.h"
@@ -11,6 +13,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +21,7 @@
 #include <future>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace platform::store {
@@ -396,6 +400,122 @@ TEST(ReadAheadTest, AFetchAfterAnUnsavedChangeDoesNotWaitForRowsReadAhead) {
   ASSERT_TRUE(context.insert<Author>()->setName(std::string("Author 99")).ok());
   EXPECT_TRUE(context.awaitRowsReadAhead(authorsByName(false), std::chrono::microseconds{0}));
   gate.opening.set_value();
+}
+
+/// A read ahead of numbers, each through the SQL function `watched`, watched from its reading
+/// thread: at the first number it waits, when the program's thread is to wait for the rows, until
+/// that thread sleeps in its wait; from then to the last number every look at the reading thread's
+/// turn finds it over, by the clock the test runs, and the turns it gives back are counted.
+struct WatchedRead {
+  static constexpr int kNumbers = 3000;
+
+  const pid_t program = gettid();
+  bool programWaits = true;
+  std::atomic<bool> reading{false};
+  std::atomic<bool> turnsOver{false};
+  std::atomic<bool> lastRead{false};
+  std::chrono::steady_clock::time_point overSince;
+  std::atomic<std::int64_t> ticks{0};
+  std::uint64_t givenBackBefore = 0;
+  std::atomic<std::uint64_t> givenBack{0};
+};
+
+WatchedRead* watchedRead = nullptr;
+
+/// Whether the thread sleeps: blocked, as on a condition it waits for.
+bool sleeps(pid_t thread) {
+  std::ifstream stat("/proc/self/task/" + std::to_string(thread) + "/stat");
+  std::string line;
+  std::getline(stat, line);
+  // The state follows the name, which is in brackets and may hold anything.
+  const std::size_t nameEnd = line.rfind(')');
+  return nameEnd != std::string::npos && nameEnd + 2 < line.size() && line[nameEnd + 2] == 'S';
+}
+
+void watchNumber(sqlite3_context* result, int, sqlite3_value** values) {
+  const std::int64_t number = sqlite3_value_int64(values[0]);
+  WatchedRead& watched = *watchedRead;
+  if (number == 1) {
+    watched.reading = true;
+    if (watched.programWaits)
+      while (!sleeps(watched.program))
+        std::this_thread::yield();
+    watched.givenBackBefore = foundation::turnsGivenBack();
+    watched.overSince = std::chrono::steady_clock::now();
+    watched.turnsOver = true;
+  }
+  if (number == WatchedRead::kNumbers) {
+    watched.turnsOver = false;
+    watched.givenBack = foundation::turnsGivenBack() - watched.givenBackBefore;
+    watched.lastRead = true;
+  }
+  sqlite3_result_int64(result, number);
+}
+
+/// Each reading a second after the one before once the turns are to be over: every look finds the
+/// turn over.
+std::chrono::steady_clock::time_point watchedClock() {
+  WatchedRead* watched = watchedRead;
+  if (watched == nullptr || !watched->turnsOver) return std::chrono::steady_clock::now();
+  return watched->overSince + std::chrono::seconds{++watched->ticks};
+}
+
+// While the program's thread waits for rows read ahead (taking them, awaiting their read or every
+// read), the reading thread keeps the processor at the end of each short turn: giving it back would
+// hand it to whatever else is ready on its core while the program waits. When the program does not
+// wait, it gives the processor back.
+TEST(ReadAheadTest, TheReadingThreadKeepsTheProcessorWhileTheProgramWaitsForItsRows) {
+  struct Wait {
+    const char* name;
+    /// None: the program does not wait while the rows are read.
+    std::function<void(ReadAhead&)> wait;
+  };
+  const std::vector<Wait> waits{
+      {"taking the rows", [](ReadAhead& ahead) { EXPECT_TRUE(ahead.take(0)); }},
+      {"awaiting their read",
+       [](ReadAhead& ahead) { EXPECT_TRUE(ahead.awaitRead(0, std::chrono::hours{1})); }},
+      {"awaiting every read", [](ReadAhead& ahead) { ahead.awaitReads(); }},
+      {"not waiting", nullptr},
+  };
+  const ReadAhead::Read numbers{
+      .sql = "WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < " +
+             std::to_string(WatchedRead::kNumbers) + ") SELECT k, watched(k) FROM n",
+      .shape = {.properties = 1, .targets = {{.property = 0}}}};
+  for (const Wait& each : waits) {
+    SCOPED_TRACE(each.name);
+    WatchedRead watched;
+    watched.programWaits = static_cast<bool>(each.wait);
+    watchedRead = &watched;
+    foundation::testing::setShortTurnClock(watchedClock);
+    {
+      ReadAhead ahead(
+          [] {
+            auto database = SqliteDatabase::open(":memory:", {});
+            if (database)
+              sqlite3_create_function((*database)->handle(), "watched", 1, SQLITE_UTF8, nullptr, watchNumber,
+                                      nullptr, nullptr);
+            return database;
+          },
+          {numbers});
+      // The program's thread stays ready until it waits: it sleeps nowhere else.
+      while (!watched.reading)
+        std::this_thread::yield();
+      if (each.wait) {
+        each.wait(ahead);
+      } else {
+        while (!watched.lastRead)
+          std::this_thread::yield();
+      }
+      ahead.awaitReads();
+    }
+    foundation::testing::setShortTurnClock(nullptr);
+    watchedRead = nullptr;
+    ASSERT_TRUE(watched.lastRead);
+    if (each.wait)
+      EXPECT_EQ(watched.givenBack, 0u);
+    else
+      EXPECT_GT(watched.givenBack, 0u);
+  }
 }
 
 } // namespace

@@ -102,12 +102,10 @@ UVLObjectPtr writeBackgroundOf(const DnDImportBatch& b) {
 UVLObjectPtr writeRaceOf(const DnDImportBatch& b) {
   return written(UVLType::race,
                  writeRace(
-                     b.races.at(0), [](const auto&) { return UVLFeatureContainerList{}; }, nullptr));
+                     b.races.at(0), {}, [](const auto&) { return UVLFeatureContainerList{}; }, nullptr));
 }
 UVLObjectPtr writeSubraceOf(const DnDImportBatch& b) {
-  return written(UVLType::subrace,
-                 writeSubrace(
-                     b.subraces.at(0), [](const auto&) { return UVLFeatureContainerList{}; }, nullptr));
+  return written(UVLType::subrace, writeSubrace(b.subraces.at(0), {}, nullptr));
 }
 UVLObjectPtr writeInvocationOf(const DnDImportBatch& b) {
   return written(UVLType::eldritchInvocation, writeEldritchInvocation(b.invocations->at(0), {}, nullptr));

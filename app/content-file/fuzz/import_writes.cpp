@@ -98,10 +98,10 @@ bool importWritesBackground(const DnDImportCustomBackground& r) {
   return writeBackground(r, {}, nullptr).ok();
 }
 bool race(const DnDImportCustomRace& r) {
-  return writeRace(r, noFeatures, nullptr).ok();
+  return writeRace(r, {}, noFeatures, nullptr).ok();
 }
 bool subrace(const DnDImportCustomSubrace& r) {
-  return writeSubrace(r, noFeatures, nullptr).ok();
+  return writeSubrace(r, {}, nullptr).ok();
 }
 bool invocation(const DnDImportCustomEldritchInvocation& r) {
   return writeEldritchInvocation(r, {}, nullptr).ok();

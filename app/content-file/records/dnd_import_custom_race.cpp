@@ -123,11 +123,12 @@ std::optional<DnDImportCustomRace> raceRecord(CustomPRace& race) {
   return record;
 }
 
-Expected<CustomPRace*> writeRace(const DnDImportCustomRace& record, const FeatureImport& importFeatures,
-                                 CustomPRace* previous) {
+namespace {
+
+/// The race's values but its languages, subraces and features; refused when the bonuses are not six.
+Expected<RaceValues> raceValues(const DnDImportCustomRace& record, const quorin::VLSource& source) {
   auto bonuses = abilityBonuses(record.freePoints);
   if (!bonuses) return std::move(bonuses).error();
-  const auto source = record.source ? record.source->toSource() : std::make_shared<quorin::VLSource>();
   RaceValues values;
   values.name = platform::foundation::trimmingWhitespaceAndNewlines(record.name);
   values.description = record.raceDescription;
@@ -150,22 +151,50 @@ Expected<CustomPRace*> writeRace(const DnDImportCustomRace& record, const Featur
   values.numberOfSkillProficiencies = record.numSkillSelections;
   values.skills = record.selectionSkills.toSkills();
   values.freeSkills = record.freeSkills.toSkills();
-  values.source = source.get();
-  // Checked, its home-made subraces too, before the languages, subraces and features are
-  // written, so a refused race leaves none of them behind.
-  if (auto fits = checkRace(values); !fits) return std::move(fits).error();
+  values.source = &source;
+  values.tagNames = splitNames(record.tags);
+  values.is2024 = record.is2024.value_or(false);
+  return values;
+}
+
+std::shared_ptr<quorin::VLSource> raceSource(const DnDImportCustomRace& record) {
+  return record.source ? record.source->toSource() : std::make_shared<quorin::VLSource>();
+}
+
+/// The race's values checked, its home-made subraces too.
+platform::foundation::Status checkRaceValues(const DnDImportCustomRace& record, const RaceValues& values) {
+  if (auto fits = checkRace(values); !fits) return fits;
   for (const DnDImportSubrace& entry : record.subraces)
     if (const DnDImportCustomSubrace* subrace = entry.homeMadeSubrace())
-      if (auto fits = checkSubraceRecord(*subrace); !fits) return std::move(fits).error();
+      if (auto fits = checkSubraceRecord(*subrace); !fits) return fits;
+  return {};
+}
+
+} // namespace
+
+platform::foundation::Status checkRaceRecord(const DnDImportCustomRace& record) {
+  const auto source = raceSource(record);
+  auto values = raceValues(record, *source);
+  if (!values) return std::move(values).error();
+  return checkRaceValues(record, *values);
+}
+
+Expected<CustomPRace*> writeRace(const DnDImportCustomRace& record, UVLFeatureContainerList features,
+                                 const FeatureImport& importSubraceFeatures, CustomPRace* previous) {
+  const auto source = raceSource(record);
+  auto checked = raceValues(record, *source);
+  if (!checked) return std::move(checked).error();
+  RaceValues& values = *checked;
+  // Checked, its home-made subraces too, before the languages and subraces are written, so a
+  // refused race leaves none of them behind.
+  if (auto fits = checkRaceValues(record, values); !fits) return std::move(fits).error();
   auto languages = importLanguages(record.newLanguages);
   if (!languages) return std::move(languages).error();
   values.languages = std::move(*languages);
-  auto subraces = importSubraces(record.subraces, importFeatures);
+  auto subraces = importSubraces(record.subraces, importSubraceFeatures);
   if (!subraces) return std::move(subraces).error();
-  values.features = importFeatures(record.newFeatures);
+  values.features = std::move(features);
   values.subraces = subraces->homeMade;
-  values.tagNames = splitNames(record.tags);
-  values.is2024 = record.is2024.value_or(false);
 
   auto race = mastermind(previous, values);
   if (!race) return race;

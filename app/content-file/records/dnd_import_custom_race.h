@@ -70,13 +70,18 @@ struct DnDImportCustomRace {
 
 /// The record of a stored race with its subraces; none without a name.
 std::optional<DnDImportCustomRace> raceRecord(CustomPRace& race);
+/// Whether the race's numbers and its home-made subraces' fit their stored fields and its bonuses
+/// are six: the refusal naming the first that does not.
+platform::foundation::Status checkRaceRecord(const DnDImportCustomRace& record);
 /// Imports the listed subraces first (home-made ones written without a race, each updating the
-/// stored subrace of the same name; built-in ones looked up by name), then writes the race:
-/// `previous` updated or a new one. The home-made subraces that result become the race's own, and
-/// the built-in ones are attached to it again. A number that does not fit its stored field, or
-/// bonuses that are not six, refuse the whole write.
-platform::foundation::Expected<CustomPRace*>
-writeRace(const DnDImportCustomRace& record, const FeatureImport& importFeatures, CustomPRace* previous);
+/// stored subrace of the same name, their features by `importSubraceFeatures`; built-in ones looked
+/// up by name), then writes the race with `features`, its own as written already: `previous`
+/// updated or a new one. The home-made subraces that result become the race's own, and the
+/// built-in ones are attached to it again. What `checkRaceRecord` refuses refuses the whole write.
+platform::foundation::Expected<CustomPRace*> writeRace(const DnDImportCustomRace& record,
+                                                       UVLFeatureContainerList features,
+                                                       const FeatureImport& importSubraceFeatures,
+                                                       CustomPRace* previous);
 
 } // namespace velmora
 

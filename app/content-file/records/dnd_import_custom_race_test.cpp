@@ -150,7 +150,7 @@ TEST(RaceRecords, BadFilesAreRefusedAtTheFirstFailingKey) {
 
 TEST(RaceImport, AStoredRaceExportsWhatItWasImportedFrom) {
   ScopedStore store;
-  auto stored = writeRace(marshfolk(), noFeatures, nullptr);
+  auto stored = writeRace(marshfolk(), {}, noFeatures, nullptr);
   ASSERT_TRUE(stored) << stored.error().message;
   store.reopen();
   const auto races = storedRecords<CustomPRace>();
@@ -171,7 +171,7 @@ TEST(RaceImport, BuiltInSubracesListedByTheRaceAreAttachedAgain) {
   race.subraces = {{false, nullptr, "hillDwarf", nullptr, "Marshfolk"},
                    {false, nullptr, "No Such Subrace", nullptr, "Marshfolk"},
                    {true, nullptr, "Reedling", nullptr, "Marshfolk"}};
-  auto stored = writeRace(race, noFeatures, nullptr);
+  auto stored = writeRace(race, {}, noFeatures, nullptr);
   ASSERT_TRUE(stored) << stored.error().message;
 
   const auto exported = raceRecord(**stored);
@@ -182,7 +182,7 @@ TEST(RaceImport, BuiltInSubracesListedByTheRaceAreAttachedAgain) {
   EXPECT_EQ(exported->subraces[0].name, "Hill Dwarf");
 
   race.subraces.clear();
-  ASSERT_TRUE(writeRace(race, noFeatures, *stored));
+  ASSERT_TRUE(writeRace(race, {}, noFeatures, *stored));
   EXPECT_TRUE(raceRecord(**stored)->subraces.empty()) << "an update replaces the attached subraces";
 }
 
@@ -202,7 +202,7 @@ TEST(RaceImport, MissingKeysTakeTheirDocumentedDefaults) {
   race.newLanguages.reset();
   race.name = "  Marshfolk\n";
   race.tags = "Type: Race/Species#####Wetland";
-  auto stored = writeRace(race, noFeatures, nullptr);
+  auto stored = writeRace(race, {}, noFeatures, nullptr);
   ASSERT_TRUE(stored) << stored.error().message;
 
   const auto exported = *raceRecord(**stored);
@@ -239,7 +239,7 @@ TEST(RaceImport, RefusesNumbersTheStoreCannotHoldAndChangesNothing) {
     ScopedStore store;
     DnDImportCustomRace race = marshfolk();
     c.spoil(race);
-    const auto stored = writeRace(race, noFeatures, nullptr);
+    const auto stored = writeRace(race, {}, noFeatures, nullptr);
     ASSERT_FALSE(stored) << c.name;
     EXPECT_NE(stored.error().message.find(c.field), std::string::npos) << stored.error().message;
     EXPECT_TRUE(storedRecords<CustomPRace>().empty()) << c.name;
@@ -251,7 +251,7 @@ TEST(SubraceImport, FindsItsRaceByNameTrimmedAndIgnoringCaseAndKeepsItsTags) {
   ScopedStore store;
   DnDImportCustomRace race = marshfolk();
   race.subraces.clear();
-  ASSERT_TRUE(writeRace(race, noFeatures, nullptr));
+  ASSERT_TRUE(writeRace(race, {}, noFeatures, nullptr));
 
   struct Case {
     std::optional<std::string> raceName;
@@ -268,7 +268,7 @@ TEST(SubraceImport, FindsItsRaceByNameTrimmedAndIgnoringCaseAndKeepsItsTags) {
     subrace.name = "\n Reedling ";
     subrace.raceName = c.raceName;
     subrace.race = std::make_shared<DnDImportRace>(DnDImportRace{false, "Elf", nullptr});
-    auto stored = writeSubrace(subrace, noFeatures, nullptr);
+    auto stored = writeSubrace(subrace, {}, nullptr);
     ASSERT_TRUE(stored) << stored.error().message;
     const auto exported = subraceRecord(**stored);
     ASSERT_TRUE(exported);

@@ -55,15 +55,14 @@ std::shared_ptr<quorin::VLSource> subraceSource(const DnDImportCustomSubrace& re
   return record.source ? record.source->toSource() : std::make_shared<quorin::VLSource>();
 }
 
-Expected<CustomPSubrace*> write(const DnDImportCustomSubrace& record, const FeatureImport& importFeatures,
+Expected<CustomPSubrace*> write(const DnDImportCustomSubrace& record, UVLFeatureContainerList features,
                                 std::optional<UVLRace> parent, CustomPSubrace* previous) {
   const auto source = subraceSource(record);
   auto values = subraceValues(record, *source);
   if (!values) return std::move(values).error();
-  // Checked before the features are written, so that a refused subrace leaves none behind.
   if (auto fits = checkSubrace(*values); !fits) return std::move(fits).error();
   values->parentRace = std::move(parent);
-  values->features = importFeatures(record.newFeatures);
+  values->features = std::move(features);
   return mastermind(previous, *values);
 }
 
@@ -98,14 +97,16 @@ platform::foundation::Status checkSubraceRecord(const DnDImportCustomSubrace& re
   return checkSubrace(*values);
 }
 
-Expected<CustomPSubrace*> writeSubrace(const DnDImportCustomSubrace& record,
-                                       const FeatureImport& importFeatures, CustomPSubrace* previous) {
-  return write(record, importFeatures, raceNamed(record.raceName), previous);
+Expected<CustomPSubrace*> writeSubrace(const DnDImportCustomSubrace& record, UVLFeatureContainerList features,
+                                       CustomPSubrace* previous) {
+  return write(record, std::move(features), raceNamed(record.raceName), previous);
 }
 
 Expected<CustomPSubrace*> writeListedSubrace(const DnDImportCustomSubrace& record,
                                              const FeatureImport& importFeatures, CustomPSubrace* previous) {
-  return write(record, importFeatures, std::nullopt, previous);
+  // Checked before the features are written, so that a refused subrace leaves none behind.
+  if (auto fits = checkSubraceRecord(record); !fits) return std::move(fits).error();
+  return write(record, importFeatures(record.newFeatures), std::nullopt, previous);
 }
 
 } // namespace velmora

@@ -61,12 +61,12 @@ std::optional<DnDImportCustomSubrace> subraceRecord(CustomPSubrace& subrace);
 /// Whether the subrace's numbers fit their stored fields and its bonuses are six: the refusal
 /// naming the first field that does not fit.
 platform::foundation::Status checkSubraceRecord(const DnDImportCustomSubrace& record);
-/// A subrace saved on its own: its race is the first race, built-in or home-made, whose name
-/// matches `raceName` trimmed and ignoring case; none without a match or without `raceName`. The
-/// subrace is `previous` updated or a new one. A number that does not fit its stored field refuses
-/// the whole write.
+/// A subrace saved on its own with `features`, its own as written already: its race is the first
+/// race, built-in or home-made, whose name matches `raceName` trimmed and ignoring case; none
+/// without a match or without `raceName`. The subrace is `previous` updated or a new one. What
+/// `checkSubraceRecord` refuses refuses the whole write.
 platform::foundation::Expected<CustomPSubrace*> writeSubrace(const DnDImportCustomSubrace& record,
-                                                             const FeatureImport& importFeatures,
+                                                             UVLFeatureContainerList features,
                                                              CustomPSubrace* previous);
 /// A subrace listed inside a race record: saved without a race, since the race links it.
 platform::foundation::Expected<CustomPSubrace*> writeListedSubrace(const DnDImportCustomSubrace& record,

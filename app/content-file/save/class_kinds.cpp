@@ -115,20 +115,20 @@ void weaponProficienciesAgainAtTheBatchsEnd(BatchSave& batch, const DnDImportCus
 
 /// A class with what it owns, all in one save, in parts: its own numbers and its home-made
 /// subclasses' checked before anything is written, its languages and subclasses written; each
-/// spell of its own list; then its caster classes and features, and the class with its stored free
-/// skills and languages kept where the record carries none.
-class ClassWrite final : public SpellListWrite<CustomPClass> {
+/// spell of its own list and each of its features; then its caster classes, and the class with its
+/// stored free skills and languages kept where the record carries none.
+class ClassWrite final : public ChildListsWrite<CustomPClass> {
 public:
   ClassWrite(DnDImportCustomClass record, CustomPClass* previous)
       : record_(std::move(record)), previous_(previous), source_(classRecordSource(record_.source)) {}
 
 private:
   const std::vector<DnDImportSpell>& spellList() const override {
-    static const std::vector<DnDImportSpell> none;
-    return record_.customSpellList ? *record_.customSpellList : none;
+    return record_.customSpellList ? *record_.customSpellList : noSpells();
   }
+  const std::vector<DnDImportFeat>& featureList() const override { return featuresOf(record_.newFeatures); }
   platform::foundation::Status begin() override;
-  Expected<CustomPClass*> end(std::vector<UVLSpell> spells) override;
+  Expected<CustomPClass*> end(std::vector<UVLSpell> spells, UVLFeatureContainerList features) override;
 
   DnDImportCustomClass record_;
   CustomPClass* previous_;
@@ -155,7 +155,7 @@ platform::foundation::Status ClassWrite::begin() {
   return {};
 }
 
-Expected<CustomPClass*> ClassWrite::end(std::vector<UVLSpell> spells) {
+Expected<CustomPClass*> ClassWrite::end(std::vector<UVLSpell> spells, UVLFeatureContainerList features) {
   BatchSave* batch = BatchSave::open();
   std::vector<ConnectorName> missed =
       batch ? equipmentNotStoredYet(*batch, record_) : std::vector<ConnectorName>{};
@@ -163,7 +163,7 @@ Expected<CustomPClass*> ClassWrite::end(std::vector<UVLSpell> spells) {
     if (caster) values_.spellcasting.spellcastingClasses.push_back(*caster);
   auto target = classToWrite(record_.name, previous_);
   if (!target) return std::move(target).error();
-  values_.features = importedFeatures(record_.newFeatures);
+  values_.features = std::move(features);
   if (record_.customSpellList) values_.spellcasting.customSpellList = std::move(spells);
   auto written = mastermind(*target, values_);
   if (written && batch) weaponProficienciesAgainAtTheBatchsEnd(*batch, record_, **written, std::move(missed));
@@ -207,9 +207,9 @@ std::optional<UVLClass> parentNamed(const std::optional<std::string>& className)
 }
 
 /// A subclass with its spells, caster classes and features, all in one save, in parts: its numbers
-/// checked and its parent class found before anything is written; each spell of its list; then its
-/// caster classes, features and the subclass.
-class SubclassWrite final : public SpellListWrite<CustomPSubclass> {
+/// checked and its parent class found before anything is written; each spell of its list and each
+/// of its features; then its caster classes and the subclass.
+class SubclassWrite final : public ChildListsWrite<CustomPSubclass> {
 public:
   SubclassWrite(DnDImportCustomSubclass record, CustomPSubclass* previous, bool findsParent)
       : record_(std::move(record)), previous_(previous), findsParent_(findsParent),
@@ -219,11 +219,11 @@ private:
   // The flag tells whether the list is used, as for a class: a file may carry a list it does not use.
   bool usesItsList() const { return record_.hasCustomSpellList.value_or(false); }
   const std::vector<DnDImportSpell>& spellList() const override {
-    static const std::vector<DnDImportSpell> none;
-    return usesItsList() && record_.customSpellList ? *record_.customSpellList : none;
+    return usesItsList() && record_.customSpellList ? *record_.customSpellList : noSpells();
   }
+  const std::vector<DnDImportFeat>& featureList() const override { return featuresOf(record_.newFeatures); }
   platform::foundation::Status begin() override;
-  Expected<CustomPSubclass*> end(std::vector<UVLSpell> spells) override;
+  Expected<CustomPSubclass*> end(std::vector<UVLSpell> spells, UVLFeatureContainerList features) override;
 
   DnDImportCustomSubclass record_;
   CustomPSubclass* previous_;
@@ -240,11 +240,12 @@ platform::foundation::Status SubclassWrite::begin() {
   return {};
 }
 
-Expected<CustomPSubclass*> SubclassWrite::end(std::vector<UVLSpell> spells) {
+Expected<CustomPSubclass*> SubclassWrite::end(std::vector<UVLSpell> spells,
+                                              UVLFeatureContainerList features) {
   if (usesItsList()) values_.spellcasting.customSpellList = std::move(spells);
   for (const auto& caster : record_.importCasterClasses(importCasterClassList))
     if (caster) values_.spellcasting.spellcastingClasses.push_back(*caster);
-  values_.features = importedFeatures(record_.newFeatures);
+  values_.features = std::move(features);
   return mastermind(previous_, values_);
 }
 

@@ -109,7 +109,7 @@ platform::foundation::Status checkInvocation(const DnDImportCustomEldritchInvoca
 
 /// An invocation with the spells it grants, in one save, in parts: its numbers checked, each of its
 /// spells, then the invocation.
-class InvocationWrite final : public SpellListWrite<CustomPEldritchInvocation> {
+class InvocationWrite final : public ChildListsWrite<CustomPEldritchInvocation> {
 public:
   InvocationWrite(DnDImportCustomEldritchInvocation record, CustomPEldritchInvocation* previous)
       : record_(std::move(record)), previous_(previous) {}
@@ -117,7 +117,8 @@ public:
 private:
   const std::vector<DnDImportSpell>& spellList() const override { return record_.spells; }
   platform::foundation::Status begin() override { return checkInvocation(record_); }
-  platform::foundation::Expected<CustomPEldritchInvocation*> end(std::vector<UVLSpell> spells) override {
+  platform::foundation::Expected<CustomPEldritchInvocation*> end(std::vector<UVLSpell> spells,
+                                                                 UVLFeatureContainerList) override {
     return writeEldritchInvocation(record_, spells, previous_);
   }
 
@@ -145,36 +146,48 @@ platform::foundation::Status checkBackground(const DnDImportCustomBackground& re
       .status();
 }
 
-/// A background with its features, in one save, in parts: its numbers checked, each of its
-/// features, then the background. A file may list thousands, too many to write in one turn.
-class BackgroundWrite final : public WriteInParts<CustomPBackground> {
+/// A record with its features, in one save, in parts: its numbers checked (`check`), each of the
+/// features of its list (`list`), then the record (`write`) with them. A file may list thousands,
+/// too many to write in one turn.
+template <class Record, class Entity, std::optional<std::vector<DnDImportFeat>> Record::*list,
+          platform::foundation::Status (*check)(const Record&),
+          platform::foundation::Expected<Entity*> (*write)(const Record&, UVLFeatureContainerList, Entity*)>
+class FeatureListWrite final : public ChildListsWrite<Entity> {
 public:
-  BackgroundWrite(DnDImportCustomBackground record, CustomPBackground* previous)
-      : record_(std::move(record)), previous_(previous), featureKind_(featureKindForOneList()) {}
+  FeatureListWrite(Record record, Entity* previous) : record_(std::move(record)), previous_(previous) {}
 
-  std::size_t parts() const override { return 1 + (record_.features ? record_.features->size() : 0); }
-  platform::foundation::Status part(std::size_t index) override {
-    if (index == 0) return checkBackground(record_);
-    if (auto feature = importedFeature(*featureKind_, (*record_.features)[index - 1]))
-      features_.push_back(std::move(feature));
-    return {};
+  /// The record's write in parts, run in a row: its one write outside a batch.
+  static platform::foundation::Expected<Entity*> inOneGo(const Record& record, Entity* previous) {
+    FeatureListWrite parts(record, previous);
+    return writeAllParts(parts);
   }
-  platform::foundation::Expected<CustomPBackground*> last() override {
-    return writeBackground(record_, features_, previous_);
+  static std::unique_ptr<WriteInParts<Entity>> inParts(Record record, Entity* previous) {
+    return std::make_unique<FeatureListWrite>(std::move(record), previous);
   }
 
 private:
-  DnDImportCustomBackground record_;
-  CustomPBackground* previous_;
-  std::shared_ptr<const HomeMadeKind<DnDImportCustomFeature, CustomPFeature>> featureKind_;
-  UVLFeatureContainerList features_;
+  const std::vector<DnDImportFeat>& featureList() const override {
+    return ChildListsWrite<Entity>::featuresOf(record_.*list);
+  }
+  platform::foundation::Status begin() override { return check(record_); }
+  platform::foundation::Expected<Entity*> end(std::vector<UVLSpell>,
+                                              UVLFeatureContainerList features) override {
+    return write(record_, std::move(features), previous_);
+  }
+
+  Record record_;
+  Entity* previous_;
 };
 
 platform::foundation::Expected<CustomPBackground*>
-writeBackgroundWithFeatures(const DnDImportCustomBackground& record, CustomPBackground* previous) {
-  BackgroundWrite write(record, previous);
-  return writeAllParts(write);
+writeBackgroundWith(const DnDImportCustomBackground& record, UVLFeatureContainerList features,
+                    CustomPBackground* previous) {
+  return writeBackground(record, features, previous);
 }
+
+using BackgroundWrite =
+    FeatureListWrite<DnDImportCustomBackground, CustomPBackground, &DnDImportCustomBackground::features,
+                     checkBackground, writeBackgroundWith>;
 
 std::vector<std::string> builtInBackgroundNames() {
   std::vector<std::string> names;
@@ -197,15 +210,17 @@ std::vector<std::string> builtInSubraceNames() {
   return names;
 }
 
-platform::foundation::Expected<CustomPRace*> writeRaceWithChildren(const DnDImportCustomRace& record,
-                                                                   CustomPRace* previous) {
-  return writeRace(record, importedFeatures, previous);
+/// A race's own features as written already, with its languages and subraces, whose features are
+/// written with them.
+platform::foundation::Expected<CustomPRace*>
+writeRaceWith(const DnDImportCustomRace& record, UVLFeatureContainerList features, CustomPRace* previous) {
+  return writeRace(record, std::move(features), importedFeatures, previous);
 }
 
-platform::foundation::Expected<CustomPSubrace*> writeSubraceWithFeatures(const DnDImportCustomSubrace& record,
-                                                                         CustomPSubrace* previous) {
-  return writeSubrace(record, importedFeatures, previous);
-}
+using RaceWrite = FeatureListWrite<DnDImportCustomRace, CustomPRace, &DnDImportCustomRace::newFeatures,
+                                   checkRaceRecord, writeRaceWith>;
+using SubraceWrite = FeatureListWrite<DnDImportCustomSubrace, CustomPSubrace,
+                                      &DnDImportCustomSubrace::newFeatures, checkSubraceRecord, writeSubrace>;
 
 std::optional<DnDImportCustomFeature> storedFeatureRecord(CustomPFeature& feature) {
   const auto container = convert(&feature);
@@ -269,12 +284,9 @@ const HomeMadeKind<DnDImportCustomBackground, CustomPBackground> backgroundImpor
     .pluralKind = "Backgrounds",
     .name = recordName<DnDImportCustomBackground>,
     .builtInNames = builtInBackgroundNames,
-    .write = writeBackgroundWithFeatures,
+    .write = BackgroundWrite::inOneGo,
     .storedRecord = backgroundRecord,
-    .writeInParts = [](DnDImportCustomBackground record,
-                       CustomPBackground* previous) -> std::unique_ptr<WriteInParts<CustomPBackground>> {
-      return std::make_unique<BackgroundWrite>(std::move(record), previous);
-    }};
+    .writeInParts = BackgroundWrite::inParts};
 
 const HomeMadeKind<DnDImportCustomDeity, CustomPDeity> deityImportKind{
     .kindWord = "Deity",
@@ -297,16 +309,18 @@ const HomeMadeKind<DnDImportCustomRace, CustomPRace> raceImportKind{.kindWord = 
                                                                     .pluralKind = "Races",
                                                                     .name = recordName<DnDImportCustomRace>,
                                                                     .builtInNames = builtInRaceNames,
-                                                                    .write = writeRaceWithChildren,
-                                                                    .storedRecord = raceRecord};
+                                                                    .write = RaceWrite::inOneGo,
+                                                                    .storedRecord = raceRecord,
+                                                                    .writeInParts = RaceWrite::inParts};
 
 const HomeMadeKind<DnDImportCustomSubrace, CustomPSubrace> subraceImportKind{
     .kindWord = "Subrace",
     .pluralKind = "Subraces",
     .name = recordName<DnDImportCustomSubrace>,
     .builtInNames = builtInSubraceNames,
-    .write = writeSubraceWithFeatures,
-    .storedRecord = subraceRecord};
+    .write = SubraceWrite::inOneGo,
+    .storedRecord = subraceRecord,
+    .writeInParts = SubraceWrite::inParts};
 
 std::vector<std::string> builtInLanguageNames() {
   std::vector<std::string> names;

@@ -73,25 +73,49 @@ std::vector<UVLEquipment> baseItems(const DnDImportCustomMagicItem& record) {
   return {};
 }
 
-/// The item's own kind and numbers are checked before its base items are written; its base items
-/// and properties are written with it.
+/// A magic item with its base items and properties, in one save, in parts: its own kind and
+/// numbers checked, then its base items written; each of its properties; then the item.
+class MagicItemWrite final : public ChildListsWrite<CustomPMagicItem> {
+public:
+  MagicItemWrite(DnDImportCustomMagicItem record, CustomPMagicItem* previous)
+      : record_(std::move(record)), previous_(previous) {}
+
+private:
+  const std::vector<DnDImportFeat>& featureList() const override { return record_.properties; }
+  platform::foundation::Status begin() override {
+    if (auto refused = checkMagicItemRecord(record_); !refused) return refused;
+    variants_ = baseItems(record_);
+    return {};
+  }
+  platform::foundation::Expected<CustomPMagicItem*> end(std::vector<UVLSpell>,
+                                                        UVLFeatureContainerList properties) override {
+    return writeMagicItem(record_, properties, variants_, previous_);
+  }
+
+  DnDImportCustomMagicItem record_;
+  CustomPMagicItem* previous_;
+  std::vector<UVLEquipment> variants_;
+};
+
 platform::foundation::Expected<CustomPMagicItem*> writeMagicItemRecord(const DnDImportCustomMagicItem& record,
                                                                        CustomPMagicItem* previous) {
-  if (auto refused = checkMagicItemRecord(record); !refused) return std::move(refused).error();
-  const std::vector<UVLEquipment> variants = baseItems(record);
-  return writeMagicItem(record, importedFeatures(record.properties), variants, previous);
+  MagicItemWrite write(record, previous);
+  return writeAllParts(write);
 }
 
 const HomeMadeKind<DnDImportCustomMagicItem, CustomPMagicItem> magicItemImportKind{
-    "Magic Item",
-    "Magic Items",
-    [](const DnDImportCustomMagicItem& record) { return record.name; },
-    builtInMagicItemNames,
-    writeMagicItemRecord,
-    magicItemTwin,
-    "a magic item",
-    nullptr,
-    magicItemRecord};
+    .kindWord = "Magic Item",
+    .pluralKind = "Magic Items",
+    .name = [](const DnDImportCustomMagicItem& record) { return record.name; },
+    .builtInNames = builtInMagicItemNames,
+    .write = writeMagicItemRecord,
+    .storedTwin = magicItemTwin,
+    .updatedItem = "a magic item",
+    .storedRecord = magicItemRecord,
+    .writeInParts = [](DnDImportCustomMagicItem record,
+                       CustomPMagicItem* previous) -> std::unique_ptr<WriteInParts<CustomPMagicItem>> {
+      return std::make_unique<MagicItemWrite>(std::move(record), previous);
+    }};
 
 } // namespace
 

@@ -97,31 +97,58 @@ std::vector<UVLSpell> importedSpells(const std::vector<DnDImportSpell>& spells);
 /// The spells' kind as one list saves it, for `importedSpell`.
 std::shared_ptr<const HomeMadeKind<DnDImportCustomSpell, CustomPSpell>> spellKindForOneList();
 
-/// The write in parts (`WriteInParts`) of a record that carries a spell list: its own checks with
-/// what it writes before its spells (`begin`), then each spell of the list as a part of its own,
-/// as `importedSpells` writes them, then the record with the spells that came of them (`end`). A
-/// list may hold every spell of a batch, or thousands of a file's, too many to write in one turn.
+/// The write in parts (`WriteInParts`) of a record that carries a spell list, a feature list or
+/// both: its own checks with what it writes before them (`begin`), then each spell of its spell list
+/// and each feature of its feature list as a part of its own, as `importedSpells` and
+/// `importedFeatures` write them, then the record with what came of them (`end`). A list may hold
+/// every spell of a batch, or thousands of a file's spells or features, too many to write in one
+/// turn.
 template <class Entity>
-class SpellListWrite : public WriteInParts<Entity> {
+class ChildListsWrite : public WriteInParts<Entity> {
 public:
-  std::size_t parts() const final { return 1 + spellList().size(); }
+  std::size_t parts() const final { return 1 + spellList().size() + featureList().size(); }
   platform::foundation::Status part(std::size_t index) final {
     if (index == 0) return begin();
-    if (auto spell = importedSpell(*spellKind_, spellList()[index - 1])) spells_.push_back(*spell);
+    const std::size_t spells = spellList().size();
+    if (index <= spells) {
+      if (auto spell = importedSpell(*spellKind_, spellList()[index - 1])) spells_.push_back(*spell);
+    } else if (auto feature = importedFeature(*featureKind_, featureList()[index - 1 - spells])) {
+      features_.push_back(std::move(feature));
+    }
     return {};
   }
-  platform::foundation::Expected<Entity*> last() final { return end(std::move(spells_)); }
+  platform::foundation::Expected<Entity*> last() final {
+    return end(std::move(spells_), std::move(features_));
+  }
 
 protected:
-  SpellListWrite() : spellKind_(spellKindForOneList()) {}
+  ChildListsWrite() : spellKind_(spellKindForOneList()), featureKind_(featureKindForOneList()) {}
   /// The list whose spells are written; empty for a record that carries none or does not use it.
-  virtual const std::vector<DnDImportSpell>& spellList() const = 0;
+  virtual const std::vector<DnDImportSpell>& spellList() const { return noSpells(); }
+  /// The list whose features are written; empty for a record that carries none.
+  virtual const std::vector<DnDImportFeat>& featureList() const { return noFeatures(); }
   virtual platform::foundation::Status begin() = 0;
-  virtual platform::foundation::Expected<Entity*> end(std::vector<UVLSpell> spells) = 0;
+  virtual platform::foundation::Expected<Entity*> end(std::vector<UVLSpell> spells,
+                                                      UVLFeatureContainerList features) = 0;
+
+  static const std::vector<DnDImportSpell>& noSpells() {
+    static const std::vector<DnDImportSpell> none;
+    return none;
+  }
+  static const std::vector<DnDImportFeat>& noFeatures() {
+    static const std::vector<DnDImportFeat> none;
+    return none;
+  }
+  /// A record's feature list as `featureList` gives it.
+  static const std::vector<DnDImportFeat>& featuresOf(const std::optional<std::vector<DnDImportFeat>>& list) {
+    return list ? *list : noFeatures();
+  }
 
 private:
   std::shared_ptr<const HomeMadeKind<DnDImportCustomSpell, CustomPSpell>> spellKind_;
+  std::shared_ptr<const HomeMadeKind<DnDImportCustomFeature, CustomPFeature>> featureKind_;
   std::vector<UVLSpell> spells_;
+  UVLFeatureContainerList features_;
 };
 
 } // namespace velmora

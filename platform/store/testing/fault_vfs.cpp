@@ -42,7 +42,7 @@ int faultClose(sqlite3_file* file) {
   return result;
 }
 int faultRead(sqlite3_file* file, void* buffer, int amount, sqlite3_int64 offset) {
-  if (FaultVfs::instance().readsFail()) return SQLITE_IOERR_READ;
+  if (FaultVfs::instance().readFails()) return SQLITE_IOERR_READ;
   if (reinterpret_cast<FaultFile*>(file)->log && wholeLogFrame(amount, offset))
     FaultVfs::instance().readingLogFrame();
   return real(file)->pMethods->xRead(real(file), buffer, amount, offset);
@@ -235,6 +235,7 @@ void FaultVfs::reset() {
   readOnly_ = false;
   sleptMicroseconds_ = 0;
   failReads_ = false;
+  failNextRead_ = false;
   failSyncs_ = false;
   failTemporaryWrites_ = false;
   writeFailure_ = 0;

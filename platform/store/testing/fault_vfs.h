@@ -31,6 +31,8 @@ public:
   void failWrite(int count, bool persistent);
   /// While set, every read of a file fails with an I/O error (as a failing disk would).
   void failReads(bool fail) { failReads_ = fail; }
+  /// The next read of a file fails with an I/O error, once (as a sector misread).
+  void failNextRead() { failNextRead_ = true; }
   /// While set, every flush of a file to the disk (xSync) fails with an I/O error.
   void failSyncs(bool fail) { failSyncs_ = fail; }
   /// While set, every write to a temporary file (a large sort's spill, a statement journal) fails
@@ -75,7 +77,8 @@ public:
   // Used by the VFS callbacks.
   bool shouldFail();
   bool readOnly() const { return readOnly_; }
-  bool readsFail() const { return failReads_; }
+  /// Whether this read fails: while every read does, or as the one `failNextRead` asked for.
+  bool readFails() { return failReads_ || failNextRead_.exchange(false); }
   bool syncsFail() const { return failSyncs_; }
   bool temporaryWritesFail() const { return failTemporaryWrites_; }
   int writeFailure() const { return writeFailure_; }
@@ -93,6 +96,7 @@ private:
   std::atomic<bool> fired_ = false;
   std::atomic<bool> readOnly_ = false;
   std::atomic<bool> failReads_ = false;
+  std::atomic<bool> failNextRead_ = false;
   std::atomic<bool> failSyncs_ = false;
   std::atomic<bool> failTemporaryWrites_ = false;
   std::atomic<int> writeFailure_ = 0;

@@ -6,6 +6,7 @@
 #include "platform/foundation/log.h"
 
 #include <algorithm>
+#include <span>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -62,18 +63,15 @@ Steps keepUniques(std::vector<Record>& list, std::vector<Record>& attached, UVLT
   list = std::move(own);
 }
 
-void addFeatures(const std::optional<std::vector<DnDImportFeat>>& entries,
-                 std::vector<DnDImportCustomFeature>& features) {
-  if (!entries) return;
-  for (const DnDImportFeat& entry : *entries)
-    if (entry.customFeat) features.push_back(*entry.customFeat);
+/// A record's feature list, empty for none.
+std::span<const DnDImportFeat> featuresIn(const std::optional<std::vector<DnDImportFeat>>& list) {
+  return list ? std::span<const DnDImportFeat>(*list) : std::span<const DnDImportFeat>{};
 }
 
-/// `addFeatures` a feature a small step: a file's background may list thousands.
-Steps addFeaturesInSteps(const std::optional<std::vector<DnDImportFeat>>& entries,
-                         std::vector<DnDImportCustomFeature>& features) {
-  if (!entries) co_return;
-  for (const DnDImportFeat& entry : *entries) {
+/// The home-made features of a record's feature list, a feature a small step: a file's record may
+/// list thousands.
+Steps addFeatures(std::span<const DnDImportFeat> entries, std::vector<DnDImportCustomFeature>& features) {
+  for (const DnDImportFeat& entry : entries) {
     if (entry.customFeat) features.push_back(*entry.customFeat);
     co_yield smallStepEnd;
   }
@@ -101,32 +99,43 @@ void addSelectionGroupFeatures(const DnDImportSelectionGroup& group,
 Steps attachedFeatures(const DnDImportBatch& batch, std::vector<DnDImportCustomFeature>& features) {
   for (const DnDImportCustomClass& customClass : batch.classes) {
     for (const DnDImportSubclass& subclass : customClass.subclasses)
-      if (subclass.customSubclass) addFeatures(subclass.customSubclass->newFeatures, features);
-    addFeatures(customClass.newFeatures, features);
+      if (subclass.customSubclass) {
+        Steps adding = addFeatures(featuresIn(subclass.customSubclass->newFeatures), features);
+        co_await adding;
+      }
+    Steps adding = addFeatures(featuresIn(customClass.newFeatures), features);
+    co_await adding;
     co_yield stepEnd;
   }
   for (const DnDImportCustomSubclass& subclass : batch.subclasses) {
-    addFeatures(subclass.newFeatures, features);
+    Steps adding = addFeatures(featuresIn(subclass.newFeatures), features);
+    co_await adding;
     co_yield stepEnd;
   }
   for (const DnDImportCustomSubrace& subrace : batch.subraces) {
-    addFeatures(subrace.newFeatures, features);
+    Steps adding = addFeatures(featuresIn(subrace.newFeatures), features);
+    co_await adding;
     co_yield stepEnd;
   }
   for (const DnDImportCustomRace& race : batch.races) {
     for (const DnDImportSubrace& subrace : race.subraces)
-      if (subrace.customSubrace) addFeatures(subrace.customSubrace->newFeatures, features);
-    addFeatures(race.newFeatures, features);
+      if (subrace.customSubrace) {
+        Steps adding = addFeatures(featuresIn(subrace.customSubrace->newFeatures), features);
+        co_await adding;
+      }
+    Steps adding = addFeatures(featuresIn(race.newFeatures), features);
+    co_await adding;
     co_yield stepEnd;
   }
   for (const DnDImportCustomBackground& background : batch.backgrounds) {
-    Steps adding = addFeaturesInSteps(background.features, features);
+    Steps adding = addFeatures(featuresIn(background.features), features);
     co_await adding;
     co_yield stepEnd;
   }
   if (batch.magicItems)
     for (const DnDImportCustomMagicItem& magicItem : *batch.magicItems) {
-      addFeatures(magicItem.properties, features);
+      Steps adding = addFeatures(magicItem.properties, features);
+      co_await adding;
       co_yield stepEnd;
     }
   for (const DnDImportSelectionGroup& group : batch.selectionGroup) {

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using namespace velmora;
@@ -216,19 +218,69 @@ TEST(BatchFlattening, NestedRecordsStandInTheirKindsOnceTheFirstWinning) {
   EXPECT_EQ(flattened(DnDImportBatch{}).totalCount(), 0u);
 }
 
-// A file's background may list thousands of features: the preview's cleaning and flattening take
-// them a few a step, so that the window answers meanwhile, not all in the background's step.
-TEST(BatchFlattening, ABackgroundsFeaturesAreTakenAFewAStep) {
+// A file's record may list thousands of features, and so may a subclass or subrace a record
+// carries: the preview's cleaning and flattening take them a few a step, so that the window answers
+// meanwhile, not all in the record's step.
+TEST(BatchFlattening, ARecordsFeaturesAreTakenAFewAStep) {
   constexpr std::size_t kFeatures = 640;
-  DnDImportBatch batch;
-  auto background = namedRecord<DnDImportCustomBackground>("Ember Hermit");
-  background.features.emplace();
+  std::vector<DnDImportFeat> features;
   Names names;
   for (std::size_t n = 1; n <= kFeatures; ++n) {
     names.push_back("Ember Feature " + std::to_string(n));
-    background.features->push_back(homeMadeFeat(names.back()));
+    features.push_back(homeMadeFeat(names.back()));
   }
-  batch.backgrounds = {background};
+  struct Case {
+    const char* what;
+    std::function<void(DnDImportBatch&)> carry;
+    /// The records the flattened batch lists beside the features; none when it lists no features.
+    std::size_t carriers = 1;
+  };
+  const std::vector<Case> cases{
+      {"a background",
+       [&](DnDImportBatch& batch) {
+         auto background = namedRecord<DnDImportCustomBackground>("Ember Hermit");
+         background.features = features;
+         batch.backgrounds = {background};
+       }},
+      {"a class",
+       [&](DnDImportBatch& batch) { batch.classes = {classCarrying("Ember Warden", {}, features)}; }},
+      {"a class's subclass",
+       [&](DnDImportBatch& batch) {
+         batch.classes = {
+             classCarrying("Ember Warden", {carriedSubclass(subclassRecord("Ember Circle", features))})};
+       },
+       2},
+      {"a subclass",
+       [&](DnDImportBatch& batch) { batch.subclasses = {subclassRecord("Ember Circle", features)}; }},
+      {"a race",
+       [&](DnDImportBatch& batch) {
+         auto race = namedRecord<DnDImportCustomRace>("Ember Folk");
+         race.newFeatures = features;
+         batch.races = {race};
+       }},
+      {"a race's subrace",
+       [&](DnDImportBatch& batch) {
+         auto subrace = subraceRecord("Ember Kin");
+         subrace.newFeatures = features;
+         auto race = namedRecord<DnDImportCustomRace>("Ember Folk");
+         race.subraces = {carriedSubrace(subrace)};
+         batch.races = {race};
+       },
+       2},
+      {"a subrace",
+       [&](DnDImportBatch& batch) {
+         auto subrace = subraceRecord("Ember Kin");
+         subrace.newFeatures = features;
+         batch.subraces = {subrace};
+       }},
+      {"a magic item's properties",
+       [&](DnDImportBatch& batch) {
+         auto item = namedRecord<DnDImportCustomMagicItem>("Ember Blade");
+         item.properties = features;
+         batch.magicItems = std::vector{item};
+       },
+       0},
+  };
   const auto stepsOf = [](platform::foundation::Steps work) {
     std::size_t steps = 1;
     while (!work.step())
@@ -236,18 +288,25 @@ TEST(BatchFlattening, ABackgroundsFeaturesAreTakenAFewAStep) {
     return steps;
   };
   const std::size_t fewest = kFeatures / platform::foundation::kSmallStepsAStep;
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    DnDImportBatch batch;
+    each.carry(batch);
 
-  DnDImportBatch flat;
-  EXPECT_GE(stepsOf(flatten(batch, flat)), fewest);
-  EXPECT_EQ(namesOf(flat.feats), names);
-  EXPECT_EQ(namesOf(flat.backgrounds), (Names{"Ember Hermit"}));
+    if (each.carriers > 0) {
+      DnDImportBatch flat;
+      EXPECT_GE(stepsOf(flatten(batch, flat)), fewest);
+      EXPECT_EQ(namesOf(flat.feats), names);
+      EXPECT_EQ(flat.totalCount(), kFeatures + each.carriers);
+    }
 
-  std::vector<LeftOutRecord> leftOut;
-  LogCapture log;
-  // The features gathered from the background, then their names, each a few a step.
-  EXPECT_GE(stepsOf(cleanFeatures(batch, leftOut)), 2 * fewest);
-  EXPECT_TRUE(log.contains("=====batch feature cleaning : attached 640, original 0, uniques 0====="));
-  EXPECT_EQ(leftOut, std::vector<LeftOutRecord>{});
+    std::vector<LeftOutRecord> leftOut;
+    LogCapture log;
+    // The features gathered from the record, then their names, each a few a step.
+    EXPECT_GE(stepsOf(cleanFeatures(batch, leftOut)), 2 * fewest);
+    EXPECT_TRUE(log.contains("=====batch feature cleaning : attached 640, original 0, uniques 0====="));
+    EXPECT_EQ(leftOut, std::vector<LeftOutRecord>{});
+  }
 }
 
 TEST(BatchConcatenation, JoinsListByListAndDropsCharacters) {

@@ -46,12 +46,6 @@ public:
       add(kind, record, true);
   }
 
-  void addFeatures(const std::optional<std::vector<DnDImportFeat>>& entries) {
-    if (!entries) return;
-    for (const DnDImportFeat& entry : *entries)
-      addFeature(entry);
-  }
-
   void addFeature(const DnDImportFeat& entry) {
     if (entry.customFeat) add(UVLType::feature, *entry.customFeat, false);
   }
@@ -59,16 +53,6 @@ public:
   void addLanguages(const std::optional<std::vector<DnDImportLanguage>>& entries) {
     for (const DnDImportLanguage& entry : entries.value_or(std::vector<DnDImportLanguage>{}))
       if (entry.customLanguage) add(UVLType::language, *entry.customLanguage, false);
-  }
-
-  void addSubclass(const DnDImportCustomSubclass& subclass) {
-    add(UVLType::subclass, subclass, false);
-    addFeatures(subclass.newFeatures);
-  }
-
-  void addSubrace(const DnDImportCustomSubrace& subrace) {
-    add(UVLType::subrace, subrace, false);
-    addFeatures(subrace.newFeatures);
   }
 
   void addSelectionItem(const DnDImportSelectionItem& item) {
@@ -128,13 +112,21 @@ Steps addEach(Flattening& flat, UVLType kind, std::span<const Record> records) {
   }
 }
 
-/// The features a record lists, a feature a small step: a file's background may list thousands.
-Steps addFeaturesInSteps(Flattening& flat, const std::optional<std::vector<DnDImportFeat>>& entries) {
+/// The features a record lists, a feature a small step: a file's record may list thousands.
+Steps addFeatures(Flattening& flat, const std::optional<std::vector<DnDImportFeat>>& entries) {
   if (!entries) co_return;
   for (const DnDImportFeat& entry : *entries) {
     flat.addFeature(entry);
     co_yield smallStepEnd;
   }
+}
+
+/// A subclass or subrace, then the features it lists.
+template <class Record>
+Steps addWithFeatures(Flattening& flat, UVLType kind, const Record& record) {
+  flat.add(kind, record, false);
+  Steps features = addFeatures(flat, record.newFeatures);
+  co_await features;
 }
 
 } // namespace
@@ -145,31 +137,41 @@ Steps flatten(const DnDImportBatch& cleaned, DnDImportBatch& result) {
   for (const DnDImportCustomClass& customClass : cleaned.classes) {
     flat.add(UVLType::classObject, customClass, true);
     for (const DnDImportSubclass& subclass : customClass.subclasses)
-      if (subclass.customSubclass) flat.addSubclass(*subclass.customSubclass);
-    flat.addFeatures(customClass.newFeatures);
+      if (subclass.customSubclass) {
+        Steps nested = addWithFeatures(flat, UVLType::subclass, *subclass.customSubclass);
+        co_await nested;
+      }
+    Steps features = addFeatures(flat, customClass.newFeatures);
+    co_await features;
     flat.addLanguages(customClass.newLanguages);
     co_yield stepEnd;
   }
   for (const DnDImportCustomSubclass& subclass : cleaned.subclasses) {
-    flat.addSubclass(subclass);
+    Steps adding = addWithFeatures(flat, UVLType::subclass, subclass);
+    co_await adding;
     co_yield stepEnd;
   }
   for (const DnDImportCustomRace& race : cleaned.races) {
     flat.add(UVLType::race, race, true);
     for (const DnDImportSubrace& subrace : race.subraces)
-      if (subrace.customSubrace) flat.addSubrace(*subrace.customSubrace);
-    flat.addFeatures(race.newFeatures);
+      if (subrace.customSubrace) {
+        Steps nested = addWithFeatures(flat, UVLType::subrace, *subrace.customSubrace);
+        co_await nested;
+      }
+    Steps features = addFeatures(flat, race.newFeatures);
+    co_await features;
     flat.addLanguages(race.newLanguages);
     co_yield stepEnd;
   }
   for (const DnDImportCustomSubrace& subrace : cleaned.subraces) {
-    flat.addSubrace(subrace);
+    Steps adding = addWithFeatures(flat, UVLType::subrace, subrace);
+    co_await adding;
     co_yield stepEnd;
   }
   for (const DnDImportCustomBackground& background : cleaned.backgrounds) {
     flat.add(UVLType::background, background, true);
     co_yield stepEnd;
-    Steps features = addFeaturesInSteps(flat, background.features);
+    Steps features = addFeatures(flat, background.features);
     co_await features;
   }
   using D = DnDImportBatch;

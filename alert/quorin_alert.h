@@ -140,6 +140,8 @@ public:
   std::optional<QuorinAlertCompletionType> completionType() const { return completionType_; }
   platform::ui::TextField* activeTextField() const { return activeTextField_; }
   bool isObservingTransitions() const { return transitionObserver_.isActive(); }
+  /// Whether it has begun to leave its host.
+  bool isLeaving() const { return dismissing_; }
 
   // Presentation and dismissal.
   void show();

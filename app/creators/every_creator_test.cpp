@@ -8,6 +8,7 @@
 #include "app/store/testing/scoped_store.h"
 #include "app/store/testing/stored_records.h"
 #include "app/store/testing/write_lock.h"
+#include "app/store/velmora_model.h"
 #include "app/ui/creator/creator_scenes.h"
 #include "app/ui/creator/creator_screen.h"
 #include "app/ui/store_failure_alert.h"
@@ -416,6 +417,41 @@ TYPED_TEST(CreatorFrameTest, ASaveABusyStoreRefusesIsDroppedAndSaysNothingWasWri
   EXPECT_FALSE(this->isOpen()) << "the second try was not stored";
   busy.reopen();
   EXPECT_EQ(testing::storedCount<Record>(), 1u);
+}
+
+// Once another program replaced the store's file, no save can succeed: a Save tells that alone, in
+// one alert, and so does every try after it, which never hears it may try again; the file now at
+// the path is left as it was.
+TYPED_TEST(CreatorFrameTest, ASaveOnceTheFileWasReplacedSaysThatAloneEveryTime) {
+  using Record = typename TypeParam::Record;
+  testing::ScopedStore store;
+  const std::filesystem::path other = store.folder() / "other.sqlite";
+  ASSERT_TRUE(openVelmoraStore(other.string()));
+  std::filesystem::rename(other, store.path());
+  installStoreFailureAlert();
+  {
+    platform::foundation::LogCapture console; // "Unresolved error ..."
+    this->createNamed("Hollow Crown");
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      SCOPED_TRACE(attempt == 0 ? "the first save" : "a save tried again");
+      EXPECT_EQ(
+          platform::ui::input::findVisibleViewsWithText(this->window(), "Data File Moved or Replaced").size(),
+          1u);
+      EXPECT_EQ(this->findPart("you can try again"), nullptr);
+      EXPECT_FALSE(this->shows("Not Saved"));
+      EXPECT_FALSE(this->shows("Not Saved Yet"));
+      EXPECT_TRUE(this->isOpen());
+      this->press(this->alertShowing(kFileMoved), quorin_alert::QuorinAlertButton::singleIcon);
+      EXPECT_EQ(
+          platform::ui::input::findVisibleViewsWithText(this->window(), "Data File Moved or Replaced").size(),
+          0u);
+      if (attempt == 0) this->tapOnPage(*this->creator_, this->pageWith(CreatorPane::review).key, "Save");
+    }
+  }
+  CoreDataStack::setFailureReporter(nullptr);
+  EXPECT_FALSE(store.context().hasChanges()) << "the refused save stays in memory";
+  store.reopen();
+  EXPECT_EQ(testing::storedCount<Record>(), 0u);
 }
 
 } // namespace

@@ -105,6 +105,7 @@ bool AppDelegate::didFinishLaunching(platform::ui::Application&) {
     if (!clearEditingMarks()) log("The edit marks of abandoned creations stay until their next save");
     (void)platform::foundation::UserDefaults::standard().synchronize();
     CoreDataStack::startWholeFileCheck();
+    CoreDataStack::watchStoreFile();
     beginLaunchWorkAhead(ratio);
     quorin::setUpCardPartsAhead(cardStyleFonts(), ratio);
   });

@@ -43,17 +43,36 @@ SharedState& shared() {
   return state;
 }
 
-// Found on whichever thread first opens the file again or saves after it; told on the main thread.
-void tellWhenFileMoved(platform::store::PersistentContainer& container) {
-  container.whenFileMoved([path = container.path()] {
-    platform::services::MainQueue::main().async(
-        [path] { CoreDataStack::reportFailure(CoreDataStack::Failure::fileMoved, path); });
+// The shared container while it is the one of `generation`; null once replaced.
+platform::store::PersistentContainer* sharedOfGeneration(std::uint64_t generation) {
+  std::lock_guard lock(shared().mutex);
+  return shared().generation == generation ? shared().container.get() : nullptr;
+}
+
+// Found on whichever thread first opens the file again or saves after it, or by the watch; told on
+// the main thread, where the store's own connection first takes its log back into its file.
+void tellWhenFileMoved(platform::store::PersistentContainer& container, std::uint64_t generation) {
+  container.whenFileMoved([path = container.path(), generation] {
+    platform::services::MainQueue::main().async([path, generation] {
+      if (platform::store::PersistentContainer* moved = sharedOfGeneration(generation)) moved->fileInPlace();
+      CoreDataStack::reportFailure(CoreDataStack::Failure::fileMoved, path);
+    });
+  });
+}
+
+void watchFileOf(std::uint64_t generation) {
+  platform::services::MainQueue::main().asyncAfter(CoreDataStack::kFileWatchSeconds, [generation] {
+    platform::store::PersistentContainer* container = sharedOfGeneration(generation);
+    if (container == nullptr) return;
+    // Once moved, each tick empties the log that a write of the store's own still held.
+    container->fileInPlace();
+    watchFileOf(generation);
   });
 }
 
 [[noreturn]] void exitAfterOpenFailure(const std::string& error) {
   platform::foundation::log("Unresolved error " + error);
-  CoreDataStack::reportFailure(CoreDataStack::Failure::openFailed, error);
+  // Told once, by the message window alone: the program's own window goes as the program ends.
   platform::services::LaunchFailure::show(error);
   std::exit(platform::services::LaunchFailure::kExitStatus);
 }
@@ -78,7 +97,7 @@ platform::store::PersistentContainer* openShared(std::string& failure) {
     return nullptr;
   }
   shared().container = std::move(*opened);
-  tellWhenFileMoved(*shared().container);
+  tellWhenFileMoved(*shared().container, shared().generation);
   return shared().container.get();
 }
 
@@ -156,6 +175,13 @@ bool takeHeldSave() {
   return std::exchange(shared().heldSave, false);
 }
 
+bool CoreDataStack::tellIfFileMoved() {
+  platform::store::PersistentContainer& container = persistentContainer();
+  if (container.fileInPlace()) return false;
+  reportFailure(Failure::fileMoved, container.path());
+  return true;
+}
+
 void CoreDataStack::setFailureReporter(FailureReporter reporter) {
   std::lock_guard lock(shared().mutex);
   shared().reporter = std::move(reporter);
@@ -187,8 +213,8 @@ CoreDataStack::replacePersistentContainer(std::unique_ptr<platform::store::Persi
   shared().holdsWholeFileCheck = false;
   shared().openFailure.reset();
   std::swap(shared().container, container);
-  if (shared().container) tellWhenFileMoved(*shared().container);
   ++shared().generation;
+  if (shared().container) tellWhenFileMoved(*shared().container, shared().generation);
   return container;
 }
 
@@ -206,6 +232,10 @@ void CoreDataStack::startWholeFileCheck() {
   std::lock_guard lock(shared().mutex);
   shared().holdsWholeFileCheck = false;
   if (shared().container) shared().container->startWholeFileCheck();
+}
+
+void CoreDataStack::watchStoreFile() {
+  watchFileOf(containerGeneration());
 }
 
 void setSaveObserver(SaveObserver observer) {

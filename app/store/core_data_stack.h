@@ -23,10 +23,11 @@ class CoreDataStack {
 public:
   /// A change refused (a store edit saves nothing after one) is told like a failed save. The
   /// store's file moved from its path or replaced there while open is told once, as it is found
-  /// (its error is the path); the saves it refuses afterwards are not told again. A save held while an
-  /// import runs (`saveSharedStore`) is told once an import, though it is no failure: the change is
-  /// not stored yet.
-  enum class Failure { openFailed, saveFailed, changeRefused, fileMoved, heldForImport };
+  /// (its error is the path); the saves it refuses afterwards are not told again, but for a save the
+  /// user asked for (see `tellIfFileMoved`). The same failure told while its alert shows adds none. A
+  /// save held while an import runs (`saveSharedStore`) is told once an import, though it is no
+  /// failure: the change is not stored yet.
+  enum class Failure { saveFailed, changeRefused, fileMoved, heldForImport };
   /// Tells the user about a store failure; receives the error text. The shell installs one that
   /// shows a message; without one, failures are only logged.
   using FailureReporter = std::function<void(Failure failure, const std::string& error)>;
@@ -40,6 +41,11 @@ public:
   /// open StoreEdit it saves nothing and gives true: the edit's commit saves and tells.
   static bool saveContext();
 
+  /// When the shared store's file was found moved or replaced, tells it again and gives true: every
+  /// save is refused from then on, so a save the user asked for and was refused says that alone,
+  /// however often it is asked, rather than to try again.
+  static bool tellIfFileMoved();
+
   static void setFailureReporter(FailureReporter reporter);
   /// Hands a failure to the installed reporter, if any.
   static void reportFailure(Failure failure, const std::string& error);
@@ -52,6 +58,13 @@ public:
   static void holdWholeFileCheck();
   /// Begins the held check of the open shared container, and holds no check of one opened later.
   static void startWholeFileCheck();
+
+  /// From now on, and while the shared container stays the one open now, checks every
+  /// `kFileWatchSeconds` that its path still names its file, so that a file moved or replaced while
+  /// the program is idle is told, and its log taken back into the store's own file, without waiting
+  /// for the next save (see PersistentContainer::fileInPlace). Main thread.
+  static void watchStoreFile();
+  static constexpr double kFileWatchSeconds = 1.0;
 
   /// Replaces the shared container (tests) and gives back the previous one, holding no check any
   /// more; null makes the next use open the program's own store again.

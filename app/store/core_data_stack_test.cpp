@@ -173,6 +173,50 @@ TEST(CoreDataStack, AStoreFileReplacedWhileOpenIsToldOnceAndNoSaveWritesTheFileN
   EXPECT_TRUE(fileBytes(store.path()) == replacement) << "the file now at the path was written";
 }
 
+// Another store renamed over the store's file while the program is idle, with the log of a large
+// save not yet copied into the file: the watch finds it without waiting for a save, tells it once,
+// and takes the log back into the store's own file, so that the folder as a kill then leaves it
+// (the files copied as they are) opens as the replacement, whole and alone.
+TEST(CoreDataStack, AStoreFileReplacedWhileIdleIsFoundAndLeavesNoLogForTheFileNowThere) {
+  platform::services::VirtualClock clock;
+  ScopedStore store;
+  const std::filesystem::path other = store.folder() / "other.sqlite";
+  {
+    auto replacement = velmora::openVelmoraStore(other.string());
+    ASSERT_TRUE(replacement);
+    ASSERT_TRUE((*replacement)->viewContext().insert<Campaign>()->setUserDefinedName("Ebb").ok());
+    ASSERT_TRUE((*replacement)->viewContext().save().ok());
+  }
+  auto* campaign = store.context().insert<Campaign>();
+  ASSERT_TRUE(campaign->setUserDefinedName(std::string(5'000'000, 'x')).ok());
+  ASSERT_TRUE(velmora::saveSharedStore(velmora::FailedSaveTeller::store,
+                                       platform::store::ObjectContext::Checkpoint::later)
+                  .ok());
+  const std::string log = store.path() + "-wal";
+  ASSERT_GT(std::filesystem::file_size(log), 0u);
+  RecordingReporter reporter;
+  CoreDataStack::watchStoreFile();
+  std::filesystem::rename(other, store.path());
+  clock.advance(CoreDataStack::kFileWatchSeconds);
+  EXPECT_EQ(reporter.failures, std::vector<CoreDataStack::Failure>{CoreDataStack::Failure::fileMoved});
+  EXPECT_EQ(std::filesystem::file_size(log), 0u) << "the moved file's log stays at the path";
+
+  const std::filesystem::path left = store.folder() / "left";
+  std::filesystem::create_directory(left);
+  for (const char* end : {"", "-wal", "-shm"})
+    std::filesystem::copy_file(store.path() + end, left / (std::string("VelmoraDM.sqlite") + end));
+  const std::string kept = (left / "VelmoraDM.sqlite").string();
+  EXPECT_EQ(platform::store::testing::integrityCheck(kept), "ok");
+  auto reopened = velmora::openVelmoraStore(kept);
+  ASSERT_TRUE(reopened);
+  auto campaigns = (*reopened)->viewContext().fetch<Campaign>(platform::store::FetchRequest("Campaign"));
+  ASSERT_TRUE(campaigns);
+  ASSERT_EQ(campaigns->size(), 1u);
+  EXPECT_EQ(campaigns->front()->userDefinedName(), "Ebb");
+  clock.advance(10 * CoreDataStack::kFileWatchSeconds);
+  EXPECT_EQ(reporter.failures.size(), 1u) << "the move was told again";
+}
+
 // How the shared container's open begins: at its first use, or in the background before it.
 struct OpenStart {
   const char* name;
@@ -233,6 +277,8 @@ TEST(CoreDataStackDeathTest, UnopenableStoreEndsTheProgramAndStaysUntouched) {
   // The window the user would see, as the test sees it.
   platform::services::LaunchFailure::setPresenter(
       [](const std::string& reason) { std::fprintf(stderr, "Shown in a window: %s\n", reason.c_str()); });
+  // Told once, in that window: an alert of the program's own beside it ends the child otherwise.
+  CoreDataStack::setFailureReporter([](CoreDataStack::Failure, const std::string&) { std::_Exit(3); });
 
   for (const OpenStart& start : kOpenStarts) {
     SCOPED_TRACE(start.name);
@@ -250,6 +296,7 @@ TEST(CoreDataStackDeathTest, UnopenableStoreEndsTheProgramAndStaysUntouched) {
   }
 
   platform::services::LaunchFailure::setPresenter({});
+  CoreDataStack::setFailureReporter(nullptr);
   CoreDataStack::replacePersistentContainer(std::move(installed));
   if (previousFolder) {
     setenv("VELMORA_DATA_DIR", previousFolder->c_str(), 1);

@@ -16,9 +16,11 @@
 #include "app/store/testing/names_of.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/testing/stored_records.h"
+#include "app/store/testing/write_lock.h"
 #include "app/tracker/initiative_tracker_vc.h"
 #include "app/tracker/nvl_initiative_alert.h"
 #include "app/tracker/vl_initiative_cell.h"
+#include "app/ui/store_failure_alert.h"
 #include "app/universal/characters/testing/stored_characters.h"
 #include "app/universal/roll_tables/testing/scripted_faces.h"
 #include "app/writers/monster_writer.h"
@@ -30,6 +32,7 @@
 #include "platform/ui/subview_search.h"
 #include "platform/ui/swipe_action.h"
 #include "platform/ui/testing/desktop_program.h"
+#include "platform/ui/testing/view_finder.h"
 
 #include <gtest/gtest.h>
 
@@ -475,6 +478,38 @@ TEST_F(InitiativeScreenTest, TheMonsterSearchAndACustomNameTakeTheFirstTyping) {
     EXPECT_NE(std::ranges::find_if(kept, [&c](const auto* row) { return row->name() == c.name; }),
               kept.end());
   }
+}
+
+// One gesture while another program writes to the store (a custom participant added, named and
+// closed) saves several times, each refused: the user hears once that the change waits for the
+// next save, in one alert, and the next save stores it.
+TEST_F(InitiativeScreenTest, OneGestureWhileAnotherProgramWritesSaysOnceThatItIsNotSavedYet) {
+  open();
+  installStoreFailureAlert();
+  {
+    testing::WriteLock lock(store_.path());
+    ASSERT_TRUE(lock.isHeld());
+    platform::foundation::LogCapture console; // "Unresolved error ..."
+    tap("+ Add Participant");
+    settle(0.2);
+    tap("Custom");
+    settle();
+    ASSERT_NE(findVisible<NVLInitiativeAlert>(), nullptr);
+    type("Tollkeeper", 0.2);
+    settle(0.2);
+    tap("Close");
+    settle();
+    EXPECT_GT(
+        std::ranges::count_if(console.lines(),
+                              [](const std::string& line) { return line.starts_with("Unresolved error"); }),
+        1)
+        << "the gesture saved once: nothing to tell twice";
+    EXPECT_EQ(platform::ui::input::findVisibleViewsWithText(window(), "Not Saved Yet").size(), 1u);
+  }
+  CoreDataStack::setFailureReporter(nullptr);
+  EXPECT_TRUE(CoreDataStack::saveContext());
+  EXPECT_FALSE(store_.context().hasChanges());
+  EXPECT_EQ(session_->initiativeParticipants().size(), 1u);
 }
 
 // A home-made monster enters the fight alive: without a hit-point roll, "Roll" gives its listed hit

@@ -6,14 +6,15 @@
 #include "platform/foundation/assert.h"
 #include "platform/ui/window.h"
 
+#include <map>
 #include <optional>
+
+#include <QPointer>
 
 namespace velmora {
 
-StoreFailureText storeFailureText(CoreDataStack::Failure failure, const std::string& error) {
+StoreFailureText storeFailureText(CoreDataStack::Failure failure) {
   switch (failure) {
-  case CoreDataStack::Failure::openFailed:
-    return {"Store Not Opened", "Your data could not be opened: " + error};
   // The store's own error text is in the log; the user is told what became of the change.
   case CoreDataStack::Failure::saveFailed:
     return {"Not Saved Yet", kNotSavedYet};
@@ -29,18 +30,28 @@ StoreFailureText storeFailureText(CoreDataStack::Failure failure, const std::str
 
 namespace {
 
-void showStoreFailure(CoreDataStack::Failure failure, const std::string& error) {
+// The alert of each failure while it shows: the same failure told meanwhile (each save of one
+// gesture that another program's write refuses) is the same news, and stacks no second alert.
+QPointer<quorin_alert::QuorinAlert>& alertShowing(CoreDataStack::Failure failure) {
+  static std::map<CoreDataStack::Failure, QPointer<quorin_alert::QuorinAlert>> showing;
+  return showing[failure];
+}
+
+void showStoreFailure(CoreDataStack::Failure failure, const std::string&) {
   platform::ui::Window* window = platform::ui::Window::keyWindow();
   platform::ui::ViewController* root = window ? window->rootViewController() : nullptr;
-  // Before the first window (a store that cannot be opened at launch) only the log tells.
+  // Before the first window only the log tells.
   if (root == nullptr) return;
-  const StoreFailureText text = storeFailureText(failure, error);
+  QPointer<quorin_alert::QuorinAlert>& showing = alertShowing(failure);
+  if (showing && !showing->isLeaving()) return;
+  const StoreFailureText text = storeFailureText(failure);
   auto& alert = topMostController(*root).view()->add<quorin_alert::QuorinAlert>(
       text.title, text.message, quorin_alert::QuorinAlertType::message,
       quorin_alert::QuorinAlertShape::square, quorin_alert::QuorinAlertTheme::light, std::nullopt);
   alert.setButton(quorin_alert::QuorinAlertButtonStyle::singleIcon, {},
                   {quorin::ZiVUzeri(quorin::ZiVUzeri::cancel).icon()}, {});
   alert.show();
+  showing = &alert;
 }
 
 } // namespace

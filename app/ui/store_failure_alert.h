@@ -15,7 +15,7 @@ struct StoreFailureText {
   std::string title;
   std::string message;
 };
-StoreFailureText storeFailureText(CoreDataStack::Failure failure, const std::string& error);
+StoreFailureText storeFailureText(CoreDataStack::Failure failure);
 /// The message a failed save shows.
 inline constexpr const char* kNotSavedYet =
     "Your change is not saved yet; it will be saved with your next change.";

@@ -36,6 +36,10 @@ int IntegrityCheck::betweenSteps(void* check) {
 }
 
 IntegrityCheck::~IntegrityCheck() {
+  stop();
+}
+
+void IntegrityCheck::stop() {
   stop_ = true;
   {
     std::lock_guard lock(mutex_);

@@ -34,6 +34,9 @@ public:
   foundation::Status result();
   /// The damage found, without waiting: none while the check runs.
   std::optional<foundation::Error> damage() const;
+  /// Stops the check where it is and closes its connection: a reader of the file that would keep
+  /// the log from being emptied. What it found so far stays; it finds nothing more.
+  void stop();
 
 private:
   void run();

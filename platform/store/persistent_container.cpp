@@ -8,6 +8,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -87,8 +88,24 @@ foundation::Status prepareConnection(SqliteDatabase& database) {
 constexpr std::chrono::milliseconds kReadAheadBusyTimeout{50};
 constexpr int kReadAheadCacheKibibytes = 256;
 
-foundation::Error openError(const std::string& path, const foundation::Error& cause) {
-  return foundation::Error{"The store at \"" + path + "\" could not be opened: " + cause.message};
+/// Whether the disk was full as `database` last failed: SQLite's own "database or disk is full", or
+/// a write of the system's that found no space, which SQLite tells of the shared memory beside the
+/// log only as "disk I/O error".
+bool diskWasFull(const SqliteDatabase& database) {
+  return sqlite3_system_errno(database.handle()) == ENOSPC ||
+         (sqlite3_extended_errcode(database.handle()) & 0xff) == SQLITE_FULL;
+}
+
+/// Why the store at `path` could not be opened: SQLite's `cause`, or, when the disk was full, that
+/// alone and what to do, where SQLite's words name another cause.
+foundation::Error openError(const std::string& path, const foundation::Error& cause,
+                            const SqliteDatabase* database = nullptr) {
+  const std::string opening = "The store at \"" + path + "\" could not be opened: ";
+  if (database == nullptr || !diskWasFull(*database)) return foundation::Error{opening + cause.message};
+  foundation::log("The store could not be opened on a full disk: " + cause.message);
+  return foundation::Error{opening +
+                           "the disk that holds it is full. Free some space on that disk (remove files you "
+                           "no longer need from it, or empty its trash), then start again."};
 }
 
 } // namespace
@@ -100,9 +117,12 @@ PersistentContainer::open(const std::string& path, ManagedObjectModel model, Opt
   // Taken as the file opens: later openings by the path go to this file or to none.
   auto file = std::make_shared<StoreFileWatch>(path);
   (*database)->setBusyTimeout(options.busyTimeout);
-  if (auto claimed = claimStoreFile(**database, model); !claimed) return openError(path, claimed.error());
-  if (auto prepared = prepareConnection(**database); !prepared) return openError(path, prepared.error());
-  if (auto applied = applySchema(**database, model); !applied) return openError(path, applied.error());
+  if (auto claimed = claimStoreFile(**database, model); !claimed)
+    return openError(path, claimed.error(), database->get());
+  if (auto prepared = prepareConnection(**database); !prepared)
+    return openError(path, prepared.error(), database->get());
+  if (auto applied = applySchema(**database, model); !applied)
+    return openError(path, applied.error(), database->get());
   std::unique_ptr<PersistentContainer> container(new PersistentContainer());
   container->path_ = path;
   container->file_ = std::move(file);
@@ -111,7 +131,8 @@ PersistentContainer::open(const std::string& path, ManagedObjectModel model, Opt
   container->database_ = std::move(*database);
   container->context_ = std::make_unique<ObjectContext>(*container->database_, *container->model_);
   container->context_->refuseSavesOnceMoved(*container->file_);
-  if (auto keys = container->context_->readKeys(); !keys) return openError(path, keys.error());
+  if (auto keys = container->context_->readKeys(); !keys)
+    return openError(path, keys.error(), container->database_.get());
   // The pages read or written to check and make the tables (all of them, for a new store) and to
   // read their keys (the last page of each) would stay in the page cache, unused, for as long as
   // the program runs.
@@ -167,6 +188,30 @@ void PersistentContainer::whenFileMoved(std::function<void()> tell) {
   file_->whenMoved(std::move(tell));
 }
 
+bool PersistentContainer::fileInPlace() {
+  if (file_->inPlace()) return true;
+  emptyLogOfMovedFile();
+  return false;
+}
+
+void PersistentContainer::emptyLogOfMovedFile() {
+  if (movedFileLogEmptied_) return;
+  // Their connections read the log too, and a reader keeps it from being emptied.
+  if (checkpoint_) database_->leaveLogToCopy({});
+  checkpoint_.reset();
+  if (integrity_) integrity_->stop();
+  context_->endReadAhead();
+  // An import written in parts holds the store's write open until its save, which the move refuses.
+  if (database_->inTransaction()) return;
+  if (foundation::Status emptied = database_->emptyLog(); !emptied) {
+    if (!std::exchange(movedFileLogFailureLogged_, true))
+      foundation::log("The log of the store's moved file stays beside the file now at its path for now: " +
+                      emptied.error().message);
+    return;
+  }
+  movedFileLogEmptied_ = true;
+}
+
 void PersistentContainer::awaitCheckpoints() {
   if (checkpoint_) checkpoint_->awaitCopies();
 }
@@ -182,7 +227,7 @@ PersistentContainer::~PersistentContainer() {
   // the path, which would take it for its own at its next opening: it goes into its own file first.
   // Found only now, it is not told: the program is closing the store, its window may be gone.
   file_->whenMoved({});
-  if (!file_->inPlace())
+  if (!file_->inPlace() && !movedFileLogEmptied_)
     if (foundation::Status emptied = database_->emptyLog(); !emptied)
       foundation::log("The log of the store's moved file stays beside the file now at its path: " +
                       emptied.error().message);

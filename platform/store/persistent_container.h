@@ -76,9 +76,18 @@ public:
   /// path is found to name another file than the one the store has open, or none: from then on
   /// nothing opens it again and every save fails with `SaveFault::moved`, keeping its changes.
   void whenFileMoved(std::function<void()> tell);
+  /// Whether the store's path still names the file the store has open (see StoreFileWatch). Once
+  /// not, the copy of the log, the check of the whole file and the reads ahead end, and the log goes
+  /// into the store's own file (at this call, or at a later one while a write of the store's own is
+  /// open): a program killed from then on leaves no log at the path for the file now there to take
+  /// for its own. Main thread, as the view context; the program asks it now and then, so that the
+  /// log goes as soon as the move is found, not at the next save or the store's closing.
+  bool fileInPlace();
 
 private:
   PersistentContainer() = default;
+  /// Ends what reads or copies the moved file beside the store, then empties its log into it.
+  void emptyLogOfMovedFile();
 
   std::string path_;
   std::string vfs_;
@@ -89,6 +98,8 @@ private:
   std::unique_ptr<ObjectContext> context_;
   std::unique_ptr<IntegrityCheck> integrity_;        ///< none for a store in memory, or until it begins
   std::unique_ptr<BackgroundCheckpoint> checkpoint_; ///< made with the first copy asked for
+  bool movedFileLogEmptied_ = false;
+  bool movedFileLogFailureLogged_ = false;
 };
 
 } // namespace platform::store

@@ -22,6 +22,10 @@
 #include <set>
 #include <thread>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace platform::store {
 namespace {
 
@@ -1100,25 +1104,61 @@ std::string damagedLibrary(TemporaryFolder& folder) {
   return path;
 }
 
+/// A library whose index of books by author misses every book, as a store that took another's log
+/// for its own can be: every page is sound and in use, so only SQLite's full check finds it. The
+/// index's root page and that of the empty index of profiles by author are swapped.
+std::string libraryWithAnIndexMissingItsRows(TemporaryFolder& folder) {
+  std::string path = folder.file("library.sqlite");
+  {
+    auto made = openLibrary(path);
+    Author* author = made->viewContext().insert<Author>();
+    for (int i = 0; i < 3; ++i)
+      EXPECT_TRUE(made->viewContext().insert<Book>()->setAuthor(author).ok());
+    EXPECT_TRUE(made->viewContext().save().ok());
+  }
+  sqlite3* db = nullptr;
+  EXPECT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(
+      sqlite3_exec(db,
+                   "PRAGMA writable_schema = ON;"
+                   "UPDATE sqlite_master SET rootpage = (SELECT sum(rootpage) FROM sqlite_master WHERE name "
+                   "IN ('Z_Book_author_NAMED', 'Z_Profile_author_NAMED')) - rootpage WHERE name IN "
+                   "('Z_Book_author_NAMED', 'Z_Profile_author_NAMED');"
+                   "PRAGMA writable_schema = OFF",
+                   nullptr, nullptr, nullptr),
+      SQLITE_OK)
+      << sqlite3_errmsg(db);
+  sqlite3_close(db);
+  return path;
+}
+
 TEST(PersistentContainerTest, DamageFoundAfterTheOpenStopsSaves) {
-  TemporaryFolder folder;
-  const std::string path = damagedLibrary(folder);
-  const std::string before = fileText(path);
-  auto store = PersistentContainer::open(path, libraryModel());
-  ASSERT_TRUE(store.ok()) << store.error().message;
-  foundation::Status checked = (*store)->checkWholeFile();
-  ASSERT_FALSE(checked.ok());
-  EXPECT_TRUE(checked.error().message.starts_with("the file is damaged")) << checked.error().message;
-  ObjectContext& context = (*store)->viewContext();
-  EXPECT_TRUE(context.insert<Tag>()->setName("unsaved").ok());
-  foundation::LogCapture log;
-  foundation::Status saved = context.save();
-  ASSERT_FALSE(saved.ok());
-  EXPECT_NE(saved.error().message.find(checked.error().message), std::string::npos);
-  EXPECT_TRUE(log.contains("Unresolved error " + saved.error().message));
-  EXPECT_TRUE(context.hasChanges());
-  store->reset();
-  EXPECT_EQ(fileText(path), before);
+  struct Case {
+    const char* name;
+    std::string (*make)(TemporaryFolder&);
+  };
+  for (const Case testCase : {Case{"a page written over", damagedLibrary},
+                              Case{"an index missing its rows", libraryWithAnIndexMissingItsRows}}) {
+    SCOPED_TRACE(testCase.name);
+    TemporaryFolder folder;
+    const std::string path = testCase.make(folder);
+    const std::string before = fileText(path);
+    auto store = PersistentContainer::open(path, libraryModel());
+    ASSERT_TRUE(store.ok()) << store.error().message;
+    foundation::Status checked = (*store)->checkWholeFile();
+    ASSERT_FALSE(checked.ok());
+    EXPECT_TRUE(checked.error().message.starts_with("the file is damaged")) << checked.error().message;
+    ObjectContext& context = (*store)->viewContext();
+    EXPECT_TRUE(context.insert<Tag>()->setName("unsaved").ok());
+    foundation::LogCapture log;
+    foundation::Status saved = context.save();
+    ASSERT_FALSE(saved.ok());
+    EXPECT_NE(saved.error().message.find(checked.error().message), std::string::npos);
+    EXPECT_TRUE(log.contains("Unresolved error " + saved.error().message));
+    EXPECT_TRUE(context.hasChanges());
+    store->reset();
+    EXPECT_TRUE(fileText(path) == before) << "the damaged file was written";
+  }
 }
 
 // A launch holds the check until its first frame: held, it finds nothing and refuses no save;
@@ -1443,6 +1483,55 @@ TEST(PersistentContainerTest, SavesLeaveTheLogToACopyAskedForUntilTheyWriteAsMuc
   }
 }
 
+// How the store's file leaves its path while it is open, and the files of that: the store's,
+// another store (of one author, "Other") that may be renamed over it, and where a moved one goes.
+struct FileLeaving {
+  const char* name;
+  bool replaced; ///< else moved away
+};
+constexpr FileLeaving kFileLeavings[] = {{"another store renamed over it", true}, {"moved away", false}};
+constexpr int kLoggedTags = 5000; // some 1,250 pages of log
+
+struct LeavingFiles {
+  LeavingFiles() {
+    auto copy = openLibrary(other);
+    EXPECT_TRUE(copy->viewContext().insert<Author>()->setName("Other").ok());
+    EXPECT_TRUE(copy->viewContext().save().ok());
+  }
+  void leave(const FileLeaving& leaving) const {
+    std::filesystem::rename(leaving.replaced ? other : path, leaving.replaced ? path : moved);
+  }
+  /// The file now at the path is whole and holds the other store alone; a moved one, every tag.
+  void expectEachFileItsOwn(const FileLeaving& leaving) const {
+    if (leaving.replaced) {
+      EXPECT_EQ(integrityCheck(path), "ok");
+      auto replacement = openLibrary(path);
+      std::vector<std::optional<std::string>> authors;
+      for (const Author* author : fetchAll<Author>(replacement->viewContext()))
+        authors.push_back(author->name());
+      EXPECT_EQ(authors, std::vector<std::optional<std::string>>{"Other"}) << "the store's log went into it";
+      EXPECT_TRUE(fetchAll<Tag>(replacement->viewContext()).empty());
+    } else {
+      EXPECT_FALSE(std::filesystem::exists(path));
+      EXPECT_EQ(integrityCheck(moved), "ok");
+      EXPECT_EQ(fetchAll<Tag>(openLibrary(moved)->viewContext()).size(),
+                static_cast<std::size_t>(kLoggedTags));
+    }
+  }
+
+  TemporaryFolder folder;
+  const std::string path = folder.file("library.sqlite");
+  const std::string other = folder.file("other.sqlite");
+  const std::string moved = folder.file("moved.sqlite");
+};
+
+/// Inserts the tags whose save leaves its log uncopied.
+bool saveLoggedTags(ObjectContext& context) {
+  for (int index = 0; index < kLoggedTags; ++index)
+    if (!context.insert<Tag>()->setName(std::to_string(index) + std::string(1000, 'x')).ok()) return false;
+  return context.save(ObjectContext::Checkpoint::later).ok();
+}
+
 // Another store renamed over the store's path while it is open (a backup put back, a file-syncing
 // tool's copy), or the file moved away, while a copy of its log is asked for: nothing opens the path
 // again (the copy, a read ahead, the check of the whole file), so the store's shared memory and log
@@ -1450,22 +1539,10 @@ TEST(PersistentContainerTest, SavesLeaveTheLogToACopyAskedForUntilTheyWriteAsMuc
 // reads go on from the store's own file, and the store tells it once.
 TEST(PersistentContainerTest, AFileMovedOrReplacedWhileOpenIsNeitherOpenedAgainNorWritten) {
   FaultVfs& faults = FaultVfs::instance();
-  constexpr int kTags = 5000; // some 1,250 pages of log
-  struct Case {
-    const char* name;
-    bool replaced; ///< else moved away
-  };
-  for (const Case testCase : {Case{"another store renamed over it", true}, Case{"moved away", false}}) {
+  for (const FileLeaving& testCase : kFileLeavings) {
     SCOPED_TRACE(testCase.name);
-    TemporaryFolder folder;
-    const std::string path = folder.file("library.sqlite");
-    const std::string other = folder.file("other.sqlite");
-    const std::string moved = folder.file("moved.sqlite");
-    {
-      auto copy = openLibrary(other);
-      EXPECT_TRUE(copy->viewContext().insert<Author>()->setName("Other").ok());
-      ASSERT_TRUE(copy->viewContext().save().ok());
-    }
+    const LeavingFiles files;
+    const std::string& path = files.path;
     foundation::LogCapture log;
     std::atomic<int> told = 0;
     {
@@ -1479,13 +1556,11 @@ TEST(PersistentContainerTest, AFileMovedOrReplacedWhileOpenIsNeitherOpenedAgainN
       } letGo{faults};
       store->whenFileMoved([&] { ++told; });
       ObjectContext& context = store->viewContext();
-      for (int index = 0; index < kTags; ++index)
-        EXPECT_TRUE(context.insert<Tag>()->setName(std::to_string(index) + std::string(1000, 'x')).ok());
-      ASSERT_TRUE(context.save(ObjectContext::Checkpoint::later).ok());
+      ASSERT_TRUE(saveLoggedTags(context));
       faults.countStoreFileWrites();
       faults.holdOpensElsewhere(true);
       store->checkpointInBackground();
-      std::filesystem::rename(testCase.replaced ? other : path, testCase.replaced ? path : moved);
+      files.leave(testCase);
       const std::string otherBytes = testCase.replaced ? fileText(path) : std::string();
       faults.holdOpensElsewhere(false);
 
@@ -1496,7 +1571,7 @@ TEST(PersistentContainerTest, AFileMovedOrReplacedWhileOpenIsNeitherOpenedAgainN
       EXPECT_TRUE(context.hasChanges());
       store->awaitCheckpoints();
       store->readAhead({FetchRequest("Tag")});
-      EXPECT_EQ(fetchAll<Tag>(context).size(), static_cast<std::size_t>(kTags));
+      EXPECT_EQ(fetchAll<Tag>(context).size(), static_cast<std::size_t>(kLoggedTags));
       EXPECT_TRUE(store->checkWholeFile().ok());
       EXPECT_FALSE(context.save().ok());
       EXPECT_TRUE(context.hasChanges());
@@ -1506,17 +1581,51 @@ TEST(PersistentContainerTest, AFileMovedOrReplacedWhileOpenIsNeitherOpenedAgainN
       EXPECT_TRUE(log.contains("Unresolved error " + StoreFileWatch::movedError().message));
     }
     EXPECT_EQ(told, 1);
-    if (testCase.replaced) {
-      auto replacement = openLibrary(path);
-      std::vector<std::optional<std::string>> authors;
-      for (const Author* author : fetchAll<Author>(replacement->viewContext()))
-        authors.push_back(author->name());
-      EXPECT_EQ(authors, std::vector<std::optional<std::string>>{"Other"}) << "the store's log went into it";
-      EXPECT_TRUE(fetchAll<Tag>(replacement->viewContext()).empty());
-    } else {
-      EXPECT_FALSE(std::filesystem::exists(path));
-      EXPECT_EQ(fetchAll<Tag>(openLibrary(moved)->viewContext()).size(), static_cast<std::size_t>(kTags));
+    files.expectEachFileItsOwn(testCase);
+  }
+}
+
+// A program that found its store's file replaced while open (another store renamed over its path)
+// or moved away, with the log of a large save not yet copied into the file, then killed: the log
+// went into the store's own file as the move was found, so the path's log is empty, the file now at
+// the path opens as itself, whole, and the moved file holds every save.
+TEST(PersistentContainerTest, AProgramKilledOnceItsFileWasReplacedLeavesNoLogForTheFileNowThere) {
+  for (const FileLeaving& testCase : kFileLeavings) {
+    SCOPED_TRACE(testCase.name);
+    const LeavingFiles files;
+    const std::string& path = files.path;
+    int toChild[2];
+    int toParent[2];
+    ASSERT_EQ(::pipe(toChild), 0);
+    ASSERT_EQ(::pipe(toParent), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      // The program: it saves, and goes on running until it is killed.
+      char step = 0;
+      auto store = openLibrary(path);
+      if (!saveLoggedTags(store->viewContext())) ::_exit(1);
+      if (::write(toParent[1], "s", 1) != 1 || ::read(toChild[0], &step, 1) != 1) ::_exit(1);
+      if (store->fileInPlace()) ::_exit(1);
+      if (::write(toParent[1], "f", 1) != 1) ::_exit(1);
+      while (true)
+        ::pause();
     }
+    char step = 0;
+    ASSERT_EQ(::read(toParent[0], &step, 1), 1);
+    EXPECT_GT(std::filesystem::file_size(path + "-wal"), 0u) << "the save left no log to take back";
+    files.leave(testCase);
+    ASSERT_EQ(::write(toChild[1], "r", 1), 1);
+    const bool found = ::read(toParent[0], &step, 1) == 1 && step == 'f';
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    for (const int end : {toChild[0], toChild[1], toParent[0], toParent[1]})
+      ::close(end);
+    ASSERT_TRUE(found) << "the program did not find its file moved";
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(std::filesystem::file_size(path + "-wal"), 0u) << "the moved file's log stays at the path";
+    files.expectEachFileItsOwn(testCase);
   }
 }
 

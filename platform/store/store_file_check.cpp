@@ -116,7 +116,10 @@ foundation::Expected<bool> isUnmarkedStore(SqliteDatabase& database, const Manag
 } // namespace
 
 foundation::Expected<std::optional<foundation::Error>> findDamage(SqliteDatabase& database) {
-  auto check = database.query("PRAGMA quick_check(1)", {});
+  // The full check, not the quick one: only it compares each index with its table, which is how a
+  // store mixed with another's log shows. It costs a large store some two fifths more, beside the
+  // window after its first frame.
+  auto check = database.query("PRAGMA integrity_check(1)", {});
   if (!check) {
     if (database.lastErrorIsDamage()) return std::optional<foundation::Error>(damaged(database.lastError()));
     return check.error();

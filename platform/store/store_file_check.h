@@ -20,7 +20,8 @@ namespace platform::store {
 /// marked, with the application id.
 foundation::Status claimStoreFile(SqliteDatabase& database, const ManagedObjectModel& model);
 
-/// SQLite's quick check of the whole file: none when it is sound, else the damage found, as
+/// SQLite's check of the whole file, every index against its table too: none when it is sound,
+/// else the damage found, as
 /// "the file is damaged (...)". An error when the check could not run (the file cannot be read).
 foundation::Expected<std::optional<foundation::Error>> findDamage(SqliteDatabase& database);
 

@@ -712,6 +712,8 @@ void CreatorScreen::storeCreation() {
   auto stored = writeInOneSave();
   if (!stored) {
     isSaving_ = false;
+    // No save can succeed once the file moved: that alone is told, never a try again.
+    if (CoreDataStack::tellIfFileMoved()) return;
     informCreator(navigationController(), "Not Saved",
                   "This " + kind_.creationName +
                       " could not be saved: " + refusedSaveReason(stored.error().message) +

@@ -71,6 +71,12 @@ View* findVisibleViewWithText(View& root, std::string_view text) {
   return nullptr;
 }
 
+std::vector<View*> findVisibleViewsWithText(View& root, std::string_view text) {
+  std::vector<View*> shown = findViewsWithText(root, text);
+  std::erase_if(shown, [](const View* view) { return !isOnScreen(*view); });
+  return shown;
+}
+
 View* findShownViewHoldingText(View& root, std::string_view part) {
   if (root.isHidden()) return nullptr;
   if (const auto text = textOf(root); text && text->find(part) != std::string::npos) return &root;

@@ -27,6 +27,8 @@ std::vector<View*> findViewsWithText(View& root, std::string_view text);
 bool isOnScreen(const View& view);
 /// The first view in `root`'s tree that shows exactly `text` and is on screen; null when none is.
 View* findVisibleViewWithText(View& root, std::string_view text);
+/// Every such view, in depth-first order (two alerts of one title stacked are two).
+std::vector<View*> findVisibleViewsWithText(View& root, std::string_view text);
 /// The first view in `root`'s tree (root included), it and the views above it up to `root` not
 /// hidden, whose text holds `part`; transparency is not looked at. Null when there is none.
 View* findShownViewHoldingText(View& root, std::string_view part);
